@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+
+// One Log object is one log line under construction. It holds the process-wide
+// log mutex for its whole life, so the parts of one line never interleave with
+// another thread's line.
+class Log {
+public:
+    enum Level { error = 0, warning = 1, info = 2, debug = 3 };
+    enum Kind { raw = 0, line = 1, console_status = 2, status = 3 };
+
+    Log(int level, bool newline = true);
+    Log(int level, Kind kind);
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    Log& write(const std::string& text);
+    Log& writeRaw(const char* bytes, std::size_t length);
+
+    template <typename T>
+    Log& operator<<(const T& value) {
+        std::ostringstream os;
+        os << value;
+        return write(os.str());
+    }
+
+    static void openFile(const std::string& path, bool truncate);
+    static std::string getFileName();
+    static bool isStatusLineSupported();
+
+    // Process-wide state; every access goes through the log mutex.
+    static int consoleLevel;
+    static int recordLevel;
+    static int fileLevel;
+    static bool statusLineEnabled;
+    static int nesting;
+    static std::unique_ptr<std::ofstream> stream;
+    static std::string fileName;
+    static std::ostringstream preOpenBuffer;
+    static std::ostringstream record;
+    static std::unique_ptr<std::ostringstream> capture;
+
+    static std::recursive_mutex& mutex();
+
+    // Captures level-0 text for the web wizard's console view and reads the
+    // log file back from where the capture began.
+    class ConsoleMessages {
+    public:
+        ConsoleMessages();
+        ~ConsoleMessages();
+        ConsoleMessages(const ConsoleMessages&) = delete;
+        ConsoleMessages& operator=(const ConsoleMessages&) = delete;
+
+        std::string get_head();
+        std::string get_new_lines();
+        std::string get_log(std::uint64_t limit);
+
+    private:
+        std::uint64_t readPosition = 0;
+        std::uint64_t startPosition = 0;
+    };
+
+    // Test seam: restores the initial process-wide state (closes the file, empties buffers).
+    static void resetForTesting();
+
+private:
+    void writeOthers(const std::string& part);
+    void writeConsole(const char* bytes, std::size_t length);
+    void endOfLine();
+
+    int level;
+    Kind kind;
+    std::uint64_t width = 0;
+    std::unique_lock<std::recursive_mutex> lock;
+};

@@ -1,0 +1,8 @@
+#include <iostream>
+
+#include "common/BuildInfo.h"
+
+int main() {
+    std::cout << build::version << std::endl;
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "messages/Catalogues.h"
+
+namespace catalogue_en_US {
+void fillErrorCatalogue(MessageMap&) {}
+}  // namespace catalogue_en_US
