@@ -4,6 +4,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -248,8 +249,10 @@ std::string Log::ConsoleMessages::get_log(std::uint64_t limit) {
     in.read(&text[0], static_cast<std::streamsize>(length));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (cut) {
+        // Skip the partial first line: up to and including its newline, at most 300 characters.
         auto nl = text.find('\n');
-        if (nl != std::string::npos && nl < 300) text.erase(0, nl + 1);
+        std::size_t skip = (nl != std::string::npos && nl < 300) ? nl + 1 : 300;
+        text.erase(0, std::min(skip, text.size()));
     }
     return text;
 }

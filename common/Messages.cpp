@@ -99,7 +99,7 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
         localeName = "ar";
         return;
     }
-    Log(1) << "Warning: Locale " << name << " is not supported, used en_US.";
+    Log(1) << "Warning: Locale " + name + " is not supported, used en_US.";
     Log(1) << "Supported locales are: ar_*.UTF-8 ca_ES.UTF-8 cs_CZ.UTF-8 da_DK.UTF-8 de_DE.UTF-8 el_GR.UTF-8 "
               "en_US.UTF-8 es_ES.UTF-8 fi_FI.UTF-8 fr_FR.UTF-8 he_IL.UTF-8 hu_HU.UTF-8 id_ID.UTF-8 it_IT.UTF-8 "
               "ja_JP.UTF-8 ko_KR.UTF-8 ms_MY.UTF-8 nb_NO.UTF-8 nl_NL.UTF-8 pl_PL.UTF-8 pt_BR.UTF-8 pt_PT.UTF-8 "
@@ -115,11 +115,18 @@ const std::string& Messages::messages_rep::getMessage(const char* key) {
         auto it = texts.find(key);
         if (it != texts.end()) return it->second;
     }
-    // Log before taking the store's lock alone: the log may look texts up itself.
-    Log(1) << "Warning: unlocalized key " << key;
-    std::unique_lock<std::shared_mutex> lock(storeMutex);
-    auto res = texts.emplace(key, std::string(key) + "_(non_localized)");
-    return res.first->second;
+    const std::string* text;
+    bool inserted;
+    {
+        std::unique_lock<std::shared_mutex> lock(storeMutex);
+        auto res = texts.emplace(key, std::string(key) + "_(non_localized)");
+        text = &res.first->second;
+        inserted = res.second;
+    }
+    // Logged outside the store's lock (the log may look texts up itself), and only
+    // by the thread that stored the key, so two threads missing it warn once.
+    if (inserted) Log(1) << "Warning: unlocalized key " << key;
+    return *text;
 }
 
 const std::string& Messages::getMessage(const char* key) {
@@ -134,7 +141,7 @@ void Messages::init() {
     std::string name;
     try {
         name = std::locale("").name();
-        Log(2) << "Environment locale name is '" << name << "'";
+        Log(2) << "Environment locale name is '" + name + "'";
     } catch (const std::exception&) {
         Log(1) << "Can't create locale object, check your locale settings.\nOmnisetup will use en_US locale.";
         setenv("LC_ALL", "C", 1);
@@ -176,4 +183,9 @@ std::vector<std::pair<std::string, std::string>> Messages::getLanguageList() {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& l : languageTable) out.emplace_back(l.display, l.code);
     return out;
+}
+
+void Messages::resetForTesting() {
+    std::unique_lock<std::shared_mutex> lock(storeMutex);
+    if (current) retired.push_back(std::move(current));
 }

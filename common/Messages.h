@@ -28,4 +28,8 @@ public:
     static void setLocale(const std::string& name);
     static std::string getLocale();
     static std::vector<std::pair<std::string, std::string>> getLanguageList();
+
+    // Test seam: the next lookup builds the store from the environment again.
+    // The old store is retired like a replaced one, so references stay valid.
+    static void resetForTesting();
 };

@@ -1,8 +1,42 @@
+#include <exception>
 #include <iostream>
 
 #include "common/BuildInfo.h"
+#include "common/Error.h"
+#include "common/Messages.h"
+#include "installer/options/Options.h"
 
-int main() {
-    std::cout << build::version << std::endl;
-    return 0;
+// Builds the option store and answers the modes that need nothing else.
+int main(int argc, char** argv) {
+    saved_argc = argc;
+    saved_argv = argv;
+    try {
+        Options& options = Options::instance();
+        switch (options.workMode) {
+        case WM_BARE_VERSION:
+            std::cout << build::version << std::endl;
+            return 0;
+        case WM_VERSION:
+            std::cout << Messages::getMessage("Omnisetup") << " " << build::version << " (revision "
+                      << build::revision << ")" << std::endl;
+            return 0;
+        case WM_USAGE:
+            options.printUsage();
+            return 0;
+        case WM_COMMAND_HELP:
+            options.printCommandHelp();
+            return 0;
+        case WM_COMMAND_LIST:
+            options.printCommands();
+            return 0;
+        default:
+            std::cerr << "This run mode is not available in this build." << std::endl;
+            return 1;
+        }
+    } catch (const error& e) {
+        std::cerr << e.getMessage();
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << std::endl;
+    }
+    return 1;
 }

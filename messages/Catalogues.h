@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // The compiled-in catalogues. Each language has up to three fillers (console and
 // usage texts, web texts, error texts); a filler only sets map[key] = text.
@@ -26,3 +27,13 @@ const LanguageCatalogues* findLanguageCatalogues(const std::string& code);
     }
 
 OM_DECLARE_CATALOGUES(en_US)
+
+// The key set of each catalogue, in key order, as the English fillers write them:
+// English defines the keys, and every translation is checked against these sets.
+const std::vector<std::string>& uiCatalogueKeys();
+const std::vector<std::string>& webCatalogueKeys();
+const std::vector<std::string>& errorCatalogueKeys();
+
+// The keys of the console and usage catalogue that no translation writes: they
+// read in English under every locale.
+const std::vector<std::string>& uiCatalogueEnglishOnlyKeys();

@@ -1,0 +1,198 @@
+// Version comparison against the package managers' own libraries, side by side on
+// one mix of realistic version texts:
+//   RPM rule:    Version::compare        vs librpm (rpmvercmp on version and release
+//                                           after the epoch, and rpmverCmp on parsed EVRs)
+//   Debian rule: DebVersion::compare     vs libapt-pkg debVersioningSystem::CmpVersion
+// Each side compares the same pairs; ours work on parsed Version objects (as the
+// repository holds them), the references on the texts they are given in practice.
+#include <benchmark/benchmark.h>
+
+#include <apt-pkg/debversion.h>
+#include <rpm/rpmver.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/Version.h"
+
+namespace {
+
+// A small deterministic generator, so that every run measures the same mix.
+struct Lcg {
+    std::uint64_t state;
+    std::uint32_t next() {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::uint32_t>(state >> 33);
+    }
+    std::uint32_t below(std::uint32_t n) { return next() % n; }
+};
+
+// Version texts in the shapes the two package worlds produce: dotted numbers,
+// epochs, '~' pre-releases, '+' rebuilds, letter suffixes, dates, distribution
+// release tags.
+std::vector<std::string> makeVersionTexts(std::size_t count) {
+    static const char* const suffixes[] = {"", "", "", "", "a", "b", "p1", "rc1", "~rc2", "~beta1", "+dfsg",
+                                           "+ds1", "~pre3", ".post1", "+git20230311", "k", "zh"};
+    static const char* const releases[] = {"1",        "2",         "1+deb12u1", "3ubuntu0.2", "1.el8",
+                                           "6.el9_2",  "0.1.beta2.fc38", "5+b1", "10+deb12u5", "1~bpo12+1",
+                                           "2.1",      "28",        "0ubuntu1~22.04.1"};
+    Lcg rng{20240611};
+    std::vector<std::string> out;
+    out.reserve(count);
+    while (out.size() < count) {
+        std::string v;
+        if (rng.below(6) == 0) v += std::to_string(rng.below(3) + 1) + ":";
+        if (rng.below(10) == 0) {
+            v += "20" + std::to_string(10 + rng.below(14)) + "0" + std::to_string(1 + rng.below(9)) +
+                 std::to_string(10 + rng.below(18));
+        } else {
+            int parts = 1 + static_cast<int>(rng.below(4));
+            for (int i = 0; i < parts; ++i) {
+                if (i) v += '.';
+                v += std::to_string(rng.below(i == 0 ? 12 : 40));
+            }
+        }
+        v += suffixes[rng.below(sizeof suffixes / sizeof *suffixes)];
+        if (rng.below(5) != 0) {
+            v += '-';
+            v += releases[rng.below(sizeof releases / sizeof *releases)];
+        }
+        out.push_back(v);
+    }
+    // Near neighbours compare deep into the texts; give the mix some of them.
+    for (std::size_t i = 0; i + 1 < out.size(); i += 7) out[i + 1] = out[i] + (rng.below(2) ? "1" : "~1");
+    return out;
+}
+
+struct Mix {
+    std::vector<std::string> texts;
+    std::vector<std::string> epochs;  // "" when none, for the librpm split
+    std::vector<std::string> versions;
+    std::vector<std::string> releases;
+    std::vector<std::unique_ptr<Version>> rpm;
+    std::vector<std::unique_ptr<Version>> deb;
+    std::vector<rpmver> rpmParsed;
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+
+    Mix() {
+        texts = makeVersionTexts(400);
+        for (const auto& t : texts) {
+            rpm.push_back(std::make_unique<Version>(t));
+            deb.push_back(std::make_unique<DebVersion>(t));
+            const Version& v = *rpm.back();
+            epochs.push_back(v.hasEpoch() ? std::to_string(v.getEpoch()) : std::string());
+            versions.push_back(v.getVersion());
+            releases.push_back(v.getRelease());
+            rpmParsed.push_back(rpmverParse(t.c_str()));
+        }
+        Lcg rng{7};
+        for (int i = 0; i < 4096; ++i) pairs.emplace_back(rng.below(400), rng.below(400));
+    }
+    ~Mix() {
+        for (rpmver v : rpmParsed) rpmverFree(v);
+    }
+};
+
+const Mix& mix() {
+    static Mix m;
+    return m;
+}
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+// librpm's own order of an EVR split into its parts (as rpmVersionCompare does it).
+int rpmEvrCompare(const Mix& m, std::size_t a, std::size_t b) {
+    long ea = m.epochs[a].empty() ? 0 : std::atol(m.epochs[a].c_str());
+    long eb = m.epochs[b].empty() ? 0 : std::atol(m.epochs[b].c_str());
+    if (ea != eb) return ea < eb ? -1 : 1;
+    int r = rpmvercmp(m.versions[a].c_str(), m.versions[b].c_str());
+    if (r) return r;
+    return rpmvercmp(m.releases[a].c_str(), m.releases[b].c_str());
+}
+
+void BM_Rpm_VersionCompare(benchmark::State& state) {
+    const Mix& m = mix();
+    for (auto _ : state)
+        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(m.rpm[a]->compare(*m.rpm[b]));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * m.pairs.size()));
+}
+
+void BM_Rpm_VersionOrderCompare(benchmark::State& state) {
+    const Mix& m = mix();
+    for (auto _ : state)
+        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(Version::orderCompare(*m.rpm[a], *m.rpm[b]));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * m.pairs.size()));
+}
+
+void BM_Rpm_librpm_rpmvercmp(benchmark::State& state) {
+    const Mix& m = mix();
+    for (auto _ : state)
+        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(rpmEvrCompare(m, a, b));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * m.pairs.size()));
+}
+
+void BM_Rpm_librpm_rpmverCmp(benchmark::State& state) {
+    const Mix& m = mix();
+    for (auto _ : state)
+        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(rpmverCmp(m.rpmParsed[a], m.rpmParsed[b]));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * m.pairs.size()));
+}
+
+void BM_Deb_DebVersionCompare(benchmark::State& state) {
+    const Mix& m = mix();
+    for (auto _ : state)
+        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(m.deb[a]->compare(*m.deb[b]));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * m.pairs.size()));
+}
+
+void BM_Deb_VersionOrderCompare(benchmark::State& state) {
+    const Mix& m = mix();
+    for (auto _ : state)
+        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(Version::orderCompare(*m.deb[a], *m.deb[b]));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * m.pairs.size()));
+}
+
+void BM_Deb_libapt_CmpVersion(benchmark::State& state) {
+    const Mix& m = mix();
+    for (auto _ : state)
+        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(debVS.CmpVersion(m.texts[a], m.texts[b]));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * m.pairs.size()));
+}
+
+// Not a timing: how often each rule agrees with its reference on the mix. The
+// Debian rule must agree everywhere; the RPM rule differs from current librpm
+// only where librpm gives '~' and '^' a meaning of their own.
+void BM_Agreement(benchmark::State& state) {
+    const Mix& m = mix();
+    std::int64_t debDiff = 0, rpmDiff = 0, rpmDiffNoTilde = 0;
+    for (auto _ : state) {
+        debDiff = rpmDiff = rpmDiffNoTilde = 0;
+        for (const auto& [a, b] : m.pairs) {
+            if (sign(m.deb[a]->compare(*m.deb[b])) != sign(debVS.CmpVersion(m.texts[a], m.texts[b]))) ++debDiff;
+            if (sign(m.rpm[a]->compare(*m.rpm[b])) != sign(rpmEvrCompare(m, a, b))) {
+                ++rpmDiff;
+                if (m.texts[a].find_first_of("~^") == std::string::npos &&
+                    m.texts[b].find_first_of("~^") == std::string::npos)
+                    ++rpmDiffNoTilde;
+            }
+        }
+    }
+    state.counters["pairs"] = static_cast<double>(m.pairs.size());
+    state.counters["deb_disagree"] = static_cast<double>(debDiff);
+    state.counters["rpm_disagree"] = static_cast<double>(rpmDiff);
+    state.counters["rpm_disagree_without_tilde"] = static_cast<double>(rpmDiffNoTilde);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Rpm_VersionCompare);
+BENCHMARK(BM_Rpm_VersionOrderCompare);
+BENCHMARK(BM_Rpm_librpm_rpmvercmp);
+BENCHMARK(BM_Rpm_librpm_rpmverCmp);
+BENCHMARK(BM_Deb_DebVersionCompare);
+BENCHMARK(BM_Deb_VersionOrderCompare);
+BENCHMARK(BM_Deb_libapt_CmpVersion);
+BENCHMARK(BM_Agreement)->Iterations(1);

@@ -1,0 +1,67 @@
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <boost/format.hpp>
+
+#include "common/Error.h"
+#include "common/Log.h"
+#include "common/Messages.h"
+#include "common/PackageFile.h"
+#include "common/ShellQuote.h"
+#include "common/SystemCmd.h"
+#include "common/Utils.h"
+
+DebPackage::DebPackage(const std::string& name, const std::string& versionText)
+    : Package(name, new DebVersion(versionText)) {}
+
+namespace {
+
+// The rest of a control line after its field name, or null for another field.
+const char* field(const std::string& line, const char* name) {
+    const std::size_t n = std::strlen(name);
+    return line.compare(0, n, name) == 0 ? line.c_str() + n : nullptr;
+}
+
+// The file name as one argument that dpkg cannot take for an option.
+std::string archive_argument(const std::string& file) {
+    return shell_quote(!file.empty() && file[0] == '-' ? "./" + file : file);
+}
+
+}  // namespace
+
+void DebPackage::readInfo() {
+    const std::string file = getFile();
+    try {
+        // The file name comes from downloaded build descriptions: it reaches the
+        // shell quoted, never as command text.
+        SystemCmd cmd("dpkg -I " + archive_argument(file) + " control", SystemCmd::read);
+        bool versionRead = false;
+        char* buffer = nullptr;
+        std::size_t capacity = 0;
+        struct Free {
+            char*& p;
+            ~Free() { std::free(p); }
+        } freeBuffer{buffer};
+        while (getline(&buffer, &capacity, cmd.getStream()) >= 0) {
+            trim_in_place(buffer);
+            const std::string line(buffer);
+            if (const char* rest = field(line, "Package: ")) {
+                setName(rest);
+            } else if (const char* rest = field(line, "Version: ")) {
+                setVersion(new DebVersion(rest));
+                versionRead = true;
+            } else if (const char* rest = field(line, "Architecture: ")) {
+                setArchExact(rest);
+            }
+        }
+        cmd.check();
+        if (!versionRead) throw OM_INTERNAL_ERROR();
+        readFileInfo();
+    } catch (error& e) {
+        boost::format text(Messages::getMessage("err_pkgread"));
+        text.exceptions(boost::io::no_error_bits);
+        e.addLine(4, 1, 1, 2) << (text % file).str();
+        throw;
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+// File-system calls the installer needs, with debug lines and failures turned
+// into `error`s carrying a message key.
+namespace fileops {
+
+// Tests: they never raise.
+bool exists(const std::string& path);
+bool is_directory(const std::string& path);
+bool is_file(const std::string& path);
+
+// A missing path is not an error.
+void remove(const std::string& path);
+// Boost.Filesystem's error passes through unchanged.
+std::uintmax_t remove_all(const std::string& path);
+void rename(const std::string& from, const std::string& to);
+// Replaces `to` with a copy of `from`; on failure `to` keeps its old contents.
+void copy_file(const std::string& from, const std::string& to);
+// Creates the path and its missing parents; false when the path already existed.
+bool create_directory(const std::string& path);
+void create_empty_file(const std::string& path);
+std::uintmax_t file_size(const std::string& path);
+std::time_t last_write_time(const std::string& path);
+
+std::string dirname(const std::string& path);
+std::string basename(const std::string& path);
+
+}  // namespace fileops
+
+std::string path_dirname(const std::string& path);
+std::string path_basename(const std::string& path);
+std::string append_trailing_char(const std::string& text, char c);
+std::string strip_trailing_char(const std::string& text, char c);
+
+// Copies in blocks and forces the target to disk before closing it.
+void copy_file_synced(const std::string& from, const std::string& to);
+
+// Whether the text file has a line equal to text, both without white space at their ends.
+bool file_contains_line(const std::string& path, const std::string& text);
+
+// A C-library file that closes itself. A failed close raises an `error`, unless
+// another exception is already on its way up: then the failure is only logged.
+class StdioFile {
+public:
+    StdioFile(const std::string& path, const char* mode);
+    StdioFile(int fd, const std::string& path, const char* mode);
+    ~StdioFile() noexcept(false);
+    StdioFile(const StdioFile&) = delete;
+    StdioFile& operator=(const StdioFile&) = delete;
+
+    FILE* get() const { return file; }
+    operator FILE*() const { return file; }
+    const std::string& getPath() const { return path; }
+
+private:
+    void openFailed();
+
+    std::string path;
+    FILE* file;
+    bool writing;
+    int uncaughtAtOpen;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// Package and architecture names are kept once in a process-wide pool: every
+// holder stores the pooled pointer, so two names are equal exactly when their
+// pooled pointers are equal and name tests are pointer comparisons.
+//
+// The pool is never emptied; a returned pointer stays valid until the process
+// ends. It has no lock: it is used by one thread at a time.
+const char* internName(const char* text);
+const char* internName(const std::string& text);

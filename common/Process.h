@@ -1,0 +1,123 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A child process ("/bin/sh -c" command, LC_ALL/LANG/LANGUAGE=C) with pipes on its
+// three standard streams, fed from inputStream and drained into outputSink and
+// errorSink by wait(). Exit status 251 means that the shell itself failed to start.
+// Values taken from data must enter the command through shell_quote().
+class POpen {
+public:
+    // The streams must outlive the POpen.
+    static std::unique_ptr<POpen> start(const std::string& command, std::istream& inputStream,
+                                        std::ostream& outputSink, std::ostream& errorSink);
+    static std::unique_ptr<POpen> start(const std::string& command, std::istream& inputStream,
+                                        std::ostream& outputSink, std::ostream& errorSink,
+                                        const std::string& workingDirectory);
+    ~POpen();
+    POpen(const POpen&) = delete;
+    POpen& operator=(const POpen&) = delete;
+
+    // When set, a pending termination of the installer is passed on to the child
+    // as SIGTERM, and wait() ends with Progress::checkTermination.
+    void setCancelable(bool flag) { cancelable = flag; }
+
+    // Feeds and drains the pipes until the child has ended and its output has been
+    // taken; returns the wait status as the system reports it. Sleeps in poll()
+    // while nothing happens. With echo, input goes to the installer's standard
+    // error and output to the log as well.
+    int wait(bool echo);
+
+    pid_t getPid() const { return pid; }
+
+private:
+    POpen(std::istream& inputStream, std::ostream& outputSink, std::ostream& errorSink);
+    void launch(const std::string& command, const std::string& workingDirectory);
+    void closeFd(int& fd);
+    bool reapNoHang();
+
+    int input[2] = {-1, -1};
+    int output[2] = {-1, -1};
+    int errors[2] = {-1, -1};
+    pid_t pid = -1;
+    std::istream& inputStream;
+    std::ostream& outputSink;
+    std::ostream& errorSink;
+    bool cancelable = false;
+
+    int pidFd = -1;    // becomes readable when the child ends (where the kernel offers it)
+    int status = 0;
+    bool reaped = false;
+};
+
+// The program name of a command line for messages: the first blank-separated word
+// that is neither "env" nor "sh" and holds no '='; the whole line when there is none.
+std::string command_program_name(const std::string& command);
+
+// Runs command, waits for it and returns its exit code (0 to 255). A signal or a
+// shell that failed to start always raise; with raiseOnFailure, 127 and any other
+// non-zero code raise too.
+int check_exit_status(const std::string& command, bool echo = false, bool raiseOnFailure = true,
+                      std::ostream* outputSink = nullptr, std::ostream* errorSink = nullptr);
+
+// The trimmed output lines of command + " " + arguments, run by the C library's
+// popen() in the installer's own environment.
+std::vector<std::string> get_command_output(const std::string& command, const std::string& arguments = "");
+// The first line of get_command_output; raises "err_empty_output" when there is none.
+std::string get_command_output_checked(const std::string& command, const std::string& arguments = "");
+
+// Starts command in the background, outside the service's control group, with
+// standard output and error on /dev/null and input (when given) on its standard
+// input; returns once the command has been started.
+void execute_detached(const std::string& command, const std::string* input = nullptr);
+inline void execute_detached(const std::string& command, const std::string& input) {
+    execute_detached(command, &input);
+}
+
+// Moves the calling process out of the service manager's control group.
+void detach_from_cgroup();
+
+// Building blocks shared by POpen, SystemCmd and execute_detached. Between fork
+// and exec a child of a process with other threads may only make async-signal-safe
+// calls (a logger or allocator lock held by another thread at fork time would never
+// be released), so everything it needs is prepared before the fork.
+namespace process_detail {
+
+// Program, argument and environment arrays for execve.
+class ExecPlan {
+public:
+    // "/bin/sh" with argv0, "-c" and command; the installer's environment with each
+    // variable of cLocale set to "C".
+    ExecPlan(const std::string& command, const char* argv0, const std::vector<std::string>& cLocale);
+    const char* path() const { return "/bin/sh"; }
+    char* const* argv() { return argPointers.data(); }
+    char* const* envp() { return envPointers.data(); }
+
+private:
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    std::vector<char*> argPointers;
+    std::vector<char*> envPointers;
+};
+
+// pipe2 with both ends close-on-exec and numbered above 2, so that moving them onto
+// the standard descriptors in a child never overwrites one another. -1 with errno.
+int make_pipe(int fds[2]);
+// Child side: put fd on target (clearing close-on-exec); async-signal-safe.
+void child_use_fd(int fd, int target);
+// Child side: default SIGPIPE and an empty signal mask for the program to come.
+void child_reset_signals();
+// Child side: report errno on the close-on-exec report pipe.
+void child_report_errno(int reportFd, int err);
+// Parent side: reads the report pipe to its end (close the write end first);
+// 0 when the child reached exec, else the child's errno.
+int read_exec_report(int reportFd);
+// write() that turns a reader gone into EPIPE instead of a SIGPIPE for the installer.
+ssize_t write_no_sigpipe(int fd, const void* data, std::size_t length);
+
+}  // namespace process_detail

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <string>
+#include <thread>
+
+// A pair of pipe descriptors, both opened close-on-exec so that no other child
+// (nor a daemon started by a package script) inherits them by accident.
+// A closed end holds 0.
+class Pipe {
+public:
+    Pipe();
+    ~Pipe();
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+
+    int out() const;  // the read end
+    int in() const;   // the write end
+    void closeOut();
+    void closeIn();
+    // Hand an end over to its new owner (a C stream) without closing it.
+    void releaseOut() { fdOut = 0; }
+    void releaseIn() { fdIn = 0; }
+
+private:
+    int fdOut = 0;
+    int fdIn = 0;
+};
+
+// One shell command ("/bin/sh -c", LC_ALL=C, LANG=C). The caller reads the
+// command's standard output (or feeds its standard input) through stream, while a
+// thread of its own copies the command's standard error into the log.
+// Values taken from data must enter the command through shell_quote().
+class SystemCmd {
+public:
+    enum open_mode_t { read = 0, write = 1 };
+
+    SystemCmd(const std::string& command, open_mode_t mode);
+    virtual ~SystemCmd();
+    SystemCmd(const SystemCmd&) = delete;
+    SystemCmd& operator=(const SystemCmd&) = delete;
+
+    // The caller's end of the data pipe: "r" in read mode, "w" in write mode.
+    FILE* getStream() const { return stream; }
+
+    // Closes the stream, reaps the child (once) and returns its exit code;
+    // 127 when the child was ended by a signal.
+    int wait();
+    // wait(); a non-zero code raises error (4, 2, 2, 2) "Error <code> in execution of <program>".
+    void check();
+
+    // Copies the command's standard error into the log until it ends, or until it
+    // is told to stop (then it takes what is already in the pipe and ends): a
+    // daemon that inherited the command's standard error must not keep it alive.
+    class StderrLogger {
+    public:
+        StderrLogger(int fd, int stopFd) : fd(fd), stopFd(stopFd) {}
+        void run();
+
+    private:
+        int fd;
+        int stopFd;
+    };
+
+private:
+    void stopLogger();
+
+    std::string command;
+    FILE* stream = nullptr;
+    pid_t pid = 0;
+    int status = 0;
+    bool exitCodeRead = false;
+    Pipe dataPipe;
+    Pipe errorPipe;
+    int stopFd = -1;  // eventfd that tells the logger to finish
+    StderrLogger* logger = nullptr;
+    std::thread loggerThread;
+};

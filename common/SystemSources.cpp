@@ -1,0 +1,205 @@
+#include "common/SystemSources.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "common/Error.h"
+#include "common/Log.h"
+#include "common/Messages.h"
+#include "common/Process.h"
+#include "common/Progress.h"
+#include "common/ShellQuote.h"
+#include "common/SystemCmd.h"
+
+namespace {
+
+error keyedError(int c, int r, int s, int p, const char* key) {
+    error e(c, r, s, p);
+    e << Messages::getMessage(key);
+    return e;
+}
+
+// One step of the run's progress for a read of the package database; the operator
+// sees the same text on the console.
+void announce(const char* key) {
+    const std::string& text = Messages::getMessage(key);
+    Progress::step(key, text);
+    Log(0) << text;
+}
+
+void writeAll(int fd, const char* data, size_t length) {
+    while (length > 0) {
+        ssize_t n = ::write(fd, data, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error e(4, 1, 1, 2);
+            e << "Cannot write " << SourceSysRPM::cacheFile << ": " << std::strerror(errno);
+            throw e;
+        }
+        data += n;
+        length -= static_cast<size_t>(n);
+    }
+}
+
+// The cache file is written by root in a world-writable directory: another user
+// may have put a file or a symbolic link there to forge the list of installed
+// packages. A stale entry is removed and the file is created anew, exclusively,
+// without following links, readable by root alone.
+int createCacheFile() {
+    if (::unlink(SourceSysRPM::cacheFile) != 0 && errno != ENOENT) {
+        error e(4, 1, 1, 2);
+        e << "Cannot remove " << SourceSysRPM::cacheFile << ": " << std::strerror(errno);
+        throw e;
+    }
+    int fd = ::open(SourceSysRPM::cacheFile, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error e(4, 1, 1, 2);
+        e << "Cannot create " << SourceSysRPM::cacheFile << ": " << std::strerror(errno);
+        throw e;
+    }
+    return fd;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Debian
+
+SourceSysDeb::SourceSysDeb(Repository* r) : Source(r) {}
+
+std::string SourceSysDeb::briefCommand() {
+    return "dpkg-query --show "
+           "'--showformat=s:${Status}\\nF:${Package}_installed.deb\\nN:${Package}\\nV:${Version}\\n"
+           "A:${Architecture}\\nP:, ${Provides}\\nX:\\n'"
+           "| awk '/^s:(install|hold) ok/,/^X:/ { if (!/^s:/) print $0 }'"
+           "| awk -F ', ' '/^P:, / { for (i=2; i<=NF && $i; i++) print \"P:\" $i; next } 1'";
+}
+
+void SourceSysDeb::readPackagesBrief() {
+    announce("check_system_packages");
+    const std::string command = briefCommand();
+    Log(1) << "DebRepository: readSystemPackagesBrief: execute " << command;
+    try {
+        SystemCmd cmd(command, SystemCmd::read);
+        repository->addFromCache(cmd.getStream(), 's', Repository::dups_append, this);
+        if (cmd.wait() != 0) {
+            error e(4, 2, 2, 2);
+            e << "dpkg-query command failed";
+            throw e;
+        }
+    } catch (error& e) {
+        e.addLine(0, 0, 0, 0);
+        e << Messages::getMessage("err_deb_info_brief");
+        throw;
+    }
+}
+
+void SourceSysDeb::readPackagesFull() {}
+
+std::string SourceSysDeb::getPkgVersionFromSystemDirectly(const std::string& name) {
+    std::vector<std::string> lines;
+    try {
+        lines = get_command_output("dpkg-query --show '--showformat=${Status}\\n${Version}\\n' " + shell_quote(name) +
+                                   " 2>/dev/null");
+    } catch (const error&) {
+        lines.clear();
+    }
+    if (lines.size() == 2 && lines[0] == "install ok installed") {
+        const std::string version = lines[1].substr(0, lines[1].find('-'));
+        Log(3) << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " version " << version
+               << " installed in system";
+        return version;
+    }
+    Log(3) << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " not installed in system";
+    return std::string();
+}
+
+// ---------------------------------------------------------------- RPM
+
+const char* const SourceSysRPM::cacheFile = "/tmp/omnisetup_system_packages.cache";
+
+SourceSysRPM::SourceSysRPM(Repository* r) : Source(r) {}
+
+std::string SourceSysRPM::briefCommand() {
+    return "rpm -qa --queryformat "
+           "'F:system_installed_brief_%{NAME}-%{VERSION}-%{RELEASE}.rpm\\nN:%{NAME}\\nE:%{EPOCH}\\nV:%{VERSION}\\n"
+           "L:%{RELEASE}\\nA:%{ARCH}\\nf:%{INSTALLTIME}\\nB:%{BUILDTIME}\\n"
+           "[P:%{PROVIDENAME} %{PROVIDEFLAGS:depflags} %{PROVIDEVERSION}\\n]X:\\n' ";
+}
+
+std::string SourceSysRPM::fullCommand() {
+    return "rpm -qa --queryformat "
+           "'F:system_installed_%{NAME}-%{VERSION}-%{RELEASE}.%{ARCH}.rpm\\nN:%{NAME}\\nE:%{EPOCH}\\n"
+           "V:%{VERSION}\\nL:%{RELEASE}\\nA:%{ARCH}\\nf:%{INSTALLTIME}\\nB:%{BUILDTIME}\\n"
+           "[R:%{REQUIRENAME} %{REQUIREFLAGS:depflags} %{REQUIREVERSION}\\n]"
+           "[P:%{PROVIDENAME} %{PROVIDEFLAGS:depflags} %{PROVIDEVERSION}\\n]"
+           "[P:%{FILENAMES}\\nm:%{FILEMODES}\\n5:%{FILEMD5S}%{FILELINKTOS}\\n]"
+           "[C:%{CONFLICTNAME} %{CONFLICTFLAGS:depflags} %{CONFLICTVERSION}\\n]"
+           "[O:%{OBSOLETENAME} %{OBSOLETEFLAGS:depflags} %{OBSOLETEVERSION}\\n]X:\\n' ";
+}
+
+void SourceSysRPM::readPackagesBrief() {
+    announce("check_system_packages");
+    try {
+        SystemCmd cmd(briefCommand(), SystemCmd::read);
+        repository->addFromCache(cmd.getStream(), 's', Repository::dups_append, this);
+        cmd.check();
+    } catch (error& e) {
+        e.addLine(4, 1, 1, 2);
+        e << Messages::getMessage("err_rpm_info_brief");
+        throw;
+    }
+}
+
+void SourceSysRPM::readPackagesFull() {
+    announce("read_system_packages");
+    int fd = -1;
+    try {
+        fd = createCacheFile();
+        SystemCmd cmd(fullCommand(), SystemCmd::read);
+        char buffer[65536];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, cmd.getStream())) > 0) writeAll(fd, buffer, n);
+        cmd.check();
+    } catch (error& e) {
+        if (fd >= 0) ::close(fd);
+        e.addLine(4, 1, 1, 2);
+        e << Messages::getMessage("err_rpm_info_full");
+        throw;
+    }
+
+    Log(1) << "read cache file";
+    // Read back through the descriptor that created the file: whatever happens to
+    // the name in the meantime, this is the file that rpm's output went into.
+    std::FILE* f = nullptr;
+    if (::lseek(fd, 0, SEEK_SET) == 0) f = ::fdopen(fd, "r");
+    if (!f) {
+        ::close(fd);
+        throw keyedError(4, 1, 1, 2, "err_rpm_info_full_read");
+    }
+    try {
+        repository->addFromCache(f, 's', Repository::dups_replace_same_source, this);
+    } catch (...) {
+        std::fclose(f);
+        throw;
+    }
+    if (std::fclose(f) != 0) throw keyedError(4, 1, 1, 2, "err_rpm_info_full_read_done");
+}
+
+std::string SourceSysRPM::getPkgVersionFromSystemDirectly(const std::string& name) {
+    std::vector<std::string> lines;
+    try {
+        lines = get_command_output("rpm -q --queryformat '%{VERSION}\\n' " + shell_quote(name));
+    } catch (const error&) {
+        lines.clear();
+    }
+    if (lines.size() == 1) {
+        Log(3) << "DEBUG: SourceSysRPM::getPkgVersionFromSystemDirectly " << name << " version " << lines[0]
+               << " installed in system";
+        return lines[0];
+    }
+    Log(3) << "DEBUG: SourceSysRPM::getPkgVersionFromSystemDirectly " << name << " not installed in system";
+    return std::string();
+}

@@ -1,0 +1,148 @@
+#include "installer/catalogue/FileFetcher.h"
+
+#include <boost/format.hpp>
+
+#include "common/Error.h"
+#include "common/FileOps.h"
+#include "common/Log.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "installer/catalogue/Downloader.h"
+#include "installer/options/SourceUrl.h"
+
+namespace {
+
+template <typename... Args>
+std::string fillText(const std::string& text, const Args&... args) {
+    boost::format f(text);
+    f.exceptions(boost::io::all_error_bits ^ (boost::io::too_many_args_bit | boost::io::too_few_args_bit));
+    (void)std::initializer_list<int>{(f % args, 0)...};
+    return f.str();
+}
+
+std::string withSlash(const std::string& text) {
+    if (!text.empty() && text.back() == '/') return text;
+    return text + "/";
+}
+
+// The catalogue names the files; a hostile mirror must not make the installer,
+// running as root, read or write outside the source or the target directory.
+void refuseUnsafePath(const std::string& path) {
+    bool unsafe = !path.empty() && path[0] == '/';
+    size_t begin = 0;
+    while (!unsafe && begin <= path.size()) {
+        size_t end = path.find('/', begin);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(begin, end - begin, "..") == 0 && end - begin == 2) unsafe = true;
+        begin = end + 1;
+    }
+    if (!unsafe) return;
+    error e(1, 1, 1, 2);
+    e << Messages::getMessage("err_unsafe_file_path") << ": " << path;
+    throw e;
+}
+
+}  // namespace
+
+FileFetcher::FileFetcher(const std::string& sourceUrl, const std::string& target)
+    : source(sourceUrl), targetDir(withSlash(target)), renderer(DownloadProgressRenderer::create()) {
+    mirrors.push_back(urlDirName(sourceUrl));
+    Log(2) << "FileFetcher new object: "
+           << "target_dir=" << targetDir << ", "
+           << "main_source_url=" << mirrors.front();
+}
+
+FileFetcher::FileFetcher(const FileFetcher& other)
+    : mirrors(other.mirrors),
+      source(other.source),
+      targetDir(other.targetDir),
+      subdirsOffset(other.subdirsOffset),
+      user(other.user),
+      password(other.password),
+      renderer(DownloadProgressRenderer::create()) {}
+
+FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
+    if (this == &other) return *this;
+    mirrors = other.mirrors;
+    source = other.source;
+    targetDir = other.targetDir;
+    subdirsOffset = other.subdirsOffset;
+    user = other.user;
+    password = other.password;
+    renderer = DownloadProgressRenderer::create();
+    return *this;
+}
+
+void FileFetcher::setSubdirsOffset(const std::string& offset) {
+    if (offset.empty()) return;
+    subdirsOffset = withSlash(offset);
+    Log(3) << "FileFetcher: current subdirs offset is " << subdirsOffset;
+}
+
+void FileFetcher::setAuth(const std::string& u, const std::string& p) {
+    user = u;
+    password = p;
+}
+
+std::string FileFetcher::getFile(const std::string& path, const std::string& md5, const std::string& localName) {
+    Log(2) << "FileFetcher: get file (" << subdirsOffset << ")/" << path;
+    const std::string rel = subdirsOffset + path;
+    refuseUnsafePath(rel);
+    std::string name = localName.empty() ? rel : localName;
+    refuseUnsafePath(name);
+    for (char& c : name)
+        if (c == ':' || c == '*' || c == '?' || c == '<' || c == '>' || c == '|') c = '_';
+    std::string result = targetDir + name;
+    std::string toCheck;
+    // Open while the file is fetched and verified; it shows "completed" only then.
+    std::unique_ptr<DownloadProgressRenderer::FileScope> scope;
+
+    if (!source.empty() && source[0] == '/') {
+        result = mirrors.front() + rel;
+        toCheck = result;
+    } else {
+        scope.reset(new DownloadProgressRenderer::FileScope(DownloadProgressRenderer::beginFile(renderer, rel)));
+        if (!md5.empty()) {
+            Log(3) << "FileFetcher: calculate md5sum of " << result;
+            if (get_file_md5(result) == md5) {
+                scope->completed = true;
+                return result;
+            }
+        }
+        toCheck = result + ".tmp";
+        {
+            auto downloader = Downloader::create(rel);
+            renderer->attachValues(downloader->getBytes(), downloader->getAttempts());
+            for (const auto& mirror : mirrors) downloader->addMirror(mirror);
+            if (!user.empty()) {
+                Log(3) << "FileFetcher: set auth for downloader: user=" << user;
+                downloader->setAuth(user, password);
+            }
+            downloader->downloadToFile(toCheck);
+        }
+    }
+
+    if (!fileops::is_file(toCheck)) {
+        error e(4, 2, 1, 1);
+        e << fillText(Messages::getMessage("err_misfile"), toCheck);
+        throw e;
+    }
+    if (!md5.empty()) {
+        const std::string actual = get_file_md5(toCheck);
+        if (actual != md5) {
+            Log(2) << "MD5 mismatch: " << actual;
+            error e(4, 1, 1, 2);
+            e << fillText(Messages::getMessage("err_mk5check"), toCheck, md5, actual);
+            throw e;
+        }
+    }
+    if (toCheck != result) {
+        if (fileops::exists(result)) fileops::remove(result);
+        fileops::rename(toCheck, result);
+    }
+    if (scope) {
+        scope->completed = true;
+        scope->close();
+    }
+    return result;
+}

@@ -1,0 +1,398 @@
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <memory>
+
+#include <boost/program_options.hpp>
+
+#include "common/Log.h"
+#include "common/Messages.h"
+#include "common/TextLists.h"
+#include "installer/options/CommandSyntax.h"
+#include "installer/options/OsOverrides.h"
+#include "installer/options/Options.h"
+
+namespace po = boost::program_options;
+
+namespace {
+// Verbosity at which a table is built for parsing: every option is in it.
+const std::uint64_t PARSE_VERBOSITY = 100;
+// Values that fill the fields of the command help texts.
+const std::vector<std::string> HELP_EXAMPLES = {DEFAULT_PRODUCT_ID, "12.5.30", "TAVIX_12_5_30"};
+
+enum CommandGroup { GROUP_NONE, GROUP_LIST, GROUP_INSTALL, GROUP_UPGRADE, GROUP_UPDATE, GROUP_ADD_REMOVE, GROUP_STOP };
+
+const char* text(const char* key) {
+    return Messages::getMessage(key).c_str();
+}
+
+typedef po::typed_value<std::vector<std::string>> ListValue;
+
+ListValue* listValue(const char* valueName) {
+    return po::value<std::vector<std::string>>()->multitoken()->composing()->value_name(valueName);
+}
+
+po::typed_value<bool>* currentSwitch(bool& field) {
+    return po::bool_switch(&field)->default_value(field);
+}
+}  // namespace
+
+// ---- the table of one command
+
+const CommandSyntax::Row* CommandSyntax::find(const std::string& word) {
+    for (const auto& row : rows())
+        if (word == row.word) return &row;
+    return nullptr;
+}
+
+// In the order of the command list.
+const std::vector<CommandSyntax::Row>& CommandSyntax::rows() {
+    static const std::vector<Row> table = {
+        {"version", GROUP_NONE, "", {"usage_cmd_version"}, {}, &Options::cmdVersion},
+        {"help", GROUP_NONE, "[COMMAND] [--verbose | -v]", {"usage_cmd_help"}, {}, &Options::cmdHelp},
+        {"list-all", GROUP_NONE, "", {"usage_cmd_list_all"}, {}, &Options::cmdListAll},
+        {"list", GROUP_LIST, "[SELECTOR ...] [(--presets | --components [--options])]",
+         {"usage_cmd_list", "usage_selector", "usage_cmd_list_tail"}, {"\n\n", "\n"}, &Options::cmdList},
+        {"install", GROUP_INSTALL,
+         "[SELECTOR ...] [(--preset PRESET [--with COMPONENTS] [--without COMPONENTS] | --components COMPONENTS)]",
+         {"usage_cmd_install", "usage_components", "usage_selector", "usage_cmd_install_tail"},
+         {"\n\n", "\n", "\n"}, &Options::cmdInstall},
+        {"upgrade", GROUP_UPGRADE, "SELECTOR ...", {"usage_cmd_upgrade", "usage_selector", "usage_cmd_upgrade_tail"},
+         {"\n\n", "\n"}, &Options::cmdUpgrade},
+        {"update", GROUP_UPDATE, "[PRODUCT] [--panel-only]",
+         {"usage_cmd_update", "usage_product", "usage_cmd_update_tail"}, {"\n\n", "\n"}, &Options::cmdUpdate},
+        {"add", GROUP_ADD_REMOVE, "[PRODUCT] --components COMPONENTS",
+         {"usage_cmd_add", "usage_components", "usage_product", "usage_cmd_add_remove_tail"},
+         {"\n\n", "\n", "\n"}, &Options::cmdAddRemove},
+        {"remove", GROUP_ADD_REMOVE, "[PRODUCT] --components COMPONENTS",
+         {"usage_cmd_remove", "usage_components", "usage_product", "usage_cmd_add_remove_tail"},
+         {"\n\n", "\n", "\n"}, &Options::cmdAddRemove},
+        {"stop", GROUP_STOP, "[--terminate]", {"usage_cmd_stop"}, {}, &Options::cmdStop},
+    };
+    return table;
+}
+
+void Options::buildCommandOptions(const std::string& word, std::uint64_t level, CommandTable& out) {
+    const CommandSyntax::Row* row = CommandSyntax::find(word);
+    if (!row) throw option_error("err_opt_unknown_command", {word});
+
+    const bool parsing = level >= PARSE_VERBOSITY;
+    const bool full = level >= 2;
+    // Boost needs the description column to fit inside the line.
+    const unsigned width = static_cast<unsigned>(std::max(terminalWidth, 42));
+    auto group = [&](const char* captionKey) {
+        return std::make_shared<po::options_description>(Messages::getMessage(captionKey), width, 40u);
+    };
+
+    out.syntax = row->syntax;
+    std::string help;
+    for (std::size_t i = 0; i < row->helpKeys.size(); ++i) {
+        if (i > 0) help += row->separators[i - 1];
+        help += Messages::getMessage(row->helpKeys[i]);
+    }
+    out.help = fill_message(help, HELP_EXAMPLES);
+    out.hint = level == 0 ? Messages::getMessage("usage_verbose") : std::string();
+
+    // ---- the command's own group
+    auto command = group("usage_hdr_command_opts");
+    switch (static_cast<CommandGroup>(row->group)) {
+    case GROUP_INSTALL:
+        command->add_options()
+            ("preset", po::value<std::string>(), text("usage_opt_install_preset"))
+            ("with", listValue("name ..."), text("usage_opt_install_with"))
+            ("without", listValue("name ..."), text("usage_opt_install_without"))
+            ("components", listValue("name ..."), text("usage_opt_install_components"))
+            ("options", listValue("name=value ..."), text("usage_opt_install_options"))
+            ("dry-run", po::bool_switch(), text("usage_opt_dry_run"));
+        break;
+    case GROUP_UPGRADE:
+        command->add_options()("dry-run", po::bool_switch(), text("usage_opt_dry_run"));
+        break;
+    case GROUP_UPDATE:
+        command->add_options()
+            ("panel-only", po::bool_switch(), text("usage_opt_update_panel_only"))
+            ("dry-run", po::bool_switch(), text("usage_opt_dry_run"));
+        break;
+    case GROUP_ADD_REMOVE:
+        command->add_options()
+            ("components", listValue("name ...")->required(), text("usage_opt_addremove_components"))
+            ("dry-run", po::bool_switch(), text("usage_opt_dry_run"));
+        break;
+    case GROUP_LIST:
+        command->add_options()
+            ("presets", po::bool_switch(), text("usage_opt_list_presets"))
+            ("components", po::bool_switch(), text("usage_opt_list_components"))
+            ("options", currentSwitch(showOptions), text("usage_opt_list_options"))
+            ("sources", po::bool_switch(), text("usage_opt_list_sources"));
+        break;
+    case GROUP_STOP:
+        command->add_options()("terminate", currentSwitch(terminateRunning), text("usage_opt_stop_terminate"));
+        break;
+    case GROUP_NONE:
+        command.reset();
+        break;
+    }
+    if (command) out.table.add(*command);
+
+    auto addVerboseAndCompletion = [&](po::options_description& g) {
+        g.add_options()
+            ("verbose,v", po::value<std::uint64_t>(&verbosity)->implicit_value(1), text("usage_opt_verbose"))
+            ("completion,c", po::bool_switch(), text("usage_opt_completion"));
+    };
+
+    const std::string w = row->word;
+    if (w == "version" || w == "help" || w == "stop") {
+        auto basic = group("usage_hdr_general_opts");
+        basic->add_options()("help", text("usage_opt_help"));
+        if (full || parsing) {
+            basic->add_options()("debug", currentSwitch(debug), text("usage_opt_debug"));
+            addVerboseAndCompletion(*basic);
+            basic->add_options()("disable-self-upgrade", currentSwitch(disableSelfUpgrade),
+                                 text("usage_opt_no_self_upgrade"));
+        }
+        out.table.add(*basic);
+    } else if (level >= 1) {
+        auto download = group("usage_hdr_download_opts");
+        SourceUrl* src = &source;
+        auto tries = po::value<std::uint32_t>(&downloadRetryCount)
+                         ->default_value(downloadRetryCount)
+                         ->notifier([](std::uint32_t value) {
+                             if (static_cast<std::int32_t>(value) <= 0)
+                                 throw option_error("err_retry_arg", {"--tries"});
+                         });
+        download->add_options()
+            ("source", po::value<std::string>()->notifier([src](const std::string& v) { setSourceUrl(*src, v); }),
+             text("usage_opt_source"))
+            ("target", po::value<std::string>(&target), text("usage_opt_target"))
+            ("tries", tries, text("usage_opt_tries"));
+        if (full || parsing)
+            download->add_options()("ext-catalog-url", po::value<std::string>(&extCatalogUrl), text("usage_opt_ext"));
+
+        auto proxy = group("usage_hdr_proxy_opts");
+        proxy->add_options()
+            ("proxy-host", po::value<std::string>(&proxyHost), text("usage_opt_proxy_host"))
+            ("proxy-port", po::value<int>(&proxyPort), text("usage_opt_proxy_port"))
+            ("proxy-user", po::value<std::string>(&proxyUser), text("usage_opt_proxy_user"))
+            ("proxy-password", po::value<std::string>(&proxyPassword), text("usage_opt_proxy_pass"));
+
+        auto environment = group("usage_hdr_env_opts");
+        const struct {
+            const char* name;
+            os_override_t field;
+            const char* key;
+        } envOptions[] = {{"override-os-name", OS_NAME, "usage_opt_override_os_name"},
+                          {"override-os-vendor", OS_VENDOR, "usage_opt_override_os_vendor"},
+                          {"override-os-version", OS_VERSION, "usage_opt_override_os_version"},
+                          {"override-os-arch", OS_ARCH, "usage_opt_override_os_arch"},
+                          {"override-environment", OS_ENVIRONMENT, "usage_opt_override_env"}};
+        for (const auto& e : envOptions) {
+            std::string& field = os_override(e.field);
+            // Detecting the system while parsing would fix it before the overrides
+            // of this very command line are known: only the help asks for it.
+            const std::string shown = parsing ? field : detected_os_value(e.field);
+            environment->add_options()(e.name, po::value<std::string>(&field)->default_value(field, shown),
+                                       text(e.key));
+        }
+
+        auto skip = group("usage_hdr_skip_opts");
+        skip->add_options()("skip-components-check", currentSwitch(skipComponentsCheck), text("usage_opt_skip_examine"));
+        if (full || parsing)
+            skip->add_options()
+                ("skip-gpg-check", currentSwitch(skipGpgCheck), text("usage_opt_skip_gpg"))
+                ("skip-cleanup", currentSwitch(skipCleanup), text("usage_opt_skip_cleanup"))
+                ("disable-self-upgrade", currentSwitch(disableSelfUpgrade), text("usage_opt_no_self_upgrade"));
+
+        auto general = group("usage_hdr_general_opts");
+        general->add_options()
+            ("help", text("usage_opt_help"))
+            ("xml", currentSwitch(xml_output), text("usage_opt_xml"))
+            ("debug", currentSwitch(debug), text("usage_opt_debug"))
+            ("truncate-log", currentSwitch(truncateLog), text("usage_opt_truncate_log"))
+            ("separate-logs", currentSwitch(separateLogs), text("usage_opt_separate_log"))
+            ("email", po::value<std::string>(&notifyEmail), text("usage_opt_email"));
+        if (full || parsing) addVerboseAndCompletion(*general);
+
+        out.table.add(*download).add(*proxy).add(*environment);
+        const bool listing = w == "list" || w == "list-all";
+        if (!(listing && level == 1)) out.table.add(*skip);
+        out.table.add(*general);
+    }
+
+    if (parsing) {
+        po::options_description positional;
+        positional.add_options()("command", po::value<std::string>(&commandWord)->required(), "");
+        out.positional.add("command", 1);
+        if (w != "version" && w != "list-all") {
+            positional.add_options()("selector", po::value<std::vector<std::string>>(&selectors), "");
+            out.positional.add("selector", -1);
+        }
+        out.table.add(positional);
+    }
+}
+
+// ---- parsing
+
+void Options::parseCommand(int argc, char** argv) {
+    if (argc < 2 || argv[1][0] == '-') throw OM_INTERNAL_ERROR();
+    commandWord = argv[1];
+    strict = true;
+    const CommandSyntax::Row* row = CommandSyntax::find(commandWord);
+    if (!row) throw option_error("err_opt_unknown_command", {commandWord});
+    if (parseCommandLine(argc, argv)) (this->*(row->handler))();
+}
+
+bool Options::parseCommandLine(int argc, char** argv) {
+    CommandTable table;
+    buildCommandOptions(commandWord, PARSE_VERBOSITY, table);
+    po::options_description hidden;
+    hidden.add_options()("repatch", "")("skip-patch", "");
+    po::options_description all;
+    all.add(table.table).add(hidden);
+
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    po::variables_map parsed;
+    po::store(po::command_line_parser(args).options(all).positional(table.positional).run(), parsed);
+    parsedOptions = parsed;
+
+    for (const char* name : {"repatch", "skip-patch"})
+        if (parsedOptions.count(name))
+            Log(0) << fill_message(Messages::getMessage("warn_deprecated_option"), {std::string("--") + name});
+
+    if (parsedOptions.count("help")) {
+        if (parsedOptions.count("verbose")) verbosity = parsedOptions["verbose"].as<std::uint64_t>();
+        setMode("help", WM_COMMAND_HELP);
+        return false;
+    }
+    po::notify(parsedOptions);
+    return true;
+}
+
+bool Options::isGiven(const std::string& option) const {
+    auto it = parsedOptions.find(option);
+    return it != parsedOptions.end() && !it->second.defaulted();
+}
+
+bool Options::isSwitchOn(const std::string& option) const {
+    auto it = parsedOptions.find(option);
+    return it != parsedOptions.end() && it->second.as<bool>();
+}
+
+void Options::checkConflict(const std::string& first, const std::string& second) const {
+    if (isGiven(first) && isGiven(second))
+        throw po::error(fill_message(Messages::getMessage("err_opt_conflict"), {first, second}));
+}
+
+void Options::checkRequiresPreset(const std::string& option) const {
+    if (isGiven(option) && !isGiven("preset"))
+        throw po::error(fill_message(Messages::getMessage("err_opt_requires"), {option, "preset"}));
+}
+
+std::list<std::string> Options::getOptionList(const std::string& name) const {
+    std::list<std::string> out;
+    auto it = parsedOptions.find(name);
+    if (it == parsedOptions.end()) return out;
+    for (const auto& value : it->second.as<std::vector<std::string>>())
+        for (auto& item : split_list(value)) out.push_back(item);
+    return out;
+}
+
+// ---- parse-time handlers
+
+void Options::cmdVersion() {
+    setMode("version", WM_VERSION);
+}
+
+void Options::cmdHelp() {
+    setMode("help", selectors.size() == 1 ? WM_COMMAND_HELP : WM_COMMAND_LIST);
+}
+
+void Options::cmdListAll() {
+    setCommand("list-all", CMD_SHOW_ALL_RELEASES);
+}
+
+void Options::cmdList() {
+    checkConflict("presets", "components");
+    checkConflict("presets", "options");
+    checkConflict("presets", "sources");
+    checkConflict("sources", "components");
+    checkConflict("sources", "options");
+    // The command kind follows from the selectors, once the catalogue is known.
+    workMode = WM_COMMAND_LINE;
+}
+
+void Options::cmdInstall() {
+    checkConflict("preset", "components");
+    checkRequiresPreset("with");
+    checkRequiresPreset("without");
+    if (isSwitchOn("dry-run")) {
+        setCommand(commandWord, CMD_SHOW_PACKAGES);
+    } else {
+        setCommand(commandWord, CMD_CHANGE);
+        xml_status_prefix = "install_";
+    }
+    verb = VERB_INSTALL;
+}
+
+void Options::cmdUpgrade() {
+    setMode(commandWord, WM_COMMAND_LINE);
+    verb = VERB_UPGRADE;
+}
+
+void Options::cmdUpdate() {
+    setCommand(commandWord, isSwitchOn("dry-run") ? CMD_SHOW_PACKAGES : CMD_CHANGE);
+    verb = VERB_UPDATE;
+}
+
+void Options::cmdAddRemove() {
+    if (isSwitchOn("dry-run")) {
+        setCommand(commandWord, CMD_SHOW_PACKAGES);
+    } else {
+        setCommand(commandWord, CMD_CHANGE);
+        xml_status_prefix = "install_";
+    }
+    verb = VERB_ADD_REMOVE;
+}
+
+void Options::cmdStop() {
+    setMode(commandWord, WM_STOP);
+}
+
+// ---- help output
+
+void Options::printCommandHelp() {
+    std::string word = commandWord;
+    if (word == "help" && selectors.size() == 1) word = selectors.front();
+    CommandTable table;
+    buildCommandOptions(word, verbosity, table);
+
+    if (isSwitchOn("completion")) {
+        std::cout << "{\n";
+        bool first = true;
+        for (const auto& option : table.table.options()) {
+            if (!first) std::cout << ",\n";
+            first = false;
+            const bool flag = option->semantic()->min_tokens() == 0;
+            std::cout << "  \"--" << option->long_name() << "\": {\"flag\": " << (flag ? "true" : "false") << "}";
+        }
+        std::cout << "\n}" << std::endl;
+        return;
+    }
+
+    std::cout << Messages::getMessage("usage_cmd_prefix") << word << " " << table.syntax << "\n\n"
+              << table.help << "\n"
+              << table.table << "\n"
+              << table.hint << std::endl;
+}
+
+void Options::printCommands() const {
+    std::cout << Messages::getMessage("usage_commands") << std::flush;
+}
+
+void Options::printUsage() const {
+    for (const char* key : {"usage_header", "usage_install", "usage_remove", "usage_upgrade", "usage_selectors",
+                            "usage_list", "usage_feedback", "usage_download", "usage_proxy", "usage_override",
+                            "usage_no_warn", "usage_automation", "usage_web", "usage_console", "usage_obsolete",
+                            "usage_deprecated", "usage_logging", "usage_help", "usage_end"})
+        std::cout << Messages::getMessage(key);
+    std::cout << std::flush;
+}

@@ -1,0 +1,126 @@
+#include "installer/options/SettingsFile.h"
+
+#include <cctype>
+
+#include "common/Error.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "installer/options/Options.h"
+
+namespace settings_file {
+
+const char* const relativePath = ".omnisetup/options.ini";
+
+namespace {
+bool isBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isNameChar(char c, NameRule names) {
+    if (isLetter(c) || (c >= '0' && c <= '9') || c == '_') return true;
+    return names == SettingIds && c == '-';
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Reads the quoted word that begins at pos (a double quote) into out; pos ends
+// behind the closing quote. False when the text ends inside the word.
+bool readQuoted(const std::string& text, std::size_t& pos, bool decodeHex, std::string& out) {
+    ++pos;
+    while (pos < text.size()) {
+        char c = text[pos++];
+        if (c == '"') return true;
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (pos >= text.size()) return false;
+        c = text[pos++];
+        if (decodeHex && c == 'x' && pos + 1 < text.size() && hexValue(text[pos]) >= 0 &&
+            hexValue(text[pos + 1]) >= 0) {
+            out += static_cast<char>(hexValue(text[pos]) * 16 + hexValue(text[pos + 1]));
+            pos += 2;
+        } else {
+            out += c;
+        }
+    }
+    return false;
+}
+
+void skipBlanks(const std::string& line, std::size_t& pos) {
+    while (pos < line.size() && isBlank(line[pos])) ++pos;
+}
+}  // namespace
+
+bool parseLine(std::istream& in, std::string& name, std::string& value, NameRule names, bool decodeHex) {
+    name.clear();
+    value.clear();
+    std::string line;
+    while (std::getline(in, line)) {
+        std::size_t pos = 0;
+        skipBlanks(line, pos);
+        if (pos == line.size() || line[pos] == '#') continue;
+
+        const bool validStart = names == RcKeys ? isLetter(line[pos]) : isNameChar(line[pos], names);
+        if (!validStart) throw option_error("err_rc_param");
+        const std::size_t nameStart = pos;
+        while (pos < line.size() && isNameChar(line[pos], names)) ++pos;
+        name = line.substr(nameStart, pos - nameStart);
+
+        skipBlanks(line, pos);
+        if (pos == line.size() || line[pos] == '#') throw option_error("err_rc_line", {line});
+        if (line[pos] != '=') throw option_error("err_rc_eqsign", {line});
+        ++pos;
+        skipBlanks(line, pos);
+        if (pos == line.size() || line[pos] == '#') throw option_error("err_rc_value", {line});
+
+        std::string blanks;
+        while (pos < line.size()) {
+            if (isBlank(line[pos])) {
+                blanks += line[pos++];
+                continue;
+            }
+            if (line[pos] == '#') break;
+            value += blanks;
+            blanks.clear();
+            // One word; a word right behind a quoted one (no blank between) is joined to it.
+            do {
+                if (line[pos] == '"') {
+                    if (!readQuoted(line, pos, decodeHex, value)) {
+                        error e(0, 1, 1, 0);
+                        e << Messages::getMessage("err_noquote_closed");
+                        throw e;
+                    }
+                } else {
+                    while (pos < line.size() && !isBlank(line[pos]) && line[pos] != '#') value += line[pos++];
+                }
+            } while (pos < line.size() && !isBlank(line[pos]) && line[pos] != '#');
+        }
+        return true;
+    }
+    name.clear();
+    value.clear();
+    return false;
+}
+
+std::string quoteValue(const std::string& value) {
+    return quote_c_string(value);
+}
+
+bool unquoteValue(const std::string& quoted, std::string& value) {
+    value.clear();
+    std::size_t pos = 0;
+    if (quoted.empty() || quoted[0] != '"') return false;
+    return readQuoted(quoted, pos, true, value) && pos == quoted.size();
+}
+
+}  // namespace settings_file

@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <boost/filesystem.hpp>
+#include <boost/format.hpp>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "common/Error.h"
+#include "common/FileOps.h"
+#include "common/Log.h"
+#include "common/Messages.h"
+#include "common/Sandbox.h"
+
+namespace {
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream os;
+    os << in.rdbuf();
+    return os.str();
+}
+
+void write_file(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// The first words of a key's text before its first field: enough to tell which
+// key an error used without depending on the catalogue's wording.
+std::string key_head(const char* key) {
+    std::string text = Messages::getMessage(key);
+    return text.substr(0, text.find('%'));
+}
+
+std::size_t entries_in(const std::string& dir) {
+    std::size_t n = 0;
+    for (boost::filesystem::directory_iterator it(dir), end; it != end; ++it) ++n;
+    return n;
+}
+
+class FileOps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Messages::setLocale("en_US");  // build the store before the log is reset
+        Log::resetForTesting();
+        Log::consoleLevel = -1;
+        Log::recordLevel = 3;
+        char tmpl[] = "/tmp/omnisetup-fileops-XXXXXX";
+        dir = ::mkdtemp(tmpl);
+    }
+    void TearDown() override {
+        boost::filesystem::remove_all(dir);
+        Log::resetForTesting();
+    }
+    std::string dir;
+};
+
+}  // namespace
+
+TEST_F(FileOps, ExistsKnowsOnlyHttpAndFtpAsRemote) {
+    write_file(dir + "/f", "x");
+    EXPECT_TRUE(fileops::exists(dir + "/f"));
+    EXPECT_FALSE(fileops::exists(dir + "/missing"));
+    EXPECT_FALSE(fileops::exists("http://" + dir + "/f"));
+    EXPECT_FALSE(fileops::exists("ftp://example/f"));
+    ASSERT_EQ(::chdir(dir.c_str()), 0);
+    ::mkdir("https:", 0755);
+    ::mkdir("https:/host", 0755);
+    write_file("https:/host/f", "x");
+    EXPECT_TRUE(fileops::exists("https://host/f"));  // a local relative path
+    ASSERT_EQ(::chdir("/"), 0);
+    EXPECT_EQ(Log::record.str(), "fileops::exists: " + dir + "/f - yes\nfileops::exists: " + dir +
+                                     "/missing - no\nfileops::exists: http://" + dir +
+                                     "/fno (not local)\nfileops::exists: ftp://example/fno (not local)\n"
+                                     "fileops::exists: https://host/f - yes\n");
+}
+
+TEST_F(FileOps, KindTests) {
+    write_file(dir + "/f", "x");
+    EXPECT_TRUE(fileops::is_file(dir + "/f"));
+    EXPECT_FALSE(fileops::is_directory(dir + "/f"));
+    EXPECT_TRUE(fileops::is_directory(dir));
+    EXPECT_FALSE(fileops::is_file(dir));
+    EXPECT_FALSE(fileops::is_file(dir + "/missing"));
+    EXPECT_FALSE(fileops::is_directory(dir + "/missing"));
+    EXPECT_TRUE(fileops::is_file("/dev/null"));  // a device counts as a file
+}
+
+TEST_F(FileOps, RemoveOfMissingPathOnlyLogs) {
+    EXPECT_NO_THROW(fileops::remove(dir + "/missing"));
+    EXPECT_EQ(Log::record.str(), "fileops::remove(" + dir + "/missing)\n");
+    write_file(dir + "/f", "x");
+    fileops::remove(dir + "/f");
+    EXPECT_FALSE(boost::filesystem::exists(dir + "/f"));
+    ASSERT_EQ(::symlink("nowhere", (dir + "/dangling").c_str()), 0);
+    fileops::remove(dir + "/dangling");
+    EXPECT_FALSE(boost::filesystem::is_symlink(dir + "/dangling"));
+}
+
+TEST_F(FileOps, RemoveOfNonEmptyDirectoryRaises) {
+    ::mkdir((dir + "/d").c_str(), 0755);
+    write_file(dir + "/d/f", "x");
+    try {
+        fileops::remove(dir + "/d");
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.e_class, 4);
+        EXPECT_EQ(e.e_rep, 1);
+        EXPECT_EQ(e.e_sys, 1);
+        EXPECT_EQ(e.e_supp, 2);
+        EXPECT_EQ(e.getMessage().find(key_head("err_rmfile2")), 0u) << e.getMessage();
+    }
+}
+
+TEST_F(FileOps, RemoveAllRenameSizesAndTimes) {
+    ::mkdir((dir + "/d").c_str(), 0755);
+    write_file(dir + "/d/a", "12345");
+    write_file(dir + "/d/b", "");
+    EXPECT_EQ(fileops::file_size(dir + "/d/a"), 5u);
+    EXPECT_GT(fileops::last_write_time(dir + "/d/a"), 1600000000);
+    EXPECT_THROW(fileops::file_size(dir + "/none"), boost::filesystem::filesystem_error);
+    fileops::rename(dir + "/d/a", dir + "/d/c");
+    EXPECT_EQ(read_file(dir + "/d/c"), "12345");
+    EXPECT_THROW(fileops::rename(dir + "/none", dir + "/x"), boost::filesystem::filesystem_error);
+    EXPECT_EQ(fileops::remove_all(dir + "/d"), 3u);
+    EXPECT_FALSE(boost::filesystem::exists(dir + "/d"));
+}
+
+TEST_F(FileOps, CreateDirectoryMakesMissingParents) {
+    ::umask(022);
+    EXPECT_TRUE(fileops::create_directory(dir + "/a/b//c/"));
+    struct stat st;
+    ASSERT_EQ(::stat((dir + "/a/b/c").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    EXPECT_FALSE(fileops::create_directory(dir + "/a/b/c"));
+    EXPECT_TRUE(fileops::create_directory("relative-dir-test"));
+    EXPECT_TRUE(boost::filesystem::is_directory("relative-dir-test"));
+    boost::filesystem::remove("relative-dir-test");
+}
+
+TEST_F(FileOps, CreateDirectoryThroughAFileRaisesForTheWholePath) {
+    ::mkdir((dir + "/a").c_str(), 0755);
+    write_file(dir + "/a/b", "x");
+    try {
+        fileops::create_directory(dir + "/a/b/c");
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.e_class, 4);
+        EXPECT_EQ(e.e_supp, 2);
+        EXPECT_EQ(e.getMessage().find(key_head("err_mkdir")), 0u);
+    }
+    EXPECT_NE(Log::record.str().find("Can't create directory " + dir + "/a/b/c: error in create " + dir +
+                                     "/a/b: File exists\n"),
+              std::string::npos)
+        << Log::record.str();
+}
+
+TEST_F(FileOps, CreateEmptyFileTruncatesWith0600) {
+    ::umask(022);
+    write_file(dir + "/f", "old");
+    ::chmod((dir + "/f").c_str(), 0644);
+    fileops::create_empty_file(dir + "/f");
+    EXPECT_EQ(fileops::file_size(dir + "/f"), 0u);
+    fileops::create_empty_file(dir + "/g");
+    struct stat st;
+    ASSERT_EQ(::stat((dir + "/g").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    try {
+        fileops::create_empty_file(dir + "/no/such/dir");
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.e_rep, 2);
+        EXPECT_EQ(e.getMessage().find(key_head("err_filewrite1")), 0u);
+    }
+}
+
+struct PathCase {
+    std::string text, dir, base;
+};
+
+TEST(PathTexts, DirnameAndBasename) {
+    const PathCase cases[] = {{"/a/b", "/a", "b"}, {"/a", "", "a"},   {"a", "", "a"},
+                              {"/a/", "/a", ""},   {"", "", ""},      {"a/b/c.txt", "a/b", "c.txt"},
+                              {"//x", "/", "x"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(fileops::dirname(c.text), c.dir) << c.text;
+        EXPECT_EQ(path_dirname(c.text), c.dir) << c.text;
+        EXPECT_EQ(fileops::basename(c.text), c.base) << c.text;
+        EXPECT_EQ(path_basename(c.text), c.base) << c.text;
+    }
+    EXPECT_EQ(append_trailing_char("a", '/'), "a/");
+    EXPECT_EQ(append_trailing_char("a/", '/'), "a/");
+    EXPECT_EQ(append_trailing_char("", '/'), "/");
+    EXPECT_EQ(strip_trailing_char("a//", '/'), "a");
+    EXPECT_EQ(strip_trailing_char("//", '/'), "");
+    EXPECT_EQ(strip_trailing_char("a/b", '/'), "a/b");
+}
+
+TEST_F(FileOps, CopyReplacesTheTarget) {
+    std::string big(300000, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
+    write_file(dir + "/src", big);
+    write_file(dir + "/dst", "old contents");
+    fileops::copy_file(dir + "/src", dir + "/dst");
+    EXPECT_EQ(read_file(dir + "/dst"), big);
+    fileops::copy_file(dir + "/src", dir + "/new");
+    EXPECT_EQ(read_file(dir + "/new"), big);
+    EXPECT_EQ(entries_in(dir), 3u);  // no temporary files left
+    EXPECT_NE(Log::record.str().find("fileops::copy_file(" + dir + "/src, " + dir + "/dst)\n"), std::string::npos);
+}
+
+TEST_F(FileOps, CopyRefusesMissingAndDirectorySources) {
+    try {
+        fileops::copy_file(dir + "/missing", dir + "/dst");
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.e_class, 4);
+        EXPECT_EQ(e.getMessage().find(key_head("err_copy1")), 0u);
+    }
+    try {
+        fileops::copy_file(dir, dir + "/dst");
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.getMessage().find(key_head("err_copy2")), 0u);
+    }
+}
+
+TEST_F(FileOps, CopyOntoNonEmptyDirectoryRaisesTheRemovalError) {
+    write_file(dir + "/src", "x");
+    ::mkdir((dir + "/dst").c_str(), 0755);
+    write_file(dir + "/dst/keep", "k");
+    try {
+        fileops::copy_file(dir + "/src", dir + "/dst");
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.getMessage().find(key_head("err_rmfile2")), 0u);
+    }
+    EXPECT_EQ(read_file(dir + "/dst/keep"), "k");
+}
+
+// A source that opens but fails to read: the old target must stay as it was.
+TEST_F(FileOps, CopyWithUnreadableSourceKeepsTheOldTarget) {
+    write_file(dir + "/dst", "old contents");
+    try {
+        fileops::copy_file("/proc/self/mem", dir + "/dst");
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.e_class, 4);
+        EXPECT_EQ(e.e_rep, 2);
+        EXPECT_EQ(e.getMessage().find(key_head("err_fileread2")), 0u) << e.getMessage();
+    }
+    EXPECT_EQ(read_file(dir + "/dst"), "old contents");
+    EXPECT_EQ(entries_in(dir), 1u);
+}
+
+// A full target file system (a tiny tmpfs in a private mount namespace).
+TEST(FileOpsFull, CopyOntoFullFileSystemKeepsTheOldTarget) {
+    std::string verdict = sandbox::run({true, false}, [] {
+        sandbox::Checks c;
+        Log::consoleLevel = -1;
+        ::mkdir("/tmp/small", 0755);
+        if (::mount("tmpfs", "/tmp/small", "tmpfs", 0, "size=64k") != 0) return std::string("mount small");
+        {
+            std::ofstream("/tmp/src", std::ios::binary) << std::string(1 << 20, 'z');
+            std::ofstream("/tmp/small/dst", std::ios::binary) << "old contents";
+        }
+        try {
+            fileops::copy_file("/tmp/src", "/tmp/small/dst");
+            c.yes(false, "copy onto a full file system raised nothing");
+        } catch (const error& e) {
+            c.eq(e.e_class, 4, "class");
+            c.eq(e.e_rep, 2, "rep");
+            c.eq(e.getMessage().find(key_head("err_filewrite2")), std::size_t(0), "key of " + e.getMessage());
+        }
+        c.eq(read_file("/tmp/small/dst"), std::string("old contents"), "old target");
+        c.eq(entries_in("/tmp/small"), std::size_t(1), "entries in the target directory");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
+}
+
+TEST_F(FileOps, CopySyncedCopiesAndNamesItsFailures) {
+    write_file(dir + "/src", std::string(10000, 'a'));
+    copy_file_synced(dir + "/src", dir + "/dst");
+    EXPECT_EQ(read_file(dir + "/dst"), std::string(10000, 'a'));
+    const struct {
+        std::string from, to;
+        const char* key;
+    } failures[] = {{dir + "/missing", dir + "/x", "err_fileread1"},
+                    {dir + "/src", dir + "/no/such/x", "err_filewrite1"},
+                    {"/proc/self/mem", dir + "/x", "err_fileread2"},
+                    {dir + "/src", "/dev/full", "err_filewrite2"}};
+    for (const auto& f : failures) {
+        try {
+            copy_file_synced(f.from, f.to);
+            ADD_FAILURE() << f.key << ": no error";
+        } catch (const error& e) {
+            EXPECT_EQ(e.e_class, 4) << f.key;
+            EXPECT_EQ(e.e_rep, 2) << f.key;
+            EXPECT_EQ(e.getMessage().find(key_head(f.key)), 0u) << f.key << ": " << e.getMessage();
+        }
+    }
+}
+
+TEST_F(FileOps, StdioFileOpensAndReportsOpenFailures) {
+    write_file(dir + "/f", "line\n");
+    {
+        StdioFile f(dir + "/f", "r");
+        char buf[16];
+        ASSERT_NE(std::fgets(buf, sizeof buf, f), nullptr);
+        EXPECT_STREQ(buf, "line\n");
+    }
+    for (const char* mode : {"r", "w"}) {
+        try {
+            StdioFile f(dir + "/no/such", mode);
+            ADD_FAILURE() << "no error";
+        } catch (const error& e) {
+            EXPECT_EQ(e.getMessage().find(key_head(mode[0] == 'w' ? "err_filewrite1" : "err_fileread1")), 0u);
+        }
+    }
+}
+
+TEST_F(FileOps, StdioFileCloseFailureRaisesWhenNothingElseIsInFlight) {
+    try {
+        StdioFile f("/dev/full", "w");
+        std::fputs("data that cannot be flushed", f);
+    } catch (const error& e) {
+        EXPECT_EQ(e.e_class, 4);
+        EXPECT_EQ(e.getMessage().find(key_head("err_filewrite2")), 0u);
+        return;
+    }
+    FAIL() << "a failed close raised nothing";
+}
+
+TEST_F(FileOps, StdioFileCloseFailureDuringUnwindingIsOnlyLogged) {
+    Log::recordLevel = 1;
+    try {
+        StdioFile f("/dev/full", "w");
+        std::fputs("data that cannot be flushed", f);
+        throw std::runtime_error("first failure");
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "first failure");
+    }
+    EXPECT_EQ(Log::record.str().find("Warning: " + key_head("err_filewrite2")), 0u) << Log::record.str();
+}
+
+TEST_F(FileOps, FileContainsLine) {
+    write_file(dir + "/f", "first\n  second line \t\nthird");
+    EXPECT_TRUE(file_contains_line(dir + "/f", "second line"));
+    EXPECT_TRUE(file_contains_line(dir + "/f", "  third\n"));
+    EXPECT_FALSE(file_contains_line(dir + "/f", "second"));
+    EXPECT_THROW(file_contains_line(dir + "/missing", "x"), error);
+}
+
+TEST_F(FileOps, ExistsReportsAFailingCall) {
+    // A link to itself cannot be followed: the call fails with ELOOP.
+    ASSERT_EQ(::symlink("loop", (dir + "/loop").c_str()), 0);
+    EXPECT_FALSE(fileops::exists(dir + "/loop"));
+    EXPECT_EQ(Log::record.str(), "fileops::exists: " + dir + "/loop -  Too many levels of symbolic links\n");
+    EXPECT_FALSE(fileops::is_directory(dir + "/loop"));
+    EXPECT_FALSE(fileops::is_file(dir + "/loop"));
+}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/Error.h"
+#include "common/InternedNames.h"
+#include "common/Log.h"
+#include "common/Repository.h"
+#include "common/SystemSources.h"
+#include "common/Sandbox.h"
+
+namespace {
+
+std::string run(const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class SystemSourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::resetForTesting(); }
+    void TearDown() override { Log::resetForTesting(); }
+};
+
+// The real dpkg database of this machine, read the way the installer reads it.
+// Reading publishes a progress step (the status segment and its lock file), so the
+// reads run in a child with private mounts and private System V IPC.
+std::string debianScenario() {
+    Repository repo;
+    SourceSysDeb src(&repo);
+    repo.getBriefPackagesInfo();
+    std::ostringstream failures;
+    const std::string expected = run("dpkg-query -W -f='${Version}' dpkg");
+    Package* dpkg = repo.findInstalled(internName("dpkg"));
+    if (expected.empty() || !dpkg) return "dpkg not found";
+    if (dpkg->getVersion()->toString() != expected)
+        failures << "version " << dpkg->getVersion()->toString() << " != " << expected << "\n";
+    if (dpkg->getSource() != &src || dpkg->getType() != 's') failures << "source or type\n";
+
+    const long count = std::atol(run("dpkg-query -W -f='${Status}\\n' | grep -cE '^(install|hold) ok'").c_str());
+    if (static_cast<long>(repo.getPackages().size()) != count)
+        failures << "count " << repo.getPackages().size() << " != " << count << "\n";
+
+    if (repo.getSystemPackageVersion("dpkg") != expected.substr(0, expected.find('-'))) failures << "direct version\n";
+    if (!src.getPkgVersionFromSystemDirectly("no-such-package-omtest").empty()) failures << "missing package\n";
+    return failures.str();
+}
+
+TEST_F(SystemSourcesTest, DebianBriefReadMatchesDpkgQuery) {
+    if (system("command -v dpkg-query >/dev/null 2>&1") != 0) GTEST_SKIP() << "no dpkg-query";
+    sandbox::Options opt;
+    opt.mountNamespace = true;
+    opt.ipcNamespace = true;
+    EXPECT_EQ(sandbox::run(opt, debianScenario), "");
+}
+
+TEST_F(SystemSourcesTest, PackageNamesFromTheCatalogueNeverReachTheShell) {
+    char dir[] = "/tmp/om_inject_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string marker = std::string(dir) + "/ran";
+    Repository repo;
+    SourceSysDeb deb(&repo);
+    SourceSysRPM rpm(&repo);
+    for (const std::string& name : {"dpkg; touch " + marker, "x' ; touch " + marker + " ; '", "$(touch " + marker + ")",
+                                    "`touch " + marker + "`"}) {
+        EXPECT_EQ(deb.getPkgVersionFromSystemDirectly(name), "") << name;
+        EXPECT_EQ(rpm.getPkgVersionFromSystemDirectly(name), "") << name;
+    }
+    EXPECT_NE(access(marker.c_str(), F_OK), 0) << "a package name ran a command";
+    rmdir(dir);
+}
+
+// Everything that checks the RPM side runs in a child with a private /tmp (tmpfs)
+// and a scratch RPM database under a scratch HOME; it writes what went wrong to fd.
+std::string rpmScenario() {
+    std::ostringstream failures;
+    auto check = [&](bool ok, const std::string& what) {
+        if (!ok) failures << what << "\n";
+    };
+    const std::string home = "/tmp/home";
+    mkdir(home.c_str(), 0700);
+    setenv("HOME", home.c_str(), 1);
+    const std::string spec = std::string(OMNISETUP_FIXTURES_DIR) + "/net/omtest.spec";
+    if (system(("rpmbuild -bb --quiet --define '_topdir /tmp/top' '" + spec + "' >/tmp/build.log 2>&1").c_str()) != 0)
+        return "rpmbuild failed: " + readFile("/tmp/build.log");
+    if (system("rpm --initdb && rpm -i --justdb --nodeps --noscripts /tmp/top/RPMS/noarch/*.rpm 2>/dev/null") != 0)
+        return "rpm could not fill the scratch database";
+
+    // Another user has planted a link at the cache file's name.
+    std::ofstream("/tmp/victim") << "untouched";
+    check(symlink("/tmp/victim", SourceSysRPM::cacheFile) == 0, "cannot plant the link");
+
+    {
+        Repository repo;
+        SourceSysRPM src(&repo);
+        repo.getBriefPackagesInfo();
+        check(repo.getPackages().size() == 2, "brief read: not two packages");
+        Package* briefA = repo.findInstalled(internName("omtest-a"));
+        check(briefA && briefA->getFile().find("system_installed_brief_") == 0, "brief read: no brief record");
+        check(briefA && briefA->getRequires().empty(), "brief read has requirements");
+        repo.getFullPackagesInfo();
+
+        check(readFile("/tmp/victim") == "untouched", "the planted link was followed");
+        struct stat st;
+        check(lstat(SourceSysRPM::cacheFile, &st) == 0 && S_ISREG(st.st_mode), "cache file is not a regular file");
+        check((st.st_mode & 0777) == 0600, "cache file mode is not 0600");
+        check(readFile(SourceSysRPM::cacheFile).find("N:omtest-a") != std::string::npos, "cache file lacks rpm's output");
+
+        check(repo.getPackages().size() == 2, "full read: not two packages");
+        Package* a = repo.findInstalled(internName("omtest-a"));
+        check(a != nullptr, "omtest-a missing");
+        if (a) {
+            check(a->getVersion()->toString() == "3:1.0-2", "omtest-a version " + a->getVersion()->toString());
+            check(a->getFile().find("system_installed_omtest-a") == 0, "full record did not replace brief one");
+            check(std::string(a->getArch()) == "noarch", "omtest-a arch");
+            check(a->getSource() == &src && a->getType() == 's', "omtest-a source or type");
+            bool requiresB = false;
+            for (const auto& r : a->getRequires()) requiresB = requiresB || r->getName() == "omtest-b";
+            check(requiresB, "omtest-a lost its requirement");
+            bool regular = false, link = false;
+            for (const auto& p : a->getProvides()) {
+                auto* f = dynamic_cast<DependencyFile*>(p.get());
+                if (!f) continue;
+                if (f->getName() == "/opt/omtest/a.txt") regular = f->isRegular() && f->getDigest() != nullptr;
+                if (f->getName() == "/opt/omtest/link") link = std::string(f->getLinkTarget()) == "a.txt";
+            }
+            check(regular, "file provide with digest missing");
+            check(link, "link provide missing");
+        }
+        check(repo.findLatestProvider("omtest-cap") == a, "provide omtest-cap");
+        check(repo.getSystemPackageVersion("omtest-a") == "1.0", "direct version of omtest-a");
+        check(src.getPkgVersionFromSystemDirectly("omtest-missing").empty(), "direct version of a missing package");
+    }
+
+    // A forged list left at the name is never read: the file is made anew.
+    unlink(SourceSysRPM::cacheFile);
+    std::ofstream(SourceSysRPM::cacheFile) << "N:forged\nV:1\nX:\n";
+    {
+        Repository repo;
+        SourceSysRPM src(&repo);
+        repo.getFullPackagesInfo();
+        check(repo.findLatest("forged") == nullptr, "a forged cache file was read");
+        check(repo.getPackages().size() == 2, "second full read: not two packages");
+    }
+    return failures.str();
+}
+
+TEST_F(SystemSourcesTest, RpmReadsScratchDatabaseAndCreatesCacheFileSafely) {
+    if (system("command -v rpmbuild >/dev/null 2>&1") != 0) GTEST_SKIP() << "no rpmbuild";
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        close(fds[0]);
+        std::string report;
+        if (unshare(CLONE_NEWNS | CLONE_NEWIPC) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", "/tmp", "tmpfs", 0, "size=64m,mode=1777") != 0) {
+            report = "no private /tmp";
+        } else {
+            try {
+                report = rpmScenario();
+            } catch (const error& e) {
+                report = "error: " + e.getMessage();
+            } catch (const std::exception& e) {
+                report = std::string("exception: ") + e.what();
+            }
+        }
+        if (write(fds[1], report.data(), report.size()) < 0) _exit(3);
+        _exit(report.empty() ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string report;
+    char buf[1024];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0) report.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_EQ(report, "");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace

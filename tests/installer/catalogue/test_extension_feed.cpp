@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "common/Error.h"
+#include "common/Log.h"
+#include "common/Messages.h"
+#include "installer/catalogue/Downloader.h"
+#include "installer/catalogue/ExtensionFeed.h"
+#include "installer/catalogue/TestHttpServer.h"
+#include "installer/options/Options.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The fixed beginning of a message text, before its first field.
+std::string textBeforeFields(const char* key) {
+    const std::string text = Messages::getMessage(key);
+    return text.substr(0, text.find('%'));
+}
+
+const char* const kRequest = "/api/v4/packages?platform=unix&version=18.0.61&om-compatible";
+
+class ExtensionFeedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::resetForTesting();
+        Log::recordLevel = 2;
+        home = fs::temp_directory_path() / ("om_feed_" + std::to_string(getpid()));
+        fs::create_directories(home);
+        Options::setHomeDirForTesting(home.string());
+        char arg0[] = "omnisetup";
+        char* argv[] = {arg0, nullptr};
+        try {
+            Options::rebuildForTesting(1, argv);
+        } catch (...) {
+        }
+        Options::instance().downloadRetryCount = 1;
+        saved = downloader_internal::timing();
+        downloader_internal::timing().sleep = [](unsigned) {};
+        server.server.Get("/api/v4/packages", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(body, "application/json");
+        });
+        server.start();
+    }
+    void TearDown() override {
+        downloader_internal::timing() = saved;
+        server.stop();
+        fs::remove_all(home);
+        Log::resetForTesting();
+    }
+
+    ExtCatalog::FeedTable load(const std::string& base) {
+        ExtCatalog::Feed feed(base);
+        return feed.load("unix", "18.0.61");
+    }
+
+    size_t itemWarnings() const {
+        const std::string log = Log::record.str();
+        const std::string key = textBeforeFields("err_ext_catalog_feed_parse_item");
+        size_t n = 0;
+        for (size_t p = log.find(key); p != std::string::npos; p = log.find(key, p + 1)) ++n;
+        return n;
+    }
+
+    std::string body;
+    TestHttpServer server;
+    fs::path home;
+    downloader_internal::Timing saved;
+};
+
+TEST_F(ExtensionFeedTest, RequestPathIsTheSameWithAndWithoutSlash) {
+    body = "[]";
+    EXPECT_TRUE(load(server.base("")).empty());
+    std::string noSlash = server.base("");
+    noSlash.pop_back();
+    EXPECT_TRUE(load(noSlash).empty());
+    EXPECT_EQ(server.requests(), (std::vector<std::string>{kRequest, kRequest}));
+    EXPECT_EQ(itemWarnings(), 0u);
+}
+
+TEST_F(ExtensionFeedTest, ReadsItemsKeepsFirstOfDuplicateAndSkipsBadOnes) {
+    body = R"([
+        {"code": "b", "name": "Bee", "download_url": "http://x/b.zip", "extra": 1},
+        {"code": "a", "name": "Ay", "download_url": "http://x/a.zip"},
+        {"code": "a", "name": "Second", "download_url": "http://x/a2.zip"},
+        {"code": "c", "name": "No URL"},
+        "not an object",
+        {"code": "d", "name": "Dee", "download_url": "http://x/d.zip"}
+    ])";
+    auto table = load(server.base(""));
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table["a"].name, "Ay");
+    EXPECT_EQ(table["a"].downloadUrl, "http://x/a.zip");
+    EXPECT_EQ(table["b"].downloadUrl, "http://x/b.zip");
+    EXPECT_EQ(table["d"].name, "Dee");
+    EXPECT_EQ(table.count("c"), 0u);
+    EXPECT_EQ(itemWarnings(), 3u);  // the duplicate, the item without URL, the text
+    EXPECT_NE(Log::record.str().find("duplicate of 'code' attribute has been detected"), std::string::npos);
+}
+
+TEST_F(ExtensionFeedTest, NonJsonIsParseErrorAndNullIsEmpty) {
+    body = "<html>maintenance</html>";
+    try {
+        load(server.base(""));
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.e_class, 4);
+        EXPECT_EQ(e.lines.front().find(textBeforeFields("err_ext_catalog_feed_parse")), 0u);
+    }
+    body = "null";
+    EXPECT_TRUE(load(server.base("")).empty());
+}
+
+TEST_F(ExtensionFeedTest, DownloadErrorsPassThrough) {
+    EXPECT_THROW(ExtCatalog::Feed(server.base("missing/")).load("unix", "1"), http_error);
+    EXPECT_THROW(ExtCatalog::Feed(std::shared_ptr<ExtCatalog::IFeedDownloader>()), error);
+    EXPECT_THROW(ExtCatalog::CurlFeedDownloader(""), error);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "installer/options/support_options.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include <boost/filesystem.hpp>
+
+#include "common/Log.h"
+#include "common/Messages.h"
+#include "installer/options/OsOverrides.h"
+
+void OptionsTest::SetUp() {
+    for (const char* name : {"XDG_CONFIG_HOME", "WEB_SECRET", "TAVIX_INSTALLER_DEBUG", "OM_WEB_UI_DEFAULT_PAGE_OVERRIDE"})
+        unsetenv(name);
+    char pattern[] = "/tmp/omnisetup-options-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    home = pattern;
+    Options::setHomeDirForTesting(home);
+    xml_output = false;
+    no_clear = false;
+    xml_status_prefix.clear();
+    for (int i = OS_NAME; i <= OS_ENVIRONMENT; ++i) os_override(static_cast<os_override_t>(i)).clear();
+    Log::resetForTesting();
+}
+
+void OptionsTest::TearDown() {
+    Options::setHomeDirForTesting(std::string());
+    boost::system::error_code ec;
+    boost::filesystem::remove_all(home, ec);
+}
+
+Options& OptionsTest::parse(const std::vector<std::string>& args) {
+    std::vector<std::string> all{"installer"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    return Options::rebuildForTesting(static_cast<int>(all.size()), argv.data());
+}
+
+ParseFailure OptionsTest::parseFailure(const std::vector<std::string>& args) {
+    ParseFailure f;
+    try {
+        parse(args);
+    } catch (const error& e) {
+        f.thrown = true;
+        f.isError = true;
+        f.eClass = e.e_class;
+        f.text = e.getMessage();
+    } catch (const std::exception& e) {
+        f.thrown = true;
+        f.text = e.what();
+    }
+    return f;
+}
+
+std::string OptionsTest::writeHomeFile(const std::string& relative, const std::string& content) {
+    const std::string path = home + "/" + relative;
+    boost::filesystem::create_directories(boost::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+std::string OptionsTest::message(const char* key, const std::vector<std::string>& fields) {
+    return fill_message(Messages::getMessage(key), fields) + "\n";
+}
+
+std::string OptionsTest::logText() {
+    return Log::preOpenBuffer.str();
+}
+
+std::string run_shell(const std::string& command, int* status) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    const int rc = pclose(p);
+    if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return out;
+}

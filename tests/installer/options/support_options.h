@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "installer/options/Options.h"
+
+// What building a store from an argument vector threw, if anything.
+struct ParseFailure {
+    bool thrown = false;
+    bool isError = false;  // an `error`; otherwise another exception (the option library's)
+    int eClass = -1;
+    std::string text;      // error::getMessage() or what()
+};
+
+// Each test gets a fresh scratch home directory (through the store's home seam),
+// a clean environment and fresh process-wide option values.
+class OptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds a fresh store from "installer" + args.
+    Options& parse(const std::vector<std::string>& args);
+    // Builds a store that must fail; returns what it threw.
+    ParseFailure parseFailure(const std::vector<std::string>& args);
+    // Writes a file under the scratch home (parents created); returns its path.
+    std::string writeHomeFile(const std::string& relative, const std::string& content);
+    // The text of a message key with its fields filled, as an `error` line shows it.
+    static std::string message(const char* key, const std::vector<std::string>& fields = {});
+    // Level 0-2 lines written since SetUp (the log has no file in tests).
+    static std::string logText();
+
+    std::string home;
+};
+
+// Runs a command through /bin/sh and returns its standard output.
+std::string run_shell(const std::string& command, int* status = nullptr);

@@ -1,0 +1,249 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "common/Log.h"
+#include "common/Messages.h"
+#include "installer/options/OsOverrides.h"
+#include "installer/options/support_options.h"
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+class CommandSyntaxTest : public OptionsTest {
+protected:
+    std::string helpOf(const std::vector<std::string>& args) {
+        Options& o = parse(args);
+        EXPECT_EQ(o.workMode, WM_COMMAND_HELP);
+        ::testing::internal::CaptureStdout();
+        o.printCommandHelp();
+        return ::testing::internal::GetCapturedStdout();
+    }
+};
+
+TEST_F(CommandSyntaxTest, AcceptedCommands) {
+    struct Case {
+        std::vector<std::string> args;
+        std::function<void(Options&)> check;
+    } cases[] = {
+        {{"install"},
+         [](Options& o) {
+             EXPECT_EQ(o.workMode, WM_COMMAND_LINE);
+             EXPECT_EQ(o.commandKind, CMD_CHANGE);
+             EXPECT_EQ(o.verb, VERB_INSTALL);
+             EXPECT_EQ(xml_status_prefix, "install_");
+             EXPECT_TRUE(o.strict);
+             EXPECT_EQ(o.commandWord, "install");
+         }},
+        {{"install", "--dry-run"},
+         [](Options& o) {
+             EXPECT_EQ(o.commandKind, CMD_SHOW_PACKAGES);
+             EXPECT_EQ(xml_status_prefix, "");
+         }},
+        {{"install", "tavix", "testing", "--preset", "Full", "--with", "x", "y,z", "--with", "\"a,b\"", "--without",
+          "w"},
+         [](Options& o) {
+             EXPECT_THAT(o.selectors, ElementsAre("tavix", "testing"));
+             EXPECT_THAT(o.getOptionList("with"), ElementsAre("x", "y", "z", "a,b"));
+             EXPECT_THAT(o.getOptionList("without"), ElementsAre("w"));
+             EXPECT_TRUE(o.getOptionList("components").empty());
+         }},
+        {{"install", "--compon", "a"},  // an unambiguous prefix ("--comp" also fits "--completion")
+         [](Options& o) { EXPECT_THAT(o.getOptionList("components"), ElementsAre("a")); }},
+        {{"install", "--options", "a=1", "b-c=\"x y\"", "--source", "ftp://m.example", "--xml", "--tries", "+2"},
+         [](Options& o) {
+             EXPECT_EQ(o.parsedOptions["options"].as<std::vector<std::string>>().size(), 2u);
+             EXPECT_EQ(o.source.url, "ftp://m.example/");
+             EXPECT_TRUE(xml_output);
+             EXPECT_EQ(o.downloadRetryCount, 2u);
+         }},
+        {{"install", "--override-os-arch", "i686"}, [](Options&) { EXPECT_EQ(os_override(OS_ARCH), "i686"); }},
+        {{"list", "--components", "--options"},
+         [](Options& o) {
+             EXPECT_EQ(o.workMode, WM_COMMAND_LINE);
+             EXPECT_EQ(o.commandKind, CMD_NONE);
+             EXPECT_TRUE(o.showOptions);
+         }},
+        {{"list-all"}, [](Options& o) { EXPECT_EQ(o.commandKind, CMD_SHOW_ALL_RELEASES); }},
+        {{"upgrade", "--dry-run"},
+         [](Options& o) {
+             EXPECT_EQ(o.workMode, WM_COMMAND_LINE);
+             EXPECT_EQ(o.verb, VERB_UPGRADE);
+         }},
+        {{"update", "--panel-only", "--dry-run"},
+         [](Options& o) {
+             EXPECT_EQ(o.commandKind, CMD_SHOW_PACKAGES);
+             EXPECT_EQ(o.verb, VERB_UPDATE);
+         }},
+        {{"remove", "--components", "a"},
+         [](Options& o) {
+             EXPECT_EQ(o.commandKind, CMD_CHANGE);
+             EXPECT_EQ(o.verb, VERB_ADD_REMOVE);
+             EXPECT_EQ(xml_status_prefix, "install_");
+         }},
+        {{"stop", "--terminate"},
+         [](Options& o) {
+             EXPECT_EQ(o.workMode, WM_STOP);
+             EXPECT_TRUE(o.terminateRunning);
+         }},
+        {{"version"}, [](Options& o) { EXPECT_EQ(o.workMode, WM_VERSION); }},
+        {{"help"}, [](Options& o) { EXPECT_EQ(o.workMode, WM_COMMAND_LIST); }},
+        {{"help", "install", "list"}, [](Options& o) { EXPECT_EQ(o.workMode, WM_COMMAND_LIST); }},
+        {{"help", "install"}, [](Options& o) { EXPECT_EQ(o.workMode, WM_COMMAND_HELP); }},
+        // A command's --help runs no handler and writes no field.
+        {{"install", "--help", "--debug", "--target", "/t"},
+         [](Options& o) {
+             EXPECT_EQ(o.workMode, WM_COMMAND_HELP);
+             EXPECT_EQ(o.commandKind, CMD_NONE);
+             EXPECT_FALSE(o.debug);
+             EXPECT_NE(o.target, "/t");
+             EXPECT_EQ(o.verbosity, 0u);
+         }},
+        {{"install", "--help", "-v"}, [](Options& o) { EXPECT_EQ(o.verbosity, 1u); }},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        try {
+            c.check(parse(c.args));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        } catch (const error& e) {
+            ADD_FAILURE() << e.getMessage();
+        }
+        TearDown();
+    }
+}
+
+TEST_F(CommandSyntaxTest, RejectedCommands) {
+    struct Case {
+        std::vector<std::string> args;
+        bool isError;       // an `error`, or the option library's own exception
+        std::string text;   // exact text; empty: only that it failed that way
+    } cases[] = {
+        {{"frobnicate"}, true, message("err_opt_unknown_command", {"frobnicate"})},
+        {{"install", "--preset", "Full", "--components", "a"}, false,
+         fill_message(Messages::getMessage("err_opt_conflict"), {"preset", "components"})},
+        {{"install", "--with", "x"}, false, fill_message(Messages::getMessage("err_opt_requires"), {"with", "preset"})},
+        {{"install", "--without", "x"}, false,
+         fill_message(Messages::getMessage("err_opt_requires"), {"without", "preset"})},
+        {{"list", "--presets", "--sources"}, false,
+         fill_message(Messages::getMessage("err_opt_conflict"), {"presets", "sources"})},
+        {{"update", "--tries", "0"}, true, message("err_retry_arg", {"--tries"})},
+        {{"update", "--tries=-1"}, true, message("err_retry_arg", {"--tries"})},
+        {{"list-all", "x"}, false, ""},
+        {{"version", "x"}, false, ""},
+        {{"add"}, false, ""},
+        {{"install", "--dry-run", "--dry-run"}, false, ""},
+        {{"install", "--bogus"}, false, ""},
+        {{"stop", "--terminate", "--web-interface"}, false, ""},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const ParseFailure f = parseFailure(c.args);
+        EXPECT_TRUE(f.thrown);
+        EXPECT_EQ(f.isError, c.isError) << f.text;
+        if (!c.text.empty()) {
+            EXPECT_EQ(f.text, c.text);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(CommandSyntaxTest, ConflictTextNamesBothOptions) {
+    const ParseFailure f = parseFailure({"install", "--preset", "Full", "--components", "a"});
+    EXPECT_THAT(f.text, HasSubstr("--preset"));
+    EXPECT_THAT(f.text, HasSubstr("--components"));
+}
+
+TEST_F(CommandSyntaxTest, RcValuesStayUnlessGiven) {
+    writeHomeFile(".config/.omnisetuprc", "SKIP_GPG_CHECK=yes\nDOWNLOAD_RETRY_COUNT=5\n");
+    Options& o = parse({"update"});
+    EXPECT_TRUE(o.skipGpgCheck);
+    EXPECT_EQ(o.downloadRetryCount, 5u);
+    EXPECT_EQ(parse({"update", "--tries", "2"}).downloadRetryCount, 2u);
+}
+
+TEST_F(CommandSyntaxTest, HiddenOptionWarnsAndGoesOn) {
+    Log::consoleLevel = -1;
+    Options& o = parse({"install", "--repatch"});
+    EXPECT_EQ(o.commandKind, CMD_CHANGE);
+    EXPECT_THAT(logText(), HasSubstr(fill_message(Messages::getMessage("warn_deprecated_option"), {"--repatch"})));
+}
+
+TEST_F(CommandSyntaxTest, CompletionOfInstall) {
+    EXPECT_EQ(helpOf({"help", "install", "--completion"}),
+              "{\n"
+              "  \"--preset\": {\"flag\": false},\n"
+              "  \"--with\": {\"flag\": false},\n"
+              "  \"--without\": {\"flag\": false},\n"
+              "  \"--components\": {\"flag\": false},\n"
+              "  \"--options\": {\"flag\": false},\n"
+              "  \"--dry-run\": {\"flag\": true}\n"
+              "}\n");
+    EXPECT_TRUE(Options::instance().isCompletion());
+}
+
+TEST_F(CommandSyntaxTest, CompletionOfStopHasTheBasicGroup) {
+    EXPECT_EQ(helpOf({"stop", "--help", "-c"}),
+              "{\n"
+              "  \"--terminate\": {\"flag\": true},\n"
+              "  \"--help\": {\"flag\": true}\n"
+              "}\n");
+    // With debugging on, the completion is not asked for.
+    writeHomeFile(".omnisetuprc", "DEBUG=yes\n");
+    EXPECT_FALSE(parse({"stop", "--help", "-c"}).isCompletion());
+}
+
+TEST_F(CommandSyntaxTest, HelpAtVerbosityZero) {
+    const std::string out = helpOf({"install", "--help"});
+    EXPECT_THAT(out, StartsWith(Messages::getMessage("usage_cmd_prefix") +
+                                "install [SELECTOR ...] [(--preset PRESET [--with COMPONENTS] [--without COMPONENTS] "
+                                "| --components COMPONENTS)]\n\n" +
+                                Messages::getMessage("usage_cmd_install")));
+    EXPECT_THAT(out, HasSubstr(Messages::getMessage("usage_hdr_command_opts")));
+    EXPECT_THAT(out, HasSubstr("--with name ..."));
+    EXPECT_THAT(out, HasSubstr("--options name=value ..."));
+    EXPECT_THAT(out, HasSubstr("--dry-run"));
+    EXPECT_THAT(out, Not(HasSubstr("--source")));
+    EXPECT_THAT(out, EndsWith("\n" + Messages::getMessage("usage_verbose") + "\n"));
+    EXPECT_THAT(out, Not(HasSubstr("%1%")));
+}
+
+TEST_F(CommandSyntaxTest, HelpAtVerbosityOneAndTwo) {
+    const std::string one = helpOf({"help", "install", "-v"});
+    for (const char* option : {"--source", "--tries arg (=3)", "--proxy-host", "--override-os-name",
+                               "--skip-components-check", "--xml", "--email"})
+        EXPECT_THAT(one, HasSubstr(option));
+    for (const char* option : {"--skip-gpg-check", "--ext-catalog-url", "--verbose", "--completion", "--command"})
+        EXPECT_THAT(one, Not(HasSubstr(option)));
+    EXPECT_THAT(one, HasSubstr("(=" + detected_os_value(OS_NAME) + ")"));
+    EXPECT_THAT(one, Not(HasSubstr(Messages::getMessage("usage_verbose"))));
+
+    const std::string two = helpOf({"help", "install", "--verbose=2"});
+    for (const char* option : {"--skip-gpg-check", "--skip-cleanup", "--ext-catalog-url", "--verbose", "-c [ --completion ]"})
+        EXPECT_THAT(two, HasSubstr(option));
+
+    const std::string list = helpOf({"list", "--help", "-v"});
+    EXPECT_THAT(list, HasSubstr("--presets"));
+    EXPECT_THAT(list, HasSubstr("--proxy-port"));
+    EXPECT_THAT(list, Not(HasSubstr("--skip-components-check")));
+}
+
+TEST_F(CommandSyntaxTest, CommandListAndUsage) {
+    Options& o = parse({"help"});
+    ::testing::internal::CaptureStdout();
+    o.printCommands();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), Messages::getMessage("usage_commands"));
+
+    ::testing::internal::CaptureStdout();
+    o.printUsage();
+    const std::string usage = ::testing::internal::GetCapturedStdout();
+    EXPECT_THAT(usage, StartsWith(Messages::getMessage("usage_header") + Messages::getMessage("usage_install")));
+    EXPECT_THAT(usage, EndsWith(Messages::getMessage("usage_help") + Messages::getMessage("usage_end")));
+}

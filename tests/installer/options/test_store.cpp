@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "common/ShellQuote.h"
+#include "installer/options/support_options.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+std::string errorText(const std::function<void()>& action, int* eClass = nullptr) {
+    try {
+        action();
+    } catch (const error& e) {
+        if (eClass) *eClass = e.e_class;
+        return e.getMessage();
+    }
+    return "(nothing thrown)";
+}
+}  // namespace
+
+class StoreTest : public OptionsTest {};
+
+TEST_F(StoreTest, NoArgumentsKeepTheDefaults) {
+    Options& o = parse({});
+    EXPECT_EQ(o.workMode, WM_CONSOLE);
+    EXPECT_EQ(o.commandKind, CMD_NONE);
+    EXPECT_EQ(o.target, home + "/helvarine");
+    EXPECT_THAT(o.releaseTiers, ElementsAre("stable", "release", "current"));
+    EXPECT_TRUE(o.defaultTiers);
+    EXPECT_EQ(o.proxyPort, 3128);
+    EXPECT_EQ(o.downloadRetryCount, 3u);
+    EXPECT_EQ(o.maxStoredSeparateLogs, 20);
+    EXPECT_TRUE(o.openBrowser);
+    EXPECT_EQ(o.source.url.compare(0, 7, "http://"), 0);
+    EXPECT_EQ(o.source.url.back(), '/');
+}
+
+TEST_F(StoreTest, SetModeOnlyOnce) {
+    Options& o = parse({});
+    o.setMode("console-interface", WM_CONSOLE);  // 0 counts as not set
+    o.setMode("web-interface", WM_WEB);
+    EXPECT_EQ(o.workMode, WM_WEB);
+    EXPECT_EQ(errorText([&] { o.setMode("console-interface", WM_CONSOLE); }),
+              message("err_cmd_override", {"console-interface", "web-interface"}));
+}
+
+TEST_F(StoreTest, SetCommandCombinesDryRunAndChange) {
+    struct Case {
+        int first, second, expected;
+    } cases[] = {{CMD_SHOW_PACKAGES, CMD_CHANGE, CMD_SHOW_PACKAGES},
+                 {CMD_CHANGE, CMD_SHOW_PACKAGES, CMD_SHOW_PACKAGES},
+                 {CMD_SHOW_COMPONENTS, CMD_SHOW_COMPONENTS, CMD_SHOW_COMPONENTS}};
+    for (const auto& c : cases) {
+        Options& o = parse({});
+        o.setCommand("a", c.first);
+        o.setCommand("b", c.second);
+        EXPECT_EQ(o.commandKind, c.expected) << c.first << " then " << c.second;
+        EXPECT_EQ(o.workMode, WM_COMMAND_LINE);
+    }
+    Options& o = parse({});
+    o.setCommand("show-releases", CMD_SHOW_RELEASES);
+    int eClass = 0;
+    const std::string text = errorText([&] { o.setCommand("show-components", CMD_SHOW_COMPONENTS); }, &eClass);
+    EXPECT_EQ(text, message("err_cmd_override", {"show-components", "show-releases"}));
+    EXPECT_THAT(text, HasSubstr("show-components"));
+    EXPECT_THAT(text, HasSubstr("show-releases"));
+    EXPECT_EQ(eClass, 2);
+}
+
+TEST_F(StoreTest, ProductModeMayRepeatButNotChange) {
+    Options& o = parse({});
+    o.setProductMode("tavix", "install-component", PM_COMPONENTS);
+    o.setProductMode("tavix", "remove-component", PM_COMPONENTS);
+    EXPECT_EQ(o.productRequests["tavix"].mode, PM_COMPONENTS);
+    o.setProductMode("other", "installation-type", PM_INSTALLATION_TYPE);
+    EXPECT_EQ(errorText([&] { o.setProductMode("other", "install-component", PM_COMPONENTS); }),
+              message("err_cmd_override", {"install-component", "installation-type"}));
+}
+
+TEST_F(StoreTest, ReleaseSelectionsFillTheDefaultProduct) {
+    Options& o = parse({});
+    o.addReleaseSelection("", RS_LATEST);
+    o.addReleaseSelection("", RS_CURRENT);
+    o.addReleaseSelection("", RS_RELEASE_ID, "TAVIX_1");
+    ASSERT_EQ(o.releaseSelections.size(), 3u);
+    EXPECT_EQ(o.releaseSelections[0].productId, "tavix");
+    EXPECT_EQ(o.releaseSelections[1].productId, "tavix");
+    EXPECT_EQ(o.releaseSelections[2].productId, "");
+    EXPECT_EQ(o.releaseSelections[2].releaseId, "TAVIX_1");
+    EXPECT_TRUE(o.isProdIDSelected("tavix"));
+    EXPECT_FALSE(o.isProdIDSelected("other"));
+
+    int eClass = 0;
+    errorText([] { ReleaseSelection("tavix", std::string()); }, &eClass);
+    EXPECT_EQ(eClass, 3);
+    eClass = 0;
+    errorText([] { ReleaseSelection("tavix", RS_RELEASE_ID); }, &eClass);
+    EXPECT_EQ(eClass, 3);
+}
+
+TEST_F(StoreTest, ReleaseTiers) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> tiers;
+    } cases[] = {{"stable,,testing", {"stable", "testing"}},
+                 {"", {}},
+                 {",beta", {"", "beta"}},
+                 {"beta,", {"beta", ""}}};
+    for (const auto& c : cases) {
+        Options& o = parse({});
+        o.setReleaseTiers(c.text);
+        EXPECT_EQ(o.releaseTiers, c.tiers) << c.text;
+        EXPECT_FALSE(o.defaultTiers);
+        EXPECT_FALSE(o.allVersions);
+    }
+    Options& o = parse({});
+    o.disableTierFilter();
+    EXPECT_TRUE(o.allVersions);
+    EXPECT_TRUE(o.releaseTiers.empty());
+    o.setReleaseTiers("beta");
+    EXPECT_THAT(o.releaseTiers, ElementsAre("beta"));
+    EXPECT_TRUE(o.allVersions);
+}
+
+TEST_F(StoreTest, WebSecretNarrowsOnlyTheBuiltInTiers) {
+    setenv("WEB_SECRET", "s3cret", 1);
+    EXPECT_THAT(parse({}).releaseTiers, ElementsAre("stable", "release"));
+    writeHomeFile(".omnisetuprc", "RELEASE_TIERS_FILTER=beta\n");
+    EXPECT_THAT(parse({}).releaseTiers, ElementsAre("beta"));
+    unsetenv("WEB_SECRET");
+}
+
+TEST_F(StoreTest, SetOptionStoresPerProduct) {
+    Options& o = parse({});
+    o.setOption("", "port = \"8880\"");
+    o.setOption("", "port=8443");
+    o.setOption("other", "1st-id=a b");
+    EXPECT_EQ(o.componentSettings["tavix"]["port"], "8443");
+    EXPECT_EQ(o.componentSettings["other"]["1st-id"], "a b");
+    EXPECT_EQ(errorText([&] { o.setOption("", "port"); }), message("err_rc_line", {"port"}));
+}
+
+TEST_F(StoreTest, SkipExtCatalog) {
+    struct Case {
+        std::vector<std::string> args;
+        bool skip;
+    } cases[] = {{{}, false},
+                 {{"--web-interface"}, false},
+                 {{"--help-options"}, true},
+                 {{"--show-releases"}, true},
+                 {{"--show-components"}, false},
+                 {{"--remove-everything"}, true},
+                 {{"--upgrade-installed-components"}, true},
+                 {{"--install-component", "a"}, false},
+                 {{"install"}, false}};
+    for (const auto& c : cases) EXPECT_EQ(parse(c.args).skipExtCatalog(), c.skip) << ::testing::PrintToString(c.args);
+}
+
+// The command line is run again through /bin/sh (service launcher, restart):
+// every argument has to arrive byte for byte.
+TEST_F(StoreTest, CommandLineSurvivesTheShell) {
+    std::vector<std::string> args = {"/usr/sbin/installer", "--proxy-password", "p$ss`id`$(id)", "it's \"q\"",
+                                     "\xc3\xa9t\xe9", "a\nb", "", "*", "~", "\\x41"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(&a[0]);
+    saved_argc = static_cast<int>(args.size());
+    saved_argv = argv.data();
+    Options& o = parse({});
+    const std::string line = o.getCommandLine();
+    ASSERT_EQ(line.back(), ' ');
+
+    const std::string script = "set -- " + line + "; for a; do printf '%s\\0' \"$a\"; done";
+    int status = -1;
+    const std::string out = run_shell("/bin/sh -c " + shell_quote(script), &status);
+    EXPECT_EQ(status, 0);
+    std::vector<std::string> back;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (out[i] == '\0') {
+            back.push_back(out.substr(start, i - start));
+            start = i + 1;
+        }
+    EXPECT_EQ(back, args);
+
+    EXPECT_EQ(o.getWebRestartCommandLine(), line + " --web-interface --with-ssl --disable-browser");
+    EXPECT_EQ(o.getLoggedCommandLine().substr(0, 23), "\"/usr/sbin/installer\" \"");
+    saved_argc = 0;
+    saved_argv = nullptr;
+}
+
+TEST_F(StoreTest, WebRestartLineOfTwoArguments) {
+    std::vector<std::string> args = {"installer", "--debug"};
+    std::vector<char*> argv = {&args[0][0], &args[1][0]};
+    saved_argc = 2;
+    saved_argv = argv.data();
+    EXPECT_EQ(parse({}).getWebRestartCommandLine(),
+              "'installer' '--debug'  --web-interface --with-ssl --disable-browser");
+    saved_argc = 0;
+    saved_argv = nullptr;
+}
+
+TEST_F(StoreTest, FailedBuildLeavesDefaultsOnly) {
+    ParseFailure f = parseFailure({"--debug", "--show-components", "--show-packages"});
+    ASSERT_TRUE(f.thrown);
+    Options& o = Options::instance();
+    EXPECT_FALSE(o.debug);
+    EXPECT_EQ(o.workMode, WM_CONSOLE);
+    EXPECT_EQ(o.commandKind, CMD_NONE);
+}

@@ -1,0 +1,136 @@
+// Runs the real installer executable for each mode it answers on its own. Every
+// run happens in a private mount namespace with an empty tmpfs over the home
+// directory, so the machine's own rc file and saved settings take no part and
+// nothing is written outside.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <boost/filesystem.hpp>
+
+#include "common/BuildInfo.h"
+#include "common/Messages.h"
+#include "common/ShellQuote.h"
+#include "installer/options/Options.h"
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+namespace {
+struct RunResult {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream os;
+    os << in.rdbuf();
+    return os.str();
+}
+
+RunResult runInstaller(const std::vector<std::string>& args, const std::string& rcFile = std::string()) {
+    char pattern[] = "/tmp/omnisetup-modes-XXXXXX";
+    RunResult r;
+    if (!mkdtemp(pattern)) return r;
+    const std::string scratch = pattern;
+    const std::string home = getpwuid(geteuid())->pw_dir;
+
+    std::string command = shell_quote(OMNISETUP_BINARY_DIR "/installer/installer");
+    for (const auto& a : args) command += " " + shell_quote(a);
+    std::string script = "mount --make-rprivate / && mount -t tmpfs omnisetup-test " + shell_quote(home) + " || exit 99\n";
+    if (!rcFile.empty())
+        script += "printf '%s' " + shell_quote(rcFile) + " > " + shell_quote(home + "/.omnisetuprc") + "\n";
+    script += "exec " + command + " >" + shell_quote(scratch + "/out") + " 2>" + shell_quote(scratch + "/err") + "\n";
+
+    const std::string outer = "env -u XDG_CONFIG_HOME -u WEB_SECRET -u TAVIX_INSTALLER_DEBUG "
+                              "-u OM_WEB_UI_DEFAULT_PAGE_OVERRIDE unshare --mount /bin/sh -c " +
+                              shell_quote(script);
+    const int rc = std::system(outer.c_str());
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = readFile(scratch + "/out");
+    r.err = readFile(scratch + "/err");
+    boost::filesystem::remove_all(scratch);
+    return r;
+}
+
+std::string longVersion() {
+    return Messages::getMessage("Omnisetup") + " " + build::version + " (revision " + build::revision + ")\n";
+}
+}  // namespace
+
+TEST(InstallerModes, BareVersion) {
+    const RunResult r = runInstaller({"--print-version-of-this-binary"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string(build::version) + "\n");
+}
+
+TEST(InstallerModes, LongVersion) {
+    for (const auto& args : {std::vector<std::string>{"-v"}, std::vector<std::string>{"version"}}) {
+        const RunResult r = runInstaller(args);
+        EXPECT_EQ(r.status, 0) << args[0];
+        EXPECT_EQ(r.out, longVersion()) << args[0];
+    }
+}
+
+TEST(InstallerModes, LongOptionUsage) {
+    const RunResult r = runInstaller({"--help-options"});
+    EXPECT_EQ(r.status, 0);
+    std::string expected;
+    for (const char* key : {"usage_header", "usage_install", "usage_remove", "usage_upgrade", "usage_selectors",
+                            "usage_list", "usage_feedback", "usage_download", "usage_proxy", "usage_override",
+                            "usage_no_warn", "usage_automation", "usage_web", "usage_console", "usage_obsolete",
+                            "usage_deprecated", "usage_logging", "usage_help", "usage_end"})
+        expected += Messages::getMessage(key);
+    EXPECT_EQ(r.out, expected);
+}
+
+TEST(InstallerModes, CommandHelpAndCompletion) {
+    RunResult r = runInstaller({"help", "install", "--completion"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "{\n"
+              "  \"--preset\": {\"flag\": false},\n"
+              "  \"--with\": {\"flag\": false},\n"
+              "  \"--without\": {\"flag\": false},\n"
+              "  \"--components\": {\"flag\": false},\n"
+              "  \"--options\": {\"flag\": false},\n"
+              "  \"--dry-run\": {\"flag\": true}\n"
+              "}\n");
+
+    r = runInstaller({"update", "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_THAT(r.out, StartsWith(Messages::getMessage("usage_cmd_prefix") + "update [PRODUCT] [--panel-only]\n\n"));
+    EXPECT_THAT(r.out, HasSubstr("--panel-only"));
+}
+
+TEST(InstallerModes, CommandList) {
+    for (const auto& args : {std::vector<std::string>{"-h"}, std::vector<std::string>{"help"}}) {
+        const RunResult r = runInstaller(args);
+        EXPECT_EQ(r.status, 0) << args[0];
+        EXPECT_EQ(r.out, Messages::getMessage("usage_commands")) << args[0];
+    }
+}
+
+TEST(InstallerModes, StoreErrorsEndTheRun) {
+    RunResult r = runInstaller({"install", "--preset", "Full", "--components", "a"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_THAT(r.err, HasSubstr(fill_message(Messages::getMessage("err_opt_conflict"), {"preset", "components"})));
+
+    r = runInstaller({"--service-mode", "components"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr(Messages::getMessage("err_unkn_arg") + "components\n"));
+
+    r = runInstaller({"-v"}, "DEBUG=Yes\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, fill_message(Messages::getMessage("err_bool_val"), {"Yes", "DEBUG"}) + "\n");
+}
