@@ -75,8 +75,10 @@ inline void inChild(const std::function<void()>& body, bool privateMounts = fals
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (privateMounts && (::unshare(CLONE_NEWNS) != 0 ||
-                              ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)) {
+        // Always a private IPC namespace: code under test may publish progress in
+        // the machine-wide status segment, which a test must never create or change.
+        if (::unshare(CLONE_NEWIPC | (privateMounts ? CLONE_NEWNS : 0)) != 0 ||
+            (privateMounts && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)) {
             std::perror("private mount namespace");
             ::_exit(3);
         }

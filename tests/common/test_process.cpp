@@ -142,7 +142,8 @@ TEST(POpen, WaitDoesNotSpin) {
 // once it has ended, the wait ends with the interruption. (In a child process: the
 // termination state never goes back within a run.)
 TEST(POpen, TerminationIsPassedToACancelableChild) {
-    proctest::inChild([] {
+    // The interruption publishes progress, which takes the lock file in /tmp.
+    proctest::inPrivateMounts([] { proctest::mountTmpfs("/tmp"); }, [] {
         LogFile log;
         std::istringstream in;
         std::ostringstream out, err;

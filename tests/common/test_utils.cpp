@@ -348,7 +348,10 @@ TEST_F(SendMail, SubjectAndRecipientsReachTheCommandUnchanged) {
 
 TEST_F(SendMail, CommandThatFailsWithoutReadingOnlyWarns) {
     fake_mail("exit 3\n");
+    // Build the message store first: its locale warnings are not what this test is about.
+    const std::string expected = Messages::getMessage("err_send_mail") + "\n";
+    Log::record.str("");
     Log::recordLevel = 1;
     send_mail("root@localhost", "subject", std::string(1 << 20, 'b'));  // more than a pipe holds
-    EXPECT_EQ(Log::record.str(), Messages::getMessage("err_send_mail") + "\n");
+    EXPECT_EQ(Log::record.str(), expected);
 }

@@ -15,6 +15,11 @@
 void OptionsTest::SetUp() {
     for (const char* name : {"XDG_CONFIG_HOME", "WEB_SECRET", "TAVIX_INSTALLER_DEBUG", "OM_WEB_UI_DEFAULT_PAGE_OVERRIDE"})
         unsetenv(name);
+    // Table tests call SetUp again for each row: drop the previous row's home first.
+    if (!home.empty()) {
+        boost::system::error_code ec;
+        boost::filesystem::remove_all(home, ec);
+    }
     char pattern[] = "/tmp/omnisetup-options-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     home = pattern;
