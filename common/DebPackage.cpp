@@ -2,11 +2,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <boost/format.hpp>
-
 #include "common/Error.h"
 #include "common/Log.h"
-#include "common/Messages.h"
+#include "common/MessageFormat.h"
 #include "common/PackageFile.h"
 #include "common/ShellQuote.h"
 #include "common/SystemCmd.h"
@@ -59,9 +57,7 @@ void DebPackage::readInfo() {
         if (!versionRead) throw OM_INTERNAL_ERROR();
         readFileInfo();
     } catch (error& e) {
-        boost::format text(Messages::getMessage("err_pkgread"));
-        text.exceptions(boost::io::no_error_bits);
-        e.addLine(4, 1, 1, 2) << (text % file).str();
+        e.addLine(4, 1, 1, 2) << format_message("err_pkgread", file);
         throw;
     }
 }

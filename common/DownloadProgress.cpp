@@ -1,22 +1,11 @@
 #include "common/DownloadProgress.h"
 
-#include <boost/format.hpp>
-
 #include "common/Error.h"
 #include "common/Log.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 
 namespace {
-// Fills a translated text; a catalogue text with fewer or more fields than values
-// must not turn a progress line into an exception.
-template <typename... Args>
-std::string fillText(const std::string& text, const Args&... args) {
-    boost::format f(text);
-    f.exceptions(boost::io::all_error_bits ^ (boost::io::too_many_args_bit | boost::io::too_few_args_bit));
-    (void)std::initializer_list<int>{(f % args, 0)...};
-    return f.str();
-}
-
 enum LineKind { kind_none = 0, kind_percent = 1, kind_retry = 2, kind_final = 3 };
 }  // namespace
 
@@ -72,10 +61,10 @@ void DownloadProgressRenderer::update() { render(std::string()); }
 void DownloadProgressRenderer::render(const std::string& text) {
     if (!files) throw OM_INTERNAL_ERROR();
     std::string line = Messages::getMessage("download_file");
-    if (files->total != 0) line += fillText(Messages::getMessage("download_total_progress"), files->value, files->total);
+    if (files->total != 0) line += format_message("download_total_progress", files->value, files->total);
     line += files->label;
     if (retries && retries->value != 0)
-        line += fillText(Messages::getMessage("download_retry_progress"), retries->value, retries->total);
+        line += format_message("download_retry_progress", retries->value, retries->total);
     line += ": ";
 
     int kind;

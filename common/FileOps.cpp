@@ -6,38 +6,18 @@
 
 #include <atomic>
 #include <boost/filesystem.hpp>
-#include <boost/format.hpp>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <exception>
-#include <initializer_list>
 
 #include "common/Error.h"
 #include "common/Log.h"
-#include "common/Messages.h"
+#include "common/MessageFormat.h"
 
 namespace fs = boost::filesystem;
 
 namespace {
-// A message text filled with values; a catalogue text with fewer fields than
-// values (or none yet) must not turn into a formatting failure.
-template <typename... A>
-std::string message(const char* key, const A&... args) {
-    boost::format f;
-    f.exceptions(boost::io::no_error_bits);
-    f.parse(Messages::getMessage(key));
-    (void)std::initializer_list<int>{((void)(f % args), 0)...};
-    return f.str();
-}
-
-template <typename... A>
-error make_error(int c, int r, int s, int p, const char* key, const A&... args) {
-    error e(c, r, s, p);
-    e << message(key, args...);
-    return e;
-}
-
 std::string sys_text(int err) { return std::strerror(err); }
 
 bool is_remote(const std::string& path) {
@@ -127,7 +107,7 @@ void remove(const std::string& path) {
     fs::file_status st = fs::symlink_status(fs::path(path), ec);
     if (!fs::exists(st)) return;
     fs::remove(fs::path(path), ec);
-    if (ec) throw make_error(4, 1, 1, 2, "err_rmfile2", path, ec.message());
+    if (ec) throw keyed_error(4, 1, 1, 2, "err_rmfile2", path, ec.message());
 }
 
 std::uintmax_t remove_all(const std::string& path) {
@@ -142,20 +122,20 @@ void rename(const std::string& from, const std::string& to) {
 
 void copy_file(const std::string& from, const std::string& to) {
     Log(3) << "fileops::copy_file(" << from << ", " << to << ")";
-    if (!exists(from)) throw make_error(4, 1, 1, 2, "err_copy1", from);
-    if (is_directory(from)) throw make_error(4, 1, 1, 2, "err_copy2", from, to);
+    if (!exists(from)) throw keyed_error(4, 1, 1, 2, "err_copy1", from);
+    if (is_directory(from)) throw keyed_error(4, 1, 1, 2, "err_copy2", from, to);
     // A directory in the way cannot be replaced by a rename: remove it as before
     // (an empty one goes, a non-empty one raises the removal error).
     if (is_directory(to)) remove(to);
 
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) throw make_error(4, 2, 1, 2, "err_fileread1", from, sys_text(errno));
+    if (in < 0) throw keyed_error(4, 2, 1, 2, "err_fileread1", from, sys_text(errno));
     std::string tmp;
     int out = open_temp_beside(to, tmp);
     if (out < 0) {
         int err = errno;
         ::close(in);
-        throw make_error(4, 2, 1, 2, "err_filewrite1", to, sys_text(err));
+        throw keyed_error(4, 2, 1, 2, "err_filewrite1", to, sys_text(err));
     }
     // The copy goes to a new file and replaces the target only when every read,
     // write and close succeeded, so a failed copy leaves the old target intact.
@@ -163,7 +143,7 @@ void copy_file(const std::string& from, const std::string& to) {
         ::close(in);
         if (out >= 0) ::close(out);
         ::unlink(tmp.c_str());
-        throw make_error(4, 2, 1, 2, key, name, sys_text(err));
+        throw keyed_error(4, 2, 1, 2, key, name, sys_text(err));
     };
     char buf[65536];
     for (;;) {
@@ -183,7 +163,7 @@ void copy_file(const std::string& from, const std::string& to) {
     if (::rename(tmp.c_str(), to.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());
-        throw make_error(4, 2, 1, 2, "err_filewrite2", to, sys_text(err));
+        throw keyed_error(4, 2, 1, 2, "err_filewrite2", to, sys_text(err));
     }
 }
 
@@ -196,7 +176,7 @@ bool create_directory(const std::string& path) {
         if (::mkdir(prefix.c_str(), 0755) != 0) {
             int err = errno;
             Log(1) << "Can't create directory " << path << ": error in create " << prefix << ": " << sys_text(err);
-            throw make_error(4, 1, 1, 2, "err_mkdir", path, sys_text(err));
+            throw keyed_error(4, 1, 1, 2, "err_mkdir", path, sys_text(err));
         }
     };
     for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
@@ -210,8 +190,8 @@ bool create_directory(const std::string& path) {
 
 void create_empty_file(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw make_error(4, 2, 1, 2, "err_filewrite1", path, sys_text(errno));
-    if (::close(fd) != 0) throw make_error(4, 2, 1, 2, "err_filewrite1", path, sys_text(errno));
+    if (fd < 0) throw keyed_error(4, 2, 1, 2, "err_filewrite1", path, sys_text(errno));
+    if (::close(fd) != 0) throw keyed_error(4, 2, 1, 2, "err_filewrite1", path, sys_text(errno));
 }
 
 std::uintmax_t file_size(const std::string& path) { return fs::file_size(fs::path(path)); }
@@ -247,18 +227,18 @@ std::string strip_trailing_char(const std::string& text, char c) {
 
 void copy_file_synced(const std::string& from, const std::string& to) {
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) throw make_error(4, 2, 1, 2, "err_fileread1", from, sys_text(errno));
+    if (in < 0) throw keyed_error(4, 2, 1, 2, "err_fileread1", from, sys_text(errno));
     int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (out < 0) {
         int err = errno;
         ::close(in);
-        throw make_error(4, 2, 1, 2, "err_filewrite1", to, sys_text(err));
+        throw keyed_error(4, 2, 1, 2, "err_filewrite1", to, sys_text(err));
     }
     auto fail = [&](const std::string& prefix, const char* key, const std::string& name, int err) {
         ::close(in);
         if (out >= 0) ::close(out);
         error e(4, 2, 1, 2);
-        e << prefix << message(key, name, sys_text(err));
+        e << prefix << format_message(key, name, sys_text(err));
         throw e;
     };
     char buf[4096];
@@ -282,7 +262,7 @@ void copy_file_synced(const std::string& from, const std::string& to) {
     if (::close(in) != 0) {
         int err = errno;
         error e(4, 2, 1, 2);
-        e << "[close] " << message("err_fileread2", from, sys_text(err));
+        e << "[close] " << format_message("err_fileread2", from, sys_text(err));
         throw e;
     }
 }
@@ -300,13 +280,13 @@ StdioFile::StdioFile(int fd, const std::string& p, const char* mode)
 }
 
 void StdioFile::openFailed() {
-    throw make_error(4, 1, 1, 2, writing ? "err_filewrite1" : "err_fileread1", path, sys_text(errno));
+    throw keyed_error(4, 1, 1, 2, writing ? "err_filewrite1" : "err_fileread1", path, sys_text(errno));
 }
 
 StdioFile::~StdioFile() noexcept(false) {
     if (!file) return;
     if (std::fclose(file) == 0) return;
-    error e = make_error(4, 1, 1, 2, writing ? "err_filewrite2" : "err_fileread2", path, sys_text(errno));
+    error e = keyed_error(4, 1, 1, 2, writing ? "err_filewrite2" : "err_fileread2", path, sys_text(errno));
     // Throwing while another exception unwinds would end the process.
     if (std::uncaught_exceptions() > uncaughtAtOpen) {
         Log(1) << "Warning: " << e.getReport();

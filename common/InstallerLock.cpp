@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <boost/format.hpp>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -12,7 +11,7 @@
 
 #include "common/Error.h"
 #include "common/Log.h"
-#include "common/Messages.h"
+#include "common/MessageFormat.h"
 
 const char* const InstallerLock::lockFilePath = "/tmp/tvx-installer.lock";
 
@@ -21,24 +20,8 @@ std::mutex stateMutex;  // guards the descriptor and the guard count
 int lockFd = -1;
 int liveGuards = 0;
 
-template <typename... A>
-std::string message(const char* key, const A&... args) {
-    boost::format f;
-    f.exceptions(boost::io::no_error_bits);
-    f.parse(Messages::getMessage(key));
-    (void)std::initializer_list<int>{((void)(f % args), 0)...};
-    return f.str();
-}
-
-template <typename... A>
-error make_error(int c, int r, int s, int p, const char* key, const A&... args) {
-    error e(c, r, s, p);
-    e << message(key, args...);
-    return e;
-}
-
 void check_slot(int slot) {
-    if (slot < 0 || slot >= 3) throw make_error(3, 1, 1, 3, "err_bad_semnum");
+    if (slot < 0 || slot >= 3) throw keyed_error(3, 1, 1, 3, "err_bad_semnum");
 }
 
 struct flock byte_of(int slot, short type) {
@@ -56,11 +39,11 @@ struct flock byte_of(int slot, short type) {
 void open_locked() {
     if (lockFd >= 0) return;
     int fd = ::open(InstallerLock::lockFilePath, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0600);
-    if (fd < 0) throw make_error(4, 1, 1, 2, "err_lock_file", InstallerLock::lockFilePath, std::strerror(errno));
+    if (fd < 0) throw keyed_error(4, 1, 1, 2, "err_lock_file", InstallerLock::lockFilePath, std::strerror(errno));
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw make_error(4, 1, 1, 2, "err_lock_file", InstallerLock::lockFilePath, std::strerror(EINVAL));
+        throw keyed_error(4, 1, 1, 2, "err_lock_file", InstallerLock::lockFilePath, std::strerror(EINVAL));
     }
     lockFd = fd;
 }
@@ -72,7 +55,7 @@ void close_locked() {
     lockFd = -1;
     if (::close(fd) != 0) {
         int err = errno;
-        Log(1) << message("err_lock_shutdown", InstallerLock::lockFilePath) << std::strerror(err);
+        Log(1) << format_message("err_lock_shutdown", InstallerLock::lockFilePath) << std::strerror(err);
     }
 }
 }  // namespace
@@ -106,15 +89,15 @@ void InstallerLock::take(bool wait, std::chrono::milliseconds timeout) {
         if ((err == EAGAIN || err == EACCES) && bounded) {
             if (std::chrono::steady_clock::now() >= deadline) {
                 undo();
-                throw make_error(4, 2, 1, 2, "err_lock_failed", lockFilePath, std::strerror(ETIMEDOUT));
+                throw keyed_error(4, 2, 1, 2, "err_lock_failed", lockFilePath, std::strerror(ETIMEDOUT));
             }
             std::this_thread::sleep_for(pause);
             if (pause < std::chrono::milliseconds(20)) pause *= 2;
             continue;
         }
         undo();
-        if (!wait && (err == EAGAIN || err == EACCES)) throw make_error(4, 2, 1, 1, "err_lock_locked");
-        throw make_error(4, 2, 1, 2, "err_lock_failed", lockFilePath, std::strerror(err));
+        if (!wait && (err == EAGAIN || err == EACCES)) throw keyed_error(4, 2, 1, 1, "err_lock_locked");
+        throw keyed_error(4, 2, 1, 2, "err_lock_failed", lockFilePath, std::strerror(err));
     }
 }
 
@@ -128,7 +111,7 @@ InstallerLock::~InstallerLock() {
         do {
             rc = ::fcntl(lockFd, F_SETLK, &fl);
         } while (rc != 0 && errno == EINTR);
-        if (rc != 0) Log(1) << message("err_unlock_failed", lockFilePath, std::strerror(errno));
+        if (rc != 0) Log(1) << format_message("err_unlock_failed", lockFilePath, std::strerror(errno));
         if (--liveGuards <= 0) {
             liveGuards = 0;
             close_locked();
@@ -143,6 +126,6 @@ pid_t InstallerLock::isLocked(int slot) {
     open_locked();
     struct flock fl = byte_of(slot, F_WRLCK);
     if (::fcntl(lockFd, F_GETLK, &fl) != 0)
-        throw make_error(4, 2, 1, 2, "err_lock_test", lockFilePath, std::strerror(errno));
+        throw keyed_error(4, 2, 1, 2, "err_lock_test", lockFilePath, std::strerror(errno));
     return fl.l_type == F_UNLCK ? 0 : fl.l_pid;
 }

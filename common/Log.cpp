@@ -1,5 +1,6 @@
 #include "common/Log.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+
+#include <ext/stdio_filebuf.h>
 
 #include "common/Error.h"
 #include "common/Messages.h"
@@ -16,7 +19,7 @@ int Log::recordLevel = 1;
 int Log::fileLevel = 2;
 bool Log::statusLineEnabled = false;
 int Log::nesting = 0;
-std::unique_ptr<std::ofstream> Log::stream;
+std::unique_ptr<std::ostream> Log::stream;
 std::string Log::fileName;
 std::ostringstream Log::preOpenBuffer;
 std::ostringstream Log::record;
@@ -47,6 +50,20 @@ std::string time_prefix() {
     std::snprintf(buf, sizeof buf, "[%s%02d.%06ld] ", date, tmv.tm_sec, static_cast<long>(tv.tv_usec));
     return buf;
 }
+
+// The log file over a descriptor of our own, so it can be opened close-on-exec.
+// A file that could not be opened leaves the stream failed: file output is lost,
+// the other outputs go on.
+class LogFileStream : public std::ostream {
+public:
+    explicit LogFileStream(int fd) : std::ostream(nullptr), buf(fd, std::ios::out) {
+        rdbuf(&buf);
+        if (fd < 0) setstate(std::ios::badbit);
+    }
+
+private:
+    __gnu_cxx::stdio_filebuf<char> buf;
+};
 
 void to_file(const std::string& text) {
     if (Log::stream) {
@@ -137,13 +154,14 @@ Log::~Log() {
 
 void Log::openFile(const std::string& path, bool truncate) {
     std::lock_guard<std::recursive_mutex> guard(mutex());
-    if (stream) {
-        stream->close();
-        stream.reset();
-    }
+    stream.reset();
     mode_t old = umask(077);
     fileName = path;
-    stream.reset(new std::ofstream(path, truncate ? std::ios::out | std::ios::trunc : std::ios::out | std::ios::app));
+    // Close-on-exec: package scripts start daemons, which must not keep the
+    // installer's log open for the rest of their lives.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND), 0666);
+    if (fd >= 0 && !truncate) ::lseek(fd, 0, SEEK_END);  // so tellp() is the real end from the start
+    stream.reset(new LogFileStream(fd));
     *stream << preOpenBuffer.str();
     stream->flush();
     preOpenBuffer.str("");

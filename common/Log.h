@@ -41,7 +41,7 @@ public:
     static int fileLevel;
     static bool statusLineEnabled;
     static int nesting;
-    static std::unique_ptr<std::ofstream> stream;
+    static std::unique_ptr<std::ostream> stream;  // the open log file
     static std::string fileName;
     static std::ostringstream preOpenBuffer;
     static std::ostringstream record;

@@ -14,6 +14,8 @@
 // operator a slightly odd text beats replacing the real failure with a format error.
 template <typename... A>
 std::string format_text(const std::string& text, const A&... args) {
+    // A text given no values is shown as it stands: a "%" in it is no field.
+    if (sizeof...(A) == 0) return text;
     boost::format f;
     f.exceptions(boost::io::no_error_bits);
     f.parse(text);

@@ -10,7 +10,7 @@
 
 #include "common/Error.h"
 #include "common/Log.h"
-#include "common/Messages.h"
+#include "common/MessageFormat.h"
 #include "common/PackageFile.h"
 #include "common/Utils.h"
 #include "headers/checked_pointer"
@@ -53,11 +53,7 @@ int single_index(char tag) {
     return p ? static_cast<int>(p - singleTags) : -1;
 }
 
-error cache_error(const char* key) {
-    error e(1, 1, 1, 3);
-    e << Messages::getMessage(key);
-    return e;
-}
+error cache_error(const char* key) { return keyed_error(1, 1, 1, 3, key); }
 
 // Reads the next physical line, trimmed and without "(none)" markers, into line.
 // False at end of file.

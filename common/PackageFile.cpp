@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include <boost/format.hpp>
-
 #include "common/Error.h"
 #include "common/FileOps.h"
 #include "common/Log.h"
 #include "common/Md5.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 #include "common/TinyBind.h"
 #include "common/Utils.h"
@@ -101,10 +100,8 @@ void Package::readFileInfo() {
     setInstallTime(static_cast<std::int64_t>(fileops::last_write_time(path)));
     const std::string md5 = md5_file_hex(path);
     if (md5.empty()) {
-        boost::format text("Unable to get MD5 checksum of %s file.");
-        text.exceptions(boost::io::no_error_bits);
         error e(3, 1, 1, 3);
-        e << (text % path).str();
+        e << format_text("Unable to get MD5 checksum of %s file.", path);
         throw e;
     }
     setMd5(md5);

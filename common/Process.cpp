@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <boost/format.hpp>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +16,7 @@
 
 #include "common/Error.h"
 #include "common/Log.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/Utils.h"
@@ -25,27 +25,9 @@ extern char** environ;
 
 namespace {
 
-// A message text with its fields filled; a text without fields (a key whose
-// catalogue is not loaded) is kept as it is instead of raising.
-std::string message(const char* key) { return Messages::getMessage(key); }
-
-template <typename T>
-std::string message(const char* key, const T& a) {
-    boost::format f(Messages::getMessage(key));
-    f.exceptions(boost::io::no_error_bits);
-    return (f % a).str();
-}
-
-template <typename T, typename U>
-std::string message(const char* key, const T& a, const U& b) {
-    boost::format f(Messages::getMessage(key));
-    f.exceptions(boost::io::no_error_bits);
-    return (f % a % b).str();
-}
-
 error exec_error(int c, int r, int s, int p, const std::string& text, const std::string& command) {
     error e(c, r, s, p);
-    e << text << message("err_exec_cmd", command);
+    e << text << format_message("err_exec_cmd", command);
     return e;
 }
 
@@ -217,9 +199,9 @@ std::unique_ptr<POpen> POpen::start(const std::string& command, std::istream& in
 
 void POpen::launch(const std::string& command, const std::string& workingDirectory) {
     if (make_pipe(input) != 0 || make_pipe(output) != 0 || make_pipe(errors) != 0)
-        throw exec_error(4, 1, 0, 2, message("err_exec_pipefail"), command);
+        throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
     int report[2];
-    if (make_pipe(report) != 0) throw exec_error(4, 1, 0, 2, message("err_exec_pipefail"), command);
+    if (make_pipe(report) != 0) throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
 
     ExecPlan plan(command, "sh", {"LC_ALL", "LANG", "LANGUAGE"});
     const char* dir = workingDirectory.empty() ? nullptr : workingDirectory.c_str();
@@ -242,7 +224,7 @@ void POpen::launch(const std::string& command, const std::string& workingDirecto
     ::close(report[1]);
     if (pid < 0) {
         ::close(report[0]);
-        std::string text = message("err_exec_forkfail");
+        std::string text = Messages::getMessage("err_exec_forkfail");
         Log(Log::warning) << text << " (" << std::strerror(forkErrno) << ").";
         throw exec_error(4, 1, 0, 2, text, command);
     }
@@ -408,17 +390,17 @@ int check_exit_status(const std::string& command, bool echo, bool raiseOnFailure
     Progress::checkTermination();
 
     if (WIFSIGNALED(status)) {
-        std::string text = message("err_exec_signal");
+        std::string text = Messages::getMessage("err_exec_signal");
         Log(Log::warning) << text << " (" << WTERMSIG(status) << ")";
         throw exec_error(4, 2, 0, 2, text, command);
     }
     int code = WEXITSTATUS(status);
-    if (code == 251) throw exec_error(4, 1, 0, 3, message("err_exec_execfail"), command);
+    if (code == 251) throw exec_error(4, 1, 0, 3, Messages::getMessage("err_exec_execfail"), command);
     if (!raiseOnFailure) return code;
     if (code == 0) return 0;
     const std::string program = command_program_name(command);
-    if (code == 127) throw exec_error(4, 1, 0, 3, message("err_exec_cmd_not_found", program), command);
-    throw exec_error(0, 0, 0, 0, message("err_exec_non_zero", program, code), command);
+    if (code == 127) throw exec_error(4, 1, 0, 3, format_message("err_exec_cmd_not_found", program), command);
+    throw exec_error(0, 0, 0, 0, format_message("err_exec_non_zero", program, code), command);
 }
 
 std::vector<std::string> get_command_output(const std::string& command, const std::string& arguments) {
@@ -455,7 +437,7 @@ std::vector<std::string> get_command_output(const std::string& command, const st
 std::string get_command_output_checked(const std::string& command, const std::string& arguments) {
     std::vector<std::string> lines = get_command_output(command, arguments);
     if (lines.empty())
-        throw exec_error(0, 0, 0, 0, message("err_empty_output", command_program_name(command)), command);
+        throw exec_error(0, 0, 0, 0, format_message("err_empty_output", command_program_name(command)), command);
     return lines.front();
 }
 
@@ -481,7 +463,7 @@ void execute_detached(const std::string& command, const std::string* input) {
     int in[2] = {-1, -1};
     if (input && make_pipe(in) != 0) {
         close_quietly(devNull);
-        throw exec_error(4, 1, 0, 2, message("err_exec_pipefail"), command);
+        throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
     }
     // The grandchild reports on this pipe: 'G' + index of the group file written (or
     // 'N' and a filler when none was), 'F' + index of one it failed to write, then
@@ -491,7 +473,7 @@ void execute_detached(const std::string& command, const std::string* input) {
         close_quietly(devNull);
         close_quietly(in[0]);
         close_quietly(in[1]);
-        throw exec_error(4, 1, 0, 2, message("err_exec_pipefail"), command);
+        throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
     }
     ExecPlan plan(command, "/bin/sh", {});
 
@@ -533,7 +515,7 @@ void execute_detached(const std::string& command, const std::string* input) {
     if (child < 0) {
         close_quietly(in[1]);
         close_quietly(report[0]);
-        std::string text = message("err_exec_forkfail");
+        std::string text = Messages::getMessage("err_exec_forkfail");
         Log(Log::warning) << text << " (" << std::strerror(forkErrno) << ").";
         throw exec_error(4, 1, 0, 2, text, command);
     }
@@ -563,7 +545,7 @@ void execute_detached(const std::string& command, const std::string* input) {
     close_quietly(report[0]);
     if (got.empty()) {
         // The first child died before its fork, or the fork failed: nothing runs.
-        Log(Log::warning) << message("err_exec_forkfail") << " (" << command << ")";
+        Log(Log::warning) << Messages::getMessage("err_exec_forkfail") << " (" << command << ")";
         return;
     }
     int written = -1;
@@ -586,7 +568,7 @@ void execute_detached(const std::string& command, const std::string* input) {
     }
     log_group_move(written, failed);
     if (execErrno != 0)
-        Log(Log::warning) << message("err_exec_execfail") << " (" << std::strerror(execErrno) << ")";
+        Log(Log::warning) << Messages::getMessage("err_exec_execfail") << " (" << std::strerror(execErrno) << ")";
 }
 
 void detach_from_cgroup() {

@@ -7,10 +7,9 @@
 #include <rpm/rpmtd.h>
 #include <rpm/rpmts.h>
 
-#include <boost/format.hpp>
-
 #include "common/Error.h"
 #include "common/Log.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 #include "common/PackageFile.h"
 
@@ -116,10 +115,7 @@ RPMPackage::RPMPackage(const std::string& name, const std::string& versionText) 
 
 void RPMPackage::readInfo() {
     const std::string file = getFile();
-    boost::format text(Messages::getMessage("err_pkgread"));
-    text.exceptions(boost::io::no_error_bits);
-    error failure(4, 1, 1, 2);
-    failure << (text % file).str();
+    error failure = keyed_error(4, 1, 1, 2, "err_pkgread", file);
 
     FD_t fd = Fopen(file.c_str(), "r");
     if (!fd || Ferror(fd)) {

@@ -1,24 +1,9 @@
 #include "common/Regexp.h"
 
 #include <boost/cregex.hpp>
-#include <boost/format.hpp>
 
 #include "common/Error.h"
-#include "common/Messages.h"
-
-namespace {
-std::string fill(const char* key, const std::string& a, const std::string& b) {
-    boost::format f(Messages::getMessage(key));
-    f.exceptions(boost::io::no_error_bits);
-    return (f % a % b).str();
-}
-
-error keyed_error(int c, int r, int s, int p, const char* key) {
-    error e(c, r, s, p);
-    e << Messages::getMessage(key);
-    return e;
-}
-}  // namespace
+#include "common/MessageFormat.h"
 
 // The compiled expression; copies of a Regexp share it, the last one frees it.
 class Regexp::Compiled {
@@ -32,9 +17,7 @@ public:
             boost::regerrorA(rc, &re, buf, sizeof buf);
             buf[sizeof buf - 1] = '\0';
             // A failed compile leaves nothing to free.
-            error e(0, 1, 1, 2);
-            e << fill("err_bad_regexp", pattern, buf);
-            throw e;
+            throw keyed_error(0, 1, 1, 2, "err_bad_regexp", pattern, buf);
         }
     }
     ~Compiled() { boost::regfreeA(&re); }

@@ -24,6 +24,15 @@ int compareVersions(const Package* a, const Package* b) {
     return va->compare(*vb);
 }
 
+// Picks "the newest" with a true ordering, so a malformed Debian version cannot
+// make the pick depend on the order in which packages were read.
+int orderVersions(const Package* a, const Package* b) {
+    const Version* va = a->getVersion();
+    const Version* vb = b->getVersion();
+    if (!va || !vb) return (va ? 1 : 0) - (vb ? 1 : 0);
+    return Version::orderCompare(*va, *vb);
+}
+
 bool pairRecorded(const Repository::pkg_multimap_t& map, const Package* a, const Package* b) {
     auto range = map.equal_range(a);
     for (auto it = range.first; it != range.second; ++it)
@@ -492,14 +501,14 @@ Package* Repository::findPackage(const char* name, const Version& version, const
 Package* Repository::findLatest(const std::string& name) {
     Package* best = nullptr;
     for (Package* p : findByName(internName(name)))
-        if (!best || compareVersions(p, best) > 0) best = p;
+        if (!best || orderVersions(p, best) > 0) best = p;
     return best;
 }
 
 Package* Repository::findLatest(const std::string& name, const Package::Predicate& accept) {
     Package* best = nullptr;
     for (Package* p : findByName(internName(name)))
-        if (accept(p) && (!best || compareVersions(p, best) > 0)) best = p;
+        if (accept(p) && (!best || orderVersions(p, best) > 0)) best = p;
     return best;
 }
 
@@ -507,14 +516,14 @@ Package* Repository::findInstalled(const char* name) {
     // Among equal versions the last one in name-index order, the first in the list.
     Package* best = nullptr;
     for (Package* p : findByName(name))
-        if (p->getType() == 's' && (!best || compareVersions(p, best) >= 0)) best = p;
+        if (p->getType() == 's' && (!best || orderVersions(p, best) >= 0)) best = p;
     return best;
 }
 
 Package* Repository::findNewer(Package* p) {
     Package* best = p;
     for (Package* q : findByName(p->getName()))
-        if (compareVersions(q, best) > 0) best = q;
+        if (orderVersions(q, best) > 0) best = q;
     return best == p ? nullptr : best;
 }
 
@@ -532,7 +541,7 @@ Package* Repository::findLatestProvider(const std::string& name) {
         if (v->getName() != name) continue;
         Package* m = v->getMaster();
         if (!m) continue;
-        if (!best || compareVersions(m, best) > 0) best = m;
+        if (!best || orderVersions(m, best) > 0) best = m;
     }
     return best;
 }

@@ -7,25 +7,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <boost/format.hpp>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
 
 #include "common/Error.h"
 #include "common/Log.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 #include "common/Process.h"
 
 namespace {
-std::string message(const char* key) { return Messages::getMessage(key); }
-
-std::string message(const char* key, const std::string& a) {
-    boost::format f(Messages::getMessage(key));
-    f.exceptions(boost::io::no_error_bits);
-    return (f % a).str();
-}
-
 error system_error(const std::string& text) {
     error e(4, 2, 1, 1);
     e << text << std::strerror(errno);
@@ -124,14 +116,14 @@ SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
         ::close(report[0]);
         ::close(stopFd);
         error e(4, 2, 1, 1);
-        e << message("err_exec_forkfail") << message("err_exec_cmd", command);
+        e << Messages::getMessage("err_exec_forkfail") << format_message("err_exec_cmd", command);
         throw e;
     }
     pid = child;
     const int execErrno = process_detail::read_exec_report(report[0]);
     ::close(report[0]);
     if (execErrno != 0)
-        Log(Log::warning) << message("err_exec_execfail") << " (" << std::strerror(execErrno) << ")";
+        Log(Log::warning) << Messages::getMessage("err_exec_execfail") << " (" << std::strerror(execErrno) << ")";
 
     try {
         errorPipe.closeIn();

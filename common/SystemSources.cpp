@@ -8,6 +8,7 @@
 
 #include "common/Error.h"
 #include "common/Log.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 #include "common/Process.h"
 #include "common/Progress.h"
@@ -15,12 +16,6 @@
 #include "common/SystemCmd.h"
 
 namespace {
-
-error keyedError(int c, int r, int s, int p, const char* key) {
-    error e(c, r, s, p);
-    e << Messages::getMessage(key);
-    return e;
-}
 
 // One step of the run's progress for a read of the package database; the operator
 // sees the same text on the console.
@@ -177,7 +172,7 @@ void SourceSysRPM::readPackagesFull() {
     if (::lseek(fd, 0, SEEK_SET) == 0) f = ::fdopen(fd, "r");
     if (!f) {
         ::close(fd);
-        throw keyedError(4, 1, 1, 2, "err_rpm_info_full_read");
+        throw keyed_error(4, 1, 1, 2, "err_rpm_info_full_read");
     }
     try {
         repository->addFromCache(f, 's', Repository::dups_replace_same_source, this);
@@ -185,7 +180,7 @@ void SourceSysRPM::readPackagesFull() {
         std::fclose(f);
         throw;
     }
-    if (std::fclose(f) != 0) throw keyedError(4, 1, 1, 2, "err_rpm_info_full_read_done");
+    if (std::fclose(f) != 0) throw keyed_error(4, 1, 1, 2, "err_rpm_info_full_read_done");
 }
 
 std::string SourceSysRPM::getPkgVersionFromSystemDirectly(const std::string& name) {

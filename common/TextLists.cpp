@@ -2,12 +2,11 @@
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/trim.hpp>
-#include <boost/format.hpp>
 #include <boost/tokenizer.hpp>
 #include <locale>
 
 #include "common/Error.h"
-#include "common/Messages.h"
+#include "common/MessageFormat.h"
 
 TagSet::TagSet(bool defaultStable) : defaultFlag(defaultStable) {}
 
@@ -88,11 +87,7 @@ std::vector<std::string> split_words(const std::string& text) {
                 word += c;
             }
             if (closed && i < n && !is_space(text[i])) {
-                boost::format f(Messages::getMessage("err_spsepval"));
-                f.exceptions(boost::io::no_error_bits);
-                error e(0, 1, 1, 2);
-                e << (f % text).str();
-                throw e;
+                throw keyed_error(0, 1, 1, 2, "err_spsepval", text);
             }
         } else {
             while (i < n && !is_space(text[i])) word += text[i++];

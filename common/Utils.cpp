@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <boost/format.hpp>
 #include <boost/thread/thread.hpp>
 #include <cctype>
 #include <cerrno>
@@ -24,20 +23,12 @@
 #include "common/FileOps.h"
 #include "common/Log.h"
 #include "common/Md5.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 #include "common/ShellQuote.h"
 
 namespace {
 const char* const whiteSpace = " \f\n\r\t\v";
-
-template <typename... A>
-std::string fill(const std::string& text, const A&... args) {
-    boost::format f;
-    f.exceptions(boost::io::no_error_bits);
-    f.parse(text);
-    (void)std::initializer_list<int>{((void)(f % args), 0)...};
-    return f.str();
-}
 
 void copy_text(char* dest, std::size_t size, const std::string& text) {
     std::size_t n = std::min(text.size(), size - 1);
@@ -264,7 +255,7 @@ std::string get_file_md5(const std::string& path) { return md5_file_hex(path); }
 std::string get_fqdn() {
     char host[65] = {0};
     if (::gethostname(host, 64) != 0) {
-        Log(2) << fill("Unable to get hostname: %s", std::strerror(errno));
+        Log(2) << format_text("Unable to get hostname: %s", std::strerror(errno));
         return std::string();
     }
     struct addrinfo hints;
@@ -275,7 +266,7 @@ std::string get_fqdn() {
     struct addrinfo* res = nullptr;
     int rc = ::getaddrinfo(host, nullptr, &hints, &res);
     if (rc != 0) {
-        Log(2) << fill("Unable to resolve fqdn: %s", ::gai_strerror(rc));
+        Log(2) << format_text("Unable to resolve fqdn: %s", ::gai_strerror(rc));
         return std::string();
     }
     std::string name;

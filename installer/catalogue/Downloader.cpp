@@ -4,7 +4,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <boost/format.hpp>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -12,6 +11,7 @@
 
 #include "common/FileOps.h"
 #include "common/Log.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/Utils.h"
@@ -19,21 +19,7 @@
 
 namespace {
 
-template <typename... Args>
-std::string fillText(const std::string& text, const Args&... args) {
-    boost::format f(text);
-    f.exceptions(boost::io::all_error_bits ^ (boost::io::too_many_args_bit | boost::io::too_few_args_bit));
-    (void)std::initializer_list<int>{(f % args, 0)...};
-    return f.str();
-}
-
-error keyedError(int c, int r, int s, int p, const char* key) {
-    error e(c, r, s, p);
-    e << Messages::getMessage(key);
-    return e;
-}
-
-[[noreturn]] void throwSetupError() { throw keyedError(3, 1, 1, 3, "err_curl_setup"); }
+[[noreturn]] void throwSetupError() { throw keyed_error(3, 1, 1, 3, "err_curl_setup"); }
 
 template <typename T>
 void setOpt(CURL* handle, CURLoption option, T value) {
@@ -80,7 +66,7 @@ private:
 CurlDownloader::CurlDownloader(const std::string& t) : Downloader(t) {
     ensureCurlGlobal();
     handle = curl_easy_init();
-    if (!handle) throw keyedError(4, 1, 1, 2, "err_curl_init");
+    if (!handle) throw keyed_error(4, 1, 1, 2, "err_curl_init");
     try {
         const auto& timing = downloader_internal::timing();
         setOpt(handle, CURLOPT_WRITEFUNCTION, &CurlDownloader::onWrite);
@@ -174,7 +160,7 @@ void CurlDownloader::applyCredentialsAndProxy() {
 bool isRefusal(long code) { return code == 401 || code == 402 || code == 403 || code == 404 || code == 418; }
 
 void CurlDownloader::download(std::ostream& stream) {
-    if (mirrors.empty()) throw keyedError(3, 1, 1, 3, "err_srcs_empty");
+    if (mirrors.empty()) throw keyed_error(3, 1, 1, 3, "err_srcs_empty");
     const std::streampos start = stream.tellp();
     output = &stream;
     struct Detach {
@@ -212,7 +198,7 @@ void CurlDownloader::download(std::ostream& stream) {
             std::snprintf(errorText, sizeof errorText, "%s", "Unexpected size of file");
             errText = errorText;
         } else {
-            if (result == CURLE_WRITE_ERROR) throw keyedError(4, 1, 1, 2, "err_no_space2");
+            if (result == CURLE_WRITE_ERROR) throw keyed_error(4, 1, 1, 2, "err_no_space2");
             if (url.compare(0, 4, "http") == 0) {
                 long code = 0;
                 statusRead = curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK;
@@ -232,8 +218,7 @@ void CurlDownloader::download(std::ostream& stream) {
             giveUp = true;
         }
         if (giveUp) {
-            const std::string line =
-                fillText(Messages::getMessage("err_pkg_dwnld"), url + " (" + peerAddress + ")", errText);
+            const std::string line = format_message("err_pkg_dwnld", url + " (" + peerAddress + ")", errText);
             if (statusRead && status >= 0) {
                 http_error e(1, 2, 1, 2);
                 e << line;
@@ -248,7 +233,7 @@ void CurlDownloader::download(std::ostream& stream) {
 
         const unsigned wait = n == 0 ? 3 : (n == 1 ? 7 : 15);
         for (unsigned left = wait; left > 0; --left) {
-            attempts->label = fillText(Messages::getMessage("download_retry"), errText, left);
+            attempts->label = format_message("download_retry", errText, left);
             attempts->notifyObservers(false);
             Progress::checkTermination();
             sleepSeconds(1);
@@ -309,7 +294,7 @@ void Downloader::downloadToFile(const std::string& path) {
             fileops::create_directory(dir);
         } catch (const error& cause) {
             error e(4, 1, 1, 2);
-            e << fillText(Messages::getMessage("err_download_mkdir"), dir) << " "
+            e << format_message("err_download_mkdir", dir) << " "
               << (cause.lines.empty() ? std::string() : cause.lines.front());
             throw e;
         }
@@ -318,13 +303,13 @@ void Downloader::downloadToFile(const std::string& path) {
     if (!out.is_open()) {
         const int saved = errno;
         error e(4, 1, 1, 2);
-        e << fillText(Messages::getMessage("err_filewrite1"), path, std::strerror(saved));
+        e << format_message("err_filewrite1", path, std::strerror(saved));
         throw e;
     }
     download(out);
     // The last buffered bytes reach the disk only now: a full disk may show here.
     out.close();
-    if (out.fail()) throw keyedError(4, 1, 1, 2, "err_no_space2");
+    if (out.fail()) throw keyed_error(4, 1, 1, 2, "err_no_space2");
 }
 
 namespace {
@@ -344,7 +329,7 @@ std::vector<char> downloadUrl(const std::string& url) {
     if (url.empty()) throw OM_INTERNAL_ERROR();
     ensureCurlGlobal();
     CURL* handle = curl_easy_init();
-    if (!handle) throw keyedError(4, 1, 1, 2, "err_curl_init");
+    if (!handle) throw keyed_error(4, 1, 1, 2, "err_curl_init");
     struct Cleanup {
         CURL* h;
         ~Cleanup() { curl_easy_cleanup(h); }
@@ -365,10 +350,10 @@ std::vector<char> downloadUrl(const std::string& url) {
     setOpt(handle, CURLOPT_LOW_SPEED_TIME, timing.lowSpeedTimeSeconds);
     const CURLcode result = curl_easy_perform(handle);
     if (result == CURLE_OK) return std::move(sink.data);
-    if (result == CURLE_WRITE_ERROR) throw keyedError(4, 1, 1, 2, "err_no_space2");
+    if (result == CURLE_WRITE_ERROR) throw keyed_error(4, 1, 1, 2, "err_no_space2");
     const std::string text = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(result));
     error e(4, 1, 1, 2);
-    e << fillText(Messages::getMessage("err_pkg_dwnld"), url, text);
+    e << format_message("err_pkg_dwnld", url, text);
     throw e;
 }
 

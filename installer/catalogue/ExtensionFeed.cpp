@@ -1,6 +1,5 @@
 #include "installer/catalogue/ExtensionFeed.h"
 
-#include <boost/format.hpp>
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <sstream>
@@ -8,18 +7,9 @@
 #include "common/DownloadProgress.h"
 #include "common/Error.h"
 #include "common/Log.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 #include "installer/catalogue/Downloader.h"
-
-namespace {
-template <typename... Args>
-std::string fillText(const std::string& text, const Args&... args) {
-    boost::format f(text);
-    f.exceptions(boost::io::all_error_bits ^ (boost::io::too_many_args_bit | boost::io::too_few_args_bit));
-    (void)std::initializer_list<int>{(f % args, 0)...};
-    return f.str();
-}
-}  // namespace
 
 namespace ExtCatalog {
 
@@ -66,7 +56,7 @@ FeedTable Feed::load(const std::string& platform, const std::string& version) {
         boost::property_tree::read_json(in, tree);
     } catch (const std::exception& cause) {
         error e(4, 1, 1, 2);
-        e << fillText(Messages::getMessage("err_ext_catalog_feed_parse"), cause.what());
+        e << format_message("err_ext_catalog_feed_parse", cause.what());
         throw e;
     }
 
@@ -79,12 +69,12 @@ FeedTable Feed::load(const std::string& platform, const std::string& version) {
             entry.name = child.second.get<std::string>("name");
             code = child.second.get<std::string>("code");
         } catch (const std::exception& cause) {
-            Log(2) << fillText(Messages::getMessage("err_ext_catalog_feed_parse_item"), cause.what());
+            Log(2) << format_message("err_ext_catalog_feed_parse_item", cause.what());
             continue;
         }
         if (!table.emplace(code, entry).second)
-            Log(2) << fillText(Messages::getMessage("err_ext_catalog_feed_parse_item"),
-                               "duplicate of 'code' attribute has been detected");
+            Log(2) << format_message("err_ext_catalog_feed_parse_item",
+                                     "duplicate of 'code' attribute has been detected");
     }
     return table;
 }

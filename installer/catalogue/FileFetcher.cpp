@@ -1,24 +1,15 @@
 #include "installer/catalogue/FileFetcher.h"
 
-#include <boost/format.hpp>
-
 #include "common/Error.h"
 #include "common/FileOps.h"
 #include "common/Log.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "installer/catalogue/Downloader.h"
 #include "installer/options/SourceUrl.h"
 
 namespace {
-
-template <typename... Args>
-std::string fillText(const std::string& text, const Args&... args) {
-    boost::format f(text);
-    f.exceptions(boost::io::all_error_bits ^ (boost::io::too_many_args_bit | boost::io::too_few_args_bit));
-    (void)std::initializer_list<int>{(f % args, 0)...};
-    return f.str();
-}
 
 std::string withSlash(const std::string& text) {
     if (!text.empty() && text.back() == '/') return text;
@@ -124,7 +115,7 @@ std::string FileFetcher::getFile(const std::string& path, const std::string& md5
 
     if (!fileops::is_file(toCheck)) {
         error e(4, 2, 1, 1);
-        e << fillText(Messages::getMessage("err_misfile"), toCheck);
+        e << format_message("err_misfile", toCheck);
         throw e;
     }
     if (!md5.empty()) {
@@ -132,7 +123,7 @@ std::string FileFetcher::getFile(const std::string& path, const std::string& md5
         if (actual != md5) {
             Log(2) << "MD5 mismatch: " << actual;
             error e(4, 1, 1, 2);
-            e << fillText(Messages::getMessage("err_mk5check"), toCheck, md5, actual);
+            e << format_message("err_mk5check", toCheck, md5, actual);
             throw e;
         }
     }

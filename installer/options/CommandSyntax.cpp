@@ -7,9 +7,9 @@
 
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/Opsys.h"
 #include "common/TextLists.h"
 #include "installer/options/CommandSyntax.h"
-#include "installer/options/OsOverrides.h"
 #include "installer/options/Options.h"
 
 namespace po = boost::program_options;
@@ -178,19 +178,23 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
         auto environment = group("usage_hdr_env_opts");
         const struct {
             const char* name;
-            os_override_t field;
+            std::string* field;
+            const std::string& (Opsys::*detected)() const;
             const char* key;
-        } envOptions[] = {{"override-os-name", OS_NAME, "usage_opt_override_os_name"},
-                          {"override-os-vendor", OS_VENDOR, "usage_opt_override_os_vendor"},
-                          {"override-os-version", OS_VERSION, "usage_opt_override_os_version"},
-                          {"override-os-arch", OS_ARCH, "usage_opt_override_os_arch"},
-                          {"override-environment", OS_ENVIRONMENT, "usage_opt_override_env"}};
+        } envOptions[] = {
+            {"override-os-name", &Opsys::overrideName, &Opsys::name, "usage_opt_override_os_name"},
+            {"override-os-vendor", &Opsys::overrideVendor, &Opsys::vendor, "usage_opt_override_os_vendor"},
+            {"override-os-version", &Opsys::overrideVersion, &Opsys::version, "usage_opt_override_os_version"},
+            {"override-os-arch", &Opsys::overrideArch, &Opsys::arch, "usage_opt_override_os_arch"},
+            {"override-environment", &Opsys::overrideEnvironment, &Opsys::environment, "usage_opt_override_env"}};
+        // The running system is detected once per process, and overrides set after
+        // that are lost: while parsing, the overrides of this very command line are
+        // not stored yet, so only the help output may ask for the detected system.
+        std::unique_ptr<Opsys> running;
+        if (!parsing) running = std::make_unique<Opsys>();
         for (const auto& e : envOptions) {
-            std::string& field = os_override(e.field);
-            // Detecting the system while parsing would fix it before the overrides
-            // of this very command line are known: only the help asks for it.
-            const std::string shown = parsing ? field : detected_os_value(e.field);
-            environment->add_options()(e.name, po::value<std::string>(&field)->default_value(field, shown),
+            const std::string shown = running ? ((*running).*(e.detected))() : *e.field;
+            environment->add_options()(e.name, po::value<std::string>(e.field)->default_value(*e.field, shown),
                                        text(e.key));
         }
 

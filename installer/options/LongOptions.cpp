@@ -4,8 +4,8 @@
 
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/Opsys.h"
 #include "common/Utils.h"
-#include "installer/options/OsOverrides.h"
 #include "installer/options/Options.h"
 
 namespace {
@@ -271,11 +271,11 @@ void Options::parseLegacyOptions(int argc, char** argv) {
         case LO_PROXY_PORT: proxyPort = static_cast<int>(std::strtol(arg.c_str(), nullptr, 10)); break;
         case LO_PROXY_USER: proxyUser = arg; break;
         case LO_PROXY_PASSWORD: proxyPassword = arg; break;
-        case LO_OVERRIDE_OS_NAME: os_override(OS_NAME) = arg; break;
-        case LO_OVERRIDE_OS_VENDOR: os_override(OS_VENDOR) = arg; break;
-        case LO_OVERRIDE_OS_VERSION: os_override(OS_VERSION) = arg; break;
-        case LO_OVERRIDE_OS_ARCH: os_override(OS_ARCH) = arg; break;
-        case LO_OVERRIDE_ENVIRONMENT: os_override(OS_ENVIRONMENT) = arg; break;
+        case LO_OVERRIDE_OS_NAME: Opsys::overrideName = arg; break;
+        case LO_OVERRIDE_OS_VENDOR: Opsys::overrideVendor = arg; break;
+        case LO_OVERRIDE_OS_VERSION: Opsys::overrideVersion = arg; break;
+        case LO_OVERRIDE_OS_ARCH: Opsys::overrideArch = arg; break;
+        case LO_OVERRIDE_ENVIRONMENT: Opsys::overrideEnvironment = arg; break;
         case LO_SSL_CERT: sslCertificate = arg; break;
         case LO_NOTIFY_EMAIL: notifyEmail = arg; break;
         case LO_EXT_CATALOG_URL: extCatalogUrl = arg; break;

@@ -12,6 +12,7 @@
 #include "common/ShellQuote.h"
 #include "common/Utils.h"
 #include "installer/options/SettingsFile.h"
+#include "messages/Addresses.h"
 
 const char* const DEFAULT_PRODUCT_ID = "tavix";
 
@@ -22,9 +23,6 @@ int saved_argc = 0;
 char** saved_argv = nullptr;
 
 namespace {
-// The vendor's update server: where the catalogue comes from unless told otherwise.
-const char* const DEFAULT_SOURCE_URL = "http://autoinstall.tavix.example/";
-
 Options* theStore = nullptr;
 std::string homeDirOverride;
 
@@ -96,7 +94,9 @@ std::string Options::homeDir() const {
 }
 
 Options::Options() {
-    setSourceUrl(source, DEFAULT_SOURCE_URL);
+    // The same address the catalogues print, so that "is this the vendor's
+    // server" is one comparison of whole texts everywhere.
+    setSourceUrl(source, OM_UPDATE_SERVER_URL);
     setDefaults();
 }
 

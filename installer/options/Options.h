@@ -206,7 +206,7 @@ public:
     // The saved-settings file under the home directory.
     std::string getComponentSettingsPath() const;
 
-    // ---- the selector stage and the final cross-checks (filled in with the selectors)
+    // ---- the selector stage (once the catalogue is loaded) and the final cross-checks
     void interpretSelectors(BuildManager& catalogue);
     void checkOptions();
 

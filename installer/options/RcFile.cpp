@@ -10,8 +10,8 @@
 #include "common/FileOps.h"
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/Opsys.h"
 #include "common/Utils.h"
-#include "installer/options/OsOverrides.h"
 #include "installer/options/Options.h"
 #include "installer/options/SettingsFile.h"
 
@@ -127,15 +127,15 @@ void Options::applyRcParameter(const std::string& name, const std::string& value
     } else if (name == "DEBUG") {
         debug = parseRcBool(name, value);
     } else if (name == "OVERRIDE_OS_NAME") {
-        os_override(OS_NAME) = value;
+        Opsys::overrideName = value;
     } else if (name == "OVERRIDE_OS_VENDOR") {
-        os_override(OS_VENDOR) = value;
+        Opsys::overrideVendor = value;
     } else if (name == "OVERRIDE_OS_VERSION") {
-        os_override(OS_VERSION) = value;
+        Opsys::overrideVersion = value;
     } else if (name == "OVERRIDE_OS_ARCH") {
-        os_override(OS_ARCH) = value;
+        Opsys::overrideArch = value;
     } else if (name == "OVERRIDE_ENVIRONMENT") {
-        os_override(OS_ENVIRONMENT) = value;
+        Opsys::overrideEnvironment = value;
     } else if (name == "RELEASE_TIERS_FILTER") {
         setReleaseTiers(value);
     } else if (name == "SHOW_HIDDEN_COMPONENTS") {

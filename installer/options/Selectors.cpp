@@ -1,11 +1,11 @@
+#include "common/FileOps.h"
+#include "common/Messages.h"
 #include "installer/options/Options.h"
 
-// The selector stage and the final cross-checks belong to the catalogue-aware
-// part of the option store, which is not built yet. Until it is, these two entry
-// points are the hooks it replaces: the store calls checkOptions() at the end of
-// its construction with long options, and the non-interactive flow calls
-// interpretSelectors() once the catalogue is loaded.
-
+// The selector stage needs the catalogue manager, which is not built yet: until
+// it is, interpretSelectors only runs the two final steps that the command
+// syntax owes at its end (the long options run them at the end of the store's
+// construction). The non-interactive flow calls it once the catalogue is loaded.
 void Options::interpretSelectors(BuildManager&) {
     if (!commandWord.empty()) {
         applyWebSecretTiers();
@@ -13,4 +13,19 @@ void Options::interpretSelectors(BuildManager&) {
     }
 }
 
-void Options::checkOptions() {}
+void Options::checkOptions() {
+    if (showOptions && commandKind != CMD_SHOW_COMPONENTS) throw option_error("err_opt_show_options_wo_components");
+
+    if (workMode == WM_WEB && !sslCertificate.empty() && !fileops::exists(sslCertificate)) {
+        // The operator may still be copying the file into place: worth another try.
+        error e(2, 2, 1, 2);
+        e << fill_message(Messages::getMessage("err_misfile"), {sslCertificate});
+        throw e;
+    }
+    // An empty certificate setting in web mode is to be filled with the web
+    // wizard's own self-signed certificate, generated on first use; that
+    // certificate belongs to the web interface, which does not exist yet, so the
+    // setting stays empty here and the web launcher has to cope with that.
+
+    if (interactiveUninstall && !removeEverything) throw option_error("err_opt_int_uninst_wo_rm_everything");
+}

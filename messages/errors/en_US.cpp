@@ -85,6 +85,8 @@ void fillErrorCatalogue(MessageMap& m) {
         "All lines should be in the format 'parameter_name=parameter_value'.";
     m["err_noquote_closed"] = "A closing quotation mark was not found.";
     m["err_file_create"] = "Unable to create the file %s";
+    // A mirror may not make the installer write outside its download directory.
+    m["err_unsafe_file_path"] = "The catalogue names a file outside the download directory";
     m["err_ssl_strong_recomended"] =
         "Warning: We recommend that you connect to the Web-based installation\n"
         "wizard over a secure connection so as to prevent your administrative\n"

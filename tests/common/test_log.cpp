@@ -10,6 +10,7 @@
 
 #include "common/Error.h"
 #include "common/Log.h"
+#include "common/ShellQuote.h"
 #include "common/Messages.h"
 
 namespace {
@@ -101,6 +102,29 @@ TEST_F(LogTest, FileIsCreatedPrivateAndAppendedUnlessTruncated) {
     Log::openFile(path, true);
     Log(2) << "three";
     EXPECT_TRUE(std::regex_match(read_file(path), std::regex(prefixRe + "three\n")));
+}
+
+TEST_F(LogTest, ChildProcessesDoNotInheritTheLogFile) {
+    Log::openFile(path, true);
+    Log(2) << "open";
+    // A command run by the installer lists its own descriptors: the log must not be among them.
+    std::string cmd = "ls -l /proc/self/fd/ 2>/dev/null | grep -c -F " + shell_quote(path);
+    FILE* p = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[32] = {0};
+    ASSERT_NE(std::fgets(buf, sizeof buf, p), nullptr);
+    ::pclose(p);
+    EXPECT_EQ(std::string(buf), "0\n");
+}
+
+TEST_F(LogTest, ConsoleMessagesOnAnAppendedFileStartAtItsEnd) {
+    Log::openFile(path, true);
+    Log(2) << "earlier run";
+    Log::openFile(path, false);
+    Log::ConsoleMessages cm;
+    Log(2) << "this run";
+    std::string all = cm.get_log(100000);
+    EXPECT_TRUE(std::regex_match(all, std::regex(prefixRe + "this run\n"))) << all;
 }
 
 TEST_F(LogTest, PrefixHasMicrosecondsAndNestingMarks) {

@@ -7,6 +7,7 @@
 #include "common/InternedNames.h"
 #include "common/Log.h"
 #include "common/Repository.h"
+#include "common/Version.h"
 
 namespace {
 
@@ -223,3 +224,22 @@ TEST_F(RepositoryTest, RequiresAndFileConflicts) {
 }
 
 }  // namespace
+
+TEST_F(RepositoryTest, NewestPickDoesNotDependOnReadingOrderWithMalformedVersions) {
+    // compare() answers -255 both ways for a malformed Debian version; the pick of
+    // the newest package must still be the same whichever package was read first.
+    for (bool validFirst : {true, false}) {
+        Repository repo;
+        auto* valid = new Package("tool", "1.0");
+        valid->setVersion(new DebVersion("2.0"));
+        auto* broken = new Package("tool", "1.0");
+        broken->setVersion(new DebVersion("1.0 beta"));
+        broken->setArch("amd64");
+        valid->setArch("all");
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(repo.addPackage(validFirst ? valid : broken, nullptr));
+        ASSERT_TRUE(repo.addPackage(validFirst ? broken : valid, nullptr));
+        EXPECT_EQ(repo.findLatest("tool"), valid) << "valid version read first: " << validFirst;
+        testing::internal::GetCapturedStderr();
+    }
+}

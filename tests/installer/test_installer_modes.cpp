@@ -17,10 +17,12 @@
 
 #include "common/BuildInfo.h"
 #include "common/Messages.h"
+#include "common/Opsys.h"
 #include "common/ShellQuote.h"
 #include "installer/options/Options.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -109,6 +111,22 @@ TEST(InstallerModes, CommandHelpAndCompletion) {
     EXPECT_EQ(r.status, 0);
     EXPECT_THAT(r.out, StartsWith(Messages::getMessage("usage_cmd_prefix") + "update [PRODUCT] [--panel-only]\n\n"));
     EXPECT_THAT(r.out, HasSubstr("--panel-only"));
+}
+
+// The help shows the system as detected with the rc file's overrides, before the
+// command line is counted: a help run writes no field from its command line.
+TEST(InstallerModes, CommandHelpShowsTheDetectedSystem) {
+    const Opsys::opsys_detect host;
+    const RunResult r = runInstaller({"install", "--help", "-v", "--override-os-version", "99.9"},
+                                     "OVERRIDE_OS_VENDOR=TestVendor\nOVERRIDE_ENVIRONMENT=dedicated\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("--override-os-vendor arg (=TestVendor)"));
+    EXPECT_THAT(r.out, HasSubstr("--override-environment arg (=dedicated)"));
+    EXPECT_THAT(r.out, HasSubstr("--override-os-arch arg (=" + host.arch + ")"));
+    EXPECT_THAT(r.out, Not(HasSubstr("99.9")));
+    if (!host.version.empty()) {
+        EXPECT_THAT(r.out, HasSubstr("--override-os-version arg (=" + host.version + ")"));
+    }
 }
 
 TEST(InstallerModes, CommandList) {

@@ -281,7 +281,8 @@ const std::vector<CatalogueRules>& catalogues() {
           {"th_TH", "goto_webinterface_url"},
           {"tl_PH", "usage_cmd_install_tail"}}},
         {"web", &LanguageCatalogues::web, webCatalogueKeys, 126, {"web_"}, {}, false, {}, true, {}},
-        {"error", &LanguageCatalogues::errors, errorCatalogueKeys, 225, {"err_", "param_"}, {}, true, {}, false, {}},
+        // 225 product texts plus the fetcher's refusal of paths outside its directory.
+        {"error", &LanguageCatalogues::errors, errorCatalogueKeys, 226, {"err_", "param_"}, {}, true, {}, false, {}},
     };
     return rules;
 }

@@ -10,7 +10,7 @@
 
 #include "common/Log.h"
 #include "common/Messages.h"
-#include "installer/options/OsOverrides.h"
+#include "common/Opsys.h"
 
 void OptionsTest::SetUp() {
     for (const char* name : {"XDG_CONFIG_HOME", "WEB_SECRET", "TAVIX_INSTALLER_DEBUG", "OM_WEB_UI_DEFAULT_PAGE_OVERRIDE"})
@@ -27,7 +27,9 @@ void OptionsTest::SetUp() {
     xml_output = false;
     no_clear = false;
     xml_status_prefix.clear();
-    for (int i = OS_NAME; i <= OS_ENVIRONMENT; ++i) os_override(static_cast<os_override_t>(i)).clear();
+    for (std::string* o : {&Opsys::overrideName, &Opsys::overrideVendor, &Opsys::overrideVersion, &Opsys::overrideArch,
+                           &Opsys::overrideEnvironment})
+        o->clear();
     Log::resetForTesting();
 }
 

@@ -5,7 +5,7 @@
 
 #include "common/Log.h"
 #include "common/Messages.h"
-#include "installer/options/OsOverrides.h"
+#include "common/Opsys.h"
 #include "installer/options/support_options.h"
 
 using ::testing::ElementsAre;
@@ -61,7 +61,7 @@ TEST_F(CommandSyntaxTest, AcceptedCommands) {
              EXPECT_TRUE(xml_output);
              EXPECT_EQ(o.downloadRetryCount, 2u);
          }},
-        {{"install", "--override-os-arch", "i686"}, [](Options&) { EXPECT_EQ(os_override(OS_ARCH), "i686"); }},
+        {{"install", "--override-os-arch", "i686"}, [](Options&) { EXPECT_EQ(Opsys::overrideArch, "i686"); }},
         {{"list", "--components", "--options"},
          [](Options& o) {
              EXPECT_EQ(o.workMode, WM_COMMAND_LINE);
@@ -222,7 +222,24 @@ TEST_F(CommandSyntaxTest, HelpAtVerbosityOneAndTwo) {
         EXPECT_THAT(one, HasSubstr(option));
     for (const char* option : {"--skip-gpg-check", "--ext-catalog-url", "--verbose", "--completion", "--command"})
         EXPECT_THAT(one, Not(HasSubstr(option)));
-    EXPECT_THAT(one, HasSubstr("(=" + detected_os_value(OS_NAME) + ")"));
+    // Each environment option shows what detection finds for this host.
+    const Opsys::opsys_detect host;
+    const struct {
+        const char* option;
+        const std::string& detected;
+    } shown[] = {{"--override-os-name arg", host.name},
+                 {"--override-os-vendor arg", host.vendor},
+                 {"--override-os-version arg", host.version},
+                 {"--override-os-arch arg", host.arch},
+                 {"--override-environment arg", host.environment}};
+    for (const auto& e : shown) {
+        const std::string line = one.substr(one.find(e.option));
+        const std::string rest = line.substr(std::string(e.option).size(), line.find('\n') - std::string(e.option).size());
+        if (e.detected.empty())
+            EXPECT_THAT(rest, Not(StartsWith(" (="))) << e.option;
+        else
+            EXPECT_THAT(rest, StartsWith(" (=" + e.detected + ")")) << e.option;
+    }
     EXPECT_THAT(one, Not(HasSubstr(Messages::getMessage("usage_verbose"))));
 
     const std::string two = helpOf({"help", "install", "--verbose=2"});

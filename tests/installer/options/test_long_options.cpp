@@ -6,7 +6,7 @@
 
 #include "common/Log.h"
 #include "common/Messages.h"
-#include "installer/options/OsOverrides.h"
+#include "common/Opsys.h"
 #include "installer/options/support_options.h"
 
 using ::testing::ElementsAre;
@@ -109,7 +109,7 @@ TEST_F(LongOptionsTest, AcceptedCombinations) {
         {{"--download-retry-count", "+7"}, [](Options& o) { EXPECT_EQ(o.downloadRetryCount, 7u); }},
         {{"--separate-log"}, [](Options& o) { EXPECT_TRUE(o.separateLogs); }},  // unambiguous prefix
         {{"--source", "mirror.example"}, [](Options& o) { EXPECT_EQ(o.source.url, "http://mirror.example/"); }},
-        {{"--override-os-vendor", "CentOS"}, [](Options&) { EXPECT_EQ(os_override(OS_VENDOR), "CentOS"); }},
+        {{"--override-os-vendor", "CentOS"}, [](Options&) { EXPECT_EQ(Opsys::overrideVendor, "CentOS"); }},
         {{"--enable-xml-output", "--no-clear", "--without-ssl", "--disable-browser", "--no-daemon"},
          [](Options& o) {
              EXPECT_TRUE(xml_output);

@@ -6,7 +6,7 @@
 
 #include "common/Log.h"
 #include "common/Messages.h"
-#include "installer/options/OsOverrides.h"
+#include "common/Opsys.h"
 #include "installer/options/SettingsFile.h"
 #include "installer/options/support_options.h"
 
@@ -101,7 +101,7 @@ TEST_F(RcFileTest, KeysApplied) {
     EXPECT_THAT(o.releaseTiers, ElementsAre("beta", "rc"));
     EXPECT_EQ(o.downloadRetryCount, 9u);
     EXPECT_TRUE(o.skipComponentsCheck);
-    EXPECT_EQ(os_override(OS_VENDOR), "CentOS");
+    EXPECT_EQ(Opsys::overrideVendor, "CentOS");
     EXPECT_EQ(o.sslCiphers, "HIGH");
     EXPECT_FALSE(o.useTavixUpdates);
     EXPECT_FALSE(o.debug);  // lower case is not a key

@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 
+#include <boost/filesystem.hpp>
+
+#include "common/Opsys.h"
 #include "common/ShellQuote.h"
+#include "messages/Addresses.h"
 #include "installer/options/support_options.h"
 
 using ::testing::ElementsAre;
@@ -34,8 +39,19 @@ TEST_F(StoreTest, NoArgumentsKeepTheDefaults) {
     EXPECT_EQ(o.downloadRetryCount, 3u);
     EXPECT_EQ(o.maxStoredSeparateLogs, 20);
     EXPECT_TRUE(o.openBrowser);
-    EXPECT_EQ(o.source.url.compare(0, 7, "http://"), 0);
-    EXPECT_EQ(o.source.url.back(), '/');
+    // The vendor's server as the catalogues print it: callers tell "the vendor's
+    // server" from a mirror by comparing whole texts with that address.
+    EXPECT_EQ(o.source.url, OM_UPDATE_SERVER_URL);
+    EXPECT_EQ(SourceUrl(OM_UPDATE_SERVER_URL).url, OM_UPDATE_SERVER_URL);
+    EXPECT_THAT(logText(), HasSubstr("SourceUrl: fixed url is " OM_UPDATE_SERVER_URL "\n"));
+}
+
+// An rc SOURCE or a source option replaces the default; the command syntax keeps
+// it when its option is not given.
+TEST_F(StoreTest, SourceDefaultGivesWayOnlyWhenSet) {
+    EXPECT_EQ(parse({"install"}).source.url, OM_UPDATE_SERVER_URL);
+    writeHomeFile(".omnisetuprc", "SOURCE=ftp://m.example\n");
+    EXPECT_EQ(parse({"list"}).source.url, "ftp://m.example/");
 }
 
 TEST_F(StoreTest, SetModeOnlyOnce) {
@@ -209,4 +225,86 @@ TEST_F(StoreTest, FailedBuildLeavesDefaultsOnly) {
     EXPECT_FALSE(o.debug);
     EXPECT_EQ(o.workMode, WM_CONSOLE);
     EXPECT_EQ(o.commandKind, CMD_NONE);
+}
+
+// The running system is detected once per process and overrides set after that
+// are lost, so each case builds its store in a fresh process and then asks for
+// the running system: the overrides of the rc file and of the command line must
+// both be in it, the command line's winning.
+TEST_F(StoreTest, OverridesReachTheDetectedSystem) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    const std::string rc = "OVERRIDE_OS_VENDOR=RcVendor\nOVERRIDE_OS_ARCH=rcarch\n";
+    const struct {
+        std::vector<std::string> args;
+        const char* expected;
+    } cases[] = {
+        {{"--override-os-vendor", "CentOS", "--override-os-version", "7.9", "--override-os-name", "Plan9",
+          "--override-environment", "kq"},
+         "name=Plan9 vendor=CentOS version=7[.]9 arch=rcarch environment=kq;"},
+        {{"install", "--override-os-vendor", "AlmaLinux", "--override-os-version=8", "--override-os-arch", "i686"},
+         "vendor=AlmaLinux version=8 arch=i686 environment=;"},
+        {{"list", "--override-environment", "dedicated"}, "vendor=RcVendor version=.* arch=rcarch environment=dedicated;"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                writeHomeFile(".omnisetuprc", rc);
+                parse(c.args);
+                const Opsys os;
+                std::cerr << "name=" << os.name() << " vendor=" << os.vendor() << " version=" << os.version()
+                          << " arch=" << os.arch() << " environment=" << os.environment() << ";" << std::endl;
+                boost::system::error_code ec;
+                boost::filesystem::remove_all(home, ec);
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), c.expected)
+            << ::testing::PrintToString(c.args);
+    }
+}
+
+TEST_F(StoreTest, FinalChecksOfTheLongOptions) {
+    const std::string certificate = writeHomeFile("web.pem", "key and certificate");
+    const std::string missing = home + "/missing.pem";
+    const struct {
+        std::vector<std::string> args;
+        const char* key;  // nullptr: accepted
+        std::vector<std::string> fields;
+    } cases[] = {
+        {{"--show-options"}, "err_opt_show_options_wo_components", {}},
+        {{"--show-options", "--show-packages"}, "err_opt_show_options_wo_components", {}},
+        {{"--show-options", "--show-components"}, nullptr, {}},
+        {{"--interactive-uninstall"}, "err_opt_int_uninst_wo_rm_everything", {}},
+        {{"--interactive-uninstall", "--remove-everything"}, nullptr, {}},
+        {{"--web-interface", "--ssl-cert", missing}, "err_misfile", {missing}},
+        {{"--web-interface", "--ssl-cert", certificate}, nullptr, {}},
+        {{"--ssl-cert", missing}, nullptr, {}},  // the certificate serves the web wizard only
+    };
+    for (const auto& c : cases) {
+        const ParseFailure f = parseFailure(c.args);
+        if (!c.key) {
+            EXPECT_FALSE(f.thrown) << ::testing::PrintToString(c.args) << ": " << f.text;
+            continue;
+        }
+        EXPECT_TRUE(f.isError) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(f.eClass, 2) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(f.text, message(c.key, c.fields)) << ::testing::PrintToString(c.args);
+    }
+}
+
+// A missing certificate is worth another try later; the other refusals are not.
+TEST_F(StoreTest, MissingCertificateAsksToTryAgain) {
+    try {
+        parse({"--web-interface", "--ssl-cert", home + "/none.pem"});
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const error& e) {
+        EXPECT_EQ(e.e_rep, 2);
+        EXPECT_EQ(e.e_sys, 1);
+        EXPECT_EQ(e.e_supp, 2);
+    }
+    try {
+        parse({"--show-options"});
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const error& e) {
+        EXPECT_EQ(e.e_rep, 1);
+    }
 }
