@@ -17,6 +17,7 @@
 #include "common/Repository.h"
 #include "common/SystemSources.h"
 #include "common/Sandbox.h"
+#include "common/ShellQuote.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(SystemSourcesTest, PackageNamesFromTheCatalogueNeverReachTheShell) {
 
 // Everything that checks the RPM side runs in a child with a private /tmp (tmpfs)
 // and a scratch RPM database under a scratch HOME; it writes what went wrong to fd.
-std::string rpmScenario() {
+std::string rpmScenario(const std::string& specText) {
     std::ostringstream failures;
     auto check = [&](bool ok, const std::string& what) {
         if (!ok) failures << what << "\n";
@@ -100,8 +101,9 @@ std::string rpmScenario() {
     const std::string home = "/tmp/home";
     mkdir(home.c_str(), 0700);
     setenv("HOME", home.c_str(), 1);
-    const std::string spec = std::string(OMNISETUP_FIXTURES_DIR) + "/net/omtest.spec";
-    if (system(("rpmbuild -bb --quiet --define '_topdir /tmp/top' '" + spec + "' >/tmp/build.log 2>&1").c_str()) != 0)
+    const std::string spec = "/tmp/omtest.spec";
+    std::ofstream(spec) << specText;
+    if (system(("rpmbuild -bb --quiet --define '_topdir /tmp/top' " + shell_quote(spec) + " >/tmp/build.log 2>&1").c_str()) != 0)
         return "rpmbuild failed: " + readFile("/tmp/build.log");
     if (system("rpm --initdb && rpm -i --justdb --nodeps --noscripts /tmp/top/RPMS/noarch/*.rpm 2>/dev/null") != 0)
         return "rpm could not fill the scratch database";
@@ -167,38 +169,14 @@ std::string rpmScenario() {
 
 TEST_F(SystemSourcesTest, RpmReadsScratchDatabaseAndCreatesCacheFileSafely) {
     if (system("command -v rpmbuild >/dev/null 2>&1") != 0) GTEST_SKIP() << "no rpmbuild";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t pid = fork();
-    ASSERT_NE(pid, -1);
-    if (pid == 0) {
-        close(fds[0]);
-        std::string report;
-        if (unshare(CLONE_NEWNS | CLONE_NEWIPC) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", "/tmp", "tmpfs", 0, "size=64m,mode=1777") != 0) {
-            report = "no private /tmp";
-        } else {
-            try {
-                report = rpmScenario();
-            } catch (const error& e) {
-                report = "error: " + e.getMessage();
-            } catch (const std::exception& e) {
-                report = std::string("exception: ") + e.what();
-            }
-        }
-        if (write(fds[1], report.data(), report.size()) < 0) _exit(3);
-        _exit(report.empty() ? 0 : 1);
-    }
-    close(fds[1]);
-    std::string report;
-    char buf[1024];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) report.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_EQ(report, "");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // Read the package description now: the tree itself may live under the /tmp
+    // that the sandbox covers.
+    const std::string specText = readFile(std::string(OMNISETUP_FIXTURES_DIR) + "/net/omtest.spec");
+    ASSERT_FALSE(specText.empty());
+    sandbox::Options opt;
+    opt.mountNamespace = true;
+    opt.ipcNamespace = true;
+    EXPECT_EQ(sandbox::run(opt, [&] { return rpmScenario(specText); }), "");
 }
 
 }  // namespace
