@@ -54,7 +54,8 @@ void DebPackage::readInfo() {
             }
         }
         cmd.check();
-        if (!versionRead) throw OM_INTERNAL_ERROR();
+        // The place is part of the message operators send to support: keep it stable.
+        if (!versionRead) throw make_internal_error("common/DebPackage", 46);
         readFileInfo();
     } catch (error& e) {
         e.addLine(4, 1, 1, 2) << format_message("err_pkgread", file);

@@ -49,6 +49,9 @@ int open_temp_beside(const std::string& to, std::string& tmpPath) {
     std::string dir = fileops::dirname(to);
     std::string base = fileops::basename(to);
     if (dir.empty() && !to.empty() && to[0] == '/') dir = "/";
+    // A long target name is shortened here, so the temporary name stays within
+    // the file system's limit on one name (255 bytes).
+    if (base.size() > 200) base.resize(200);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = "." + base + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
         tmpPath = dir.empty() ? name : (dir == "/" ? "/" + name : dir + "/" + name);
@@ -135,6 +138,11 @@ void copy_file(const std::string& from, const std::string& to) {
     if (out < 0) {
         int err = errno;
         ::close(in);
+        // A directory that refuses new entries refuses the removal of the old
+        // target as well: report it as the removal failure callers know.
+        struct stat st;
+        if ((err == EACCES || err == EPERM || err == EROFS) && ::lstat(to.c_str(), &st) == 0)
+            throw keyed_error(4, 1, 1, 2, "err_rmfile2", to, sys_text(err));
         throw keyed_error(4, 2, 1, 2, "err_filewrite1", to, sys_text(err));
     }
     // The copy goes to a new file and replaces the target only when every read,
@@ -175,6 +183,8 @@ bool create_directory(const std::string& path) {
         if (::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
         if (::mkdir(prefix.c_str(), 0755) != 0) {
             int err = errno;
+            // Made by somebody else in the meantime: just as good.
+            if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
             Log(1) << "Can't create directory " << path << ": error in create " << prefix << ": " << sys_text(err);
             throw keyed_error(4, 1, 1, 2, "err_mkdir", path, sys_text(err));
         }
@@ -269,7 +279,10 @@ void copy_file_synced(const std::string& from, const std::string& to) {
 
 StdioFile::StdioFile(const std::string& p, const char* mode)
     : path(p), file(nullptr), writing(std::strchr(mode, 'w') != nullptr), uncaughtAtOpen(std::uncaught_exceptions()) {
-    file = std::fopen(path.c_str(), mode);
+    // Close-on-exec ("e"): commands started while the file is open must not inherit it.
+    std::string m = mode;
+    if (m.find('e') == std::string::npos) m += 'e';
+    file = std::fopen(path.c_str(), m.c_str());
     if (!file) openFailed();
 }
 

@@ -16,9 +16,25 @@
 const char* const InstallerLock::lockFilePath = "/tmp/tvx-installer.lock";
 
 namespace {
-std::mutex stateMutex;  // guards the descriptor and the guard count
+std::mutex stateMutex;  // guards the descriptor, the guard count and the slot holds
 int lockFd = -1;
 int liveGuards = 0;
+// Guards of this process per slot. Record locks belong to the process, so two
+// threads holding the same slot share one lock on the byte: it is released only
+// when the last of them goes, not when the first one does.
+int slotHolds[3] = {0, 0, 0};
+pid_t holdsOwner = 0;  // the process the holds belong to
+
+// Called with stateMutex held. A forked child inherits the counts in memory but
+// not the record locks: it starts with no holds of its own.
+int& holds_of(int slot) {
+    const pid_t me = ::getpid();
+    if (holdsOwner != me) {
+        for (int& h : slotHolds) h = 0;
+        holdsOwner = me;
+    }
+    return slotHolds[slot];
+}
 
 void check_slot(int slot) {
     if (slot < 0 || slot >= 3) throw keyed_error(3, 1, 1, 3, "err_bad_semnum");
@@ -36,9 +52,11 @@ struct flock byte_of(int slot, short type) {
 
 // Called with stateMutex held. The file is opened without following a symbolic
 // link: /tmp is writable by everyone, and root must not be steered elsewhere.
+// Close-on-exec: package scripts and the daemons they start have no business
+// with the installer's lock file.
 void open_locked() {
     if (lockFd >= 0) return;
-    int fd = ::open(InstallerLock::lockFilePath, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0600);
+    int fd = ::open(InstallerLock::lockFilePath, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) throw keyed_error(4, 1, 1, 2, "err_lock_file", InstallerLock::lockFilePath, std::strerror(errno));
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -53,6 +71,7 @@ void close_locked() {
     if (lockFd < 0) return;
     int fd = lockFd;
     lockFd = -1;
+    for (int& holds : slotHolds) holds = 0;  // closing the file releases every byte
     if (::close(fd) != 0) {
         int err = errno;
         Log(1) << format_message("err_lock_shutdown", InstallerLock::lockFilePath) << std::strerror(err);
@@ -72,6 +91,10 @@ void InstallerLock::take(bool wait, std::chrono::milliseconds timeout) {
         open_locked();
         fd = lockFd;
         ++liveGuards;  // counted before the wait, so nobody closes the file under it
+        if (holds_of(slot) > 0) {  // another thread of this process holds the byte already
+            ++holds_of(slot);
+            return;
+        }
     }
     auto undo = [] {
         std::lock_guard<std::mutex> g(stateMutex);
@@ -82,11 +105,35 @@ void InstallerLock::take(bool wait, std::chrono::milliseconds timeout) {
     const auto deadline = bounded ? std::chrono::steady_clock::now() + timeout : std::chrono::steady_clock::time_point();
     std::chrono::milliseconds pause(1);
     for (;;) {
-        int rc = ::fcntl(fd, (wait && !bounded) ? F_SETLKW : F_SETLK, &fl);
-        if (rc == 0) return;
-        int err = errno;
+        if (wait && !bounded) {
+            // The blocking wait runs without the state lock, so that other threads
+            // can release their slots meanwhile; the byte is then taken for real,
+            // and counted, under the lock below.
+            struct flock w = fl;
+            if (::fcntl(fd, F_SETLKW, &w) != 0) {
+                int err = errno;
+                if (err == EINTR) continue;
+                undo();
+                throw keyed_error(4, 2, 1, 2, "err_lock_failed", lockFilePath, std::strerror(err));
+            }
+        }
+        int err;
+        {
+            std::lock_guard<std::mutex> g(stateMutex);
+            if (holds_of(slot) > 0) {
+                ++holds_of(slot);
+                return;
+            }
+            struct flock t = fl;
+            if (::fcntl(fd, F_SETLK, &t) == 0) {
+                holds_of(slot) = 1;
+                return;
+            }
+            err = errno;
+        }
         if (err == EINTR) continue;
-        if ((err == EAGAIN || err == EACCES) && bounded) {
+        if ((err == EAGAIN || err == EACCES) && wait) {
+            if (!bounded) continue;  // another process took it after our wait: wait again
             if (std::chrono::steady_clock::now() >= deadline) {
                 undo();
                 throw keyed_error(4, 2, 1, 2, "err_lock_failed", lockFilePath, std::strerror(ETIMEDOUT));
@@ -106,12 +153,15 @@ InstallerLock::~InstallerLock() {
     try {
         std::lock_guard<std::mutex> g(stateMutex);
         if (lockFd < 0) return;
-        struct flock fl = byte_of(slot, F_UNLCK);
-        int rc;
-        do {
-            rc = ::fcntl(lockFd, F_SETLK, &fl);
-        } while (rc != 0 && errno == EINTR);
-        if (rc != 0) Log(1) << format_message("err_unlock_failed", lockFilePath, std::strerror(errno));
+        int& holds = holds_of(slot);
+        if (holds > 0 && --holds == 0) {
+            struct flock fl = byte_of(slot, F_UNLCK);
+            int rc;
+            do {
+                rc = ::fcntl(lockFd, F_SETLK, &fl);
+            } while (rc != 0 && errno == EINTR);
+            if (rc != 0) Log(1) << format_message("err_unlock_failed", lockFilePath, std::strerror(errno));
+        }
         if (--liveGuards <= 0) {
             liveGuards = 0;
             close_locked();

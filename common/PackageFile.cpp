@@ -71,7 +71,8 @@ Package* Package::createFromXml(const TiXmlElement* e, type_t type) {
 }
 
 void Package::parseRequires() {
-    if (!xmlElement) throw OM_INTERNAL_ERROR();
+    // The place is part of the message operators send to support: keep it stable.
+    if (!xmlElement) throw make_internal_error("common/Package", 570);
     Log(3) << "debug: Package::parseRequires " << name << " filename " << file;
     bool actions = false;
     for (tinybind::child_iterator it(xmlElement, ""), end; it != end; ++it) {

@@ -152,7 +152,12 @@ int read_exec_report(int reportFd) {
     return got == sizeof err ? err : 0;
 }
 
-ssize_t write_no_sigpipe(int fd, const void* data, std::size_t length) {
+namespace {
+// Runs a write that may meet a reader gone with SIGPIPE blocked on this thread, and
+// takes back the SIGPIPE it raised before the old mask returns. failed(result) says
+// whether the write ended with EPIPE.
+template <typename Write, typename Failed>
+auto without_sigpipe(Write write, Failed failed) -> decltype(write()) {
     sigset_t pipeOnly, old;
     sigemptyset(&pipeOnly);
     sigaddset(&pipeOnly, SIGPIPE);
@@ -162,17 +167,26 @@ ssize_t write_no_sigpipe(int fd, const void* data, std::size_t length) {
         if (sigpending(&pending) == 0) alreadyPending = sigismember(&pending, SIGPIPE) == 1;
     }
     pthread_sigmask(SIG_BLOCK, &pipeOnly, &old);
-    ssize_t n = ::write(fd, data, length);
+    errno = 0;
+    auto result = write();
     int err = errno;
-    if (n < 0 && err == EPIPE && !alreadyPending) {
-        // Take the SIGPIPE this write raised before the old mask comes back.
+    if (failed(result) && err == EPIPE && !alreadyPending) {
         struct timespec zero = {0, 0};
         while (sigtimedwait(&pipeOnly, nullptr, &zero) < 0 && errno == EINTR) {
         }
     }
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
     errno = err;
-    return n;
+    return result;
+}
+}  // namespace
+
+ssize_t write_no_sigpipe(int fd, const void* data, std::size_t length) {
+    return without_sigpipe([&] { return ::write(fd, data, length); }, [](ssize_t n) { return n < 0; });
+}
+
+int fclose_no_sigpipe(std::FILE* stream) {
+    return without_sigpipe([&] { return std::fclose(stream); }, [](int rc) { return rc != 0; });
 }
 
 }  // namespace process_detail
@@ -197,13 +211,13 @@ std::unique_ptr<POpen> POpen::start(const std::string& command, std::istream& in
     return p;
 }
 
-void POpen::launch(const std::string& command, const std::string& workingDirectory) {
+void POpen::launch(const std::string& commandLine, const std::string& workingDirectory) {
+    command = commandLine;
     if (make_pipe(input) != 0 || make_pipe(output) != 0 || make_pipe(errors) != 0)
         throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
+    ExecPlan plan(command, "sh", {"LC_ALL", "LANG", "LANGUAGE"});
     int report[2];
     if (make_pipe(report) != 0) throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
-
-    ExecPlan plan(command, "sh", {"LC_ALL", "LANG", "LANGUAGE"});
     const char* dir = workingDirectory.empty() ? nullptr : workingDirectory.c_str();
 
     pid = ::fork();
@@ -264,8 +278,20 @@ POpen::~POpen() {
 bool POpen::reapNoHang() {
     if (reaped) return true;
     pid_t r = ::waitpid(pid, &status, WNOHANG);
-    if (r == pid || (r < 0 && errno == ECHILD)) reaped = true;
+    if (r == pid) {
+        reaped = true;
+    } else if (r < 0 && errno == ECHILD) {
+        statusLost(ECHILD);
+    }
     return reaped;
+}
+
+// Someone else took the child's status (SIGCHLD ignored, or a wait for any child
+// elsewhere): the outcome is unknown, which must not pass for success.
+void POpen::statusLost(int err) {
+    Log(Log::warning) << "Warning: exit status of '" << command << "' is lost: " << std::strerror(err);
+    status = 255 << 8;
+    reaped = true;
 }
 
 int POpen::wait(bool echo) {
@@ -290,7 +316,10 @@ int POpen::wait(bool echo) {
         if (input[1] < 0 && output[0] < 0 && errors[0] < 0 && !cancelable) {
             while (!reaped) {
                 pid_t r = ::waitpid(pid, &status, 0);
-                if (r == pid || (r < 0 && errno != EINTR)) reaped = true;
+                if (r == pid)
+                    reaped = true;
+                else if (r < 0 && errno != EINTR)
+                    statusLost(errno);
             }
             break;
         }
@@ -331,7 +360,8 @@ int POpen::wait(bool echo) {
                         close_quietly(input[1]);
                     } else if (n > 0) {
                         if (echo) {
-                            ssize_t ignored = ::write(2, inBuf + pendingOffset, static_cast<std::size_t>(n));
+                            ssize_t ignored =
+                                write_no_sigpipe(2, inBuf + pendingOffset, static_cast<std::size_t>(n));
                             (void)ignored;
                         }
                         pendingOffset += static_cast<std::size_t>(n);
@@ -445,6 +475,7 @@ std::string get_command_output_checked(const std::string& command, const std::st
 
 void execute_detached(const std::string& command, const std::string* input) {
     Log(Log::info) << "Execute command " << command;
+    ExecPlan plan(command, "/bin/sh", {});
 
     // Everything the children need is made here, so that a failure is raised by the
     // installer itself and never by a forked copy of it. /dev/null is opened for
@@ -475,7 +506,6 @@ void execute_detached(const std::string& command, const std::string* input) {
         close_quietly(in[1]);
         throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
     }
-    ExecPlan plan(command, "/bin/sh", {});
 
     pid_t child = ::fork();
     if (child == 0) {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdio>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -40,6 +41,7 @@ private:
     void launch(const std::string& command, const std::string& workingDirectory);
     void closeFd(int& fd);
     bool reapNoHang();
+    void statusLost(int err);
 
     int input[2] = {-1, -1};
     int output[2] = {-1, -1};
@@ -50,6 +52,7 @@ private:
     std::ostream& errorSink;
     bool cancelable = false;
 
+    std::string command;  // for the warning when the exit status is lost
     int pidFd = -1;    // becomes readable when the child ends (where the kernel offers it)
     int status = 0;
     bool reaped = false;
@@ -119,5 +122,8 @@ void child_report_errno(int reportFd, int err);
 int read_exec_report(int reportFd);
 // write() that turns a reader gone into EPIPE instead of a SIGPIPE for the installer.
 ssize_t write_no_sigpipe(int fd, const void* data, std::size_t length);
+// fclose() of a writing stream whose buffered bytes may meet a reader that is gone:
+// EPIPE instead of a SIGPIPE for the installer.
+int fclose_no_sigpipe(std::FILE* stream);
 
 }  // namespace process_detail

@@ -13,6 +13,7 @@
 
 #include "common/Error.h"
 #include "common/Log.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 
 std::chrono::milliseconds StatusSegment::lockTimeout(2000);
@@ -23,7 +24,18 @@ std::atomic<int> terminationState{0};
 std::atomic<int> signalNumber{0};
 std::atomic<bool> safeToCancel{true};
 
-std::unique_ptr<StatusBlock> localBlock;  // stands in when the segment cannot be had
+std::unique_ptr<StatusBlock> localBlock;  // stands in when the segment cannot be had; under blockMutex
+
+// Orders the threads of this process around the block (and the local block):
+// the record lock of slot 2 cannot, since all threads share it.
+std::recursive_timed_mutex blockMutex;
+
+std::unique_lock<std::recursive_timed_mutex> lock_block_for_thread() {
+    std::unique_lock<std::recursive_timed_mutex> l(blockMutex, StatusSegment::lockTimeout);
+    if (!l.owns_lock())
+        throw keyed_error(4, 2, 1, 2, "err_lock_failed", InstallerLock::lockFilePath, std::strerror(ETIMEDOUT));
+    return l;
+}
 
 const struct {
     const char* name;
@@ -48,7 +60,8 @@ bool may_act_now() {
 }
 }  // namespace
 
-StatusSegment::StatusSegment() : lock(2, lockTimeout), segmentId(-1), address(nullptr) {
+StatusSegment::StatusSegment()
+    : threadLock(lock_block_for_thread()), lock(2, lockTimeout), segmentId(-1), address(nullptr) {
     int id = ::shmget(key, size, IPC_CREAT | 0600);
     if (id < 0) {
         int err = errno;
@@ -92,24 +105,34 @@ StatusBlock* StatusSegment::data() {
     return static_cast<StatusBlock*>(address);
 }
 
+// The log lines are written after the block is closed: a thread that holds a
+// log line and waits for the block must never meet one that holds the block and
+// waits for the log.
 void Progress::stage(std::uint32_t number, std::uint32_t stepCount) {
     try {
-        StatusSegment seg;
-        StatusBlock* b = seg.data();
-        b->stage = number;
-        b->highestStage = 4;
-        b->finished = 0;
-        b->failed = 0;
-        b->step = 0;
-        b->stepCount = stepCount;
-        put_text(b->stepName, "");
-        put_text(b->stepText, "");
-        if (number <= 4) {
-            put_text(b->stageName, stages[number].name);
-            put_text(b->stageTitle, Messages::getMessage(stages[number].titleKey));
+        std::uint32_t stageNo, highest, count;
+        std::string title;
+        {
+            StatusSegment seg;
+            StatusBlock* b = seg.data();
+            b->stage = number;
+            b->highestStage = 4;
+            b->finished = 0;
+            b->failed = 0;
+            b->step = 0;
+            b->stepCount = stepCount;
+            put_text(b->stepName, "");
+            put_text(b->stepText, "");
+            if (number <= 4) {
+                put_text(b->stageName, stages[number].name);
+                put_text(b->stageTitle, Messages::getMessage(stages[number].titleKey));
+            }
+            stageNo = b->stage;
+            highest = b->highestStage;
+            count = b->stepCount;
+            title.assign(b->stageTitle, strnlen(b->stageTitle, sizeof b->stageTitle));
         }
-        Log(3) << "Progress::stage: --- " << b->stage << "/" << b->highestStage << " (" << b->stepCount << " steps) "
-               << std::string(b->stageTitle);
+        Log(3) << "Progress::stage: --- " << stageNo << "/" << highest << " (" << count << " steps) " << title;
     } catch (...) {
         Log(2) << "Progress::stage() was interrupted by exception";
     }
@@ -117,13 +140,18 @@ void Progress::stage(std::uint32_t number, std::uint32_t stepCount) {
 
 void Progress::step(const std::string& name, const std::string& text) {
     try {
-        StatusSegment seg;
-        StatusBlock* b = seg.data();
-        b->step = b->step + 1;
-        if (b->stepCount < b->step) b->stepCount = b->step;
-        put_text(b->stepName, name);
-        put_text(b->stepText, text);
-        Log(3) << "Progress::step: " << b->step << "/" << b->stepCount << " " << text;
+        std::uint32_t stepNo, count;
+        {
+            StatusSegment seg;
+            StatusBlock* b = seg.data();
+            b->step = b->step + 1;
+            if (b->stepCount < b->step) b->stepCount = b->step;
+            put_text(b->stepName, name);
+            put_text(b->stepText, text);
+            stepNo = b->step;
+            count = b->stepCount;
+        }
+        Log(3) << "Progress::step: " << stepNo << "/" << count << " " << text;
     } catch (...) {
         Log(2) << "Progress::step() was interrupted by exception";
     }
@@ -153,15 +181,15 @@ void Progress::finish() {
 }
 
 void Progress::setTerminationSignal(int sig) {
+    // Lock-free: runs in the signal handler, possibly while another thread
+    // moves the state on.
     int state = terminationState.load();
-    if (state == 0) {
-        terminationState.store(1);
-    } else if (state == 3) {
-        // A signal while the interruption is on its way up is ignored entirely.
-        if (std::uncaught_exceptions() > 0) return;
-        terminationState.store(1);
-    }
+    // A signal while the interruption is on its way up is ignored entirely.
+    if (state == 3 && std::uncaught_exceptions() > 0) return;
+    // The number first, so that whoever sees the new state sees this signal.
     signalNumber.exchange(sig);
+    while ((state == 0 || state == 3) && !terminationState.compare_exchange_weak(state, 1)) {
+    }
 }
 
 bool Progress::isTerminationPending() {

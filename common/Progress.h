@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "common/InstallerLock.h"
@@ -38,7 +39,9 @@ static_assert(offsetof(StatusBlock, failureText) == 8370, "status block layout")
 static_assert(offsetof(StatusBlock, reserved) == 16466, "status block layout");
 static_assert(sizeof(StatusBlock) == 20564, "status block layout");
 
-// Opens the status block for one access, holding lock slot 2 meanwhile.
+// Opens the status block for one access, holding lock slot 2 meanwhile. Slot 2
+// keeps other processes out; threads of this process, which share the slot, are
+// kept apart by a lock of the process taken first.
 class StatusSegment {
 public:
     StatusSegment();
@@ -54,6 +57,7 @@ public:
     static std::chrono::milliseconds lockTimeout;
 
 private:
+    std::unique_lock<std::recursive_timed_mutex> threadLock;
     InstallerLock lock;
     int segmentId;  // -1 when the process-local block stands in
     void* address;

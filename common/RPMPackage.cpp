@@ -7,6 +7,8 @@
 #include <rpm/rpmtd.h>
 #include <rpm/rpmts.h>
 
+#include <fcntl.h>
+
 #include "common/Error.h"
 #include "common/Log.h"
 #include "common/MessageFormat.h"
@@ -123,6 +125,12 @@ void RPMPackage::readInfo() {
         if (fd) Fclose(fd);
         throw failure;
     }
+    // Commands may be started from another thread while the header is read: the
+    // package file is not theirs to inherit.
+    if (const int fdno = Fileno(fd); fdno >= 0) {
+        const int flags = ::fcntl(fdno, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC)) ::fcntl(fdno, F_SETFD, flags | FD_CLOEXEC);
+    }
     rpmts ts = rpmtsCreate();
     Header h = nullptr;
     const rpmRC rc = rpmReadPackageFile(ts, fd, file.c_str(), &h);
@@ -163,8 +171,9 @@ void RPMPackage::readInfo() {
     const std::size_t dirs = dirNames.getArray(h, RPMTAG_DIRNAMES);
     modes.getArray(h, RPMTAG_FILEMODES);
     linkTos.getArray(h, RPMTAG_FILELINKTOS);
+    // The place is part of the message operators send to support: keep it stable.
     if (digests.getArray(h, RPMTAG_FILEDIGESTS) != dirIndexes.getArray(h, RPMTAG_DIRINDEXES))
-        throw OM_INTERNAL_ERROR();
+        throw make_internal_error("common/RPMPackage", 275);
     for (std::size_t i = 0; i < files; ++i) {
         const std::uint32_t dir = dirIndexes.u32(i);
         if (dir >= dirs) throw header_error("can't get string header");

@@ -40,6 +40,23 @@ bool pairRecorded(const Repository::pkg_multimap_t& map, const Package* a, const
     return false;
 }
 
+// An index rebuild that ends early (an interruption) must leave its index stale,
+// not half-built and taken for current.
+class StaleUnlessDone {
+public:
+    explicit StaleUnlessDone(bool& f) : flag(f) {}
+    ~StaleUnlessDone() {
+        if (!done) flag = true;
+    }
+    StaleUnlessDone(const StaleUnlessDone&) = delete;
+    StaleUnlessDone& operator=(const StaleUnlessDone&) = delete;
+    void finished() { done = true; }
+
+private:
+    bool& flag;
+    bool done = false;
+};
+
 class MatchedBy : public Package::DependencyPredicate {
 public:
     explicit MatchedBy(const std::shared_ptr<Dependency>& d) : dep(d) {}
@@ -354,12 +371,14 @@ void Repository::indexProvides(Package* p) {
 void Repository::rebuildProvides() {
     Log(2) << "Regenerate packages provides cache.";
     providesStale = false;
+    StaleUnlessDone guard(providesStale);
     providesIndex.clear();
     providesIndex.reserve(0x40000);
     for (Package* p : pkgList) {
         Progress::checkTermination();
         indexProvides(p);
     }
+    guard.finished();
 }
 
 void Repository::ensureProvides() {
@@ -384,8 +403,10 @@ void Repository::ensureObsoletes() {
     obsoletesForward.clear();
     obsoletesReverse.clear();
     obsoletesStale = false;
+    StaleUnlessDone guard(obsoletesStale);
     ensureProvides();
     for (Package* p : pkgList) addObsoletePairs(p);
+    guard.finished();
 }
 
 void Repository::ensureConflicts() {
@@ -394,6 +415,7 @@ void Repository::ensureConflicts() {
     conflictsForward.clear();
     conflictsReverse.clear();
     conflictsStale = false;
+    StaleUnlessDone guard(conflictsStale);
     ensureProvides();
     for (Package* p : pkgList) {
         for (const auto& c : p->getConflicts()) {
@@ -410,7 +432,8 @@ void Repository::ensureConflicts() {
             if (!f || f->isDirectory()) continue;
             for (const auto& g : findProviders(provide)) {
                 auto* gf = dynamic_cast<DependencyFile*>(g.get());
-                if (!gf) throw OM_INTERNAL_ERROR();
+                // The place named is the one support knows this check by.
+                if (!gf) throw make_internal_error("common/Repository", 533);
                 Package* r = g->getMaster();
                 if (!r) continue;
                 if (r->getName() == p->getName() &&
@@ -430,6 +453,7 @@ void Repository::ensureConflicts() {
             }
         }
     }
+    guard.finished();
 }
 
 void Repository::resolveRequires() {
@@ -437,6 +461,7 @@ void Repository::resolveRequires() {
     requiresForward.clear();
     requiresReverse.clear();
     requiresStale = false;
+    StaleUnlessDone guard(requiresStale);
     ensureProvides();
     for (Package* p : pkgList) {
         Progress::checkTermination();
@@ -449,6 +474,7 @@ void Repository::resolveRequires() {
             for (const auto& v : findProviders(r)) {
                 if (!r->matches(v)) continue;
                 Package* m = v->getMaster();
+                if (!m) continue;
                 if (m == p || skipRequireNames.count(m->getName())) {
                     selfSatisfied = true;
                     break;
@@ -477,6 +503,7 @@ void Repository::resolveRequires() {
             ++j;
         }
     }
+    guard.finished();
 }
 
 void Repository::ensureRequires() {

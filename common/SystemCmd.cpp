@@ -158,7 +158,9 @@ SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
 
 int SystemCmd::wait() {
     if (stream) {
-        ::fclose(stream);
+        // In write mode the last buffered bytes go out here; a command that has
+        // already ended must not take the installer down with SIGPIPE.
+        process_detail::fclose_no_sigpipe(stream);
         stream = nullptr;
     }
     if (pid != 0) {

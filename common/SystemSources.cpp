@@ -64,17 +64,31 @@ int createCacheFile() {
 
 SourceSysDeb::SourceSysDeb(Repository* r) : Source(r) {}
 
-std::string SourceSysDeb::briefCommand() {
-    return "dpkg-query --show "
-           "'--showformat=s:${Status}\\nF:${Package}_installed.deb\\nN:${Package}\\nV:${Version}\\n"
-           "A:${Architecture}\\nP:, ${Provides}\\nX:\\n'"
-           "| awk '/^s:(install|hold) ok/,/^X:/ { if (!/^s:/) print $0 }'"
-           "| awk -F ', ' '/^P:, / { for (i=2; i<=NF && $i; i++) print \"P:\" $i; next } 1'";
+namespace {
+const char* const kDpkgQuery =
+    "dpkg-query --show "
+    "'--showformat=s:${Status}\\nF:${Package}_installed.deb\\nN:${Package}\\nV:${Version}\\n"
+    "A:${Architecture}\\nP:, ${Provides}\\nX:\\n'";
+const char* const kAwkFilters =
+    "| awk '/^s:(install|hold) ok/,/^X:/ { if (!/^s:/) print $0 }'"
+    "| awk -F ', ' '/^P:, / { for (i=2; i<=NF && $i; i++) print \"P:\" $i; next } 1'";
+}  // namespace
+
+std::string SourceSysDeb::briefCommand() { return std::string(kDpkgQuery) + kAwkFilters; }
+
+std::string SourceSysDeb::briefCommandWithStatus() {
+    // A pipeline's status is that of its last member: a dpkg-query that fails (an
+    // unreadable or broken package database) would pass for an empty list of
+    // installed packages. dpkg-query's own status travels on descriptor 3 and
+    // becomes the status of the whole command; the list goes out on descriptor 4,
+    // the command's standard output.
+    return std::string("exec 4>&1; st=$( { { ") + kDpkgQuery + "; echo $? >&3; } " + kAwkFilters +
+           " >&4; } 3>&1 ) || exit $?; exec 4>&-; exit ${st:-1}";
 }
 
 void SourceSysDeb::readPackagesBrief() {
     announce("check_system_packages");
-    const std::string command = briefCommand();
+    const std::string command = briefCommandWithStatus();
     Log(1) << "DebRepository: readSystemPackagesBrief: execute " << command;
     try {
         SystemCmd cmd(command, SystemCmd::read);
@@ -150,16 +164,22 @@ void SourceSysRPM::readPackagesBrief() {
 
 void SourceSysRPM::readPackagesFull() {
     announce("read_system_packages");
-    int fd = -1;
+    // Owns the cache file's descriptor until the C stream takes it over, so that no
+    // way out of this function (an interruption included) leaks it.
+    struct Descriptor {
+        int fd = -1;
+        ~Descriptor() {
+            if (fd >= 0) ::close(fd);
+        }
+    } cache;
     try {
-        fd = createCacheFile();
+        cache.fd = createCacheFile();
         SystemCmd cmd(fullCommand(), SystemCmd::read);
         char buffer[65536];
         size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, cmd.getStream())) > 0) writeAll(fd, buffer, n);
+        while ((n = std::fread(buffer, 1, sizeof buffer, cmd.getStream())) > 0) writeAll(cache.fd, buffer, n);
         cmd.check();
     } catch (error& e) {
-        if (fd >= 0) ::close(fd);
         e.addLine(4, 1, 1, 2);
         e << Messages::getMessage("err_rpm_info_full");
         throw;
@@ -169,11 +189,9 @@ void SourceSysRPM::readPackagesFull() {
     // Read back through the descriptor that created the file: whatever happens to
     // the name in the meantime, this is the file that rpm's output went into.
     std::FILE* f = nullptr;
-    if (::lseek(fd, 0, SEEK_SET) == 0) f = ::fdopen(fd, "r");
-    if (!f) {
-        ::close(fd);
-        throw keyed_error(4, 1, 1, 2, "err_rpm_info_full_read");
-    }
+    if (::lseek(cache.fd, 0, SEEK_SET) == 0) f = ::fdopen(cache.fd, "r");
+    if (!f) throw keyed_error(4, 1, 1, 2, "err_rpm_info_full_read");
+    cache.fd = -1;
     try {
         repository->addFromCache(f, 's', Repository::dups_replace_same_source, this);
     } catch (...) {

@@ -16,6 +16,8 @@ public:
 
     // The brief list command: dpkg-query's records, filtered by two awk programs.
     static std::string briefCommand();
+    // The brief list command as it is run: fails when dpkg-query fails.
+    static std::string briefCommandWithStatus();
 };
 
 // The installed packages of an RPM host, read through rpm.

@@ -3,6 +3,7 @@
 #include "common/FileOps.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -287,7 +288,17 @@ Document::Document(const std::string& path) {
     if (!fileops::exists(path)) throw err(-1, "File " + path + " not exists");
     if (fileops::is_directory(path)) throw err(-1, path + " is directory, xml file expected.");
     last_refusal = Refusal();
-    if (!LoadFile(path)) {
+    // Opened here rather than by TinyXML so that the descriptor is close-on-exec:
+    // commands may be started from another thread while the file is being read.
+    SetValue(path);
+    bool loaded = false;
+    if (std::FILE* file = std::fopen(path.c_str(), "rbe")) {
+        loaded = LoadFile(file);
+        std::fclose(file);
+    } else {
+        SetError(TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+    }
+    if (!loaded) {
         if (last_refusal.refused)
             throw parse_err(ErrorId(), last_refusal.reason, last_refusal.row, last_refusal.col);
         throw parse_err(ErrorId(), ErrorDesc(), ErrorRow(), ErrorCol());

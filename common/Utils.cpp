@@ -461,7 +461,8 @@ void send_mail(const std::string& recipients, const std::string& subject, const 
         cmd += " " + shell_quote(recipients.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
         pos = end;
     }
-    FILE* pipe = ::popen(cmd.c_str(), "w");
+    // "e": the pipe's end stays out of other commands started meanwhile.
+    FILE* pipe = ::popen(cmd.c_str(), "we");
     if (!pipe) {
         std::fprintf(stderr, "Can't run mail command, mail not sent.\n");
         std::fprintf(stderr, "Mail cmd failed: %s\n", cmd.c_str());

@@ -93,7 +93,9 @@ public:
         if (listener >= 0) {
             if (::close(listener) != 0)
                 Log(Log::error) << "ERROR: close WebUiTransport socket: " << std::strerror(errno);
-            ::unlink(socketPath);
+            // A forked child (the page server) holds a copy of this transport; its end
+            // must not take the socket file away from the installer that serves it.
+            if (::getpid() == owner) ::unlink(socketPath);
         }
     }
 
@@ -120,6 +122,13 @@ public:
                 if (readRequestPart()) return;
             } else if (pfd.revents & POLLIN) {
                 int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+                if (fd == 0) {
+                    // 0 stands for "no connection": keep the connection off descriptor 0
+                    // (free when the installer runs with its standard input closed).
+                    int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 1);
+                    ::close(fd);
+                    fd = moved;
+                }
                 if (fd < 0) {
                     Log(Log::error) << "ERROR: in accept webui client: " << std::strerror(errno);
                     connection = 0;
@@ -210,6 +219,7 @@ public:
 private:
     void setUpServer() {
         connection = 0;
+        owner = ::getpid();
         listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (listener < 0) throw setup_error("BackendProtocol: create socket failed: ");
         try {
@@ -286,6 +296,7 @@ private:
 
     int listener = -1;
     int connection = 0;
+    pid_t owner = 0;  // the process that bound the socket file
     std::string buffer;
 };
 

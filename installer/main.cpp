@@ -3,6 +3,7 @@
 
 #include "common/BuildInfo.h"
 #include "common/Error.h"
+#include "common/Log.h"
 #include "common/Messages.h"
 #include "installer/options/Options.h"
 
@@ -36,7 +37,12 @@ int main(int argc, char** argv) {
     } catch (const error& e) {
         std::cerr << e.getMessage();
     } catch (const std::exception& e) {
-        std::cerr << e.what() << std::endl;
+        // The option library's errors (and the command checks raised as such)
+        // say what is wrong but not where to look: point at the command's help.
+        Log(1) << "Options parsing error: " << e.what();
+        std::cerr << e.what() << "\n"
+                  << fill_message(Messages::getMessage("err_opt_parse_add"), {argc > 1 ? argv[1] : ""})
+                  << std::endl;
     }
     return 1;
 }

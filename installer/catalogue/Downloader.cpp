@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -32,6 +33,19 @@ void sleepSeconds(unsigned seconds) {
         t.sleep(seconds);
     else
         sleep_seconds(seconds);
+}
+
+// Creates dir and its missing parents; the errno of the first failure, or 0.
+int makeDirectoryWithParents(const std::string& dir) {
+    struct stat st;
+    if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    for (std::size_t pos = dir.find('/', 1);; pos = dir.find('/', pos + 1)) {
+        const std::string prefix = pos == std::string::npos ? dir : dir.substr(0, pos);
+        if (!prefix.empty() && ::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return errno;
+        if (pos == std::string::npos) break;
+    }
+    if (::stat(dir.c_str(), &st) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
 void ensureCurlGlobal() {
@@ -135,10 +149,17 @@ curl_socket_t CurlDownloader::onOpenSocket(void* self, curlsocktype, struct curl
     try {
         d->peerAddress = sockaddr_to_string(&address->addr);
     } catch (const error& e) {
-        Log(2) << "Cannot format IP for cURL socket address: " << e.getMessage();
+        try {
+            std::string text = e.getMessage();
+            while (!text.empty() && text.back() == '\n') text.pop_back();
+            Log(2) << "Cannot format IP for cURL socket address: " << text;
+        } catch (...) {
+        }
     } catch (...) {
     }
-    return socket(address->family, address->socktype, address->protocol);
+    // Close-on-exec: package scripts and other children started while a download
+    // runs on another thread must not inherit the connection.
+    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
 }
 
 void CurlDownloader::applyCredentialsAndProxy() {
@@ -204,8 +225,6 @@ void CurlDownloader::download(std::ostream& stream) {
                 statusRead = curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK;
                 if (statusRead) status = code;
                 if (statusRead && isRefusal(code)) {
-                    Log(2) << "Download: " << url << " answered " << code << ", mirror " << mirrors[index]
-                           << " is not used any more";
                     mirrors.erase(mirrors.begin() + static_cast<std::ptrdiff_t>(index));
                     if (mirrors.empty()) giveUp = true;
                 }
@@ -290,12 +309,10 @@ const Downloader::Proxy& Downloader::getProxy() { return proxy; }
 void Downloader::downloadToFile(const std::string& path) {
     const std::string dir = path_dirname(path);
     if (!dir.empty()) {
-        try {
-            fileops::create_directory(dir);
-        } catch (const error& cause) {
+        const int failure = makeDirectoryWithParents(dir);
+        if (failure != 0) {
             error e(4, 1, 1, 2);
-            e << format_message("err_download_mkdir", dir) << " "
-              << (cause.lines.empty() ? std::string() : cause.lines.front());
+            e << format_message("err_download_mkdir", dir) << " " << std::strerror(failure);
             throw e;
         }
     }

@@ -128,7 +128,9 @@ std::string FileFetcher::getFile(const std::string& path, const std::string& md5
         }
     }
     if (toCheck != result) {
-        if (fileops::exists(result)) fileops::remove(result);
+        // rename() replaces a file in one step, so a crash never leaves the name
+        // without a good copy; only a directory in the way has to go first.
+        if (fileops::is_directory(result)) fileops::remove(result);
         fileops::rename(toCheck, result);
     }
     if (scope) {

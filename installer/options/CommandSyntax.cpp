@@ -237,7 +237,8 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
 // ---- parsing
 
 void Options::parseCommand(int argc, char** argv) {
-    if (argc < 2 || argv[1][0] == '-') throw OM_INTERNAL_ERROR();
+    // The place is the one support staff know this check by, whatever file holds it.
+    if (argc < 2 || argv[1][0] == '-') throw make_internal_error("installer/Options", 1853);
     commandWord = argv[1];
     strict = true;
     const CommandSyntax::Row* row = CommandSyntax::find(commandWord);
@@ -259,8 +260,11 @@ bool Options::parseCommandLine(int argc, char** argv) {
     parsedOptions = parsed;
 
     for (const char* name : {"repatch", "skip-patch"})
-        if (parsedOptions.count(name))
-            Log(0) << fill_message(Messages::getMessage("warn_deprecated_option"), {std::string("--") + name});
+        if (parsedOptions.count(name)) {
+            const std::string text =
+                fill_message(Messages::getMessage("warn_deprecated_option"), {std::string("--") + name});
+            Log(0) << text;
+        }
 
     if (parsedOptions.count("help")) {
         if (parsedOptions.count("verbose")) verbosity = parsedOptions["verbose"].as<std::uint64_t>();

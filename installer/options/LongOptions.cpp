@@ -302,9 +302,11 @@ void Options::parseLegacyOptions(int argc, char** argv) {
         case LO_DEBUG: debug = true; break;
         case LO_SHOW_HIDDEN_COMPONENTS: showHiddenComponents = true; break;
 
-        case LO_DEPRECATED:
-            Log(0) << fill_message(Messages::getMessage("warn_deprecated_option"), {"--" + name});
+        case LO_DEPRECATED: {
+            const std::string text = fill_message(Messages::getMessage("warn_deprecated_option"), {"--" + name});
+            Log(0) << text;
             break;
+        }
 
         default:  // '?': not in the table, an ambiguous prefix or a missing argument
             throw option_error("err_unkn_option");

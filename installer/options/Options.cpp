@@ -40,11 +40,12 @@ Options* buildStore(int argc, char** argv, Options* (*full)(int, char**), Option
 
 ReleaseSelection::ReleaseSelection(const std::string& product, const std::string& release)
     : productId(product), kind(RS_RELEASE_ID), releaseId(release) {
-    if (releaseId.empty()) throw OM_INTERNAL_ERROR();
+    // The place is the one support staff know these checks by, whatever file holds them.
+    if (releaseId.empty()) throw make_internal_error("installer/Options", 116);
 }
 
 ReleaseSelection::ReleaseSelection(const std::string& product, release_selection_t k) : productId(product), kind(k) {
-    if (kind == RS_RELEASE_ID) throw OM_INTERNAL_ERROR();
+    if (kind == RS_RELEASE_ID) throw make_internal_error("installer/Options", 112);
 }
 
 // ---- errors

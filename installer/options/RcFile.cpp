@@ -78,12 +78,13 @@ void Options::readRcFile() {
         return;
     }
     Log(1) << "Omnisetup found rcfile at " << path;
-    std::ifstream in(path);
-    if (!in) {
+    const auto cannotRead = [&path]() {
         error e(4, 1, 1, 2);
         e << fill_message(Messages::getMessage("err_rcfile_open"), {path});
-        throw e;
-    }
+        return e;
+    };
+    std::ifstream in(path);
+    if (!in) throw cannotRead();
     std::string name, value;
     while (parseRcLine(in, name, value)) {
         // The log file is readable by whoever reads the logs: no secret goes there.
@@ -91,6 +92,9 @@ void Options::readRcFile() {
         Log(2) << "Option from rc file:: '" << name << "' = '" << shown << "'";
         applyRcParameter(name, value);
     }
+    // A directory of that name opens but cannot be read; neither can a file on a
+    // failing disk. Half a configuration must not pass for the whole one.
+    if (in.bad()) throw cannotRead();
 }
 
 void Options::applyRcParameter(const std::string& name, const std::string& value) {
@@ -155,9 +159,11 @@ void Options::applyRcParameter(const std::string& name, const std::string& value
     } else if (name == "SSL_CIPHER_SERVER_PREFERENCE") {
         sslCipherServerPreference = value;
     } else if (deprecatedRcKeys.count(name)) {
-        Log(0) << Messages::getMessage("err_rc_ignored") << "'" << name << "' = '" << value << "'";
+        const std::string& ignored = Messages::getMessage("err_rc_ignored");
+        Log(0) << ignored << "'" << name << "' = '" << value << "'";
     } else {
-        Log(0) << Messages::getMessage("err_rc_param") << "'" << name << "' = '" << value << "'";
+        const std::string& unknown = Messages::getMessage("err_rc_param");
+        Log(0) << unknown << "'" << name << "' = '" << value << "'";
     }
 }
 
@@ -176,10 +182,15 @@ void Options::readComponentSettings() {
     Log(2) << "Read component settings from " << path;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Log(1) << "ERROR: " << fill_message(Messages::getMessage("err_fileread2"), {path, std::strerror(errno)});
+        const std::string reason = std::strerror(errno);
+        // The text is looked up before the line starts: the first lookup of a run
+        // writes log lines of its own.
+        const std::string text = fill_message(Messages::getMessage("err_fileread2"), {path, reason});
+        Log(1) << "ERROR: " << text;
         return;
     }
     // Line by line, so that a comment may stand anywhere, also before a section line.
+    SettingsMap saved;
     std::string section;
     bool haveSection = false;
     std::string line;
@@ -204,6 +215,18 @@ void Options::readComponentSettings() {
             e << "broken component options.ini file: [prod_id] must precede any name=val lines";
             throw e;
         }
-        componentSettings[section][name] = value;
+        saved[section][name] = value;
     }
+    if (in.bad()) {
+        // Unreadable (a directory of that name, a failing disk): the run goes on
+        // without saved settings rather than with some of them.
+        const std::string reason = std::strerror(errno);
+        // The text is looked up before the line starts: the first lookup of a run
+        // writes log lines of its own.
+        const std::string text = fill_message(Messages::getMessage("err_fileread2"), {path, reason});
+        Log(1) << "ERROR: " << text;
+        return;
+    }
+    for (auto& product : saved)
+        for (auto& setting : product.second) componentSettings[product.first][setting.first] = setting.second;
 }

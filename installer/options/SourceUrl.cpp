@@ -35,9 +35,13 @@ std::string currentDirectory() {
 
 std::string normaliseLocal(std::string text) {
     if (pathExists(text) && !isAbsolutePath(text)) {
+        // Without a known working directory (removed under us) the relative path
+        // stays as given rather than being pinned to a wrong place.
         std::string cwd = currentDirectory();
-        if (cwd.empty() || cwd.back() != '/') cwd += '/';
-        text = cwd + text;
+        if (!cwd.empty()) {
+            if (cwd.back() != '/') cwd += '/';
+            text = cwd + text;
+        }
     }
     if (pathIsDirectory(text) && (text.empty() || text.back() != '/')) text += '/';
     return text;

@@ -23,6 +23,7 @@ namespace sandbox {
 struct Options {
     bool mountNamespace = false;  // private mounts, tmpfs over /tmp
     bool ipcNamespace = false;    // private System V IPC
+    bool utsNamespace = false;    // private host name
 };
 
 inline std::string run(const Options& opt, const std::function<std::string()>& body) {
@@ -33,7 +34,8 @@ inline std::string run(const Options& opt, const std::function<std::string()>& b
     if (pid == 0) {
         ::close(fds[0]);
         std::string verdict;
-        int flags = (opt.mountNamespace ? CLONE_NEWNS : 0) | (opt.ipcNamespace ? CLONE_NEWIPC : 0);
+        int flags = (opt.mountNamespace ? CLONE_NEWNS : 0) | (opt.ipcNamespace ? CLONE_NEWIPC : 0) |
+                    (opt.utsNamespace ? CLONE_NEWUTS : 0);
         if (flags && ::unshare(flags) != 0) {
             verdict = std::string("unshare: ") + std::strerror(errno);
         } else if (opt.mountNamespace &&

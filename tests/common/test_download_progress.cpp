@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "common/DownloadProgress.h"
@@ -159,11 +160,35 @@ TEST_F(DownloadProgressTest, AllDoneWhenExpectedCountReached) {
         FAIL() << "no error";
     } catch (const error& e) {
         EXPECT_EQ(e.e_class, 3);
+        EXPECT_NE(e.lines.front().find(", installer/ProgressValueRender, line 101."), std::string::npos);
     }
 }
 
 TEST_F(DownloadProgressTest, BeginWithoutRendererIsInternalError) {
     EXPECT_THROW(DownloadProgressRenderer::beginFile(nullptr, "x"), error);
+}
+
+TEST_F(DownloadProgressTest, ConsistencyChecksNameTheirPlace) {
+    auto broken = DownloadProgressRenderer::create();
+    broken->files.reset();
+    struct Case {
+        std::function<void()> action;
+        const char* place;
+    };
+    const Case cases[] = {
+        {[] { DownloadProgressRenderer::beginFile(nullptr, "x"); }, ", installer/ProgressValueRender, line 14."},
+        {[&] { DownloadProgressRenderer::beginFile(broken, "x"); }, ", installer/ProgressValueRender, line 14."},
+        {[&] { broken->render(""); }, ", installer/ProgressValueRender, line 57."},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.action();
+            ADD_FAILURE() << "no error for " << c.place;
+        } catch (const error& e) {
+            EXPECT_EQ(e.e_class, 3);
+            EXPECT_NE(e.lines.front().find(c.place), std::string::npos) << e.lines.front();
+        }
+    }
 }
 
 TEST_F(DownloadProgressTest, ObserverRegisteredOnceAndExpiredOnesPassedOver) {

@@ -365,3 +365,59 @@ TEST_F(FileOps, ExistsReportsAFailingCall) {
     EXPECT_FALSE(fileops::is_directory(dir + "/loop"));
     EXPECT_FALSE(fileops::is_file(dir + "/loop"));
 }
+
+// A target in a directory that refuses changes (a read-only file system here):
+// the removal error, as a removal of the old target would have given, and the
+// target keeps its contents.
+TEST(FileOpsReadOnly, CopyIntoReadOnlyDirectoryRaisesTheRemovalError) {
+    std::string verdict = sandbox::run({true, false}, [] {
+        sandbox::Checks c;
+        Messages::setLocale("en_US");
+        Log::consoleLevel = -1;
+        ::mkdir("/tmp/ro", 0755);
+        if (::mount("tmpfs", "/tmp/ro", "tmpfs", 0, "size=64k") != 0) return std::string("mount ro");
+        std::ofstream("/tmp/ro/dst", std::ios::binary) << "old contents";
+        std::ofstream("/tmp/src", std::ios::binary) << "new contents";
+        if (::mount(nullptr, "/tmp/ro", nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return std::string("remount read-only");
+        try {
+            fileops::copy_file("/tmp/src", "/tmp/ro/dst");
+            c.yes(false, "copy into a read-only directory raised nothing");
+        } catch (const error& e) {
+            c.eq(e.e_class, 4, "class");
+            c.eq(e.e_rep, 1, "rep");
+            c.eq(e.getMessage().find(key_head("err_rmfile2")), std::size_t(0), "key of " + e.getMessage());
+        }
+        c.eq(read_file("/tmp/ro/dst"), std::string("old contents"), "old target");
+        try {
+            fileops::copy_file("/tmp/src", "/tmp/ro/new");
+            c.yes(false, "copy of a new file into a read-only directory raised nothing");
+        } catch (const error& e) {
+            c.eq(e.getMessage().find(key_head("err_filewrite1")), std::size_t(0), "key of " + e.getMessage());
+        }
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
+}
+
+// The temporary copy sits beside the target under a longer name; a target whose
+// name is already at the file system's limit must still be copyable.
+TEST_F(FileOps, CopyOntoALongestNameWorks) {
+    const std::string target = dir + "/" + std::string(255, 'n');
+    write_file(dir + "/src", "data");
+    write_file(target, "old");
+    fileops::copy_file(dir + "/src", target);
+    EXPECT_EQ(read_file(target), "data");
+    EXPECT_EQ(entries_in(dir), 2u);
+}
+
+TEST_F(FileOps, CommandsDoNotInheritAnOpenStdioFile) {
+    write_file(dir + "/held", "x");
+    StdioFile f(dir + "/held", "r");
+    FILE* p = ::popen(("ls -l /proc/self/fd/ 2>/dev/null | grep -c " + dir + "/held").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[32] = {0};
+    ASSERT_NE(std::fgets(buf, sizeof buf, p), nullptr);
+    ::pclose(p);
+    EXPECT_EQ(std::string(buf), "0\n");
+}

@@ -6,6 +6,8 @@
 
 #include <boost/filesystem.hpp>
 #include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include "common/Error.h"
 #include "common/InstallerLock.h"
@@ -226,6 +228,55 @@ TEST(InstallerLock, BoundedWaitGivesUpOnAStoppedHolder) {
         auto waited = std::chrono::steady_clock::now() - start;
         c.yes(waited >= std::chrono::milliseconds(200) && waited < std::chrono::seconds(3), "wait bound");
         c.yes(!lock_file_open_here(), "failed guard left the file open");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
+}
+
+// Record locks belong to the process: when two guards of this process hold the
+// same slot, the first to go must not release the byte under the other.
+TEST(InstallerLock, SlotSharedInsideTheProcessIsHeldUntilTheLastGuardGoes) {
+    std::string verdict = sandbox::run(privateTmp, [] {
+        sandbox::Checks c;
+        Log::consoleLevel = -1;
+        const pid_t me = ::getpid();
+        auto seen_from_outside = [me](const std::string& when) {
+            return sandbox::run({}, [me, when] {
+                sandbox::Checks g;
+                g.eq(InstallerLock::isLocked(2), me, "holder of slot 2 " + when);
+                try {
+                    InstallerLock other(2, false);
+                    g.yes(false, "another process took slot 2 " + when);
+                } catch (const error&) {
+                }
+                return g.failures;
+            });
+        };
+        InstallerLock outer(2, true);
+        {
+            InstallerLock inner(2, false);  // the same thread again
+        }
+        c.eq(seen_from_outside("after a nested guard went"), std::string(), "nested");
+        std::thread t([] { InstallerLock fromThread(2, true); });
+        t.join();
+        c.eq(seen_from_outside("after another thread's guard went"), std::string(), "thread");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
+}
+
+TEST(InstallerLock, CommandsDoNotInheritTheLockFile) {
+    std::string verdict = sandbox::run(privateTmp, [] {
+        sandbox::Checks c;
+        Log::consoleLevel = -1;
+        InstallerLock mine(0, false);
+        FILE* p = ::popen("ls -l /proc/self/fd/ 2>/dev/null | grep -c tvx-installer.lock", "r");
+        if (!p) return std::string("popen");
+        char buf[32] = {0};
+        char* got = std::fgets(buf, sizeof buf, p);
+        ::pclose(p);
+        c.yes(got != nullptr, "command output");
+        c.eq(std::string(buf), std::string("0\n"), "lock file descriptors in a command");
         return c.failures;
     });
     EXPECT_EQ(verdict, "");

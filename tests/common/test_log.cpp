@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <boost/filesystem.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -297,4 +298,18 @@ TEST_F(LogTest, ConsoleMessagesCutSkipsAtMost300Characters) {
 
 TEST_F(LogTest, ConsoleMessagesNeedAnOpenFile) {
     EXPECT_THROW({ Log::ConsoleMessages cm; }, error);
+}
+
+TEST_F(LogTest, FileThatCannotBeOpenedLosesOnlyTheFileOutput) {
+    Log(2) << "before";
+    Log::openFile(dir + "/no/such/dir/omnisetup3.log", true);
+    EXPECT_EQ(Log::getFileName(), dir + "/no/such/dir/omnisetup3.log");
+    Log::ConsoleMessages cm;
+    StderrCapture err;
+    Log(0) << "still shown";
+    EXPECT_EQ(err.text(), "still shown\n");
+    EXPECT_EQ(Log::record.str(), "still shown\n");
+    EXPECT_EQ(cm.get_new_lines(), "still shown\n");
+    EXPECT_EQ(Log::preOpenBuffer.str(), "");  // nothing piles up in memory either
+    EXPECT_FALSE(boost::filesystem::exists(dir + "/no"));
 }

@@ -239,3 +239,23 @@ TEST_F(MessagesTest, ConcurrentLookupsAndLocaleSwitches) {
     for (const auto& list : kept)
         for (const std::string* s : list) EXPECT_NE(s->find("_(non_localized)"), std::string::npos);
 }
+
+// Every English key reads, under German, the German text where the German
+// catalogues have the key and the English text where they lack it.
+TEST_F(MessagesTest, KeysMissingFromGermanKeepTheirEnglishText) {
+    MessageMap english, german;
+    auto fill = [](MessageMap& m, const LanguageCatalogues* cat) {
+        if (!cat) return;
+        for (CatalogueFiller f : {cat->ui, cat->web, cat->errors})
+            if (f) f(m);
+    };
+    fill(english, findLanguageCatalogues("en_US"));
+    fill(german, findLanguageCatalogues("de_DE"));
+    ASSERT_FALSE(english.empty());
+    Messages::setLocale("de_DE");
+    for (const auto& [key, text] : english) {
+        auto it = german.find(key);
+        EXPECT_EQ(Messages::getMessage(key), it == german.end() ? text : it->second) << key;
+    }
+    EXPECT_EQ(Log::record.str(), "");  // no key was unknown
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Error.h"
+#include "common/Log.h"
 #include "common/Messages.h"
 #include "common/PackageCache.h"
 #include "common/PackageFile.h"
@@ -245,4 +246,45 @@ TEST(PackageCache, DumpThenReadGivesTheSamePackage) {
 TEST(PackageCache, DumpSkipsPackagesOfNoType) {
     auto p = read_one("N:foo\nV:1\nX:\n");
     EXPECT_EQ(dumped(*p), "");
+}
+
+// The log lines that tell the operator which record went wrong and why.
+TEST(PackageCache, DiagnosticLogLines) {
+    struct Case {
+        std::string input;
+        bool fails;
+        std::vector<std::string> logged;  // texts that must each appear once, in this order
+    };
+    const Case cases[] = {
+        // Every single tag held, in character order, F N E V L A always present.
+        {"N:foo\nS:x\nf:1\nB:2\nX:\n", true, {" 'A=' 'B=2' 'E=' 'F=' 'L=' 'N=foo' 'S=x' 'V=' 'f=1'\n"}},
+        {"N:foo\nV:1\nQ:x\nX:\n", false, {"Warning: unknow tag in cache, whole line is: Q:x'\n"}},
+        {"N:a\nN:b\nV:1\nX:\n", true, {"Invalid cache format: tag 'N' occured twice, second in 'N:b'\n"}},
+        {"N:foo\nV:1\nR:bar\nL:2\nX:\n", true,
+         {"Invalid cache format: multi-occured fields mixed with single-occured fields\n",
+          "Error in Package::createFromCache: input line  4:L:2\n"}},
+        {"N:foo\n", true, {"createFromCache(): package must terminated with 'X'\n"}},
+    };
+    const int savedLevel = Log::fileLevel;
+    Log::fileLevel = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        Log::preOpenBuffer.str("");
+        bool failed = false;
+        try {
+            read_one(c.input);
+        } catch (const error&) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, c.fails);
+        const std::string log = Log::preOpenBuffer.str();
+        std::size_t from = 0;
+        for (const std::string& text : c.logged) {
+            const std::size_t at = log.find(text, from);
+            ASSERT_NE(at, std::string::npos) << "missing: " << text << "in: " << log;
+            EXPECT_EQ(log.find(text, at + 1), std::string::npos) << "twice: " << text;
+            from = at + text.size();
+        }
+    }
+    Log::fileLevel = savedLevel;
 }

@@ -92,6 +92,35 @@ protected:
             " --define " + shell_quote("_dbpath " + dir + "/rpmdb") + " --define 'debug_package %{nil}' " +
             shell_quote(top + "/SPECS/omtest.spec") + " >/dev/null 2>&1");
         rpmFile = top + "/RPMS/noarch/omtest-1.2-3.noarch.rpm";
+        buildSignedRpm();
+    }
+
+    // A copy of the package signed with a fresh key that no RPM database knows.
+    // The key ring and its agent live in the scratch directory; the agent is
+    // stopped again at once.
+    static void buildSignedRpm() {
+        const std::string gnupg = dir + "/gnupg";
+        const std::string env = "HOME=" + shell_quote(dir) + " GNUPGHOME=" + shell_quote(gnupg) + " ";
+        run("mkdir -m 700 " + shell_quote(gnupg));
+        write_file(dir + "/keyparams",
+                   "%no-protection\nKey-Type: RSA\nKey-Length: 2048\nName-Real: Omnisetup Test\n"
+                   "Name-Email: test@example.invalid\nExpire-Date: 0\n%commit\n");
+        signedRpmFile = dir + "/signed-omtest-1.2-3.noarch.rpm";
+        run("cp " + shell_quote(rpmFile) + " " + shell_quote(signedRpmFile));
+        const int keyMade = std::system((env + "gpg --batch --gen-key " + shell_quote(dir + "/keyparams") +
+                                         " >/dev/null 2>&1").c_str());
+        const int signedOk =
+            keyMade == 0 ? std::system((env + "rpmsign --define '__gpg /usr/bin/gpg' --define " +
+                                        shell_quote("_gpg_name Omnisetup Test") + " --define " +
+                                        shell_quote("_gpg_path " + gnupg) + " --addsign " +
+                                        shell_quote(signedRpmFile) + " >/dev/null 2>&1 </dev/null")
+                                           .c_str())
+                         : -1;
+        if (std::system((env + "gpgconf --kill all >/dev/null 2>&1").c_str()) != 0) {
+            // Nothing to stop when no agent was started.
+        }
+        ASSERT_EQ(keyMade, 0);
+        ASSERT_EQ(signedOk, 0);
     }
 
     static void buildDebs() {
@@ -117,12 +146,14 @@ protected:
 
     static std::string dir;
     static std::string rpmFile;
+    static std::string signedRpmFile;
     static std::string debFile;
     static std::string noVersionDeb;
 };
 
 std::string PackageFiles::dir;
 std::string PackageFiles::rpmFile;
+std::string PackageFiles::signedRpmFile;
 std::string PackageFiles::debFile;
 std::string PackageFiles::noVersionDeb;
 
@@ -175,6 +206,16 @@ TEST_F(PackageFiles, RpmHeaderGivesIdentityDependenciesAndFiles) {
     EXPECT_TRUE(p->isFileMd5Valid());
     EXPECT_GT(p->getSize(), 0);
     EXPECT_GT(p->getInstallTime(), 0);
+}
+
+// A signature by a key missing from the RPM database does not make the header unreadable.
+TEST_F(PackageFiles, RpmSignedByAnUnknownKeyStillReads) {
+    std::unique_ptr<Package> p(Package::create("placeholder", "0", signedRpmFile));
+    p->readInfo();
+    EXPECT_STREQ(p->getName(), "omtest");
+    EXPECT_EQ(p->getVersion()->toString(), "2:1.2-3");
+    EXPECT_EQ(p->getMd5().toText(), md5_file_hex(signedRpmFile));
+    EXPECT_NE(p->getMd5().toText(), md5_file_hex(rpmFile));  // the signature changed the file
 }
 
 TEST_F(PackageFiles, UnreadableRpmReportsTheFile) {
@@ -235,10 +276,11 @@ TEST_F(PackageFiles, DebControlDataWithHostileAndBlankFileNames) {
 TEST_F(PackageFiles, DebFailuresCarryThePackageReadLine) {
     struct Case {
         std::string file;
-        const char* expected;  // a text the message must hold besides the file name
+        std::string expected;  // a text the message must hold besides the file name
     };
     const Case cases[] = {
-        {noVersionDeb, "common/DebPackage"},    // the internal error for a missing Version line
+        // The internal error for a missing Version line, at its fixed place.
+        {noVersionDeb, internal_error_text("common/DebPackage", 46)},
         {dir + "/absent.deb", "in execution of dpkg"},  // dpkg's own failure
     };
     for (const Case& c : cases) {
@@ -332,6 +374,17 @@ TEST(PackageCreate, FromBuildDescriptionXml) {
 
     it.next();  // a dependency child without text
     EXPECT_THROW(delete Package::createFromXml(*it, 'e'), tinybind::err);
+}
+
+TEST(PackageCreate, ParseRequiresNeedsTheXmlElement) {
+    Package p("noxml", std::string("1.0"));
+    try {
+        p.parseRequires();
+        FAIL() << "no exception";
+    } catch (const error& e) {
+        EXPECT_EQ(e.getMessage(), internal_error_text("common/Package", 570) + "\n");
+        EXPECT_EQ(e.e_class, 3);
+    }
 }
 
 TEST(PackageMd5, FileMd5CheckAgainstMissingAndChangedFile) {

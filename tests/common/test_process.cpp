@@ -11,6 +11,7 @@
 
 #include "common/Error.h"
 #include "common/Log.h"
+#include "common/MessageFormat.h"
 #include "common/Process.h"
 #include "common/Progress.h"
 #include "common/ShellQuote.h"
@@ -178,12 +179,17 @@ TEST(CheckExitStatus, Codes) {
         FAIL();
     } catch (const error& e) {
         expectExecError(e, 0, 0, 0, 0, "err_exec_non_zero", "false");
+        // The program name and the code fill the first text, the command the second.
+        EXPECT_EQ(e.lines.back(),
+                  format_message("err_exec_non_zero", "false", 1) + format_message("err_exec_cmd", "false"));
     }
     try {
-        check_exit_status("omnisetup_no_such_command_here --flag");
+        check_exit_status("env A=1 omnisetup_no_such_command_here --flag");
         FAIL();
     } catch (const error& e) {
-        expectExecError(e, 4, 1, 0, 3, "err_exec_cmd_not_found", "omnisetup_no_such_command_here --flag");
+        expectExecError(e, 4, 1, 0, 3, "err_exec_cmd_not_found", "env A=1 omnisetup_no_such_command_here --flag");
+        EXPECT_EQ(e.lines.back(), format_message("err_exec_cmd_not_found", "omnisetup_no_such_command_here") +
+                                      format_message("err_exec_cmd", "env A=1 omnisetup_no_such_command_here --flag"));
     }
     // A signal raises whatever raiseOnFailure says.
     for (bool raise : {true, false}) {
@@ -355,4 +361,19 @@ TEST(POpen, ShellThatCannotStart) {
                                             std::string::npos)
                                       << log.text();
                               });
+}
+
+// With SIGCHLD ignored the system reaps the child itself and its status is gone:
+// that must never pass for success.
+TEST(POpen, LostExitStatusIsNotSuccess) {
+    proctest::inChild([] {
+        ::signal(SIGCHLD, SIG_IGN);
+        LogFile log;
+        for (bool cancelable : {false, true}) {
+            ChildRun r = run("exit 0", "", cancelable);
+            EXPECT_FALSE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << "cancelable=" << cancelable;
+        }
+        EXPECT_NE(log.text().find("Warning: exit status of 'exit 0' is lost"), std::string::npos) << log.text();
+        EXPECT_THROW(check_exit_status("true"), error);
+    });
 }

@@ -8,7 +8,10 @@
 #include <boost/exception_ptr.hpp>
 #include <boost/thread/thread.hpp>
 #include <chrono>
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "common/Error.h"
 #include "common/Log.h"
@@ -411,4 +414,42 @@ TEST(Progress, UnsafeScopesDoNotNest) {
         return c.failures;
     });
     EXPECT_EQ(verdict, "");
+}
+
+// The web wizard's installation thread and the main thread both publish
+// progress; slot 2 does not order threads of one process, so a second thread
+// must wait for the block just like a second process.
+TEST(StatusSegment, SecondThreadWaitsForAnUpdateInProgress) {
+    for (bool shared : {true, false}) {
+        std::string verdict = sandbox::run(isolated, [shared] {
+            sandbox::Checks c;
+            quiet_log();
+            Log::recordLevel = 0;
+            if (!shared) ::shmget(StatusSegment::key, 100, IPC_CREAT | 0600);  // forces the local block
+            Progress::stage(2, 0);
+            std::atomic<bool> holding{false};
+            std::thread writer([&holding] {
+                StatusSegment seg;
+                holding = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                seg.data()->stage = 42;
+            });
+            while (!holding) std::this_thread::yield();
+            {
+                StatusSegment seg;
+                c.eq(seg.data()->stage, 42u, "reader saw the block before the other thread's update ended");
+            }
+            writer.join();
+            std::vector<std::thread> threads;
+            for (int t = 0; t < 4; ++t)
+                threads.emplace_back([t] {
+                    for (int i = 0; i < 100; ++i) Progress::step("t" + std::to_string(t), std::to_string(i));
+                });
+            for (auto& t : threads) t.join();
+            StatusSegment seg;
+            c.eq(seg.data()->step, 400u, "steps counted");
+            return c.failures;
+        });
+        EXPECT_EQ(verdict, "") << (shared ? "shared segment" : "local block");
+    }
 }

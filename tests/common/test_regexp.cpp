@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/Error.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 #include "common/Regexp.h"
 #include "common/TextLists.h"
@@ -77,6 +78,10 @@ TEST(Regexp, BadPatternRaisesWithTheLibraryDescription) {
         FAIL() << "compiled an unbalanced parenthesis";
     } catch (const error& e) {
         expectError(e, 0, 1, 1, 2, "err_bad_regexp");
+        // Filled with the pattern and a non-empty description from the library.
+        const std::string withoutDescription = format_message("err_bad_regexp", "a(b", "");
+        EXPECT_NE(e.lines.back().find("a(b"), std::string::npos) << e.lines.back();
+        EXPECT_GT(e.lines.back().size(), withoutDescription.size()) << e.lines.back();
     }
 }
 

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "common/Error.h"
 #include "common/InternedNames.h"
 #include "common/Log.h"
+#include "common/Messages.h"
+#include "common/Progress.h"
 #include "common/Repository.h"
+#include "common/Sandbox.h"
 #include "common/Version.h"
 
 namespace {
@@ -221,6 +226,107 @@ TEST_F(RepositoryTest, RequiresAndFileConflicts) {
     EXPECT_EQ(repo.getUnresolvedRequires().count(app), 1u);
     EXPECT_TRUE(repo.conflictsWith(lib, list[2]));
     EXPECT_FALSE(repo.conflictsWith(lib, list[3]));  // same digest: no conflict
+}
+
+TEST_F(RepositoryTest, BaseSourcePrintsItsAddress) {
+    Repository repo;
+    TestSource src(&repo);
+    std::ostringstream printed;
+    src.printId(printed);
+    std::ostringstream address;
+    address << static_cast<const void*>(&src);
+    EXPECT_EQ(printed.str(), "Package_source_" + address.str());
+    EXPECT_EQ(printed.str().rfind("Package_source_0x", 0), 0u);
+    EXPECT_FALSE(src.isDownloadable());
+}
+
+class DownloadingSource : public Source {
+public:
+    DownloadingSource(Repository* r, bool downloadable) : Source(r), downloadable(downloadable) {}
+    void readPackagesBrief() override {}
+    void readPackagesFull() override {}
+    bool isDownloadable() const override { return downloadable; }
+    void downloadPackage(Package* p) override { fetched.push_back(p->getName()); }
+    bool downloadable;
+    std::vector<std::string> fetched;
+};
+
+// Downloading publishes progress in the status segment (and its lock file in
+// /tmp): the check runs in a child with private mounts and System V IPC.
+TEST_F(RepositoryTest, DownloadAsksOnlyDownloadableSourcesAndCountsSteps) {
+    sandbox::Options opt;
+    opt.mountNamespace = true;
+    opt.ipcNamespace = true;
+    const std::string verdict = sandbox::run(opt, [] {
+        sandbox::Checks c;
+        Repository repo;
+        DownloadingSource remote(&repo, true);
+        DownloadingSource local(&repo, false);
+        auto* a = new Package("a", std::string("1.0"));
+        auto* b = new Package("b", std::string("1.0"));
+        auto* n = new Package("n", std::string("1.0"));
+        auto* z = new Package("z", std::string("1.0"));
+        repo.addPackage(a, &remote);
+        repo.addPackage(b, &local);
+        repo.addPackage(n, nullptr);
+        repo.addPackage(z, &remote);
+        PackagesProgress* progress = nullptr;
+        repo.download({z, b, n, a}, progress);
+        c.eq(remote.fetched.size(), 2u, "downloads");
+        if (remote.fetched.size() == 2) {
+            c.eq(remote.fetched[0], std::string("z"), "first download");
+            c.eq(remote.fetched[1], std::string("a"), "second download");
+        }
+        c.yes(local.fetched.empty(), "a source that is not downloadable was asked");
+        std::uint32_t stage, stepCount, step;
+        std::string stepName, stepText;
+        {
+            StatusSegment seg;
+            const StatusBlock* block = seg.data();
+            stage = block->stage;
+            stepCount = block->stepCount;
+            step = block->step;
+            stepName = block->stepName;
+            stepText = block->stepText;
+        }
+        c.eq(stage, 3u, "stage");
+        c.eq(stepCount, 2u, "step count");
+        c.eq(step, 2u, "steps");
+        c.eq(stepName, std::string("download"), "step name");
+        c.eq(stepText, Messages::getMessage("download_file") + "a", "step text");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
+}
+
+// An interruption while an index is rebuilt must leave it stale, not half-built:
+// once the run goes on, the next query rebuilds it whole.
+TEST_F(RepositoryTest, InterruptedRebuildLeavesIndexStale) {
+    sandbox::Options opt;
+    opt.mountNamespace = true;
+    opt.ipcNamespace = true;
+    const std::string verdict = sandbox::run(opt, [] {
+        sandbox::Checks c;
+        Repository repo;
+        TextStream s(record("old", "1.0", "P:old = 1.0\n") + record("new", "2.0", "P:new = 2.0\nO:old\nC:old\n"));
+        repo.addFromCache(s.f, 's', Repository::dups_append, nullptr);
+        Package* oldPkg = repo.getPackages()[0];
+        Package* newPkg = repo.getPackages()[1];
+        Progress::setTerminationSignal(15);
+        bool interrupted = false;
+        try {
+            repo.findObsoleter(oldPkg);
+        } catch (const Progress::Interrupted&) {
+            interrupted = true;
+        }
+        c.yes(interrupted, "the rebuild was not interrupted");
+        // The interruption is on its way: further checks let the queries finish.
+        c.yes(repo.findObsoleter(oldPkg) == newPkg, "obsoletes index after the interruption");
+        c.yes(repo.conflictsWith(newPkg, oldPkg), "conflicts index after the interruption");
+        c.yes(repo.findLatestProvider("new") == newPkg, "provides index after the interruption");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
 }
 
 }  // namespace

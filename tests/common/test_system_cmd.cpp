@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 
 #include <chrono>
 #include <future>
 #include <string>
+#include <thread>
 
 #include "common/Error.h"
 #include "common/Log.h"
@@ -196,4 +198,38 @@ TEST(SystemCmd, ShellThatCannotStart) {
                                             std::string::npos)
                                       << log.text();
                               });
+}
+
+// With SIGCHLD ignored the child's status is gone: the code must not read as success.
+TEST(SystemCmd, LostExitStatusIsNotSuccess) {
+    proctest::inChild([] {
+        ::signal(SIGCHLD, SIG_IGN);
+        LogFile log;
+        SystemCmd cmd("true", SystemCmd::read);
+        EXPECT_EQ(cmd.wait(), 127);
+        EXPECT_THROW(cmd.check(), error);
+        EXPECT_NE(log.text().find("Warning: exit status of 'true' is lost"), std::string::npos) << log.text();
+    });
+}
+
+// Bytes still buffered in the stream go out when wait() closes it; a command that
+// ended without reading must cost the installer an EPIPE, not a SIGPIPE that kills it.
+TEST(SystemCmd, WaitOnACommandThatStoppedReading) {
+    proctest::inChild([] {
+        LogFile log;
+        SystemCmd cmd("exit 4", SystemCmd::write);
+        std::fputs("never read\n", cmd.getStream());  // buffered, not yet written
+        // The write end reports an error once the command and its reading end are gone.
+        struct pollfd gone = {fileno(cmd.getStream()), POLLOUT, 0};
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_GE(::poll(&gone, 1, 0), 0);
+            if (gone.revents & POLLERR) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(gone.revents & POLLERR);
+        EXPECT_EQ(cmd.wait(), 4);
+        sigset_t pending;
+        sigpending(&pending);
+        EXPECT_EQ(sigismember(&pending, SIGPIPE), 0) << "a SIGPIPE was left pending";
+    });
 }

@@ -14,6 +14,7 @@
 #include "common/Error.h"
 #include "common/InternedNames.h"
 #include "common/Log.h"
+#include "common/Messages.h"
 #include "common/Repository.h"
 #include "common/SystemSources.h"
 #include "common/Sandbox.h"
@@ -73,6 +74,100 @@ TEST_F(SystemSourcesTest, DebianBriefReadMatchesDpkgQuery) {
     opt.mountNamespace = true;
     opt.ipcNamespace = true;
     EXPECT_EQ(sandbox::run(opt, debianScenario), "");
+}
+
+// A scratch dpkg database: tmpfs over /var/lib/dpkg in the sandbox's private
+// mounts, holding the given status file.
+std::string useScratchDpkgDatabase(const std::string& status) {
+    if (mount("tmpfs", "/var/lib/dpkg", "tmpfs", 0, "mode=0755") != 0) return "cannot mount /var/lib/dpkg";
+    mkdir("/var/lib/dpkg/info", 0755);
+    mkdir("/var/lib/dpkg/updates", 0755);
+    std::ofstream("/var/lib/dpkg/status") << status;
+    return "";
+}
+
+std::string debianScratchScenario(const std::string& status) {
+    std::string failure = useScratchDpkgDatabase(status);
+    if (!failure.empty()) return failure;
+    sandbox::Checks c;
+    Repository repo;
+    SourceSysDeb src(&repo);
+    repo.getBriefPackagesInfo();
+    c.eq(repo.getPackages().size(), 2u, "installed and held packages");
+    c.yes(repo.findLatest("omt-conf") == nullptr, "config-files package is not listed");
+    Package* held = repo.findInstalled(internName("omt-hold"));
+    c.yes(held != nullptr, "held package is listed");
+    Package* inst = repo.findInstalled(internName("omt-inst"));
+    c.yes(inst != nullptr, "installed package is listed");
+    if (inst) {
+        c.eq(inst->getVersion()->toString(), std::string("1:2.3-4ubuntu1"), "version");
+        c.eq(std::string(inst->getArch()), std::string("amd64"), "arch");
+        c.eq(inst->getProvides().size(), 2u, "provides");
+        if (inst->getProvides().size() == 2) {
+            auto* foo = dynamic_cast<DependencyLogical*>(inst->getProvides()[0].get());
+            auto* bar = dynamic_cast<DependencyLogical*>(inst->getProvides()[1].get());
+            c.yes(foo && foo->getName() == "foo" && !foo->getVersion(), "provide foo without version");
+            c.yes(bar && bar->getName() == "bar" && bar->getRelation() == 1 && bar->getVersion(),
+                  "named provide bar with relation =");
+        }
+        c.yes(repo.findLatestProvider("bar") == inst, "bar is provided by omt-inst");
+    }
+    // The direct query drops the Debian revision and keeps the epoch; a package
+    // on hold or with configuration files only counts as not installed.
+    c.eq(src.getPkgVersionFromSystemDirectly("omt-inst"), std::string("1:2.3"), "direct version");
+    c.eq(src.getPkgVersionFromSystemDirectly("omt-hold"), std::string(), "direct version on hold");
+    c.eq(src.getPkgVersionFromSystemDirectly("omt-conf"), std::string(), "direct version config-files");
+    c.eq(repo.getSystemPackageVersion("omt-inst"), std::string("1:2.3"), "repository's direct version");
+
+    // A reload leaves no package marked for removal and lists the brief list again.
+    src.reload();
+    c.eq(repo.getPackages().size(), 2u, "after reload");
+    for (const Package* p : repo.getPackages()) c.yes(p->getType() == 's', "type after reload");
+    c.eq(repo.getRemovedPackages().size(), 2u, "removed set after reload");
+    c.yes(repo.findInstalled(internName("omt-inst")) != inst, "reload read new objects");
+    return c.failures;
+}
+
+TEST_F(SystemSourcesTest, DebianBriefReadOfScratchDatabase) {
+    if (system("command -v dpkg-query >/dev/null 2>&1") != 0) GTEST_SKIP() << "no dpkg-query";
+    // Read before the sandbox: the tree itself may live under the /tmp it covers.
+    const std::string status = readFile(std::string(OMNISETUP_FIXTURES_DIR) + "/net/dpkg-status");
+    ASSERT_FALSE(status.empty());
+    sandbox::Options opt;
+    opt.mountNamespace = true;
+    opt.ipcNamespace = true;
+    EXPECT_EQ(sandbox::run(opt, [&] { return debianScratchScenario(status); }), "");
+}
+
+// dpkg-query's failure must not pass for an empty list behind the awk filters.
+std::string debianBrokenDatabaseScenario() {
+    std::string failure = useScratchDpkgDatabase("this is no status file\n");
+    if (!failure.empty()) return failure;
+    sandbox::Checks c;
+    Repository repo;
+    SourceSysDeb src(&repo);
+    try {
+        repo.getBriefPackagesInfo();
+        return "a broken package database read as an empty list";
+    } catch (const error& e) {
+        c.eq(e.lines.size(), 2u, "lines");
+        c.eq(e.lines.front(), std::string("dpkg-query command failed"), "first line");
+        c.eq(e.lines.back(), Messages::getMessage("err_deb_info_brief"), "added line");
+        c.eq(e.e_class, 4, "class");
+        c.eq(e.e_rep, 2, "rep");
+        c.eq(e.e_sys, 2, "sys");
+        c.eq(e.e_supp, 2, "supp");
+    }
+    c.yes(!src.isBriefDone(), "brief read not marked done");
+    return c.failures;
+}
+
+TEST_F(SystemSourcesTest, DebianBriefReadReportsFailingDpkgQuery) {
+    if (system("command -v dpkg-query >/dev/null 2>&1") != 0) GTEST_SKIP() << "no dpkg-query";
+    sandbox::Options opt;
+    opt.mountNamespace = true;
+    opt.ipcNamespace = true;
+    EXPECT_EQ(sandbox::run(opt, debianBrokenDatabaseScenario), "");
 }
 
 TEST_F(SystemSourcesTest, PackageNamesFromTheCatalogueNeverReachTheShell) {

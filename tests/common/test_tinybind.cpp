@@ -75,7 +75,9 @@ TEST(TinyBindDocument, SyntaxErrorReportsOneBasedRowAndColumn) {
 
 TEST(TinyBindDocument, LoadsFileAndChecksRootName) {
     TempDir dir;
-    tinybind::Document doc(dir.write("ok.xml", "<?xml version=\"1.0\"?>\n<vendors><vendor id=\"v\"/></vendors>\n"));
+    const std::string path = dir.write("ok.xml", "<?xml version=\"1.0\"?>\n<vendors><vendor id=\"v\"/></vendors>\n");
+    tinybind::Document doc(path);
+    EXPECT_EQ(doc.ValueStr(), path);  // where a later SaveFile() writes
     EXPECT_EQ(tinybind::element_name(doc.root("vendors")), "vendors");
     EXPECT_EQ(tinybind::element_name(doc.root("")), "vendors");
     try {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <netdb.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "common/Md5.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
+#include "common/Sandbox.h"
 
 namespace {
 std::string read_file(const std::string& path) {
@@ -354,4 +356,41 @@ TEST_F(SendMail, CommandThatFailsWithoutReadingOnlyWarns) {
     Log::recordLevel = 1;
     send_mail("root@localhost", "subject", std::string(1 << 20, 'b'));  // more than a pipe holds
     EXPECT_EQ(Log::record.str(), expected);
+}
+
+// The host name from a private host name and a private hosts file: a proper
+// canonical name is used, a loopback or dotless one gives way to the address.
+TEST(UtilsNet, HostNameFollowsTheCanonicalName) {
+    const struct {
+        std::string hostsLine, fqdn;
+        bool usesAddress;
+        std::string logLine;
+    } cases[] = {
+        {"10.9.8.7 omnitest.example.org omnitest", "omnitest.example.org", false, ""},
+        {"127.0.1.1 localhost.localdomain omnitest", "localhost.localdomain", true, ""},
+        {"10.9.8.7 omnitest", "", true, "Canonname is not correct fqdn\n"},
+    };
+    for (const auto& tc : cases) {
+        sandbox::Options opt;
+        opt.mountNamespace = true;
+        opt.utsNamespace = true;
+        std::string verdict = sandbox::run(opt, [&tc] {
+            sandbox::Checks c;
+            Messages::setLocale("en_US");
+            Log::resetForTesting();
+            Log::consoleLevel = -1;
+            Log::recordLevel = 2;
+            if (::sethostname("omnitest", 8) != 0) return std::string("sethostname");
+            std::ofstream("/tmp/hosts") << tc.hostsLine << "\n";
+            if (::mount("/tmp/hosts", "/etc/hosts", nullptr, MS_BIND, nullptr) != 0) return std::string("bind hosts");
+            c.eq(get_fqdn(), tc.fqdn, "fqdn");
+            const char* ip = get_primary_ip();
+            const std::string address = ip ? ip : "localhost";
+            c.eq(get_host_name(), tc.usesAddress ? address : tc.fqdn, "host name");
+            if (!tc.logLine.empty())
+                c.yes(Log::record.str().find(tc.logLine) != std::string::npos, "log: " + Log::record.str());
+            return c.failures;
+        });
+        EXPECT_EQ(verdict, "") << tc.hostsLine;
+    }
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <signal.h>
 #include <tinyxml.h>
 #include <unistd.h>
 
@@ -284,6 +285,49 @@ TEST(WebUiTransport, StaleSocketFileAndLastHandle) {
     }
     struct stat st;
     EXPECT_NE(::stat(WebUiTransport::socketPath, &st), 0) << "socket file left behind";
+}
+
+// The page server is a forked child of the installer and inherits its transport:
+// when the child's handles go, the installer's socket file must stay.
+TEST(WebUiTransport, ForkedChildKeepsTheServersSocketFile) {
+    WebUiTransport server(WebUiTransport::server);
+    Client child = spawnClient([&server] {
+        { WebUiTransport side(WebUiTransport::client); }
+        // A child that unwinds its stack ends the handle it inherited, and with the
+        // last handle the child's copy of the transport (the child never returns here).
+        server.~WebUiTransport();
+        return std::string("done");
+    });
+    EXPECT_EQ(child.collect(), "done");
+    struct stat st;
+    ASSERT_EQ(::stat(WebUiTransport::socketPath, &st), 0) << "the child removed the socket file";
+    Client client = rawClient("2\nhi");
+    server.wait();
+    EXPECT_EQ(server.getRequest(), "hi");
+    server.sendAnswer(answer("ok"));
+    EXPECT_EQ(client.collect(), "42\n<omnisetup><status>ok</status></omnisetup>");
+}
+
+// An installer running with its standard input closed accepts the connection on
+// descriptor 0, which the transport uses for "no connection".
+TEST(WebUiTransport, ConnectionOnDescriptorZero) {
+    proctest::inChild([] {
+        WebUiTransport server(WebUiTransport::server);
+        WebUiTransport::setWaitLimitForTesting(std::chrono::seconds(10));
+        Client client = rawClient("2\nhi");
+        ::close(0);  // after the client's result pipe is made: the next descriptor is 0
+        try {
+            server.wait();
+        } catch (const WebUiTransport::timeout&) {
+            ADD_FAILURE() << "the request on descriptor 0 was never read";
+            ::kill(client.pid, SIGKILL);
+            client.collect();
+            return;
+        }
+        EXPECT_EQ(server.getRequest(), "hi");
+        server.sendAnswer(answer("ok"));
+        EXPECT_EQ(client.collect(), "42\n<omnisetup><status>ok</status></omnisetup>");
+    });
 }
 
 TEST(WebUiTransport, ClientWithoutServer) {

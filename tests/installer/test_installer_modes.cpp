@@ -141,7 +141,15 @@ TEST(InstallerModes, StoreErrorsEndTheRun) {
     RunResult r = runInstaller({"install", "--preset", "Full", "--components", "a"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_THAT(r.err, HasSubstr(fill_message(Messages::getMessage("err_opt_conflict"), {"preset", "components"})));
+    // The option checks and the library's errors point at the command's help.
+    EXPECT_EQ(r.err, fill_message(Messages::getMessage("err_opt_conflict"), {"preset", "components"}) + "\n" +
+                         fill_message(Messages::getMessage("err_opt_parse_add"), {"install"}) + "\n");
+
+    r = runInstaller({"add", "--dry-run"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_THAT(r.err, HasSubstr("components"));
+    EXPECT_THAT(r.err, HasSubstr("\n" + fill_message(Messages::getMessage("err_opt_parse_add"), {"add"}) + "\n"));
 
     r = runInstaller({"--service-mode", "components"});
     EXPECT_EQ(r.status, 1);

@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +15,10 @@
 
 #include "common/Error.h"
 #include "common/Log.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
+#include "common/Progress.h"
+#include "common/Sandbox.h"
 #include "installer/catalogue/Downloader.h"
 #include "installer/catalogue/TestHttpServer.h"
 #include "installer/options/Options.h"
@@ -128,6 +134,127 @@ TEST_F(DownloaderTest, ServerErrorIsRetriedWithGrowingWaits) {
         // The mirror stays: a server error is no definite refusal.
         EXPECT_EQ(d->getMirrors().size(), 1u);
     }
+}
+
+TEST_F(DownloaderTest, UnlimitedRetriesGoOnWithFifteenSecondWaits) {
+    std::atomic<int> calls{0};
+    server.server.Get("/m/file", [&](const httplib::Request&, httplib::Response& res) {
+        if (calls++ < 4)
+            res.status = 503;
+        else
+            res.set_content("finally", "text/plain");
+    });
+    server.start();
+    Options::instance().downloadRetryCount = 0;
+    auto d = Downloader::create("file");
+    d->addMirror(server.base("m"));
+    EXPECT_EQ(fetch(*d), "finally");
+    EXPECT_EQ(calls.load(), 5);
+    EXPECT_EQ(sleeps.size(), 3u + 7u + 15u + 15u);
+    EXPECT_EQ(d->getAttempts()->value, 4u);
+    EXPECT_EQ(d->getAttempts()->total, 0u);
+}
+
+// Records the attempt counter's message at every notification.
+struct LabelRecorder : ProgressValueObserver {
+    std::shared_ptr<Downloader::Value> value;
+    std::vector<std::string> labels;
+    void update() override { labels.push_back(value->label); }
+};
+
+TEST_F(DownloaderTest, MirrorsRotateAndFinalErrorNamesLastTransfer) {
+    for (const char* dir : {"/a/file", "/b/file"})
+        server.server.Get(dir, [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    server.start();
+    Options::instance().downloadRetryCount = 3;
+    auto d = Downloader::create("file");
+    d->addMirror(server.base("a"));
+    d->addMirror(server.base("b"));
+    auto recorder = std::make_shared<LabelRecorder>();
+    recorder->value = d->getAttempts();
+    d->getAttempts()->addObserver(recorder);
+    try {
+        fetch(*d);
+        FAIL() << "no error";
+    } catch (const http_error& e) {
+        EXPECT_EQ(e.code, 500);
+        EXPECT_EQ(e.url, server.base("b/file"));
+        EXPECT_EQ(e.e_class, 1);
+        EXPECT_EQ(e.e_rep, 2);
+        EXPECT_EQ(e.e_sys, 1);
+        EXPECT_EQ(e.e_supp, 2);
+        // The address of the server that answered the last transfer.
+        EXPECT_NE(firstLine(e).find(server.base("b/file") + " (127.0.0.1)"), std::string::npos) << firstLine(e);
+    }
+    EXPECT_EQ(server.requests(), (std::vector<std::string>{"/a/file", "/b/file", "/a/file", "/b/file"}));
+    EXPECT_EQ(sleeps.size(), 3u + 7u + 15u);
+
+    // The retry notice counts down the seconds of each wait; the message is cleared
+    // before the next attempt; the last one is the error text alone.
+    ASSERT_FALSE(recorder->labels.empty());
+    const std::string errText = recorder->labels.back();
+    EXPECT_FALSE(errText.empty());
+    std::vector<std::string> expected;
+    for (unsigned wait : {3u, 7u, 15u}) {
+        for (unsigned left = wait; left > 0; --left) expected.push_back(format_message("download_retry", errText, left));
+        expected.push_back("");
+    }
+    expected.push_back(errText);
+    EXPECT_EQ(recorder->labels, expected);
+}
+
+TEST_F(DownloaderTest, FailingFtpMirrorReadsNoStatusAndStays) {
+    server.start();
+    const std::string base = "ftp://127.0.0.1:" + std::to_string(server.port) + "/m/";
+    server.stop();
+    Options::instance().downloadRetryCount = 1;
+    auto d = Downloader::create("file");
+    d->addMirror(base);
+    try {
+        fetch(*d);
+        FAIL() << "no error";
+    } catch (const http_error& e) {
+        FAIL() << "an ftp failure raised http_error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.e_class, 4);
+        EXPECT_EQ(e.e_rep, 1);
+        EXPECT_NE(firstLine(e).find(base + "file"), std::string::npos) << firstLine(e);
+    }
+    EXPECT_EQ(d->getMirrors(), std::vector<std::string>{base});
+    EXPECT_EQ(d->getAttempts()->value, 1u);
+}
+
+// A termination signal during a retry wait ends the download within a second. The
+// interruption is published in the status segment, so the download runs in a child
+// with private mounts and System V IPC.
+TEST_F(DownloaderTest, TerminationDuringWaitEndsTheDownload) {
+    server.server.Get("/m/file", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    server.start();
+    const std::string base = server.base("m");
+    sandbox::Options opt;
+    opt.mountNamespace = true;
+    opt.ipcNamespace = true;
+    const std::string verdict = sandbox::run(opt, [&base] {
+        unsigned waited = 0;
+        downloader_internal::timing().sleep = [&waited](unsigned) {
+            ++waited;
+            Progress::setTerminationSignal(SIGTERM);
+        };
+        auto d = Downloader::create("file");
+        d->addMirror(base);
+        std::ostringstream out;
+        try {
+            d->download(out);
+            return std::string("no interruption");
+        } catch (const Progress::Interrupted& i) {
+            if (i.signal != SIGTERM) return std::string("wrong signal");
+        }
+        if (waited != 1) return "waited " + std::to_string(waited) + " seconds";
+        if (d->getAttempts()->value != 0) return std::string("a further attempt was made");
+        return std::string();
+    });
+    EXPECT_EQ(verdict, "");
+    EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(DownloaderTest, BodyBreakingOffIsFetchedAgainWhole) {
@@ -319,6 +446,33 @@ TEST_F(DownloaderTest, FullDiskGivesNoSpaceError) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_FALSE(fs::exists(mnt / "sub"));  // the parent never saw the tiny file system
+}
+
+TEST_F(DownloaderTest, DownloadToFileReportsUnusableTargets) {
+    std::ofstream(home / "plain") << "a file where a directory is wanted";
+    fs::create_directories(home / "dir");
+    struct Case {
+        fs::path target;
+        std::string expected;
+    };
+    const std::string blocked = (home / "plain" / "sub").string();
+    const Case cases[] = {
+        {home / "plain" / "sub" / "x",
+         format_message("err_download_mkdir", blocked) + " " + std::strerror(ENOTDIR)},
+        {home / "dir", format_message("err_filewrite1", (home / "dir").string(), std::strerror(EISDIR))},
+    };
+    for (const Case& c : cases) {
+        auto d = Downloader::create("x");
+        d->addMirror("http://127.0.0.1:1/");
+        try {
+            d->downloadToFile(c.target.string());
+            ADD_FAILURE() << "no error for " << c.target;
+        } catch (const error& e) {
+            EXPECT_EQ(firstLine(e), c.expected);
+            EXPECT_EQ(e.e_class, 4);
+            EXPECT_EQ(e.e_supp, 2);
+        }
+    }
 }
 
 TEST_F(DownloaderTest, DownloadToFileCreatesParentsAndReplacesContent) {

@@ -7,6 +7,7 @@
 #include "common/Error.h"
 #include "common/Log.h"
 #include "common/Md5.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 #include "installer/catalogue/Downloader.h"
 #include "installer/catalogue/FileFetcher.h"
@@ -82,6 +83,55 @@ TEST_F(FileFetcherTest, DownloadsIntoTargetAndSkipsWhenSumMatches) {
     // Without a sum the file is always fetched again.
     EXPECT_EQ(fetcher.getFile("dir/p.inf3"), path);
     EXPECT_EQ(server.requestCount(), 2u);
+}
+
+TEST_F(FileFetcherTest, SkippedDownloadStillEndsItsFileAsCompleted) {
+    Log::recordLevel = 1;
+    FileFetcher fetcher(server.base("cat/"), target());
+    writeFile(root / "target" / "dir" / "p.inf3", "already here");
+    const std::string completed =
+        Messages::getMessage("download_file") + "dir/p.inf3: " + Messages::getMessage("download_completed");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(fetcher.getFile("dir/p.inf3", md5_hex(std::string("already here"))), target() + "/dir/p.inf3");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(fetcher.getRenderer()->files->value, 1u);
+    EXPECT_NE(Log::record.str().find(completed), std::string::npos) << Log::record.str();
+}
+
+TEST_F(FileFetcherTest, SourceNamesFileOrDirectory) {
+    struct Case {
+        std::string source, mirror;
+    };
+    const Case cases[] = {
+        {"http://mirror.example/dists/products.inf3", "http://mirror.example/dists/"},
+        {"http://mirror.example/dists/", "http://mirror.example/dists/"},
+        {"http://mirror.example/dists", "http://mirror.example/"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FileFetcher(c.source, target()).getMirrors().front(), c.mirror) << c.source;
+}
+
+TEST_F(FileFetcherTest, LocalSourceErrorsNameTheSourceFile) {
+    const fs::path src = root / "srv";
+    writeFile(src / "p.inf3", "local");
+    FileFetcher fetcher((src / "products.inf3").string(), target());
+    const std::string wrong(32, 'f');
+    try {
+        fetcher.getFile("p.inf3", wrong);
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.lines.front(), format_message("err_mk5check", (src / "p.inf3").string(), wrong,
+                                                  md5_hex(std::string("local"))));
+        EXPECT_EQ(e.e_class, 4);
+        EXPECT_EQ(e.e_rep, 1);
+    }
+    try {
+        fetcher.getFile("missing.inf3");
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.lines.front(), format_message("err_misfile", (src / "missing.inf3").string()));
+        EXPECT_EQ(e.e_supp, 1);
+    }
 }
 
 TEST_F(FileFetcherTest, Md5MismatchLeavesResultUntouched) {

@@ -264,3 +264,64 @@ TEST_F(CommandSyntaxTest, CommandListAndUsage) {
     EXPECT_THAT(usage, StartsWith(Messages::getMessage("usage_header") + Messages::getMessage("usage_install")));
     EXPECT_THAT(usage, EndsWith(Messages::getMessage("usage_help") + Messages::getMessage("usage_end")));
 }
+
+// The completion list names the options of the help table in its order; a value
+// that must be given makes a non-flag.
+TEST_F(CommandSyntaxTest, CompletionFollowsTheHelpTable) {
+    const struct {
+        std::vector<std::string> args;
+        std::string json;
+    } cases[] = {
+        {{"help", "add", "-c"},
+         "{\n"
+         "  \"--components\": {\"flag\": false},\n"
+         "  \"--dry-run\": {\"flag\": true}\n"
+         "}\n"},
+        {{"list", "--help", "--completion"},
+         "{\n"
+         "  \"--presets\": {\"flag\": true},\n"
+         "  \"--components\": {\"flag\": true},\n"
+         "  \"--options\": {\"flag\": true},\n"
+         "  \"--sources\": {\"flag\": true}\n"
+         "}\n"},
+        {{"help", "list-all", "-c"}, "{\n\n}\n"},
+        {{"help", "version", "-c", "--verbose=2"},
+         "{\n"
+         "  \"--help\": {\"flag\": true},\n"
+         "  \"--debug\": {\"flag\": true},\n"
+         "  \"--verbose\": {\"flag\": true},\n"
+         "  \"--completion\": {\"flag\": true},\n"
+         "  \"--disable-self-upgrade\": {\"flag\": true}\n"
+         "}\n"},
+        {{"help", "update", "-v", "-c"},
+         "{\n"
+         "  \"--panel-only\": {\"flag\": true},\n"
+         "  \"--dry-run\": {\"flag\": true},\n"
+         "  \"--source\": {\"flag\": false},\n"
+         "  \"--target\": {\"flag\": false},\n"
+         "  \"--tries\": {\"flag\": false},\n"
+         "  \"--proxy-host\": {\"flag\": false},\n"
+         "  \"--proxy-port\": {\"flag\": false},\n"
+         "  \"--proxy-user\": {\"flag\": false},\n"
+         "  \"--proxy-password\": {\"flag\": false},\n"
+         "  \"--override-os-name\": {\"flag\": false},\n"
+         "  \"--override-os-vendor\": {\"flag\": false},\n"
+         "  \"--override-os-version\": {\"flag\": false},\n"
+         "  \"--override-os-arch\": {\"flag\": false},\n"
+         "  \"--override-environment\": {\"flag\": false},\n"
+         "  \"--skip-components-check\": {\"flag\": true},\n"
+         "  \"--help\": {\"flag\": true},\n"
+         "  \"--xml\": {\"flag\": true},\n"
+         "  \"--debug\": {\"flag\": true},\n"
+         "  \"--truncate-log\": {\"flag\": true},\n"
+         "  \"--separate-logs\": {\"flag\": true},\n"
+         "  \"--email\": {\"flag\": false}\n"
+         "}\n"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        EXPECT_EQ(helpOf(c.args), c.json);
+        TearDown();
+    }
+}

@@ -184,6 +184,12 @@ TEST_F(LongOptionsTest, ConflictTextNamesBothOptions) {
     EXPECT_EQ(f.eClass, 2);
 }
 
+TEST_F(LongOptionsTest, BadInteractionModeIsInternal) {
+    const ParseFailure f = parseFailure({"--set-user-interaction-mode=gui"});
+    EXPECT_TRUE(f.isError);
+    EXPECT_EQ(f.eClass, 3);
+}
+
 TEST_F(LongOptionsTest, StrayArgumentErrorHasNoCodes) {
     const ParseFailure f = parseFailure({"--service-mode", "components"});
     EXPECT_EQ(f.eClass, 0);

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
+
+#include <boost/filesystem.hpp>
 
 #include "common/Log.h"
 #include "common/Messages.h"
@@ -250,4 +254,25 @@ TEST_F(RcFileTest, SavedSettingsErrors) {
     writeHomeFile(settings_file::relativePath, "[tavix]\n=\"1\"\n");
     f = parseFailure({});
     EXPECT_EQ(f.text, message("err_rc_param"));
+}
+
+// A directory in place of the rc file opens but cannot be read: that is the
+// file that cannot be read, not an empty configuration.
+TEST_F(RcFileTest, UnreadableRcFileStopsTheRun) {
+    const std::string path = home + "/.omnisetuprc";
+    boost::filesystem::create_directories(path);
+    const ParseFailure f = parseFailure({});
+    EXPECT_TRUE(f.isError);
+    EXPECT_EQ(f.eClass, 4);
+    EXPECT_EQ(f.text, message("err_rcfile_open", {path}));
+}
+
+TEST_F(RcFileTest, UnreadableSavedSettingsAreOnlyReported) {
+    const std::string path = home + "/" + settings_file::relativePath;
+    boost::filesystem::create_directories(path);
+    Options& o = parse({"--debug"});
+    EXPECT_TRUE(o.debug);
+    EXPECT_TRUE(o.componentSettings.empty());
+    EXPECT_THAT(logText(), HasSubstr("ERROR: " + fill_message(Messages::getMessage("err_fileread2"),
+                                                              {path, std::strerror(EISDIR)})));
 }

@@ -100,3 +100,13 @@ TEST(SourceUrlHelpers, PathTexts) {
     EXPECT_FALSE(isAbsolutePath("x/"));
     EXPECT_FALSE(isAbsolutePath(""));
 }
+
+// With the working directory removed under the process, a relative location
+// cannot be made absolute; it must not be pinned to "/" instead.
+TEST_F(SourceUrlTest, RelativeLocationWithoutWorkingDirectory) {
+    const std::string gone = scratch + "/gone";
+    ASSERT_TRUE(boost::filesystem::create_directory(gone));
+    ASSERT_EQ(chdir(gone.c_str()), 0);
+    ASSERT_EQ(rmdir(gone.c_str()), 0);
+    EXPECT_EQ(SourceUrl(".").url, "./");
+}

@@ -115,6 +115,16 @@ TEST_F(StoreTest, ReleaseSelectionsFillTheDefaultProduct) {
     eClass = 0;
     errorText([] { ReleaseSelection("tavix", RS_RELEASE_ID); }, &eClass);
     EXPECT_EQ(eClass, 3);
+    // Support staff know these two checks by their place.
+    EXPECT_EQ(errorText([] { ReleaseSelection("tavix", std::string()); }),
+              internal_error_text("installer/Options", 116) + "\n");
+    EXPECT_EQ(errorText([] { ReleaseSelection("tavix", RS_RELEASE_ID); }),
+              internal_error_text("installer/Options", 112) + "\n");
+    try {
+        ReleaseSelection("tavix", RS_RELEASE_ID);
+    } catch (const error& e) {
+        EXPECT_EQ(std::vector<int>({e.e_class, e.e_rep, e.e_sys, e.e_supp}), std::vector<int>({3, 1, 1, 3}));
+    }
 }
 
 TEST_F(StoreTest, ReleaseTiers) {
