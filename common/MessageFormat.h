@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <boost/format.hpp>
 
@@ -20,6 +21,16 @@ std::string format_text(const std::string& text, const A&... args) {
     f.exceptions(boost::io::no_error_bits);
     f.parse(text);
     (void)std::initializer_list<int>{((void)(f % args), 0)...};
+    return f.str();
+}
+
+// The same for values known only at run time, in order.
+inline std::string format_text_list(const std::string& text, const std::vector<std::string>& values) {
+    if (values.empty()) return text;
+    boost::format f;
+    f.exceptions(boost::io::no_error_bits);
+    f.parse(text);
+    for (const auto& v : values) f % v;
     return f.str();
 }
 

@@ -5,9 +5,9 @@
 
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/split.hpp>
-#include <boost/format.hpp>
 
 #include "common/Log.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 #include "common/ShellQuote.h"
 #include "common/Utils.h"
@@ -51,15 +51,7 @@ ReleaseSelection::ReleaseSelection(const std::string& product, release_selection
 // ---- errors
 
 std::string fill_message(const std::string& format, const std::vector<std::string>& fields) {
-    try {
-        boost::format f(format);
-        f.exceptions(boost::io::all_error_bits ^ (boost::io::too_many_args_bit | boost::io::too_few_args_bit));
-        for (const auto& field : fields) f % field;
-        return f.str();
-    } catch (const boost::io::format_error&) {
-        // A translation with a broken format still says something useful.
-        return format;
-    }
+    return format_text_list(format, fields);
 }
 
 error option_error(const char* key, const std::vector<std::string>& fields) {

@@ -34,3 +34,9 @@ TEST(MessageFormat, KeyedErrorCarriesCodesAndText) {
     EXPECT_EQ(e.e_supp, 3);
     EXPECT_EQ(e.getMessage(), "omnisetup_test_no_such_key_(non_localized)\n");
 }
+
+TEST(MessageFormat, RunTimeValueListFillsLikeTheVariadicForm) {
+    EXPECT_EQ(format_text_list("%2% before %1%", {"a", "7"}), format_text("%2% before %1%", "a", 7));
+    EXPECT_EQ(format_text_list("%s, %s and %s", {"a"}), "a,  and ");
+    EXPECT_EQ(format_text_list("50% done", {}), "50% done");
+}
