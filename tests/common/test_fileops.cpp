@@ -14,28 +14,13 @@
 #include "common/FileOps.h"
 #include "common/Log.h"
 #include "common/Messages.h"
-#include "common/Sandbox.h"
+#include "common/TestSupport.h"
 
 namespace {
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream os;
-    os << in.rdbuf();
-    return os.str();
-}
-
-void write_file(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-// The first words of a key's text before its first field: enough to tell which
-// key an error used without depending on the catalogue's wording.
-std::string key_head(const char* key) {
-    std::string text = Messages::getMessage(key);
-    return text.substr(0, text.find('%'));
-}
+using testsupport::readFile;
+using testsupport::textBeforeFields;
+using testsupport::writeFile;
 
 std::size_t entries_in(const std::string& dir) {
     std::size_t n = 0;
@@ -45,25 +30,16 @@ std::size_t entries_in(const std::string& dir) {
 
 class FileOps : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Messages::setLocale("en_US");  // build the store before the log is reset
-        Log::resetForTesting();
-        Log::consoleLevel = -1;
-        Log::recordLevel = 3;
-        char tmpl[] = "/tmp/omnisetup-fileops-XXXXXX";
-        dir = ::mkdtemp(tmpl);
-    }
-    void TearDown() override {
-        boost::filesystem::remove_all(dir);
-        Log::resetForTesting();
-    }
-    std::string dir;
+    void SetUp() override { testsupport::quietLog(3); }
+    void TearDown() override { Log::resetForTesting(); }
+    testsupport::ScratchDir scratch{"omnisetup-fileops"};
+    const std::string dir = scratch.path;
 };
 
 }  // namespace
 
 TEST_F(FileOps, ExistsKnowsOnlyHttpAndFtpAsRemote) {
-    write_file(dir + "/f", "x");
+    writeFile(dir + "/f", "x");
     EXPECT_TRUE(fileops::exists(dir + "/f"));
     EXPECT_FALSE(fileops::exists(dir + "/missing"));
     EXPECT_FALSE(fileops::exists("http://" + dir + "/f"));
@@ -71,7 +47,7 @@ TEST_F(FileOps, ExistsKnowsOnlyHttpAndFtpAsRemote) {
     ASSERT_EQ(::chdir(dir.c_str()), 0);
     ::mkdir("https:", 0755);
     ::mkdir("https:/host", 0755);
-    write_file("https:/host/f", "x");
+    writeFile("https:/host/f", "x");
     EXPECT_TRUE(fileops::exists("https://host/f"));  // a local relative path
     ASSERT_EQ(::chdir("/"), 0);
     EXPECT_EQ(Log::record.str(), "fileops::exists: " + dir + "/f - yes\nfileops::exists: " + dir +
@@ -81,7 +57,7 @@ TEST_F(FileOps, ExistsKnowsOnlyHttpAndFtpAsRemote) {
 }
 
 TEST_F(FileOps, KindTests) {
-    write_file(dir + "/f", "x");
+    writeFile(dir + "/f", "x");
     EXPECT_TRUE(fileops::is_file(dir + "/f"));
     EXPECT_FALSE(fileops::is_directory(dir + "/f"));
     EXPECT_TRUE(fileops::is_directory(dir));
@@ -94,7 +70,7 @@ TEST_F(FileOps, KindTests) {
 TEST_F(FileOps, RemoveOfMissingPathOnlyLogs) {
     EXPECT_NO_THROW(fileops::remove(dir + "/missing"));
     EXPECT_EQ(Log::record.str(), "fileops::remove(" + dir + "/missing)\n");
-    write_file(dir + "/f", "x");
+    writeFile(dir + "/f", "x");
     fileops::remove(dir + "/f");
     EXPECT_FALSE(boost::filesystem::exists(dir + "/f"));
     ASSERT_EQ(::symlink("nowhere", (dir + "/dangling").c_str()), 0);
@@ -104,7 +80,7 @@ TEST_F(FileOps, RemoveOfMissingPathOnlyLogs) {
 
 TEST_F(FileOps, RemoveOfNonEmptyDirectoryRaises) {
     ::mkdir((dir + "/d").c_str(), 0755);
-    write_file(dir + "/d/f", "x");
+    writeFile(dir + "/d/f", "x");
     try {
         fileops::remove(dir + "/d");
         FAIL() << "no error";
@@ -113,19 +89,19 @@ TEST_F(FileOps, RemoveOfNonEmptyDirectoryRaises) {
         EXPECT_EQ(e.e_rep, 1);
         EXPECT_EQ(e.e_sys, 1);
         EXPECT_EQ(e.e_supp, 2);
-        EXPECT_EQ(e.getMessage().find(key_head("err_rmfile2")), 0u) << e.getMessage();
+        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_rmfile2")), 0u) << e.getMessage();
     }
 }
 
 TEST_F(FileOps, RemoveAllRenameSizesAndTimes) {
     ::mkdir((dir + "/d").c_str(), 0755);
-    write_file(dir + "/d/a", "12345");
-    write_file(dir + "/d/b", "");
+    writeFile(dir + "/d/a", "12345");
+    writeFile(dir + "/d/b", "");
     EXPECT_EQ(fileops::file_size(dir + "/d/a"), 5u);
     EXPECT_GT(fileops::last_write_time(dir + "/d/a"), 1600000000);
     EXPECT_THROW(fileops::file_size(dir + "/none"), boost::filesystem::filesystem_error);
     fileops::rename(dir + "/d/a", dir + "/d/c");
-    EXPECT_EQ(read_file(dir + "/d/c"), "12345");
+    EXPECT_EQ(readFile(dir + "/d/c"), "12345");
     EXPECT_THROW(fileops::rename(dir + "/none", dir + "/x"), boost::filesystem::filesystem_error);
     EXPECT_EQ(fileops::remove_all(dir + "/d"), 3u);
     EXPECT_FALSE(boost::filesystem::exists(dir + "/d"));
@@ -145,14 +121,14 @@ TEST_F(FileOps, CreateDirectoryMakesMissingParents) {
 
 TEST_F(FileOps, CreateDirectoryThroughAFileRaisesForTheWholePath) {
     ::mkdir((dir + "/a").c_str(), 0755);
-    write_file(dir + "/a/b", "x");
+    writeFile(dir + "/a/b", "x");
     try {
         fileops::create_directory(dir + "/a/b/c");
         FAIL() << "no error";
     } catch (const error& e) {
         EXPECT_EQ(e.e_class, 4);
         EXPECT_EQ(e.e_supp, 2);
-        EXPECT_EQ(e.getMessage().find(key_head("err_mkdir")), 0u);
+        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_mkdir")), 0u);
     }
     EXPECT_NE(Log::record.str().find("Can't create directory " + dir + "/a/b/c: error in create " + dir +
                                      "/a/b: File exists\n"),
@@ -162,7 +138,7 @@ TEST_F(FileOps, CreateDirectoryThroughAFileRaisesForTheWholePath) {
 
 TEST_F(FileOps, CreateEmptyFileTruncatesWith0600) {
     ::umask(022);
-    write_file(dir + "/f", "old");
+    writeFile(dir + "/f", "old");
     ::chmod((dir + "/f").c_str(), 0644);
     fileops::create_empty_file(dir + "/f");
     EXPECT_EQ(fileops::file_size(dir + "/f"), 0u);
@@ -175,7 +151,7 @@ TEST_F(FileOps, CreateEmptyFileTruncatesWith0600) {
         FAIL() << "no error";
     } catch (const error& e) {
         EXPECT_EQ(e.e_rep, 2);
-        EXPECT_EQ(e.getMessage().find(key_head("err_filewrite1")), 0u);
+        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_filewrite1")), 0u);
     }
 }
 
@@ -204,12 +180,12 @@ TEST(PathTexts, DirnameAndBasename) {
 TEST_F(FileOps, CopyReplacesTheTarget) {
     std::string big(300000, '\0');
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
-    write_file(dir + "/src", big);
-    write_file(dir + "/dst", "old contents");
+    writeFile(dir + "/src", big);
+    writeFile(dir + "/dst", "old contents");
     fileops::copy_file(dir + "/src", dir + "/dst");
-    EXPECT_EQ(read_file(dir + "/dst"), big);
+    EXPECT_EQ(readFile(dir + "/dst"), big);
     fileops::copy_file(dir + "/src", dir + "/new");
-    EXPECT_EQ(read_file(dir + "/new"), big);
+    EXPECT_EQ(readFile(dir + "/new"), big);
     EXPECT_EQ(entries_in(dir), 3u);  // no temporary files left
     EXPECT_NE(Log::record.str().find("fileops::copy_file(" + dir + "/src, " + dir + "/dst)\n"), std::string::npos);
 }
@@ -220,48 +196,48 @@ TEST_F(FileOps, CopyRefusesMissingAndDirectorySources) {
         FAIL() << "no error";
     } catch (const error& e) {
         EXPECT_EQ(e.e_class, 4);
-        EXPECT_EQ(e.getMessage().find(key_head("err_copy1")), 0u);
+        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_copy1")), 0u);
     }
     try {
         fileops::copy_file(dir, dir + "/dst");
         FAIL() << "no error";
     } catch (const error& e) {
-        EXPECT_EQ(e.getMessage().find(key_head("err_copy2")), 0u);
+        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_copy2")), 0u);
     }
 }
 
 TEST_F(FileOps, CopyOntoNonEmptyDirectoryRaisesTheRemovalError) {
-    write_file(dir + "/src", "x");
+    writeFile(dir + "/src", "x");
     ::mkdir((dir + "/dst").c_str(), 0755);
-    write_file(dir + "/dst/keep", "k");
+    writeFile(dir + "/dst/keep", "k");
     try {
         fileops::copy_file(dir + "/src", dir + "/dst");
         FAIL() << "no error";
     } catch (const error& e) {
-        EXPECT_EQ(e.getMessage().find(key_head("err_rmfile2")), 0u);
+        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_rmfile2")), 0u);
     }
-    EXPECT_EQ(read_file(dir + "/dst/keep"), "k");
+    EXPECT_EQ(readFile(dir + "/dst/keep"), "k");
 }
 
 // A source that opens but fails to read: the old target must stay as it was.
 TEST_F(FileOps, CopyWithUnreadableSourceKeepsTheOldTarget) {
-    write_file(dir + "/dst", "old contents");
+    writeFile(dir + "/dst", "old contents");
     try {
         fileops::copy_file("/proc/self/mem", dir + "/dst");
         FAIL() << "no error";
     } catch (const error& e) {
         EXPECT_EQ(e.e_class, 4);
         EXPECT_EQ(e.e_rep, 2);
-        EXPECT_EQ(e.getMessage().find(key_head("err_fileread2")), 0u) << e.getMessage();
+        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_fileread2")), 0u) << e.getMessage();
     }
-    EXPECT_EQ(read_file(dir + "/dst"), "old contents");
+    EXPECT_EQ(readFile(dir + "/dst"), "old contents");
     EXPECT_EQ(entries_in(dir), 1u);
 }
 
 // A full target file system (a tiny tmpfs in a private mount namespace).
 TEST(FileOpsFull, CopyOntoFullFileSystemKeepsTheOldTarget) {
-    std::string verdict = sandbox::run({true, false}, [] {
-        sandbox::Checks c;
+    std::string verdict = testsupport::runIsolated(testsupport::privateTmp, [] {
+        testsupport::Checks c;
         Log::consoleLevel = -1;
         ::mkdir("/tmp/small", 0755);
         if (::mount("tmpfs", "/tmp/small", "tmpfs", 0, "size=64k") != 0) return std::string("mount small");
@@ -275,9 +251,9 @@ TEST(FileOpsFull, CopyOntoFullFileSystemKeepsTheOldTarget) {
         } catch (const error& e) {
             c.eq(e.e_class, 4, "class");
             c.eq(e.e_rep, 2, "rep");
-            c.eq(e.getMessage().find(key_head("err_filewrite2")), std::size_t(0), "key of " + e.getMessage());
+            c.eq(e.getMessage().find(textBeforeFields("err_filewrite2")), std::size_t(0), "key of " + e.getMessage());
         }
-        c.eq(read_file("/tmp/small/dst"), std::string("old contents"), "old target");
+        c.eq(readFile("/tmp/small/dst"), std::string("old contents"), "old target");
         c.eq(entries_in("/tmp/small"), std::size_t(1), "entries in the target directory");
         return c.failures;
     });
@@ -285,9 +261,9 @@ TEST(FileOpsFull, CopyOntoFullFileSystemKeepsTheOldTarget) {
 }
 
 TEST_F(FileOps, CopySyncedCopiesAndNamesItsFailures) {
-    write_file(dir + "/src", std::string(10000, 'a'));
+    writeFile(dir + "/src", std::string(10000, 'a'));
     copy_file_synced(dir + "/src", dir + "/dst");
-    EXPECT_EQ(read_file(dir + "/dst"), std::string(10000, 'a'));
+    EXPECT_EQ(readFile(dir + "/dst"), std::string(10000, 'a'));
     const struct {
         std::string from, to;
         const char* key;
@@ -302,13 +278,13 @@ TEST_F(FileOps, CopySyncedCopiesAndNamesItsFailures) {
         } catch (const error& e) {
             EXPECT_EQ(e.e_class, 4) << f.key;
             EXPECT_EQ(e.e_rep, 2) << f.key;
-            EXPECT_EQ(e.getMessage().find(key_head(f.key)), 0u) << f.key << ": " << e.getMessage();
+            EXPECT_EQ(e.getMessage().find(textBeforeFields(f.key)), 0u) << f.key << ": " << e.getMessage();
         }
     }
 }
 
 TEST_F(FileOps, StdioFileOpensAndReportsOpenFailures) {
-    write_file(dir + "/f", "line\n");
+    writeFile(dir + "/f", "line\n");
     {
         StdioFile f(dir + "/f", "r");
         char buf[16];
@@ -320,7 +296,7 @@ TEST_F(FileOps, StdioFileOpensAndReportsOpenFailures) {
             StdioFile f(dir + "/no/such", mode);
             ADD_FAILURE() << "no error";
         } catch (const error& e) {
-            EXPECT_EQ(e.getMessage().find(key_head(mode[0] == 'w' ? "err_filewrite1" : "err_fileread1")), 0u);
+            EXPECT_EQ(e.getMessage().find(textBeforeFields(mode[0] == 'w' ? "err_filewrite1" : "err_fileread1")), 0u);
         }
     }
 }
@@ -331,7 +307,7 @@ TEST_F(FileOps, StdioFileCloseFailureRaisesWhenNothingElseIsInFlight) {
         std::fputs("data that cannot be flushed", f);
     } catch (const error& e) {
         EXPECT_EQ(e.e_class, 4);
-        EXPECT_EQ(e.getMessage().find(key_head("err_filewrite2")), 0u);
+        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_filewrite2")), 0u);
         return;
     }
     FAIL() << "a failed close raised nothing";
@@ -346,11 +322,11 @@ TEST_F(FileOps, StdioFileCloseFailureDuringUnwindingIsOnlyLogged) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "first failure");
     }
-    EXPECT_EQ(Log::record.str().find("Warning: " + key_head("err_filewrite2")), 0u) << Log::record.str();
+    EXPECT_EQ(Log::record.str().find("Warning: " + textBeforeFields("err_filewrite2")), 0u) << Log::record.str();
 }
 
 TEST_F(FileOps, FileContainsLine) {
-    write_file(dir + "/f", "first\n  second line \t\nthird");
+    writeFile(dir + "/f", "first\n  second line \t\nthird");
     EXPECT_TRUE(file_contains_line(dir + "/f", "second line"));
     EXPECT_TRUE(file_contains_line(dir + "/f", "  third\n"));
     EXPECT_FALSE(file_contains_line(dir + "/f", "second"));
@@ -370,8 +346,8 @@ TEST_F(FileOps, ExistsReportsAFailingCall) {
 // the removal error, as a removal of the old target would have given, and the
 // target keeps its contents.
 TEST(FileOpsReadOnly, CopyIntoReadOnlyDirectoryRaisesTheRemovalError) {
-    std::string verdict = sandbox::run({true, false}, [] {
-        sandbox::Checks c;
+    std::string verdict = testsupport::runIsolated(testsupport::privateTmp, [] {
+        testsupport::Checks c;
         Messages::setLocale("en_US");
         Log::consoleLevel = -1;
         ::mkdir("/tmp/ro", 0755);
@@ -386,14 +362,14 @@ TEST(FileOpsReadOnly, CopyIntoReadOnlyDirectoryRaisesTheRemovalError) {
         } catch (const error& e) {
             c.eq(e.e_class, 4, "class");
             c.eq(e.e_rep, 1, "rep");
-            c.eq(e.getMessage().find(key_head("err_rmfile2")), std::size_t(0), "key of " + e.getMessage());
+            c.eq(e.getMessage().find(textBeforeFields("err_rmfile2")), std::size_t(0), "key of " + e.getMessage());
         }
-        c.eq(read_file("/tmp/ro/dst"), std::string("old contents"), "old target");
+        c.eq(readFile("/tmp/ro/dst"), std::string("old contents"), "old target");
         try {
             fileops::copy_file("/tmp/src", "/tmp/ro/new");
             c.yes(false, "copy of a new file into a read-only directory raised nothing");
         } catch (const error& e) {
-            c.eq(e.getMessage().find(key_head("err_filewrite1")), std::size_t(0), "key of " + e.getMessage());
+            c.eq(e.getMessage().find(textBeforeFields("err_filewrite1")), std::size_t(0), "key of " + e.getMessage());
         }
         return c.failures;
     });
@@ -404,20 +380,15 @@ TEST(FileOpsReadOnly, CopyIntoReadOnlyDirectoryRaisesTheRemovalError) {
 // name is already at the file system's limit must still be copyable.
 TEST_F(FileOps, CopyOntoALongestNameWorks) {
     const std::string target = dir + "/" + std::string(255, 'n');
-    write_file(dir + "/src", "data");
-    write_file(target, "old");
+    writeFile(dir + "/src", "data");
+    writeFile(target, "old");
     fileops::copy_file(dir + "/src", target);
-    EXPECT_EQ(read_file(target), "data");
+    EXPECT_EQ(readFile(target), "data");
     EXPECT_EQ(entries_in(dir), 2u);
 }
 
 TEST_F(FileOps, CommandsDoNotInheritAnOpenStdioFile) {
-    write_file(dir + "/held", "x");
+    writeFile(dir + "/held", "x");
     StdioFile f(dir + "/held", "r");
-    FILE* p = ::popen(("ls -l /proc/self/fd/ 2>/dev/null | grep -c " + dir + "/held").c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[32] = {0};
-    ASSERT_NE(std::fgets(buf, sizeof buf, p), nullptr);
-    ::pclose(p);
-    EXPECT_EQ(std::string(buf), "0\n");
+    EXPECT_EQ(testsupport::descriptorsInACommand(dir + "/held"), "0\n");
 }

@@ -13,13 +13,13 @@
 #include "common/InstallerLock.h"
 #include "common/Log.h"
 #include "common/Messages.h"
-#include "common/Sandbox.h"
+#include "common/TestSupport.h"
 
 // Every test runs in a child with a private tmpfs over /tmp, so the machine's
 // lock file is never touched.
 
 namespace {
-const sandbox::Options privateTmp{true, false};
+using testsupport::privateTmp;
 
 // A second process that takes `slot`, says so through a pipe, then holds it
 // until killed (or for holdMs, when given).
@@ -70,14 +70,14 @@ std::string text_of(const char* key) { return Messages::getMessage(key); }
 }  // namespace
 
 TEST(InstallerLock, SecondInstallerIsRefusedAndSeesTheFirst) {
-    std::string verdict = sandbox::run(privateTmp, [] {
-        sandbox::Checks c;
+    std::string verdict = testsupport::runIsolated(privateTmp, [] {
+        testsupport::Checks c;
         Log::consoleLevel = -1;
         InstallerLock mine(0, false);
         const pid_t me = ::getpid();
         c.eq(InstallerLock::isLocked(0), pid_t(0), "own slot reported");
-        std::string second = sandbox::run({}, [me] {
-            sandbox::Checks g;
+        std::string second = testsupport::runIsolated({}, [me] {
+            testsupport::Checks g;
             g.eq(InstallerLock::isLocked(0), me, "holder of slot 0");
             g.eq(InstallerLock::isLocked(2), pid_t(0), "holder of slot 2");
             try {
@@ -100,8 +100,8 @@ TEST(InstallerLock, SecondInstallerIsRefusedAndSeesTheFirst) {
 }
 
 TEST(InstallerLock, SlotIsFreeAgainWhenTheHolderEnds) {
-    std::string verdict = sandbox::run(privateTmp, [] {
-        sandbox::Checks c;
+    std::string verdict = testsupport::runIsolated(privateTmp, [] {
+        testsupport::Checks c;
         Log::consoleLevel = -1;
         pid_t holderPid;
         {
@@ -117,8 +117,8 @@ TEST(InstallerLock, SlotIsFreeAgainWhenTheHolderEnds) {
 }
 
 TEST(InstallerLock, BadSlotIsAnInternalMisuse) {
-    std::string verdict = sandbox::run(privateTmp, [] {
-        sandbox::Checks c;
+    std::string verdict = testsupport::runIsolated(privateTmp, [] {
+        testsupport::Checks c;
         Log::consoleLevel = -1;
         for (int slot : {3, 7, -1}) {
             try {
@@ -142,8 +142,8 @@ TEST(InstallerLock, BadSlotIsAnInternalMisuse) {
 }
 
 TEST(InstallerLock, FileIsClosedWithTheLastGuardAndPrivate) {
-    std::string verdict = sandbox::run(privateTmp, [] {
-        sandbox::Checks c;
+    std::string verdict = testsupport::runIsolated(privateTmp, [] {
+        testsupport::Checks c;
         Log::consoleLevel = -1;
         ::umask(022);
         {
@@ -171,8 +171,8 @@ TEST(InstallerLock, FileIsClosedWithTheLastGuardAndPrivate) {
 }
 
 TEST(InstallerLock, SymbolicLinkInPlaceOfTheFileIsRefused) {
-    std::string verdict = sandbox::run(privateTmp, [] {
-        sandbox::Checks c;
+    std::string verdict = testsupport::runIsolated(privateTmp, [] {
+        testsupport::Checks c;
         Log::consoleLevel = -1;
         ::symlink("/tmp/elsewhere", InstallerLock::lockFilePath);
         try {
@@ -199,8 +199,8 @@ TEST(InstallerLock, SymbolicLinkInPlaceOfTheFileIsRefused) {
 }
 
 TEST(InstallerLock, WaitingGuardProceedsWhenTheSlotIsReleased) {
-    std::string verdict = sandbox::run(privateTmp, [] {
-        sandbox::Checks c;
+    std::string verdict = testsupport::runIsolated(privateTmp, [] {
+        testsupport::Checks c;
         Log::consoleLevel = -1;
         Holder h(2, 300);
         auto start = std::chrono::steady_clock::now();
@@ -213,8 +213,8 @@ TEST(InstallerLock, WaitingGuardProceedsWhenTheSlotIsReleased) {
 }
 
 TEST(InstallerLock, BoundedWaitGivesUpOnAStoppedHolder) {
-    std::string verdict = sandbox::run(privateTmp, [] {
-        sandbox::Checks c;
+    std::string verdict = testsupport::runIsolated(privateTmp, [] {
+        testsupport::Checks c;
         Log::consoleLevel = -1;
         Holder h(2, -1, true);
         auto start = std::chrono::steady_clock::now();
@@ -236,13 +236,13 @@ TEST(InstallerLock, BoundedWaitGivesUpOnAStoppedHolder) {
 // Record locks belong to the process: when two guards of this process hold the
 // same slot, the first to go must not release the byte under the other.
 TEST(InstallerLock, SlotSharedInsideTheProcessIsHeldUntilTheLastGuardGoes) {
-    std::string verdict = sandbox::run(privateTmp, [] {
-        sandbox::Checks c;
+    std::string verdict = testsupport::runIsolated(privateTmp, [] {
+        testsupport::Checks c;
         Log::consoleLevel = -1;
         const pid_t me = ::getpid();
         auto seen_from_outside = [me](const std::string& when) {
-            return sandbox::run({}, [me, when] {
-                sandbox::Checks g;
+            return testsupport::runIsolated({}, [me, when] {
+                testsupport::Checks g;
                 g.eq(InstallerLock::isLocked(2), me, "holder of slot 2 " + when);
                 try {
                     InstallerLock other(2, false);
@@ -266,17 +266,12 @@ TEST(InstallerLock, SlotSharedInsideTheProcessIsHeldUntilTheLastGuardGoes) {
 }
 
 TEST(InstallerLock, CommandsDoNotInheritTheLockFile) {
-    std::string verdict = sandbox::run(privateTmp, [] {
-        sandbox::Checks c;
+    std::string verdict = testsupport::runIsolated(privateTmp, [] {
+        testsupport::Checks c;
         Log::consoleLevel = -1;
         InstallerLock mine(0, false);
-        FILE* p = ::popen("ls -l /proc/self/fd/ 2>/dev/null | grep -c tvx-installer.lock", "r");
-        if (!p) return std::string("popen");
-        char buf[32] = {0};
-        char* got = std::fgets(buf, sizeof buf, p);
-        ::pclose(p);
-        c.yes(got != nullptr, "command output");
-        c.eq(std::string(buf), std::string("0\n"), "lock file descriptors in a command");
+        c.eq(testsupport::descriptorsInACommand("tvx-installer.lock"), std::string("0\n"),
+             "lock file descriptors in a command");
         return c.failures;
     });
     EXPECT_EQ(verdict, "");

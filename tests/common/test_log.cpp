@@ -13,15 +13,11 @@
 #include "common/Log.h"
 #include "common/ShellQuote.h"
 #include "common/Messages.h"
+#include "common/TestSupport.h"
 
 namespace {
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream os;
-    os << in.rdbuf();
-    return os.str();
-}
+using testsupport::readFile;
 
 // Everything written to standard error while it lives.
 class StderrCapture {
@@ -63,16 +59,11 @@ protected:
     void SetUp() override {
         Messages::setLocale("en_US");
         Log::resetForTesting();
-        char tmpl[] = "/tmp/omnisetup-log-test-XXXXXX";
-        dir = ::mkdtemp(tmpl);
-        path = dir + "/omnisetup3.log";
     }
-    void TearDown() override {
-        Log::resetForTesting();
-        std::remove(path.c_str());
-        ::rmdir(dir.c_str());
-    }
-    std::string dir, path;
+    void TearDown() override { Log::resetForTesting(); }
+    testsupport::ScratchDir scratch{"omnisetup-log-test"};
+    const std::string dir = scratch.path;
+    const std::string path = dir + "/omnisetup3.log";
 };
 
 }  // namespace
@@ -82,9 +73,9 @@ TEST_F(LogTest, LinesBeforeOpenLandAtTheHeadOfTheFileWithTheirPrefixes) {
     Log(2) << "second " << 2;
     Log::openFile(path, true);
     Log(2) << "third";
-    EXPECT_TRUE(std::regex_match(read_file(path),
+    EXPECT_TRUE(std::regex_match(readFile(path),
                                  std::regex(prefixRe + "first\n" + prefixRe + "second 2\n" + prefixRe + "third\n")))
-        << read_file(path);
+        << readFile(path);
     EXPECT_EQ(Log::getFileName(), path);
     EXPECT_EQ(Log::preOpenBuffer.str(), "");
 }
@@ -99,23 +90,17 @@ TEST_F(LogTest, FileIsCreatedPrivateAndAppendedUnlessTruncated) {
     EXPECT_EQ(::umask(022), 022u);  // the previous mask is restored
     Log::openFile(path, false);
     Log(2) << "two";
-    EXPECT_TRUE(std::regex_match(read_file(path), std::regex(prefixRe + "one\n" + prefixRe + "two\n")));
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "one\n" + prefixRe + "two\n")));
     Log::openFile(path, true);
     Log(2) << "three";
-    EXPECT_TRUE(std::regex_match(read_file(path), std::regex(prefixRe + "three\n")));
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "three\n")));
 }
 
 TEST_F(LogTest, ChildProcessesDoNotInheritTheLogFile) {
     Log::openFile(path, true);
     Log(2) << "open";
     // A command run by the installer lists its own descriptors: the log must not be among them.
-    std::string cmd = "ls -l /proc/self/fd/ 2>/dev/null | grep -c -F " + shell_quote(path);
-    FILE* p = ::popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[32] = {0};
-    ASSERT_NE(std::fgets(buf, sizeof buf, p), nullptr);
-    ::pclose(p);
-    EXPECT_EQ(std::string(buf), "0\n");
+    EXPECT_EQ(testsupport::descriptorsInACommand(path), "0\n");
 }
 
 TEST_F(LogTest, ConsoleMessagesOnAnAppendedFileStartAtItsEnd) {
@@ -133,14 +118,14 @@ TEST_F(LogTest, PrefixHasMicrosecondsAndNestingMarks) {
     Log::nesting = 2;
     Log(2) << "nested";
     Log::nesting = 0;
-    EXPECT_TRUE(std::regex_match(read_file(path), std::regex(prefixRe + "##nested\n"))) << read_file(path);
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "##nested\n"))) << readFile(path);
 }
 
 TEST_F(LogTest, EmptyPartsShowAsTilde) {
     Log::openFile(path, true);
     Log(2) << "a" << std::string() << "b";
     Log(2) << "";
-    EXPECT_TRUE(std::regex_match(read_file(path), std::regex(prefixRe + "a~emptyb\n" + prefixRe + "~empty\n")));
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "a~emptyb\n" + prefixRe + "~empty\n")));
 }
 
 TEST_F(LogTest, LevelsRouteToConsoleFileAndRecord) {
@@ -152,11 +137,11 @@ TEST_F(LogTest, LevelsRouteToConsoleFileAndRecord) {
     Log(3) << "three";
     EXPECT_EQ(err.text(), "zero\n");
     EXPECT_EQ(Log::record.str(), "zero\none\n");
-    EXPECT_TRUE(std::regex_match(read_file(path),
+    EXPECT_TRUE(std::regex_match(readFile(path),
                                  std::regex(prefixRe + "zero\n" + prefixRe + "one\n" + prefixRe + "two\n")));
     Log::fileLevel = 3;
     Log(3) << "dbg";
-    EXPECT_NE(read_file(path).find("] dbg\n"), std::string::npos);
+    EXPECT_NE(readFile(path).find("] dbg\n"), std::string::npos);
 }
 
 TEST_F(LogTest, SkippedDebugLineKeepsLineStartAndRawChunkNeverRearmsIt) {
@@ -167,9 +152,9 @@ TEST_F(LogTest, SkippedDebugLineKeepsLineStartAndRawChunkNeverRearmsIt) {
     Log(3) << "hidden again";  // ends no line in the file
     Log(2) << "continued";
     Log(2) << "next";
-    EXPECT_TRUE(std::regex_match(read_file(path), std::regex(prefixRe + "shown\n" + prefixRe +
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "shown\n" + prefixRe +
                                                              "raw continued\n" + prefixRe + "next\n")))
-        << read_file(path);
+        << readFile(path);
 }
 
 TEST_F(LogTest, ConsoleStatusLinesEraseThemselves) {
@@ -180,7 +165,7 @@ TEST_F(LogTest, ConsoleStatusLinesEraseThemselves) {
     { Log(0, Log::console_status) << "abcd"; }
     EXPECT_EQ(err.text(), "0123456789" + std::string(10, '\b') + "abcd" + std::string(6, ' ') +
                               std::string(10, '\b'));
-    EXPECT_EQ(read_file(path), "");  // kind 2 never reaches the file
+    EXPECT_EQ(readFile(path), "");  // kind 2 never reaches the file
     EXPECT_EQ(Log::record.str(), "");
 }
 
@@ -219,7 +204,7 @@ TEST_F(LogTest, UnsupportedLocaleMakesStatusLinesPlainLines) {
     Log(0) << "after";
     EXPECT_EQ(err.text(), "progress\nafter\n");
     EXPECT_EQ(Log::record.str(), "progress\nafter\n");
-    EXPECT_TRUE(std::regex_match(read_file(path), std::regex(prefixRe + "progress\n" + prefixRe + "after\n")));
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "progress\n" + prefixRe + "after\n")));
 }
 
 TEST_F(LogTest, SupportedStatusLineIsErasedOnConsoleAndKeptInFile) {
@@ -229,7 +214,7 @@ TEST_F(LogTest, SupportedStatusLineIsErasedOnConsoleAndKeptInFile) {
     { Log(0, Log::status) << "abc"; }
     Log(0) << "x";
     EXPECT_EQ(err.text(), "abc\b\b\bx\n");
-    EXPECT_TRUE(std::regex_match(read_file(path), std::regex(prefixRe + "abc\n" + prefixRe + "x\n")));
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "abc\n" + prefixRe + "x\n")));
 }
 
 TEST_F(LogTest, WriteRawKeepsConsoleBytesAndFiltersTheOthers) {
@@ -239,7 +224,7 @@ TEST_F(LogTest, WriteRawKeepsConsoleBytesAndFiltersTheOthers) {
     const char bytes[] = {'a', '\t', 'b', '\n', '\xC3'};
     { Log(0, false).writeRaw(bytes, sizeof bytes); }
     EXPECT_EQ(err.text(), std::string(bytes, sizeof bytes));
-    EXPECT_TRUE(std::regex_match(read_file(path), std::regex(prefixRe + "ab\n"))) << read_file(path);
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "ab\n"))) << readFile(path);
     EXPECT_EQ(Log::record.str(), "ab\n");
     EXPECT_EQ(capture.get_head(), "ab\n");
 }
@@ -250,7 +235,7 @@ TEST_F(LogTest, WriteRawAboveFileLevelWritesNothing) {
     StderrCapture err;
     { Log(3, false).writeRaw("abc", 3); }
     EXPECT_EQ(err.text(), "");
-    EXPECT_TRUE(std::regex_match(read_file(path), std::regex("")));
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex("")));
 }
 
 TEST_F(LogTest, ConsoleMessagesGiveCompleteNewLines) {

@@ -9,7 +9,7 @@
 
 #include "common/Log.h"
 #include "common/Messages.h"
-#include "common/Sandbox.h"
+#include "common/TestSupport.h"
 
 namespace {
 const std::string supportedLine =
@@ -29,11 +29,7 @@ bool system_knows(const std::string& name) {
 
 class MessagesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-        Log::consoleLevel = -1;
-    }
+    void SetUp() override { testsupport::quietLog(); }
     void TearDown() override {
         Messages::setLocale("en_US");
         Log::resetForTesting();
@@ -152,7 +148,7 @@ TEST_F(MessagesTest, SetLocaleLogsItsSteps) {
 
 // The first use follows the environment; run in a child so the store starts empty.
 TEST(MessagesInit, CombinedEnvironmentLocaleGivesEnglishWithTwoWarnings) {
-    std::string verdict = sandbox::run({}, [] {
+    std::string verdict = testsupport::runIsolated({}, [] {
         ::unsetenv("LC_ALL");
         ::setenv("LANG", "C", 1);
         ::setenv("LC_NUMERIC", "C.utf8", 1);
@@ -160,7 +156,7 @@ TEST(MessagesInit, CombinedEnvironmentLocaleGivesEnglishWithTwoWarnings) {
         Log::resetForTesting();
         Log::consoleLevel = -1;
         Log::recordLevel = 2;
-        sandbox::Checks c;
+        testsupport::Checks c;
         c.eq(Messages::getLocale(), std::string("en_US"), "locale");
         const std::string rec = Log::record.str();
         c.yes(rec.find("Environment locale name is 'LC_CTYPE=C;LC_NUMERIC=C.utf8;") == 0, "environment line: " + rec);
@@ -171,12 +167,12 @@ TEST(MessagesInit, CombinedEnvironmentLocaleGivesEnglishWithTwoWarnings) {
 }
 
 TEST(MessagesInit, BrokenEnvironmentLocaleFallsBackToC) {
-    std::string verdict = sandbox::run({}, [] {
+    std::string verdict = testsupport::runIsolated({}, [] {
         ::setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
         Messages::resetForTesting();
         Log::resetForTesting();
         Log::consoleLevel = -1;
-        sandbox::Checks c;
+        testsupport::Checks c;
         c.eq(Messages::getMessage("error_rep_again"), std::string("Please try to install packages again later."),
              "text");
         c.eq(Messages::getLocale(), std::string("en_US"), "locale");
@@ -193,12 +189,12 @@ TEST(MessagesInit, BrokenEnvironmentLocaleFallsBackToC) {
 
 TEST(MessagesInit, ExactEnvironmentNameIsRecordedUnchanged) {
     for (const char* name : {"C", "POSIX"}) {
-        std::string verdict = sandbox::run({}, [name] {
+        std::string verdict = testsupport::runIsolated({}, [name] {
             ::setenv("LC_ALL", name, 1);
             Messages::resetForTesting();
             Log::resetForTesting();
             Log::consoleLevel = -1;
-            sandbox::Checks c;
+            testsupport::Checks c;
             // The run-time library names the POSIX locale "C".
             c.eq(Messages::getLocale(), std::string("C"), "locale");
             c.eq(Log::record.str(), std::string(), "no warnings");

@@ -8,7 +8,7 @@
 
 #include "common/Log.h"
 #include "common/Opsys.h"
-#include "common/Sandbox.h"
+#include "common/TestSupport.h"
 
 namespace {
 std::string first_line(const std::string& path) {
@@ -22,8 +22,6 @@ std::string first_line(const std::string& path) {
 class ScratchRoot {
 public:
     explicit ScratchRoot(const std::vector<std::pair<std::string, std::string>>& files) {
-        char tmpl[] = "/tmp/omnisetup-opsys-XXXXXX";
-        root = ::mkdtemp(tmpl);
         for (const auto& f : files) {
             boost::filesystem::create_directories(boost::filesystem::path(root + f.first).parent_path());
             if (f.second == "<dir>")
@@ -32,8 +30,8 @@ public:
                 std::ofstream(root + f.first) << f.second;
         }
     }
-    ~ScratchRoot() { boost::filesystem::remove_all(root); }
-    std::string root;
+    testsupport::ScratchDir dir{"omnisetup-opsys"};
+    const std::string root = dir.path;
 };
 
 struct ReleaseCase {
@@ -113,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Runs before any test of this process detects the host (the child inherits that state).
 TEST(Opsys, OverridesCountOnlyBeforeTheFirstDetection) {
-    std::string verdict = sandbox::run({}, [] {
-        sandbox::Checks c;
+    std::string verdict = testsupport::runIsolated({}, [] {
+        testsupport::Checks c;
         Log::resetForTesting();
         Log::consoleLevel = -1;
         Opsys::overrideVendor = "CentOS";

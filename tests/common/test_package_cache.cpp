@@ -12,6 +12,7 @@
 #include "common/Messages.h"
 #include "common/PackageCache.h"
 #include "common/PackageFile.h"
+#include "common/TestSupport.h"
 
 namespace {
 
@@ -48,15 +49,7 @@ std::string dumped(const Package& p) {
     return out;
 }
 
-std::vector<std::string> printed(const Package::dependencies_t& deps) {
-    std::vector<std::string> out;
-    for (const auto& d : deps) {
-        std::ostringstream os;
-        d->print(os);
-        out.push_back(os.str());
-    }
-    return out;
-}
+using testsupport::printed;
 
 const std::string hex32 = "0123456789abcdef0123456789abcdef";
 

@@ -16,17 +16,9 @@
 #include "common/PackageFile.h"
 #include "common/ShellQuote.h"
 #include "common/TinyBind.h"
+#include "common/TestSupport.h"
 
 namespace {
-
-std::string scratch_dir() {
-    const char* base = std::getenv("TMPDIR");
-    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/om_pkgfile_XXXXXX";
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    const char* made = mkdtemp(buf.data());
-    return made ? made : "";
-}
 
 void run(const std::string& command) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -39,15 +31,7 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-std::vector<std::string> printed(const Package::dependencies_t& deps) {
-    std::vector<std::string> out;
-    for (const auto& d : deps) {
-        std::ostringstream os;
-        d->print(os);
-        out.push_back(os.str());
-    }
-    return out;
-}
+using testsupport::printed;
 
 bool contains(const std::vector<std::string>& list, const std::string& item) {
     for (const auto& s : list)
@@ -67,13 +51,13 @@ const DependencyFile* file_provide(const Package& p, const std::string& path) {
 class PackageFiles : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir = scratch_dir();
-        ASSERT_FALSE(dir.empty());
+        scratch = std::make_unique<testsupport::ScratchDir>("om_pkgfile");
+        dir = scratch->path;
         buildRpm();
         buildDebs();
     }
     static void TearDownTestSuite() {
-        if (!dir.empty()) std::system(("rm -rf " + shell_quote(dir)).c_str());
+        scratch.reset();
     }
 
     static void buildRpm() {
@@ -147,10 +131,12 @@ protected:
     static std::string dir;
     static std::string rpmFile;
     static std::string signedRpmFile;
+    static std::unique_ptr<testsupport::ScratchDir> scratch;
     static std::string debFile;
     static std::string noVersionDeb;
 };
 
+std::unique_ptr<testsupport::ScratchDir> PackageFiles::scratch;
 std::string PackageFiles::dir;
 std::string PackageFiles::rpmFile;
 std::string PackageFiles::signedRpmFile;
@@ -388,8 +374,8 @@ TEST(PackageCreate, ParseRequiresNeedsTheXmlElement) {
 }
 
 TEST(PackageMd5, FileMd5CheckAgainstMissingAndChangedFile) {
-    const std::string dir = scratch_dir();
-    const std::string file = dir + "/p.rpm";
+    testsupport::ScratchDir scratch("om_pkgfile");
+    const std::string file = scratch.path + "/p.rpm";
     write_file(file, "payload");
     std::unique_ptr<Package> p(Package::create("p", "1", file));
     p->setMd5(md5_file_hex(file));
@@ -398,5 +384,4 @@ TEST(PackageMd5, FileMd5CheckAgainstMissingAndChangedFile) {
     EXPECT_FALSE(p->isFileMd5Valid());
     std::remove(file.c_str());
     EXPECT_FALSE(p->isFileMd5Valid());
-    rmdir(dir.c_str());
 }

@@ -15,10 +15,10 @@
 #include "common/Process.h"
 #include "common/Progress.h"
 #include "common/ShellQuote.h"
-#include "proc_test_util.h"
+#include "common/TestSupport.h"
 
-using proctest::LogFile;
-using proctest::textBeforeFields;
+using testsupport::LogFile;
+using testsupport::textBeforeFields;
 
 namespace {
 struct ChildRun {
@@ -51,7 +51,7 @@ void expectExecError(const error& e, int c, int r, int s, int p, const char* key
 
 bool waitForFile(const std::string& path, const std::string& content) {
     for (int i = 0; i < 600; ++i) {
-        if (proctest::readFile(path) == content) return true;
+        if (testsupport::readFile(path) == content) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
@@ -105,7 +105,7 @@ TEST(POpen, OutputWrittenJustBeforeTheEndIsKept) {
 }
 
 TEST(POpen, WorkingDirectory) {
-    proctest::TempDir dir;
+    testsupport::ScratchDir dir;
     std::istringstream in;
     std::ostringstream out, err;
     auto child = POpen::start("pwd", in, out, err, dir.path);
@@ -144,7 +144,8 @@ TEST(POpen, WaitDoesNotSpin) {
 // termination state never goes back within a run.)
 TEST(POpen, TerminationIsPassedToACancelableChild) {
     // The interruption publishes progress, which takes the lock file in /tmp.
-    proctest::inPrivateMounts([] { proctest::mountTmpfs("/tmp"); }, [] {
+    testsupport::expectIsolated(testsupport::privateMountsNoTmpfs, [] {
+        testsupport::mountTmpfs("/tmp");
         LogFile log;
         std::istringstream in;
         std::ostringstream out, err;
@@ -246,7 +247,7 @@ TEST(CommandOutput, Failures) {
 
 TEST(ExecuteDetached, RunsWithInputAndWritableOutput) {
     LogFile log;
-    proctest::TempDir dir;
+    testsupport::ScratchDir dir;
     const std::string file = dir.path + "/detached";
     // Standard output must be writable (/dev/null): with a read-only one, echo fails
     // and cat never runs.
@@ -259,13 +260,13 @@ TEST(ExecuteDetached, RunsWithInputAndWritableOutput) {
 
 TEST(ExecuteDetached, ReturnsWhileTheCommandRuns) {
     LogFile log;
-    proctest::TempDir dir;
+    testsupport::ScratchDir dir;
     const std::string pidFile = dir.path + "/pid";
     execute_detached("echo $$ > " + shell_quote(pidFile + ".part") + "; mv " + shell_quote(pidFile + ".part") + " " +
                      shell_quote(pidFile) + "; exec sleep 300");
     std::string pid;
     for (int i = 0; i < 600 && pid.empty(); ++i) {
-        pid = proctest::readFile(pidFile);
+        pid = testsupport::readFile(pidFile);
         if (pid.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_FALSE(pid.empty());
@@ -309,64 +310,61 @@ TEST(DetachFromCgroup, GroupFiles) {
         SCOPED_TRACE(c.name);
         for (bool detached : {false, true}) {
             SCOPED_TRACE(detached ? "execute_detached" : "detach_from_cgroup");
-            proctest::inPrivateMounts(
-                [&] {
-                    proctest::mountTmpfs("/sys/fs/cgroup");
-                    c.prepare();
-                },
-                [&] {
-                    LogFile log;
-                    if (detached) {
-                        proctest::TempDir dir;
-                        execute_detached("touch " + shell_quote(dir.path + "/ran"));
-                        EXPECT_TRUE(waitForFile(dir.path + "/ran", ""));
-                    } else {
-                        detach_from_cgroup();
-                    }
-                    std::string text = log.text();
-                    EXPECT_NE(text.find("DEBUG: detaching from current cgroups"), std::string::npos) << text;
-                    EXPECT_EQ(text.find("Failed to detach from parents cgroup") != std::string::npos, c.warned)
-                        << text;
-                    EXPECT_EQ(text.find("Error writing file") != std::string::npos, c.errorLine != nullptr) << text;
-                    if (c.errorLine) {
-                        EXPECT_NE(text.find(c.errorLine), std::string::npos) << text;
-                    }
-                    if (c.written) {
-                        EXPECT_EQ(proctest::readFile(c.written), "0\n");
-                    }
-                });
+            testsupport::expectIsolated(testsupport::privateMountsNoTmpfs, [&] {
+                testsupport::mountTmpfs("/sys/fs/cgroup");
+                c.prepare();
+                LogFile log;
+                if (detached) {
+                    testsupport::ScratchDir dir;
+                    execute_detached("touch " + shell_quote(dir.path + "/ran"));
+                    EXPECT_TRUE(waitForFile(dir.path + "/ran", ""));
+                } else {
+                    detach_from_cgroup();
+                }
+                std::string text = log.text();
+                EXPECT_NE(text.find("DEBUG: detaching from current cgroups"), std::string::npos) << text;
+                EXPECT_EQ(text.find("Failed to detach from parents cgroup") != std::string::npos, c.warned)
+                    << text;
+                EXPECT_EQ(text.find("Error writing file") != std::string::npos, c.errorLine != nullptr) << text;
+                if (c.errorLine) {
+                    EXPECT_NE(text.find(c.errorLine), std::string::npos) << text;
+                }
+                if (c.written) {
+                    EXPECT_EQ(testsupport::readFile(c.written), "0\n");
+                }
+            });
         }
     }
 }
 
 // Without a shell: POpen's child ends with 251 and check_exit_status says so.
 TEST(POpen, ShellThatCannotStart) {
-    proctest::inPrivateMounts([] { proctest::mountTmpfs("/usr/bin"); },
-                              [] {
-                                  LogFile log;
-                                  ChildRun r = run("true");
-                                  EXPECT_TRUE(WIFEXITED(r.status));
-                                  EXPECT_EQ(WEXITSTATUS(r.status), 251);
-                                  EXPECT_EQ(r.err.rfind("execl: ", 0), 0u) << r.err;
-                                  for (bool raise : {true, false}) {
-                                      try {
-                                          check_exit_status("true", false, raise);
-                                          ADD_FAILURE() << "no error without a shell";
-                                      } catch (const error& e) {
-                                          expectExecError(e, 4, 1, 0, 3, "err_exec_execfail", "true");
-                                      }
-                                  }
-                                  execute_detached("true");
-                                  EXPECT_NE(log.text().find(textBeforeFields("err_exec_execfail") + " ("),
-                                            std::string::npos)
-                                      << log.text();
-                              });
+    testsupport::expectIsolated(testsupport::privateMountsNoTmpfs, [] {
+        testsupport::mountTmpfs("/usr/bin");
+        LogFile log;
+        ChildRun r = run("true");
+        EXPECT_TRUE(WIFEXITED(r.status));
+        EXPECT_EQ(WEXITSTATUS(r.status), 251);
+        EXPECT_EQ(r.err.rfind("execl: ", 0), 0u) << r.err;
+        for (bool raise : {true, false}) {
+            try {
+                check_exit_status("true", false, raise);
+                ADD_FAILURE() << "no error without a shell";
+            } catch (const error& e) {
+                expectExecError(e, 4, 1, 0, 3, "err_exec_execfail", "true");
+            }
+        }
+        execute_detached("true");
+        EXPECT_NE(log.text().find(textBeforeFields("err_exec_execfail") + " ("),
+                  std::string::npos)
+            << log.text();
+    });
 }
 
 // With SIGCHLD ignored the system reaps the child itself and its status is gone:
 // that must never pass for success.
 TEST(POpen, LostExitStatusIsNotSuccess) {
-    proctest::inChild([] {
+    testsupport::expectIsolated(testsupport::Isolation{false, true}, [] {
         ::signal(SIGCHLD, SIG_IGN);
         LogFile log;
         for (bool cancelable : {false, true}) {

@@ -17,13 +17,13 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
-#include "common/Sandbox.h"
+#include "common/TestSupport.h"
 
 // Every test runs in a child with a private IPC namespace (the machine's status
 // segment is never touched) and a private /tmp (for the lock file).
 
 namespace {
-const sandbox::Options isolated{true, true};
+const testsupport::Isolation& isolated = testsupport::privateTmpAndIpc;
 
 void on_signal(int sig) { Progress::setTerminationSignal(sig); }
 
@@ -32,13 +32,6 @@ void install_handlers() {
     std::memset(&sa, 0, sizeof sa);
     sa.sa_handler = on_signal;
     for (int s : {SIGINT, SIGHUP, SIGTERM}) ::sigaction(s, &sa, nullptr);
-}
-
-void quiet_log() {
-    Messages::setLocale("en_US");
-    Log::resetForTesting();
-    Log::consoleLevel = -1;
-    Log::recordLevel = 3;
 }
 
 // The raw bytes of the segment, as another process sees them.
@@ -59,7 +52,7 @@ struct Raw {
 // Reads the block from a second process (a forked reader in the same IPC namespace).
 Raw read_from_second_process() {
     Raw raw;
-    std::string got = sandbox::run({}, [] {
+    std::string got = testsupport::runIsolated({}, [] {
         int id = ::shmget(StatusSegment::key, 0, 0);
         if (id < 0) return std::string("E:no segment");
         struct shmid_ds ds;
@@ -81,9 +74,9 @@ Raw read_from_second_process() {
 }  // namespace
 
 TEST(StatusSegment, LayoutReadBackByAnotherProcess) {
-    std::string verdict = sandbox::run(isolated, [] {
-        sandbox::Checks c;
-        quiet_log();
+    std::string verdict = testsupport::runIsolated(isolated, [] {
+        testsupport::Checks c;
+        testsupport::quietLog(3);
         Progress::stage(3, 10);
         for (int i = 1; i <= 12; ++i) Progress::step("name" + std::to_string(i), "text " + std::to_string(i));
         Raw r = read_from_second_process();
@@ -138,9 +131,9 @@ TEST(StatusSegment, LayoutReadBackByAnotherProcess) {
 
 TEST(StatusSegment, FirstSegmentOfAFreshNamespaceIsReallyShared) {
     // In a fresh IPC namespace the first segment gets the id 0.
-    std::string verdict = sandbox::run(isolated, [] {
-        sandbox::Checks c;
-        quiet_log();
+    std::string verdict = testsupport::runIsolated(isolated, [] {
+        testsupport::Checks c;
+        testsupport::quietLog(3);
         Progress::stage(1, 5);
         c.eq(::shmget(StatusSegment::key, 0, 0), 0, "segment id");
         Raw r = read_from_second_process();
@@ -156,9 +149,9 @@ TEST(StatusSegment, FirstSegmentOfAFreshNamespaceIsReallyShared) {
 }
 
 TEST(StatusSegment, SegmentNotOwnedByRootIsRefused) {
-    std::string verdict = sandbox::run(isolated, [] {
-        sandbox::Checks c;
-        quiet_log();
+    std::string verdict = testsupport::runIsolated(isolated, [] {
+        testsupport::Checks c;
+        testsupport::quietLog(3);
         int id = ::shmget(StatusSegment::key, StatusSegment::size, IPC_CREAT | 0666);
         struct shmid_ds ds;
         ::shmctl(id, IPC_STAT, &ds);
@@ -183,9 +176,9 @@ TEST(StatusSegment, SegmentNotOwnedByRootIsRefused) {
 }
 
 TEST(StatusSegment, UnavailableSegmentFallsBackToTheProcessBlock) {
-    std::string verdict = sandbox::run(isolated, [] {
-        sandbox::Checks c;
-        quiet_log();
+    std::string verdict = testsupport::runIsolated(isolated, [] {
+        testsupport::Checks c;
+        testsupport::quietLog(3);
         Log::recordLevel = 0;
         // A smaller segment under the key makes the lookup fail.
         ::shmget(StatusSegment::key, 100, IPC_CREAT | 0600);
@@ -205,9 +198,9 @@ TEST(StatusSegment, UnavailableSegmentFallsBackToTheProcessBlock) {
 }
 
 TEST(StatusSegment, StoppedReaderDoesNotFreezeTheInstaller) {
-    std::string verdict = sandbox::run(isolated, [] {
-        sandbox::Checks c;
-        quiet_log();
+    std::string verdict = testsupport::runIsolated(isolated, [] {
+        testsupport::Checks c;
+        testsupport::quietLog(3);
         StatusSegment::lockTimeout = std::chrono::milliseconds(200);
         int fds[2];
         if (::pipe(fds) != 0) return std::string("pipe");
@@ -239,9 +232,9 @@ TEST(StatusSegment, StoppedReaderDoesNotFreezeTheInstaller) {
 }
 
 TEST(StatusSegment, ReaderWaitsForAnUpdateInProgress) {
-    std::string verdict = sandbox::run(isolated, [] {
-        sandbox::Checks c;
-        quiet_log();
+    std::string verdict = testsupport::runIsolated(isolated, [] {
+        testsupport::Checks c;
+        testsupport::quietLog(3);
         int fds[2];
         if (::pipe(fds) != 0) return std::string("pipe");
         pid_t writer = ::fork();
@@ -267,9 +260,9 @@ TEST(StatusSegment, ReaderWaitsForAnUpdateInProgress) {
 }
 
 TEST(Progress, HangupWaitsWhileUnsafe) {
-    std::string verdict = sandbox::run(isolated, [] {
-        sandbox::Checks c;
-        quiet_log();
+    std::string verdict = testsupport::runIsolated(isolated, [] {
+        testsupport::Checks c;
+        testsupport::quietLog(3);
         install_handlers();
         {
             Progress::CancelUnsafeScope unsafe;
@@ -300,9 +293,9 @@ TEST(Progress, HangupWaitsWhileUnsafe) {
 }
 
 TEST(Progress, TerminateActsAtOnceEvenWhileUnsafe) {
-    std::string verdict = sandbox::run(isolated, [] {
-        sandbox::Checks c;
-        quiet_log();
+    std::string verdict = testsupport::runIsolated(isolated, [] {
+        testsupport::Checks c;
+        testsupport::quietLog(3);
         install_handlers();
         Progress::CancelUnsafeScope unsafe;
         ::raise(SIGTERM);
@@ -318,9 +311,9 @@ TEST(Progress, TerminateActsAtOnceEvenWhileUnsafe) {
 }
 
 TEST(Progress, PendingIsReportedOnceAndStillRaises) {
-    std::string verdict = sandbox::run(isolated, [] {
-        sandbox::Checks c;
-        quiet_log();
+    std::string verdict = testsupport::runIsolated(isolated, [] {
+        testsupport::Checks c;
+        testsupport::quietLog(3);
         install_handlers();
         c.yes(!Progress::isTerminationPending(), "pending before a signal");
         Progress::checkTermination();
@@ -339,9 +332,9 @@ TEST(Progress, PendingIsReportedOnceAndStillRaises) {
 }
 
 TEST(Progress, SignalDuringPropagationIsIgnoredAndAfterItActedOn) {
-    std::string verdict = sandbox::run(isolated, [] {
-        sandbox::Checks c;
-        quiet_log();
+    std::string verdict = testsupport::runIsolated(isolated, [] {
+        testsupport::Checks c;
+        testsupport::quietLog(3);
         install_handlers();
         struct SignalsWhileUnwinding {
             ~SignalsWhileUnwinding() { ::raise(SIGTERM); }
@@ -369,9 +362,9 @@ TEST(Progress, SignalDuringPropagationIsIgnoredAndAfterItActedOn) {
 }
 
 TEST(Progress, SignalNumberZeroAndCrossThreadRethrow) {
-    std::string verdict = sandbox::run(isolated, [] {
-        sandbox::Checks c;
-        quiet_log();
+    std::string verdict = testsupport::runIsolated(isolated, [] {
+        testsupport::Checks c;
+        testsupport::quietLog(3);
         Progress::setTerminationSignal(0);
         boost::exception_ptr caught;
         boost::thread t([&caught] {
@@ -400,9 +393,9 @@ TEST(Progress, SignalNumberZeroAndCrossThreadRethrow) {
 }
 
 TEST(Progress, UnsafeScopesDoNotNest) {
-    std::string verdict = sandbox::run({}, [] {
-        sandbox::Checks c;
-        quiet_log();
+    std::string verdict = testsupport::runIsolated({}, [] {
+        testsupport::Checks c;
+        testsupport::quietLog(3);
         Progress::CancelUnsafeScope outer;
         try {
             Progress::CancelUnsafeScope inner;
@@ -421,9 +414,9 @@ TEST(Progress, UnsafeScopesDoNotNest) {
 // must wait for the block just like a second process.
 TEST(StatusSegment, SecondThreadWaitsForAnUpdateInProgress) {
     for (bool shared : {true, false}) {
-        std::string verdict = sandbox::run(isolated, [shared] {
-            sandbox::Checks c;
-            quiet_log();
+        std::string verdict = testsupport::runIsolated(isolated, [shared] {
+            testsupport::Checks c;
+            testsupport::quietLog(3);
             Log::recordLevel = 0;
             if (!shared) ::shmget(StatusSegment::key, 100, IPC_CREAT | 0600);  // forces the local block
             Progress::stage(2, 0);

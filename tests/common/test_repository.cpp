@@ -11,7 +11,7 @@
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/Repository.h"
-#include "common/Sandbox.h"
+#include "common/TestSupport.h"
 #include "common/Version.h"
 
 namespace {
@@ -254,11 +254,8 @@ public:
 // Downloading publishes progress in the status segment (and its lock file in
 // /tmp): the check runs in a child with private mounts and System V IPC.
 TEST_F(RepositoryTest, DownloadAsksOnlyDownloadableSourcesAndCountsSteps) {
-    sandbox::Options opt;
-    opt.mountNamespace = true;
-    opt.ipcNamespace = true;
-    const std::string verdict = sandbox::run(opt, [] {
-        sandbox::Checks c;
+    const std::string verdict = testsupport::runIsolated(testsupport::privateTmpAndIpc, [] {
+        testsupport::Checks c;
         Repository repo;
         DownloadingSource remote(&repo, true);
         DownloadingSource local(&repo, false);
@@ -302,11 +299,8 @@ TEST_F(RepositoryTest, DownloadAsksOnlyDownloadableSourcesAndCountsSteps) {
 // An interruption while an index is rebuilt must leave it stale, not half-built:
 // once the run goes on, the next query rebuilds it whole.
 TEST_F(RepositoryTest, InterruptedRebuildLeavesIndexStale) {
-    sandbox::Options opt;
-    opt.mountNamespace = true;
-    opt.ipcNamespace = true;
-    const std::string verdict = sandbox::run(opt, [] {
-        sandbox::Checks c;
+    const std::string verdict = testsupport::runIsolated(testsupport::privateTmpAndIpc, [] {
+        testsupport::Checks c;
         Repository repo;
         TextStream s(record("old", "1.0", "P:old = 1.0\n") + record("new", "2.0", "P:new = 2.0\nO:old\nC:old\n"));
         repo.addFromCache(s.f, 's', Repository::dups_append, nullptr);

@@ -5,19 +5,16 @@
 #include <string>
 
 #include "common/ShellQuote.h"
+#include "common/TestSupport.h"
 
 namespace {
 // What /bin/sh makes of one quoted word: printf %s prints it byte for byte.
 std::string through_sh(const std::string& value) {
     const std::string script = "printf %s " + shell_quote(value);
     const std::string cmd = "/bin/sh -c " + shell_quote(script);
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return "<popen failed>";
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int rc = ::pclose(p);
+    int rc = 0;
+    std::string out = testsupport::commandOutput(cmd, &rc);
+    if (rc == -1) return "<popen failed>";
     if (!WIFEXITED(rc) || WEXITSTATUS(rc) != 0) out += "<exit " + std::to_string(rc) + ">";
     return out;
 }

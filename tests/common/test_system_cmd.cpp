@@ -11,9 +11,9 @@
 #include "common/Log.h"
 #include "common/ShellQuote.h"
 #include "common/SystemCmd.h"
-#include "proc_test_util.h"
+#include "common/TestSupport.h"
 
-using proctest::LogFile;
+using testsupport::LogFile;
 
 namespace {
 std::string readAll(FILE* stream) {
@@ -108,12 +108,12 @@ TEST(SystemCmd, UncheckedExitCodeWarnsTwice) {
 
 TEST(SystemCmd, WriteModeFeedsStandardInput) {
     LogFile log;
-    proctest::TempDir dir;
+    testsupport::ScratchDir dir;
     const std::string file = dir.path + "/fed";
     SystemCmd cmd("cat > " + shell_quote(file), SystemCmd::write);
     std::fputs("line one\nline two\n", cmd.getStream());
     EXPECT_EQ(cmd.wait(), 0);
-    EXPECT_EQ(proctest::readFile(file), "line one\nline two\n");
+    EXPECT_EQ(testsupport::readFile(file), "line one\nline two\n");
 }
 
 TEST(SystemCmd, StopsReadingEarlyWithoutBlocking) {
@@ -187,22 +187,22 @@ TEST(Pipe, ClosedEndsAreRefused) {
 // Without a shell the child cannot run; the exit code is 127 and the installer
 // (not the child) writes the warning line.
 TEST(SystemCmd, ShellThatCannotStart) {
-    proctest::inPrivateMounts([] { proctest::mountTmpfs("/usr/bin"); },
-                              [] {
-                                  LogFile log;
-                                  {
-                                      SystemCmd cmd("true", SystemCmd::read);
-                                      EXPECT_EQ(cmd.wait(), 127);
-                                  }
-                                  EXPECT_NE(log.text().find(proctest::textBeforeFields("err_exec_execfail") + " ("),
-                                            std::string::npos)
-                                      << log.text();
-                              });
+    testsupport::expectIsolated(testsupport::privateMountsNoTmpfs, [] {
+        testsupport::mountTmpfs("/usr/bin");
+        LogFile log;
+        {
+            SystemCmd cmd("true", SystemCmd::read);
+            EXPECT_EQ(cmd.wait(), 127);
+        }
+        EXPECT_NE(log.text().find(testsupport::textBeforeFields("err_exec_execfail") + " ("),
+                  std::string::npos)
+            << log.text();
+    });
 }
 
 // With SIGCHLD ignored the child's status is gone: the code must not read as success.
 TEST(SystemCmd, LostExitStatusIsNotSuccess) {
-    proctest::inChild([] {
+    testsupport::expectIsolated(testsupport::Isolation{false, true}, [] {
         ::signal(SIGCHLD, SIG_IGN);
         LogFile log;
         SystemCmd cmd("true", SystemCmd::read);
@@ -215,7 +215,7 @@ TEST(SystemCmd, LostExitStatusIsNotSuccess) {
 // Bytes still buffered in the stream go out when wait() closes it; a command that
 // ended without reading must cost the installer an EPIPE, not a SIGPIPE that kills it.
 TEST(SystemCmd, WaitOnACommandThatStoppedReading) {
-    proctest::inChild([] {
+    testsupport::expectIsolated(testsupport::Isolation{false, true}, [] {
         LogFile log;
         SystemCmd cmd("exit 4", SystemCmd::write);
         std::fputs("never read\n", cmd.getStream());  // buffered, not yet written

@@ -17,26 +17,13 @@
 #include "common/Messages.h"
 #include "common/Repository.h"
 #include "common/SystemSources.h"
-#include "common/Sandbox.h"
+#include "common/TestSupport.h"
 #include "common/ShellQuote.h"
 
 namespace {
 
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testsupport::commandOutput;
+using testsupport::readFile;
 
 class SystemSourcesTest : public ::testing::Test {
 protected:
@@ -52,14 +39,14 @@ std::string debianScenario() {
     SourceSysDeb src(&repo);
     repo.getBriefPackagesInfo();
     std::ostringstream failures;
-    const std::string expected = run("dpkg-query -W -f='${Version}' dpkg");
+    const std::string expected = commandOutput("dpkg-query -W -f='${Version}' dpkg");
     Package* dpkg = repo.findInstalled(internName("dpkg"));
     if (expected.empty() || !dpkg) return "dpkg not found";
     if (dpkg->getVersion()->toString() != expected)
         failures << "version " << dpkg->getVersion()->toString() << " != " << expected << "\n";
     if (dpkg->getSource() != &src || dpkg->getType() != 's') failures << "source or type\n";
 
-    const long count = std::atol(run("dpkg-query -W -f='${Status}\\n' | grep -cE '^(install|hold) ok'").c_str());
+    const long count = std::atol(commandOutput("dpkg-query -W -f='${Status}\\n' | grep -cE '^(install|hold) ok'").c_str());
     if (static_cast<long>(repo.getPackages().size()) != count)
         failures << "count " << repo.getPackages().size() << " != " << count << "\n";
 
@@ -70,10 +57,7 @@ std::string debianScenario() {
 
 TEST_F(SystemSourcesTest, DebianBriefReadMatchesDpkgQuery) {
     if (system("command -v dpkg-query >/dev/null 2>&1") != 0) GTEST_SKIP() << "no dpkg-query";
-    sandbox::Options opt;
-    opt.mountNamespace = true;
-    opt.ipcNamespace = true;
-    EXPECT_EQ(sandbox::run(opt, debianScenario), "");
+    EXPECT_EQ(testsupport::runIsolated(testsupport::privateTmpAndIpc, debianScenario), "");
 }
 
 // A scratch dpkg database: tmpfs over /var/lib/dpkg in the sandbox's private
@@ -89,7 +73,7 @@ std::string useScratchDpkgDatabase(const std::string& status) {
 std::string debianScratchScenario(const std::string& status) {
     std::string failure = useScratchDpkgDatabase(status);
     if (!failure.empty()) return failure;
-    sandbox::Checks c;
+    testsupport::Checks c;
     Repository repo;
     SourceSysDeb src(&repo);
     repo.getBriefPackagesInfo();
@@ -133,17 +117,15 @@ TEST_F(SystemSourcesTest, DebianBriefReadOfScratchDatabase) {
     // Read before the sandbox: the tree itself may live under the /tmp it covers.
     const std::string status = readFile(std::string(OMNISETUP_FIXTURES_DIR) + "/net/dpkg-status");
     ASSERT_FALSE(status.empty());
-    sandbox::Options opt;
-    opt.mountNamespace = true;
-    opt.ipcNamespace = true;
-    EXPECT_EQ(sandbox::run(opt, [&] { return debianScratchScenario(status); }), "");
+    EXPECT_EQ(testsupport::runIsolated(testsupport::privateTmpAndIpc, [&] { return debianScratchScenario(status); }),
+              "");
 }
 
 // dpkg-query's failure must not pass for an empty list behind the awk filters.
 std::string debianBrokenDatabaseScenario() {
     std::string failure = useScratchDpkgDatabase("this is no status file\n");
     if (!failure.empty()) return failure;
-    sandbox::Checks c;
+    testsupport::Checks c;
     Repository repo;
     SourceSysDeb src(&repo);
     try {
@@ -164,16 +146,12 @@ std::string debianBrokenDatabaseScenario() {
 
 TEST_F(SystemSourcesTest, DebianBriefReadReportsFailingDpkgQuery) {
     if (system("command -v dpkg-query >/dev/null 2>&1") != 0) GTEST_SKIP() << "no dpkg-query";
-    sandbox::Options opt;
-    opt.mountNamespace = true;
-    opt.ipcNamespace = true;
-    EXPECT_EQ(sandbox::run(opt, debianBrokenDatabaseScenario), "");
+    EXPECT_EQ(testsupport::runIsolated(testsupport::privateTmpAndIpc, debianBrokenDatabaseScenario), "");
 }
 
 TEST_F(SystemSourcesTest, PackageNamesFromTheCatalogueNeverReachTheShell) {
-    char dir[] = "/tmp/om_inject_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string marker = std::string(dir) + "/ran";
+    testsupport::ScratchDir dir("om_inject");
+    const std::string marker = dir.path + "/ran";
     Repository repo;
     SourceSysDeb deb(&repo);
     SourceSysRPM rpm(&repo);
@@ -183,7 +161,6 @@ TEST_F(SystemSourcesTest, PackageNamesFromTheCatalogueNeverReachTheShell) {
         EXPECT_EQ(rpm.getPkgVersionFromSystemDirectly(name), "") << name;
     }
     EXPECT_NE(access(marker.c_str(), F_OK), 0) << "a package name ran a command";
-    rmdir(dir);
 }
 
 // Everything that checks the RPM side runs in a child with a private /tmp (tmpfs)
@@ -268,10 +245,7 @@ TEST_F(SystemSourcesTest, RpmReadsScratchDatabaseAndCreatesCacheFileSafely) {
     // that the sandbox covers.
     const std::string specText = readFile(std::string(OMNISETUP_FIXTURES_DIR) + "/net/omtest.spec");
     ASSERT_FALSE(specText.empty());
-    sandbox::Options opt;
-    opt.mountNamespace = true;
-    opt.ipcNamespace = true;
-    EXPECT_EQ(sandbox::run(opt, [&] { return rpmScenario(specText); }), "");
+    EXPECT_EQ(testsupport::runIsolated(testsupport::privateTmpAndIpc, [&] { return rpmScenario(specText); }), "");
 }
 
 }  // namespace

@@ -6,23 +6,20 @@
 #include <fstream>
 #include <string>
 
+#include "common/TestSupport.h"
 #include "common/TinyBind.h"
 
 namespace {
 
-class TempDir {
+// A scratch directory that writes files into itself.
+class TempDir : public testsupport::ScratchDir {
 public:
-    TempDir() {
-        char tmpl[] = "/tmp/om_tinybind_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+    TempDir() : ScratchDir("om_tinybind") {}
     std::string write(const std::string& name, const std::string& text) const {
         const std::string file = path + "/" + name;
         std::ofstream(file, std::ios::binary) << text;
         return file;
     }
-    std::string path;
 };
 
 // Parses text into a document, failing the test on a parse error.

@@ -16,41 +16,17 @@
 #include "common/Md5.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
-#include "common/Sandbox.h"
+#include "common/TestSupport.h"
 
 namespace {
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream os;
-    os << in.rdbuf();
-    return os.str();
-}
-
-std::string run(const std::string& cmd) {
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    ::pclose(p);
-    return out;
-}
+using testsupport::readFile;
 
 class Utils : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Messages::setLocale("en_US");  // build the store before the log is reset
-        Log::resetForTesting();
-        Log::consoleLevel = -1;
-        Log::recordLevel = 2;
-        char tmpl[] = "/tmp/omnisetup-utils-XXXXXX";
-        dir = ::mkdtemp(tmpl);
-    }
-    void TearDown() override {
-        boost::filesystem::remove_all(dir);
-        Log::resetForTesting();
-    }
-    std::string dir;
+    void SetUp() override { testsupport::quietLog(2); }
+    void TearDown() override { Log::resetForTesting(); }
+    testsupport::ScratchDir scratch{"omnisetup-utils"};
+    const std::string dir = scratch.path;
 };
 }  // namespace
 
@@ -181,7 +157,7 @@ TEST_F(Utils, FileMd5MatchesTheSystemTool) {
     std::string big(1 << 20, '\0');
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 131) ^ (i >> 9));
     std::ofstream(dir + "/f", std::ios::binary) << big;
-    const std::string expected = run("md5sum " + dir + "/f").substr(0, 32);
+    const std::string expected = testsupport::commandOutput("md5sum " + dir + "/f").substr(0, 32);
     ASSERT_EQ(expected.size(), 32u);
     EXPECT_EQ(get_file_md5(dir + "/f"), expected);
     EXPECT_EQ(md5_file_hex(dir + "/f"), expected);
@@ -233,7 +209,7 @@ TEST(UtilsTerminal, NoTerminalGivesZero) {
 TEST_F(Utils, HomeDirOfRootComesFromTheUserDatabase) {
     Log::recordLevel = 3;
     const std::string home = get_home_dir();
-    EXPECT_EQ(home, run("getent passwd $(id -u) | cut -d: -f6 | tr -d '\\n'"));
+    EXPECT_EQ(home, testsupport::commandOutput("getent passwd $(id -u) | cut -d: -f6 | tr -d '\\n'"));
     EXPECT_NE(Log::record.str().find("DEBUG: get_home_dir: return " + home + "\n"), std::string::npos);
     Log::record.str("");
     EXPECT_EQ(get_home_dir(), home);
@@ -343,8 +319,8 @@ TEST_F(SendMail, SubjectAndRecipientsReachTheCommandUnchanged) {
               "cat > \"$(dirname \"$0\")/body\"\n");
     const std::string subject = "it's $HOME `id` $(id) \"q\"\nline2 \xC3\xA4";
     send_mail("root@localhost admin'x@localhost", subject, "the body\n");
-    EXPECT_EQ(read_file(dir + "/args"), "[-s][" + subject + "][root@localhost][admin'x@localhost]");
-    EXPECT_EQ(read_file(dir + "/body"), "the body\n");
+    EXPECT_EQ(readFile(dir + "/args"), "[-s][" + subject + "][root@localhost][admin'x@localhost]");
+    EXPECT_EQ(readFile(dir + "/body"), "the body\n");
     EXPECT_EQ(Log::record.str(), "");
 }
 
@@ -371,15 +347,12 @@ TEST(UtilsNet, HostNameFollowsTheCanonicalName) {
         {"10.9.8.7 omnitest", "", true, "Canonname is not correct fqdn\n"},
     };
     for (const auto& tc : cases) {
-        sandbox::Options opt;
+        testsupport::Isolation opt;
         opt.mountNamespace = true;
         opt.utsNamespace = true;
-        std::string verdict = sandbox::run(opt, [&tc] {
-            sandbox::Checks c;
-            Messages::setLocale("en_US");
-            Log::resetForTesting();
-            Log::consoleLevel = -1;
-            Log::recordLevel = 2;
+        std::string verdict = testsupport::runIsolated(opt, [&tc] {
+            testsupport::Checks c;
+            testsupport::quietLog(2);
             if (::sethostname("omnitest", 8) != 0) return std::string("sethostname");
             std::ofstream("/tmp/hosts") << tc.hostsLine << "\n";
             if (::mount("/tmp/hosts", "/etc/hosts", nullptr, MS_BIND, nullptr) != 0) return std::string("bind hosts");

@@ -118,6 +118,21 @@ struct CompareCase {
     int expected;  // sign of a.compare(b)
 };
 
+// Each case compared from both sides and through every operator, under the rule of V.
+template <typename V, std::size_t N>
+void expectOrder(const CompareCase (&cases)[N]) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a + " vs " + c.b);
+        V a(c.a), b(c.b);
+        EXPECT_EQ(sign(a.compare(b)), c.expected);
+        EXPECT_EQ(sign(b.compare(a)), -c.expected);
+        EXPECT_EQ(sign(Version::orderCompare(a, b)), c.expected);
+        EXPECT_EQ(a == b, c.expected == 0);
+        EXPECT_EQ(a < b, c.expected < 0);
+        EXPECT_EQ(a > b, c.expected > 0);
+    }
+}
+
 TEST(VersionRpmRule, Table) {
     const CompareCase cases[] = {
         {"1.0", "0:1.0", -1},  // an absent epoch is below an explicit 0
@@ -140,16 +155,7 @@ TEST(VersionRpmRule, Table) {
         {"18446744073709551615:1", "1:1", 1},
         {"1." + std::string(300, '9'), "1." + std::string(299, '9'), 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.a + " vs " + c.b);
-        Version a(c.a), b(c.b);
-        EXPECT_EQ(sign(a.compare(b)), c.expected);
-        EXPECT_EQ(sign(b.compare(a)), -c.expected);
-        EXPECT_EQ(sign(Version::orderCompare(a, b)), c.expected);
-        EXPECT_EQ(a == b, c.expected == 0);
-        EXPECT_EQ(a < b, c.expected < 0);
-        EXPECT_EQ(a > b, c.expected > 0);
-    }
+    expectOrder<Version>(cases);
 }
 
 TEST(VersionDebianRule, Table) {
@@ -174,16 +180,7 @@ TEST(VersionDebianRule, Table) {
         {"1." + std::string(300, '9') + "-1-2", "1." + std::string(299, '9') + "-1-2", 1},
         {"1.0-" + std::string(200, 'a') + "-1", "1.0-" + std::string(200, 'a') + "-2", -1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.a + " vs " + c.b);
-        DebVersion a(c.a), b(c.b);
-        EXPECT_EQ(sign(a.compare(b)), c.expected);
-        EXPECT_EQ(sign(b.compare(a)), -c.expected);
-        EXPECT_EQ(sign(Version::orderCompare(a, b)), c.expected);
-        EXPECT_EQ(a == b, c.expected == 0);
-        EXPECT_EQ(a < b, c.expected < 0);
-        EXPECT_EQ(a > b, c.expected > 0);
-    }
+    expectOrder<DebVersion>(cases);
 }
 
 struct BadDebCase {

@@ -18,7 +18,7 @@
 
 #include "common/Error.h"
 #include "common/WebUiTransport.h"
-#include "proc_test_util.h"
+#include "common/TestSupport.h"
 
 // The socket lives at a fixed path under /tmp: this whole test program runs in a
 // private mount namespace with its own empty /tmp.
@@ -130,7 +130,7 @@ void letClientConnect() { std::this_thread::sleep_for(std::chrono::milliseconds(
 }  // namespace
 
 TEST(WebUiTransport, FramingBothWaysAndOwnerOnlySocket) {
-    proctest::LogFile log;
+    testsupport::LogFile log;
     mode_t old = ::umask(022);
     WebUiTransport server(WebUiTransport::server);
     ::umask(old);
@@ -163,7 +163,7 @@ TEST(WebUiTransport, ClientRequestAgainstTheServer) {
 }
 
 TEST(WebUiTransport, EmptyRequestAndAnswerSentTwice) {
-    proctest::LogFile log;
+    testsupport::LogFile log;
     WebUiTransport server(WebUiTransport::server);
     Client client = rawClient("0\n");
     server.wait();
@@ -208,7 +208,7 @@ TEST(WebUiTransport, BrokenRequestsAreDropped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        proctest::LogFile log;
+        testsupport::LogFile log;
         WebUiTransport server(WebUiTransport::server);
         WebUiTransport::setWaitLimitForTesting(std::chrono::seconds(30));
         Client broken = rawClient(c.bytes, 0, c.closeEarly);
@@ -311,7 +311,7 @@ TEST(WebUiTransport, ForkedChildKeepsTheServersSocketFile) {
 // An installer running with its standard input closed accepts the connection on
 // descriptor 0, which the transport uses for "no connection".
 TEST(WebUiTransport, ConnectionOnDescriptorZero) {
-    proctest::inChild([] {
+    testsupport::expectIsolated(testsupport::Isolation{false, true}, [] {
         WebUiTransport server(WebUiTransport::server);
         WebUiTransport::setWaitLimitForTesting(std::chrono::seconds(10));
         Client client = rawClient("2\nhi");

@@ -19,6 +19,7 @@
 #include "common/Messages.h"
 #include "common/Opsys.h"
 #include "common/ShellQuote.h"
+#include "common/TestSupport.h"
 #include "installer/options/Options.h"
 
 using ::testing::HasSubstr;
@@ -31,18 +32,12 @@ struct RunResult {
     std::string out, err;
 };
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream os;
-    os << in.rdbuf();
-    return os.str();
-}
+using testsupport::readFile;
 
 RunResult runInstaller(const std::vector<std::string>& args, const std::string& rcFile = std::string()) {
-    char pattern[] = "/tmp/omnisetup-modes-XXXXXX";
     RunResult r;
-    if (!mkdtemp(pattern)) return r;
-    const std::string scratch = pattern;
+    const testsupport::ScratchDir dir("omnisetup-modes");
+    const std::string& scratch = dir.path;
     const std::string home = getpwuid(geteuid())->pw_dir;
 
     std::string command = shell_quote(OMNISETUP_BINARY_DIR "/installer/installer");
@@ -59,7 +54,6 @@ RunResult runInstaller(const std::vector<std::string>& args, const std::string& 
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     r.out = readFile(scratch + "/out");
     r.err = readFile(scratch + "/err");
-    boost::filesystem::remove_all(scratch);
     return r;
 }
 

@@ -50,6 +50,30 @@ public:
     }
     size_t requestCount() { return requests().size(); }
 
+    // An answer that announces the whole body but sends only its first `sent` bytes
+    // before the connection closes.
+    static void breakOffAfter(httplib::Response& res, const std::string& body, size_t sent,
+                              const char* contentType) {
+        res.set_content_provider(body.size(), contentType,
+                                 [body, sent](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset >= sent) return false;
+                                     sink.write(body.data(), sent);
+                                     return true;
+                                 });
+    }
+    // An answer of `length` bytes that sends `first` and then stalls until the test
+    // is over (at most ten seconds).
+    void stallAfter(httplib::Response& res, size_t length, const std::string& first, const char* contentType) {
+        res.set_content_provider(length, contentType, [this, first](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset == 0) {
+                sink.write(first.data(), first.size());
+                return true;
+            }
+            for (int i = 0; i < 100 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return false;
+        });
+    }
+
     // Lets a stalling handler end once the test is over.
     std::atomic<bool> stopping{false};
     int port = 0;

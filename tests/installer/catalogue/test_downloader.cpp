@@ -18,9 +18,9 @@
 #include "common/MessageFormat.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
-#include "common/Sandbox.h"
+#include "common/TestSupport.h"
 #include "installer/catalogue/Downloader.h"
-#include "installer/catalogue/TestHttpServer.h"
+#include "installer/catalogue/CatalogueTest.h"
 #include "installer/options/Options.h"
 
 namespace fs = std::filesystem;
@@ -35,31 +35,14 @@ std::string pattern(size_t n) {
     return s;
 }
 
-class DownloaderTest : public ::testing::Test {
+class DownloaderTest : public CatalogueTest {
 protected:
     void SetUp() override {
-        Log::resetForTesting();
-        home = fs::temp_directory_path() / ("om_dl_" + std::to_string(getpid()));
-        fs::create_directories(home);
-        Options::setHomeDirForTesting(home.string());
-        char arg0[] = "omnisetup";
-        char* argv[] = {arg0, nullptr};
-        try {
-            Options::rebuildForTesting(1, argv);
-        } catch (...) {
-            // a store with the defaults is in place either way
-        }
-        Options::instance().downloadRetryCount = 3;
+        setUpStore("om_dl_", 3);
         auto& t = downloader_internal::timing();
-        saved = t;
         t.lowSpeedTimeSeconds = 2;
         t.connectTimeoutSeconds = 5;
         t.sleep = [this](unsigned s) { sleeps.push_back(s); };
-    }
-    void TearDown() override {
-        downloader_internal::timing() = saved;
-        server.stop();
-        fs::remove_all(home);
     }
 
     std::string fetch(Downloader& d) {
@@ -68,10 +51,7 @@ protected:
         return out.str();
     }
 
-    TestHttpServer server;
-    fs::path home;
     std::vector<unsigned> sleeps;
-    downloader_internal::Timing saved;
 };
 
 TEST_F(DownloaderTest, ForbiddenMirrorIsDroppedWithoutRetry) {
@@ -231,10 +211,7 @@ TEST_F(DownloaderTest, TerminationDuringWaitEndsTheDownload) {
     server.server.Get("/m/file", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
     server.start();
     const std::string base = server.base("m");
-    sandbox::Options opt;
-    opt.mountNamespace = true;
-    opt.ipcNamespace = true;
-    const std::string verdict = sandbox::run(opt, [&base] {
+    const std::string verdict = testsupport::runIsolated(testsupport::privateTmpAndIpc, [&base] {
         unsigned waited = 0;
         downloader_internal::timing().sleep = [&waited](unsigned) {
             ++waited;
@@ -263,12 +240,7 @@ TEST_F(DownloaderTest, BodyBreakingOffIsFetchedAgainWhole) {
     server.server.Get("/m/file", [&](const httplib::Request&, httplib::Response& res) {
         if (calls++ == 0) {
             // Announces 10,000 bytes, sends 5,000 and closes the connection.
-            res.set_content_provider(body.size(), "application/octet-stream",
-                                     [&](size_t offset, size_t, httplib::DataSink& sink) {
-                                         if (offset >= 5000) return false;
-                                         sink.write(body.data(), 5000);
-                                         return true;
-                                     });
+            TestHttpServer::breakOffAfter(res, body, 5000, "application/octet-stream");
         } else {
             res.set_content(body, "application/octet-stream");
         }
@@ -287,12 +259,7 @@ TEST_F(DownloaderTest, ShorterSuccessAfterLongerFailureIsRejected) {
     server.server.Get("/m/file", [&](const httplib::Request&, httplib::Response& res) {
         int n = calls++;
         if (n == 0) {
-            res.set_content_provider(body.size(), "application/octet-stream",
-                                     [&](size_t offset, size_t, httplib::DataSink& sink) {
-                                         if (offset >= 5000) return false;
-                                         sink.write(body.data(), 5000);
-                                         return true;
-                                     });
+            TestHttpServer::breakOffAfter(res, body, 5000, "application/octet-stream");
         } else if (n == 1) {
             res.set_content(body.substr(0, 4000), "application/octet-stream");
         } else {
@@ -309,16 +276,7 @@ TEST_F(DownloaderTest, ShorterSuccessAfterLongerFailureIsRejected) {
 
 TEST_F(DownloaderTest, StalledBodyIsAbortedAndRetried) {
     server.server.Get("/m/file", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content_provider(100000, "application/octet-stream",
-                                 [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset == 0) {
-                                         sink.write("0123456789", 10);
-                                         return true;
-                                     }
-                                     for (int i = 0; i < 100 && !server.stopping; ++i)
-                                         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                                     return false;
-                                 });
+        server.stallAfter(res, 100000, "0123456789", "application/octet-stream");
     });
     server.start();
     Options::instance().downloadRetryCount = 1;
@@ -368,15 +326,7 @@ TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
         res.set_content(big, "image/png");
     });
     server.server.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content_provider(1000, "image/png", [this](size_t offset, size_t, httplib::DataSink& sink) {
-            if (offset == 0) {
-                sink.write("x", 1);
-                return true;
-            }
-            for (int i = 0; i < 100 && !server.stopping; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            return false;
-        });
+        server.stallAfter(res, 1000, "x", "image/png");
     });
     server.start();
     auto small = downloadUrl(server.base("small"));
@@ -486,9 +436,7 @@ TEST_F(DownloaderTest, DownloadToFileCreatesParentsAndReplacesContent) {
     auto d = Downloader::create("x.inf3");
     d->addMirror(server.base("m"));
     d->downloadToFile(target.string());
-    std::ifstream in(target);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "new");
+    EXPECT_EQ(testsupport::readFile(target), "new");
 }
 
 }  // namespace

@@ -8,50 +8,27 @@
 #include "common/Messages.h"
 #include "installer/catalogue/Downloader.h"
 #include "installer/catalogue/ExtensionFeed.h"
-#include "installer/catalogue/TestHttpServer.h"
+#include "common/TestSupport.h"
+#include "installer/catalogue/CatalogueTest.h"
 #include "installer/options/Options.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The fixed beginning of a message text, before its first field.
-std::string textBeforeFields(const char* key) {
-    const std::string text = Messages::getMessage(key);
-    return text.substr(0, text.find('%'));
-}
+using testsupport::textBeforeFields;
 
 const char* const kRequest = "/api/v4/packages?platform=unix&version=18.0.61&om-compatible";
 
-class ExtensionFeedTest : public ::testing::Test {
+class ExtensionFeedTest : public CatalogueTest {
 protected:
     void SetUp() override {
-        Log::resetForTesting();
-        Log::recordLevel = 2;
-        home = fs::temp_directory_path() / ("om_feed_" + std::to_string(getpid()));
-        fs::create_directories(home);
-        Options::setHomeDirForTesting(home.string());
-        char arg0[] = "omnisetup";
-        char* argv[] = {arg0, nullptr};
-        try {
-            Options::rebuildForTesting(1, argv);
-        } catch (...) {
-        }
-        Options::instance().downloadRetryCount = 1;
-        saved = downloader_internal::timing();
-        downloader_internal::timing().sleep = [](unsigned) {};
+        setUpStore("om_feed_", 1, 2);
         server.server.Get("/api/v4/packages", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(body, "application/json");
         });
         server.start();
     }
-    void TearDown() override {
-        downloader_internal::timing() = saved;
-        server.stop();
-        fs::remove_all(home);
-        Log::resetForTesting();
-    }
-
     ExtCatalog::FeedTable load(const std::string& base) {
         ExtCatalog::Feed feed(base);
         return feed.load("unix", "18.0.61");
@@ -66,9 +43,6 @@ protected:
     }
 
     std::string body;
-    TestHttpServer server;
-    fs::path home;
-    downloader_internal::Timing saved;
 };
 
 TEST_F(ExtensionFeedTest, RequestPathIsTheSameWithAndWithoutSlash) {

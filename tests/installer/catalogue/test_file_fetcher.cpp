@@ -11,39 +11,27 @@
 #include "common/Messages.h"
 #include "installer/catalogue/Downloader.h"
 #include "installer/catalogue/FileFetcher.h"
-#include "installer/catalogue/TestHttpServer.h"
+#include "common/TestSupport.h"
+#include "installer/catalogue/CatalogueTest.h"
 #include "installer/options/Options.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testsupport::readFile;
 
+// Writes the file, with the folders it needs.
 void writeFile(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
 }
 
-class FileFetcherTest : public ::testing::Test {
+class FileFetcherTest : public CatalogueTest {
 protected:
     void SetUp() override {
-        Log::resetForTesting();
-        root = fs::temp_directory_path() / ("om_ff_" + std::to_string(getpid()));
-        fs::create_directories(root / "target");
-        Options::setHomeDirForTesting(root.string());
-        char arg0[] = "omnisetup";
-        char* argv[] = {arg0, nullptr};
-        try {
-            Options::rebuildForTesting(1, argv);
-        } catch (...) {
-        }
-        Options::instance().downloadRetryCount = 1;
-        saved = downloader_internal::timing();
-        downloader_internal::timing().sleep = [](unsigned) {};
+        setUpStore("om_ff_", 1);
+        fs::create_directories(home / "target");
         server.server.Get(R"(/cat/(.*))", [](const httplib::Request& req, httplib::Response& res) {
             if (req.path == "/cat/products.inf3" || req.path == "/cat/dir/p.inf3" || req.path == "/cat/dir/x")
                 res.set_content("body of " + req.target, "text/plain");
@@ -52,17 +40,8 @@ protected:
         });
         server.start();
     }
-    void TearDown() override {
-        downloader_internal::timing() = saved;
-        server.stop();
-        fs::remove_all(root);
-    }
+    std::string target() const { return (home / "target").string(); }
 
-    std::string target() const { return (root / "target").string(); }
-
-    TestHttpServer server;
-    fs::path root;
-    downloader_internal::Timing saved;
 };
 
 TEST_F(FileFetcherTest, DownloadsIntoTargetAndSkipsWhenSumMatches) {
@@ -88,7 +67,7 @@ TEST_F(FileFetcherTest, DownloadsIntoTargetAndSkipsWhenSumMatches) {
 TEST_F(FileFetcherTest, SkippedDownloadStillEndsItsFileAsCompleted) {
     Log::recordLevel = 1;
     FileFetcher fetcher(server.base("cat/"), target());
-    writeFile(root / "target" / "dir" / "p.inf3", "already here");
+    writeFile(home / "target" / "dir" / "p.inf3", "already here");
     const std::string completed =
         Messages::getMessage("download_file") + "dir/p.inf3: " + Messages::getMessage("download_completed");
     testing::internal::CaptureStderr();
@@ -112,7 +91,7 @@ TEST_F(FileFetcherTest, SourceNamesFileOrDirectory) {
 }
 
 TEST_F(FileFetcherTest, LocalSourceErrorsNameTheSourceFile) {
-    const fs::path src = root / "srv";
+    const fs::path src = home / "srv";
     writeFile(src / "p.inf3", "local");
     FileFetcher fetcher((src / "products.inf3").string(), target());
     const std::string wrong(32, 'f');
@@ -136,7 +115,7 @@ TEST_F(FileFetcherTest, LocalSourceErrorsNameTheSourceFile) {
 
 TEST_F(FileFetcherTest, Md5MismatchLeavesResultUntouched) {
     FileFetcher fetcher(server.base("cat/"), target());
-    const fs::path result = root / "target" / "dir" / "p.inf3";
+    const fs::path result = home / "target" / "dir" / "p.inf3";
     writeFile(result, "previous good copy");
     const std::string wrong(32, '0');
     try {
@@ -181,10 +160,10 @@ TEST_F(FileFetcherTest, RefusesPathsLeavingTheTargetDirectory) {
         }
     }
     EXPECT_EQ(server.requestCount(), 0u);
-    EXPECT_FALSE(fs::exists(root / "escape"));
+    EXPECT_FALSE(fs::exists(home / "escape"));
     // Names that only look alike are fine.
     EXPECT_NO_THROW(fetcher.getFile("dir/x", "", "..a..b"));
-    EXPECT_TRUE(fs::exists(root / "target" / "..a..b"));
+    EXPECT_TRUE(fs::exists(home / "target" / "..a..b"));
 }
 
 TEST_F(FileFetcherTest, ReplacesForbiddenCharactersOnlyInLocalName) {
@@ -197,12 +176,12 @@ TEST_F(FileFetcherTest, ReplacesForbiddenCharactersOnlyInLocalName) {
 }
 
 TEST_F(FileFetcherTest, LocalSourceHandsOutItsOwnFile) {
-    const fs::path src = root / "srv" / "catalogue";
+    const fs::path src = home / "srv" / "catalogue";
     writeFile(src / "dists" / "p.inf3", "local");
     FileFetcher fetcher((src / "products.inf3").string(), target());
     fetcher.setSubdirsOffset("dists");
     EXPECT_EQ(fetcher.getFile("p.inf3", md5_hex(std::string("local"))), (src / "dists" / "p.inf3").string());
-    EXPECT_TRUE(fs::is_empty(root / "target"));
+    EXPECT_TRUE(fs::is_empty(home / "target"));
     try {
         fetcher.getFile("missing.inf3");
         FAIL() << "no error";
@@ -214,14 +193,14 @@ TEST_F(FileFetcherTest, LocalSourceHandsOutItsOwnFile) {
 
 TEST_F(FileFetcherTest, DownloadFailurePassesThroughAndKeepsOldFile) {
     FileFetcher fetcher(server.base("cat/"), target());
-    writeFile(root / "target" / "gone.inf3", "old");
+    writeFile(home / "target" / "gone.inf3", "old");
     try {
         fetcher.getFile("gone.inf3");
         FAIL() << "no error";
     } catch (const http_error& e) {
         EXPECT_EQ(e.code, 404);
     }
-    EXPECT_EQ(readFile(root / "target" / "gone.inf3"), "old");
+    EXPECT_EQ(readFile(home / "target" / "gone.inf3"), "old");
 }
 
 TEST_F(FileFetcherTest, CopyGetsItsOwnRenderer) {

@@ -1,8 +1,5 @@
 #include "installer/options/support_options.h"
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -15,14 +12,10 @@
 void OptionsTest::SetUp() {
     for (const char* name : {"XDG_CONFIG_HOME", "WEB_SECRET", "TAVIX_INSTALLER_DEBUG", "OM_WEB_UI_DEFAULT_PAGE_OVERRIDE"})
         unsetenv(name);
-    // Table tests call SetUp again for each row: drop the previous row's home first.
-    if (!home.empty()) {
-        boost::system::error_code ec;
-        boost::filesystem::remove_all(home, ec);
-    }
-    char pattern[] = "/tmp/omnisetup-options-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    home = pattern;
+    // Table tests call SetUp again for each row: the previous row's home goes first.
+    scratch.reset();
+    scratch = std::make_unique<testsupport::ScratchDir>("omnisetup-options");
+    home = scratch->path;
     Options::setHomeDirForTesting(home);
     xml_output = false;
     no_clear = false;
@@ -35,8 +28,7 @@ void OptionsTest::SetUp() {
 
 void OptionsTest::TearDown() {
     Options::setHomeDirForTesting(std::string());
-    boost::system::error_code ec;
-    boost::filesystem::remove_all(home, ec);
+    scratch.reset();
 }
 
 Options& OptionsTest::parse(const std::vector<std::string>& args) {
@@ -77,16 +69,4 @@ std::string OptionsTest::message(const char* key, const std::vector<std::string>
 
 std::string OptionsTest::logText() {
     return Log::preOpenBuffer.str();
-}
-
-std::string run_shell(const std::string& command, int* status) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int rc = pclose(p);
-    if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    return out;
 }

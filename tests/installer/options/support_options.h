@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/TestSupport.h"
 #include "installer/options/Options.h"
 
 // What building a store from an argument vector threw, if anything.
@@ -33,8 +35,6 @@ protected:
     // Level 0-2 lines written since SetUp (the log has no file in tests).
     static std::string logText();
 
+    std::unique_ptr<testsupport::ScratchDir> scratch;
     std::string home;
 };
-
-// Runs a command through /bin/sh and returns its standard output.
-std::string run_shell(const std::string& command, int* status = nullptr);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "common/Log.h"
+#include "common/TestSupport.h"
 #include "installer/options/SourceUrl.h"
 
 using ::testing::HasSubstr;
@@ -16,9 +17,6 @@ namespace {
 class SourceUrlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/omnisetup-source-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        scratch = pattern;
         boost::filesystem::create_directory(scratch + "/dir");
         std::ofstream(scratch + "/file.inf3") << "x";
         char buf[4096];
@@ -29,9 +27,10 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(chdir(oldCwd.c_str()), 0);
-        boost::filesystem::remove_all(scratch);
     }
-    std::string scratch, oldCwd;
+    testsupport::ScratchDir dir{"omnisetup-source"};
+    const std::string scratch = dir.path;
+    std::string oldCwd;
 };
 }  // namespace
 

@@ -200,7 +200,7 @@ TEST_F(StoreTest, CommandLineSurvivesTheShell) {
 
     const std::string script = "set -- " + line + "; for a; do printf '%s\\0' \"$a\"; done";
     int status = -1;
-    const std::string out = run_shell("/bin/sh -c " + shell_quote(script), &status);
+    const std::string out = testsupport::commandOutput("/bin/sh -c " + shell_quote(script), &status);
     EXPECT_EQ(status, 0);
     std::vector<std::string> back;
     std::size_t start = 0;
