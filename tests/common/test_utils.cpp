@@ -337,6 +337,8 @@ TEST_F(SendMail, CommandThatFailsWithoutReadingOnlyWarns) {
 // The host name from a private host name and a private hosts file: a proper
 // canonical name is used, a loopback or dotless one gives way to the address.
 TEST(UtilsNet, HostNameFollowsTheCanonicalName) {
+    // The test covers the host's /etc/hosts with its own; a bare build root may have none.
+    if (::access("/etc/hosts", F_OK) != 0) GTEST_SKIP() << "no /etc/hosts on this system";
     const struct {
         std::string hostsLine, fqdn;
         bool usesAddress;

@@ -40,7 +40,14 @@ RunResult runInstaller(const std::vector<std::string>& args, const std::string& 
     const std::string& scratch = dir.path;
     const std::string home = getpwuid(geteuid())->pw_dir;
 
-    std::string command = shell_quote(OMNISETUP_BINARY_DIR "/installer/installer");
+    // Run a copy from the scratch folder: the build tree itself may lie under the
+    // home directory that the tmpfs below covers.
+    const std::string binary = scratch + "/installer";
+    if (std::system(("cp " + shell_quote(OMNISETUP_BINARY_DIR "/installer/installer") + " " + shell_quote(binary)).c_str()) != 0) {
+        r.err = "cannot copy the installer";
+        return r;
+    }
+    std::string command = shell_quote(binary);
     for (const auto& a : args) command += " " + shell_quote(a);
     std::string script = "mount --make-rprivate / && mount -t tmpfs omnisetup-test " + shell_quote(home) + " || exit 99\n";
     if (!rcFile.empty())
