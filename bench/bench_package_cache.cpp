@@ -28,9 +28,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Package.h"
-#include "common/PackageCache.h"
-#include "common/ShellQuote.h"
+#include "common/packages/Package.h"
+#include "common/packages/PackageCache.h"
+#include "common/foundation/ShellQuote.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "common/Log.h"
-#include "common/Progress.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Progress.h"
 
 namespace {
 // The step writes the machine's status segment and lock file; measure it in a

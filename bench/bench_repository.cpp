@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "common/InternedNames.h"
-#include "common/Log.h"
-#include "common/Repository.h"
-#include "common/ShellQuote.h"
+#include "common/packages/InternedNames.h"
+#include "common/foundation/Log.h"
+#include "common/packages/Repository.h"
+#include "common/foundation/ShellQuote.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Version.h"
+#include "common/packages/Version.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <exception>
 #include <iostream>
 
-#include "common/BuildInfo.h"
-#include "common/Error.h"
-#include "common/Log.h"
-#include "common/Messages.h"
+#include "common/foundation/BuildInfo.h"
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
 #include "installer/options/Options.h"
 
 // Builds the option store and answers the modes that need nothing else.

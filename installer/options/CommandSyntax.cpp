@@ -5,10 +5,10 @@
 
 #include <boost/program_options.hpp>
 
-#include "common/Log.h"
-#include "common/Messages.h"
-#include "common/Opsys.h"
-#include "common/TextLists.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Opsys.h"
+#include "common/foundation/TextLists.h"
 #include "installer/options/CommandSyntax.h"
 #include "installer/options/Options.h"
 

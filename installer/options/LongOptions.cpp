@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "common/Log.h"
-#include "common/Messages.h"
-#include "common/Opsys.h"
-#include "common/Utils.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Opsys.h"
+#include "common/foundation/Utils.h"
 #include "installer/options/Options.h"
 
 namespace {

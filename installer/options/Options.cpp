@@ -6,11 +6,11 @@
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/split.hpp>
 
-#include "common/Log.h"
-#include "common/MessageFormat.h"
-#include "common/Messages.h"
-#include "common/ShellQuote.h"
-#include "common/Utils.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/ShellQuote.h"
+#include "common/foundation/Utils.h"
 #include "installer/options/SettingsFile.h"
 #include "messages/Addresses.h"
 

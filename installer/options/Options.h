@@ -9,7 +9,7 @@
 
 #include <boost/program_options/variables_map.hpp>
 
-#include "common/Error.h"
+#include "common/foundation/Error.h"
 #include "installer/options/SourceUrl.h"
 
 class BuildManager;

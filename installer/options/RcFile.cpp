@@ -7,11 +7,11 @@
 #include <sstream>
 #include <cctype>
 
-#include "common/FileOps.h"
-#include "common/Log.h"
-#include "common/Messages.h"
-#include "common/Opsys.h"
-#include "common/Utils.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Opsys.h"
+#include "common/foundation/Utils.h"
 #include "installer/options/Options.h"
 #include "installer/options/SettingsFile.h"
 

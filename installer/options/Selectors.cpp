@@ -1,5 +1,5 @@
-#include "common/FileOps.h"
-#include "common/Messages.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Messages.h"
 #include "installer/options/Options.h"
 
 // The selector stage needs the catalogue manager, which is not built yet: until

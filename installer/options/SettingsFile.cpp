@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "common/Error.h"
-#include "common/Messages.h"
-#include "common/Utils.h"
+#include "common/foundation/Error.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Utils.h"
 #include "installer/options/Options.h"
 
 namespace settings_file {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "common/Log.h"
+#include "common/foundation/Log.h"
 
 namespace {
 bool beginsWith(const std::string& text, const char* prefix) {

@@ -15,11 +15,11 @@
 
 #include <boost/filesystem.hpp>
 
-#include "common/BuildInfo.h"
-#include "common/Messages.h"
-#include "common/Opsys.h"
-#include "common/ShellQuote.h"
-#include "common/TestSupport.h"
+#include "common/foundation/BuildInfo.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Opsys.h"
+#include "common/foundation/ShellQuote.h"
+#include "support/TestSupport.h"
 #include "installer/options/Options.h"
 
 using ::testing::HasSubstr;

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/Error.h"
-#include "common/Messages.h"
+#include "common/foundation/Error.h"
+#include "common/foundation/Messages.h"
 #include "messages/Addresses.h"
 #include "messages/Catalogues.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Messages.h"
+#include "common/foundation/Messages.h"
 #include "messages/Addresses.h"
 #include "messages/Catalogues.h"
 

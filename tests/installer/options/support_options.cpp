@@ -5,9 +5,9 @@
 
 #include <boost/filesystem.hpp>
 
-#include "common/Log.h"
-#include "common/Messages.h"
-#include "common/Opsys.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Opsys.h"
 
 void OptionsTest::SetUp() {
     for (const char* name : {"XDG_CONFIG_HOME", "WEB_SECRET", "TAVIX_INSTALLER_DEBUG", "OM_WEB_UI_DEFAULT_PAGE_OVERRIDE"})

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/TestSupport.h"
+#include "support/TestSupport.h"
 #include "installer/options/Options.h"
 
 // What building a store from an argument vector threw, if anything.

@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "common/Log.h"
-#include "common/Messages.h"
-#include "common/Opsys.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Opsys.h"
 #include "installer/options/support_options.h"
 
 using ::testing::ElementsAre;

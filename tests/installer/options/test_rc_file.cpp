@@ -8,9 +8,9 @@
 
 #include <boost/filesystem.hpp>
 
-#include "common/Log.h"
-#include "common/Messages.h"
-#include "common/Opsys.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Opsys.h"
 #include "installer/options/SettingsFile.h"
 #include "installer/options/support_options.h"
 

@@ -6,8 +6,8 @@
 #include <boost/filesystem.hpp>
 #include <fstream>
 
-#include "common/Log.h"
-#include "common/TestSupport.h"
+#include "common/foundation/Log.h"
+#include "support/TestSupport.h"
 #include "installer/options/SourceUrl.h"
 
 using ::testing::HasSubstr;

@@ -6,8 +6,8 @@
 
 #include <boost/filesystem.hpp>
 
-#include "common/Opsys.h"
-#include "common/ShellQuote.h"
+#include "common/foundation/Opsys.h"
+#include "common/foundation/ShellQuote.h"
 #include "messages/Addresses.h"
 #include "installer/options/support_options.h"
 

@@ -1,0 +1,97 @@
+#include "common/foundation/Error.h"
+
+#include "common/foundation/BuildInfo.h"
+#include "common/foundation/Messages.h"
+
+error::error() : error(0, 0, 0, 0) {}
+
+error::error(int c, int r, int s, int p) : lines(1), e_class(c), e_rep(r), e_sys(s), e_supp(p) {}
+
+error::error(const ErrorKind& k)
+    : error(static_cast<int>(k.cls), static_cast<int>(k.retry), static_cast<int>(k.state),
+            static_cast<int>(k.support)) {}
+
+error::~error() = default;
+
+error& error::addLine(const ErrorKind& k) {
+    return addLine(static_cast<int>(k.cls), static_cast<int>(k.retry), static_cast<int>(k.state),
+                   static_cast<int>(k.support));
+}
+
+ErrorKind error::kind() const {
+    return ErrorKind{static_cast<ErrorClass>(e_class), static_cast<RetryAdvice>(e_rep),
+                     static_cast<SystemState>(e_sys), static_cast<SupportAdvice>(e_supp)};
+}
+
+std::ostream& operator<<(std::ostream& os, const ErrorKind& k) {
+    return os << "(" << static_cast<int>(k.cls) << ", " << static_cast<int>(k.retry) << ", "
+              << static_cast<int>(k.state) << ", " << static_cast<int>(k.support) << ")";
+}
+
+error text_error(const ErrorKind& kind, const std::string& text) {
+    error e(kind);
+    e << text;
+    return e;
+}
+
+error& error::addLine(int c, int r, int s, int p) {
+    lines.emplace_back();
+    if (e_class == 0) e_class = c;
+    if (e_rep == 0) e_rep = r;
+    if (e_sys == 0) e_sys = s;
+    if (e_supp == 0) e_supp = p;
+    return *this;
+}
+
+std::string error::getMessage() const {
+    std::string out;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        out += *it;
+        out += '\n';
+    }
+    return out;
+}
+
+std::string error::getReport() const {
+    std::string out = getMessage();
+    if (e_class == 2) return out;
+    static const char* const sys_keys[] = {"error_sys_stable", "error_sys_unsure", "error_sys_broken"};
+    static const char* const supp_keys[] = {"error_supp_none", "error_supp_maybe", "error_supp_need"};
+    if (e_sys >= 1 && e_sys <= 3) out += Messages::getMessage(sys_keys[e_sys - 1]);
+    if (e_rep == 2) out += "\n" + Messages::getMessage("error_rep_again");
+    if (e_supp >= 1 && e_supp <= 3) out += "\n" + Messages::getMessage(supp_keys[e_supp - 1]);
+    return out;
+}
+
+std::string error::getClassName() const {
+    static const char* const names[] = {"repository", "user", "internal", "system", "dependencies", "packages"};
+    if (e_class >= 1 && e_class <= 6) return names[e_class - 1];
+    return "e_class broken";
+}
+
+// Operators and support know a check by "top folder/file" ("common/Progress",
+// "installer/Options"): the layer folders inside the tree are how the code is
+// organised, not part of the name, so moving a file between layers does not
+// change the texts that earlier reports were matched against.
+static std::string source_place(const char* file) {
+    std::string path(file);
+    auto slash = path.rfind('/');
+    auto dot = path.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
+    auto top = path.find('/');
+    if (top != std::string::npos && slash != top) path.erase(top + 1, path.rfind('/') - top);
+    return path;
+}
+
+std::string internal_error_text(const char* file, int line) {
+    std::ostringstream os;
+    os << "An internal error occured in Tavix Installer " << build::version << ", revision " << build::revision
+       << ", " << source_place(file) << ", line " << line << ".";
+    return os.str();
+}
+
+error make_internal_error(const char* file, int line) {
+    error e(3, 1, 1, 3);
+    e << internal_error_text(file, line);
+    return e;
+}

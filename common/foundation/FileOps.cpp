@@ -1,0 +1,325 @@
+#include "common/foundation/FileOps.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <boost/filesystem.hpp>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <exception>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+std::string sys_text(int err) { return std::strerror(err); }
+
+bool is_remote(const std::string& path) {
+    return path.compare(0, 7, "http://") == 0 || path.compare(0, 6, "ftp://") == 0;
+}
+
+// Writes the whole buffer; false with errno set when the descriptor refuses.
+bool write_all(int fd, const char* data, std::size_t length) {
+    while (length > 0) {
+        ssize_t n = ::write(fd, data, length);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += n;
+        length -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Opens a new file beside the target. Created with 0666 under the process's
+// file-creation mask, the mode a plain new file would get.
+int open_temp_beside(const std::string& to, std::string& tmpPath) {
+    static std::atomic<unsigned> counter{0};
+    std::string dir = fileops::dirname(to);
+    std::string base = fileops::basename(to);
+    if (dir.empty() && !to.empty() && to[0] == '/') dir = "/";
+    // A long target name is shortened here, so the temporary name stays within
+    // the file system's limit on one name (255 bytes).
+    if (base.size() > 200) base.resize(200);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = "." + base + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+        tmpPath = dir.empty() ? name : (dir == "/" ? "/" + name : dir + "/" + name);
+        int fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+}  // namespace
+
+namespace fileops {
+
+bool exists(const std::string& path) {
+    if (is_remote(path)) {
+        Log(3) << "fileops::exists: " << path << "no (not local)";
+        return false;
+    }
+    boost::system::error_code ec;
+    fs::file_status st = fs::status(fs::path(path), ec);
+    // A missing file is an answer, not a failure of the call.
+    const bool yes = fs::exists(st);
+    if (ec && st.type() != fs::file_not_found) {
+        Log(3) << "fileops::exists: " << path << " -  " << ec.message();
+        return false;
+    }
+    Log(3) << "fileops::exists: " << path << (yes ? " - yes" : " - no");
+    return yes;
+}
+
+bool is_directory(const std::string& path) {
+    boost::system::error_code ec;
+    fs::file_status st = fs::status(fs::path(path), ec);
+    const bool yes = fs::is_directory(st);
+    if (ec && st.type() != fs::file_not_found) {
+        Log(3) << "fileops::is_directory: " << path << " - " << ec.message();
+        return false;
+    }
+    return yes;
+}
+
+bool is_file(const std::string& path) {
+    boost::system::error_code ec;
+    fs::file_status st = fs::status(fs::path(path), ec);
+    if (ec && st.type() != fs::file_not_found) {
+        Log(3) << "fileops::is_file: " << path << " - " << ec.message();
+        return false;
+    }
+    return fs::exists(st) && !fs::is_directory(st);
+}
+
+void remove(const std::string& path) {
+    Log(3) << "fileops::remove(" << path << ")";
+    boost::system::error_code ec;
+    // A dangling symbolic link counts as present: it is removed like a file.
+    fs::file_status st = fs::symlink_status(fs::path(path), ec);
+    if (!fs::exists(st)) return;
+    fs::remove(fs::path(path), ec);
+    if (ec) throw keyed_error(4, 1, 1, 2, "err_rmfile2", path, ec.message());
+}
+
+std::uintmax_t remove_all(const std::string& path) {
+    Log(3) << "fileops::remove_all(" << path << ")";
+    return fs::remove_all(fs::path(path));
+}
+
+void rename(const std::string& from, const std::string& to) {
+    Log(3) << "fileops::rename(" << from << ", " << to << ")";
+    fs::rename(fs::path(from), fs::path(to));
+}
+
+void copy_file(const std::string& from, const std::string& to) {
+    Log(3) << "fileops::copy_file(" << from << ", " << to << ")";
+    if (!exists(from)) throw keyed_error(4, 1, 1, 2, "err_copy1", from);
+    if (is_directory(from)) throw keyed_error(4, 1, 1, 2, "err_copy2", from, to);
+    // A directory in the way cannot be replaced by a rename: remove it as before
+    // (an empty one goes, a non-empty one raises the removal error).
+    if (is_directory(to)) remove(to);
+
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) throw keyed_error(4, 2, 1, 2, "err_fileread1", from, sys_text(errno));
+    std::string tmp;
+    int out = open_temp_beside(to, tmp);
+    if (out < 0) {
+        int err = errno;
+        ::close(in);
+        // A directory that refuses new entries refuses the removal of the old
+        // target as well: report it as the removal failure callers know.
+        struct stat st;
+        if ((err == EACCES || err == EPERM || err == EROFS) && ::lstat(to.c_str(), &st) == 0)
+            throw keyed_error(4, 1, 1, 2, "err_rmfile2", to, sys_text(err));
+        throw keyed_error(4, 2, 1, 2, "err_filewrite1", to, sys_text(err));
+    }
+    // The copy goes to a new file and replaces the target only when every read,
+    // write and close succeeded, so a failed copy leaves the old target intact.
+    auto fail = [&](const char* key, const std::string& name, int err) {
+        ::close(in);
+        if (out >= 0) ::close(out);
+        ::unlink(tmp.c_str());
+        throw keyed_error(4, 2, 1, 2, key, name, sys_text(err));
+    };
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("err_fileread2", from, errno);
+        }
+        if (n == 0) break;
+        if (!write_all(out, buf, static_cast<std::size_t>(n))) fail("err_filewrite2", to, errno);
+    }
+    if (::fsync(out) != 0 && errno != EINVAL && errno != EROFS) fail("err_filewrite2", to, errno);
+    int closed = ::close(out);
+    out = -1;
+    if (closed != 0) fail("err_filewrite2", to, errno);
+    ::close(in);
+    if (::rename(tmp.c_str(), to.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        throw keyed_error(4, 2, 1, 2, "err_filewrite2", to, sys_text(err));
+    }
+}
+
+bool create_directory(const std::string& path) {
+    Log(3) << "fileops::create_directory(" << path << ")";
+    if (exists(path)) return false;
+    auto make = [&path](const std::string& prefix) {
+        struct stat st;
+        if (::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
+        if (::mkdir(prefix.c_str(), 0755) != 0) {
+            int err = errno;
+            // Made by somebody else in the meantime: just as good.
+            if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
+            Log(1) << "Can't create directory " << path << ": error in create " << prefix << ": " << sys_text(err);
+            throw keyed_error(4, 1, 1, 2, "err_mkdir", path, sys_text(err));
+        }
+    };
+    for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
+        std::string prefix = path.substr(0, pos);
+        if (prefix.empty() || prefix == "/") continue;
+        make(prefix);
+    }
+    make(path);
+    return true;
+}
+
+void create_empty_file(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw keyed_error(4, 2, 1, 2, "err_filewrite1", path, sys_text(errno));
+    if (::close(fd) != 0) throw keyed_error(4, 2, 1, 2, "err_filewrite1", path, sys_text(errno));
+}
+
+std::uintmax_t file_size(const std::string& path) { return fs::file_size(fs::path(path)); }
+
+std::time_t last_write_time(const std::string& path) { return fs::last_write_time(fs::path(path)); }
+
+std::string dirname(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string basename(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace fileops
+
+std::string path_dirname(const std::string& path) { return fileops::dirname(path); }
+
+std::string path_basename(const std::string& path) { return fileops::basename(path); }
+
+std::string append_trailing_char(const std::string& text, char c) {
+    if (!text.empty() && text.back() == c) return text;
+    return text + c;
+}
+
+std::string strip_trailing_char(const std::string& text, char c) {
+    std::string out = text;
+    while (!out.empty() && out.back() == c) out.pop_back();
+    return out;
+}
+
+void copy_file_synced(const std::string& from, const std::string& to) {
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) throw keyed_error(4, 2, 1, 2, "err_fileread1", from, sys_text(errno));
+    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0) {
+        int err = errno;
+        ::close(in);
+        throw keyed_error(4, 2, 1, 2, "err_filewrite1", to, sys_text(err));
+    }
+    auto fail = [&](const std::string& prefix, const char* key, const std::string& name, int err) {
+        ::close(in);
+        if (out >= 0) ::close(out);
+        error e(4, 2, 1, 2);
+        e << prefix << format_message(key, name, sys_text(err));
+        throw e;
+    };
+    char buf[4096];
+    for (;;) {
+        ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("", "err_fileread2", from, errno);
+        }
+        if (n == 0) break;
+        ssize_t w;
+        do {
+            w = ::write(out, buf, static_cast<std::size_t>(n));
+        } while (w < 0 && errno == EINTR);
+        if (w != n) fail("", "err_filewrite2", to, w < 0 ? errno : ENOSPC);
+    }
+    if (::fsync(out) != 0) fail("[fsync] ", "err_filewrite2", to, errno);
+    int closed = ::close(out);
+    out = -1;
+    if (closed != 0) fail("[close] ", "err_filewrite2", to, errno);
+    if (::close(in) != 0) {
+        int err = errno;
+        error e(4, 2, 1, 2);
+        e << "[close] " << format_message("err_fileread2", from, sys_text(err));
+        throw e;
+    }
+}
+
+StdioFile::StdioFile(const std::string& p, const char* mode)
+    : path(p), file(nullptr), writing(std::strchr(mode, 'w') != nullptr), uncaughtAtOpen(std::uncaught_exceptions()) {
+    // Close-on-exec ("e"): commands started while the file is open must not inherit it.
+    std::string m = mode;
+    if (m.find('e') == std::string::npos) m += 'e';
+    file = std::fopen(path.c_str(), m.c_str());
+    if (!file) openFailed();
+}
+
+StdioFile::StdioFile(int fd, const std::string& p, const char* mode)
+    : path(p), file(nullptr), writing(std::strchr(mode, 'w') != nullptr), uncaughtAtOpen(std::uncaught_exceptions()) {
+    file = ::fdopen(fd, mode);
+    if (!file) openFailed();
+}
+
+void StdioFile::openFailed() {
+    throw keyed_error(4, 1, 1, 2, writing ? "err_filewrite1" : "err_fileread1", path, sys_text(errno));
+}
+
+StdioFile::~StdioFile() noexcept(false) {
+    if (!file) return;
+    if (std::fclose(file) == 0) return;
+    error e = keyed_error(4, 1, 1, 2, writing ? "err_filewrite2" : "err_fileread2", path, sys_text(errno));
+    // Throwing while another exception unwinds would end the process.
+    if (std::uncaught_exceptions() > uncaughtAtOpen) {
+        Log(1) << "Warning: " << e.getReport();
+        return;
+    }
+    throw e;
+}
+
+bool file_contains_line(const std::string& path, const std::string& text) {
+    auto strip = [](std::string s) {
+        const char* ws = " \t\n\r\f\v";
+        auto b = s.find_first_not_of(ws);
+        if (b == std::string::npos) return std::string();
+        auto e = s.find_last_not_of(ws);
+        return s.substr(b, e - b + 1);
+    };
+    const std::string wanted = strip(text.substr(0, 4095));
+    StdioFile f(path, "r");
+    char line[4096];
+    while (std::fgets(line, sizeof line, f.get()))
+        if (strip(line) == wanted) return true;
+    return false;
+}

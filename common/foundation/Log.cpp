@@ -1,0 +1,276 @@
+#include "common/foundation/Log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include <ext/stdio_filebuf.h>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Messages.h"
+
+int Log::consoleLevel = 0;
+int Log::recordLevel = 1;
+int Log::fileLevel = 2;
+bool Log::statusLineEnabled = false;
+int Log::nesting = 0;
+std::unique_ptr<std::ostream> Log::stream;
+std::string Log::fileName;
+std::ostringstream Log::preOpenBuffer;
+std::ostringstream Log::record;
+std::unique_ptr<std::ostringstream> Log::capture;
+
+namespace {
+bool atLineStart = true;
+std::uint64_t lastStatusWidth = 0;
+std::string statusLocaleCache;
+bool statusLocaleVerdict = false;
+bool statusLocaleCached = false;
+
+std::uint64_t utf8_width(const std::string& s) {
+    std::uint64_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string time_prefix() {
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    struct tm tmv;
+    localtime_r(&tv.tv_sec, &tmv);
+    char date[32];
+    strftime(date, sizeof date, "%Y-%m-%d %H:%M:", &tmv);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "[%s%02d.%06ld] ", date, tmv.tm_sec, static_cast<long>(tv.tv_usec));
+    return buf;
+}
+
+// The log file over a descriptor of our own, so it can be opened close-on-exec.
+// A file that could not be opened leaves the stream failed: file output is lost,
+// the other outputs go on.
+class LogFileStream : public std::ostream {
+public:
+    explicit LogFileStream(int fd) : std::ostream(nullptr), buf(fd, std::ios::out) {
+        rdbuf(&buf);
+        if (fd < 0) setstate(std::ios::badbit);
+    }
+
+private:
+    __gnu_cxx::stdio_filebuf<char> buf;
+};
+
+void to_file(const std::string& text) {
+    if (Log::stream) {
+        *Log::stream << text;
+        Log::stream->flush();
+    } else {
+        Log::preOpenBuffer << text;
+    }
+}
+}  // namespace
+
+std::recursive_mutex& Log::mutex() {
+    static std::recursive_mutex m;
+    return m;
+}
+
+Log::Log(int lvl, bool newline) : Log(lvl, newline ? line : raw) {}
+
+Log::Log(int lvl, Kind k) : level(lvl), kind(k), lock(mutex()) {
+    if (level <= fileLevel && atLineStart && kind != console_status) {
+        to_file(time_prefix());
+        atLineStart = false;
+    }
+    if (stream && nesting > 0) {
+        *stream << std::string(static_cast<std::size_t>(nesting), '#');
+        stream->flush();
+    }
+}
+
+void Log::writeConsole(const char* bytes, std::size_t length) {
+    if (kind == console_status && !isStatusLineSupported()) return;
+    if (level <= consoleLevel) {
+        std::fwrite(bytes, 1, length, stderr);
+        std::fflush(stderr);
+    }
+}
+
+void Log::writeOthers(const std::string& part) {
+    if (kind == console_status) return;
+    if (level <= recordLevel) record << part;
+    if (level <= fileLevel) to_file(part);
+    if (capture && level == 0) *capture << part;
+}
+
+Log& Log::write(const std::string& text) {
+    const std::string part = text.empty() ? std::string("~empty") : text;
+    writeConsole(part.data(), part.size());
+    writeOthers(part);
+    width += utf8_width(part);
+    return *this;
+}
+
+Log& Log::writeRaw(const char* bytes, std::size_t length) {
+    if (level > fileLevel) return *this;
+    writeConsole(bytes, length);
+    std::string kept;
+    kept.reserve(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\n' || (c >= 0x20 && c <= 0x7F)) kept.push_back(static_cast<char>(c));
+    }
+    writeOthers(kept);
+    width += kept.size();
+    return *this;
+}
+
+void Log::endOfLine() {
+    if (level <= fileLevel) atLineStart = true;
+}
+
+Log::~Log() {
+    const bool supported = (kind == console_status || kind == status) && isStatusLineSupported();
+    if (kind == line || (kind == status && !supported)) {
+        write("\n");
+        endOfLine();
+    } else if (kind == console_status || kind == status) {
+        std::uint64_t pad = lastStatusWidth > width ? lastStatusWidth - width : 0;
+        lastStatusWidth = width;
+        std::string erase(static_cast<std::size_t>(pad), ' ');
+        erase.append(static_cast<std::size_t>(width + pad), '\b');
+        writeConsole(erase.data(), erase.size());
+        if (kind == status) {
+            writeOthers("\n");
+            endOfLine();
+        }
+    }
+}
+
+void Log::openFile(const std::string& path, bool truncate) {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    stream.reset();
+    mode_t old = umask(077);
+    fileName = path;
+    // Close-on-exec: package scripts start daemons, which must not keep the
+    // installer's log open for the rest of their lives.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND), 0666);
+    if (fd >= 0 && !truncate) ::lseek(fd, 0, SEEK_END);  // so tellp() is the real end from the start
+    stream.reset(new LogFileStream(fd));
+    *stream << preOpenBuffer.str();
+    stream->flush();
+    preOpenBuffer.str("");
+    preOpenBuffer.clear();
+    umask(old);
+}
+
+std::string Log::getFileName() {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    return fileName;
+}
+
+bool Log::isStatusLineSupported() {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    if (!statusLineEnabled) return false;
+    std::string name = Messages::getLocale();
+    if (statusLocaleCached && name == statusLocaleCache) return statusLocaleVerdict;
+    static const char* const supported[] = {"C",     "POSIX", "en_US", "ar",    "ca_ES", "cs_CZ", "da_DK", "de_DE",
+                                            "el_GR", "es_ES", "fi_FI", "fr_FR", "he_IL", "hu_HU", "id_ID", "it_IT",
+                                            "ms_MY", "nb_NO", "nl_NL", "pl_PL", "pt_BR", "pt_PT", "ro_RO", "ru_RU",
+                                            "sv_SE", "tl_PH", "tr_TR", "uk_UA", "vi_VN"};
+    std::string cut = name.substr(0, name.find('.'));
+    bool verdict = false;
+    for (const char* s : supported)
+        if (cut == s) verdict = true;
+    statusLocaleCache = name;
+    statusLocaleVerdict = verdict;
+    statusLocaleCached = true;
+    return verdict;
+}
+
+void Log::resetForTesting() {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    stream.reset();
+    fileName.clear();
+    preOpenBuffer.str("");
+    preOpenBuffer.clear();
+    record.str("");
+    record.clear();
+    capture.reset();
+    consoleLevel = 0;
+    recordLevel = 1;
+    fileLevel = 2;
+    statusLineEnabled = false;
+    nesting = 0;
+    atLineStart = true;
+    lastStatusWidth = 0;
+    statusLocaleCached = false;
+}
+
+// ---- ConsoleMessages
+
+Log::ConsoleMessages::ConsoleMessages() {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    if (!stream) throw make_internal_error(__FILE__, __LINE__);
+    capture.reset(new std::ostringstream);
+    readPosition = 0;
+    std::streamoff pos = stream->tellp();
+    startPosition = pos < 0 ? 0 : static_cast<std::uint64_t>(pos);
+}
+
+Log::ConsoleMessages::~ConsoleMessages() {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    capture.reset();
+}
+
+std::string Log::ConsoleMessages::get_head() {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    std::string text = capture ? capture->str() : std::string();
+    if (text.size() > 262144) text.resize(262144);
+    readPosition = text.size();
+    return text;
+}
+
+std::string Log::ConsoleMessages::get_new_lines() {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    std::string text = capture ? capture->str() : std::string();
+    if (readPosition >= text.size()) return std::string();
+    auto nl = text.rfind('\n');
+    if (nl == std::string::npos || nl < readPosition) return std::string();
+    std::string out = text.substr(static_cast<std::size_t>(readPosition), nl + 1 - readPosition);
+    readPosition = nl + 1;
+    return out;
+}
+
+std::string Log::ConsoleMessages::get_log(std::uint64_t limit) {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    if (!stream) throw make_internal_error(__FILE__, __LINE__);
+    std::ifstream in(fileName, std::ios::binary);
+    in.seekg(0, std::ios::end);
+    std::streamoff end = in.tellg();
+    if (end < 0 || static_cast<std::uint64_t>(end) <= startPosition) return std::string();
+    std::uint64_t length = static_cast<std::uint64_t>(end) - startPosition;
+    std::uint64_t from = startPosition;
+    bool cut = false;
+    if (length > limit) {
+        from = static_cast<std::uint64_t>(end) - limit;
+        length = limit;
+        cut = true;
+    }
+    in.seekg(static_cast<std::streamoff>(from));
+    std::string text(static_cast<std::size_t>(length), '\0');
+    in.read(&text[0], static_cast<std::streamsize>(length));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (cut) {
+        // Skip the partial first line: up to and including its newline, at most 300 characters.
+        auto nl = text.find('\n');
+        std::size_t skip = (nl != std::string::npos && nl < 300) ? nl + 1 : 300;
+        text.erase(0, std::min(skip, text.size()));
+    }
+    return text;
+}

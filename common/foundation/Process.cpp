@@ -1,0 +1,608 @@
+#include "common/foundation/Process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
+#include "common/foundation/Utils.h"
+
+extern char** environ;
+
+namespace {
+
+error exec_error(int c, int r, int s, int p, const std::string& text, const std::string& command) {
+    error e(c, r, s, p);
+    e << text << format_message("err_exec_cmd", command);
+    return e;
+}
+
+void close_quietly(int& fd) {
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+void set_nonblocking(int fd) {
+    int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+}
+
+const char* const cgroupFiles[] = {"/sys/fs/cgroup/unified/system.slice/cgroup.procs",
+                                   "/sys/fs/cgroup/systemd/system.slice/tasks"};
+const int cgroupFileCount = 2;
+
+// Moves the calling process into the first writable group file. Async-signal-safe,
+// so that a freshly forked child can use it too. Returns the index of the file
+// written, or -1; failedMask gets bit i for a writable file i whose write failed.
+int move_to_service_group(unsigned& failedMask) {
+    failedMask = 0;
+    for (int i = 0; i < cgroupFileCount; ++i) {
+        if (::access(cgroupFiles[i], W_OK) != 0) continue;
+        int fd = ::open(cgroupFiles[i], O_WRONLY | O_CLOEXEC);
+        bool ok = false;
+        if (fd >= 0) {
+            ok = ::write(fd, "0\n", 2) == 2;
+            if (::close(fd) != 0) ok = false;
+        }
+        if (ok) return i;
+        failedMask |= 1u << i;
+    }
+    return -1;
+}
+
+void log_group_move(int written, unsigned failedMask) {
+    Log(Log::debug) << "DEBUG: detaching from current cgroups";
+    for (int i = 0; i < cgroupFileCount; ++i)
+        if (failedMask & (1u << i)) Log(Log::info) << "Error writing file " << cgroupFiles[i];
+    if (written < 0)
+        Log(Log::info) << "Warning: Failed to detach from parents cgroup, installer might be unexpectedly killed "
+                          "later by the system";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- building blocks
+
+namespace process_detail {
+
+ExecPlan::ExecPlan(const std::string& command, const char* argv0, const std::vector<std::string>& cLocale) {
+    args = {argv0, "-c", command};
+    for (char** e = environ; e && *e; ++e) {
+        bool replaced = false;
+        for (const std::string& name : cLocale)
+            if (std::strncmp(*e, name.c_str(), name.size()) == 0 && (*e)[name.size()] == '=') replaced = true;
+        if (!replaced) env.emplace_back(*e);
+    }
+    for (const std::string& name : cLocale) env.push_back(name + "=C");
+    for (std::string& a : args) argPointers.push_back(&a[0]);
+    argPointers.push_back(nullptr);
+    for (std::string& v : env) envPointers.push_back(&v[0]);
+    envPointers.push_back(nullptr);
+}
+
+int make_pipe(int fds[2]) {
+    int raw[2];
+    if (::pipe2(raw, O_CLOEXEC) != 0) return -1;
+    for (int i = 0; i < 2; ++i) {
+        if (raw[i] > 2) continue;
+        int moved = ::fcntl(raw[i], F_DUPFD_CLOEXEC, 3);
+        if (moved < 0) {
+            int err = errno;
+            ::close(raw[0]);
+            ::close(raw[1]);
+            errno = err;
+            return -1;
+        }
+        ::close(raw[i]);
+        raw[i] = moved;
+    }
+    fds[0] = raw[0];
+    fds[1] = raw[1];
+    return 0;
+}
+
+void child_use_fd(int fd, int target) {
+    if (fd == target)
+        ::fcntl(fd, F_SETFD, 0);
+    else
+        ::dup2(fd, target);
+}
+
+void child_reset_signals() {
+    struct sigaction dfl;
+    std::memset(&dfl, 0, sizeof dfl);
+    dfl.sa_handler = SIG_DFL;
+    ::sigaction(SIGPIPE, &dfl, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+void child_report_errno(int reportFd, int err) {
+    ssize_t ignored = ::write(reportFd, &err, sizeof err);
+    (void)ignored;
+}
+
+int read_exec_report(int reportFd) {
+    int err = 0;
+    std::size_t got = 0;
+    char* p = reinterpret_cast<char*>(&err);
+    while (got < sizeof err) {
+        ssize_t n = ::read(reportFd, p + got, sizeof err - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got == sizeof err ? err : 0;
+}
+
+namespace {
+// Runs a write that may meet a reader gone with SIGPIPE blocked on this thread, and
+// takes back the SIGPIPE it raised before the old mask returns. failed(result) says
+// whether the write ended with EPIPE.
+template <typename Write, typename Failed>
+auto without_sigpipe(Write write, Failed failed) -> decltype(write()) {
+    sigset_t pipeOnly, old;
+    sigemptyset(&pipeOnly);
+    sigaddset(&pipeOnly, SIGPIPE);
+    bool alreadyPending = false;
+    {
+        sigset_t pending;
+        if (sigpending(&pending) == 0) alreadyPending = sigismember(&pending, SIGPIPE) == 1;
+    }
+    pthread_sigmask(SIG_BLOCK, &pipeOnly, &old);
+    errno = 0;
+    auto result = write();
+    int err = errno;
+    if (failed(result) && err == EPIPE && !alreadyPending) {
+        struct timespec zero = {0, 0};
+        while (sigtimedwait(&pipeOnly, nullptr, &zero) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    errno = err;
+    return result;
+}
+}  // namespace
+
+ssize_t write_no_sigpipe(int fd, const void* data, std::size_t length) {
+    return without_sigpipe([&] { return ::write(fd, data, length); }, [](ssize_t n) { return n < 0; });
+}
+
+int fclose_no_sigpipe(std::FILE* stream) {
+    return without_sigpipe([&] { return std::fclose(stream); }, [](int rc) { return rc != 0; });
+}
+
+}  // namespace process_detail
+
+using namespace process_detail;
+
+// ---------------------------------------------------------------- POpen
+
+POpen::POpen(std::istream& in, std::ostream& out, std::ostream& err)
+    : inputStream(in), outputSink(out), errorSink(err) {}
+
+std::unique_ptr<POpen> POpen::start(const std::string& command, std::istream& inputStream,
+                                    std::ostream& outputSink, std::ostream& errorSink) {
+    return start(command, inputStream, outputSink, errorSink, std::string());
+}
+
+std::unique_ptr<POpen> POpen::start(const std::string& command, std::istream& inputStream,
+                                    std::ostream& outputSink, std::ostream& errorSink,
+                                    const std::string& workingDirectory) {
+    std::unique_ptr<POpen> p(new POpen(inputStream, outputSink, errorSink));
+    p->launch(command, workingDirectory);
+    return p;
+}
+
+void POpen::launch(const std::string& commandLine, const std::string& workingDirectory) {
+    command = commandLine;
+    if (make_pipe(input) != 0 || make_pipe(output) != 0 || make_pipe(errors) != 0)
+        throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
+    ExecPlan plan(command, "sh", {"LC_ALL", "LANG", "LANGUAGE"});
+    int report[2];
+    if (make_pipe(report) != 0) throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
+    const char* dir = workingDirectory.empty() ? nullptr : workingDirectory.c_str();
+
+    pid = ::fork();
+    if (pid == 0) {
+        // Child: async-signal-safe calls only, never a throw (see ExecPlan).
+        child_use_fd(input[0], 0);
+        child_use_fd(output[1], 1);
+        child_use_fd(errors[1], 2);
+        child_reset_signals();
+        if (dir && ::chdir(dir) != 0) {
+            // A working directory that cannot be entered is ignored.
+        }
+        ::execve(plan.path(), plan.argv(), plan.envp());
+        child_report_errno(report[1], errno);
+        ::_exit(251);
+    }
+    int forkErrno = errno;
+    ::close(report[1]);
+    if (pid < 0) {
+        ::close(report[0]);
+        std::string text = Messages::getMessage("err_exec_forkfail");
+        Log(Log::warning) << text << " (" << std::strerror(forkErrno) << ").";
+        throw exec_error(4, 1, 0, 2, text, command);
+    }
+    // The child's ends belong to the child alone: once it and everything it started
+    // have closed them, the output pipes report their end.
+    closeFd(input[0]);
+    closeFd(output[1]);
+    closeFd(errors[1]);
+    set_nonblocking(input[1]);
+    set_nonblocking(output[0]);
+    set_nonblocking(errors[0]);
+    int execErrno = read_exec_report(report[0]);
+    ::close(report[0]);
+    if (execErrno != 0) errorSink << "execl: " << std::strerror(execErrno) << "\n";
+#ifdef SYS_pidfd_open
+    long fd = ::syscall(SYS_pidfd_open, static_cast<long>(pid), 0L);
+    if (fd >= 0) {
+        pidFd = static_cast<int>(fd);
+        ::fcntl(pidFd, F_SETFD, FD_CLOEXEC);
+    }
+#endif
+    Log(Log::debug) << "POpen (child pid=" << pid << "): " << command;
+}
+
+void POpen::closeFd(int& fd) { close_quietly(fd); }
+
+POpen::~POpen() {
+    close_quietly(input[0]);
+    close_quietly(input[1]);
+    close_quietly(output[0]);
+    close_quietly(output[1]);
+    close_quietly(errors[0]);
+    close_quietly(errors[1]);
+    close_quietly(pidFd);
+}
+
+bool POpen::reapNoHang() {
+    if (reaped) return true;
+    pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r == pid) {
+        reaped = true;
+    } else if (r < 0 && errno == ECHILD) {
+        statusLost(ECHILD);
+    }
+    return reaped;
+}
+
+// Someone else took the child's status (SIGCHLD ignored, or a wait for any child
+// elsewhere): the outcome is unknown, which must not pass for success.
+void POpen::statusLost(int err) {
+    Log(Log::warning) << "Warning: exit status of '" << command << "' is lost: " << std::strerror(err);
+    status = 255 << 8;
+    reaped = true;
+}
+
+int POpen::wait(bool echo) {
+    char inBuf[4096];
+    std::size_t pendingOffset = 0, pendingLength = 0;
+    char outBuf[8192];
+
+    // Reads one chunk of a child pipe into its sink; false when the pipe is done.
+    auto drainOnce = [&](int& fd, std::ostream& sink) -> bool {
+        ssize_t n = ::read(fd, outBuf, sizeof outBuf);
+        if (n > 0) {
+            sink.write(outBuf, n);
+            if (echo) Log(Log::error, Log::raw).writeRaw(outBuf, static_cast<std::size_t>(n));
+            return true;
+        }
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+        close_quietly(fd);
+        return false;
+    };
+
+    for (;;) {
+        if (input[1] < 0 && output[0] < 0 && errors[0] < 0 && !cancelable) {
+            while (!reaped) {
+                pid_t r = ::waitpid(pid, &status, 0);
+                if (r == pid)
+                    reaped = true;
+                else if (r < 0 && errno != EINTR)
+                    statusLost(errno);
+            }
+            break;
+        }
+
+        struct pollfd fds[4];
+        int count = 0;
+        int inIdx = -1, outIdx = -1, errIdx = -1, pidIdx = -1;
+        if (input[1] >= 0) fds[inIdx = count++] = {input[1], POLLOUT, 0};
+        if (output[0] >= 0) fds[outIdx = count++] = {output[0], POLLIN, 0};
+        if (errors[0] >= 0) fds[errIdx = count++] = {errors[0], POLLIN, 0};
+        if (pidFd >= 0 && !reaped) fds[pidIdx = count++] = {pidFd, POLLIN, 0};
+        // Sleep until something happens. Without a process descriptor the child's end
+        // is only found by asking, and a cancelable child needs the termination state
+        // looked at: then wake up ten times a second.
+        int timeoutMs = (pidFd >= 0 && !reaped && !cancelable) ? -1 : 100;
+        int ready = ::poll(fds, static_cast<nfds_t>(count), timeoutMs);
+        if (ready < 0 && errno != EINTR) {
+            error e(4, 1, 0, 2);
+            e << "poll: " << std::strerror(errno);
+            throw e;
+        }
+
+        if (ready > 0 && inIdx >= 0 && fds[inIdx].revents) {
+            if (fds[inIdx].revents & POLLOUT) {
+                if (pendingOffset == pendingLength) {
+                    pendingOffset = pendingLength = 0;
+                    if (!inputStream.good()) {
+                        close_quietly(input[1]);
+                    } else {
+                        inputStream.read(inBuf, sizeof inBuf);
+                        pendingLength = static_cast<std::size_t>(inputStream.gcount());
+                        if (pendingLength == 0) close_quietly(input[1]);
+                    }
+                }
+                if (input[1] >= 0 && pendingOffset < pendingLength) {
+                    ssize_t n = write_no_sigpipe(input[1], inBuf + pendingOffset, pendingLength - pendingOffset);
+                    if (n < 0 && errno != EAGAIN && errno != EINTR) {
+                        close_quietly(input[1]);
+                    } else if (n > 0) {
+                        if (echo) {
+                            ssize_t ignored =
+                                write_no_sigpipe(2, inBuf + pendingOffset, static_cast<std::size_t>(n));
+                            (void)ignored;
+                        }
+                        pendingOffset += static_cast<std::size_t>(n);
+                    }
+                }
+            } else {
+                close_quietly(input[1]);  // hang-up or error: the child no longer reads
+            }
+        }
+        if (ready > 0 && outIdx >= 0 && fds[outIdx].revents) drainOnce(output[0], outputSink);
+        if (ready > 0 && errIdx >= 0 && fds[errIdx].revents) drainOnce(errors[0], errorSink);
+
+        if (cancelable && Progress::isTerminationPending()) {
+            Log(Log::debug) << "DEBUG: send SIGTERM to child process " << pid
+                            << " because Tavix Installer was canceled by user.";
+            ::kill(pid, SIGTERM);
+        }
+
+        if (reapNoHang()) {
+            // What the child wrote before it ended is in the pipes already; take that,
+            // but do not wait for a process it left running with the pipes open.
+            for (int i = 0; i < 1024 && output[0] >= 0 && drainOnce(output[0], outputSink); ++i) {
+            }
+            for (int i = 0; i < 1024 && errors[0] >= 0 && drainOnce(errors[0], errorSink); ++i) {
+            }
+            close_quietly(input[1]);
+            close_quietly(output[0]);
+            close_quietly(errors[0]);
+            break;
+        }
+    }
+    if (cancelable) Progress::checkTermination();
+    return status;
+}
+
+// ---------------------------------------------------------------- helpers on POpen
+
+std::string command_program_name(const std::string& command) {
+    std::istringstream words(command);
+    std::string word;
+    while (words >> word) {
+        if (word == "env" || word == "sh" || word.find('=') != std::string::npos) continue;
+        return word;
+    }
+    return command;
+}
+
+int check_exit_status(const std::string& command, bool echo, bool raiseOnFailure, std::ostream* outputSink,
+                      std::ostream* errorSink) {
+    std::istringstream noInput;
+    std::ostringstream ownOutput, ownErrors;
+    std::unique_ptr<POpen> child = POpen::start(command, noInput, outputSink ? *outputSink : ownOutput,
+                                                errorSink ? *errorSink : ownErrors);
+    child->setCancelable(true);
+    int status = child->wait(echo);
+    Progress::checkTermination();
+
+    if (WIFSIGNALED(status)) {
+        std::string text = Messages::getMessage("err_exec_signal");
+        Log(Log::warning) << text << " (" << WTERMSIG(status) << ")";
+        throw exec_error(4, 2, 0, 2, text, command);
+    }
+    int code = WEXITSTATUS(status);
+    if (code == 251) throw exec_error(4, 1, 0, 3, Messages::getMessage("err_exec_execfail"), command);
+    if (!raiseOnFailure) return code;
+    if (code == 0) return 0;
+    const std::string program = command_program_name(command);
+    if (code == 127) throw exec_error(4, 1, 0, 3, format_message("err_exec_cmd_not_found", program), command);
+    throw exec_error(0, 0, 0, 0, format_message("err_exec_non_zero", program, code), command);
+}
+
+std::vector<std::string> get_command_output(const std::string& command, const std::string& arguments) {
+    const std::string full = arguments.empty() ? command : command + " " + arguments;
+    const std::string program = command_program_name(full);
+    Log(Log::debug) << "Get output from command '" << full << "'";
+
+    errno = 0;
+    FILE* pipe = ::popen(full.c_str(), "re");
+    if (!pipe) {
+        Log(Log::info) << "popen() error: " << std::strerror(errno);
+        error e(4, 2, 2, 2);
+        e << "Can't execute '" << program << "'";
+        throw e;
+    }
+    std::vector<std::string> lines;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, pipe)) {
+        trim_in_place(buf);
+        lines.emplace_back(buf);
+    }
+    errno = 0;
+    int rc = ::pclose(pipe);
+    if (rc != 0) {
+        if (errno != 0) Log(Log::info) << "pclose() error: " << std::strerror(errno);
+        Log(Log::debug) << "Execution of '" << program << "' via popen() failed - pclose() returned " << rc;
+        error e(4, 2, 2, 2);
+        e << "Error in execution of '" << program << "'";
+        throw e;
+    }
+    return lines;
+}
+
+std::string get_command_output_checked(const std::string& command, const std::string& arguments) {
+    std::vector<std::string> lines = get_command_output(command, arguments);
+    if (lines.empty())
+        throw exec_error(0, 0, 0, 0, format_message("err_empty_output", command_program_name(command)), command);
+    return lines.front();
+}
+
+// ---------------------------------------------------------------- detached commands
+
+void execute_detached(const std::string& command, const std::string* input) {
+    Log(Log::info) << "Execute command " << command;
+    ExecPlan plan(command, "/bin/sh", {});
+
+    // Everything the children need is made here, so that a failure is raised by the
+    // installer itself and never by a forked copy of it. /dev/null is opened for
+    // writing as well: it becomes the command's standard output and error.
+    int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (devNull < 0) {
+        error e(4, 1, 0, 2);
+        e << "Unable to read from '/dev/null'";
+        throw e;
+    }
+    if (devNull <= 2) {
+        int moved = ::fcntl(devNull, F_DUPFD_CLOEXEC, 3);
+        ::close(devNull);
+        devNull = moved;
+    }
+    int in[2] = {-1, -1};
+    if (input && make_pipe(in) != 0) {
+        close_quietly(devNull);
+        throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
+    }
+    // The grandchild reports on this pipe: 'G' + index of the group file written (or
+    // 'N' and a filler when none was), 'F' + index of one it failed to write, then
+    // 'X' + errno when the shell did not start.
+    int report[2] = {-1, -1};
+    if (make_pipe(report) != 0) {
+        close_quietly(devNull);
+        close_quietly(in[0]);
+        close_quietly(in[1]);
+        throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
+    }
+
+    pid_t child = ::fork();
+    if (child == 0) {
+        // Child and grandchild: async-signal-safe calls only, never a throw.
+        child_use_fd(devNull, 1);
+        child_use_fd(devNull, 2);
+        if (in[0] >= 0) child_use_fd(in[0], 0);
+        child_reset_signals();
+        if (::fork() != 0) ::_exit(0);
+        unsigned failed = 0;
+        int written = move_to_service_group(failed);
+        for (int i = 0; i < cgroupFileCount; ++i) {
+            if (failed & (1u << i)) {
+                char msg[2] = {'F', static_cast<char>(i)};
+                ssize_t ignored = ::write(report[1], msg, 2);
+                (void)ignored;
+            }
+        }
+        {
+            char msg[2] = {written >= 0 ? 'G' : 'N', static_cast<char>(written >= 0 ? written : 0)};
+            ssize_t ignored = ::write(report[1], msg, 2);
+            (void)ignored;
+        }
+        ::execve(plan.path(), plan.argv(), plan.envp());
+        int err = errno;
+        char msg[1 + sizeof err];
+        msg[0] = 'X';
+        std::memcpy(msg + 1, &err, sizeof err);
+        ssize_t ignored = ::write(report[1], msg, sizeof msg);
+        (void)ignored;
+        ::_exit(251);
+    }
+    int forkErrno = errno;
+    close_quietly(devNull);
+    close_quietly(in[0]);
+    close_quietly(report[1]);
+    if (child < 0) {
+        close_quietly(in[1]);
+        close_quietly(report[0]);
+        std::string text = Messages::getMessage("err_exec_forkfail");
+        Log(Log::warning) << text << " (" << std::strerror(forkErrno) << ").";
+        throw exec_error(4, 1, 0, 2, text, command);
+    }
+    if (in[1] >= 0) {
+        std::size_t done = 0;
+        while (done < input->size()) {
+            ssize_t n = write_no_sigpipe(in[1], input->data() + done, input->size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        close_quietly(in[1]);
+    }
+    int ignoredStatus;
+    while (::waitpid(child, &ignoredStatus, 0) < 0 && errno == EINTR) {
+    }
+
+    // The report ends when the grandchild has reached the command (close-on-exec) or given up.
+    std::string got;
+    char buf[64];
+    for (;;) {
+        ssize_t n = ::read(report[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got.append(buf, static_cast<std::size_t>(n));
+    }
+    close_quietly(report[0]);
+    if (got.empty()) {
+        // The first child died before its fork, or the fork failed: nothing runs.
+        Log(Log::warning) << Messages::getMessage("err_exec_forkfail") << " (" << command << ")";
+        return;
+    }
+    int written = -1;
+    unsigned failed = 0;
+    int execErrno = 0;
+    for (std::size_t i = 0; i < got.size();) {
+        if (got[i] == 'X' && i + 1 + sizeof execErrno <= got.size()) {
+            std::memcpy(&execErrno, got.data() + i + 1, sizeof execErrno);
+            i += 1 + sizeof execErrno;
+        } else if ((got[i] == 'G' || got[i] == 'F' || got[i] == 'N') && i + 1 < got.size()) {
+            int index = got[i + 1];
+            if (got[i] == 'G')
+                written = index;
+            else if (got[i] == 'F')
+                failed |= 1u << index;
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    log_group_move(written, failed);
+    if (execErrno != 0)
+        Log(Log::warning) << Messages::getMessage("err_exec_execfail") << " (" << std::strerror(execErrno) << ")";
+}
+
+void detach_from_cgroup() {
+    unsigned failed = 0;
+    int written = move_to_service_group(failed);
+    log_group_move(written, failed);
+}

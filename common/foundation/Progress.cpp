@@ -1,0 +1,229 @@
+#include "common/foundation/Progress.h"
+
+#include <signal.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <atomic>
+#include <boost/exception/all.hpp>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <memory>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+
+std::chrono::milliseconds StatusSegment::lockTimeout(2000);
+
+namespace {
+// 0 nothing recorded, 1 recorded, 2 reported, 3 interruption raised.
+std::atomic<int> terminationState{0};
+std::atomic<int> signalNumber{0};
+std::atomic<bool> safeToCancel{true};
+
+std::unique_ptr<StatusBlock> localBlock;  // stands in when the segment cannot be had; under blockMutex
+
+// Orders the threads of this process around the block (and the local block):
+// the record lock of slot 2 cannot, since all threads share it.
+std::recursive_timed_mutex blockMutex;
+
+std::unique_lock<std::recursive_timed_mutex> lock_block_for_thread() {
+    std::unique_lock<std::recursive_timed_mutex> l(blockMutex, StatusSegment::lockTimeout);
+    if (!l.owns_lock())
+        throw keyed_error(4, 2, 1, 2, "err_lock_failed", InstallerLock::lockFilePath, std::strerror(ETIMEDOUT));
+    return l;
+}
+
+const struct {
+    const char* name;
+    const char* titleKey;
+} stages[] = {{"init", "progress_stage_init"},
+              {"prep", "progress_stage_prep"},
+              {"resolv", "progress_stage_resolv"},
+              {"download", "progress_stage_download"},
+              {"inst", "install_start"}};
+
+template <std::size_t N>
+void put_text(char (&field)[N], const std::string& text) {
+    std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
+    std::memcpy(field, text.data(), n);
+    std::memset(field + n, 0, N - n);
+}
+
+bool may_act_now() {
+    int sig = signalNumber.load();
+    if (sig == 0) return safeToCancel.load();
+    return sig != SIGHUP || safeToCancel.load();
+}
+}  // namespace
+
+StatusSegment::StatusSegment()
+    : threadLock(lock_block_for_thread()), lock(2, lockTimeout), segmentId(-1), address(nullptr) {
+    int id = ::shmget(key, size, IPC_CREAT | 0600);
+    if (id < 0) {
+        int err = errno;
+        Log(0) << "Error: Can't create/access to shm segment: " << std::strerror(err);
+        Log(0) << "Remove status reporter feature will unavailable.";
+        if (!localBlock) {
+            localBlock.reset(new StatusBlock);
+            std::memset(localBlock.get(), 0, sizeof(StatusBlock));
+        }
+        return;
+    }
+    // Somebody else's segment under our key could feed the status query false
+    // progress or read ours: only a segment that root made and owns is used.
+    struct shmid_ds ds;
+    if (::shmctl(id, IPC_STAT, &ds) != 0) {
+        error e(4, 1, 1, 2);
+        e << "Can't access to shm segment: " << std::strerror(errno);
+        throw e;
+    }
+    if (ds.shm_perm.uid != 0 || ds.shm_perm.cuid != 0) {
+        error e(4, 1, 1, 2);
+        e << "Can't access to shm segment: it is not owned by root (owner uid " << ds.shm_perm.uid << ")";
+        throw e;
+    }
+    void* at = ::shmat(id, nullptr, 0);
+    if (at == reinterpret_cast<void*>(-1)) {
+        error e(4, 1, 1, 2);
+        e << "Can't access to shm segment: " << std::strerror(errno);
+        throw e;
+    }
+    segmentId = id;
+    address = at;
+}
+
+StatusSegment::~StatusSegment() {
+    if (segmentId >= 0 && ::shmdt(address) != 0) Log(0) << "Warning: shmdt error: " << std::strerror(errno);
+}
+
+StatusBlock* StatusSegment::data() {
+    if (segmentId < 0 && localBlock) return localBlock.get();
+    return static_cast<StatusBlock*>(address);
+}
+
+// The log lines are written after the block is closed: a thread that holds a
+// log line and waits for the block must never meet one that holds the block and
+// waits for the log.
+void Progress::stage(std::uint32_t number, std::uint32_t stepCount) {
+    try {
+        std::uint32_t stageNo, highest, count;
+        std::string title;
+        {
+            StatusSegment seg;
+            StatusBlock* b = seg.data();
+            b->stage = number;
+            b->highestStage = 4;
+            b->finished = 0;
+            b->failed = 0;
+            b->step = 0;
+            b->stepCount = stepCount;
+            put_text(b->stepName, "");
+            put_text(b->stepText, "");
+            if (number <= 4) {
+                put_text(b->stageName, stages[number].name);
+                put_text(b->stageTitle, Messages::getMessage(stages[number].titleKey));
+            }
+            stageNo = b->stage;
+            highest = b->highestStage;
+            count = b->stepCount;
+            title.assign(b->stageTitle, strnlen(b->stageTitle, sizeof b->stageTitle));
+        }
+        Log(3) << "Progress::stage: --- " << stageNo << "/" << highest << " (" << count << " steps) " << title;
+    } catch (...) {
+        Log(2) << "Progress::stage() was interrupted by exception";
+    }
+}
+
+void Progress::step(const std::string& name, const std::string& text) {
+    try {
+        std::uint32_t stepNo, count;
+        {
+            StatusSegment seg;
+            StatusBlock* b = seg.data();
+            b->step = b->step + 1;
+            if (b->stepCount < b->step) b->stepCount = b->step;
+            put_text(b->stepName, name);
+            put_text(b->stepText, text);
+            stepNo = b->step;
+            count = b->stepCount;
+        }
+        Log(3) << "Progress::step: " << stepNo << "/" << count << " " << text;
+    } catch (...) {
+        Log(2) << "Progress::step() was interrupted by exception";
+    }
+}
+
+void Progress::fail(const std::string& text) {
+    try {
+        StatusSegment seg;
+        StatusBlock* b = seg.data();
+        b->finished = 1;
+        b->failed = 1;
+        put_text(b->failureText, text);
+    } catch (...) {
+        Log(2) << "Progress::fail() was interrupted by exception";
+    }
+}
+
+void Progress::finish() {
+    try {
+        StatusSegment seg;
+        StatusBlock* b = seg.data();
+        b->finished = 1;
+        b->failed = 0;
+    } catch (...) {
+        Log(2) << "Progress::finish() was interrupted by exception";
+    }
+}
+
+void Progress::setTerminationSignal(int sig) {
+    // Lock-free: runs in the signal handler, possibly while another thread
+    // moves the state on.
+    int state = terminationState.load();
+    // A signal while the interruption is on its way up is ignored entirely.
+    if (state == 3 && std::uncaught_exceptions() > 0) return;
+    // The number first, so that whoever sees the new state sees this signal.
+    signalNumber.exchange(sig);
+    while ((state == 0 || state == 3) && !terminationState.compare_exchange_weak(state, 1)) {
+    }
+}
+
+bool Progress::isTerminationPending() {
+    if (terminationState.load() != 1 || !may_act_now()) return false;
+    int expected = 1;
+    return terminationState.compare_exchange_strong(expected, 2);
+}
+
+bool Progress::isTerminating() { return terminationState.load() == 3; }
+
+void Progress::checkTermination() {
+    int state = terminationState.load();
+    if ((state != 1 && state != 2) || !may_act_now()) return;
+    terminationState.store(3);
+    const int sig = signalNumber.load();
+    if (sig != 0)
+        Log(2) << Messages::getMessage("Omnisetup")
+               << " process has received termination signal and will stop working (signal number " << sig << ").";
+    else
+        Log(2) << Messages::getMessage("Omnisetup") << " process has received termination signal and will stop working.";
+    fail(Messages::getMessage("user_canceled"));
+    // Thrown so that it can be captured on one thread and rethrown on another.
+    throw boost::enable_current_exception(Interrupted(sig));
+}
+
+std::string Progress::userCanceledMessage() { return Messages::getMessage("user_canceled"); }
+
+Progress::CancelUnsafeScope::CancelUnsafeScope() {
+    if (!safeToCancel.load()) throw make_internal_error("common/Progress", 328);
+    safeToCancel.store(false);
+    Log(3) << "DEBUG: Mark cancel/stop operation as unsafe";
+}
+
+Progress::CancelUnsafeScope::~CancelUnsafeScope() {
+    safeToCancel.store(true);
+    Log(3) << "DEBUG: Mark cancel/stop operation as safe";
+}

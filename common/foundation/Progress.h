@@ -1,0 +1,97 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "common/foundation/InstallerLock.h"
+
+// The shared status block: where the installation run stands, for a status
+// query started as a separate process. Its layout is read by other processes
+// and must not change.
+struct StatusBlock {
+    std::uint32_t stage;          // stage number
+    std::uint32_t highestStage;   // always 4
+    char stageName[80];
+    char stageTitle[4096];        // localized
+    std::uint32_t step;           // 0 before the first step
+    std::uint32_t stepCount;
+    char stepName[80];
+    char stepText[4096];
+    std::uint8_t finished;
+    std::uint8_t failed;
+    char failureText[8096];
+    char reserved[4096];          // never written
+};
+
+static_assert(offsetof(StatusBlock, highestStage) == 4, "status block layout");
+static_assert(offsetof(StatusBlock, stageName) == 8, "status block layout");
+static_assert(offsetof(StatusBlock, stageTitle) == 88, "status block layout");
+static_assert(offsetof(StatusBlock, step) == 4184, "status block layout");
+static_assert(offsetof(StatusBlock, stepCount) == 4188, "status block layout");
+static_assert(offsetof(StatusBlock, stepName) == 4192, "status block layout");
+static_assert(offsetof(StatusBlock, stepText) == 4272, "status block layout");
+static_assert(offsetof(StatusBlock, finished) == 8368, "status block layout");
+static_assert(offsetof(StatusBlock, failed) == 8369, "status block layout");
+static_assert(offsetof(StatusBlock, failureText) == 8370, "status block layout");
+static_assert(offsetof(StatusBlock, reserved) == 16466, "status block layout");
+static_assert(sizeof(StatusBlock) == 20564, "status block layout");
+
+// Opens the status block for one access, holding lock slot 2 meanwhile. Slot 2
+// keeps other processes out; threads of this process, which share the slot, are
+// kept apart by a lock of the process taken first.
+class StatusSegment {
+public:
+    StatusSegment();
+    ~StatusSegment();
+    StatusSegment(const StatusSegment&) = delete;
+    StatusSegment& operator=(const StatusSegment&) = delete;
+
+    StatusBlock* data();
+
+    static const int key = 321456;
+    static const std::size_t size = 20564;
+    // Longest wait for slot 2; a peer that stopped while holding it only delays us.
+    static std::chrono::milliseconds lockTimeout;
+
+private:
+    std::unique_lock<std::recursive_timed_mutex> threadLock;
+    InstallerLock lock;
+    int segmentId;  // -1 when the process-local block stands in
+    void* address;
+};
+
+// Progress publishing and the interruption state set by termination signals.
+class Progress {
+public:
+    Progress() {}
+
+    // The value thrown when a recorded signal ends an operation.
+    struct Interrupted {
+        explicit Interrupted(int sig) : signal(sig) {}
+        int signal;
+    };
+
+    // Marks a stretch in which a recorded SIGHUP is not acted upon. Does not nest.
+    class CancelUnsafeScope {
+    public:
+        CancelUnsafeScope();
+        ~CancelUnsafeScope();
+        CancelUnsafeScope(const CancelUnsafeScope&) = delete;
+        CancelUnsafeScope& operator=(const CancelUnsafeScope&) = delete;
+    };
+
+    static void stage(std::uint32_t number, std::uint32_t stepCount);
+    static void step(const std::string& name, const std::string& text);
+    static void fail(const std::string& text);
+    static void finish();
+
+    static void checkTermination();
+    // Safe to call from a signal handler.
+    static void setTerminationSignal(int signal);
+    static bool isTerminationPending();
+    static bool isTerminating();
+    static std::string userCanceledMessage();
+};

@@ -1,0 +1,15 @@
+#include "common/foundation/ShellQuote.h"
+
+std::string shell_quote(const std::string& value) {
+    std::string out;
+    out.reserve(value.size() + 2);
+    out += '\'';
+    for (char c : value) {
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out += c;
+    }
+    out += '\'';
+    return out;
+}

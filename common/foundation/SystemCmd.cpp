@@ -1,0 +1,265 @@
+#include "common/foundation/SystemCmd.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/eventfd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Process.h"
+
+namespace {
+error system_error(const std::string& text) {
+    error e(4, 2, 1, 1);
+    e << text << std::strerror(errno);
+    return e;
+}
+
+void log_chunk(const char* bytes, std::size_t length) {
+    Log(Log::error, Log::raw).writeRaw(bytes, length);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- Pipe
+
+Pipe::Pipe() {
+    int fds[2];
+    if (process_detail::make_pipe(fds) != 0) throw system_error("Pipe: Can't create pipe: ");
+    fdOut = fds[0];
+    fdIn = fds[1];
+}
+
+Pipe::~Pipe() {
+    if (fdOut) ::close(fdOut);
+    if (fdIn) ::close(fdIn);
+}
+
+int Pipe::out() const {
+    if (!fdOut) {
+        error e(3, 2, 1, 3);
+        e << "Pipe: out() end is already closed";
+        throw e;
+    }
+    return fdOut;
+}
+
+int Pipe::in() const {
+    if (!fdIn) {
+        error e(3, 2, 1, 3);
+        e << "Pipe: in() end is already closed";
+        throw e;
+    }
+    return fdIn;
+}
+
+void Pipe::closeOut() {
+    if (!fdOut) return;
+    int fd = fdOut;
+    fdOut = 0;
+    if (::close(fd) != 0) {
+        std::ostringstream where;
+        where << "Pipe: " << static_cast<const void*>(this) << " Can't close out fd " << fd << ":";
+        throw system_error(where.str());
+    }
+}
+
+void Pipe::closeIn() {
+    if (!fdIn) return;
+    int fd = fdIn;
+    fdIn = 0;
+    if (::close(fd) != 0) {
+        std::ostringstream where;
+        where << "Pipe: " << static_cast<const void*>(this) << " Can't close in fd " << fd << ":";
+        throw system_error(where.str());
+    }
+}
+
+// ---------------------------------------------------------------- SystemCmd
+
+SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
+    Log(Log::info) << "omnisetup: read output of " << command;
+
+    // Prepared before the fork: the child of a process with other threads may only
+    // make async-signal-safe calls until it runs the shell.
+    process_detail::ExecPlan plan(command, "sh", {"LC_ALL", "LANG"});
+    stopFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (stopFd < 0) throw system_error("SystemCmd: Can't create event descriptor: ");
+    int report[2];
+    if (process_detail::make_pipe(report) != 0) {
+        ::close(stopFd);
+        throw system_error("Pipe: Can't create pipe: ");
+    }
+    const int childStderr = errorPipe.in();
+    const int childData = mode == read ? dataPipe.in() : dataPipe.out();
+
+    pid_t child = ::fork();
+    if (child == 0) {
+        // Every pipe end is close-on-exec, so only these copies reach the shell.
+        process_detail::child_use_fd(childStderr, 2);
+        process_detail::child_use_fd(childData, mode == read ? 1 : 0);
+        process_detail::child_reset_signals();
+        ::execve(plan.path(), plan.argv(), plan.envp());
+        process_detail::child_report_errno(report[1], errno);
+        ::_exit(127);
+    }
+    ::close(report[1]);
+    if (child < 0) {
+        ::close(report[0]);
+        ::close(stopFd);
+        error e(4, 2, 1, 1);
+        e << Messages::getMessage("err_exec_forkfail") << format_message("err_exec_cmd", command);
+        throw e;
+    }
+    pid = child;
+    const int execErrno = process_detail::read_exec_report(report[0]);
+    ::close(report[0]);
+    if (execErrno != 0)
+        Log(Log::warning) << Messages::getMessage("err_exec_execfail") << " (" << std::strerror(execErrno) << ")";
+
+    try {
+        errorPipe.closeIn();
+        int streamFd;
+        if (mode == read) {
+            dataPipe.closeIn();
+            streamFd = dataPipe.out();
+        } else {
+            dataPipe.closeOut();
+            streamFd = dataPipe.in();
+        }
+        stream = ::fdopen(streamFd, mode == read ? "r" : "w");
+        if (!stream) throw system_error("SystemCmd: Can't create FILE from FD: ");
+        // The stream owns the descriptor from here on.
+        if (mode == read)
+            dataPipe.releaseOut();
+        else
+            dataPipe.releaseIn();
+        logger = new StderrLogger(errorPipe.out(), stopFd);
+        loggerThread = std::thread(&StderrLogger::run, logger);
+    } catch (...) {
+        // The caller never gets this object: end the child here rather than leave it behind.
+        if (stream) ::fclose(stream);
+        ::kill(pid, SIGKILL);
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        delete logger;
+        ::close(stopFd);
+        throw;
+    }
+}
+
+int SystemCmd::wait() {
+    if (stream) {
+        // In write mode the last buffered bytes go out here; a command that has
+        // already ended must not take the installer down with SIGPIPE.
+        process_detail::fclose_no_sigpipe(stream);
+        stream = nullptr;
+    }
+    if (pid != 0) {
+        for (;;) {
+            if (::waitpid(pid, &status, 0) == pid) break;
+            if (errno == EINTR) continue;
+            // Someone else took the status (SIGCHLD ignored?): the outcome is unknown,
+            // which must not pass for success.
+            Log(Log::warning) << "Warning: exit status of '" << command << "' is lost: " << std::strerror(errno);
+            status = 127 << 8;
+            break;
+        }
+        pid = 0;
+    }
+    exitCodeRead = true;
+    if (WIFSIGNALED(status)) return 127;
+    return WEXITSTATUS(status);
+}
+
+void SystemCmd::check() {
+    int code = wait();
+    if (code != 0) {
+        error e(4, 2, 2, 2);
+        e << "Error " << code << " in execution of " << command_program_name(command);
+        throw e;
+    }
+}
+
+void SystemCmd::stopLogger() {
+    std::uint64_t one = 1;
+    ssize_t ignored = ::write(stopFd, &one, sizeof one);
+    (void)ignored;
+    loggerThread.join();
+}
+
+SystemCmd::~SystemCmd() {
+    try {
+        Log(Log::debug) << "SystemCmd::~SystemCmd() entry";
+        if (!exitCodeRead) {
+            Log(Log::info) << "Warning: SystemCmd exit code was not checked. "
+                           << "(Command was: '" << command << "').";
+            int code = wait();
+            if (code != 0)
+                Log(Log::warning) << "Warning: unhandled error in execution of command (" << code << ") : " << command;
+        }
+    } catch (...) {
+    }
+    if (loggerThread.joinable()) {
+        // The child is reaped: what it wrote is in the pipe. The logger takes that and
+        // ends, even when a daemon the command started still holds the write end.
+        stopLogger();
+        try {
+            errorPipe.closeOut();
+        } catch (const error& e) {
+            try {
+                Log(Log::warning) << "Warning: " << e.lines.back();
+            } catch (...) {
+            }
+        }
+    }
+    delete logger;
+    if (stopFd >= 0) ::close(stopFd);
+    try {
+        Log(Log::debug) << "SystemCmd::~SystemCmd() out";
+    } catch (...) {
+    }
+}
+
+void SystemCmd::StderrLogger::run() {
+    char buf[4096];
+    // One read; false when the pipe has ended or failed for good.
+    auto readOnce = [&]() -> bool {
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n > 0) {
+                log_chunk(buf, static_cast<std::size_t>(n));
+                return true;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) return true;
+            return false;
+        }
+    };
+    for (;;) {
+        struct pollfd fds[2] = {{fd, POLLIN, 0}, {stopFd, POLLIN, 0}};
+        int ready = ::poll(fds, 2, -1);
+        if (ready < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            return;
+        }
+        if (fds[1].revents) {
+            // The child is gone, so all it wrote is in the pipe: take that much and end,
+            // however long a process it left behind goes on writing.
+            for (int i = 0; i < 1024; ++i) {
+                struct pollfd p = {fd, POLLIN, 0};
+                if (::poll(&p, 1, 0) <= 0 || !readOnce()) return;
+            }
+            return;
+        }
+        if (fds[0].revents && !readOnce()) return;
+    }
+}

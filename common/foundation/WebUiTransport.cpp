@@ -1,0 +1,354 @@
+#include "common/foundation/WebUiTransport.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <tinyxml.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Progress.h"
+
+const char* const WebUiTransport::socketPath = "/tmp/omnisetup_webui_socket";
+// The page server sends forms of a few kilobytes; anything near this is not one of its requests.
+const unsigned long WebUiTransport::maxMessageLength = 64UL * 1024 * 1024;
+
+namespace {
+
+WebUiTransport::rep* instance = nullptr;
+int users = 0;
+std::chrono::milliseconds waitLimit = std::chrono::seconds(1800);
+
+error setup_error(const char* text) {
+    error e(4, 2, 1, 2);
+    e << text << std::strerror(errno);
+    return e;
+}
+
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+enum class Frame { incomplete, complete, bad };
+
+// Reads the framing of buffer: white space, a decimal length, one separator and
+// the payload. payloadStart is set once the separator is in.
+Frame parse_frame(const std::string& buffer, std::size_t& payloadStart) {
+    std::size_t i = 0;
+    while (i < buffer.size() && is_space(buffer[i])) ++i;
+    if (i > 64) return Frame::bad;
+    if (i == buffer.size()) return Frame::incomplete;
+    if (buffer[i] < '0' || buffer[i] > '9') return Frame::bad;
+    unsigned long length = 0;
+    while (i < buffer.size() && buffer[i] >= '0' && buffer[i] <= '9') {
+        length = length * 10 + static_cast<unsigned long>(buffer[i] - '0');
+        if (length > WebUiTransport::maxMessageLength) return Frame::bad;
+        ++i;
+    }
+    if (i == buffer.size()) return Frame::incomplete;
+    payloadStart = i + 1;
+    const std::size_t got = buffer.size() - payloadStart;
+    if (got < length) return Frame::incomplete;
+    return got == length ? Frame::complete : Frame::bad;
+}
+
+// What follows the length and its separator; the client does not hold the sender
+// to the announced length.
+std::string payload_of(const std::string& buffer) {
+    std::size_t i = 0;
+    while (i < buffer.size() && is_space(buffer[i])) ++i;
+    while (i < buffer.size() && buffer[i] >= '0' && buffer[i] <= '9') ++i;
+    if (i < buffer.size()) ++i;
+    return buffer.substr(i);
+}
+
+std::string frame(const std::string& text) { return std::to_string(text.size()) + "\n" + text; }
+
+sockaddr_un socket_address() {
+    sockaddr_un addr;
+    std::memset(&addr, 0, sizeof addr);
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, WebUiTransport::socketPath, sizeof addr.sun_path - 1);
+    return addr;
+}
+
+}  // namespace
+
+class WebUiTransport::tcp : public WebUiTransport::rep {
+public:
+    explicit tcp(bool server) {
+        if (server) setUpServer();
+    }
+
+    ~tcp() override {
+        if (connection) ::close(connection);
+        if (listener >= 0) {
+            if (::close(listener) != 0)
+                Log(Log::error) << "ERROR: close WebUiTransport socket: " << std::strerror(errno);
+            // A forked child (the page server) holds a copy of this transport; its end
+            // must not take the socket file away from the installer that serves it.
+            if (::getpid() == owner) ::unlink(socketPath);
+        }
+    }
+
+    void wait() override {
+        dropConnection();
+        buffer.clear();
+        for (;;) {
+            // While a connection is open only it is watched: the next client waits in
+            // the backlog instead of making the listener ready over and over.
+            struct pollfd pfd = {connection ? connection : listener, POLLIN, 0};
+            int ready = ::poll(&pfd, 1, static_cast<int>(waitLimit.count()));
+            if (ready < 0) {
+                if (errno == EINTR) {
+                    Progress::checkTermination();
+                    continue;
+                }
+                error e(4, 1, 1, 2);
+                e << "select: " << std::strerror(errno);
+                throw e;
+            }
+            if (ready == 0) throw WebUiTransport::timeout();
+
+            if (connection) {
+                if (readRequestPart()) return;
+            } else if (pfd.revents & POLLIN) {
+                int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+                if (fd == 0) {
+                    // 0 stands for "no connection": keep the connection off descriptor 0
+                    // (free when the installer runs with its standard input closed).
+                    int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 1);
+                    ::close(fd);
+                    fd = moved;
+                }
+                if (fd < 0) {
+                    Log(Log::error) << "ERROR: in accept webui client: " << std::strerror(errno);
+                    connection = 0;
+                } else {
+                    connection = fd;
+                }
+            } else {
+                Log(Log::warning) << "WARNING: what's going on here???";
+            }
+        }
+    }
+
+    std::string getRequest() override {
+        std::size_t start = 0;
+        if (parse_frame(buffer, start) != Frame::complete) return std::string();
+        return buffer.substr(start);
+    }
+
+    void sendAnswer(const std::string& text) override {
+        if (!connection) {
+            Log(Log::error) << "Warning: XML answer is already sent (try to send '" << text << "'";
+            return;
+        }
+        const std::string bytes = frame(text);
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::send(connection, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                Log(Log::error) << "ERROR: write to xml_fd: " << std::strerror(errno);
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        if (::shutdown(connection, SHUT_WR) != 0)
+            Log(Log::error) << "ERROR: complete write to xml_fd: " << std::strerror(errno);
+        if (::close(connection) != 0) Log(Log::error) << "ERROR: close xml_fd: " << std::strerror(errno);
+        connection = 0;
+    }
+
+    std::string request(const std::string& text) override {
+        int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) throw setup_error("BackendProtocol: create socket failed: ");
+        sockaddr_un addr = socket_address();
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+            error e = setup_error("Can't connect to backend: ");
+            ::close(fd);
+            throw e;
+        }
+        const std::string bytes = frame(text);
+        ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (n < 0 || static_cast<std::size_t>(n) != bytes.size()) {
+            error e = setup_error("Can't write request portion: ");
+            ::close(fd);
+            throw e;
+        }
+        if (::shutdown(fd, SHUT_WR) != 0) {
+            error e = setup_error("Can't complete write request portion: ");
+            ::close(fd);
+            throw e;
+        }
+        buffer.clear();
+        char buf[32];
+        for (;;) {
+            ssize_t got = ::read(fd, buf, sizeof buf);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                std::fprintf(stderr, "ERROR reading from socket: %s\n", std::strerror(errno));
+                break;
+            }
+            if (got == 0) break;
+            buffer.append(buf, static_cast<std::size_t>(got));
+        }
+        if (buffer.empty()) {
+            ::close(fd);
+            throw OM_INTERNAL_ERROR();
+        }
+        std::string answer = payload_of(buffer);
+        if (::shutdown(fd, SHUT_RD) != 0 && errno != ENOTCONN) {
+            error e = setup_error("Can't complete reading from socket: ");
+            ::close(fd);
+            throw e;
+        }
+        if (::close(fd) != 0) throw setup_error("Can't close connection: ");
+        return answer;
+    }
+
+private:
+    void setUpServer() {
+        connection = 0;
+        owner = ::getpid();
+        listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (listener < 0) throw setup_error("BackendProtocol: create socket failed: ");
+        try {
+            if (fileops::exists(socketPath)) fileops::remove(socketPath);
+        } catch (...) {
+            ::close(listener);
+            listener = -1;
+            throw;
+        }
+        sockaddr_un addr = socket_address();
+        // Owner-only from the moment the file exists; then exactly 0600, as for every
+        // file of the installer that another user must not touch.
+        mode_t old = ::umask(077);
+        int rc = ::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::umask(old);
+        if (rc != 0 || ::chmod(socketPath, 0600) != 0) {
+            error e = setup_error("BackendProtocol: bind socket failed: ");
+            ::close(listener);
+            listener = -1;
+            throw e;
+        }
+        if (::listen(listener, 2) != 0) {
+            error e = setup_error("BackendProtocol: listen on socket failed: ");
+            ::close(listener);
+            listener = -1;
+            ::unlink(socketPath);
+            throw e;
+        }
+    }
+
+    void dropConnection() {
+        if (connection) {
+            ::close(connection);
+            connection = 0;
+        }
+    }
+
+    // One read on the open connection; true once a whole request is in.
+    bool readRequestPart() {
+        char buf[32];
+        ssize_t n = ::read(connection, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) return false;
+            Log(Log::error) << "ERROR: read xml_command to buf: " << std::strerror(errno);
+            dropConnection();
+            buffer.clear();
+            return false;
+        }
+        if (n == 0) {
+            // The client is gone before its request was whole: nothing will complete it.
+            Log(Log::error) << "ERROR: read xml_command to buf: connection closed after " << buffer.size()
+                            << " bytes of an incomplete request";
+            dropConnection();
+            buffer.clear();
+            return false;
+        }
+        buffer.append(buf, static_cast<std::size_t>(n));
+        std::size_t start = 0;
+        switch (parse_frame(buffer, start)) {
+        case Frame::incomplete:
+            return false;
+        case Frame::bad:
+            Log(Log::error) << "ERROR: read xml_command to buf: request without a valid length, connection dropped";
+            dropConnection();
+            buffer.clear();
+            return false;
+        case Frame::complete:
+            break;
+        }
+        if (::shutdown(connection, SHUT_RD) != 0)
+            Log(Log::error) << "ERROR: complete read of xml_command: " << std::strerror(errno);
+        return true;
+    }
+
+    int listener = -1;
+    int connection = 0;
+    pid_t owner = 0;  // the process that bound the socket file
+    std::string buffer;
+};
+
+// ---------------------------------------------------------------- handles
+
+WebUiTransport::WebUiTransport(int mode) {
+    if (!instance) instance = new tcp(mode == server);
+    ++users;
+}
+
+WebUiTransport::WebUiTransport(const WebUiTransport&) { ++users; }
+
+WebUiTransport::~WebUiTransport() { release(); }
+
+void WebUiTransport::release() {
+    if (users > 0 && --users == 0) {
+        delete instance;
+        instance = nullptr;
+    }
+}
+
+void WebUiTransport::wait() {
+    if (!instance) throw OM_INTERNAL_ERROR();
+    instance->wait();
+}
+
+std::string WebUiTransport::getRequest() {
+    if (!instance) throw OM_INTERNAL_ERROR();
+    return instance->getRequest();
+}
+
+void WebUiTransport::sendAnswer(const TiXmlNode& document) {
+    if (!instance) throw OM_INTERNAL_ERROR();
+    TiXmlPrinter printer;
+    printer.SetStreamPrinting();
+    document.Accept(&printer);
+    const TiXmlElement* root = document.ToDocument() ? document.ToDocument()->RootElement() : document.ToElement();
+    TiXmlPrinter rootPrinter;
+    rootPrinter.SetStreamPrinting();
+    if (root) root->Accept(&rootPrinter);
+    Log(Log::debug) << "answer sent: " << rootPrinter.CStr();
+    instance->sendAnswer(printer.CStr());
+}
+
+std::string WebUiTransport::request(const std::string& text) {
+    if (!instance) throw OM_INTERNAL_ERROR();
+    return instance->request(text);
+}
+
+bool WebUiTransport::isMessageComplete(const std::string& buffer) {
+    std::size_t start = 0;
+    return parse_frame(buffer, start) == Frame::complete;
+}
+
+void WebUiTransport::setWaitLimitForTesting(std::chrono::milliseconds limit) { waitLimit = limit; }

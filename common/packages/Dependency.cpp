@@ -1,0 +1,358 @@
+#include "common/packages/Dependency.h"
+
+#include <rpm/rpmfi.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <new>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "common/foundation/Error.h"
+#include "common/packages/InternedNames.h"
+#include "common/foundation/Log.h"
+#include "common/packages/Package.h"
+#include "common/packages/Version.h"
+
+namespace {
+
+// Hands out single objects of one size from blocks of 16,384; nothing is given
+// back, blocks are never freed. File provides number in the hundreds of thousands
+// on a full system, and this keeps their allocation to a pointer bump.
+class FixedPool {
+public:
+    FixedPool(std::size_t objectSize, bool zeroFill) : size(objectSize), zero(zeroFill) {}
+
+    void* take() {
+        if (next == end) {
+            std::size_t bytes = size * kObjectsPerBlock;
+            next = static_cast<char*>(::operator new(bytes));
+            if (zero) std::fill(next, next + bytes, char(0));
+            end = next + bytes;
+        }
+        void* out = next;
+        next += size;
+        return out;
+    }
+
+private:
+    static constexpr std::size_t kObjectsPerBlock = 16384;
+    std::size_t size;
+    bool zero;
+    char* next = nullptr;
+    char* end = nullptr;
+};
+
+std::uint64_t rotated(const void* p, int left, int right) {
+    auto n = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+    return (n << left) | (n >> right);
+}
+
+std::set<std::string>& unreportedNames() {
+    static std::set<std::string>* names = new std::set<std::string>;
+    return *names;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool includesEqual(int r) {
+    return r == DependencyLogical::rel_eq || r == DependencyLogical::rel_le || r == DependencyLogical::rel_ge;
+}
+bool includesLess(int r) { return r == DependencyLogical::rel_lt || r == DependencyLogical::rel_le; }
+bool includesGreater(int r) { return r == DependencyLogical::rel_ge || r == DependencyLogical::rel_gt; }
+
+}  // namespace
+
+// ---- Dependency -------------------------------------------------------------------
+
+Dependency::Dependency(Package* m) : master(m ? m : dependencyDummyMaster()) {}
+
+Dependency::~Dependency() = default;
+
+void Dependency::addResolver(const std::shared_ptr<Dependency>& provide) { resolvers.emplace_back(provide); }
+
+std::shared_ptr<Dependency> Dependency::getResolver(std::size_t index) const {
+    if (index >= resolvers.size()) return {};
+    return resolvers[index].lock();
+}
+
+void Dependency::clearResolvers() { resolvers.clear(); }
+
+std::ostream& operator<<(std::ostream& os, const Dependency& d) { return d.print(os); }
+
+Package* dependencyDummyMaster() {
+    // One package for the whole process, never listed in a repository and never freed.
+    static Package* dummy = [] {
+        auto* p = new Package("dummy_masterpackage_for_dependency", std::string("1.2.3"));
+        p->setType('d');
+        return p;
+    }();
+    return dummy;
+}
+
+bool isRpmlibName(const std::string& name) { return name.compare(0, 7, "rpmlib(") == 0; }
+
+bool isUnreportedName(const std::string& name) { return isRpmlibName(name) || unreportedNames().count(name) != 0; }
+
+void addUnreportedName(const std::string& name) { unreportedNames().insert(name); }
+
+// ---- DependencyLogical ------------------------------------------------------------
+
+DependencyLogical::DependencyLogical(const std::string& text, Package* m)
+    : Dependency(m), name(internName("")), relation(rel_none) {
+    if (text.empty()) {
+        {
+            Log log(0);
+            log << "Error: empty data for dependency of package " << static_cast<const void*>(getMaster());
+            if (m) log << " " << *m;
+        }
+        // The place is part of the message operators send to support: keep it stable.
+        throw make_internal_error("common/DependencyLogical", 30);
+    }
+    parse(text);
+}
+
+DependencyLogical::DependencyLogical(Package* m, const char* pooledName, int rel, Version* v)
+    : Dependency(m), version(v), name(pooledName), relation(rel) {}
+
+DependencyLogical::~DependencyLogical() = default;
+
+void DependencyLogical::parse(const std::string& t) {
+    // Scanning from the end: "name op version", with any number of blanks between.
+    const std::size_t L = t.size();
+    std::size_t s = L - 1;
+    while (s >= 1 && t[s] != ' ') --s;
+    if (s < 1) {
+        name = internName(t);
+        return;
+    }
+    const std::size_t v = s + 1;
+    std::size_t i = s;
+    while (i > 0 && t[i] == ' ') --i;
+    if (t[i] != '<' && t[i] != '=' && t[i] != '>') {
+        name = internName(t);
+        return;
+    }
+    std::size_t j = i;
+    while (j > 0 && t[j] != ' ') --j;
+    std::size_t k = j;
+    while (k > 0 && t[k] == ' ') --k;
+    if (i == j) {
+        name = internName(t);
+        return;
+    }
+    const char* newName = internName(t.substr(0, k + 1));
+    std::unique_ptr<Version> newVersion(makeVersion(t.substr(v)));
+    const std::size_t opLength = i - j;
+    const char first = t[j + 1];
+    int rel;
+    if (opLength == 1)
+        rel = first == '<' ? rel_lt : first == '>' ? rel_gt : rel_eq;
+    else
+        rel = first == '<' ? rel_le : first == '>' ? rel_ge : rel_eq;
+    name = newName;
+    version = std::move(newVersion);
+    relation = rel;
+}
+
+Version* DependencyLogical::makeVersion(const std::string& text) const { return new Version(text); }
+
+std::string DependencyLogical::getName() const { return name; }
+
+bool DependencyLogical::matches(const Dependency* other) const {
+    auto* b = dynamic_cast<const DependencyLogical*>(other);
+    if (!b || b->name != name) return false;
+    if (relation == rel_none && b->relation == rel_none) return true;
+    if (!version || !b->version) return true;
+
+    // An absent epoch counts as 0 here, unlike in Version::compare.
+    const Version& va = *version;
+    const Version& vb = *b->version;
+    int r;
+    if (va.hasEpoch() && vb.hasEpoch())
+        r = va.compareEpoch(vb);
+    else if (va.hasEpoch())
+        r = va.getEpoch() != 0 ? 1 : 0;
+    else if (vb.hasEpoch())
+        r = vb.getEpoch() != 0 ? -1 : 0;
+    else
+        r = 0;
+    if (r == 0) {
+        r = va.compareVersion(vb);
+        // A side without release matches every release of the same version.
+        if (r == 0 && !va.getRelease().empty() && !vb.getRelease().empty()) r = va.compareRelease(vb);
+    }
+
+    const int ra = relation;
+    const int rb = b->relation;
+    if (r > 0) return includesLess(ra) || includesGreater(rb);
+    if (r < 0) return includesGreater(ra) || includesLess(rb);
+    return (includesEqual(ra) && includesEqual(rb)) || (includesLess(ra) && includesLess(rb)) ||
+           (includesGreater(ra) && includesGreater(rb));
+}
+
+std::uint64_t DependencyLogical::hash() const { return rotated(name, 21, 11) * 5; }
+
+bool DependencyLogical::sameName(const Dependency* other) const {
+    auto* b = dynamic_cast<const DependencyLogical*>(other);
+    return b && b->name == name;
+}
+
+bool DependencyLogical::isEqual(const std::shared_ptr<Dependency>& other) const {
+    auto* b = dynamic_cast<const DependencyLogical*>(other.get());
+    if (!b || b->name != name || b->relation != relation) return false;
+    if (!version && !b->version) return true;
+    if (!version || !b->version) return false;
+    return *version == *b->version;
+}
+
+std::shared_ptr<Dependency> DependencyLogical::clone() const {
+    return std::shared_ptr<Dependency>(
+        new DependencyLogical(getMaster(), name, relation, version ? new Version(*version) : nullptr));
+}
+
+const char* DependencyLogical::relationText(int r) {
+    switch (r) {
+    case rel_eq: return " = ";
+    case rel_lt: return " < ";
+    case rel_le: return " <= ";
+    case rel_ge: return " >= ";
+    case rel_gt: return " > ";
+    default: return "";
+    }
+}
+
+std::ostream& DependencyLogical::print(std::ostream& os) const {
+    os << name;
+    if (version) {
+        if (relation == rel_none) throw make_internal_error("common/DependencyLogical", 288);
+        os << relationText(relation) << version->toString();
+    }
+    return os;
+}
+
+// ---- DependencyFile::md5rep_t -----------------------------------------------------
+
+DependencyFile::md5rep_t DependencyFile::md5rep_t::fromText(const std::string& text) {
+    md5rep_t out{};
+    if (text.empty()) return out;
+    if (text.size() != 32 && text.size() != 64) {
+        error e(3, 1, 1, 3);
+        e << "MD5 string size is not 32- " << text.size() << " " << text;
+        throw e;
+    }
+    for (std::size_t i = 0; i < 32; ++i) {
+        int value = hexValue(text[i]);
+        if (value < 0) {
+            unsigned code = static_cast<unsigned char>(text[i]);
+            std::cerr << std::hex << code << std::dec << "\n";
+            error e(3, 1, 1, 3);
+            e << "MD5 string contains non-hex symbol: " << text[i] << " (" << code << ")";
+            throw e;
+        }
+        if (i % 2 == 0)
+            out.bytes[i / 2] = static_cast<unsigned char>(value << 4);
+        else
+            out.bytes[i / 2] = static_cast<unsigned char>(out.bytes[i / 2] | value);
+    }
+    return out;
+}
+
+std::string DependencyFile::md5rep_t::toText() const {
+    static const char digits[] = "0123456789abcdef";
+    std::string out(32, '0');
+    for (std::size_t i = 0; i < 16; ++i) {
+        out[2 * i] = digits[bytes[i] >> 4];
+        out[2 * i + 1] = digits[bytes[i] & 0x0f];
+    }
+    return out;
+}
+
+bool DependencyFile::md5rep_t::isZero() const {
+    for (unsigned char b : bytes)
+        if (b) return false;
+    return true;
+}
+
+bool DependencyFile::md5rep_t::operator==(const md5rep_t& other) const {
+    for (std::size_t i = 0; i < 16; ++i)
+        if (bytes[i] != other.bytes[i]) return false;
+    return true;
+}
+
+void* DependencyFile::md5rep_t::operator new(std::size_t size) {
+    if (size != sizeof(md5rep_t)) throw make_internal_error("common/md5rep", 9);
+    static FixedPool* pool = new FixedPool(sizeof(md5rep_t), true);
+    return pool->take();
+}
+
+void DependencyFile::md5rep_t::operator delete(void*) noexcept {}
+
+// ---- DependencyFile ---------------------------------------------------------------
+
+void* DependencyFile::operator new(std::size_t size) {
+    if (size != sizeof(DependencyFile)) throw make_internal_error("common/DependencyFile", 170);
+    static FixedPool* pool = new FixedPool(sizeof(DependencyFile), false);
+    return pool->take();
+}
+
+void DependencyFile::operator delete(void*) noexcept {}
+
+DependencyFile::DependencyFile(const std::string& path, int m, const std::string& digestText, Package* masterPkg)
+    : Dependency(masterPkg), mode(m), digest(nullptr), linkTarget(internName("")) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        directory = internName("");
+        baseName = internName(path);
+    } else {
+        directory = internName(path.substr(0, slash + 1));
+        baseName = internName(path.substr(slash + 1));
+    }
+    if (digestText.empty()) return;
+    if ((static_cast<unsigned>(mode) & S_IFMT) == S_IFREG)
+        digest = new md5rep_t(md5rep_t::fromText(digestText));
+    else
+        linkTarget = internName(digestText);
+}
+
+DependencyFile::DependencyFile(Package* masterPkg, const char* dir, const char* base, int m)
+    : Dependency(masterPkg), directory(dir), baseName(base), mode(m), digest(nullptr), linkTarget(internName("")) {}
+
+DependencyFile::~DependencyFile() = default;
+
+std::string DependencyFile::getName() const {
+    std::string out(directory);
+    out += baseName;
+    return out;
+}
+
+bool DependencyFile::matches(const Dependency* other) const {
+    auto* b = dynamic_cast<const DependencyFile*>(other);
+    return b && b->directory == directory && b->baseName == baseName;
+}
+
+std::uint64_t DependencyFile::hash() const { return rotated(directory, 21, 11) * 5 + rotated(baseName, 19, 13) * 3; }
+
+bool DependencyFile::sameName(const Dependency* other) const { return matches(other); }
+
+bool DependencyFile::isEqual(const std::shared_ptr<Dependency>& other) const { return sameName(other.get()); }
+
+std::shared_ptr<Dependency> DependencyFile::clone() const {
+    return std::shared_ptr<Dependency>(new DependencyFile(getMaster(), directory, baseName, 12345));
+}
+
+std::ostream& DependencyFile::print(std::ostream& os) const { return os << directory << baseName; }
+
+std::string DependencyFile::getDigestText() const { return digest ? digest->toText() : std::string(linkTarget); }
+
+bool DependencyFile::isDirectory() const { return rpmfiWhatis(static_cast<rpm_mode_t>(mode)) == XDIR; }
+
+bool DependencyFile::isRegular() const { return rpmfiWhatis(static_cast<rpm_mode_t>(mode)) == REG; }

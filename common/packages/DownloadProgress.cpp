@@ -1,0 +1,3 @@
+#include "common/packages/DownloadProgress.h"
+
+ProgressValueObserver::~ProgressValueObserver() = default;

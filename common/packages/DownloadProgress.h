@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// Something that wants to hear when a progress value changes.
+class ProgressValueObserver {
+public:
+    virtual ~ProgressValueObserver();
+    virtual void update() = 0;
+};
+
+// An observable progress counter: how far (value), out of how much (total, 0 when
+// unknown) and what it is about (label). Held by shared pointer so that observers
+// and producers can outlive each other.
+template <typename T>
+class ProgressValue {
+public:
+    explicit ProgressValue(T v = 0, T t = 0, std::string l = std::string())
+        : value(v), total(t), label(std::move(l)) {}
+
+    T value;
+    T total;
+    std::string label;
+
+    // Appends a weak reference; an observer registered already is not added twice.
+    void addObserver(const std::shared_ptr<ProgressValueObserver>& observer) {
+        for (const auto& known : observers)
+            if (!known.owner_before(observer) && !observer.owner_before(known) && !known.expired()) return;
+        observers.push_back(observer);
+    }
+
+    // Calls every observer that still exists. Unless forced, a notification whose
+    // value, total and label equal the last one of any value of this type is dropped,
+    // so the console line is not redrawn for nothing.
+    void notifyObservers(bool forced) {
+        auto now = std::make_tuple(value, total, label);
+        if (!forced && lastNotified() == now) return;
+        // An observer may register further observers while it is called.
+        auto snapshot = observers;
+        for (auto& weak : snapshot)
+            if (auto strong = weak.lock()) strong->update();
+        lastNotified() = std::move(now);
+    }
+
+private:
+    static std::tuple<T, T, std::string>& lastNotified() {
+        static std::tuple<T, T, std::string> last{T(0), T(0), std::string()};
+        return last;
+    }
+
+    std::vector<std::weak_ptr<ProgressValueObserver>> observers;
+};

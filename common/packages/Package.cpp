@@ -1,0 +1,216 @@
+#include "common/packages/Package.h"
+
+#include "common/foundation/Error.h"
+#include "common/packages/InternedNames.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Utils.h"
+#include "headers/checked_pointer"
+
+namespace {
+
+std::shared_ptr<Dependency> entryAt(const Package::dependencies_t& list, std::size_t index) {
+    if (index >= list.size()) return {};
+    return list[index];
+}
+
+}  // namespace
+
+Package::Package(const std::string& n, Version* v)
+    : name(internName(n)),
+      version(v),
+      type('n'),
+      arch(internName("")),
+      buildTime(0),
+      md5{},
+      installTime(0),
+      size(0),
+      xmlElement(nullptr),
+      source(nullptr) {}
+
+Package::Package(const std::string& n, const std::string& versionText) : Package(n, new Version(versionText)) {}
+
+Package::~Package() {
+    delete version;
+}
+
+void Package::setName(const std::string& text) { name = internName(text); }
+
+void Package::setVersion(Version* v) {
+    if (v == version) return;
+    delete version;
+    version = v;
+}
+
+void Package::setArch(const std::string& text) { arch = internName(text.empty() ? std::string("noarch") : text); }
+
+void Package::setArchExact(const std::string& text) { arch = internName(text); }
+
+void Package::setBuildTime(const std::string& text) { buildTime = static_cast<std::uint64_t>(to_long(text)); }
+
+void Package::setSize(const std::string& text) { size = static_cast<std::int64_t>(to_long(text)); }
+
+void Package::setMd5(const std::string& hex) { md5 = DependencyFile::md5rep_t::fromText(hex); }
+
+const std::string& Package::getFile() const {
+    if (file.empty()) {
+        file = name;
+        file += '-';
+        file += version ? version->getEpochVersion() : std::string("(no version)");
+    }
+    return file;
+}
+
+bool Package::anyProvide(const DependencyPredicate& pred) const {
+    for (const auto& d : provides)
+        if (pred(d)) return true;
+    return false;
+}
+
+void Package::readInfo() {
+    error e(0, 1, 1, 3);
+    e << Messages::getMessage("err_basepkg_noread");
+    throw e;
+}
+
+std::shared_ptr<Dependency> Package::makeDependency(const std::string& text) {
+    if (!text.empty() && text[0] == '/') return std::shared_ptr<Dependency>(new DependencyFile(text, 0, "", this));
+    return std::shared_ptr<Dependency>(new DependencyLogical(text, this));
+}
+
+std::string Package::getProperty(const std::string& key) const {
+    auto it = properties.find(key);
+    return it == properties.end() ? std::string() : it->second;
+}
+
+void Package::setProperty(const std::string& key, const std::string& value) { properties[key] = value; }
+
+std::string Package::evaluateString(const std::string& text) const {
+    std::string t = text;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t open = t.find('[', start);
+        if (open == std::string::npos) break;
+        std::size_t close = t.find(']', open);
+        if (close == std::string::npos) break;
+        std::string key = t.substr(open + 1, close - open - 1);
+        auto it = properties.find(key);
+        if (it == properties.end()) {
+            Log(3) << "debug: Package::evaluateString: undefined property " << key << " in expression " << t;
+            start = close;
+            continue;
+        }
+        const std::string& value = it->second;
+        t.replace(open, close - open + 1, value);
+        // Resume at the last character of the inserted value, so a value ending in
+        // '[' may open a new reference; an empty value at the very start ends it.
+        if (value.empty()) {
+            if (open == 0) break;
+            start = open - 1;
+        } else {
+            start = open + value.size() - 1;
+        }
+    }
+    return t;
+}
+
+void Package::addRequire(const std::string& text) {
+    if (text.empty() || isRpmlibName(text)) return;
+    requires_.push_back(makeDependency(text));
+}
+
+void Package::addProvide(const std::string& text) {
+    if (text.empty()) return;
+    provides.push_back(makeDependency(text));
+}
+
+void Package::addProvide(const std::shared_ptr<Dependency>& provide) { provides.push_back(provide); }
+
+void Package::addConflict(const std::string& text) {
+    if (text.empty()) return;
+    conflicts.push_back(makeDependency(text));
+}
+
+void Package::addObsolete(const std::string& text) {
+    if (text.empty()) return;
+    obsoletes.push_back(makeDependency(text));
+}
+
+std::shared_ptr<Dependency> Package::getRequire(std::size_t index) const { return entryAt(requires_, index); }
+std::shared_ptr<Dependency> Package::getProvide(std::size_t index) const { return entryAt(provides, index); }
+std::shared_ptr<Dependency> Package::getConflict(std::size_t index) const { return entryAt(conflicts, index); }
+std::shared_ptr<Dependency> Package::getObsolete(std::size_t index) const { return entryAt(obsoletes, index); }
+
+void Package::removeRequire(std::size_t index) {
+    if (index < requires_.size()) requires_.erase(requires_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void Package::clearDependencies() {
+    requires_.clear();
+    provides.clear();
+    conflicts.clear();
+    obsoletes.clear();
+}
+
+void Package::copyDependencies(const Package& other) {
+    if (&other == this) return;
+    clearDependencies();
+    requires_ = other.requires_;
+    provides = other.provides;
+    conflicts = other.conflicts;
+    obsoletes = other.obsoletes;
+}
+
+std::shared_ptr<Dependency> Package::getSelfProvide() {
+    if (!selfProvide) {
+        checked_pointer<Version> v(version);
+        selfProvide = makeDependency(std::string(name) + " = " + v->toString());
+    }
+    return selfProvide;
+}
+
+bool Package::anyProvideOrSelf(const DependencyPredicate& pred) {
+    if (anyProvide(pred)) return true;
+    return pred(getSelfProvide());
+}
+
+bool Package::requiresProvidedBy(const Package* p) const {
+    for (const auto& r : requires_) {
+        for (std::size_t i = 0; i < r->getResolverCount(); ++i) {
+            auto provide = r->getResolver(i);
+            if (provide && provide->getMaster() == p) return true;
+        }
+    }
+    return false;
+}
+
+void Package::setClasses(const std::string& text) {
+    std::size_t begin = 0;
+    for (;;) {
+        std::size_t comma = text.find(',', begin);
+        if (comma == std::string::npos) {
+            classes.insert(text.substr(begin));
+            return;
+        }
+        classes.insert(text.substr(begin, comma - begin));
+        begin = comma + 1;
+    }
+}
+
+std::string Package::getClassesText() const {
+    std::string out;
+    bool first = true;
+    for (const auto& c : classes) {
+        if (!first) out += ", ";
+        first = false;
+        out += c;
+    }
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& os, const Package& p) {
+    os << p.getName();
+    if (const Version* v = p.getVersion()) os << '-' << v->toString();
+    if (*p.getArch() != '\0') os << '.' << p.getArch();
+    return os;
+}

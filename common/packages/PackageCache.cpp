@@ -1,0 +1,241 @@
+#include "common/packages/PackageCache.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/packages/PackageFile.h"
+#include "common/foundation/Utils.h"
+#include "headers/checked_pointer"
+
+void remove_none_markers(char* text) {
+    if (!text) return;
+    char* first = std::strstr(text, "(none)");
+    if (!first) return;  // the common case: nothing to move
+    // One pass with the output as a stack: a marker that only forms once an inner
+    // one is gone ("((none)none)") is removed as well, without rescanning the line.
+    static const char marker[] = "(none)";
+    const std::size_t m = sizeof(marker) - 1;
+    char* out = first;
+    for (const char* in = first; *in; ++in) {
+        *out++ = *in;
+        if (static_cast<std::size_t>(out - text) >= m && std::memcmp(out - m, marker, m) == 0) out -= m;
+    }
+    *out = '\0';
+}
+
+namespace {
+
+// Lines of any length: a long file path or provide must not be split into two
+// lines. The buffer grows as needed and is kept for the next line.
+struct LineBuffer {
+    char* data = nullptr;
+    std::size_t capacity = 0;
+    ~LineBuffer() { std::free(data); }
+
+    bool read(std::FILE* f) { return getline(&data, &capacity, f) >= 0; }
+};
+thread_local LineBuffer lineBuffer;
+
+// The single tags in character order (upper-case before lower-case).
+const char singleTags[] = "ABEFLMNSVfs";
+constexpr int singleCount = sizeof(singleTags) - 1;
+
+int single_index(char tag) {
+    const char* p = tag ? std::strchr(singleTags, tag) : nullptr;
+    return p ? static_cast<int>(p - singleTags) : -1;
+}
+
+error cache_error(const char* key) { return keyed_error(1, 1, 1, 3, key); }
+
+// Reads the next physical line, trimmed and without "(none)" markers, into line.
+// False at end of file.
+bool next_line(std::FILE* f, std::size_t& counter, std::string& line, bool* comment) {
+    if (!lineBuffer.read(f)) return false;
+    ++counter;
+    char* text = lineBuffer.data;
+    trim_in_place(text);
+    *comment = text[0] == '#';
+    if (!*comment) remove_none_markers(text);
+    line.assign(text);
+    return true;
+}
+
+// The value of a checked "T:value" line, leading white space skipped.
+const char* checked_value(const std::string& line) {
+    if (line.size() < 2) throw cache_error("err_cache_shortline");
+    if (line[1] != ':') throw cache_error("err_cache_semicolon");
+    const char* value = line.c_str() + 2;
+    while (*value && std::isspace(static_cast<unsigned char>(*value))) ++value;
+    return value;
+}
+
+}  // namespace
+
+Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
+    std::string values[singleCount];
+    bool held[singleCount] = {};
+    std::unique_ptr<Package> pkg;
+    std::string line;
+    std::string mode, digest;
+
+    auto value_of = [&](char tag) -> const std::string& { return values[single_index(tag)]; };
+
+    auto build = [&] {
+        if (pkg) return;
+        std::string fileName = value_of('F');
+        std::string name = value_of('N');
+        const std::string& epoch = value_of('E');
+        const std::string& version = value_of('V');
+        const std::string& release = value_of('L');
+        std::string arch = value_of('A');
+        if (name.empty()) name = "nameless";
+        if (version.empty()) {
+            std::string tags;
+            for (int i = 0; i < singleCount; ++i)
+                if (held[i] || std::strchr("FNEVLA", singleTags[i]))
+                    tags += std::string(" '") + singleTags[i] + "=" + values[i] + "'";
+            Log(1) << tags;
+            throw cache_error("err_cache_pkgvers");
+        }
+        std::string versionText = version;
+        if (!epoch.empty()) versionText = epoch + ":" + versionText;
+        if (!release.empty()) versionText += "-" + release;
+        if (arch.empty()) arch = "all";
+        if (fileName.empty()) fileName = "dummy_filename_" + name + "-" + versionText + ".rpm";
+        pkg.reset(Package::create(name, versionText, fileName));
+        pkg->setArch(arch);
+        if (!value_of('f').empty()) pkg->setInstallTime(to_long(value_of('f')));
+        if (!value_of('B').empty()) pkg->setBuildTime(value_of('B'));
+        if (!value_of('s').empty()) pkg->setSize(value_of('s'));
+        if (!value_of('M').empty()) pkg->setMd5(value_of('M'));
+    };
+
+    for (;;) {
+        bool comment = false;
+        if (!next_line(f, counter, line, &comment)) {
+            Log(1) << "createFromCache(): package must terminated with 'X'";
+            throw cache_error("err_cache_unexpend");
+        }
+        if (comment) continue;
+        try {
+            const char* value = checked_value(line);
+            const char tag = line[0];
+            const int single = single_index(tag);
+            if (single >= 0) {
+                if (pkg) {
+                    Log(1) << "Invalid cache format: multi-occured fields mixed with single-occured fields";
+                    Log(2) << "Error in Package::createFromCache: input line  " << counter << ":" << line;
+                    throw cache_error("err_cache_descend");
+                }
+                if (!values[single].empty()) {
+                    Log(1) << "Invalid cache format: tag '" << tag << "' occured twice, second in '" << line << "'";
+                    throw cache_error("err_cache_multitag");
+                }
+                values[single] = value;
+                held[single] = true;
+                continue;
+            }
+            switch (tag) {
+            case 'R':
+                build();
+                pkg->addRequire(value);
+                break;
+            case 'C':
+                build();
+                pkg->addConflict(value);
+                break;
+            case 'O':
+                build();
+                pkg->addObsolete(value);
+                break;
+            case 'P': {
+                build();
+                const std::string path = value;
+                mode.clear();
+                digest.clear();
+                // The file facts of a provide follow it directly as 'm' and '5' lines.
+                for (;;) {
+                    const int next = std::getc(f);
+                    if (next == EOF) throw cache_error("err_cache_descend");
+                    std::ungetc(next, f);
+                    if (next != 'm' && next != '5') break;
+                    next_line(f, counter, line, &comment);
+                    (next == 'm' ? mode : digest) = checked_value(line);
+                }
+                if (!mode.empty() || !digest.empty())
+                    pkg->addProvide(std::shared_ptr<Dependency>(
+                        new DependencyFile(path, static_cast<int>(to_long(mode)), digest, pkg.get())));
+                else
+                    pkg->addProvide(std::shared_ptr<Dependency>(new DependencyLogical(path, pkg.get())));
+                break;
+            }
+            case 'X':
+                build();
+                return pkg.release();
+            default:
+                Log(0) << "Warning: unknow tag in cache, whole line is: " << line << "'";
+                break;
+            }
+        } catch (error& e) {
+            e.addLine(1, 1, 1, 3) << "Error in Package::createFromCache: input line  " << counter << ": " << line;
+            throw;
+        }
+    }
+}
+
+void Package::dump(std::FILE* f, const std::string& fileName) const {
+    if (file.empty() || !name || !*name) {
+        Log(0) << "Cant dump package if name or filename is empty(name=" << (name ? name : "") << " filename=" << file;
+        return;
+    }
+    if (type == 'n') {
+        Log(0) << "skip dump package of no type";
+        return;
+    }
+    const Version& v = *checked_pointer<Version>(version);
+    std::string out;
+    out.reserve(256 + 64 * (requires_.size() + provides.size()));
+    auto put = [&out](const char* tag, const std::string& text) {
+        out += tag;
+        out += text;
+        out += '\n';
+    };
+    auto printed = [](const Dependency& d) {
+        std::ostringstream os;
+        d.print(os);
+        return os.str();
+    };
+    put("F:", fileName.empty() ? file : fileName);
+    put("N:", name);
+    if (v.hasEpoch()) put("E:", std::to_string(v.getEpoch()));
+    put("V:", v.getVersion());
+    put("L:", v.getRelease());
+    put("A:", arch);
+    put("f:", std::to_string(installTime));
+    put("s:", std::to_string(size));
+    put("B:", std::to_string(buildTime));
+    put("M:", md5.toText());
+    for (const auto& d : requires_) put("R:", printed(*d));
+    for (const auto& d : provides) {
+        put("P:", printed(*d));
+        if (const auto* fileDep = dynamic_cast<const DependencyFile*>(d.get())) {
+            put("m:", std::to_string(fileDep->getMode()));
+            std::string text = fileDep->getDigestText();
+            if (text == "00000000000000000000000000000000") text.clear();
+            put("5:", text);
+        }
+    }
+    for (const auto& d : conflicts) put("C:", printed(*d));
+    for (const auto& d : obsoletes) put("O:", printed(*d));
+    out += "X:\n";
+    std::fwrite(out.data(), 1, out.size(), f);
+    std::fflush(f);
+}

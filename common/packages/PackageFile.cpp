@@ -1,0 +1,116 @@
+#include "common/packages/PackageFile.h"
+
+#include <memory>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Md5.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/TinyBind.h"
+#include "common/foundation/Utils.h"
+
+ExtCatalogPackage::ExtCatalogPackage(const std::string& name) : Package(name, new Version()) {}
+
+Package* Package::create(const std::string& name, const std::string& versionText, const std::string& fileName) {
+    std::unique_ptr<Package> p;
+    if (ends_with(fileName, ".rpm")) {
+        p.reset(new RPMPackage(name, versionText));
+    } else if (ends_with(fileName, ".deb")) {
+        p.reset(new DebPackage(name, versionText));
+    } else {
+        error e(0, 0, 0, 0);
+        e << "Unable to create package object from file " << fileName;
+        throw e;
+    }
+    p->setFile(fileName);
+    return p.release();
+}
+
+namespace {
+
+// A required attribute of a "package" element.
+std::string package_attribute(const TiXmlElement* e, const char* name) {
+    const char* value = e->Attribute(name);
+    if (!value) {
+        Log(1) << "No '" << name << "' attribute for tag 'package'";
+        error x(1, 1, 1, 3);
+        x << Messages::getMessage("err_bad_pkgtag");
+        throw x;
+    }
+    return value;
+}
+
+}  // namespace
+
+Package* Package::createFromXml(const TiXmlElement* e, type_t type) {
+    OM_ASSERT(e != nullptr);
+    const std::string name = package_attribute(e, "name");
+    const std::string file = package_attribute(e, "file");
+    std::unique_ptr<Package> p;
+    if (type == 'e') {
+        p.reset(new ExtCatalogPackage(name));
+        p->setXmlElement(e->Clone()->ToElement());
+        p->parseRequires();
+    } else {
+        std::string versionText = package_attribute(e, "version");
+        const std::string release = package_attribute(e, "release");
+        if (!release.empty()) versionText += "-" + release;
+        p.reset(create(name, versionText, file));
+    }
+    p->setArch(package_attribute(e, "arch"));
+    if (!file.empty()) {
+        p->setMd5(package_attribute(e, "md5"));
+        p->setBuildTime(package_attribute(e, "buildtime"));
+        p->setSize(package_attribute(e, "size"));
+    }
+    p->setType(type);
+    if (const char* classes = e->Attribute("classes")) p->setClasses(classes);
+    return p.release();
+}
+
+void Package::parseRequires() {
+    // The place is part of the message operators send to support: keep it stable.
+    if (!xmlElement) throw make_internal_error("common/Package", 570);
+    Log(3) << "debug: Package::parseRequires " << name << " filename " << file;
+    bool actions = false;
+    for (tinybind::child_iterator it(xmlElement, ""), end; it != end; ++it) {
+        const std::string& tag = it->ValueStr();
+        if (tag == "requires")
+            addRequire(tinybind::get_text(*it, false));
+        else if (tag == "provides")
+            addProvide(tinybind::get_text(*it, false));
+        else if (tag == "conflicts")
+            addConflict(tinybind::get_text(*it, false));
+        else if (tag == "obsoletes")
+            addObsolete(tinybind::get_text(*it, false));
+        else if (tag == "actions")
+            actions = true;
+    }
+    // The stored name, not getFile(): that one would make a name up.
+    if (!file.empty() || actions) {
+        std::shared_ptr<Dependency> self = getSelfProvide();
+        addProvide(self);
+        Log(3) << "debug: Package " << name << "::parseRequires: add self provides " << self.get() << " " << *self;
+    }
+}
+
+void Package::readFileInfo() {
+    const std::string& path = getFile();
+    setInstallTime(static_cast<std::int64_t>(fileops::last_write_time(path)));
+    const std::string md5 = md5_file_hex(path);
+    if (md5.empty()) {
+        error e(3, 1, 1, 3);
+        e << format_text("Unable to get MD5 checksum of %s file.", path);
+        throw e;
+    }
+    setMd5(md5);
+    setSize(static_cast<std::int64_t>(fileops::file_size(path)));
+    if (getSize() == 0) Log(0) << "ERROR: Can't get size for " << path;
+}
+
+bool Package::isFileMd5Valid() const {
+    const std::string md5 = md5_file_hex(getFile());
+    return !md5.empty() && md5 == getMd5().toText();
+}

@@ -1,0 +1,648 @@
+#include "common/packages/Repository.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <sstream>
+#include <unordered_map>
+
+#include "common/foundation/Error.h"
+#include "common/packages/InternedNames.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+
+#include "common/foundation/Progress.h"
+
+namespace {
+
+// Orders packages by version; a package without a version sorts first.
+int compareVersions(const Package* a, const Package* b) {
+    const Version* va = a->getVersion();
+    const Version* vb = b->getVersion();
+    if (!va || !vb) return (va ? 1 : 0) - (vb ? 1 : 0);
+    return va->compare(*vb);
+}
+
+// Picks "the newest" with a true ordering, so a malformed Debian version cannot
+// make the pick depend on the order in which packages were read.
+int orderVersions(const Package* a, const Package* b) {
+    const Version* va = a->getVersion();
+    const Version* vb = b->getVersion();
+    if (!va || !vb) return (va ? 1 : 0) - (vb ? 1 : 0);
+    return Version::orderCompare(*va, *vb);
+}
+
+bool pairRecorded(const Repository::pkg_multimap_t& map, const Package* a, const Package* b) {
+    auto range = map.equal_range(a);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == b) return true;
+    return false;
+}
+
+// An index rebuild that ends early (an interruption) must leave its index stale,
+// not half-built and taken for current.
+class StaleUnlessDone {
+public:
+    explicit StaleUnlessDone(bool& f) : flag(f) {}
+    ~StaleUnlessDone() {
+        if (!done) flag = true;
+    }
+    StaleUnlessDone(const StaleUnlessDone&) = delete;
+    StaleUnlessDone& operator=(const StaleUnlessDone&) = delete;
+    void finished() { done = true; }
+
+private:
+    bool& flag;
+    bool done = false;
+};
+
+class MatchedBy : public Package::DependencyPredicate {
+public:
+    explicit MatchedBy(const std::shared_ptr<Dependency>& d) : dep(d) {}
+    bool operator()(const std::shared_ptr<Dependency>& provide) const override { return dep->matches(provide); }
+
+private:
+    std::shared_ptr<Dependency> dep;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- Source
+
+Source::Source(Repository* r) : repository(r) {
+    OM_ASSERT(repository);
+    repository->registerSource(this);
+}
+
+Source::~Source() {
+    repository->unregisterSource(this);
+    try {
+        dropPackages();
+    } catch (const error& e) {
+        Log(1) << "Warning: dropping the packages of a source failed: " << e.getMessage();
+    } catch (...) {
+    }
+}
+
+void Source::downloadPackage(Package*) {}
+
+bool Source::isDownloadable() const { return false; }
+
+bool Source::readsInstalledPackages() const { return false; }
+
+std::string Source::getPkgVersionFromSystemDirectly(const std::string&) { throw OM_INTERNAL_ERROR(); }
+
+std::ostream& Source::printId(std::ostream& os) const {
+    return os << "Package_source_" << static_cast<const void*>(this);
+}
+
+void Source::ensureBrief() {
+    if (briefDone) return;
+    readPackagesBrief();
+    briefDone = true;
+}
+
+void Source::ensureFull() {
+    ensureBrief();
+    if (fullDone) return;
+    readPackagesFull();
+    fullDone = true;
+}
+
+void Source::reload() {
+    dropPackages();
+    readPackagesBrief();
+    briefDone = true;
+}
+
+void Source::dropPackages() {
+    for (Package* p : repository->getPackages())
+        if (p->getSource() == this) p->setType('z');
+    repository->purgeRemoved();
+}
+
+// ---------------------------------------------------------------- Repository
+
+bool Repository::CStrLess::operator()(const char* a, const char* b) const { return std::strcmp(a, b) < 0; }
+
+Repository::Repository() = default;
+Repository::~Repository() = default;
+
+void Repository::invalidateCaches() {
+    namesStale = true;
+    providesStale = true;
+    obsoletesStale = true;
+    conflictsStale = true;
+    requiresStale = true;
+}
+
+void Repository::appendPackage(Package* p) {
+    pkgList.push_back(p);
+    listed.insert(p);
+    // Appending keeps list order, so the current name and provides indexes can take
+    // the package as a rebuild would: adds between lookups then cost nothing extra.
+    if (!namesStale) nameIndex[p->getName()].push_back(p);
+    if (!providesStale) indexProvides(p);
+}
+
+void Repository::listChanged() {
+    listed.clear();
+    listed.insert(pkgList.begin(), pkgList.end());
+    invalidateCaches();
+}
+
+bool Repository::addPackage(Package* p, Source* src) {
+    OM_ASSERT(p);
+    const std::string& file = p->getFile();
+    if (Regexp::matchAny(ignorePatterns, file)) {
+        Log(1) << "Repository::addPackage: " << file << " is match with ignore pattern, skip.";
+        return false;
+    }
+    if (listed.count(p)) return false;
+    p->setSource(src);
+    appendPackage(p);
+    obsoletesStale = conflictsStale = requiresStale = true;
+    return true;
+}
+
+void Repository::addFromCache(std::FILE* f, Package::type_t type, int mode, Source* src) {
+    OM_ASSERT(f);
+    if (mode != dups_append) rebuildNames();
+
+    // Packages appended by this call; they join the name index only at the end, so
+    // duplicates are sought among the packages that were there before the call.
+    std::vector<Package*> appended;
+    bool replaced = false;
+    std::unordered_map<const Package*, std::size_t> slot;  // built on the first replacement
+    std::unordered_map<Package*, Package*> replacedBy;      // within this call
+
+    // Whatever way the call ends, a failed record included, the indexes must
+    // reflect the packages that reached the list.
+    struct Finish {
+        Repository& repo;
+        std::vector<Package*>& appended;
+        bool& replaced;
+        ~Finish() {
+            if (replaced) {
+                repo.listChanged();
+                return;
+            }
+            if (appended.empty()) return;
+            for (Package* p : appended) {
+                if (!repo.namesStale) repo.nameIndex[p->getName()].push_back(p);
+                if (!repo.providesStale) repo.indexProvides(p);
+            }
+            repo.obsoletesStale = repo.conflictsStale = repo.requiresStale = true;
+        }
+    } finish{*this, appended, replaced};
+
+    std::size_t counter = 0;
+    for (;;) {
+        int c = std::fgetc(f);
+        if (c == EOF) break;
+        Progress::checkTermination();
+        if (std::isspace(c)) continue;
+        std::ungetc(c, f);
+        Package* p = Package::createFromCache(f, counter);
+        p->setType(type);
+        p->setSource(src);
+
+        Package* counted = nullptr;
+        if (mode != dups_append) {
+            auto it = nameIndex.find(p->getName());
+            if (it != nameIndex.end()) {
+                for (auto old = it->second.rbegin(); old != it->second.rend(); ++old) {
+                    if (compareVersions(*old, p) != 0 || std::strcmp((*old)->getArch(), p->getArch()) != 0)
+                        continue;
+                    if (mode == dups_keep_old) {
+                        delete p;
+                        p = nullptr;
+                        break;
+                    }
+                    if (mode == dups_replace_same_source && (*old)->getSource() != src) continue;
+                    counted = *old;
+                    break;
+                }
+            }
+        }
+        if (!p) continue;
+        if (!counted) {
+            pkgList.push_back(p);
+            listed.insert(p);
+            appended.push_back(p);
+            continue;
+        }
+
+        // A stream that repeats a package meets the package that its first entry
+        // has already replaced: the later entry replaces that one in turn.
+        for (auto r = replacedBy.find(counted); r != replacedBy.end(); r = replacedBy.find(counted))
+            counted = r->second;
+        if (slot.empty())
+            for (std::size_t i = 0; i < pkgList.size(); ++i) slot[pkgList[i]] = i;
+        auto at = slot.find(counted);
+        OM_ASSERT(at != slot.end());
+        const std::size_t index = at->second;
+        counted->copyDependencies(*p);
+        pkgList[index] = p;
+        slot.erase(at);
+        slot[p] = index;
+        listed.erase(counted);
+        listed.insert(p);
+        replacedBy[counted] = p;
+        replaced = true;
+    }
+}
+
+void Repository::removeNonSystemPackages() {
+    pkgs_t kept;
+    kept.reserve(pkgList.size());
+    for (Package* p : pkgList)
+        if (p->getType() == 's') kept.push_back(p);
+    pkgList.swap(kept);
+    listChanged();
+}
+
+void Repository::purgeRemoved() {
+    pkgs_t kept;
+    kept.reserve(pkgList.size());
+    for (Package* p : pkgList) {
+        if (p->getType() == 'z')
+            removed.insert(p);
+        else
+            kept.push_back(p);
+    }
+    if (kept.size() == pkgList.size()) return;
+    pkgList.swap(kept);
+    listChanged();
+}
+
+Package* Repository::addRemoverFor(const std::string& name, const std::string& arch) {
+    const std::string key = arch.empty() ? name : name + "_" + arch;
+    auto found = removers.find(key);
+    if (found != removers.end()) return found->second;
+    Package* p = new Package("dummy_obsoleter_" + key, std::string("0.0"));
+    p->setType('d');
+    p->setFile("dummy_remover_for_" + key);
+    if (!arch.empty()) p->setArch(arch);
+    p->addObsolete(name);
+    appendPackage(p);
+    if (!obsoletesStale) addObsoletePairs(p);
+    Log log(3);
+    log << "addRemoverFor: add package for obsolete " << name;
+    if (!arch.empty()) log << ":" << arch;
+    removers[key] = p;
+    return p;
+}
+
+Package* Repository::addRequirerFor(const std::string& component, const std::string& require, bool versioned) {
+    Package* p = new Package("dummy_requirer_" + require, std::string("1.2.3"));
+    p->setType('d');
+    p->setFile("dummy_package_of_comp_" + component + "_for_require_" + require);
+    Package* latest = versioned ? findLatest(require) : nullptr;
+    if (latest && latest->getVersion()) {
+        const std::string text = require + " = " + latest->getVersion()->toString();
+        Log(3) << "addRequirerFor: add versioned require: " << text;
+        p->addRequire(text);
+    } else {
+        Log(3) << "addRequirerFor: add package for require " << require;
+        p->addRequire(require);
+    }
+    appendPackage(p);
+    requiresStale = true;
+    return p;
+}
+
+// ---------------------------------------------------------------- sources
+
+void Repository::getBriefPackagesInfo() {
+    Log(1) << "repository: Get brief packages info for all sources";
+    const std::set<Source*> current = sources;
+    for (Source* s : current) s->ensureBrief();
+}
+
+void Repository::getFullPackagesInfo() {
+    Log(1) << "repository: Get full packages info for all sources";
+    const std::set<Source*> current = sources;
+    for (Source* s : current) s->ensureFull();
+}
+
+std::string Repository::getSystemPackageVersion(const std::string& name) {
+    for (Source* s : sources) {
+        if (s->readsInstalledPackages()) return s->getPkgVersionFromSystemDirectly(name);
+    }
+    return std::string();
+}
+
+void Repository::download(const cpkgs_t& packages, PackagesProgress*&) {
+    std::uint32_t count = 0;
+    for (const Package* p : packages)
+        if (p->getSource() && p->getSource()->isDownloadable()) ++count;
+    Progress::stage(3, count);
+    for (const Package* p : packages) {
+        Progress::checkTermination();
+        Source* src = p->getSource();
+        if (!src || !src->isDownloadable()) continue;
+        Progress::step("download", Messages::getMessage("download_file") + p->getName());
+        src->downloadPackage(const_cast<Package*>(p));
+    }
+}
+
+// ---------------------------------------------------------------- indexes
+
+void Repository::rebuildNames() {
+    Log(2) << " (update package names cache) ";
+    nameIndex.clear();
+    for (Package* p : pkgList) nameIndex[p->getName()].push_back(p);
+    namesStale = false;
+}
+
+void Repository::ensureNames() {
+    if (namesStale) rebuildNames();
+}
+
+void Repository::indexProvides(Package* p) {
+    for (const auto& d : p->getProvides()) {
+        auto it = providesIndex.find(d);
+        if (it == providesIndex.end())
+            providesIndex.emplace(d, std::vector<std::shared_ptr<Dependency>>{d});
+        else
+            it->second.push_back(d);
+    }
+}
+
+void Repository::rebuildProvides() {
+    Log(2) << "Regenerate packages provides cache.";
+    providesStale = false;
+    StaleUnlessDone guard(providesStale);
+    providesIndex.clear();
+    providesIndex.reserve(0x40000);
+    for (Package* p : pkgList) {
+        Progress::checkTermination();
+        indexProvides(p);
+    }
+    guard.finished();
+}
+
+void Repository::ensureProvides() {
+    if (providesStale) rebuildProvides();
+}
+
+void Repository::addObsoletePairs(Package* p) {
+    for (const auto& o : p->getObsoletes()) {
+        for (const auto& v : findProviders(o)) {
+            if (!o->matches(v)) continue;
+            Package* m = v->getMaster();
+            if (!m || m->getName() == p->getName() || pairRecorded(obsoletesForward, p, m)) continue;
+            obsoletesForward.emplace(p, m);
+            obsoletesReverse.emplace(m, p);
+        }
+    }
+}
+
+void Repository::ensureObsoletes() {
+    if (!obsoletesStale) return;
+    Log(2) << "(regen obsoletes cache) ";
+    obsoletesForward.clear();
+    obsoletesReverse.clear();
+    obsoletesStale = false;
+    StaleUnlessDone guard(obsoletesStale);
+    ensureProvides();
+    for (Package* p : pkgList) addObsoletePairs(p);
+    guard.finished();
+}
+
+void Repository::ensureConflicts() {
+    if (!conflictsStale) return;
+    Log(2) << "(regen conflicts cache) ";
+    conflictsForward.clear();
+    conflictsReverse.clear();
+    conflictsStale = false;
+    StaleUnlessDone guard(conflictsStale);
+    ensureProvides();
+    for (Package* p : pkgList) {
+        for (const auto& c : p->getConflicts()) {
+            for (const auto& v : findProviders(c)) {
+                if (!c->matches(v)) continue;
+                Package* m = v->getMaster();
+                if (!m || pairRecorded(conflictsForward, p, m)) continue;
+                conflictsForward.emplace(p, m);
+                conflictsReverse.emplace(m, p);
+            }
+        }
+        for (const auto& provide : p->getProvides()) {
+            auto* f = dynamic_cast<DependencyFile*>(provide.get());
+            if (!f || f->isDirectory()) continue;
+            for (const auto& g : findProviders(provide)) {
+                auto* gf = dynamic_cast<DependencyFile*>(g.get());
+                // The place named is the one support knows this check by.
+                if (!gf) throw make_internal_error("common/Repository", 533);
+                Package* r = g->getMaster();
+                if (!r) continue;
+                if (r->getName() == p->getName() &&
+                    (r->getArch() == p->getArch() || compareVersions(r, p) == 0))
+                    continue;
+                if (pairRecorded(conflictsForward, p, r)) continue;
+                if (f->getDigestText() == gf->getDigestText() &&
+                    std::strcmp(f->getLinkTarget(), gf->getLinkTarget()) == 0)
+                    continue;
+                std::ostringstream printed;
+                f->print(printed);
+                Log(3) << "Warning: packages conflict by files detected: package " << *p
+                       << "\n  conflict with package " << *r << "\n  both have file " << printed.str()
+                       << " with different md5 sum.";
+                conflictsForward.emplace(p, r);
+                conflictsReverse.emplace(r, p);
+            }
+        }
+    }
+    guard.finished();
+}
+
+void Repository::resolveRequires() {
+    Log(3) << "Resolve requires dependencies in repository.";
+    requiresForward.clear();
+    requiresReverse.clear();
+    requiresStale = false;
+    StaleUnlessDone guard(requiresStale);
+    ensureProvides();
+    for (Package* p : pkgList) {
+        Progress::checkTermination();
+        std::size_t j = 0;
+        while (j < p->getRequires().size()) {
+            const std::shared_ptr<Dependency> r = p->getRequires()[j];
+            r->clearResolvers();
+            std::vector<std::shared_ptr<Dependency>> candidates;
+            bool selfSatisfied = false;
+            for (const auto& v : findProviders(r)) {
+                if (!r->matches(v)) continue;
+                Package* m = v->getMaster();
+                if (!m) continue;
+                if (m == p || skipRequireNames.count(m->getName())) {
+                    selfSatisfied = true;
+                    break;
+                }
+                if (m->getName() != p->getName()) candidates.push_back(v);
+            }
+            if (selfSatisfied) {
+                p->removeRequire(j);
+                continue;
+            }
+            if (candidates.empty()) {
+                std::ostringstream printed;
+                r->print(printed);
+                if (!isUnreportedName(printed.str())) {
+                    Log(1) << "Warning: unresolved requires '" << printed.str() << "' from " << *p;
+                    if (p->getType() != 's') unresolved[p] = r;
+                }
+            } else {
+                for (const auto& v : candidates) {
+                    Package* m = v->getMaster();
+                    r->addResolver(v);
+                    requiresForward.emplace(p, m);
+                    if (!pairRecorded(requiresReverse, m, p)) requiresReverse.emplace(m, p);
+                }
+            }
+            ++j;
+        }
+    }
+    guard.finished();
+}
+
+void Repository::ensureRequires() {
+    if (requiresStale) resolveRequires();
+}
+
+// ---------------------------------------------------------------- queries
+
+Repository::name_range_t Repository::findByName(const char* name) {
+    ensureNames();
+    auto it = nameIndex.find(name);
+    return it == nameIndex.end() ? name_range_t() : name_range_t(&it->second);
+}
+
+Package* Repository::findPackage(const char* name, const Version& version, const char* arch) {
+    for (Package* p : findByName(name))
+        if (p->getVersion() && p->getVersion()->compare(version) == 0 && std::strcmp(p->getArch(), arch) == 0)
+            return p;
+    return nullptr;
+}
+
+Package* Repository::findLatest(const std::string& name) {
+    Package* best = nullptr;
+    for (Package* p : findByName(internName(name)))
+        if (!best || orderVersions(p, best) > 0) best = p;
+    return best;
+}
+
+Package* Repository::findLatest(const std::string& name, const Package::Predicate& accept) {
+    Package* best = nullptr;
+    for (Package* p : findByName(internName(name)))
+        if (accept(p) && (!best || orderVersions(p, best) > 0)) best = p;
+    return best;
+}
+
+Package* Repository::findInstalled(const char* name) {
+    // Among equal versions the last one in name-index order, the first in the list.
+    Package* best = nullptr;
+    for (Package* p : findByName(name))
+        if (p->getType() == 's' && (!best || orderVersions(p, best) >= 0)) best = p;
+    return best;
+}
+
+Package* Repository::findNewer(Package* p) {
+    Package* best = p;
+    for (Package* q : findByName(p->getName()))
+        if (orderVersions(q, best) > 0) best = q;
+    return best == p ? nullptr : best;
+}
+
+Repository::provide_range_t Repository::findProviders(const std::shared_ptr<Dependency>& d) {
+    ensureProvides();
+    if (!d) return provide_range_t();
+    auto it = providesIndex.find(d);
+    return it == providesIndex.end() ? provide_range_t() : provide_range_t(&it->second);
+}
+
+Package* Repository::findLatestProvider(const std::string& name) {
+    auto wanted = std::make_shared<DependencyLogical>(name);
+    Package* best = nullptr;
+    for (const auto& v : findProviders(wanted)) {
+        if (v->getName() != name) continue;
+        Package* m = v->getMaster();
+        if (!m) continue;
+        if (!best || orderVersions(m, best) > 0) best = m;
+    }
+    return best;
+}
+
+Repository::deps_t Repository::findProvidingDependencies(const std::shared_ptr<Dependency>& d) {
+    deps_t out;
+    const std::string name = d->getName();
+    MatchedBy matched(d);
+    for (const auto& v : findProviders(d)) {
+        Package* m = v->getMaster();
+        if (v->getName() == name && m && m->anyProvide(matched)) out.push_back(v);
+    }
+    return out;
+}
+
+Repository::deps_t Repository::findWithInstalledProvider(const deps_t& list, const std::shared_ptr<Dependency>& d) {
+    deps_t out;
+    MatchedBy matched(d);
+    for (const auto& e : list) {
+        Package* m = e->getMaster();
+        if (!m) continue;
+        std::string name = m->getName();
+        const auto slash = name.rfind('/');
+        if (slash != std::string::npos) name.erase(0, slash + 1);
+        for (Package* q : findByName(internName(name))) {
+            if (q->getType() == 's' && q->anyProvide(matched)) {
+                out.push_back(e);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+Repository::pkg_range_t Repository::findObsoletedBy(const Package* p) {
+    ensureObsoletes();
+    return obsoletesForward.equal_range(p);
+}
+
+Repository::pkg_range_t Repository::findObsoleters(const Package* p) {
+    ensureObsoletes();
+    return obsoletesReverse.equal_range(p);
+}
+
+Package* Repository::findObsoleter(const Package* p) {
+    auto range = findObsoleters(p);
+    return range.first == range.second ? nullptr : range.first->second;
+}
+
+Repository::pkg_range_t Repository::findConflicts(const Package* p) {
+    ensureConflicts();
+    return conflictsForward.equal_range(p);
+}
+
+bool Repository::conflictsWith(const Package* p, const Package* q) {
+    auto range = findConflicts(p);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == q) return true;
+    return false;
+}
+
+Repository::pkg_range_t Repository::findConflicters(const Package* p) {
+    ensureConflicts();
+    return conflictsReverse.equal_range(p);
+}
+
+Repository::pkg_range_t Repository::findResolvers(const Package* p) {
+    ensureRequires();
+    return requiresForward.equal_range(p);
+}
+
+Repository::pkg_range_t Repository::findRequirers(const Package* p) {
+    ensureRequires();
+    return requiresReverse.equal_range(p);
+}

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "common/packages/Package.h"
+#include "common/foundation/Regexp.h"
+
+class Repository;
+class PackagesProgress;
+
+// Where the packages of a repository come from. A source registers itself with its
+// repository, reads its packages into it on demand (a brief list first, full
+// details later) and takes them out again when dropped or reloaded.
+class Source {
+public:
+    explicit Source(Repository* repository);
+    virtual ~Source();
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+    virtual void downloadPackage(Package* package);
+    virtual bool isDownloadable() const;
+    virtual std::ostream& printId(std::ostream& os) const;
+    virtual void readPackagesBrief() = 0;
+    virtual void readPackagesFull() = 0;
+    // Whether this source reads the installed-package database; the repository asks
+    // the first such source for an installed version, and no other.
+    virtual bool readsInstalledPackages() const;
+    // The installed version as the system's own tool reports it, bypassing the
+    // repository's records; only a source that reads installed packages answers.
+    virtual std::string getPkgVersionFromSystemDirectly(const std::string& name);
+
+    void ensureBrief();
+    void ensureFull();
+    void reload();
+    // Marks this source's packages 'z' and purges them from the repository.
+    void dropPackages();
+
+    Repository* getRepository() const { return repository; }
+    bool isBriefDone() const { return briefDone; }
+    bool isFullDone() const { return fullDone; }
+
+protected:
+    Repository* repository;
+    bool briefDone = false;
+    bool fullDone = false;
+};
+
+// A view over index entries, newest entry first.
+template <typename T>
+class IndexRange {
+public:
+    using iterator = typename std::vector<T>::const_reverse_iterator;
+    IndexRange() = default;
+    explicit IndexRange(const std::vector<T>* v) : items(v) {}
+    iterator begin() const { return items ? items->rbegin() : iterator(); }
+    iterator end() const { return items ? items->rend() : iterator(); }
+    bool empty() const { return !items || items->empty(); }
+    std::size_t size() const { return items ? items->size() : 0; }
+
+private:
+    const std::vector<T>* items = nullptr;
+};
+
+// Every package known to a run, in insertion order, with lookup indexes that are
+// built on first use and kept up to date while packages are only appended; any
+// other change of the list throws them away.
+class Repository {
+public:
+    // How addFromCache treats a package equal (name, version, arch) to one already listed.
+    enum dups_mode_t { dups_append = 0, dups_keep_old = 1, dups_replace_same_source = 2, dups_replace = 3 };
+
+    using pkgs_t = std::vector<Package*>;
+    using cpkgs_t = std::vector<const Package*>;
+    using pkg_multimap_t = std::multimap<const Package*, Package*>;
+    using pkg_range_t = std::pair<pkg_multimap_t::const_iterator, pkg_multimap_t::const_iterator>;
+    using name_range_t = IndexRange<Package*>;
+    using provide_range_t = IndexRange<std::shared_ptr<Dependency>>;
+    using deps_t = std::vector<std::shared_ptr<Dependency>>;
+
+    Repository();
+    Repository(const Repository&) = default;
+    Repository& operator=(const Repository&) = default;
+    ~Repository();
+
+    void invalidateCaches();
+
+    // Filling and emptying.
+    bool addPackage(Package* p, Source* src);
+    void addFromCache(std::FILE* f, Package::type_t type, int mode, Source* src);
+    void removeNonSystemPackages();
+    void purgeRemoved();
+    Package* addRemoverFor(const std::string& name, const std::string& arch);
+    Package* addRequirerFor(const std::string& component, const std::string& require, bool versioned);
+    void addIgnorePattern(const Regexp& pattern) { ignorePatterns.push_back(pattern); }
+
+    // Reading the sources.
+    void getBriefPackagesInfo();
+    void getFullPackagesInfo();
+    std::string getSystemPackageVersion(const std::string& name);
+    // Has each downloadable package's source download it.
+    void download(const cpkgs_t& packages, PackagesProgress*& progress);
+
+    // Queries; names are pooled (internName).
+    name_range_t findByName(const char* name);
+    Package* findPackage(const char* name, const Version& version, const char* arch);
+    Package* findLatest(const std::string& name);
+    Package* findLatest(const std::string& name, const Package::Predicate& accept);
+    Package* findInstalled(const char* name);
+    Package* findNewer(Package* p);
+    provide_range_t findProviders(const std::shared_ptr<Dependency>& d);
+    Package* findLatestProvider(const std::string& name);
+    deps_t findProvidingDependencies(const std::shared_ptr<Dependency>& d);
+    deps_t findWithInstalledProvider(const deps_t& list, const std::shared_ptr<Dependency>& d);
+    pkg_range_t findObsoletedBy(const Package* p);
+    pkg_range_t findObsoleters(const Package* p);
+    Package* findObsoleter(const Package* p);
+    pkg_range_t findConflicts(const Package* p);
+    bool conflictsWith(const Package* p, const Package* q);
+    pkg_range_t findConflicters(const Package* p);
+    void resolveRequires();
+    pkg_range_t findResolvers(const Package* p);
+    pkg_range_t findRequirers(const Package* p);
+
+    const pkgs_t& getPackages() const { return pkgList; }
+    const std::set<Source*>& getSources() const { return sources; }
+    const std::set<Package*>& getRemovedPackages() const { return removed; }
+    const std::map<Package*, std::shared_ptr<Dependency>>& getUnresolvedRequires() const { return unresolved; }
+    void addSkipRequireName(const char* pooledName) { skipRequireNames.insert(pooledName); }
+
+    // Registration, called by Source.
+    void registerSource(Source* s) { sources.insert(s); }
+    void unregisterSource(Source* s) { sources.erase(s); }
+
+private:
+    struct DepHash {
+        std::size_t operator()(const std::shared_ptr<Dependency>& d) const { return static_cast<std::size_t>(d->hash()); }
+    };
+    struct DepSameName {
+        bool operator()(const std::shared_ptr<Dependency>& a, const std::shared_ptr<Dependency>& b) const {
+            return a->sameName(b);
+        }
+    };
+    struct CStrLess {
+        bool operator()(const char* a, const char* b) const;
+    };
+    using provides_index_t =
+        std::unordered_map<std::shared_ptr<Dependency>, std::vector<std::shared_ptr<Dependency>>, DepHash, DepSameName>;
+
+    // Appends to the list and, while they are current, to the name and provides indexes.
+    void appendPackage(Package* p);
+    // The list changed other than by appending.
+    void listChanged();
+
+    void ensureNames();
+    void ensureProvides();
+    void ensureObsoletes();
+    void ensureConflicts();
+    void ensureRequires();
+    void rebuildNames();
+    void rebuildProvides();
+    void indexProvides(Package* p);
+    void addObsoletePairs(Package* p);
+
+    pkgs_t pkgList;
+    std::unordered_set<const Package*> listed;  // the members of pkgList, for O(1) membership
+    std::vector<Regexp> ignorePatterns;
+    std::map<Package*, std::shared_ptr<Dependency>> unresolved;
+    std::set<Source*> sources;
+    std::set<const char*, CStrLess> skipRequireNames;
+    std::set<Package*> removed;
+    std::map<std::string, Package*> removers;
+
+    pkg_multimap_t requiresForward, requiresReverse;
+    bool requiresStale = true;
+    pkg_multimap_t conflictsForward, conflictsReverse;
+    bool conflictsStale = true;
+    pkg_multimap_t obsoletesForward, obsoletesReverse;
+    bool obsoletesStale = true;
+    std::unordered_map<const char*, std::vector<Package*>> nameIndex;
+    bool namesStale = true;
+    provides_index_t providesIndex;
+    bool providesStale = true;
+};

@@ -1,0 +1,222 @@
+#include "common/packages/SystemSources.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Process.h"
+#include "common/foundation/Progress.h"
+#include "common/foundation/ShellQuote.h"
+#include "common/foundation/SystemCmd.h"
+
+namespace {
+
+// One step of the run's progress for a read of the package database; the operator
+// sees the same text on the console.
+void announce(const char* key) {
+    const std::string& text = Messages::getMessage(key);
+    Progress::step(key, text);
+    Log(0) << text;
+}
+
+void writeAll(int fd, const char* data, size_t length) {
+    while (length > 0) {
+        ssize_t n = ::write(fd, data, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error e(4, 1, 1, 2);
+            e << "Cannot write " << SourceSysRPM::cacheFile << ": " << std::strerror(errno);
+            throw e;
+        }
+        data += n;
+        length -= static_cast<size_t>(n);
+    }
+}
+
+// The cache file is written by root in a world-writable directory: another user
+// may have put a file or a symbolic link there to forge the list of installed
+// packages. A stale entry is removed and the file is created anew, exclusively,
+// without following links, readable by root alone.
+int createCacheFile() {
+    if (::unlink(SourceSysRPM::cacheFile) != 0 && errno != ENOENT) {
+        error e(4, 1, 1, 2);
+        e << "Cannot remove " << SourceSysRPM::cacheFile << ": " << std::strerror(errno);
+        throw e;
+    }
+    int fd = ::open(SourceSysRPM::cacheFile, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error e(4, 1, 1, 2);
+        e << "Cannot create " << SourceSysRPM::cacheFile << ": " << std::strerror(errno);
+        throw e;
+    }
+    return fd;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Debian
+
+SourceSysDeb::SourceSysDeb(Repository* r) : Source(r) {}
+
+namespace {
+const char* const kDpkgQuery =
+    "dpkg-query --show "
+    "'--showformat=s:${Status}\\nF:${Package}_installed.deb\\nN:${Package}\\nV:${Version}\\n"
+    "A:${Architecture}\\nP:, ${Provides}\\nX:\\n'";
+const char* const kAwkFilters =
+    "| awk '/^s:(install|hold) ok/,/^X:/ { if (!/^s:/) print $0 }'"
+    "| awk -F ', ' '/^P:, / { for (i=2; i<=NF && $i; i++) print \"P:\" $i; next } 1'";
+}  // namespace
+
+std::string SourceSysDeb::briefCommand() { return std::string(kDpkgQuery) + kAwkFilters; }
+
+std::string SourceSysDeb::briefCommandWithStatus() {
+    // A pipeline's status is that of its last member: a dpkg-query that fails (an
+    // unreadable or broken package database) would pass for an empty list of
+    // installed packages. dpkg-query's own status travels on descriptor 3 and
+    // becomes the status of the whole command; the list goes out on descriptor 4,
+    // the command's standard output.
+    return std::string("exec 4>&1; st=$( { { ") + kDpkgQuery + "; echo $? >&3; } " + kAwkFilters +
+           " >&4; } 3>&1 ) || exit $?; exec 4>&-; exit ${st:-1}";
+}
+
+void SourceSysDeb::readPackagesBrief() {
+    announce("check_system_packages");
+    const std::string command = briefCommandWithStatus();
+    Log(1) << "DebRepository: readSystemPackagesBrief: execute " << command;
+    try {
+        SystemCmd cmd(command, SystemCmd::read);
+        repository->addFromCache(cmd.getStream(), 's', Repository::dups_append, this);
+        if (cmd.wait() != 0) {
+            error e(4, 2, 2, 2);
+            e << "dpkg-query command failed";
+            throw e;
+        }
+    } catch (error& e) {
+        e.addLine(0, 0, 0, 0);
+        e << Messages::getMessage("err_deb_info_brief");
+        throw;
+    }
+}
+
+void SourceSysDeb::readPackagesFull() {}
+
+std::string SourceSysDeb::getPkgVersionFromSystemDirectly(const std::string& name) {
+    std::vector<std::string> lines;
+    try {
+        lines = get_command_output("dpkg-query --show '--showformat=${Status}\\n${Version}\\n' " + shell_quote(name) +
+                                   " 2>/dev/null");
+    } catch (const error&) {
+        lines.clear();
+    }
+    if (lines.size() == 2 && lines[0] == "install ok installed") {
+        const std::string version = lines[1].substr(0, lines[1].find('-'));
+        Log(3) << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " version " << version
+               << " installed in system";
+        return version;
+    }
+    Log(3) << "DEBUG: SourceSysDeb::getPkgVersionFromSystemDirectly " << name << " not installed in system";
+    return std::string();
+}
+
+// ---------------------------------------------------------------- RPM
+
+const char* const SourceSysRPM::cacheFile = "/tmp/omnisetup_system_packages.cache";
+
+SourceSysRPM::SourceSysRPM(Repository* r) : Source(r) {}
+
+std::string SourceSysRPM::briefCommand() {
+    return "rpm -qa --queryformat "
+           "'F:system_installed_brief_%{NAME}-%{VERSION}-%{RELEASE}.rpm\\nN:%{NAME}\\nE:%{EPOCH}\\nV:%{VERSION}\\n"
+           "L:%{RELEASE}\\nA:%{ARCH}\\nf:%{INSTALLTIME}\\nB:%{BUILDTIME}\\n"
+           "[P:%{PROVIDENAME} %{PROVIDEFLAGS:depflags} %{PROVIDEVERSION}\\n]X:\\n' ";
+}
+
+std::string SourceSysRPM::fullCommand() {
+    return "rpm -qa --queryformat "
+           "'F:system_installed_%{NAME}-%{VERSION}-%{RELEASE}.%{ARCH}.rpm\\nN:%{NAME}\\nE:%{EPOCH}\\n"
+           "V:%{VERSION}\\nL:%{RELEASE}\\nA:%{ARCH}\\nf:%{INSTALLTIME}\\nB:%{BUILDTIME}\\n"
+           "[R:%{REQUIRENAME} %{REQUIREFLAGS:depflags} %{REQUIREVERSION}\\n]"
+           "[P:%{PROVIDENAME} %{PROVIDEFLAGS:depflags} %{PROVIDEVERSION}\\n]"
+           "[P:%{FILENAMES}\\nm:%{FILEMODES}\\n5:%{FILEMD5S}%{FILELINKTOS}\\n]"
+           "[C:%{CONFLICTNAME} %{CONFLICTFLAGS:depflags} %{CONFLICTVERSION}\\n]"
+           "[O:%{OBSOLETENAME} %{OBSOLETEFLAGS:depflags} %{OBSOLETEVERSION}\\n]X:\\n' ";
+}
+
+void SourceSysRPM::readPackagesBrief() {
+    announce("check_system_packages");
+    try {
+        SystemCmd cmd(briefCommand(), SystemCmd::read);
+        repository->addFromCache(cmd.getStream(), 's', Repository::dups_append, this);
+        cmd.check();
+    } catch (error& e) {
+        e.addLine(4, 1, 1, 2);
+        e << Messages::getMessage("err_rpm_info_brief");
+        throw;
+    }
+}
+
+void SourceSysRPM::readPackagesFull() {
+    announce("read_system_packages");
+    // Owns the cache file's descriptor until the C stream takes it over, so that no
+    // way out of this function (an interruption included) leaks it.
+    struct Descriptor {
+        int fd = -1;
+        ~Descriptor() {
+            if (fd >= 0) ::close(fd);
+        }
+    } cache;
+    try {
+        cache.fd = createCacheFile();
+        SystemCmd cmd(fullCommand(), SystemCmd::read);
+        char buffer[65536];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, cmd.getStream())) > 0) writeAll(cache.fd, buffer, n);
+        cmd.check();
+    } catch (error& e) {
+        e.addLine(4, 1, 1, 2);
+        e << Messages::getMessage("err_rpm_info_full");
+        throw;
+    }
+
+    Log(1) << "read cache file";
+    // Read back through the descriptor that created the file: whatever happens to
+    // the name in the meantime, this is the file that rpm's output went into.
+    std::FILE* f = nullptr;
+    if (::lseek(cache.fd, 0, SEEK_SET) == 0) f = ::fdopen(cache.fd, "r");
+    if (!f) throw keyed_error(4, 1, 1, 2, "err_rpm_info_full_read");
+    cache.fd = -1;
+    try {
+        repository->addFromCache(f, 's', Repository::dups_replace_same_source, this);
+    } catch (...) {
+        std::fclose(f);
+        throw;
+    }
+    if (std::fclose(f) != 0) throw keyed_error(4, 1, 1, 2, "err_rpm_info_full_read_done");
+}
+
+std::string SourceSysRPM::getPkgVersionFromSystemDirectly(const std::string& name) {
+    std::vector<std::string> lines;
+    try {
+        lines = get_command_output("rpm -q --queryformat '%{VERSION}\\n' " + shell_quote(name));
+    } catch (const error&) {
+        lines.clear();
+    }
+    if (lines.size() == 1) {
+        Log(3) << "DEBUG: SourceSysRPM::getPkgVersionFromSystemDirectly " << name << " version " << lines[0]
+               << " installed in system";
+        return lines[0];
+    }
+    Log(3) << "DEBUG: SourceSysRPM::getPkgVersionFromSystemDirectly " << name << " not installed in system";
+    return std::string();
+}
+
+bool SourceSysDeb::readsInstalledPackages() const { return true; }
+
+bool SourceSysRPM::readsInstalledPackages() const { return true; }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "common/packages/Repository.h"
+
+// The installed packages of a Debian or Ubuntu host, read through dpkg-query.
+class SourceSysDeb : public Source {
+public:
+    explicit SourceSysDeb(Repository* repository);
+    void readPackagesBrief() override;
+    // The Debian packages' brief list carries everything that is read.
+    void readPackagesFull() override;
+    // The installed version without its Debian revision, or "" when not installed.
+    bool readsInstalledPackages() const override;
+    std::string getPkgVersionFromSystemDirectly(const std::string& name) override;
+
+    // The brief list command: dpkg-query's records, filtered by two awk programs.
+    static std::string briefCommand();
+    // The brief list command as it is run: fails when dpkg-query fails.
+    static std::string briefCommandWithStatus();
+};
+
+// The installed packages of an RPM host, read through rpm.
+class SourceSysRPM : public Source {
+public:
+    explicit SourceSysRPM(Repository* repository);
+    void readPackagesBrief() override;
+    // Replaces the brief records by full ones, through the installed-package cache file.
+    void readPackagesFull() override;
+    // The installed version (no epoch, no release), or "" when not installed exactly once.
+    bool readsInstalledPackages() const override;
+    std::string getPkgVersionFromSystemDirectly(const std::string& name) override;
+
+    static std::string briefCommand();
+    // Without the shell's redirection: the output is copied into the cache file.
+    static std::string fullCommand();
+    static const char* const cacheFile;  // "/tmp/omnisetup_system_packages.cache"
+};

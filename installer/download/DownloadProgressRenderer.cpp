@@ -1,0 +1,117 @@
+#include "installer/download/DownloadProgressRenderer.h"
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+
+namespace {
+enum LineKind { kind_none = 0, kind_percent = 1, kind_retry = 2, kind_final = 3 };
+
+// The place that the renderer's consistency checks name in their internal errors;
+// support matches these texts with reports from earlier releases.
+const char* const kRendererPlace = "installer/ProgressValueRender";
+}  // namespace
+
+DownloadProgressRenderer::FileScope::~FileScope() {
+    try {
+        close();
+    } catch (...) {
+        // Ending a file only writes progress lines; a failure there must not
+        // replace the exception that may be unwinding this scope.
+    }
+}
+
+void DownloadProgressRenderer::FileScope::close() {
+    if (!renderer) return;
+    auto r = std::move(renderer);
+    renderer.reset();
+    r->endFile(completed);
+}
+
+std::shared_ptr<DownloadProgressRenderer> DownloadProgressRenderer::create() {
+    std::shared_ptr<DownloadProgressRenderer> r(new DownloadProgressRenderer());
+    r->files = std::make_shared<Value>(0, 0, std::string());
+    r->files->addObserver(r);
+    return r;
+}
+
+DownloadProgressRenderer::FileScope DownloadProgressRenderer::beginFile(
+    const std::shared_ptr<DownloadProgressRenderer>& renderer, const std::string& path) {
+    if (!renderer || !renderer->files) throw make_internal_error(kRendererPlace, 14);
+    Value& f = *renderer->files;
+    if (f.total != 0 && f.value + 1 > f.total) throw make_internal_error(kRendererPlace, 101);
+    f.value += 1;
+    f.label = path;
+    FileScope scope(renderer);
+    f.notifyObservers(false);
+    return scope;
+}
+
+void DownloadProgressRenderer::attachValues(const std::shared_ptr<Value>& bytesValue,
+                                            const std::shared_ptr<Value>& retriesValue) {
+    bytes = bytesValue;
+    retries = retriesValue;
+    auto self = shared_from_this();
+    if (bytes) bytes->addObserver(self);
+    if (retries) retries->addObserver(self);
+    render(std::string());
+}
+
+void DownloadProgressRenderer::update() { render(std::string()); }
+
+void DownloadProgressRenderer::render(const std::string& text) {
+    if (!files) throw make_internal_error(kRendererPlace, 57);
+    std::string line = Messages::getMessage("download_file");
+    if (files->total != 0) line += format_message("download_total_progress", files->value, files->total);
+    line += files->label;
+    if (retries && retries->value != 0)
+        line += format_message("download_retry_progress", retries->value, retries->total);
+    line += ": ";
+
+    int kind;
+    if (!text.empty()) {
+        line += text;
+        kind = kind_final;
+    } else if (retries && !retries->label.empty()) {
+        line += retries->label;
+        kind = kind_retry;
+    } else if (!bytes) {
+        return;
+    } else {
+        unsigned long percent = 0;
+        if (bytes->value != 0 && bytes->total != 0)
+            percent = static_cast<unsigned long>(static_cast<double>(bytes->value) * 100.0 /
+                                                 static_cast<double>(bytes->total));
+        if (percent == 100) {
+            line += "100% " + Messages::getMessage("download_done");
+            kind = kind_final;
+        } else {
+            line += std::to_string(percent) + "%";
+            kind = kind_percent;
+        }
+    }
+
+    const int oldKind = lastKind;
+    lastKind = kind;
+    if (!quiet) Log(0, Log::console_status) << line;
+    if (kind != oldKind) {
+        const int level = (Log::isStatusLineSupported() || quiet) ? 1 : 0;
+        Log(level, Log::line) << line;
+    }
+}
+
+void DownloadProgressRenderer::endFile(bool success) {
+    if (success) render(Messages::getMessage("download_completed"));
+    if (!quiet) {
+        if (files && files->total == 0 && Log::isStatusLineSupported()) {
+            Log end(0, Log::line);
+        } else if (files && lastKind == kind_final && files->total != 0 && files->total == files->value) {
+            Log(0, Log::status) << Messages::getMessage("download_all_done");
+            Log end(0, Log::line);
+        }
+    }
+    lastKind = kind_none;
+    bytes.reset();
+    retries.reset();
+}

@@ -1,0 +1,380 @@
+#include "installer/download/Downloader.h"
+
+#include <curl/curl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <fstream>
+
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
+#include "common/foundation/Utils.h"
+#include "installer/options/Options.h"
+
+namespace {
+
+[[noreturn]] void throwSetupError() { throw keyed_error(3, 1, 1, 3, "err_curl_setup"); }
+
+template <typename T>
+void setOpt(CURL* handle, CURLoption option, T value) {
+    if (curl_easy_setopt(handle, option, value) != CURLE_OK) throwSetupError();
+}
+
+void sleepSeconds(unsigned seconds) {
+    auto& t = downloader_internal::timing();
+    if (t.sleep)
+        t.sleep(seconds);
+    else
+        sleep_seconds(seconds);
+}
+
+// Creates dir and its missing parents; the errno of the first failure, or 0.
+int makeDirectoryWithParents(const std::string& dir) {
+    struct stat st;
+    if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    for (std::size_t pos = dir.find('/', 1);; pos = dir.find('/', pos + 1)) {
+        const std::string prefix = pos == std::string::npos ? dir : dir.substr(0, pos);
+        if (!prefix.empty() && ::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return errno;
+        if (pos == std::string::npos) break;
+    }
+    if (::stat(dir.c_str(), &st) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+void ensureCurlGlobal() {
+    static const bool done = [] {
+        curl_global_init(CURL_GLOBAL_ALL);
+        return true;
+    }();
+    (void)done;
+}
+
+class CurlDownloader : public Downloader {
+public:
+    explicit CurlDownloader(const std::string& t);
+    ~CurlDownloader() override;
+    void download(std::ostream& stream) override;
+
+private:
+    static size_t onWrite(char* data, size_t size, size_t count, void* self);
+    static int onTransferInfo(void* self, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t);
+    static curl_socket_t onOpenSocket(void* self, curlsocktype purpose, struct curl_sockaddr* address);
+    void applyCredentialsAndProxy();
+
+    CURL* handle = nullptr;
+    std::string peerAddress = "unknown IP";
+    // Each downloader has its own: the web wizard may download on two threads.
+    char errorText[CURL_ERROR_SIZE] = {0};
+    std::ostream* output = nullptr;
+    // A failure inside a libcurl callback: carried past libcurl and raised after the transfer.
+    std::exception_ptr callbackFailure;
+};
+
+CurlDownloader::CurlDownloader(const std::string& t) : Downloader(t) {
+    ensureCurlGlobal();
+    handle = curl_easy_init();
+    if (!handle) throw keyed_error(4, 1, 1, 2, "err_curl_init");
+    try {
+        const auto& timing = downloader_internal::timing();
+        setOpt(handle, CURLOPT_WRITEFUNCTION, &CurlDownloader::onWrite);
+        setOpt(handle, CURLOPT_WRITEDATA, static_cast<void*>(this));
+        setOpt(handle, CURLOPT_NOPROGRESS, 0L);
+        setOpt(handle, CURLOPT_XFERINFOFUNCTION, &CurlDownloader::onTransferInfo);
+        setOpt(handle, CURLOPT_XFERINFODATA, static_cast<void*>(this));
+        setOpt(handle, CURLOPT_OPENSOCKETFUNCTION, &CurlDownloader::onOpenSocket);
+        setOpt(handle, CURLOPT_OPENSOCKETDATA, static_cast<void*>(this));
+        setOpt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        setOpt(handle, CURLOPT_MAXREDIRS, 1L);
+        // A mirror may be reached over ftp, but a redirect must not lead elsewhere
+        // than to another web server.
+        setOpt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        setOpt(handle, CURLOPT_FAILONERROR, 1L);
+        setOpt(handle, CURLOPT_CONNECTTIMEOUT, timing.connectTimeoutSeconds);
+        setOpt(handle, CURLOPT_LOW_SPEED_LIMIT, timing.lowSpeedLimitBytes);
+        setOpt(handle, CURLOPT_LOW_SPEED_TIME, timing.lowSpeedTimeSeconds);
+        setOpt(handle, CURLOPT_ERRORBUFFER, errorText);
+    } catch (...) {
+        curl_easy_cleanup(handle);
+        throw;
+    }
+}
+
+CurlDownloader::~CurlDownloader() {
+    if (handle) curl_easy_cleanup(handle);
+}
+
+size_t CurlDownloader::onWrite(char* data, size_t size, size_t count, void* self) {
+    auto* d = static_cast<CurlDownloader*>(self);
+    const size_t total = size * count;
+    try {
+        if (!d->output) return 0;
+        d->output->write(data, static_cast<std::streamsize>(total));
+        // A chunk that did not reach the stream (a full disk) is reported to libcurl
+        // as not consumed, so the transfer ends with a write error instead of
+        // "succeeding" with a truncated file.
+        if (!*d->output) return 0;
+        return total;
+    } catch (...) {
+        d->callbackFailure = std::current_exception();
+        return 0;
+    }
+}
+
+int CurlDownloader::onTransferInfo(void* self, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+    auto* d = static_cast<CurlDownloader*>(self);
+    try {
+        unsigned long total = dltotal > 0 ? static_cast<unsigned long>(dltotal) : 0;
+        unsigned long now = dlnow > 0 ? static_cast<unsigned long>(dlnow) : 0;
+        // A server that sends more than it announced must not show more than 100%.
+        if (total != 0 && now > total) now = total;
+        d->bytes->value = now;
+        d->bytes->total = total;
+        d->bytes->notifyObservers(false);
+        return Progress::isTerminationPending() ? 1 : 0;
+    } catch (...) {
+        d->callbackFailure = std::current_exception();
+        return 1;
+    }
+}
+
+curl_socket_t CurlDownloader::onOpenSocket(void* self, curlsocktype, struct curl_sockaddr* address) {
+    auto* d = static_cast<CurlDownloader*>(self);
+    try {
+        d->peerAddress = sockaddr_to_string(&address->addr);
+    } catch (const error& e) {
+        try {
+            std::string text = e.getMessage();
+            while (!text.empty() && text.back() == '\n') text.pop_back();
+            Log(2) << "Cannot format IP for cURL socket address: " << text;
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+    // Close-on-exec: package scripts and other children started while a download
+    // runs on another thread must not inherit the connection.
+    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
+void CurlDownloader::applyCredentialsAndProxy() {
+    if (!user.empty()) {
+        std::string pair = user + ":" + password;
+        setOpt(handle, CURLOPT_USERPWD, pair.c_str());
+        setOpt(handle, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_ANY));
+    }
+    if (!proxy.host.empty()) {
+        setOpt(handle, CURLOPT_PROXY, proxy.host.c_str());
+        setOpt(handle, CURLOPT_PROXYPORT, static_cast<long>(proxy.port));
+        if (!proxy.user.empty()) {
+            std::string pair = proxy.user + ":" + proxy.password;
+            setOpt(handle, CURLOPT_PROXYUSERPWD, pair.c_str());
+        }
+    }
+}
+
+bool isRefusal(long code) { return code == 401 || code == 402 || code == 403 || code == 404 || code == 418; }
+
+void CurlDownloader::download(std::ostream& stream) {
+    if (mirrors.empty()) throw keyed_error(3, 1, 1, 3, "err_srcs_empty");
+    const std::streampos start = stream.tellp();
+    output = &stream;
+    struct Detach {
+        std::ostream*& out;
+        ~Detach() { out = nullptr; }
+    } detach{output};
+    applyCredentialsAndProxy();
+
+    std::streamoff largest = 0;
+    bool statusRead = false;  // whether the most recent reading of a status succeeded
+    long status = -1;
+    std::string url;
+    std::string errText;
+
+    for (;;) {
+        const unsigned long n = attempts->value;
+        const size_t index = static_cast<size_t>(n % mirrors.size());
+        url = mirrors[index] + target;
+        setOpt(handle, CURLOPT_URL, url.c_str());
+        peerAddress = "unknown IP";
+        bytes->value = 0;
+        bytes->total = 0;
+        bytes->notifyObservers(false);
+        errorText[0] = '\0';
+        callbackFailure = nullptr;
+        const CURLcode result = curl_easy_perform(handle);
+        const std::streamoff got = stream.tellp() - start;
+        Progress::checkTermination();
+        if (callbackFailure && result != CURLE_WRITE_ERROR) std::rethrow_exception(callbackFailure);
+        errText = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(result));
+
+        bool giveUp = false;
+        if (result == CURLE_OK) {
+            if (got >= largest) return;
+            std::snprintf(errorText, sizeof errorText, "%s", "Unexpected size of file");
+            errText = errorText;
+        } else {
+            if (result == CURLE_WRITE_ERROR) throw keyed_error(4, 1, 1, 2, "err_no_space2");
+            if (url.compare(0, 4, "http") == 0) {
+                long code = 0;
+                statusRead = curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK;
+                if (statusRead) status = code;
+                if (statusRead && isRefusal(code)) {
+                    mirrors.erase(mirrors.begin() + static_cast<std::ptrdiff_t>(index));
+                    if (mirrors.empty()) giveUp = true;
+                }
+            }
+        }
+
+        if (!giveUp && attempts->total != 0 && attempts->value >= attempts->total) {
+            attempts->label = errText;
+            attempts->notifyObservers(false);
+            giveUp = true;
+        }
+        if (giveUp) {
+            const std::string line = format_message("err_pkg_dwnld", url + " (" + peerAddress + ")", errText);
+            if (statusRead && status >= 0) {
+                http_error e(1, 2, 1, 2);
+                e << line;
+                e.url = url;
+                e.code = status;
+                throw e;
+            }
+            error e(4, 1, 1, 2);
+            e << line;
+            throw e;
+        }
+
+        const unsigned wait = n == 0 ? 3 : (n == 1 ? 7 : 15);
+        for (unsigned left = wait; left > 0; --left) {
+            attempts->label = format_message("download_retry", errText, left);
+            attempts->notifyObservers(false);
+            Progress::checkTermination();
+            sleepSeconds(1);
+        }
+        stream.clear();
+        stream.seekp(start);
+        largest = std::max(largest, got);
+        setOpt(handle, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(0));
+        attempts->value += 1;
+        attempts->label.clear();
+        attempts->notifyObservers(false);
+    }
+}
+
+}  // namespace
+
+Downloader::Proxy Downloader::proxy;
+
+Downloader::Downloader(const std::string& t)
+    : target(t),
+      attempts(std::make_shared<Value>(0, Options::instance().downloadRetryCount, std::string())),
+      bytes(std::make_shared<Value>(0, 0, std::string())) {}
+
+Downloader::~Downloader() = default;
+
+std::unique_ptr<Downloader> Downloader::create(const std::string& target) {
+    return std::unique_ptr<Downloader>(new CurlDownloader(target));
+}
+
+void Downloader::addMirror(const std::string& base) {
+    if (!base.empty() && base.back() == '/')
+        mirrors.push_back(base);
+    else
+        mirrors.push_back(base + "/");
+}
+
+void Downloader::setAuth(const std::string& u, const std::string& p) {
+    user = u;
+    password = p;
+}
+
+void Downloader::setProxy(const std::string& host, int port) {
+    proxy.host = host;
+    proxy.port = port;
+}
+
+void Downloader::setProxyAuth(const std::string& u, const std::string& p) {
+    proxy.user = u;
+    proxy.password = p;
+}
+
+const Downloader::Proxy& Downloader::getProxy() { return proxy; }
+
+void Downloader::downloadToFile(const std::string& path) {
+    const std::string dir = path_dirname(path);
+    if (!dir.empty()) {
+        const int failure = makeDirectoryWithParents(dir);
+        if (failure != 0) {
+            error e(4, 1, 1, 2);
+            e << format_message("err_download_mkdir", dir) << " " << std::strerror(failure);
+            throw e;
+        }
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::out | std::ios::trunc);
+    if (!out.is_open()) {
+        const int saved = errno;
+        error e(4, 1, 1, 2);
+        e << format_message("err_filewrite1", path, std::strerror(saved));
+        throw e;
+    }
+    download(out);
+    // The last buffered bytes reach the disk only now: a full disk may show here.
+    out.close();
+    if (out.fail()) throw keyed_error(4, 1, 1, 2, "err_no_space2");
+}
+
+namespace {
+struct UrlSink {
+    std::vector<char> data;
+};
+
+size_t onUrlWrite(char* chunk, size_t size, size_t count, void* self) {
+    auto* sink = static_cast<UrlSink*>(self);
+    if (sink->data.size() > 1048576) return 0;
+    sink->data.insert(sink->data.end(), chunk, chunk + size * count);
+    return size * count;
+}
+}  // namespace
+
+std::vector<char> downloadUrl(const std::string& url) {
+    if (url.empty()) throw OM_INTERNAL_ERROR();
+    ensureCurlGlobal();
+    CURL* handle = curl_easy_init();
+    if (!handle) throw keyed_error(4, 1, 1, 2, "err_curl_init");
+    struct Cleanup {
+        CURL* h;
+        ~Cleanup() { curl_easy_cleanup(h); }
+    } cleanup{handle};
+    UrlSink sink;
+    char errorText[CURL_ERROR_SIZE] = {0};
+    const auto& timing = downloader_internal::timing();
+    setOpt(handle, CURLOPT_URL, url.c_str());
+    setOpt(handle, CURLOPT_WRITEFUNCTION, &onUrlWrite);
+    setOpt(handle, CURLOPT_WRITEDATA, static_cast<void*>(&sink));
+    setOpt(handle, CURLOPT_ERRORBUFFER, errorText);
+    // The web wizard's single-threaded back end waits for this call: a stalled
+    // server must not freeze it, and an icon URL from the catalogue must not
+    // reach local files or other protocols.
+    setOpt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    setOpt(handle, CURLOPT_CONNECTTIMEOUT, timing.connectTimeoutSeconds);
+    setOpt(handle, CURLOPT_LOW_SPEED_LIMIT, timing.lowSpeedLimitBytes);
+    setOpt(handle, CURLOPT_LOW_SPEED_TIME, timing.lowSpeedTimeSeconds);
+    const CURLcode result = curl_easy_perform(handle);
+    if (result == CURLE_OK) return std::move(sink.data);
+    if (result == CURLE_WRITE_ERROR) throw keyed_error(4, 1, 1, 2, "err_no_space2");
+    const std::string text = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(result));
+    error e(4, 1, 1, 2);
+    e << format_message("err_pkg_dwnld", url, text);
+    throw e;
+}
+
+downloader_internal::Timing& downloader_internal::timing() {
+    static Timing t;
+    return t;
+}

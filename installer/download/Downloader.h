@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/packages/DownloadProgress.h"
+#include "common/foundation/Error.h"
+
+// A download that failed with an HTTP answer (code 0: no answer arrived). The
+// driver looks at url and code to tell the operator which mirror refused what.
+class http_error : public error {
+public:
+    http_error(int e_class, int e_rep, int e_sys, int e_supp) : error(e_class, e_rep, e_sys, e_supp) {}
+
+    std::string url;
+    std::int64_t code = 0;
+};
+
+// Fetches one path, relative to an ordered list of mirrors, into a stream: a
+// bounded number of retries with growing waits, rotation over the mirrors, removal
+// of mirrors that refuse the file for good, progress through two shared values.
+// One downloader serves one file.
+class Downloader {
+public:
+    using Value = ProgressValue<unsigned long>;
+
+    struct Proxy {
+        std::string host;  // empty: no proxy
+        int port = 0;
+        std::string user;  // empty: no proxy credentials
+        std::string password;
+    };
+
+    static std::unique_ptr<Downloader> create(const std::string& target);
+    virtual ~Downloader();
+    Downloader(const Downloader&) = delete;
+    Downloader& operator=(const Downloader&) = delete;
+
+    void addMirror(const std::string& base);
+    void setAuth(const std::string& user, const std::string& password);
+
+    // The process-wide proxy record, read by every transfer that starts afterwards.
+    static void setProxy(const std::string& host, int port);
+    static void setProxyAuth(const std::string& user, const std::string& password);
+    static const Proxy& getProxy();
+
+    // Writes the whole file into the stream from its current put position, or raises.
+    virtual void download(std::ostream& stream) = 0;
+    // Creates the parent directories, writes the file (truncating it) and closes it.
+    void downloadToFile(const std::string& path);
+
+    const std::shared_ptr<Value>& getAttempts() const { return attempts; }
+    const std::shared_ptr<Value>& getBytes() const { return bytes; }
+    const std::vector<std::string>& getMirrors() const { return mirrors; }
+    const std::string& getTarget() const { return target; }
+
+protected:
+    explicit Downloader(const std::string& target);
+
+    std::string target;
+    std::vector<std::string> mirrors;
+    std::string user;
+    std::string password;
+    std::shared_ptr<Value> attempts;
+    std::shared_ptr<Value> bytes;
+
+    static Proxy proxy;
+};
+
+// The body of one GET of an absolute http or https URL, bounded to about 1 MiB.
+std::vector<char> downloadUrl(const std::string& url);
+
+namespace downloader_internal {
+// Timing of transfers and retry waits. The program never changes it; tests shorten
+// the waits and the stall detection so that they run in seconds, and count the waits.
+struct Timing {
+    long connectTimeoutSeconds = 120;
+    long lowSpeedLimitBytes = 500;  // bytes per second ...
+    long lowSpeedTimeSeconds = 30;  // ... for this long, or the transfer is aborted
+    std::function<void(unsigned seconds)> sleep;  // empty: really sleep
+};
+Timing& timing();
+}  // namespace downloader_internal

@@ -1,0 +1,82 @@
+#include "installer/download/ExtensionFeed.h"
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+#include <sstream>
+
+#include "installer/download/DownloadProgressRenderer.h"
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "installer/download/Downloader.h"
+
+namespace ExtCatalog {
+
+IFeedDownloader::~IFeedDownloader() = default;
+
+CurlFeedDownloader::CurlFeedDownloader(const std::string& b) : base(b) {
+    if (base.empty()) throw OM_INTERNAL_ERROR();
+}
+
+std::string CurlFeedDownloader::download(const std::string& platform, const std::string& version,
+                                         const std::string& apiVersion) {
+    if (platform.empty() || version.empty() || apiVersion.empty()) throw OM_INTERNAL_ERROR();
+    const std::string path =
+        "api/" + apiVersion + "/packages?platform=" + platform + "&version=" + version + "&om-compatible";
+    const std::string url = base + (base.back() == '/' ? "" : "/") + path;
+    Log(3) << "Debug: download extension catalog feed: " << url;
+    auto downloader = Downloader::create(path);
+    downloader->addMirror(base);
+    auto renderer = DownloadProgressRenderer::create();
+    std::ostringstream text;
+    {
+        auto scope = DownloadProgressRenderer::beginFile(renderer, url);
+        renderer->attachValues(downloader->getBytes(), downloader->getAttempts());
+        downloader->download(text);
+    }
+    return text.str();
+}
+
+Feed::Feed(const std::string& baseUrl) : downloader(std::make_shared<CurlFeedDownloader>(baseUrl)) {}
+
+Feed::Feed(std::shared_ptr<IFeedDownloader> d) : downloader(std::move(d)) {
+    if (!downloader) throw OM_INTERNAL_ERROR();
+}
+
+Feed::~Feed() = default;
+
+FeedTable Feed::load(const std::string& platform, const std::string& version) {
+    Log(0) << Messages::getMessage("download_ext_catalog_feed");
+    const std::string text = downloader->download(platform, version, "v4");
+
+    boost::property_tree::ptree tree;
+    try {
+        std::istringstream in(text);
+        boost::property_tree::read_json(in, tree);
+    } catch (const std::exception& cause) {
+        error e(4, 1, 1, 2);
+        e << format_message("err_ext_catalog_feed_parse", cause.what());
+        throw e;
+    }
+
+    FeedTable table;
+    for (const auto& child : tree) {
+        FeedEntry entry;
+        std::string code;
+        try {
+            entry.downloadUrl = child.second.get<std::string>("download_url");
+            entry.name = child.second.get<std::string>("name");
+            code = child.second.get<std::string>("code");
+        } catch (const std::exception& cause) {
+            Log(2) << format_message("err_ext_catalog_feed_parse_item", cause.what());
+            continue;
+        }
+        if (!table.emplace(code, entry).second)
+            Log(2) << format_message("err_ext_catalog_feed_parse_item",
+                                     "duplicate of 'code' attribute has been detected");
+    }
+    return table;
+}
+
+}  // namespace ExtCatalog

@@ -1,0 +1,141 @@
+#include "installer/download/FileFetcher.h"
+
+#include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Utils.h"
+#include "installer/download/Downloader.h"
+#include "installer/options/SourceUrl.h"
+
+namespace {
+
+std::string withSlash(const std::string& text) {
+    if (!text.empty() && text.back() == '/') return text;
+    return text + "/";
+}
+
+// The catalogue names the files; a hostile mirror must not make the installer,
+// running as root, read or write outside the source or the target directory.
+void refuseUnsafePath(const std::string& path) {
+    bool unsafe = !path.empty() && path[0] == '/';
+    size_t begin = 0;
+    while (!unsafe && begin <= path.size()) {
+        size_t end = path.find('/', begin);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(begin, end - begin, "..") == 0 && end - begin == 2) unsafe = true;
+        begin = end + 1;
+    }
+    if (!unsafe) return;
+    error e(1, 1, 1, 2);
+    e << Messages::getMessage("err_unsafe_file_path") << ": " << path;
+    throw e;
+}
+
+}  // namespace
+
+FileFetcher::FileFetcher(const std::string& sourceUrl, const std::string& target)
+    : source(sourceUrl), targetDir(withSlash(target)), renderer(DownloadProgressRenderer::create()) {
+    mirrors.push_back(urlDirName(sourceUrl));
+    Log(2) << "FileFetcher new object: "
+           << "target_dir=" << targetDir << ", "
+           << "main_source_url=" << mirrors.front();
+}
+
+FileFetcher::FileFetcher(const FileFetcher& other)
+    : mirrors(other.mirrors),
+      source(other.source),
+      targetDir(other.targetDir),
+      subdirsOffset(other.subdirsOffset),
+      user(other.user),
+      password(other.password),
+      renderer(DownloadProgressRenderer::create()) {}
+
+FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
+    if (this == &other) return *this;
+    mirrors = other.mirrors;
+    source = other.source;
+    targetDir = other.targetDir;
+    subdirsOffset = other.subdirsOffset;
+    user = other.user;
+    password = other.password;
+    renderer = DownloadProgressRenderer::create();
+    return *this;
+}
+
+void FileFetcher::setSubdirsOffset(const std::string& offset) {
+    if (offset.empty()) return;
+    subdirsOffset = withSlash(offset);
+    Log(3) << "FileFetcher: current subdirs offset is " << subdirsOffset;
+}
+
+void FileFetcher::setAuth(const std::string& u, const std::string& p) {
+    user = u;
+    password = p;
+}
+
+std::string FileFetcher::getFile(const std::string& path, const std::string& md5, const std::string& localName) {
+    Log(2) << "FileFetcher: get file (" << subdirsOffset << ")/" << path;
+    const std::string rel = subdirsOffset + path;
+    refuseUnsafePath(rel);
+    std::string name = localName.empty() ? rel : localName;
+    refuseUnsafePath(name);
+    for (char& c : name)
+        if (c == ':' || c == '*' || c == '?' || c == '<' || c == '>' || c == '|') c = '_';
+    std::string result = targetDir + name;
+    std::string toCheck;
+    // Open while the file is fetched and verified; it shows "completed" only then.
+    std::unique_ptr<DownloadProgressRenderer::FileScope> scope;
+
+    if (!source.empty() && source[0] == '/') {
+        result = mirrors.front() + rel;
+        toCheck = result;
+    } else {
+        scope.reset(new DownloadProgressRenderer::FileScope(DownloadProgressRenderer::beginFile(renderer, rel)));
+        if (!md5.empty()) {
+            Log(3) << "FileFetcher: calculate md5sum of " << result;
+            if (get_file_md5(result) == md5) {
+                scope->completed = true;
+                return result;
+            }
+        }
+        toCheck = result + ".tmp";
+        {
+            auto downloader = Downloader::create(rel);
+            renderer->attachValues(downloader->getBytes(), downloader->getAttempts());
+            for (const auto& mirror : mirrors) downloader->addMirror(mirror);
+            if (!user.empty()) {
+                Log(3) << "FileFetcher: set auth for downloader: user=" << user;
+                downloader->setAuth(user, password);
+            }
+            downloader->downloadToFile(toCheck);
+        }
+    }
+
+    if (!fileops::is_file(toCheck)) {
+        error e(4, 2, 1, 1);
+        e << format_message("err_misfile", toCheck);
+        throw e;
+    }
+    if (!md5.empty()) {
+        const std::string actual = get_file_md5(toCheck);
+        if (actual != md5) {
+            Log(2) << "MD5 mismatch: " << actual;
+            error e(4, 1, 1, 2);
+            e << format_message("err_mk5check", toCheck, md5, actual);
+            throw e;
+        }
+    }
+    if (toCheck != result) {
+        // rename() replaces a file in one step, so a crash never leaves the name
+        // without a good copy; only a directory in the way has to go first.
+        if (fileops::is_directory(result)) fileops::remove(result);
+        fileops::rename(toCheck, result);
+    }
+    if (scope) {
+        scope->completed = true;
+        scope->close();
+    }
+    return result;
+}

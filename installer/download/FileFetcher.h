@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "installer/download/DownloadProgressRenderer.h"
+
+// Turns a request for a catalogue file into a local path: the source's own file for
+// a local source, else a download from the mirrors into the target directory,
+// checked against its MD5 sum and skipped when a file with that sum is there already.
+class FileFetcher {
+public:
+    FileFetcher(const std::string& sourceUrl, const std::string& targetDir);
+    // A copy shows its progress through a renderer of its own.
+    FileFetcher(const FileFetcher& other);
+    FileFetcher& operator=(const FileFetcher& other);
+
+    void setSubdirsOffset(const std::string& offset);
+    void setAuth(const std::string& user, const std::string& password);
+
+    // path is relative to the mirrors (after the offset); md5 is 32 lower-case
+    // hexadecimal digits or empty; localName, when given, names the file under the
+    // target directory instead of the relative path.
+    std::string getFile(const std::string& path, const std::string& md5 = std::string(),
+                        const std::string& localName = std::string());
+
+    const std::vector<std::string>& getMirrors() const { return mirrors; }
+    const std::string& getSource() const { return source; }
+    const std::string& getTargetDir() const { return targetDir; }
+    const std::string& getSubdirsOffset() const { return subdirsOffset; }
+    const std::shared_ptr<DownloadProgressRenderer>& getRenderer() const { return renderer; }
+
+private:
+    std::vector<std::string> mirrors;
+    std::string source;
+    std::string targetDir;
+    std::string subdirsOffset;
+    std::string user;
+    std::string password;
+    std::shared_ptr<DownloadProgressRenderer> renderer;
+};

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <boost/format.hpp>
+#include <regex>
+
+#include "common/foundation/BuildInfo.h"
+#include "common/foundation/Error.h"
+#include "common/foundation/Messages.h"
+#include "headers/checked_pointer"
+
+namespace {
+const std::string stable = "Not all packages were installed.";
+const std::string unsure = "Warning! Not all packages were installed.\nPlease check if your system services are operable.";
+const std::string broken = "Attention! Your software might be inoperable.";
+const std::string again = "Please try to install packages again later.";
+const std::string suppNone = "Please resolve this issue and try to install the packages again.";
+}  // namespace
+
+TEST(Error, FreshErrorHasOneEmptyLine) {
+    EXPECT_EQ(error().getMessage(), "\n");
+    error e(4, 1, 1, 2);
+    EXPECT_EQ(e.getMessage(), "\n");
+    EXPECT_EQ(e.lines.size(), 1u);
+    EXPECT_FALSE(e.hasFlag(1));
+}
+
+TEST(Error, AddedLinesPrintNewestFirst) {
+    error e(4, 1, 1, 2);
+    e << "A";
+    e.addLine(4, 1, 1, 2) << "B";
+    EXPECT_EQ(e.getMessage(), "B\nA\n");
+}
+
+TEST(Error, StreamedValuesShareTheLastLineWithoutSeparators) {
+    error e(1, 1, 1, 3);
+    e << "x=" << 42 << ' ' << -7L << ' ' << 4294967295u << std::string("!") << 2.5;
+    EXPECT_EQ(e.getMessage(), "x=42 -7 4294967295!2.5\n");
+    e << (boost::format("%1% of %2%") % 3 % "four");
+    EXPECT_EQ(e.getMessage(), "x=42 -7 4294967295!2.53 of four\n");
+}
+
+TEST(Error, AddLineFillsOnlyCodesThatAreZero) {
+    error e(0, 2, 0, 3);
+    e.addLine(4, 1, 1, 2);
+    EXPECT_EQ(e.e_class, 4);
+    EXPECT_EQ(e.e_rep, 2);
+    EXPECT_EQ(e.e_sys, 1);
+    EXPECT_EQ(e.e_supp, 3);
+    EXPECT_EQ(e.lines.size(), 2u);
+}
+
+TEST(Error, CopyKeepsLinesCodesAndFlags) {
+    error e(6, 1, 3, 3);
+    e << "one";
+    e.addLine(0, 0, 0, 0) << "two";
+    e.setFlag(1);
+    e.setFlag(7);
+    try {
+        throw e;
+    } catch (const error& caught) {
+        EXPECT_EQ(caught.getMessage(), "two\none\n");
+        EXPECT_EQ(caught.e_class, 6);
+        EXPECT_EQ(caught.e_sys, 3);
+        EXPECT_TRUE(caught.hasFlag(1));
+        EXPECT_TRUE(caught.hasFlag(7));
+        EXPECT_FALSE(caught.hasFlag(2));
+    }
+}
+
+// The support lines name the vendor's site, whose wording is the catalogue's own;
+// "{maybe}" and "{need}" stand for the current texts of those two keys.
+struct ReportCase {
+    int c, r, s, p;
+    std::string expected;  // after the message "M\n"
+};
+
+std::string expand(std::string text) {
+    for (auto [mark, key] : {std::pair<std::string, const char*>{"{maybe}", "error_supp_maybe"},
+                             std::pair<std::string, const char*>{"{need}", "error_supp_need"}}) {
+        auto pos = text.find(mark);
+        if (pos != std::string::npos) text.replace(pos, mark.size(), Messages::getMessage(key));
+    }
+    return text;
+}
+
+class ErrorReport : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(ErrorReport, AppendsAdviceByCodes) {
+    Messages::setLocale("en_US");
+    const ReportCase& rc = GetParam();
+    error e(rc.c, rc.r, rc.s, rc.p);
+    e << "M";
+    EXPECT_EQ(e.getReport(), "M\n" + expand(rc.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ErrorReport,
+    ::testing::Values(
+        // the user's own fault: the message alone
+        ReportCase{2, 2, 3, 3, ""},
+        // system-state text directly after the message, no newline before it
+        ReportCase{3, 1, 1, 3, stable + "\n{need}"},
+        ReportCase{4, 2, 0, 3, "\n" + again + "\n{need}"},
+        ReportCase{4, 2, 2, 1, unsure + "\n" + again + "\n" + suppNone},
+        ReportCase{6, 1, 3, 2, broken + "\n{maybe}"},
+        ReportCase{1, 0, 0, 0, ""}, ReportCase{0, 5, 4, 4, ""}));
+
+TEST(Error, ClassNames) {
+    const char* names[] = {"e_class broken", "repository", "user",     "internal",
+                           "system",         "dependencies", "packages", "e_class broken"};
+    for (int c = 0; c <= 7; ++c) EXPECT_EQ(error(c, 0, 0, 0).getClassName(), names[c]) << c;
+    EXPECT_EQ(error(-1, 0, 0, 0).getClassName(), "e_class broken");
+}
+
+TEST(Error, InternalErrorNamesVersionRevisionFileAndLine) {
+    error e = OM_INTERNAL_ERROR();
+    const int line = __LINE__ - 1;
+    EXPECT_EQ(e.e_class, 3);
+    EXPECT_EQ(e.e_rep, 1);
+    EXPECT_EQ(e.e_sys, 1);
+    EXPECT_EQ(e.e_supp, 3);
+    EXPECT_EQ(e.getMessage(), std::string("An internal error occured in Tavix Installer 3.53.2, revision ") +
+                                  build::revision + ", tests/test_error, line " + std::to_string(line) +
+                                  ".\n");
+    EXPECT_TRUE(std::regex_match(std::string(build::revision), std::regex("[0-9a-f]{12}")));
+    EXPECT_EQ(make_internal_error("common/Progress.cpp", 328).getMessage(),
+              std::string("An internal error occured in Tavix Installer 3.53.2, revision ") + build::revision +
+                  ", common/Progress, line 328.\n");
+}
+
+TEST(Error, InternalErrorPlaceIsTopFolderAndFileWhateverTheLayer) {
+    const std::string prefix = std::string("An internal error occured in Tavix Installer 3.53.2, revision ") +
+                               build::revision + ", ";
+    const struct {
+        const char* file;
+        const char* place;
+    } cases[] = {
+        {"common/foundation/Progress.cpp", "common/Progress"},
+        {"common/Progress.cpp", "common/Progress"},
+        {"installer/transaction/apt/AptInstaller.cpp", "installer/AptInstaller"},
+        {"installer/options/Options.h", "installer/Options"},
+        {"installer/main.cpp", "installer/main"},
+        {"main.cpp", "main"},
+        {"web_ui/a.b/Login.cpp", "web_ui/Login"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(internal_error_text(c.file, 7), prefix + c.place + ", line 7.") << c.file;
+}
+
+TEST(Error, AssertRaisesOnlyWhenTheConditionFails) {
+    EXPECT_NO_THROW(OM_ASSERT(1 + 1 == 2));
+    try {
+        OM_ASSERT(1 + 1 == 3);
+        FAIL() << "no error raised";
+    } catch (const error& e) {
+        EXPECT_EQ(e.e_class, 3);
+        EXPECT_NE(e.getMessage().find("tests/test_error, line "), std::string::npos);
+    }
+}
+
+TEST(CheckedPointer, NullAccessRaisesInternalErrorNamingTheHeader) {
+    checked_pointer<int> p;
+    const std::regex text("Try of use NULL pointer: headers/checked_pointer:[0-9]+\n");
+    auto check = [&](auto&& access) {
+        try {
+            access();
+            ADD_FAILURE() << "no error raised";
+        } catch (const error& e) {
+            EXPECT_EQ(e.e_class, 3);
+            EXPECT_EQ(e.e_rep, 1);
+            EXPECT_EQ(e.e_sys, 0);
+            EXPECT_EQ(e.e_supp, 3);
+            EXPECT_TRUE(std::regex_match(e.getMessage(), text)) << e.getMessage();
+        }
+    };
+    check([&] { (void)*p; });
+    check([&] { (void)p.get(); });
+    struct S {
+        int v = 5;
+    };
+    checked_pointer<S> s;
+    check([&] { (void)s->v; });
+    S real;
+    s = &real;
+    EXPECT_EQ(s->v, 5);
+    EXPECT_EQ(s.get(), &real);
+}
+
+TEST(Error, SupportMaybeIsNoneFollowedByTheSupportLine) {
+    Messages::setLocale("en_US");
+    EXPECT_EQ(Messages::getMessage("error_supp_maybe"),
+              suppNone + "\n" + Messages::getMessage("error_supp_need"));
+}
+
+TEST(Error, AdviceFollowsTheLanguageCurrentAtReportTime) {
+    Messages::setLocale("en_US");
+    error e(4, 2, 0, 0);
+    e << "M";
+    Messages::setLocale("de_DE");
+    EXPECT_EQ(e.getReport(), "M\n\n" + Messages::getMessage("error_rep_again"));
+    Messages::setLocale("en_US");
+}

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <boost/filesystem.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/ShellQuote.h"
+#include "common/foundation/Messages.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using testsupport::readFile;
+
+// Everything written to standard error while it lives.
+class StderrCapture {
+public:
+    StderrCapture() {
+        std::fflush(stderr);
+        file = std::tmpfile();
+        saved = ::dup(2);
+        ::dup2(::fileno(file), 2);
+    }
+    ~StderrCapture() { restore(); }
+    std::string text() {
+        restore();
+        std::rewind(file);
+        std::string out;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) out.append(buf, n);
+        return out;
+    }
+
+private:
+    void restore() {
+        if (saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved, 2);
+            ::close(saved);
+            saved = -1;
+        }
+    }
+    FILE* file;
+    int saved;
+};
+
+const std::string prefixRe = R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{6}\] )";
+
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Messages::setLocale("en_US");
+        Log::resetForTesting();
+    }
+    void TearDown() override { Log::resetForTesting(); }
+    testsupport::ScratchDir scratch{"omnisetup-log-test"};
+    const std::string dir = scratch.path;
+    const std::string path = dir + "/omnisetup3.log";
+};
+
+}  // namespace
+
+TEST_F(LogTest, LinesBeforeOpenLandAtTheHeadOfTheFileWithTheirPrefixes) {
+    Log(2) << "first";
+    Log(2) << "second " << 2;
+    Log::openFile(path, true);
+    Log(2) << "third";
+    EXPECT_TRUE(std::regex_match(readFile(path),
+                                 std::regex(prefixRe + "first\n" + prefixRe + "second 2\n" + prefixRe + "third\n")))
+        << readFile(path);
+    EXPECT_EQ(Log::getFileName(), path);
+    EXPECT_EQ(Log::preOpenBuffer.str(), "");
+}
+
+TEST_F(LogTest, FileIsCreatedPrivateAndAppendedUnlessTruncated) {
+    ::umask(022);
+    Log::openFile(path, true);
+    Log(2) << "one";
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(::umask(022), 022u);  // the previous mask is restored
+    Log::openFile(path, false);
+    Log(2) << "two";
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "one\n" + prefixRe + "two\n")));
+    Log::openFile(path, true);
+    Log(2) << "three";
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "three\n")));
+}
+
+TEST_F(LogTest, ChildProcessesDoNotInheritTheLogFile) {
+    Log::openFile(path, true);
+    Log(2) << "open";
+    // A command run by the installer lists its own descriptors: the log must not be among them.
+    EXPECT_EQ(testsupport::descriptorsInACommand(path), "0\n");
+}
+
+TEST_F(LogTest, ConsoleMessagesOnAnAppendedFileStartAtItsEnd) {
+    Log::openFile(path, true);
+    Log(2) << "earlier run";
+    Log::openFile(path, false);
+    Log::ConsoleMessages cm;
+    Log(2) << "this run";
+    std::string all = cm.get_log(100000);
+    EXPECT_TRUE(std::regex_match(all, std::regex(prefixRe + "this run\n"))) << all;
+}
+
+TEST_F(LogTest, PrefixHasMicrosecondsAndNestingMarks) {
+    Log::openFile(path, true);
+    Log::nesting = 2;
+    Log(2) << "nested";
+    Log::nesting = 0;
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "##nested\n"))) << readFile(path);
+}
+
+TEST_F(LogTest, EmptyPartsShowAsTilde) {
+    Log::openFile(path, true);
+    Log(2) << "a" << std::string() << "b";
+    Log(2) << "";
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "a~emptyb\n" + prefixRe + "~empty\n")));
+}
+
+TEST_F(LogTest, LevelsRouteToConsoleFileAndRecord) {
+    Log::openFile(path, true);
+    StderrCapture err;
+    Log(0) << "zero";
+    Log(1) << "one";
+    Log(2) << "two";
+    Log(3) << "three";
+    EXPECT_EQ(err.text(), "zero\n");
+    EXPECT_EQ(Log::record.str(), "zero\none\n");
+    EXPECT_TRUE(std::regex_match(readFile(path),
+                                 std::regex(prefixRe + "zero\n" + prefixRe + "one\n" + prefixRe + "two\n")));
+    Log::fileLevel = 3;
+    Log(3) << "dbg";
+    EXPECT_NE(readFile(path).find("] dbg\n"), std::string::npos);
+}
+
+TEST_F(LogTest, SkippedDebugLineKeepsLineStartAndRawChunkNeverRearmsIt) {
+    Log::openFile(path, true);
+    Log(3) << "hidden";  // above the file level: no file text, line start unchanged
+    Log(2) << "shown";
+    { Log(2, false) << "raw "; }
+    Log(3) << "hidden again";  // ends no line in the file
+    Log(2) << "continued";
+    Log(2) << "next";
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "shown\n" + prefixRe +
+                                                             "raw continued\n" + prefixRe + "next\n")))
+        << readFile(path);
+}
+
+TEST_F(LogTest, ConsoleStatusLinesEraseThemselves) {
+    Log::statusLineEnabled = true;
+    Log::openFile(path, true);
+    StderrCapture err;
+    { Log(0, Log::console_status) << "0123456789"; }
+    { Log(0, Log::console_status) << "abcd"; }
+    EXPECT_EQ(err.text(), "0123456789" + std::string(10, '\b') + "abcd" + std::string(6, ' ') +
+                              std::string(10, '\b'));
+    EXPECT_EQ(readFile(path), "");  // kind 2 never reaches the file
+    EXPECT_EQ(Log::record.str(), "");
+}
+
+TEST_F(LogTest, StatusLineWidthCountsUtf8Characters) {
+    Log::statusLineEnabled = true;
+    StderrCapture err;
+    { Log(0, Log::console_status) << "\xC3\xA4\xC3\xB6"; }  // two characters, four bytes
+    EXPECT_EQ(err.text(), "\xC3\xA4\xC3\xB6\b\b");
+}
+
+TEST_F(LogTest, StatusLineSupportFollowsTheMessageLocale) {
+    EXPECT_FALSE(Log::isStatusLineSupported());  // not enabled
+    Log::statusLineEnabled = true;
+    EXPECT_TRUE(Log::isStatusLineSupported());  // "en_US.UTF-8"
+    Messages::setLocale("ja_JP.UTF-8");
+    EXPECT_FALSE(Log::isStatusLineSupported());
+    Messages::setLocale("de_DE.UTF-8");
+    EXPECT_TRUE(Log::isStatusLineSupported());
+    for (const char* name : {"th_TH", "ko_KR", "zh_CN", "zh_TW"}) {
+        Messages::setLocale(name);
+        EXPECT_FALSE(Log::isStatusLineSupported()) << name;
+    }
+    Messages::setLocale("ar_EG.UTF-8");  // recorded as "ar"
+    EXPECT_TRUE(Log::isStatusLineSupported());
+}
+
+TEST_F(LogTest, UnsupportedLocaleMakesStatusLinesPlainLines) {
+    Log::statusLineEnabled = true;
+    Messages::setLocale("ja_JP");
+    Log::resetForTesting();
+    Log::statusLineEnabled = true;
+    Log::openFile(path, true);
+    StderrCapture err;
+    { Log(0, Log::status) << "progress"; }
+    { Log(0, Log::console_status) << "hidden"; }
+    Log(0) << "after";
+    EXPECT_EQ(err.text(), "progress\nafter\n");
+    EXPECT_EQ(Log::record.str(), "progress\nafter\n");
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "progress\n" + prefixRe + "after\n")));
+}
+
+TEST_F(LogTest, SupportedStatusLineIsErasedOnConsoleAndKeptInFile) {
+    Log::statusLineEnabled = true;
+    Log::openFile(path, true);
+    StderrCapture err;
+    { Log(0, Log::status) << "abc"; }
+    Log(0) << "x";
+    EXPECT_EQ(err.text(), "abc\b\b\bx\n");
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "abc\n" + prefixRe + "x\n")));
+}
+
+TEST_F(LogTest, WriteRawKeepsConsoleBytesAndFiltersTheOthers) {
+    Log::openFile(path, true);
+    Log::ConsoleMessages capture;
+    StderrCapture err;
+    const char bytes[] = {'a', '\t', 'b', '\n', '\xC3'};
+    { Log(0, false).writeRaw(bytes, sizeof bytes); }
+    EXPECT_EQ(err.text(), std::string(bytes, sizeof bytes));
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "ab\n"))) << readFile(path);
+    EXPECT_EQ(Log::record.str(), "ab\n");
+    EXPECT_EQ(capture.get_head(), "ab\n");
+}
+
+TEST_F(LogTest, WriteRawAboveFileLevelWritesNothing) {
+    Log::openFile(path, true);
+    Log::consoleLevel = 3;
+    StderrCapture err;
+    { Log(3, false).writeRaw("abc", 3); }
+    EXPECT_EQ(err.text(), "");
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex("")));
+}
+
+TEST_F(LogTest, ConsoleMessagesGiveCompleteNewLines) {
+    Log::openFile(path, true);
+    Log::consoleLevel = -1;
+    Log::ConsoleMessages cm;
+    { Log(0, false) << "x\ny"; }
+    EXPECT_EQ(cm.get_new_lines(), "x\n");
+    EXPECT_EQ(cm.get_new_lines(), "");
+    { Log(1) << "warning lines are not captured"; }
+    { Log(0) << "z"; }
+    EXPECT_EQ(cm.get_new_lines(), "yz\n");
+}
+
+TEST_F(LogTest, ConsoleMessagesHeadIsLimited) {
+    Log::openFile(path, true);
+    Log::consoleLevel = -1;
+    Log::ConsoleMessages cm;
+    { Log(0, false) << std::string(300000, 'q'); }
+    EXPECT_EQ(cm.get_head(), std::string(262144, 'q'));
+    { Log(0) << ""; }
+    EXPECT_EQ(cm.get_new_lines(), std::string(300000 - 262144, 'q') + "~empty\n");
+}
+
+TEST_F(LogTest, ConsoleMessagesReadTheLogFromTheirStart) {
+    Log::openFile(path, true);
+    Log(2) << "before";
+    Log::ConsoleMessages cm;
+    Log(2) << "line one";
+    Log(2) << "line two";
+    std::string all = cm.get_log(100000);
+    EXPECT_TRUE(std::regex_match(all, std::regex(prefixRe + "line one\n" + prefixRe + "line two\n"))) << all;
+    // A cut stretch starts at the next whole line.
+    std::string tail = cm.get_log(all.size() - 3);
+    EXPECT_TRUE(std::regex_match(tail, std::regex(prefixRe + "line two\n"))) << tail;
+}
+
+TEST_F(LogTest, ConsoleMessagesCutSkipsAtMost300Characters) {
+    Log::openFile(path, true);
+    Log::ConsoleMessages cm;
+    Log(2) << std::string(1000, 'w');
+    // The last 500 bytes hold no newline before their end: 300 are skipped.
+    EXPECT_EQ(cm.get_log(500), std::string(199, 'w') + "\n");
+}
+
+TEST_F(LogTest, ConsoleMessagesNeedAnOpenFile) {
+    EXPECT_THROW({ Log::ConsoleMessages cm; }, error);
+}
+
+TEST_F(LogTest, FileThatCannotBeOpenedLosesOnlyTheFileOutput) {
+    Log(2) << "before";
+    Log::openFile(dir + "/no/such/dir/omnisetup3.log", true);
+    EXPECT_EQ(Log::getFileName(), dir + "/no/such/dir/omnisetup3.log");
+    Log::ConsoleMessages cm;
+    StderrCapture err;
+    Log(0) << "still shown";
+    EXPECT_EQ(err.text(), "still shown\n");
+    EXPECT_EQ(Log::record.str(), "still shown\n");
+    EXPECT_EQ(cm.get_new_lines(), "still shown\n");
+    EXPECT_EQ(Log::preOpenBuffer.str(), "");  // nothing piles up in memory either
+    EXPECT_FALSE(boost::filesystem::exists(dir + "/no"));
+}

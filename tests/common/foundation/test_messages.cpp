@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <locale>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "support/TestSupport.h"
+
+namespace {
+const std::string supportedLine =
+    "Supported locales are: ar_*.UTF-8 ca_ES.UTF-8 cs_CZ.UTF-8 da_DK.UTF-8 de_DE.UTF-8 el_GR.UTF-8 en_US.UTF-8 "
+    "es_ES.UTF-8 fi_FI.UTF-8 fr_FR.UTF-8 he_IL.UTF-8 hu_HU.UTF-8 id_ID.UTF-8 it_IT.UTF-8 ja_JP.UTF-8 ko_KR.UTF-8 "
+    "ms_MY.UTF-8 nb_NO.UTF-8 nl_NL.UTF-8 pl_PL.UTF-8 pt_BR.UTF-8 pt_PT.UTF-8 ro_RO.UTF-8 ru_RU.UTF-8 sv_SE.UTF-8 "
+    "th_TH.UTF-8 tl_PH.UTF-8 tr_TR.UTF-8 uk_UA.UTF-8 vi_VN.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8 \n";
+
+bool system_knows(const std::string& name) {
+    try {
+        std::locale l(name.c_str());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+class MessagesTest : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::quietLog(); }
+    void TearDown() override {
+        Messages::setLocale("en_US");
+        Log::resetForTesting();
+    }
+};
+}  // namespace
+
+TEST_F(MessagesTest, LanguageListHas32PairsInOrder) {
+    auto list = Messages::getLanguageList();
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"English", "en_US"},     {"Arabic", "ar"},
+        {"Catalan", "ca_ES"},     {"Czech", "cs_CZ"},
+        {"Danish", "da_DK"},      {"German", "de_DE"},
+        {"Greek", "el_GR"},       {"Spanish", "es_ES"},
+        {"Finnish", "fi_FI"},     {"French", "fr_FR"},
+        {"Hebrew", "he_IL"},      {"Hungarian", "hu_HU"},
+        {"Indonesian", "id_ID"},  {"Italian", "it_IT"},
+        {"Japanese", "ja_JP"},    {"Korean", "ko_KR"},
+        {"Malay", "ms_MY"},       {"Norweigian", "nb_NO"},
+        {"Dutch", "nl_NL"},       {"Polish", "pl_PL"},
+        {"Brazilian Portuguese", "pt_BR"}, {"Portuguese", "pt_PT"},
+        {"Romanian", "ro_RO"},    {"Russian", "ru_RU"},
+        {"Swedish", "sv_SE"},     {"Thai", "th_TH"},
+        {"Filipino", "tl_PH"},    {"Turkish", "tr_TR"},
+        {"Ukrainian", "uk_UA"},   {"Vietnamese", "vi_VN"},
+        {"Chinese (Simplified)", "zh_CN"}, {"Chinese (Traditional)", "zh_TW"},
+    };
+    EXPECT_EQ(list, expected);
+}
+
+TEST_F(MessagesTest, MissingKeyIsMarkedAndWarnedOnce) {
+    EXPECT_EQ(Messages::getMessage("zz"), "zz_(non_localized)");
+    EXPECT_EQ(Messages::getMessage("zz"), "zz_(non_localized)");
+    EXPECT_EQ(Log::record.str(), "Warning: unlocalized key zz\n");
+    // A rebuilt store forgets the marked keys and warns again.
+    Messages::setLocale("en_US");
+    Log::record.str("");
+    EXPECT_EQ(Messages::getMessage(std::string("zz")), "zz_(non_localized)");
+    EXPECT_EQ(Log::record.str(), "Warning: unlocalized key zz\n");
+}
+
+TEST_F(MessagesTest, MissingKeyWarningIsLevelOne) {
+    Log::recordLevel = 0;
+    Messages::getMessage("yy_only_level_one");
+    EXPECT_EQ(Log::record.str(), "");
+}
+
+TEST_F(MessagesTest, EnglishTextsStayUnderAnotherLanguage) {
+    const std::string english = Messages::getMessage("error_sys_stable");
+    EXPECT_EQ(english, "Not all packages were installed.");
+    Messages::setLocale("de_DE");
+    EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8");
+    // The German catalogue may translate the key; every key it lacks keeps English.
+    EXPECT_NE(Messages::getMessage("error_sys_stable"), "error_sys_stable_(non_localized)");
+    EXPECT_EQ(Log::record.str(), "");
+}
+
+struct LocaleCase {
+    std::string requested;
+    std::string recorded;     // Messages::getLocale afterwards
+    std::string rewritten;    // the name after the rewrite rules
+    bool warnsUnsupported;
+};
+
+class SetLocale : public MessagesTest, public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(SetLocale, RewritesTheNameAndRecordsTheStore) {
+    const LocaleCase& c = GetParam();
+    Messages::setLocale(c.requested);
+    EXPECT_EQ(Messages::getLocale(), c.recorded);
+    const std::string warnings =
+        c.warnsUnsupported ? "Warning: Locale " + c.rewritten + " is not supported, used en_US.\n" + supportedLine
+                           : std::string();
+    EXPECT_EQ(Log::record.str(), warnings);
+    const std::string env = system_knows(c.rewritten) ? c.rewritten : "C";
+    EXPECT_EQ(std::string(std::getenv("LC_ALL")), env);
+    EXPECT_EQ(std::string(std::getenv("LANG")), env);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SetLocale,
+    ::testing::Values(LocaleCase{"ar", "ar.UTF-8", "ar.UTF-8", false},
+                      LocaleCase{"ar_EG.UTF-8", "ar", "ar_EG.UTF-8", false},
+                      LocaleCase{"ar_SA", "ar", "ar_SA.UTF-8", false},
+                      LocaleCase{"pt-BR", "pt_BR.UTF-8", "pt_BR.UTF-8", false},
+                      LocaleCase{"de_DE", "de_DE.UTF-8", "de_DE.UTF-8", false},
+                      LocaleCase{"nb_NO.UTF-8", "nb_NO.UTF-8", "nb_NO.UTF-8", false},
+                      LocaleCase{"en_US", "en_US.UTF-8", "en_US.UTF-8", false},
+                      LocaleCase{"C", "en_US", "C.UTF-8", true},
+                      LocaleCase{"POSIX", "en_US", "POSIX.UTF-8", true},
+                      LocaleCase{"C.utf8", "en_US", "C.utf8", true},
+                      LocaleCase{"de_DE.utf8", "en_US", "de_DE.utf8", true},
+                      LocaleCase{"ar_EGY.UTF-8", "en_US", "ar_EGY.UTF-8", true},
+                      LocaleCase{"en-US-x", "en_US", "en_US-x.UTF-8", true},
+                      LocaleCase{"xx", "en_US", "xx.UTF-8", true}));
+
+TEST_F(MessagesTest, ExactEnglishNamesLoadNoWarning) {
+    for (const char* name : {"en_US", "en_US.UTF-8"}) {
+        Log::record.str("");
+        Messages::setLocale(name);
+        EXPECT_EQ(Log::record.str(), "") << name;
+    }
+    EXPECT_EQ(Messages::getLocale(), "en_US.UTF-8");
+}
+
+TEST_F(MessagesTest, SetLocaleLogsItsSteps) {
+    Log::recordLevel = 3;
+    Messages::setLocale("pt-BR");
+    const std::string rec = Log::record.str();
+    EXPECT_EQ(rec.find("Messages::setLocale: try to create object for locale: pt-BR.UTF-8\n"), 0u) << rec;
+    EXPECT_NE(rec.find("DEBUG: Messages::setLocale: updated locale in environment to: "), std::string::npos);
+    if (!system_knows("pt_BR.UTF-8")) {
+        EXPECT_NE(rec.find("Warning: locale name pt_BR.UTF-8 is not valid, use 'C' instead\n"), std::string::npos);
+    }
+}
+
+// The first use follows the environment; run in a child so the store starts empty.
+TEST(MessagesInit, CombinedEnvironmentLocaleGivesEnglishWithTwoWarnings) {
+    std::string verdict = testsupport::runIsolated({}, [] {
+        ::unsetenv("LC_ALL");
+        ::setenv("LANG", "C", 1);
+        ::setenv("LC_NUMERIC", "C.utf8", 1);
+        Messages::resetForTesting();
+        Log::resetForTesting();
+        Log::consoleLevel = -1;
+        Log::recordLevel = 2;
+        testsupport::Checks c;
+        c.eq(Messages::getLocale(), std::string("en_US"), "locale");
+        const std::string rec = Log::record.str();
+        c.yes(rec.find("Environment locale name is 'LC_CTYPE=C;LC_NUMERIC=C.utf8;") == 0, "environment line: " + rec);
+        c.yes(rec.find(" is not supported, used en_US.\n" + supportedLine) != std::string::npos, "warnings: " + rec);
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
+}
+
+TEST(MessagesInit, BrokenEnvironmentLocaleFallsBackToC) {
+    std::string verdict = testsupport::runIsolated({}, [] {
+        ::setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
+        Messages::resetForTesting();
+        Log::resetForTesting();
+        Log::consoleLevel = -1;
+        testsupport::Checks c;
+        c.eq(Messages::getMessage("error_rep_again"), std::string("Please try to install packages again later."),
+             "text");
+        c.eq(Messages::getLocale(), std::string("en_US"), "locale");
+        c.eq(Log::record.str(),
+             "Can't create locale object, check your locale settings.\nOmnisetup will use en_US locale.\n"
+             "Warning: Locale  is not supported, used en_US.\n" + supportedLine,
+             "record");
+        c.eq(std::string(std::getenv("LC_ALL")), std::string("C"), "LC_ALL");
+        c.eq(std::string(std::getenv("LANG")), std::string("C"), "LANG");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
+}
+
+TEST(MessagesInit, ExactEnvironmentNameIsRecordedUnchanged) {
+    for (const char* name : {"C", "POSIX"}) {
+        std::string verdict = testsupport::runIsolated({}, [name] {
+            ::setenv("LC_ALL", name, 1);
+            Messages::resetForTesting();
+            Log::resetForTesting();
+            Log::consoleLevel = -1;
+            testsupport::Checks c;
+            // The run-time library names the POSIX locale "C".
+            c.eq(Messages::getLocale(), std::string("C"), "locale");
+            c.eq(Log::record.str(), std::string(), "no warnings");
+            return c.failures;
+        });
+        EXPECT_EQ(verdict, "") << name;
+    }
+}
+
+// The web wizard looks texts up from two threads while one may switch the language:
+// lookups of missing keys (which insert) run against repeated switches, and every
+// reference handed out must stay readable afterwards.
+TEST_F(MessagesTest, ConcurrentLookupsAndLocaleSwitches) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> bad{0};
+    std::vector<std::thread> readers;
+    std::vector<std::vector<const std::string*>> kept(3);
+    for (int t = 0; t < 3; ++t) {
+        readers.emplace_back([t, &stop, &bad, &kept] {
+            for (int i = 0; !stop || i < 2000; ++i) {
+                const std::string key = "missing_" + std::to_string(t) + "_" + std::to_string(i % 300);
+                const std::string& text = Messages::getMessage(key.c_str());
+                if (text != key + "_(non_localized)") ++bad;
+                const std::string& known = Messages::getMessage("error_rep_again");
+                if (known.empty()) ++bad;
+                if (i % 50 == 0) kept[t].push_back(&text);
+                if (i > 20000) break;
+            }
+        });
+    }
+    std::thread switcher([&stop] {
+        for (int i = 0; i < 200; ++i) Messages::setLocale(i % 2 ? "de_DE" : "ja_JP");
+        stop = true;
+    });
+    switcher.join();
+    for (auto& r : readers) r.join();
+    EXPECT_EQ(bad.load(), 0);
+    for (const auto& list : kept)
+        for (const std::string* s : list) EXPECT_NE(s->find("_(non_localized)"), std::string::npos);
+}
+
+// Every English key reads, under German, the German text where the German
+// catalogues have the key and the English text where they lack it.
+TEST_F(MessagesTest, KeysMissingFromGermanKeepTheirEnglishText) {
+    MessageMap english, german;
+    auto fill = [](MessageMap& m, const LanguageCatalogues* cat) {
+        if (!cat) return;
+        for (CatalogueFiller f : {cat->ui, cat->web, cat->errors})
+            if (f) f(m);
+    };
+    fill(english, findLanguageCatalogues("en_US"));
+    fill(german, findLanguageCatalogues("de_DE"));
+    ASSERT_FALSE(english.empty());
+    Messages::setLocale("de_DE");
+    for (const auto& [key, text] : english) {
+        auto it = german.find(key);
+        EXPECT_EQ(Messages::getMessage(key), it == german.end() ? text : it->second) << key;
+    }
+    EXPECT_EQ(Log::record.str(), "");  // no key was unknown
+}

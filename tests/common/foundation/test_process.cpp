@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Process.h"
+#include "common/foundation/Progress.h"
+#include "common/foundation/ShellQuote.h"
+#include "support/TestSupport.h"
+
+using testsupport::LogFile;
+using testsupport::textBeforeFields;
+
+namespace {
+struct ChildRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ChildRun run(const std::string& command, const std::string& input = "", bool cancelable = false) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    std::unique_ptr<POpen> child = POpen::start(command, in, out, err);
+    child->setCancelable(cancelable);
+    int status = child->wait(false);
+    return ChildRun{status, out.str(), err.str()};
+}
+
+// The error's one line holds the first text's fixed part and ends with the command.
+void expectExecError(const error& e, int c, int r, int s, int p, const char* key, const std::string& command) {
+    EXPECT_EQ(e.e_class, c);
+    EXPECT_EQ(e.e_rep, r);
+    EXPECT_EQ(e.e_sys, s);
+    EXPECT_EQ(e.e_supp, p);
+    ASSERT_FALSE(e.lines.empty());
+    const std::string& line = e.lines.back();
+    EXPECT_EQ(line.rfind(textBeforeFields(key), 0), 0u) << line;
+    EXPECT_NE(line.find(textBeforeFields("err_exec_cmd")), std::string::npos) << line;
+    EXPECT_NE(line.find(command), std::string::npos) << line;
+}
+
+bool waitForFile(const std::string& path, const std::string& content) {
+    for (int i = 0; i < 600; ++i) {
+        if (testsupport::readFile(path) == content) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+}  // namespace
+
+TEST(ProcessHelpers, ProgramName) {
+    struct Case {
+        const char* command;
+        const char* name;
+    } cases[] = {
+        {"env LANG=C sh -c foo", "-c"},
+        {"FOO=1 bar --x", "bar"},
+        {"sh", "sh"},
+        {"env A=1", "env A=1"},
+        {"  rpm   -qa", "rpm"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(command_program_name(c.command), c.name) << c.command;
+}
+
+TEST(POpen, StreamsEnvironmentAndStatus) {
+    LogFile log;
+    ChildRun r = run("echo \"$LC_ALL/$LANG/$LANGUAGE\"; echo oops >&2; exit 4");
+    EXPECT_TRUE(WIFEXITED(r.status));
+    EXPECT_EQ(WEXITSTATUS(r.status), 4);
+    EXPECT_EQ(r.out, "C/C/C\n");
+    EXPECT_EQ(r.err, "oops\n");
+    EXPECT_NE(log.text().find("POpen (child pid="), std::string::npos);
+}
+
+TEST(POpen, LargeInputAndOutputPassThrough) {
+    // More than any pipe buffer in both directions at once.
+    std::string input;
+    for (int i = 0; i < 40000; ++i) input += "line " + std::to_string(i) + "\n";
+    ChildRun r = run("tr a-z A-Z; echo end >&2", input);
+    std::string expected = input;
+    for (char& c : expected) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(r.out.size(), expected.size());
+    EXPECT_TRUE(r.out == expected);
+    EXPECT_EQ(r.err, "end\n");
+    EXPECT_EQ(WEXITSTATUS(r.status), 0);
+}
+
+TEST(POpen, OutputWrittenJustBeforeTheEndIsKept) {
+    for (int i = 0; i < 5; ++i) {
+        ChildRun r = run("head -c 300000 /dev/zero; printf last >&2");
+        EXPECT_EQ(r.out.size(), 300000u);
+        EXPECT_EQ(r.err, "last");
+    }
+}
+
+TEST(POpen, WorkingDirectory) {
+    testsupport::ScratchDir dir;
+    std::istringstream in;
+    std::ostringstream out, err;
+    auto child = POpen::start("pwd", in, out, err, dir.path);
+    child->wait(false);
+    EXPECT_EQ(out.str(), dir.path + "\n");
+}
+
+TEST(POpen, ChildThatIgnoresItsInputDoesNotStopTheWait) {
+    std::string input(1 << 20, 'x');
+    ChildRun r = run("exec true", input);
+    EXPECT_EQ(WEXITSTATUS(r.status), 0);
+}
+
+// Waiting for a child that sleeps must sleep as well: a handful of wake-ups and
+// next to no CPU, not a poll every millisecond.
+TEST(POpen, WaitDoesNotSpin) {
+    for (bool cancelable : {false, true}) {
+        struct rusage before, after;
+        ASSERT_EQ(getrusage(RUSAGE_THREAD, &before), 0);
+        ChildRun r = run("sleep 2", "", cancelable);
+        ASSERT_EQ(getrusage(RUSAGE_THREAD, &after), 0);
+        EXPECT_EQ(WEXITSTATUS(r.status), 0);
+        long switches = after.ru_nvcsw - before.ru_nvcsw;
+        double cpu = (after.ru_utime.tv_sec - before.ru_utime.tv_sec) +
+                     (after.ru_stime.tv_sec - before.ru_stime.tv_sec) +
+                     (after.ru_utime.tv_usec - before.ru_utime.tv_usec) / 1e6 +
+                     (after.ru_stime.tv_usec - before.ru_stime.tv_usec) / 1e6;
+        // A 1 ms poll loop wakes about 2,000 times in two seconds.
+        EXPECT_LT(switches, cancelable ? 100 : 20) << "cancelable=" << cancelable;
+        EXPECT_LT(cpu, 0.2) << "cancelable=" << cancelable;
+    }
+}
+
+// A termination recorded while a cancelable child runs reaches the child as SIGTERM;
+// once it has ended, the wait ends with the interruption. (In a child process: the
+// termination state never goes back within a run.)
+TEST(POpen, TerminationIsPassedToACancelableChild) {
+    // The interruption publishes progress, which takes the lock file in /tmp.
+    testsupport::expectIsolated(testsupport::privateMountsNoTmpfs, [] {
+        testsupport::mountTmpfs("/tmp");
+        LogFile log;
+        std::istringstream in;
+        std::ostringstream out, err;
+        auto child = POpen::start("exec sleep 30", in, out, err);
+        child->setCancelable(true);
+        std::thread signaller([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            Progress::setTerminationSignal(SIGTERM);
+        });
+        try {
+            child->wait(false);
+            ADD_FAILURE() << "the wait was not interrupted";
+        } catch (const Progress::Interrupted& interrupted) {
+            EXPECT_EQ(interrupted.signal, SIGTERM);
+        }
+        signaller.join();
+        EXPECT_NE(log.text().find("DEBUG: send SIGTERM to child process " + std::to_string(child->getPid()) +
+                                  " because Tavix Installer was canceled by user."),
+                  std::string::npos)
+            << log.text();
+    });
+}
+
+TEST(CheckExitStatus, Codes) {
+    LogFile log;
+    EXPECT_EQ(check_exit_status("true"), 0);
+    EXPECT_EQ(check_exit_status("false", false, false), 1);
+    EXPECT_EQ(check_exit_status("omnisetup_no_such_command_here", false, false), 127);
+
+    try {
+        check_exit_status("false");
+        FAIL();
+    } catch (const error& e) {
+        expectExecError(e, 0, 0, 0, 0, "err_exec_non_zero", "false");
+        // The program name and the code fill the first text, the command the second.
+        EXPECT_EQ(e.lines.back(),
+                  format_message("err_exec_non_zero", "false", 1) + format_message("err_exec_cmd", "false"));
+    }
+    try {
+        check_exit_status("env A=1 omnisetup_no_such_command_here --flag");
+        FAIL();
+    } catch (const error& e) {
+        expectExecError(e, 4, 1, 0, 3, "err_exec_cmd_not_found", "env A=1 omnisetup_no_such_command_here --flag");
+        EXPECT_EQ(e.lines.back(), format_message("err_exec_cmd_not_found", "omnisetup_no_such_command_here") +
+                                      format_message("err_exec_cmd", "env A=1 omnisetup_no_such_command_here --flag"));
+    }
+    // A signal raises whatever raiseOnFailure says.
+    for (bool raise : {true, false}) {
+        try {
+            check_exit_status("kill -TERM $$", false, raise);
+            ADD_FAILURE() << "signal not raised";
+        } catch (const error& e) {
+            expectExecError(e, 4, 2, 0, 2, "err_exec_signal", "kill -TERM $$");
+        }
+    }
+    EXPECT_NE(log.text().find(textBeforeFields("err_exec_signal") + " (15)"), std::string::npos) << log.text();
+
+    std::ostringstream out, err;
+    EXPECT_EQ(check_exit_status("echo to-out; echo to-err >&2", false, true, &out, &err), 0);
+    EXPECT_EQ(out.str(), "to-out\n");
+    EXPECT_EQ(err.str(), "to-err\n");
+}
+
+TEST(CheckExitStatus, EchoCopiesOutputIntoTheLog) {
+    LogFile log;
+    testing::internal::CaptureStderr();
+    check_exit_status("echo echoed-line", true);
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.text().find("echoed-line"), std::string::npos);
+}
+
+TEST(CommandOutput, LinesAreTrimmed) {
+    LogFile log;
+    EXPECT_EQ(get_command_output("printf", "'  a  \\n\\nb\\n'"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(get_command_output("echo $LC_ALL-marker"), (std::vector<std::string>{std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "-marker"}));
+    EXPECT_NE(log.text().find("Get output from command 'printf '  a"), std::string::npos);
+    EXPECT_EQ(get_command_output_checked("printf", "'first\\nsecond\\n'"), "first");
+}
+
+TEST(CommandOutput, Failures) {
+    LogFile log;
+    try {
+        get_command_output("env X=1 false");
+        FAIL();
+    } catch (const error& e) {
+        EXPECT_EQ(e.lines.back(), "Error in execution of 'false'");
+        EXPECT_EQ(e.e_class, 4);
+        EXPECT_EQ(e.e_sys, 2);
+    }
+    EXPECT_NE(log.text().find("Execution of 'false' via popen() failed - pclose() returned 256"), std::string::npos)
+        << log.text();
+    try {
+        get_command_output_checked("true");
+        FAIL();
+    } catch (const error& e) {
+        expectExecError(e, 0, 0, 0, 0, "err_empty_output", "true");
+    }
+}
+
+TEST(ExecuteDetached, RunsWithInputAndWritableOutput) {
+    LogFile log;
+    testsupport::ScratchDir dir;
+    const std::string file = dir.path + "/detached";
+    // Standard output must be writable (/dev/null): with a read-only one, echo fails
+    // and cat never runs.
+    execute_detached("echo to-nowhere && cat > " + shell_quote(file + ".part") + " && mv " +
+                         shell_quote(file + ".part") + " " + shell_quote(file),
+                     std::string("fed text\n"));
+    EXPECT_TRUE(waitForFile(file, "fed text\n"));
+    EXPECT_NE(log.text().find("Execute command echo to-nowhere"), std::string::npos);
+}
+
+TEST(ExecuteDetached, ReturnsWhileTheCommandRuns) {
+    LogFile log;
+    testsupport::ScratchDir dir;
+    const std::string pidFile = dir.path + "/pid";
+    execute_detached("echo $$ > " + shell_quote(pidFile + ".part") + "; mv " + shell_quote(pidFile + ".part") + " " +
+                     shell_quote(pidFile) + "; exec sleep 300");
+    std::string pid;
+    for (int i = 0; i < 600 && pid.empty(); ++i) {
+        pid = testsupport::readFile(pidFile);
+        if (pid.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_FALSE(pid.empty());
+    pid_t daemon = std::stoi(pid);
+    // Still running, and not a child of the installer (nothing for it to reap).
+    EXPECT_EQ(::kill(daemon, 0), 0);
+    EXPECT_EQ(::waitpid(daemon, nullptr, WNOHANG), -1);
+    ::kill(daemon, SIGKILL);
+}
+
+// Moving into the service's group, with the group files replaced by a private tmpfs.
+TEST(DetachFromCgroup, GroupFiles) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool warned;
+        const char* errorLine;
+        const char* written;
+    } cases[] = {
+        {"neither file", [] {}, true, nullptr, nullptr},
+        {"unified",
+         [] {
+             ::mkdir("/sys/fs/cgroup/unified", 0755);
+             ::mkdir("/sys/fs/cgroup/unified/system.slice", 0755);
+             std::ofstream("/sys/fs/cgroup/unified/system.slice/cgroup.procs");
+         },
+         false, nullptr, "/sys/fs/cgroup/unified/system.slice/cgroup.procs"},
+        {"unified unwritable, legacy",
+         [] {
+             ::mkdir("/sys/fs/cgroup/unified", 0755);
+             ::mkdir("/sys/fs/cgroup/unified/system.slice", 0755);
+             ::mkdir("/sys/fs/cgroup/unified/system.slice/cgroup.procs", 0755);  // writable, but no file
+             ::mkdir("/sys/fs/cgroup/systemd", 0755);
+             ::mkdir("/sys/fs/cgroup/systemd/system.slice", 0755);
+             std::ofstream("/sys/fs/cgroup/systemd/system.slice/tasks");
+         },
+         false, "Error writing file /sys/fs/cgroup/unified/system.slice/cgroup.procs",
+         "/sys/fs/cgroup/systemd/system.slice/tasks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool detached : {false, true}) {
+            SCOPED_TRACE(detached ? "execute_detached" : "detach_from_cgroup");
+            testsupport::expectIsolated(testsupport::privateMountsNoTmpfs, [&] {
+                testsupport::mountTmpfs("/sys/fs/cgroup");
+                c.prepare();
+                LogFile log;
+                if (detached) {
+                    testsupport::ScratchDir dir;
+                    execute_detached("touch " + shell_quote(dir.path + "/ran"));
+                    EXPECT_TRUE(waitForFile(dir.path + "/ran", ""));
+                } else {
+                    detach_from_cgroup();
+                }
+                std::string text = log.text();
+                EXPECT_NE(text.find("DEBUG: detaching from current cgroups"), std::string::npos) << text;
+                EXPECT_EQ(text.find("Failed to detach from parents cgroup") != std::string::npos, c.warned)
+                    << text;
+                EXPECT_EQ(text.find("Error writing file") != std::string::npos, c.errorLine != nullptr) << text;
+                if (c.errorLine) {
+                    EXPECT_NE(text.find(c.errorLine), std::string::npos) << text;
+                }
+                if (c.written) {
+                    EXPECT_EQ(testsupport::readFile(c.written), "0\n");
+                }
+            });
+        }
+    }
+}
+
+// Without a shell: POpen's child ends with 251 and check_exit_status says so.
+TEST(POpen, ShellThatCannotStart) {
+    testsupport::expectIsolated(testsupport::privateMountsNoTmpfs, [] {
+        testsupport::mountTmpfs("/usr/bin");
+        LogFile log;
+        ChildRun r = run("true");
+        EXPECT_TRUE(WIFEXITED(r.status));
+        EXPECT_EQ(WEXITSTATUS(r.status), 251);
+        EXPECT_EQ(r.err.rfind("execl: ", 0), 0u) << r.err;
+        for (bool raise : {true, false}) {
+            try {
+                check_exit_status("true", false, raise);
+                ADD_FAILURE() << "no error without a shell";
+            } catch (const error& e) {
+                expectExecError(e, 4, 1, 0, 3, "err_exec_execfail", "true");
+            }
+        }
+        execute_detached("true");
+        EXPECT_NE(log.text().find(textBeforeFields("err_exec_execfail") + " ("),
+                  std::string::npos)
+            << log.text();
+    });
+}
+
+// With SIGCHLD ignored the system reaps the child itself and its status is gone:
+// that must never pass for success.
+TEST(POpen, LostExitStatusIsNotSuccess) {
+    testsupport::expectIsolated(testsupport::Isolation{false, true}, [] {
+        ::signal(SIGCHLD, SIG_IGN);
+        LogFile log;
+        for (bool cancelable : {false, true}) {
+            ChildRun r = run("exit 0", "", cancelable);
+            EXPECT_FALSE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << "cancelable=" << cancelable;
+        }
+        EXPECT_NE(log.text().find("Warning: exit status of 'exit 0' is lost"), std::string::npos) << log.text();
+        EXPECT_THROW(check_exit_status("true"), error);
+    });
+}

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <boost/filesystem.hpp>
+#include <boost/thread/thread.hpp>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Md5.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Utils.h"
+#include "support/TestSupport.h"
+
+namespace {
+using testsupport::readFile;
+
+class Utils : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::quietLog(2); }
+    void TearDown() override { Log::resetForTesting(); }
+    testsupport::ScratchDir scratch{"omnisetup-utils"};
+    const std::string dir = scratch.path;
+};
+}  // namespace
+
+TEST_F(Utils, ToBoolTable) {
+    const struct {
+        const char* text;
+        bool value;
+        bool logs;
+    } cases[] = {{"true", true, false},  {"1", true, false},    {"yes", true, false},  {"on", true, false},
+                 {"false", false, false}, {"0", false, false},  {"no", false, false},  {"off", false, false},
+                 {"", false, false},      {"TRUE", false, true}, {"Yes", false, true}, {" 1", false, true},
+                 {"2", false, true}};
+    for (const auto& c : cases) {
+        Log::record.str("");
+        EXPECT_EQ(to_bool(std::string(c.text)), c.value) << c.text;
+        EXPECT_EQ(to_bool(c.text), c.value) << c.text;
+        const std::string line = std::string("Converting to boolean: '") + c.text + "' has been converted to 'false'\n";
+        EXPECT_EQ(Log::record.str(), c.logs ? line + line : "") << c.text;
+    }
+    EXPECT_FALSE(to_bool(static_cast<const char*>(nullptr)));
+}
+
+TEST(UtilsText, ToLongTable) {
+    const struct {
+        const char* text;
+        long long value;
+    } cases[] = {{"", 0},          {"0", 0},   {"42", 42}, {"-17", -17}, {"+5", 5}, {"12-3", 12},
+                 {"-", 0},         {"007", 7}, {"9223372036854775807", 9223372036854775807LL},
+                 {"4294967296", 4294967296LL}};
+    for (const auto& c : cases) EXPECT_EQ(to_long(c.text), c.value) << c.text;
+    for (const char* bad : {"1e3", " 1", "1 ", "0x10", "1.5", "abc"}) {
+        try {
+            to_long(bad);
+            ADD_FAILURE() << bad << ": no error";
+        } catch (const error& e) {
+            EXPECT_EQ(e.e_class, 0);
+            EXPECT_EQ(e.e_rep, 0);
+            EXPECT_EQ(e.getMessage(), Messages::getMessage("err_non_digit") + "\n");
+        }
+    }
+}
+
+TEST(UtilsText, QuoteCStringTable) {
+    const struct {
+        std::string text, quoted;
+    } cases[] = {{"", "\"\""},
+                 {"plain text", "\"plain text\""},
+                 {"a\tb\xC3", "\"a\\x09b\\xc3\""},
+                 {"say \"hi\"\\", "\"say \\\"hi\\\"\\\\\""},
+                 {std::string("nul\0x", 5), "\"nul\\x00x\""},
+                 {"\n\x7f~ ", "\"\\x0a\\x7f~ \""}};
+    for (const auto& c : cases) EXPECT_EQ(quote_c_string(c.text), c.quoted) << c.text;
+}
+
+TEST(UtilsText, QuoteJsonHtmlTable) {
+    const struct {
+        std::string text, quoted;
+    } cases[] = {{"a<b>\n", "\"a&lt;b&gt;<br>\\n\""},
+                 {"", "\"\""},
+                 {"t\tf\f/\\", "\"t\\tf\\f\\/\\\\\""},
+                 {"\"&'", "\"&quot;&amp;&apos;\""},
+                 {std::string("\x01\x08\x0b\r\x1f\0z", 7), "\"z\""},
+                 {"\xC3\xA4\x7f", "\"\xC3\xA4\x7f\""}};
+    for (const auto& c : cases) EXPECT_EQ(quote_json_html(c.text), c.quoted) << c.text;
+}
+
+TEST(UtilsText, TrimChompCaseAndSuffixes) {
+    EXPECT_EQ(trim(" \t \t"), "");
+    EXPECT_EQ(trim("\f\n\r\t\v x y \v"), "x y");
+    EXPECT_EQ(rtrim("  x y \n\t"), "  x y");
+    EXPECT_EQ(rtrim(" \n"), "");
+    char buf[] = " \t in place \n";
+    trim_in_place(buf);
+    EXPECT_STREQ(buf, "in place");
+    char blank[] = "   ";
+    trim_in_place(blank);
+    EXPECT_STREQ(blank, "");
+    trim_in_place(nullptr);
+    char line[] = "line\n\n";
+    chomp(line);
+    EXPECT_STREQ(line, "line\n");
+    chomp(line);
+    EXPECT_STREQ(line, "line");
+    chomp(line);
+    EXPECT_STREQ(line, "line");
+    std::string mixed = "MiXeD 1\xC3\x84";
+    EXPECT_EQ(to_lower(mixed), "mixed 1\xC3\x84");
+    EXPECT_FALSE(ends_with("ab", "abc"));
+    EXPECT_TRUE(ends_with("abc", ""));
+    EXPECT_TRUE(ends_with("abc", "bc"));
+    EXPECT_FALSE(ends_with("abc", "ab"));
+    EXPECT_EQ(cut_at_first_dot("de_DE.UTF-8"), "de_DE");
+    EXPECT_EQ(cut_at_first_dot("a.b.c"), "a");
+    EXPECT_EQ(cut_at_first_dot("none"), "none");
+}
+
+TEST(UtilsText, NewlinesToBreaksAndRegexQuoting) {
+    EXPECT_EQ(nl_to_br("a\r\nb\nc"), "a<br />\nb<br />\nc");
+    EXPECT_EQ(quote_regex("a.b^c$d|e(f)g[h]i{j}k*l+m?n\\o-p"),
+              "a\\.b\\^c\\$d\\|e\\(f\\)g\\[h\\]i\\{j\\}k\\*l\\+m\\?n\\\\o-p");
+}
+
+TEST(UtilsMd5, KnownDigests) {
+    const struct {
+        std::string text, hex;
+    } cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"a", "0cc175b9c0f1b6a831c399e269772661"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(md5_hex(c.text), c.hex) << c.text;
+    // Lengths around the 56-byte padding boundary, fed in pieces.
+    for (std::size_t len : {55u, 56u, 63u, 64u, 65u, 119u, 120u}) {
+        std::string text(len, 'q');
+        Md5 m;
+        m.update(text.data(), 10);
+        m.update(text.data() + 10, len - 10);
+        EXPECT_EQ(m.hexDigest(), md5_hex(text)) << len;
+    }
+}
+
+TEST_F(Utils, FileMd5MatchesTheSystemTool) {
+    std::string big(1 << 20, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 131) ^ (i >> 9));
+    std::ofstream(dir + "/f", std::ios::binary) << big;
+    const std::string expected = testsupport::commandOutput("md5sum " + dir + "/f").substr(0, 32);
+    ASSERT_EQ(expected.size(), 32u);
+    EXPECT_EQ(get_file_md5(dir + "/f"), expected);
+    EXPECT_EQ(md5_file_hex(dir + "/f"), expected);
+    EXPECT_EQ(md5_hex(big), expected);
+    EXPECT_EQ(get_file_md5(dir + "/missing"), "");
+    EXPECT_EQ(get_file_md5(dir), "");  // a directory cannot be read
+}
+
+TEST(UtilsEnv, SetGetUnset) {
+    set_env("OMNISETUP_TEST_VAR", "one");
+    EXPECT_EQ(get_env("OMNISETUP_TEST_VAR"), "one");
+    set_env("OMNISETUP_TEST_VAR", "two");
+    EXPECT_EQ(get_env("OMNISETUP_TEST_VAR"), "two");
+    unset_env("OMNISETUP_TEST_VAR");
+    EXPECT_EQ(get_env("OMNISETUP_TEST_VAR"), "");
+    EXPECT_EQ(::getenv("OMNISETUP_TEST_VAR"), nullptr);
+}
+
+TEST(UtilsTime, StopwatchMeasuresFromTheSameStart) {
+    Stopwatch w;
+    w.start();
+    EXPECT_EQ(w.elapsed(), 0.0);
+    msleep(1100);
+    double first = w.elapsed();
+    EXPECT_GE(first, 1.0);
+    EXPECT_GE(w.elapsed(), first);
+}
+
+TEST(UtilsTime, MsleepIsAnInterruptionPoint) {
+    bool interrupted = false;
+    boost::thread t([&interrupted] {
+        try {
+            for (int i = 0; i < 1000; ++i) msleep(10);
+        } catch (const boost::thread_interrupted&) {
+            interrupted = true;
+        }
+    });
+    t.interrupt();
+    t.join();
+    EXPECT_TRUE(interrupted);
+}
+
+TEST(UtilsTerminal, NoTerminalGivesZero) {
+    if (::isatty(STDOUT_FILENO)) GTEST_SKIP() << "standard output is a terminal";
+    EXPECT_EQ(get_terminal_width(), 0);
+    EXPECT_EQ(get_terminal_height(), 0);
+}
+
+TEST_F(Utils, HomeDirOfRootComesFromTheUserDatabase) {
+    Log::recordLevel = 3;
+    const std::string home = get_home_dir();
+    EXPECT_EQ(home, testsupport::commandOutput("getent passwd $(id -u) | cut -d: -f6 | tr -d '\\n'"));
+    EXPECT_NE(Log::record.str().find("DEBUG: get_home_dir: return " + home + "\n"), std::string::npos);
+    Log::record.str("");
+    EXPECT_EQ(get_home_dir(), home);
+    EXPECT_EQ(Log::record.str(), "");  // the stored result answers at once
+}
+
+TEST(UtilsNet, SocketAddressTexts) {
+    sockaddr_in v4{};
+    v4.sin_family = AF_INET;
+    ::inet_pton(AF_INET, "192.0.2.7", &v4.sin_addr);
+    EXPECT_EQ(sockaddr_to_string(reinterpret_cast<sockaddr*>(&v4)), "192.0.2.7");
+    sockaddr_in6 v6{};
+    v6.sin6_family = AF_INET6;
+    ::inet_pton(AF_INET6, "2001:db8::1", &v6.sin6_addr);
+    EXPECT_EQ(sockaddr_to_string(reinterpret_cast<sockaddr*>(&v6)), "2001:db8::1");
+    try {
+        sockaddr_to_string(nullptr);
+        ADD_FAILURE();
+    } catch (const error& e) {
+        EXPECT_EQ(e.getMessage(), "Socket address is NULL\n");
+    }
+    sockaddr unix_addr{};
+    unix_addr.sa_family = AF_UNIX;
+    try {
+        sockaddr_to_string(&unix_addr);
+        ADD_FAILURE();
+    } catch (const error& e) {
+        EXPECT_EQ(e.getMessage(), "Unexpected protocol family: 1\n");
+    }
+    addrinfo* res = nullptr;
+    addrinfo hints{};
+    hints.ai_flags = AI_NUMERICHOST;
+    ASSERT_EQ(::getaddrinfo("127.0.0.1", nullptr, &hints, &res), 0);
+    EXPECT_EQ(addrinfo_to_string(res), "127.0.0.1");
+    res->ai_family = AF_UNIX;
+    try {
+        addrinfo_to_string(res);
+        ADD_FAILURE();
+    } catch (const error& e) {
+        EXPECT_EQ(e.getMessage(), "Unknown protocol family 1\n");
+    }
+    ::freeaddrinfo(res);
+}
+
+TEST(UtilsNet, InterfacesOfThisHost) {
+    std::size_t count = 99;
+    auto list = list_interfaces(&count);
+    ASSERT_EQ(list.size(), count + 1);
+    EXPECT_STREQ(list.back().name, "");
+    for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_NE(std::string(list[i].addressText).rfind("127.", 0), 0u) << "loopback listed";
+        in_addr parsed{};
+        EXPECT_EQ(::inet_pton(AF_INET, list[i].addressText, &parsed), 1);
+        EXPECT_EQ(parsed.s_addr, list[i].address.s_addr);
+    }
+    std::vector<ifaceinfo_compact> compact(16384);
+    EXPECT_EQ(get_interfaces(compact.data()), count);
+    const char* ip = get_primary_ip();
+    if (count == 0) {
+        EXPECT_EQ(ip, nullptr);
+    } else {
+        ASSERT_NE(ip, nullptr);
+        EXPECT_NE(std::string(ip).rfind("127.", 0), 0u);
+    }
+    const std::string host = get_host_name();
+    EXPECT_FALSE(host.empty());
+    EXPECT_NE(host, "localhost.localdomain");
+}
+
+TEST(UtilsNet, CompareInterfaceAddressOrdersByNameAddressMask) {
+    ifaceinfo_compact a{}, b{};
+    std::strcpy(a.name, "eth0");
+    std::strcpy(b.name, "eth1");
+    EXPECT_TRUE(compareInterfaceAddress(a, b));
+    std::strcpy(b.name, "eth0");
+    a.address.s_addr = htonl(0x0a000002);
+    b.address.s_addr = htonl(0x0b000001);  // numerically larger, though its first byte in memory is not
+    EXPECT_TRUE(compareInterfaceAddress(a, b));
+    EXPECT_FALSE(compareInterfaceAddress(b, a));
+    b.address = a.address;
+    a.netmask.s_addr = htonl(0xffffff00);
+    b.netmask.s_addr = htonl(0xffff0000);
+    EXPECT_TRUE(compareInterfaceAddress(b, a));
+}
+
+// A stand-in mail command on PATH records its arguments and its input.
+class SendMail : public Utils {
+protected:
+    void SetUp() override {
+        Utils::SetUp();
+        oldPath = get_env("PATH");
+        set_env("PATH", dir + ":" + oldPath);
+    }
+    void TearDown() override {
+        set_env("PATH", oldPath);
+        Utils::TearDown();
+    }
+    void fake_mail(const std::string& body) {
+        std::ofstream(dir + "/mail") << "#!/bin/sh\n" << body;
+        ::chmod((dir + "/mail").c_str(), 0755);
+    }
+    std::string oldPath;
+};
+
+TEST_F(SendMail, SubjectAndRecipientsReachTheCommandUnchanged) {
+    fake_mail("for a in \"$@\"; do printf '[%s]' \"$a\" >> \"$(dirname \"$0\")/args\"; done\n"
+              "cat > \"$(dirname \"$0\")/body\"\n");
+    const std::string subject = "it's $HOME `id` $(id) \"q\"\nline2 \xC3\xA4";
+    send_mail("root@localhost admin'x@localhost", subject, "the body\n");
+    EXPECT_EQ(readFile(dir + "/args"), "[-s][" + subject + "][root@localhost][admin'x@localhost]");
+    EXPECT_EQ(readFile(dir + "/body"), "the body\n");
+    EXPECT_EQ(Log::record.str(), "");
+}
+
+TEST_F(SendMail, CommandThatFailsWithoutReadingOnlyWarns) {
+    fake_mail("exit 3\n");
+    // Build the message store first: its locale warnings are not what this test is about.
+    const std::string expected = Messages::getMessage("err_send_mail") + "\n";
+    Log::record.str("");
+    Log::recordLevel = 1;
+    send_mail("root@localhost", "subject", std::string(1 << 20, 'b'));  // more than a pipe holds
+    EXPECT_EQ(Log::record.str(), expected);
+}
+
+// The host name from a private host name and a private hosts file: a proper
+// canonical name is used, a loopback or dotless one gives way to the address.
+TEST(UtilsNet, HostNameFollowsTheCanonicalName) {
+    // The test covers the host's /etc/hosts with its own; a bare build root may have none.
+    if (::access("/etc/hosts", F_OK) != 0) GTEST_SKIP() << "no /etc/hosts on this system";
+    const struct {
+        std::string hostsLine, fqdn;
+        bool usesAddress;
+        std::string logLine;
+    } cases[] = {
+        {"10.9.8.7 omnitest.example.org omnitest", "omnitest.example.org", false, ""},
+        {"127.0.1.1 localhost.localdomain omnitest", "localhost.localdomain", true, ""},
+        {"10.9.8.7 omnitest", "", true, "Canonname is not correct fqdn\n"},
+    };
+    for (const auto& tc : cases) {
+        testsupport::Isolation opt;
+        opt.mountNamespace = true;
+        opt.utsNamespace = true;
+        std::string verdict = testsupport::runIsolated(opt, [&tc] {
+            testsupport::Checks c;
+            testsupport::quietLog(2);
+            if (::sethostname("omnitest", 8) != 0) return std::string("sethostname");
+            std::ofstream("/tmp/hosts") << tc.hostsLine << "\n";
+            if (::mount("/tmp/hosts", "/etc/hosts", nullptr, MS_BIND, nullptr) != 0) return std::string("bind hosts");
+            c.eq(get_fqdn(), tc.fqdn, "fqdn");
+            const char* ip = get_primary_ip();
+            const std::string address = ip ? ip : "localhost";
+            c.eq(get_host_name(), tc.usesAddress ? address : tc.fqdn, "host name");
+            if (!tc.logLine.empty())
+                c.yes(Log::record.str().find(tc.logLine) != std::string::npos, "log: " + Log::record.str());
+            return c.failures;
+        });
+        EXPECT_EQ(verdict, "") << tc.hostsLine;
+    }
+}

@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <signal.h>
+#include <tinyxml.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/WebUiTransport.h"
+#include "support/TestSupport.h"
+
+// The socket lives at a fixed path under /tmp: this whole test program runs in a
+// private mount namespace with its own empty /tmp.
+namespace {
+class PrivateTmp : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0) {
+            std::perror("private /tmp");
+            std::abort();  // never touch the machine's real /tmp
+        }
+    }
+};
+::testing::Environment* const privateTmp = ::testing::AddGlobalTestEnvironment(new PrivateTmp);
+
+int connectRaw() {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr;
+    std::memset(&addr, 0, sizeof addr);
+    addr.sun_family = AF_UNIX;
+    std::strcpy(addr.sun_path, WebUiTransport::socketPath);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        std::perror("connect");
+        ::_exit(10);
+    }
+    return fd;
+}
+
+void sendAll(int fd, const std::string& bytes) {
+    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) ::_exit(11);
+}
+
+std::string readToEnd(int fd) {
+    std::string out;
+    char buf[256];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+    return out;
+}
+
+// A client process; what it read back arrives on the returned descriptor.
+struct Client {
+    pid_t pid;
+    int result;
+    std::string collect() {
+        std::string got = readToEnd(result);
+        ::close(result);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return got;
+    }
+};
+
+Client spawnClient(const std::function<std::string()>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("pipe");
+    std::fflush(nullptr);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string got;
+        try {
+            got = body();
+        } catch (const error& e) {
+            got = "error: " + e.getMessage();
+        } catch (...) {
+            got = "exception";
+        }
+        sendAll(fds[1], got);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    return Client{pid, fds[0]};
+}
+
+// Sends raw bytes (in pieces of the given size), then reads the answer to the end.
+Client rawClient(const std::string& bytes, std::size_t piece = 0, bool closeEarly = false) {
+    return spawnClient([=] {
+        int fd = connectRaw();
+        if (piece == 0) {
+            sendAll(fd, bytes);
+        } else {
+            for (std::size_t i = 0; i < bytes.size(); i += piece) {
+                sendAll(fd, bytes.substr(i, piece));
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
+        if (closeEarly) {
+            ::close(fd);
+            return std::string();
+        }
+        ::shutdown(fd, SHUT_WR);
+        std::string answer = readToEnd(fd);
+        ::close(fd);
+        return answer;
+    });
+}
+
+TiXmlDocument answer(const char* status) {
+    TiXmlDocument doc;
+    doc.Parse((std::string("<omnisetup>\n  <status>") + status + "</status>\n</omnisetup>").c_str());
+    return doc;
+}
+
+// Lets a client just forked reach the backlog before the next one is started, so
+// that the order of connections is known.
+void letClientConnect() { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }
+}  // namespace
+
+TEST(WebUiTransport, FramingBothWaysAndOwnerOnlySocket) {
+    testsupport::LogFile log;
+    mode_t old = ::umask(022);
+    WebUiTransport server(WebUiTransport::server);
+    ::umask(old);
+    struct stat st;
+    ASSERT_EQ(::stat(WebUiTransport::socketPath, &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    const std::string payload = "<request><x/>1234</request>";  // 27 bytes, one at a time
+    ASSERT_EQ(payload.size(), 27u);
+    Client client = rawClient("27\n" + payload, 1);
+    server.wait();
+    EXPECT_EQ(server.getRequest(), payload);
+    server.sendAnswer(answer("ok"));
+    const std::string printed = "<omnisetup><status>ok</status></omnisetup>";
+    EXPECT_EQ(client.collect(), std::to_string(printed.size()) + "\n" + printed);
+    EXPECT_NE(log.text().find("answer sent: " + printed), std::string::npos) << log.text();
+}
+
+TEST(WebUiTransport, ClientRequestAgainstTheServer) {
+    WebUiTransport server(WebUiTransport::server);
+    Client client = spawnClient([] {
+        WebUiTransport side(WebUiTransport::client);
+        return side.request("<request/>");
+    });
+    server.wait();
+    EXPECT_EQ(server.getRequest(), "<request/>");
+    server.sendAnswer(answer("busy"));
+    EXPECT_EQ(client.collect(), "<omnisetup><status>busy</status></omnisetup>");
+}
+
+TEST(WebUiTransport, EmptyRequestAndAnswerSentTwice) {
+    testsupport::LogFile log;
+    WebUiTransport server(WebUiTransport::server);
+    Client client = rawClient("0\n");
+    server.wait();
+    EXPECT_EQ(server.getRequest(), "");
+    server.sendAnswer(answer("ok"));
+    server.sendAnswer(answer("again"));
+    EXPECT_EQ(client.collect(), "42\n<omnisetup><status>ok</status></omnisetup>");
+    EXPECT_NE(log.text().find("Warning: XML answer is already sent (try to send "
+                              "'<omnisetup><status>again</status></omnisetup>'"),
+              std::string::npos)
+        << log.text();
+}
+
+TEST(WebUiTransport, TimeOutWithoutRequests) {
+    WebUiTransport server(WebUiTransport::server);
+    WebUiTransport::setWaitLimitForTesting(std::chrono::milliseconds(200));
+    EXPECT_THROW(server.wait(), WebUiTransport::timeout);
+    // A client that connects and then says nothing does not hold the server forever either.
+    Client silent = spawnClient([] {
+        int fd = connectRaw();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        ::close(fd);
+        return std::string();
+    });
+    EXPECT_THROW(server.wait(), WebUiTransport::timeout);
+    WebUiTransport::setWaitLimitForTesting(std::chrono::seconds(1800));
+    silent.collect();
+}
+
+// Broken requests end their connection; the next client is served.
+TEST(WebUiTransport, BrokenRequestsAreDropped) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool closeEarly;
+    } cases[] = {
+        {"ends before the payload", "10\nabc", true},
+        {"ends inside the length", "12", true},
+        {"not a length", "abc\n<request/>", false},
+        {"absurd length", "99999999999999999999\nx", false},
+        {"more than announced", "3\nabcdef", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogFile log;
+        WebUiTransport server(WebUiTransport::server);
+        WebUiTransport::setWaitLimitForTesting(std::chrono::seconds(30));
+        Client broken = rawClient(c.bytes, 0, c.closeEarly);
+        letClientConnect();
+        Client good = rawClient("5\nhello");
+        server.wait();
+        EXPECT_EQ(server.getRequest(), "hello");
+        server.sendAnswer(answer("ok"));
+        EXPECT_EQ(good.collect(), "42\n<omnisetup><status>ok</status></omnisetup>");
+        EXPECT_EQ(broken.collect(), "");  // dropped without an answer
+        EXPECT_NE(log.text().find("ERROR: read xml_command to buf: "), std::string::npos) << log.text();
+        WebUiTransport::setWaitLimitForTesting(std::chrono::seconds(1800));
+    }
+}
+
+// A second client waits in the backlog while the first one's request trickles in;
+// the server sleeps meanwhile instead of finding the listener ready again and again.
+TEST(WebUiTransport, SecondClientWaitsWithoutSpinning) {
+    WebUiTransport server(WebUiTransport::server);
+    Client first = spawnClient([] {
+        int fd = connectRaw();
+        sendAll(fd, "10\nfirst");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        sendAll(fd, "-half");
+        ::shutdown(fd, SHUT_WR);
+        std::string a = readToEnd(fd);
+        ::close(fd);
+        return a;
+    });
+    letClientConnect();
+    Client second = rawClient("6\nsecond");
+    letClientConnect();
+
+    struct rusage before, after;
+    getrusage(RUSAGE_THREAD, &before);
+    server.wait();
+    getrusage(RUSAGE_THREAD, &after);
+    EXPECT_EQ(server.getRequest(), "first-half");
+    long wakeups = after.ru_nvcsw - before.ru_nvcsw;
+    double cpu = (after.ru_utime.tv_sec - before.ru_utime.tv_sec) + (after.ru_stime.tv_sec - before.ru_stime.tv_sec) +
+                 (after.ru_utime.tv_usec - before.ru_utime.tv_usec) / 1e6 +
+                 (after.ru_stime.tv_usec - before.ru_stime.tv_usec) / 1e6;
+    EXPECT_LT(wakeups, 50);
+    EXPECT_LT(cpu, 0.2);
+
+    server.sendAnswer(answer("one"));
+    server.wait();
+    EXPECT_EQ(server.getRequest(), "second");
+    server.sendAnswer(answer("two"));
+    EXPECT_EQ(first.collect(), "43\n<omnisetup><status>one</status></omnisetup>");
+    EXPECT_EQ(second.collect(), "43\n<omnisetup><status>two</status></omnisetup>");
+}
+
+TEST(WebUiTransport, StaleSocketFileAndLastHandle) {
+    {
+        std::ofstream stale(WebUiTransport::socketPath);
+        stale << "left by an earlier run";
+    }
+    {
+        WebUiTransport server(WebUiTransport::server);
+        struct stat st;
+        ASSERT_EQ(::stat(WebUiTransport::socketPath, &st), 0);
+        EXPECT_TRUE(S_ISSOCK(st.st_mode));
+        {
+            WebUiTransport second(WebUiTransport::client);  // the mode of later handles is not looked at
+            WebUiTransport copy(second);
+        }
+        EXPECT_EQ(::stat(WebUiTransport::socketPath, &st), 0) << "released while a handle remains";
+        Client client = rawClient("2\nhi");
+        server.wait();
+        EXPECT_EQ(server.getRequest(), "hi");
+        server.sendAnswer(answer("ok"));
+        client.collect();
+    }
+    struct stat st;
+    EXPECT_NE(::stat(WebUiTransport::socketPath, &st), 0) << "socket file left behind";
+}
+
+// The page server is a forked child of the installer and inherits its transport:
+// when the child's handles go, the installer's socket file must stay.
+TEST(WebUiTransport, ForkedChildKeepsTheServersSocketFile) {
+    WebUiTransport server(WebUiTransport::server);
+    Client child = spawnClient([&server] {
+        { WebUiTransport side(WebUiTransport::client); }
+        // A child that unwinds its stack ends the handle it inherited, and with the
+        // last handle the child's copy of the transport (the child never returns here).
+        server.~WebUiTransport();
+        return std::string("done");
+    });
+    EXPECT_EQ(child.collect(), "done");
+    struct stat st;
+    ASSERT_EQ(::stat(WebUiTransport::socketPath, &st), 0) << "the child removed the socket file";
+    Client client = rawClient("2\nhi");
+    server.wait();
+    EXPECT_EQ(server.getRequest(), "hi");
+    server.sendAnswer(answer("ok"));
+    EXPECT_EQ(client.collect(), "42\n<omnisetup><status>ok</status></omnisetup>");
+}
+
+// An installer running with its standard input closed accepts the connection on
+// descriptor 0, which the transport uses for "no connection".
+TEST(WebUiTransport, ConnectionOnDescriptorZero) {
+    testsupport::expectIsolated(testsupport::Isolation{false, true}, [] {
+        WebUiTransport server(WebUiTransport::server);
+        WebUiTransport::setWaitLimitForTesting(std::chrono::seconds(10));
+        Client client = rawClient("2\nhi");
+        ::close(0);  // after the client's result pipe is made: the next descriptor is 0
+        try {
+            server.wait();
+        } catch (const WebUiTransport::timeout&) {
+            ADD_FAILURE() << "the request on descriptor 0 was never read";
+            ::kill(client.pid, SIGKILL);
+            client.collect();
+            return;
+        }
+        EXPECT_EQ(server.getRequest(), "hi");
+        server.sendAnswer(answer("ok"));
+        EXPECT_EQ(client.collect(), "42\n<omnisetup><status>ok</status></omnisetup>");
+    });
+}
+
+TEST(WebUiTransport, ClientWithoutServer) {
+    WebUiTransport client(WebUiTransport::client);
+    try {
+        client.request("<request/>");
+        FAIL();
+    } catch (const error& e) {
+        EXPECT_EQ(e.lines.back().rfind("Can't connect to backend: ", 0), 0u) << e.lines.back();
+        EXPECT_EQ(e.e_class, 4);
+        EXPECT_EQ(e.e_rep, 2);
+        EXPECT_EQ(e.e_sys, 1);
+        EXPECT_EQ(e.e_supp, 2);
+    }
+}
+
+TEST(WebUiTransport, MessageCompleteness) {
+    struct Case {
+        std::string buffer;
+        bool complete;
+    } cases[] = {
+        {"0\n", true},       {"5\nhello", true},  {" \t5\nhello", true}, {"5 hello", true},
+        {"5\nhell", false},  {"5", false},        {"", false},           {"5\nhello!", false},
+        {"x5\nhello", false}, {"-1\n", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WebUiTransport::isMessageComplete(c.buffer), c.complete) << c.buffer;
+}

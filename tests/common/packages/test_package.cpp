@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Error.h"
+#include "common/packages/InternedNames.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/packages/Package.h"
+
+namespace {
+
+std::string printed(const Package& p) {
+    std::ostringstream os;
+    os << p;
+    return os.str();
+}
+
+class ProvidesName : public Package::DependencyPredicate {
+public:
+    explicit ProvidesName(const std::string& requirement) : req(std::make_shared<DependencyLogical>(requirement)) {}
+    bool operator()(const std::shared_ptr<Dependency>& d) const override { return req->matches(d); }
+
+private:
+    std::shared_ptr<Dependency> req;
+};
+
+std::size_t occurrences(const std::string& haystack, const std::string& needle) {
+    std::size_t count = 0;
+    for (std::size_t pos = haystack.find(needle); pos != std::string::npos; pos = haystack.find(needle, pos + 1))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+// ---- interned names ---------------------------------------------------------------
+
+TEST(InternedNames, EqualTextsShareOneCopy) {
+    const char* a = internName("libfoo");
+    EXPECT_EQ(a, internName(std::string("libfoo")));
+    EXPECT_NE(a, internName("libfoo2"));
+    EXPECT_STREQ(a, "libfoo");
+    const char* empty = internName("");
+    EXPECT_EQ(empty, internName(std::string()));
+    EXPECT_STREQ(empty, "");
+}
+
+TEST(InternedNames, EarlierPointersSurviveNewBlocks) {
+    std::vector<std::pair<const char*, std::string>> seen;
+    for (int i = 0; i < 20000; ++i) {
+        std::string name = "package-name-" + std::to_string(i);
+        seen.emplace_back(internName(name), name);
+    }
+    // Longer than a whole block, and one that does not fit in what is left of one.
+    const std::string huge(70000, 'h');
+    const std::string big(60000, 'b');
+    const char* hugeCopy = internName(huge);
+    const char* bigCopy = internName(big);
+    EXPECT_EQ(hugeCopy, internName(huge));
+    EXPECT_EQ(std::string(hugeCopy), huge);
+    EXPECT_EQ(std::string(bigCopy), big);
+    for (const auto& [ptr, text] : seen) {
+        ASSERT_STREQ(ptr, text.c_str());
+        ASSERT_EQ(ptr, internName(text));
+    }
+}
+
+// ---- identity and printing ---------------------------------------------------------
+
+TEST(Package, Printing) {
+    Package bare("foo", static_cast<Version*>(nullptr));
+    EXPECT_EQ(printed(bare), "foo");
+    bare.setArch("");
+    EXPECT_EQ(printed(bare), "foo.noarch");
+
+    Package p("foo", std::string("1.0-1"));
+    EXPECT_EQ(printed(p), "foo-1.0-1");
+    p.setArch("");
+    EXPECT_EQ(printed(p), "foo-1.0-1.noarch");
+    Package e("bar", std::string("2:1.0-3"));
+    e.setArchExact("x86_64");
+    EXPECT_EQ(printed(e), "bar-2:1.0-3.x86_64");
+    e.setArchExact("");
+    EXPECT_EQ(printed(e), "bar-2:1.0-3");
+}
+
+TEST(Package, ConstructionDefaultsAndPooledNames) {
+    Package p("foo", std::string("1.0"));
+    Package q("foo", std::string("2.0"));
+    EXPECT_EQ(p.getName(), q.getName());
+    EXPECT_EQ(p.getName(), internName("foo"));
+    EXPECT_EQ(p.getType(), 'n');
+    EXPECT_STREQ(p.getArch(), "");
+    EXPECT_EQ(p.getBuildTime(), 0u);
+    EXPECT_EQ(p.getInstallTime(), 0);
+    EXPECT_EQ(p.getSize(), 0);
+    EXPECT_TRUE(p.getMd5().isZero());
+    EXPECT_EQ(p.getSource(), nullptr);
+    EXPECT_EQ(p.getXmlElement(), nullptr);
+    EXPECT_THROW(Package("foo", std::string("")), error);
+}
+
+TEST(Package, MadeUpFileName) {
+    Package p("foo", std::string("2:1.0-3"));
+    EXPECT_EQ(p.getFile(), "foo-2:1.0");
+    Package none("foo", static_cast<Version*>(nullptr));
+    EXPECT_EQ(none.getFile(), "foo-(no version)");
+    Package named("foo", std::string("1.0"));
+    named.setFile("foo-1.0.noarch.rpm");
+    EXPECT_EQ(named.getFile(), "foo-1.0.noarch.rpm");
+}
+
+struct NumberCase {
+    const char* text;
+    bool accepted;
+    std::int64_t value;
+};
+
+TEST(Package, NumericFacts) {
+    const NumberCase cases[] = {
+        {"", true, 0}, {"1700000000", true, 1700000000}, {"12-3", true, 12}, {"+5", true, 5},
+        {"1e3", false, 0}, {"12 ", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Package p("foo", std::string("1"));
+        try {
+            p.setBuildTime(std::string(c.text));
+            p.setSize(std::string(c.text));
+            EXPECT_TRUE(c.accepted);
+            EXPECT_EQ(p.getBuildTime(), static_cast<std::uint64_t>(c.value));
+            EXPECT_EQ(p.getSize(), c.value);
+        } catch (const error& e) {
+            EXPECT_FALSE(c.accepted);
+            EXPECT_EQ(e.getMessage(), Messages::getMessage("err_non_digit") + "\n");
+        }
+    }
+}
+
+TEST(Package, Md5Text) {
+    Package p("foo", std::string("1"));
+    p.setMd5(std::string("00112233445566778899AABBCCDDEEFF") + std::string(32, '7'));
+    EXPECT_EQ(p.getMd5().toText(), "00112233445566778899aabbccddeeff");
+    p.setMd5(std::string());
+    EXPECT_TRUE(p.getMd5().isZero());
+    EXPECT_THROW(p.setMd5(std::string(31, '0')), error);
+}
+
+TEST(Package, BaseKindCannotReadFiles) {
+    Package p("foo", std::string("1"));
+    try {
+        p.readInfo();
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.getMessage(), Messages::getMessage("err_basepkg_noread") + "\n");
+        EXPECT_EQ(e.e_supp, 3);
+    }
+}
+
+// ---- dependencies ------------------------------------------------------------------
+
+TEST(Package, AddingDependencies) {
+    Package p("foo", std::string("1.0"));
+    p.addRequire("rpmlib(CompressedFileNames) <= 3.0.4-1");
+    p.addRequire("");
+    EXPECT_TRUE(p.getRequires().empty());
+    p.addRequire("/bin/sh");
+    p.addRequire("libc.so.6");
+    ASSERT_EQ(p.getRequires().size(), 2u);
+    EXPECT_NE(dynamic_cast<DependencyFile*>(p.getRequire(0).get()), nullptr);
+    EXPECT_NE(dynamic_cast<DependencyLogical*>(p.getRequire(1).get()), nullptr);
+    EXPECT_EQ(p.getRequire(0)->getMaster(), &p);
+    EXPECT_EQ(p.getRequire(2), nullptr);
+
+    p.addProvide("");
+    p.addProvide("foo-api = 2");
+    p.addConflict("bar < 1");
+    p.addObsolete("oldfoo");
+    ASSERT_EQ(p.getProvides().size(), 1u);
+    EXPECT_EQ(p.getProvide(1), nullptr);  // index equal to the count
+    EXPECT_NE(p.getConflict(0), nullptr);
+    EXPECT_NE(p.getObsolete(0), nullptr);
+
+    p.removeRequire(5);
+    EXPECT_EQ(p.getRequires().size(), 2u);
+    auto second = p.getRequire(1);
+    p.removeRequire(0);
+    EXPECT_EQ(p.getRequire(0), second);
+
+    Package q("bar", std::string("1.0"));
+    q.addRequire("stale");
+    q.copyDependencies(p);
+    EXPECT_EQ(q.getRequires(), p.getRequires());  // the same objects
+    EXPECT_EQ(q.getProvides(), p.getProvides());
+    q.clearDependencies();
+    EXPECT_TRUE(q.getRequires().empty() && q.getProvides().empty() && q.getConflicts().empty() &&
+                q.getObsoletes().empty());
+}
+
+TEST(Package, SelfProvide) {
+    Package p("foo", std::string("2:1.0-3"));
+    auto self = p.getSelfProvide();
+    std::ostringstream os;
+    os << *self;
+    EXPECT_EQ(os.str(), "foo = 2:1.0-3");
+    EXPECT_EQ(p.getSelfProvide(), self);
+    EXPECT_EQ(self->getMaster(), &p);
+
+    EXPECT_FALSE(p.anyProvide(ProvidesName("foo >= 1:1.0")));
+    EXPECT_TRUE(p.anyProvideOrSelf(ProvidesName("foo >= 1:1.0")));
+    EXPECT_FALSE(p.anyProvideOrSelf(ProvidesName("foo > 2:1.0-3")));
+    p.addProvide("foo-api");
+    EXPECT_TRUE(p.anyProvide(ProvidesName("foo-api")));
+
+    Package none("bar", static_cast<Version*>(nullptr));
+    try {
+        none.getSelfProvide();
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_NE(e.getMessage().find("Try of use NULL pointer: "), std::string::npos);
+        EXPECT_EQ(e.e_class, 3);
+    }
+}
+
+TEST(Package, RequiresProvidedBy) {
+    Package user("app", std::string("1.0"));
+    Package lib("libbar", std::string("1.0"));
+    Package other("libbaz", std::string("1.0"));
+    user.addRequire("bar >= 1");
+    lib.addProvide("bar = 1.0");
+    EXPECT_FALSE(user.requiresProvidedBy(&lib));
+    user.getRequire(0)->addResolver(lib.getProvide(0));
+    EXPECT_TRUE(user.requiresProvidedBy(&lib));
+    EXPECT_FALSE(user.requiresProvidedBy(&other));
+}
+
+// ---- properties and classes --------------------------------------------------------
+
+struct EvalCase {
+    const char* text;
+    const char* result;
+    std::size_t undefinedLines;
+};
+
+TEST(Package, EvaluateString) {
+    Package p("foo", std::string("1"));
+    p.setProperty("x", "1");
+    p.setProperty("open", "a[");
+    p.setProperty("nothing", "");
+    p.setProperty("x", "1");
+    EXPECT_EQ(p.getProperty("x"), "1");
+    EXPECT_EQ(p.getProperty("unset"), "");
+    const EvalCase cases[] = {
+        {"a[x]b[y]c", "a1b[y]c", 1},
+        {"[x][x]", "11", 0},
+        {"no references", "no references", 0},
+        {"[x", "[x", 0},
+        // A value ending in '[' opens a new reference with the text after it.
+        {"[open]open]", "aa[", 0},
+        // An empty value at the very start ends the expansion.
+        {"[nothing][x]", "[x]", 0},
+        {"z[nothing][x]", "z1", 0},
+    };
+    int savedLevel = Log::fileLevel;
+    Log::fileLevel = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Log::preOpenBuffer.str("");
+        EXPECT_EQ(p.evaluateString(c.text), c.result);
+        EXPECT_EQ(occurrences(Log::preOpenBuffer.str(), "debug: Package::evaluateString: undefined property "),
+                  c.undefinedLines);
+    }
+    Log::fileLevel = savedLevel;
+}
+
+TEST(Package, Classes) {
+    Package p("foo", std::string("1"));
+    p.setClasses("b,a,,b");
+    EXPECT_EQ(p.getClasses(), (Package::classes_t{"", "a", "b"}));
+    EXPECT_EQ(p.getClassesText(), ", a, b");
+    Package q("bar", std::string("1"));
+    q.setClasses("web");
+    q.setClasses("db");
+    EXPECT_EQ(q.getClassesText(), "db, web");
+}

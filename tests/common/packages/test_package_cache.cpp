@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/packages/PackageCache.h"
+#include "common/packages/PackageFile.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// A C stream over a copy of the text.
+class TextStream {
+public:
+    explicit TextStream(const std::string& text) : data(text) {
+        f = fmemopen(data.empty() ? nullptr : &data[0], data.size(), "r");
+    }
+    ~TextStream() {
+        if (f) std::fclose(f);
+    }
+    std::FILE* get() const { return f; }
+
+private:
+    std::string data;
+    std::FILE* f;
+};
+
+std::unique_ptr<Package> read_one(const std::string& text) {
+    TextStream s(text);
+    std::size_t counter = 0;
+    return std::unique_ptr<Package>(Package::createFromCache(s.get(), counter));
+}
+
+std::string dumped(const Package& p) {
+    char* buf = nullptr;
+    std::size_t size = 0;
+    std::FILE* f = open_memstream(&buf, &size);
+    p.dump(f);
+    std::fclose(f);
+    std::string out(buf, size);
+    std::free(buf);
+    return out;
+}
+
+using testsupport::printed;
+
+const std::string hex32 = "0123456789abcdef0123456789abcdef";
+
+}  // namespace
+
+TEST(PackageCache, RemoveNoneMarkers) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"E:(none)", "E:"}, {"a(none)b(none)c", "abc"}, {"((none)none)", ""}, {"(no(none)ne)x", "x"}, {"(none", "(none"}};
+    for (const auto& c : cases) {
+        std::vector<char> text(c.first, c.first + std::strlen(c.first) + 1);
+        remove_none_markers(text.data());
+        EXPECT_STREQ(text.data(), c.second) << c.first;
+    }
+}
+
+TEST(PackageCache, RecordsAndTheirDefaults) {
+    auto foo = read_one("N:foo\nV:1.0\nX:\n");
+    EXPECT_NE(dynamic_cast<RPMPackage*>(foo.get()), nullptr);
+    EXPECT_STREQ(foo->getName(), "foo");
+    EXPECT_EQ(foo->getVersion()->toString(), "1.0");
+    EXPECT_STREQ(foo->getArch(), "all");
+    EXPECT_EQ(foo->getFile(), "dummy_filename_foo-1.0.rpm");
+
+    EXPECT_FALSE(read_one("N:foo\nE:(none)\nV:1.0\nX:\n")->getVersion()->hasEpoch());
+    EXPECT_EQ(read_one("N:foo\nE:2\nV:1.0\nL:3\nX:\n")->getVersion()->toString(), "2:1.0-3");
+    EXPECT_STREQ(read_one("V:1\nX:\n")->getName(), "nameless");
+
+    auto deb = read_one("F:foo_installed.deb\nN:foo\nV:1:2.0-1\nA:amd64\nX:\n");
+    EXPECT_NE(dynamic_cast<DebPackage*>(deb.get()), nullptr);
+    EXPECT_NE(dynamic_cast<DebVersion*>(deb->getVersion()), nullptr);
+
+    // A comment is skipped (and counted), an unknown tag is ignored, an empty
+    // single tag may be given again, rpm's "(none)" vanishes, and white space
+    // around lines and after the colon does not matter.
+    TextStream s("  N:\n# a comment\nN:bar\nQ:x\nV:  2.0\nR:rpmlib(Foo) <= 1\nR:baz  \nX:\n");
+    std::size_t counter = 0;
+    std::unique_ptr<Package> bar(Package::createFromCache(s.get(), counter));
+    EXPECT_EQ(counter, 8u);
+    EXPECT_STREQ(bar->getName(), "bar");
+    EXPECT_EQ(bar->getVersion()->toString(), "2.0");
+    EXPECT_EQ(printed(bar->getRequires()), std::vector<std::string>{"baz"});
+}
+
+TEST(PackageCache, ProvidesWithAndWithoutFileFacts) {
+    auto p = read_one("N:foo\nV:1\nP:/usr/bin/x\nm:33188\n5:" + hex32 +
+                      "\nP:/usr/lib/l\nm:41471\n5:/usr/lib/x\nP:/usr/share/d\nm:16877\n5:\nP:/usr/bin/plain\n"
+                      "P:libfoo = 1.2\nR:bar\nX:\n");
+    ASSERT_EQ(p->getProvides().size(), 5u);
+
+    auto* regular = dynamic_cast<DependencyFile*>(p->getProvide(0).get());
+    ASSERT_NE(regular, nullptr);
+    EXPECT_EQ(regular->getMode(), 33188);
+    EXPECT_EQ(regular->getDigestText(), hex32);
+
+    auto* link = dynamic_cast<DependencyFile*>(p->getProvide(1).get());
+    ASSERT_NE(link, nullptr);
+    EXPECT_STREQ(link->getLinkTarget(), "/usr/lib/x");
+    EXPECT_EQ(link->getDigest(), nullptr);
+
+    auto* dir = dynamic_cast<DependencyFile*>(p->getProvide(2).get());
+    ASSERT_NE(dir, nullptr);
+    EXPECT_TRUE(dir->isDirectory());
+
+    // Without 'm'/'5' lines a path is a named dependency.
+    auto* named = dynamic_cast<DependencyLogical*>(p->getProvide(3).get());
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->getName(), "/usr/bin/plain");
+    EXPECT_EQ(printed(p->getProvides())[4], "libfoo = 1.2");
+}
+
+// Every error but the early end of the stream names the stream line it stopped at.
+TEST(PackageCache, ErrorsNameTheirInputLine) {
+    struct Case {
+        std::string input;
+        std::string key;  // message key of the first line ("" for a text not from the catalogue)
+        std::string firstLine;
+        std::size_t line;  // 0: no input-line line expected
+        std::string lineText;
+    };
+    const std::string badHex(32, 'z');
+    const Case cases[] = {
+        {"N:foo\nV:1.0\nR:bar\nL:2\nX:\n", "err_cache_descend", "", 4, "L:2"},
+        {"N:a\nN:a\nV:1\nX:\n", "err_cache_multitag", "", 2, "N:a"},
+        {"N:foo\nX:\n", "err_cache_pkgvers", "", 2, "X:"},
+        {"N:foo\n", "err_cache_unexpend", "", 0, ""},
+        {"N:foo\n\nV:1\nX:\n", "err_cache_shortline", "", 2, ""},
+        {"N:foo\nV;1\nX:\n", "err_cache_semicolon", "", 2, "V;1"},
+        {"N:foo\nV:1\nP:/x", "err_cache_descend", "", 3, "P:/x"},
+        {"N:foo\nV:1\nf:12x\nX:\n", "err_non_digit", "", 4, "X:"},
+        {"N:foo\nV:1\nF:foo.tar\nX:\n", "", "Unable to create package object from file foo.tar", 4, "X:"},
+        // Hostile MD5 texts: refused as errors, never misread or crashing.
+        {"N:foo\nV:1\nM:" + badHex + "\nX:\n", "", "MD5 string contains non-hex symbol: z (122)", 4, "X:"},
+        {"N:foo\nV:1\nP:/usr/bin/x\nm:33188\n5:" + badHex + "\nX:\n", "",
+         "MD5 string contains non-hex symbol: z (122)", 5, "5:" + badHex},
+        {"N:foo\nV:1\nM:abc\nX:\n", "", "MD5 string size is not 32- 3 abc", 4, "X:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        try {
+            read_one(c.input);
+            ADD_FAILURE() << "no exception";
+        } catch (const error& e) {
+            const std::string first = c.key.empty() ? c.firstLine : Messages::getMessage(c.key);
+            ASSERT_FALSE(e.lines.empty());
+            EXPECT_EQ(e.lines.front(), first);
+            if (c.line == 0) {
+                EXPECT_EQ(e.lines.size(), 1u);
+            } else {
+                ASSERT_EQ(e.lines.size(), 2u);
+                EXPECT_EQ(e.lines.back(), "Error in Package::createFromCache: input line  " + std::to_string(c.line) +
+                                              ": " + c.lineText);
+                EXPECT_NE(e.e_class, 0);
+            }
+        }
+    }
+}
+
+TEST(PackageCache, LineCounterRunsAcrossRecordsOfOneStream) {
+    TextStream s("N:a\nV:1\nX:\n\nN:b\nV:1\nR:x\nN:c\nX:\n");
+    std::size_t counter = 0;
+    std::unique_ptr<Package> a(Package::createFromCache(s.get(), counter));
+    EXPECT_EQ(counter, 3u);
+    // The caller skips white space between records.
+    int c;
+    while ((c = std::getc(s.get())) == '\n') ++counter;
+    std::ungetc(c, s.get());
+    try {
+        delete Package::createFromCache(s.get(), counter);
+        FAIL() << "no exception";
+    } catch (const error& e) {
+        EXPECT_EQ(e.lines.back(), "Error in Package::createFromCache: input line  8: N:c");
+    }
+}
+
+// Lines are read whole, however long: a long path or name is not cut, and its
+// tail is not read as a line of its own.
+TEST(PackageCache, LinesLongerThanAnyBuffer) {
+    const std::string path = "/opt/" + std::string(3000, 'p') + "/file";
+    const std::string name = "lib" + std::string(1500, 'n') + " >= 1.0";
+    const std::string requirement = "req" + std::string(1021, 'r');  // "R:" + this = 1,026 characters
+    auto p = read_one("N:long\nV:1\nR:" + requirement + "\nP:" + path + "\nm:33188\n5:" + hex32 + "\nP:" + name +
+                      "\nX:\n");
+    EXPECT_EQ(printed(p->getRequires()), std::vector<std::string>{requirement});
+    ASSERT_EQ(p->getProvides().size(), 2u);
+    EXPECT_EQ(p->getProvide(0)->getName(), path);
+    EXPECT_EQ(printed(p->getProvides())[1], name);
+}
+
+TEST(PackageCache, DumpThenReadGivesTheSamePackage) {
+    const std::string record = "F:system_installed_foo-1.0-3.x86_64.rpm\nN:foo\nE:2\nV:1.0\nL:3\nA:x86_64\n"
+                               "f:1700000001\ns:12345\nB:1700000000\nM:" + hex32 + "\n"
+                               "R:bar >= 1.0\nR:/bin/sh\nR:baz\n"
+                               "P:foo = 2:1.0-3\nP:/usr/bin/foo\nm:33261\n5:" + hex32 + "\n"
+                               "P:/usr/lib/libfoo.so\nm:41471\n5:libfoo.so.1\nP:/usr/share/foo\nm:16877\n5:\n"
+                               "C:oldfoo < 1.0\nO:foo-legacy <= 0.9\nX:\n";
+    auto first = read_one(record);
+    first->setType('s');  // a package of no type is not dumped
+    const std::string text = dumped(*first);
+    auto second = read_one(text);
+    second->setType('s');
+
+    EXPECT_EQ(text, record);
+    EXPECT_EQ(dumped(*second), text);
+    EXPECT_STREQ(second->getName(), first->getName());
+    EXPECT_EQ(second->getVersion()->toString(), "2:1.0-3");
+    EXPECT_STREQ(second->getArch(), "x86_64");
+    EXPECT_EQ(second->getFile(), first->getFile());
+    EXPECT_EQ(second->getInstallTime(), 1700000001);
+    EXPECT_EQ(second->getSize(), 12345);
+    EXPECT_EQ(second->getBuildTime(), 1700000000u);
+    EXPECT_EQ(second->getMd5().toText(), hex32);
+    EXPECT_EQ(printed(second->getRequires()), printed(first->getRequires()));
+    EXPECT_EQ(printed(second->getProvides()), printed(first->getProvides()));
+    EXPECT_EQ(printed(second->getConflicts()), printed(first->getConflicts()));
+    EXPECT_EQ(printed(second->getObsoletes()), printed(first->getObsoletes()));
+
+    // The given file name replaces the package's own in the record.
+    char* buf = nullptr;
+    std::size_t size = 0;
+    std::FILE* f = open_memstream(&buf, &size);
+    second->dump(f, "other.rpm");
+    std::fclose(f);
+    EXPECT_EQ(std::string(buf, size).rfind("F:other.rpm\nN:foo\n", 0), 0u);
+    std::free(buf);
+}
+
+TEST(PackageCache, DumpSkipsPackagesOfNoType) {
+    auto p = read_one("N:foo\nV:1\nX:\n");
+    EXPECT_EQ(dumped(*p), "");
+}
+
+// The log lines that tell the operator which record went wrong and why.
+TEST(PackageCache, DiagnosticLogLines) {
+    struct Case {
+        std::string input;
+        bool fails;
+        std::vector<std::string> logged;  // texts that must each appear once, in this order
+    };
+    const Case cases[] = {
+        // Every single tag held, in character order, F N E V L A always present.
+        {"N:foo\nS:x\nf:1\nB:2\nX:\n", true, {" 'A=' 'B=2' 'E=' 'F=' 'L=' 'N=foo' 'S=x' 'V=' 'f=1'\n"}},
+        {"N:foo\nV:1\nQ:x\nX:\n", false, {"Warning: unknow tag in cache, whole line is: Q:x'\n"}},
+        {"N:a\nN:b\nV:1\nX:\n", true, {"Invalid cache format: tag 'N' occured twice, second in 'N:b'\n"}},
+        {"N:foo\nV:1\nR:bar\nL:2\nX:\n", true,
+         {"Invalid cache format: multi-occured fields mixed with single-occured fields\n",
+          "Error in Package::createFromCache: input line  4:L:2\n"}},
+        {"N:foo\n", true, {"createFromCache(): package must terminated with 'X'\n"}},
+    };
+    const int savedLevel = Log::fileLevel;
+    Log::fileLevel = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        Log::preOpenBuffer.str("");
+        bool failed = false;
+        try {
+            read_one(c.input);
+        } catch (const error&) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, c.fails);
+        const std::string log = Log::preOpenBuffer.str();
+        std::size_t from = 0;
+        for (const std::string& text : c.logged) {
+            const std::size_t at = log.find(text, from);
+            ASSERT_NE(at, std::string::npos) << "missing: " << text << "in: " << log;
+            EXPECT_EQ(log.find(text, at + 1), std::string::npos) << "twice: " << text;
+            from = at + text.size();
+        }
+    }
+    Log::fileLevel = savedLevel;
+}

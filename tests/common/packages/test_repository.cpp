@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <vector>
+#include <string>
+
+#include "common/foundation/Error.h"
+#include "common/packages/InternedNames.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
+#include "common/packages/Repository.h"
+#include "support/TestSupport.h"
+#include "common/packages/Version.h"
+
+namespace {
+
+// A C stream over a text, as the cache reader takes it.
+struct TextStream {
+    explicit TextStream(const std::string& t) : text(t) {
+        f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+    }
+    ~TextStream() {
+        if (f) std::fclose(f);
+    }
+    std::string text;
+    std::FILE* f;
+};
+
+std::string record(const std::string& name, const std::string& version, const std::string& extra = "",
+                   const std::string& arch = "x86_64") {
+    return "F:" + name + "-" + version + ".rpm\nN:" + name + "\nV:" + version + "\nA:" + arch + "\n" + extra + "X:\n";
+}
+
+class TestSource : public Source {
+public:
+    explicit TestSource(Repository* r, std::string t = "") : Source(r), text(std::move(t)) {}
+    void readPackagesBrief() override {
+        ++briefReads;
+        TextStream s(text);
+        repository->addFromCache(s.f, 's', Repository::dups_append, this);
+    }
+    void readPackagesFull() override {}
+    std::string text;
+    int briefReads = 0;
+};
+
+size_t occurrences(const std::string& hay, const std::string& needle) {
+    size_t n = 0;
+    for (size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + 1)) ++n;
+    return n;
+}
+
+class RepositoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::resetForTesting();
+        Log::recordLevel = 3;
+    }
+    void TearDown() override { Log::resetForTesting(); }
+    std::string log() const { return Log::record.str(); }
+};
+
+TEST_F(RepositoryTest, InterleavedAddsAndLookupsDoNotRebuildIndexes) {
+    Repository repo;
+    const int n = 300;
+    for (int i = 0; i < n; ++i) {
+        const std::string name = "pkg" + std::to_string(i % 100);
+        auto* p = new Package(name, std::to_string(i) + ".0");
+        p->setArch("x86_64");
+        p->addProvide("cap" + std::to_string(i % 100) + " = " + std::to_string(i));
+        ASSERT_TRUE(repo.addPackage(p, nullptr));
+        // Every lookup sees the package just added.
+        EXPECT_EQ(repo.findLatest(name), p);
+        EXPECT_EQ(repo.findLatestProvider("cap" + std::to_string(i % 100)), p);
+        EXPECT_EQ(repo.findByName(internName(name)).size(), static_cast<size_t>(i / 100 + 1));
+    }
+    EXPECT_EQ(occurrences(log(), "(update package names cache)"), 1u);
+    EXPECT_EQ(occurrences(log(), "Regenerate packages provides cache."), 1u);
+    // Newest first within one name.
+    auto range = repo.findByName(internName("pkg7"));
+    ASSERT_EQ(range.size(), 3u);
+    EXPECT_STREQ((*range.begin())->getVersion()->toString().c_str(), "207.0");
+}
+
+TEST_F(RepositoryTest, FailedCacheReadLeavesNoStaleIndex) {
+    Repository repo;
+    TextStream first(record("a", "1.0", "P:cap-a\nP:a = 1.0\n"));
+    repo.addFromCache(first.f, 's', Repository::dups_append, nullptr);
+    ASSERT_NE(repo.findLatest("a"), nullptr);
+    ASSERT_NE(repo.findLatestProvider("cap-a"), nullptr);
+    EXPECT_EQ(repo.findObsoleters(repo.findLatest("a")).first, repo.findObsoleters(repo.findLatest("a")).second);
+
+    // "b" is read, then the stream ends inside the next record.
+    TextStream broken(record("b", "2.0", "P:cap-b\nO:a\n") + "N:c\nV:1\n");
+    EXPECT_THROW(repo.addFromCache(broken.f, 's', Repository::dups_append, nullptr), error);
+    Package* b = repo.findLatest("b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(repo.findLatestProvider("cap-b"), b);
+    EXPECT_EQ(repo.findObsoleter(repo.findLatest("a")), b);
+    EXPECT_EQ(repo.getPackages().size(), 2u);
+
+    // The same with a replacing read: the name index must not keep the replaced object.
+    TextStream again(record("b", "2.0", "P:cap-b2\n") + "N:d\n");
+    EXPECT_THROW(repo.addFromCache(again.f, 's', Repository::dups_replace, nullptr), error);
+    Package* b2 = repo.findLatest("b");
+    ASSERT_NE(b2, nullptr);
+    EXPECT_NE(b2, b);
+    EXPECT_EQ(repo.getPackages()[1], b2);
+    EXPECT_EQ(repo.findLatestProvider("cap-b2"), b2);
+}
+
+TEST_F(RepositoryTest, FullReadReplacesBriefRecordsOfTheSameSource) {
+    Repository repo;
+    TestSource mine(&repo);
+    TestSource other(&repo);
+    TextStream brief(record("a", "1.0") + record("b", "1.0"));
+    repo.addFromCache(brief.f, 's', Repository::dups_append, &mine);
+    Package* oldA = repo.getPackages()[0];
+    TextStream otherBrief(record("a", "1.0"));
+    repo.addFromCache(otherBrief.f, 's', Repository::dups_append, &other);
+    ASSERT_EQ(repo.getPackages().size(), 3u);
+
+    // "a" twice in one stream, "c" new.
+    TextStream full(record("a", "1.0", "R:libx\n") + record("a", "1.0", "R:liby\n") + record("c", "1.0"));
+    repo.addFromCache(full.f, 's', Repository::dups_replace_same_source, &mine);
+    const auto& list = repo.getPackages();
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_NE(list[0], oldA);
+    EXPECT_STREQ(list[0]->getName(), "a");
+    EXPECT_EQ(list[2]->getSource(), &other);  // the other source's "a" is not touched
+    EXPECT_STREQ(list[3]->getName(), "c");
+    // No slot holds the replaced objects, and the old one works with the new lists.
+    for (const Package* p : list) EXPECT_NE(p, oldA);
+    EXPECT_EQ(list[0]->getRequires().size(), 1u);
+    EXPECT_EQ(oldA->getRequires().size(), 1u);
+    EXPECT_EQ(repo.findByName(internName("a")).size(), 2u);
+
+    TextStream keep(record("b", "1.0", "R:libz\n"));
+    Package* oldB = list[1];
+    repo.addFromCache(keep.f, 's', Repository::dups_keep_old, &mine);
+    EXPECT_EQ(repo.getPackages()[1], oldB);
+    EXPECT_TRUE(oldB->getRequires().empty());
+    EXPECT_EQ(repo.getPackages().size(), 4u);
+}
+
+TEST_F(RepositoryTest, LatestAndInstalledBreakTiesOppositeWays) {
+    Repository repo;
+    TextStream s(record("a", "1.0") + record("a", "1.0") + record("a", "0.9"));
+    repo.addFromCache(s.f, 's', Repository::dups_append, nullptr);
+    const auto& list = repo.getPackages();
+    EXPECT_EQ(repo.findLatest("a"), list[1]);
+    EXPECT_EQ(repo.findInstalled(internName("a")), list[0]);
+    EXPECT_EQ(repo.findNewer(list[2]), list[1]);
+    EXPECT_EQ(repo.findNewer(list[1]), nullptr);
+    EXPECT_EQ(repo.findPackage(internName("a"), Version("0.9"), "x86_64"), list[2]);
+    EXPECT_EQ(repo.findPackage(internName("a"), Version("0.9"), "noarch"), nullptr);
+    EXPECT_EQ(repo.findInstalled(internName("nothing")), nullptr);
+    EXPECT_EQ(repo.findLatestProvider("nothing"), nullptr);
+}
+
+TEST_F(RepositoryTest, AddPackageRefusesRepeatsAndIgnoredFiles) {
+    Repository repo;
+    auto* p = new Package("x", std::string("1.0"));
+    EXPECT_TRUE(repo.addPackage(p, nullptr));
+    EXPECT_FALSE(repo.addPackage(p, nullptr));
+    repo.addIgnorePattern(Regexp("^skip-"));
+    auto* q = new Package("skip-me", std::string("1.0"));
+    EXPECT_FALSE(repo.addPackage(q, nullptr));
+    EXPECT_EQ(repo.getPackages().size(), 1u);
+}
+
+TEST_F(RepositoryTest, RemoverIsBuiltOnceAndObsoletesItsPackage) {
+    Repository repo;
+    TextStream s(record("old", "1.0", "P:old = 1.0\n"));  // rpm lists the self provide
+    repo.addFromCache(s.f, 's', Repository::dups_append, nullptr);
+    Package* old = repo.getPackages()[0];
+    ASSERT_EQ(repo.findObsoleter(old), nullptr);  // builds the obsoletes index
+    Package* r = repo.addRemoverFor("old", "");
+    EXPECT_EQ(repo.addRemoverFor("old", ""), r);
+    EXPECT_STREQ(r->getName(), "dummy_obsoleter_old");
+    EXPECT_EQ(r->getType(), 'd');
+    EXPECT_EQ(repo.findObsoleter(old), r);
+    EXPECT_EQ(occurrences(log(), "addRemoverFor: add package for obsolete old"), 1u);
+    EXPECT_NE(repo.addRemoverFor("old", "x86_64"), r);
+}
+
+TEST_F(RepositoryTest, SourcesReadDropAndReload) {
+    Repository repo;
+    EXPECT_EQ(repo.getSystemPackageVersion("anything"), "");
+    auto* src = new TestSource(&repo, record("a", "1.0") + record("b", "1.0"));
+    TestSource keep(&repo, record("c", "1.0"));
+    repo.getBriefPackagesInfo();
+    repo.getBriefPackagesInfo();
+    EXPECT_EQ(src->briefReads, 1);
+    EXPECT_EQ(repo.getPackages().size(), 3u);
+    src->reload();
+    EXPECT_EQ(src->briefReads, 2);
+    EXPECT_EQ(repo.getPackages().size(), 3u);
+    for (const Package* p : repo.getPackages()) EXPECT_NE(p->getType(), 'z');
+    EXPECT_EQ(repo.getRemovedPackages().size(), 2u);
+    delete src;
+    ASSERT_EQ(repo.getPackages().size(), 1u);
+    EXPECT_STREQ(repo.getPackages()[0]->getName(), "c");
+    EXPECT_EQ(repo.findLatest("a"), nullptr);
+    EXPECT_EQ(repo.getSources().size(), 1u);
+}
+
+TEST_F(RepositoryTest, RequiresAndFileConflicts) {
+    Repository repo;
+    const std::string sumA(32, 'a');
+    const std::string sumB(32, 'b');
+    TextStream s(record("app", "1.0", "R:libfoo >= 1.0\nR:app-self\nP:app-self\nR:missing\n") +
+                 record("libfoo", "1.2", "P:libfoo = 1.2\nP:/usr/lib/x\nm:33188\n5:" + sumA + "\n") +
+                 record("other", "1.0", "P:/usr/lib/x\nm:33188\n5:" + sumB + "\n") +
+                 record("same", "1.0", "P:/usr/lib/x\nm:33188\n5:" + sumA + "\n"));
+    repo.addFromCache(s.f, 'b', Repository::dups_append, nullptr);
+    const auto& list = repo.getPackages();
+    Package* app = list[0];
+    Package* lib = list[1];
+    auto resolvers = repo.findResolvers(app);
+    ASSERT_NE(resolvers.first, resolvers.second);
+    EXPECT_EQ(resolvers.first->second, lib);
+    EXPECT_EQ(app->getRequires().size(), 2u);  // the self-satisfied one is gone
+    EXPECT_EQ(repo.getUnresolvedRequires().count(app), 1u);
+    EXPECT_TRUE(repo.conflictsWith(lib, list[2]));
+    EXPECT_FALSE(repo.conflictsWith(lib, list[3]));  // same digest: no conflict
+}
+
+TEST_F(RepositoryTest, BaseSourcePrintsItsAddress) {
+    Repository repo;
+    TestSource src(&repo);
+    std::ostringstream printed;
+    src.printId(printed);
+    std::ostringstream address;
+    address << static_cast<const void*>(&src);
+    EXPECT_EQ(printed.str(), "Package_source_" + address.str());
+    EXPECT_EQ(printed.str().rfind("Package_source_0x", 0), 0u);
+    EXPECT_FALSE(src.isDownloadable());
+}
+
+class DownloadingSource : public Source {
+public:
+    DownloadingSource(Repository* r, bool downloadable) : Source(r), downloadable(downloadable) {}
+    void readPackagesBrief() override {}
+    void readPackagesFull() override {}
+    bool isDownloadable() const override { return downloadable; }
+    void downloadPackage(Package* p) override { fetched.push_back(p->getName()); }
+    bool downloadable;
+    std::vector<std::string> fetched;
+};
+
+// Downloading publishes progress in the status segment (and its lock file in
+// /tmp): the check runs in a child with private mounts and System V IPC.
+TEST_F(RepositoryTest, DownloadAsksOnlyDownloadableSourcesAndCountsSteps) {
+    const std::string verdict = testsupport::runIsolated(testsupport::privateTmpAndIpc, [] {
+        testsupport::Checks c;
+        Repository repo;
+        DownloadingSource remote(&repo, true);
+        DownloadingSource local(&repo, false);
+        auto* a = new Package("a", std::string("1.0"));
+        auto* b = new Package("b", std::string("1.0"));
+        auto* n = new Package("n", std::string("1.0"));
+        auto* z = new Package("z", std::string("1.0"));
+        repo.addPackage(a, &remote);
+        repo.addPackage(b, &local);
+        repo.addPackage(n, nullptr);
+        repo.addPackage(z, &remote);
+        PackagesProgress* progress = nullptr;
+        repo.download({z, b, n, a}, progress);
+        c.eq(remote.fetched.size(), 2u, "downloads");
+        if (remote.fetched.size() == 2) {
+            c.eq(remote.fetched[0], std::string("z"), "first download");
+            c.eq(remote.fetched[1], std::string("a"), "second download");
+        }
+        c.yes(local.fetched.empty(), "a source that is not downloadable was asked");
+        std::uint32_t stage, stepCount, step;
+        std::string stepName, stepText;
+        {
+            StatusSegment seg;
+            const StatusBlock* block = seg.data();
+            stage = block->stage;
+            stepCount = block->stepCount;
+            step = block->step;
+            stepName = block->stepName;
+            stepText = block->stepText;
+        }
+        c.eq(stage, 3u, "stage");
+        c.eq(stepCount, 2u, "step count");
+        c.eq(step, 2u, "steps");
+        c.eq(stepName, std::string("download"), "step name");
+        c.eq(stepText, Messages::getMessage("download_file") + "a", "step text");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
+}
+
+// An interruption while an index is rebuilt must leave it stale, not half-built:
+// once the run goes on, the next query rebuilds it whole.
+TEST_F(RepositoryTest, InterruptedRebuildLeavesIndexStale) {
+    const std::string verdict = testsupport::runIsolated(testsupport::privateTmpAndIpc, [] {
+        testsupport::Checks c;
+        Repository repo;
+        TextStream s(record("old", "1.0", "P:old = 1.0\n") + record("new", "2.0", "P:new = 2.0\nO:old\nC:old\n"));
+        repo.addFromCache(s.f, 's', Repository::dups_append, nullptr);
+        Package* oldPkg = repo.getPackages()[0];
+        Package* newPkg = repo.getPackages()[1];
+        Progress::setTerminationSignal(15);
+        bool interrupted = false;
+        try {
+            repo.findObsoleter(oldPkg);
+        } catch (const Progress::Interrupted&) {
+            interrupted = true;
+        }
+        c.yes(interrupted, "the rebuild was not interrupted");
+        // The interruption is on its way: further checks let the queries finish.
+        c.yes(repo.findObsoleter(oldPkg) == newPkg, "obsoletes index after the interruption");
+        c.yes(repo.conflictsWith(newPkg, oldPkg), "conflicts index after the interruption");
+        c.yes(repo.findLatestProvider("new") == newPkg, "provides index after the interruption");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
+}
+
+}  // namespace
+
+TEST_F(RepositoryTest, NewestPickDoesNotDependOnReadingOrderWithMalformedVersions) {
+    // compare() answers -255 both ways for a malformed Debian version; the pick of
+    // the newest package must still be the same whichever package was read first.
+    for (bool validFirst : {true, false}) {
+        Repository repo;
+        auto* valid = new Package("tool", "1.0");
+        valid->setVersion(new DebVersion("2.0"));
+        auto* broken = new Package("tool", "1.0");
+        broken->setVersion(new DebVersion("1.0 beta"));
+        broken->setArch("amd64");
+        valid->setArch("all");
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(repo.addPackage(validFirst ? valid : broken, nullptr));
+        ASSERT_TRUE(repo.addPackage(validFirst ? broken : valid, nullptr));
+        EXPECT_EQ(repo.findLatest("tool"), valid) << "valid version read first: " << validFirst;
+        testing::internal::GetCapturedStderr();
+    }
+}

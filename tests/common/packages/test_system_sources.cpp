@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/foundation/Error.h"
+#include "common/packages/InternedNames.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/packages/Repository.h"
+#include "common/packages/SystemSources.h"
+#include "support/TestSupport.h"
+#include "common/foundation/ShellQuote.h"
+
+namespace {
+
+using testsupport::commandOutput;
+using testsupport::readFile;
+
+class SystemSourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::resetForTesting(); }
+    void TearDown() override { Log::resetForTesting(); }
+};
+
+// The real dpkg database of this machine, read the way the installer reads it.
+// Reading publishes a progress step (the status segment and its lock file), so the
+// reads run in a child with private mounts and private System V IPC.
+std::string debianScenario() {
+    Repository repo;
+    SourceSysDeb src(&repo);
+    repo.getBriefPackagesInfo();
+    std::ostringstream failures;
+    const std::string expected = commandOutput("dpkg-query -W -f='${Version}' dpkg");
+    Package* dpkg = repo.findInstalled(internName("dpkg"));
+    if (expected.empty() || !dpkg) return "dpkg not found";
+    if (dpkg->getVersion()->toString() != expected)
+        failures << "version " << dpkg->getVersion()->toString() << " != " << expected << "\n";
+    if (dpkg->getSource() != &src || dpkg->getType() != 's') failures << "source or type\n";
+
+    const long count = std::atol(commandOutput("dpkg-query -W -f='${Status}\\n' | grep -cE '^(install|hold) ok'").c_str());
+    if (static_cast<long>(repo.getPackages().size()) != count)
+        failures << "count " << repo.getPackages().size() << " != " << count << "\n";
+
+    if (repo.getSystemPackageVersion("dpkg") != expected.substr(0, expected.find('-'))) failures << "direct version\n";
+    if (!src.getPkgVersionFromSystemDirectly("no-such-package-omtest").empty()) failures << "missing package\n";
+    return failures.str();
+}
+
+TEST_F(SystemSourcesTest, DebianBriefReadMatchesDpkgQuery) {
+    if (system("command -v dpkg-query >/dev/null 2>&1") != 0) GTEST_SKIP() << "no dpkg-query";
+    EXPECT_EQ(testsupport::runIsolated(testsupport::privateTmpAndIpc, debianScenario), "");
+}
+
+// A scratch dpkg database: tmpfs over /var/lib/dpkg in the sandbox's private
+// mounts, holding the given status file.
+std::string useScratchDpkgDatabase(const std::string& status) {
+    if (mount("tmpfs", "/var/lib/dpkg", "tmpfs", 0, "mode=0755") != 0) return "cannot mount /var/lib/dpkg";
+    mkdir("/var/lib/dpkg/info", 0755);
+    mkdir("/var/lib/dpkg/updates", 0755);
+    std::ofstream("/var/lib/dpkg/status") << status;
+    return "";
+}
+
+std::string debianScratchScenario(const std::string& status) {
+    std::string failure = useScratchDpkgDatabase(status);
+    if (!failure.empty()) return failure;
+    testsupport::Checks c;
+    Repository repo;
+    SourceSysDeb src(&repo);
+    repo.getBriefPackagesInfo();
+    c.eq(repo.getPackages().size(), 2u, "installed and held packages");
+    c.yes(repo.findLatest("omt-conf") == nullptr, "config-files package is not listed");
+    Package* held = repo.findInstalled(internName("omt-hold"));
+    c.yes(held != nullptr, "held package is listed");
+    Package* inst = repo.findInstalled(internName("omt-inst"));
+    c.yes(inst != nullptr, "installed package is listed");
+    if (inst) {
+        c.eq(inst->getVersion()->toString(), std::string("1:2.3-4ubuntu1"), "version");
+        c.eq(std::string(inst->getArch()), std::string("amd64"), "arch");
+        c.eq(inst->getProvides().size(), 2u, "provides");
+        if (inst->getProvides().size() == 2) {
+            auto* foo = dynamic_cast<DependencyLogical*>(inst->getProvides()[0].get());
+            auto* bar = dynamic_cast<DependencyLogical*>(inst->getProvides()[1].get());
+            c.yes(foo && foo->getName() == "foo" && !foo->getVersion(), "provide foo without version");
+            c.yes(bar && bar->getName() == "bar" && bar->getRelation() == 1 && bar->getVersion(),
+                  "named provide bar with relation =");
+        }
+        c.yes(repo.findLatestProvider("bar") == inst, "bar is provided by omt-inst");
+    }
+    // The direct query drops the Debian revision and keeps the epoch; a package
+    // on hold or with configuration files only counts as not installed.
+    c.eq(src.getPkgVersionFromSystemDirectly("omt-inst"), std::string("1:2.3"), "direct version");
+    c.eq(src.getPkgVersionFromSystemDirectly("omt-hold"), std::string(), "direct version on hold");
+    c.eq(src.getPkgVersionFromSystemDirectly("omt-conf"), std::string(), "direct version config-files");
+    c.eq(repo.getSystemPackageVersion("omt-inst"), std::string("1:2.3"), "repository's direct version");
+
+    // A reload leaves no package marked for removal and lists the brief list again.
+    src.reload();
+    c.eq(repo.getPackages().size(), 2u, "after reload");
+    for (const Package* p : repo.getPackages()) c.yes(p->getType() == 's', "type after reload");
+    c.eq(repo.getRemovedPackages().size(), 2u, "removed set after reload");
+    c.yes(repo.findInstalled(internName("omt-inst")) != inst, "reload read new objects");
+    return c.failures;
+}
+
+TEST_F(SystemSourcesTest, DebianBriefReadOfScratchDatabase) {
+    if (system("command -v dpkg-query >/dev/null 2>&1") != 0) GTEST_SKIP() << "no dpkg-query";
+    // Read before the sandbox: the tree itself may live under the /tmp it covers.
+    const std::string status = readFile(std::string(OMNISETUP_FIXTURES_DIR) + "/packages/dpkg-status");
+    ASSERT_FALSE(status.empty());
+    EXPECT_EQ(testsupport::runIsolated(testsupport::privateTmpAndIpc, [&] { return debianScratchScenario(status); }),
+              "");
+}
+
+// dpkg-query's failure must not pass for an empty list behind the awk filters.
+std::string debianBrokenDatabaseScenario() {
+    std::string failure = useScratchDpkgDatabase("this is no status file\n");
+    if (!failure.empty()) return failure;
+    testsupport::Checks c;
+    Repository repo;
+    SourceSysDeb src(&repo);
+    try {
+        repo.getBriefPackagesInfo();
+        return "a broken package database read as an empty list";
+    } catch (const error& e) {
+        c.eq(e.lines.size(), 2u, "lines");
+        c.eq(e.lines.front(), std::string("dpkg-query command failed"), "first line");
+        c.eq(e.lines.back(), Messages::getMessage("err_deb_info_brief"), "added line");
+        c.eq(e.e_class, 4, "class");
+        c.eq(e.e_rep, 2, "rep");
+        c.eq(e.e_sys, 2, "sys");
+        c.eq(e.e_supp, 2, "supp");
+    }
+    c.yes(!src.isBriefDone(), "brief read not marked done");
+    return c.failures;
+}
+
+TEST_F(SystemSourcesTest, DebianBriefReadReportsFailingDpkgQuery) {
+    if (system("command -v dpkg-query >/dev/null 2>&1") != 0) GTEST_SKIP() << "no dpkg-query";
+    EXPECT_EQ(testsupport::runIsolated(testsupport::privateTmpAndIpc, debianBrokenDatabaseScenario), "");
+}
+
+TEST_F(SystemSourcesTest, PackageNamesFromTheCatalogueNeverReachTheShell) {
+    testsupport::ScratchDir dir("om_inject");
+    const std::string marker = dir.path + "/ran";
+    Repository repo;
+    SourceSysDeb deb(&repo);
+    SourceSysRPM rpm(&repo);
+    for (const std::string& name : {"dpkg; touch " + marker, "x' ; touch " + marker + " ; '", "$(touch " + marker + ")",
+                                    "`touch " + marker + "`"}) {
+        EXPECT_EQ(deb.getPkgVersionFromSystemDirectly(name), "") << name;
+        EXPECT_EQ(rpm.getPkgVersionFromSystemDirectly(name), "") << name;
+    }
+    EXPECT_NE(access(marker.c_str(), F_OK), 0) << "a package name ran a command";
+}
+
+// Everything that checks the RPM side runs in a child with a private /tmp (tmpfs)
+// and a scratch RPM database under a scratch HOME; it writes what went wrong to fd.
+std::string rpmScenario(const std::string& specText) {
+    std::ostringstream failures;
+    auto check = [&](bool ok, const std::string& what) {
+        if (!ok) failures << what << "\n";
+    };
+    const std::string home = "/tmp/home";
+    mkdir(home.c_str(), 0700);
+    setenv("HOME", home.c_str(), 1);
+    const std::string spec = "/tmp/omtest.spec";
+    std::ofstream(spec) << specText;
+    if (system(("rpmbuild -bb --quiet --define '_topdir /tmp/top' " + shell_quote(spec) + " >/tmp/build.log 2>&1").c_str()) != 0)
+        return "rpmbuild failed: " + readFile("/tmp/build.log");
+    if (system("rpm --initdb && rpm -i --justdb --nodeps --noscripts /tmp/top/RPMS/noarch/*.rpm 2>/dev/null") != 0)
+        return "rpm could not fill the scratch database";
+
+    // Another user has planted a link at the cache file's name.
+    std::ofstream("/tmp/victim") << "untouched";
+    check(symlink("/tmp/victim", SourceSysRPM::cacheFile) == 0, "cannot plant the link");
+
+    {
+        Repository repo;
+        SourceSysRPM src(&repo);
+        repo.getBriefPackagesInfo();
+        check(repo.getPackages().size() == 2, "brief read: not two packages");
+        Package* briefA = repo.findInstalled(internName("omtest-a"));
+        check(briefA && briefA->getFile().find("system_installed_brief_") == 0, "brief read: no brief record");
+        check(briefA && briefA->getRequires().empty(), "brief read has requirements");
+        repo.getFullPackagesInfo();
+
+        check(readFile("/tmp/victim") == "untouched", "the planted link was followed");
+        struct stat st;
+        check(lstat(SourceSysRPM::cacheFile, &st) == 0 && S_ISREG(st.st_mode), "cache file is not a regular file");
+        check((st.st_mode & 0777) == 0600, "cache file mode is not 0600");
+        check(readFile(SourceSysRPM::cacheFile).find("N:omtest-a") != std::string::npos, "cache file lacks rpm's output");
+
+        check(repo.getPackages().size() == 2, "full read: not two packages");
+        Package* a = repo.findInstalled(internName("omtest-a"));
+        check(a != nullptr, "omtest-a missing");
+        if (a) {
+            check(a->getVersion()->toString() == "3:1.0-2", "omtest-a version " + a->getVersion()->toString());
+            check(a->getFile().find("system_installed_omtest-a") == 0, "full record did not replace brief one");
+            check(std::string(a->getArch()) == "noarch", "omtest-a arch");
+            check(a->getSource() == &src && a->getType() == 's', "omtest-a source or type");
+            bool requiresB = false;
+            for (const auto& r : a->getRequires()) requiresB = requiresB || r->getName() == "omtest-b";
+            check(requiresB, "omtest-a lost its requirement");
+            bool regular = false, link = false;
+            for (const auto& p : a->getProvides()) {
+                auto* f = dynamic_cast<DependencyFile*>(p.get());
+                if (!f) continue;
+                if (f->getName() == "/opt/omtest/a.txt") regular = f->isRegular() && f->getDigest() != nullptr;
+                if (f->getName() == "/opt/omtest/link") link = std::string(f->getLinkTarget()) == "a.txt";
+            }
+            check(regular, "file provide with digest missing");
+            check(link, "link provide missing");
+        }
+        check(repo.findLatestProvider("omtest-cap") == a, "provide omtest-cap");
+        check(repo.getSystemPackageVersion("omtest-a") == "1.0", "direct version of omtest-a");
+        check(src.getPkgVersionFromSystemDirectly("omtest-missing").empty(), "direct version of a missing package");
+    }
+
+    // A forged list left at the name is never read: the file is made anew.
+    unlink(SourceSysRPM::cacheFile);
+    std::ofstream(SourceSysRPM::cacheFile) << "N:forged\nV:1\nX:\n";
+    {
+        Repository repo;
+        SourceSysRPM src(&repo);
+        repo.getFullPackagesInfo();
+        check(repo.findLatest("forged") == nullptr, "a forged cache file was read");
+        check(repo.getPackages().size() == 2, "second full read: not two packages");
+    }
+    return failures.str();
+}
+
+TEST_F(SystemSourcesTest, RpmReadsScratchDatabaseAndCreatesCacheFileSafely) {
+    if (system("command -v rpmbuild >/dev/null 2>&1") != 0) GTEST_SKIP() << "no rpmbuild";
+    // Read the package description now: the tree itself may live under the /tmp
+    // that the sandbox covers.
+    const std::string specText = readFile(std::string(OMNISETUP_FIXTURES_DIR) + "/packages/omtest.spec");
+    ASSERT_FALSE(specText.empty());
+    EXPECT_EQ(testsupport::runIsolated(testsupport::privateTmpAndIpc, [&] { return rpmScenario(specText); }), "");
+}
+
+}  // namespace

@@ -1,0 +1,442 @@
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
+#include "support/TestSupport.h"
+#include "installer/download/Downloader.h"
+#include "installer/download/CatalogueTest.h"
+#include "installer/options/Options.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string firstLine(const error& e) { return e.lines.empty() ? std::string() : e.lines.front(); }
+
+std::string pattern(size_t n) {
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>('a' + i % 26);
+    return s;
+}
+
+class DownloaderTest : public CatalogueTest {
+protected:
+    void SetUp() override {
+        setUpStore("om_dl_", 3);
+        auto& t = downloader_internal::timing();
+        t.lowSpeedTimeSeconds = 2;
+        t.connectTimeoutSeconds = 5;
+        t.sleep = [this](unsigned s) { sleeps.push_back(s); };
+    }
+
+    std::string fetch(Downloader& d) {
+        std::ostringstream out;
+        d.download(out);
+        return out.str();
+    }
+
+    std::vector<unsigned> sleeps;
+};
+
+TEST_F(DownloaderTest, ForbiddenMirrorIsDroppedWithoutRetry) {
+    server.server.Get("/a/file", [](const httplib::Request&, httplib::Response& res) { res.status = 403; });
+    server.start();
+    auto d = Downloader::create("file");
+    d->addMirror(server.base("a"));
+    try {
+        fetch(*d);
+        FAIL() << "no error";
+    } catch (const http_error& e) {
+        EXPECT_EQ(e.code, 403);
+        EXPECT_EQ(e.url, server.base("a/file"));
+        EXPECT_EQ(e.e_class, 1);
+        EXPECT_EQ(e.e_rep, 2);
+    }
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_TRUE(sleeps.empty());
+    EXPECT_TRUE(d->getMirrors().empty());
+}
+
+TEST_F(DownloaderTest, NotFoundMovesOnToTheNextMirror) {
+    server.server.Get("/a/file", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    server.server.Get("/b/file", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("payload", "application/octet-stream");
+    });
+    server.start();
+    auto d = Downloader::create("file");
+    d->addMirror(server.base("a"));
+    d->addMirror(server.base("b/"));
+    EXPECT_EQ(fetch(*d), "payload");
+    EXPECT_EQ(server.requests(), (std::vector<std::string>{"/a/file", "/b/file"}));
+    EXPECT_EQ(sleeps, (std::vector<unsigned>{1, 1, 1}));  // the first wait: 3 seconds
+    EXPECT_EQ(d->getMirrors(), std::vector<std::string>{server.base("b/")});
+    EXPECT_EQ(d->getAttempts()->value, 1u);
+}
+
+TEST_F(DownloaderTest, ServerErrorIsRetriedWithGrowingWaits) {
+    struct Case {
+        unsigned retries;
+        size_t transfers;
+        size_t waitedSeconds;
+    };
+    for (const Case& c : {Case{3, 4, 3 + 7 + 15}, Case{1, 2, 3}}) {
+        TestHttpServer srv;
+        srv.server.Get("/m/file", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+        srv.start();
+        sleeps.clear();
+        Options::instance().downloadRetryCount = c.retries;
+        auto d = Downloader::create("file");
+        d->addMirror(srv.base("m"));
+        try {
+            fetch(*d);
+            FAIL() << "no error";
+        } catch (const http_error& e) {
+            EXPECT_EQ(e.code, 500);
+        }
+        EXPECT_EQ(srv.requestCount(), c.transfers) << c.retries;
+        EXPECT_EQ(sleeps.size(), c.waitedSeconds) << c.retries;
+        // The mirror stays: a server error is no definite refusal.
+        EXPECT_EQ(d->getMirrors().size(), 1u);
+    }
+}
+
+TEST_F(DownloaderTest, UnlimitedRetriesGoOnWithFifteenSecondWaits) {
+    std::atomic<int> calls{0};
+    server.server.Get("/m/file", [&](const httplib::Request&, httplib::Response& res) {
+        if (calls++ < 4)
+            res.status = 503;
+        else
+            res.set_content("finally", "text/plain");
+    });
+    server.start();
+    Options::instance().downloadRetryCount = 0;
+    auto d = Downloader::create("file");
+    d->addMirror(server.base("m"));
+    EXPECT_EQ(fetch(*d), "finally");
+    EXPECT_EQ(calls.load(), 5);
+    EXPECT_EQ(sleeps.size(), 3u + 7u + 15u + 15u);
+    EXPECT_EQ(d->getAttempts()->value, 4u);
+    EXPECT_EQ(d->getAttempts()->total, 0u);
+}
+
+// Records the attempt counter's message at every notification.
+struct LabelRecorder : ProgressValueObserver {
+    std::shared_ptr<Downloader::Value> value;
+    std::vector<std::string> labels;
+    void update() override { labels.push_back(value->label); }
+};
+
+TEST_F(DownloaderTest, MirrorsRotateAndFinalErrorNamesLastTransfer) {
+    for (const char* dir : {"/a/file", "/b/file"})
+        server.server.Get(dir, [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    server.start();
+    Options::instance().downloadRetryCount = 3;
+    auto d = Downloader::create("file");
+    d->addMirror(server.base("a"));
+    d->addMirror(server.base("b"));
+    auto recorder = std::make_shared<LabelRecorder>();
+    recorder->value = d->getAttempts();
+    d->getAttempts()->addObserver(recorder);
+    try {
+        fetch(*d);
+        FAIL() << "no error";
+    } catch (const http_error& e) {
+        EXPECT_EQ(e.code, 500);
+        EXPECT_EQ(e.url, server.base("b/file"));
+        EXPECT_EQ(e.e_class, 1);
+        EXPECT_EQ(e.e_rep, 2);
+        EXPECT_EQ(e.e_sys, 1);
+        EXPECT_EQ(e.e_supp, 2);
+        // The address of the server that answered the last transfer.
+        EXPECT_NE(firstLine(e).find(server.base("b/file") + " (127.0.0.1)"), std::string::npos) << firstLine(e);
+    }
+    EXPECT_EQ(server.requests(), (std::vector<std::string>{"/a/file", "/b/file", "/a/file", "/b/file"}));
+    EXPECT_EQ(sleeps.size(), 3u + 7u + 15u);
+
+    // The retry notice counts down the seconds of each wait; the message is cleared
+    // before the next attempt; the last one is the error text alone.
+    ASSERT_FALSE(recorder->labels.empty());
+    const std::string errText = recorder->labels.back();
+    EXPECT_FALSE(errText.empty());
+    std::vector<std::string> expected;
+    for (unsigned wait : {3u, 7u, 15u}) {
+        for (unsigned left = wait; left > 0; --left) expected.push_back(format_message("download_retry", errText, left));
+        expected.push_back("");
+    }
+    expected.push_back(errText);
+    EXPECT_EQ(recorder->labels, expected);
+}
+
+TEST_F(DownloaderTest, FailingFtpMirrorReadsNoStatusAndStays) {
+    server.start();
+    const std::string base = "ftp://127.0.0.1:" + std::to_string(server.port) + "/m/";
+    server.stop();
+    Options::instance().downloadRetryCount = 1;
+    auto d = Downloader::create("file");
+    d->addMirror(base);
+    try {
+        fetch(*d);
+        FAIL() << "no error";
+    } catch (const http_error& e) {
+        FAIL() << "an ftp failure raised http_error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.e_class, 4);
+        EXPECT_EQ(e.e_rep, 1);
+        EXPECT_NE(firstLine(e).find(base + "file"), std::string::npos) << firstLine(e);
+    }
+    EXPECT_EQ(d->getMirrors(), std::vector<std::string>{base});
+    EXPECT_EQ(d->getAttempts()->value, 1u);
+}
+
+// A termination signal during a retry wait ends the download within a second. The
+// interruption is published in the status segment, so the download runs in a child
+// with private mounts and System V IPC.
+TEST_F(DownloaderTest, TerminationDuringWaitEndsTheDownload) {
+    server.server.Get("/m/file", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    server.start();
+    const std::string base = server.base("m");
+    const std::string verdict = testsupport::runIsolated(testsupport::privateTmpAndIpc, [&base] {
+        unsigned waited = 0;
+        downloader_internal::timing().sleep = [&waited](unsigned) {
+            ++waited;
+            Progress::setTerminationSignal(SIGTERM);
+        };
+        auto d = Downloader::create("file");
+        d->addMirror(base);
+        std::ostringstream out;
+        try {
+            d->download(out);
+            return std::string("no interruption");
+        } catch (const Progress::Interrupted& i) {
+            if (i.signal != SIGTERM) return std::string("wrong signal");
+        }
+        if (waited != 1) return "waited " + std::to_string(waited) + " seconds";
+        if (d->getAttempts()->value != 0) return std::string("a further attempt was made");
+        return std::string();
+    });
+    EXPECT_EQ(verdict, "");
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
+TEST_F(DownloaderTest, BodyBreakingOffIsFetchedAgainWhole) {
+    const std::string body = pattern(10000);
+    std::atomic<int> calls{0};
+    server.server.Get("/m/file", [&](const httplib::Request&, httplib::Response& res) {
+        if (calls++ == 0) {
+            // Announces 10,000 bytes, sends 5,000 and closes the connection.
+            TestHttpServer::breakOffAfter(res, body, 5000, "application/octet-stream");
+        } else {
+            res.set_content(body, "application/octet-stream");
+        }
+    });
+    server.start();
+    auto d = Downloader::create("file");
+    d->addMirror(server.base("m"));
+    EXPECT_EQ(fetch(*d), body);
+    EXPECT_EQ(calls.load(), 2);
+    EXPECT_EQ(sleeps.size(), 3u);
+}
+
+TEST_F(DownloaderTest, ShorterSuccessAfterLongerFailureIsRejected) {
+    const std::string body = pattern(10000);
+    std::atomic<int> calls{0};
+    server.server.Get("/m/file", [&](const httplib::Request&, httplib::Response& res) {
+        int n = calls++;
+        if (n == 0) {
+            TestHttpServer::breakOffAfter(res, body, 5000, "application/octet-stream");
+        } else if (n == 1) {
+            res.set_content(body.substr(0, 4000), "application/octet-stream");
+        } else {
+            res.set_content(body, "application/octet-stream");
+        }
+    });
+    server.start();
+    auto d = Downloader::create("file");
+    d->addMirror(server.base("m"));
+    EXPECT_EQ(fetch(*d), body);
+    EXPECT_EQ(calls.load(), 3);
+    EXPECT_EQ(d->getAttempts()->value, 2u);
+}
+
+TEST_F(DownloaderTest, StalledBodyIsAbortedAndRetried) {
+    server.server.Get("/m/file", [this](const httplib::Request&, httplib::Response& res) {
+        server.stallAfter(res, 100000, "0123456789", "application/octet-stream");
+    });
+    server.start();
+    Options::instance().downloadRetryCount = 1;
+    auto d = Downloader::create("file");
+    d->addMirror(server.base("m"));
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_THROW(fetch(*d), error);
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - begin).count();
+    EXPECT_LT(seconds, 9);  // two attempts of about two seconds each, not ten seconds of stall
+    EXPECT_EQ(d->getAttempts()->value, 1u);
+    server.stopping = true;
+}
+
+TEST_F(DownloaderTest, ConnectionRefusedGivesHttpErrorWithCodeZero) {
+    server.start();
+    const std::string base = server.base("m");
+    server.stop();
+    Options::instance().downloadRetryCount = 1;
+    auto d = Downloader::create("file");
+    d->addMirror(base);
+    try {
+        fetch(*d);
+        FAIL() << "no error";
+    } catch (const http_error& e) {
+        EXPECT_EQ(e.code, 0);
+    }
+}
+
+TEST_F(DownloaderTest, NoMirrorIsInternalSetupError) {
+    auto d = Downloader::create("file");
+    try {
+        fetch(*d);
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(firstLine(e), Messages::getMessage("err_srcs_empty"));
+        EXPECT_EQ(e.e_class, 3);
+    }
+}
+
+TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
+    const std::string big = pattern(1048576 + 65536);
+    server.server.Get("/small", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("icon", "image/png");
+    });
+    server.server.Get("/big", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(big, "image/png");
+    });
+    server.server.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+        server.stallAfter(res, 1000, "x", "image/png");
+    });
+    server.start();
+    auto small = downloadUrl(server.base("small"));
+    EXPECT_EQ(std::string(small.begin(), small.end()), "icon");
+    try {
+        downloadUrl(server.base("big"));
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(firstLine(e), Messages::getMessage("err_no_space2"));
+        EXPECT_EQ(e.e_class, 4);
+    }
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_THROW(downloadUrl(server.base("stall")), error);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - begin).count(), 8);
+    server.stopping = true;
+    // Only the web's own schemes: no local files through a catalogue-supplied icon URL.
+    EXPECT_THROW(downloadUrl("file:///etc/hostname"), error);
+    EXPECT_THROW(downloadUrl(""), error);
+}
+
+TEST_F(DownloaderTest, RedirectToAnotherSchemeIsRefused) {
+    server.server.Get("/m/file", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("file:///etc/hostname");
+    });
+    server.start();
+    Options::instance().downloadRetryCount = 1;
+    auto d = Downloader::create("file");
+    d->addMirror(server.base("m"));
+    std::string got;
+    EXPECT_THROW(got = fetch(*d), error);
+    EXPECT_EQ(got, "");
+}
+
+// A download onto a full file system must fail with "err_no_space2", not leave a
+// truncated file behind a success. The tiny file system lives in a private mount
+// namespace of a child process, so the machine's mounts stay untouched.
+TEST_F(DownloaderTest, FullDiskGivesNoSpaceError) {
+    const std::string body = pattern(1048576);
+    server.server.Get("/m/file", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(body, "application/octet-stream");
+    });
+    server.start();
+    const fs::path mnt = home / "tiny";
+    fs::create_directories(mnt);
+    const std::string base = server.base("m");
+    pid_t pid = fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        int code = 10;
+        if (unshare(CLONE_NEWNS) != 0) _exit(20);
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(21);
+        if (mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=64k") != 0) _exit(22);
+        try {
+            auto d = Downloader::create("file");
+            d->addMirror(base);
+            d->downloadToFile((mnt / "sub" / "file").string());
+            code = 11;  // reported success
+        } catch (const error& e) {
+            code = (firstLine(e) == Messages::getMessage("err_no_space2") && e.e_class == 4) ? 0 : 12;
+        } catch (...) {
+            code = 13;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(fs::exists(mnt / "sub"));  // the parent never saw the tiny file system
+}
+
+TEST_F(DownloaderTest, DownloadToFileReportsUnusableTargets) {
+    std::ofstream(home / "plain") << "a file where a directory is wanted";
+    fs::create_directories(home / "dir");
+    struct Case {
+        fs::path target;
+        std::string expected;
+    };
+    const std::string blocked = (home / "plain" / "sub").string();
+    const Case cases[] = {
+        {home / "plain" / "sub" / "x",
+         format_message("err_download_mkdir", blocked) + " " + std::strerror(ENOTDIR)},
+        {home / "dir", format_message("err_filewrite1", (home / "dir").string(), std::strerror(EISDIR))},
+    };
+    for (const Case& c : cases) {
+        auto d = Downloader::create("x");
+        d->addMirror("http://127.0.0.1:1/");
+        try {
+            d->downloadToFile(c.target.string());
+            ADD_FAILURE() << "no error for " << c.target;
+        } catch (const error& e) {
+            EXPECT_EQ(firstLine(e), c.expected);
+            EXPECT_EQ(e.e_class, 4);
+            EXPECT_EQ(e.e_supp, 2);
+        }
+    }
+}
+
+TEST_F(DownloaderTest, DownloadToFileCreatesParentsAndReplacesContent) {
+    server.server.Get("/m/x.inf3", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("new", "text/plain");
+    });
+    server.start();
+    const fs::path target = home / "a" / "b" / "x.inf3";
+    fs::create_directories(target.parent_path());
+    std::ofstream(target) << "old and longer";
+    auto d = Downloader::create("x.inf3");
+    d->addMirror(server.base("m"));
+    d->downloadToFile(target.string());
+    EXPECT_EQ(testsupport::readFile(target), "new");
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Md5.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "installer/download/Downloader.h"
+#include "installer/download/FileFetcher.h"
+#include "support/TestSupport.h"
+#include "installer/download/CatalogueTest.h"
+#include "installer/options/Options.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testsupport::readFile;
+
+// Writes the file, with the folders it needs.
+void writeFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+class FileFetcherTest : public CatalogueTest {
+protected:
+    void SetUp() override {
+        setUpStore("om_ff_", 1);
+        fs::create_directories(home / "target");
+        server.server.Get(R"(/cat/(.*))", [](const httplib::Request& req, httplib::Response& res) {
+            if (req.path == "/cat/products.inf3" || req.path == "/cat/dir/p.inf3" || req.path == "/cat/dir/x")
+                res.set_content("body of " + req.target, "text/plain");
+            else
+                res.status = 404;
+        });
+        server.start();
+    }
+    std::string target() const { return (home / "target").string(); }
+
+};
+
+TEST_F(FileFetcherTest, DownloadsIntoTargetAndSkipsWhenSumMatches) {
+    FileFetcher fetcher(server.base("cat/products.inf3"), target());
+    EXPECT_EQ(fetcher.getMirrors(), std::vector<std::string>{server.base("cat/")});
+    const std::string expected = "body of /cat/dir/p.inf3";
+    const std::string sum = md5_hex(expected);
+    const std::string path = fetcher.getFile("dir/p.inf3", sum);
+    EXPECT_EQ(path, target() + "/dir/p.inf3");
+    EXPECT_EQ(readFile(path), expected);
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(server.requestCount(), 1u);
+
+    // The file is there with the expected sum: no request at all.
+    EXPECT_EQ(fetcher.getFile("dir/p.inf3", sum), path);
+    EXPECT_EQ(server.requestCount(), 1u);
+
+    // Without a sum the file is always fetched again.
+    EXPECT_EQ(fetcher.getFile("dir/p.inf3"), path);
+    EXPECT_EQ(server.requestCount(), 2u);
+}
+
+TEST_F(FileFetcherTest, SkippedDownloadStillEndsItsFileAsCompleted) {
+    Log::recordLevel = 1;
+    FileFetcher fetcher(server.base("cat/"), target());
+    writeFile(home / "target" / "dir" / "p.inf3", "already here");
+    const std::string completed =
+        Messages::getMessage("download_file") + "dir/p.inf3: " + Messages::getMessage("download_completed");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(fetcher.getFile("dir/p.inf3", md5_hex(std::string("already here"))), target() + "/dir/p.inf3");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(fetcher.getRenderer()->files->value, 1u);
+    EXPECT_NE(Log::record.str().find(completed), std::string::npos) << Log::record.str();
+}
+
+TEST_F(FileFetcherTest, SourceNamesFileOrDirectory) {
+    struct Case {
+        std::string source, mirror;
+    };
+    const Case cases[] = {
+        {"http://mirror.example/dists/products.inf3", "http://mirror.example/dists/"},
+        {"http://mirror.example/dists/", "http://mirror.example/dists/"},
+        {"http://mirror.example/dists", "http://mirror.example/"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FileFetcher(c.source, target()).getMirrors().front(), c.mirror) << c.source;
+}
+
+TEST_F(FileFetcherTest, LocalSourceErrorsNameTheSourceFile) {
+    const fs::path src = home / "srv";
+    writeFile(src / "p.inf3", "local");
+    FileFetcher fetcher((src / "products.inf3").string(), target());
+    const std::string wrong(32, 'f');
+    try {
+        fetcher.getFile("p.inf3", wrong);
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.lines.front(), format_message("err_mk5check", (src / "p.inf3").string(), wrong,
+                                                  md5_hex(std::string("local"))));
+        EXPECT_EQ(e.e_class, 4);
+        EXPECT_EQ(e.e_rep, 1);
+    }
+    try {
+        fetcher.getFile("missing.inf3");
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.lines.front(), format_message("err_misfile", (src / "missing.inf3").string()));
+        EXPECT_EQ(e.e_supp, 1);
+    }
+}
+
+TEST_F(FileFetcherTest, Md5MismatchLeavesResultUntouched) {
+    FileFetcher fetcher(server.base("cat/"), target());
+    const fs::path result = home / "target" / "dir" / "p.inf3";
+    writeFile(result, "previous good copy");
+    const std::string wrong(32, '0');
+    try {
+        fetcher.getFile("dir/p.inf3", wrong);
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.e_class, 4);
+        EXPECT_EQ(e.e_supp, 2);
+    }
+    EXPECT_EQ(readFile(result), "previous good copy");
+    EXPECT_EQ(readFile(result.string() + ".tmp"), "body of /cat/dir/p.inf3");
+    // Upper-case digits never match: sums are compared as texts.
+    std::string upper = md5_hex(std::string("body of /cat/dir/p.inf3"));
+    for (char& c : upper) c = static_cast<char>(toupper(c));
+    EXPECT_THROW(fetcher.getFile("dir/p.inf3", upper), error);
+}
+
+TEST_F(FileFetcherTest, RefusesPathsLeavingTheTargetDirectory) {
+    FileFetcher fetcher(server.base("cat/"), target());
+    struct Case {
+        std::string offset, path, localName;
+    };
+    const Case cases[] = {
+        {"", "../escape", ""},
+        {"", "dir/../../escape", ""},
+        {"", "/etc/escape", ""},
+        {"", "dir/..", ""},
+        {"../", "p.inf3", ""},
+        {"", "dir/p.inf3", "../../escape"},
+        {"", "dir/p.inf3", "/tmp/escape"},
+    };
+    for (const Case& c : cases) {
+        FileFetcher f(fetcher);
+        f.setSubdirsOffset(c.offset);
+        try {
+            f.getFile(c.path, "", c.localName);
+            ADD_FAILURE() << "accepted " << c.offset << c.path << " as " << c.localName;
+        } catch (const error& e) {
+            EXPECT_EQ(e.e_class, 1) << c.path;
+            const std::string named = c.localName.empty() ? c.offset + c.path : c.localName;
+            EXPECT_NE(e.getMessage().find(named), std::string::npos) << e.getMessage();
+        }
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_FALSE(fs::exists(home / "escape"));
+    // Names that only look alike are fine.
+    EXPECT_NO_THROW(fetcher.getFile("dir/x", "", "..a..b"));
+    EXPECT_TRUE(fs::exists(home / "target" / "..a..b"));
+}
+
+TEST_F(FileFetcherTest, ReplacesForbiddenCharactersOnlyInLocalName) {
+    FileFetcher fetcher(server.base("cat/"), target());
+    const std::string path = fetcher.getFile("dir/x?y");
+    EXPECT_EQ(path, target() + "/dir/x_y");
+    EXPECT_EQ(readFile(path), "body of /cat/dir/x?y");
+    EXPECT_EQ(server.requests().back(), "/cat/dir/x?y");
+    EXPECT_EQ(fetcher.getFile("dir/x", "", "a:b*c"), target() + "/a_b_c");
+}
+
+TEST_F(FileFetcherTest, LocalSourceHandsOutItsOwnFile) {
+    const fs::path src = home / "srv" / "catalogue";
+    writeFile(src / "dists" / "p.inf3", "local");
+    FileFetcher fetcher((src / "products.inf3").string(), target());
+    fetcher.setSubdirsOffset("dists");
+    EXPECT_EQ(fetcher.getFile("p.inf3", md5_hex(std::string("local"))), (src / "dists" / "p.inf3").string());
+    EXPECT_TRUE(fs::is_empty(home / "target"));
+    try {
+        fetcher.getFile("missing.inf3");
+        FAIL() << "no error";
+    } catch (const error& e) {
+        EXPECT_EQ(e.e_class, 4);
+        EXPECT_EQ(e.e_rep, 2);
+    }
+}
+
+TEST_F(FileFetcherTest, DownloadFailurePassesThroughAndKeepsOldFile) {
+    FileFetcher fetcher(server.base("cat/"), target());
+    writeFile(home / "target" / "gone.inf3", "old");
+    try {
+        fetcher.getFile("gone.inf3");
+        FAIL() << "no error";
+    } catch (const http_error& e) {
+        EXPECT_EQ(e.code, 404);
+    }
+    EXPECT_EQ(readFile(home / "target" / "gone.inf3"), "old");
+}
+
+TEST_F(FileFetcherTest, CopyGetsItsOwnRenderer) {
+    FileFetcher a(server.base("cat/"), target());
+    FileFetcher b(a);
+    EXPECT_NE(a.getRenderer(), b.getRenderer());
+    EXPECT_EQ(a.getMirrors(), b.getMirrors());
+    a.getFile("dir/x");
+    EXPECT_EQ(a.getRenderer()->files->value, 1u);
+    EXPECT_EQ(b.getRenderer()->files->value, 0u);
+}
+
+}  // namespace
