@@ -11,6 +11,7 @@
 #include "common/foundation/TextLists.h"
 #include "installer/options/CommandSyntax.h"
 #include "installer/options/Options.h"
+#include "installer/options/ProgramOptions.h"
 
 namespace po = boost::program_options;
 
@@ -19,8 +20,6 @@ namespace {
 const std::uint64_t PARSE_VERBOSITY = 100;
 // Values that fill the fields of the command help texts.
 const std::vector<std::string> HELP_EXAMPLES = {DEFAULT_PRODUCT_ID, "12.5.30", "TAVIX_12_5_30"};
-
-enum CommandGroup { GROUP_NONE, GROUP_LIST, GROUP_INSTALL, GROUP_UPGRADE, GROUP_UPDATE, GROUP_ADD_REMOVE, GROUP_STOP };
 
 const char* text(const char* key) {
     return Messages::getMessage(key).c_str();
@@ -95,7 +94,7 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
 
     // ---- the command's own group
     auto command = group("usage_hdr_command_opts");
-    switch (static_cast<CommandGroup>(row->group)) {
+    switch (row->group) {
     case GROUP_INSTALL:
         command->add_options()
             ("preset", po::value<std::string>(), text("usage_opt_install_preset"))
@@ -255,34 +254,41 @@ bool Options::parseCommandLine(int argc, char** argv) {
     all.add(table.table).add(hidden);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
-    po::variables_map parsed;
-    po::store(po::command_line_parser(args).options(all).positional(table.positional).run(), parsed);
-    parsedOptions = parsed;
+    std::unique_ptr<ParsedCommandLine, ParsedCommandLineDeleter> parsed(new ParsedCommandLine);
+    po::store(po::command_line_parser(args).options(all).positional(table.positional).run(), parsed->values);
+    parsedOptions = std::move(parsed);
+    po::variables_map& values = parsedOptions->values;
 
     for (const char* name : {"repatch", "skip-patch"})
-        if (parsedOptions.count(name)) {
+        if (values.count(name)) {
             const std::string text =
                 fill_message(Messages::getMessage("warn_deprecated_option"), {std::string("--") + name});
             Log(0) << text;
         }
 
-    if (parsedOptions.count("help")) {
-        if (parsedOptions.count("verbose")) verbosity = parsedOptions["verbose"].as<std::uint64_t>();
+    if (values.count("help")) {
+        if (values.count("verbose")) verbosity = values["verbose"].as<std::uint64_t>();
         setMode("help", WM_COMMAND_HELP);
         return false;
     }
-    po::notify(parsedOptions);
+    po::notify(values);
     return true;
 }
 
+void Options::ParsedCommandLineDeleter::operator()(ParsedCommandLine* parsed) const {
+    delete parsed;
+}
+
 bool Options::isGiven(const std::string& option) const {
-    auto it = parsedOptions.find(option);
-    return it != parsedOptions.end() && !it->second.defaulted();
+    if (!parsedOptions) return false;
+    auto it = parsedOptions->values.find(option);
+    return it != parsedOptions->values.end() && !it->second.defaulted();
 }
 
 bool Options::isSwitchOn(const std::string& option) const {
-    auto it = parsedOptions.find(option);
-    return it != parsedOptions.end() && it->second.as<bool>();
+    if (!parsedOptions) return false;
+    auto it = parsedOptions->values.find(option);
+    return it != parsedOptions->values.end() && it->second.as<bool>();
 }
 
 void Options::checkConflict(const std::string& first, const std::string& second) const {
@@ -297,8 +303,9 @@ void Options::checkRequiresPreset(const std::string& option) const {
 
 std::list<std::string> Options::getOptionList(const std::string& name) const {
     std::list<std::string> out;
-    auto it = parsedOptions.find(name);
-    if (it == parsedOptions.end()) return out;
+    if (!parsedOptions) return out;
+    auto it = parsedOptions->values.find(name);
+    if (it == parsedOptions->values.end()) return out;
     for (const auto& value : it->second.as<std::vector<std::string>>())
         for (auto& item : split_list(value)) out.push_back(item);
     return out;

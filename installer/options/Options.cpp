@@ -145,13 +145,13 @@ void Options::setDefaults() {
 
 // ---- operations of the parsers
 
-void Options::setMode(const std::string& optionName, int mode) {
+void Options::setMode(const std::string& optionName, work_mode_t mode) {
     if (workMode != WM_CONSOLE) throw option_error("err_cmd_override", {optionName, modeOptionName});
     workMode = mode;
     modeOptionName = optionName;
 }
 
-void Options::setCommand(const std::string& optionName, int kind) {
+void Options::setCommand(const std::string& optionName, command_t kind) {
     workMode = WM_COMMAND_LINE;
     if (commandKind == CMD_NONE || commandKind == kind) {
         commandKind = kind;
@@ -165,7 +165,7 @@ void Options::setCommand(const std::string& optionName, int kind) {
     }
 }
 
-void Options::setProductMode(const std::string& productId, const std::string& optionName, int mode) {
+void Options::setProductMode(const std::string& productId, const std::string& optionName, product_mode_t mode) {
     ProductRequest& request = productRequests[productId];
     if (request.mode != PM_NONE && request.mode != mode)
         throw option_error("err_cmd_override", {optionName, productModeOptionName});
@@ -232,8 +232,7 @@ bool Options::skipExtCatalog() const {
 
 bool Options::isCompletion() const {
     if (debug || workMode != WM_COMMAND_HELP) return false;
-    auto it = parsedOptions.find("completion");
-    return it != parsedOptions.end() && it->second.as<bool>();
+    return isSwitchOn("completion");
 }
 
 bool Options::isProdIDSelected(const std::string& productId) const {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
+#include <iosfwd>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <boost/program_options/variables_map.hpp>
 
 #include "common/foundation/Error.h"
 #include "installer/options/SourceUrl.h"
@@ -15,9 +14,11 @@
 class BuildManager;
 struct CommandSyntax;
 struct CommandTable;
+struct ParsedCommandLine;
 
-// Run modes: what this process does as a whole.
-enum work_mode_t {
+// Run modes: what this process does as a whole. The numbers go into logs, XML
+// and the status segment; they never change.
+enum work_mode_t : int {
     WM_CONSOLE = 0,
     WM_COMMAND_LINE = 1,
     WM_WEB = 2,
@@ -31,8 +32,8 @@ enum work_mode_t {
     WM_STOP = 10
 };
 
-// What a non-interactive run (WM_COMMAND_LINE) does.
-enum command_t {
+// What a non-interactive run (WM_COMMAND_LINE) does; its numbers never change either.
+enum command_t : int {
     CMD_NONE = 0,
     CMD_CHECK_UPDATES = 1,
     CMD_SHOW_ALL_RELEASES = 2,
@@ -52,11 +53,12 @@ enum command_t {
 };
 
 // The command word of the command syntax that asked for a change.
-enum verb_t { VERB_NONE = 0, VERB_INSTALL = 1, VERB_UPDATE = 2, VERB_UPGRADE = 3, VERB_ADD_REMOVE = 4 };
+enum verb_t : int { VERB_NONE = 0, VERB_INSTALL = 1, VERB_UPDATE = 2, VERB_UPGRADE = 3, VERB_ADD_REMOVE = 4 };
 
-enum release_selection_t { RS_LATEST = 0, RS_CURRENT = 1, RS_RELEASE_ID = 2 };
+enum release_selection_t : int { RS_LATEST = 0, RS_CURRENT = 1, RS_RELEASE_ID = 2 };
 
-enum product_mode_t {
+// What is to be done to one product.
+enum product_mode_t : int {
     PM_NONE = 0,
     PM_INSTALL_EVERYTHING = 1,
     PM_REMOVE_EVERYTHING = 2,
@@ -89,7 +91,7 @@ struct ReleaseSelection {
 
 // The requested change of one product.
 struct ProductRequest {
-    int mode = PM_NONE;
+    product_mode_t mode = PM_NONE;
     std::list<std::string> addComponents;
     std::list<std::string> removeComponents;
     std::list<std::string> componentClasses;  // "aspect=panel"
@@ -109,9 +111,9 @@ public:
 
     // ---- fields, read directly by every subsystem
     SettingsMap componentSettings;
-    int workMode = WM_CONSOLE;
-    int commandKind = CMD_NONE;
-    int verb = VERB_NONE;
+    work_mode_t workMode = WM_CONSOLE;
+    command_t commandKind = CMD_NONE;
+    verb_t verb = VERB_NONE;
     std::vector<ReleaseSelection> releaseSelections;
     std::map<std::string, ProductRequest> productRequests;
     SourceUrl source;
@@ -158,16 +160,15 @@ public:
     bool terminateRunning = false;
     std::string commandWord;
     std::vector<std::string> selectors;
-    boost::program_options::variables_map parsedOptions;
     std::string productIdSelector;
     std::string releaseIdSelector;
     std::string versionSelector;
     int terminalWidth = 80;
 
     // ---- operations through which the parsers write into the store
-    void setMode(const std::string& optionName, int mode);
-    void setCommand(const std::string& optionName, int kind);
-    void setProductMode(const std::string& productId, const std::string& optionName, int mode);
+    void setMode(const std::string& optionName, work_mode_t mode);
+    void setCommand(const std::string& optionName, command_t kind);
+    void setProductMode(const std::string& productId, const std::string& optionName, product_mode_t mode);
     void addReleaseSelection(const std::string& productId, release_selection_t kind,
                              const std::string& releaseId = std::string());
     // One "name=value" text of the parameter grammar into componentSettings.
@@ -215,8 +216,14 @@ public:
     // help verbosity (100 and above: the table for parsing). Fails with
     // "err_opt_unknown_command" for a word that is not a command.
     void buildCommandOptions(const std::string& word, std::uint64_t verbosity, CommandTable& out);
-    // Every value of a list option as comma lists, in order; empty when not parsed.
+    // What the command syntax parsed (false and empty after the long options):
+    // every value of a list option as comma lists, in order; empty when not parsed.
     std::list<std::string> getOptionList(const std::string& name) const;
+    // The option was on the command line (a default the table filled in is not).
+    bool isGiven(const std::string& option) const;
+    // A switch of the command's table that is on. Only for switches: the value of
+    // another option is no truth value, and asking fails.
+    bool isSwitchOn(const std::string& option) const;
 
     // ---- test seams
     // Builds a fresh store from the arguments in place of the current one (the
@@ -250,10 +257,16 @@ private:
     void cmdStop();
     void checkConflict(const std::string& first, const std::string& second) const;
     void checkRequiresPreset(const std::string& option) const;
-    bool isGiven(const std::string& option) const;
-    bool isSwitchOn(const std::string& option) const;
 
     friend struct CommandSyntax;
+
+    // The parsed values are of the command-line library's types, which only the
+    // parser's file sees: the deleter is defined there, so that this header and
+    // everything that includes it stay free of that library.
+    struct ParsedCommandLineDeleter {
+        void operator()(ParsedCommandLine* parsed) const;
+    };
+    std::unique_ptr<ParsedCommandLine, ParsedCommandLineDeleter> parsedOptions;
 
     std::string modeOptionName;
     std::string commandOptionName;

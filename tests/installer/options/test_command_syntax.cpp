@@ -56,7 +56,7 @@ TEST_F(CommandSyntaxTest, AcceptedCommands) {
          [](Options& o) { EXPECT_THAT(o.getOptionList("components"), ElementsAre("a")); }},
         {{"install", "--options", "a=1", "b-c=\"x y\"", "--source", "ftp://m.example", "--xml", "--tries", "+2"},
          [](Options& o) {
-             EXPECT_EQ(o.parsedOptions["options"].as<std::vector<std::string>>().size(), 2u);
+             EXPECT_THAT(o.getOptionList("options"), ElementsAre("a=1", "b-c=x y"));
              EXPECT_EQ(o.source.url, "ftp://m.example/");
              EXPECT_TRUE(xml_output);
              EXPECT_EQ(o.downloadRetryCount, 2u);
@@ -153,6 +153,45 @@ TEST_F(CommandSyntaxTest, RejectedCommands) {
         }
         TearDown();
     }
+}
+
+// The questions about the parsed command line: an option that only got the
+// table's default is not given, and a store that the command syntax did not
+// build (the long options, or the defaults left by a failed parse) answers no.
+TEST_F(CommandSyntaxTest, ParsedValuesAnswerGivenAndSwitches) {
+    const struct {
+        std::vector<std::string> args;
+        const char* option;
+        bool given;
+        bool isSwitch, on;
+    } cases[] = {
+        {{"install", "--dry-run"}, "dry-run", true, true, true},
+        {{"install"}, "dry-run", false, true, false},  // an unset switch is there, but defaulted
+        {{"install", "--xml"}, "xml", true, true, true},
+        {{"install", "--tries", "3"}, "tries", true, false, false},
+        {{"install"}, "tries", false, false, false},   // only the table's default
+        {{"install", "--target", "/t"}, "target", true, false, false},
+        {{"list", "--presets"}, "presets", true, true, true},
+        {{"list", "--presets"}, "components", false, true, false},
+        {{"--debug", "--enable-xml-output"}, "debug", false, true, false},  // the long options keep no parsed values
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        SCOPED_TRACE(::testing::PrintToString(c.args) + " " + c.option);
+        Options& o = parse(c.args);
+        EXPECT_EQ(o.isGiven(c.option), c.given);
+        if (c.isSwitch) {
+            EXPECT_EQ(o.isSwitchOn(c.option), c.on);
+        }
+        TearDown();
+    }
+
+    const ParseFailure f = parseFailure({"install", "--with", "x", "--dry-run"});
+    ASSERT_TRUE(f.thrown);
+    Options& defaults = Options::instance();
+    EXPECT_FALSE(defaults.isGiven("with"));
+    EXPECT_FALSE(defaults.isSwitchOn("dry-run"));
+    EXPECT_TRUE(defaults.getOptionList("with").empty());
 }
 
 TEST_F(CommandSyntaxTest, ConflictTextNamesBothOptions) {

@@ -65,7 +65,7 @@ TEST_F(StoreTest, SetModeOnlyOnce) {
 
 TEST_F(StoreTest, SetCommandCombinesDryRunAndChange) {
     struct Case {
-        int first, second, expected;
+        command_t first, second, expected;
     } cases[] = {{CMD_SHOW_PACKAGES, CMD_CHANGE, CMD_SHOW_PACKAGES},
                  {CMD_CHANGE, CMD_SHOW_PACKAGES, CMD_SHOW_PACKAGES},
                  {CMD_SHOW_COMPONENTS, CMD_SHOW_COMPONENTS, CMD_SHOW_COMPONENTS}};
