@@ -5,19 +5,10 @@
 #include <vector>
 
 // The compiled-in catalogues. Each language has up to three fillers (console and
-// usage texts, web texts, error texts); a filler only sets map[key] = text.
+// usage texts, web texts, error texts), named by its row in the language table
+// (Languages.h); a filler only sets map[key] = text.
 using MessageMap = std::map<std::string, std::string>;
 using CatalogueFiller = void (*)(MessageMap&);
-
-struct LanguageCatalogues {
-    const char* code;         // "en_US", "ar", "de_DE", ...
-    CatalogueFiller ui;       // console and usage texts, or nullptr while the language has none
-    CatalogueFiller web;      // web wizard texts
-    CatalogueFiller errors;   // error texts
-};
-
-// The catalogues of a language code, or nullptr for a code with no catalogues at all.
-const LanguageCatalogues* findLanguageCatalogues(const std::string& code);
 
 #define OM_DECLARE_CATALOGUES(lang)                  \
     namespace catalogue_##lang {                     \

@@ -1,7 +1,9 @@
 #include "common/foundation/Messages.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <locale>
 #include <mutex>
 #include <regex>
@@ -9,47 +11,23 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "messages/Languages.h"
 
 namespace {
-struct Language {
-    const char* display;
-    const char* code;
-};
+// A code without a region ("ar") also takes its language under any two-character region ("ar_EG.UTF-8").
+bool isRegionless(const Language& language) {
+    return std::strchr(language.code, '_') == nullptr;
+}
 
-const Language languageTable[] = {
-    {"English", "en_US"},
-    {"Arabic", "ar"},
-    {"Catalan", "ca_ES"},
-    {"Czech", "cs_CZ"},
-    {"Danish", "da_DK"},
-    {"German", "de_DE"},
-    {"Greek", "el_GR"},
-    {"Spanish", "es_ES"},
-    {"Finnish", "fi_FI"},
-    {"French", "fr_FR"},
-    {"Hebrew", "he_IL"},
-    {"Hungarian", "hu_HU"},
-    {"Indonesian", "id_ID"},
-    {"Italian", "it_IT"},
-    {"Japanese", "ja_JP"},
-    {"Korean", "ko_KR"},
-    {"Malay", "ms_MY"},
-    {"Norweigian", "nb_NO"},
-    {"Dutch", "nl_NL"},
-    {"Polish", "pl_PL"},
-    {"Brazilian Portuguese", "pt_BR"},
-    {"Portuguese", "pt_PT"},
-    {"Romanian", "ro_RO"},
-    {"Russian", "ru_RU"},
-    {"Swedish", "sv_SE"},
-    {"Thai", "th_TH"},
-    {"Filipino", "tl_PH"},
-    {"Turkish", "tr_TR"},
-    {"Ukrainian", "uk_UA"},
-    {"Vietnamese", "vi_VN"},
-    {"Chinese (Simplified)", "zh_CN"},
-    {"Chinese (Traditional)", "zh_TW"},
-};
+// The locale names the store takes, in the order of their names, for the warning on any other.
+std::string supportedLocales() {
+    std::vector<std::string> names;
+    for (const auto& l : languages()) names.push_back(std::string(l.code) + (isRegionless(l) ? "_*" : "") + ".UTF-8");
+    std::sort(names.begin(), names.end());
+    std::string out;
+    for (const auto& name : names) out += name + " ";
+    return out;
+}
 
 // The web wizard looks texts up from two threads while either may switch the
 // language. Lookups share the lock; a missing key and a switch take it alone.
@@ -58,11 +36,11 @@ std::shared_mutex storeMutex;
 std::unique_ptr<Messages::messages_rep> current;
 std::vector<std::unique_ptr<Messages::messages_rep>> retired;
 
-void fill(MessageMap& map, const LanguageCatalogues* cat) {
-    if (!cat) return;
-    if (cat->ui) cat->ui(map);
-    if (cat->web) cat->web(map);
-    if (cat->errors) cat->errors(map);
+void fill(MessageMap& map, const Language* language) {
+    if (!language) return;
+    if (language->ui) language->ui(map);
+    if (language->web) language->web(map);
+    if (language->errors) language->errors(map);
 }
 
 void install(std::unique_ptr<Messages::messages_rep> rep) {
@@ -83,28 +61,26 @@ Messages::messages_rep& ensure() {
 }  // namespace
 
 Messages::messages_rep::messages_rep(const std::string& name) : localeName(name) {
-    fill(texts, findLanguageCatalogues("en_US"));
+    fill(texts, findLanguage("en_US"));
     if (name == "C" || name == "POSIX" || name == "en_US" || name == "en_US.UTF-8") return;
-    for (const auto& l : languageTable) {
+    for (const auto& l : languages()) {
         std::string code = l.code;
         if (code == "en_US") continue;
         if (name == code + ".UTF-8") {
-            fill(texts, findLanguageCatalogues(code));
+            fill(texts, &l);
             return;
         }
     }
-    static const std::regex arabic("ar_..\\.UTF-8");
-    if (std::regex_match(name, arabic)) {
-        fill(texts, findLanguageCatalogues("ar"));
-        localeName = "ar";
-        return;
+    for (const auto& l : languages()) {
+        if (!isRegionless(l)) continue;
+        if (std::regex_match(name, std::regex(std::string(l.code) + "_..\\.UTF-8"))) {
+            fill(texts, &l);
+            localeName = l.code;
+            return;
+        }
     }
     Log(1) << "Warning: Locale " + name + " is not supported, used en_US.";
-    Log(1) << "Supported locales are: ar_*.UTF-8 ca_ES.UTF-8 cs_CZ.UTF-8 da_DK.UTF-8 de_DE.UTF-8 el_GR.UTF-8 "
-              "en_US.UTF-8 es_ES.UTF-8 fi_FI.UTF-8 fr_FR.UTF-8 he_IL.UTF-8 hu_HU.UTF-8 id_ID.UTF-8 it_IT.UTF-8 "
-              "ja_JP.UTF-8 ko_KR.UTF-8 ms_MY.UTF-8 nb_NO.UTF-8 nl_NL.UTF-8 pl_PL.UTF-8 pt_BR.UTF-8 pt_PT.UTF-8 "
-              "ro_RO.UTF-8 ru_RU.UTF-8 sv_SE.UTF-8 th_TH.UTF-8 tl_PH.UTF-8 tr_TR.UTF-8 uk_UA.UTF-8 vi_VN.UTF-8 "
-              "zh_CN.UTF-8 zh_TW.UTF-8 ";
+    Log(1) << "Supported locales are: " + supportedLocales();
     localeName = "en_US";
 }
 
@@ -181,7 +157,7 @@ std::string Messages::getLocale() {
 
 std::vector<std::pair<std::string, std::string>> Messages::getLanguageList() {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& l : languageTable) out.emplace_back(l.display, l.code);
+    for (const auto& l : languages()) out.emplace_back(l.display, l.code);
     return out;
 }
 

@@ -21,6 +21,7 @@
 #include "common/foundation/Messages.h"
 #include "messages/Addresses.h"
 #include "messages/Catalogues.h"
+#include "messages/Languages.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ Edge edgeOf(const std::string& s, bool fromStart) {
 
 struct CatalogueRules {
     const char* name;
-    CatalogueFiller LanguageCatalogues::*filler;
+    CatalogueFiller Language::*filler;
     const std::vector<std::string>& (*keys)();
     size_t englishKeyCount;
     std::vector<std::string> keyPrefixes;     // every English key begins with one of these
@@ -263,7 +264,7 @@ struct CatalogueRules {
 const std::vector<CatalogueRules>& catalogues() {
     static const std::vector<CatalogueRules> rules = {
         {"console and usage",
-         &LanguageCatalogues::ui,
+         &Language::ui,
          uiCatalogueKeys,
          254,
          {""},
@@ -280,9 +281,9 @@ const std::vector<CatalogueRules>& catalogues() {
           {"th_TH", "settings_page_body"},
           {"th_TH", "goto_webinterface_url"},
           {"tl_PH", "usage_cmd_install_tail"}}},
-        {"web", &LanguageCatalogues::web, webCatalogueKeys, 126, {"web_"}, {}, false, {}, true, {}},
+        {"web", &Language::web, webCatalogueKeys, 126, {"web_"}, {}, false, {}, true, {}},
         // 225 product texts plus the fetcher's refusal of paths outside its directory.
-        {"error", &LanguageCatalogues::errors, errorCatalogueKeys, 226, {"err_", "param_"}, {}, true, {}, false, {}},
+        {"error", &Language::errors, errorCatalogueKeys, 226, {"err_", "param_"}, {}, true, {}, false, {}},
     };
     return rules;
 }
@@ -294,10 +295,10 @@ MessageMap fillWith(CatalogueFiller fill) {
 }
 
 // Every registered language with at least one filler, English first.
-std::vector<const LanguageCatalogues*> registeredLanguages() {
-    std::vector<const LanguageCatalogues*> out;
+std::vector<const Language*> registeredLanguages() {
+    std::vector<const Language*> out;
     for (const auto& entry : Messages::getLanguageList()) {
-        const LanguageCatalogues* lang = findLanguageCatalogues(entry.second);
+        const Language* lang = findLanguage(entry.second);
         if (lang && (lang->ui || lang->web || lang->errors)) out.push_back(lang);
     }
     return out;
@@ -346,14 +347,14 @@ TEST(Catalogues, EnglishKeySetsHaveTheirSizeShapeAndNoSharedKeys) {
 // "<catalogue> <key>: <what>". English is checked by the same rules.
 class LanguageCheck {
 public:
-    explicit LanguageCheck(const LanguageCatalogues& lang) : lang_(lang) {}
+    explicit LanguageCheck(const Language& lang) : lang_(lang) {}
 
     std::vector<std::string> run() {
         for (const auto& c : catalogues()) {
             CatalogueFiller fill = lang_.*c.filler;
             if (!fill) continue;
             catalogue_ = c.name;
-            const MessageMap english = fillWith(findLanguageCatalogues("en_US")->*c.filler);
+            const MessageMap english = fillWith(findLanguage("en_US")->*c.filler);
             const MessageMap texts = fillWith(fill);
             checkKeys(c, texts);
             for (const auto& entry : texts) {
@@ -361,7 +362,7 @@ public:
                 if (en == english.end()) continue;  // an unknown key, reported above
                 checkFields(c, entry.first, entry.second, en->second);
                 checkTextAndEnds(c, entry.first, entry.second, en->second);
-                if (c.filler == &LanguageCatalogues::web) checkWebPlace(entry.first, entry.second, en->second);
+                if (c.filler == &Language::web) checkWebPlace(entry.first, entry.second, en->second);
             }
         }
         return findings_;
@@ -477,7 +478,7 @@ private:
         }
     }
 
-    const LanguageCatalogues& lang_;
+    const Language& lang_;
     std::string catalogue_;
     std::vector<std::string> findings_;
 };
@@ -519,7 +520,7 @@ void fillFaultyWeb(MessageMap& m) {
 }
 
 TEST(CatalogueCheckRules, AFaultyTranslationIsReportedKeyByKey) {
-    const LanguageCatalogues faulty = {"xx_XX", nullptr, fillFaultyWeb, fillFaultyErrors};
+    const Language faulty = {"xx_XX", "Faulty", nullptr, fillFaultyWeb, fillFaultyErrors};
     const auto findings = LanguageCheck(faulty).run();
     const std::vector<std::string> expected = {
         "error err_not_root: missing",

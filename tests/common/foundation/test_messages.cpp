@@ -3,12 +3,14 @@
 #include <atomic>
 #include <cstdlib>
 #include <locale>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "messages/Languages.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -58,6 +60,39 @@ TEST_F(MessagesTest, LanguageListHas32PairsInOrder) {
         {"Chinese (Simplified)", "zh_CN"}, {"Chinese (Traditional)", "zh_TW"},
     };
     EXPECT_EQ(list, expected);
+}
+
+// The language list and the store both read the one language table: every row is
+// listed in table order, and the store takes its code and shows its texts over English.
+TEST_F(MessagesTest, EveryRowOfTheLanguageTableIsListedAndTakenByTheStore) {
+    const auto list = Messages::getLanguageList();
+    ASSERT_EQ(list.size(), languages().size());
+    MessageMap english;
+    for (CatalogueFiller f : {catalogue_en_US::fillUiCatalogue, catalogue_en_US::fillWebCatalogue,
+                              catalogue_en_US::fillErrorCatalogue})
+        f(english);
+    std::set<std::string> codes;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Language& row = languages()[i];
+        SCOPED_TRACE(row.code);
+        EXPECT_EQ(list[i], std::make_pair(std::string(row.display), std::string(row.code)));
+        EXPECT_TRUE(codes.insert(row.code).second) << "code twice in the table";
+        EXPECT_EQ(findLanguage(row.code), &row);
+
+        MessageMap expected = english;
+        for (CatalogueFiller f : {row.ui, row.web, row.errors})
+            if (f) f(expected);
+        const bool regionless = std::string(row.code).find('_') == std::string::npos;
+        for (const std::string& name : {std::string(row.code), std::string(row.code) + "_ZZ"}) {
+            if (name != row.code && !regionless) continue;
+            Log::record.str("");
+            Messages::setLocale(name);
+            EXPECT_EQ(Messages::getLocale(), regionless && name != row.code ? row.code : name + ".UTF-8");
+            for (const auto& [key, text] : expected) EXPECT_EQ(Messages::getMessage(key), text) << name << " " << key;
+            EXPECT_EQ(Log::record.str(), "") << name;
+        }
+    }
+    EXPECT_STREQ(languages().front().code, "en_US");
 }
 
 TEST_F(MessagesTest, MissingKeyIsMarkedAndWarnedOnce) {
@@ -240,13 +275,13 @@ TEST_F(MessagesTest, ConcurrentLookupsAndLocaleSwitches) {
 // catalogues have the key and the English text where they lack it.
 TEST_F(MessagesTest, KeysMissingFromGermanKeepTheirEnglishText) {
     MessageMap english, german;
-    auto fill = [](MessageMap& m, const LanguageCatalogues* cat) {
+    auto fill = [](MessageMap& m, const Language* cat) {
         if (!cat) return;
         for (CatalogueFiller f : {cat->ui, cat->web, cat->errors})
             if (f) f(m);
     };
-    fill(english, findLanguageCatalogues("en_US"));
-    fill(german, findLanguageCatalogues("de_DE"));
+    fill(english, findLanguage("en_US"));
+    fill(german, findLanguage("de_DE"));
     ASSERT_FALSE(english.empty());
     Messages::setLocale("de_DE");
     for (const auto& [key, text] : english) {
