@@ -14,6 +14,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
+#include "common/foundation/UniqueFd.h"
 
 namespace fs = boost::filesystem;
 
@@ -131,13 +132,12 @@ void copy_file(const std::string& from, const std::string& to) {
     // (an empty one goes, a non-empty one raises the removal error).
     if (is_directory(to)) remove(to);
 
-    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) throw keyed_error(4, 2, 1, 2, "err_fileread1", from, sys_text(errno));
+    UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!in) throw keyed_error(4, 2, 1, 2, "err_fileread1", from, sys_text(errno));
     std::string tmp;
-    int out = open_temp_beside(to, tmp);
-    if (out < 0) {
+    UniqueFd out(open_temp_beside(to, tmp));
+    if (!out) {
         int err = errno;
-        ::close(in);
         // A directory that refuses new entries refuses the removal of the old
         // target as well: report it as the removal failure callers know.
         struct stat st;
@@ -148,26 +148,22 @@ void copy_file(const std::string& from, const std::string& to) {
     // The copy goes to a new file and replaces the target only when every read,
     // write and close succeeded, so a failed copy leaves the old target intact.
     auto fail = [&](const char* key, const std::string& name, int err) {
-        ::close(in);
-        if (out >= 0) ::close(out);
         ::unlink(tmp.c_str());
         throw keyed_error(4, 2, 1, 2, key, name, sys_text(err));
     };
     char buf[65536];
     for (;;) {
-        ssize_t n = ::read(in, buf, sizeof buf);
+        ssize_t n = ::read(in.get(), buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
             fail("err_fileread2", from, errno);
         }
         if (n == 0) break;
-        if (!write_all(out, buf, static_cast<std::size_t>(n))) fail("err_filewrite2", to, errno);
+        if (!write_all(out.get(), buf, static_cast<std::size_t>(n))) fail("err_filewrite2", to, errno);
     }
-    if (::fsync(out) != 0 && errno != EINVAL && errno != EROFS) fail("err_filewrite2", to, errno);
-    int closed = ::close(out);
-    out = -1;
-    if (closed != 0) fail("err_filewrite2", to, errno);
-    ::close(in);
+    if (::fsync(out.get()) != 0 && errno != EINVAL && errno != EROFS) fail("err_filewrite2", to, errno);
+    if (out.closeChecked() != 0) fail("err_filewrite2", to, errno);
+    in.reset();
     if (::rename(tmp.c_str(), to.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());
@@ -236,24 +232,21 @@ std::string strip_trailing_char(const std::string& text, char c) {
 }
 
 void copy_file_synced(const std::string& from, const std::string& to) {
-    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) throw keyed_error(4, 2, 1, 2, "err_fileread1", from, sys_text(errno));
-    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (out < 0) {
+    UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!in) throw keyed_error(4, 2, 1, 2, "err_fileread1", from, sys_text(errno));
+    UniqueFd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!out) {
         int err = errno;
-        ::close(in);
         throw keyed_error(4, 2, 1, 2, "err_filewrite1", to, sys_text(err));
     }
     auto fail = [&](const std::string& prefix, const char* key, const std::string& name, int err) {
-        ::close(in);
-        if (out >= 0) ::close(out);
         error e(4, 2, 1, 2);
         e << prefix << format_message(key, name, sys_text(err));
         throw e;
     };
     char buf[4096];
     for (;;) {
-        ssize_t n = ::read(in, buf, sizeof buf);
+        ssize_t n = ::read(in.get(), buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
             fail("", "err_fileread2", from, errno);
@@ -261,15 +254,13 @@ void copy_file_synced(const std::string& from, const std::string& to) {
         if (n == 0) break;
         ssize_t w;
         do {
-            w = ::write(out, buf, static_cast<std::size_t>(n));
+            w = ::write(out.get(), buf, static_cast<std::size_t>(n));
         } while (w < 0 && errno == EINTR);
         if (w != n) fail("", "err_filewrite2", to, w < 0 ? errno : ENOSPC);
     }
-    if (::fsync(out) != 0) fail("[fsync] ", "err_filewrite2", to, errno);
-    int closed = ::close(out);
-    out = -1;
-    if (closed != 0) fail("[close] ", "err_filewrite2", to, errno);
-    if (::close(in) != 0) {
+    if (::fsync(out.get()) != 0) fail("[fsync] ", "err_filewrite2", to, errno);
+    if (out.closeChecked() != 0) fail("[close] ", "err_filewrite2", to, errno);
+    if (in.closeChecked() != 0) {
         int err = errno;
         error e(4, 2, 1, 2);
         e << "[close] " << format_message("err_fileread2", from, sys_text(err));

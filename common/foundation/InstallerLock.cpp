@@ -12,11 +12,15 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
+#include "common/foundation/UniqueFd.h"
 
 const char* const InstallerLock::lockFilePath = "/tmp/tvx-installer.lock";
 
 namespace {
 std::mutex stateMutex;  // guards the descriptor, the guard count and the slot holds
+// Owned by the guards together and closed by close_locked when the last one goes.
+// A plain number rather than an owner object: that would close it at exit while
+// other threads may still take or release slots.
 int lockFd = -1;
 int liveGuards = 0;
 // Guards of this process per slot. Record locks belong to the process, so two
@@ -56,14 +60,13 @@ struct flock byte_of(int slot, short type) {
 // with the installer's lock file.
 void open_locked() {
     if (lockFd >= 0) return;
-    int fd = ::open(InstallerLock::lockFilePath, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0) throw keyed_error(4, 1, 1, 2, "err_lock_file", InstallerLock::lockFilePath, std::strerror(errno));
+    UniqueFd fd(::open(InstallerLock::lockFilePath, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    if (!fd) throw keyed_error(4, 1, 1, 2, "err_lock_file", InstallerLock::lockFilePath, std::strerror(errno));
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         throw keyed_error(4, 1, 1, 2, "err_lock_file", InstallerLock::lockFilePath, std::strerror(EINVAL));
     }
-    lockFd = fd;
+    lockFd = fd.release();
 }
 
 // Called with stateMutex held, when the last guard goes.

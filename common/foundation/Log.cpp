@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include <ext/stdio_filebuf.h>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/UniqueFd.h"
 
 int Log::consoleLevel = 0;
 int Log::recordLevel = 1;
@@ -56,9 +58,11 @@ std::string time_prefix() {
 // the other outputs go on.
 class LogFileStream : public std::ostream {
 public:
-    explicit LogFileStream(int fd) : std::ostream(nullptr), buf(fd, std::ios::out) {
+    explicit LogFileStream(UniqueFd fd) : std::ostream(nullptr), buf(fd.get(), std::ios::out) {
         rdbuf(&buf);
-        if (fd < 0) setstate(std::ios::badbit);
+        if (!fd) setstate(std::ios::badbit);
+        // The buffer closes the descriptor from here on; one it could not take stays ours to close.
+        if (buf.is_open()) fd.release();
     }
 
 private:
@@ -159,9 +163,9 @@ void Log::openFile(const std::string& path, bool truncate) {
     fileName = path;
     // Close-on-exec: package scripts start daemons, which must not keep the
     // installer's log open for the rest of their lives.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND), 0666);
-    if (fd >= 0 && !truncate) ::lseek(fd, 0, SEEK_END);  // so tellp() is the real end from the start
-    stream.reset(new LogFileStream(fd));
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND), 0666));
+    if (fd && !truncate) ::lseek(fd.get(), 0, SEEK_END);  // so tellp() is the real end from the start
+    stream.reset(new LogFileStream(std::move(fd)));
     *stream << preOpenBuffer.str();
     stream->flush();
     preOpenBuffer.str("");

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/foundation/UniqueFd.h"
+
 namespace {
 const std::uint32_t K[64] = {
     0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
@@ -107,20 +109,18 @@ std::string md5_hex(const void* data, std::size_t length) {
 std::string md5_hex(const std::string& bytes) { return md5_hex(bytes.data(), bytes.size()); }
 
 std::string md5_file_hex(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::string();
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) return std::string();
     Md5 m;
     char buf[65536];
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        ssize_t n = ::read(fd.get(), buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
             return std::string();
         }
         if (n == 0) break;
         m.update(buf, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return m.hexDigest();
 }

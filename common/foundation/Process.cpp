@@ -13,6 +13,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -31,13 +32,6 @@ error exec_error(int c, int r, int s, int p, const std::string& text, const std:
     return e;
 }
 
-void close_quietly(int& fd) {
-    if (fd >= 0) {
-        ::close(fd);
-        fd = -1;
-    }
-}
-
 void set_nonblocking(int fd) {
     int flags = fcntl(fd, F_GETFL);
     if (flags >= 0) fcntl(fd, F_SETFL, flags | O_NONBLOCK);
@@ -54,11 +48,11 @@ int move_to_service_group(unsigned& failedMask) {
     failedMask = 0;
     for (int i = 0; i < cgroupFileCount; ++i) {
         if (::access(cgroupFiles[i], W_OK) != 0) continue;
-        int fd = ::open(cgroupFiles[i], O_WRONLY | O_CLOEXEC);
+        UniqueFd fd(::open(cgroupFiles[i], O_WRONLY | O_CLOEXEC));
         bool ok = false;
-        if (fd >= 0) {
-            ok = ::write(fd, "0\n", 2) == 2;
-            if (::close(fd) != 0) ok = false;
+        if (fd) {
+            ok = ::write(fd.get(), "0\n", 2) == 2;
+            if (fd.closeChecked() != 0) ok = false;
         }
         if (ok) return i;
         failedMask |= 1u << i;
@@ -96,24 +90,18 @@ ExecPlan::ExecPlan(const std::string& command, const char* argv0, const std::vec
     envPointers.push_back(nullptr);
 }
 
-int make_pipe(int fds[2]) {
+int make_pipe(UniqueFd fds[2]) {
     int raw[2];
     if (::pipe2(raw, O_CLOEXEC) != 0) return -1;
-    for (int i = 0; i < 2; ++i) {
-        if (raw[i] > 2) continue;
-        int moved = ::fcntl(raw[i], F_DUPFD_CLOEXEC, 3);
-        if (moved < 0) {
-            int err = errno;
-            ::close(raw[0]);
-            ::close(raw[1]);
-            errno = err;
-            return -1;
-        }
-        ::close(raw[i]);
-        raw[i] = moved;
+    UniqueFd ends[2] = {UniqueFd(raw[0]), UniqueFd(raw[1])};
+    for (UniqueFd& end : ends) {
+        if (end.get() > 2) continue;
+        int moved = ::fcntl(end.get(), F_DUPFD_CLOEXEC, 3);
+        if (moved < 0) return -1;
+        end.reset(moved);
     }
-    fds[0] = raw[0];
-    fds[1] = raw[1];
+    fds[0] = std::move(ends[0]);
+    fds[1] = std::move(ends[1]);
     return 0;
 }
 
@@ -216,63 +204,50 @@ void POpen::launch(const std::string& commandLine, const std::string& workingDir
     if (make_pipe(input) != 0 || make_pipe(output) != 0 || make_pipe(errors) != 0)
         throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
     ExecPlan plan(command, "sh", {"LC_ALL", "LANG", "LANGUAGE"});
-    int report[2];
+    UniqueFd report[2];
     if (make_pipe(report) != 0) throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
     const char* dir = workingDirectory.empty() ? nullptr : workingDirectory.c_str();
 
     pid = ::fork();
     if (pid == 0) {
         // Child: async-signal-safe calls only, never a throw (see ExecPlan).
-        child_use_fd(input[0], 0);
-        child_use_fd(output[1], 1);
-        child_use_fd(errors[1], 2);
+        child_use_fd(input[0].get(), 0);
+        child_use_fd(output[1].get(), 1);
+        child_use_fd(errors[1].get(), 2);
         child_reset_signals();
         if (dir && ::chdir(dir) != 0) {
             // A working directory that cannot be entered is ignored.
         }
         ::execve(plan.path(), plan.argv(), plan.envp());
-        child_report_errno(report[1], errno);
+        child_report_errno(report[1].get(), errno);
         ::_exit(251);
     }
     int forkErrno = errno;
-    ::close(report[1]);
+    report[1].reset();
     if (pid < 0) {
-        ::close(report[0]);
         std::string text = Messages::getMessage("err_exec_forkfail");
         Log(Log::warning) << text << " (" << std::strerror(forkErrno) << ").";
         throw exec_error(4, 1, 0, 2, text, command);
     }
     // The child's ends belong to the child alone: once it and everything it started
     // have closed them, the output pipes report their end.
-    closeFd(input[0]);
-    closeFd(output[1]);
-    closeFd(errors[1]);
-    set_nonblocking(input[1]);
-    set_nonblocking(output[0]);
-    set_nonblocking(errors[0]);
-    int execErrno = read_exec_report(report[0]);
-    ::close(report[0]);
+    input[0].reset();
+    output[1].reset();
+    errors[1].reset();
+    set_nonblocking(input[1].get());
+    set_nonblocking(output[0].get());
+    set_nonblocking(errors[0].get());
+    int execErrno = read_exec_report(report[0].get());
+    report[0].reset();
     if (execErrno != 0) errorSink << "execl: " << std::strerror(execErrno) << "\n";
 #ifdef SYS_pidfd_open
     long fd = ::syscall(SYS_pidfd_open, static_cast<long>(pid), 0L);
     if (fd >= 0) {
-        pidFd = static_cast<int>(fd);
-        ::fcntl(pidFd, F_SETFD, FD_CLOEXEC);
+        pidFd.reset(static_cast<int>(fd));
+        ::fcntl(pidFd.get(), F_SETFD, FD_CLOEXEC);
     }
 #endif
     Log(Log::debug) << "POpen (child pid=" << pid << "): " << command;
-}
-
-void POpen::closeFd(int& fd) { close_quietly(fd); }
-
-POpen::~POpen() {
-    close_quietly(input[0]);
-    close_quietly(input[1]);
-    close_quietly(output[0]);
-    close_quietly(output[1]);
-    close_quietly(errors[0]);
-    close_quietly(errors[1]);
-    close_quietly(pidFd);
 }
 
 bool POpen::reapNoHang() {
@@ -300,20 +275,20 @@ int POpen::wait(bool echo) {
     char outBuf[8192];
 
     // Reads one chunk of a child pipe into its sink; false when the pipe is done.
-    auto drainOnce = [&](int& fd, std::ostream& sink) -> bool {
-        ssize_t n = ::read(fd, outBuf, sizeof outBuf);
+    auto drainOnce = [&](UniqueFd& fd, std::ostream& sink) -> bool {
+        ssize_t n = ::read(fd.get(), outBuf, sizeof outBuf);
         if (n > 0) {
             sink.write(outBuf, n);
             if (echo) Log(Log::error, Log::raw).writeRaw(outBuf, static_cast<std::size_t>(n));
             return true;
         }
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
-        close_quietly(fd);
+        fd.reset();
         return false;
     };
 
     for (;;) {
-        if (input[1] < 0 && output[0] < 0 && errors[0] < 0 && !cancelable) {
+        if (!input[1] && !output[0] && !errors[0] && !cancelable) {
             while (!reaped) {
                 pid_t r = ::waitpid(pid, &status, 0);
                 if (r == pid)
@@ -327,14 +302,14 @@ int POpen::wait(bool echo) {
         struct pollfd fds[4];
         int count = 0;
         int inIdx = -1, outIdx = -1, errIdx = -1, pidIdx = -1;
-        if (input[1] >= 0) fds[inIdx = count++] = {input[1], POLLOUT, 0};
-        if (output[0] >= 0) fds[outIdx = count++] = {output[0], POLLIN, 0};
-        if (errors[0] >= 0) fds[errIdx = count++] = {errors[0], POLLIN, 0};
-        if (pidFd >= 0 && !reaped) fds[pidIdx = count++] = {pidFd, POLLIN, 0};
+        if (input[1]) fds[inIdx = count++] = {input[1].get(), POLLOUT, 0};
+        if (output[0]) fds[outIdx = count++] = {output[0].get(), POLLIN, 0};
+        if (errors[0]) fds[errIdx = count++] = {errors[0].get(), POLLIN, 0};
+        if (pidFd && !reaped) fds[pidIdx = count++] = {pidFd.get(), POLLIN, 0};
         // Sleep until something happens. Without a process descriptor the child's end
         // is only found by asking, and a cancelable child needs the termination state
         // looked at: then wake up ten times a second.
-        int timeoutMs = (pidFd >= 0 && !reaped && !cancelable) ? -1 : 100;
+        int timeoutMs = (pidFd && !reaped && !cancelable) ? -1 : 100;
         int ready = ::poll(fds, static_cast<nfds_t>(count), timeoutMs);
         if (ready < 0 && errno != EINTR) {
             error e(4, 1, 0, 2);
@@ -347,17 +322,17 @@ int POpen::wait(bool echo) {
                 if (pendingOffset == pendingLength) {
                     pendingOffset = pendingLength = 0;
                     if (!inputStream.good()) {
-                        close_quietly(input[1]);
+                        input[1].reset();
                     } else {
                         inputStream.read(inBuf, sizeof inBuf);
                         pendingLength = static_cast<std::size_t>(inputStream.gcount());
-                        if (pendingLength == 0) close_quietly(input[1]);
+                        if (pendingLength == 0) input[1].reset();
                     }
                 }
-                if (input[1] >= 0 && pendingOffset < pendingLength) {
-                    ssize_t n = write_no_sigpipe(input[1], inBuf + pendingOffset, pendingLength - pendingOffset);
+                if (input[1] && pendingOffset < pendingLength) {
+                    ssize_t n = write_no_sigpipe(input[1].get(), inBuf + pendingOffset, pendingLength - pendingOffset);
                     if (n < 0 && errno != EAGAIN && errno != EINTR) {
-                        close_quietly(input[1]);
+                        input[1].reset();
                     } else if (n > 0) {
                         if (echo) {
                             ssize_t ignored =
@@ -368,7 +343,7 @@ int POpen::wait(bool echo) {
                     }
                 }
             } else {
-                close_quietly(input[1]);  // hang-up or error: the child no longer reads
+                input[1].reset();  // hang-up or error: the child no longer reads
             }
         }
         if (ready > 0 && outIdx >= 0 && fds[outIdx].revents) drainOnce(output[0], outputSink);
@@ -383,13 +358,13 @@ int POpen::wait(bool echo) {
         if (reapNoHang()) {
             // What the child wrote before it ended is in the pipes already; take that,
             // but do not wait for a process it left running with the pipes open.
-            for (int i = 0; i < 1024 && output[0] >= 0 && drainOnce(output[0], outputSink); ++i) {
+            for (int i = 0; i < 1024 && output[0] && drainOnce(output[0], outputSink); ++i) {
             }
-            for (int i = 0; i < 1024 && errors[0] >= 0 && drainOnce(errors[0], errorSink); ++i) {
+            for (int i = 0; i < 1024 && errors[0] && drainOnce(errors[0], errorSink); ++i) {
             }
-            close_quietly(input[1]);
-            close_quietly(output[0]);
-            close_quietly(errors[0]);
+            input[1].reset();
+            output[0].reset();
+            errors[0].reset();
             break;
         }
     }
@@ -480,39 +455,31 @@ void execute_detached(const std::string& command, const std::string* input) {
     // Everything the children need is made here, so that a failure is raised by the
     // installer itself and never by a forked copy of it. /dev/null is opened for
     // writing as well: it becomes the command's standard output and error.
-    int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-    if (devNull < 0) {
+    UniqueFd devNull(::open("/dev/null", O_RDWR | O_CLOEXEC));
+    if (!devNull) {
         error e(4, 1, 0, 2);
         e << "Unable to read from '/dev/null'";
         throw e;
     }
-    if (devNull <= 2) {
-        int moved = ::fcntl(devNull, F_DUPFD_CLOEXEC, 3);
-        ::close(devNull);
-        devNull = moved;
-    }
-    int in[2] = {-1, -1};
+    if (devNull.get() <= 2) devNull.reset(::fcntl(devNull.get(), F_DUPFD_CLOEXEC, 3));
+    UniqueFd in[2];
     if (input && make_pipe(in) != 0) {
-        close_quietly(devNull);
         throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
     }
     // The grandchild reports on this pipe: 'G' + index of the group file written (or
     // 'N' and a filler when none was), 'F' + index of one it failed to write, then
     // 'X' + errno when the shell did not start.
-    int report[2] = {-1, -1};
+    UniqueFd report[2];
     if (make_pipe(report) != 0) {
-        close_quietly(devNull);
-        close_quietly(in[0]);
-        close_quietly(in[1]);
         throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
     }
 
     pid_t child = ::fork();
     if (child == 0) {
         // Child and grandchild: async-signal-safe calls only, never a throw.
-        child_use_fd(devNull, 1);
-        child_use_fd(devNull, 2);
-        if (in[0] >= 0) child_use_fd(in[0], 0);
+        child_use_fd(devNull.get(), 1);
+        child_use_fd(devNull.get(), 2);
+        if (in[0]) child_use_fd(in[0].get(), 0);
         child_reset_signals();
         if (::fork() != 0) ::_exit(0);
         unsigned failed = 0;
@@ -520,13 +487,13 @@ void execute_detached(const std::string& command, const std::string* input) {
         for (int i = 0; i < cgroupFileCount; ++i) {
             if (failed & (1u << i)) {
                 char msg[2] = {'F', static_cast<char>(i)};
-                ssize_t ignored = ::write(report[1], msg, 2);
+                ssize_t ignored = ::write(report[1].get(), msg, 2);
                 (void)ignored;
             }
         }
         {
             char msg[2] = {written >= 0 ? 'G' : 'N', static_cast<char>(written >= 0 ? written : 0)};
-            ssize_t ignored = ::write(report[1], msg, 2);
+            ssize_t ignored = ::write(report[1].get(), msg, 2);
             (void)ignored;
         }
         ::execve(plan.path(), plan.argv(), plan.envp());
@@ -534,30 +501,28 @@ void execute_detached(const std::string& command, const std::string* input) {
         char msg[1 + sizeof err];
         msg[0] = 'X';
         std::memcpy(msg + 1, &err, sizeof err);
-        ssize_t ignored = ::write(report[1], msg, sizeof msg);
+        ssize_t ignored = ::write(report[1].get(), msg, sizeof msg);
         (void)ignored;
         ::_exit(251);
     }
     int forkErrno = errno;
-    close_quietly(devNull);
-    close_quietly(in[0]);
-    close_quietly(report[1]);
+    devNull.reset();
+    in[0].reset();
+    report[1].reset();
     if (child < 0) {
-        close_quietly(in[1]);
-        close_quietly(report[0]);
         std::string text = Messages::getMessage("err_exec_forkfail");
         Log(Log::warning) << text << " (" << std::strerror(forkErrno) << ").";
         throw exec_error(4, 1, 0, 2, text, command);
     }
-    if (in[1] >= 0) {
+    if (in[1]) {
         std::size_t done = 0;
         while (done < input->size()) {
-            ssize_t n = write_no_sigpipe(in[1], input->data() + done, input->size() - done);
+            ssize_t n = write_no_sigpipe(in[1].get(), input->data() + done, input->size() - done);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             done += static_cast<std::size_t>(n);
         }
-        close_quietly(in[1]);
+        in[1].reset();
     }
     int ignoredStatus;
     while (::waitpid(child, &ignoredStatus, 0) < 0 && errno == EINTR) {
@@ -567,12 +532,12 @@ void execute_detached(const std::string& command, const std::string* input) {
     std::string got;
     char buf[64];
     for (;;) {
-        ssize_t n = ::read(report[0], buf, sizeof buf);
+        ssize_t n = ::read(report[0].get(), buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         got.append(buf, static_cast<std::size_t>(n));
     }
-    close_quietly(report[0]);
+    report[0].reset();
     if (got.empty()) {
         // The first child died before its fork, or the fork failed: nothing runs.
         Log(Log::warning) << Messages::getMessage("err_exec_forkfail") << " (" << command << ")";

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/UniqueFd.h"
+
 // A child process ("/bin/sh -c" command, LC_ALL/LANG/LANGUAGE=C) with pipes on its
 // three standard streams, fed from inputStream and drained into outputSink and
 // errorSink by wait(). Exit status 251 means that the shell itself failed to start.
@@ -20,7 +22,6 @@ public:
     static std::unique_ptr<POpen> start(const std::string& command, std::istream& inputStream,
                                         std::ostream& outputSink, std::ostream& errorSink,
                                         const std::string& workingDirectory);
-    ~POpen();
     POpen(const POpen&) = delete;
     POpen& operator=(const POpen&) = delete;
 
@@ -39,13 +40,12 @@ public:
 private:
     POpen(std::istream& inputStream, std::ostream& outputSink, std::ostream& errorSink);
     void launch(const std::string& command, const std::string& workingDirectory);
-    void closeFd(int& fd);
     bool reapNoHang();
     void statusLost(int err);
 
-    int input[2] = {-1, -1};
-    int output[2] = {-1, -1};
-    int errors[2] = {-1, -1};
+    UniqueFd input[2];
+    UniqueFd output[2];
+    UniqueFd errors[2];
     pid_t pid = -1;
     std::istream& inputStream;
     std::ostream& outputSink;
@@ -53,7 +53,7 @@ private:
     bool cancelable = false;
 
     std::string command;  // for the warning when the exit status is lost
-    int pidFd = -1;    // becomes readable when the child ends (where the kernel offers it)
+    UniqueFd pidFd;  // becomes readable when the child ends (where the kernel offers it)
     int status = 0;
     bool reaped = false;
 };
@@ -109,8 +109,9 @@ private:
 };
 
 // pipe2 with both ends close-on-exec and numbered above 2, so that moving them onto
-// the standard descriptors in a child never overwrites one another. -1 with errno.
-int make_pipe(int fds[2]);
+// the standard descriptors in a child never overwrites one another. fds[0] gets the
+// read end, fds[1] the write end; -1 with errno, and nothing left open, on failure.
+int make_pipe(UniqueFd fds[2]);
 // Child side: put fd on target (clearing close-on-exec); async-signal-safe.
 void child_use_fd(int fd, int target);
 // Child side: default SIGPIPE and an empty signal mask for the program to come.

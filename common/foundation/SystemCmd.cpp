@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -32,15 +33,10 @@ void log_chunk(const char* bytes, std::size_t length) {
 // ---------------------------------------------------------------- Pipe
 
 Pipe::Pipe() {
-    int fds[2];
+    UniqueFd fds[2];
     if (process_detail::make_pipe(fds) != 0) throw system_error("Pipe: Can't create pipe: ");
-    fdOut = fds[0];
-    fdIn = fds[1];
-}
-
-Pipe::~Pipe() {
-    if (fdOut) ::close(fdOut);
-    if (fdIn) ::close(fdIn);
+    fdOut = std::move(fds[0]);
+    fdIn = std::move(fds[1]);
 }
 
 int Pipe::out() const {
@@ -49,7 +45,7 @@ int Pipe::out() const {
         e << "Pipe: out() end is already closed";
         throw e;
     }
-    return fdOut;
+    return fdOut.get();
 }
 
 int Pipe::in() const {
@@ -58,14 +54,13 @@ int Pipe::in() const {
         e << "Pipe: in() end is already closed";
         throw e;
     }
-    return fdIn;
+    return fdIn.get();
 }
 
 void Pipe::closeOut() {
     if (!fdOut) return;
-    int fd = fdOut;
-    fdOut = 0;
-    if (::close(fd) != 0) {
+    int fd = fdOut.get();
+    if (fdOut.closeChecked() != 0) {
         std::ostringstream where;
         where << "Pipe: " << static_cast<const void*>(this) << " Can't close out fd " << fd << ":";
         throw system_error(where.str());
@@ -74,9 +69,8 @@ void Pipe::closeOut() {
 
 void Pipe::closeIn() {
     if (!fdIn) return;
-    int fd = fdIn;
-    fdIn = 0;
-    if (::close(fd) != 0) {
+    int fd = fdIn.get();
+    if (fdIn.closeChecked() != 0) {
         std::ostringstream where;
         where << "Pipe: " << static_cast<const void*>(this) << " Can't close in fd " << fd << ":";
         throw system_error(where.str());
@@ -91,13 +85,10 @@ SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
     // Prepared before the fork: the child of a process with other threads may only
     // make async-signal-safe calls until it runs the shell.
     process_detail::ExecPlan plan(command, "sh", {"LC_ALL", "LANG"});
-    stopFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (stopFd < 0) throw system_error("SystemCmd: Can't create event descriptor: ");
-    int report[2];
-    if (process_detail::make_pipe(report) != 0) {
-        ::close(stopFd);
-        throw system_error("Pipe: Can't create pipe: ");
-    }
+    stopFd.reset(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    if (!stopFd) throw system_error("SystemCmd: Can't create event descriptor: ");
+    UniqueFd report[2];
+    if (process_detail::make_pipe(report) != 0) throw system_error("Pipe: Can't create pipe: ");
     const int childStderr = errorPipe.in();
     const int childData = mode == read ? dataPipe.in() : dataPipe.out();
 
@@ -108,20 +99,18 @@ SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
         process_detail::child_use_fd(childData, mode == read ? 1 : 0);
         process_detail::child_reset_signals();
         ::execve(plan.path(), plan.argv(), plan.envp());
-        process_detail::child_report_errno(report[1], errno);
+        process_detail::child_report_errno(report[1].get(), errno);
         ::_exit(127);
     }
-    ::close(report[1]);
+    report[1].reset();
     if (child < 0) {
-        ::close(report[0]);
-        ::close(stopFd);
         error e(4, 2, 1, 1);
         e << Messages::getMessage("err_exec_forkfail") << format_message("err_exec_cmd", command);
         throw e;
     }
     pid = child;
-    const int execErrno = process_detail::read_exec_report(report[0]);
-    ::close(report[0]);
+    const int execErrno = process_detail::read_exec_report(report[0].get());
+    report[0].reset();
     if (execErrno != 0)
         Log(Log::warning) << Messages::getMessage("err_exec_execfail") << " (" << std::strerror(execErrno) << ")";
 
@@ -142,7 +131,7 @@ SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
             dataPipe.releaseOut();
         else
             dataPipe.releaseIn();
-        logger = new StderrLogger(errorPipe.out(), stopFd);
+        logger = new StderrLogger(errorPipe.out(), stopFd.get());
         loggerThread = std::thread(&StderrLogger::run, logger);
     } catch (...) {
         // The caller never gets this object: end the child here rather than leave it behind.
@@ -151,7 +140,6 @@ SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
         delete logger;
-        ::close(stopFd);
         throw;
     }
 }
@@ -191,7 +179,7 @@ void SystemCmd::check() {
 
 void SystemCmd::stopLogger() {
     std::uint64_t one = 1;
-    ssize_t ignored = ::write(stopFd, &one, sizeof one);
+    ssize_t ignored = ::write(stopFd.get(), &one, sizeof one);
     (void)ignored;
     loggerThread.join();
 }
@@ -222,7 +210,6 @@ SystemCmd::~SystemCmd() {
         }
     }
     delete logger;
-    if (stopFd >= 0) ::close(stopFd);
     try {
         Log(Log::debug) << "SystemCmd::~SystemCmd() out";
     } catch (...) {

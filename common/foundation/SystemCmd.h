@@ -6,13 +6,13 @@
 #include <string>
 #include <thread>
 
+#include "common/foundation/UniqueFd.h"
+
 // A pair of pipe descriptors, both opened close-on-exec so that no other child
 // (nor a daemon started by a package script) inherits them by accident.
-// A closed end holds 0.
 class Pipe {
 public:
     Pipe();
-    ~Pipe();
     Pipe(const Pipe&) = delete;
     Pipe& operator=(const Pipe&) = delete;
 
@@ -21,12 +21,12 @@ public:
     void closeOut();
     void closeIn();
     // Hand an end over to its new owner (a C stream) without closing it.
-    void releaseOut() { fdOut = 0; }
-    void releaseIn() { fdIn = 0; }
+    void releaseOut() { fdOut.release(); }
+    void releaseIn() { fdIn.release(); }
 
 private:
-    int fdOut = 0;
-    int fdIn = 0;
+    UniqueFd fdOut;
+    UniqueFd fdIn;
 };
 
 // One shell command ("/bin/sh -c", LC_ALL=C, LANG=C). The caller reads the
@@ -74,7 +74,7 @@ private:
     bool exitCodeRead = false;
     Pipe dataPipe;
     Pipe errorPipe;
-    int stopFd = -1;  // eventfd that tells the logger to finish
+    UniqueFd stopFd;  // eventfd that tells the logger to finish
     StderrLogger* logger = nullptr;
     std::thread loggerThread;
 };

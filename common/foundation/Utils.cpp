@@ -26,6 +26,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/foundation/UniqueFd.h"
 
 namespace {
 const char* const whiteSpace = " \f\n\r\t\v";
@@ -298,10 +299,7 @@ std::vector<ifaceinfo> list_interfaces(std::size_t* count) {
         e << "Can't create socket:" << std::strerror(errno);
         throw e;
     }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{sock};
+    const UniqueFd closer(sock);
 
     std::vector<struct ifreq> reqs(2);
     struct ifconf conf;

@@ -1,6 +1,5 @@
 #include "common/foundation/WebUiTransport.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -16,6 +15,7 @@
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Progress.h"
+#include "common/foundation/UniqueFd.h"
 
 const char* const WebUiTransport::socketPath = "/tmp/omnisetup_webui_socket";
 // The page server sends forms of a few kilobytes; anything near this is not one of its requests.
@@ -89,9 +89,9 @@ public:
     }
 
     ~tcp() override {
-        if (connection) ::close(connection);
-        if (listener >= 0) {
-            if (::close(listener) != 0)
+        connection.reset();
+        if (listener) {
+            if (listener.closeChecked() != 0)
                 Log(Log::error) << "ERROR: close WebUiTransport socket: " << std::strerror(errno);
             // A forked child (the page server) holds a copy of this transport; its end
             // must not take the socket file away from the installer that serves it.
@@ -105,7 +105,7 @@ public:
         for (;;) {
             // While a connection is open only it is watched: the next client waits in
             // the backlog instead of making the listener ready over and over.
-            struct pollfd pfd = {connection ? connection : listener, POLLIN, 0};
+            struct pollfd pfd = {connection ? connection.get() : listener.get(), POLLIN, 0};
             int ready = ::poll(&pfd, 1, static_cast<int>(waitLimit.count()));
             if (ready < 0) {
                 if (errno == EINTR) {
@@ -121,20 +121,8 @@ public:
             if (connection) {
                 if (readRequestPart()) return;
             } else if (pfd.revents & POLLIN) {
-                int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-                if (fd == 0) {
-                    // 0 stands for "no connection": keep the connection off descriptor 0
-                    // (free when the installer runs with its standard input closed).
-                    int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 1);
-                    ::close(fd);
-                    fd = moved;
-                }
-                if (fd < 0) {
-                    Log(Log::error) << "ERROR: in accept webui client: " << std::strerror(errno);
-                    connection = 0;
-                } else {
-                    connection = fd;
-                }
+                connection.reset(::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
+                if (!connection) Log(Log::error) << "ERROR: in accept webui client: " << std::strerror(errno);
             } else {
                 Log(Log::warning) << "WARNING: what's going on here???";
             }
@@ -155,7 +143,7 @@ public:
         const std::string bytes = frame(text);
         std::size_t done = 0;
         while (done < bytes.size()) {
-            ssize_t n = ::send(connection, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            ssize_t n = ::send(connection.get(), bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
                 Log(Log::error) << "ERROR: write to xml_fd: " << std::strerror(errno);
@@ -163,37 +151,33 @@ public:
             }
             done += static_cast<std::size_t>(n);
         }
-        if (::shutdown(connection, SHUT_WR) != 0)
+        if (::shutdown(connection.get(), SHUT_WR) != 0)
             Log(Log::error) << "ERROR: complete write to xml_fd: " << std::strerror(errno);
-        if (::close(connection) != 0) Log(Log::error) << "ERROR: close xml_fd: " << std::strerror(errno);
-        connection = 0;
+        if (connection.closeChecked() != 0) Log(Log::error) << "ERROR: close xml_fd: " << std::strerror(errno);
     }
 
     std::string request(const std::string& text) override {
-        int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0) throw setup_error("BackendProtocol: create socket failed: ");
+        UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (!fd) throw setup_error("BackendProtocol: create socket failed: ");
         sockaddr_un addr = socket_address();
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        if (::connect(fd.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
             error e = setup_error("Can't connect to backend: ");
-            ::close(fd);
             throw e;
         }
         const std::string bytes = frame(text);
-        ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        ssize_t n = ::send(fd.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (n < 0 || static_cast<std::size_t>(n) != bytes.size()) {
             error e = setup_error("Can't write request portion: ");
-            ::close(fd);
             throw e;
         }
-        if (::shutdown(fd, SHUT_WR) != 0) {
+        if (::shutdown(fd.get(), SHUT_WR) != 0) {
             error e = setup_error("Can't complete write request portion: ");
-            ::close(fd);
             throw e;
         }
         buffer.clear();
         char buf[32];
         for (;;) {
-            ssize_t got = ::read(fd, buf, sizeof buf);
+            ssize_t got = ::read(fd.get(), buf, sizeof buf);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) {
                 std::fprintf(stderr, "ERROR reading from socket: %s\n", std::strerror(errno));
@@ -203,64 +187,47 @@ public:
             buffer.append(buf, static_cast<std::size_t>(got));
         }
         if (buffer.empty()) {
-            ::close(fd);
             throw OM_INTERNAL_ERROR();
         }
         std::string answer = payload_of(buffer);
-        if (::shutdown(fd, SHUT_RD) != 0 && errno != ENOTCONN) {
+        if (::shutdown(fd.get(), SHUT_RD) != 0 && errno != ENOTCONN) {
             error e = setup_error("Can't complete reading from socket: ");
-            ::close(fd);
             throw e;
         }
-        if (::close(fd) != 0) throw setup_error("Can't close connection: ");
+        if (fd.closeChecked() != 0) throw setup_error("Can't close connection: ");
         return answer;
     }
 
 private:
+    // Runs in the constructor only: when it throws, the members close what it opened.
     void setUpServer() {
-        connection = 0;
         owner = ::getpid();
-        listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (listener < 0) throw setup_error("BackendProtocol: create socket failed: ");
-        try {
-            if (fileops::exists(socketPath)) fileops::remove(socketPath);
-        } catch (...) {
-            ::close(listener);
-            listener = -1;
-            throw;
-        }
+        listener.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (!listener) throw setup_error("BackendProtocol: create socket failed: ");
+        if (fileops::exists(socketPath)) fileops::remove(socketPath);
         sockaddr_un addr = socket_address();
         // Owner-only from the moment the file exists; then exactly 0600, as for every
         // file of the installer that another user must not touch.
         mode_t old = ::umask(077);
-        int rc = ::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        int rc = ::bind(listener.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr);
         ::umask(old);
         if (rc != 0 || ::chmod(socketPath, 0600) != 0) {
             error e = setup_error("BackendProtocol: bind socket failed: ");
-            ::close(listener);
-            listener = -1;
             throw e;
         }
-        if (::listen(listener, 2) != 0) {
+        if (::listen(listener.get(), 2) != 0) {
             error e = setup_error("BackendProtocol: listen on socket failed: ");
-            ::close(listener);
-            listener = -1;
             ::unlink(socketPath);
             throw e;
         }
     }
 
-    void dropConnection() {
-        if (connection) {
-            ::close(connection);
-            connection = 0;
-        }
-    }
+    void dropConnection() { connection.reset(); }
 
     // One read on the open connection; true once a whole request is in.
     bool readRequestPart() {
         char buf[32];
-        ssize_t n = ::read(connection, buf, sizeof buf);
+        ssize_t n = ::read(connection.get(), buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) return false;
             Log(Log::error) << "ERROR: read xml_command to buf: " << std::strerror(errno);
@@ -289,13 +256,13 @@ private:
         case Frame::complete:
             break;
         }
-        if (::shutdown(connection, SHUT_RD) != 0)
+        if (::shutdown(connection.get(), SHUT_RD) != 0)
             Log(Log::error) << "ERROR: complete read of xml_command: " << std::strerror(errno);
         return true;
     }
 
-    int listener = -1;
-    int connection = 0;
+    UniqueFd listener;
+    UniqueFd connection;
     pid_t owner = 0;  // the process that bound the socket file
     std::string buffer;
 };

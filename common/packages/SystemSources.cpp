@@ -14,6 +14,7 @@
 #include "common/foundation/Progress.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/SystemCmd.h"
+#include "common/foundation/UniqueFd.h"
 
 namespace {
 
@@ -166,18 +167,13 @@ void SourceSysRPM::readPackagesFull() {
     announce("read_system_packages");
     // Owns the cache file's descriptor until the C stream takes it over, so that no
     // way out of this function (an interruption included) leaks it.
-    struct Descriptor {
-        int fd = -1;
-        ~Descriptor() {
-            if (fd >= 0) ::close(fd);
-        }
-    } cache;
+    UniqueFd cache;
     try {
-        cache.fd = createCacheFile();
+        cache.reset(createCacheFile());
         SystemCmd cmd(fullCommand(), SystemCmd::read);
         char buffer[65536];
         size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, cmd.getStream())) > 0) writeAll(cache.fd, buffer, n);
+        while ((n = std::fread(buffer, 1, sizeof buffer, cmd.getStream())) > 0) writeAll(cache.get(), buffer, n);
         cmd.check();
     } catch (error& e) {
         e.addLine(4, 1, 1, 2);
@@ -189,9 +185,9 @@ void SourceSysRPM::readPackagesFull() {
     // Read back through the descriptor that created the file: whatever happens to
     // the name in the meantime, this is the file that rpm's output went into.
     std::FILE* f = nullptr;
-    if (::lseek(cache.fd, 0, SEEK_SET) == 0) f = ::fdopen(cache.fd, "r");
+    if (::lseek(cache.get(), 0, SEEK_SET) == 0) f = ::fdopen(cache.get(), "r");
     if (!f) throw keyed_error(4, 1, 1, 2, "err_rpm_info_full_read");
-    cache.fd = -1;
+    cache.release();
     try {
         repository->addFromCache(f, 's', Repository::dups_replace_same_source, this);
     } catch (...) {

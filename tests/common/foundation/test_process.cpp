@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/foundation/UniqueFd.h"
 #include "support/TestSupport.h"
 
 using testsupport::LogFile;
@@ -71,6 +73,44 @@ TEST(ProcessHelpers, ProgramName) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(command_program_name(c.command), c.name) << c.command;
+}
+
+// With the standard descriptors closed, pipe2 hands out 0 and 1. The ends must move
+// above 2, or putting one on a child's standard stream would overwrite the other,
+// and the low numbers must be free again; a move that fails leaves nothing open.
+TEST(ProcessHelpers, PipeEndsLieAboveTheStandardDescriptors) {
+    const std::string verdict = testsupport::runIsolated(testsupport::Isolation{}, [] {
+        testsupport::Checks c;
+        auto lowNumbersFree = [&c](const std::string& when) {
+            for (int fd = 0; fd <= 2; ++fd) {
+                const bool closed = ::fcntl(fd, F_GETFD) == -1 && errno == EBADF;
+                c.yes(closed, when + ": descriptor " + std::to_string(fd) + " closed");
+            }
+        };
+        for (int fd = 0; fd <= 2; ++fd) ::close(fd);
+        UniqueFd ends[2];
+        c.eq(process_detail::make_pipe(ends), 0, "make_pipe");
+        for (const UniqueFd& end : ends) {
+            c.yes(end.get() > 2, "end " + std::to_string(end.get()) + " above 2");
+            c.eq(::fcntl(end.get(), F_GETFD), FD_CLOEXEC, "close-on-exec");
+        }
+        lowNumbersFree("after the move");
+        char got = 0;
+        c.yes(::write(ends[1].get(), "x", 1) == 1 && ::read(ends[0].get(), &got, 1) == 1 && got == 'x',
+              "the ends are one pipe");
+
+        // No number above 2 is allowed: the move fails, and neither end stays open.
+        struct rlimit onlyThree = {3, 3};
+        if (::setrlimit(RLIMIT_NOFILE, &onlyThree) != 0) return std::string("setrlimit failed");
+        UniqueFd refused[2];
+        errno = 0;
+        c.eq(process_detail::make_pipe(refused), -1, "make_pipe without room above 2");
+        c.eq(errno, EINVAL, "errno of the failed move");
+        c.yes(!refused[0] && !refused[1], "no end handed out");
+        lowNumbersFree("after the failed move");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
 }
 
 TEST(POpen, StreamsEnvironmentAndStatus) {

@@ -309,7 +309,7 @@ TEST(WebUiTransport, ForkedChildKeepsTheServersSocketFile) {
 }
 
 // An installer running with its standard input closed accepts the connection on
-// descriptor 0, which the transport uses for "no connection".
+// descriptor 0, which is a connection like any other and must not pass for "none".
 TEST(WebUiTransport, ConnectionOnDescriptorZero) {
     testsupport::expectIsolated(testsupport::Isolation{false, true}, [] {
         WebUiTransport server(WebUiTransport::server);
