@@ -1,0 +1,97 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+class ComponentManager;
+class Installer;
+class Package;
+
+// The base of the package-manager configurators. A configurator is configured
+// once (repository files written, keys imported, indexes refreshed), then answers
+// which version of a package the package manager offers, and at the end commits
+// or rolls back the persistent configuration files it changed.
+//
+// Persistent files are changed only after backupPersistentFile (or through
+// writePersistentFile, which calls it). Every step of the scheme is atomic on
+// disk, so that a run killed at any point leaves each file either as it was
+// before the run or as the run wrote it, never missing or half-written, and the
+// next run's roll-back still restores the state before the interrupted run:
+// - a file that existed is copied to "<path>.om_back" (a synced temporary copy,
+//   then a rename); a backup left by an interrupted run is kept, being the older copy;
+// - a file that did not exist gets the empty marker "<path>.om_new", so that a
+//   roll-back removes it even when it was written by a run that was interrupted;
+// - roll-back renames the backup over the file, or removes a new file;
+// - commit syncs the file, then drops its backup or marker.
+// Each file is forgotten once committed or rolled back: a second pass (the
+// console wizard rolls back, then the holder finishes again) leaves it alone, and
+// a later write backs it up afresh.
+class SystemSpecificConfigurator {
+public:
+    SystemSpecificConfigurator();
+    virtual ~SystemSpecificConfigurator() = 0;
+    SystemSpecificConfigurator(const SystemSpecificConfigurator&) = delete;
+    SystemSpecificConfigurator& operator=(const SystemSpecificConfigurator&) = delete;
+
+    // Rewrites the product's source files and keys after the enabled repositories changed.
+    virtual void reconfigureSources() = 0;
+    // Asks the package manager for the offered versions of many names in one call
+    // and caches them; the base does nothing.
+    virtual void prepareAvailablePackagesList(const std::vector<std::string>& names);
+    // A new installer of the matching kind, owned by the caller.
+    virtual Installer* createInstaller(ComponentManager* manager) = 0;
+
+    // Runs the configuration step; a second call is an internal error.
+    void configure();
+    // Warnings about the host's package-manager configuration, worked out once.
+    std::string checkConfiguration();
+    // The package the package manager offers under that name, or null; owned by
+    // the configurator. Before configure: "err_sysconf_init".
+    const Package* getAvailablePackage(const std::string& name);
+    void removeTemporarySources();
+    // Commits or rolls back the persistent files, by the commit flag.
+    void finishPersistentChanges();
+    // Clears the commit flag and finishes: every persistent file goes back.
+    void rollback();
+    void setCommitChanges();
+
+    bool isConfigured() const { return configured; }
+    bool willCommitChanges() const { return commitChanges; }
+
+    // Test seam: a folder put before every fixed system path (systemPath), so that
+    // tests write under a scratch root; empty for the host.
+    static void setRootForTesting(const std::string& root);
+
+protected:
+    virtual const Package* doGetAvailablePackage(const std::string& name) = 0;
+    virtual void doConfigure() = 0;
+    // The base has nothing to warn about.
+    virtual std::string doCheckConfiguration();
+    virtual void doRemoveTemporarySources() = 0;
+    virtual void commitOrRollback();
+
+    // Records the file and keeps what it was before this configurator changes it;
+    // call before its first opening for writing.
+    void backupPersistentFile(const std::string& path);
+    // backupPersistentFile, then replaces the file's contents atomically.
+    void writePersistentFile(const std::string& path, const std::string& contents);
+    // Sets `http_proxy` from the downloader's proxy settings, first thing in doConfigure.
+    void setProxyEnvironment();
+
+    // A fixed system path ("/etc/...") under the test root.
+    static std::string systemPath(const std::string& fixedPath);
+
+    bool configured = false;
+    bool commitChanges = false;
+    // The recorded persistent files not yet committed or rolled back, in byte order.
+    std::set<std::string> persistentFiles;
+    bool configurationChecked = false;
+    std::string checkText;
+
+private:
+    void commit();
+    void rollbackPersistentFiles();
+
+    static std::string root;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+// A small catalogue, repository and package manager in memory for the component
+// tests: one product with one release and one build for the running system,
+// installed packages, offered packages and components made to order.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Error.h"
+#include "common/packages/Repository.h"
+#include "installer/catalogue/Build.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/components/OmComponent.h"
+#include "installer/pkgmanager/SourceConfig.h"
+#include "installer/pkgmanager/SystemSpecificConfigurator.h"
+
+// The installed-package database of a test: it reads nothing, the test adds.
+class InstalledSource : public Source {
+public:
+    explicit InstalledSource(Repository* r) : Source(r) {}
+    void readPackagesBrief() override {}
+    void readPackagesFull() override {}
+    bool readsInstalledPackages() const override { return true; }
+};
+
+// A package manager that offers the packages it was given.
+class OfferingConfigurator : public SystemSpecificConfigurator {
+public:
+    OfferingConfigurator() { configure(); }
+    void offer(Package* p) { offers[p->getName()] = p; }
+    void reconfigureSources() override {}
+    Installer* createInstaller(ComponentManager*) override { return nullptr; }
+
+    std::vector<std::string> asked;
+
+protected:
+    const Package* doGetAvailablePackage(const std::string& name) override {
+        asked.push_back(name);
+        auto it = offers.find(name);
+        return it == offers.end() ? nullptr : it->second;
+    }
+    void doConfigure() override {}
+    void doRemoveTemporarySources() override {}
+
+private:
+    std::map<std::string, Package*> offers;
+};
+
+// A product's release with one build that fits the running system.
+struct ReleaseFixture {
+    // current: the product's marker package is installed at the release's version.
+    ReleaseFixture(Repository& repository, const std::string& productId, bool current = false);
+
+    std::shared_ptr<Product> product;
+    std::shared_ptr<Release> release;
+    std::shared_ptr<Build> build;
+};
+
+class World {
+public:
+    World();
+
+    // An installed package (type 's').
+    Package* installed(const std::string& name, const std::string& version, std::uint64_t buildTime = 0);
+    // A package of the product's repository (type 'b').
+    Package* offered(const std::string& name, const std::string& version, std::uint64_t buildTime = 0);
+    // A build package: in the repository like the loader's, and not installed.
+    Package* buildPackage(const std::string& name, const std::string& version, std::uint64_t buildTime = 0);
+
+    std::shared_ptr<OmComponent> component(const std::string& name, const std::string& productId = "prod");
+    // A checked component in that install mode, with its own build package.
+    std::shared_ptr<OmComponent> componentIn(OmComponent::install_mode_t mode, const std::string& name,
+                                             const std::string& productId = "prod");
+    const ReleaseFixture& releaseOf(const std::string& productId);
+
+    Repository repository;
+    InstalledSource system{&repository};
+    SourceConfig config{&repository};
+    std::map<std::string, std::unique_ptr<ReleaseFixture>> releases;
+};
+
+// The log lines recorded since the last call of this function (levels up to 3).
+std::string takeLog();
+// What an `error` raised by the call says, empty when nothing was raised.
+template <typename F>
+std::string errorOf(F&& f) {
+    try {
+        f();
+    } catch (const error& e) {
+        return e.getMessage();
+    }
+    return std::string();
+}
