@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <locale>
 #include <mutex>
-#include <regex>
 #include <shared_mutex>
 
 #include "common/foundation/Error.h"
@@ -71,6 +70,13 @@ void install(std::unique_ptr<Messages::messages_rep> rep) {
     current = std::move(rep);
 }
 
+// "ar_" + any two characters but a line end + ".UTF-8": every Arabic country shares one catalogue.
+bool isArabicLocale(const std::string& name) {
+    const auto anyButLineEnd = [](char c) { return c != '\n' && c != '\r'; };
+    return name.size() == 11 && name.compare(0, 3, "ar_") == 0 && anyButLineEnd(name[3]) && anyButLineEnd(name[4]) &&
+           name.compare(5, 6, ".UTF-8") == 0;
+}
+
 Messages::messages_rep& ensure() {
     {
         std::shared_lock<std::shared_mutex> lock(storeMutex);
@@ -93,8 +99,7 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
             return;
         }
     }
-    static const std::regex arabic("ar_..\\.UTF-8");
-    if (std::regex_match(name, arabic)) {
+    if (isArabicLocale(name)) {
         fill(texts, findLanguageCatalogues("ar"));
         localeName = "ar";
         return;
