@@ -46,8 +46,8 @@ bool write_all(int fd, const char* data, std::size_t length) {
 // file-creation mask, the mode a plain new file would get.
 int open_temp_beside(const std::string& to, std::string& tmpPath) {
     static std::atomic<unsigned> counter{0};
-    std::string dir = fileops::dirname(to);
-    std::string base = fileops::basename(to);
+    std::string dir = path_dirname(to);
+    std::string base = path_basename(to);
     if (dir.empty() && !to.empty() && to[0] == '/') dir = "/";
     // A long target name is shortened here, so the temporary name stays within
     // the file system's limit on one name (255 bytes).
@@ -208,21 +208,17 @@ std::uintmax_t file_size(const std::string& path) { return fs::file_size(fs::pat
 
 std::time_t last_write_time(const std::string& path) { return fs::last_write_time(fs::path(path)); }
 
-std::string dirname(const std::string& path) {
+}  // namespace fileops
+
+std::string path_dirname(const std::string& path) {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::string basename(const std::string& path) {
+std::string path_basename(const std::string& path) {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-}  // namespace fileops
-
-std::string path_dirname(const std::string& path) { return fileops::dirname(path); }
-
-std::string path_basename(const std::string& path) { return fileops::basename(path); }
 
 std::string append_trailing_char(const std::string& text, char c) {
     if (!text.empty() && text.back() == c) return text;

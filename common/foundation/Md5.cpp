@@ -1,9 +1,5 @@
 #include "common/foundation/Md5.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -105,22 +101,3 @@ std::string md5_hex(const void* data, std::size_t length) {
 }
 
 std::string md5_hex(const std::string& bytes) { return md5_hex(bytes.data(), bytes.size()); }
-
-std::string md5_file_hex(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::string();
-    Md5 m;
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return std::string();
-        }
-        if (n == 0) break;
-        m.update(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return m.hexDigest();
-}

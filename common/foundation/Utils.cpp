@@ -1,6 +1,7 @@
 #include "common/foundation/Utils.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <net/if.h>
 #include <netdb.h>
 #include <pwd.h>
@@ -248,7 +249,24 @@ std::string get_home_dir() {
     return cached;
 }
 
-std::string get_file_md5(const std::string& path) { return md5_file_hex(path); }
+std::string get_file_md5(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::string();
+    Md5 m;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::string();
+        }
+        if (n == 0) break;
+        m.update(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return m.hexDigest();
+}
 
 std::string get_fqdn() {
     char host[65] = {0};

@@ -5,7 +5,6 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/Md5.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
@@ -97,7 +96,7 @@ void Package::parseRequires() {
 void Package::readFileInfo() {
     const std::string& path = getFile();
     setInstallTime(static_cast<std::int64_t>(fileops::last_write_time(path)));
-    const std::string md5 = md5_file_hex(path);
+    const std::string md5 = get_file_md5(path);
     if (md5.empty()) {
         error e(errkind::internal);
         e << format_text("Unable to get MD5 checksum of %s file.", path);
@@ -109,6 +108,6 @@ void Package::readFileInfo() {
 }
 
 bool Package::isFileMd5Valid() const {
-    const std::string md5 = md5_file_hex(getFile());
+    const std::string md5 = get_file_md5(getFile());
     return !md5.empty() && md5 == getMd5().toText();
 }
