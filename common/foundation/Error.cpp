@@ -3,7 +3,7 @@
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/Messages.h"
 
-error::error() : error(0, 0, 0, 0) {}
+error::error() : error(errkind::unclassified) {}
 
 error::error(int c, int r, int s, int p) : lines(1), e_class(c), e_rep(r), e_sys(s), e_supp(p) {}
 
@@ -91,7 +91,5 @@ std::string internal_error_text(const char* file, int line) {
 }
 
 error make_internal_error(const char* file, int line) {
-    error e(3, 1, 1, 3);
-    e << internal_error_text(file, line);
-    return e;
+    return text_error(errkind::internal, internal_error_text(file, line));
 }

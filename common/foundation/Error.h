@@ -42,6 +42,47 @@ inline constexpr ErrorKind systemTransient{ErrorClass::system, RetryAdvice::agai
                                            SupportAdvice::maybe};
 // The operator asked for something that cannot be done as asked.
 inline constexpr ErrorKind user{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::none};
+// An option, rc-file or settings line the operator wrote cannot be used; support may explain it.
+inline constexpr ErrorKind badOption{ErrorClass::user, RetryAdvice::none, SystemState::stable,
+                                     SupportAdvice::maybe};
+// Package data is broken (a package record, the installed-package cache, a version): only support can mend it.
+inline constexpr ErrorKind brokenPackageData{ErrorClass::repository, RetryAdvice::none, SystemState::stable,
+                                             SupportAdvice::need};
+// A mirror answered a download with an HTTP failure; another try, perhaps on another mirror, may do.
+inline constexpr ErrorKind mirrorRefused{ErrorClass::repository, RetryAdvice::again, SystemState::stable,
+                                         SupportAdvice::maybe};
+// Data the installer must always be able to read is not so (an RPM header field, its saved settings): our fault.
+inline constexpr ErrorKind unexpectedData{ErrorClass::internal, RetryAdvice::none, SystemState::stable,
+                                          SupportAdvice::maybe};
+// A pipe end used after it was closed: a fault of ours that another run may well not meet.
+inline constexpr ErrorKind closedPipe{ErrorClass::internal, RetryAdvice::again, SystemState::stable,
+                                      SupportAdvice::need};
+// A null pointer where a checked pointer forbids one; the state is for the handler that knows the work under way.
+inline constexpr ErrorKind nullPointer{ErrorClass::internal, RetryAdvice::none, SystemState::unset,
+                                       SupportAdvice::need};
+// A text handed in (a pattern, a quoted list) cannot be used; the caller knows where it came from and whom to blame.
+inline constexpr ErrorKind badText{ErrorClass::unset, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
+// As `badText`, but nothing the operator could change explains it: support must look, whoever is to blame.
+inline constexpr ErrorKind unclassifiedSupport{ErrorClass::unset, RetryAdvice::none, SystemState::stable,
+                                               SupportAdvice::need};
+// The system is short of something for now (descriptors, a lock another run holds): try later; not for support.
+inline constexpr ErrorKind systemBusy{ErrorClass::system, RetryAdvice::again, SystemState::stable,
+                                      SupportAdvice::none};
+// The system fails where it must not (its network interfaces cannot be listed): support must look at the host.
+inline constexpr ErrorKind systemFault{ErrorClass::system, RetryAdvice::none, SystemState::stable,
+                                       SupportAdvice::need};
+// A command could not be run or watched (no pipe, no fork); the caller, who knows its work, adds the state.
+inline constexpr ErrorKind cannotRunCommand{ErrorClass::system, RetryAdvice::none, SystemState::unset,
+                                            SupportAdvice::maybe};
+// A command was ended by a signal; the caller adds what it may have left behind.
+inline constexpr ErrorKind commandKilled{ErrorClass::system, RetryAdvice::again, SystemState::unset,
+                                         SupportAdvice::maybe};
+// The shell could not start the program (not found, not executable): a broken host or path, a case for support.
+inline constexpr ErrorKind commandNotFound{ErrorClass::system, RetryAdvice::none, SystemState::unset,
+                                           SupportAdvice::need};
+// A command ran and failed: it may have changed part of the system, and running it again may help.
+inline constexpr ErrorKind commandFailed{ErrorClass::system, RetryAdvice::again, SystemState::unsure,
+                                         SupportAdvice::maybe};
 }  // namespace errkind
 
 std::ostream& operator<<(std::ostream& os, const ErrorKind& kind);
@@ -52,6 +93,7 @@ std::ostream& operator<<(std::ostream& os, const ErrorKind& kind);
 class error {
 public:
     error();
+    // The four numbers spelled out, for code that has them as numbers; raise sites name an ErrorKind.
     error(int e_class, int e_rep, int e_sys, int e_supp);
     explicit error(const ErrorKind& kind);
     error(const error&) = default;
@@ -92,10 +134,15 @@ error text_error(const ErrorKind& kind, const std::string& text);
 
 // The text of an internal error for a check at the given source place.
 std::string internal_error_text(const char* file, int line);
-// An internal error (3, 1, 1, 3) for a consistency check at file:line.
+// An internal error (errkind::internal) for a consistency check at file:line;
+// raised through the macros below.
 error make_internal_error(const char* file, int line);
 
+// The internal error for a consistency check, naming this file and line.
 #define OM_INTERNAL_ERROR() make_internal_error(__FILE__, __LINE__)
+// The same for a check that support knows by a fixed place ("common/Package", 570):
+// reports from earlier releases name it so, wherever the check lives now.
+#define OM_INTERNAL_ERROR_AT(place, line) make_internal_error(place, line)
 // Raises the internal error when the condition does not hold.
 #define OM_ASSERT(cond)                          \
     do {                                         \

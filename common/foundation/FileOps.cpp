@@ -47,8 +47,8 @@ bool write_all(int fd, const char* data, std::size_t length) {
 // file-creation mask, the mode a plain new file would get.
 int open_temp_beside(const std::string& to, std::string& tmpPath) {
     static std::atomic<unsigned> counter{0};
-    std::string dir = fileops::dirname(to);
-    std::string base = fileops::basename(to);
+    std::string dir = path_dirname(to);
+    std::string base = path_basename(to);
     if (dir.empty() && !to.empty() && to[0] == '/') dir = "/";
     // A long target name is shortened here, so the temporary name stays within
     // the file system's limit on one name (255 bytes).
@@ -111,7 +111,7 @@ void remove(const std::string& path) {
     fs::file_status st = fs::symlink_status(fs::path(path), ec);
     if (!fs::exists(st)) return;
     fs::remove(fs::path(path), ec);
-    if (ec) throw keyed_error(4, 1, 1, 2, "err_rmfile2", path, ec.message());
+    if (ec) throw keyed_error(errkind::system, "err_rmfile2", path, ec.message());
 }
 
 std::uintmax_t remove_all(const std::string& path) {
@@ -126,14 +126,14 @@ void rename(const std::string& from, const std::string& to) {
 
 void copy_file(const std::string& from, const std::string& to) {
     Log(3) << "fileops::copy_file(" << from << ", " << to << ")";
-    if (!exists(from)) throw keyed_error(4, 1, 1, 2, "err_copy1", from);
-    if (is_directory(from)) throw keyed_error(4, 1, 1, 2, "err_copy2", from, to);
+    if (!exists(from)) throw keyed_error(errkind::system, "err_copy1", from);
+    if (is_directory(from)) throw keyed_error(errkind::system, "err_copy2", from, to);
     // A directory in the way cannot be replaced by a rename: remove it as before
     // (an empty one goes, a non-empty one raises the removal error).
     if (is_directory(to)) remove(to);
 
     UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!in) throw keyed_error(4, 2, 1, 2, "err_fileread1", from, sys_text(errno));
+    if (!in) throw keyed_error(errkind::systemTransient, "err_fileread1", from, sys_text(errno));
     std::string tmp;
     UniqueFd out(open_temp_beside(to, tmp));
     if (!out) {
@@ -142,14 +142,14 @@ void copy_file(const std::string& from, const std::string& to) {
         // target as well: report it as the removal failure callers know.
         struct stat st;
         if ((err == EACCES || err == EPERM || err == EROFS) && ::lstat(to.c_str(), &st) == 0)
-            throw keyed_error(4, 1, 1, 2, "err_rmfile2", to, sys_text(err));
-        throw keyed_error(4, 2, 1, 2, "err_filewrite1", to, sys_text(err));
+            throw keyed_error(errkind::system, "err_rmfile2", to, sys_text(err));
+        throw keyed_error(errkind::systemTransient, "err_filewrite1", to, sys_text(err));
     }
     // The copy goes to a new file and replaces the target only when every read,
     // write and close succeeded, so a failed copy leaves the old target intact.
     auto fail = [&](const char* key, const std::string& name, int err) {
         ::unlink(tmp.c_str());
-        throw keyed_error(4, 2, 1, 2, key, name, sys_text(err));
+        throw keyed_error(errkind::systemTransient, key, name, sys_text(err));
     };
     char buf[65536];
     for (;;) {
@@ -167,7 +167,7 @@ void copy_file(const std::string& from, const std::string& to) {
     if (::rename(tmp.c_str(), to.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());
-        throw keyed_error(4, 2, 1, 2, "err_filewrite2", to, sys_text(err));
+        throw keyed_error(errkind::systemTransient, "err_filewrite2", to, sys_text(err));
     }
 }
 
@@ -182,7 +182,7 @@ bool create_directory(const std::string& path) {
             // Made by somebody else in the meantime: just as good.
             if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
             Log(1) << "Can't create directory " << path << ": error in create " << prefix << ": " << sys_text(err);
-            throw keyed_error(4, 1, 1, 2, "err_mkdir", path, sys_text(err));
+            throw keyed_error(errkind::system, "err_mkdir", path, sys_text(err));
         }
     };
     for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
@@ -196,29 +196,25 @@ bool create_directory(const std::string& path) {
 
 void create_empty_file(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw keyed_error(4, 2, 1, 2, "err_filewrite1", path, sys_text(errno));
-    if (::close(fd) != 0) throw keyed_error(4, 2, 1, 2, "err_filewrite1", path, sys_text(errno));
+    if (fd < 0) throw keyed_error(errkind::systemTransient, "err_filewrite1", path, sys_text(errno));
+    if (::close(fd) != 0) throw keyed_error(errkind::systemTransient, "err_filewrite1", path, sys_text(errno));
 }
 
 std::uintmax_t file_size(const std::string& path) { return fs::file_size(fs::path(path)); }
 
 std::time_t last_write_time(const std::string& path) { return fs::last_write_time(fs::path(path)); }
 
-std::string dirname(const std::string& path) {
+}  // namespace fileops
+
+std::string path_dirname(const std::string& path) {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::string basename(const std::string& path) {
+std::string path_basename(const std::string& path) {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-}  // namespace fileops
-
-std::string path_dirname(const std::string& path) { return fileops::dirname(path); }
-
-std::string path_basename(const std::string& path) { return fileops::basename(path); }
 
 std::string append_trailing_char(const std::string& text, char c) {
     if (!text.empty() && text.back() == c) return text;
@@ -233,14 +229,14 @@ std::string strip_trailing_char(const std::string& text, char c) {
 
 void copy_file_synced(const std::string& from, const std::string& to) {
     UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!in) throw keyed_error(4, 2, 1, 2, "err_fileread1", from, sys_text(errno));
+    if (!in) throw keyed_error(errkind::systemTransient, "err_fileread1", from, sys_text(errno));
     UniqueFd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!out) {
         int err = errno;
-        throw keyed_error(4, 2, 1, 2, "err_filewrite1", to, sys_text(err));
+        throw keyed_error(errkind::systemTransient, "err_filewrite1", to, sys_text(err));
     }
     auto fail = [&](const std::string& prefix, const char* key, const std::string& name, int err) {
-        error e(4, 2, 1, 2);
+        error e(errkind::systemTransient);
         e << prefix << format_message(key, name, sys_text(err));
         throw e;
     };
@@ -262,7 +258,7 @@ void copy_file_synced(const std::string& from, const std::string& to) {
     if (out.closeChecked() != 0) fail("[close] ", "err_filewrite2", to, errno);
     if (in.closeChecked() != 0) {
         int err = errno;
-        error e(4, 2, 1, 2);
+        error e(errkind::systemTransient);
         e << "[close] " << format_message("err_fileread2", from, sys_text(err));
         throw e;
     }
@@ -284,13 +280,13 @@ StdioFile::StdioFile(int fd, const std::string& p, const char* mode)
 }
 
 void StdioFile::openFailed() {
-    throw keyed_error(4, 1, 1, 2, writing ? "err_filewrite1" : "err_fileread1", path, sys_text(errno));
+    throw keyed_error(errkind::system, writing ? "err_filewrite1" : "err_fileread1", path, sys_text(errno));
 }
 
 StdioFile::~StdioFile() noexcept(false) {
     if (!file) return;
     if (std::fclose(file) == 0) return;
-    error e = keyed_error(4, 1, 1, 2, writing ? "err_filewrite2" : "err_fileread2", path, sys_text(errno));
+    error e = keyed_error(errkind::system, writing ? "err_filewrite2" : "err_fileread2", path, sys_text(errno));
     // Throwing while another exception unwinds would end the process.
     if (std::uncaught_exceptions() > uncaughtAtOpen) {
         Log(1) << "Warning: " << e.getReport();

@@ -27,11 +27,11 @@ void create_empty_file(const std::string& path);
 std::uintmax_t file_size(const std::string& path);
 std::time_t last_write_time(const std::string& path);
 
-std::string dirname(const std::string& path);
-std::string basename(const std::string& path);
-
 }  // namespace fileops
 
+// The text before the last '/' ("/a/b" gives "/a"; "/a" and "a" give ""), and the
+// text after it ("/a/" gives "", a text without '/' is returned whole). Plain text
+// work: the file system is not asked, "." and ".." are not resolved.
 std::string path_dirname(const std::string& path);
 std::string path_basename(const std::string& path);
 std::string append_trailing_char(const std::string& text, char c);

@@ -41,7 +41,7 @@ int& holds_of(int slot) {
 }
 
 void check_slot(int slot) {
-    if (slot < 0 || slot >= 3) throw keyed_error(3, 1, 1, 3, "err_bad_semnum");
+    if (slot < 0 || slot >= 3) throw keyed_error(errkind::internal, "err_bad_semnum");
 }
 
 struct flock byte_of(int slot, short type) {
@@ -61,10 +61,10 @@ struct flock byte_of(int slot, short type) {
 void open_locked() {
     if (lockFd >= 0) return;
     UniqueFd fd(::open(InstallerLock::lockFilePath, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-    if (!fd) throw keyed_error(4, 1, 1, 2, "err_lock_file", InstallerLock::lockFilePath, std::strerror(errno));
+    if (!fd) throw keyed_error(errkind::system, "err_lock_file", InstallerLock::lockFilePath, std::strerror(errno));
     struct stat st;
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        throw keyed_error(4, 1, 1, 2, "err_lock_file", InstallerLock::lockFilePath, std::strerror(EINVAL));
+        throw keyed_error(errkind::system, "err_lock_file", InstallerLock::lockFilePath, std::strerror(EINVAL));
     }
     lockFd = fd.release();
 }
@@ -117,7 +117,7 @@ void InstallerLock::take(bool wait, std::chrono::milliseconds timeout) {
                 int err = errno;
                 if (err == EINTR) continue;
                 undo();
-                throw keyed_error(4, 2, 1, 2, "err_lock_failed", lockFilePath, std::strerror(err));
+                throw keyed_error(errkind::systemTransient, "err_lock_failed", lockFilePath, std::strerror(err));
             }
         }
         int err;
@@ -139,15 +139,15 @@ void InstallerLock::take(bool wait, std::chrono::milliseconds timeout) {
             if (!bounded) continue;  // another process took it after our wait: wait again
             if (std::chrono::steady_clock::now() >= deadline) {
                 undo();
-                throw keyed_error(4, 2, 1, 2, "err_lock_failed", lockFilePath, std::strerror(ETIMEDOUT));
+                throw keyed_error(errkind::systemTransient, "err_lock_failed", lockFilePath, std::strerror(ETIMEDOUT));
             }
             std::this_thread::sleep_for(pause);
             if (pause < std::chrono::milliseconds(20)) pause *= 2;
             continue;
         }
         undo();
-        if (!wait && (err == EAGAIN || err == EACCES)) throw keyed_error(4, 2, 1, 1, "err_lock_locked");
-        throw keyed_error(4, 2, 1, 2, "err_lock_failed", lockFilePath, std::strerror(err));
+        if (!wait && (err == EAGAIN || err == EACCES)) throw keyed_error(errkind::systemBusy, "err_lock_locked");
+        throw keyed_error(errkind::systemTransient, "err_lock_failed", lockFilePath, std::strerror(err));
     }
 }
 
@@ -179,6 +179,6 @@ pid_t InstallerLock::isLocked(int slot) {
     open_locked();
     struct flock fl = byte_of(slot, F_WRLCK);
     if (::fcntl(lockFd, F_GETLK, &fl) != 0)
-        throw keyed_error(4, 2, 1, 2, "err_lock_test", lockFilePath, std::strerror(errno));
+        throw keyed_error(errkind::systemTransient, "err_lock_test", lockFilePath, std::strerror(errno));
     return fl.l_type == F_UNLCK ? 0 : fl.l_pid;
 }

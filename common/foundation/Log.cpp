@@ -220,7 +220,7 @@ void Log::resetForTesting() {
 
 Log::ConsoleMessages::ConsoleMessages() {
     std::lock_guard<std::recursive_mutex> guard(mutex());
-    if (!stream) throw make_internal_error(__FILE__, __LINE__);
+    if (!stream) throw OM_INTERNAL_ERROR();
     capture.reset(new std::ostringstream);
     readPosition = 0;
     std::streamoff pos = stream->tellp();
@@ -253,7 +253,7 @@ std::string Log::ConsoleMessages::get_new_lines() {
 
 std::string Log::ConsoleMessages::get_log(std::uint64_t limit) {
     std::lock_guard<std::recursive_mutex> guard(mutex());
-    if (!stream) throw make_internal_error(__FILE__, __LINE__);
+    if (!stream) throw OM_INTERNAL_ERROR();
     std::ifstream in(fileName, std::ios::binary);
     in.seekg(0, std::ios::end);
     std::streamoff end = in.tellg();

@@ -25,5 +25,4 @@ private:
 // 32 lower-case hexadecimal digits of the MD5 of the bytes.
 std::string md5_hex(const std::string& bytes);
 std::string md5_hex(const void* data, std::size_t length);
-// The same for a file's contents; an empty text when the file cannot be read.
-std::string md5_file_hex(const std::string& path);
+// The MD5 of a file's contents is get_file_md5 (Utils.h).

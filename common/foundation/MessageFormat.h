@@ -46,10 +46,3 @@ error keyed_error(const ErrorKind& kind, const char* key, const A&... args) {
     return text_error(kind, format_message(key, args...));
 }
 
-// The same with the four numbers spelled out.
-template <typename... A>
-error keyed_error(int e_class, int e_rep, int e_sys, int e_supp, const char* key, const A&... args) {
-    error e(e_class, e_rep, e_sys, e_supp);
-    e << format_message(key, args...);
-    return e;
-}

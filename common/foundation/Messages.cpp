@@ -6,7 +6,6 @@
 #include <cstring>
 #include <locale>
 #include <mutex>
-#include <regex>
 #include <shared_mutex>
 
 #include "common/foundation/Error.h"
@@ -49,6 +48,16 @@ void install(std::unique_ptr<Messages::messages_rep> rep) {
     current = std::move(rep);
 }
 
+// code + "_" + any two characters but a line end + ".UTF-8": every country of a
+// language without a region in its code (Arabic) shares one catalogue.
+bool isRegionOf(const Language& language, const std::string& name) {
+    const std::string code = language.code;
+    const auto anyButLineEnd = [](char c) { return c != '\n' && c != '\r'; };
+    return name.size() == code.size() + 9 && name.compare(0, code.size(), code) == 0 && name[code.size()] == '_' &&
+           anyButLineEnd(name[code.size() + 1]) && anyButLineEnd(name[code.size() + 2]) &&
+           name.compare(code.size() + 3, 6, ".UTF-8") == 0;
+}
+
 Messages::messages_rep& ensure() {
     {
         std::shared_lock<std::shared_mutex> lock(storeMutex);
@@ -73,7 +82,7 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
     }
     for (const auto& l : languages()) {
         if (!isRegionless(l)) continue;
-        if (std::regex_match(name, std::regex(std::string(l.code) + "_..\\.UTF-8"))) {
+        if (isRegionOf(l, name)) {
             fill(texts, &l);
             localeName = l.code;
             return;

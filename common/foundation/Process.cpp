@@ -26,10 +26,9 @@ extern char** environ;
 
 namespace {
 
-error exec_error(int c, int r, int s, int p, const std::string& text, const std::string& command) {
-    error e(c, r, s, p);
-    e << text << format_message("err_exec_cmd", command);
-    return e;
+// Every failure to run a command names the command line after the reason.
+error exec_error(const ErrorKind& kind, const std::string& text, const std::string& command) {
+    return text_error(kind, text) << format_message("err_exec_cmd", command);
 }
 
 void set_nonblocking(int fd) {
@@ -202,10 +201,10 @@ std::unique_ptr<POpen> POpen::start(const std::string& command, std::istream& in
 void POpen::launch(const std::string& commandLine, const std::string& workingDirectory) {
     command = commandLine;
     if (make_pipe(input) != 0 || make_pipe(output) != 0 || make_pipe(errors) != 0)
-        throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
+        throw exec_error(errkind::cannotRunCommand, Messages::getMessage("err_exec_pipefail"), command);
     ExecPlan plan(command, "sh", {"LC_ALL", "LANG", "LANGUAGE"});
     UniqueFd report[2];
-    if (make_pipe(report) != 0) throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
+    if (make_pipe(report) != 0) throw exec_error(errkind::cannotRunCommand, Messages::getMessage("err_exec_pipefail"), command);
     const char* dir = workingDirectory.empty() ? nullptr : workingDirectory.c_str();
 
     pid = ::fork();
@@ -227,7 +226,7 @@ void POpen::launch(const std::string& commandLine, const std::string& workingDir
     if (pid < 0) {
         std::string text = Messages::getMessage("err_exec_forkfail");
         Log(Log::warning) << text << " (" << std::strerror(forkErrno) << ").";
-        throw exec_error(4, 1, 0, 2, text, command);
+        throw exec_error(errkind::cannotRunCommand, text, command);
     }
     // The child's ends belong to the child alone: once it and everything it started
     // have closed them, the output pipes report their end.
@@ -312,7 +311,7 @@ int POpen::wait(bool echo) {
         int timeoutMs = (pidFd && !reaped && !cancelable) ? -1 : 100;
         int ready = ::poll(fds, static_cast<nfds_t>(count), timeoutMs);
         if (ready < 0 && errno != EINTR) {
-            error e(4, 1, 0, 2);
+            error e(errkind::cannotRunCommand);
             e << "poll: " << std::strerror(errno);
             throw e;
         }
@@ -397,15 +396,16 @@ int check_exit_status(const std::string& command, bool echo, bool raiseOnFailure
     if (WIFSIGNALED(status)) {
         std::string text = Messages::getMessage("err_exec_signal");
         Log(Log::warning) << text << " (" << WTERMSIG(status) << ")";
-        throw exec_error(4, 2, 0, 2, text, command);
+        throw exec_error(errkind::commandKilled, text, command);
     }
     int code = WEXITSTATUS(status);
-    if (code == 251) throw exec_error(4, 1, 0, 3, Messages::getMessage("err_exec_execfail"), command);
+    if (code == 251) throw exec_error(errkind::commandNotFound, Messages::getMessage("err_exec_execfail"), command);
     if (!raiseOnFailure) return code;
     if (code == 0) return 0;
     const std::string program = command_program_name(command);
-    if (code == 127) throw exec_error(4, 1, 0, 3, format_message("err_exec_cmd_not_found", program), command);
-    throw exec_error(0, 0, 0, 0, format_message("err_exec_non_zero", program, code), command);
+    if (code == 127)
+        throw exec_error(errkind::commandNotFound, format_message("err_exec_cmd_not_found", program), command);
+    throw exec_error(errkind::unclassified, format_message("err_exec_non_zero", program, code), command);
 }
 
 std::vector<std::string> get_command_output(const std::string& command, const std::string& arguments) {
@@ -417,7 +417,7 @@ std::vector<std::string> get_command_output(const std::string& command, const st
     FILE* pipe = ::popen(full.c_str(), "re");
     if (!pipe) {
         Log(Log::info) << "popen() error: " << std::strerror(errno);
-        error e(4, 2, 2, 2);
+        error e(errkind::commandFailed);
         e << "Can't execute '" << program << "'";
         throw e;
     }
@@ -432,7 +432,7 @@ std::vector<std::string> get_command_output(const std::string& command, const st
     if (rc != 0) {
         if (errno != 0) Log(Log::info) << "pclose() error: " << std::strerror(errno);
         Log(Log::debug) << "Execution of '" << program << "' via popen() failed - pclose() returned " << rc;
-        error e(4, 2, 2, 2);
+        error e(errkind::commandFailed);
         e << "Error in execution of '" << program << "'";
         throw e;
     }
@@ -442,7 +442,8 @@ std::vector<std::string> get_command_output(const std::string& command, const st
 std::string get_command_output_checked(const std::string& command, const std::string& arguments) {
     std::vector<std::string> lines = get_command_output(command, arguments);
     if (lines.empty())
-        throw exec_error(0, 0, 0, 0, format_message("err_empty_output", command_program_name(command)), command);
+        throw exec_error(errkind::unclassified, format_message("err_empty_output", command_program_name(command)),
+                         command);
     return lines.front();
 }
 
@@ -457,21 +458,21 @@ void execute_detached(const std::string& command, const std::string* input) {
     // writing as well: it becomes the command's standard output and error.
     UniqueFd devNull(::open("/dev/null", O_RDWR | O_CLOEXEC));
     if (!devNull) {
-        error e(4, 1, 0, 2);
+        error e(errkind::cannotRunCommand);
         e << "Unable to read from '/dev/null'";
         throw e;
     }
     if (devNull.get() <= 2) devNull.reset(::fcntl(devNull.get(), F_DUPFD_CLOEXEC, 3));
     UniqueFd in[2];
     if (input && make_pipe(in) != 0) {
-        throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
+        throw exec_error(errkind::cannotRunCommand, Messages::getMessage("err_exec_pipefail"), command);
     }
     // The grandchild reports on this pipe: 'G' + index of the group file written (or
     // 'N' and a filler when none was), 'F' + index of one it failed to write, then
     // 'X' + errno when the shell did not start.
     UniqueFd report[2];
     if (make_pipe(report) != 0) {
-        throw exec_error(4, 1, 0, 2, Messages::getMessage("err_exec_pipefail"), command);
+        throw exec_error(errkind::cannotRunCommand, Messages::getMessage("err_exec_pipefail"), command);
     }
 
     pid_t child = ::fork();
@@ -512,7 +513,7 @@ void execute_detached(const std::string& command, const std::string* input) {
     if (child < 0) {
         std::string text = Messages::getMessage("err_exec_forkfail");
         Log(Log::warning) << text << " (" << std::strerror(forkErrno) << ").";
-        throw exec_error(4, 1, 0, 2, text, command);
+        throw exec_error(errkind::cannotRunCommand, text, command);
     }
     if (in[1]) {
         std::size_t done = 0;

@@ -33,7 +33,8 @@ std::recursive_timed_mutex blockMutex;
 std::unique_lock<std::recursive_timed_mutex> lock_block_for_thread() {
     std::unique_lock<std::recursive_timed_mutex> l(blockMutex, StatusSegment::lockTimeout);
     if (!l.owns_lock())
-        throw keyed_error(4, 2, 1, 2, "err_lock_failed", InstallerLock::lockFilePath, std::strerror(ETIMEDOUT));
+        throw keyed_error(errkind::systemTransient, "err_lock_failed", InstallerLock::lockFilePath,
+                          std::strerror(ETIMEDOUT));
     return l;
 }
 
@@ -77,18 +78,18 @@ StatusSegment::StatusSegment()
     // progress or read ours: only a segment that root made and owns is used.
     struct shmid_ds ds;
     if (::shmctl(id, IPC_STAT, &ds) != 0) {
-        error e(4, 1, 1, 2);
+        error e(errkind::system);
         e << "Can't access to shm segment: " << std::strerror(errno);
         throw e;
     }
     if (ds.shm_perm.uid != 0 || ds.shm_perm.cuid != 0) {
-        error e(4, 1, 1, 2);
+        error e(errkind::system);
         e << "Can't access to shm segment: it is not owned by root (owner uid " << ds.shm_perm.uid << ")";
         throw e;
     }
     void* at = ::shmat(id, nullptr, 0);
     if (at == reinterpret_cast<void*>(-1)) {
-        error e(4, 1, 1, 2);
+        error e(errkind::system);
         e << "Can't access to shm segment: " << std::strerror(errno);
         throw e;
     }
@@ -218,7 +219,7 @@ void Progress::checkTermination() {
 std::string Progress::userCanceledMessage() { return Messages::getMessage("user_canceled"); }
 
 Progress::CancelUnsafeScope::CancelUnsafeScope() {
-    if (!safeToCancel.load()) throw make_internal_error("common/Progress", 328);
+    if (!safeToCancel.load()) throw OM_INTERNAL_ERROR_AT("common/Progress", 328);
     safeToCancel.store(false);
     Log(3) << "DEBUG: Mark cancel/stop operation as unsafe";
 }

@@ -14,7 +14,7 @@
 // therefore uses matchWhole().
 class Regexp {
 public:
-    // Compiles the pattern; raises error (0, 1, 1, 2) "err_bad_regexp" when it does not compile.
+    // Compiles the pattern; raises errkind::badText "err_bad_regexp" when it does not compile.
     // Without subs, sub-match reporting is switched off and the sub-match calls are refused.
     explicit Regexp(const char* pattern, bool subs = false);
     Regexp(const std::string& pattern, bool subs = false) : Regexp(pattern.c_str(), subs) {}

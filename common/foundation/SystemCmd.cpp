@@ -20,7 +20,7 @@
 
 namespace {
 error system_error(const std::string& text) {
-    error e(4, 2, 1, 1);
+    error e(errkind::systemBusy);
     e << text << std::strerror(errno);
     return e;
 }
@@ -41,7 +41,7 @@ Pipe::Pipe() {
 
 int Pipe::out() const {
     if (!fdOut) {
-        error e(3, 2, 1, 3);
+        error e(errkind::closedPipe);
         e << "Pipe: out() end is already closed";
         throw e;
     }
@@ -50,7 +50,7 @@ int Pipe::out() const {
 
 int Pipe::in() const {
     if (!fdIn) {
-        error e(3, 2, 1, 3);
+        error e(errkind::closedPipe);
         e << "Pipe: in() end is already closed";
         throw e;
     }
@@ -104,7 +104,7 @@ SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
     }
     report[1].reset();
     if (child < 0) {
-        error e(4, 2, 1, 1);
+        error e(errkind::systemBusy);
         e << Messages::getMessage("err_exec_forkfail") << format_message("err_exec_cmd", command);
         throw e;
     }
@@ -171,7 +171,7 @@ int SystemCmd::wait() {
 void SystemCmd::check() {
     int code = wait();
     if (code != 0) {
-        error e(4, 2, 2, 2);
+        error e(errkind::commandFailed);
         e << "Error " << code << " in execution of " << command_program_name(command);
         throw e;
     }

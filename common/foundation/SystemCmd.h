@@ -48,7 +48,7 @@ public:
     // Closes the stream, reaps the child (once) and returns its exit code;
     // 127 when the child was ended by a signal.
     int wait();
-    // wait(); a non-zero code raises error (4, 2, 2, 2) "Error <code> in execution of <program>".
+    // wait(); a non-zero code raises errkind::commandFailed "Error <code> in execution of <program>".
     void check();
 
     // Copies the command's standard error into the log until it ends, or until it

@@ -87,7 +87,7 @@ std::vector<std::string> split_words(const std::string& text) {
                 word += c;
             }
             if (closed && i < n && !is_space(text[i])) {
-                throw keyed_error(0, 1, 1, 2, "err_spsepval", text);
+                throw keyed_error(errkind::badText, "err_spsepval", text);
             }
         } else {
             while (i < n && !is_space(text[i])) word += text[i++];

@@ -30,5 +30,5 @@ private:
 std::vector<std::string> split_list(const std::string& text);
 
 // Words of a command-like line with shell-like single and double quotes.
-// A closing quote not followed by white space raises error (0, 1, 1, 2) "err_spsepval".
+// A closing quote not followed by white space raises errkind::badText "err_spsepval".
 std::vector<std::string> split_words(const std::string& text);

@@ -1,6 +1,7 @@
 #include "common/foundation/Utils.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <net/if.h>
 #include <netdb.h>
 #include <pwd.h>
@@ -133,9 +134,7 @@ bool to_bool(const char* text) { return text ? to_bool(std::string(text)) : fals
 
 long long to_long(const std::string& text) {
     if (text.find_first_not_of("0123456789+-") != std::string::npos) {
-        error e(0, 0, 0, 0);
-        e << Messages::getMessage("err_non_digit");
-        throw e;
+        throw keyed_error(errkind::unclassified, "err_non_digit");
     }
     return std::strtoll(text.c_str(), nullptr, 10);
 }
@@ -251,7 +250,22 @@ std::string get_home_dir() {
     return cached;
 }
 
-std::string get_file_md5(const std::string& path) { return md5_file_hex(path); }
+std::string get_file_md5(const std::string& path) {
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) return std::string();
+    Md5 m;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::string();
+        }
+        if (n == 0) break;
+        m.update(buf, static_cast<std::size_t>(n));
+    }
+    return m.hexDigest();
+}
 
 std::string get_fqdn() {
     char host[65] = {0};
@@ -295,7 +309,7 @@ std::string get_host_name() {
 std::vector<ifaceinfo> list_interfaces(std::size_t* count) {
     int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (sock < 0) {
-        error e(4, 1, 1, 3);
+        error e(errkind::systemFault);
         e << "Can't create socket:" << std::strerror(errno);
         throw e;
     }
@@ -307,7 +321,7 @@ std::vector<ifaceinfo> list_interfaces(std::size_t* count) {
         conf.ifc_len = static_cast<int>(reqs.size() * sizeof(struct ifreq));
         conf.ifc_req = reqs.data();
         if (::ioctl(sock, SIOCGIFCONF, &conf) != 0) {
-            error e(4, 1, 1, 3);
+            error e(errkind::systemFault);
             e << "unable to query SIOCGIFCONF: " << std::strerror(errno);
             throw e;
         }
@@ -319,7 +333,7 @@ std::vector<ifaceinfo> list_interfaces(std::size_t* count) {
     try {
         out.reserve(answered + 1);
     } catch (const std::bad_alloc&) {
-        error e(4, 1, 1, 3);
+        error e(errkind::systemFault);
         e << "Can't allocate ifaceinfo buffer from " << answered + 1 << " elements";
         throw e;
     }
@@ -342,7 +356,7 @@ std::vector<ifaceinfo> list_interfaces(std::size_t* count) {
             std::memset(&hw, 0, sizeof hw);
             std::memcpy(hw.ifr_name, r.ifr_name, IFNAMSIZ);
             if (::ioctl(sock, SIOCGIFHWADDR, &hw) != 0) {
-                error e(4, 1, 1, 3);
+                error e(errkind::systemFault);
                 e << "Can't get Mac-addr with SIOCGIFHWADDR";
                 throw e;
             }
@@ -413,7 +427,7 @@ const char* get_primary_ip() {
 
 std::string sockaddr_to_string(const struct sockaddr* address) {
     if (!address) {
-        error e(0, 0, 0, 0);
+        error e(errkind::unclassified);
         e << "Socket address is NULL";
         throw e;
     }
@@ -424,12 +438,12 @@ std::string sockaddr_to_string(const struct sockaddr* address) {
     else if (address->sa_family == AF_INET6)
         src = &reinterpret_cast<const struct sockaddr_in6*>(address)->sin6_addr;
     else {
-        error e(0, 0, 0, 0);
+        error e(errkind::unclassified);
         e << "Unexpected protocol family: " << static_cast<int>(address->sa_family);
         throw e;
     }
     if (!::inet_ntop(address->sa_family, src, text, sizeof text)) {
-        error e(0, 0, 0, 0);
+        error e(errkind::unclassified);
         e << "inet_ntop failed: " << std::strerror(errno);
         throw e;
     }
@@ -438,12 +452,12 @@ std::string sockaddr_to_string(const struct sockaddr* address) {
 
 std::string addrinfo_to_string(const struct addrinfo* info) {
     if (!info || !info->ai_addr) {
-        error e(0, 0, 0, 0);
+        error e(errkind::unclassified);
         e << "Socket address is NULL";
         throw e;
     }
     if (info->ai_family != AF_INET && info->ai_family != AF_INET6) {
-        error e(0, 0, 0, 0);
+        error e(errkind::unclassified);
         e << "Unknown protocol family " << info->ai_family;
         throw e;
     }

@@ -28,7 +28,7 @@ int users = 0;
 std::chrono::milliseconds waitLimit = std::chrono::seconds(1800);
 
 error setup_error(const char* text) {
-    error e(4, 2, 1, 2);
+    error e(errkind::systemTransient);
     e << text << std::strerror(errno);
     return e;
 }
@@ -112,7 +112,7 @@ public:
                     Progress::checkTermination();
                     continue;
                 }
-                error e(4, 1, 1, 2);
+                error e(errkind::system);
                 e << "select: " << std::strerror(errno);
                 throw e;
             }

@@ -55,10 +55,10 @@ void DebPackage::readInfo() {
         }
         cmd.check();
         // The place is part of the message operators send to support: keep it stable.
-        if (!versionRead) throw make_internal_error("common/DebPackage", 46);
+        if (!versionRead) throw OM_INTERNAL_ERROR_AT("common/DebPackage", 46);
         readFileInfo();
     } catch (error& e) {
-        e.addLine(4, 1, 1, 2) << format_message("err_pkgread", file);
+        e.addLine(errkind::system) << format_message("err_pkgread", file);
         throw;
     }
 }

@@ -115,7 +115,7 @@ DependencyLogical::DependencyLogical(const std::string& text, Package* m)
             if (m) log << " " << *m;
         }
         // The place is part of the message operators send to support: keep it stable.
-        throw make_internal_error("common/DependencyLogical", 30);
+        throw OM_INTERNAL_ERROR_AT("common/DependencyLogical", 30);
     }
     parse(text);
 }
@@ -233,7 +233,7 @@ const char* DependencyLogical::relationText(int r) {
 std::ostream& DependencyLogical::print(std::ostream& os) const {
     os << name;
     if (version) {
-        if (relation == rel_none) throw make_internal_error("common/DependencyLogical", 288);
+        if (relation == rel_none) throw OM_INTERNAL_ERROR_AT("common/DependencyLogical", 288);
         os << relationText(relation) << version->toString();
     }
     return os;
@@ -245,7 +245,7 @@ DependencyFile::md5rep_t DependencyFile::md5rep_t::fromText(const std::string& t
     md5rep_t out{};
     if (text.empty()) return out;
     if (text.size() != 32 && text.size() != 64) {
-        error e(3, 1, 1, 3);
+        error e(errkind::internal);
         e << "MD5 string size is not 32- " << text.size() << " " << text;
         throw e;
     }
@@ -254,7 +254,7 @@ DependencyFile::md5rep_t DependencyFile::md5rep_t::fromText(const std::string& t
         if (value < 0) {
             unsigned code = static_cast<unsigned char>(text[i]);
             std::cerr << std::hex << code << std::dec << "\n";
-            error e(3, 1, 1, 3);
+            error e(errkind::internal);
             e << "MD5 string contains non-hex symbol: " << text[i] << " (" << code << ")";
             throw e;
         }
@@ -289,7 +289,7 @@ bool DependencyFile::md5rep_t::operator==(const md5rep_t& other) const {
 }
 
 void* DependencyFile::md5rep_t::operator new(std::size_t size) {
-    if (size != sizeof(md5rep_t)) throw make_internal_error("common/md5rep", 9);
+    if (size != sizeof(md5rep_t)) throw OM_INTERNAL_ERROR_AT("common/md5rep", 9);
     static FixedPool* pool = new FixedPool(sizeof(md5rep_t), true);
     return pool->take();
 }
@@ -299,7 +299,7 @@ void DependencyFile::md5rep_t::operator delete(void*) noexcept {}
 // ---- DependencyFile ---------------------------------------------------------------
 
 void* DependencyFile::operator new(std::size_t size) {
-    if (size != sizeof(DependencyFile)) throw make_internal_error("common/DependencyFile", 170);
+    if (size != sizeof(DependencyFile)) throw OM_INTERNAL_ERROR_AT("common/DependencyFile", 170);
     static FixedPool* pool = new FixedPool(sizeof(DependencyFile), false);
     return pool->take();
 }

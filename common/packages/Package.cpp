@@ -3,6 +3,7 @@
 #include "common/foundation/Error.h"
 #include "common/packages/InternedNames.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Utils.h"
 #include "headers/checked_pointer"
@@ -68,9 +69,7 @@ bool Package::anyProvide(const DependencyPredicate& pred) const {
 }
 
 void Package::readInfo() {
-    error e(0, 1, 1, 3);
-    e << Messages::getMessage("err_basepkg_noread");
-    throw e;
+    throw keyed_error(errkind::unclassifiedSupport, "err_basepkg_noread");
 }
 
 std::shared_ptr<Dependency> Package::makeDependency(const std::string& text) {

@@ -53,8 +53,6 @@ int single_index(char tag) {
     return p ? static_cast<int>(p - singleTags) : -1;
 }
 
-error cache_error(const char* key) { return keyed_error(1, 1, 1, 3, key); }
-
 // Reads the next physical line, trimmed and without "(none)" markers, into line.
 // False at end of file.
 bool next_line(std::FILE* f, std::size_t& counter, std::string& line, bool* comment) {
@@ -70,8 +68,8 @@ bool next_line(std::FILE* f, std::size_t& counter, std::string& line, bool* comm
 
 // The value of a checked "T:value" line, leading white space skipped.
 const char* checked_value(const std::string& line) {
-    if (line.size() < 2) throw cache_error("err_cache_shortline");
-    if (line[1] != ':') throw cache_error("err_cache_semicolon");
+    if (line.size() < 2) throw keyed_error(errkind::brokenPackageData, "err_cache_shortline");
+    if (line[1] != ':') throw keyed_error(errkind::brokenPackageData, "err_cache_semicolon");
     const char* value = line.c_str() + 2;
     while (*value && std::isspace(static_cast<unsigned char>(*value))) ++value;
     return value;
@@ -103,7 +101,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                 if (held[i] || std::strchr("FNEVLA", singleTags[i]))
                     tags += std::string(" '") + singleTags[i] + "=" + values[i] + "'";
             Log(1) << tags;
-            throw cache_error("err_cache_pkgvers");
+            throw keyed_error(errkind::brokenPackageData, "err_cache_pkgvers");
         }
         std::string versionText = version;
         if (!epoch.empty()) versionText = epoch + ":" + versionText;
@@ -122,7 +120,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
         bool comment = false;
         if (!next_line(f, counter, line, &comment)) {
             Log(1) << "createFromCache(): package must terminated with 'X'";
-            throw cache_error("err_cache_unexpend");
+            throw keyed_error(errkind::brokenPackageData, "err_cache_unexpend");
         }
         if (comment) continue;
         try {
@@ -133,11 +131,11 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                 if (pkg) {
                     Log(1) << "Invalid cache format: multi-occured fields mixed with single-occured fields";
                     Log(2) << "Error in Package::createFromCache: input line  " << counter << ":" << line;
-                    throw cache_error("err_cache_descend");
+                    throw keyed_error(errkind::brokenPackageData, "err_cache_descend");
                 }
                 if (!values[single].empty()) {
                     Log(1) << "Invalid cache format: tag '" << tag << "' occured twice, second in '" << line << "'";
-                    throw cache_error("err_cache_multitag");
+                    throw keyed_error(errkind::brokenPackageData, "err_cache_multitag");
                 }
                 values[single] = value;
                 held[single] = true;
@@ -164,7 +162,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                 // The file facts of a provide follow it directly as 'm' and '5' lines.
                 for (;;) {
                     const int next = std::getc(f);
-                    if (next == EOF) throw cache_error("err_cache_descend");
+                    if (next == EOF) throw keyed_error(errkind::brokenPackageData, "err_cache_descend");
                     std::ungetc(next, f);
                     if (next != 'm' && next != '5') break;
                     next_line(f, counter, line, &comment);
@@ -185,7 +183,8 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                 break;
             }
         } catch (error& e) {
-            e.addLine(1, 1, 1, 3) << "Error in Package::createFromCache: input line  " << counter << ": " << line;
+            e.addLine(errkind::brokenPackageData)
+                << "Error in Package::createFromCache: input line  " << counter << ": " << line;
             throw;
         }
     }

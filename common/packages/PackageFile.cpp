@@ -5,7 +5,6 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/Md5.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
@@ -20,7 +19,7 @@ Package* Package::create(const std::string& name, const std::string& versionText
     } else if (ends_with(fileName, ".deb")) {
         p.reset(new DebPackage(name, versionText));
     } else {
-        error e(0, 0, 0, 0);
+        error e(errkind::unclassified);
         e << "Unable to create package object from file " << fileName;
         throw e;
     }
@@ -35,9 +34,7 @@ std::string package_attribute(const TiXmlElement* e, const char* name) {
     const char* value = e->Attribute(name);
     if (!value) {
         Log(1) << "No '" << name << "' attribute for tag 'package'";
-        error x(1, 1, 1, 3);
-        x << Messages::getMessage("err_bad_pkgtag");
-        throw x;
+        throw keyed_error(errkind::brokenPackageData, "err_bad_pkgtag");
     }
     return value;
 }
@@ -72,7 +69,7 @@ Package* Package::createFromXml(const TiXmlElement* e, type_t type) {
 
 void Package::parseRequires() {
     // The place is part of the message operators send to support: keep it stable.
-    if (!xmlElement) throw make_internal_error("common/Package", 570);
+    if (!xmlElement) throw OM_INTERNAL_ERROR_AT("common/Package", 570);
     Log(3) << "debug: Package::parseRequires " << name << " filename " << file;
     bool actions = false;
     for (tinybind::child_iterator it(xmlElement, ""), end; it != end; ++it) {
@@ -99,9 +96,9 @@ void Package::parseRequires() {
 void Package::readFileInfo() {
     const std::string& path = getFile();
     setInstallTime(static_cast<std::int64_t>(fileops::last_write_time(path)));
-    const std::string md5 = md5_file_hex(path);
+    const std::string md5 = get_file_md5(path);
     if (md5.empty()) {
-        error e(3, 1, 1, 3);
+        error e(errkind::internal);
         e << format_text("Unable to get MD5 checksum of %s file.", path);
         throw e;
     }
@@ -111,6 +108,6 @@ void Package::readFileInfo() {
 }
 
 bool Package::isFileMd5Valid() const {
-    const std::string md5 = md5_file_hex(getFile());
+    const std::string md5 = get_file_md5(getFile());
     return !md5.empty() && md5 == getMd5().toText();
 }

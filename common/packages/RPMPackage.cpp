@@ -20,12 +20,6 @@ namespace {
 // Whether the RPM configuration has been read in this process.
 bool rpmConfigRead = false;
 
-error header_error(const char* text) {
-    error e(3, 1, 1, 2);
-    e << text;
-    return e;
-}
-
 // One header value or array, freed with the object.
 class TagData {
 public:
@@ -43,21 +37,22 @@ public:
     std::size_t getArray(Header h, rpmTagVal tag) { return get(h, tag) ? rpmtdCount(td) : 0; }
 
     const char* string(std::size_t i) {
-        if (rpmtdSetIndex(td, static_cast<int>(i)) < 0) throw header_error("can't get string header");
+        if (rpmtdSetIndex(td, static_cast<int>(i)) < 0)
+            throw text_error(errkind::unexpectedData, "can't get string header");
         const char* s = rpmtdGetString(td);
-        if (!s) throw header_error("can't get string header");
+        if (!s) throw text_error(errkind::unexpectedData, "can't get string header");
         return s;
     }
     std::uint32_t u32(std::size_t i) {
-        if (rpmtdSetIndex(td, static_cast<int>(i)) < 0) throw header_error("can't get header");
+        if (rpmtdSetIndex(td, static_cast<int>(i)) < 0) throw text_error(errkind::unexpectedData, "can't get header");
         const std::uint32_t* v = rpmtdGetUint32(td);
-        if (!v) throw header_error("can't get header");
+        if (!v) throw text_error(errkind::unexpectedData, "can't get header");
         return *v;
     }
     std::uint16_t u16(std::size_t i) {
-        if (rpmtdSetIndex(td, static_cast<int>(i)) < 0) throw header_error("can't get header");
+        if (rpmtdSetIndex(td, static_cast<int>(i)) < 0) throw text_error(errkind::unexpectedData, "can't get header");
         const std::uint16_t* v = rpmtdGetUint16(td);
-        if (!v) throw header_error("can't get header");
+        if (!v) throw text_error(errkind::unexpectedData, "can't get header");
         return *v;
     }
 
@@ -68,13 +63,13 @@ private:
 // A single string value that must be present.
 std::string required_string(Header h, rpmTagVal tag) {
     TagData data;
-    if (!data.get(h, tag)) throw header_error("can't get header");
+    if (!data.get(h, tag)) throw text_error(errkind::unexpectedData, "can't get header");
     return data.string(0);
 }
 
 std::uint32_t required_u32(Header h, rpmTagVal tag) {
     TagData data;
-    if (!data.get(h, tag)) throw header_error("can't get header");
+    if (!data.get(h, tag)) throw text_error(errkind::unexpectedData, "can't get header");
     return data.u32(0);
 }
 
@@ -108,16 +103,14 @@ RPMPackage::RPMPackage(const std::string& name, const std::string& versionText) 
     if (rpmConfigRead) return;
     if (rpmReadConfigFiles(nullptr, nullptr) != 0) {
         Log(1) << "rpmReadConfigFiles() failed.";
-        error e(4, 1, 1, 2);
-        e << Messages::getMessage("err_rpm_read_config");
-        throw e;
+        throw keyed_error(errkind::system, "err_rpm_read_config");
     }
     rpmConfigRead = true;
 }
 
 void RPMPackage::readInfo() {
     const std::string file = getFile();
-    error failure = keyed_error(4, 1, 1, 2, "err_pkgread", file);
+    error failure = keyed_error(errkind::system, "err_pkgread", file);
 
     FD_t fd = Fopen(file.c_str(), "r");
     if (!fd || Ferror(fd)) {
@@ -173,10 +166,10 @@ void RPMPackage::readInfo() {
     linkTos.getArray(h, RPMTAG_FILELINKTOS);
     // The place is part of the message operators send to support: keep it stable.
     if (digests.getArray(h, RPMTAG_FILEDIGESTS) != dirIndexes.getArray(h, RPMTAG_DIRINDEXES))
-        throw make_internal_error("common/RPMPackage", 275);
+        throw OM_INTERNAL_ERROR_AT("common/RPMPackage", 275);
     for (std::size_t i = 0; i < files; ++i) {
         const std::uint32_t dir = dirIndexes.u32(i);
-        if (dir >= dirs) throw header_error("can't get string header");
+        if (dir >= dirs) throw text_error(errkind::unexpectedData, "can't get string header");
         const std::string path = std::string(dirNames.string(dir)) + baseNames.string(i);
         const std::uint16_t mode = modes.u16(i);
         const std::string digest = rpmfiWhatis(mode) == LINK ? linkTos.string(i) : digests.string(i);

@@ -435,7 +435,7 @@ void Repository::ensureConflicts() {
             for (const auto& g : findProviders(provide)) {
                 auto* gf = dynamic_cast<DependencyFile*>(g.get());
                 // The place named is the one support knows this check by.
-                if (!gf) throw make_internal_error("common/Repository", 533);
+                if (!gf) throw OM_INTERNAL_ERROR_AT("common/Repository", 533);
                 Package* r = g->getMaster();
                 if (!r) continue;
                 if (r->getName() == p->getName() &&

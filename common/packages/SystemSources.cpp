@@ -31,7 +31,7 @@ void writeAll(int fd, const char* data, size_t length) {
         ssize_t n = ::write(fd, data, length);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            error e(4, 1, 1, 2);
+            error e(errkind::system);
             e << "Cannot write " << SourceSysRPM::cacheFile << ": " << std::strerror(errno);
             throw e;
         }
@@ -46,13 +46,13 @@ void writeAll(int fd, const char* data, size_t length) {
 // without following links, readable by root alone.
 int createCacheFile() {
     if (::unlink(SourceSysRPM::cacheFile) != 0 && errno != ENOENT) {
-        error e(4, 1, 1, 2);
+        error e(errkind::system);
         e << "Cannot remove " << SourceSysRPM::cacheFile << ": " << std::strerror(errno);
         throw e;
     }
     int fd = ::open(SourceSysRPM::cacheFile, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        error e(4, 1, 1, 2);
+        error e(errkind::system);
         e << "Cannot create " << SourceSysRPM::cacheFile << ": " << std::strerror(errno);
         throw e;
     }
@@ -95,12 +95,12 @@ void SourceSysDeb::readPackagesBrief() {
         SystemCmd cmd(command, SystemCmd::read);
         repository->addFromCache(cmd.getStream(), 's', Repository::dups_append, this);
         if (cmd.wait() != 0) {
-            error e(4, 2, 2, 2);
+            error e(errkind::commandFailed);
             e << "dpkg-query command failed";
             throw e;
         }
     } catch (error& e) {
-        e.addLine(0, 0, 0, 0);
+        e.addLine(errkind::unclassified);
         e << Messages::getMessage("err_deb_info_brief");
         throw;
     }
@@ -157,7 +157,7 @@ void SourceSysRPM::readPackagesBrief() {
         repository->addFromCache(cmd.getStream(), 's', Repository::dups_append, this);
         cmd.check();
     } catch (error& e) {
-        e.addLine(4, 1, 1, 2);
+        e.addLine(errkind::system);
         e << Messages::getMessage("err_rpm_info_brief");
         throw;
     }
@@ -176,7 +176,7 @@ void SourceSysRPM::readPackagesFull() {
         while ((n = std::fread(buffer, 1, sizeof buffer, cmd.getStream())) > 0) writeAll(cache.get(), buffer, n);
         cmd.check();
     } catch (error& e) {
-        e.addLine(4, 1, 1, 2);
+        e.addLine(errkind::system);
         e << Messages::getMessage("err_rpm_info_full");
         throw;
     }
@@ -186,7 +186,7 @@ void SourceSysRPM::readPackagesFull() {
     // the name in the meantime, this is the file that rpm's output went into.
     std::FILE* f = nullptr;
     if (::lseek(cache.get(), 0, SEEK_SET) == 0) f = ::fdopen(cache.get(), "r");
-    if (!f) throw keyed_error(4, 1, 1, 2, "err_rpm_info_full_read");
+    if (!f) throw keyed_error(errkind::system, "err_rpm_info_full_read");
     cache.release();
     try {
         repository->addFromCache(f, 's', Repository::dups_replace_same_source, this);
@@ -194,7 +194,7 @@ void SourceSysRPM::readPackagesFull() {
         std::fclose(f);
         throw;
     }
-    if (std::fclose(f) != 0) throw keyed_error(4, 1, 1, 2, "err_rpm_info_full_read_done");
+    if (std::fclose(f) != 0) throw keyed_error(errkind::system, "err_rpm_info_full_read_done");
 }
 
 std::string SourceSysRPM::getPkgVersionFromSystemDirectly(const std::string& name) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 
 namespace {
@@ -22,15 +23,11 @@ inline bool isAlnum(unsigned char c) { return isDigit(c) || isAlpha(c); }
 inline bool isBlank(unsigned char c) { return c == ' ' || c == '\t'; }
 
 [[noreturn]] void throwEmptyVersion() {
-    error e(1, 1, 1, 3);
-    e << Messages::getMessage("err_empty_version");
-    throw e;
+    throw keyed_error(errkind::brokenPackageData, "err_empty_version");
 }
 
 [[noreturn]] void throwNoDebPart() {
-    error e(3, 1, 1, 3);
-    e << Messages::getMessage("err_no_debpartver");
-    throw e;
+    throw keyed_error(errkind::internal, "err_no_debpartver");
 }
 
 // Leading decimal digits of the text, as the C library's atol reads them

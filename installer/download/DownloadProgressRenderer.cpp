@@ -38,9 +38,9 @@ std::shared_ptr<DownloadProgressRenderer> DownloadProgressRenderer::create() {
 
 DownloadProgressRenderer::FileScope DownloadProgressRenderer::beginFile(
     const std::shared_ptr<DownloadProgressRenderer>& renderer, const std::string& path) {
-    if (!renderer || !renderer->files) throw make_internal_error(kRendererPlace, 14);
+    if (!renderer || !renderer->files) throw OM_INTERNAL_ERROR_AT(kRendererPlace, 14);
     Value& f = *renderer->files;
-    if (f.total != 0 && f.value + 1 > f.total) throw make_internal_error(kRendererPlace, 101);
+    if (f.total != 0 && f.value + 1 > f.total) throw OM_INTERNAL_ERROR_AT(kRendererPlace, 101);
     f.value += 1;
     f.label = path;
     FileScope scope(renderer);
@@ -61,7 +61,7 @@ void DownloadProgressRenderer::attachValues(const std::shared_ptr<Value>& bytesV
 void DownloadProgressRenderer::update() { render(std::string()); }
 
 void DownloadProgressRenderer::render(const std::string& text) {
-    if (!files) throw make_internal_error(kRendererPlace, 57);
+    if (!files) throw OM_INTERNAL_ERROR_AT(kRendererPlace, 57);
     std::string line = Messages::getMessage("download_file");
     if (files->total != 0) line += format_message("download_total_progress", files->value, files->total);
     line += files->label;

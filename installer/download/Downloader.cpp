@@ -20,7 +20,7 @@
 
 namespace {
 
-[[noreturn]] void throwSetupError() { throw keyed_error(3, 1, 1, 3, "err_curl_setup"); }
+[[noreturn]] void throwSetupError() { throw keyed_error(errkind::internal, "err_curl_setup"); }
 
 template <typename T>
 void setOpt(CURL* handle, CURLoption option, T value) {
@@ -80,7 +80,7 @@ private:
 CurlDownloader::CurlDownloader(const std::string& t) : Downloader(t) {
     ensureCurlGlobal();
     handle = curl_easy_init();
-    if (!handle) throw keyed_error(4, 1, 1, 2, "err_curl_init");
+    if (!handle) throw keyed_error(errkind::system, "err_curl_init");
     try {
         const auto& timing = downloader_internal::timing();
         setOpt(handle, CURLOPT_WRITEFUNCTION, &CurlDownloader::onWrite);
@@ -181,7 +181,7 @@ void CurlDownloader::applyCredentialsAndProxy() {
 bool isRefusal(long code) { return code == 401 || code == 402 || code == 403 || code == 404 || code == 418; }
 
 void CurlDownloader::download(std::ostream& stream) {
-    if (mirrors.empty()) throw keyed_error(3, 1, 1, 3, "err_srcs_empty");
+    if (mirrors.empty()) throw keyed_error(errkind::internal, "err_srcs_empty");
     const std::streampos start = stream.tellp();
     output = &stream;
     struct Detach {
@@ -219,7 +219,7 @@ void CurlDownloader::download(std::ostream& stream) {
             std::snprintf(errorText, sizeof errorText, "%s", "Unexpected size of file");
             errText = errorText;
         } else {
-            if (result == CURLE_WRITE_ERROR) throw keyed_error(4, 1, 1, 2, "err_no_space2");
+            if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, "err_no_space2");
             if (url.compare(0, 4, "http") == 0) {
                 long code = 0;
                 statusRead = curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK;
@@ -239,13 +239,13 @@ void CurlDownloader::download(std::ostream& stream) {
         if (giveUp) {
             const std::string line = format_message("err_pkg_dwnld", url + " (" + peerAddress + ")", errText);
             if (statusRead && status >= 0) {
-                http_error e(1, 2, 1, 2);
+                http_error e(errkind::mirrorRefused);
                 e << line;
                 e.url = url;
                 e.code = status;
                 throw e;
             }
-            error e(4, 1, 1, 2);
+            error e(errkind::system);
             e << line;
             throw e;
         }
@@ -311,22 +311,18 @@ void Downloader::downloadToFile(const std::string& path) {
     if (!dir.empty()) {
         const int failure = makeDirectoryWithParents(dir);
         if (failure != 0) {
-            error e(4, 1, 1, 2);
-            e << format_message("err_download_mkdir", dir) << " " << std::strerror(failure);
-            throw e;
+            throw keyed_error(errkind::system, "err_download_mkdir", dir) << " " << std::strerror(failure);
         }
     }
     std::ofstream out(path, std::ios::binary | std::ios::out | std::ios::trunc);
     if (!out.is_open()) {
         const int saved = errno;
-        error e(4, 1, 1, 2);
-        e << format_message("err_filewrite1", path, std::strerror(saved));
-        throw e;
+        throw keyed_error(errkind::system, "err_filewrite1", path, std::strerror(saved));
     }
     download(out);
     // The last buffered bytes reach the disk only now: a full disk may show here.
     out.close();
-    if (out.fail()) throw keyed_error(4, 1, 1, 2, "err_no_space2");
+    if (out.fail()) throw keyed_error(errkind::system, "err_no_space2");
 }
 
 namespace {
@@ -346,7 +342,7 @@ std::vector<char> downloadUrl(const std::string& url) {
     if (url.empty()) throw OM_INTERNAL_ERROR();
     ensureCurlGlobal();
     CURL* handle = curl_easy_init();
-    if (!handle) throw keyed_error(4, 1, 1, 2, "err_curl_init");
+    if (!handle) throw keyed_error(errkind::system, "err_curl_init");
     struct Cleanup {
         CURL* h;
         ~Cleanup() { curl_easy_cleanup(h); }
@@ -367,11 +363,9 @@ std::vector<char> downloadUrl(const std::string& url) {
     setOpt(handle, CURLOPT_LOW_SPEED_TIME, timing.lowSpeedTimeSeconds);
     const CURLcode result = curl_easy_perform(handle);
     if (result == CURLE_OK) return std::move(sink.data);
-    if (result == CURLE_WRITE_ERROR) throw keyed_error(4, 1, 1, 2, "err_no_space2");
+    if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, "err_no_space2");
     const std::string text = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(result));
-    error e(4, 1, 1, 2);
-    e << format_message("err_pkg_dwnld", url, text);
-    throw e;
+    throw keyed_error(errkind::system, "err_pkg_dwnld", url, text);
 }
 
 downloader_internal::Timing& downloader_internal::timing() {

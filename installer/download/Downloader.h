@@ -14,7 +14,7 @@
 // driver looks at url and code to tell the operator which mirror refused what.
 class http_error : public error {
 public:
-    http_error(int e_class, int e_rep, int e_sys, int e_supp) : error(e_class, e_rep, e_sys, e_supp) {}
+    explicit http_error(const ErrorKind& kind) : error(kind) {}
 
     std::string url;
     std::int64_t code = 0;

@@ -55,9 +55,7 @@ FeedTable Feed::load(const std::string& platform, const std::string& version) {
         std::istringstream in(text);
         boost::property_tree::read_json(in, tree);
     } catch (const std::exception& cause) {
-        error e(4, 1, 1, 2);
-        e << format_message("err_ext_catalog_feed_parse", cause.what());
-        throw e;
+        throw keyed_error(errkind::system, "err_ext_catalog_feed_parse", cause.what());
     }
 
     FeedTable table;

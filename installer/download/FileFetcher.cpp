@@ -28,7 +28,7 @@ void refuseUnsafePath(const std::string& path) {
         begin = end + 1;
     }
     if (!unsafe) return;
-    error e(1, 1, 1, 2);
+    error e(ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe});
     e << Messages::getMessage("err_unsafe_file_path") << ": " << path;
     throw e;
 }
@@ -114,17 +114,13 @@ std::string FileFetcher::getFile(const std::string& path, const std::string& md5
     }
 
     if (!fileops::is_file(toCheck)) {
-        error e(4, 2, 1, 1);
-        e << format_message("err_misfile", toCheck);
-        throw e;
+        throw keyed_error(errkind::systemBusy, "err_misfile", toCheck);
     }
     if (!md5.empty()) {
         const std::string actual = get_file_md5(toCheck);
         if (actual != md5) {
             Log(2) << "MD5 mismatch: " << actual;
-            error e(4, 1, 1, 2);
-            e << format_message("err_mk5check", toCheck, md5, actual);
-            throw e;
+            throw keyed_error(errkind::system, "err_mk5check", toCheck, md5, actual);
         }
     }
     if (toCheck != result) {

@@ -6,6 +6,7 @@
 #include <boost/program_options.hpp>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/TextLists.h"
@@ -73,7 +74,7 @@ const std::vector<CommandSyntax::Row>& CommandSyntax::rows() {
 
 void Options::buildCommandOptions(const std::string& word, std::uint64_t level, CommandTable& out) {
     const CommandSyntax::Row* row = CommandSyntax::find(word);
-    if (!row) throw option_error("err_opt_unknown_command", {word});
+    if (!row) throw keyed_error(errkind::badOption, "err_opt_unknown_command", word);
 
     const bool parsing = level >= PARSE_VERBOSITY;
     const bool full = level >= 2;
@@ -157,7 +158,7 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
                          ->default_value(downloadRetryCount)
                          ->notifier([](std::uint32_t value) {
                              if (static_cast<std::int32_t>(value) <= 0)
-                                 throw option_error("err_retry_arg", {"--tries"});
+                                 throw keyed_error(errkind::badOption, "err_retry_arg", "--tries");
                          });
         download->add_options()
             ("source", po::value<std::string>()->notifier([src](const std::string& v) { setSourceUrl(*src, v); }),
@@ -237,11 +238,11 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
 
 void Options::parseCommand(int argc, char** argv) {
     // The place is the one support staff know this check by, whatever file holds it.
-    if (argc < 2 || argv[1][0] == '-') throw make_internal_error("installer/Options", 1853);
+    if (argc < 2 || argv[1][0] == '-') throw OM_INTERNAL_ERROR_AT("installer/Options", 1853);
     commandWord = argv[1];
     strict = true;
     const CommandSyntax::Row* row = CommandSyntax::find(commandWord);
-    if (!row) throw option_error("err_opt_unknown_command", {commandWord});
+    if (!row) throw keyed_error(errkind::badOption, "err_opt_unknown_command", commandWord);
     if (parseCommandLine(argc, argv)) (this->*(row->handler))();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/Utils.h"
@@ -173,7 +174,7 @@ void Options::parseLegacyOptions(int argc, char** argv) {
             } else if (arg == "webUI") {
                 workMode = WM_WEB;
             } else {
-                error e(3, 1, 1, 2);
+                error e(errkind::unexpectedData);
                 e << "Invalid argument for option --" << name << "=" << arg;
                 throw e;
             }
@@ -309,12 +310,12 @@ void Options::parseLegacyOptions(int argc, char** argv) {
         }
 
         default:  // '?': not in the table, an ambiguous prefix or a missing argument
-            throw option_error("err_unkn_option");
+            throw keyed_error(errkind::badOption, "err_unkn_option");
         }
     }
 
     if (optind < argc) {
-        error e(0, 0, 0, 0);
+        error e(errkind::unclassified);
         e << Messages::getMessage("err_unkn_arg");
         for (int i = optind; i < argc; ++i) e << args[static_cast<std::size_t>(i)] << "\n";
         throw e;

@@ -41,11 +41,11 @@ Options* buildStore(int argc, char** argv, Options* (*full)(int, char**), Option
 ReleaseSelection::ReleaseSelection(const std::string& product, const std::string& release)
     : productId(product), kind(RS_RELEASE_ID), releaseId(release) {
     // The place is the one support staff know these checks by, whatever file holds them.
-    if (releaseId.empty()) throw make_internal_error("installer/Options", 116);
+    if (releaseId.empty()) throw OM_INTERNAL_ERROR_AT("installer/Options", 116);
 }
 
 ReleaseSelection::ReleaseSelection(const std::string& product, release_selection_t k) : productId(product), kind(k) {
-    if (kind == RS_RELEASE_ID) throw make_internal_error("installer/Options", 112);
+    if (kind == RS_RELEASE_ID) throw OM_INTERNAL_ERROR_AT("installer/Options", 112);
 }
 
 // ---- errors
@@ -54,11 +54,6 @@ std::string fill_message(const std::string& format, const std::vector<std::strin
     return format_text_list(format, fields);
 }
 
-error option_error(const char* key, const std::vector<std::string>& fields) {
-    error e(2, 1, 1, 2);
-    e << fill_message(Messages::getMessage(key), fields);
-    return e;
-}
 
 // ---- construction
 
@@ -146,7 +141,7 @@ void Options::setDefaults() {
 // ---- operations of the parsers
 
 void Options::setMode(const std::string& optionName, work_mode_t mode) {
-    if (workMode != WM_CONSOLE) throw option_error("err_cmd_override", {optionName, modeOptionName});
+    if (workMode != WM_CONSOLE) throw keyed_error(errkind::badOption, "err_cmd_override", optionName, modeOptionName);
     workMode = mode;
     modeOptionName = optionName;
 }
@@ -161,14 +156,14 @@ void Options::setCommand(const std::string& optionName, command_t kind) {
         // A change together with the dry-run listing of its packages stays a dry run.
         commandKind = CMD_SHOW_PACKAGES;
     } else {
-        throw option_error("err_cmd_override", {optionName, commandOptionName});
+        throw keyed_error(errkind::badOption, "err_cmd_override", optionName, commandOptionName);
     }
 }
 
 void Options::setProductMode(const std::string& productId, const std::string& optionName, product_mode_t mode) {
     ProductRequest& request = productRequests[productId];
     if (request.mode != PM_NONE && request.mode != mode)
-        throw option_error("err_cmd_override", {optionName, productModeOptionName});
+        throw keyed_error(errkind::badOption, "err_cmd_override", optionName, productModeOptionName);
     request.mode = mode;
     productModeOptionName = optionName;
 }
@@ -187,7 +182,7 @@ void Options::setOption(const std::string& productId, const std::string& text) {
     // Component setting ids may hold "-" and begin with a digit: the names of
     // this grammar follow the setting ids, not the rc keys.
     if (!settings_file::parseLine(in, name, value, settings_file::SettingIds, false))
-        throw option_error("err_rc_line", {text});
+        throw keyed_error(errkind::badOption, "err_rc_line", text);
     componentSettings[productId.empty() ? std::string(DEFAULT_PRODUCT_ID) : productId][name] = value;
 }
 

@@ -273,9 +273,6 @@ private:
     std::string productModeOptionName;
 };
 
-// An option error: class 2 (user), codes 1, 1, 2, with the text of the key
-// and its fields filled in order.
-error option_error(const char* key, const std::vector<std::string>& fields = {});
 // The text of the key with its fields filled in order; fields the text does not
 // use, and fields it names but that are not given, are not an error.
 std::string fill_message(const std::string& format, const std::vector<std::string>& fields);

@@ -9,6 +9,7 @@
 
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/Utils.h"
@@ -55,7 +56,7 @@ bool Options::parseRcLine(std::istream& in, std::string& name, std::string& valu
 bool Options::parseRcBool(const std::string& name, const std::string& value) {
     if (value == "yes" || value == "YES") return true;
     if (value == "no" || value == "NO") return false;
-    throw option_error("err_bool_val", {value, name});
+    throw keyed_error(errkind::badOption, "err_bool_val", value, name);
 }
 
 int Options::parsePositiveInt(const std::string& text, const std::string& name) {
@@ -67,7 +68,7 @@ int Options::parsePositiveInt(const std::string& text, const std::string& name) 
         const long long number = std::strtoll(text.c_str(), &end, 10);
         if (errno == 0 && end && *end == '\0' && number > 0 && number <= INT_MAX) return static_cast<int>(number);
     }
-    throw option_error("err_retry_arg", {name});
+    throw keyed_error(errkind::badOption, "err_retry_arg", name);
 }
 
 void Options::readRcFile() {
@@ -78,13 +79,8 @@ void Options::readRcFile() {
         return;
     }
     Log(1) << "Omnisetup found rcfile at " << path;
-    const auto cannotRead = [&path]() {
-        error e(4, 1, 1, 2);
-        e << fill_message(Messages::getMessage("err_rcfile_open"), {path});
-        return e;
-    };
     std::ifstream in(path);
-    if (!in) throw cannotRead();
+    if (!in) throw keyed_error(errkind::system, "err_rcfile_open", path);
     std::string name, value;
     while (parseRcLine(in, name, value)) {
         // The log file is readable by whoever reads the logs: no secret goes there.
@@ -94,7 +90,7 @@ void Options::readRcFile() {
     }
     // A directory of that name opens but cannot be read; neither can a file on a
     // failing disk. Half a configuration must not pass for the whole one.
-    if (in.bad()) throw cannotRead();
+    if (in.bad()) throw keyed_error(errkind::system, "err_rcfile_open", path);
 }
 
 void Options::applyRcParameter(const std::string& name, const std::string& value) {
@@ -211,7 +207,7 @@ void Options::readComponentSettings() {
         settings_file::parseLine(one, name, value, settings_file::SettingIds, true);
         Log(2) << "read options.ini: '" << name << "' = '" << value << "'";
         if (!haveSection) {
-            error e(3, 1, 1, 2);
+            error e(errkind::unexpectedData);
             e << "broken component options.ini file: [prod_id] must precede any name=val lines";
             throw e;
         }

@@ -1,4 +1,5 @@
 #include "common/foundation/FileOps.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "installer/options/Options.h"
 
@@ -14,11 +15,12 @@ void Options::interpretSelectors(BuildManager&) {
 }
 
 void Options::checkOptions() {
-    if (showOptions && commandKind != CMD_SHOW_COMPONENTS) throw option_error("err_opt_show_options_wo_components");
+    if (showOptions && commandKind != CMD_SHOW_COMPONENTS)
+        throw keyed_error(errkind::badOption, "err_opt_show_options_wo_components");
 
     if (workMode == WM_WEB && !sslCertificate.empty() && !fileops::exists(sslCertificate)) {
         // The operator may still be copying the file into place: worth another try.
-        error e(2, 2, 1, 2);
+        error e(ErrorKind{ErrorClass::user, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe});
         e << fill_message(Messages::getMessage("err_misfile"), {sslCertificate});
         throw e;
     }
@@ -27,5 +29,6 @@ void Options::checkOptions() {
     // certificate belongs to the web interface, which does not exist yet, so the
     // setting stays empty here and the web launcher has to cope with that.
 
-    if (interactiveUninstall && !removeEverything) throw option_error("err_opt_int_uninst_wo_rm_everything");
+    if (interactiveUninstall && !removeEverything)
+        throw keyed_error(errkind::badOption, "err_opt_int_uninst_wo_rm_everything");
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Utils.h"
 #include "installer/options/Options.h"
@@ -12,6 +13,10 @@ namespace settings_file {
 const char* const relativePath = ".omnisetup/options.ini";
 
 namespace {
+// Whom to blame for an unclosed quote, and whether support is needed, depends on who
+// wrote the line: the caller adds that.
+constexpr ErrorKind unclosedQuote{ErrorClass::unset, RetryAdvice::none, SystemState::stable, SupportAdvice::unset};
+
 bool isBlank(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
@@ -71,17 +76,17 @@ bool parseLine(std::istream& in, std::string& name, std::string& value, NameRule
         if (pos == line.size() || line[pos] == '#') continue;
 
         const bool validStart = names == RcKeys ? isLetter(line[pos]) : isNameChar(line[pos], names);
-        if (!validStart) throw option_error("err_rc_param");
+        if (!validStart) throw keyed_error(errkind::badOption, "err_rc_param");
         const std::size_t nameStart = pos;
         while (pos < line.size() && isNameChar(line[pos], names)) ++pos;
         name = line.substr(nameStart, pos - nameStart);
 
         skipBlanks(line, pos);
-        if (pos == line.size() || line[pos] == '#') throw option_error("err_rc_line", {line});
-        if (line[pos] != '=') throw option_error("err_rc_eqsign", {line});
+        if (pos == line.size() || line[pos] == '#') throw keyed_error(errkind::badOption, "err_rc_line", line);
+        if (line[pos] != '=') throw keyed_error(errkind::badOption, "err_rc_eqsign", line);
         ++pos;
         skipBlanks(line, pos);
-        if (pos == line.size() || line[pos] == '#') throw option_error("err_rc_value", {line});
+        if (pos == line.size() || line[pos] == '#') throw keyed_error(errkind::badOption, "err_rc_value", line);
 
         std::string blanks;
         while (pos < line.size()) {
@@ -95,11 +100,8 @@ bool parseLine(std::istream& in, std::string& name, std::string& value, NameRule
             // One word; a word right behind a quoted one (no blank between) is joined to it.
             do {
                 if (line[pos] == '"') {
-                    if (!readQuoted(line, pos, decodeHex, value)) {
-                        error e(0, 1, 1, 0);
-                        e << Messages::getMessage("err_noquote_closed");
-                        throw e;
-                    }
+                    if (!readQuoted(line, pos, decodeHex, value))
+                        throw keyed_error(unclosedQuote, "err_noquote_closed");
                 } else {
                     while (pos < line.size() && !isBlank(line[pos]) && line[pos] != '#') value += line[pos++];
                 }

@@ -27,7 +27,7 @@ error fileError(const char* key, const std::string& path, int err) {
 }
 
 std::string directoryOf(const std::string& path) {
-    std::string dir = fileops::dirname(path);
+    std::string dir = path_dirname(path);
     if (dir.empty()) return path.compare(0, 1, "/") == 0 ? "/" : ".";
     return dir;
 }
@@ -130,13 +130,13 @@ void SystemSpecificConfigurator::prepareAvailablePackagesList(const std::vector<
 std::string SystemSpecificConfigurator::doCheckConfiguration() { return std::string(); }
 
 void SystemSpecificConfigurator::configure() {
-    if (configured) throw make_internal_error("installer/SystemSpecificConfigurator", __LINE__);
+    if (configured) throw OM_INTERNAL_ERROR();
     doConfigure();
     configured = true;
 }
 
 std::string SystemSpecificConfigurator::checkConfiguration() {
-    if (!configured) throw make_internal_error("installer/SystemSpecificConfigurator", __LINE__);
+    if (!configured) throw OM_INTERNAL_ERROR();
     if (!configurationChecked) {
         checkText = doCheckConfiguration();
         configurationChecked = true;

@@ -5,6 +5,7 @@
 
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "headers/checked_pointer"
 
@@ -199,4 +200,66 @@ TEST(Error, AdviceFollowsTheLanguageCurrentAtReportTime) {
     Messages::setLocale("de_DE");
     EXPECT_EQ(e.getReport(), "M\n\n" + Messages::getMessage("error_rep_again"));
     Messages::setLocale("en_US");
+}
+
+// Reports and XML statuses print these numbers and support reads them: a named kind
+// must keep its four numbers whatever its name, and no two names may mean one kind.
+struct KindCase {
+    const char* name;
+    ErrorKind kind;
+    int c, r, s, p;
+};
+
+TEST(ErrorKind, EachNamedKindHasItsFourNumbers) {
+    const KindCase cases[] = {
+        {"unclassified", errkind::unclassified, 0, 0, 0, 0},
+        {"internal", errkind::internal, 3, 1, 1, 3},
+        {"system", errkind::system, 4, 1, 1, 2},
+        {"systemTransient", errkind::systemTransient, 4, 2, 1, 2},
+        {"user", errkind::user, 2, 1, 1, 1},
+        {"badOption", errkind::badOption, 2, 1, 1, 2},
+        {"brokenPackageData", errkind::brokenPackageData, 1, 1, 1, 3},
+        {"mirrorRefused", errkind::mirrorRefused, 1, 2, 1, 2},
+        {"unexpectedData", errkind::unexpectedData, 3, 1, 1, 2},
+        {"closedPipe", errkind::closedPipe, 3, 2, 1, 3},
+        {"nullPointer", errkind::nullPointer, 3, 1, 0, 3},
+        {"badText", errkind::badText, 0, 1, 1, 2},
+        {"unclassifiedSupport", errkind::unclassifiedSupport, 0, 1, 1, 3},
+        {"systemBusy", errkind::systemBusy, 4, 2, 1, 1},
+        {"systemFault", errkind::systemFault, 4, 1, 1, 3},
+        {"cannotRunCommand", errkind::cannotRunCommand, 4, 1, 0, 2},
+        {"commandKilled", errkind::commandKilled, 4, 2, 0, 2},
+        {"commandNotFound", errkind::commandNotFound, 4, 1, 0, 3},
+        {"commandFailed", errkind::commandFailed, 4, 2, 2, 2},
+    };
+    for (const auto& k : cases) {
+        const error e(k.kind);
+        EXPECT_EQ((std::vector<int>{e.e_class, e.e_rep, e.e_sys, e.e_supp}), (std::vector<int>{k.c, k.r, k.s, k.p}))
+            << k.name;
+        EXPECT_EQ(error(k.c, k.r, k.s, k.p).kind(), k.kind) << k.name;
+    }
+    for (const auto& a : cases) {
+        for (const auto& b : cases) {
+            if (&a != &b) {
+                EXPECT_NE(a.kind, b.kind) << a.name << " and " << b.name;
+            }
+        }
+    }
+}
+
+TEST(ErrorKind, FactoriesGiveTheKindAndTheText) {
+    Messages::setLocale("en_US");
+    // A literal text is taken as it stands: a "%" in it is no field.
+    const error literal = text_error(errkind::commandFailed, "50% of dpkg-query");
+    EXPECT_EQ(literal.kind(), errkind::commandFailed);
+    EXPECT_EQ(literal.getMessage(), "50% of dpkg-query\n");
+
+    const error keyed = keyed_error(errkind::systemBusy, "err_misfile", "/tmp/x");
+    EXPECT_EQ(keyed.kind(), errkind::systemBusy);
+    EXPECT_EQ(keyed.getMessage(), "The file /tmp/x was not found.\n");
+
+    // Extending the text with << keeps the kind.
+    const error extended = keyed_error(errkind::system, "err_mkdir", "/a", "gone") << " (" << 2 << ")";
+    EXPECT_EQ(extended.kind(), errkind::system);
+    EXPECT_EQ(extended.getMessage(), "Failed to create the directory /a: gone (2)\n");
 }

@@ -164,9 +164,7 @@ TEST(PathTexts, DirnameAndBasename) {
                               {"/a/", "/a", ""},   {"", "", ""},      {"a/b/c.txt", "a/b", "c.txt"},
                               {"//x", "/", "x"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(fileops::dirname(c.text), c.dir) << c.text;
         EXPECT_EQ(path_dirname(c.text), c.dir) << c.text;
-        EXPECT_EQ(fileops::basename(c.text), c.base) << c.text;
         EXPECT_EQ(path_basename(c.text), c.base) << c.text;
     }
     EXPECT_EQ(append_trailing_char("a", '/'), "a/");

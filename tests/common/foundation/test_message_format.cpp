@@ -27,7 +27,8 @@ TEST(MessageFormat, TextWithoutValuesIsShownAsItStands) {
 }
 
 TEST(MessageFormat, KeyedErrorCarriesCodesAndText) {
-    error e = keyed_error(4, 2, 1, 3, "omnisetup_test_no_such_key", "x");
+    const ErrorKind kind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::need};
+    error e = keyed_error(kind, "omnisetup_test_no_such_key", "x");
     EXPECT_EQ(e.e_class, 4);
     EXPECT_EQ(e.e_rep, 2);
     EXPECT_EQ(e.e_sys, 1);

@@ -160,7 +160,6 @@ TEST_F(Utils, FileMd5MatchesTheSystemTool) {
     const std::string expected = testsupport::commandOutput("md5sum " + dir + "/f").substr(0, 32);
     ASSERT_EQ(expected.size(), 32u);
     EXPECT_EQ(get_file_md5(dir + "/f"), expected);
-    EXPECT_EQ(md5_file_hex(dir + "/f"), expected);
     EXPECT_EQ(md5_hex(big), expected);
     EXPECT_EQ(get_file_md5(dir + "/missing"), "");
     EXPECT_EQ(get_file_md5(dir), "");  // a directory cannot be read

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/Md5.h"
+#include "common/foundation/Utils.h"
 #include "common/foundation/Messages.h"
 #include "common/packages/PackageFile.h"
 #include "common/foundation/ShellQuote.h"
@@ -188,7 +188,7 @@ TEST_F(PackageFiles, RpmHeaderGivesIdentityDependenciesAndFiles) {
     EXPECT_EQ(printed(p->getConflicts()), std::vector<std::string>{"oldthing < 1.0"});
     EXPECT_EQ(printed(p->getObsoletes()), std::vector<std::string>{"ancient"});
 
-    EXPECT_EQ(p->getMd5().toText(), md5_file_hex(rpmFile));
+    EXPECT_EQ(p->getMd5().toText(), get_file_md5(rpmFile));
     EXPECT_TRUE(p->isFileMd5Valid());
     EXPECT_GT(p->getSize(), 0);
     EXPECT_GT(p->getInstallTime(), 0);
@@ -200,8 +200,8 @@ TEST_F(PackageFiles, RpmSignedByAnUnknownKeyStillReads) {
     p->readInfo();
     EXPECT_STREQ(p->getName(), "omtest");
     EXPECT_EQ(p->getVersion()->toString(), "2:1.2-3");
-    EXPECT_EQ(p->getMd5().toText(), md5_file_hex(signedRpmFile));
-    EXPECT_NE(p->getMd5().toText(), md5_file_hex(rpmFile));  // the signature changed the file
+    EXPECT_EQ(p->getMd5().toText(), get_file_md5(signedRpmFile));
+    EXPECT_NE(p->getMd5().toText(), get_file_md5(rpmFile));  // the signature changed the file
 }
 
 TEST_F(PackageFiles, UnreadableRpmReportsTheFile) {
@@ -253,7 +253,7 @@ TEST_F(PackageFiles, DebControlDataWithHostileAndBlankFileNames) {
             EXPECT_EQ(p->getVersion()->getEpoch(), 1u);
             EXPECT_NE(dynamic_cast<DebVersion*>(p->getVersion()), nullptr);
             EXPECT_STREQ(p->getArch(), "all");
-            EXPECT_EQ(p->getMd5().toText(), md5_file_hex(path));
+            EXPECT_EQ(p->getMd5().toText(), get_file_md5(path));
         }
         EXPECT_FALSE(exists(marker)) << "the file name ran a command";
     }
@@ -378,7 +378,7 @@ TEST(PackageMd5, FileMd5CheckAgainstMissingAndChangedFile) {
     const std::string file = scratch.path + "/p.rpm";
     write_file(file, "payload");
     std::unique_ptr<Package> p(Package::create("p", "1", file));
-    p->setMd5(md5_file_hex(file));
+    p->setMd5(get_file_md5(file));
     EXPECT_TRUE(p->isFileMd5Valid());
     write_file(file, "changed");
     EXPECT_FALSE(p->isFileMd5Valid());
