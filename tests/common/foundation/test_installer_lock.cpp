@@ -13,7 +13,9 @@
 #include "common/foundation/InstallerLock.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/Commands.h"
+#include "support/Isolated.h"
 
 // Every test runs in a child with a private tmpfs over /tmp, so the machine's
 // lock file is never touched.

@@ -13,7 +13,8 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/Messages.h"
-#include "support/TestSupport.h"
+#include "support/Commands.h"
+#include "support/Scratch.h"
 
 namespace {
 

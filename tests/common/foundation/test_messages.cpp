@@ -9,7 +9,9 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
 
 namespace {
 const std::string supportedLine =

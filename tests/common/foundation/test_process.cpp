@@ -15,7 +15,10 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/ShellQuote.h"
-#include "support/TestSupport.h"
+#include "support/ErrorChecks.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
+#include "support/Scratch.h"
 
 using testsupport::LogFile;
 using testsupport::textBeforeFields;

@@ -17,7 +17,9 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
 
 // Every test runs in a child with a private IPC namespace (the machine's status
 // segment is never touched) and a private /tmp (for the lock file).

@@ -11,7 +11,10 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/SystemCmd.h"
-#include "support/TestSupport.h"
+#include "support/ErrorChecks.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
+#include "support/Scratch.h"
 
 using testsupport::LogFile;
 

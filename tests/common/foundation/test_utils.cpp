@@ -16,7 +16,11 @@
 #include "common/foundation/Md5.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Utils.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/Commands.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
+#include "support/Scratch.h"
 
 namespace {
 using testsupport::readFile;

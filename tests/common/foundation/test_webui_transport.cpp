@@ -12,13 +12,15 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/WebUiTransport.h"
-#include "support/TestSupport.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
 
 // The socket lives at a fixed path under /tmp: this whole test program runs in a
 // private mount namespace with its own empty /tmp.

@@ -12,7 +12,7 @@
 #include "common/foundation/Messages.h"
 #include "common/packages/PackageCache.h"
 #include "common/packages/PackageFile.h"
-#include "support/TestSupport.h"
+#include "support/Printed.h"
 
 namespace {
 

@@ -16,7 +16,8 @@
 #include "common/packages/PackageFile.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/TinyBind.h"
-#include "support/TestSupport.h"
+#include "support/Printed.h"
+#include "support/Scratch.h"
 
 namespace {
 

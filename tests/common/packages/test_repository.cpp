@@ -11,7 +11,8 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/packages/Repository.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/Isolated.h"
 #include "common/packages/Version.h"
 
 namespace {

@@ -17,7 +17,10 @@
 #include "common/foundation/Messages.h"
 #include "common/packages/Repository.h"
 #include "common/packages/SystemSources.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/Commands.h"
+#include "support/Isolated.h"
+#include "support/Scratch.h"
 #include "common/foundation/ShellQuote.h"
 
 namespace {

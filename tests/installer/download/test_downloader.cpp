@@ -18,9 +18,11 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
-#include "support/TestSupport.h"
+#include "support/CatalogueTest.h"
+#include "support/HttpServer.h"
+#include "support/Isolated.h"
+#include "support/Scratch.h"
 #include "installer/download/Downloader.h"
-#include "installer/download/CatalogueTest.h"
 #include "installer/options/Options.h"
 
 namespace fs = std::filesystem;
@@ -35,7 +37,7 @@ std::string pattern(size_t n) {
     return s;
 }
 
-class DownloaderTest : public CatalogueTest {
+class DownloaderTest : public testsupport::CatalogueTest {
 protected:
     void SetUp() override {
         setUpStore("om_dl_", 3);
@@ -96,7 +98,7 @@ TEST_F(DownloaderTest, ServerErrorIsRetriedWithGrowingWaits) {
         size_t waitedSeconds;
     };
     for (const Case& c : {Case{3, 4, 3 + 7 + 15}, Case{1, 2, 3}}) {
-        TestHttpServer srv;
+        testsupport::TestHttpServer srv;
         srv.server.Get("/m/file", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
         srv.start();
         sleeps.clear();
@@ -240,7 +242,7 @@ TEST_F(DownloaderTest, BodyBreakingOffIsFetchedAgainWhole) {
     server.server.Get("/m/file", [&](const httplib::Request&, httplib::Response& res) {
         if (calls++ == 0) {
             // Announces 10,000 bytes, sends 5,000 and closes the connection.
-            TestHttpServer::breakOffAfter(res, body, 5000, "application/octet-stream");
+            testsupport::TestHttpServer::breakOffAfter(res, body, 5000, "application/octet-stream");
         } else {
             res.set_content(body, "application/octet-stream");
         }
@@ -259,7 +261,7 @@ TEST_F(DownloaderTest, ShorterSuccessAfterLongerFailureIsRejected) {
     server.server.Get("/m/file", [&](const httplib::Request&, httplib::Response& res) {
         int n = calls++;
         if (n == 0) {
-            TestHttpServer::breakOffAfter(res, body, 5000, "application/octet-stream");
+            testsupport::TestHttpServer::breakOffAfter(res, body, 5000, "application/octet-stream");
         } else if (n == 1) {
             res.set_content(body.substr(0, 4000), "application/octet-stream");
         } else {

@@ -8,8 +8,8 @@
 #include "common/foundation/Messages.h"
 #include "installer/download/Downloader.h"
 #include "installer/download/ExtensionFeed.h"
-#include "support/TestSupport.h"
-#include "installer/download/CatalogueTest.h"
+#include "support/CatalogueTest.h"
+#include "support/ErrorChecks.h"
 #include "installer/options/Options.h"
 
 namespace fs = std::filesystem;
@@ -20,7 +20,7 @@ using testsupport::textBeforeFields;
 
 const char* const kRequest = "/api/v4/packages?platform=unix&version=18.0.61&om-compatible";
 
-class ExtensionFeedTest : public CatalogueTest {
+class ExtensionFeedTest : public testsupport::CatalogueTest {
 protected:
     void SetUp() override {
         setUpStore("om_feed_", 1, 2);

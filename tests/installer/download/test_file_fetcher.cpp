@@ -11,8 +11,8 @@
 #include "common/foundation/Messages.h"
 #include "installer/download/Downloader.h"
 #include "installer/download/FileFetcher.h"
-#include "support/TestSupport.h"
-#include "installer/download/CatalogueTest.h"
+#include "support/CatalogueTest.h"
+#include "support/Scratch.h"
 #include "installer/options/Options.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +27,7 @@ void writeFile(const fs::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
-class FileFetcherTest : public CatalogueTest {
+class FileFetcherTest : public testsupport::CatalogueTest {
 protected:
     void SetUp() override {
         setUpStore("om_ff_", 1);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TestSupport.h"
+#include "support/Scratch.h"
 #include "installer/options/Options.h"
 
 // What building a store from an argument vector threw, if anything.

@@ -10,6 +10,7 @@
 #include "common/foundation/ShellQuote.h"
 #include "messages/Addresses.h"
 #include "installer/options/support_options.h"
+#include "support/Commands.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
