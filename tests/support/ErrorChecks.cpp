@@ -1,11 +1,16 @@
 #include "support/ErrorChecks.h"
 
 #include <cxxabi.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <typeinfo>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "common/foundation/BuildInfo.h"
 
 namespace testsupport {
 
@@ -18,28 +23,57 @@ std::string typeName(const std::type_info& type) {
 }
 }  // namespace
 
-::testing::AssertionResult raisesError(const std::function<void()>& statement, const ErrorKind& kind,
-                                       const std::string& text, const std::string& statementText) {
+::testing::AssertionResult detail::raisesErrorOfType(const std::type_info& type,
+                                                     const std::function<void()>& statement, const ErrorKind& kind,
+                                                     const ::testing::Matcher<const std::string&>& text,
+                                                     const std::string& statementText,
+                                                     const std::function<void(const error&)>& keep) {
     // Texts are printed escaped and quoted, so a missing "\n" or a trailing blank shows.
-    const std::string expected = "Expected: " + statementText + " raises an error " + ::testing::PrintToString(kind) +
-                                 " with the text\n  " + ::testing::PrintToString(text) + "\n";
+    std::ostringstream expected;
+    expected << "Expected: " << statementText << " raises " << (type == typeid(error) ? "an error" : typeName(type))
+             << " " << ::testing::PrintToString(kind) << " whose text ";
+    text.DescribeTo(&expected);
+    expected << "\n";
     try {
         statement();
     } catch (const error& e) {
+        const bool sameType = typeid(e) == type;
+        if (sameType && keep) keep(e);
         const bool sameKind = e.kind() == kind;
-        const bool sameText = e.getMessage() == text;
-        if (sameKind && sameText) return ::testing::AssertionSuccess();
-        const char* differs = !sameKind && !sameText ? "kind and text differ" : !sameKind ? "kind differs" : "text differs";
-        return ::testing::AssertionFailure()
-               << expected << "  Actual: it raised an error " << ::testing::PrintToString(e.kind())
-               << " with the text\n  " << ::testing::PrintToString(e.getMessage()) << "\n(" << differs << ")";
+        const std::string message = e.getMessage();
+        ::testing::StringMatchResultListener why;
+        const bool sameText = text.MatchAndExplain(message, &why);
+        if (sameType && sameKind && sameText) return ::testing::AssertionSuccess();
+        std::string differs;
+        for (const auto& [same, what] : {std::pair<bool, const char*>{sameType, "class"}, {sameKind, "kind"},
+                                         {sameText, "text"}})
+            if (!same) differs += std::string(differs.empty() ? "" : ", ") + what;
+        ::testing::AssertionResult failure = ::testing::AssertionFailure();
+        failure << expected.str() << "  Actual: it raised "
+                << (typeid(e) == typeid(error) ? "an error" : typeName(typeid(e))) << " "
+                << ::testing::PrintToString(e.kind()) << " with the text\n  " << ::testing::PrintToString(message);
+        if (!why.str().empty()) failure << "\n  " << why.str();
+        return failure << "\n(" << differs << " differ" << (differs.find(',') == std::string::npos ? "s" : "") << ")";
     } catch (const std::exception& e) {
-        return ::testing::AssertionFailure() << expected << "  Actual: it raised a " << typeName(typeid(e))
+        return ::testing::AssertionFailure() << expected.str() << "  Actual: it raised a " << typeName(typeid(e))
                                              << ", not an error: " << e.what();
     } catch (...) {
-        return ::testing::AssertionFailure() << expected << "  Actual: it raised something that is not an error";
+        return ::testing::AssertionFailure() << expected.str()
+                                             << "  Actual: it raised something that is neither an error nor a "
+                                                "standard exception";
     }
-    return ::testing::AssertionFailure() << expected << "  Actual: it raised nothing";
+    return ::testing::AssertionFailure() << expected.str() << "  Actual: it raised nothing";
+}
+
+std::string internalErrorText(const std::string& place, int line) {
+    return std::string("An internal error occured in Tavix Installer ") + build::version + ", revision " +
+           build::revision + ", " + place + ", line " + std::to_string(line) + ".\n";
+}
+
+::testing::AssertionResult raisesError(const std::function<void()>& statement, const ErrorKind& kind,
+                                       const ::testing::Matcher<const std::string&>& text,
+                                       const std::string& statementText) {
+    return detail::raisesErrorOfType(typeid(error), statement, kind, text, statementText, nullptr);
 }
 
 }  // namespace testsupport
