@@ -74,11 +74,3 @@ std::string internalErrorText(const std::string& place, int line);
 #define EXPECT_RAISES_INTO(raised, statement, ...) \
     OM_RAISES_CHECK_(ADD_FAILURE,                  \
                      ::testsupport::raisesErrorInto(raised, [&] { statement; }, __VA_ARGS__, #statement))
-
-#include "common/foundation/Messages.h"
-namespace testsupport {
-inline std::string textBeforeFields(const char* key) {
-    const std::string& text = Messages::getMessage(key);
-    return text.substr(0, text.find('%'));
-}
-}  // namespace testsupport
