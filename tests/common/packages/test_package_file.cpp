@@ -226,8 +226,10 @@ TEST_F(PackageFiles, UnreadableRpmReportsTheFile) {
     // The reason given for a file that is no package is whatever librpm logged last,
     // as librpm records nothing for it: "(no error)" in a fresh process, another
     // file's message after an earlier read.
+    const char* last = rpmlogMessage();
+    const std::string lastLogged = last ? last : "";
     std::unique_ptr<Package> p(Package::create("x", "1", junk));
-    EXPECT_RAISES(p->readInfo(), errkind::system, readFailure(junk) + ": " + rpmlogMessage() + "\n");
+    EXPECT_RAISES(p->readInfo(), errkind::system, readFailure(junk) + ": " + lastLogged + "\n");
 }
 
 // The file name comes from a downloaded build description; it must reach dpkg as
