@@ -19,7 +19,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/ShellQuote.h"
-#include "support/TestSupport.h"
+#include "support/Scratch.h"
 #include "installer/options/Options.h"
 
 using ::testing::HasSubstr;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/foundation/ShellQuote.h"
-#include "support/TestSupport.h"
+#include "support/Commands.h"
 
 namespace {
 // What /bin/sh makes of one quoted word: printf %s prints it byte for byte.
