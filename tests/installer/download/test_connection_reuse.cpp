@@ -8,11 +8,11 @@
 #include <thread>
 
 #include "common/foundation/Error.h"
-#include "installer/download/CatalogueTest.h"
+#include "support/CatalogueTest.h"
 #include "installer/download/Downloader.h"
 #include "installer/download/FileFetcher.h"
 #include "installer/options/Options.h"
-#include "support/TestSupport.h"
+#include "support/Scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +34,9 @@ private:
     std::atomic<int>& accepted;
 };
 
-class ConnectionReuseTest : public CatalogueTest {
+using testsupport::TestHttpServer;
+
+class ConnectionReuseTest : public testsupport::CatalogueTest {
 protected:
     void SetUp() override {
         setUpStore("om_reuse_", 1);
