@@ -360,10 +360,11 @@ TEST_F(DownloaderTest, RedirectToAnotherSchemeIsRefused) {
     auto d = Downloader::create("file");
     d->addMirror(server.base("m"));
     std::string got;
-    // The redirect's own status was read; no server answered for the refused target.
+    // The redirect's own status was read; no server answered for the refused target,
+    // so the text names the server that sent the redirect.
     http_error raised(errkind::unclassified);
     EXPECT_RAISES_INTO(raised, got = fetch(*d), mirrorFailed,
-                       downloadFailed(server.base("m/file") + " (unknown IP)",
+                       downloadFailed(server.base("m/file") + " (127.0.0.1)",
                                       "Protocol \"file\" not supported or disabled in libcurl"));
     EXPECT_EQ(raised.code, 302);
     EXPECT_EQ(got, "");
