@@ -261,10 +261,12 @@ private:
         const tinybind::child_iterator end;
         for (tinybind::child_iterator it(e, "keypackages"); it != end; ++it) {
             keypackages_t set;
-            for (tinybind::child_iterator k(*it, "keypackage"); k != end; ++k) set.positive.push_back(required(*k, "name"));
+            for (tinybind::child_iterator k(*it, "keypackage"); k != end; ++k)
+                set.positive.push_back(required(*k, "name"));
             for (tinybind::child_iterator k(*it, "nokeypackage"); k != end; ++k)
                 set.negative.push_back(required(*k, "name"));
-            for (tinybind::child_iterator k(*it, "keyprovide"); k != end; ++k) set.provides.push_back(required(*k, "name"));
+            for (tinybind::child_iterator k(*it, "keyprovide"); k != end; ++k)
+                set.provides.push_back(required(*k, "name"));
             if (set.positive.empty() && set.negative.empty() && set.provides.empty())
                 throw keyed_error(brokenDescription, "err_binf3_compkey", c->name);
             c->keypackages.push_back(set);

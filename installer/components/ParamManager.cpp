@@ -323,7 +323,8 @@ param_ptr ParamManager::createSetting(const std::shared_ptr<OmComponent>& c, con
     const std::string id = get_attribute(e, "id");
     const std::string type = get_attribute(e, "type");
     static const Regexp idPattern("^[a-zA-Z0-9_-]+$");
-    if (!idPattern.matchWhole(id)) throw text_error(brokenSettings, "ERROR: invalid '<setting id=' in config: '" + id + "'");
+    if (!idPattern.matchWhole(id))
+        throw text_error(brokenSettings, "ERROR: invalid '<setting id=' in config: '" + id + "'");
     const std::string name = get_localized_text_from_subnode(e, "name");
     const std::string description = get_localized_text_from_subnode(e, "description");
     const std::string errorMessage = get_localized_text_from_subnode(e, "error-message");

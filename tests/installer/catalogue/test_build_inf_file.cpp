@@ -266,8 +266,9 @@ TEST_F(BuildInfFileTest, FailuresNameTheFile) {
 }
 
 TEST_F(BuildInfFileTest, AProductWithoutReleaseOnlyWarns) {
-    const BuildInfFile f(minimal("", R"(<product id="p"><keypackages><keypackage>k</keypackage></keypackages></product>)"),
-                         "cfg");
+    const char* const withoutRelease =
+        R"(<product id="p"><keypackages><keypackage>k</keypackage></keypackages></product>)";
+    const BuildInfFile f(minimal("", withoutRelease), "cfg");
     EXPECT_EQ(f.product_id, "p");
     EXPECT_EQ(f.release_id, "");
     EXPECT_NE(Log::record.str().find("Warning: There is some error during read optional config section 'product': "

@@ -101,7 +101,8 @@ TEST_F(ParamManagerTest, RefusesWhatTheSettingsXmlDoesNotAllow) {
     };
     const std::vector<Bad> cases = {
         {readFile(fixture("only_description.xml")), "Unsupported tag <description> in config.\n"},
-        {R"(<settings><setting id="a b" type="string"/></settings>)", "ERROR: invalid '<setting id=' in config: 'a b'\n"},
+        {R"(<settings><setting id="a b" type="string"/></settings>)",
+         "ERROR: invalid '<setting id=' in config: 'a b'\n"},
         {R"(<settings><setting id="a&#10;b" type="string"/></settings>)",
          "ERROR: invalid '<setting id=' in config: 'a\nb'\n"},
         {R"(<settings><setting id="a" type="colour"/></settings>)", "Unsupported 'setting type' in config: colour\n"},
@@ -120,10 +121,11 @@ TEST_F(ParamManagerTest, RefusesWhatTheSettingsXmlDoesNotAllow) {
         }
     }
     ParamManager m;
-    EXPECT_THROW(loadText(m, installing("c"), R"(<settings><setting id="a" type="string" behaviour="detectable"/></settings>)"),
-                 tinybind::notfound);
-    EXPECT_THROW(loadText(m, installing("c"), R"(<settings><setting id="a" type="string"><name/></setting></settings>)"),
-                 tinybind::err);
+    const char* const detectableWithoutValue =
+        R"(<settings><setting id="a" type="string" behaviour="detectable"/></settings>)";
+    EXPECT_THROW(loadText(m, installing("c"), detectableWithoutValue), tinybind::notfound);
+    const char* const emptyName = R"(<settings><setting id="a" type="string"><name/></setting></settings>)";
+    EXPECT_THROW(loadText(m, installing("c"), emptyName), tinybind::err);
     EXPECT_THROW(loadText(m, installing("c"), R"(<settings><setting id="a" type="path"/></settings>)"), tinybind::err);
 }
 
@@ -326,7 +328,8 @@ TEST_F(ParametersFileTest, WritesPrivatelyQuotedForTheShellAndRemovesItAtTheEnd)
         ASSERT_TRUE(m.getParams()[13]->setValue("1"));
         m.exportFiles();
         EXPECT_EQ(m.getExportedFiles(), std::vector<std::string>{path});
-        EXPECT_EQ(readFile(path), "admin_password=\"pass\\`word\\$1\"\na=" + shell_double_quote(hostile) + "\nport=\"1\"\n");
+        EXPECT_EQ(readFile(path),
+                  "admin_password=\"pass\\`word\\$1\"\na=" + shell_double_quote(hostile) + "\nport=\"1\"\n");
         EXPECT_EQ(modeOf(path), 0600u);
         EXPECT_EQ(sourced("admin_password"), "pass`word$1");
         EXPECT_EQ(sourced("a"), hostile);
