@@ -252,9 +252,25 @@ void create_empty_file_durably(const std::string& path) {
     sync_directory_of(path);
 }
 
+namespace {
+// A negative mode leaves the new file with the mode it was created with.
+void replace_contents_with_mode(const std::string& path, const std::string& contents, int mode);
+}  // namespace
+
 void replace_contents_durably(const std::string& path, const std::string& contents) {
     struct stat old;
-    const bool existed = ::stat(path.c_str(), &old) == 0;
+    if (::stat(path.c_str(), &old) != 0)
+        replace_contents_with_mode(path, contents, -1);
+    else
+        replace_contents_with_mode(path, contents, static_cast<int>(old.st_mode & 07777));
+}
+
+void replace_contents_durably(const std::string& path, const std::string& contents, unsigned mode) {
+    replace_contents_with_mode(path, contents, static_cast<int>(mode & 07777));
+}
+
+namespace {
+void replace_contents_with_mode(const std::string& path, const std::string& contents, int mode) {
     std::string tmp;
     UniqueFd fd(open_temp_beside(path, tmp));
     if (!fd) throw durable_error("err_filewrite1", path, errno);
@@ -264,13 +280,14 @@ void replace_contents_durably(const std::string& path, const std::string& conten
         ::unlink(tmp.c_str());
         throw durable_error("err_filewrite2", path, err);
     };
-    if (existed && ::fchmod(fd.get(), old.st_mode & 07777) != 0) fail(errno);
+    if (mode >= 0 && ::fchmod(fd.get(), static_cast<mode_t>(mode)) != 0) fail(errno);
     if (!write_all(fd.get(), contents.data(), contents.size())) fail(errno);
     if (::fsync(fd.get()) != 0 && errno != EINVAL) fail(errno);
     if (fd.closeChecked() != 0) fail(errno);
     if (::rename(tmp.c_str(), path.c_str()) != 0) fail(errno);
     sync_directory_of(path);
 }
+}  // namespace
 
 }  // namespace fileops
 

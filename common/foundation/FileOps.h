@@ -43,6 +43,9 @@ void create_empty_file_durably(const std::string& path);
 // keeping an existing file's mode: readers, and a run interrupted at any moment,
 // see the old contents or the new, never a part.
 void replace_contents_durably(const std::string& path, const std::string& contents);
+// The same, the new file getting the mode given instead of the old file's: a file
+// of private settings stays private even when an earlier one was not.
+void replace_contents_durably(const std::string& path, const std::string& contents, unsigned mode);
 
 }  // namespace fileops
 
