@@ -26,13 +26,9 @@ inline bool isAlpha(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A
 inline bool isAlnum(unsigned char c) { return isDigit(c) || isAlpha(c); }
 inline bool isBlank(unsigned char c) { return c == ' ' || c == '\t'; }
 
-[[noreturn]] void throwEmptyVersion() {
-    throw keyed_error(errkind::brokenPackageData, "err_empty_version");
-}
+[[noreturn]] void throwEmptyVersion() { throw keyed_error(errkind::brokenPackageData, "err_empty_version"); }
 
-[[noreturn]] void throwNoDebPart() {
-    throw keyed_error(errkind::internal, "err_no_debpartver");
-}
+[[noreturn]] void throwNoDebPart() { throw keyed_error(errkind::internal, "err_no_debpartver"); }
 
 // Leading decimal digits of the text, as the C library's atol reads them
 // (leading white space and a '+' skipped, no digits gives 0). A value beyond 64
@@ -130,8 +126,8 @@ public:
     explicit FullText(const Version& v) {
         const std::string_view ver = v.getVersion();
         const std::string_view rel = v.getRelease();
-        std::string_view version = ver.empty() ? std::string_view(kNoVersioningData, sizeof kNoVersioningData - 1)
-                                               : ver;
+        std::string_view version =
+            ver.empty() ? std::string_view(kNoVersioningData, sizeof kNoVersioningData - 1) : ver;
         std::size_t need = 21 + 1 + version.size() + 1 + rel.size();
         char* out = small;
         if (need > sizeof small) {
