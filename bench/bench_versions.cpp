@@ -1,10 +1,17 @@
 // Version comparison against the package managers' own libraries, side by side on
-// one mix of realistic version texts:
-//   RPM rule:    Version::compare        vs librpm (rpmvercmp on version and release
-//                                           after the epoch, and rpmverCmp on parsed EVRs)
-//   Debian rule: DebVersion::compare     vs libapt-pkg debVersioningSystem::CmpVersion
-// Each side compares the same pairs; ours work on parsed Version objects (as the
-// repository holds them), the references on the texts they are given in practice.
+// one mix of realistic version texts, the same pairs on every side.
+//
+// From text, what a caller holding two version texts pays:
+//   RPM rule:    Version(text) x2 + compare       vs librpm rpmverParse x2 + rpmverCmp
+//   Debian rule: DebVersion(text) x2 + compare    vs libapt-pkg debVersioningSystem::CmpVersion
+// Pre-parsed, what the repository pays for versions it already holds:
+//   RPM rule:    Version::compare                 vs librpm rpmverCmp on parsed EVRs, and
+//                                                    rpmvercmp on version and release texts
+//                                                    split off beforehand (epochs as numbers)
+//   Debian rule: DebVersion::compare              vs libapt-pkg CmpVersion, which has no parsed
+//                                                    form and always works on the texts
+//
+//   build-rel/bench/omnisetup_bench --benchmark_filter='Rpm_|Deb_|Agreement'
 #include <benchmark/benchmark.h>
 
 #include <apt-pkg/debversion.h>
@@ -85,8 +92,8 @@ struct Mix {
             deb.push_back(std::make_unique<DebVersion>(t));
             const Version& v = *rpm.back();
             epochs.push_back(v.hasEpoch() ? std::to_string(v.getEpoch()) : std::string());
-            versions.push_back(v.getVersion());
-            releases.push_back(v.getRelease());
+            versions.emplace_back(v.getVersion());
+            releases.emplace_back(v.getRelease());
             rpmParsed.push_back(rpmverParse(t.c_str()));
         }
         Lcg rng{7};
@@ -104,7 +111,7 @@ const Mix& mix() {
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
-// librpm's own order of an EVR split into its parts (as rpmVersionCompare does it).
+// librpm's own order of an EVR split into its parts beforehand (as rpmVersionCompare does it).
 int rpmEvrCompare(const Mix& m, std::size_t a, std::size_t b) {
     long ea = m.epochs[a].empty() ? 0 : std::atol(m.epochs[a].c_str());
     long eb = m.epochs[b].empty() ? 0 : std::atol(m.epochs[b].c_str());
@@ -114,86 +121,126 @@ int rpmEvrCompare(const Mix& m, std::size_t a, std::size_t b) {
     return rpmvercmp(m.releases[a].c_str(), m.releases[b].c_str());
 }
 
-void BM_Rpm_VersionCompare(benchmark::State& state) {
+// librpm from the full texts: parse both, compare, free.
+int rpmFromText(const std::string& a, const std::string& b) {
+    rpmver va = rpmverParse(a.c_str());
+    rpmver vb = rpmverParse(b.c_str());
+    int r = rpmverCmp(va, vb);
+    rpmverFree(va);
+    rpmverFree(vb);
+    return r;
+}
+
+template <typename V>
+int oursFromText(const std::string& a, const std::string& b) {
+    V va(a);
+    V vb(b);
+    return va.compare(vb);
+}
+
+template <typename Compare>
+void runPairs(benchmark::State& state, Compare compare) {
     const Mix& m = mix();
     for (auto _ : state)
-        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(m.rpm[a]->compare(*m.rpm[b]));
+        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(compare(m, a, b));
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * m.pairs.size()));
 }
 
-void BM_Rpm_VersionOrderCompare(benchmark::State& state) {
-    const Mix& m = mix();
-    for (auto _ : state)
-        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(Version::orderCompare(*m.rpm[a], *m.rpm[b]));
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * m.pairs.size()));
+// ---- from text
+
+void BM_Rpm_FromText_Version(benchmark::State& state) {
+    runPairs(state,
+             [](const Mix& m, std::size_t a, std::size_t b) { return oursFromText<Version>(m.texts[a], m.texts[b]); });
 }
 
-void BM_Rpm_librpm_rpmvercmp(benchmark::State& state) {
-    const Mix& m = mix();
-    for (auto _ : state)
-        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(rpmEvrCompare(m, a, b));
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * m.pairs.size()));
+void BM_Rpm_FromText_librpm_rpmverParse_rpmverCmp(benchmark::State& state) {
+    runPairs(state, [](const Mix& m, std::size_t a, std::size_t b) { return rpmFromText(m.texts[a], m.texts[b]); });
 }
 
-void BM_Rpm_librpm_rpmverCmp(benchmark::State& state) {
-    const Mix& m = mix();
-    for (auto _ : state)
-        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(rpmverCmp(m.rpmParsed[a], m.rpmParsed[b]));
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * m.pairs.size()));
+void BM_Deb_FromText_DebVersion(benchmark::State& state) {
+    runPairs(state, [](const Mix& m, std::size_t a, std::size_t b) {
+        return oursFromText<DebVersion>(m.texts[a], m.texts[b]);
+    });
 }
 
-void BM_Deb_DebVersionCompare(benchmark::State& state) {
-    const Mix& m = mix();
-    for (auto _ : state)
-        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(m.deb[a]->compare(*m.deb[b]));
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * m.pairs.size()));
+void BM_Deb_FromText_libapt_CmpVersion(benchmark::State& state) {
+    runPairs(state,
+             [](const Mix& m, std::size_t a, std::size_t b) { return debVS.CmpVersion(m.texts[a], m.texts[b]); });
 }
 
-void BM_Deb_VersionOrderCompare(benchmark::State& state) {
-    const Mix& m = mix();
-    for (auto _ : state)
-        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(Version::orderCompare(*m.deb[a], *m.deb[b]));
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * m.pairs.size()));
+// ---- pre-parsed
+
+void BM_Rpm_Parsed_VersionCompare(benchmark::State& state) {
+    runPairs(state, [](const Mix& m, std::size_t a, std::size_t b) { return m.rpm[a]->compare(*m.rpm[b]); });
 }
 
-void BM_Deb_libapt_CmpVersion(benchmark::State& state) {
-    const Mix& m = mix();
-    for (auto _ : state)
-        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(debVS.CmpVersion(m.texts[a], m.texts[b]));
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * m.pairs.size()));
+void BM_Rpm_Parsed_VersionOrderCompare(benchmark::State& state) {
+    runPairs(state,
+             [](const Mix& m, std::size_t a, std::size_t b) { return Version::orderCompare(*m.rpm[a], *m.rpm[b]); });
 }
 
-// Not a timing: how often each rule agrees with its reference on the mix. The
-// Debian rule must agree everywhere; the RPM rule differs from current librpm
-// only where librpm gives '~' and '^' a meaning of their own.
+void BM_Rpm_Parsed_librpm_rpmverCmp(benchmark::State& state) {
+    runPairs(state,
+             [](const Mix& m, std::size_t a, std::size_t b) { return rpmverCmp(m.rpmParsed[a], m.rpmParsed[b]); });
+}
+
+void BM_Rpm_Split_librpm_rpmvercmp(benchmark::State& state) {
+    runPairs(state, [](const Mix& m, std::size_t a, std::size_t b) { return rpmEvrCompare(m, a, b); });
+}
+
+void BM_Deb_Parsed_DebVersionCompare(benchmark::State& state) {
+    runPairs(state, [](const Mix& m, std::size_t a, std::size_t b) { return m.deb[a]->compare(*m.deb[b]); });
+}
+
+void BM_Deb_Parsed_VersionOrderCompare(benchmark::State& state) {
+    runPairs(state,
+             [](const Mix& m, std::size_t a, std::size_t b) { return Version::orderCompare(*m.deb[a], *m.deb[b]); });
+}
+
+// Not a timing: how often each rule agrees with its reference on the mix, from the
+// texts as well as from the parsed objects. The Debian rule must agree everywhere;
+// the RPM rule differs from current librpm only where librpm gives '~' and '^' a
+// meaning of their own.
 void BM_Agreement(benchmark::State& state) {
     const Mix& m = mix();
-    std::int64_t debDiff = 0, rpmDiff = 0, rpmDiffNoTilde = 0;
+    std::int64_t debDiff = 0, rpmDiff = 0, rpmDiffNoTilde = 0, fromTextDiff = 0;
     for (auto _ : state) {
-        debDiff = rpmDiff = rpmDiffNoTilde = 0;
+        debDiff = rpmDiff = rpmDiffNoTilde = fromTextDiff = 0;
         for (const auto& [a, b] : m.pairs) {
-            if (sign(m.deb[a]->compare(*m.deb[b])) != sign(debVS.CmpVersion(m.texts[a], m.texts[b]))) ++debDiff;
-            if (sign(m.rpm[a]->compare(*m.rpm[b])) != sign(rpmEvrCompare(m, a, b))) {
+            const std::string& ta = m.texts[a];
+            const std::string& tb = m.texts[b];
+            const int deb = sign(m.deb[a]->compare(*m.deb[b]));
+            const int rpm = sign(m.rpm[a]->compare(*m.rpm[b]));
+            if (deb != sign(debVS.CmpVersion(ta, tb))) ++debDiff;
+            if (rpm != sign(rpmEvrCompare(m, a, b))) {
                 ++rpmDiff;
-                if (m.texts[a].find_first_of("~^") == std::string::npos &&
-                    m.texts[b].find_first_of("~^") == std::string::npos)
+                if (ta.find_first_of("~^") == std::string::npos && tb.find_first_of("~^") == std::string::npos)
                     ++rpmDiffNoTilde;
             }
+            // Parsing on the spot must answer as the parsed objects do, and librpm
+            // from the texts as librpm from the split parts.
+            if (sign(oursFromText<DebVersion>(ta, tb)) != deb || sign(oursFromText<Version>(ta, tb)) != rpm ||
+                sign(rpmFromText(ta, tb)) != sign(rpmEvrCompare(m, a, b)))
+                ++fromTextDiff;
         }
     }
     state.counters["pairs"] = static_cast<double>(m.pairs.size());
     state.counters["deb_disagree"] = static_cast<double>(debDiff);
     state.counters["rpm_disagree"] = static_cast<double>(rpmDiff);
     state.counters["rpm_disagree_without_tilde"] = static_cast<double>(rpmDiffNoTilde);
+    state.counters["from_text_disagree"] = static_cast<double>(fromTextDiff);
 }
 
 }  // namespace
 
-BENCHMARK(BM_Rpm_VersionCompare);
-BENCHMARK(BM_Rpm_VersionOrderCompare);
-BENCHMARK(BM_Rpm_librpm_rpmvercmp);
-BENCHMARK(BM_Rpm_librpm_rpmverCmp);
-BENCHMARK(BM_Deb_DebVersionCompare);
-BENCHMARK(BM_Deb_VersionOrderCompare);
-BENCHMARK(BM_Deb_libapt_CmpVersion);
+BENCHMARK(BM_Rpm_FromText_Version);
+BENCHMARK(BM_Rpm_FromText_librpm_rpmverParse_rpmverCmp);
+BENCHMARK(BM_Deb_FromText_DebVersion);
+BENCHMARK(BM_Deb_FromText_libapt_CmpVersion);
+BENCHMARK(BM_Rpm_Parsed_VersionCompare);
+BENCHMARK(BM_Rpm_Parsed_VersionOrderCompare);
+BENCHMARK(BM_Rpm_Parsed_librpm_rpmverCmp);
+BENCHMARK(BM_Rpm_Split_librpm_rpmvercmp);
+BENCHMARK(BM_Deb_Parsed_DebVersionCompare);
+BENCHMARK(BM_Deb_Parsed_VersionOrderCompare);
 BENCHMARK(BM_Agreement)->Iterations(1);

@@ -13,6 +13,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/packages/AddressHash.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
 #include "common/packages/Version.h"
@@ -45,11 +46,6 @@ private:
     char* next = nullptr;
     char* end = nullptr;
 };
-
-std::uint64_t rotated(const void* p, int left, int right) {
-    auto n = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
-    return (n << left) | (n >> right);
-}
 
 std::set<std::string>& unreportedNames() {
     static std::set<std::string>* names = new std::set<std::string>;
@@ -199,7 +195,7 @@ bool DependencyLogical::matches(const Dependency* other) const {
            (includesGreater(ra) && includesGreater(rb));
 }
 
-std::uint64_t DependencyLogical::hash() const { return rotated(name, 21, 11) * 5; }
+std::uint64_t DependencyLogical::hash() const { return addressHash(name); }
 
 bool DependencyLogical::sameName(const Dependency* other) const {
     auto* b = dynamic_cast<const DependencyLogical*>(other);
@@ -345,7 +341,7 @@ bool DependencyFile::matches(const Dependency* other) const {
     return b && b->directory == directory && b->baseName == baseName;
 }
 
-std::uint64_t DependencyFile::hash() const { return rotated(directory, 21, 11) * 5 + rotated(baseName, 19, 13) * 3; }
+std::uint64_t DependencyFile::hash() const { return addressHash(directory, baseName); }
 
 bool DependencyFile::sameName(const Dependency* other) const { return matches(other); }
 

@@ -202,7 +202,7 @@ void Package::dump(std::FILE* f, const std::string& fileName) const {
     const Version& v = *checked_pointer<Version>(version);
     std::string out;
     out.reserve(256 + 64 * (requires_.size() + provides.size()));
-    auto put = [&out](const char* tag, const std::string& text) {
+    auto put = [&out](const char* tag, std::string_view text) {
         out += tag;
         out += text;
         out += '\n';

@@ -7,6 +7,10 @@
 #include <optional>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/foundation/Error.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
@@ -120,10 +124,10 @@ const char kNoVersioningData[] = "no_versioning_data";
 class FullText {
 public:
     explicit FullText(const Version& v) {
-        const std::string& ver = v.getVersion();
-        const std::string& rel = v.getRelease();
+        const std::string_view ver = v.getVersion();
+        const std::string_view rel = v.getRelease();
         std::string_view version =
-            ver.empty() ? std::string_view(kNoVersioningData, sizeof kNoVersioningData - 1) : std::string_view(ver);
+            ver.empty() ? std::string_view(kNoVersioningData, sizeof kNoVersioningData - 1) : ver;
         std::size_t need = 21 + 1 + version.size() + 1 + rel.size();
         char* out = small;
         if (need > sizeof small) {
@@ -260,8 +264,8 @@ int debCompareParsed(const DebParsed& a, const DebParsed& b) {
     return debFragments(a.revision, b.revision);
 }
 
-std::string_view versionOrPlaceholder(const std::string& v) {
-    return v.empty() ? std::string_view(kNoVersioningData, sizeof kNoVersioningData - 1) : std::string_view(v);
+std::string_view versionOrPlaceholder(std::string_view v) {
+    return v.empty() ? std::string_view(kNoVersioningData, sizeof kNoVersioningData - 1) : v;
 }
 
 }  // namespace
@@ -272,24 +276,29 @@ std::string_view versionOrPlaceholder(const std::string& v) {
 class VersionDebianView {
 public:
     explicit VersionDebianView(const Version& v) {
-        if (v.debianDirect) {
-            std::string_view version = versionOrPlaceholder(v.version);
-            parsed.epoch = v.epochPresent ? v.epoch : 0;
-            if (!v.release.empty()) {
-                parsed.upstream = version;
-                parsed.revision = v.release;
-            } else {
-                parsed.upstream = version.substr(0, v.debianUpstreamLength);
-                if (v.debianUpstreamLength < version.size())
-                    parsed.revision = version.substr(v.debianUpstreamLength + 1);
-            }
-        } else {
+        if (!readDirect(v, parsed)) {
             full.emplace(v);
             parsed = debParse(full->text);
         }
     }
     VersionDebianView(const VersionDebianView&) = delete;
     VersionDebianView& operator=(const VersionDebianView&) = delete;
+
+    // The parse straight from the fields; false when the full text is needed.
+    // A version read this way is never malformed, at most non-informative.
+    static bool readDirect(const Version& v, DebParsed& parsed) {
+        if (!v.debianDirect) return false;
+        std::string_view version = versionOrPlaceholder(v.getVersion());
+        parsed.epoch = v.epochPresent ? v.epoch : 0;
+        if (v.releaseLength != 0) {
+            parsed.upstream = version;
+            parsed.revision = v.getRelease();
+        } else {
+            parsed.upstream = version.substr(0, v.debianUpstreamLength);
+            if (v.debianUpstreamLength < version.size()) parsed.revision = version.substr(v.debianUpstreamLength + 1);
+        }
+        return true;
+    }
 
     DebParsed parsed;
 
@@ -298,7 +307,8 @@ private:
 };
 
 void Version::updateDebianShape() {
-    std::string_view v = versionOrPlaceholder(version);
+    std::string_view v = versionOrPlaceholder(getVersion());
+    const std::string_view release = getRelease();
     debianDirect = false;
     if (!epochPresent && release.empty() && v == "<unknown>") return;
     std::size_t lastDash = v.size();
@@ -318,9 +328,7 @@ void Version::updateDebianShape() {
 
 namespace {
 
-// Malformed and non-informative versions sort below every valid one and are
-// equivalent among themselves.
-int debOrderCompare(const Version& a, const Version& b) {
+int debOrderCompareFullTexts(const Version& a, const Version& b) {
     VersionDebianView viewA(a);
     VersionDebianView viewB(b);
     const DebParsed& pa = viewA.parsed;
@@ -331,40 +339,271 @@ int debOrderCompare(const Version& a, const Version& b) {
     return debCompareParsed(pa, pb);
 }
 
+// Malformed and non-informative versions sort below every valid one and are
+// equivalent among themselves.
+int debOrderCompare(const Version& a, const Version& b) {
+    DebParsed pa, pb;
+    if (VersionDebianView::readDirect(a, pa) && VersionDebianView::readDirect(b, pb)) {
+        const bool va = pa.informative();
+        const bool vb = pb.informative();
+        if (!va || !vb) return va == vb ? 0 : (va ? 1 : -1);
+        return debCompareParsed(pa, pb);
+    }
+    return debOrderCompareFullTexts(a, b);
+}
+
+int debCompareFullTexts(const Version& a, const Version& b) {
+    VersionDebianView va(a);
+    const DebParsed& pa = va.parsed;
+    if (pa.failure) {
+        std::cerr << "version a has bad syntax: " << pa.failure << "\n";
+        return -255;
+    }
+    VersionDebianView vb(b);
+    const DebParsed& pb = vb.parsed;
+    if (pb.failure) {
+        std::cerr << "version b has bad syntax: " << pb.failure << "\n";
+        return -255;
+    }
+    if (!pa.informative()) {
+        std::cerr << "version a is noninformative\n";
+        return -255;
+    }
+    if (!pb.informative()) {
+        std::cerr << "version b is noninformative\n";
+        return -255;
+    }
+    return debCompareParsed(pa, pb);
+}
+
+}  // namespace
+
+// ---- parsing a text -------------------------------------------------------------
+//
+// A text is often parsed only to be compared once (dependency checks, catalogue
+// entries), so the parse costs as much as the comparison unless it is one pass: the
+// bytes that matter (the '-' before the release, the ':' after the epoch, blanks) are
+// found and the text copied into the version's own buffer in the same sweep, and the
+// Debian shape updateDebianShape() would work out is read off the same findings.
+
+namespace {
+
+// What the split of a text depends on.
+struct Landmarks {
+    static constexpr std::size_t none = std::string::npos;
+    // The first '-' that is not the first byte, and the first ':' before it.
+    std::size_t dash = none;
+    std::size_t colon = none;
+    // A blank in the version part (after the epoch, before the release).
+    bool blankInVersion = false;
+    // A blank, '-' or ':' in the release: it moves the Debian split (a '-'), is
+    // read as an epoch there (a ':') or makes the text malformed (a blank).
+    bool specialInRelease = false;
+};
+
+Landmarks findLandmarks(const unsigned char* p, std::size_t n) {
+    Landmarks out;
+    bool blankBeforeColon = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = p[i];
+        const bool blank = isBlank(c);
+        if (!blank && c != '-' && c != ':') continue;
+        if (out.dash != Landmarks::none) {
+            out.specialInRelease = true;
+            break;
+        }
+        if (c == '-' && i > 0) {
+            out.dash = i;
+        } else if (blank) {
+            (out.colon == Landmarks::none ? blankBeforeColon : out.blankInVersion) = true;
+        } else if (c == ':' && out.colon == Landmarks::none) {
+            out.colon = i;
+        }
+    }
+    if (out.colon == Landmarks::none) out.blankInVersion = blankBeforeColon;
+    return out;
+}
+
+#if defined(__SSE2__)
+// The same findings from one bit per byte position for each kind of byte, sixteen
+// bytes at a time. Loads stay inside the text: a short text is gathered from two
+// overlapping pieces, a longer one ends with an overlapping chunk; a byte seen twice
+// sets the same bit twice and is stored twice at the same place.
+struct ChunkMasks {
+    std::uint64_t dash, colon, blank;
+    explicit ChunkMasks(__m128i c)
+        : dash(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8('-'))))),
+          colon(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8(':'))))),
+          blank(static_cast<unsigned>(_mm_movemask_epi8(
+              _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(c, _mm_set1_epi8('\t')))))) {}
+};
+
+inline std::uint32_t loadPiece4(const unsigned char* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void storePiece4(char* out, std::uint32_t v) { std::memcpy(out, &v, sizeof v); }
+
+// Copies the n bytes (at most 48) to `out` and finds their landmarks.
+Landmarks copyAndFindLandmarks(const unsigned char* p, std::size_t n, char* out) {
+    std::uint64_t dash, colon, blank;
+    if (n >= 16) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), first);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n - 16), last);
+        const ChunkMasks a(first), z(last);
+        dash = a.dash | z.dash << (n - 16);
+        colon = a.colon | z.colon << (n - 16);
+        blank = a.blank | z.blank << (n - 16);
+        if (n > 32) {
+            const __m128i middle = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), middle);
+            const ChunkMasks m(middle);
+            dash |= m.dash << 16;
+            colon |= m.colon << 16;
+            blank |= m.blank << 16;
+        }
+    } else {
+        // The first and the last `piece` bytes in the low and the high half; fewer
+        // than four bytes each at its own position in the low half.
+        __m128i c;
+        std::size_t piece = 8, highAt = 0;
+        if (n >= 8) {
+            const __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+            const __m128i high = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + n - 8));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), low);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n - 8), high);
+            c = _mm_unpacklo_epi64(low, high);
+            highAt = n - 8;
+        } else if (n >= 4) {
+            const std::uint32_t low = loadPiece4(p), high = loadPiece4(p + n - 4);
+            storePiece4(out, low);
+            storePiece4(out + n - 4, high);
+            c = _mm_unpacklo_epi64(_mm_cvtsi32_si128(static_cast<int>(low)), _mm_cvtsi32_si128(static_cast<int>(high)));
+            piece = 4;
+            highAt = n - 4;
+        } else {
+            int low = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                out[i] = static_cast<char>(p[i]);
+                low |= p[i] << (8 * i);
+            }
+            c = _mm_cvtsi32_si128(low);
+        }
+        const ChunkMasks m(c);
+        const std::uint64_t lowBits = (std::uint64_t(1) << piece) - 1;
+        auto place = [&](std::uint64_t bits) { return (bits & lowBits) | ((bits >> 8) & lowBits) << highAt; };
+        dash = place(m.dash);
+        colon = place(m.colon);
+        blank = place(m.blank);
+    }
+
+    Landmarks found;
+    // A '-' in the first position belongs to the version.
+    const std::uint64_t dashes = dash & ~std::uint64_t(1);
+    std::uint64_t beforeDash = ~std::uint64_t(0);
+    if (dashes) {
+        found.dash = static_cast<std::size_t>(__builtin_ctzll(dashes));
+        beforeDash = (std::uint64_t(1) << found.dash) - 1;
+        found.specialInRelease = ((dash | colon | blank) >> found.dash >> 1) != 0;
+    }
+    std::uint64_t versionPart = beforeDash;
+    if (const std::uint64_t colons = colon & beforeDash) {
+        found.colon = static_cast<std::size_t>(__builtin_ctzll(colons));
+        versionPart &= ~std::uint64_t(0) << found.colon << 1;
+    }
+    found.blankInVersion = (blank & versionPart) != 0;
+    return found;
+}
+#else
+Landmarks copyAndFindLandmarks(const unsigned char* p, std::size_t n, char* out) {
+    std::memcpy(out, p, n);
+    return findLandmarks(p, n);
+}
+#endif
+
 }  // namespace
 
 // ---- Version --------------------------------------------------------------------
 
-Version::Version() : epoch(0), epochPresent(false) { updateDebianShape(); }
-
-Version::Version(const std::string& text) : epoch(0), epochPresent(false) {
-    if (text.empty()) throwEmptyVersion();
-    // A '-' in the first position belongs to the version.
-    std::size_t dash = text.find('-', 1);
-    std::string_view whole(text);
-    std::string_view ev = dash == std::string::npos ? whole : whole.substr(0, dash);
-    if (ev.empty()) throwEmptyVersion();
-    std::size_t colon = ev.find(':');
-    if (colon != std::string_view::npos) {
-        epoch = parseEpochPrefix(ev.substr(0, colon));
-        epochPresent = true;
-        version.assign(ev.substr(colon + 1));
-    } else {
-        version.assign(ev);
-    }
-    if (dash != std::string::npos) release = text.substr(dash + 1);
+Version::Version() {
+    inlineText[0] = inlineText[1] = '\0';
     updateDebianShape();
+}
+
+Version::Version(const std::string& source) {
+    const std::size_t n = source.size();
+    if (n == 0) throwEmptyVersion();
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(source.data());
+    // The whole text is kept; the '-' before the release becomes the NUL that ends
+    // the version, and two NULs end the text (the release may be empty).
+    Landmarks at;
+    if (n + 2 <= kInlineText) {
+        at = copyAndFindLandmarks(p, n, inlineText);
+    } else {
+        text = new char[n + 2];
+        std::memcpy(text, p, n);
+        at = findLandmarks(p, n);
+    }
+    text[n] = '\0';
+    text[n + 1] = '\0';
+    std::size_t versionEnd = n;
+    if (at.dash != Landmarks::none) {
+        versionEnd = at.dash;
+        text[at.dash] = '\0';
+        releaseLength = n - at.dash - 1;
+    }
+    if (at.colon != Landmarks::none) {
+        epoch = parseEpochPrefix(std::string_view(source.data(), at.colon));
+        epochPresent = true;
+        versionStart = at.colon + 1;
+    }
+    versionLength = versionEnd - versionStart;
+
+    // The Debian shape. Only a version without an epoch can hold a '-', and only
+    // as its first byte.
+    if (at.blankInVersion) return;
+    const std::string_view v = versionOrPlaceholder(getVersion());
+    if (releaseLength == 0) {
+        if (!epochPresent && v == "<unknown>") return;
+        debianUpstreamLength = !epochPresent && p[0] == '-' ? 0 : v.size();
+    } else {
+        if (at.specialInRelease) return;
+        debianUpstreamLength = v.size();
+    }
+    debianDirect = true;
 }
 
 Version::Version(const Version& other)
     : epoch(other.epoch),
-      epochPresent(other.epochPresent),
-      version(other.version),
-      release(other.release),
+      versionStart(other.versionStart),
+      versionLength(other.versionLength),
+      releaseLength(other.releaseLength),
+      debianUpstreamLength(other.debianUpstreamLength),
       debianDirect(other.debianDirect),
-      debianUpstreamLength(other.debianUpstreamLength) {}
+      epochPresent(other.epochPresent) {
+    const std::size_t size = versionStart + versionLength + releaseLength + 2;
+    if (size > kInlineText) text = new char[size];
+    std::memcpy(text, other.text, size);
+}
 
-Version::~Version() = default;
+void Version::assignText(std::string_view versionText, std::string_view releaseText) {
+    const std::size_t size = versionText.size() + releaseText.size() + 2;
+    char* out = size <= kInlineText ? inlineText : new char[size];
+    // The version may lie in the current buffer, even where it goes.
+    std::memmove(out, versionText.data(), versionText.size());
+    out[versionText.size()] = '\0';
+    std::memcpy(out + versionText.size() + 1, releaseText.data(), releaseText.size());
+    out[size - 1] = '\0';
+    if (text != inlineText && text != out) delete[] text;
+    text = out;
+    versionStart = 0;
+    versionLength = versionText.size();
+    releaseLength = releaseText.size();
+}
 
 void Version::setEpoch(std::uint64_t value) {
     epoch = value;
@@ -372,9 +611,9 @@ void Version::setEpoch(std::uint64_t value) {
     updateDebianShape();
 }
 
-int Version::setRelease(const std::string& text) {
-    if (text.empty()) return -1;
-    release = text;
+int Version::setRelease(const std::string& value) {
+    if (value.empty()) return -1;
+    assignText(getVersion(), value);
     updateDebianShape();
     return 0;
 }
@@ -385,27 +624,28 @@ std::string Version::getEpochVersion() const {
         out = std::to_string(epoch);
         out += ':';
     }
-    out += version.empty() ? kNoVersioningData : version;
+    out += versionOrPlaceholder(getVersion());
     return out;
 }
 
 std::string Version::toString() const {
     std::string out = getEpochVersion();
-    if (!release.empty()) {
+    if (releaseLength != 0) {
         out += '-';
-        out += release;
+        out += getRelease();
     }
     return out;
 }
 
 int Version::compareEpoch(const Version& other) const { return compareEpochs(*this, other); }
 
+// Both texts end in a NUL in the version's buffer.
 int Version::compareVersion(const Version& other) const {
-    return compareStrings(version.c_str(), other.version.c_str());
+    return compareStrings(getVersion().data(), other.getVersion().data());
 }
 
 int Version::compareRelease(const Version& other) const {
-    return compareStrings(release.c_str(), other.release.c_str());
+    return compareStrings(getRelease().data(), other.getRelease().data());
 }
 
 int Version::compare(const Version& other) const { return rpmCompare(*this, other, false); }
@@ -429,8 +669,6 @@ std::ostream& operator<<(std::ostream& os, const Version& v) { return os << v.to
 
 // ---- DebVersion -----------------------------------------------------------------
 
-DebVersion::DebVersion(const std::string& text) : Version(text) {}
-
 int DebVersion::compareEpoch(const Version&) const { throwNoDebPart(); }
 
 int DebVersion::compareVersion(const Version&) const { throwNoDebPart(); }
@@ -440,27 +678,20 @@ int DebVersion::compareRelease(const Version&) const { throwNoDebPart(); }
 int DebVersion::compareStrings(const char*, const char*) const { throwNoDebPart(); }
 
 int DebVersion::compare(const Version& other) const {
-    VersionDebianView va(*this);
-    const DebParsed& pa = va.parsed;
-    if (pa.failure) {
-        std::cerr << "version a has bad syntax: " << pa.failure << "\n";
-        return -255;
+    // The usual case without building either full text.
+    DebParsed pa, pb;
+    if (VersionDebianView::readDirect(*this, pa) && VersionDebianView::readDirect(other, pb)) {
+        if (!pa.informative()) {
+            std::cerr << "version a is noninformative\n";
+            return -255;
+        }
+        if (!pb.informative()) {
+            std::cerr << "version b is noninformative\n";
+            return -255;
+        }
+        return debCompareParsed(pa, pb);
     }
-    VersionDebianView vb(other);
-    const DebParsed& pb = vb.parsed;
-    if (pb.failure) {
-        std::cerr << "version b has bad syntax: " << pb.failure << "\n";
-        return -255;
-    }
-    if (!pa.informative()) {
-        std::cerr << "version a is noninformative\n";
-        return -255;
-    }
-    if (!pb.informative()) {
-        std::cerr << "version b is noninformative\n";
-        return -255;
-    }
-    return debCompareParsed(pa, pb);
+    return debCompareFullTexts(*this, other);
 }
 
 bool DebVersion::isValid() const { return VersionDebianView(*this).parsed.valid(); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 // The version of a package, a dependency, a release or an add-on: an optional
 // epoch, a version text and an optional release text.
@@ -27,7 +28,9 @@ public:
     // The copy is always a plain Version and compares by the RPM rule from then on.
     Version(const Version& other);
     Version& operator=(const Version&) = delete;
-    virtual ~Version();
+    virtual ~Version() {
+        if (text != inlineText) delete[] text;
+    }
 
     // RPM-rule steps; a DebVersion raises "err_no_debpartver" for each of them.
     virtual int compareEpoch(const Version& other) const;
@@ -40,8 +43,12 @@ public:
 
     std::uint64_t getEpoch() const { return epoch; }
     bool hasEpoch() const { return epochPresent; }
-    const std::string& getVersion() const { return version; }
-    const std::string& getRelease() const { return release; }
+    // Views into the version's own text, each followed by a NUL: valid while the
+    // version lives and until setRelease.
+    std::string_view getVersion() const { return std::string_view(text + versionStart, versionLength); }
+    std::string_view getRelease() const {
+        return std::string_view(text + versionStart + versionLength + 1, releaseLength);
+    }
 
     // Sets the epoch and marks it present (package headers carry it as a number).
     void setEpoch(std::uint64_t value);
@@ -87,23 +94,35 @@ private:
     // Versions are compared far more often than they change: where the Debian
     // rule splits the full text is worked out here, once per change.
     void updateDebianShape();
+    // Stores the version and the release text, each followed by a NUL (so that
+    // compareStrings gets C strings).
+    void assignText(std::string_view versionText, std::string_view releaseText);
+    // Room for the texts of nearly every real version, so that parsing one
+    // allocates nothing.
+    static constexpr std::size_t kInlineText = 40;
 
-    std::uint64_t epoch;
-    bool epochPresent;
-    std::string version;
-    std::string release;
+    std::uint64_t epoch = 0;
+    // From versionStart: the version text, a NUL, the release text, a NUL; in
+    // inlineText or on the heap. What lies before versionStart (the epoch as
+    // written) is not read again.
+    char* text = inlineText;
+    std::size_t versionStart = 0;
+    std::size_t versionLength = 0;
+    std::size_t releaseLength = 0;
     // True when the Debian split can be read off the fields without building the
     // full text; then the upstream part is the first debianUpstreamLength bytes of
     // the version (or of "no_versioning_data").
-    bool debianDirect = false;
     std::size_t debianUpstreamLength = 0;
+    bool debianDirect = false;
+    bool epochPresent = false;
+    char inlineText[kInlineText];
 };
 
 // The version of a Debian package: compares by the Debian rule (Debian Policy,
 // section 5.6.12) applied to the full version text.
 class DebVersion : public Version {
 public:
-    explicit DebVersion(const std::string& text);
+    explicit DebVersion(const std::string& text) : Version(text) {}
 
     int compareEpoch(const Version& other) const override;
     int compareVersion(const Version& other) const override;

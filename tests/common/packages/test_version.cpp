@@ -98,6 +98,91 @@ TEST(VersionParse, EmptyTextIsRefused) {
     EXPECT_RAISES(DebVersion(""), emptyVersion, text);
 }
 
+// The split by its definition, for texts of every length and with the bytes that
+// decide it ('-', ':', blanks) at every position: the release follows the first
+// '-' that is not the first byte, the epoch precedes the first ':' before it.
+struct ModelSplit {
+    bool hasEpoch;
+    std::string version;
+    std::string release;
+
+    explicit ModelSplit(const std::string& t) {
+        const std::size_t dash = t.find('-', 1);
+        const std::string ev = t.substr(0, dash);
+        const std::size_t colon = ev.find(':');
+        hasEpoch = colon != std::string::npos;
+        version = hasEpoch ? ev.substr(colon + 1) : ev;
+        release = dash == std::string::npos ? "" : t.substr(dash + 1);
+    }
+};
+
+std::vector<std::string> textsWithLandmarksEverywhere() {
+    const std::string filler = "1.2a3+4~5.";
+    const char marks[] = {'-', ':', ' ', '\t'};
+    std::vector<std::string> out;
+    for (std::size_t n = 1; n <= 66; ++n) {
+        std::string base;
+        for (std::size_t i = 0; i < n; ++i) base += filler[i % filler.size()];
+        for (std::size_t k = 0; k < n; ++k) {
+            for (char mark : marks) {
+                std::string one = base;
+                one[k] = mark;
+                out.push_back(one);
+                // With a release split off too, before or after the mark.
+                for (std::size_t dash : {std::size_t(1), n / 2, n - 1}) {
+                    if (dash == k || dash >= n) continue;
+                    std::string two = one;
+                    two[dash] = '-';
+                    out.push_back(two);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+TEST(VersionParse, EveryLengthAndLandmarkPositionSplitsByTheDefinition) {
+    for (const std::string& t : textsWithLandmarksEverywhere()) {
+        SCOPED_TRACE("[" + t + "]");
+        const ModelSplit m(t);
+        const Version v(t);
+        ASSERT_EQ(v.hasEpoch(), m.hasEpoch);
+        ASSERT_EQ(v.getVersion(), m.version);
+        ASSERT_EQ(v.getRelease(), m.release);
+        const std::string full = (m.hasEpoch ? std::to_string(v.getEpoch()) + ":" : std::string()) +
+                                 (m.version.empty() ? "no_versioning_data" : m.version) +
+                                 (m.release.empty() ? "" : "-" + m.release);
+        ASSERT_EQ(v.toString(), full);
+        const Version copy(v);
+        ASSERT_EQ(copy.toString(), full);
+        ASSERT_EQ(copy.getRelease(), m.release);
+    }
+}
+
+// Parsing works out how the Debian rule reads a text in the same pass that splits
+// it; the setters work it out again from the fields. Both must read every text
+// alike: same validity, same order against other versions.
+TEST(VersionDebianRule, ParsedAndRecomputedShapesAgree) {
+    const DebVersion others[] = {DebVersion("1"), DebVersion("1.2a3"), DebVersion("5:1"), DebVersion("1.2-3")};
+    testing::internal::CaptureStderr();  // malformed texts explain themselves there
+    for (const std::string& t : textsWithLandmarksEverywhere()) {
+        SCOPED_TRACE("[" + t + "]");
+        const DebVersion parsed(t);
+        DebVersion recomputed(t);
+        if (recomputed.hasEpoch()) recomputed.setEpoch(recomputed.getEpoch());
+        if (!recomputed.getRelease().empty()) recomputed.setRelease(std::string(recomputed.getRelease()));
+        ASSERT_EQ(recomputed.toString(), parsed.toString());
+        ASSERT_EQ(parsed.isValid(), recomputed.isValid());
+        for (const DebVersion& other : others) {
+            ASSERT_EQ(sign(parsed.compare(other)), sign(recomputed.compare(other))) << other;
+            ASSERT_EQ(sign(other.compare(parsed)), sign(other.compare(recomputed))) << other;
+            ASSERT_EQ(sign(Version::orderCompare(parsed, other)), sign(Version::orderCompare(recomputed, other)))
+                << other;
+        }
+    }
+    testing::internal::GetCapturedStderr();
+}
+
 TEST(VersionParse, SetReleaseIgnoresEmptyText) {
     Version v("1.0-1");
     EXPECT_EQ(v.setRelease(""), -1);
