@@ -21,10 +21,10 @@
 #include <functional>
 #include <string>
 
+#include "PeakMemory.h"
 #include "common/foundation/Log.h"
 #include "common/packages/Package.h"
 #include "installer/catalogue/BuildInfFile.h"
-#include "PeakMemory.h"
 
 namespace {
 

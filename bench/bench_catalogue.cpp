@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "PeakMemory.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Opsys.h"
 #include "common/packages/Package.h"
@@ -25,7 +26,6 @@
 #include "installer/catalogue/Release.h"
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
 #include "installer/download/FileFetcher.h"
-#include "PeakMemory.h"
 #include "support/HttpServer.h"
 
 namespace {
@@ -57,11 +57,11 @@ struct CatalogueFiles {
             for (int r = 0; r < kReleases; ++r) {
                 const std::string version = std::to_string(10 + r / 4) + "." + std::to_string(r % 4);
                 product << "<release id=\"" << id << "-" << version << "\" name=\"Product " << p << " " << version
-                        << "\" version=\"" << version << "\" upgrade_allowed_from=\"" << 10 + r / 8
-                        << ".0\" tags=\"" << (r % 3 == 0 ? "stable" : "beta") << "\">\n"
+                        << "\" version=\"" << version << "\" upgrade_allowed_from=\"" << 10 + r / 8 << ".0\" tags=\""
+                        << (r % 3 == 0 ? "stable" : "beta") << "\">\n"
                         << "  <build os_name=\"" << host.name() << "\" os_vendor=\"" << host.vendor()
-                        << "\" os_version=\"" << host.version() << "\" os_arch=\"" << host.arch()
-                        << "\" config=\"" << version << "/host.inf3\"/>\n"
+                        << "\" os_version=\"" << host.version() << "\" os_arch=\"" << host.arch() << "\" config=\""
+                        << version << "/host.inf3\"/>\n"
                         << "  <build os_name=\"Debian\" os_vendor=\"Debian\" os_version=\"11\" os_arch=\"x86_64\" "
                            "config=\""
                         << version << "/debian-11.inf3\"/>\n"
@@ -114,8 +114,8 @@ void BM_CatalogueLoadHttp(benchmark::State& state) {
     server.server.set_mount_point("/cat", files().dir.string());
     server.start();
     const std::string source = server.base("cat/products.inf3");
-    const std::string target = (files().dir.parent_path() / ("omnisetup-bench-target-" + std::to_string(::getpid())))
-                                   .string();
+    const std::string target =
+        (files().dir.parent_path() / ("omnisetup-bench-target-" + std::to_string(::getpid()))).string();
     const auto load = [&] { benchmark::DoNotOptimize(loadFrom(source, target)); };
     for (auto _ : state) load();
     state.counters["releases/s"] =
@@ -128,8 +128,7 @@ BENCHMARK(BM_CatalogueLoadHttp)->Unit(benchmark::kMillisecond);
 
 void BM_CatalogueQueries(benchmark::State& state) {
     quiet();
-    const auto catalogue =
-        loadFrom((files().dir / "products.inf3").string(), (files().dir / "target").string());
+    const auto catalogue = loadFrom((files().dir / "products.inf3").string(), (files().dir / "target").string());
     Repository repository;
     for (int p = 0; p < kProducts; p += 2) {
         auto* installed = new Package((productId(p) + "-core").c_str(), "12.1");

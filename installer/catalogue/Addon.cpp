@@ -16,7 +16,8 @@ void Addon::addCompatible(const std::string& productId, const std::string& from,
     try {
         ranges.push_back(std::make_shared<Range>(productId, from, to));
     } catch (error& e) {
-        e.addLine(errkind::unclassified) << "Wrong addon's compat info: " << productId << "  from " << from << " to " << to;
+        e.addLine(errkind::unclassified) << "Wrong addon's compat info: " << productId << "  from " << from << " to "
+                                         << to;
         throw;
     }
 }

@@ -28,8 +28,7 @@ bool Build::isCompatible(const Opsys& system) const {
 }
 
 std::ostream& operator<<(std::ostream& out, const Build& b) {
-    out << "build for " << b.getOsName() << " " << b.getOsVendor() << " " << b.getOsVersion() << " "
-        << b.getOsArch();
+    out << "build for " << b.getOsName() << " " << b.getOsVendor() << " " << b.getOsVersion() << " " << b.getOsArch();
     if (!b.getEnvironment().empty()) out << " under " << b.getEnvironment();
     if (!b.getConfig().empty()) out << " (" << b.getConfig() << ")";
     return out;
@@ -75,15 +74,13 @@ std::shared_ptr<Build> BuildList::getBestBuild(const Opsys& system) const {
             continue;
         }
         // The environment counts only here: the compatibility rule does not look at it.
-        if (!best || (b->getOsVersion() == system.version() && b->getEnvironment() == system.environment()))
-            best = b;
+        if (!best || (b->getOsVersion() == system.version() && b->getEnvironment() == system.environment())) best = b;
     }
     return best;
 }
 
-void cropReleasesByTags(std::vector<std::shared_ptr<Release>>& releases,
-                        std::vector<std::shared_ptr<Release>>& cropped, const std::vector<std::string>& tags,
-                        const std::vector<std::string>& keepIds) {
+void cropReleasesByTags(std::vector<std::shared_ptr<Release>>& releases, std::vector<std::shared_ptr<Release>>& cropped,
+                        const std::vector<std::string>& tags, const std::vector<std::string>& keepIds) {
     Log(3) << "DEBUG: Cropping releases by tags (" << quotedList(tags) << ")";
     if (!keepIds.empty()) Log(3) << "DEBUG: Keep releases (" << quotedList(keepIds) << ")";
     if (tags.empty()) return;

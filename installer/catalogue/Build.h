@@ -92,6 +92,5 @@ private:
 // release carrying it stays in `releases`, the first release that only promotes a tag
 // no release carries goes to `cropped`, and the rest go, except the installed
 // release and those named in keepIds. With no wanted tags nothing changes.
-void cropReleasesByTags(std::vector<std::shared_ptr<Release>>& releases,
-                        std::vector<std::shared_ptr<Release>>& cropped, const std::vector<std::string>& tags,
-                        const std::vector<std::string>& keepIds);
+void cropReleasesByTags(std::vector<std::shared_ptr<Release>>& releases, std::vector<std::shared_ptr<Release>>& cropped,
+                        const std::vector<std::string>& tags, const std::vector<std::string>& keepIds);

@@ -39,8 +39,8 @@ std::string displayNameOf(const std::string& productId) {
 // bound on what a hostile mirror can make the installer hold.
 void refuseOversizedFile(const std::string& path) {
     if (fileops::is_file(path) && fileops::file_size(path) > BuildManager::maxFileSize)
-        throw tinybind::err(-1, "File " + path + " is larger than " + std::to_string(BuildManager::maxFileSize) +
-                                    " bytes");
+        throw tinybind::err(-1,
+                            "File " + path + " is larger than " + std::to_string(BuildManager::maxFileSize) + " bytes");
 }
 
 std::unique_ptr<tinybind::Document> loadDocument(const std::string& path) {
@@ -201,8 +201,7 @@ private:
     }
 
     void readRelease(const TiXmlElement* e, const std::shared_ptr<Product>& product, const std::string& base) {
-        const std::string position =
-            " (row " + std::to_string(e->Row()) + ", col " + std::to_string(e->Column()) + ")";
+        const std::string position = " (row " + std::to_string(e->Row()) + ", col " + std::to_string(e->Column()) + ")";
         const std::pair<const char*, const char*> required[] = {
             {"id", "err_inf3_relid"},
             {"name", "err_inf3_relname"},
@@ -239,8 +238,8 @@ private:
         const std::string position = " (" + manager.currentFile + ": row " + std::to_string(e->Row()) + ", col " +
                                      std::to_string(e->Column()) + ")";
         const std::pair<const char*, const char*> required[] = {
-            {"os_name", "err_inf3_osname"},   {"os_vendor", "err_inf3_vndr"}, {"os_version", "err_inf3_osver"},
-            {"os_arch", "err_inf3_osarch"},   {"config", "err_inf3_bcfg"},
+            {"os_name", "err_inf3_osname"}, {"os_vendor", "err_inf3_vndr"}, {"os_version", "err_inf3_osver"},
+            {"os_arch", "err_inf3_osarch"}, {"config", "err_inf3_bcfg"},
         };
         for (const auto& r : required)
             if (!e->Attribute(r.first)) throw keyed_error(brokenCatalogue, r.second, manager.currentFile, position);
@@ -283,8 +282,8 @@ private:
         const std::string base = path_dirname(ref.reference);
         const tinybind::child_iterator end;
         for (tinybind::child_iterator r(root, "release"); r != end; ++r) {
-            auto addon = std::make_shared<Addon>(attribute(*r, "id"), attribute(*r, "name"),
-                                                 attribute(*r, "version"), ref.lazy);
+            auto addon =
+                std::make_shared<Addon>(attribute(*r, "id"), attribute(*r, "name"), attribute(*r, "version"), ref.lazy);
             tinybind::element info(*r);
             tinybind::find_child(info, "compatibility_info");
             if (!info) throw text_error(brokenCatalogue, "Absent compatibility_info in addon");
@@ -296,10 +295,9 @@ private:
                 throw text_error(brokenCatalogue, "Absent compatibility info in addon " + attribute(*r, "id"));
             // After every add-on of a version not above its own: sorted, equal versions in file order.
             const Version version(addon->getVersion());
-            auto at = std::upper_bound(manager.addons.begin(), manager.addons.end(), version,
-                                       [](const Version& v, const std::shared_ptr<Addon>& a) {
-                                           return v < Version(a->getVersion());
-                                       });
+            auto at = std::upper_bound(
+                manager.addons.begin(), manager.addons.end(), version,
+                [](const Version& v, const std::shared_ptr<Addon>& a) { return v < Version(a->getVersion()); });
             manager.addons.insert(at, addon);
             for (tinybind::child_iterator b(*r, "build"); b != end; ++b) {
                 auto build = readBuild(*b, nullptr, base);
@@ -317,16 +315,14 @@ private:
         Product::Details details;
         details.upgrade_codes = description->upgrade_codes;
         details.product_codes = description->product_codes;
-        const auto product = std::make_shared<Product>(description->product_id,
-                                                       displayNameOf(description->product_id),
+        const auto product = std::make_shared<Product>(description->product_id, displayNameOf(description->product_id),
                                                        description->keypackages, details);
         const auto release = std::make_shared<Release>(product, description->release_id, description->release_name,
                                                        description->codename, description->version,
                                                        description->upgrade_allowed_from, "0.0");
-        const auto build = std::make_shared<Build>(release, description->os_name, description->os_vendor,
-                                                   description->os_version, description->os_arch,
-                                                   description->os_release_name, description->environment, config,
-                                                   description->deprecated);
+        const auto build = std::make_shared<Build>(
+            release, description->os_name, description->os_vendor, description->os_version, description->os_arch,
+            description->os_release_name, description->environment, config, description->deprecated);
         release->addBuild(build);
         manager.releases.push_back(release);
     }

@@ -70,14 +70,14 @@ public:
     // The version part of the current release's version.
     std::string getCurrentVersion(const std::string& productId) const;  // main
     // Of the first actual release that has an installed version.
-    std::string getInstalledVersion(const std::string& productId) const;  // main
-    std::string getSelectedVersion(const std::string& productId) const;   // main
+    std::string getInstalledVersion(const std::string& productId) const;   // main
+    std::string getSelectedVersion(const std::string& productId) const;    // main
     std::string getSelectedReleaseId(const std::string& productId) const;  // all
     std::vector<std::string> getSelectedReleaseIds() const;                // all
     bool isProductSelected(const std::string& productId) const;            // all
     std::vector<std::string> getCurrentProductIds() const;                 // main
     // The first release of the highest version above "0"; "" when none.
-    std::string getLatestReleaseId(const std::string& productId) const;  // main
+    std::string getLatestReleaseId(const std::string& productId) const;                                    // main
     std::shared_ptr<Release> findRelease(const std::string& productId, const std::string& version) const;  // main
     const std::vector<std::shared_ptr<Addon>>& getAddons() const { return addons; }
     // Filled by checkUpgradeSupport.

@@ -255,9 +255,8 @@ void BuildManager::checkUpgradeSupport(const std::vector<std::string>& tags) {
         }
         if (!blocked || !(*best > zero)) continue;
         const Product& product = *r->prod();
-        upgradeNotes.push_back(format_message("upgrade_from_not_supported_versions",
-                                              product.getName() + " " + r->getInstalledVersion(),
-                                              product.getName() + " " + best->getVersion(),
-                                              product.getUpgradeArticle()));
+        upgradeNotes.push_back(
+            format_message("upgrade_from_not_supported_versions", product.getName() + " " + r->getInstalledVersion(),
+                           product.getName() + " " + best->getVersion(), product.getUpgradeArticle()));
     }
 }

@@ -101,10 +101,14 @@ void Release::addComponentUpdate(const std::string& componentName) {
 
 std::string Release::modeName(const char* update, const char* upgrade) const {
     switch (updateMode) {
-        case MODE_INSTALL: return "install";
-        case MODE_UPDATE: return update;
-        case MODE_UPGRADE: return upgrade;
-        case MODE_UP2DATE: return updates ? "update" : "up2date";
+        case MODE_INSTALL:
+            return "install";
+        case MODE_UPDATE:
+            return update;
+        case MODE_UPGRADE:
+            return upgrade;
+        case MODE_UP2DATE:
+            return updates ? "update" : "up2date";
         case MODE_NOT_CALCULATED:
             throw text_error(errkind::internal, "release " + name + ": update mode is not calculated.");
         default:
@@ -120,7 +124,8 @@ std::string Release::getOperationName() const { return modeName("upgrade", "upgr
 std::shared_ptr<Build> Release::getBestBuild(const Opsys& system) const {
     Log(3) << "Select best build of " << id << " for current OS";
     std::shared_ptr<Build> best = builds.getBestBuild(system);
-    if (best) Log(2) << "The getBestBuild function has selected the build " << best->getConfig() << " for installation.";
+    if (best)
+        Log(2) << "The getBestBuild function has selected the build " << best->getConfig() << " for installation.";
     return best;
 }
 
@@ -157,7 +162,8 @@ struct HideWord {
 };
 
 const HideWord hideWords[] = {
-    {"none", 0},     {"cli", Release::HIDE_CLI},
+    {"none", 0},
+    {"cli", Release::HIDE_CLI},
     {"web", Release::HIDE_WEB},
     {"interactive", Release::HIDE_CLI | Release::HIDE_WEB},
     {"query", Release::HIDE_QUERY},

@@ -18,7 +18,13 @@ class Repository;
 class Release {
 public:
     enum state_t { STATE_UNDECIDED = 0, STATE_NOT_ACTUAL = 1, STATE_ACTUAL = 2 };
-    enum update_mode_t { MODE_NOT_CALCULATED = 0, MODE_INSTALL = 1, MODE_UPDATE = 2, MODE_UPGRADE = 3, MODE_UP2DATE = 4 };
+    enum update_mode_t {
+        MODE_NOT_CALCULATED = 0,
+        MODE_INSTALL = 1,
+        MODE_UPDATE = 2,
+        MODE_UPGRADE = 3,
+        MODE_UP2DATE = 4
+    };
     // Where a release may be hidden (the lower four bits) and when (the condition bits).
     enum hide_bits_t {
         HIDE_CLI = 1,

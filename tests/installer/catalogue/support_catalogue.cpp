@@ -12,13 +12,13 @@ namespace cataloguetest {
 std::string hostBuild(const std::string& config, bool fitsHost, const std::string& extra) {
     const Opsys host;
     return "<build os_name=\"" + host.name() + "\" os_vendor=\"" + host.vendor() + "\" os_version=\"" +
-           (fitsHost ? host.version() : std::string("0.no.such")) + "\" os_arch=\"" + host.arch() +
-           "\" config=\"" + config + "\"" + (extra.empty() ? "" : " " + extra) + "/>";
+           (fitsHost ? host.version() : std::string("0.no.such")) + "\" os_arch=\"" + host.arch() + "\" config=\"" +
+           config + "\"" + (extra.empty() ? "" : " " + extra) + "/>";
 }
 
 std::string productFile(const std::string& id, const std::string& releases) {
-    return "<product id=\"" + id + "\">\n<keypackages><keypackage>" + id +
-           "-core</keypackage></keypackages>\n" + releases + "</product>\n";
+    return "<product id=\"" + id + "\">\n<keypackages><keypackage>" + id + "-core</keypackage></keypackages>\n" +
+           releases + "</product>\n";
 }
 
 std::string vendorsFile(const std::string& entries) {

@@ -140,8 +140,10 @@ TEST_F(CatalogueLoading, MissingRequiredAttributeNamesFileAndPosition) {
     for (const auto& row : rows) {
         CatalogueDir dir;
         dir.write("products.inf3", vendorsFile("<product id=\"p\" name=\"P\" reference=\"p/prod.inf3\"/>"));
-        dir.write("p/prod.inf3", "<product id=\"p\">\n<keypackages><keypackage>p-core</keypackage></keypackages>\n"
-                                 "<release " + row.attributes + ">\n  " + row.build + "\n</release>\n</product>\n");
+        dir.write("p/prod.inf3",
+                  "<product id=\"p\">\n<keypackages><keypackage>p-core</keypackage></keypackages>\n"
+                  "<release " +
+                      row.attributes + ">\n  " + row.build + "\n</release>\n</product>\n");
         std::string text = row.text;
         for (size_t at; (at = text.find("@P@")) != std::string::npos;) text.replace(at, 3, dir.path("p/prod.inf3"));
         EXPECT_RAISES(dir.load(), broken, text + "\n") << row.attributes << row.build;
@@ -155,11 +157,11 @@ TEST_F(CatalogueLoading, ProductFileFaultsHaveTheirOwnTexts) {
     } rows[] = {
         {"<notproduct id=\"p\"/>", "Syntax error in file @P@:\nthe root element is incorrectly named.\n"},
         {"<product/>", "The 'id' attribute of the root element was not found in the file @P@\n"},
-        {"<product id=\"p\"><release/></product>", "The list of product's key packages was not found in the file @P@\n"},
+        {"<product id=\"p\"><release/></product>",
+         "The list of product's key packages was not found in the file @P@\n"},
         {"<product id=\"p\"><keypackages><keypackage>k</keypackage></keypackages></product>",
          "There is no list of product release versions in the file @P@\n"},
-        {"<product id=\"p\"><unclosed></product>",
-         "Syntax error in file @P@:\nError reading end tag.\n"},
+        {"<product id=\"p\"><unclosed></product>", "Syntax error in file @P@:\nError reading end tag.\n"},
     };
     for (const auto& row : rows) {
         CatalogueDir dir;
@@ -205,12 +207,12 @@ TEST_F(CatalogueLoading, AddonsAreKeptInVersionOrderAndNeedCompatibilityInfo) {
     const auto addonRelease = [](const std::string& id, const std::string& version) {
         return "<release id=\"" + id + "\" version=\"" + version +
                "\"><compatibility_info><compatible product_id=\"p\" from_version=\"1\" to_version=\"2\"/>"
-               "</compatibility_info>" + hostBuild(id + ".inf3") + "</release>";
+               "</compatibility_info>" +
+               hostBuild(id + ".inf3") + "</release>";
     };
     CatalogueDir dir;
-    dir.write("products.inf3",
-              vendorsFile("<product id=\"p\" reference=\"prod.inf3\"/><addon reference=\"x/a.inf3\"/>"
-                          "<lazy_addon reference=\"b.inf3\"/>"));
+    dir.write("products.inf3", vendorsFile("<product id=\"p\" reference=\"prod.inf3\"/><addon reference=\"x/a.inf3\"/>"
+                                           "<lazy_addon reference=\"b.inf3\"/>"));
     dir.write("prod.inf3", productFile("p", oneRelease()));
     dir.write("x/a.inf3", "<addon>" + addonRelease("a10", "10") + addonRelease("a2", "2") + "</addon>");
     dir.write("b.inf3", "<addon>" + addonRelease("b2", "2") + addonRelease("b9", "9.0") + "</addon>");

@@ -94,8 +94,9 @@ TEST_F(CatalogueQueries, StatesAndModesFollowTheInstalledVersion) {
 
 TEST_F(CatalogueQueries, TooNewInstallationIsNotActualAndHasNoMode) {
     cataloguetest::install(repository, "p-core", "17.0");
-    load({{"p", {"/>", "<release id=\"p-18\" name=\"P 18\" version=\"18.0\" upgrade_allowed_from=\"17.5\">" +
-                           hostBuild("b.inf3") + "</release>"}}});
+    load({{"p",
+           {"/>", "<release id=\"p-18\" name=\"P 18\" version=\"18.0\" upgrade_allowed_from=\"17.5\">" +
+                      hostBuild("b.inf3") + "</release>"}}});
     const Release& r = *catalogue->getReleases()[0];
     EXPECT_FALSE(r.isActual());
     EXPECT_RAISES(r.getUpdateModeName(), errkind::internal, "release P 18: update mode is not calculated.\n");
@@ -103,10 +104,11 @@ TEST_F(CatalogueQueries, TooNewInstallationIsNotActualAndHasNoMode) {
 
 TEST_F(CatalogueQueries, CroppingKeepsTheFirstReleaseOfEachTierPerProduct) {
     cataloguetest::install(repository, "p-core", "1.5");
-    load({{"p", {"/>", release("p1", "1.0", "tags=\"stable\"") + release("p15", "1.5", "tags=\"stable\"") +
-                           release("p2", "2.0", "tags=\"stable\"") + release("p3", "3.0", "tags=\"beta\"") +
-                           release("p4", "4.0", "tags=\"x\" promoted_tags=\"rc\"") +
-                           release("p5", "5.0", "tags=\"x\" promoted_tags=\"rc\"")}},
+    load({{"p",
+           {"/>", release("p1", "1.0", "tags=\"stable\"") + release("p15", "1.5", "tags=\"stable\"") +
+                      release("p2", "2.0", "tags=\"stable\"") + release("p3", "3.0", "tags=\"beta\"") +
+                      release("p4", "4.0", "tags=\"x\" promoted_tags=\"rc\"") +
+                      release("p5", "5.0", "tags=\"x\" promoted_tags=\"rc\"")}},
           {"q", {"/>", release("q1", "1.0") + release("q2", "2.0", "tags=\"rc\"")}}});
     struct Row {
         std::vector<std::string> tags;
@@ -156,8 +158,9 @@ TEST_F(CatalogueQueries, HiddenReleasesDependOnInterfaceTierFilterAndTags) {
         SCOPED_TRACE(row.hide);
         Options::instance().releaseTiers = row.tiers;
         Options::instance().commandKind = row.command;
-        load({{"p", {"/>", release("p1", "1.0", "hide_tags=\"" + row.hide + "\"" +
-                                                     (row.explicitTags ? " tags=\"stable\"" : ""))}}});
+        load({{"p",
+               {"/>", release("p1", "1.0",
+                              "hide_tags=\"" + row.hide + "\"" + (row.explicitTags ? " tags=\"stable\"" : ""))}}});
         const Release& r = *catalogue->getReleases()[0];
         EXPECT_EQ(r.isVisible(Release::UI_CLI), row.cli);
         EXPECT_EQ(r.isVisible(Release::UI_WEB), row.web);
@@ -210,9 +213,9 @@ TEST_F(CatalogueQueries, SelectionErrorsCarryTheirAdvice) {
                   "There is no product with ID 'nope' at the installation source.\n" + advice + "\n");
     EXPECT_RAISES(catalogue->selectRelease("p", "x"), errkind::badOption,
                   "There is no release with ID 'x' of product 'p' at the installation source.\n" + advice + "\n");
-    EXPECT_RAISES(catalogue->selectRelease("", "x"), errkind::badOption,
-                  "There is no release with ID 'x' of product '<default=tavix>' at the installation source.\n" +
-                      advice + "\n");
+    EXPECT_RAISES(
+        catalogue->selectRelease("", "x"), errkind::badOption,
+        "There is no release with ID 'x' of product '<default=tavix>' at the installation source.\n" + advice + "\n");
     catalogue->selectRelease("", "shared");
     EXPECT_EQ(catalogue->getSelectedReleaseIds(), (std::vector<std::string>{"shared", "shared"}));
     EXPECT_TRUE(catalogue->isProductSelected("q"));
@@ -224,8 +227,9 @@ TEST_F(CatalogueQueries, SelectionErrorsCarryTheirAdvice) {
 
 TEST_F(CatalogueQueries, UpgradeSupportNamesTheHighestReachableVersion) {
     cataloguetest::install(repository, "p-core", "10.0");
-    const std::string product = "<keypackages><keypackage>p-core</keypackage></keypackages>"
-                                "<kb_article_upgrade_from_not_supported_versions src=\"https://kb.example/1\"/>";
+    const std::string product =
+        "<keypackages><keypackage>p-core</keypackage></keypackages>"
+        "<kb_article_upgrade_from_not_supported_versions src=\"https://kb.example/1\"/>";
     const std::string r18 = "<release id=\"p18\" name=\"P 18\" version=\"18.0\" upgrade_allowed_from=\"12.0\">" +
                             hostBuild("18.inf3") + "</release>";
     const std::string r125 = "<release id=\"p125\" name=\"P 12.5\" version=\"12.5\" upgrade_allowed_from=\"9\">" +
