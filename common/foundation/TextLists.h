@@ -15,6 +15,8 @@ public:
     void parse(const std::string& text);
     bool contains(const std::string& tag) const;
     std::string toString() const;
+    // No tag was ever set, or none is left: the default state counts as "stable" but holds nothing explicit.
+    bool empty() const { return tags.empty(); }
 
     // Trims white space at both ends and lowers the case, in the process's default locale.
     static std::string normalize(const std::string& tag);

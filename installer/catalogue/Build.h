@@ -3,7 +3,9 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
+class BuildInfFile;
 class Opsys;
 class Release;
 
@@ -22,6 +24,7 @@ public:
     const std::string& getOsVersion() const { return osVersion; }
     const std::string& getOsArch() const { return osArch; }
     const std::string& getOsReleaseName() const { return osReleaseName; }
+    void setOsReleaseName(const std::string& name) { osReleaseName = name; }
     const std::string& getEnvironment() const { return environment; }
     // The path of the build description at the source.
     const std::string& getConfig() const { return config; }
@@ -30,11 +33,23 @@ public:
     // `parameters_file`, set by the build loader; empty until then.
     const std::string& getParametersFile() const { return parametersFile; }
     void setParametersFile(const std::string& path) { parametersFile = path; }
+    // The directory of the catalogue file that listed the build, relative to the source.
+    const std::string& getBaseDirectory() const { return baseDirectory; }
+    void setBaseDirectory(const std::string& dir) { baseDirectory = dir; }
+    // The build description once the build loader has read it; empty until then.
+    const std::shared_ptr<BuildInfFile>& getDescription() const { return description; }
+    void setDescription(std::shared_ptr<BuildInfFile> d) { description = std::move(d); }
 
     // Whether the build is made for that system, by the strict rule (empty fields not relaxed).
     bool isCompatible(const Opsys& system) const;
+    // Whether the build is one of its parent release's own, not an add-on attached to it.
+    bool isReleaseBuild() const;
+    // Attaches the build to another release (an add-on build to the release it fits).
+    void changeParent(const std::shared_ptr<Release>& release);
 
 private:
+    friend class BuildManager;
+
     std::shared_ptr<Release> parent;
     std::string osName;
     std::string osVendor;
@@ -44,8 +59,38 @@ private:
     std::string parametersFile;
     std::string environment;
     std::string config;
+    std::string baseDirectory;
     bool deprecated;
+    std::shared_ptr<BuildInfFile> description;
 };
 
 // "build for name vendor version arch[ under environment][ (config)]", the build in log lines.
 std::ostream& operator<<(std::ostream& out, const Build& build);
+
+// The builds of a release or an add-on, in catalogue order.
+class BuildList {
+public:
+    using value_type = std::shared_ptr<Build>;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    void add(const value_type& build) { builds.push_back(build); }
+    // The first compatible build, unless a later compatible one names the system's
+    // exact version and environment: then the last such one. Empty when none fits.
+    value_type getBestBuild(const Opsys& system) const;
+
+    const std::vector<value_type>& items() const { return builds; }
+    bool empty() const { return builds.empty(); }
+    std::size_t size() const { return builds.size(); }
+    const_iterator begin() const { return builds.begin(); }
+    const_iterator end() const { return builds.end(); }
+
+private:
+    std::vector<value_type> builds;
+};
+
+// Release cropping by tiers: for each product and each wanted tag only the first
+// release carrying it stays in `releases`, the first release that only promotes a tag
+// no release carries goes to `cropped`, and the rest go, except the installed
+// release and those named in keepIds. With no wanted tags nothing changes.
+void cropReleasesByTags(std::vector<std::shared_ptr<Release>>& releases, std::vector<std::shared_ptr<Release>>& cropped,
+                        const std::vector<std::string>& tags, const std::vector<std::string>& keepIds);

@@ -8,6 +8,7 @@
 #include "common/packages/Repository.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/Product.h"
+#include "installer/options/Options.h"
 
 Release::Release(std::shared_ptr<Product> p, std::string i, std::string n, std::string c, const std::string& v,
                  const std::string& allowedFrom, const std::string& nokeyFrom)
@@ -96,4 +97,124 @@ void Release::markHasUpdates() {
 
 void Release::addComponentUpdate(const std::string& componentName) {
     if (isCurrent()) componentUpdates.push_back(componentName);
+}
+
+std::string Release::modeName(const char* update, const char* upgrade) const {
+    switch (updateMode) {
+        case MODE_INSTALL:
+            return "install";
+        case MODE_UPDATE:
+            return update;
+        case MODE_UPGRADE:
+            return upgrade;
+        case MODE_UP2DATE:
+            return updates ? "update" : "up2date";
+        case MODE_NOT_CALCULATED:
+            throw text_error(errkind::internal, "release " + name + ": update mode is not calculated.");
+        default:
+            throw text_error(errkind::internal,
+                             "release " + name + ": update mode have invalid value: " + std::to_string(updateMode));
+    }
+}
+
+std::string Release::getUpdateModeName() const { return modeName("update", "upgrade"); }
+
+std::string Release::getOperationName() const { return modeName("upgrade", "upgrade"); }
+
+std::shared_ptr<Build> Release::getBestBuild(const Opsys& system) const {
+    Log(3) << "Select best build of " << id << " for current OS";
+    std::shared_ptr<Build> best = builds.getBestBuild(system);
+    if (best)
+        Log(2) << "The getBestBuild function has selected the build " << best->getConfig() << " for installation.";
+    return best;
+}
+
+bool Release::hasSupportedBuild(const Opsys& system) const {
+    const std::shared_ptr<Build> best = getBestBuild(system);
+    return best && !best->isDeprecated();
+}
+
+std::string Release::getCaution() const { return isCurrent() ? std::string() : caution; }
+
+std::string Release::getStatusLabel() const {
+    if (isCurrent()) return "currently installed";
+    if (!cropTag.empty()) return cropTag;
+    return tags.toString();
+}
+
+void Release::addBestWith(const std::string& productId, const std::string& versionText) {
+    // A multimap inserts after the entries of an equal key, which keeps the file order.
+    bestWith.emplace(productId, versionText);
+}
+
+bool Release::isIncompatibleWith(const Release& other) const {
+    if (!product || !other.product) return false;
+    for (const auto& incompatible : product->getIncompatibleProducts())
+        if (incompatible == other.product->getId()) return true;
+    return false;
+}
+
+namespace {
+
+struct HideWord {
+    const char* word;
+    int bits;
+};
+
+const HideWord hideWords[] = {
+    {"none", 0},
+    {"cli", Release::HIDE_CLI},
+    {"web", Release::HIDE_WEB},
+    {"interactive", Release::HIDE_CLI | Release::HIDE_WEB},
+    {"query", Release::HIDE_QUERY},
+    {"other", Release::HIDE_OTHER},
+    {"all", Release::HIDE_INTERFACES},
+    {"filtered", Release::HIDE_IF_FILTERED},
+    {"nonfiltered", Release::HIDE_IF_NOT_FILTERED},
+    {"autoassigned", Release::HIDE_IF_AUTOASSIGNED},
+    {"inanycase", Release::HIDE_IF_FILTERED | Release::HIDE_IF_NOT_FILTERED | Release::HIDE_IF_AUTOASSIGNED},
+};
+
+// Words at commas and blanks, a run of separators counting as one; a separator at
+// either end leaves an empty word there.
+std::vector<std::string> hideWordsOf(const std::string& text) {
+    std::vector<std::string> words(1);
+    bool inSeparators = false;
+    for (char c : text) {
+        const bool separator = c == ',' || c == ' ';
+        if (separator && !inSeparators) words.emplace_back();
+        if (!separator) words.back() += c;
+        inSeparators = separator;
+    }
+    return words;
+}
+
+}  // namespace
+
+int Release::parseHideTags(const std::string& text) {
+    int bits = 0;
+    for (const std::string& word : hideWordsOf(text)) {
+        bool known = false;
+        for (const auto& w : hideWords) {
+            if (word != w.word) continue;
+            Log(3) << "Added control word '" << word << "' to display tag hide policy";
+            bits |= w.bits;
+            known = true;
+            break;
+        }
+        if (!known)
+            Log(2) << "Unrecognized control word '" << word << "' in display tag hide policy (hide_tags attribute)";
+    }
+    return bits;
+}
+
+bool Release::isVisible(int interfaceKind) const {
+    if (isCurrent()) return true;
+    if ((interfaceKind & hideBits & HIDE_INTERFACES) == 0) return true;
+    const Options& options = Options::instance();
+    const bool filtered = !options.releaseTiers.empty() && options.commandKind != CMD_SHOW_ALL_RELEASES;
+    if (filtered && (hideBits & HIDE_IF_FILTERED)) return false;
+    if (!filtered && (hideBits & HIDE_IF_NOT_FILTERED)) return false;
+    if (tags.empty() && (hideBits & HIDE_IF_AUTOASSIGNED)) return false;
+    return true;
 }

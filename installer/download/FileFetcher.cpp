@@ -16,6 +16,8 @@ std::string withSlash(const std::string& text) {
     return text + "/";
 }
 
+}  // namespace
+
 // The catalogue names the files; a hostile mirror must not make the installer,
 // running as root, read or write outside the source or the target directory.
 void refuseUnsafePath(const std::string& path) {
@@ -32,8 +34,6 @@ void refuseUnsafePath(const std::string& path) {
     e << Messages::getMessage("err_unsafe_file_path") << ": " << path;
     throw e;
 }
-
-}  // namespace
 
 FileFetcher::FileFetcher(const std::string& sourceUrl, const std::string& target)
     : source(sourceUrl),

@@ -8,6 +8,10 @@
 
 class ConnectionPool;
 
+// Raises "err_unsafe_file_path" for an absolute path or one with a ".." component:
+// a name from the catalogue that would lead outside the source or the target.
+void refuseUnsafePath(const std::string& path);
+
 // Turns a request for a catalogue file into a local path: the source's own file for
 // a local source, else a download from the mirrors into the target directory,
 // checked against its MD5 sum and skipped when a file with that sum is there already.

@@ -1,0 +1,361 @@
+#include "installer/catalogue/BuildManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/TinyBind.h"
+#include "common/foundation/Utils.h"
+#include "installer/catalogue/Addon.h"
+#include "installer/catalogue/Build.h"
+#include "installer/catalogue/BuildInfFile.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/download/FileFetcher.h"
+
+namespace {
+
+// The catalogue cannot be read at all; support may know why.
+constexpr ErrorKind unreadableCatalogue{ErrorClass::repository, RetryAdvice::none, SystemState::stable,
+                                        SupportAdvice::maybe};
+// A catalogue file is there but broken: only the vendor can mend it.
+constexpr ErrorKind brokenCatalogue{ErrorClass::repository, RetryAdvice::none, SystemState::stable,
+                                    SupportAdvice::need};
+
+const char* const defaultCandidates[] = {"products.inf3", "versions.inf3"};
+
+std::string displayNameOf(const std::string& productId) {
+    if (productId == "tavix") return "Tavix";
+    if (productId == "pagesmith") return "PageSmith";
+    if (productId == "qev") return "QEV";
+    return productId;
+}
+
+// The whole file is read into memory before TinyXML sees it, so its size is the
+// bound on what a hostile mirror can make the installer hold.
+void refuseOversizedFile(const std::string& path) {
+    if (fileops::is_file(path) && fileops::file_size(path) > BuildManager::maxFileSize)
+        throw tinybind::err(-1,
+                            "File " + path + " is larger than " + std::to_string(BuildManager::maxFileSize) + " bytes");
+}
+
+std::unique_ptr<tinybind::Document> loadDocument(const std::string& path) {
+    refuseOversizedFile(path);
+    return std::make_unique<tinybind::Document>(path);
+}
+
+// Names the catalogue joins into paths of its own: a name that climbs out of the
+// source, or starts at the root, is refused here as the fetcher refuses it.
+void refuseUnsafeName(const std::string& name) {
+    if (!name.empty()) refuseUnsafePath(name);
+}
+
+std::string attribute(const TiXmlElement* e, const char* name) {
+    const char* value = e->Attribute(name);
+    return value ? value : std::string();
+}
+
+}  // namespace
+
+BuildManager::Visitor::~Visitor() = default;
+
+void BuildManager::Visitor::finishRelease(std::shared_ptr<Release>) {}
+
+// The reading of the catalogue files, kept apart from the manager's lists it fills.
+class BuildManager::Loader {
+public:
+    Loader(BuildManager& m, FileFetcher& f, const RootCheck& c) : manager(m), fetcher(f), rootCheck(c) {}
+
+    void load(const std::string& fileName) {
+        Log(3) << "BuildManager::BuildManager: source_filename=" << fileName;
+        const std::string path = fetchCatalogue(fileName);
+        try {
+            readCatalogue(path);
+            for (const auto& ref : products) readProductFile(fetcher.getFile(ref.reference), ref);
+            for (const auto& ref : addonRefs) readAddonFile(fetcher.getFile(ref.reference), ref);
+        } catch (const tinybind::err& e) {
+            throw text_error(unreadableCatalogue, "Can't parse " + path + ": " + e.message);
+        }
+    }
+
+private:
+    std::string fetchCatalogue(const std::string& fileName) {
+        std::vector<std::string> candidates;
+        if (!fileName.empty())
+            candidates.push_back(fileName);
+        else
+            candidates.assign(std::begin(defaultCandidates), std::end(defaultCandidates));
+        std::string failures;
+        for (const auto& candidate : candidates) {
+            try {
+                return fetcher.getFile(candidate);
+            } catch (const error& e) {
+                failures += "Can't process " + candidate + ": " + rtrim(e.getMessage()) + "\n";
+            }
+        }
+        // One line per candidate; the error adds the final line break itself.
+        if (!failures.empty()) failures.pop_back();
+        throw text_error(unreadableCatalogue, Messages::getMessage("err_read_prodsinfo") + ": " + failures);
+    }
+
+    void checkRoot(const TiXmlElement* root) {
+        if (rootCheck) rootCheck(root);
+    }
+
+    void readCatalogue(const std::string& path) {
+        const std::unique_ptr<tinybind::Document> document = loadDocument(path);
+        const TiXmlElement* root = document->root();
+        const std::string& tag = root->ValueStr();
+        if (tag == "vendors") {
+            checkRoot(root);
+            readVendors(root);
+        } else if (tag == "product") {
+            checkRoot(root);
+            ProductRef ref;
+            ref.id = attribute(root, "id");
+            ref.name = attribute(root, "name");
+            ref.reference = path_basename(path);
+            ref.hidden_to_install = to_bool(attribute(root, "hidden_to_install"));
+            products.push_back(ref);
+        } else if (tag == "build" || tag == "build_1") {
+            readSingleBuild(path);
+        } else {
+            throw text_error(brokenCatalogue, "Unsupported config file");
+        }
+    }
+
+    void readVendors(const TiXmlElement* root) {
+        for (tinybind::child_iterator v(root, "vendor"), end; v != end; ++v) {
+            const tinybind::element list = tinybind::get_required_child(*v, "products");
+            for (tinybind::child_iterator it(list, ""); it != end; ++it) {
+                ProductRef ref;
+                ref.id = attribute(*it, "id");
+                ref.name = attribute(*it, "name");
+                ref.reference = attribute(*it, "reference");
+                const std::string& tag = it->ValueStr();
+                if (tag == "product") {
+                    ref.hidden_to_install = to_bool(attribute(*it, "hidden_to_install"));
+                    for (tinybind::child_iterator i(*it, "incompatible_with"); i != end; ++i)
+                        ref.incompatible_products.push_back(tinybind::get_required_attribute(*i, "prod_id"));
+                    products.push_back(ref);
+                } else if (tag == "addon" || tag == "lazy_addon") {
+                    ref.lazy = tag == "lazy_addon";
+                    addonRefs.push_back(ref);
+                }
+            }
+        }
+    }
+
+    void readProductFile(const std::string& path, const ProductRef& ref) {
+        manager.currentFile = path;
+        Log(3) << "Try to read and parse " << path;
+        std::unique_ptr<tinybind::Document> document;
+        try {
+            document = loadDocument(path);
+        } catch (const tinybind::err& e) {
+            throw keyed_error(brokenCatalogue, "err_inf3_parse", path, e.message);
+        }
+        const TiXmlElement* root = document->RootElement();
+        if (!root) throw keyed_error(brokenCatalogue, "err_inf3_root", path);
+        if (root->ValueStr() != "product") throw keyed_error(brokenCatalogue, "err_inf3_nonprod", path);
+        if (attribute(root, "id").empty()) throw keyed_error(brokenCatalogue, "err_inf3_noid", path);
+        checkRoot(root);
+
+        Product::keypackages_t groups;
+        Product::Details details;
+        details.hidden_to_install = ref.hidden_to_install;
+        details.incompatible_products = ref.incompatible_products;
+        const tinybind::child_iterator end;
+        for (tinybind::child_iterator k(root, "keypackages"); k != end; ++k) {
+            groups.emplace_back();
+            for (tinybind::child_iterator p(*k, "keypackage"); p != end; ++p)
+                groups.back().push_back(tinybind::get_text(*p, false));
+            for (tinybind::child_iterator c(*k, "upgrade_code"); c != end; ++c)
+                details.upgrade_codes.push_back(tinybind::get_text(*c, false));
+            for (tinybind::child_iterator c(*k, "product_code"); c != end; ++c)
+                details.product_codes.push_back(tinybind::get_text(*c, false));
+        }
+        if (groups.empty() || groups.front().empty()) throw keyed_error(brokenCatalogue, "err_prod_keypkg", path);
+        const std::pair<const char*, std::string*> links[] = {
+            {"active_icon", &details.active_icon},
+            {"disabled_icon", &details.disabled_icon},
+            {"product_site", &details.product_site},
+            {"kb_article_upgrade_from_not_supported_versions", &details.upgrade_article},
+        };
+        for (const auto& link : links)
+            if (const TiXmlElement* e = root->FirstChildElement(link.first)) *link.second = attribute(e, "src");
+        const auto product = std::make_shared<Product>(ref.id, ref.name, groups, details);
+
+        const std::string base = path_dirname(ref.reference);
+        int count = 0;
+        for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+            if (e->ValueStr() != "release" && e->ValueStr() != "release_1") continue;
+            ++count;
+            readRelease(e, product, base);
+        }
+        if (count == 0) throw keyed_error(brokenCatalogue, "err_inf3_norel", path);
+    }
+
+    void readRelease(const TiXmlElement* e, const std::shared_ptr<Product>& product, const std::string& base) {
+        const std::string position = " (row " + std::to_string(e->Row()) + ", col " + std::to_string(e->Column()) + ")";
+        const std::pair<const char*, const char*> required[] = {
+            {"id", "err_inf3_relid"},
+            {"name", "err_inf3_relname"},
+            {"version", "err_inf3_relver"},
+            {"upgrade_allowed_from", "err_inf3_upgalw"},
+        };
+        for (const auto& r : required)
+            if (!e->Attribute(r.first)) throw keyed_error(brokenCatalogue, r.second, manager.currentFile, position);
+        const char* nokeyupdate = e->Attribute("nokeyupdate_from");
+        const auto release = std::make_shared<Release>(
+            product, attribute(e, "id"), attribute(e, "name"), attribute(e, "codename"), attribute(e, "version"),
+            attribute(e, "upgrade_allowed_from"), nokeyupdate ? nokeyupdate : "0.1.2");
+        release->setDetailsUrl(attribute(e, "details_url"));
+        // An absent `tags` leaves the set in its default state, which counts as "stable".
+        if (const char* tags = e->Attribute("tags")) release->setTags(tags);
+        if (const char* promoted = e->Attribute("promoted_tags")) release->setPromotedTags(promoted);
+        if (const char* hide = e->Attribute("hide_tags")) release->setHideBits(Release::parseHideTags(hide));
+        release->setWhpApiVersion(attribute(e, "whp_api_version"));
+        release->setDispatcherApiVersion(attribute(e, "dispatcher_api_version"));
+        if (const TiXmlElement* caution = e->FirstChildElement("caution"))
+            if (const char* text = caution->GetText()) release->setCaution(text);
+        const tinybind::child_iterator end;
+        for (tinybind::child_iterator b(e, "build"); b != end; ++b) release->addBuild(readBuild(*b, release, base));
+        if (release->getBuilds().empty()) {
+            Log(1) << "In release " << release->getId() << " no builds";
+            return;
+        }
+        readBestWith(e, *release);
+        manager.releases.push_back(release);
+    }
+
+    std::shared_ptr<Build> readBuild(const TiXmlElement* e, const std::shared_ptr<Release>& release,
+                                     const std::string& base) {
+        const std::string position = " (" + manager.currentFile + ": row " + std::to_string(e->Row()) + ", col " +
+                                     std::to_string(e->Column()) + ")";
+        const std::pair<const char*, const char*> required[] = {
+            {"os_name", "err_inf3_osname"}, {"os_vendor", "err_inf3_vndr"}, {"os_version", "err_inf3_osver"},
+            {"os_arch", "err_inf3_osarch"}, {"config", "err_inf3_bcfg"},
+        };
+        for (const auto& r : required)
+            if (!e->Attribute(r.first)) throw keyed_error(brokenCatalogue, r.second, manager.currentFile, position);
+        std::string config = attribute(e, "config");
+        refuseUnsafeName(config);
+        if (!base.empty()) config = base + "/" + config;
+        auto build = std::make_shared<Build>(release, attribute(e, "os_name"), attribute(e, "os_vendor"),
+                                             attribute(e, "os_version"), attribute(e, "os_arch"), std::string(),
+                                             attribute(e, "environment"), config, attribute(e, "deprecated"));
+        build->setBaseDirectory(base);
+        return build;
+    }
+
+    void readBestWith(const TiXmlElement* e, Release& release) {
+        const TiXmlElement* info = e->FirstChildElement("compatibility_info");
+        if (!info) {
+            Log(3) << "parseBestWith: no compatibility info in " << release.getName();
+            return;
+        }
+        const tinybind::child_iterator end;
+        for (tinybind::child_iterator b(info, "best_with"); b != end; ++b) {
+            const std::string productId = attribute(*b, "product_id");
+            if (productId.empty()) throw text_error(errkind::unclassified, "Empty prod_id in best_with");
+            for (tinybind::child_iterator v(*b, "version"); v != end; ++v) {
+                const std::string version = tinybind::get_text(*v, false);
+                if (version.empty())
+                    throw text_error(errkind::unclassified, "Empty version in prod_id=" + productId + " in best_with");
+                Log(3) << "parseBestWith: product " << release.getName() << " best with " << productId << " "
+                       << version;
+                release.addBestWith(productId, version);
+            }
+        }
+    }
+
+    void readAddonFile(const std::string& path, const ProductRef& ref) {
+        manager.currentFile = path;
+        Log(3) << "DEBUG: BuildManager::parseAddon: " << path;
+        const std::unique_ptr<tinybind::Document> document = loadDocument(path);
+        const TiXmlElement* root = document->root("addon");
+        const std::string base = path_dirname(ref.reference);
+        const tinybind::child_iterator end;
+        for (tinybind::child_iterator r(root, "release"); r != end; ++r) {
+            auto addon =
+                std::make_shared<Addon>(attribute(*r, "id"), attribute(*r, "name"), attribute(*r, "version"), ref.lazy);
+            tinybind::element info(*r);
+            tinybind::find_child(info, "compatibility_info");
+            if (!info) throw text_error(brokenCatalogue, "Absent compatibility_info in addon");
+            for (tinybind::child_iterator c(info, "compatible"); c != end; ++c)
+                addon->addCompatible(tinybind::get_attribute(*c, "product_id"),
+                                     tinybind::get_attribute(*c, "from_version"),
+                                     tinybind::get_attribute(*c, "to_version"));
+            if (!addon->hasCompatible())
+                throw text_error(brokenCatalogue, "Absent compatibility info in addon " + attribute(*r, "id"));
+            // After every add-on of a version not above its own: sorted, equal versions in file order.
+            const Version version(addon->getVersion());
+            auto at = std::upper_bound(
+                manager.addons.begin(), manager.addons.end(), version,
+                [](const Version& v, const std::shared_ptr<Addon>& a) { return v < Version(a->getVersion()); });
+            manager.addons.insert(at, addon);
+            for (tinybind::child_iterator b(*r, "build"); b != end; ++b) {
+                auto build = readBuild(*b, nullptr, base);
+                addon->getBuilds().add(build);
+                Log(3) << "Addon add " << *build;
+            }
+            if (addon->getBuilds().empty()) Log(1) << "In Addon " << *addon << " no builds";
+        }
+    }
+
+    void readSingleBuild(const std::string& path) {
+        const std::string config = path_basename(path);
+        refuseOversizedFile(path);
+        const auto description = std::make_shared<BuildInfFile>(path, config);
+        Product::Details details;
+        details.upgrade_codes = description->upgrade_codes;
+        details.product_codes = description->product_codes;
+        const auto product = std::make_shared<Product>(description->product_id, displayNameOf(description->product_id),
+                                                       description->keypackages, details);
+        const auto release = std::make_shared<Release>(product, description->release_id, description->release_name,
+                                                       description->codename, description->version,
+                                                       description->upgrade_allowed_from, "0.0");
+        const auto build = std::make_shared<Build>(
+            release, description->os_name, description->os_vendor, description->os_version, description->os_arch,
+            description->os_release_name, description->environment, config, description->deprecated);
+        release->addBuild(build);
+        manager.releases.push_back(release);
+    }
+
+    BuildManager& manager;
+    FileFetcher& fetcher;
+    const RootCheck& rootCheck;
+    std::vector<ProductRef> products;
+    std::vector<ProductRef> addonRefs;
+};
+
+BuildManager::BuildManager(FileFetcher& fetcher, const std::string& fileName, const RootCheck& rootCheck) {
+    Loader(*this, fetcher, rootCheck).load(fileName);
+}
+
+BuildManager::~BuildManager() {
+    // Builds point back at their releases; the manager owns the catalogue, and
+    // breaking those cycles when it goes keeps a process that loads catalogues again
+    // and again (the web wizard, the tests) from keeping every one of them.
+    for (const auto* list : {&releases, &cropped})
+        for (const auto& r : *list)
+            for (const auto& b : r->getBuilds())
+                if (b->getRelease() == r) b->parent.reset();
+}
+
+void BuildManager::accept(Visitor& visitor) {
+    std::vector<std::shared_ptr<Release>> walk(cropped);
+    walk.insert(walk.end(), releases.begin(), releases.end());
+    for (const auto& r : walk) {
+        visitor.visitRelease(r);
+        for (const auto& b : r->getBuilds()) visitor.visitBuild(*b);
+        visitor.finishRelease(r);
+    }
+    const std::vector<std::shared_ptr<Addon>> addonsWalked(addons);
+    for (const auto& a : addonsWalked) visitor.visitAddon(*a);
+}

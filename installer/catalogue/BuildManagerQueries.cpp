@@ -1,0 +1,262 @@
+// The questions asked of the loaded catalogue, and the filtering and selection of its releases.
+
+#include <algorithm>
+#include <set>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/packages/Version.h"
+#include "installer/catalogue/Addon.h"
+#include "installer/catalogue/Build.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/options/Options.h"
+
+namespace {
+
+using ReleaseList = std::vector<std::shared_ptr<Release>>;
+
+const std::string& productOf(const Release& r) {
+    static const std::string none;
+    return r.prod() ? r.prod()->getId() : none;
+}
+
+template <typename Keep>
+void keepOnly(ReleaseList& list, Keep keep) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const std::shared_ptr<Release>& r) { return !keep(*r); }),
+               list.end());
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Release>> BuildManager::getReleases(bool all) const {
+    if (!all) return releases;
+    ReleaseList out(cropped);
+    out.insert(out.end(), releases.begin(), releases.end());
+    return out;
+}
+
+std::shared_ptr<Release> BuildManager::getRelease(const std::string& releaseId) const {
+    for (const auto& r : releases)
+        if (r->getId() == releaseId) return r;
+    return nullptr;
+}
+
+std::shared_ptr<Product> BuildManager::getProduct(const std::string& productId) const {
+    for (const auto& r : getReleases(true))
+        if (productOf(*r) == productId) return r->prod();
+    return nullptr;
+}
+
+std::string BuildManager::getCurrentReleaseId(const std::string& productId) const {
+    for (const auto& r : releases)
+        if (productOf(*r) == productId && r->isCurrent()) return r->getId();
+    return std::string();
+}
+
+std::string BuildManager::getCurrentVersion(const std::string& productId) const {
+    const std::string id = getCurrentReleaseId(productId);
+    if (id.empty()) return std::string();
+    const std::shared_ptr<Release> r = getRelease(id);
+    return r ? std::string(r->getVersion().getVersion()) : std::string();
+}
+
+std::string BuildManager::getInstalledVersion(const std::string& productId) const {
+    for (const auto& r : releases)
+        if (productOf(*r) == productId && r->isActual() && !r->getInstalledVersion().empty())
+            return r->getInstalledVersion();
+    return std::string();
+}
+
+std::string BuildManager::getSelectedVersion(const std::string& productId) const {
+    for (const auto& r : releases)
+        if (productOf(*r) == productId && r->isSelected()) return std::string(r->getVersion().getVersion());
+    return std::string();
+}
+
+std::string BuildManager::getSelectedReleaseId(const std::string& productId) const {
+    for (const auto& r : getReleases(true))
+        if (productOf(*r) == productId && r->isSelected()) return r->getId();
+    return std::string();
+}
+
+std::vector<std::string> BuildManager::getSelectedReleaseIds() const {
+    std::vector<std::string> ids;
+    for (const auto& r : getReleases(true))
+        if (r->isSelected()) ids.push_back(r->getId());
+    return ids;
+}
+
+bool BuildManager::isProductSelected(const std::string& productId) const {
+    for (const auto& r : getReleases(true))
+        if (productOf(*r) == productId && r->isSelected()) return true;
+    return false;
+}
+
+std::vector<std::string> BuildManager::getCurrentProductIds() const {
+    std::vector<std::string> ids;
+    for (const auto& r : releases)
+        if (r->isCurrent()) ids.push_back(productOf(*r));
+    return ids;
+}
+
+std::string BuildManager::getLatestReleaseId(const std::string& productId) const {
+    const Version zero("0");
+    const Version* best = &zero;
+    std::string result;
+    for (const auto& r : releases) {
+        if (productOf(*r) != productId || !(r->getVersion() > *best)) continue;
+        best = &r->getVersion();
+        result = r->getId();
+    }
+    return result;
+}
+
+std::shared_ptr<Release> BuildManager::findRelease(const std::string& productId, const std::string& version) const {
+    const Version wanted(version);
+    for (const auto& r : releases)
+        if (productOf(*r) == productId && r->getVersion() == wanted) return r;
+    return nullptr;
+}
+
+void BuildManager::detectInstalledReleases(Repository& repository) {
+    for (const auto& r : releases) r->detectState(repository);
+}
+
+void BuildManager::cropReleasesByTags(const std::vector<std::string>& tags, const std::vector<std::string>& keepIds) {
+    ::cropReleasesByTags(releases, cropped, tags, keepIds);
+}
+
+// Collects the releases of products that conflict with an installed product.
+class BuildManager::ConflictCollector : public BuildManager::Visitor {
+public:
+    explicit ConflictCollector(BuildManager& m) : manager(m) {}
+
+    void visitRelease(std::shared_ptr<Release> r) override {
+        const std::string& product = productOf(*r);
+        if (!productsSeen.insert(product).second) return;
+        const std::string installed = manager.getInstalledVersion(product);
+        if (installed.empty()) return;
+        for (const auto& x : manager.releases) {
+            if (productOf(*x) == product || toDrop.count(x)) continue;
+            if (!r->isIncompatibleWith(*x) && !x->isIncompatibleWith(*r)) continue;
+            // Two conflicting products may both be installed already: dropping what is
+            // installed would leave the installer blind to it, so only the other
+            // releases of the conflicting product go.
+            if (x->isCurrent()) {
+                Log(3) << "DEBUG: keep " << x->getId() << " although version " << installed
+                       << " of conflicting product '" << product << "' is installed: it is installed itself.";
+                continue;
+            }
+            Log(3) << "DEBUG: drop " << x->getId() << " because version " << installed << " of conflicting product '"
+                   << product << "' is already installed.";
+            toDrop.insert(x);
+        }
+    }
+    void visitAddon(Addon&) override {}
+    void visitBuild(Build&) override {}
+
+    std::set<std::shared_ptr<Release>> toDrop;
+
+private:
+    BuildManager& manager;
+    std::set<std::string> productsSeen;
+};
+
+void BuildManager::removeNotActualReleases() {
+    Log(3) << "DEBUG: Removing not actual releases...";
+    keepOnly(releases, [](const Release& r) { return r.isActual(); });
+    ConflictCollector collector(*this);
+    accept(collector);
+    keepOnly(releases, [&](const Release& r) {
+        for (const auto& x : collector.toDrop)
+            if (x.get() == &r) return false;
+        return true;
+    });
+    Log(3) << "DEBUG: Removing not actual releases: done";
+}
+
+void BuildManager::removeHiddenReleases() {
+    Log(3) << "DEBUG: Removing releases of products that are hidden for clean installation...";
+    keepOnly(releases, [](const Release& r) {
+        return !(r.getUpdateMode() == Release::MODE_INSTALL && r.prod() && r.prod()->isHiddenToInstall());
+    });
+    Log(3) << "DEBUG: Removing releases of products that are hidden for clean installation: done";
+}
+
+void BuildManager::removeRelease(const std::weak_ptr<Release>& release) {
+    if (releases.empty()) return;
+    const std::shared_ptr<Release> r(release);  // an expired pointer raises bad_weak_ptr
+    const auto it = std::find(releases.begin(), releases.end(), r);
+    if (it != releases.end()) releases.erase(it);
+}
+
+void BuildManager::selectRelease(const std::string& productId, const std::string& releaseId) {
+    bool productFound = false;
+    bool selected = false;
+    for (const auto& r : getReleases(true)) {
+        if (!productId.empty() && productOf(*r) != productId) continue;
+        productFound = true;
+        r->setSelected(r->getId() == releaseId);
+        selected = selected || r->isSelected();
+    }
+    if (selected) return;
+    const std::string shown = productId.empty() ? format_text("<default=%s>", DEFAULT_PRODUCT_ID) : productId;
+    const std::string text = productFound ? format_message("err_no_release_id", releaseId, shown)
+                                          : format_message("err_no_product_id", shown);
+    throw text_error(errkind::badOption, text + "\n" + Messages::getMessage("err_no_prod_rel_id_advice"));
+}
+
+void BuildManager::unselectProduct(const std::string& productId) {
+    for (const auto& r : getReleases(true))
+        if (productOf(*r) == productId) r->setSelected(false);
+}
+
+void BuildManager::unselectAll() {
+    for (const auto& r : getReleases(true)) r->setSelected(false);
+}
+
+void BuildManager::selectDefaultRelease() {
+    static const char* const prefix = "DEBUG: Selecting release of default product if no releases are current";
+    Log(3) << prefix << "...";
+    for (const auto& r : releases) {
+        if (!r->isCurrent()) continue;
+        Log(3) << prefix << ": nothing to do, there are current releases";
+        return;
+    }
+    const std::string latest = getLatestReleaseId(DEFAULT_PRODUCT_ID);
+    if (latest.empty()) {
+        Log(3) << prefix << ": nothing to do, cannot select latest release id for " << DEFAULT_PRODUCT_ID;
+        return;
+    }
+    selectRelease(DEFAULT_PRODUCT_ID, latest);
+    Log(3) << prefix << ": done, selected " << DEFAULT_PRODUCT_ID << "/" << latest;
+}
+
+void BuildManager::checkUpgradeSupport(const std::vector<std::string>& tags) {
+    upgradeNotes.clear();
+    std::set<std::string> productsSeen;
+    const Version zero("0");
+    for (const auto& r : releases) {
+        if (r->getInstalledVersion().empty() || !productsSeen.insert(productOf(*r)).second) continue;
+        const Version installed(r->getInstalledVersion());
+        bool blocked = false;
+        const Version* best = &zero;
+        for (const auto& q : releases) {
+            if (productOf(*q) != productOf(*r)) continue;
+            const bool tagged =
+                std::any_of(tags.begin(), tags.end(), [&](const std::string& t) { return q->getTags().contains(t); });
+            if (!tagged || !(q->getVersion() > installed)) continue;
+            if (installed < q->getUpgradeAllowedFrom()) blocked = true;
+            if (q->isActual() && q->getVersion() > *best) best = &q->getVersion();
+        }
+        if (!blocked || !(*best > zero)) continue;
+        const Product& product = *r->prod();
+        upgradeNotes.push_back(
+            format_message("upgrade_from_not_supported_versions", product.getName() + " " + r->getInstalledVersion(),
+                           product.getName() + " " + std::string(best->getVersion()), product.getUpgradeArticle()));
+    }
+}

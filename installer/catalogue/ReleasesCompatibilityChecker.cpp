@@ -1,0 +1,108 @@
+#include "installer/catalogue/ReleasesCompatibilityChecker.h"
+
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/packages/Version.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+
+namespace {
+
+std::string shown(const Release& r) { return r.getName().empty() ? r.getId() : r.getName(); }
+
+}  // namespace
+
+ReleasesCompatibilityChecker::ReleasesCompatibilityChecker(BuildManager& c) : catalogue(c) {
+    Log(3) << "DEBUG: Checking selected releases for compatibility with each others.";
+}
+
+void ReleasesCompatibilityChecker::visitRelease(std::shared_ptr<Release> r) {
+    if (!r->isActual()) {
+        Log(3) << r->getName() << " not actual, skip check";
+        return;
+    }
+    if (r->isCurrent()) {
+        Log(3) << r->getName() << " is currently installed, skip check";
+        return;
+    }
+    if (!r->isSelected()) {
+        Log(3) << shown(*r) << " not checked, skip check";
+        return;
+    }
+    Log(3) << "ReleasesCompatibilityChecker: check " << r->getName();
+    for (const auto& q : catalogue.getReleases()) {
+        if (q->prod()->getId() == r->prod()->getId()) continue;
+        if (q->isCurrent()) {
+            Log(3) << "  secondary " << q->getName() << " is current, skip";
+            continue;
+        }
+        if (!q->isSelected()) {
+            Log(3) << "  secondary " << q->getName() << " is not checked for install, skip";
+            continue;
+        }
+        Log(3) << "  secondary is " << q->getName() << " checked and current, check it";
+        if (r->isIncompatibleWith(*q)) reportIncompatible(*r, *q);
+        if (isBestWith(*r, *q)) reportBest(*r, *q);
+    }
+}
+
+void ReleasesCompatibilityChecker::reportIncompatible(const Release& a, const Release& b) {
+    if (!errors.empty()) errors += "\n";
+    errors += format_message("err_incompatible_products", a.prod()->getName(), b.prod()->getName());
+}
+
+bool ReleasesCompatibilityChecker::isBestWith(const Release& a, const Release& b) const {
+    Log(3) << "debug: ReleasesCompatibilityChecker::isBestWith: have products " << shown(a) << " and " << shown(b)
+           << " any best with link?... ";
+    for (const auto& r : catalogue.getReleases()) {
+        if (r->prod()->getId() != a.prod()->getId()) continue;
+        if (r->getBestWith().count(b.prod()->getId())) {
+            Log(3) << "yes";
+            return true;
+        }
+    }
+    Log(3) << "no";
+    return false;
+}
+
+void ReleasesCompatibilityChecker::reportBest(const Release& a, const Release& b) {
+    Log(3) << "  ReleasesCompatibilityChecker::reportBest: here I need report that " << shown(a) << " fit to "
+           << shown(b);
+    Log(3) << "    ReleasesCompatibilityChecker::reportBest: iterate by " << shown(a) << " best_with records";
+    // Versions cannot be assigned; the best one so far is kept by pointer.
+    const Version none("0.0");
+    std::vector<std::unique_ptr<Version>> seen;
+    const Version* best = &none;
+    for (const auto& entry : a.getBestWith()) {
+        Log(3) << "   iter: " << entry.first << " - " << entry.second;
+        if (entry.first != b.prod()->getId()) continue;
+        seen.push_back(std::make_unique<Version>(entry.second));
+        const Version& current = *seen.back();
+        Log(3) << "    check: currVersion=" << current.toString();
+        if (current == b.getVersion()) {
+            Log(3) << "   currVersion == b->ver() == " << b.getVersion().toString() << " - bestMatch set to true";
+            return;
+        }
+        if (*best == none) {
+            best = &current;
+            Log(3) << "     bestVersion is None, = currVersion, " << best->toString();
+        } else if (current > *best) {
+            best = &current;
+            Log(3) << "     currVersion > bestVersion, bestVersion = currVersion, " << best->toString();
+        }
+    }
+    if (*best == none) return;
+    const std::string line = a.getName() + " works better with " + b.prod()->getName() + " " + best->toString() +
+                             ", but " + b.getName() + " was selected";
+    Log(3) << line;
+    warnings += "\n" + line;
+    BestWithInfo* info = nullptr;
+    for (auto& i : bestWithInfo)
+        if (i.id == a.prod()->getId()) info = &i;
+    if (!info) {
+        bestWithInfo.push_back(BestWithInfo{a.prod()->getId(), a.prod()->getName(), std::string(a.getVersion().getVersion()), {}});
+        info = &bestWithInfo.back();
+    }
+    info->bestwith.push_back(
+        BestWith{b.prod()->getId(), b.prod()->getName(), std::string(best->getVersion()), std::string(b.getVersion().getVersion())});
+}

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "installer/catalogue/Addon.h"
+#include "installer/catalogue/Build.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/download/FileFetcher.h"
+#include "support/CatalogueTest.h"
+#include "support/ErrorChecks.h"
+#include "support_catalogue.h"
+
+using cataloguetest::CatalogueDir;
+using cataloguetest::hostBuild;
+using cataloguetest::productFile;
+using cataloguetest::vendorsFile;
+
+namespace {
+
+constexpr ErrorKind unreadable{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
+constexpr ErrorKind broken{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
+
+// Made on first use: detecting the host needs the program's statics in place.
+std::string oneRelease() {
+    return "<release id=\"p-1\" name=\"P 1\" version=\"1.0\" upgrade_allowed_from=\"0.1\">" + hostBuild("b.inf3") +
+           "</release>\n";
+}
+
+class CatalogueLoading : public testsupport::CatalogueTest {
+protected:
+    void SetUp() override {
+        setUpStore("om_catalogue_", 1, 1);
+        Messages::setLocale("en_US");
+        server.server.Get(R"(/cat/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard<std::mutex> lock(mutex);
+            const auto it = files.find(req.matches[1]);
+            if (it == files.end())
+                res.status = 404;
+            else
+                res.set_content(it->second, "text/xml");
+        });
+        server.start();
+    }
+
+    void serve(const std::string& name, const std::string& text) {
+        std::lock_guard<std::mutex> lock(mutex);
+        files[name] = text;
+    }
+
+    std::unique_ptr<BuildManager> loadOverHttp() {
+        FileFetcher fetcher(server.base("cat/"), (home / "target").string());
+        return std::make_unique<BuildManager>(fetcher, "");
+    }
+
+    std::mutex mutex;
+    std::map<std::string, std::string> files;
+};
+
+// The vendors file may stand under either default name; the second is read without a word about the first.
+TEST_F(CatalogueLoading, VersionsFileStandsInForAMissingProductsFile) {
+    serve("versions.inf3", vendorsFile("<product id=\"p\" name=\"Pe\" reference=\"p/prod.inf3\"/>"));
+    serve("p/prod.inf3", productFile("p", oneRelease()));
+    const auto overHttp = loadOverHttp();
+    ASSERT_EQ(overHttp->getReleases().size(), 1u);
+    EXPECT_EQ(overHttp->getReleases()[0]->prod()->getName(), "Pe");
+    EXPECT_EQ(overHttp->getReleases()[0]->getBuilds()[0]->getConfig(), "p/b.inf3");
+    EXPECT_EQ(server.requests(),
+              (std::vector<std::string>{"/cat/products.inf3", "/cat/versions.inf3", "/cat/p/prod.inf3"}));
+
+    CatalogueDir dir;
+    dir.write("versions.inf3", vendorsFile("<product id=\"p\" name=\"Pe\" reference=\"p/prod.inf3\"/>"));
+    dir.write("p/prod.inf3", productFile("p", oneRelease()));
+    const auto fromDir = dir.load();
+    ASSERT_EQ(fromDir->getReleases().size(), 1u);
+    EXPECT_EQ(fromDir->getReleases()[0]->getId(), "p-1");
+    EXPECT_EQ(fromDir->getReleases()[0]->getBuilds()[0]->getBaseDirectory(), "p");
+}
+
+TEST_F(CatalogueLoading, BothDefaultFilesMissingNamesEachWithItsReason) {
+    CatalogueDir dir;
+    EXPECT_RAISES(dir.load(), unreadable,
+                  "Failed to read product information from the file : Can't process products.inf3: The file " +
+                      dir.path("products.inf3") + " was not found.\nCan't process versions.inf3: The file " +
+                      dir.path("versions.inf3") + " was not found.\n");
+}
+
+TEST_F(CatalogueLoading, BothDefaultFilesMissingOverHttp) {
+    std::string text;
+    try {
+        loadOverHttp();
+    } catch (const error& e) {
+        text = e.getMessage();
+    }
+    // The fetcher's own texts come after each name; the two lines are ours.
+    EXPECT_EQ(text.rfind("Failed to read product information from the file : Can't process products.inf3: ", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("\nCan't process versions.inf3: "), std::string::npos) << text;
+    EXPECT_RAISES(loadOverHttp(), unreadable, text);
+}
+
+TEST_F(CatalogueLoading, UnsupportedRootIsRefused) {
+    CatalogueDir dir;
+    dir.write("products.inf3", "<catalogue/>");
+    EXPECT_RAISES(dir.load(), broken, "Unsupported config file\n");
+}
+
+// Each attribute is tested in turn; the text names the product file and the element's place.
+TEST_F(CatalogueLoading, MissingRequiredAttributeNamesFileAndPosition) {
+    const std::string fullRelease = "id=\"p-1\" name=\"P 1\" version=\"1.0\" upgrade_allowed_from=\"0.1\"";
+    struct Row {
+        std::string attributes;  // of the release
+        std::string build;       // the build element
+        std::string text;        // @P@ stands for the product file's path
+    } rows[] = {
+        {"name=\"P\" version=\"1\" upgrade_allowed_from=\"0\"", "",
+         "The 'id' release version attribute was not found in file @P@, at  (row 3, col 1)"},
+        {"id=\"p-1\" version=\"1\" upgrade_allowed_from=\"0\"", "",
+         "The 'name' release version attribute was not found in file @P@, at  (row 3, col 1)"},
+        {"id=\"p-1\" name=\"P\" upgrade_allowed_from=\"0\"", "",
+         "The 'version' release version attribute was not found in file @P@, at  (row 3, col 1)"},
+        {"id=\"p-1\" name=\"P\" version=\"1\"", "",
+         "The 'upgrade_allowed_from' release version attribute was not found in file @P@, at  (row 3, col 1)"},
+        {fullRelease, "<build os_vendor=\"v\" os_version=\"1\" os_arch=\"a\" config=\"c\"/>",
+         "The 'os_name' build attribute was not found in file @P@, at  (@P@: row 4, col 3)"},
+        {fullRelease, "<build os_name=\"n\" os_version=\"1\" os_arch=\"a\" config=\"c\"/>",
+         "The 'os_vendor' build attribute was not found in file @P@, at  (@P@: row 4, col 3)"},
+        {fullRelease, "<build os_name=\"n\" os_vendor=\"v\" os_arch=\"a\" config=\"c\"/>",
+         "The 'os_version' build attribute was not found in file @P@, at  (@P@: row 4, col 3)"},
+        {fullRelease, "<build os_name=\"n\" os_vendor=\"v\" os_version=\"1\" config=\"c\"/>",
+         "The 'os_arch' build attribute was not found in file @P@ at  (@P@: row 4, col 3)"},
+        {fullRelease, "<build os_name=\"n\" os_vendor=\"v\" os_version=\"1\" os_arch=\"a\"/>",
+         "The 'config' build attribute was not found in file @P@, at  (@P@: row 4, col 3)"},
+    };
+    for (const auto& row : rows) {
+        CatalogueDir dir;
+        dir.write("products.inf3", vendorsFile("<product id=\"p\" name=\"P\" reference=\"p/prod.inf3\"/>"));
+        dir.write("p/prod.inf3",
+                  "<product id=\"p\">\n<keypackages><keypackage>p-core</keypackage></keypackages>\n"
+                  "<release " +
+                      row.attributes + ">\n  " + row.build + "\n</release>\n</product>\n");
+        std::string text = row.text;
+        for (size_t at; (at = text.find("@P@")) != std::string::npos;) text.replace(at, 3, dir.path("p/prod.inf3"));
+        EXPECT_RAISES(dir.load(), broken, text + "\n") << row.attributes << row.build;
+    }
+}
+
+TEST_F(CatalogueLoading, ProductFileFaultsHaveTheirOwnTexts) {
+    struct Row {
+        std::string product;
+        std::string text;
+    } rows[] = {
+        {"<notproduct id=\"p\"/>", "Syntax error in file @P@:\nthe root element is incorrectly named.\n"},
+        {"<product/>", "The 'id' attribute of the root element was not found in the file @P@\n"},
+        {"<product id=\"p\"><release/></product>",
+         "The list of product's key packages was not found in the file @P@\n"},
+        {"<product id=\"p\"><keypackages><keypackage>k</keypackage></keypackages></product>",
+         "There is no list of product release versions in the file @P@\n"},
+        {"<product id=\"p\"><unclosed></product>", "Syntax error in file @P@:\nError reading end tag.\n"},
+    };
+    for (const auto& row : rows) {
+        CatalogueDir dir;
+        dir.write("products.inf3", vendorsFile("<product id=\"p\" reference=\"prod.inf3\"/>"));
+        dir.write("prod.inf3", row.product);
+        std::string text = row.text;
+        for (size_t at; (at = text.find("@P@")) != std::string::npos;) text.replace(at, 3, dir.path("prod.inf3"));
+        EXPECT_RAISES(dir.load(), broken, text) << row.product;
+    }
+}
+
+// A catalogue from a hostile mirror must not lead the installer, running as root, out of the source.
+TEST_F(CatalogueLoading, BuildConfigLeavingTheSourceIsRefused) {
+    for (const std::string config : {"../../etc/shadow", "/etc/shadow", "a/../../b.inf3"}) {
+        CatalogueDir dir;
+        dir.write("products.inf3", vendorsFile("<product id=\"p\" reference=\"p/prod.inf3\"/>"));
+        dir.write("p/prod.inf3",
+                  productFile("p", "<release id=\"p-1\" name=\"P\" version=\"1\" upgrade_allowed_from=\"0\">" +
+                                       hostBuild(config) + "</release>"));
+        EXPECT_RAISES(dir.load(), unreadable,
+                      "The catalogue names a file outside the download directory: " + config + "\n")
+            << config;
+    }
+}
+
+TEST_F(CatalogueLoading, OversizedAndTooDeepFilesAreRefusedBeforeParsing) {
+    CatalogueDir big;
+    big.write("products.inf3", "<vendors>" + std::string(BuildManager::maxFileSize, ' ') + "</vendors>");
+    EXPECT_RAISES(big.load(), unreadable,
+                  "Can't parse " + big.path("products.inf3") + ": File " + big.path("products.inf3") +
+                      " is larger than " + std::to_string(BuildManager::maxFileSize) + " bytes\n");
+
+    CatalogueDir deep;
+    std::string nested;
+    for (int i = 0; i < 5000; ++i) nested += "<x>";
+    deep.write("products.inf3", vendorsFile("<product id=\"p\" reference=\"prod.inf3\"/>"));
+    deep.write("prod.inf3", "<product id=\"p\">" + nested);
+    EXPECT_RAISES(deep.load(), broken,
+                  "Syntax error in file " + deep.path("prod.inf3") + ":\nXML elements are nested too deeply\n");
+}
+
+TEST_F(CatalogueLoading, AddonsAreKeptInVersionOrderAndNeedCompatibilityInfo) {
+    const auto addonRelease = [](const std::string& id, const std::string& version) {
+        return "<release id=\"" + id + "\" version=\"" + version +
+               "\"><compatibility_info><compatible product_id=\"p\" from_version=\"1\" to_version=\"2\"/>"
+               "</compatibility_info>" +
+               hostBuild(id + ".inf3") + "</release>";
+    };
+    CatalogueDir dir;
+    dir.write("products.inf3", vendorsFile("<product id=\"p\" reference=\"prod.inf3\"/><addon reference=\"x/a.inf3\"/>"
+                                           "<lazy_addon reference=\"b.inf3\"/>"));
+    dir.write("prod.inf3", productFile("p", oneRelease()));
+    dir.write("x/a.inf3", "<addon>" + addonRelease("a10", "10") + addonRelease("a2", "2") + "</addon>");
+    dir.write("b.inf3", "<addon>" + addonRelease("b2", "2") + addonRelease("b9", "9.0") + "</addon>");
+    const auto catalogue = dir.load();
+    std::vector<std::string> order;
+    for (const auto& a : catalogue->getAddons()) order.push_back(a->getId() + (a->isLazy() ? "(lazy)" : ""));
+    EXPECT_EQ(order, (std::vector<std::string>{"a2", "b2(lazy)", "b9(lazy)", "a10"}));
+    EXPECT_EQ(catalogue->getAddons()[0]->getBuilds().items()[0]->getConfig(), "x/a2.inf3");
+
+    CatalogueDir bare;
+    bare.write("products.inf3", vendorsFile("<addon reference=\"a.inf3\"/>"));
+    bare.write("a.inf3", "<addon><release id=\"a1\" version=\"1\"/></addon>");
+    EXPECT_RAISES(bare.load(), broken, "Absent compatibility_info in addon\n");
+    bare.write("a.inf3", "<addon><release id=\"a1\" version=\"1\"><compatibility_info/></release></addon>");
+    EXPECT_RAISES(bare.load(), broken, "Absent compatibility info in addon a1\n");
+}
+
+TEST_F(CatalogueLoading, ReleaseDetailsAreRead) {
+    CatalogueDir dir;
+    dir.write("products.inf3",
+              vendorsFile("<product id=\"p\" name=\"Pe\" reference=\"prod.inf3\" hidden_to_install=\"true\">"
+                          "<incompatible_with prod_id=\"q\"/></product>"));
+    dir.write("prod.inf3",
+              "<product id=\"p\"><keypackages><keypackage>p-core</keypackage><upgrade_code>u1</upgrade_code>"
+              "</keypackages><product_site src=\"https://p.example/\"/>"
+              "<release id=\"empty\" name=\"E\" version=\"0.5\" upgrade_allowed_from=\"0\"/>"
+              "<release_1 id=\"p-1\" name=\"P 1\" version=\"1.0\" upgrade_allowed_from=\"0.1\" tags=\"Beta, RC\" "
+              "hide_tags=\"web,,inanycase\" details_url=\"https://d/[LANG]\"><caution>Careful</caution>" +
+                  hostBuild("b.inf3", true, "deprecated=\"true\"") +
+                  "<compatibility_info><best_with product_id=\"q\"><version>2.0</version><version>3.0</version>"
+                  "</best_with></compatibility_info></release_1></product>");
+    const auto catalogue = dir.load();
+    ASSERT_EQ(catalogue->getReleases().size(), 1u);  // the release without builds is dropped
+    const Release& r = *catalogue->getReleases()[0];
+    EXPECT_TRUE(r.prod()->isHiddenToInstall());
+    EXPECT_EQ(r.prod()->getIncompatibleProducts(), std::vector<std::string>{"q"});
+    EXPECT_EQ(r.prod()->getUpgradeCodes(), std::vector<std::string>{"u1"});
+    EXPECT_EQ(r.prod()->getProductSite(), "https://p.example/");
+    EXPECT_TRUE(r.getTags().contains("beta"));
+    EXPECT_FALSE(r.getTags().contains("stable"));
+    EXPECT_EQ(r.getHideBits(), Release::HIDE_WEB | 1792);
+    EXPECT_EQ(r.getDetailsUrl(), "https://d/[LANG]");
+    EXPECT_EQ(r.getNokeyupdateFrom().toString(), "0.1.2");
+    EXPECT_TRUE(r.getBuilds()[0]->isDeprecated());
+    EXPECT_EQ(r.getBestWith(), (Release::best_with_t{{"q", "2.0"}, {"q", "3.0"}}));
+    EXPECT_NE(Log::record.str().find("In release empty no builds"), std::string::npos) << Log::record.str();
+}
+
+TEST_F(CatalogueLoading, AProductFileAsCatalogueIsReadAgainUnderItsOwnName) {
+    CatalogueDir dir;
+    dir.write("one.inf3", productFile("p", oneRelease()));
+    const auto catalogue = dir.load("one.inf3");
+    ASSERT_EQ(catalogue->getReleases().size(), 1u);
+    EXPECT_EQ(catalogue->getReleases()[0]->prod()->getId(), "p");  // named by the root itself
+    EXPECT_EQ(catalogue->getReleases()[0]->getBuilds()[0]->getConfig(), "b.inf3");
+}
+
+TEST_F(CatalogueLoading, ASingleBuildDescriptionIsACatalogueOfOneRelease) {
+    CatalogueDir dir;
+    dir.write("build.inf3",
+              "<build os_name=\"Debian\" os_vendor=\"debian\" os_version=\"12\" os_arch=\"x86_64\" environment=\"\" "
+              "build_dir=\"d\"><product id=\"tavix\"><keypackages><keypackage>tavix-core</keypackage></keypackages>"
+              "<release id=\"t-1\" name=\"T 1\" version=\"1.0\" upgrade_allowed_from=\"0.1\"/></product>"
+              "<component name=\"only\" description=\"Only\"><jxtemplate name=\"t\"/></component></build>");
+    const auto catalogue = dir.load("build.inf3");
+    ASSERT_EQ(catalogue->getReleases().size(), 1u);
+    const Release& r = *catalogue->getReleases()[0];
+    EXPECT_EQ(r.prod()->getName(), "Tavix");
+    EXPECT_EQ(r.getId(), "t-1");
+    EXPECT_EQ(r.getNokeyupdateFrom().toString(), "0.0");
+    EXPECT_EQ(r.getBuilds()[0]->getConfig(), "build.inf3");
+    EXPECT_EQ(r.getBuilds()[0]->getOsVersion(), "12");
+}
+
+}  // namespace
