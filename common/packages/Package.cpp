@@ -73,8 +73,8 @@ void Package::readInfo() {
 }
 
 std::shared_ptr<Dependency> Package::makeDependency(const std::string& text) {
-    if (!text.empty() && text[0] == '/') return std::shared_ptr<Dependency>(new DependencyFile(text, 0, "", this));
-    return std::shared_ptr<Dependency>(new DependencyLogical(text, this));
+    if (!text.empty() && text[0] == '/') return DependencyFile::make(text, 0, "", this);
+    return DependencyLogical::make(text, this);
 }
 
 std::string Package::getProperty(const std::string& key) const {

@@ -169,10 +169,9 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                     (next == 'm' ? mode : digest) = checked_value(line);
                 }
                 if (!mode.empty() || !digest.empty())
-                    pkg->addProvide(std::shared_ptr<Dependency>(
-                        new DependencyFile(path, static_cast<int>(to_long(mode)), digest, pkg.get())));
+                    pkg->addProvide(DependencyFile::make(path, static_cast<int>(to_long(mode)), digest, pkg.get()));
                 else
-                    pkg->addProvide(std::shared_ptr<Dependency>(new DependencyLogical(path, pkg.get())));
+                    pkg->addProvide(DependencyLogical::make(path, pkg.get()));
                 break;
             }
             case 'X':
