@@ -176,6 +176,10 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
             }
             case 'X':
                 build();
+                // The lists are complete: the room they grew into for more goes back,
+                // about a quarter of them with a hundred file provides.
+                pkg->requires_.shrink_to_fit();
+                pkg->provides.shrink_to_fit();
                 return pkg.release();
             default:
                 Log(0) << "Warning: unknow tag in cache, whole line is: " << line << "'";
