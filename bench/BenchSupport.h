@@ -94,6 +94,7 @@ struct ChildRun {
     double ownCpu = 0;       // seconds of processor time of the process itself
     double commandsCpu = 0;  // and of the commands it ran (a shell, the query tool)
     long peakGrowth = -1;    // bytes
+    long ownFaults = 0;      // page faults of the process itself: on a virtual machine each may cost tens of µs
 };
 
 // User plus system time, in seconds, of RUSAGE_SELF or RUSAGE_CHILDREN. On a busy
@@ -130,6 +131,8 @@ inline ChildRun runInChild(const std::function<void()>& work) {
         timespec t0{}, t1{};
         const double own0 = cpuSeconds(RUSAGE_SELF);
         const double commands0 = cpuSeconds(RUSAGE_CHILDREN);
+        rusage faults0{};
+        ::getrusage(RUSAGE_SELF, &faults0);
         clock_gettime(CLOCK_MONOTONIC, &t0);
         try {
             work();
@@ -143,6 +146,9 @@ inline ChildRun runInChild(const std::function<void()>& work) {
         out.seconds = static_cast<double>(t1.tv_sec - t0.tv_sec) + 1e-9 * static_cast<double>(t1.tv_nsec - t0.tv_nsec);
         out.ownCpu = cpuSeconds(RUSAGE_SELF) - own0;
         out.commandsCpu = cpuSeconds(RUSAGE_CHILDREN) - commands0;
+        rusage faults1{};
+        ::getrusage(RUSAGE_SELF, &faults1);
+        out.ownFaults = (faults1.ru_minflt + faults1.ru_majflt) - (faults0.ru_minflt + faults0.ru_majflt);
         out.peakGrowth = peak - base;
         if (::write(fds[1], &out, sizeof out) != sizeof out) _exit(1);
         _exit(0);

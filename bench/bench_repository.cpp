@@ -25,6 +25,7 @@
 
 #include "common/packages/InternedNames.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
 #include "common/packages/Repository.h"
 #include "common/packages/SystemSources.h"
 #include "common/foundation/ShellQuote.h"
@@ -168,12 +169,14 @@ void runTool(benchmark::State& state, const std::string& command, bool records) 
 template <typename SourceKind>
 void loadInstalled(benchmark::State& state, bool full) {
     quietLog();
+    // The installer has its texts loaded long before it reads packages.
+    Messages::getMessage("check_system_packages");
     const std::string& problem = benchsupport::isolateTmpAndIpc();
     if (!problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;
     }
-    double peak = 0, ownCpu = 0, commandsCpu = 0;
+    double peak = 0, ownCpu = 0, commandsCpu = 0, faults = 0;
     for (auto _ : state) {
         const benchsupport::ChildRun run = benchsupport::runInChild([full] {
             Repository repo;
@@ -192,10 +195,12 @@ void loadInstalled(benchmark::State& state, bool full) {
         peak = std::max(peak, static_cast<double>(run.peakGrowth));
         ownCpu += run.ownCpu;
         commandsCpu += run.commandsCpu;
+        faults += static_cast<double>(run.ownFaults);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["own_cpu_ms"] = 1000 * ownCpu / n;
     state.counters["commands_cpu_ms"] = 1000 * commandsCpu / n;
+    state.counters["own_faults"] = faults / n;
     state.counters["peak_MB"] = peak / 1048576.0;
 }
 
