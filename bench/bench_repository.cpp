@@ -73,7 +73,6 @@ void BM_RepositoryLoad(benchmark::State& state) {
     state.counters["packages"] = n;
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_RepositoryLoad)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // 100,000 lookups over 20,000 packages, alternately by name and by provide.
 void BM_RepositoryLookups(benchmark::State& state) {
@@ -101,7 +100,6 @@ void BM_RepositoryLookups(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 100000);
 }
-BENCHMARK(BM_RepositoryLookups)->Unit(benchmark::kMillisecond);
 
 // Adding packages one by one with a lookup by name and by provide after each add:
 // the indexes follow the additions instead of being rebuilt each time.
@@ -123,12 +121,6 @@ void BM_RepositoryInterleavedAddLookup(benchmark::State& state) {
     state.SetComplexityN(n);
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_RepositoryInterleavedAddLookup)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
 
 // Runs command and reads its whole output, as a reader of the query tool would;
 // the number of lines (or of lines beginning "X:" when records) in *count.
@@ -299,5 +291,16 @@ void BM_RpmQa(benchmark::State& state) {
     withScratchRpm(state, [&] { runTool(state, "rpm -qa 2>/dev/null", false); });
 }
 BENCHMARK(BM_RpmQa)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The in-memory figures come last: the packages they keep would otherwise sit in
+// the heap that every fresh-process figure above starts from.
+BENCHMARK(BM_RepositoryLoad)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RepositoryLookups)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepositoryInterleavedAddLookup)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
