@@ -61,6 +61,7 @@ public:
     explicit DependencyLogical(const std::string& text, Package* master = nullptr);
     // The same, held together with its reference count in pooled memory: the way
     // package records make their (numerous) dependencies.
+    // Like the interned names, the pool serves one thread at a time.
     static std::shared_ptr<Dependency> make(const std::string& text, Package* master);
     ~DependencyLogical() override;
 
@@ -119,6 +120,7 @@ public:
     DependencyFile(const std::string& path, int mode, const std::string& digest, Package* master = nullptr);
     // The same, held together with its reference count in pooled memory: the way
     // package records make their (numerous) file provides.
+    // Like the interned names, the pool serves one thread at a time.
     static std::shared_ptr<Dependency> make(const std::string& path, int mode, const std::string& digest,
                                             Package* master);
     ~DependencyFile() override;
