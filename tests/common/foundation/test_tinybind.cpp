@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "support/TestSupport.h"
+#include "support/Scratch.h"
 #include "common/foundation/TinyBind.h"
 
 namespace {
