@@ -15,8 +15,8 @@
 // BM_RpmQueryList runs "rpm -qa", and BM_RpmCacheQuery the installer's full
 // cache query format, on a scratch rpm database filled with 100 packages of the
 // same shape (built with rpmbuild, registered with --justdb, kept under the build
-// tree in bench/scratch for later runs; nothing on the machine changes). Their "records/s" are listed packages per second, so the
-// figures compare directly even though the databases hold different counts.
+// tree in bench/scratch for later runs; nothing on the machine changes). Their "records/s" are listed packages per
+// second, so the figures compare directly even though the databases hold different counts.
 
 #include <benchmark/benchmark.h>
 
@@ -33,13 +33,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/ShellQuote.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
 #include "common/packages/PackageCache.h"
 #include "common/packages/Repository.h"
-#include "common/foundation/ShellQuote.h"
-#include "BenchSupport.h"
 
 namespace {
 
@@ -112,8 +112,8 @@ void write_full_records(std::FILE* out) {
     char digest[65];
     for (int i = 0; i < kFullPackages; ++i) {
         const std::string n = "pkg" + std::to_string(i);
-        record = "F:system_installed_" + n + "-1.0-1.x86_64.rpm\nN:" + n +
-                 "\nE:(none)\nV:1." + std::to_string(i % 97) + "\nL:1.el9\nA:x86_64\nf:1700000000\nB:1690000000\n";
+        record = "F:system_installed_" + n + "-1.0-1.x86_64.rpm\nN:" + n + "\nE:(none)\nV:1." + std::to_string(i % 97) +
+                 "\nL:1.el9\nA:x86_64\nf:1700000000\nB:1690000000\n";
         for (int r = 0; r < kRequires; ++r)
             record += "R:libdep" + std::to_string((i * 7 + r * 131) % 2000) + ".so.1()(64bit)  \n";
         record += "P:" + n + " = 1." + std::to_string(i % 97) + "-1.el9\n";
@@ -220,31 +220,40 @@ BENCHMARK(BM_DpkgQueryList)->Unit(benchmark::kMillisecond)->UseRealTime();
 // made once; empty when rpmbuild or rpm fail.
 const std::string& rpm_scratch_db() {
     static const std::string db = [] {
-        const std::string dir = benchsupport::cachedScratch("rpm-files-" + std::to_string(kRpmPackages), [](const std::string& dir) {
-            const std::string top = dir + "/top";
-            std::system(("mkdir -p " + shell_quote(top + "/SPECS")).c_str());
-            std::ofstream(top + "/SPECS/b.spec")
-                << "Name: ombench\nVersion: 1.0\nRelease: 1\nSummary: bench\nLicense: none\nBuildArch: noarch\n"
-                   "AutoReqProv: no\n%description\nbench\n"
-                   "%{lua: for i=1," << kRpmPackages << " do\n"
-                   "  print('%package -n ombench'..i..'\\nSummary: x\\n')\n"
-                   "  for r=1," << kRequires << " do print('Requires: libdep'..r..'.so.1()(64bit)\\n') end\n"
-                   "  print('%description -n ombench'..i..'\\nx\\n%files -n ombench'..i..'\\n/opt/ombench/'..i..'\\n')\n"
-                   "end }\n"
-                   "%install\nfor i in $(seq 1 " << kRpmPackages << "); do mkdir -p %{buildroot}/opt/ombench/$i; "
-                   "for f in $(seq 1 " << kFiles - 1 << "); do echo $i $f > %{buildroot}/opt/ombench/$i/f$f; done; done\n";
-            const std::string build = "HOME=" + shell_quote(dir) + " rpmbuild -bb --nodeps --quiet --define " +
-                                      shell_quote("_topdir " + top) +
-                                      " --define 'debug_package %{nil}' --define '__spec_install_post %{nil}'"
-                                      " --define '_build_id_links none' --define '_binary_payload w1.gzdio' " +
-                                      shell_quote(top + "/SPECS/b.spec") + " >/dev/null 2>&1";
-            const std::string db = dir + "/db";
-            const std::string fill = "rpm --dbpath " + shell_quote(db) + " --initdb && rpm --dbpath " + shell_quote(db) +
-                                     " -i --justdb --nodeps --noscripts --notriggers --nosignature --nodigest " +
-                                     shell_quote(top + "/RPMS/noarch") + "/*.rpm >/dev/null 2>&1 && rm -rf " +
-                                     shell_quote(top);
-            return std::system(build.c_str()) == 0 && std::system(fill.c_str()) == 0;
-        });
+        const std::string dir =
+            benchsupport::cachedScratch("rpm-files-" + std::to_string(kRpmPackages), [](const std::string& dir) {
+                const std::string top = dir + "/top";
+                std::system(("mkdir -p " + shell_quote(top + "/SPECS")).c_str());
+                std::ofstream(top + "/SPECS/b.spec")
+                    << "Name: ombench\nVersion: 1.0\nRelease: 1\nSummary: bench\nLicense: none\nBuildArch: noarch\n"
+                       "AutoReqProv: no\n%description\nbench\n"
+                       "%{lua: for i=1,"
+                    << kRpmPackages
+                    << " do\n"
+                       "  print('%package -n ombench'..i..'\\nSummary: x\\n')\n"
+                       "  for r=1,"
+                    << kRequires
+                    << " do print('Requires: libdep'..r..'.so.1()(64bit)\\n') end\n"
+                       "  print('%description -n ombench'..i..'\\nx\\n%files -n "
+                       "ombench'..i..'\\n/opt/ombench/'..i..'\\n')\n"
+                       "end }\n"
+                       "%install\nfor i in $(seq 1 "
+                    << kRpmPackages
+                    << "); do mkdir -p %{buildroot}/opt/ombench/$i; "
+                       "for f in $(seq 1 "
+                    << kFiles - 1 << "); do echo $i $f > %{buildroot}/opt/ombench/$i/f$f; done; done\n";
+                const std::string build = "HOME=" + shell_quote(dir) + " rpmbuild -bb --nodeps --quiet --define " +
+                                          shell_quote("_topdir " + top) +
+                                          " --define 'debug_package %{nil}' --define '__spec_install_post %{nil}'"
+                                          " --define '_build_id_links none' --define '_binary_payload w1.gzdio' " +
+                                          shell_quote(top + "/SPECS/b.spec") + " >/dev/null 2>&1";
+                const std::string db = dir + "/db";
+                const std::string fill =
+                    "rpm --dbpath " + shell_quote(db) + " --initdb && rpm --dbpath " + shell_quote(db) +
+                    " -i --justdb --nodeps --noscripts --notriggers --nosignature --nodigest " +
+                    shell_quote(top + "/RPMS/noarch") + "/*.rpm >/dev/null 2>&1 && rm -rf " + shell_quote(top);
+                return std::system(build.c_str()) == 0 && std::system(fill.c_str()) == 0;
+            });
         return dir.empty() ? dir : dir + "/db";
     }();
     return db;

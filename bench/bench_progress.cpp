@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "BenchSupport.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Progress.h"
-#include "BenchSupport.h"
 
 // One progress step: take lock slot 2, attach the segment, write the step, detach, release.
 static void BM_ProgressStep(benchmark::State& state) {

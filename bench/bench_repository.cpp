@@ -23,13 +23,13 @@
 #include <string>
 #include <vector>
 
-#include "common/packages/InternedNames.h"
+#include "BenchSupport.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/ShellQuote.h"
+#include "common/packages/InternedNames.h"
 #include "common/packages/Repository.h"
 #include "common/packages/SystemSources.h"
-#include "common/foundation/ShellQuote.h"
-#include "BenchSupport.h"
 
 namespace {
 
@@ -242,12 +242,11 @@ std::string scratchRpmHome(int n) {
         std::ofstream(base + "/.rpmmacros") << "%_dbpath " << base << "/db\n";
         const std::string q = shell_quote(base);
         const std::string db = shell_quote(base + "/db");
-        const std::string build = "HOME=" + q + " rpmbuild -bb --quiet --define " + shell_quote("_topdir " + base + "/top") +
-                                  " " + shell_quote(base + "/b.spec") + " >/dev/null 2>&1 && rpm --dbpath " + db +
-                                  " --initdb && cd " + shell_quote(base + "/top/RPMS/noarch") +
-                                  " && ls | xargs rpm --dbpath " + db +
-                                  " -i --justdb --nodeps --noscripts >/dev/null 2>&1 && rm -rf " +
-                                  shell_quote(base + "/top");
+        const std::string build =
+            "HOME=" + q + " rpmbuild -bb --quiet --define " + shell_quote("_topdir " + base + "/top") + " " +
+            shell_quote(base + "/b.spec") + " >/dev/null 2>&1 && rpm --dbpath " + db + " --initdb && cd " +
+            shell_quote(base + "/top/RPMS/noarch") + " && ls | xargs rpm --dbpath " + db +
+            " -i --justdb --nodeps --noscripts >/dev/null 2>&1 && rm -rf " + shell_quote(base + "/top");
         return std::system(build.c_str()) == 0;
     });
     return home;

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/packages/InternedNames.h"
 #include "common/foundation/Log.h"
+#include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
 #include "common/packages/Version.h"
 
@@ -53,7 +53,8 @@ private:
 // overhead and without a second block for the count.
 class RecyclingPool {
 public:
-    explicit RecyclingPool(std::size_t blockSize) : pool(blockSize < sizeof(void*) ? sizeof(void*) : blockSize, false) {}
+    explicit RecyclingPool(std::size_t blockSize)
+        : pool(blockSize < sizeof(void*) ? sizeof(void*) : blockSize, false) {}
 
     void* take() {
         if (!freed) return pool.take();
@@ -288,12 +289,18 @@ std::shared_ptr<Dependency> DependencyLogical::clone() const {
 
 const char* DependencyLogical::relationText(int r) {
     switch (r) {
-    case rel_eq: return " = ";
-    case rel_lt: return " < ";
-    case rel_le: return " <= ";
-    case rel_ge: return " >= ";
-    case rel_gt: return " > ";
-    default: return "";
+        case rel_eq:
+            return " = ";
+        case rel_lt:
+            return " < ";
+        case rel_le:
+            return " <= ";
+        case rel_ge:
+            return " >= ";
+        case rel_gt:
+            return " > ";
+        default:
+            return "";
     }
 }
 

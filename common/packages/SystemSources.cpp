@@ -114,7 +114,8 @@ std::string SourceSysDeb::briefRecords(const std::string& output) {
             std::size_t from = 4;
             for (;;) {
                 std::size_t comma = line.find(", ", from);
-                const std::string_view provide = line.substr(from, comma == std::string_view::npos ? comma : comma - from);
+                const std::string_view provide =
+                    line.substr(from, comma == std::string_view::npos ? comma : comma - from);
                 if (provide.empty()) break;
                 out += "P:";
                 out += provide;

@@ -72,12 +72,8 @@ TEST(ProcessHelpers, ProgramName) {
         const char* command;
         const char* name;
     } cases[] = {
-        {"env LANG=C sh -c foo", "-c"},
-        {"FOO=1 bar --x", "bar"},
-        {"sh", "sh"},
-        {"env A=1", "env A=1"},
-        {"  rpm   -qa", "rpm"},
-        {"", ""},
+        {"env LANG=C sh -c foo", "-c"}, {"FOO=1 bar --x", "bar"}, {"sh", "sh"},
+        {"env A=1", "env A=1"},         {"  rpm   -qa", "rpm"},   {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(command_program_name(c.command), c.name) << c.command;
 }
@@ -270,7 +266,8 @@ TEST(StartChild, CallersMemoryStaysWritable) {
 // before exec meets the default action.
 TEST(StartChild, InstallersHandlersDoNotRunInTheChild) {
     static volatile sig_atomic_t handled = 0;
-    struct sigaction catcher{}, old{};
+    struct sigaction catcher {
+    }, old{};
     catcher.sa_handler = [](int) { handled = 1; };
     ASSERT_EQ(sigaction(SIGUSR1, &catcher, &old), 0);
     auto child = [] {
@@ -298,7 +295,8 @@ TEST(CheckExitStatus, EchoCopiesOutputIntoTheLog) {
 TEST(CommandOutput, LinesAreTrimmed) {
     LogFile log;
     EXPECT_EQ(get_command_output("printf", "'  a  \\n\\nb\\n'"), (std::vector<std::string>{"a", "", "b"}));
-    EXPECT_EQ(get_command_output("echo $LC_ALL-marker"), (std::vector<std::string>{std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "-marker"}));
+    EXPECT_EQ(get_command_output("echo $LC_ALL-marker"),
+              (std::vector<std::string>{std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "-marker"}));
     EXPECT_NE(log.text().find("Get output from command 'printf '  a"), std::string::npos);
     EXPECT_EQ(get_command_output_checked("printf", "'first\\nsecond\\n'"), "first");
 }
@@ -390,8 +388,7 @@ TEST(DetachFromCgroup, GroupFiles) {
                 }
                 std::string text = log.text();
                 EXPECT_NE(text.find("DEBUG: detaching from current cgroups"), std::string::npos) << text;
-                EXPECT_EQ(text.find("Failed to detach from parents cgroup") != std::string::npos, c.warned)
-                    << text;
+                EXPECT_EQ(text.find("Failed to detach from parents cgroup") != std::string::npos, c.warned) << text;
                 EXPECT_EQ(text.find("Error writing file") != std::string::npos, c.errorLine != nullptr) << text;
                 if (c.errorLine) {
                     EXPECT_NE(text.find(c.errorLine), std::string::npos) << text;

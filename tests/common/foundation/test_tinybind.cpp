@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "support/Scratch.h"
 #include "common/foundation/TinyBind.h"
+#include "support/Scratch.h"
 
 namespace {
 
