@@ -3,20 +3,24 @@
 //
 // BM_PackageCacheRead reads a synthetic stream of 2,000 records, each with 20
 // requirements and 100 file provides (with their mode and digest lines), as the
-// installed-package cache holds them. Counters: records/s, the heap the parsed
-// packages hold per record, and the process's peak resident set.
+// installed-package cache holds them. Counters: records/s and the heap the
+// parsed packages hold per record.
+//
+// BM_FullRecordsLoad reads 20,000 such records into a repository, as the full
+// read of the installed RPM packages does, in a fresh process per iteration; it
+// reports the time, and the memory the load adds (peak_MB, per package and per
+// file provide), without (argument 0) and with (1) the name and provides indexes.
 //
 // BM_DpkgQueryList runs "dpkg-query -W" on this machine's dpkg database;
 // BM_RpmQueryList runs "rpm -qa", and BM_RpmCacheQuery the installer's full
 // cache query format, on a scratch rpm database filled with 100 packages of the
-// same shape (built with rpmbuild, registered with --justdb; nothing on the
-// machine changes). Their "records/s" are listed packages per second, so the
-// figures compare directly even though the databases hold different counts.
+// same shape (built with rpmbuild, registered with --justdb, kept under the build
+// tree in bench/scratch for later runs; nothing on the machine changes). Their "records/s" are listed packages per
+// second, so the figures compare directly even though the databases hold different counts.
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,12 +29,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
+#include "common/foundation/Log.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
 #include "common/packages/PackageCache.h"
+#include "common/packages/Repository.h"
 
 namespace {
 
@@ -54,12 +63,6 @@ std::string synthetic_stream() {
         out += "X:\n";
     }
     return out;
-}
-
-double peak_rss_mb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 std::size_t heap_in_use() {
@@ -95,10 +98,92 @@ void BM_PackageCacheRead(benchmark::State& state) {
     state.counters["records/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kRecords, benchmark::Counter::kIsRate);
     state.counters["heap_B/record"] = static_cast<double>(heapPerRecord);
-    state.counters["peak_rss_MB"] = peak_rss_mb();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(stream.size()));
 }
 BENCHMARK(BM_PackageCacheRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The full records of an installed RPM system as the cache file holds them:
+// kFullPackages packages with kRequires requirements (on 2,000 shared library
+// names) and kFiles file provides each, every file with its own digest.
+constexpr int kFullPackages = 20000;
+
+void write_full_records(std::FILE* out) {
+    std::string record;
+    char digest[65];
+    for (int i = 0; i < kFullPackages; ++i) {
+        const std::string n = "pkg" + std::to_string(i);
+        record = "F:system_installed_" + n + "-1.0-1.x86_64.rpm\nN:" + n + "\nE:(none)\nV:1." + std::to_string(i % 97) +
+                 "\nL:1.el9\nA:x86_64\nf:1700000000\nB:1690000000\n";
+        for (int r = 0; r < kRequires; ++r)
+            record += "R:libdep" + std::to_string((i * 7 + r * 131) % 2000) + ".so.1()(64bit)  \n";
+        record += "P:" + n + " = 1." + std::to_string(i % 97) + "-1.el9\n";
+        for (int f = 0; f < kFiles; ++f) {
+            std::uint64_t x = (static_cast<std::uint64_t>(i) << 32 | static_cast<std::uint64_t>(f)) + 1;
+            for (int k = 0; k < 4; ++k) {
+                x ^= x >> 33;
+                x *= 0xff51afd7ed558ccdULL;
+                x ^= x >> 29;
+                std::snprintf(digest + 16 * k, 17, "%016llx", static_cast<unsigned long long>(x));
+            }
+            record += "P:/usr/lib/" + n + "/file" + std::to_string(f) + ".so\nm:33188\n5:" + digest + "\n";
+        }
+        record += "X:\n";
+        std::fwrite(record.data(), 1, record.size(), out);
+    }
+}
+
+// The installed-package cache file of full records read into a repository as
+// readPackagesFull does, then (with argument 1) the name and provides indexes
+// built, in a fresh process per iteration: its time and the growth of its
+// resident set, per package and per file provide too. The file lies in a private
+// tmpfs, so reading it costs no disk and leaves nothing behind.
+void BM_FullRecordsLoad(benchmark::State& state) {
+    Log::consoleLevel = Log::recordLevel = Log::fileLevel = -1;
+    const std::string& problem = benchsupport::isolateTmpAndIpc();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    static const std::string path = [] {
+        const std::string p = "/tmp/om_bench_full_records";
+        std::FILE* out = std::fopen(p.c_str(), "w");
+        if (!out) return std::string();
+        write_full_records(out);
+        return std::fclose(out) == 0 ? p : std::string();
+    }();
+    if (path.empty()) {
+        state.SkipWithError("cannot write the records file");
+        return;
+    }
+    const bool indexes = state.range(0) != 0;
+    double peak = 0;
+    for (auto _ : state) {
+        const benchsupport::ChildRun run = benchsupport::runInChild([indexes] {
+            std::FILE* f = std::fopen(path.c_str(), "r");
+            if (!f) throw std::runtime_error("cannot open the records file");
+            Repository repo;
+            repo.addFromCache(f, 's', Repository::dups_replace_same_source, nullptr);
+            std::fclose(f);
+            if (repo.getPackages().size() != static_cast<std::size_t>(kFullPackages))
+                throw std::runtime_error("lost records");
+            if (indexes) {
+                Package* p = repo.findInstalled(internName("pkg7"));
+                if (!p || repo.findProviders(p->getProvides().back()).empty())
+                    throw std::runtime_error("lookup failed");
+            }
+        });
+        if (!run.ok) {
+            state.SkipWithError("the load failed in the child");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, static_cast<double>(run.peakGrowth));
+    }
+    state.counters["peak_MB"] = peak / 1048576.0;
+    state.counters["B/package"] = peak / kFullPackages;
+    state.counters["B/file_provide"] = peak / (static_cast<double>(kFullPackages) * kFiles);
+}
+BENCHMARK(BM_FullRecordsLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // Runs the command and counts the output lines that begin with prefix.
 std::size_t count_lines(const std::string& command, const char* prefix) {
@@ -135,43 +220,41 @@ BENCHMARK(BM_DpkgQueryList)->Unit(benchmark::kMillisecond)->UseRealTime();
 // made once; empty when rpmbuild or rpm fail.
 const std::string& rpm_scratch_db() {
     static const std::string db = [] {
-        char tmpl[] = "/tmp/om_bench_rpm_XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        if (!made) return std::string();
-        const std::string dir = made;
-        // Kept past the static destructors, for the removal at exit.
-        static const std::string* scratch = new std::string(dir);
-        std::atexit([] { std::system(("rm -rf " + shell_quote(*scratch)).c_str()); });
-        const std::string top = dir + "/top";
-        std::system(("mkdir -p " + shell_quote(top + "/SPECS")).c_str());
-        std::ofstream(top + "/SPECS/b.spec")
-            << "Name: ombench\nVersion: 1.0\nRelease: 1\nSummary: bench\nLicense: none\nBuildArch: noarch\n"
-               "AutoReqProv: no\n%description\nbench\n"
-               "%{lua: for i=1,"
-            << kRpmPackages
-            << " do\n"
-               "  print('%package -n ombench'..i..'\\nSummary: x\\n')\n"
-               "  for r=1,"
-            << kRequires
-            << " do print('Requires: libdep'..r..'.so.1()(64bit)\\n') end\n"
-               "  print('%description -n ombench'..i..'\\nx\\n%files -n ombench'..i..'\\n/opt/ombench/'..i..'\\n')\n"
-               "end }\n"
-               "%install\nfor i in $(seq 1 "
-            << kRpmPackages
-            << "); do mkdir -p %{buildroot}/opt/ombench/$i; "
-               "for f in $(seq 1 "
-            << kFiles - 1 << "); do echo $i $f > %{buildroot}/opt/ombench/$i/f$f; done; done\n";
-        const std::string build = "HOME=" + shell_quote(dir) + " rpmbuild -bb --nodeps --quiet --define " +
-                                  shell_quote("_topdir " + top) +
-                                  " --define 'debug_package %{nil}' --define '__spec_install_post %{nil}'"
-                                  " --define '_build_id_links none' --define '_binary_payload w1.gzdio' " +
-                                  shell_quote(top + "/SPECS/b.spec") + " >/dev/null 2>&1";
-        const std::string db = dir + "/db";
-        const std::string fill = "rpm --dbpath " + shell_quote(db) + " --initdb && rpm --dbpath " + shell_quote(db) +
-                                 " -i --justdb --nodeps --noscripts --notriggers --nosignature --nodigest " +
-                                 shell_quote(top + "/RPMS/noarch") + "/*.rpm >/dev/null 2>&1";
-        if (std::system(build.c_str()) != 0 || std::system(fill.c_str()) != 0) return std::string();
-        return db;
+        const std::string dir =
+            benchsupport::cachedScratch("rpm-files-" + std::to_string(kRpmPackages), [](const std::string& dir) {
+                const std::string top = dir + "/top";
+                std::system(("mkdir -p " + shell_quote(top + "/SPECS")).c_str());
+                std::ofstream(top + "/SPECS/b.spec")
+                    << "Name: ombench\nVersion: 1.0\nRelease: 1\nSummary: bench\nLicense: none\nBuildArch: noarch\n"
+                       "AutoReqProv: no\n%description\nbench\n"
+                       "%{lua: for i=1,"
+                    << kRpmPackages
+                    << " do\n"
+                       "  print('%package -n ombench'..i..'\\nSummary: x\\n')\n"
+                       "  for r=1,"
+                    << kRequires
+                    << " do print('Requires: libdep'..r..'.so.1()(64bit)\\n') end\n"
+                       "  print('%description -n ombench'..i..'\\nx\\n%files -n "
+                       "ombench'..i..'\\n/opt/ombench/'..i..'\\n')\n"
+                       "end }\n"
+                       "%install\nfor i in $(seq 1 "
+                    << kRpmPackages
+                    << "); do mkdir -p %{buildroot}/opt/ombench/$i; "
+                       "for f in $(seq 1 "
+                    << kFiles - 1 << "); do echo $i $f > %{buildroot}/opt/ombench/$i/f$f; done; done\n";
+                const std::string build = "HOME=" + shell_quote(dir) + " rpmbuild -bb --nodeps --quiet --define " +
+                                          shell_quote("_topdir " + top) +
+                                          " --define 'debug_package %{nil}' --define '__spec_install_post %{nil}'"
+                                          " --define '_build_id_links none' --define '_binary_payload w1.gzdio' " +
+                                          shell_quote(top + "/SPECS/b.spec") + " >/dev/null 2>&1";
+                const std::string db = dir + "/db";
+                const std::string fill =
+                    "rpm --dbpath " + shell_quote(db) + " --initdb && rpm --dbpath " + shell_quote(db) +
+                    " -i --justdb --nodeps --noscripts --notriggers --nosignature --nodigest " +
+                    shell_quote(top + "/RPMS/noarch") + "/*.rpm >/dev/null 2>&1 && rm -rf " + shell_quote(top);
+                return std::system(build.c_str()) == 0 && std::system(fill.c_str()) == 0;
+            });
+        return dir.empty() ? dir : dir + "/db";
     }();
     return db;
 }

@@ -1,25 +1,35 @@
 // Loading an installed-package list into the repository and answering lookups,
 // beside the system tools that list the same database.
 //
-//   build/bench/omnisetup_bench --benchmark_filter='Repository|DpkgQuery|RpmQa'
+//   build/bench/omnisetup_bench --benchmark_filter='Repository|Installed|DpkgQuery|Rpm'
 //
-// The rpm comparison builds a scratch RPM database once per run (rpmbuild and
-// rpm --justdb in a private temporary directory); its size is the environment
-// variable OMNISETUP_BENCH_RPM_PACKAGES (default 20000, 0 skips it).
+// BM_Installed*Load is the installer's own load: the installed-package source runs
+// its query and reads the records into a repository, in a fresh process per
+// iteration (its time and peak_MB, the growth of its resident set, come from
+// there). Beside it, the query that source runs alone (BM_*QueryBrief) and what a
+// user would type (dpkg-query -W, rpm -qa), on the same database: this machine's
+// dpkg database, and a scratch RPM database of OMNISETUP_BENCH_RPM_PACKAGES
+// packages (default 20000, 0 skips it), built once with rpmbuild and
+// rpm --justdb under the build tree (bench/scratch) and kept for later runs.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Repository.h"
+#include "common/packages/SystemSources.h"
 
 namespace {
 
@@ -63,7 +73,6 @@ void BM_RepositoryLoad(benchmark::State& state) {
     state.counters["packages"] = n;
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_RepositoryLoad)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // 100,000 lookups over 20,000 packages, alternately by name and by provide.
 void BM_RepositoryLookups(benchmark::State& state) {
@@ -91,7 +100,6 @@ void BM_RepositoryLookups(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 100000);
 }
-BENCHMARK(BM_RepositoryLookups)->Unit(benchmark::kMillisecond);
 
 // Adding packages one by one with a lookup by name and by provide after each add:
 // the indexes follow the additions instead of being rebuilt each time.
@@ -113,102 +121,185 @@ void BM_RepositoryInterleavedAddLookup(benchmark::State& state) {
     state.SetComplexityN(n);
     state.SetItemsProcessed(state.iterations() * n);
 }
+
+// Runs command and reads its whole output, as a reader of the query tool would;
+// the number of lines (or of lines beginning "X:" when records) in *count.
+bool runAndRead(const std::string& command, bool records, std::size_t* count) {
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return false;
+    char* line = nullptr;
+    std::size_t capacity = 0;
+    std::size_t n = 0;
+    while (getline(&line, &capacity, p) >= 0)
+        if (!records || (line[0] == 'X' && line[1] == ':')) ++n;
+    std::free(line);
+    *count = n;
+    return pclose(p) == 0;
+}
+
+// The query tool alone on its database: command run and its output read.
+// commands_cpu_ms: the processor time of the tool (and of the shell that starts it).
+void runTool(benchmark::State& state, const std::string& command, bool records) {
+    std::size_t count = 0;
+    const double cpu0 = benchsupport::cpuSeconds(RUSAGE_CHILDREN);
+    for (auto _ : state) {
+        if (!runAndRead(command, records, &count)) {
+            state.SkipWithError(("failed: " + command).c_str());
+            return;
+        }
+    }
+    const double cpu = benchsupport::cpuSeconds(RUSAGE_CHILDREN) - cpu0;
+    state.counters["packages"] = static_cast<double>(count);
+    state.counters["commands_cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
+}
+
+// The installed-package source reading into a fresh repository, as the installer
+// does at start: one fresh process per iteration, timed and measured there
+// (own_cpu_ms: the installer's processor time; commands_cpu_ms: the shell, the
+// query tool and any filter it runs). The source publishes a progress step, so it
+// runs behind a private /tmp.
+template <typename SourceKind>
+void loadInstalled(benchmark::State& state, bool full) {
+    quietLog();
+    // The installer has its texts loaded long before it reads packages.
+    Messages::getMessage("check_system_packages");
+    const std::string& problem = benchsupport::isolateTmpAndIpc();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    double peak = 0, ownCpu = 0, commandsCpu = 0, faults = 0;
+    for (auto _ : state) {
+        const benchsupport::ChildRun run = benchsupport::runInChild([full] {
+            Repository repo;
+            SourceKind src(&repo);
+            if (full)
+                repo.getFullPackagesInfo();
+            else
+                repo.getBriefPackagesInfo();
+            if (repo.getPackages().empty()) throw std::runtime_error("nothing listed");
+        });
+        if (!run.ok) {
+            state.SkipWithError("the load failed in the child");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, static_cast<double>(run.peakGrowth));
+        ownCpu += run.ownCpu;
+        commandsCpu += run.commandsCpu;
+        faults += static_cast<double>(run.ownFaults);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["own_cpu_ms"] = 1000 * ownCpu / n;
+    state.counters["commands_cpu_ms"] = 1000 * commandsCpu / n;
+    state.counters["own_faults"] = faults / n;
+    state.counters["peak_MB"] = peak / 1048576.0;
+}
+
+// This machine's dpkg database.
+void BM_InstalledDebianLoad(benchmark::State& state) {
+    if (std::system("command -v dpkg-query >/dev/null 2>&1") != 0) {
+        state.SkipWithError("no dpkg-query");
+        return;
+    }
+    std::size_t count = 0;
+    runAndRead("dpkg-query -W 2>/dev/null", false, &count);
+    state.counters["packages"] = static_cast<double>(count);
+    loadInstalled<SourceSysDeb>(state, false);
+}
+BENCHMARK(BM_InstalledDebianLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// The same database through the query the source runs, without the source.
+void BM_DpkgQueryBrief(benchmark::State& state) { runTool(state, SourceSysDeb::briefCommand(), true); }
+BENCHMARK(BM_DpkgQueryBrief)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// What a user would type to list the same database.
+void BM_DpkgQueryW(benchmark::State& state) { runTool(state, "dpkg-query -W 2>/dev/null", false); }
+BENCHMARK(BM_DpkgQueryW)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+int rpmPackageCount() {
+    const char* env = std::getenv("OMNISETUP_BENCH_RPM_PACKAGES");
+    return env ? std::atoi(env) : 20000;
+}
+
+// A scratch RPM database of n packages, each with one provide of its own, built
+// once (a few minutes) and kept under the build tree for later runs; a HOME whose
+// macro file points rpm at it. "" when it cannot be built.
+std::string scratchRpmHome(int n) {
+    static std::string home;
+    static bool tried = false;
+    if (tried) return home;
+    tried = true;
+    home = benchsupport::cachedScratch("rpm-installed-" + std::to_string(n), [n](const std::string& base) {
+        {
+            std::ofstream spec(base + "/b.spec");
+            spec << "Name: ombench\nVersion: 1.0\nRelease: 1\nSummary: s\nLicense: none\nBuildArch: noarch\n"
+                    "%description\nd\n%files\n";
+            for (int i = 0; i < n; ++i)
+                spec << "%package -n ombench-p" << i << "\nSummary: s\nProvides: ombench-cap" << i
+                     << " = 1.0\n%description -n ombench-p" << i << "\nd\n%files -n ombench-p" << i << "\n";
+        }
+        std::ofstream(base + "/.rpmmacros") << "%_dbpath " << base << "/db\n";
+        const std::string q = shell_quote(base);
+        const std::string db = shell_quote(base + "/db");
+        const std::string build =
+            "HOME=" + q + " rpmbuild -bb --quiet --define " + shell_quote("_topdir " + base + "/top") + " " +
+            shell_quote(base + "/b.spec") + " >/dev/null 2>&1 && rpm --dbpath " + db + " --initdb && cd " +
+            shell_quote(base + "/top/RPMS/noarch") + " && ls | xargs rpm --dbpath " + db +
+            " -i --justdb --nodeps --noscripts >/dev/null 2>&1 && rm -rf " + shell_quote(base + "/top");
+        return std::system(build.c_str()) == 0;
+    });
+    return home;
+}
+
+// Runs the benchmark body with rpm pointed at the scratch database.
+template <typename Body>
+void withScratchRpm(benchmark::State& state, Body body) {
+    const int n = rpmPackageCount();
+    if (n <= 0) {
+        state.SkipWithError("OMNISETUP_BENCH_RPM_PACKAGES is 0");
+        return;
+    }
+    const std::string home = scratchRpmHome(n);
+    if (home.empty()) {
+        state.SkipWithError("no scratch rpm database (rpmbuild or rpm missing)");
+        return;
+    }
+    const char* old = std::getenv("HOME");
+    const std::string saved = old ? old : "";
+    setenv("HOME", home.c_str(), 1);
+    body();
+    if (old)
+        setenv("HOME", saved.c_str(), 1);
+    else
+        unsetenv("HOME");
+    state.counters["packages"] = n + 1;
+}
+
+void BM_InstalledRpmLoad(benchmark::State& state) {
+    withScratchRpm(state, [&] { loadInstalled<SourceSysRPM>(state, false); });
+}
+BENCHMARK(BM_InstalledRpmLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_RpmQueryBrief(benchmark::State& state) {
+    withScratchRpm(state, [&] { runTool(state, SourceSysRPM::briefCommand(), true); });
+}
+BENCHMARK(BM_RpmQueryBrief)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_RpmQa(benchmark::State& state) {
+    withScratchRpm(state, [&] { runTool(state, "rpm -qa 2>/dev/null", false); });
+}
+BENCHMARK(BM_RpmQa)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The in-memory figures come last: the packages they keep would otherwise sit in
+// the heap that every fresh-process figure above starts from.
+BENCHMARK(BM_RepositoryLoad)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RepositoryLookups)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepositoryInterleavedAddLookup)
     ->Arg(5000)
     ->Arg(10000)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
-
-std::string runAll(const std::string& command, size_t* lines) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    if (lines) {
-        *lines = 0;
-        for (char c : out) *lines += c == '\n';
-    }
-    return out;
-}
-
-// The real dpkg database of this machine: it holds what it holds (not 20,000).
-void BM_DpkgQueryW(benchmark::State& state) {
-    size_t lines = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(runAll("dpkg-query -W 2>/dev/null", &lines));
-    state.counters["packages"] = static_cast<double>(lines);
-}
-BENCHMARK(BM_DpkgQueryW)->Unit(benchmark::kMillisecond);
-
-// The same count loaded into the repository, for the side-by-side figure.
-void BM_RepositoryLoadDpkgCount(benchmark::State& state) {
-    quietLog();
-    size_t lines = 0;
-    runAll("dpkg-query -W 2>/dev/null", &lines);
-    const std::string text = syntheticRecords(static_cast<int>(lines));
-    for (auto _ : state) {
-        Repository repo;
-        load(repo, text);
-    }
-    state.counters["packages"] = static_cast<double>(lines);
-}
-BENCHMARK(BM_RepositoryLoadDpkgCount)->Unit(benchmark::kMillisecond);
-
-// A scratch RPM database of n packages, built once per run; empty when it cannot be.
-std::string scratchRpmDatabase(int n) {
-    static std::string dir;
-    static bool tried = false;
-    if (tried) return dir;
-    tried = true;
-    char tmpl[] = "/tmp/om_bench_rpm_XXXXXX";
-    if (!mkdtemp(tmpl)) return dir;
-    const std::string base = tmpl;
-    // The scratch directory goes away with the run.
-    static struct Remove {
-        std::string path;
-        ~Remove() {
-            if (!path.empty()) std::system(("rm -rf " + shell_quote(path)).c_str());
-        }
-    } remove;
-    remove.path = base;
-    {
-        std::ofstream spec(base + "/b.spec");
-        spec << "Name: ombench\nVersion: 1.0\nRelease: 1\nSummary: s\nLicense: none\nBuildArch: noarch\n"
-                "%description\nd\n%files\n";
-        for (int i = 0; i < n; ++i)
-            spec << "%package -n ombench-p" << i << "\nSummary: s\nProvides: ombench-cap" << i
-                 << " = 1.0\n%description -n ombench-p" << i << "\nd\n%files -n ombench-p" << i << "\n";
-    }
-    const std::string q = shell_quote(base);
-    const std::string build = "HOME=" + q + " rpmbuild -bb --quiet --define " +
-                              shell_quote("_topdir " + base + "/top") + " " + shell_quote(base + "/b.spec") +
-                              " >/dev/null 2>&1 && rpm --dbpath " + shell_quote(base + "/db") + " --initdb && cd " +
-                              shell_quote(base + "/top/RPMS/noarch") + " && ls | xargs rpm --dbpath " +
-                              shell_quote(base + "/db") + " -i --justdb --nodeps --noscripts >/dev/null 2>&1";
-    if (std::system(build.c_str()) == 0) dir = base + "/db";
-    return dir;
-}
-
-void BM_RpmQa(benchmark::State& state) {
-    const char* env = std::getenv("OMNISETUP_BENCH_RPM_PACKAGES");
-    const int n = env ? std::atoi(env) : 20000;
-    if (n <= 0) {
-        state.SkipWithError("OMNISETUP_BENCH_RPM_PACKAGES is 0");
-        return;
-    }
-    const std::string db = scratchRpmDatabase(n);
-    if (db.empty()) {
-        state.SkipWithError("no scratch rpm database (rpmbuild or rpm missing)");
-        return;
-    }
-    size_t lines = 0;
-    const std::string command = "rpm --dbpath " + shell_quote(db) + " -qa 2>/dev/null";
-    for (auto _ : state) benchmark::DoNotOptimize(runAll(command, &lines));
-    state.counters["packages"] = static_cast<double>(lines);
-}
-BENCHMARK(BM_RpmQa)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

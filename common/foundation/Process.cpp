@@ -104,6 +104,38 @@ int make_pipe(UniqueFd fds[2]) {
     return 0;
 }
 
+namespace {
+// In the child, before its signal mask is emptied: the installer's handlers must not
+// run in memory the child only borrows. exec would reset them anyway.
+void child_default_handlers() {
+    for (int sig = 1; sig < NSIG; ++sig) {
+        struct sigaction current;
+        if (::sigaction(sig, nullptr, &current) != 0) continue;
+        if (current.sa_handler == SIG_DFL || current.sa_handler == SIG_IGN) continue;
+        struct sigaction dfl;
+        std::memset(&dfl, 0, sizeof dfl);
+        dfl.sa_handler = SIG_DFL;
+        ::sigaction(sig, &dfl, nullptr);
+    }
+}
+}  // namespace
+
+pid_t start_child_raw(void (*run)(void*), void* context) {
+    sigset_t all, old;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &old);
+    const pid_t pid = ::vfork();
+    if (pid == 0) {
+        child_default_handlers();
+        run(context);
+        ::_exit(127);
+    }
+    const int err = errno;
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    errno = err;
+    return pid;
+}
+
 void child_use_fd(int fd, int target) {
     if (fd == target)
         ::fcntl(fd, F_SETFD, 0);
@@ -207,9 +239,8 @@ void POpen::launch(const std::string& commandLine, const std::string& workingDir
         throw exec_error(errkind::cannotRunCommand, Messages::getMessage("err_exec_pipefail"), command);
     const char* dir = workingDirectory.empty() ? nullptr : workingDirectory.c_str();
 
-    pid = ::fork();
-    if (pid == 0) {
-        // Child: async-signal-safe calls only, never a throw (see ExecPlan).
+    auto child = [&] {
+        // Child: system calls only, never a throw (see start_child).
         child_use_fd(input[0].get(), 0);
         child_use_fd(output[1].get(), 1);
         child_use_fd(errors[1].get(), 2);
@@ -220,7 +251,8 @@ void POpen::launch(const std::string& commandLine, const std::string& workingDir
         ::execve(plan.path(), plan.argv(), plan.envp());
         child_report_errno(report[1].get(), errno);
         ::_exit(251);
-    }
+    };
+    pid = start_child(child);
     int forkErrno = errno;
     report[1].reset();
     if (pid < 0) {

@@ -111,6 +111,20 @@ private:
 // the standard descriptors in a child never overwrites one another. fds[0] gets the
 // read end, fds[1] the write end; -1 with errno, and nothing left open, on failure.
 int make_pipe(UniqueFd fds[2]);
+// Starts a child that runs inChild, which must end in execve or _exit, without
+// copying the installer's address space: a fork write-protects every page of the
+// caller, which then takes a fault on its next write of each, and by the time
+// packages are read or installed the installer holds hundreds of megabytes. The
+// child borrows the caller's memory and stack until it execs (vfork), so inChild
+// may only make system calls on values prepared before; the caller's thread waits
+// meanwhile. All signals stay blocked until the child has put every caught signal
+// back to its default, so no handler of the installer ever runs in the borrowed
+// memory. The child's pid, or -1 with errno.
+pid_t start_child_raw(void (*run)(void*), void* context);
+template <typename Child>
+pid_t start_child(Child& inChild) {
+    return start_child_raw([](void* c) { (*static_cast<Child*>(c))(); }, &inChild);
+}
 // Child side: put fd on target (clearing close-on-exec); async-signal-safe.
 void child_use_fd(int fd, int target);
 // Child side: default SIGPIPE and an empty signal mask for the program to come.

@@ -80,8 +80,8 @@ void Pipe::closeIn() {
 SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
     Log(Log::info) << "omnisetup: read output of " << command;
 
-    // Prepared before the fork: the child of a process with other threads may only
-    // make async-signal-safe calls until it runs the shell.
+    // Prepared before the child starts: it may only make system calls until it runs
+    // the shell (see start_child).
     process_detail::ExecPlan plan(command, "sh", {"LC_ALL", "LANG"});
     stopFd.reset(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     if (!stopFd) throw system_error("SystemCmd: Can't create event descriptor: ");
@@ -90,16 +90,17 @@ SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
     const int childStderr = errorPipe.in();
     const int childData = mode == read ? dataPipe.in() : dataPipe.out();
 
-    pid_t child = ::fork();
-    if (child == 0) {
+    const int reportFd = report[1].get();
+    auto inChild = [&] {
         // Every pipe end is close-on-exec, so only these copies reach the shell.
         process_detail::child_use_fd(childStderr, 2);
         process_detail::child_use_fd(childData, mode == read ? 1 : 0);
         process_detail::child_reset_signals();
         ::execve(plan.path(), plan.argv(), plan.envp());
-        process_detail::child_report_errno(report[1].get(), errno);
+        process_detail::child_report_errno(reportFd, errno);
         ::_exit(127);
-    }
+    };
+    pid_t child = process_detail::start_child(inChild);
     report[1].reset();
     if (child < 0) {
         error e(errkind::systemBusy);

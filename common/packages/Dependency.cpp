@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <new>
@@ -47,6 +48,66 @@ private:
     char* end = nullptr;
 };
 
+// Hands out blocks of one size and takes them back for the next request; the
+// memory itself is never given back. A dependency made by make() lives in one such
+// block together with its reference count, without the allocator's per-block
+// overhead and without a second block for the count.
+class RecyclingPool {
+public:
+    explicit RecyclingPool(std::size_t blockSize)
+        : pool(blockSize < sizeof(void*) ? sizeof(void*) : blockSize, false) {}
+
+    void* take() {
+        if (!freed) return pool.take();
+        void* out = freed;
+        freed = *static_cast<void**>(freed);
+        return out;
+    }
+    void give(void* p) {
+        *static_cast<void**>(p) = freed;
+        freed = p;
+    }
+
+private:
+    FixedPool pool;
+    void* freed = nullptr;
+};
+
+// The allocator of make(): one pool per block size, for the single objects that
+// std::allocate_shared asks for.
+template <typename T>
+struct PooledAllocator {
+    using value_type = T;
+    PooledAllocator() = default;
+    template <typename U>
+    PooledAllocator(const PooledAllocator<U>&) {}
+
+    static RecyclingPool& pool() {
+        static_assert(alignof(T) <= alignof(std::max_align_t), "pooled blocks are aligned for max_align_t at most");
+        static RecyclingPool* p = new RecyclingPool((sizeof(T) + alignof(T) - 1) / alignof(T) * alignof(T));
+        return *p;
+    }
+    T* allocate(std::size_t n) {
+        if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T)));
+        return static_cast<T*>(pool().take());
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        if (n != 1) {
+            ::operator delete(p);
+            return;
+        }
+        pool().give(p);
+    }
+    template <typename U>
+    bool operator==(const PooledAllocator<U>&) const {
+        return true;
+    }
+    template <typename U>
+    bool operator!=(const PooledAllocator<U>&) const {
+        return false;
+    }
+};
+
 std::set<std::string>& unreportedNames() {
     static std::set<std::string>* names = new std::set<std::string>;
     return *names;
@@ -73,14 +134,17 @@ Dependency::Dependency(Package* m) : master(m ? m : dependencyDummyMaster()) {}
 
 Dependency::~Dependency() = default;
 
-void Dependency::addResolver(const std::shared_ptr<Dependency>& provide) { resolvers.emplace_back(provide); }
-
-std::shared_ptr<Dependency> Dependency::getResolver(std::size_t index) const {
-    if (index >= resolvers.size()) return {};
-    return resolvers[index].lock();
+void Dependency::addResolver(const std::shared_ptr<Dependency>& provide) {
+    if (!resolvers) resolvers.reset(new std::vector<std::weak_ptr<Dependency>>);
+    resolvers->emplace_back(provide);
 }
 
-void Dependency::clearResolvers() { resolvers.clear(); }
+std::shared_ptr<Dependency> Dependency::getResolver(std::size_t index) const {
+    if (index >= getResolverCount()) return {};
+    return (*resolvers)[index].lock();
+}
+
+void Dependency::clearResolvers() { resolvers.reset(); }
 
 std::ostream& operator<<(std::ostream& os, const Dependency& d) { return d.print(os); }
 
@@ -114,6 +178,10 @@ DependencyLogical::DependencyLogical(const std::string& text, Package* m)
         throw OM_INTERNAL_ERROR_AT("common/DependencyLogical", 30);
     }
     parse(text);
+}
+
+std::shared_ptr<Dependency> DependencyLogical::make(const std::string& text, Package* m) {
+    return std::allocate_shared<DependencyLogical>(PooledAllocator<DependencyLogical>(), text, m);
 }
 
 DependencyLogical::DependencyLogical(Package* m, const char* pooledName, int rel, Version* v)
@@ -308,8 +376,19 @@ void* DependencyFile::operator new(std::size_t size) {
 
 void DependencyFile::operator delete(void*) noexcept {}
 
+std::shared_ptr<Dependency> DependencyFile::make(const std::string& path, int m, const std::string& digestText,
+                                                 Package* masterPkg) {
+    return std::allocate_shared<DependencyFile>(PooledAllocator<DependencyFile>(), path, m, digestText, masterPkg);
+}
+
+const char* DependencyFile::pooledEmpty() {
+    static const char* const empty = internName("");
+    return empty;
+}
+
 DependencyFile::DependencyFile(const std::string& path, int m, const std::string& digestText, Package* masterPkg)
-    : Dependency(masterPkg), mode(m), digest(nullptr), linkTarget(internName("")) {
+    : Dependency(masterPkg), mode(m), hasDigest(false) {
+    fact.linkTarget = pooledEmpty();
     std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
         directory = internName("");
@@ -319,14 +398,18 @@ DependencyFile::DependencyFile(const std::string& path, int m, const std::string
         baseName = internName(path.substr(slash + 1));
     }
     if (digestText.empty()) return;
-    if ((static_cast<unsigned>(mode) & S_IFMT) == S_IFREG)
-        digest = new md5rep_t(md5rep_t::fromText(digestText));
-    else
-        linkTarget = internName(digestText);
+    if ((static_cast<unsigned>(mode) & S_IFMT) == S_IFREG) {
+        fact.digest = new md5rep_t(md5rep_t::fromText(digestText));
+        hasDigest = true;
+    } else {
+        fact.linkTarget = internName(digestText);
+    }
 }
 
 DependencyFile::DependencyFile(Package* masterPkg, const char* dir, const char* base, int m)
-    : Dependency(masterPkg), directory(dir), baseName(base), mode(m), digest(nullptr), linkTarget(internName("")) {}
+    : Dependency(masterPkg), directory(dir), baseName(base), mode(m), hasDigest(false) {
+    fact.linkTarget = pooledEmpty();
+}
 
 DependencyFile::~DependencyFile() = default;
 
@@ -353,7 +436,9 @@ std::shared_ptr<Dependency> DependencyFile::clone() const {
 
 std::ostream& DependencyFile::print(std::ostream& os) const { return os << directory << baseName; }
 
-std::string DependencyFile::getDigestText() const { return digest ? digest->toText() : std::string(linkTarget); }
+std::string DependencyFile::getDigestText() const {
+    return hasDigest ? fact.digest->toText() : std::string(fact.linkTarget);
+}
 
 bool DependencyFile::isDirectory() const { return rpmfiWhatis(static_cast<rpm_mode_t>(mode)) == XDIR; }
 

@@ -38,13 +38,15 @@ public:
     void addResolver(const std::shared_ptr<Dependency>& provide);
     // Empty when out of range or when the provide no longer exists.
     std::shared_ptr<Dependency> getResolver(std::size_t index) const;
-    std::size_t getResolverCount() const { return resolvers.size(); }
+    std::size_t getResolverCount() const { return resolvers ? resolvers->size() : 0; }
     void clearResolvers();
 
     Package* getMaster() const { return master; }
 
 private:
-    std::vector<std::weak_ptr<Dependency>> resolvers;
+    // Only requirements get resolvers, and only once they are resolved: most
+    // dependencies (file provides above all) never hold a list.
+    std::unique_ptr<std::vector<std::weak_ptr<Dependency>>> resolvers;
     Package* master;
 };
 
@@ -57,6 +59,10 @@ public:
 
     // Parses "name [op version]". An empty text is an internal error.
     explicit DependencyLogical(const std::string& text, Package* master = nullptr);
+    // The same, held together with its reference count in pooled memory: the way
+    // package records make their (numerous) dependencies.
+    // Like the interned names, the pool serves one thread at a time.
+    static std::shared_ptr<Dependency> make(const std::string& text, Package* master);
     ~DependencyLogical() override;
 
     std::string getName() const override;
@@ -112,6 +118,11 @@ public:
     // The path is split at its last '/'. A non-empty digest text is parsed into an
     // MD5 for a regular file and kept as the link target for every other file type.
     DependencyFile(const std::string& path, int mode, const std::string& digest, Package* master = nullptr);
+    // The same, held together with its reference count in pooled memory: the way
+    // package records make their (numerous) file provides.
+    // Like the interned names, the pool serves one thread at a time.
+    static std::shared_ptr<Dependency> make(const std::string& path, int mode, const std::string& digest,
+                                            Package* master);
     ~DependencyFile() override;
 
     std::string getName() const override;
@@ -129,8 +140,9 @@ public:
     int getMode() const { return mode; }
     void setMode(int value) { mode = value; }
     // Null when the file has no digest.
-    const md5rep_t* getDigest() const { return digest; }
-    const char* getLinkTarget() const { return linkTarget; }
+    const md5rep_t* getDigest() const { return hasDigest ? fact.digest : nullptr; }
+    // "" (pooled) when the file has a digest or no target.
+    const char* getLinkTarget() const { return hasDigest ? pooledEmpty() : fact.linkTarget; }
     // The digest as 32 hex digits when there is one, else the link target.
     std::string getDigestText() const;
     bool isDirectory() const;
@@ -142,12 +154,17 @@ public:
 
 private:
     DependencyFile(Package* master, const char* directory, const char* baseName, int mode);
+    static const char* pooledEmpty();
 
     const char* directory;
     const char* baseName;
+    // A file has a digest or a link target, never both: one of them is kept.
+    union {
+        const md5rep_t* digest;
+        const char* linkTarget;
+    } fact;
     int mode;
-    const md5rep_t* digest;
-    const char* linkTarget;
+    bool hasDigest;
 };
 
 // The process-wide package that masters dependencies made without one.

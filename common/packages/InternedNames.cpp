@@ -1,8 +1,9 @@
 #include "common/packages/InternedNames.h"
 
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -45,10 +46,68 @@ private:
     char* end = nullptr;
 };
 
+// Both halves of the hash are used (slot and check): the bits are spread first.
+std::uint64_t hashOf(std::string_view text) {
+    std::uint64_t h = std::hash<std::string_view>()(text);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return h;
+}
+
+// The names by content: open addressing over slots of 16 bytes that point into the
+// arena, so that a pooled name costs its text and at most 43 bytes, where a
+// node-based set cost four times that.
+class NameTable {
+public:
+    const char* find(std::string_view text, std::uint64_t hash) const {
+        if (slots.empty()) return nullptr;
+        const Slot& s = slots[locate(text, hash)];
+        return s.text;
+    }
+    void insert(const char* copy, std::string_view text, std::uint64_t hash) {
+        if ((used + 1) * 4 > slots.size() * 3) grow();
+        Slot& s = slots[locate(text, hash)];
+        s = Slot{copy, static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(hash >> 32)};
+        ++used;
+    }
+
+private:
+    struct Slot {
+        const char* text;  // null: free
+        std::uint32_t length;
+        std::uint32_t check;  // the hash's high bits: most other names are passed over unread
+    };
+
+    // The slot that holds text, or the free slot where it belongs.
+    std::size_t locate(std::string_view text, std::uint64_t hash) const {
+        const std::size_t mask = slots.size() - 1;
+        const auto check = static_cast<std::uint32_t>(hash >> 32);
+        for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+            const Slot& s = slots[i];
+            if (!s.text) return i;
+            if (s.check == check && s.length == text.size() &&
+                (text.empty() || std::memcmp(s.text, text.data(), text.size()) == 0))
+                return i;
+        }
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots.empty() ? 1024 : slots.size() * 2, Slot{nullptr, 0, 0});
+        old.swap(slots);
+        for (const Slot& s : old) {
+            if (!s.text) continue;
+            slots[locate(std::string_view(s.text, s.length), hashOf(std::string_view(s.text, s.length)))] = s;
+        }
+    }
+
+    std::vector<Slot> slots;
+    std::size_t used = 0;
+};
+
 struct Pool {
     NameArena arena;
-    // Keyed by content; the views point into the arena.
-    std::unordered_set<std::string_view> names;
+    NameTable names;
 };
 
 Pool& pool() {
@@ -59,10 +118,10 @@ Pool& pool() {
 
 const char* intern(std::string_view text) {
     Pool& p = pool();
-    auto it = p.names.find(text);
-    if (it != p.names.end()) return it->data();
+    const std::uint64_t hash = hashOf(text);
+    if (const char* found = p.names.find(text, hash)) return found;
     const char* copy = p.arena.copy(text);
-    p.names.insert(std::string_view(copy, text.size()));
+    p.names.insert(copy, text, hash);
     return copy;
 }
 

@@ -69,16 +69,37 @@ bool Package::anyProvide(const DependencyPredicate& pred) const {
 void Package::readInfo() { throw keyed_error(errkind::unclassifiedSupport, "err_basepkg_noread"); }
 
 std::shared_ptr<Dependency> Package::makeDependency(const std::string& text) {
-    if (!text.empty() && text[0] == '/') return std::shared_ptr<Dependency>(new DependencyFile(text, 0, "", this));
-    return std::shared_ptr<Dependency>(new DependencyLogical(text, this));
+    if (!text.empty() && text[0] == '/') return DependencyFile::make(text, 0, "", this);
+    return DependencyLogical::make(text, this);
+}
+
+Package::Extras& Package::ownExtras() {
+    if (!extras) extras.reset(new Extras);
+    return *extras;
 }
 
 std::string Package::getProperty(const std::string& key) const {
-    auto it = properties.find(key);
-    return it == properties.end() ? std::string() : it->second;
+    if (!extras) return std::string();
+    auto it = extras->properties.find(key);
+    return it == extras->properties.end() ? std::string() : it->second;
 }
 
-void Package::setProperty(const std::string& key, const std::string& value) { properties[key] = value; }
+void Package::setProperty(const std::string& key, const std::string& value) { ownExtras().properties[key] = value; }
+
+const Package::properties_t& Package::getProperties() const {
+    static const properties_t* none = new properties_t;
+    return extras ? extras->properties : *none;
+}
+
+const Package::actions_t& Package::getActions() const {
+    static const actions_t* none = new actions_t;
+    return extras ? extras->actions : *none;
+}
+
+const Package::classes_t& Package::getClasses() const {
+    static const classes_t* none = new classes_t;
+    return extras ? extras->classes : *none;
+}
 
 std::string Package::evaluateString(const std::string& text) const {
     std::string t = text;
@@ -89,6 +110,7 @@ std::string Package::evaluateString(const std::string& text) const {
         std::size_t close = t.find(']', open);
         if (close == std::string::npos) break;
         std::string key = t.substr(open + 1, close - open - 1);
+        const properties_t& properties = getProperties();
         auto it = properties.find(key);
         if (it == properties.end()) {
             Log(3) << "debug: Package::evaluateString: undefined property " << key << " in expression " << t;
@@ -180,6 +202,7 @@ bool Package::requiresProvidedBy(const Package* p) const {
 }
 
 void Package::setClasses(const std::string& text) {
+    classes_t& classes = ownExtras().classes;
     std::size_t begin = 0;
     for (;;) {
         std::size_t comma = text.find(',', begin);
@@ -195,7 +218,7 @@ void Package::setClasses(const std::string& text) {
 std::string Package::getClassesText() const {
     std::string out;
     bool first = true;
-    for (const auto& c : classes) {
+    for (const auto& c : getClasses()) {
         if (!first) out += ", ";
         first = false;
         out += c;

@@ -113,14 +113,14 @@ public:
     // "" when unset.
     std::string getProperty(const std::string& key) const;
     void setProperty(const std::string& key, const std::string& value);
-    const properties_t& getProperties() const { return properties; }
+    const properties_t& getProperties() const;
     // Expands "[name]" references to properties; unset ones stay in place.
     std::string evaluateString(const std::string& text) const;
 
     // Actions.
-    actions_t& getActions() { return actions; }
-    const actions_t& getActions() const { return actions; }
-    void addAction(Action* action) { actions.push_back(action); }
+    actions_t& getActions() { return ownExtras().actions; }
+    const actions_t& getActions() const;
+    void addAction(Action* action) { ownExtras().actions.push_back(action); }
 
     // Dependencies.
     // Nothing for "" or an "rpmlib(" name.
@@ -156,7 +156,7 @@ public:
     void setClasses(const std::string& text);
     // The classes in set order joined by ", ".
     std::string getClassesText() const;
-    const classes_t& getClasses() const { return classes; }
+    const classes_t& getClasses() const;
 
     Source* getSource() const { return source; }
     void setSource(Source* s) { source = s; }
@@ -176,6 +176,15 @@ public:
     void dump(std::FILE* f, const std::string& fileName = std::string()) const;
 
 private:
+    // What only packages of builds and extensions carry, kept apart so that the
+    // thousands of installed packages do not each hold three empty containers.
+    struct Extras {
+        properties_t properties;
+        actions_t actions;
+        classes_t classes;
+    };
+    Extras& ownExtras();
+
     const char* name;
     Version* version;
     type_t type;
@@ -186,13 +195,11 @@ private:
     std::int64_t installTime;
     std::int64_t size;
     TiXmlElement* xmlElement;
-    properties_t properties;
-    actions_t actions;
+    std::unique_ptr<Extras> extras;
     dependencies_t requires_;
     dependencies_t provides;
     dependencies_t conflicts;
     dependencies_t obsoletes;
-    classes_t classes;
     Source* source;
     std::shared_ptr<Dependency> selfProvide;
 };

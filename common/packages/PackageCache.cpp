@@ -169,14 +169,17 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                         (next == 'm' ? mode : digest) = checked_value(line);
                     }
                     if (!mode.empty() || !digest.empty())
-                        pkg->addProvide(std::shared_ptr<Dependency>(
-                            new DependencyFile(path, static_cast<int>(to_long(mode)), digest, pkg.get())));
+                        pkg->addProvide(DependencyFile::make(path, static_cast<int>(to_long(mode)), digest, pkg.get()));
                     else
-                        pkg->addProvide(std::shared_ptr<Dependency>(new DependencyLogical(path, pkg.get())));
+                        pkg->addProvide(DependencyLogical::make(path, pkg.get()));
                     break;
                 }
                 case 'X':
                     build();
+                    // The lists are complete: the room they grew into for more goes back,
+                    // about a quarter of them with a hundred file provides.
+                    pkg->requires_.shrink_to_fit();
+                    pkg->provides.shrink_to_fit();
                     return pkg.release();
                 default:
                     Log(0) << "Warning: unknow tag in cache, whole line is: " << line << "'";

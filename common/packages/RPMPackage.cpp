@@ -173,7 +173,7 @@ void RPMPackage::readInfo() {
         const std::string path = std::string(dirNames.string(dir)) + baseNames.string(i);
         const std::uint16_t mode = modes.u16(i);
         const std::string digest = rpmfiWhatis(mode) == LINK ? linkTos.string(i) : digests.string(i);
-        addProvide(std::shared_ptr<Dependency>(new DependencyFile(path, mode, digest, this)));
+        addProvide(DependencyFile::make(path, mode, digest, this));
     }
 
     add_dependencies(h, RPMTAG_CONFLICTNAME, RPMTAG_CONFLICTVERSION, RPMTAG_CONFLICTFLAGS,

@@ -359,14 +359,87 @@ void Repository::ensureNames() {
     if (namesStale) rebuildNames();
 }
 
-void Repository::indexProvides(Package* p) {
-    for (const auto& d : p->getProvides()) {
-        auto it = providesIndex.find(d);
-        if (it == providesIndex.end())
-            providesIndex.emplace(d, std::vector<std::shared_ptr<Dependency>>{d});
-        else
-            it->second.push_back(d);
+namespace {
+
+// Spreads the hash of a dependency over all 64 bits: the hashes come from pooled
+// addresses, whose low bits say little.
+std::uint64_t mixedHash(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
+}
+
+// At most four names in five slots: a search for a missing name stays short.
+std::size_t slotsFor(std::size_t names) { return names + names / 4 + 16; }
+
+}  // namespace
+
+void Repository::ProvidesIndex::clear() {
+    slots.clear();
+    slots.shrink_to_fit();
+    lists.clear();
+    names = 0;
+}
+
+void Repository::ProvidesIndex::reserve(std::size_t wanted) {
+    if (slotsFor(wanted) > slots.size()) rehash(slotsFor(wanted));
+}
+
+std::size_t Repository::ProvidesIndex::locate(const std::shared_ptr<Dependency>& d, std::uint64_t mixed) const {
+    const std::size_t capacity = slots.size();
+    // The high bits of the product pick the slot: any table size will do.
+    std::size_t i = static_cast<std::size_t>((static_cast<unsigned __int128>(mixed) * capacity) >> 64);
+    const auto check = static_cast<std::uint32_t>(mixed);
+    for (;;) {
+        const Slot& s = slots[i];
+        if (!s.first || (s.check == check && DepSameName()(d, s.first))) return i;
+        if (++i == capacity) i = 0;
     }
+}
+
+void Repository::ProvidesIndex::rehash(std::size_t capacity) {
+    std::vector<Slot> old(capacity);
+    old.swap(slots);
+    for (Slot& s : old) {
+        if (!s.first) continue;
+        // The names are distinct: the first free slot is the place.
+        const std::uint64_t mixed = mixedHash(DepHash()(s.first));
+        std::size_t i = static_cast<std::size_t>((static_cast<unsigned __int128>(mixed) * capacity) >> 64);
+        while (slots[i].first)
+            if (++i == capacity) i = 0;
+        slots[i] = std::move(s);
+    }
+}
+
+void Repository::ProvidesIndex::add(const std::shared_ptr<Dependency>& d) {
+    if (slotsFor(names + 1) > slots.size()) rehash(std::max(slotsFor(names + 1), slots.size() * 2));
+    const std::uint64_t mixed = mixedHash(DepHash()(d));
+    Slot& s = slots[locate(d, mixed)];
+    if (!s.first) {
+        s.first = d;
+        s.check = static_cast<std::uint32_t>(mixed);
+        ++names;
+        return;
+    }
+    if (s.list == 0) {
+        lists.emplace_back(new std::vector<std::shared_ptr<Dependency>>{s.first});
+        s.list = static_cast<std::uint32_t>(lists.size());
+    }
+    lists[s.list - 1]->push_back(d);
+}
+
+Repository::provide_range_t Repository::ProvidesIndex::find(const std::shared_ptr<Dependency>& d) const {
+    if (slots.empty()) return provide_range_t();
+    const Slot& s = slots[locate(d, mixedHash(DepHash()(d)))];
+    if (!s.first) return provide_range_t();
+    return s.list ? provide_range_t(lists[s.list - 1].get()) : provide_range_t(s.first);
+}
+
+void Repository::indexProvides(Package* p) {
+    for (const auto& d : p->getProvides()) providesIndex.add(d);
 }
 
 void Repository::rebuildProvides() {
@@ -374,7 +447,9 @@ void Repository::rebuildProvides() {
     providesStale = false;
     StaleUnlessDone guard(providesStale);
     providesIndex.clear();
-    providesIndex.reserve(0x40000);
+    std::size_t provides = 0;
+    for (const Package* p : pkgList) provides += p->getProvides().size();
+    providesIndex.reserve(provides);
     for (Package* p : pkgList) {
         Progress::checkTermination();
         indexProvides(p);
@@ -555,8 +630,7 @@ Package* Repository::findNewer(Package* p) {
 Repository::provide_range_t Repository::findProviders(const std::shared_ptr<Dependency>& d) {
     ensureProvides();
     if (!d) return provide_range_t();
-    auto it = providesIndex.find(d);
-    return it == providesIndex.end() ? provide_range_t() : provide_range_t(&it->second);
+    return providesIndex.find(d);
 }
 
 Package* Repository::findLatestProvider(const std::string& name) {

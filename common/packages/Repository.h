@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -55,20 +56,24 @@ protected:
     bool fullDone = false;
 };
 
-// A view over index entries, newest entry first.
+// A view over index entries, newest entry first: a list of the index, or the one
+// entry an index keeps without a list (held by the view itself).
 template <typename T>
 class IndexRange {
 public:
-    using iterator = typename std::vector<T>::const_reverse_iterator;
+    using iterator = std::reverse_iterator<const T*>;
     IndexRange() = default;
     explicit IndexRange(const std::vector<T>* v) : items(v) {}
-    iterator begin() const { return items ? items->rbegin() : iterator(); }
-    iterator end() const { return items ? items->rend() : iterator(); }
-    bool empty() const { return !items || items->empty(); }
-    std::size_t size() const { return items ? items->size() : 0; }
+    explicit IndexRange(const T& only) : one(only), hasOne(true) {}
+    iterator begin() const { return iterator(items ? items->data() + items->size() : hasOne ? &one + 1 : nullptr); }
+    iterator end() const { return iterator(items ? items->data() : hasOne ? &one : nullptr); }
+    bool empty() const { return size() == 0; }
+    std::size_t size() const { return items ? items->size() : hasOne ? 1 : 0; }
 
 private:
     const std::vector<T>* items = nullptr;
+    T one{};
+    bool hasOne = false;
 };
 
 // Every package known to a run, in insertion order, with lookup indexes that are
@@ -155,8 +160,32 @@ private:
     struct CStrLess {
         bool operator()(const char* a, const char* b) const;
     };
-    using provides_index_t =
-        std::unordered_map<std::shared_ptr<Dependency>, std::vector<std::shared_ptr<Dependency>>, DepHash, DepSameName>;
+    // The provides by name. Open addressing, one 24-byte slot per name: a name with
+    // a single provider (nearly every file) keeps it in its slot, and only a name
+    // with several owns a list. With a node and a list for every one of hundreds of
+    // thousands of file provides, the index would outweigh the packages.
+    class ProvidesIndex {
+    public:
+        void clear();
+        // Room for this many names without growing.
+        void reserve(std::size_t names);
+        void add(const std::shared_ptr<Dependency>& d);
+        provide_range_t find(const std::shared_ptr<Dependency>& d) const;
+
+    private:
+        struct Slot {
+            std::shared_ptr<Dependency> first;  // null: the slot is free
+            std::uint32_t check = 0;            // more bits of the hash, to pass over most others unasked
+            std::uint32_t list = 0;             // 1 + the index in lists when the name has several providers
+        };
+        // The slot of d's name, or the free slot where it would go.
+        std::size_t locate(const std::shared_ptr<Dependency>& d, std::uint64_t mixed) const;
+        void rehash(std::size_t capacity);
+
+        std::vector<Slot> slots;
+        std::vector<std::unique_ptr<std::vector<std::shared_ptr<Dependency>>>> lists;
+        std::size_t names = 0;
+    };
 
     // Appends to the list and, while they are current, to the name and provides indexes.
     void appendPackage(Package* p);
@@ -190,6 +219,6 @@ private:
     bool obsoletesStale = true;
     std::unordered_map<const char*, std::vector<Package*>> nameIndex;
     bool namesStale = true;
-    provides_index_t providesIndex;
+    ProvidesIndex providesIndex;
     bool providesStale = true;
 };

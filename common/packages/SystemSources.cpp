@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <new>
+#include <string_view>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -66,34 +69,87 @@ int createCacheFile() {
 SourceSysDeb::SourceSysDeb(Repository* r) : Source(r) {}
 
 namespace {
-const char* const kDpkgQuery =
-    "dpkg-query --show "
-    "'--showformat=s:${Status}\\nF:${Package}_installed.deb\\nN:${Package}\\nV:${Version}\\n"
-    "A:${Architecture}\\nP:, ${Provides}\\nX:\\n'";
-const char* const kAwkFilters =
-    "| awk '/^s:(install|hold) ok/,/^X:/ { if (!/^s:/) print $0 }'"
-    "| awk -F ', ' '/^P:, / { for (i=2; i<=NF && $i; i++) print \"P:\" $i; next } 1'";
+
+// One record per package of the database, whatever its state: the status line
+// decides whether it is listed, and the provides come as one ", "-separated line.
+const char* const kDpkgShowFormat =
+    "--showformat=s:${Status}\\nF:${Package}_installed.deb\\nN:${Package}\\nV:${Version}\\n"
+    "A:${Architecture}\\nP:, ${Provides}\\nX:\\n";
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string readAll(std::FILE* stream) {
+    std::string out;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, stream)) > 0) out.append(buffer, n);
+    return out;
+}
+
 }  // namespace
 
-std::string SourceSysDeb::briefCommand() { return std::string(kDpkgQuery) + kAwkFilters; }
+std::string SourceSysDeb::briefCommand() { return "dpkg-query --show " + shell_quote(kDpkgShowFormat); }
 
-std::string SourceSysDeb::briefCommandWithStatus() {
-    // A pipeline's status is that of its last member: a dpkg-query that fails (an
-    // unreadable or broken package database) would pass for an empty list of
-    // installed packages. dpkg-query's own status travels on descriptor 3 and
-    // becomes the status of the whole command; the list goes out on descriptor 4,
-    // the command's standard output.
-    return std::string("exec 4>&1; st=$( { { ") + kDpkgQuery + "; echo $? >&3; } " + kAwkFilters +
-           " >&4; } 3>&1 ) || exit $?; exec 4>&-; exit ${st:-1}";
+std::string SourceSysDeb::briefRecords(const std::string& output) {
+    std::string out;
+    out.reserve(output.size());
+    // Within the record of an installed or held package: from its status line up to
+    // and including its "X:" line.
+    bool listed = false;
+    std::size_t begin = 0;
+    while (begin < output.size()) {
+        std::size_t end = output.find('\n', begin);
+        if (end == std::string::npos) end = output.size();
+        const std::string_view line(output.data() + begin, end - begin);
+        begin = end + 1;
+        if (!listed) {
+            if (!startsWith(line, "s:install ok") && !startsWith(line, "s:hold ok")) continue;
+            listed = true;
+        }
+        if (startsWith(line, "P:, ")) {
+            // One provide a line, up to the first empty one: "P:, " alone is a
+            // package without provides.
+            std::size_t from = 4;
+            for (;;) {
+                std::size_t comma = line.find(", ", from);
+                const std::string_view provide =
+                    line.substr(from, comma == std::string_view::npos ? comma : comma - from);
+                if (provide.empty()) break;
+                out += "P:";
+                out += provide;
+                out += '\n';
+                if (comma == std::string_view::npos) break;
+                from = comma + 2;
+            }
+        } else if (!startsWith(line, "s:")) {
+            out += line;
+            out += '\n';
+        }
+        if (startsWith(line, "X:")) listed = false;
+    }
+    return out;
 }
 
 void SourceSysDeb::readPackagesBrief() {
     announce("check_system_packages");
-    const std::string command = briefCommandWithStatus();
+    const std::string command = briefCommand();
     Log(1) << "DebRepository: readSystemPackagesBrief: execute " << command;
     try {
         SystemCmd cmd(command, SystemCmd::read);
-        repository->addFromCache(cmd.getStream(), 's', Repository::dups_append, this);
+        // The package database is small; filtering it here costs less than starting
+        // filter programs, and dpkg-query's own status is the command's status.
+        std::string records = briefRecords(readAll(cmd.getStream()));
+        if (!records.empty()) {
+            std::FILE* f = ::fmemopen(&records[0], records.size(), "r");
+            if (!f) throw std::bad_alloc();
+            struct Close {
+                std::FILE* f;
+                ~Close() { std::fclose(f); }
+            } close{f};
+            repository->addFromCache(f, 's', Repository::dups_append, this);
+        }
         if (cmd.wait() != 0) {
             error e(errkind::commandFailed);
             e << "dpkg-query command failed";

@@ -15,10 +15,12 @@ public:
     bool readsInstalledPackages() const override;
     std::string getPkgVersionFromSystemDirectly(const std::string& name) override;
 
-    // The brief list command: dpkg-query's records, filtered by two awk programs.
+    // The brief list command: one record for every package of the dpkg database,
+    // with its status.
     static std::string briefCommand();
-    // The brief list command as it is run: fails when dpkg-query fails.
-    static std::string briefCommandWithStatus();
+    // The records of briefCommand's output that are read: those of installed and
+    // held packages, without the status line, one provide a line.
+    static std::string briefRecords(const std::string& output);
 };
 
 // The installed packages of an RPM host, read through rpm.

@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -19,6 +21,7 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/foundation/SystemCmd.h"
 #include "common/foundation/UniqueFd.h"
 #include "support/Checks.h"
 #include "support/ErrorChecks.h"
@@ -232,6 +235,53 @@ TEST(CheckExitStatus, Codes) {
     EXPECT_EQ(check_exit_status("echo to-out; echo to-err >&2", false, true, &out, &err), 0);
     EXPECT_EQ(out.str(), "to-out\n");
     EXPECT_EQ(err.str(), "to-err\n");
+}
+
+// A started command must not cost the installer a page fault on its next write of
+// every page it holds (what a fork does): 8,192 pages are written, a command is run
+// and they are written again.
+TEST(StartChild, CallersMemoryStaysWritable) {
+    LogFile log;
+    const std::size_t bytes = std::size_t(32) << 20;
+    std::vector<char> held(bytes, 1);
+    auto faultsRewriting = [&](const std::function<void()>& start) {
+        start();
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        for (std::size_t i = 0; i < bytes; i += 4096) held[i] = static_cast<char>(held[i] + 1);
+        getrusage(RUSAGE_SELF, &after);
+        return after.ru_minflt - before.ru_minflt;
+    };
+    EXPECT_LT(faultsRewriting([] { EXPECT_EQ(check_exit_status("true"), 0); }), 1000) << "POpen";
+    EXPECT_LT(faultsRewriting([] {
+                  SystemCmd cmd("true", SystemCmd::read);
+                  EXPECT_EQ(cmd.wait(), 0);
+              }),
+              1000)
+        << "SystemCmd";
+}
+
+// No handler of the installer runs in the child before it execs: the child borrows
+// the installer's memory, which a handler would change. A signal the child takes
+// before exec meets the default action.
+TEST(StartChild, InstallersHandlersDoNotRunInTheChild) {
+    static volatile sig_atomic_t handled = 0;
+    struct sigaction catcher {
+    }, old{};
+    catcher.sa_handler = [](int) { handled = 1; };
+    ASSERT_EQ(sigaction(SIGUSR1, &catcher, &old), 0);
+    auto child = [] {
+        process_detail::child_reset_signals();
+        ::kill(::getpid(), SIGUSR1);
+        ::_exit(0);
+    };
+    const pid_t pid = process_detail::start_child(child);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGUSR1) << status;
+    EXPECT_EQ(handled, 0) << "the installer's handler ran in the child";
+    sigaction(SIGUSR1, &old, nullptr);
 }
 
 TEST(CheckExitStatus, EchoCopiesOutputIntoTheLog) {

@@ -86,6 +86,47 @@ TEST_F(RepositoryTest, InterleavedAddsAndLookupsDoNotRebuildIndexes) {
     EXPECT_STREQ((*range.begin())->getVersion()->toString().c_str(), "207.0");
 }
 
+// The provides index against a plain scan of the packages, while it grows by
+// appends and after a rebuild: every name's providers, newest first, and nothing
+// for names nobody provides. Names with one provider, names with many, logical and
+// file provides sharing text, and more names than any starting size.
+TEST_F(RepositoryTest, ProvidesIndexAgreesWithAScan) {
+    Repository repo;
+    std::vector<std::shared_ptr<Dependency>> asked;
+    auto scan = [&](const std::shared_ptr<Dependency>& d) {
+        std::vector<Dependency*> out;
+        for (const Package* p : repo.getPackages())
+            for (const auto& v : p->getProvides())
+                if (v->sameName(d)) out.push_back(v.get());
+        return std::vector<Dependency*>(out.rbegin(), out.rend());
+    };
+    auto indexed = [&](const std::shared_ptr<Dependency>& d) {
+        std::vector<Dependency*> out;
+        for (const auto& v : repo.findProviders(d)) out.push_back(v.get());
+        return out;
+    };
+    auto checkAll = [&](const char* when) {
+        for (const auto& d : asked) ASSERT_EQ(indexed(d), scan(d)) << when << ": " << d->getName();
+    };
+    for (int i = 0; i < 4000; ++i) {
+        auto* p = new Package("ix" + std::to_string(i), std::string("1.0"));
+        p->addProvide("own" + std::to_string(i));
+        p->addProvide("shared" + std::to_string(i % 7) + " = " + std::to_string(i));
+        p->addProvide(DependencyFile::make("/usr/share/ix/" + std::to_string(i % 1500), 0100644, "", p));
+        p->addProvide("/usr/share/ix/" + std::to_string(i % 1500));
+        ASSERT_TRUE(repo.addPackage(p, nullptr));
+        if (i % 500 == 0) {
+            for (const auto& d : p->getProvides()) asked.push_back(d);
+            asked.push_back(std::make_shared<DependencyLogical>("nobody" + std::to_string(i)));
+            asked.push_back(std::make_shared<DependencyFile>("/usr/share/ix/nobody" + std::to_string(i), 0, ""));
+            checkAll("while appending");
+        }
+    }
+    EXPECT_EQ(indexed(asked[1]).size(), 4000u / 7 + 1);
+    repo.invalidateCaches();
+    checkAll("after a rebuild");
+}
+
 TEST_F(RepositoryTest, FailedCacheReadLeavesNoStaleIndex) {
     Repository repo;
     TextStream first(record("a", "1.0", "P:cap-a\nP:a = 1.0\n"));

@@ -148,6 +148,55 @@ TEST_F(SystemSourcesTest, DebianBriefReadReportsFailingDpkgQuery) {
     EXPECT_EQ(testsupport::runIsolated(testsupport::privateTmpAndIpc, debianBrokenDatabaseScenario), "");
 }
 
+// The shell filters the Debian list used to pass through; briefRecords must give
+// the same records for every output dpkg-query can produce.
+const char* const kFormerDebianFilters =
+    "awk '/^s:(install|hold) ok/,/^X:/ { if (!/^s:/) print $0 }'"
+    "| awk -F ', ' '/^P:, / { for (i=2; i<=NF && $i; i++) print \"P:\" $i; next } 1'";
+
+std::string throughFormerFilters(const std::string& output) {
+    testsupport::ScratchDir dir("om_deb_filter");
+    std::ofstream(dir.path + "/out") << output;
+    return commandOutput("< " + shell_quote(dir.path + "/out") + " " + kFormerDebianFilters);
+}
+
+struct DebianFilterCase {
+    const char* what;
+    const char* output;  // what dpkg-query prints
+    const char* records;
+};
+
+const DebianFilterCase kDebianFilterCases[] = {
+    {"installed, with provides", "s:install ok installed\nF:a_installed.deb\nN:a\nV:1\nA:amd64\nP:, x, y (= 2)\nX:\n",
+     "F:a_installed.deb\nN:a\nV:1\nA:amd64\nP:x\nP:y (= 2)\nX:\n"},
+    {"held, without provides", "s:hold ok installed\nF:h_installed.deb\nN:h\nV:1\nA:all\nP:, \nX:\n",
+     "F:h_installed.deb\nN:h\nV:1\nA:all\nX:\n"},
+    {"removed, configuration left", "s:deinstall ok config-files\nF:c_installed.deb\nN:c\nV:1\nA:all\nP:, z\nX:\n", ""},
+    {"unpacked only, wanted installed", "s:install ok unpacked\nF:u_installed.deb\nN:u\nV:1\nA:all\nP:, \nX:\n",
+     "F:u_installed.deb\nN:u\nV:1\nA:all\nX:\n"},
+    {"wanted installed, needs reinstall", "s:install reinstreq half-installed\nN:r\nV:1\nX:\n", ""},
+    {"purged between two listed packages",
+     "s:install ok installed\nN:a\nX:\ns:purge ok not-installed\nN:p\nP:, q\nX:\ns:hold ok installed\nN:b\nX:\n",
+     "N:a\nX:\nN:b\nX:\n"},
+    {"an empty provide ends the list", "s:install ok installed\nN:a\nP:, x, , y\nX:\n", "N:a\nP:x\nX:\n"},
+    {"a trailing separator", "s:install ok installed\nN:a\nP:, x, y, \nX:\n", "N:a\nP:x\nP:y\nX:\n"},
+    {"separators are comma and blank only", "s:install ok installed\nN:a\nP:, x,y,  z\nX:\n", "N:a\nP:x,y\nP: z\nX:\n"},
+    {"no newline after the last line", "s:install ok installed\nN:a\nX:", "N:a\nX:\n"},
+    {"blank lines within and between records", "s:install ok installed\n\nN:a\nX:\n\n", "\nN:a\nX:\n"},
+    {"nothing installed", "", ""},
+};
+
+TEST_F(SystemSourcesTest, DebianRecordsAreTheFormerShellFiltersOutput) {
+    for (const DebianFilterCase& c : kDebianFilterCases) {
+        EXPECT_EQ(SourceSysDeb::briefRecords(c.output), c.records) << c.what;
+        EXPECT_EQ(throughFormerFilters(c.output), c.records) << c.what << " (the reference itself)";
+    }
+    if (system("command -v dpkg-query >/dev/null 2>&1") != 0) GTEST_SKIP() << "no dpkg-query";
+    const std::string output = commandOutput(SourceSysDeb::briefCommand());
+    ASSERT_NE(output.find("\nN:dpkg\n"), std::string::npos);
+    EXPECT_EQ(SourceSysDeb::briefRecords(output), throughFormerFilters(output)) << "this machine's dpkg database";
+}
+
 TEST_F(SystemSourcesTest, PackageNamesFromTheCatalogueNeverReachTheShell) {
     testsupport::ScratchDir dir("om_inject");
     const std::string marker = dir.path + "/ran";

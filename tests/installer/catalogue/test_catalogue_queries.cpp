@@ -45,7 +45,7 @@ protected:
         }
         dir.write("products.inf3", vendorsFile(entries));
         catalogue = dir.load();
-        catalogue->detectInstalledReleases(repository);
+        catalogue->detectInstalledReleases(repository());
     }
 
     std::vector<std::string> ids(bool all = false) const {
@@ -55,7 +55,9 @@ protected:
     }
 
     CatalogueDir dir;
-    Repository repository;
+    // A fresh repository per table row; repositories are neither copied nor moved.
+    std::unique_ptr<Repository> repo = std::make_unique<Repository>();
+    Repository& repository() { return *repo; }
     std::unique_ptr<BuildManager> catalogue;
 };
 
@@ -79,8 +81,8 @@ TEST_F(CatalogueQueries, StatesAndModesFollowTheInstalledVersion) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.installed + " " + row.attributes);
-        repository = Repository();
-        if (!row.installed.empty()) cataloguetest::install(repository, "p-core", row.installed);
+        repo = std::make_unique<Repository>();
+        if (!row.installed.empty()) cataloguetest::install(repository(), "p-core", row.installed);
         load({{"p", {"/>", release("p-2", "2.0", row.attributes + " tags=\"stable\"", row.fitsHost)}}});
         const Release& r = *catalogue->getReleases()[0];
         ASSERT_EQ(r.isActual(), row.actual);
@@ -93,7 +95,7 @@ TEST_F(CatalogueQueries, StatesAndModesFollowTheInstalledVersion) {
 }
 
 TEST_F(CatalogueQueries, TooNewInstallationIsNotActualAndHasNoMode) {
-    cataloguetest::install(repository, "p-core", "17.0");
+    cataloguetest::install(repository(), "p-core", "17.0");
     load({{"p",
            {"/>", "<release id=\"p-18\" name=\"P 18\" version=\"18.0\" upgrade_allowed_from=\"17.5\">" +
                       hostBuild("b.inf3") + "</release>"}}});
@@ -103,7 +105,7 @@ TEST_F(CatalogueQueries, TooNewInstallationIsNotActualAndHasNoMode) {
 }
 
 TEST_F(CatalogueQueries, CroppingKeepsTheFirstReleaseOfEachTierPerProduct) {
-    cataloguetest::install(repository, "p-core", "1.5");
+    cataloguetest::install(repository(), "p-core", "1.5");
     load({{"p",
            {"/>", release("p1", "1.0", "tags=\"stable\"") + release("p15", "1.5", "tags=\"stable\"") +
                       release("p2", "2.0", "tags=\"stable\"") + release("p3", "3.0", "tags=\"beta\"") +
@@ -124,7 +126,7 @@ TEST_F(CatalogueQueries, CroppingKeepsTheFirstReleaseOfEachTierPerProduct) {
     };
     for (const auto& row : rows) {
         catalogue = dir.load();
-        catalogue->detectInstalledReleases(repository);
+        catalogue->detectInstalledReleases(repository());
         catalogue->cropReleasesByTags(row.tags, row.keep);
         EXPECT_EQ(ids(), row.main) << row.tags.size();
         std::vector<std::string> cropped;
@@ -168,7 +170,7 @@ TEST_F(CatalogueQueries, HiddenReleasesDependOnInterfaceTierFilterAndTags) {
     }
     // The installed release is shown whatever its hide tags say.
     Options::instance().releaseTiers = {};
-    cataloguetest::install(repository, "p-core", "1.0");
+    cataloguetest::install(repository(), "p-core", "1.0");
     load({{"p", {"/>", release("p1", "1.0", "hide_tags=\"all,inanycase\"")}}});
     EXPECT_TRUE(catalogue->getReleases()[0]->isVisible(Release::UI_WEB));
 }
@@ -226,7 +228,7 @@ TEST_F(CatalogueQueries, SelectionErrorsCarryTheirAdvice) {
 }
 
 TEST_F(CatalogueQueries, UpgradeSupportNamesTheHighestReachableVersion) {
-    cataloguetest::install(repository, "p-core", "10.0");
+    cataloguetest::install(repository(), "p-core", "10.0");
     const std::string product =
         "<keypackages><keypackage>p-core</keypackage></keypackages>"
         "<kb_article_upgrade_from_not_supported_versions src=\"https://kb.example/1\"/>";
@@ -237,7 +239,7 @@ TEST_F(CatalogueQueries, UpgradeSupportNamesTheHighestReachableVersion) {
     dir.write("products.inf3", vendorsFile("<product id=\"p\" name=\"Pe\" reference=\"p.inf3\"/>"));
     dir.write("p.inf3", "<product id=\"p\">" + product + r18 + r125 + "</product>");
     catalogue = dir.load();
-    catalogue->detectInstalledReleases(repository);
+    catalogue->detectInstalledReleases(repository());
     catalogue->checkUpgradeSupport({"stable"});
     EXPECT_EQ(catalogue->getUpgradeNotes(),
               std::vector<std::string>{"You can upgrade Pe 10.0 only to Pe 12.5 or earlier. If you want to upgrade "
@@ -247,7 +249,7 @@ TEST_F(CatalogueQueries, UpgradeSupportNamesTheHighestReachableVersion) {
 
     dir.write("p.inf3", "<product id=\"p\">" + product + r18 + "</product>");
     catalogue = dir.load();
-    catalogue->detectInstalledReleases(repository);
+    catalogue->detectInstalledReleases(repository());
     catalogue->checkUpgradeSupport({"stable"});
     EXPECT_TRUE(catalogue->getUpgradeNotes().empty());
 }
@@ -266,8 +268,8 @@ TEST_F(CatalogueQueries, ConflictingProductsLoseTheirReleasesButNeverTheInstalle
         {{}, {"a1", "a2", "b1", "b2"}},
     };
     for (const auto& row : rows) {
-        repository = Repository();
-        for (const auto& p : row.installed) cataloguetest::install(repository, p + "-core", "1.0");
+        repo = std::make_unique<Repository>();
+        for (const auto& p : row.installed) cataloguetest::install(repository(), p + "-core", "1.0");
         load({{"a", {"><incompatible_with prod_id=\"b\"/></product>", release("a1", "1.0") + release("a2", "2.0")}},
               {"b", {"/>", release("b1", "1.0") + release("b2", "2.0")}}});
         catalogue->removeNotActualReleases();
@@ -276,7 +278,7 @@ TEST_F(CatalogueQueries, ConflictingProductsLoseTheirReleasesButNeverTheInstalle
 }
 
 TEST_F(CatalogueQueries, NotActualAndHiddenCleanInstallationsAreRemoved) {
-    cataloguetest::install(repository, "h-core", "1.0");
+    cataloguetest::install(repository(), "h-core", "1.0");
     load({{"p", {"/>", release("p1", "1.0") + release("px", "2.0", "", false)}},
           {"h", {"hidden_to_install=\"true\"/>", release("h1", "1.0") + release("h2", "2.0")}},
           {"g", {"hidden_to_install=\"true\"/>", release("g1", "1.0")}}});
