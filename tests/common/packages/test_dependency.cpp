@@ -80,11 +80,15 @@ TEST(DependencyLogicalParse, VersionFieldsOfAnEpochAndRelease) {
 }
 
 TEST(DependencyLogicalParse, Errors) {
-    try {
-        DependencyLogical d("foo >= ");
-        FAIL() << "no error for a missing version";
-    } catch (const error& e) {
-        EXPECT_EQ(e.getMessage(), Messages::getMessage("err_empty_version") + "\n");
+    // An epoch alone is no version either: its printed form would read back as another.
+    for (const char* text : {"foo >= ", "foo = 1:", "foo < 1:-2", "foo > :"}) {
+        SCOPED_TRACE(text);
+        try {
+            DependencyLogical d(text);
+            ADD_FAILURE() << "no error for a missing version";
+        } catch (const error& e) {
+            EXPECT_EQ(e.getMessage(), Messages::getMessage("err_empty_version") + "\n");
+        }
     }
     Package master("pkg", std::string("1.0-1"));
     master.setArch("x86_64");
