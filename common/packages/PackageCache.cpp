@@ -58,6 +58,11 @@ void trim_trailing_blanks(char* text) {
     while (length > 0 && std::isspace(static_cast<unsigned char>(text[length - 1]))) text[--length] = '\0';
 }
 
+bool blank_at_an_end(const std::string& text) {
+    return !text.empty() && (std::isspace(static_cast<unsigned char>(text.front())) ||
+                             std::isspace(static_cast<unsigned char>(text.back())));
+}
+
 // The writer prints a build time as the unsigned number it is. Through the signed
 // to_long one above 2^63 (a negative time from a package header) would saturate and
 // read back as another.
@@ -130,9 +135,13 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
         if (arch.empty()) arch = "all";
         if (fileName.empty()) fileName = "dummy_filename_" + name + "-" + versionText + ".rpm";
         pkg.reset(Package::create(name, versionText, fileName));
-        // "V:1:" is an epoch with an empty version: the record written for it would
-        // hold "V:" and be refused above when read back.
-        if (pkg->getVersion()->getVersion().empty()) refuseVersion();
+        // Refused too is what the writer could not write back: an epoch with an empty
+        // version ("V:1:") would be written as "V:", and a version or release that
+        // begins or ends in white space ("V:1: 2", "V:1 -2") would lose it when read.
+        const Version& parsed = *pkg->getVersion();
+        if (parsed.getVersion().empty() || blank_at_an_end(parsed.getVersion()) ||
+            blank_at_an_end(parsed.getRelease()))
+            refuseVersion();
         pkg->setArch(arch);
         if (!value_of('f').empty()) pkg->setInstallTime(to_long(value_of('f')));
         if (!value_of('B').empty()) pkg->setBuildTime(build_time(value_of('B')));

@@ -324,11 +324,14 @@ TEST(PackageCache, EveryRecordReadsBackFromItsOwnDump) {
     }
 }
 
-// An epoch with an empty version would be written as "V:", which no reader takes:
-// refused when read, like the empty version itself.
-TEST(PackageCache, EpochWithoutVersionIsRefused) {
+// Versions the writer cannot write back are refused when read, like the empty
+// version: an epoch without a version would be written as "V:", and white space at
+// an end of the version or the release would be lost.
+TEST(PackageCache, VersionsThatCannotBeWrittenBackAreRefused) {
     const std::pair<std::string, int> cases[] = {
-        {"N:foo\nV:1:\nX:\n", 3}, {"N:foo\nV:1:-2\nX:\n", 3}, {"N:foo\nE:3\nV:-1\nX:\n", 4}};
+        {"N:foo\nV:1:\nX:\n", 3},        {"N:foo\nV:1:-2\nX:\n", 3},  {"N:foo\nE:3\nV:-1\nX:\n", 4},
+        {"N:foo\nV:1: 2\nX:\n", 3},      {"N:foo\nV:1 -2\nX:\n", 3},  {"N:foo\nV:1-\t2\nX:\n", 3},
+        {"N:foo\nV:1- 2\nX:\n", 3},      {"N:foo\nV:1:\v2\nX:\n", 3}};
     for (const auto& [input, line] : cases) {
         SCOPED_TRACE(input);
         try {
