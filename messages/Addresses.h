@@ -23,3 +23,6 @@
 
 // The vendor's update server for Windows hosts: a sample value of the source option.
 #define OM_UPDATE_SERVER_WINDOWS_URL "https://autoinstall-win.tavix.example/"
+
+// Where the error-report sender delivers the installer's error reports.
+#define OM_ERROR_REPORT_URL "https://reports.tavix.example/installer/error-report"

@@ -204,6 +204,91 @@ std::uintmax_t file_size(const std::string& path) { return fs::file_size(fs::pat
 
 std::time_t last_write_time(const std::string& path) { return fs::last_write_time(fs::path(path)); }
 
+namespace {
+error durable_error(const char* key, const std::string& path, int err) {
+    return keyed_error(errkind::systemTransient, key, path, sys_text(err));
+}
+
+// fsync on a file system that cannot sync (EINVAL) has nothing more to do.
+void sync_or_raise(int fd, const std::string& path) {
+    if (::fsync(fd) != 0 && errno != EINVAL) throw durable_error("err_filewrite2", path, errno);
+}
+}  // namespace
+
+void sync_directory_of(const std::string& path) {
+    std::string dir = path_dirname(path);
+    if (dir.empty()) dir = (!path.empty() && path[0] == '/') ? "/" : ".";
+    UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) throw durable_error("err_filewrite1", dir, errno);
+    sync_or_raise(fd.get(), dir);
+}
+
+void sync_file(const std::string& path) {
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) {
+        if (errno == ENOENT) return;
+        throw durable_error("err_fileread1", path, errno);
+    }
+    sync_or_raise(fd.get(), path);
+}
+
+void rename_durably(const std::string& from, const std::string& to) {
+    Log(3) << "fileops::rename(" << from << ", " << to << ")";
+    if (::rename(from.c_str(), to.c_str()) != 0) throw durable_error("err_filewrite2", to, errno);
+    sync_directory_of(to);
+}
+
+void remove_durably(const std::string& path) {
+    if (!exists(path)) return;
+    remove(path);
+    sync_directory_of(path);
+}
+
+void create_empty_file_durably(const std::string& path) {
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (!fd) throw durable_error("err_filewrite1", path, errno);
+    sync_or_raise(fd.get(), path);
+    if (fd.closeChecked() != 0) throw durable_error("err_filewrite2", path, errno);
+    sync_directory_of(path);
+}
+
+namespace {
+// A negative mode leaves the new file with the mode it was created with.
+void replace_contents_with_mode(const std::string& path, const std::string& contents, int mode);
+}  // namespace
+
+void replace_contents_durably(const std::string& path, const std::string& contents) {
+    struct stat old;
+    if (::stat(path.c_str(), &old) != 0)
+        replace_contents_with_mode(path, contents, -1);
+    else
+        replace_contents_with_mode(path, contents, static_cast<int>(old.st_mode & 07777));
+}
+
+void replace_contents_durably(const std::string& path, const std::string& contents, unsigned mode) {
+    replace_contents_with_mode(path, contents, static_cast<int>(mode & 07777));
+}
+
+namespace {
+void replace_contents_with_mode(const std::string& path, const std::string& contents, int mode) {
+    std::string tmp;
+    UniqueFd fd(open_temp_beside(path, tmp));
+    if (!fd) throw durable_error("err_filewrite1", path, errno);
+    // The temporary file goes on every way out but the rename that makes it the file.
+    auto fail = [&](int err) {
+        fd.reset();
+        ::unlink(tmp.c_str());
+        throw durable_error("err_filewrite2", path, err);
+    };
+    if (mode >= 0 && ::fchmod(fd.get(), static_cast<mode_t>(mode)) != 0) fail(errno);
+    if (!write_all(fd.get(), contents.data(), contents.size())) fail(errno);
+    if (::fsync(fd.get()) != 0 && errno != EINVAL) fail(errno);
+    if (fd.closeChecked() != 0) fail(errno);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) fail(errno);
+    sync_directory_of(path);
+}
+}  // namespace
+
 }  // namespace fileops
 
 std::string path_dirname(const std::string& path) {

@@ -27,6 +27,26 @@ void create_empty_file(const std::string& path);
 std::uintmax_t file_size(const std::string& path);
 std::time_t last_write_time(const std::string& path);
 
+// Durable changes, for files whose loss or half-written state would break the
+// host (the package manager's configuration): each returns only once the change,
+// and the directory entry that carries it, is on disk, so that a crash right
+// after cannot bring back the state before.
+void sync_directory_of(const std::string& path);
+// A missing file has nothing to sync.
+void sync_file(const std::string& path);
+void rename_durably(const std::string& from, const std::string& to);
+// A missing path is not an error.
+void remove_durably(const std::string& path);
+// Mode 0600 under the file-creation mask.
+void create_empty_file_durably(const std::string& path);
+// Writes a new file beside the path, syncs it and renames it over the path,
+// keeping an existing file's mode: readers, and a run interrupted at any moment,
+// see the old contents or the new, never a part.
+void replace_contents_durably(const std::string& path, const std::string& contents);
+// The same, the new file getting the mode given instead of the old file's: a file
+// of private settings stays private even when an earlier one was not.
+void replace_contents_durably(const std::string& path, const std::string& contents, unsigned mode);
+
 }  // namespace fileops
 
 // The text before the last '/' ("/a/b" gives "/a"; "/a" and "a" give ""), and the

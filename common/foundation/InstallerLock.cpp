@@ -15,6 +15,7 @@
 #include "common/foundation/UniqueFd.h"
 
 const char* const InstallerLock::lockFilePath = "/tmp/tvx-installer.lock";
+int (*InstallerLock::closeFile)(int) = ::close;
 
 namespace {
 std::mutex stateMutex;  // guards the descriptor, the guard count and the slot holds
@@ -69,16 +70,19 @@ void open_locked() {
     lockFd = fd.release();
 }
 
-// Called with stateMutex held, when the last guard goes.
-void close_locked() {
-    if (lockFd < 0) return;
+// Called with stateMutex held, when the last guard goes. 0, or the errno of the
+// failed close; the failure is logged here, the caller decides whether to raise.
+int close_locked() {
+    if (lockFd < 0) return 0;
     int fd = lockFd;
     lockFd = -1;
     for (int& holds : slotHolds) holds = 0;  // closing the file releases every byte
-    if (::close(fd) != 0) {
+    if (InstallerLock::closeFile(fd) != 0) {
         int err = errno;
         Log(1) << format_message("err_lock_shutdown", InstallerLock::lockFilePath) << std::strerror(err);
+        return err;
     }
+    return 0;
 }
 }  // namespace
 
@@ -154,23 +158,47 @@ void InstallerLock::take(bool wait, std::chrono::milliseconds timeout) {
 InstallerLock::~InstallerLock() {
     // Runs during unwinding too: failures are logged, never thrown.
     try {
-        std::lock_guard<std::mutex> g(stateMutex);
-        if (lockFd < 0) return;
-        int& holds = holds_of(slot);
-        if (holds > 0 && --holds == 0) {
-            struct flock fl = byte_of(slot, F_UNLCK);
-            int rc;
-            do {
-                rc = ::fcntl(lockFd, F_SETLK, &fl);
-            } while (rc != 0 && errno == EINTR);
-            if (rc != 0) Log(1) << format_message("err_unlock_failed", lockFilePath, std::strerror(errno));
-        }
-        if (--liveGuards <= 0) {
-            liveGuards = 0;
-            close_locked();
-        }
+        drop(nullptr);
     } catch (...) {
     }
+}
+
+void InstallerLock::release() {
+    error failure;
+    if (drop(&failure)) throw failure;
+}
+
+bool InstallerLock::drop(error* failure) {
+    if (released) return false;
+    released = true;
+    std::lock_guard<std::mutex> g(stateMutex);
+    if (lockFd < 0) return false;
+    bool failed = false;
+    int& holds = holds_of(slot);
+    if (holds > 0 && --holds == 0) {
+        struct flock fl = byte_of(slot, F_UNLCK);
+        int rc;
+        do {
+            rc = ::fcntl(lockFd, F_SETLK, &fl);
+        } while (rc != 0 && errno == EINTR);
+        if (rc != 0) {
+            const std::string text = format_message("err_unlock_failed", lockFilePath, std::strerror(errno));
+            Log(1) << text;
+            if (failure) *failure = text_error(errkind::system, text);
+            failed = true;
+        }
+    }
+    if (--liveGuards <= 0) {
+        liveGuards = 0;
+        if (close_locked() != 0 && !failed) {
+            if (failure)
+                *failure = keyed_error(ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable,
+                                                 SupportAdvice::none},
+                                       "err_lock_shutdown", lockFilePath);
+            failed = true;
+        }
+    }
+    return failed;
 }
 
 pid_t InstallerLock::isLocked(int slot) {

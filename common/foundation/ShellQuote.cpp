@@ -13,3 +13,15 @@ std::string shell_quote(const std::string& value) {
     out += '\'';
     return out;
 }
+
+std::string shell_double_quote(const std::string& value) {
+    std::string out;
+    out.reserve(value.size() + 2);
+    out += '"';
+    for (char c : value) {
+        if (c == '$' || c == '`' || c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+    return out;
+}

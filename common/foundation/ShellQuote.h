@@ -6,3 +6,9 @@
 // each ' written as '\''. Every byte, including newlines and bytes above 0x7F,
 // reaches the command unchanged.
 std::string shell_quote(const std::string& value);
+
+// The same for a value that must stand inside double quotes, as in a file of
+// name="value" lines that a script sources: "$", "`", "\"" and "\\" each get a
+// backslash, and every other byte, newlines included, stays as it is, which is
+// exactly what the shell gives back inside double quotes.
+std::string shell_double_quote(const std::string& value);

@@ -132,7 +132,22 @@ SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
         else
             dataPipe.releaseIn();
         logger = new StderrLogger(errorPipe.out(), stopFd.get());
-        loggerThread = std::thread(&StderrLogger::run, logger);
+        // The installer's termination signals belong to the main thread, where the
+        // handler records them and the long operations look: the logger starts
+        // with them blocked, and this thread's mask is put back at once.
+        sigset_t termination, previous;
+        sigemptyset(&termination);
+        sigaddset(&termination, SIGINT);
+        sigaddset(&termination, SIGHUP);
+        sigaddset(&termination, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &termination, &previous);
+        try {
+            loggerThread = std::thread(&StderrLogger::run, logger);
+        } catch (...) {
+            pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+            throw;
+        }
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     } catch (...) {
         // The caller never gets this object: end the child here rather than leave it behind.
         if (stream) ::fclose(stream);

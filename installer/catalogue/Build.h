@@ -26,6 +26,10 @@ public:
     // The path of the build description at the source.
     const std::string& getConfig() const { return config; }
     bool isDeprecated() const { return deprecated; }
+    // Where the product's scripts read the component settings: the build description's
+    // `parameters_file`, set by the build loader; empty until then.
+    const std::string& getParametersFile() const { return parametersFile; }
+    void setParametersFile(const std::string& path) { parametersFile = path; }
 
     // Whether the build is made for that system, by the strict rule (empty fields not relaxed).
     bool isCompatible(const Opsys& system) const;
@@ -37,6 +41,7 @@ private:
     std::string osVersion;
     std::string osArch;
     std::string osReleaseName;
+    std::string parametersFile;
     std::string environment;
     std::string config;
     bool deprecated;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <mutex>
 
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
@@ -56,9 +57,61 @@ void ensureCurlGlobal() {
     (void)done;
 }
 
+}  // namespace
+
+class ConnectionPool {
+public:
+    ConnectionPool();
+    ~ConnectionPool();
+    ConnectionPool(const ConnectionPool&) = delete;
+    ConnectionPool& operator=(const ConnectionPool&) = delete;
+
+    CURLSH* share = nullptr;
+
+private:
+    static void lock(CURL*, curl_lock_data data, curl_lock_access, void* self);
+    static void unlock(CURL*, curl_lock_data data, void* self);
+
+    // One lock for each kind of data, as libcurl asks: a pool may serve a downloader
+    // on another thread than the one that made it.
+    std::mutex locks[CURL_LOCK_DATA_LAST];
+};
+
+ConnectionPool::ConnectionPool() {
+    ensureCurlGlobal();
+    share = curl_share_init();
+    if (!share) throw keyed_error(errkind::system, "err_curl_init");
+    const bool ready = curl_share_setopt(share, CURLSHOPT_LOCKFUNC, &ConnectionPool::lock) == CURLSHE_OK &&
+                       curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, &ConnectionPool::unlock) == CURLSHE_OK &&
+                       curl_share_setopt(share, CURLSHOPT_USERDATA, static_cast<void*>(this)) == CURLSHE_OK &&
+                       curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT) == CURLSHE_OK &&
+                       curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS) == CURLSHE_OK &&
+                       curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION) == CURLSHE_OK;
+    if (!ready) {
+        curl_share_cleanup(share);
+        throwSetupError();
+    }
+}
+
+// Every downloader that used the pool holds it, so no easy handle is attached any
+// more: the cleanup closes the idle connections.
+ConnectionPool::~ConnectionPool() { curl_share_cleanup(share); }
+
+void ConnectionPool::lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
+    static_cast<ConnectionPool*>(self)->locks[data].lock();
+}
+
+void ConnectionPool::unlock(CURL*, curl_lock_data data, void* self) {
+    static_cast<ConnectionPool*>(self)->locks[data].unlock();
+}
+
+std::shared_ptr<ConnectionPool> makeConnectionPool() { return std::make_shared<ConnectionPool>(); }
+
+namespace {
+
 class CurlDownloader : public Downloader {
 public:
-    explicit CurlDownloader(const std::string& t);
+    CurlDownloader(const std::string& t, std::shared_ptr<ConnectionPool> connections);
     ~CurlDownloader() override;
     void download(std::ostream& stream) override;
 
@@ -66,8 +119,11 @@ private:
     static size_t onWrite(char* data, size_t size, size_t count, void* self);
     static int onTransferInfo(void* self, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t);
     static curl_socket_t onOpenSocket(void* self, curlsocktype purpose, struct curl_sockaddr* address);
+    static int onRequestReady(void* self, char* peer, char* local, int peerPort, int localPort);
     void applyCredentialsAndProxy();
 
+    // Outlives the handle: the handle is cleaned up first, in the destructor's body.
+    std::shared_ptr<ConnectionPool> pool;
     CURL* handle = nullptr;
     std::string peerAddress = "unknown IP";
     // Each downloader has its own: the web wizard may download on two threads.
@@ -77,7 +133,8 @@ private:
     std::exception_ptr callbackFailure;
 };
 
-CurlDownloader::CurlDownloader(const std::string& t) : Downloader(t) {
+CurlDownloader::CurlDownloader(const std::string& t, std::shared_ptr<ConnectionPool> connections)
+    : Downloader(t), pool(std::move(connections)) {
     ensureCurlGlobal();
     handle = curl_easy_init();
     if (!handle) throw keyed_error(errkind::system, "err_curl_init");
@@ -90,6 +147,8 @@ CurlDownloader::CurlDownloader(const std::string& t) : Downloader(t) {
         setOpt(handle, CURLOPT_XFERINFODATA, static_cast<void*>(this));
         setOpt(handle, CURLOPT_OPENSOCKETFUNCTION, &CurlDownloader::onOpenSocket);
         setOpt(handle, CURLOPT_OPENSOCKETDATA, static_cast<void*>(this));
+        setOpt(handle, CURLOPT_PREREQFUNCTION, &CurlDownloader::onRequestReady);
+        setOpt(handle, CURLOPT_PREREQDATA, static_cast<void*>(this));
         setOpt(handle, CURLOPT_FOLLOWLOCATION, 1L);
         setOpt(handle, CURLOPT_MAXREDIRS, 1L);
         // A mirror may be reached over ftp, but a redirect must not lead elsewhere
@@ -100,6 +159,7 @@ CurlDownloader::CurlDownloader(const std::string& t) : Downloader(t) {
         setOpt(handle, CURLOPT_LOW_SPEED_LIMIT, timing.lowSpeedLimitBytes);
         setOpt(handle, CURLOPT_LOW_SPEED_TIME, timing.lowSpeedTimeSeconds);
         setOpt(handle, CURLOPT_ERRORBUFFER, errorText);
+        if (pool) setOpt(handle, CURLOPT_SHARE, pool->share);
     } catch (...) {
         curl_easy_cleanup(handle);
         throw;
@@ -160,6 +220,17 @@ curl_socket_t CurlDownloader::onOpenSocket(void* self, curlsocktype, struct curl
     // Close-on-exec: package scripts and other children started while a download
     // runs on another thread must not inherit the connection.
     return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
+// A connection taken from the pool opens no socket, so the address that error texts
+// name comes from here as well: the server this request actually goes to.
+int CurlDownloader::onRequestReady(void* self, char* peer, char*, int, int) {
+    auto* d = static_cast<CurlDownloader*>(self);
+    try {
+        if (peer && *peer) d->peerAddress = peer;
+    } catch (...) {
+    }
+    return CURL_PREREQFUNC_OK;
 }
 
 void CurlDownloader::applyCredentialsAndProxy() {
@@ -278,8 +349,8 @@ Downloader::Downloader(const std::string& t)
 
 Downloader::~Downloader() = default;
 
-std::unique_ptr<Downloader> Downloader::create(const std::string& target) {
-    return std::unique_ptr<Downloader>(new CurlDownloader(target));
+std::unique_ptr<Downloader> Downloader::create(const std::string& target, std::shared_ptr<ConnectionPool> pool) {
+    return std::unique_ptr<Downloader>(new CurlDownloader(target, std::move(pool)));
 }
 
 void Downloader::addMirror(const std::string& base) {

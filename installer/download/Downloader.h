@@ -20,10 +20,19 @@ public:
     std::int64_t code = 0;
 };
 
+// The connections, name lookups and TLS sessions that the downloaders of one owner
+// keep between files, so that files fetched one after another from one server travel
+// over one connection instead of opening a new one each. libcurl does not support one
+// connection cache in use on two threads at once: an owner whose downloads may run on
+// two threads at the same time gives each its own pool.
+class ConnectionPool;
+std::shared_ptr<ConnectionPool> makeConnectionPool();
+
 // Fetches one path, relative to an ordered list of mirrors, into a stream: a
 // bounded number of retries with growing waits, rotation over the mirrors, removal
 // of mirrors that refuse the file for good, progress through two shared values.
-// One downloader serves one file.
+// One downloader serves one file; given a pool, it takes its connection from there
+// and leaves it there, else its connection closes with the downloader.
 class Downloader {
 public:
     using Value = ProgressValue<unsigned long>;
@@ -35,7 +44,8 @@ public:
         std::string password;
     };
 
-    static std::unique_ptr<Downloader> create(const std::string& target);
+    static std::unique_ptr<Downloader> create(const std::string& target,
+                                              std::shared_ptr<ConnectionPool> pool = nullptr);
     virtual ~Downloader();
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;

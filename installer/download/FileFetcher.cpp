@@ -36,7 +36,10 @@ void refuseUnsafePath(const std::string& path) {
 }  // namespace
 
 FileFetcher::FileFetcher(const std::string& sourceUrl, const std::string& target)
-    : source(sourceUrl), targetDir(withSlash(target)), renderer(DownloadProgressRenderer::create()) {
+    : source(sourceUrl),
+      targetDir(withSlash(target)),
+      renderer(DownloadProgressRenderer::create()),
+      connections(makeConnectionPool()) {
     mirrors.push_back(urlDirName(sourceUrl));
     Log(2) << "FileFetcher new object: "
            << "target_dir=" << targetDir << ", "
@@ -50,7 +53,8 @@ FileFetcher::FileFetcher(const FileFetcher& other)
       subdirsOffset(other.subdirsOffset),
       user(other.user),
       password(other.password),
-      renderer(DownloadProgressRenderer::create()) {}
+      renderer(DownloadProgressRenderer::create()),
+      connections(makeConnectionPool()) {}
 
 FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
     if (this == &other) return *this;
@@ -102,7 +106,7 @@ std::string FileFetcher::getFile(const std::string& path, const std::string& md5
         }
         toCheck = result + ".tmp";
         {
-            auto downloader = Downloader::create(rel);
+            auto downloader = Downloader::create(rel, connections);
             renderer->attachValues(downloader->getBytes(), downloader->getAttempts());
             for (const auto& mirror : mirrors) downloader->addMirror(mirror);
             if (!user.empty()) {

@@ -6,13 +6,17 @@
 
 #include "installer/download/DownloadProgressRenderer.h"
 
+class ConnectionPool;
+
 // Turns a request for a catalogue file into a local path: the source's own file for
 // a local source, else a download from the mirrors into the target directory,
 // checked against its MD5 sum and skipped when a file with that sum is there already.
+// The files it downloads one after another from one server share a connection.
 class FileFetcher {
 public:
     FileFetcher(const std::string& sourceUrl, const std::string& targetDir);
-    // A copy shows its progress through a renderer of its own.
+    // A copy shows its progress through a renderer of its own, and keeps connections
+    // of its own: it may fetch on another thread at the same time.
     FileFetcher(const FileFetcher& other);
     FileFetcher& operator=(const FileFetcher& other);
 
@@ -39,4 +43,5 @@ private:
     std::string user;
     std::string password;
     std::shared_ptr<DownloadProgressRenderer> renderer;
+    std::shared_ptr<ConnectionPool> connections;
 };

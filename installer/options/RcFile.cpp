@@ -185,34 +185,8 @@ void Options::readComponentSettings() {
         Log(1) << "ERROR: " << text;
         return;
     }
-    // Line by line, so that a comment may stand anywhere, also before a section line.
     SettingsMap saved;
-    std::string section;
-    bool haveSection = false;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::size_t pos = line.find_first_not_of(" \t\r\f\v");
-        if (pos == std::string::npos || line[pos] == '#') continue;
-        if (line[pos] == '[') {
-            // The id runs to the closing bracket, or to the end of the line when it is missing.
-            section.clear();
-            for (++pos; pos < line.size() && line[pos] != ']'; ++pos)
-                if (!std::isspace(static_cast<unsigned char>(line[pos]))) section += line[pos];
-            haveSection = true;
-            Log(2) << "read options.ini: prod_id=" << section;
-            continue;
-        }
-        std::istringstream one(line);
-        std::string name, value;
-        settings_file::parseLine(one, name, value, settings_file::SettingIds, true);
-        Log(2) << "read options.ini: '" << name << "' = '" << value << "'";
-        if (!haveSection) {
-            error e(errkind::unexpectedData);
-            e << "broken component options.ini file: [prod_id] must precede any name=val lines";
-            throw e;
-        }
-        saved[section][name] = value;
-    }
+    settings_file::readSections(in, saved);
     if (in.bad()) {
         // Unreadable (a directory of that name, a failing disk): the run goes on
         // without saved settings rather than with some of them.

@@ -1,8 +1,10 @@
 #include "installer/options/SettingsFile.h"
 
 #include <cctype>
+#include <sstream>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Utils.h"
@@ -112,6 +114,36 @@ bool parseLine(std::istream& in, std::string& name, std::string& value, NameRule
     name.clear();
     value.clear();
     return false;
+}
+
+void readSections(std::istream& in, Sections& saved) {
+    // Line by line, so that a comment may stand anywhere, also before a section line.
+    std::string section;
+    bool haveSection = false;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::size_t pos = line.find_first_not_of(" \t\r\f\v");
+        if (pos == std::string::npos || line[pos] == '#') continue;
+        if (line[pos] == '[') {
+            // The id runs to the closing bracket, or to the end of the line when it is missing.
+            section.clear();
+            for (++pos; pos < line.size() && line[pos] != ']'; ++pos)
+                if (!std::isspace(static_cast<unsigned char>(line[pos]))) section += line[pos];
+            haveSection = true;
+            Log(2) << "read options.ini: prod_id=" << section;
+            continue;
+        }
+        std::istringstream one(line);
+        std::string name, value;
+        parseLine(one, name, value, SettingIds, true);
+        Log(2) << "read options.ini: '" << name << "' = '" << value << "'";
+        if (!haveSection) {
+            error e(errkind::unexpectedData);
+            e << "broken component options.ini file: [prod_id] must precede any name=val lines";
+            throw e;
+        }
+        saved[section][name] = value;
+    }
 }
 
 std::string quoteValue(const std::string& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <map>
 #include <string>
 
 // The parameter line grammar shared by the rc file, the saved-settings file and
@@ -22,6 +23,16 @@ enum NameRule {
 // the next character literally. Malformed lines raise the option errors of the
 // rc grammar.
 bool parseLine(std::istream& in, std::string& name, std::string& value, NameRule names, bool decodeHex);
+
+// The saved settings by product id, then setting id.
+using Sections = std::map<std::string, std::map<std::string, std::string>>;
+
+// Reads a saved-settings file: "[product]" lines, each followed by the parameter
+// lines of that product's settings; a later line of one product and id replaces
+// an earlier one. A value line before any section line raises the internal-class
+// error that tells the file is broken; malformed lines raise the rc grammar's
+// errors. Stops at the end of the stream; the caller checks the stream for a read failure.
+void readSections(std::istream& in, Sections& out);
 
 // The quoted form of a value as the saved-settings file holds it: double quotes
 // around it, "\\" and "\"" escaped, printable ASCII as is, every other byte as

@@ -1,7 +1,7 @@
 // Runs the real installer executable for each mode it answers on its own. Every
 // run happens in a private mount namespace with an empty tmpfs over the home
-// directory, so the machine's own rc file and saved settings take no part and
-// nothing is written outside.
+// directory, so the machine's own rc file and saved settings take no part, and
+// over the log folder, so that nothing is written outside.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/ShellQuote.h"
-#include "support/TestSupport.h"
+#include "support/Scratch.h"
 #include "installer/options/Options.h"
 
 using ::testing::HasSubstr;
@@ -49,13 +49,15 @@ RunResult runInstaller(const std::vector<std::string>& args, const std::string& 
     }
     std::string command = shell_quote(binary);
     for (const auto& a : args) command += " " + shell_quote(a);
-    std::string script = "mount --make-rprivate / && mount -t tmpfs omnisetup-test " + shell_quote(home) + " || exit 99\n";
+    std::string script = "mount --make-rprivate / && mount -t tmpfs omnisetup-test " + shell_quote(home) +
+                         " && mount -t tmpfs omnisetup-test /var/log && mount -t tmpfs omnisetup-test /usr/local"
+                         " || exit 99\n";
     if (!rcFile.empty())
         script += "printf '%s' " + shell_quote(rcFile) + " > " + shell_quote(home + "/.omnisetuprc") + "\n";
     script += "exec " + command + " >" + shell_quote(scratch + "/out") + " 2>" + shell_quote(scratch + "/err") + "\n";
 
     const std::string outer = "env -u XDG_CONFIG_HOME -u WEB_SECRET -u TAVIX_INSTALLER_DEBUG "
-                              "-u OM_WEB_UI_DEFAULT_PAGE_OVERRIDE unshare --mount /bin/sh -c " +
+                              "-u OM_WEB_UI_DEFAULT_PAGE_OVERRIDE unshare --mount --ipc /bin/sh -c " +
                               shell_quote(script);
     const int rc = std::system(outer.c_str());
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -138,26 +140,37 @@ TEST(InstallerModes, CommandList) {
     }
 }
 
+// A refusal of the option store is the run's status report on standard output.
 TEST(InstallerModes, StoreErrorsEndTheRun) {
     RunResult r = runInstaller({"install", "--preset", "Full", "--components", "a"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
     // The option checks and the library's errors point at the command's help.
-    EXPECT_EQ(r.err, fill_message(Messages::getMessage("err_opt_conflict"), {"preset", "components"}) + "\n" +
-                         fill_message(Messages::getMessage("err_opt_parse_add"), {"install"}) + "\n");
+    EXPECT_EQ(r.out, "\nERROR: " + fill_message(Messages::getMessage("err_opt_conflict"), {"preset", "components"}) +
+                         "\n" + fill_message(Messages::getMessage("err_opt_parse_add"), {"install"}) + "\n");
 
     r = runInstaller({"add", "--dry-run"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_THAT(r.err, HasSubstr("components"));
-    EXPECT_THAT(r.err, HasSubstr("\n" + fill_message(Messages::getMessage("err_opt_parse_add"), {"add"}) + "\n"));
+    EXPECT_EQ(r.err, "");
+    EXPECT_THAT(r.out, StartsWith("\nERROR: "));
+    EXPECT_THAT(r.out, HasSubstr("components"));
+    EXPECT_THAT(r.out, HasSubstr("\n" + fill_message(Messages::getMessage("err_opt_parse_add"), {"add"}) + "\n"));
 
     r = runInstaller({"--service-mode", "components"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.err, HasSubstr(Messages::getMessage("err_unkn_arg") + "components\n"));
+    EXPECT_THAT(r.out, HasSubstr(Messages::getMessage("err_unkn_arg") + "components\n"));
 
+    // With XML output the document tells the failure, and the status is 0. The
+    // command was refused before it could make the status an installation's.
+    r = runInstaller({"install", "--xml", "--preset", "Full", "--components", "a"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_THAT(r.out, StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup "
+                                  "status=\"error\" error_message=\"Options &apos;--preset&apos; and "));
+    EXPECT_THAT(r.out, HasSubstr("&#x0A;Run "));
+
+    // An error of the store itself carries its class.
     r = runInstaller({"-v"}, "DEBUG=Yes\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, fill_message(Messages::getMessage("err_bool_val"), {"Yes", "DEBUG"}) + "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "\nERROR: " + fill_message(Messages::getMessage("err_bool_val"), {"Yes", "DEBUG"}) + "\n\n");
 }

@@ -8,6 +8,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "headers/checked_pointer"
+#include "support/ErrorChecks.h"
 
 namespace {
 const std::string stable = "Not all packages were installed.";
@@ -60,8 +61,8 @@ TEST(Error, CopyKeepsLinesCodesAndFlags) {
         throw e;
     } catch (const error& caught) {
         EXPECT_EQ(caught.getMessage(), "two\none\n");
-        EXPECT_EQ(caught.e_class, 6);
-        EXPECT_EQ(caught.e_sys, 3);
+        EXPECT_EQ(caught.kind(),
+                  (ErrorKind{ErrorClass::packages, RetryAdvice::none, SystemState::broken, SupportAdvice::need}));
         EXPECT_TRUE(caught.hasFlag(1));
         EXPECT_TRUE(caught.hasFlag(7));
         EXPECT_FALSE(caught.hasFlag(2));
@@ -150,37 +151,29 @@ TEST(Error, InternalErrorPlaceIsTopFolderAndFileWhateverTheLayer) {
 
 TEST(Error, AssertRaisesOnlyWhenTheConditionFails) {
     EXPECT_NO_THROW(OM_ASSERT(1 + 1 == 2));
-    try {
-        OM_ASSERT(1 + 1 == 3);
-        FAIL() << "no error raised";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_class, 3);
-        EXPECT_NE(e.getMessage().find("tests/test_error, line "), std::string::npos);
-    }
+    auto text = [](int line) {
+        return std::string("An internal error occured in Tavix Installer 3.53.2, revision ") + build::revision +
+               ", tests/test_error, line " + std::to_string(line) + ".\n";
+    };
+    const int line = __LINE__ + 1;
+    EXPECT_RAISES(OM_ASSERT(1 + 1 == 3), errkind::internal, text(line));
 }
 
 TEST(CheckedPointer, NullAccessRaisesInternalErrorNamingTheHeader) {
-    checked_pointer<int> p;
-    const std::regex text("Try of use NULL pointer: headers/checked_pointer:[0-9]+\n");
-    auto check = [&](auto&& access) {
-        try {
-            access();
-            ADD_FAILURE() << "no error raised";
-        } catch (const error& e) {
-            EXPECT_EQ(e.e_class, 3);
-            EXPECT_EQ(e.e_rep, 1);
-            EXPECT_EQ(e.e_sys, 0);
-            EXPECT_EQ(e.e_supp, 3);
-            EXPECT_TRUE(std::regex_match(e.getMessage(), text)) << e.getMessage();
-        }
+    // Internal, but the system state left to the handler above. Each accessor names its
+    // own line of the header: the place that operators report, pinned here.
+    const ErrorKind nullAccess{ErrorClass::internal, RetryAdvice::none, SystemState::unset, SupportAdvice::need};
+    auto text = [](int line) {
+        return "Try of use NULL pointer: headers/checked_pointer:" + std::to_string(line) + "\n";
     };
-    check([&] { (void)*p; });
-    check([&] { (void)p.get(); });
+    checked_pointer<int> p;
+    EXPECT_RAISES((void)p.get(), nullAccess, text(13));
+    EXPECT_RAISES((void)*p, nullAccess, text(14));
     struct S {
         int v = 5;
     };
     checked_pointer<S> s;
-    check([&] { (void)s->v; });
+    EXPECT_RAISES((void)s->v, nullAccess, text(15));
     S real;
     s = &real;
     EXPECT_EQ(s->v, 5);

@@ -5,7 +5,9 @@
 
 #include <boost/filesystem.hpp>
 #include <boost/format.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,14 +15,24 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/Commands.h"
+#include "support/ErrorChecks.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
+#include "support/Scratch.h"
 
 namespace {
 
 using testsupport::readFile;
-using testsupport::textBeforeFields;
 using testsupport::writeFile;
+
+// A file error's whole text: the key filled with the path and the system's words for err.
+std::string fileErrorText(const char* key, const std::string& path, int err) {
+    return format_message(key, path, std::strerror(err)) + "\n";
+}
 
 std::size_t entries_in(const std::string& dir) {
     std::size_t n = 0;
@@ -81,16 +93,7 @@ TEST_F(FileOps, RemoveOfMissingPathOnlyLogs) {
 TEST_F(FileOps, RemoveOfNonEmptyDirectoryRaises) {
     ::mkdir((dir + "/d").c_str(), 0755);
     writeFile(dir + "/d/f", "x");
-    try {
-        fileops::remove(dir + "/d");
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_class, 4);
-        EXPECT_EQ(e.e_rep, 1);
-        EXPECT_EQ(e.e_sys, 1);
-        EXPECT_EQ(e.e_supp, 2);
-        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_rmfile2")), 0u) << e.getMessage();
-    }
+    EXPECT_RAISES(fileops::remove(dir + "/d"), errkind::system, fileErrorText("err_rmfile2", dir + "/d", ENOTEMPTY));
 }
 
 TEST_F(FileOps, RemoveAllRenameSizesAndTimes) {
@@ -122,14 +125,8 @@ TEST_F(FileOps, CreateDirectoryMakesMissingParents) {
 TEST_F(FileOps, CreateDirectoryThroughAFileRaisesForTheWholePath) {
     ::mkdir((dir + "/a").c_str(), 0755);
     writeFile(dir + "/a/b", "x");
-    try {
-        fileops::create_directory(dir + "/a/b/c");
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_class, 4);
-        EXPECT_EQ(e.e_supp, 2);
-        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_mkdir")), 0u);
-    }
+    EXPECT_RAISES(fileops::create_directory(dir + "/a/b/c"), errkind::system,
+                  fileErrorText("err_mkdir", dir + "/a/b/c", EEXIST));
     EXPECT_NE(Log::record.str().find("Can't create directory " + dir + "/a/b/c: error in create " + dir +
                                      "/a/b: File exists\n"),
               std::string::npos)
@@ -146,13 +143,8 @@ TEST_F(FileOps, CreateEmptyFileTruncatesWith0600) {
     struct stat st;
     ASSERT_EQ(::stat((dir + "/g").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    try {
-        fileops::create_empty_file(dir + "/no/such/dir");
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_rep, 2);
-        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_filewrite1")), 0u);
-    }
+    EXPECT_RAISES(fileops::create_empty_file(dir + "/no/such/dir"), errkind::systemTransient,
+                  fileErrorText("err_filewrite1", dir + "/no/such/dir", ENOENT));
 }
 
 struct PathCase {
@@ -189,45 +181,26 @@ TEST_F(FileOps, CopyReplacesTheTarget) {
 }
 
 TEST_F(FileOps, CopyRefusesMissingAndDirectorySources) {
-    try {
-        fileops::copy_file(dir + "/missing", dir + "/dst");
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_class, 4);
-        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_copy1")), 0u);
-    }
-    try {
-        fileops::copy_file(dir, dir + "/dst");
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_copy2")), 0u);
-    }
+    EXPECT_RAISES(fileops::copy_file(dir + "/missing", dir + "/dst"), errkind::system,
+                  format_message("err_copy1", dir + "/missing") + "\n");
+    EXPECT_RAISES(fileops::copy_file(dir, dir + "/dst"), errkind::system,
+                  format_message("err_copy2", dir, dir + "/dst") + "\n");
 }
 
 TEST_F(FileOps, CopyOntoNonEmptyDirectoryRaisesTheRemovalError) {
     writeFile(dir + "/src", "x");
     ::mkdir((dir + "/dst").c_str(), 0755);
     writeFile(dir + "/dst/keep", "k");
-    try {
-        fileops::copy_file(dir + "/src", dir + "/dst");
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_rmfile2")), 0u);
-    }
+    EXPECT_RAISES(fileops::copy_file(dir + "/src", dir + "/dst"), errkind::system,
+                  fileErrorText("err_rmfile2", dir + "/dst", ENOTEMPTY));
     EXPECT_EQ(readFile(dir + "/dst/keep"), "k");
 }
 
 // A source that opens but fails to read: the old target must stay as it was.
 TEST_F(FileOps, CopyWithUnreadableSourceKeepsTheOldTarget) {
     writeFile(dir + "/dst", "old contents");
-    try {
-        fileops::copy_file("/proc/self/mem", dir + "/dst");
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_class, 4);
-        EXPECT_EQ(e.e_rep, 2);
-        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_fileread2")), 0u) << e.getMessage();
-    }
+    EXPECT_RAISES(fileops::copy_file("/proc/self/mem", dir + "/dst"), errkind::systemTransient,
+                  fileErrorText("err_fileread2", "/proc/self/mem", EIO));
     EXPECT_EQ(readFile(dir + "/dst"), "old contents");
     EXPECT_EQ(entries_in(dir), 1u);
 }
@@ -243,14 +216,10 @@ TEST(FileOpsFull, CopyOntoFullFileSystemKeepsTheOldTarget) {
             std::ofstream("/tmp/src", std::ios::binary) << std::string(1 << 20, 'z');
             std::ofstream("/tmp/small/dst", std::ios::binary) << "old contents";
         }
-        try {
-            fileops::copy_file("/tmp/src", "/tmp/small/dst");
-            c.yes(false, "copy onto a full file system raised nothing");
-        } catch (const error& e) {
-            c.eq(e.e_class, 4, "class");
-            c.eq(e.e_rep, 2, "rep");
-            c.eq(e.getMessage().find(textBeforeFields("err_filewrite2")), std::size_t(0), "key of " + e.getMessage());
-        }
+        c.yes(testsupport::raisesError([] { fileops::copy_file("/tmp/src", "/tmp/small/dst"); },
+                                       errkind::systemTransient,
+                                       fileErrorText("err_filewrite2", "/tmp/small/dst", ENOSPC)),
+              "copy onto a full file system");
         c.eq(readFile("/tmp/small/dst"), std::string("old contents"), "old target");
         c.eq(entries_in("/tmp/small"), std::size_t(1), "entries in the target directory");
         return c.failures;
@@ -265,20 +234,16 @@ TEST_F(FileOps, CopySyncedCopiesAndNamesItsFailures) {
     const struct {
         std::string from, to;
         const char* key;
-    } failures[] = {{dir + "/missing", dir + "/x", "err_fileread1"},
-                    {dir + "/src", dir + "/no/such/x", "err_filewrite1"},
-                    {"/proc/self/mem", dir + "/x", "err_fileread2"},
-                    {dir + "/src", "/dev/full", "err_filewrite2"}};
-    for (const auto& f : failures) {
-        try {
-            copy_file_synced(f.from, f.to);
-            ADD_FAILURE() << f.key << ": no error";
-        } catch (const error& e) {
-            EXPECT_EQ(e.e_class, 4) << f.key;
-            EXPECT_EQ(e.e_rep, 2) << f.key;
-            EXPECT_EQ(e.getMessage().find(textBeforeFields(f.key)), 0u) << f.key << ": " << e.getMessage();
-        }
-    }
+        bool namesTheSource;  // the text names `from`, else `to`
+        int err;
+    } failures[] = {{dir + "/missing", dir + "/x", "err_fileread1", true, ENOENT},
+                    {dir + "/src", dir + "/no/such/x", "err_filewrite1", false, ENOENT},
+                    {"/proc/self/mem", dir + "/x", "err_fileread2", true, EIO},
+                    {dir + "/src", "/dev/full", "err_filewrite2", false, ENOSPC}};
+    for (const auto& f : failures)
+        EXPECT_RAISES(copy_file_synced(f.from, f.to), errkind::systemTransient,
+                      fileErrorText(f.key, f.namesTheSource ? f.from : f.to, f.err))
+            << f.key;
 }
 
 TEST_F(FileOps, StdioFileOpensAndReportsOpenFailures) {
@@ -289,26 +254,19 @@ TEST_F(FileOps, StdioFileOpensAndReportsOpenFailures) {
         ASSERT_NE(std::fgets(buf, sizeof buf, f), nullptr);
         EXPECT_STREQ(buf, "line\n");
     }
-    for (const char* mode : {"r", "w"}) {
-        try {
-            StdioFile f(dir + "/no/such", mode);
-            ADD_FAILURE() << "no error";
-        } catch (const error& e) {
-            EXPECT_EQ(e.getMessage().find(textBeforeFields(mode[0] == 'w' ? "err_filewrite1" : "err_fileread1")), 0u);
-        }
-    }
+    for (const char* mode : {"r", "w"})
+        EXPECT_RAISES(StdioFile(dir + "/no/such", mode), errkind::system,
+                      fileErrorText(mode[0] == 'w' ? "err_filewrite1" : "err_fileread1", dir + "/no/such", ENOENT))
+            << mode;
 }
 
 TEST_F(FileOps, StdioFileCloseFailureRaisesWhenNothingElseIsInFlight) {
-    try {
-        StdioFile f("/dev/full", "w");
-        std::fputs("data that cannot be flushed", f);
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_class, 4);
-        EXPECT_EQ(e.getMessage().find(textBeforeFields("err_filewrite2")), 0u);
-        return;
-    }
-    FAIL() << "a failed close raised nothing";
+    EXPECT_RAISES(
+        {
+            StdioFile f("/dev/full", "w");
+            std::fputs("data that cannot be flushed", f);
+        },
+        errkind::system, fileErrorText("err_filewrite2", "/dev/full", ENOSPC));
 }
 
 TEST_F(FileOps, StdioFileCloseFailureDuringUnwindingIsOnlyLogged) {
@@ -320,7 +278,10 @@ TEST_F(FileOps, StdioFileCloseFailureDuringUnwindingIsOnlyLogged) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "first failure");
     }
-    EXPECT_EQ(Log::record.str().find("Warning: " + textBeforeFields("err_filewrite2")), 0u) << Log::record.str();
+    // The whole report, advice included, as the close would have raised it.
+    const error unraised =
+        text_error(errkind::system, format_message("err_filewrite2", "/dev/full", std::strerror(ENOSPC)));
+    EXPECT_EQ(Log::record.str(), "Warning: " + unraised.getReport() + "\n");
 }
 
 TEST_F(FileOps, FileContainsLine) {
@@ -328,7 +289,8 @@ TEST_F(FileOps, FileContainsLine) {
     EXPECT_TRUE(file_contains_line(dir + "/f", "second line"));
     EXPECT_TRUE(file_contains_line(dir + "/f", "  third\n"));
     EXPECT_FALSE(file_contains_line(dir + "/f", "second"));
-    EXPECT_THROW(file_contains_line(dir + "/missing", "x"), error);
+    EXPECT_RAISES(file_contains_line(dir + "/missing", "x"), errkind::system,
+                  fileErrorText("err_fileread1", dir + "/missing", ENOENT));
 }
 
 TEST_F(FileOps, ExistsReportsAFailingCall) {
@@ -354,21 +316,13 @@ TEST(FileOpsReadOnly, CopyIntoReadOnlyDirectoryRaisesTheRemovalError) {
         std::ofstream("/tmp/src", std::ios::binary) << "new contents";
         if (::mount(nullptr, "/tmp/ro", nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
             return std::string("remount read-only");
-        try {
-            fileops::copy_file("/tmp/src", "/tmp/ro/dst");
-            c.yes(false, "copy into a read-only directory raised nothing");
-        } catch (const error& e) {
-            c.eq(e.e_class, 4, "class");
-            c.eq(e.e_rep, 1, "rep");
-            c.eq(e.getMessage().find(textBeforeFields("err_rmfile2")), std::size_t(0), "key of " + e.getMessage());
-        }
+        c.yes(testsupport::raisesError([] { fileops::copy_file("/tmp/src", "/tmp/ro/dst"); }, errkind::system,
+                                       fileErrorText("err_rmfile2", "/tmp/ro/dst", EROFS)),
+              "copy into a read-only directory");
         c.eq(readFile("/tmp/ro/dst"), std::string("old contents"), "old target");
-        try {
-            fileops::copy_file("/tmp/src", "/tmp/ro/new");
-            c.yes(false, "copy of a new file into a read-only directory raised nothing");
-        } catch (const error& e) {
-            c.eq(e.getMessage().find(textBeforeFields("err_filewrite1")), std::size_t(0), "key of " + e.getMessage());
-        }
+        c.yes(testsupport::raisesError([] { fileops::copy_file("/tmp/src", "/tmp/ro/new"); }, errkind::systemTransient,
+                                       fileErrorText("err_filewrite1", "/tmp/ro/new", EROFS)),
+              "copy of a new file into a read-only directory");
         return c.failures;
     });
     EXPECT_EQ(verdict, "");

@@ -5,15 +5,21 @@
 #include <unistd.h>
 
 #include <boost/filesystem.hpp>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/InstallerLock.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/Commands.h"
+#include "support/ErrorChecks.h"
+#include "support/Isolated.h"
 
 // Every test runs in a child with a private tmpfs over /tmp, so the machine's
 // lock file is never touched.
@@ -67,6 +73,14 @@ bool lock_file_open_here() {
 }
 
 std::string text_of(const char* key) { return Messages::getMessage(key); }
+
+// A slot held by another process: trying again later may work, and support cannot help.
+constexpr ErrorKind slotTaken{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::none};
+
+// The lock file's error: the key filled with the file and the system's words for err.
+std::string lockErrorText(const char* key, int err) {
+    return format_message(key, InstallerLock::lockFilePath, std::strerror(err)) + "\n";
+}
 }  // namespace
 
 TEST(InstallerLock, SecondInstallerIsRefusedAndSeesTheFirst) {
@@ -80,15 +94,9 @@ TEST(InstallerLock, SecondInstallerIsRefusedAndSeesTheFirst) {
             testsupport::Checks g;
             g.eq(InstallerLock::isLocked(0), me, "holder of slot 0");
             g.eq(InstallerLock::isLocked(2), pid_t(0), "holder of slot 2");
-            try {
-                InstallerLock other(0, false);
-                g.yes(false, "second installer got the lock");
-            } catch (const error& e) {
-                g.eq(e.e_class, 4, "class");
-                g.eq(e.e_rep, 2, "retry advice");
-                g.eq(e.e_supp, 1, "support");
-                g.eq(e.getMessage(), text_of("err_lock_locked") + "\n", "text");
-            }
+            g.yes(testsupport::raisesError([] { InstallerLock other(0, false); }, slotTaken,
+                                           text_of("err_lock_locked") + "\n"),
+                  "second installer refused");
             // Another slot is free.
             InstallerLock status(2, false);
             return g.failures;
@@ -121,20 +129,11 @@ TEST(InstallerLock, BadSlotIsAnInternalMisuse) {
         testsupport::Checks c;
         Log::consoleLevel = -1;
         for (int slot : {3, 7, -1}) {
-            try {
-                InstallerLock::isLocked(slot);
-                c.yes(false, "isLocked accepted a bad slot");
-            } catch (const error& e) {
-                c.eq(e.e_class, 3, "class");
-                c.eq(e.e_supp, 3, "support");
-                c.eq(e.getMessage(), text_of("err_bad_semnum") + "\n", "text");
-            }
-            try {
-                InstallerLock l(slot, false);
-                c.yes(false, "a guard took a bad slot");
-            } catch (const error& e) {
-                c.eq(e.e_class, 3, "class");
-            }
+            const std::string text = text_of("err_bad_semnum") + "\n";
+            c.yes(testsupport::raisesError([slot] { InstallerLock::isLocked(slot); }, errkind::internal, text),
+                  "isLocked refused slot " + std::to_string(slot));
+            c.yes(testsupport::raisesError([slot] { InstallerLock l(slot, false); }, errkind::internal, text),
+                  "a guard refused slot " + std::to_string(slot));
         }
         return c.failures;
     });
@@ -175,24 +174,17 @@ TEST(InstallerLock, SymbolicLinkInPlaceOfTheFileIsRefused) {
         testsupport::Checks c;
         Log::consoleLevel = -1;
         ::symlink("/tmp/elsewhere", InstallerLock::lockFilePath);
-        try {
-            InstallerLock l(0, false);
-            c.yes(false, "lock taken through a symbolic link");
-        } catch (const error& e) {
-            c.eq(e.e_class, 4, "class");
-            c.eq(e.e_rep, 1, "rep");
-            c.yes(e.getMessage().find(text_of("err_lock_file").substr(0, text_of("err_lock_file").find('%'))) == 0,
-                  "err_lock_file text: " + e.getMessage());
-        }
+        // O_NOFOLLOW refuses the link itself.
+        c.yes(testsupport::raisesError([] { InstallerLock l(0, false); }, errkind::system,
+                                       lockErrorText("err_lock_file", ELOOP)),
+              "lock through a symbolic link refused");
         c.yes(!boost::filesystem::exists("/tmp/elsewhere"), "link target not created");
         ::unlink(InstallerLock::lockFilePath);
         ::mkfifo(InstallerLock::lockFilePath, 0600);
-        try {
-            InstallerLock l(0, false);
-            c.yes(false, "lock taken on a fifo");
-        } catch (const error& e) {
-            c.eq(e.e_class, 4, "class for a fifo");
-        }
+        // A fifo nobody reads cannot be opened for writing without blocking.
+        c.yes(testsupport::raisesError([] { InstallerLock l(0, false); }, errkind::system,
+                                       lockErrorText("err_lock_file", ENXIO)),
+              "lock on a fifo refused");
         return c.failures;
     });
     EXPECT_EQ(verdict, "");
@@ -218,13 +210,9 @@ TEST(InstallerLock, BoundedWaitGivesUpOnAStoppedHolder) {
         Log::consoleLevel = -1;
         Holder h(2, -1, true);
         auto start = std::chrono::steady_clock::now();
-        try {
-            InstallerLock l(2, std::chrono::milliseconds(200));
-            c.yes(false, "lock taken from a stopped holder");
-        } catch (const error& e) {
-            c.eq(e.e_class, 4, "class");
-            c.eq(e.e_rep, 2, "rep");
-        }
+        c.yes(testsupport::raisesError([] { InstallerLock l(2, std::chrono::milliseconds(200)); },
+                                       errkind::systemTransient, lockErrorText("err_lock_failed", ETIMEDOUT)),
+              "lock held by a stopped holder refused");
         auto waited = std::chrono::steady_clock::now() - start;
         c.yes(waited >= std::chrono::milliseconds(200) && waited < std::chrono::seconds(3), "wait bound");
         c.yes(!lock_file_open_here(), "failed guard left the file open");
@@ -244,11 +232,9 @@ TEST(InstallerLock, SlotSharedInsideTheProcessIsHeldUntilTheLastGuardGoes) {
             return testsupport::runIsolated({}, [me, when] {
                 testsupport::Checks g;
                 g.eq(InstallerLock::isLocked(2), me, "holder of slot 2 " + when);
-                try {
-                    InstallerLock other(2, false);
-                    g.yes(false, "another process took slot 2 " + when);
-                } catch (const error&) {
-                }
+                g.yes(testsupport::raisesError([] { InstallerLock other(2, false); }, slotTaken,
+                                               text_of("err_lock_locked") + "\n"),
+                      "another process refused slot 2 " + when);
                 return g.failures;
             });
         };

@@ -13,7 +13,9 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/Messages.h"
-#include "support/TestSupport.h"
+#include "support/Commands.h"
+#include "support/ErrorChecks.h"
+#include "support/Scratch.h"
 
 namespace {
 
@@ -282,7 +284,8 @@ TEST_F(LogTest, ConsoleMessagesCutSkipsAtMost300Characters) {
 }
 
 TEST_F(LogTest, ConsoleMessagesNeedAnOpenFile) {
-    EXPECT_THROW({ Log::ConsoleMessages cm; }, error);
+    // The place is part of the text operators report, so it is pinned here.
+    EXPECT_RAISES({ Log::ConsoleMessages cm; }, errkind::internal, testsupport::internalErrorAt("common/Log"));
 }
 
 TEST_F(LogTest, FileThatCannotBeOpenedLosesOnlyTheFileOutput) {

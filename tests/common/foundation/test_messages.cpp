@@ -11,7 +11,9 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "messages/Languages.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
 
 namespace {
 const std::string supportedLine =

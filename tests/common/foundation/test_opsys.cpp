@@ -8,7 +8,9 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Opsys.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/Isolated.h"
+#include "support/Scratch.h"
 
 namespace {
 std::string first_line(const std::string& path) {

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -13,14 +15,18 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/UniqueFd.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/ErrorChecks.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
+#include "support/Scratch.h"
 
 using testsupport::LogFile;
-using testsupport::textBeforeFields;
 
 namespace {
 struct ChildRun {
@@ -38,18 +44,16 @@ ChildRun run(const std::string& command, const std::string& input = "", bool can
     return ChildRun{status, out.str(), err.str()};
 }
 
-// The error's one line holds the first text's fixed part and ends with the command.
-void expectExecError(const error& e, int c, int r, int s, int p, const char* key, const std::string& command) {
-    EXPECT_EQ(e.e_class, c);
-    EXPECT_EQ(e.e_rep, r);
-    EXPECT_EQ(e.e_sys, s);
-    EXPECT_EQ(e.e_supp, p);
-    ASSERT_FALSE(e.lines.empty());
-    const std::string& line = e.lines.back();
-    EXPECT_EQ(line.rfind(textBeforeFields(key), 0), 0u) << line;
-    EXPECT_NE(line.find(textBeforeFields("err_exec_cmd")), std::string::npos) << line;
-    EXPECT_NE(line.find(command), std::string::npos) << line;
+// A failed command's error is one line: what went wrong, then the whole command.
+std::string execErrorText(const std::string& what, const std::string& command) {
+    return what + format_message("err_exec_cmd", command) + "\n";
 }
+
+// Kinds of the command errors that no common kind names: the system state is left
+// to the caller, who knows what the command was changing.
+constexpr ErrorKind commandMissing{ErrorClass::system, RetryAdvice::none, SystemState::unset, SupportAdvice::need};
+constexpr ErrorKind commandKilled{ErrorClass::system, RetryAdvice::again, SystemState::unset, SupportAdvice::maybe};
+constexpr ErrorKind outputFailed{ErrorClass::system, RetryAdvice::again, SystemState::unsure, SupportAdvice::maybe};
 
 bool waitForFile(const std::string& path, const std::string& content) {
     for (int i = 0; i < 600; ++i) {
@@ -215,33 +219,18 @@ TEST(CheckExitStatus, Codes) {
     EXPECT_EQ(check_exit_status("false", false, false), 1);
     EXPECT_EQ(check_exit_status("omnisetup_no_such_command_here", false, false), 127);
 
-    try {
-        check_exit_status("false");
-        FAIL();
-    } catch (const error& e) {
-        expectExecError(e, 0, 0, 0, 0, "err_exec_non_zero", "false");
-        // The program name and the code fill the first text, the command the second.
-        EXPECT_EQ(e.lines.back(),
-                  format_message("err_exec_non_zero", "false", 1) + format_message("err_exec_cmd", "false"));
-    }
-    try {
-        check_exit_status("env A=1 omnisetup_no_such_command_here --flag");
-        FAIL();
-    } catch (const error& e) {
-        expectExecError(e, 4, 1, 0, 3, "err_exec_cmd_not_found", "env A=1 omnisetup_no_such_command_here --flag");
-        EXPECT_EQ(e.lines.back(), format_message("err_exec_cmd_not_found", "omnisetup_no_such_command_here") +
-                                      format_message("err_exec_cmd", "env A=1 omnisetup_no_such_command_here --flag"));
-    }
+    // The program name and the code fill the first text, the command the second.
+    EXPECT_RAISES(check_exit_status("false"), errkind::unclassified,
+                  execErrorText(format_message("err_exec_non_zero", "false", 1), "false"));
+    EXPECT_RAISES(check_exit_status("env A=1 omnisetup_no_such_command_here --flag"), commandMissing,
+                  execErrorText(format_message("err_exec_cmd_not_found", "omnisetup_no_such_command_here"),
+                                "env A=1 omnisetup_no_such_command_here --flag"));
     // A signal raises whatever raiseOnFailure says.
-    for (bool raise : {true, false}) {
-        try {
-            check_exit_status("kill -TERM $$", false, raise);
-            ADD_FAILURE() << "signal not raised";
-        } catch (const error& e) {
-            expectExecError(e, 4, 2, 0, 2, "err_exec_signal", "kill -TERM $$");
-        }
-    }
-    EXPECT_NE(log.text().find(textBeforeFields("err_exec_signal") + " (15)"), std::string::npos) << log.text();
+    for (bool raise : {true, false})
+        EXPECT_RAISES(check_exit_status("kill -TERM $$", false, raise), commandKilled,
+                      execErrorText(Messages::getMessage("err_exec_signal"), "kill -TERM $$"))
+            << "raiseOnFailure " << raise;
+    EXPECT_NE(log.text().find(Messages::getMessage("err_exec_signal") + " (15)\n"), std::string::npos) << log.text();
 
     std::ostringstream out, err;
     EXPECT_EQ(check_exit_status("echo to-out; echo to-err >&2", false, true, &out, &err), 0);
@@ -267,22 +256,11 @@ TEST(CommandOutput, LinesAreTrimmed) {
 
 TEST(CommandOutput, Failures) {
     LogFile log;
-    try {
-        get_command_output("env X=1 false");
-        FAIL();
-    } catch (const error& e) {
-        EXPECT_EQ(e.lines.back(), "Error in execution of 'false'");
-        EXPECT_EQ(e.e_class, 4);
-        EXPECT_EQ(e.e_sys, 2);
-    }
+    EXPECT_RAISES(get_command_output("env X=1 false"), outputFailed, "Error in execution of 'false'\n");
     EXPECT_NE(log.text().find("Execution of 'false' via popen() failed - pclose() returned 256"), std::string::npos)
         << log.text();
-    try {
-        get_command_output_checked("true");
-        FAIL();
-    } catch (const error& e) {
-        expectExecError(e, 0, 0, 0, 0, "err_empty_output", "true");
-    }
+    EXPECT_RAISES(get_command_output_checked("true"), errkind::unclassified,
+                  execErrorText(format_message("err_empty_output", "true"), "true"));
 }
 
 TEST(ExecuteDetached, RunsWithInputAndWritableOutput) {
@@ -386,16 +364,12 @@ TEST(POpen, ShellThatCannotStart) {
         EXPECT_TRUE(WIFEXITED(r.status));
         EXPECT_EQ(WEXITSTATUS(r.status), 251);
         EXPECT_EQ(r.err.rfind("execl: ", 0), 0u) << r.err;
-        for (bool raise : {true, false}) {
-            try {
-                check_exit_status("true", false, raise);
-                ADD_FAILURE() << "no error without a shell";
-            } catch (const error& e) {
-                expectExecError(e, 4, 1, 0, 3, "err_exec_execfail", "true");
-            }
-        }
+        for (bool raise : {true, false})
+            EXPECT_RAISES(check_exit_status("true", false, raise), commandMissing,
+                          execErrorText(Messages::getMessage("err_exec_execfail"), "true"))
+                << "raiseOnFailure " << raise;
         execute_detached("true");
-        EXPECT_NE(log.text().find(textBeforeFields("err_exec_execfail") + " ("),
+        EXPECT_NE(log.text().find(Messages::getMessage("err_exec_execfail") + " (" + std::strerror(ENOENT) + ")\n"),
                   std::string::npos)
             << log.text();
     });
@@ -412,6 +386,8 @@ TEST(POpen, LostExitStatusIsNotSuccess) {
             EXPECT_FALSE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << "cancelable=" << cancelable;
         }
         EXPECT_NE(log.text().find("Warning: exit status of 'exit 0' is lost"), std::string::npos) << log.text();
-        EXPECT_THROW(check_exit_status("true"), error);
+        // The lost status reads as 255.
+        EXPECT_RAISES(check_exit_status("true"), errkind::unclassified,
+                      execErrorText(format_message("err_exec_non_zero", "true", 255), "true"));
     });
 }

@@ -17,7 +17,10 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/ErrorChecks.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
 
 // Every test runs in a child with a private IPC namespace (the machine's status
 // segment is never touched) and a private /tmp (for the lock file).
@@ -157,13 +160,9 @@ TEST(StatusSegment, SegmentNotOwnedByRootIsRefused) {
         ::shmctl(id, IPC_STAT, &ds);
         ds.shm_perm.uid = 1000;
         if (::shmctl(id, IPC_SET, &ds) != 0) return std::string("IPC_SET failed");
-        try {
-            StatusSegment seg;
-            c.yes(false, "foreign segment used");
-        } catch (const error& e) {
-            c.eq(e.e_class, 4, "class");
-            c.yes(e.getMessage().find("Can't access to shm segment: ") == 0, "text");
-        }
+        c.yes(testsupport::raisesError([] { StatusSegment seg; }, errkind::system,
+                                       "Can't access to shm segment: it is not owned by root (owner uid 1000)\n"),
+              "foreign segment refused");
         Progress::step("n", "t");
         c.yes(Log::record.str().find("Progress::step() was interrupted by exception\n") != std::string::npos,
               "step swallowed the failure");
@@ -397,13 +396,10 @@ TEST(Progress, UnsafeScopesDoNotNest) {
         testsupport::Checks c;
         testsupport::quietLog(3);
         Progress::CancelUnsafeScope outer;
-        try {
-            Progress::CancelUnsafeScope inner;
-            c.yes(false, "nested scope accepted");
-        } catch (const error& e) {
-            c.eq(e.e_class, 3, "class");
-            c.yes(e.getMessage().find(", common/Progress, line 328.\n") != std::string::npos, e.getMessage());
-        }
+        // The place is the one support has always known this check by.
+        c.yes(testsupport::raisesError([] { Progress::CancelUnsafeScope inner; }, errkind::internal,
+                                       testsupport::internalErrorText("common/Progress", 328)),
+              "nested scope refused");
         return c.failures;
     });
     EXPECT_EQ(verdict, "");

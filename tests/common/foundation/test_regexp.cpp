@@ -8,23 +8,12 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Regexp.h"
 #include "common/foundation/TextLists.h"
+#include "support/ErrorChecks.h"
 
 namespace {
-// The fixed part of a message text before its first field: holds whether or not the
-// catalogue of the language is loaded yet.
-std::string textBeforeFields(const char* key) {
-    const std::string& text = Messages::getMessage(key);
-    return text.substr(0, text.find('%'));
-}
-
-void expectError(const error& e, int c, int r, int s, int p, const char* key) {
-    EXPECT_EQ(e.e_class, c);
-    EXPECT_EQ(e.e_rep, r);
-    EXPECT_EQ(e.e_sys, s);
-    EXPECT_EQ(e.e_supp, p);
-    ASSERT_FALSE(e.lines.empty());
-    EXPECT_EQ(e.lines.back().rfind(textBeforeFields(key), 0), 0u) << e.lines.back();
-}
+// A pattern or a text list the program was given that cannot be read; the caller
+// knows who gave it and classifies it.
+constexpr ErrorKind unreadable{ErrorClass::unset, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
 }  // namespace
 
 TEST(Regexp, MatchIsNewlineSensitive) {
@@ -73,16 +62,10 @@ TEST(Regexp, ValidationMatchRefusesSmuggledLines) {
 }
 
 TEST(Regexp, BadPatternRaisesWithTheLibraryDescription) {
-    try {
-        Regexp re("a(b");
-        FAIL() << "compiled an unbalanced parenthesis";
-    } catch (const error& e) {
-        expectError(e, 0, 1, 1, 2, "err_bad_regexp");
-        // Filled with the pattern and a non-empty description from the library.
-        const std::string withoutDescription = format_message("err_bad_regexp", "a(b", "");
-        EXPECT_NE(e.lines.back().find("a(b"), std::string::npos) << e.lines.back();
-        EXPECT_GT(e.lines.back().size(), withoutDescription.size()) << e.lines.back();
-    }
+    // Filled with the pattern and the library's description (the build pins the
+    // library's version, and with it these words).
+    EXPECT_RAISES(Regexp("a(b"), unreadable,
+                  format_message("err_bad_regexp", "a(b", "Unmatched marking parenthesis ( or \\(.") + "\n");
 }
 
 TEST(Regexp, MatchAnyInListOrder) {
@@ -109,12 +92,7 @@ TEST(Regexp, SubMatches) {
 
     // A failed match leaves nothing stored.
     EXPECT_FALSE(re.matchSub("no match"));
-    try {
-        re.getMatch(0);
-        FAIL();
-    } catch (const error& e) {
-        expectError(e, 3, 1, 1, 3, "err_badmatch");
-    }
+    EXPECT_RAISES(re.getMatch(0), errkind::internal, format_message("err_badmatch") + "\n");
 
     // Copies share the compiled pattern and stay usable after the original goes.
     Regexp* original = new Regexp("^(a)b$", true);
@@ -134,20 +112,9 @@ TEST(Regexp, SubMatchCallsRefusedWithoutSubMatches) {
         {[&] { re.matchSub("a"); }, "err_bad_subexpr2"},
         {[&] { re.getMatch(0); }, "err_bad_submatch"},
     };
-    for (const Case& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << c.key << " not raised";
-        } catch (const error& e) {
-            expectError(e, 3, 1, 1, 3, c.key);
-        }
-    }
-    try {
-        re.match(static_cast<const char*>(nullptr));
-        ADD_FAILURE() << "null text accepted";
-    } catch (const error& e) {
-        expectError(e, 3, 1, 1, 3, "err_bad_match_arg");
-    }
+    for (const Case& c : cases) EXPECT_RAISES(c.call(), errkind::internal, format_message(c.key) + "\n") << c.key;
+    EXPECT_RAISES(re.match(static_cast<const char*>(nullptr)), errkind::internal,
+                  format_message("err_bad_match_arg") + "\n");
 }
 
 TEST(TagSet, DefaultStateCountsAsStable) {
@@ -220,12 +187,6 @@ TEST(SplitWords, Words) {
 }
 
 TEST(SplitWords, ClosingQuoteMustBeFollowedBySpace) {
-    for (const char* text : {"\"ab\"cd", "x 'y'z"}) {
-        try {
-            split_words(text);
-            ADD_FAILURE() << text;
-        } catch (const error& e) {
-            expectError(e, 0, 1, 1, 2, "err_spsepval");
-        }
-    }
+    for (const char* text : {"\"ab\"cd", "x 'y'z"})
+        EXPECT_RAISES(split_words(text), unreadable, format_message("err_spsepval", text) + "\n") << text;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/foundation/ShellQuote.h"
-#include "support/TestSupport.h"
+#include "support/Commands.h"
 
 namespace {
 // What /bin/sh makes of one quoted word: printf %s prints it byte for byte.
@@ -43,3 +43,26 @@ INSTANTIATE_TEST_SUITE_P(
                       QuoteCase{"\xC3\xA4\xE2\x82\xAC\xFF\x80", "'\xC3\xA4\xE2\x82\xAC\xFF\x80'"},
                       QuoteCase{"back\\slash\\", "'back\\slash\\'"}, QuoteCase{"-n", "'-n'"},
                       QuoteCase{"*?[a]~", "'*?[a]~'"}, QuoteCase{"tab\there", "'tab\there'"}));
+
+// A value inside double quotes in an assignment that a script sources: the shell
+// gives back every byte, and nothing in it is expanded or run.
+class ShellDoubleQuote : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(ShellDoubleQuote, QuotesAndReadsBackFromAnAssignment) {
+    const QuoteCase& c = GetParam();
+    EXPECT_EQ(shell_double_quote(c.value), c.quoted);
+    int rc = 0;
+    const std::string out =
+        testsupport::commandOutput("v=" + shell_double_quote(c.value) + " && printf %s \"$v\"", &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(out, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShellDoubleQuote,
+    ::testing::Values(QuoteCase{"", "\"\""}, QuoteCase{"plain words", "\"plain words\""},
+                      QuoteCase{"$HOME ${PATH} $(id)", "\"\\$HOME \\${PATH} \\$(id)\""},
+                      QuoteCase{"`id`", "\"\\`id\\`\""}, QuoteCase{"say \"hi\"", "\"say \\\"hi\\\"\""},
+                      QuoteCase{"back\\slash\\", "\"back\\\\slash\\\\\""}, QuoteCase{"a\nb\n", "\"a\nb\n\""},
+                      QuoteCase{"\\\n", "\"\\\\\n\""}, QuoteCase{"it's", "\"it's\""},
+                      QuoteCase{"\xC3\xA4\xFF", "\"\xC3\xA4\xFF\""}, QuoteCase{"*?[a]~!", "\"*?[a]~!\""}));

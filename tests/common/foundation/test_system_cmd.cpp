@@ -2,16 +2,22 @@
 #include <poll.h>
 #include <signal.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <string>
 #include <thread>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/SystemCmd.h"
-#include "support/TestSupport.h"
+#include "support/ErrorChecks.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
+#include "support/Scratch.h"
 
 using testsupport::LogFile;
 
@@ -22,6 +28,9 @@ std::string readAll(FILE* stream) {
     while (std::fgets(buf, sizeof buf, stream)) out += buf;
     return out;
 }
+
+// A command that ran and failed: trying again may help, and what it changed is unknown.
+constexpr ErrorKind commandFailed{ErrorClass::system, RetryAdvice::again, SystemState::unsure, SupportAdvice::maybe};
 }  // namespace
 
 TEST(SystemCmd, OutputOnStreamStandardErrorInLogAndConsole) {
@@ -76,16 +85,7 @@ TEST(SystemCmd, CheckNamesTheProgram) {
     LogFile log;
     for (const Case& c : cases) {
         SystemCmd cmd(c.command, SystemCmd::read);
-        try {
-            cmd.check();
-            ADD_FAILURE() << c.command << " passed the check";
-        } catch (const error& e) {
-            EXPECT_EQ(e.lines.back(), c.text);
-            EXPECT_EQ(e.e_class, 4);
-            EXPECT_EQ(e.e_rep, 2);
-            EXPECT_EQ(e.e_sys, 2);
-            EXPECT_EQ(e.e_supp, 2);
-        }
+        EXPECT_RAISES(cmd.check(), commandFailed, std::string(c.text) + "\n") << c.command;
     }
     SystemCmd ok("true", SystemCmd::read);
     EXPECT_NO_THROW(ok.check());
@@ -168,20 +168,11 @@ TEST(Pipe, ClosedEndsAreRefused) {
     EXPECT_GT(p.in(), 2);
     p.closeOut();
     p.closeOut();  // closing twice is harmless
-    try {
-        p.out();
-        FAIL();
-    } catch (const error& e) {
-        EXPECT_EQ(e.lines.back(), "Pipe: out() end is already closed");
-        EXPECT_EQ(e.e_class, 3);
-    }
+    // The program's own misuse, yet with the advice to try again, unlike errkind::internal.
+    const ErrorKind closedEnd{ErrorClass::internal, RetryAdvice::again, SystemState::stable, SupportAdvice::need};
+    EXPECT_RAISES(p.out(), closedEnd, "Pipe: out() end is already closed\n");
     p.closeIn();
-    try {
-        p.in();
-        FAIL();
-    } catch (const error& e) {
-        EXPECT_EQ(e.lines.back(), "Pipe: in() end is already closed");
-    }
+    EXPECT_RAISES(p.in(), closedEnd, "Pipe: in() end is already closed\n");
 }
 
 // Without a shell the child cannot run; the exit code is 127 and the installer
@@ -194,7 +185,7 @@ TEST(SystemCmd, ShellThatCannotStart) {
             SystemCmd cmd("true", SystemCmd::read);
             EXPECT_EQ(cmd.wait(), 127);
         }
-        EXPECT_NE(log.text().find(testsupport::textBeforeFields("err_exec_execfail") + " ("),
+        EXPECT_NE(log.text().find(Messages::getMessage("err_exec_execfail") + " (" + std::strerror(ENOENT) + ")\n"),
                   std::string::npos)
             << log.text();
     });
@@ -207,7 +198,7 @@ TEST(SystemCmd, LostExitStatusIsNotSuccess) {
         LogFile log;
         SystemCmd cmd("true", SystemCmd::read);
         EXPECT_EQ(cmd.wait(), 127);
-        EXPECT_THROW(cmd.check(), error);
+        EXPECT_RAISES(cmd.check(), commandFailed, "Error 127 in execution of true\n");
         EXPECT_NE(log.text().find("Warning: exit status of 'true' is lost"), std::string::npos) << log.text();
     });
 }

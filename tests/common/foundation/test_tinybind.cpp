@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/TestSupport.h"
+#include "support/Scratch.h"
 #include "common/foundation/TinyBind.h"
 
 namespace {

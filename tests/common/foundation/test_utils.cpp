@@ -16,7 +16,12 @@
 #include "common/foundation/Md5.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Utils.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/Commands.h"
+#include "support/ErrorChecks.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
+#include "support/Scratch.h"
 
 namespace {
 using testsupport::readFile;
@@ -57,16 +62,8 @@ TEST(UtilsText, ToLongTable) {
                  {"-", 0},         {"007", 7}, {"9223372036854775807", 9223372036854775807LL},
                  {"4294967296", 4294967296LL}};
     for (const auto& c : cases) EXPECT_EQ(to_long(c.text), c.value) << c.text;
-    for (const char* bad : {"1e3", " 1", "1 ", "0x10", "1.5", "abc"}) {
-        try {
-            to_long(bad);
-            ADD_FAILURE() << bad << ": no error";
-        } catch (const error& e) {
-            EXPECT_EQ(e.e_class, 0);
-            EXPECT_EQ(e.e_rep, 0);
-            EXPECT_EQ(e.getMessage(), Messages::getMessage("err_non_digit") + "\n");
-        }
-    }
+    for (const char* bad : {"1e3", " 1", "1 ", "0x10", "1.5", "abc"})
+        EXPECT_RAISES(to_long(bad), errkind::unclassified, Messages::getMessage("err_non_digit") + "\n") << bad;
 }
 
 TEST(UtilsText, QuoteCStringTable) {
@@ -224,32 +221,17 @@ TEST(UtilsNet, SocketAddressTexts) {
     v6.sin6_family = AF_INET6;
     ::inet_pton(AF_INET6, "2001:db8::1", &v6.sin6_addr);
     EXPECT_EQ(sockaddr_to_string(reinterpret_cast<sockaddr*>(&v6)), "2001:db8::1");
-    try {
-        sockaddr_to_string(nullptr);
-        ADD_FAILURE();
-    } catch (const error& e) {
-        EXPECT_EQ(e.getMessage(), "Socket address is NULL\n");
-    }
+    EXPECT_RAISES(sockaddr_to_string(nullptr), errkind::unclassified, "Socket address is NULL\n");
     sockaddr unix_addr{};
     unix_addr.sa_family = AF_UNIX;
-    try {
-        sockaddr_to_string(&unix_addr);
-        ADD_FAILURE();
-    } catch (const error& e) {
-        EXPECT_EQ(e.getMessage(), "Unexpected protocol family: 1\n");
-    }
+    EXPECT_RAISES(sockaddr_to_string(&unix_addr), errkind::unclassified, "Unexpected protocol family: 1\n");
     addrinfo* res = nullptr;
     addrinfo hints{};
     hints.ai_flags = AI_NUMERICHOST;
     ASSERT_EQ(::getaddrinfo("127.0.0.1", nullptr, &hints, &res), 0);
     EXPECT_EQ(addrinfo_to_string(res), "127.0.0.1");
     res->ai_family = AF_UNIX;
-    try {
-        addrinfo_to_string(res);
-        ADD_FAILURE();
-    } catch (const error& e) {
-        EXPECT_EQ(e.getMessage(), "Unknown protocol family 1\n");
-    }
+    EXPECT_RAISES(addrinfo_to_string(res), errkind::unclassified, "Unknown protocol family 1\n");
     ::freeaddrinfo(res);
 }
 

@@ -10,15 +10,19 @@
 #include <tinyxml.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/WebUiTransport.h"
-#include "support/TestSupport.h"
+#include "support/ErrorChecks.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
 
 // The socket lives at a fixed path under /tmp: this whole test program runs in a
 // private mount namespace with its own empty /tmp.
@@ -332,16 +336,9 @@ TEST(WebUiTransport, ConnectionOnDescriptorZero) {
 
 TEST(WebUiTransport, ClientWithoutServer) {
     WebUiTransport client(WebUiTransport::client);
-    try {
-        client.request("<request/>");
-        FAIL();
-    } catch (const error& e) {
-        EXPECT_EQ(e.lines.back().rfind("Can't connect to backend: ", 0), 0u) << e.lines.back();
-        EXPECT_EQ(e.e_class, 4);
-        EXPECT_EQ(e.e_rep, 2);
-        EXPECT_EQ(e.e_sys, 1);
-        EXPECT_EQ(e.e_supp, 2);
-    }
+    // Nothing listens at the socket's path in this program's empty /tmp.
+    EXPECT_RAISES(client.request("<request/>"), errkind::systemTransient,
+                  std::string("Can't connect to backend: ") + std::strerror(ENOENT) + "\n");
 }
 
 TEST(WebUiTransport, MessageCompleteness) {

@@ -10,6 +10,7 @@
 #include "common/foundation/Messages.h"
 #include "common/packages/Package.h"
 #include "common/packages/Version.h"
+#include "support/ErrorChecks.h"
 
 namespace {
 
@@ -80,26 +81,18 @@ TEST(DependencyLogicalParse, VersionFieldsOfAnEpochAndRelease) {
 }
 
 TEST(DependencyLogicalParse, Errors) {
-    // An epoch alone is no version either: its printed form would read back as another.
-    for (const char* text : {"foo >= ", "foo = 1:", "foo < 1:-2", "foo > :"}) {
-        SCOPED_TRACE(text);
-        try {
-            DependencyLogical d(text);
-            ADD_FAILURE() << "no error for a missing version";
-        } catch (const error& e) {
-            EXPECT_EQ(e.getMessage(), Messages::getMessage("err_empty_version") + "\n");
-        }
-    }
+    // An empty version is the repository's fault, which support must see; an epoch
+    // alone is no version either: its printed form would read back as another.
+    for (const char* text : {"foo >= ", "foo = 1:", "foo < 1:-2", "foo > :"})
+        EXPECT_RAISES(DependencyLogical d(text),
+                      ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+                      Messages::getMessage("err_empty_version") + "\n")
+            << text;
     Package master("pkg", std::string("1.0-1"));
     master.setArch("x86_64");
     testing::internal::CaptureStderr();
-    try {
-        DependencyLogical d("", &master);
-        ADD_FAILURE() << "no error for an empty dependency";
-    } catch (const error& e) {
-        EXPECT_EQ(e.getMessage(), internal_error_text("common/DependencyLogical", 30) + "\n");
-        EXPECT_EQ(e.e_class, 3);
-    }
+    EXPECT_RAISES(DependencyLogical("", &master), errkind::internal,
+                  testsupport::internalErrorText("common/DependencyLogical", 30));
     std::string console = testing::internal::GetCapturedStderr();
     EXPECT_NE(console.find("Error: empty data for dependency of package "), std::string::npos);
     EXPECT_NE(console.find(" pkg-1.0-1.x86_64"), std::string::npos);
@@ -271,15 +264,11 @@ TEST(DependencyFile, Md5TextErrors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         testing::internal::CaptureStderr();
-        try {
-            auto value = DependencyFile::md5rep_t::fromText(c.text);
-            EXPECT_EQ(c.message, nullptr);
-            EXPECT_EQ(value.toText(), c.text.empty() ? std::string(32, '0') : c.text);
-        } catch (const error& e) {
-            ASSERT_NE(c.message, nullptr);
-            EXPECT_EQ(e.getMessage(), c.message);
-            EXPECT_EQ(e.e_class, 3);
-        }
+        if (c.message)
+            EXPECT_RAISES(DependencyFile::md5rep_t::fromText(c.text), errkind::internal, c.message);
+        else
+            EXPECT_EQ(DependencyFile::md5rep_t::fromText(c.text).toText(),
+                      c.text.empty() ? std::string(32, '0') : c.text);
         testing::internal::GetCapturedStderr();
     }
 }

@@ -11,6 +11,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "common/packages/Package.h"
+#include "support/ErrorChecks.h"
 
 namespace {
 
@@ -102,7 +103,10 @@ TEST(Package, ConstructionDefaultsAndPooledNames) {
     EXPECT_TRUE(p.getMd5().isZero());
     EXPECT_EQ(p.getSource(), nullptr);
     EXPECT_EQ(p.getXmlElement(), nullptr);
-    EXPECT_THROW(Package("foo", std::string("")), error);
+    // An empty version is the repository's fault, which support must see.
+    EXPECT_RAISES(Package("foo", std::string("")),
+                  ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+                  Messages::getMessage("err_empty_version") + "\n");
 }
 
 TEST(Package, MadeUpFileName) {
@@ -129,15 +133,15 @@ TEST(Package, NumericFacts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Package p("foo", std::string("1"));
-        try {
+        if (c.accepted) {
             p.setBuildTime(std::string(c.text));
             p.setSize(std::string(c.text));
-            EXPECT_TRUE(c.accepted);
             EXPECT_EQ(p.getBuildTime(), static_cast<std::uint64_t>(c.value));
             EXPECT_EQ(p.getSize(), c.value);
-        } catch (const error& e) {
-            EXPECT_FALSE(c.accepted);
-            EXPECT_EQ(e.getMessage(), Messages::getMessage("err_non_digit") + "\n");
+        } else {
+            const std::string text = Messages::getMessage("err_non_digit") + "\n";
+            EXPECT_RAISES(p.setBuildTime(std::string(c.text)), errkind::unclassified, text);
+            EXPECT_RAISES(p.setSize(std::string(c.text)), errkind::unclassified, text);
         }
     }
 }
@@ -148,18 +152,16 @@ TEST(Package, Md5Text) {
     EXPECT_EQ(p.getMd5().toText(), "00112233445566778899aabbccddeeff");
     p.setMd5(std::string());
     EXPECT_TRUE(p.getMd5().isZero());
-    EXPECT_THROW(p.setMd5(std::string(31, '0')), error);
+    EXPECT_RAISES(p.setMd5(std::string(31, '0')), errkind::internal,
+                  "MD5 string size is not 32- 31 " + std::string(31, '0') + "\n");
 }
 
 TEST(Package, BaseKindCannotReadFiles) {
     Package p("foo", std::string("1"));
-    try {
-        p.readInfo();
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.getMessage(), Messages::getMessage("err_basepkg_noread") + "\n");
-        EXPECT_EQ(e.e_supp, 3);
-    }
+    // Classified by the caller, who knows which file it was after.
+    EXPECT_RAISES(p.readInfo(),
+                  ErrorKind{ErrorClass::unset, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+                  Messages::getMessage("err_basepkg_noread") + "\n");
 }
 
 // ---- dependencies ------------------------------------------------------------------
@@ -218,13 +220,10 @@ TEST(Package, SelfProvide) {
     EXPECT_TRUE(p.anyProvide(ProvidesName("foo-api")));
 
     Package none("bar", static_cast<Version*>(nullptr));
-    try {
-        none.getSelfProvide();
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_NE(e.getMessage().find("Try of use NULL pointer: "), std::string::npos);
-        EXPECT_EQ(e.e_class, 3);
-    }
+    // The version goes through a checked pointer, whose operator-> names line 15 of its header.
+    EXPECT_RAISES(none.getSelfProvide(),
+                  ErrorKind{ErrorClass::internal, RetryAdvice::none, SystemState::unset, SupportAdvice::need},
+                  "Try of use NULL pointer: headers/checked_pointer:15\n");
 }
 
 TEST(Package, RequiresProvidedBy) {

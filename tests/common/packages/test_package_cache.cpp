@@ -14,7 +14,8 @@
 #include "common/foundation/Messages.h"
 #include "common/packages/PackageCache.h"
 #include "common/packages/PackageFile.h"
-#include "support/TestSupport.h"
+#include "support/ErrorChecks.h"
+#include "support/Printed.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ private:
     std::string data;
     std::FILE* f;
 };
+
+// A cache record that cannot be read is the repository's fault, which support must see.
+constexpr ErrorKind badRecord{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
+
+// The line the reader adds, naming the stream line it stopped at; it comes first.
+std::string inputLine(std::size_t line, const std::string& text) {
+    return "Error in Package::createFromCache: input line  " + std::to_string(line) + ": " + text + "\n";
+}
 
 std::unique_ptr<Package> read_one(const std::string& text) {
     TextStream s(text);
@@ -123,6 +132,7 @@ TEST(PackageCache, ProvidesWithAndWithoutFileFacts) {
 }
 
 // Every error but the early end of the stream names the stream line it stopped at.
+// The reader classifies what came unclassified; a misuse found below stays internal.
 TEST(PackageCache, ErrorsNameTheirInputLine) {
     struct Case {
         std::string input;
@@ -130,42 +140,30 @@ TEST(PackageCache, ErrorsNameTheirInputLine) {
         std::string firstLine;
         std::size_t line;  // 0: no input-line line expected
         std::string lineText;
+        ErrorKind kind;
     };
     const std::string badHex(32, 'z');
     const Case cases[] = {
-        {"N:foo\nV:1.0\nR:bar\nL:2\nX:\n", "err_cache_descend", "", 4, "L:2"},
-        {"N:a\nN:a\nV:1\nX:\n", "err_cache_multitag", "", 2, "N:a"},
-        {"N:foo\nX:\n", "err_cache_pkgvers", "", 2, "X:"},
-        {"N:foo\n", "err_cache_unexpend", "", 0, ""},
-        {"N:foo\n\nV:1\nX:\n", "err_cache_shortline", "", 2, ""},
-        {"N:foo\nV;1\nX:\n", "err_cache_semicolon", "", 2, "V;1"},
-        {"N:foo\nV:1\nP:/x", "err_cache_descend", "", 3, "P:/x"},
-        {"N:foo\nV:1\nf:12x\nX:\n", "err_non_digit", "", 4, "X:"},
-        {"N:foo\nV:1\nF:foo.tar\nX:\n", "", "Unable to create package object from file foo.tar", 4, "X:"},
+        {"N:foo\nV:1.0\nR:bar\nL:2\nX:\n", "err_cache_descend", "", 4, "L:2", badRecord},
+        {"N:a\nN:a\nV:1\nX:\n", "err_cache_multitag", "", 2, "N:a", badRecord},
+        {"N:foo\nX:\n", "err_cache_pkgvers", "", 2, "X:", badRecord},
+        {"N:foo\n", "err_cache_unexpend", "", 0, "", badRecord},
+        {"N:foo\n\nV:1\nX:\n", "err_cache_shortline", "", 2, "", badRecord},
+        {"N:foo\nV;1\nX:\n", "err_cache_semicolon", "", 2, "V;1", badRecord},
+        {"N:foo\nV:1\nP:/x", "err_cache_descend", "", 3, "P:/x", badRecord},
+        {"N:foo\nV:1\nf:12x\nX:\n", "err_non_digit", "", 4, "X:", badRecord},
+        {"N:foo\nV:1\nF:foo.tar\nX:\n", "", "Unable to create package object from file foo.tar", 4, "X:", badRecord},
         // Hostile MD5 texts: refused as errors, never misread or crashing.
-        {"N:foo\nV:1\nM:" + badHex + "\nX:\n", "", "MD5 string contains non-hex symbol: z (122)", 4, "X:"},
+        {"N:foo\nV:1\nM:" + badHex + "\nX:\n", "", "MD5 string contains non-hex symbol: z (122)", 4, "X:",
+         errkind::internal},
         {"N:foo\nV:1\nP:/usr/bin/x\nm:33188\n5:" + badHex + "\nX:\n", "",
-         "MD5 string contains non-hex symbol: z (122)", 5, "5:" + badHex},
-        {"N:foo\nV:1\nM:abc\nX:\n", "", "MD5 string size is not 32- 3 abc", 4, "X:"},
+         "MD5 string contains non-hex symbol: z (122)", 5, "5:" + badHex, errkind::internal},
+        {"N:foo\nV:1\nM:abc\nX:\n", "", "MD5 string size is not 32- 3 abc", 4, "X:", errkind::internal},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        try {
-            read_one(c.input);
-            ADD_FAILURE() << "no exception";
-        } catch (const error& e) {
-            const std::string first = c.key.empty() ? c.firstLine : Messages::getMessage(c.key);
-            ASSERT_FALSE(e.lines.empty());
-            EXPECT_EQ(e.lines.front(), first);
-            if (c.line == 0) {
-                EXPECT_EQ(e.lines.size(), 1u);
-            } else {
-                ASSERT_EQ(e.lines.size(), 2u);
-                EXPECT_EQ(e.lines.back(), "Error in Package::createFromCache: input line  " + std::to_string(c.line) +
-                                              ": " + c.lineText);
-                EXPECT_NE(e.e_class, 0);
-            }
-        }
+        const std::string first = (c.key.empty() ? c.firstLine : Messages::getMessage(c.key.c_str())) + "\n";
+        EXPECT_RAISES(read_one(c.input), c.kind, c.line == 0 ? first : inputLine(c.line, c.lineText) + first)
+            << c.input;
     }
 }
 
@@ -178,12 +176,8 @@ TEST(PackageCache, LineCounterRunsAcrossRecordsOfOneStream) {
     int c;
     while ((c = std::getc(s.get())) == '\n') ++counter;
     std::ungetc(c, s.get());
-    try {
-        delete Package::createFromCache(s.get(), counter);
-        FAIL() << "no exception";
-    } catch (const error& e) {
-        EXPECT_EQ(e.lines.back(), "Error in Package::createFromCache: input line  8: N:c");
-    }
+    EXPECT_RAISES(delete Package::createFromCache(s.get(), counter), badRecord,
+                  inputLine(8, "N:c") + Messages::getMessage("err_cache_descend") + "\n");
 }
 
 // Lines are read whole, however long: a long path or name is not cut, and its

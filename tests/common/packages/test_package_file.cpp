@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <rpm/rpmlog.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -11,12 +14,15 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Utils.h"
 #include "common/foundation/Messages.h"
 #include "common/packages/PackageFile.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/TinyBind.h"
-#include "support/TestSupport.h"
+#include "support/ErrorChecks.h"
+#include "support/Printed.h"
+#include "support/Scratch.h"
 
 namespace {
 
@@ -32,6 +38,13 @@ bool exists(const std::string& path) {
 }
 
 using testsupport::printed;
+
+// The first line of every failed package read, naming the file.
+std::string readFailure(const std::string& file) { return format_message("err_pkgread", file); }
+
+// The repository's fault, which support must see.
+constexpr ErrorKind badDescription{ErrorClass::repository, RetryAdvice::none, SystemState::stable,
+                                   SupportAdvice::need};
 
 bool contains(const std::vector<std::string>& list, const std::string& item) {
     for (const auto& s : list)
@@ -207,17 +220,16 @@ TEST_F(PackageFiles, RpmSignedByAnUnknownKeyStillReads) {
 TEST_F(PackageFiles, UnreadableRpmReportsTheFile) {
     const std::string junk = dir + "/junk.rpm";
     write_file(junk, "this is not an rpm");
-    for (const std::string& file : {junk, dir + "/absent.rpm"}) {
-        std::unique_ptr<Package> p(Package::create("x", "1", file));
-        try {
-            p->readInfo();
-            FAIL() << "no exception for " << file;
-        } catch (const error& e) {
-            EXPECT_EQ(e.e_class, 4);
-            EXPECT_NE(e.getMessage().find(file), std::string::npos) << e.getMessage();
-            EXPECT_NE(e.getMessage().find(": "), std::string::npos) << e.getMessage();
-        }
-    }
+    std::unique_ptr<Package> absent(Package::create("x", "1", dir + "/absent.rpm"));
+    EXPECT_RAISES(absent->readInfo(), errkind::system,
+                  readFailure(dir + "/absent.rpm") + ": " + std::strerror(ENOENT) + "\n");
+    // The reason given for a file that is no package is whatever librpm logged last,
+    // as librpm records nothing for it: "(no error)" in a fresh process, another
+    // file's message after an earlier read.
+    const char* last = rpmlogMessage();
+    const std::string lastLogged = last ? last : "";
+    std::unique_ptr<Package> p(Package::create("x", "1", junk));
+    EXPECT_RAISES(p->readInfo(), errkind::system, readFailure(junk) + ": " + lastLogged + "\n");
 }
 
 // The file name comes from a downloaded build description; it must reach dpkg as
@@ -262,24 +274,20 @@ TEST_F(PackageFiles, DebControlDataWithHostileAndBlankFileNames) {
 TEST_F(PackageFiles, DebFailuresCarryThePackageReadLine) {
     struct Case {
         std::string file;
-        std::string expected;  // a text the message must hold besides the file name
+        ErrorKind kind;        // the cause's, which the package-read line does not change
+        std::string cause;     // the line below the package-read line, with its line break
     };
     const Case cases[] = {
         // The internal error for a missing Version line, at its fixed place.
-        {noVersionDeb, internal_error_text("common/DebPackage", 46)},
-        {dir + "/absent.deb", "in execution of dpkg"},  // dpkg's own failure
+        {noVersionDeb, errkind::internal, testsupport::internalErrorText("common/DebPackage", 46)},
+        // dpkg's own failure: its exit code for a missing archive.
+        {dir + "/absent.deb",
+         ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::unsure, SupportAdvice::maybe},
+         "Error 2 in execution of dpkg\n"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<Package> p(Package::create("x", "1", c.file));
-        try {
-            p->readInfo();
-            FAIL() << "no exception for " << c.file;
-        } catch (const error& e) {
-            ASSERT_GE(e.lines.size(), 2u);
-            EXPECT_NE(e.lines.back().find(c.file), std::string::npos) << e.getMessage();
-            EXPECT_NE(e.getMessage().find(c.expected), std::string::npos) << e.getMessage();
-            EXPECT_NE(e.e_class, 0);
-        }
+        EXPECT_RAISES(p->readInfo(), c.kind, readFailure(c.file) + "\n" + c.cause) << c.file;
     }
 }
 
@@ -289,13 +297,8 @@ TEST(PackageCreate, KindByFileNameEnding) {
     EXPECT_EQ(rpm->getFile(), "a-1.0-2.noarch.rpm");
     std::unique_ptr<Package> deb(Package::create("a", "1.0-2", "a_1.0-2_all.deb"));
     EXPECT_NE(dynamic_cast<DebVersion*>(deb->getVersion()), nullptr);
-    try {
-        delete Package::create("a", "1.0", "a-1.0.tar");
-        FAIL() << "no exception";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_class, 0);
-        EXPECT_EQ(e.getMessage(), "Unable to create package object from file a-1.0.tar\n");
-    }
+    EXPECT_RAISES(delete Package::create("a", "1.0", "a-1.0.tar"), errkind::unclassified,
+                  "Unable to create package object from file a-1.0.tar\n");
 }
 
 TEST(PackageCreate, FromBuildDescriptionXml) {
@@ -339,24 +342,18 @@ TEST(PackageCreate, FromBuildDescriptionXml) {
     EXPECT_EQ(act->getProvides().size(), 1u);  // the self provide, because of the actions
 
     it.next();  // "b": no md5/buildtime/size although it has a file
-    try {
-        delete Package::createFromXml(*it, 'b');
-        FAIL() << "no exception";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_class, 1);
-        EXPECT_EQ(e.getMessage(), Messages::getMessage("err_bad_pkgtag") + "\n");
-    }
+    EXPECT_RAISES(delete Package::createFromXml(*it, 'b'), badDescription,
+                  Messages::getMessage("err_bad_pkgtag") + "\n");
 
     it.next();
-    try {
-        delete Package::createFromXml(*it, 'b');
-        FAIL() << "no exception";
-    } catch (const error& e) {
-        EXPECT_EQ(e.getMessage(), "Unable to create package object from file c-1.0.tar\n");
-    }
+    EXPECT_RAISES(delete Package::createFromXml(*it, 'b'), errkind::unclassified,
+                  "Unable to create package object from file c-1.0.tar\n");
 
     it.next();  // an MD5 text with a non-hex character is refused, not misread
-    EXPECT_THROW(delete Package::createFromXml(*it, 'b'), error);
+    testing::internal::CaptureStderr();  // the refused character's code, in hexadecimal
+    EXPECT_RAISES(delete Package::createFromXml(*it, 'b'), errkind::internal,
+                  "MD5 string contains non-hex symbol: Z (90)\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "5a\n");
 
     it.next();  // a dependency child without text
     EXPECT_THROW(delete Package::createFromXml(*it, 'e'), tinybind::err);
@@ -364,13 +361,7 @@ TEST(PackageCreate, FromBuildDescriptionXml) {
 
 TEST(PackageCreate, ParseRequiresNeedsTheXmlElement) {
     Package p("noxml", std::string("1.0"));
-    try {
-        p.parseRequires();
-        FAIL() << "no exception";
-    } catch (const error& e) {
-        EXPECT_EQ(e.getMessage(), internal_error_text("common/Package", 570) + "\n");
-        EXPECT_EQ(e.e_class, 3);
-    }
+    EXPECT_RAISES(p.parseRequires(), errkind::internal, testsupport::internalErrorText("common/Package", 570));
 }
 
 TEST(PackageMd5, FileMd5CheckAgainstMissingAndChangedFile) {

@@ -11,7 +11,9 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/packages/Repository.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/ErrorChecks.h"
+#include "support/Isolated.h"
 #include "common/packages/Version.h"
 
 namespace {
@@ -94,7 +96,10 @@ TEST_F(RepositoryTest, FailedCacheReadLeavesNoStaleIndex) {
 
     // "b" is read, then the stream ends inside the next record.
     TextStream broken(record("b", "2.0", "P:cap-b\nO:a\n") + "N:c\nV:1\n");
-    EXPECT_THROW(repo.addFromCache(broken.f, 's', Repository::dups_append, nullptr), error);
+    // The record reader's own error, unchanged by the repository.
+    const ErrorKind badRecord{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
+    const std::string endedEarly = Messages::getMessage("err_cache_unexpend") + "\n";
+    EXPECT_RAISES(repo.addFromCache(broken.f, 's', Repository::dups_append, nullptr), badRecord, endedEarly);
     Package* b = repo.findLatest("b");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(repo.findLatestProvider("cap-b"), b);
@@ -103,7 +108,7 @@ TEST_F(RepositoryTest, FailedCacheReadLeavesNoStaleIndex) {
 
     // The same with a replacing read: the name index must not keep the replaced object.
     TextStream again(record("b", "2.0", "P:cap-b2\n") + "N:d\n");
-    EXPECT_THROW(repo.addFromCache(again.f, 's', Repository::dups_replace, nullptr), error);
+    EXPECT_RAISES(repo.addFromCache(again.f, 's', Repository::dups_replace, nullptr), badRecord, endedEarly);
     Package* b2 = repo.findLatest("b");
     ASSERT_NE(b2, nullptr);
     EXPECT_NE(b2, b);

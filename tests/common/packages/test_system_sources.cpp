@@ -17,7 +17,11 @@
 #include "common/foundation/Messages.h"
 #include "common/packages/Repository.h"
 #include "common/packages/SystemSources.h"
-#include "support/TestSupport.h"
+#include "support/Checks.h"
+#include "support/Commands.h"
+#include "support/ErrorChecks.h"
+#include "support/Isolated.h"
+#include "support/Scratch.h"
 #include "common/foundation/ShellQuote.h"
 
 namespace {
@@ -128,18 +132,12 @@ std::string debianBrokenDatabaseScenario() {
     testsupport::Checks c;
     Repository repo;
     SourceSysDeb src(&repo);
-    try {
-        repo.getBriefPackagesInfo();
-        return "a broken package database read as an empty list";
-    } catch (const error& e) {
-        c.eq(e.lines.size(), 2u, "lines");
-        c.eq(e.lines.front(), std::string("dpkg-query command failed"), "first line");
-        c.eq(e.lines.back(), Messages::getMessage("err_deb_info_brief"), "added line");
-        c.eq(e.e_class, 4, "class");
-        c.eq(e.e_rep, 2, "rep");
-        c.eq(e.e_sys, 2, "sys");
-        c.eq(e.e_supp, 2, "supp");
-    }
+    // The source's line goes on top of the command's and keeps its kind.
+    c.yes(testsupport::raisesError(
+              [&repo] { repo.getBriefPackagesInfo(); },
+              ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::unsure, SupportAdvice::maybe},
+              Messages::getMessage("err_deb_info_brief") + "\ndpkg-query command failed\n"),
+          "a broken package database refused");
     c.yes(!src.isBriefDone(), "brief read not marked done");
     return c.failures;
 }

@@ -11,6 +11,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Messages.h"
 #include "common/packages/Version.h"
+#include "support/ErrorChecks.h"
 
 namespace {
 
@@ -91,15 +92,11 @@ TEST(VersionParse, Table) {
 }
 
 TEST(VersionParse, EmptyTextIsRefused) {
-    try {
-        Version v("");
-        FAIL() << "no error for an empty version";
-    } catch (const error& e) {
-        EXPECT_EQ(e.getMessage(), Messages::getMessage("err_empty_version") + "\n");
-        EXPECT_EQ(e.e_class, 1);
-        EXPECT_EQ(e.e_supp, 3);
-    }
-    EXPECT_THROW(DebVersion(""), error);
+    // The repository's fault, which support must see.
+    const ErrorKind emptyVersion{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
+    const std::string text = Messages::getMessage("err_empty_version") + "\n";
+    EXPECT_RAISES(Version(""), emptyVersion, text);
+    EXPECT_RAISES(DebVersion(""), emptyVersion, text);
 }
 
 TEST(VersionParse, SetReleaseIgnoresEmptyText) {
@@ -245,19 +242,10 @@ TEST(VersionRules, RpmStepsAreRefusedOnDebianVersions) {
     DebVersion deb("1.0");
     Version plain("1.0");
     const std::string expected = Messages::getMessage("err_no_debpartver") + "\n";
-    auto expectRefused = [&](auto call) {
-        try {
-            call();
-            ADD_FAILURE() << "no error";
-        } catch (const error& e) {
-            EXPECT_EQ(e.getMessage(), expected);
-            EXPECT_EQ(e.e_class, 3);
-        }
-    };
-    expectRefused([&] { deb.compareEpoch(plain); });
-    expectRefused([&] { deb.compareVersion(plain); });
-    expectRefused([&] { deb.compareRelease(plain); });
-    expectRefused([&] { deb.compareStrings("1", "2"); });
+    EXPECT_RAISES(deb.compareEpoch(plain), errkind::internal, expected);
+    EXPECT_RAISES(deb.compareVersion(plain), errkind::internal, expected);
+    EXPECT_RAISES(deb.compareRelease(plain), errkind::internal, expected);
+    EXPECT_RAISES(deb.compareStrings("1", "2"), errkind::internal, expected);
 }
 
 // ---- the order used for sorting -----------------------------------------------

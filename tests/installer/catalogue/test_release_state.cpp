@@ -10,7 +10,7 @@
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
-#include "support/TestSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 

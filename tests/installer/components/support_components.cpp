@@ -3,7 +3,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
-#include "support/TestSupport.h"
+#include "support/LogCapture.h"
 
 ReleaseFixture::ReleaseFixture(Repository& repository, const std::string& productId, bool current) {
     const std::string marker = productId + "-release";

@@ -8,7 +8,7 @@
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmGroup.h"
 #include "installer/options/Options.h"
-#include "support/TestSupport.h"
+#include "support/Scratch.h"
 #include "support_components.h"
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmGroup.h"
-#include "support/TestSupport.h"
 #include "support_components.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "support/ErrorChecks.h"
 
 namespace {
 using Value = DownloadProgressRenderer::Value;
@@ -155,17 +156,13 @@ TEST_F(DownloadProgressTest, AllDoneWhenExpectedCountReached) {
     EXPECT_EQ(occurrences(record(), msg("download_all_done")), 1u);
     EXPECT_EQ(r->files->value, 2u);
     // A third file would exceed the expected count.
-    try {
-        DownloadProgressRenderer::beginFile(r, "n2");
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_class, 3);
-        EXPECT_NE(e.lines.front().find(", installer/ProgressValueRender, line 101."), std::string::npos);
-    }
+    EXPECT_RAISES(DownloadProgressRenderer::beginFile(r, "n2"), errkind::internal,
+                  testsupport::internalErrorText("installer/ProgressValueRender", 101));
 }
 
 TEST_F(DownloadProgressTest, BeginWithoutRendererIsInternalError) {
-    EXPECT_THROW(DownloadProgressRenderer::beginFile(nullptr, "x"), error);
+    EXPECT_RAISES(DownloadProgressRenderer::beginFile(nullptr, "x"), errkind::internal,
+                  testsupport::internalErrorText("installer/ProgressValueRender", 14));
 }
 
 TEST_F(DownloadProgressTest, ConsistencyChecksNameTheirPlace) {
@@ -173,22 +170,17 @@ TEST_F(DownloadProgressTest, ConsistencyChecksNameTheirPlace) {
     broken->files.reset();
     struct Case {
         std::function<void()> action;
-        const char* place;
+        int line;  // of the place, "installer/ProgressValueRender", that operators report
     };
     const Case cases[] = {
-        {[] { DownloadProgressRenderer::beginFile(nullptr, "x"); }, ", installer/ProgressValueRender, line 14."},
-        {[&] { DownloadProgressRenderer::beginFile(broken, "x"); }, ", installer/ProgressValueRender, line 14."},
-        {[&] { broken->render(""); }, ", installer/ProgressValueRender, line 57."},
+        {[] { DownloadProgressRenderer::beginFile(nullptr, "x"); }, 14},
+        {[&] { DownloadProgressRenderer::beginFile(broken, "x"); }, 14},
+        {[&] { broken->render(""); }, 57},
     };
-    for (const Case& c : cases) {
-        try {
-            c.action();
-            ADD_FAILURE() << "no error for " << c.place;
-        } catch (const error& e) {
-            EXPECT_EQ(e.e_class, 3);
-            EXPECT_NE(e.lines.front().find(c.place), std::string::npos) << e.lines.front();
-        }
-    }
+    for (const Case& c : cases)
+        EXPECT_RAISES(c.action(), errkind::internal,
+                      testsupport::internalErrorText("installer/ProgressValueRender", c.line))
+            << c.line;
 }
 
 TEST_F(DownloadProgressTest, ObserverRegisteredOnceAndExpiredOnesPassedOver) {

@@ -1,8 +1,6 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -11,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "common/foundation/Error.h"
@@ -18,16 +17,47 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
-#include "support/TestSupport.h"
+#include "support/CatalogueTest.h"
+#include "support/ErrorChecks.h"
+#include "support/HttpServer.h"
+#include "support/Isolated.h"
+#include "support/Scratch.h"
 #include "installer/download/Downloader.h"
-#include "installer/download/CatalogueTest.h"
 #include "installer/options/Options.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string firstLine(const error& e) { return e.lines.empty() ? std::string() : e.lines.front(); }
+// A mirror that failed for good (an answer with a status): the catalogue's source,
+// and trying again later may help.
+constexpr ErrorKind mirrorFailed{ErrorClass::repository, RetryAdvice::again, SystemState::stable,
+                                 SupportAdvice::maybe};
+
+// The downloader's text for a failed transfer: what, from which server, and why in
+// curl's words.
+std::string downloadFailed(const std::string& what, const std::string& reason) {
+    return format_message("err_pkg_dwnld", what, reason) + "\n";
+}
+
+// curl's words for a transfer slower than the timing allows.
+std::string tooSlow() {
+    const auto& t = downloader_internal::timing();
+    return "Operation too slow. Less than " + std::to_string(t.lowSpeedLimitBytes) +
+           " bytes/sec transferred the last " + std::to_string(t.lowSpeedTimeSeconds) + " seconds";
+}
+
+// The whole text of a transfer to a port nobody listens on. curl tells how long the
+// refusal took, which no test can know: those milliseconds are compared as "N".
+::testing::Matcher<const std::string&> refusedConnection(const std::string& url, int port) {
+    auto millisecondsAsN = [](const std::string& text) {
+        return std::regex_replace(text, std::regex(" after [0-9]+ ms: "), " after N ms: ");
+    };
+    return ::testing::ResultOf(millisecondsAsN,
+                               downloadFailed(url + " (127.0.0.1)", "Failed to connect to 127.0.0.1 port " +
+                                                                        std::to_string(port) +
+                                                                        " after N ms: Couldn't connect to server"));
+}
 
 std::string pattern(size_t n) {
     std::string s(n, '\0');
@@ -35,7 +65,7 @@ std::string pattern(size_t n) {
     return s;
 }
 
-class DownloaderTest : public CatalogueTest {
+class DownloaderTest : public testsupport::CatalogueTest {
 protected:
     void SetUp() override {
         setUpStore("om_dl_", 3);
@@ -59,15 +89,11 @@ TEST_F(DownloaderTest, ForbiddenMirrorIsDroppedWithoutRetry) {
     server.start();
     auto d = Downloader::create("file");
     d->addMirror(server.base("a"));
-    try {
-        fetch(*d);
-        FAIL() << "no error";
-    } catch (const http_error& e) {
-        EXPECT_EQ(e.code, 403);
-        EXPECT_EQ(e.url, server.base("a/file"));
-        EXPECT_EQ(e.e_class, 1);
-        EXPECT_EQ(e.e_rep, 2);
-    }
+    http_error raised(errkind::unclassified);
+    EXPECT_RAISES_INTO(raised, fetch(*d), mirrorFailed,
+                       downloadFailed(server.base("a/file") + " (127.0.0.1)", "The requested URL returned error: 403"));
+    EXPECT_EQ(raised.code, 403);
+    EXPECT_EQ(raised.url, server.base("a/file"));
     EXPECT_EQ(server.requestCount(), 1u);
     EXPECT_TRUE(sleeps.empty());
     EXPECT_TRUE(d->getMirrors().empty());
@@ -96,19 +122,18 @@ TEST_F(DownloaderTest, ServerErrorIsRetriedWithGrowingWaits) {
         size_t waitedSeconds;
     };
     for (const Case& c : {Case{3, 4, 3 + 7 + 15}, Case{1, 2, 3}}) {
-        TestHttpServer srv;
+        testsupport::TestHttpServer srv;
         srv.server.Get("/m/file", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
         srv.start();
         sleeps.clear();
         Options::instance().downloadRetryCount = c.retries;
         auto d = Downloader::create("file");
         d->addMirror(srv.base("m"));
-        try {
-            fetch(*d);
-            FAIL() << "no error";
-        } catch (const http_error& e) {
-            EXPECT_EQ(e.code, 500);
-        }
+        http_error raised(errkind::unclassified);
+        EXPECT_RAISES_INTO(raised, fetch(*d), mirrorFailed,
+                           downloadFailed(srv.base("m/file") + " (127.0.0.1)", "The requested URL returned error: 500"))
+            << c.retries;
+        EXPECT_EQ(raised.code, 500);
         EXPECT_EQ(srv.requestCount(), c.transfers) << c.retries;
         EXPECT_EQ(sleeps.size(), c.waitedSeconds) << c.retries;
         // The mirror stays: a server error is no definite refusal.
@@ -153,19 +178,12 @@ TEST_F(DownloaderTest, MirrorsRotateAndFinalErrorNamesLastTransfer) {
     auto recorder = std::make_shared<LabelRecorder>();
     recorder->value = d->getAttempts();
     d->getAttempts()->addObserver(recorder);
-    try {
-        fetch(*d);
-        FAIL() << "no error";
-    } catch (const http_error& e) {
-        EXPECT_EQ(e.code, 500);
-        EXPECT_EQ(e.url, server.base("b/file"));
-        EXPECT_EQ(e.e_class, 1);
-        EXPECT_EQ(e.e_rep, 2);
-        EXPECT_EQ(e.e_sys, 1);
-        EXPECT_EQ(e.e_supp, 2);
-        // The address of the server that answered the last transfer.
-        EXPECT_NE(firstLine(e).find(server.base("b/file") + " (127.0.0.1)"), std::string::npos) << firstLine(e);
-    }
+    // The address of the server that answered the last transfer.
+    http_error raised(errkind::unclassified);
+    EXPECT_RAISES_INTO(raised, fetch(*d), mirrorFailed,
+                       downloadFailed(server.base("b/file") + " (127.0.0.1)", "The requested URL returned error: 500"));
+    EXPECT_EQ(raised.code, 500);
+    EXPECT_EQ(raised.url, server.base("b/file"));
     EXPECT_EQ(server.requests(), (std::vector<std::string>{"/a/file", "/b/file", "/a/file", "/b/file"}));
     EXPECT_EQ(sleeps.size(), 3u + 7u + 15u);
 
@@ -185,21 +203,14 @@ TEST_F(DownloaderTest, MirrorsRotateAndFinalErrorNamesLastTransfer) {
 
 TEST_F(DownloaderTest, FailingFtpMirrorReadsNoStatusAndStays) {
     server.start();
-    const std::string base = "ftp://127.0.0.1:" + std::to_string(server.port) + "/m/";
+    const int port = server.port;
+    const std::string base = "ftp://127.0.0.1:" + std::to_string(port) + "/m/";
     server.stop();
     Options::instance().downloadRetryCount = 1;
     auto d = Downloader::create("file");
     d->addMirror(base);
-    try {
-        fetch(*d);
-        FAIL() << "no error";
-    } catch (const http_error& e) {
-        FAIL() << "an ftp failure raised http_error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_class, 4);
-        EXPECT_EQ(e.e_rep, 1);
-        EXPECT_NE(firstLine(e).find(base + "file"), std::string::npos) << firstLine(e);
-    }
+    // A plain error, not an http_error: no status was read.
+    EXPECT_RAISES(fetch(*d), errkind::system, refusedConnection(base + "file", port));
     EXPECT_EQ(d->getMirrors(), std::vector<std::string>{base});
     EXPECT_EQ(d->getAttempts()->value, 1u);
 }
@@ -240,7 +251,7 @@ TEST_F(DownloaderTest, BodyBreakingOffIsFetchedAgainWhole) {
     server.server.Get("/m/file", [&](const httplib::Request&, httplib::Response& res) {
         if (calls++ == 0) {
             // Announces 10,000 bytes, sends 5,000 and closes the connection.
-            TestHttpServer::breakOffAfter(res, body, 5000, "application/octet-stream");
+            testsupport::TestHttpServer::breakOffAfter(res, body, 5000, "application/octet-stream");
         } else {
             res.set_content(body, "application/octet-stream");
         }
@@ -259,7 +270,7 @@ TEST_F(DownloaderTest, ShorterSuccessAfterLongerFailureIsRejected) {
     server.server.Get("/m/file", [&](const httplib::Request&, httplib::Response& res) {
         int n = calls++;
         if (n == 0) {
-            TestHttpServer::breakOffAfter(res, body, 5000, "application/octet-stream");
+            testsupport::TestHttpServer::breakOffAfter(res, body, 5000, "application/octet-stream");
         } else if (n == 1) {
             res.set_content(body.substr(0, 4000), "application/octet-stream");
         } else {
@@ -283,7 +294,11 @@ TEST_F(DownloaderTest, StalledBodyIsAbortedAndRetried) {
     auto d = Downloader::create("file");
     d->addMirror(server.base("m"));
     const auto begin = std::chrono::steady_clock::now();
-    EXPECT_THROW(fetch(*d), error);
+    // The answer's status was read before the body stalled.
+    http_error raised(errkind::unclassified);
+    EXPECT_RAISES_INTO(raised, fetch(*d), mirrorFailed,
+                       downloadFailed(server.base("m/file") + " (127.0.0.1)", tooSlow()));
+    EXPECT_EQ(raised.code, 200);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - begin).count();
     EXPECT_LT(seconds, 9);  // two attempts of about two seconds each, not ten seconds of stall
@@ -293,28 +308,20 @@ TEST_F(DownloaderTest, StalledBodyIsAbortedAndRetried) {
 
 TEST_F(DownloaderTest, ConnectionRefusedGivesHttpErrorWithCodeZero) {
     server.start();
+    const int port = server.port;
     const std::string base = server.base("m");
     server.stop();
     Options::instance().downloadRetryCount = 1;
     auto d = Downloader::create("file");
     d->addMirror(base);
-    try {
-        fetch(*d);
-        FAIL() << "no error";
-    } catch (const http_error& e) {
-        EXPECT_EQ(e.code, 0);
-    }
+    http_error raised(errkind::unclassified);
+    EXPECT_RAISES_INTO(raised, fetch(*d), mirrorFailed, refusedConnection(base + "/file", port));
+    EXPECT_EQ(raised.code, 0);
 }
 
 TEST_F(DownloaderTest, NoMirrorIsInternalSetupError) {
     auto d = Downloader::create("file");
-    try {
-        fetch(*d);
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(firstLine(e), Messages::getMessage("err_srcs_empty"));
-        EXPECT_EQ(e.e_class, 3);
-    }
+    EXPECT_RAISES(fetch(*d), errkind::internal, Messages::getMessage("err_srcs_empty") + "\n");
 }
 
 TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
@@ -331,20 +338,17 @@ TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
     server.start();
     auto small = downloadUrl(server.base("small"));
     EXPECT_EQ(std::string(small.begin(), small.end()), "icon");
-    try {
-        downloadUrl(server.base("big"));
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(firstLine(e), Messages::getMessage("err_no_space2"));
-        EXPECT_EQ(e.e_class, 4);
-    }
+    // The text of the key ends in a line break of its own.
+    EXPECT_RAISES(downloadUrl(server.base("big")), errkind::system, Messages::getMessage("err_no_space2") + "\n");
     const auto begin = std::chrono::steady_clock::now();
-    EXPECT_THROW(downloadUrl(server.base("stall")), error);
+    EXPECT_RAISES(downloadUrl(server.base("stall")), errkind::system, downloadFailed(server.base("stall"), tooSlow()));
     EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - begin).count(), 8);
     server.stopping = true;
     // Only the web's own schemes: no local files through a catalogue-supplied icon URL.
-    EXPECT_THROW(downloadUrl("file:///etc/hostname"), error);
-    EXPECT_THROW(downloadUrl(""), error);
+    EXPECT_RAISES(downloadUrl("file:///etc/hostname"), errkind::system,
+                  downloadFailed("file:///etc/hostname", "Protocol \"file\" not supported or disabled in libcurl"));
+    // The place is part of the text operators report, so it is pinned here.
+    EXPECT_RAISES(downloadUrl(""), errkind::internal, testsupport::internalErrorAt("installer/Downloader"));
 }
 
 TEST_F(DownloaderTest, RedirectToAnotherSchemeIsRefused) {
@@ -356,7 +360,13 @@ TEST_F(DownloaderTest, RedirectToAnotherSchemeIsRefused) {
     auto d = Downloader::create("file");
     d->addMirror(server.base("m"));
     std::string got;
-    EXPECT_THROW(got = fetch(*d), error);
+    // The redirect's own status was read; no server answered for the refused target,
+    // so the text names the server that sent the redirect.
+    http_error raised(errkind::unclassified);
+    EXPECT_RAISES_INTO(raised, got = fetch(*d), mirrorFailed,
+                       downloadFailed(server.base("m/file") + " (127.0.0.1)",
+                                      "Protocol \"file\" not supported or disabled in libcurl"));
+    EXPECT_EQ(raised.code, 302);
     EXPECT_EQ(got, "");
 }
 
@@ -372,29 +382,14 @@ TEST_F(DownloaderTest, FullDiskGivesNoSpaceError) {
     const fs::path mnt = home / "tiny";
     fs::create_directories(mnt);
     const std::string base = server.base("m");
-    pid_t pid = fork();
-    ASSERT_NE(pid, -1);
-    if (pid == 0) {
-        int code = 10;
-        if (unshare(CLONE_NEWNS) != 0) _exit(20);
-        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(21);
-        if (mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=64k") != 0) _exit(22);
-        try {
-            auto d = Downloader::create("file");
-            d->addMirror(base);
-            d->downloadToFile((mnt / "sub" / "file").string());
-            code = 11;  // reported success
-        } catch (const error& e) {
-            code = (firstLine(e) == Messages::getMessage("err_no_space2") && e.e_class == 4) ? 0 : 12;
-        } catch (...) {
-            code = 13;
-        }
-        _exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // Private mounts with /tmp as it is: the home under it holds the mount point.
+    testsupport::expectIsolated(testsupport::Isolation{true, false, false, false}, [&] {
+        ASSERT_EQ(mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=64k"), 0);
+        auto d = Downloader::create("file");
+        d->addMirror(base);
+        EXPECT_RAISES(d->downloadToFile((mnt / "sub" / "file").string()), errkind::system,
+                      Messages::getMessage("err_no_space2") + "\n");
+    });
     EXPECT_FALSE(fs::exists(mnt / "sub"));  // the parent never saw the tiny file system
 }
 
@@ -414,14 +409,7 @@ TEST_F(DownloaderTest, DownloadToFileReportsUnusableTargets) {
     for (const Case& c : cases) {
         auto d = Downloader::create("x");
         d->addMirror("http://127.0.0.1:1/");
-        try {
-            d->downloadToFile(c.target.string());
-            ADD_FAILURE() << "no error for " << c.target;
-        } catch (const error& e) {
-            EXPECT_EQ(firstLine(e), c.expected);
-            EXPECT_EQ(e.e_class, 4);
-            EXPECT_EQ(e.e_supp, 2);
-        }
+        EXPECT_RAISES(d->downloadToFile(c.target.string()), errkind::system, c.expected + "\n") << c.target;
     }
 }
 

@@ -1,26 +1,27 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
 #include <filesystem>
+#include <sstream>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "installer/download/Downloader.h"
 #include "installer/download/ExtensionFeed.h"
-#include "support/TestSupport.h"
-#include "installer/download/CatalogueTest.h"
+#include "support/CatalogueTest.h"
+#include "support/ErrorChecks.h"
 #include "installer/options/Options.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using testsupport::textBeforeFields;
-
 const char* const kRequest = "/api/v4/packages?platform=unix&version=18.0.61&om-compatible";
 
-class ExtensionFeedTest : public CatalogueTest {
+class ExtensionFeedTest : public testsupport::CatalogueTest {
 protected:
     void SetUp() override {
         setUpStore("om_feed_", 1, 2);
@@ -34,12 +35,17 @@ protected:
         return feed.load("unix", "18.0.61");
     }
 
-    size_t itemWarnings() const {
+    // What the feed logged after its download completed: its warnings about single
+    // items, each a whole line.
+    std::string loggedAfterDownload() const {
         const std::string log = Log::record.str();
-        const std::string key = textBeforeFields("err_ext_catalog_feed_parse_item");
-        size_t n = 0;
-        for (size_t p = log.find(key); p != std::string::npos; p = log.find(key, p + 1)) ++n;
-        return n;
+        const std::string done = Messages::getMessage("download_file") + server.base("") + (kRequest + 1) +
+                                 ": 100% " + Messages::getMessage("download_done") + "\n";
+        const size_t at = log.rfind(done);
+        return at == std::string::npos ? "(no completed download in the log)" : log.substr(at + done.size());
+    }
+    static std::string itemWarning(const std::string& cause) {
+        return format_message("err_ext_catalog_feed_parse_item", cause) + "\n";
     }
 
     std::string body;
@@ -52,7 +58,7 @@ TEST_F(ExtensionFeedTest, RequestPathIsTheSameWithAndWithoutSlash) {
     noSlash.pop_back();
     EXPECT_TRUE(load(noSlash).empty());
     EXPECT_EQ(server.requests(), (std::vector<std::string>{kRequest, kRequest}));
-    EXPECT_EQ(itemWarnings(), 0u);
+    EXPECT_EQ(loggedAfterDownload(), "");
 }
 
 TEST_F(ExtensionFeedTest, ReadsItemsKeepsFirstOfDuplicateAndSkipsBadOnes) {
@@ -71,19 +77,25 @@ TEST_F(ExtensionFeedTest, ReadsItemsKeepsFirstOfDuplicateAndSkipsBadOnes) {
     EXPECT_EQ(table["b"].downloadUrl, "http://x/b.zip");
     EXPECT_EQ(table["d"].name, "Dee");
     EXPECT_EQ(table.count("c"), 0u);
-    EXPECT_EQ(itemWarnings(), 3u);  // the duplicate, the item without URL, the text
-    EXPECT_NE(Log::record.str().find("duplicate of 'code' attribute has been detected"), std::string::npos);
+    // The duplicate, the item without URL, the text.
+    EXPECT_EQ(loggedAfterDownload(), itemWarning("duplicate of 'code' attribute has been detected") +
+                                         itemWarning("No such node (download_url)") +
+                                         itemWarning("No such node (download_url)"));
 }
 
 TEST_F(ExtensionFeedTest, NonJsonIsParseErrorAndNullIsEmpty) {
     body = "<html>maintenance</html>";
+    // The cause in the JSON reader's words, asked of the reader with the same text.
+    std::string cause = "(the JSON reader took the text)";
     try {
-        load(server.base(""));
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_class, 4);
-        EXPECT_EQ(e.lines.front().find(textBeforeFields("err_ext_catalog_feed_parse")), 0u);
+        std::istringstream in(body);
+        boost::property_tree::ptree tree;
+        boost::property_tree::read_json(in, tree);
+    } catch (const std::exception& e) {
+        cause = e.what();
     }
+    EXPECT_RAISES(load(server.base("")), errkind::system,
+                  format_message("err_ext_catalog_feed_parse", cause) + "\n");
     body = "null";
     EXPECT_TRUE(load(server.base("")).empty());
 }
@@ -107,13 +119,10 @@ TEST_F(ExtensionFeedTest, DeepNestingIsAParseErrorNotACrash) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         body = c.text;
-        try {
-            load(server.base(""));
-            ADD_FAILURE() << "no error";
-        } catch (const error& e) {
-            EXPECT_EQ(e.e_class, 4);
-            EXPECT_EQ(e.lines.front().find(textBeforeFields("err_ext_catalog_feed_parse")), 0u);
-        }
+        EXPECT_RAISES(load(server.base("")), errkind::system,
+                      format_message("err_ext_catalog_feed_parse",
+                                     "arrays and objects nested more than 64 levels deep") +
+                          "\n");
     }
     // Brackets inside strings, escaped quotes included, do not count; the limit itself passes.
     body = "[" + std::string(63, '[') + std::string(63, ']') +
@@ -124,9 +133,18 @@ TEST_F(ExtensionFeedTest, DeepNestingIsAParseErrorNotACrash) {
 }
 
 TEST_F(ExtensionFeedTest, DownloadErrorsPassThrough) {
-    EXPECT_THROW(ExtCatalog::Feed(server.base("missing/")).load("unix", "1"), http_error);
-    EXPECT_THROW(ExtCatalog::Feed(std::shared_ptr<ExtCatalog::IFeedDownloader>()), error);
-    EXPECT_THROW(ExtCatalog::CurlFeedDownloader(""), error);
+    http_error raised(errkind::unclassified);
+    const std::string url = server.base("missing/") + "api/v4/packages?platform=unix&version=1&om-compatible";
+    EXPECT_RAISES_INTO(raised, ExtCatalog::Feed(server.base("missing/")).load("unix", "1"),
+                       ErrorKind{ErrorClass::repository, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe},
+                       format_message("err_pkg_dwnld", url + " (127.0.0.1)", "The requested URL returned error: 404") +
+                           "\n");
+    EXPECT_EQ(raised.code, 404);
+    // The places are part of the texts operators report, so they are pinned here.
+    EXPECT_RAISES(ExtCatalog::Feed(std::shared_ptr<ExtCatalog::IFeedDownloader>()), errkind::internal,
+                  testsupport::internalErrorAt("installer/ExtensionFeed"));
+    EXPECT_RAISES(ExtCatalog::CurlFeedDownloader(""), errkind::internal,
+                  testsupport::internalErrorAt("installer/ExtensionFeed"));
 }
 
 }  // namespace

@@ -11,8 +11,9 @@
 #include "common/foundation/Messages.h"
 #include "installer/download/Downloader.h"
 #include "installer/download/FileFetcher.h"
-#include "support/TestSupport.h"
-#include "installer/download/CatalogueTest.h"
+#include "support/CatalogueTest.h"
+#include "support/ErrorChecks.h"
+#include "support/Scratch.h"
 #include "installer/options/Options.h"
 
 namespace fs = std::filesystem;
@@ -21,13 +22,17 @@ namespace {
 
 using testsupport::readFile;
 
+// A file the source should hold but does not: passing, perhaps, and nothing for
+// support to do.
+constexpr ErrorKind fileMissing{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::none};
+
 // Writes the file, with the folders it needs.
 void writeFile(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
 }
 
-class FileFetcherTest : public CatalogueTest {
+class FileFetcherTest : public testsupport::CatalogueTest {
 protected:
     void SetUp() override {
         setUpStore("om_ff_", 1);
@@ -95,22 +100,11 @@ TEST_F(FileFetcherTest, LocalSourceErrorsNameTheSourceFile) {
     writeFile(src / "p.inf3", "local");
     FileFetcher fetcher((src / "products.inf3").string(), target());
     const std::string wrong(32, 'f');
-    try {
-        fetcher.getFile("p.inf3", wrong);
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.lines.front(), format_message("err_mk5check", (src / "p.inf3").string(), wrong,
-                                                  md5_hex(std::string("local"))));
-        EXPECT_EQ(e.e_class, 4);
-        EXPECT_EQ(e.e_rep, 1);
-    }
-    try {
-        fetcher.getFile("missing.inf3");
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.lines.front(), format_message("err_misfile", (src / "missing.inf3").string()));
-        EXPECT_EQ(e.e_supp, 1);
-    }
+    EXPECT_RAISES(fetcher.getFile("p.inf3", wrong), errkind::system,
+                  format_message("err_mk5check", (src / "p.inf3").string(), wrong, md5_hex(std::string("local"))) +
+                      "\n");
+    EXPECT_RAISES(fetcher.getFile("missing.inf3"), fileMissing,
+                  format_message("err_misfile", (src / "missing.inf3").string()) + "\n");
 }
 
 TEST_F(FileFetcherTest, Md5MismatchLeavesResultUntouched) {
@@ -118,19 +112,17 @@ TEST_F(FileFetcherTest, Md5MismatchLeavesResultUntouched) {
     const fs::path result = home / "target" / "dir" / "p.inf3";
     writeFile(result, "previous good copy");
     const std::string wrong(32, '0');
-    try {
-        fetcher.getFile("dir/p.inf3", wrong);
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_class, 4);
-        EXPECT_EQ(e.e_supp, 2);
-    }
+    const std::string body = "body of /cat/dir/p.inf3";
+    auto mismatch = [&](const std::string& expected) {
+        return format_message("err_mk5check", result.string() + ".tmp", expected, md5_hex(body)) + "\n";
+    };
+    EXPECT_RAISES(fetcher.getFile("dir/p.inf3", wrong), errkind::system, mismatch(wrong));
     EXPECT_EQ(readFile(result), "previous good copy");
-    EXPECT_EQ(readFile(result.string() + ".tmp"), "body of /cat/dir/p.inf3");
+    EXPECT_EQ(readFile(result.string() + ".tmp"), body);
     // Upper-case digits never match: sums are compared as texts.
-    std::string upper = md5_hex(std::string("body of /cat/dir/p.inf3"));
+    std::string upper = md5_hex(body);
     for (char& c : upper) c = static_cast<char>(toupper(c));
-    EXPECT_THROW(fetcher.getFile("dir/p.inf3", upper), error);
+    EXPECT_RAISES(fetcher.getFile("dir/p.inf3", upper), errkind::system, mismatch(upper));
 }
 
 TEST_F(FileFetcherTest, RefusesPathsLeavingTheTargetDirectory) {
@@ -147,17 +139,15 @@ TEST_F(FileFetcherTest, RefusesPathsLeavingTheTargetDirectory) {
         {"", "dir/p.inf3", "../../escape"},
         {"", "dir/p.inf3", "/tmp/escape"},
     };
+    // The path comes from the catalogue: its source is to blame.
+    const ErrorKind unsafe{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
     for (const Case& c : cases) {
         FileFetcher f(fetcher);
         f.setSubdirsOffset(c.offset);
-        try {
-            f.getFile(c.path, "", c.localName);
-            ADD_FAILURE() << "accepted " << c.offset << c.path << " as " << c.localName;
-        } catch (const error& e) {
-            EXPECT_EQ(e.e_class, 1) << c.path;
-            const std::string named = c.localName.empty() ? c.offset + c.path : c.localName;
-            EXPECT_NE(e.getMessage().find(named), std::string::npos) << e.getMessage();
-        }
+        const std::string named = c.localName.empty() ? c.offset + c.path : c.localName;
+        EXPECT_RAISES(f.getFile(c.path, "", c.localName), unsafe,
+                      Messages::getMessage("err_unsafe_file_path") + ": " + named + "\n")
+            << c.offset << c.path << " as " << c.localName;
     }
     EXPECT_EQ(server.requestCount(), 0u);
     EXPECT_FALSE(fs::exists(home / "escape"));
@@ -182,24 +172,21 @@ TEST_F(FileFetcherTest, LocalSourceHandsOutItsOwnFile) {
     fetcher.setSubdirsOffset("dists");
     EXPECT_EQ(fetcher.getFile("p.inf3", md5_hex(std::string("local"))), (src / "dists" / "p.inf3").string());
     EXPECT_TRUE(fs::is_empty(home / "target"));
-    try {
-        fetcher.getFile("missing.inf3");
-        FAIL() << "no error";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_class, 4);
-        EXPECT_EQ(e.e_rep, 2);
-    }
+    EXPECT_RAISES(fetcher.getFile("missing.inf3"), fileMissing,
+                  format_message("err_misfile", (src / "dists" / "missing.inf3").string()) + "\n");
 }
 
 TEST_F(FileFetcherTest, DownloadFailurePassesThroughAndKeepsOldFile) {
     FileFetcher fetcher(server.base("cat/"), target());
     writeFile(home / "target" / "gone.inf3", "old");
-    try {
-        fetcher.getFile("gone.inf3");
-        FAIL() << "no error";
-    } catch (const http_error& e) {
-        EXPECT_EQ(e.code, 404);
-    }
+    // The downloader's refusal, as it raised it.
+    http_error raised(errkind::unclassified);
+    EXPECT_RAISES_INTO(raised, fetcher.getFile("gone.inf3"),
+                       ErrorKind{ErrorClass::repository, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe},
+                       format_message("err_pkg_dwnld", server.base("cat/gone.inf3") + " (127.0.0.1)",
+                                      "The requested URL returned error: 404") +
+                           "\n");
+    EXPECT_EQ(raised.code, 404);
     EXPECT_EQ(readFile(home / "target" / "gone.inf3"), "old");
 }
 

@@ -47,7 +47,6 @@ ParseFailure OptionsTest::parseFailure(const std::vector<std::string>& args) {
     } catch (const error& e) {
         f.thrown = true;
         f.isError = true;
-        f.eClass = e.e_class;
         f.text = e.getMessage();
     } catch (const std::exception& e) {
         f.thrown = true;

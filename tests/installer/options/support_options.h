@@ -6,14 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "support/TestSupport.h"
+#include "support/ErrorChecks.h"
+#include "support/Scratch.h"
 #include "installer/options/Options.h"
 
-// What building a store from an argument vector threw, if anything.
+// How the store refuses an option the operator gave: the operator's doing, and
+// support may help with the wording.
+constexpr ErrorKind optionRefused{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
+
+// What building a store from an argument vector threw, if anything; for the option
+// library's own exceptions, as EXPECT_RAISES checks an `error`.
 struct ParseFailure {
     bool thrown = false;
     bool isError = false;  // an `error`; otherwise another exception (the option library's)
-    int eClass = -1;
     std::string text;      // error::getMessage() or what()
 };
 

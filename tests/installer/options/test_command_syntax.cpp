@@ -123,7 +123,7 @@ TEST_F(CommandSyntaxTest, RejectedCommands) {
     struct Case {
         std::vector<std::string> args;
         bool isError;       // an `error`, or the option library's own exception
-        std::string text;   // exact text; empty: only that it failed that way
+        std::string text;   // exact text; empty: only that the option library refused it
     } cases[] = {
         {{"frobnicate"}, true, message("err_opt_unknown_command", {"frobnicate"})},
         {{"install", "--preset", "Full", "--components", "a"}, false,
@@ -145,11 +145,15 @@ TEST_F(CommandSyntaxTest, RejectedCommands) {
     for (const auto& c : cases) {
         SetUp();
         SCOPED_TRACE(::testing::PrintToString(c.args));
-        const ParseFailure f = parseFailure(c.args);
-        EXPECT_TRUE(f.thrown);
-        EXPECT_EQ(f.isError, c.isError) << f.text;
-        if (!c.text.empty()) {
-            EXPECT_EQ(f.text, c.text);
+        if (c.isError) {
+            EXPECT_RAISES(parse(c.args), optionRefused, c.text);
+        } else {
+            const ParseFailure f = parseFailure(c.args);
+            EXPECT_TRUE(f.thrown);
+            EXPECT_FALSE(f.isError) << f.text;
+            if (!c.text.empty()) {
+                EXPECT_EQ(f.text, c.text);
+            }
         }
         TearDown();
     }

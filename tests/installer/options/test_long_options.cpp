@@ -9,6 +9,7 @@
 #include "common/foundation/Opsys.h"
 #include "installer/options/support_options.h"
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
@@ -151,49 +152,50 @@ TEST_F(LongOptionsTest, Rejected) {
     struct Case {
         std::vector<std::string> args;
         std::string text;
+        ErrorKind kind = optionRefused;
     } cases[] = {
         {{"--web-interface", "--console-interface"}, message("err_cmd_override", {"console-interface", "web-interface"})},
         {{"-h", "-v"}, message("err_cmd_override", {"v", "h"})},
         {{"--show-components", "--show-packages"}, message("err_cmd_override", {"show-packages", "show-components"})},
         {{"--installation-type", "Full", "--install-component", "a"},
          message("err_cmd_override", {"install-component", "installation-type"})},
-        {{"--service-mode", "components"}, Messages::getMessage("err_unkn_arg") + "components\n\n"},
-        {{"--debug", "stray"}, Messages::getMessage("err_unkn_arg") + "stray\n\n"},
+        // Words left over are classified by the caller.
+        {{"--service-mode", "components"}, Messages::getMessage("err_unkn_arg") + "components\n\n",
+         errkind::unclassified},
+        {{"--debug", "stray"}, Messages::getMessage("err_unkn_arg") + "stray\n\n", errkind::unclassified},
         {{"--download-retry-count=0"}, message("err_retry_arg", {"--download-retry-count"})},
         {{"--download-retry-count", "x"}, message("err_retry_arg", {"--download-retry-count"})},
         {{"--no-such-option"}, message("err_unkn_option")},
         {{"--s"}, message("err_unkn_option")},            // ambiguous prefix
         {{"--source"}, message("err_unkn_option")},       // missing argument
         {{"--set-option", "9"}, message("err_rc_line", {"9"})},
-        {{"--set-user-interaction-mode", "gui"}, "Invalid argument for option --set-user-interaction-mode=gui\n"},
+        {{"--set-user-interaction-mode", "gui"}, "Invalid argument for option --set-user-interaction-mode=gui\n",
+         ErrorKind{ErrorClass::internal, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}},
     };
     for (const auto& c : cases) {
         SetUp();
-        SCOPED_TRACE(::testing::PrintToString(c.args));
-        const ParseFailure f = parseFailure(c.args);
-        EXPECT_TRUE(f.thrown && f.isError);
-        EXPECT_EQ(f.text, c.text);
+        EXPECT_RAISES(parse(c.args), c.kind, c.text) << ::testing::PrintToString(c.args);
         TearDown();
     }
 }
 
 TEST_F(LongOptionsTest, ConflictTextNamesBothOptions) {
-    const ParseFailure f = parseFailure({"--web-interface", "--console-interface"});
-    EXPECT_THAT(f.text, HasSubstr("console-interface"));
-    EXPECT_THAT(f.text, HasSubstr("web-interface"));
-    EXPECT_EQ(f.eClass, 2);
+    const std::string text = message("err_cmd_override", {"console-interface", "web-interface"});
+    EXPECT_THAT(text, AllOf(HasSubstr("console-interface"), HasSubstr("web-interface")));
+    EXPECT_RAISES(parse({"--web-interface", "--console-interface"}), optionRefused, text);
 }
 
 TEST_F(LongOptionsTest, BadInteractionModeIsInternal) {
-    const ParseFailure f = parseFailure({"--set-user-interaction-mode=gui"});
-    EXPECT_TRUE(f.isError);
-    EXPECT_EQ(f.eClass, 3);
+    EXPECT_RAISES(parse({"--set-user-interaction-mode=gui"}),
+                  ErrorKind{ErrorClass::internal, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe},
+                  "Invalid argument for option --set-user-interaction-mode=gui\n");
 }
 
 TEST_F(LongOptionsTest, StrayArgumentErrorHasNoCodes) {
-    const ParseFailure f = parseFailure({"--service-mode", "components"});
-    EXPECT_EQ(f.eClass, 0);
-    EXPECT_THAT(f.text, EndsWith(":\ncomponents\n\n"));
+    // The text ends with the words, one a line.
+    const std::string text = Messages::getMessage("err_unkn_arg") + "components\n\n";
+    EXPECT_THAT(text, EndsWith(":\ncomponents\n\n"));
+    EXPECT_RAISES(parse({"--service-mode", "components"}), errkind::unclassified, text);
 }
 
 TEST_F(LongOptionsTest, DeprecatedOptionConsumesItsArgumentAndWarns) {
@@ -216,7 +218,9 @@ TEST_F(LongOptionsTest, ServiceModeIgnoredUnderWebSecret) {
 TEST_F(LongOptionsTest, SavedArgumentsKeepTheirOrder) {
     std::vector<std::string> args = {"installer", "stray", "--debug"};
     std::vector<char*> argv = {&args[0][0], &args[1][0], &args[2][0], nullptr};
-    EXPECT_THROW(Options::rebuildForTesting(3, argv.data()), error);
+    // A first word that is no option names a command.
+    EXPECT_RAISES(Options::rebuildForTesting(3, argv.data()), optionRefused,
+                  message("err_opt_unknown_command", {"stray"}));
     EXPECT_STREQ(argv[1], "stray");
     EXPECT_STREQ(argv[2], "--debug");
 }

@@ -60,20 +60,15 @@ TEST_F(RcFileTest, LineGrammar) {
             EXPECT_EQ(value, c.value);
             continue;
         }
-        try {
-            Options::parseRcLine(in, name, value);
-            ADD_FAILURE() << "no error";
-        } catch (const error& e) {
-            const std::string line = std::string(c.text);
-            const std::string expected = std::string(c.value) == "err_rc_param" || std::string(c.value) == "err_noquote_closed"
-                                             ? message(c.value)
-                                             : message(c.value, {line});
-            EXPECT_EQ(e.getMessage(), expected);
-            if (std::string(c.value) == "err_noquote_closed")
-                EXPECT_EQ(std::vector<int>({e.e_class, e.e_rep, e.e_sys, e.e_supp}), std::vector<int>({0, 1, 1, 0}));
-            else
-                EXPECT_EQ(e.e_class, 2);
-        }
+        const std::string key = c.value;
+        const bool namesTheLine = key != "err_rc_param" && key != "err_noquote_closed";
+        // An open quote leaves its class and the support advice open.
+        const ErrorKind kind = key == "err_noquote_closed"
+                                   ? ErrorKind{ErrorClass::unset, RetryAdvice::none, SystemState::stable,
+                                               SupportAdvice::unset}
+                                   : optionRefused;
+        EXPECT_RAISES(Options::parseRcLine(in, name, value), kind,
+                      namesTheLine ? message(c.value, {c.text}) : message(c.value));
     }
     std::istringstream empty("\n  # nothing\n");
     std::string name = "x", value = "y";
@@ -134,10 +129,7 @@ TEST_F(RcFileTest, ValueErrors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         writeHomeFile(".omnisetuprc", std::string(c.line) + "\n");
-        const ParseFailure f = parseFailure({});
-        EXPECT_TRUE(f.isError);
-        EXPECT_EQ(f.eClass, 2);
-        EXPECT_EQ(f.text, c.text);
+        EXPECT_RAISES(parse({}), optionRefused, c.text);
     }
 }
 
@@ -243,17 +235,16 @@ TEST_F(RcFileTest, SavedSettingsSectionsAndOverrides) {
 
 TEST_F(RcFileTest, SavedSettingsErrors) {
     writeHomeFile(settings_file::relativePath, "port=\"1\"\n[tavix]\n");
-    ParseFailure f = parseFailure({});
-    EXPECT_EQ(f.eClass, 3);
-    EXPECT_EQ(f.text, "broken component options.ini file: [prod_id] must precede any name=val lines\n");
+    EXPECT_RAISES(parse({}),
+                  ErrorKind{ErrorClass::internal, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe},
+                  "broken component options.ini file: [prod_id] must precede any name=val lines\n");
 
     writeHomeFile(settings_file::relativePath, "[tavix]\nport=\"1\n");
-    f = parseFailure({});
-    EXPECT_EQ(f.text, message("err_noquote_closed"));
+    EXPECT_RAISES(parse({}), ErrorKind{ErrorClass::unset, RetryAdvice::none, SystemState::stable, SupportAdvice::unset},
+                  message("err_noquote_closed"));
 
     writeHomeFile(settings_file::relativePath, "[tavix]\n=\"1\"\n");
-    f = parseFailure({});
-    EXPECT_EQ(f.text, message("err_rc_param"));
+    EXPECT_RAISES(parse({}), optionRefused, message("err_rc_param"));
 }
 
 // A directory in place of the rc file opens but cannot be read: that is the
@@ -261,10 +252,7 @@ TEST_F(RcFileTest, SavedSettingsErrors) {
 TEST_F(RcFileTest, UnreadableRcFileStopsTheRun) {
     const std::string path = home + "/.omnisetuprc";
     boost::filesystem::create_directories(path);
-    const ParseFailure f = parseFailure({});
-    EXPECT_TRUE(f.isError);
-    EXPECT_EQ(f.eClass, 4);
-    EXPECT_EQ(f.text, message("err_rcfile_open", {path}));
+    EXPECT_RAISES(parse({}), errkind::system, message("err_rcfile_open", {path}));
 }
 
 TEST_F(RcFileTest, UnreadableSavedSettingsAreOnlyReported) {

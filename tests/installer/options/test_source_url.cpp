@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "common/foundation/Log.h"
-#include "support/TestSupport.h"
+#include "support/Scratch.h"
 #include "installer/options/SourceUrl.h"
 
 using ::testing::HasSubstr;

@@ -10,21 +10,11 @@
 #include "common/foundation/ShellQuote.h"
 #include "messages/Addresses.h"
 #include "installer/options/support_options.h"
+#include "support/Commands.h"
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-namespace {
-std::string errorText(const std::function<void()>& action, int* eClass = nullptr) {
-    try {
-        action();
-    } catch (const error& e) {
-        if (eClass) *eClass = e.e_class;
-        return e.getMessage();
-    }
-    return "(nothing thrown)";
-}
-}  // namespace
 
 class StoreTest : public OptionsTest {};
 
@@ -59,8 +49,8 @@ TEST_F(StoreTest, SetModeOnlyOnce) {
     o.setMode("console-interface", WM_CONSOLE);  // 0 counts as not set
     o.setMode("web-interface", WM_WEB);
     EXPECT_EQ(o.workMode, WM_WEB);
-    EXPECT_EQ(errorText([&] { o.setMode("console-interface", WM_CONSOLE); }),
-              message("err_cmd_override", {"console-interface", "web-interface"}));
+    EXPECT_RAISES(o.setMode("console-interface", WM_CONSOLE), optionRefused,
+                  message("err_cmd_override", {"console-interface", "web-interface"}));
 }
 
 TEST_F(StoreTest, SetCommandCombinesDryRunAndChange) {
@@ -78,12 +68,11 @@ TEST_F(StoreTest, SetCommandCombinesDryRunAndChange) {
     }
     Options& o = parse({});
     o.setCommand("show-releases", CMD_SHOW_RELEASES);
-    int eClass = 0;
-    const std::string text = errorText([&] { o.setCommand("show-components", CMD_SHOW_COMPONENTS); }, &eClass);
-    EXPECT_EQ(text, message("err_cmd_override", {"show-components", "show-releases"}));
-    EXPECT_THAT(text, HasSubstr("show-components"));
-    EXPECT_THAT(text, HasSubstr("show-releases"));
-    EXPECT_EQ(eClass, 2);
+    EXPECT_RAISES(o.setCommand("show-components", CMD_SHOW_COMPONENTS), optionRefused,
+                  message("err_cmd_override", {"show-components", "show-releases"}));
+    // Both option names, whatever the language's wording.
+    EXPECT_THAT(message("err_cmd_override", {"show-components", "show-releases"}),
+                AllOf(HasSubstr("show-components"), HasSubstr("show-releases")));
 }
 
 TEST_F(StoreTest, ProductModeMayRepeatButNotChange) {
@@ -92,8 +81,8 @@ TEST_F(StoreTest, ProductModeMayRepeatButNotChange) {
     o.setProductMode("tavix", "remove-component", PM_COMPONENTS);
     EXPECT_EQ(o.productRequests["tavix"].mode, PM_COMPONENTS);
     o.setProductMode("other", "installation-type", PM_INSTALLATION_TYPE);
-    EXPECT_EQ(errorText([&] { o.setProductMode("other", "install-component", PM_COMPONENTS); }),
-              message("err_cmd_override", {"install-component", "installation-type"}));
+    EXPECT_RAISES(o.setProductMode("other", "install-component", PM_COMPONENTS), optionRefused,
+                  message("err_cmd_override", {"install-component", "installation-type"}));
 }
 
 TEST_F(StoreTest, ReleaseSelectionsFillTheDefaultProduct) {
@@ -109,22 +98,11 @@ TEST_F(StoreTest, ReleaseSelectionsFillTheDefaultProduct) {
     EXPECT_TRUE(o.isProdIDSelected("tavix"));
     EXPECT_FALSE(o.isProdIDSelected("other"));
 
-    int eClass = 0;
-    errorText([] { ReleaseSelection("tavix", std::string()); }, &eClass);
-    EXPECT_EQ(eClass, 3);
-    eClass = 0;
-    errorText([] { ReleaseSelection("tavix", RS_RELEASE_ID); }, &eClass);
-    EXPECT_EQ(eClass, 3);
     // Support staff know these two checks by their place.
-    EXPECT_EQ(errorText([] { ReleaseSelection("tavix", std::string()); }),
-              internal_error_text("installer/Options", 116) + "\n");
-    EXPECT_EQ(errorText([] { ReleaseSelection("tavix", RS_RELEASE_ID); }),
-              internal_error_text("installer/Options", 112) + "\n");
-    try {
-        ReleaseSelection("tavix", RS_RELEASE_ID);
-    } catch (const error& e) {
-        EXPECT_EQ(std::vector<int>({e.e_class, e.e_rep, e.e_sys, e.e_supp}), std::vector<int>({3, 1, 1, 3}));
-    }
+    EXPECT_RAISES(ReleaseSelection("tavix", std::string()), errkind::internal,
+                  testsupport::internalErrorText("installer/Options", 116));
+    EXPECT_RAISES(ReleaseSelection("tavix", RS_RELEASE_ID), errkind::internal,
+                  testsupport::internalErrorText("installer/Options", 112));
 }
 
 TEST_F(StoreTest, ReleaseTiers) {
@@ -166,7 +144,7 @@ TEST_F(StoreTest, SetOptionStoresPerProduct) {
     o.setOption("other", "1st-id=a b");
     EXPECT_EQ(o.componentSettings["tavix"]["port"], "8443");
     EXPECT_EQ(o.componentSettings["other"]["1st-id"], "a b");
-    EXPECT_EQ(errorText([&] { o.setOption("", "port"); }), message("err_rc_line", {"port"}));
+    EXPECT_RAISES(o.setOption("", "port"), optionRefused, message("err_rc_line", {"port"}));
 }
 
 TEST_F(StoreTest, SkipExtCatalog) {
@@ -229,8 +207,8 @@ TEST_F(StoreTest, WebRestartLineOfTwoArguments) {
 }
 
 TEST_F(StoreTest, FailedBuildLeavesDefaultsOnly) {
-    ParseFailure f = parseFailure({"--debug", "--show-components", "--show-packages"});
-    ASSERT_TRUE(f.thrown);
+    ASSERT_RAISES(parse({"--debug", "--show-components", "--show-packages"}), optionRefused,
+                  message("err_cmd_override", {"show-packages", "show-components"}));
     Options& o = Options::instance();
     EXPECT_FALSE(o.debug);
     EXPECT_EQ(o.workMode, WM_CONSOLE);
@@ -275,46 +253,37 @@ TEST_F(StoreTest, OverridesReachTheDetectedSystem) {
 TEST_F(StoreTest, FinalChecksOfTheLongOptions) {
     const std::string certificate = writeHomeFile("web.pem", "key and certificate");
     const std::string missing = home + "/missing.pem";
+    // A certificate still missing may be in place on another try.
+    const ErrorKind notYet{ErrorClass::user, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe};
     const struct {
         std::vector<std::string> args;
         const char* key;  // nullptr: accepted
         std::vector<std::string> fields;
+        ErrorKind kind;
     } cases[] = {
-        {{"--show-options"}, "err_opt_show_options_wo_components", {}},
-        {{"--show-options", "--show-packages"}, "err_opt_show_options_wo_components", {}},
-        {{"--show-options", "--show-components"}, nullptr, {}},
-        {{"--interactive-uninstall"}, "err_opt_int_uninst_wo_rm_everything", {}},
-        {{"--interactive-uninstall", "--remove-everything"}, nullptr, {}},
-        {{"--web-interface", "--ssl-cert", missing}, "err_misfile", {missing}},
-        {{"--web-interface", "--ssl-cert", certificate}, nullptr, {}},
-        {{"--ssl-cert", missing}, nullptr, {}},  // the certificate serves the web wizard only
+        {{"--show-options"}, "err_opt_show_options_wo_components", {}, optionRefused},
+        {{"--show-options", "--show-packages"}, "err_opt_show_options_wo_components", {}, optionRefused},
+        {{"--show-options", "--show-components"}, nullptr, {}, {}},
+        {{"--interactive-uninstall"}, "err_opt_int_uninst_wo_rm_everything", {}, optionRefused},
+        {{"--interactive-uninstall", "--remove-everything"}, nullptr, {}, {}},
+        {{"--web-interface", "--ssl-cert", missing}, "err_misfile", {missing}, notYet},
+        {{"--web-interface", "--ssl-cert", certificate}, nullptr, {}, {}},
+        {{"--ssl-cert", missing}, nullptr, {}, {}},  // the certificate serves the web wizard only
     };
     for (const auto& c : cases) {
-        const ParseFailure f = parseFailure(c.args);
         if (!c.key) {
+            const ParseFailure f = parseFailure(c.args);
             EXPECT_FALSE(f.thrown) << ::testing::PrintToString(c.args) << ": " << f.text;
             continue;
         }
-        EXPECT_TRUE(f.isError) << ::testing::PrintToString(c.args);
-        EXPECT_EQ(f.eClass, 2) << ::testing::PrintToString(c.args);
-        EXPECT_EQ(f.text, message(c.key, c.fields)) << ::testing::PrintToString(c.args);
+        EXPECT_RAISES(parse(c.args), c.kind, message(c.key, c.fields)) << ::testing::PrintToString(c.args);
     }
 }
 
 // A missing certificate is worth another try later; the other refusals are not.
 TEST_F(StoreTest, MissingCertificateAsksToTryAgain) {
-    try {
-        parse({"--web-interface", "--ssl-cert", home + "/none.pem"});
-        ADD_FAILURE() << "nothing thrown";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_rep, 2);
-        EXPECT_EQ(e.e_sys, 1);
-        EXPECT_EQ(e.e_supp, 2);
-    }
-    try {
-        parse({"--show-options"});
-        ADD_FAILURE() << "nothing thrown";
-    } catch (const error& e) {
-        EXPECT_EQ(e.e_rep, 1);
-    }
+    EXPECT_RAISES(parse({"--web-interface", "--ssl-cert", home + "/none.pem"}),
+                  ErrorKind{ErrorClass::user, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe},
+                  message("err_misfile", {home + "/none.pem"}));
+    EXPECT_RAISES(parse({"--show-options"}), optionRefused, message("err_opt_show_options_wo_components"));
 }

@@ -10,7 +10,9 @@
 #include "common/foundation/Error.h"
 #include "installer/download/Downloader.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
-#include "support/TestSupport.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
+#include "support/Scratch.h"
 
 namespace {
 

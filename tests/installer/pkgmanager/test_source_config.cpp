@@ -5,7 +5,7 @@
 #include "common/foundation/Regexp.h"
 #include "installer/catalogue/Build.h"
 #include "installer/pkgmanager/SourceConfig.h"
-#include "support/TestSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 

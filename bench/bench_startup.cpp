@@ -1,0 +1,84 @@
+#include <benchmark/benchmark.h>
+#include <pwd.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+// The installer writes its log under /var/log, tests its lock in /tmp and reads
+// the shared status block: in a private mount and IPC namespace with tmpfs over
+// those places (and the home directory's rc file) the machine keeps its own.
+std::string isolateInstaller() {
+    static std::string problem = [] {
+        if (::unshare(CLONE_NEWNS | CLONE_NEWIPC) != 0) return std::string("unshare: ") + std::strerror(errno);
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return std::string("mount private: ") + std::strerror(errno);
+        for (const char* dir : {"/tmp", "/var/log", "/usr/local", static_cast<const char*>(getpwuid(geteuid())->pw_dir)})
+            if (::mount("tmpfs", dir, "tmpfs", 0, "mode=1777") != 0)
+                return std::string("mount tmpfs over ") + dir + ": " + std::strerror(errno);
+        return std::string();
+    }();
+    return problem;
+}
+
+// The whole process: start, run to its end, reap; output to /dev/null.
+void runWhole(benchmark::State& state, std::vector<std::string> args) {
+    const std::string problem = isolateInstaller();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        pid_t pid;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot start the program");
+            break;
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the program failed");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+}  // namespace
+
+// The installer's long version: banner, root check, option store, log file, answer.
+static void BM_InstallerVersion(benchmark::State& state) {
+    runWhole(state, {OMNISETUP_INSTALLER, "--version"});
+}
+BENCHMARK(BM_InstallerVersion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Start-up up to the lock: everything before the lock, then the lock's test
+// (the status query answers from there).
+static void BM_InstallerStartupToLock(benchmark::State& state) {
+    runWhole(state, {OMNISETUP_INSTALLER, "--query-status"});
+}
+BENCHMARK(BM_InstallerStartupToLock)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The system's own package tools, for scale.
+static void BM_AptGetVersion(benchmark::State& state) { runWhole(state, {"/usr/bin/apt-get", "--version"}); }
+BENCHMARK(BM_AptGetVersion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void BM_DpkgQueryVersion(benchmark::State& state) { runWhole(state, {"/usr/bin/dpkg-query", "--version"}); }
+BENCHMARK(BM_DpkgQueryVersion)->Unit(benchmark::kMillisecond)->UseRealTime();

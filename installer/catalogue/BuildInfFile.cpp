@@ -1,0 +1,448 @@
+#include "installer/catalogue/BuildInfFile.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Opsys.h"
+#include "common/foundation/TextLists.h"
+#include "common/foundation/TinyBind.h"
+#include "common/foundation/Utils.h"
+#include "common/packages/Package.h"
+#include "common/packages/PackageFile.h"
+#include "installer/download/ExtensionFeed.h"
+#include "installer/options/Options.h"
+
+const char* const BuildInfFile::includeRecordName = "dummy_component_name_for_include";
+
+namespace {
+
+// The vendor published a build description the installer cannot use: only the
+// vendor can mend it.
+constexpr ErrorKind brokenDescription{ErrorClass::repository, RetryAdvice::none, SystemState::stable,
+                                      SupportAdvice::need};
+
+const char* const extApiSuffix = "/api/v2/packages";
+const char* const emptyDescriptionSuffix = " (description empty)";
+
+// Every failure of a build description carries the same four numbers, also one
+// raised below (a package record) that left them to its caller.
+void classify(error& e) {
+    e.e_class = e.e_class ? e.e_class : static_cast<int>(brokenDescription.cls);
+    e.e_rep = e.e_rep ? e.e_rep : static_cast<int>(brokenDescription.retry);
+    e.e_sys = e.e_sys ? e.e_sys : static_cast<int>(brokenDescription.state);
+    e.e_supp = e.e_supp ? e.e_supp : static_cast<int>(brokenDescription.support);
+}
+
+std::string required(const TiXmlElement* e, const char* name) {
+    const char* value = e->Attribute(name);
+    if (!value) throw keyed_error(brokenDescription, "err_missing_attr", name);
+    return value;
+}
+
+std::string optional(const TiXmlElement* e, const char* name) {
+    const char* value = e->Attribute(name);
+    return value ? std::string(value) : std::string();
+}
+
+// The build level's flags: "yes" and "true" are on, anything else (or nothing) off.
+bool flag(const TiXmlElement* e, const char* name) {
+    const std::string value = optional(e, name);
+    return value == "yes" || value == "true";
+}
+
+bool exactlyTrue(const TiXmlElement* e, const char* name) {
+    return optional(e, name) == "true";
+}
+
+// A package of a build-description list, with its final type.
+Package* makePackage(const TiXmlElement* e, Package::type_t type) {
+    Package* p = Package::createFromXml(e, 'n');
+    OM_ASSERT(p != nullptr);
+    p->setType(type);
+    return p;
+}
+
+BuildInfFile::element_ptr copyOf(const TiXmlElement* e) {
+    return BuildInfFile::element_ptr(e->Clone()->ToElement());
+}
+
+void readExamine(const TiXmlElement* e, std::vector<BuildInfFile::examine_t>& out) {
+    for (tinybind::child_iterator it(e, "examine"), end; it != end; ++it) {
+        BuildInfFile::examine_t x;
+        x.scope = required(*it, "scope");
+        x.name = required(*it, "name");
+        x.script = required(*it, "script");
+        x.launcher = optional(*it, "launcher");
+        x.options = optional(*it, "options");
+        x.always = flag(*it, "always");
+        out.push_back(x);
+    }
+}
+
+void readBootstrapperPackages(const TiXmlElement* bootstrapper, std::vector<Package*>& out) {
+    std::size_t added = 0;
+    for (tinybind::child_iterator it(bootstrapper, "package"), end; it != end; ++it) {
+        Package* p = makePackage(*it, 'b');
+        out.push_back(p);
+        ++added;
+        Log(3) << " add package " << p->getFile();
+    }
+    Log(3) << added << " build packages added from bootstrapper";
+}
+
+void readGroup(const TiXmlElement* e, BuildInfFile::group_t& g) {
+    g.radio = optional(e, "type") == "radio";
+    g.name = optional(e, "name");
+    g.description = optional(e, "description");
+    for (tinybind::child_iterator it(e, "component"), end; it != end; ++it) {
+        const std::string name = tinybind::get_required_attribute(*it, "name");
+        g.components.push_back(name);
+        if (exactlyTrue(*it, "default")) g.default_name = name;
+    }
+    if (const TiXmlElement* rules = e->FirstChildElement("switch_rules")) {
+        g.has_switch_rules = true;
+        for (tinybind::child_iterator it(rules, "allow"), end; it != end; ++it)
+            g.switch_rules.emplace_back(optional(*it, "from"), optional(*it, "to"));
+    }
+    for (tinybind::child_iterator it(e, "group"), end; it != end; ++it) {
+        g.subgroups.emplace_back();
+        readGroup(*it, g.subgroups.back());
+    }
+}
+
+void readRepo(const TiXmlElement* e, const char* dirAttribute, BuildInfFile::repo_t& repo) {
+    repo.dir = required(e, dirAttribute);
+    repo.headers_file = optional(e, "headers_file");
+    repo.persistent = flag(e, "persistent_repo");
+    repo.yum_repo_id = optional(e, "yum_repo_id");
+    repo.yum_repo_name = optional(e, "yum_repo_name");
+}
+
+void readNames(const TiXmlElement* root, const char* element, bool nameRequired, const char* missingLine,
+               std::vector<std::string>& out) {
+    const TiXmlElement* e = root->FirstChildElement(element);
+    if (!e) {
+        Log(1) << missingLine;
+        return;
+    }
+    for (tinybind::child_iterator it(e, "package"), end; it != end; ++it)
+        out.push_back(nameRequired ? required(*it, "name") : optional(*it, "name"));
+}
+
+}  // namespace
+
+class BuildInfFile::Reader {
+public:
+    Reader(BuildInfFile& f, const TiXmlElement* r, const std::string& l) : file(f), root(r), localPath(l) {}
+
+    void readAll() {
+        readOperatingSystem();
+        // From here on every error names the file it comes from.
+        try {
+            readProduct();
+            readComponents();
+            readInstallationTypes();
+            readGroups();
+            readRepositories();
+            readExtensionCatalogue();
+            readNames(root, "removable_packages", true, "No removers section in this build.",
+                      file.removable_packages);
+            readNames(root, "force_remove_packages", false, "No force remove packages list in this build.",
+                      file.force_remove_packages);
+            readNames(root, "preferred_packages", true, "No preferrers section in this build.",
+                      file.preferred_packages);
+            file.send_feedback = flag(root, "send_feedback");
+            file.uninstall_support = flag(root, "uninstall_support");
+            readGpgKey();
+            readBuildBootstrapper();
+            readExamine(root, file.examinations);
+        } catch (error& e) {
+            classify(e);
+            e << ". Error while parse " << localPath;
+            throw;
+        }
+        file.apt_source = optional(root, "apt_source");
+        file.persistent_apt_source = optional(root, "persistent_apt_source");
+    }
+
+private:
+    void readOperatingSystem() {
+        file.os_name = required(root, "os_name");
+        file.os_vendor = required(root, "os_vendor");
+        file.os_version = required(root, "os_version");
+        file.os_arch = required(root, "os_arch");
+        file.environment = required(root, "environment");
+        file.os_release_name = optional(root, "os_release_name");
+        file.jx_template_prefix = optional(root, "jx-template-prefix");
+        file.jx_template_suffix = optional(root, "jx-template-suffix");
+        file.deprecated = optional(root, "deprecated");
+    }
+
+    // Only the catalogue of a single build description needs this section; a
+    // build that lacks it still installs, so its faults are only reported.
+    void readProduct() {
+        std::string problem;
+        try {
+            const tinybind::element product = tinybind::get_required_child(root, "product");
+            file.product_id = optional(product.elem, "id");
+            for (tinybind::child_iterator it(product, "keypackages"), end; it != end; ++it) {
+                std::vector<std::string> group;
+                for (tinybind::child_iterator k(*it, "keypackage"); k != end; ++k)
+                    group.push_back(tinybind::get_text(*k, false));
+                file.keypackages.push_back(group);
+                for (tinybind::child_iterator c(*it, "upgrade_code"); c != end; ++c)
+                    file.upgrade_codes.push_back(tinybind::get_text(*c, false));
+                for (tinybind::child_iterator c(*it, "product_code"); c != end; ++c)
+                    file.product_codes.push_back(tinybind::get_text(*c, false));
+            }
+            const tinybind::element release = tinybind::get_required_child(product, "release");
+            file.release_id = optional(release.elem, "id");
+            file.release_name = optional(release.elem, "name");
+            file.codename = optional(release.elem, "codename");
+            file.version = optional(release.elem, "version");
+            file.upgrade_allowed_from = optional(release.elem, "upgrade_allowed_from");
+            file.parameters_file = optional(release.elem, "parameters_file");
+            return;
+        } catch (const error& e) {
+            problem = rtrim(e.getMessage());
+        } catch (const tinybind::err& e) {
+            problem = e.message;
+        }
+        Log(1) << "Warning: There is some error during read optional config section 'product': " << problem;
+    }
+
+    void readComponents() {
+        for (tinybind::child_iterator it(root, ""), end; it != end; ++it) {
+            const std::string& tag = it->ValueStr();
+            if (tag == "include") {
+                auto c = std::make_shared<component_t>();
+                c->name = includeRecordName;
+                c->description = required(*it, "config");
+                file.components.push_back(c);
+            } else if (tag == "component") {
+                readComponent(*it);
+            }
+        }
+        if (file.components.empty()) throw keyed_error(brokenDescription, "err_binf3_comps", file.config);
+    }
+
+    void readComponent(const TiXmlElement* e) {
+        auto c = std::make_shared<component_t>();
+        c->uninstall_support = optional(e, "uninstall_support") != "false";
+        c->name = required(e, "name");
+        c->description = required(e, "description");
+        if (c->description.empty()) c->description = c->name + emptyDescriptionSuffix;
+        c->hidden = exactlyTrue(e, "hidden");
+        c->show_installed_hidden = exactlyTrue(e, "show_installed_hidden");
+        c->deny_implicit_removal = exactlyTrue(e, "deny_implicit_removal");
+        c->environment = optional(e, "environment");
+        if (const char* classes = e->Attribute("classes")) {
+            try {
+                c->classes = split_list(classes);
+            } catch (const std::exception& cause) {
+                error failure(errkind::unclassified);
+                failure << cause.what();
+                failure.addLine(brokenDescription)
+                    << format_text("Failed to parse list of classes for product component '%s'.", c->name);
+                throw failure;
+            }
+        }
+
+        if (const TiXmlElement* b = e->FirstChildElement("bootstrapper")) {
+            Log(3) << "parse bootstrapper for component " << c->name;
+            readBootstrapperPackages(b, c->bootstrapper_packages);
+            c->bootstrapper = copyOf(b);
+        }
+        const tinybind::child_iterator end;
+        for (tinybind::child_iterator it(e, "keypackages"); it != end; ++it) {
+            keypackages_t set;
+            for (tinybind::child_iterator k(*it, "keypackage"); k != end; ++k)
+                set.positive.push_back(required(*k, "name"));
+            for (tinybind::child_iterator k(*it, "nokeypackage"); k != end; ++k)
+                set.negative.push_back(required(*k, "name"));
+            for (tinybind::child_iterator k(*it, "keyprovide"); k != end; ++k)
+                set.provides.push_back(required(*k, "name"));
+            if (set.positive.empty() && set.negative.empty() && set.provides.empty())
+                throw keyed_error(brokenDescription, "err_binf3_compkey", c->name);
+            c->keypackages.push_back(set);
+        }
+        if (const TiXmlElement* x = e->FirstChildElement("expackages"))
+            for (tinybind::child_iterator it(x, "expackage"); it != end; ++it)
+                c->expackages.push_back(optional(*it, "name"));
+        if (const TiXmlElement* r = e->FirstChildElement("rmpackages"))
+            for (tinybind::child_iterator it(r, "rmpackage"); it != end; ++it)
+                c->rmpackages.push_back(optional(*it, "name"));
+        for (tinybind::child_iterator it(e, "jxtemplate"); it != end; ++it)
+            c->jxtemplates.push_back(required(*it, "name"));
+        readRelation(e, "hardwired_with", c->hardwired_with);
+        readRelation(e, "requires", c->requires_);
+        readRelation(e, "conflicts", c->conflicts);
+        for (tinybind::child_iterator it(e, "package"); it != end; ++it) {
+            c->packages.push_back(makePackage(*it, 'b'));
+            if (const TiXmlElement* s = it->FirstChildElement("settings")) c->settings = copyOf(s);
+        }
+        readExamine(e, c->examinations);
+
+        if (c->packages.empty() && c->keypackages.empty() && c->jxtemplates.empty()) {
+            Log(0) << "Warning: component " << c->name << " have no build or keypackages, ignore.";
+            return;
+        }
+        file.components.push_back(c);
+    }
+
+    static void readRelation(const TiXmlElement* e, const char* tag, std::vector<std::string>& out) {
+        for (tinybind::child_iterator it(e, tag), end; it != end; ++it)
+            if (const TiXmlNode* text = tinybind::first_text_node(*it)) out.push_back(text->ValueStr());
+    }
+
+    void readInstallationTypes() {
+        const TiXmlElement* types = root->FirstChildElement("installation_types");
+        if (!types) return;
+        for (tinybind::child_iterator it(types, "type"), end; it != end; ++it) {
+            insttype_t t;
+            t.name = optional(*it, "name");
+            t.description = optional(*it, "description");
+            for (tinybind::child_iterator c(*it, "component"); c != end; ++c) {
+                t.components.push_back(tinybind::get_text(*c, true));
+                if (t.components.back().empty()) throw OM_INTERNAL_ERROR();
+            }
+            if (t.components.empty()) throw OM_INTERNAL_ERROR();
+            file.insttypes.push_back(t);
+        }
+    }
+
+    void readGroups() {
+        const TiXmlElement* groups = root->FirstChildElement("component_groups");
+        if (!groups) return;
+        for (tinybind::child_iterator it(groups, "group"), end; it != end; ++it) {
+            file.groups.emplace_back();
+            readGroup(*it, file.groups.back());
+        }
+    }
+
+    void readRepositories() {
+        readRepo(root, "build_dir", file.build_repo);
+        if (const TiXmlElement* t = root->FirstChildElement("thirdparty")) {
+            readRepo(t, "thirdparty_dir", file.thirdparty_repo);
+            for (tinybind::child_iterator it(t, "package"), end; it != end; ++it)
+                file.thirdparty_packages.push_back(makePackage(*it, 't'));
+        } else {
+            Log(1) << "No thirdparty section in this build";
+        }
+        if (const TiXmlElement* x = root->FirstChildElement("extras"))
+            readRepo(x, "extras_dir", file.extras_repo);
+        else
+            Log(1) << "No extra section in this build";
+    }
+
+    void readGpgKey() {
+        const std::string check = optional(root, "gpgcheck");
+        const Opsys system;
+        file.gpgcheck = check == "yes" || check == "true" || (check == "deb" && system.isDebian()) ||
+                        (check == "rpm" && system.isRedHat());
+        if (const TiXmlElement* key = root->FirstChildElement("gpg_public_key"))
+            file.gpg_public_key = tinybind::get_text(key, false);
+    }
+
+    void readBuildBootstrapper() {
+        const TiXmlElement* b = root->FirstChildElement("bootstrapper");
+        if (!b) return;
+        Log(3) << "parse bootstrapper for build";
+        readBootstrapperPackages(b, file.bootstrapper_packages);
+        file.bootstrapper = copyOf(b);
+    }
+
+    void readExtensionCatalogue() {
+        const Options& options = Options::instance();
+        if (options.skipExtCatalog()) return;
+        const TiXmlElement* catalogue = root->FirstChildElement("ext_catalog");
+        if (!catalogue) {
+            Log(3) << "No ext_catalog section in this build";
+            return;
+        }
+        const TiXmlElement* model = catalogue->FirstChildElement("package");
+        if (!model) Log(3) << "No package section in ext_catalog section";
+
+        std::string url = options.extCatalogUrl.empty() ? required(catalogue, "url") : options.extCatalogUrl;
+        const std::string written = url;
+        const std::size_t oldApi = url.rfind(extApiSuffix);
+        if (url.size() >= 16 && oldApi != std::string::npos) {
+            url.erase(oldApi);
+            Log(0) << format_message("old_format_api_ext_catalog_feed", written, url);
+        }
+        // The feed is a convenience: a build whose feed is down still installs.
+        try {
+            collectExtensionPackages(url, model);
+        } catch (const error& e) {
+            Log(2) << format_message("err_ext_catalog_collect_packages", rtrim(e.getMessage()));
+        }
+    }
+
+    void collectExtensionPackages(const std::string& url, const TiXmlElement* model) {
+        std::vector<std::shared_ptr<component_t>> undescribed;
+        for (const auto& c : file.components)
+            if (c->description.empty() || c->description == c->name + emptyDescriptionSuffix)
+                undescribed.push_back(c);
+
+        ExtCatalog::Feed feed(url);
+        for (const auto& item : feed.load("unix", file.version)) {
+            const std::string& code = item.first;
+            const std::unique_ptr<TiXmlElement> element(model ? model->Clone()->ToElement()
+                                                              : new TiXmlElement("package"));
+            element->SetAttribute("name", "ext-" + code);
+            element->SetAttribute("file", "");
+            element->SetAttribute("arch", "noarch");
+            Package* p = Package::createFromXml(element.get(), 'e');
+            auto* ext = dynamic_cast<ExtCatalogPackage*>(p);
+            if (!ext) throw OM_INTERNAL_ERROR();
+            ext->setExtCode(code);
+            ext->setExtDisplayName(item.second.name);
+            ext->setExtDownloadUrl(item.second.downloadUrl);
+            file.ext_packages.push_back(ext);
+            if (item.second.name.empty()) continue;
+            for (auto c = undescribed.begin(); c != undescribed.end(); ++c) {
+                if (!hasKeyPackage(**c, "ext-" + code)) continue;
+                (*c)->description = item.second.name;
+                undescribed.erase(c);
+                break;
+            }
+        }
+    }
+
+    static bool hasKeyPackage(const component_t& c, const std::string& name) {
+        for (const auto& set : c.keypackages)
+            for (const auto& p : set.positive)
+                if (p == name) return true;
+        return false;
+    }
+
+    BuildInfFile& file;
+    const TiXmlElement* root;
+    const std::string& localPath;
+};
+
+BuildInfFile::BuildInfFile(const std::string& localPath, const std::string& configPath) : config(configPath) {
+    if (localPath.empty()) throw keyed_error(brokenDescription, "err_inf_fname");
+    Log(3) << "Load and parse component list from " << localPath;
+    std::unique_ptr<tinybind::Document> document;
+    try {
+        document = std::make_unique<tinybind::Document>(localPath);
+    } catch (const tinybind::parse_err& e) {
+        throw keyed_error(brokenDescription, "err_config_parse", localPath,
+                          e.message + " (row:" + std::to_string(e.row) + " col:" + std::to_string(e.col) + ")");
+    } catch (const tinybind::err& e) {
+        throw keyed_error(brokenDescription, "err_config_parse", localPath, e.message);
+    }
+    const TiXmlElement* root = document->RootElement();
+    if (!root) throw keyed_error(brokenDescription, "err_inf3_root", localPath);
+    if (root->ValueStr() != "build" && root->ValueStr() != "build_1")
+        throw keyed_error(brokenDescription, "err_binf3_build", localPath);
+    Reader(*this, root, localPath).readAll();
+}
+
+BuildInfFile::~BuildInfFile() = default;

@@ -1,0 +1,49 @@
+#include "installer/catalogue/ProductInf3FileGuard.h"
+
+#include <exception>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
+#include "common/foundation/Utils.h"
+
+std::atomic<bool> ProductInf3FileGuard::newBuildAvailable{false};
+
+ProductInf3FileGuard::ProductInf3FileGuard(const FileFetcher& f, const std::string& name)
+    : fetcher(f), fileName(name), uncaughtAtStart(std::uncaught_exceptions()) {
+    localPath = fetcher.getFile(fileName);
+    checksum = get_file_md5(localPath);
+    if (checksum.empty()) throw keyed_error(errkind::system, "err_md5_pre", localPath);
+}
+
+ProductInf3FileGuard::~ProductInf3FileGuard() {
+    if (Progress::isTerminating() || std::uncaught_exceptions() > uncaughtAtStart) return;
+    try {
+        checkForNewBuild();
+    } catch (const error& e) {
+        Log(1) << "Error during checking for build updates at download site: " << rtrim(e.getMessage());
+    } catch (const std::exception& e) {
+        Log(1) << "std::exception during checking for build updates at download site: " << e.what();
+    } catch (...) {
+        Log(1) << "Unexpected exception during checking for build updates at download site.";
+    }
+}
+
+void ProductInf3FileGuard::checkForNewBuild() {
+    const Progress::CancelUnsafeScope unsafe;
+    // The operator is past the downloads: a second progress line would only confuse.
+    if (fetcher.getRenderer()) fetcher.getRenderer()->quiet = true;
+    const std::string again = fetcher.getFile(fileName);
+    const std::string sum = get_file_md5(again);
+    if (sum.empty()) {
+        Log(0) << Messages::getMessage("err_chk_md5") << again;
+        return;
+    }
+    if (sum != checksum) {
+        Log(0) << Messages::getMessage("new_build_avail");
+        newBuildAvailable = true;
+    }
+    Log(2) << "ProductInf3FileGuard destroyed. Build " << (newBuildAvailable ? "changed" : "didn't change");
+}

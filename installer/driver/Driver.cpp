@@ -1,0 +1,464 @@
+#include "installer/driver/Driver.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <boost/filesystem.hpp>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <iostream>
+#include <typeinfo>
+#include <vector>
+
+#include "common/foundation/BuildInfo.h"
+#include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/InstallerLock.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Process.h"
+#include "common/foundation/Progress.h"
+#include "common/foundation/TinyBind.h"
+#include "common/foundation/Utils.h"
+#include "common/foundation/WebUiTransport.h"
+#include "installer/download/Downloader.h"
+#include "installer/driver/Background.h"
+#include "installer/driver/Flows.h"
+#include "installer/driver/SystemExit.h"
+#include "installer/reports/ErrorReport.h"
+#include "installer/reports/Reporter.h"
+#include "installer/reports/StatusReporter.h"
+#include "installer/webui/backend/WebSecret.h"
+#include "messages/Addresses.h"
+
+namespace driver {
+
+namespace {
+const char* const logDirectory = "/var/log/tavix/install";
+
+std::function<void()> flowsForTesting[WM_STOP + 1];
+std::function<void()> beforeLockForTesting;
+
+// Unless the error asks to stay out of the log's last words.
+void log_error_line(const error& e) {
+    if (!e.hasFlag(0)) Log(1) << "Error: " << e.getReport();
+}
+
+void log_banner(std::time_t start, int argc, char** argv) {
+    ::tzset();
+    struct tm local;
+    localtime_r(&start, &local);
+    char when[64];
+    asctime_r(&local, when);  // ends with a newline of its own
+    // Looked up before the line begins: the first lookup loads the catalogues,
+    // which log lines of their own.
+    const std::string displayName = Messages::getMessage("Omnisetup");
+    Log banner(1);
+    banner << "\n\n" << displayName << " " << build::version << " (revision " << build::revision
+           << ") started at " << "(timezone " << tzname[0] << ") " << when << "Command line arguments: ";
+    for (int i = 0; i < argc; ++i) banner << (argv[i] ? argv[i] : "") << " ";
+}
+
+// ---- the informational modes: each prints its answer; the run then ends with success
+
+void answer_service_launcher() {
+    if (InstallerLock::isLocked(0) != 0) {
+        std::cout << StatusReporter(Reporter::busy, Messages::getMessage("status_busy"));
+        return;
+    }
+    generateWebSecret();
+    // Every argument of the command line is quoted for the shell by getCommandLine.
+    execute_detached(Options::instance().getWebRestartCommandLine());
+    sleep_seconds(1);
+    const std::string secret = get_env("WEB_SECRET");
+    if (xml_output) {
+        TiXmlElement data("data");
+        data.SetAttribute("secret", secret);
+        Reporter(Reporter::ok, Messages::getMessage("status_daemon_launched")).putXml(std::cout, &data);
+    } else {
+        std::cout << Messages::getMessage("status_daemon_launched") << "\n" << "Secret: " << secret;
+        std::cout.flush();
+    }
+}
+
+void answer_long_version() {
+    std::cout << Messages::getMessage("Omnisetup") << " " << build::version << " (revision " << build::revision << ")"
+              << std::endl;
+}
+
+void answer_usage() { Options::instance().printUsage(); }
+void answer_command_help() { Options::instance().printCommandHelp(); }
+void answer_command_list() { Options::instance().printCommands(); }
+
+void answer_lock_status() {
+    if (InstallerLock::isLocked(0) != 0)
+        std::cout << StatusReporter(Reporter::busy, Messages::getMessage("status_locked_by_another"));
+    else
+        std::cout << StatusReporter(Reporter::ok, Messages::getMessage("status_not_locked"));
+}
+
+void answer_stop() {
+    const pid_t holder = InstallerLock::isLocked(0);
+    if (holder >= 1) {
+        ::kill(holder, Options::instance().terminateRunning ? SIGTERM : SIGHUP);
+        std::cout << Messages::getMessage("stop_sent");
+    } else {
+        std::cout << Messages::getMessage("stop_already_stopped");
+    }
+    std::cout << std::endl;
+}
+
+const struct {
+    work_mode_t mode;
+    void (*answer)();
+} informationalModes[] = {
+    {WM_SERVICE, &answer_service_launcher}, {WM_VERSION, &answer_long_version},
+    {WM_USAGE, &answer_usage},              {WM_COMMAND_HELP, &answer_command_help},
+    {WM_COMMAND_LIST, &answer_command_list}, {WM_QUERY_STATUS, &answer_lock_status},
+    {WM_STOP, &answer_stop},
+};
+
+// Steps up to the informational modes, with their handlers: an option the
+// store refuses ends the run here.
+void start_up(std::time_t start, int argc, char** argv) {
+    try {
+        Options& options = Options::instance();
+        if (options.workMode == WM_BARE_VERSION) {
+            std::cout << build::version << std::endl;
+            exit_with_success();
+        }
+        open_log_file(start);
+        if (options.debug) {
+            Log(2) << "Debug mode is switched on: All output will be written to the log file.";
+            std::lock_guard<std::recursive_mutex> g(Log::mutex());
+            Log::fileLevel = 3;
+        }
+        for (const auto& row : informationalModes) {
+            if (row.mode != options.workMode) continue;
+            row.answer();
+            exit_with_success();
+        }
+    } catch (const SystemExit&) {
+        throw;
+    } catch (const error& e) {
+        log_error_line(e);
+        report_status(Reporter::failed, e.getReport(), e.getClassName());
+        exit_with_error();
+    } catch (const std::exception& e) {
+        // The option library's errors, and the command checks raised as such, say
+        // what is wrong but not where to look: the report points at the help.
+        Log(1) << "Options parsing error: " << e.what();
+        report_status(Reporter::failed, std::string(e.what()) + "\n" +
+                                            fill_message(Messages::getMessage("err_opt_parse_add"),
+                                                         {argc > 1 && argv[1] ? argv[1] : ""}));
+        exit_with_error();
+    }
+}
+
+void test_lock() {
+    pid_t holder;
+    try {
+        holder = InstallerLock::isLocked(0);
+    } catch (error& e) {
+        e.addLine(errkind::system) << Messages::getMessage("err_chk_exclusive");
+        log_error_line(e);
+        report_status(Reporter::failed, e.getReport());
+        exit_with_error();
+    }
+    if (holder == 0) return;
+    Log(1) << Messages::getMessage("status_locked_by_another");
+    if (Options::instance().commandKind == CMD_SHOW_RELEASES)
+        report_status(Reporter::failed, "Installer is busy.");
+    else
+        report_status(Reporter::busy, Messages::getMessage("status_locked_by_another"));
+    exit_with_error();
+}
+
+// The command-line flow records its failure for the error report and the status
+// block before the handlers of the locked stretch report it.
+void run_command_line() {
+    try {
+        work_non_interactive();
+    } catch (const error& e) {
+        if (!e.hasFlag(1)) {
+            ReportLog(-1) << "ERROR: " << std::endl << e.getReport() << std::endl;
+            ReportError::Details details;
+            details.severity = 0;
+            details.component = "installer";
+            details.summary = e.getMessage();
+            ReportError::send(details);
+        }
+        Progress::fail(e.getReport());
+        throw;
+    } catch (const SystemExit&) {
+        throw;
+    } catch (const Progress::Interrupted&) {
+        throw;
+    } catch (...) {
+        Progress::fail("An unknown internal error has occurred.");
+        throw;
+    }
+}
+
+void run_web_ui() { web_ui(); }
+
+void run_console_wizard() {
+    {
+        std::lock_guard<std::recursive_mutex> g(Log::mutex());
+        Log::statusLineEnabled = true;
+    }
+    work_interactive();
+}
+
+const struct {
+    work_mode_t mode;
+    void (*flow)();
+    bool finishProgress;
+} flows[] = {
+    {WM_COMMAND_LINE, &run_command_line, true},
+    {WM_WEB, &run_web_ui, false},
+    {WM_CONSOLE, &run_console_wizard, true},
+};
+
+void install_signal_handlers() {
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = &on_signal;
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART: a wait in a system call ends with EINTR, and the code around
+    // it looks at the recorded signal.
+    action.sa_flags = 0;
+    for (int sig : {SIGINT, SIGHUP, SIGTERM}) ::sigaction(sig, &action, nullptr);
+}
+
+void run_flow(work_mode_t mode) {
+    if (mode >= 0 && mode <= WM_STOP && flowsForTesting[mode]) {
+        flowsForTesting[mode]();
+        Progress::finish();
+        return;
+    }
+    for (const auto& row : flows) {
+        if (row.mode != mode) continue;
+        row.flow();
+        if (row.finishProgress) Progress::finish();
+        return;
+    }
+    throw keyed_error(errkind::internal, "err_undef_wmode");
+}
+
+// From the lock to the end of the flow. The lock is let go of before the
+// handlers below report a failure.
+void work_locked(std::time_t start) {
+    try {
+        Options& options = Options::instance();
+        if (beforeLockForTesting) beforeLockForTesting();
+        // The caller of a background installation waits for this answer: an
+        // installer that started meanwhile makes it a busy report, as for the caller's own test.
+        if (background::answer_pending()) test_lock();
+        InstallerLock lock(0, false);
+        background::announce_started();
+        open_log_file(start);
+        setup_proxy_environment(options.proxyHost, options.proxyPort, options.proxyUser, options.proxyPassword);
+        Progress progress;
+        install_signal_handlers();
+        run_flow(options.workMode);
+        // Here rather than in the destructor, so that a lock file that cannot be
+        // closed is reported as the run's failure.
+        lock.release();
+    } catch (const SystemExit&) {
+        throw;
+    } catch (const Progress::Interrupted&) {
+        throw;
+    } catch (error& e) {
+        log_selinux_status();
+        if (const http_error* h = dynamic_cast<const http_error*>(&e)) {
+            const std::string updateServer = OM_UPDATE_SERVER_URL;
+            if (h->code == 404 && h->url.compare(0, updateServer.size(), updateServer) == 0)
+                e.e_supp = static_cast<int>(SupportAdvice::need);
+        }
+        log_error_line(e);
+        report_status(Reporter::failed, e.getReport(), e.getClassName());
+        exit_with_error();
+    } catch (const tinybind::err& e) {
+        Log(1) << "An error occurred while parsing XML data: " << e.message;
+        report_status(Reporter::failed, e.message);
+        exit_with_error();
+    } catch (const WebUiTransport::timeout&) {
+        {
+            std::lock_guard<std::recursive_mutex> g(Log::mutex());
+            Log::consoleLevel = 0;
+        }
+        Log(0) << Messages::getMessage("webinterface_exit_by_timeout");
+        std::fflush(nullptr);
+        ::_exit(0);
+    } catch (const std::exception& e) {
+        log_selinux_status();
+        std::string type = typeid(e).name();
+        if (!type.empty() && type[0] == '*') type.erase(0, 1);
+        const std::string text = "Unexpected '" + type + "' caught: " + e.what();
+        Log(1) << text;
+        report_status(Reporter::failed, text);
+        exit_with_error();
+    } catch (...) {
+        log_selinux_status();
+        Log(1) << "Unexpected exception caught";
+        report_status(Reporter::failed, "Unexpected exception caught");
+        exit_with_error();
+    }
+    report_status(Reporter::ok, "");
+    exit_with_success();
+}
+}  // namespace
+
+void report_status(int status, const std::string& message, const std::string& errorClass) {
+    if (background::answer_pending()) {
+        background::keep_report(status, message, errorClass);
+        return;
+    }
+    std::cout << Reporter(status, message, errorClass);
+}
+
+void run(int argc, char** argv) {
+    set_env("OMNISETUP_VERSION", build::version);
+    saved_argc = argc;
+    saved_argv = argv;
+    const std::time_t start = std::time(nullptr);
+    ReportError::set_installer_version(build::version, build::revision);
+    log_banner(start, argc, argv);
+    ::umask(022);
+    if (::getuid() != 0 || ::geteuid() != 0) {
+        Log(0) << Messages::getMessage("err_not_root");
+        exit_with_error();
+    }
+    start_up(start, argc, argv);
+    test_lock();
+    if (Options::instance().isBackgroundInstall()) background::detach();
+    detach_from_cgroup();
+    work_locked(start);
+    // work_locked ends the run on every path.
+    throw OM_INTERNAL_ERROR();
+}
+
+void open_log_file(std::time_t start) {
+    if (!Log::getFileName().empty()) return;
+    const Options& options = Options::instance();
+    if (options.isCompletion()) return;
+    if (!fileops::is_directory(logDirectory) && !fileops::create_directory(logDirectory))
+        throw text_error(ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+                         std::string("Unable to create directory: ") + logDirectory);
+    ::chmod(logDirectory, 0700);
+    std::string name = "omnisetup3.log";
+    if (options.separateLogs) {
+        cleanup_separated_logs(logDirectory, "omnisetup3_", static_cast<unsigned>(options.maxStoredSeparateLogs));
+        struct tm local;
+        localtime_r(&start, &local);
+        char formatted[128];
+        std::strftime(formatted, sizeof formatted, "omnisetup3_%F_%H%M.log", &local);
+        name = formatted;
+    }
+    Log::openFile(std::string(logDirectory) + "/" + name, options.truncateLog);
+}
+
+int cleanup_separated_logs(const std::string& directory, const std::string& prefix, unsigned keep) {
+    namespace fs = boost::filesystem;
+    if (!fileops::is_directory(directory)) {
+        Log(2) << "Cleanup of separated log files failed. Expected logs directory not found at: " << directory;
+        return -1;
+    }
+    std::vector<std::string> logs;
+    try {
+        for (fs::directory_iterator it(directory), end; it != end; ++it) {
+            if (it->path().filename().string().compare(0, prefix.size(), prefix) == 0)
+                logs.push_back(it->path().string());
+        }
+        // The names carry date and time: the newest sort first.
+        std::sort(logs.begin(), logs.end(), std::greater<std::string>());
+    } catch (const std::exception& e) {
+        Log(2) << "Cleanup of separated log files failed. Can't extract omnisetup logs list from '" << directory
+               << "': " << e.what();
+        return -2;
+    }
+    // keep is unsigned: a keep of 0 wraps round and removes nothing.
+    if (keep - 1 < logs.size()) {
+        for (std::size_t i = keep - 1; i < logs.size(); ++i) {
+            boost::system::error_code ec;
+            fs::remove(logs[i], ec);
+            if (ec) Log(2) << "Can't remove log file '" << logs[i] << "': " << ec.message();
+        }
+    }
+    return 0;
+}
+
+void setup_proxy_environment(const std::string& host, int port, const std::string& user,
+                             const std::string& password) {
+    // Kept across calls: the web wizard calls again when its proxy settings change.
+    static bool environmentSet = false;
+    static bool credentialsGiven = false;
+    static bool proxyGiven = false;
+    if (!host.empty()) {
+        proxyGiven = true;
+        Downloader::setProxy(host, port);
+        const std::string value = host + ":" + std::to_string(port);
+        if (environmentSet || (!std::getenv("FTP_PROXY") && !std::getenv("HTTP_PROXY"))) {
+            set_env("FTP_PROXY", value);
+            set_env("HTTP_PROXY", value);
+            environmentSet = true;
+        }
+        if (!user.empty()) {
+            credentialsGiven = true;
+            Downloader::setProxyAuth(user, password);
+            if (environmentSet) set_env("HTTP_PROXY_AUTH", user + ":" + password);
+        } else if (credentialsGiven) {
+            if (environmentSet) unset_env("HTTP_PROXY_AUTH");
+            Downloader::setProxyAuth("", "");
+        }
+    } else if (proxyGiven || credentialsGiven) {
+        if (environmentSet) {
+            unset_env("FTP_PROXY");
+            unset_env("HTTP_PROXY");
+            unset_env("HTTP_PROXY_AUTH");
+            environmentSet = false;
+        }
+        Downloader::setProxyAuth("", "");
+        Downloader::setProxy("", 0);
+    }
+}
+
+void on_signal(int signal) { Progress::setTerminationSignal(signal); }
+
+int program_entry(int argc, char** argv) {
+    int code;
+    try {
+        run(argc, argv);
+    } catch (const SystemExit& e) {
+        code = e.code;
+    } catch (const Progress::Interrupted&) {
+        Log(1) << "Error: " << Messages::getMessage("user_canceled");
+        report_status(Reporter::failed, Messages::getMessage("user_canceled"), "user");
+        code = 2;
+    } catch (const std::exception& e) {
+        const int err = errno;
+        std::string text = std::string("Internal error: unexpected exception caught. Description: \"") + e.what() + "\"";
+        if (err != 0) text += ", errno=" + std::to_string(err) + ": " + std::strerror(err);
+        Log(1) << text;
+        report_status(Reporter::failed, text);
+        code = 1;
+    } catch (...) {
+        Log(1) << "Internal error: unexpected exception caught";
+        report_status(Reporter::failed, "Internal error: unexpected exception caught");
+        code = 1;
+    }
+    background::finish(code);
+    return code;
+}
+
+void set_flow_for_testing(work_mode_t mode, std::function<void()> flow) { flowsForTesting[mode] = std::move(flow); }
+void set_before_lock_for_testing(std::function<void()> step) { beforeLockForTesting = std::move(step); }
+
+}  // namespace driver

@@ -1,0 +1,47 @@
+#include "installer/reports/Reporter.h"
+
+#include <tinyxml.h>
+
+#include <iostream>
+
+#include "installer/options/Options.h"
+
+Reporter::Reporter(int s, const std::string& m, const std::string& c) : status(s), message(m), errorClass(c) {}
+
+Reporter::~Reporter() {}
+
+std::ostream& Reporter::put(std::ostream& os) const {
+    if (!xml_output) {
+        const char* mark = status == failed ? "\nERROR: " : status == busy ? "\nBUSY: " : "\n";
+        os << mark << message << "\n";
+        os.flush();
+        return os;
+    }
+    // A program reading the document may not look at standard error, an operator
+    // watching the terminal may not read XML: a failure is told to both.
+    if (status == failed) std::cerr << "ERROR: " << message << std::endl;
+    return putXml(os, nullptr);
+}
+
+std::ostream& Reporter::putXml(std::ostream& os, const TiXmlNode* child) const {
+    TiXmlDocument doc;
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
+    TiXmlElement* root = new TiXmlElement("omnisetup");
+    doc.LinkEndChild(root);
+    const char* word = status == ok ? "ok" : status == failed ? "error" : status == busy ? "busy" : "";
+    root->SetAttribute("status", xml_status_prefix + word);
+    // A class means nothing without the message it classifies.
+    if (!message.empty()) {
+        root->SetAttribute("error_message", message);
+        if (!errorClass.empty()) root->SetAttribute("error_class", errorClass);
+    }
+    if (child) root->InsertEndChild(*child);
+    TiXmlPrinter printer;
+    printer.SetStreamPrinting();
+    doc.Accept(&printer);
+    os << printer.Str() << "\n";
+    os.flush();
+    return os;
+}
+
+std::ostream& operator<<(std::ostream& os, const Reporter& reporter) { return reporter.put(os); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+class TiXmlNode;
+
+// The one channel through which a run tells its result: a status (0 ok, 1 error,
+// 2 busy), a message and an error class, written as text or as the XML status
+// document, as the process-wide XML output switch decides when it is written.
+// Listings derive from it and override put; in XML mode they hand their element
+// to putXml, so every answer stays one document.
+class Reporter {
+public:
+    enum Status { ok = 0, failed = 1, busy = 2 };
+
+    explicit Reporter(int status, const std::string& message = std::string(), const std::string& errorClass = "");
+    virtual ~Reporter();
+
+    virtual std::ostream& put(std::ostream& os) const;
+    // The XML status document, with a copy of child as the root's only child when given.
+    std::ostream& putXml(std::ostream& os, const TiXmlNode* child) const;
+
+protected:
+    int status;
+    std::string message;
+    std::string errorClass;
+};
+
+std::ostream& operator<<(std::ostream& os, const Reporter& reporter);

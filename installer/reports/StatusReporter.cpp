@@ -1,0 +1,67 @@
+#include "installer/reports/StatusReporter.h"
+
+#include <tinyxml.h>
+
+#include <cstring>
+#include <ostream>
+
+#include "common/foundation/Progress.h"
+#include "installer/options/Options.h"
+
+namespace {
+template <std::size_t N>
+std::string field(const char (&text)[N]) {
+    return std::string(text, strnlen(text, N));
+}
+}  // namespace
+
+StatusReporter::StatusReporter(int s, const std::string& m) : Reporter(s, m) {}
+
+std::ostream& StatusReporter::put(std::ostream& os) const {
+    // A copy, so that slot 2 is held only while the block is read, never while
+    // the report waits on a slow reader of standard output.
+    StatusBlock block;
+    {
+        StatusSegment segment;
+        std::memcpy(&block, segment.data(), sizeof block);
+    }
+    if (!xml_output) {
+        Reporter::put(os);
+        os << "\n";
+        if (block.finished) {
+            if (block.failed)
+                os << "Omnisetup failed: " << field(block.failureText) << "\n";
+            else
+                os << "Omnisetup finished. \n";
+            os << "\n";
+        }
+        if (block.stage != 0) {
+            os << "Overall progress: " << block.stage << "/" << block.highestStage << ": - " << field(block.stageTitle)
+               << "\n";
+            os << "Current step: " << block.step << "/" << block.stepCount << ": - " << field(block.stepText) << "\n";
+        }
+        os.flush();
+        return os;
+    }
+    TiXmlElement progress("progress");
+    if (block.finished) progress.SetAttribute("finished", "true");
+    if (block.failed) {
+        progress.SetAttribute("failed", "true");
+        TiXmlElement* text = new TiXmlElement("error");
+        text->LinkEndChild(new TiXmlText(field(block.failureText)));
+        progress.LinkEndChild(text);
+    }
+    TiXmlElement* stage = new TiXmlElement("stage");
+    stage->SetAttribute("stage", std::to_string(block.stage));
+    stage->SetAttribute("stage_n", std::to_string(block.highestStage));
+    stage->SetAttribute("id", field(block.stageName));
+    stage->SetAttribute("title", field(block.stageTitle));
+    progress.LinkEndChild(stage);
+    TiXmlElement* step = new TiXmlElement("step");
+    step->SetAttribute("step", std::to_string(block.step));
+    step->SetAttribute("step_n", std::to_string(block.stepCount));
+    step->SetAttribute("id", field(block.stepName));
+    step->SetAttribute("title", field(block.stepText));
+    progress.LinkEndChild(step);
+    return putXml(os, &progress);
+}

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Opsys.h"
+#include "common/foundation/TinyBind.h"
+#include "common/packages/PackageFile.h"
+#include "installer/catalogue/BuildInfFile.h"
+#include "support/CatalogueTest.h"
+#include "installer/options/Options.h"
+#include "support/ErrorChecks.h"
+#include "support/Scratch.h"
+
+namespace {
+
+using testsupport::readFile;
+using testsupport::writeFile;
+using Strings = std::vector<std::string>;
+
+constexpr ErrorKind brokenDescription{ErrorClass::repository, RetryAdvice::none, SystemState::stable,
+                                      SupportAdvice::need};
+
+std::string fixture(const std::string& name) {
+    return std::string(OMNISETUP_FIXTURES_DIR) + "/catalogue/" + name;
+}
+
+std::string replaced(std::string text, const std::string& what, const std::string& with) {
+    text.replace(text.find(what), what.size(), with);
+    return text;
+}
+
+const char* const feed =
+    R"([{"code":"foo","name":"Foo Extension","download_url":"http://dl.invalid/foo.zip"},)"
+    R"({"code":"bar","name":"","download_url":"http://dl.invalid/bar.zip"}])";
+
+class BuildInfFileTest : public testsupport::CatalogueTest {
+protected:
+    void SetUp() override {
+        setUpStore("om_binf_", 1, 3);
+        Messages::setLocale("en_US");
+        server.server.Get("/api/v4/packages", [this](const httplib::Request&, httplib::Response& res) {
+            if (feedUp)
+                res.set_content(feed, "application/json");
+            else
+                res.status = 404;
+        });
+        server.start();
+        Options::instance().extCatalogUrl = server.base();
+        Log::record.str(std::string());
+    }
+
+    // The minimal description with extra root attributes and children.
+    std::string minimal(const std::string& rootAttributes, const std::string& body = std::string()) {
+        const std::string path = (home / "build.inf3").string();
+        writeFile(path, replaced(replaced(readFile(fixture("minimal.xml")), "@ROOT@", rootAttributes), "@BODY@", body));
+        return path;
+    }
+
+    std::atomic<bool> feedUp{true};
+};
+
+TEST_F(BuildInfFileTest, ReadsEveryRecordOfAFullDescription) {
+    const BuildInfFile f(fixture("full.xml"), "tavix/18/build.inf3");
+    EXPECT_EQ(f.config, "tavix/18/build.inf3");
+    EXPECT_EQ(f.os_name, "Debian");
+    EXPECT_EQ(f.os_release_name, "bookworm");
+    EXPECT_EQ(f.jx_template_prefix, "pre-");
+    EXPECT_EQ(f.jx_template_suffix, "-suf");
+    EXPECT_EQ(f.deprecated, "maybe");
+    EXPECT_TRUE(f.send_feedback);
+    EXPECT_FALSE(f.uninstall_support);
+    EXPECT_EQ(f.gpgcheck, Opsys().isDebian());
+    EXPECT_EQ(f.gpg_public_key, "-----KEY-----");
+    EXPECT_EQ(f.apt_source, "deb http://example.invalid/ bookworm all");
+    EXPECT_EQ(f.persistent_apt_source, "deb http://example.invalid/ stable all");
+
+    EXPECT_EQ(f.product_id, "tavix");
+    EXPECT_EQ(f.keypackages, std::vector<Strings>{(Strings{"tavix-core", "tavix-base"})});
+    EXPECT_EQ(f.upgrade_codes, Strings{"U1"});
+    EXPECT_EQ(f.product_codes, Strings{"P1"});
+    EXPECT_EQ(f.release_id, "tavix-18");
+    EXPECT_EQ(f.release_name, "Tavix 18");
+    EXPECT_EQ(f.codename, "lark");
+    EXPECT_EQ(f.version, "18.0.1");
+    EXPECT_EQ(f.upgrade_allowed_from, "17.0");
+    EXPECT_EQ(f.parameters_file, "/tmp/tavix-params");
+
+    EXPECT_EQ(f.build_repo.dir, "dists/12");
+    EXPECT_EQ(f.build_repo.headers_file, "headers.gz");
+    EXPECT_TRUE(f.build_repo.persistent);
+    EXPECT_EQ(f.build_repo.yum_repo_id, "rid");
+    EXPECT_EQ(f.thirdparty_repo.dir, "third");
+    EXPECT_FALSE(f.thirdparty_repo.persistent);
+    ASSERT_EQ(f.thirdparty_packages.size(), 1u);
+    EXPECT_EQ(f.thirdparty_packages[0]->getType(), 't');
+    EXPECT_EQ(f.extras_repo.dir, "");
+    EXPECT_EQ(f.removable_packages, Strings{"gone"});
+    EXPECT_EQ(f.preferred_packages, Strings{"pref"});
+    EXPECT_TRUE(f.force_remove_packages.empty());
+    ASSERT_EQ(f.bootstrapper_packages.size(), 1u);
+    EXPECT_EQ(f.bootstrapper_packages[0]->getType(), 'b');
+    ASSERT_TRUE(f.bootstrapper);
+    EXPECT_EQ(f.bootstrapper->ValueStr(), "bootstrapper");
+    ASSERT_EQ(f.examinations.size(), 1u);
+    EXPECT_EQ(f.examinations[0].launcher, "sh");
+    EXPECT_EQ(f.examinations[0].options, "-x");
+    EXPECT_FALSE(f.examinations[0].always);
+
+    ASSERT_EQ(f.insttypes.size(), 1u);
+    EXPECT_EQ(f.insttypes[0].components, (Strings{"panel", "templates"}));
+    ASSERT_EQ(f.groups.size(), 2u);
+    const auto& engine = f.groups[0];
+    EXPECT_TRUE(engine.radio);
+    EXPECT_EQ(engine.components, (Strings{"a", "b"}));
+    EXPECT_EQ(engine.default_name, "b");
+    EXPECT_TRUE(engine.has_switch_rules);
+    EXPECT_EQ(engine.switch_rules, (std::vector<std::pair<std::string, std::string>>{{"a", "b"}}));
+    ASSERT_EQ(engine.subgroups.size(), 1u);
+    EXPECT_EQ(engine.subgroups[0].components, Strings{"c"});
+    EXPECT_FALSE(f.groups[1].radio);
+    EXPECT_FALSE(f.groups[1].has_switch_rules);
+
+    // "empty" is dropped; the include record always stays.
+    ASSERT_EQ(f.components.size(), 4u);
+    const auto& panel = *f.components[0];
+    EXPECT_EQ(panel.name, "panel");
+    EXPECT_EQ(panel.classes, (Strings{"aspect=panel", "a,b"}));
+    EXPECT_TRUE(panel.hidden);
+    EXPECT_FALSE(panel.uninstall_support);
+    EXPECT_EQ(panel.environment, "dedicated");
+    EXPECT_EQ(panel.bootstrapper_packages.size(), 1u);
+    ASSERT_EQ(panel.keypackages.size(), 1u);
+    EXPECT_EQ(panel.keypackages[0].negative, Strings{"tavix-legacy"});
+    EXPECT_EQ(panel.keypackages[0].provides, Strings{"tavix-panel"});
+    EXPECT_EQ(panel.expackages, Strings{"old-panel"});
+    EXPECT_EQ(panel.rmpackages, Strings{"junk"});
+    EXPECT_EQ(panel.jxtemplates, Strings{"panel-tpl"});
+    EXPECT_EQ(panel.requires_, Strings{"web"});
+    EXPECT_EQ(panel.hardwired_with, Strings{"core"});
+    EXPECT_EQ(panel.conflicts, Strings{"old"});
+    ASSERT_EQ(panel.packages.size(), 2u);
+    EXPECT_EQ(panel.packages[1]->getType(), 'b');
+    ASSERT_TRUE(panel.settings);
+    EXPECT_EQ(tinybind::get_attribute(panel.settings->FirstChildElement("setting"), "id"), "port");
+    ASSERT_EQ(panel.examinations.size(), 1u);
+    EXPECT_TRUE(panel.examinations[0].always);
+    EXPECT_TRUE(f.components[1]->show_installed_hidden);
+    EXPECT_EQ(f.components[1]->description, "templates (description empty)");
+    EXPECT_EQ(f.components[3]->name, BuildInfFile::includeRecordName);
+    EXPECT_EQ(f.components[3]->description, "other/build.inf3");
+    EXPECT_NE(Log::record.str().find("Warning: component empty have no build or keypackages, ignore."),
+              std::string::npos);
+
+    // The feed's extensions, in code order; a named one describes its component.
+    ASSERT_EQ(f.ext_packages.size(), 2u);
+    const auto* bar = dynamic_cast<const ExtCatalogPackage*>(f.ext_packages[0]);
+    const auto* foo = dynamic_cast<const ExtCatalogPackage*>(f.ext_packages[1]);
+    ASSERT_TRUE(bar && foo);
+    EXPECT_STREQ(foo->getName(), "ext-foo");
+    EXPECT_STREQ(foo->getArch(), "noarch");
+    EXPECT_EQ(foo->getType(), 'e');
+    EXPECT_EQ(foo->getExtDisplayName(), "Foo Extension");
+    EXPECT_EQ(foo->getExtDownloadUrl(), "http://dl.invalid/foo.zip");
+    EXPECT_EQ(foo->getRequires().size(), 1u);
+    EXPECT_EQ(f.components[2]->description, "Foo Extension");
+    EXPECT_EQ(server.requests(), Strings{"/api/v4/packages?platform=unix&version=18.0.1&om-compatible"});
+}
+
+TEST_F(BuildInfFileTest, SwitchesFollowTheirOwnRules) {
+    struct Case {
+        std::string root;
+        std::string component;
+        bool sendFeedback, buildUninstall, componentUninstall;
+    };
+    const std::vector<Case> cases = {
+        {"", "", false, false, true},
+        {R"( send_feedback="yes" uninstall_support="true")", R"( uninstall_support="no")", true, true, true},
+        {R"( send_feedback="no" uninstall_support="TRUE")", R"( uninstall_support="false")", false, false, false},
+        {R"( send_feedback="1")", R"( uninstall_support="")", false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root + " /" + c.component);
+        const BuildInfFile f(minimal(c.root, "<component name=\"x\" description=\"X\"" + c.component +
+                                                 "><jxtemplate name=\"t\"/></component>"),
+                             "cfg");
+        EXPECT_EQ(f.send_feedback, c.sendFeedback);
+        EXPECT_EQ(f.uninstall_support, c.buildUninstall);
+        EXPECT_EQ(f.components[0]->uninstall_support, c.componentUninstall);
+    }
+    const Opsys host;
+    const std::vector<std::pair<std::string, bool>> gpg = {{"yes", true},        {"true", true},
+                                                           {"deb", host.isDebian()}, {"rpm", host.isRedHat()},
+                                                           {"no", false},        {"TRUE", false}};
+    for (const auto& g : gpg) {
+        SCOPED_TRACE(g.first);
+        EXPECT_EQ(BuildInfFile(minimal(" gpgcheck=\"" + g.first + "\""), "cfg").gpgcheck, g.second);
+    }
+}
+
+TEST_F(BuildInfFileTest, FailuresNameTheFile) {
+    const std::string bad = (home / "bad.inf3").string();
+    struct Case {
+        std::string text;  // empty: use the minimal template with body
+        std::string body;
+        std::string root;
+        std::string message;
+    };
+    const std::string path = (home / "build.inf3").string();
+    const std::string suffix = ". Error while parse " + path + "\n";
+    const std::vector<Case> cases = {
+        {"<build>\n  <component name='a'>\n</build>\n", "", "",
+         "Syntax error in file " + bad + ":\nError reading end tag. (row:3 col:1)\n"},
+        {"<notbuild/>", "", "", "The root element is named incorrectly in the file " + bad + "\n"},
+        {"<!-- nothing -->", "", "", "An XML root element was not found in the file " + bad + "\n"},
+        {"<build/>", "", "", "The attribute os_name was not found.\n"},
+        {"", "<component name=\"k\" description=\"K\"><keypackages/></component>", "",
+         "The list of key packages of the component k is empty." + suffix},
+        {"", "<thirdparty/>", "", "The attribute thirdparty_dir was not found." + suffix},
+        {"", "<component name=\"c\" description=\"C\" classes=\"a\\q\"/>", "", ""},
+        {"", "<examine scope=\"pre\" name=\"n\"/>", "", "The attribute script was not found." + suffix},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + c.body);
+        std::string file = path;
+        if (!c.text.empty()) {
+            writeFile(bad, c.text);
+            file = bad;
+        } else {
+            minimal(c.root, c.body);
+        }
+        try {
+            BuildInfFile f(file, "cfg");
+            ADD_FAILURE() << "read";
+        } catch (const error& e) {
+            EXPECT_EQ(e.kind(), brokenDescription);
+            if (!c.message.empty())
+                EXPECT_EQ(e.getMessage(), c.message);
+            else
+                EXPECT_NE(e.getMessage().find("Failed to parse list of classes for product component 'c'." + suffix),
+                          std::string::npos)
+                    << e.getMessage();
+        }
+    }
+    EXPECT_RAISES(BuildInfFile("", "cfg"), brokenDescription, "The 'config' build attribute is empty.\n");
+    writeFile(bad, R"(<build os_name="a" os_vendor="b" os_version="c" os_arch="d" environment="" build_dir="d">
+                        <component name="e" description="E"/></build>)");
+    EXPECT_RAISES(BuildInfFile(bad, "vendor/cfg.inf3"), brokenDescription,
+                  "The list of product components was not found in the file vendor/cfg.inf3. Error while parse " +
+                      bad + "\n");
+}
+
+TEST_F(BuildInfFileTest, AProductWithoutReleaseOnlyWarns) {
+    const char* const withoutRelease =
+        R"(<product id="p"><keypackages><keypackage>k</keypackage></keypackages></product>)";
+    const BuildInfFile f(minimal("", withoutRelease), "cfg");
+    EXPECT_EQ(f.product_id, "p");
+    EXPECT_EQ(f.release_id, "");
+    EXPECT_NE(Log::record.str().find("Warning: There is some error during read optional config section 'product': "
+                                     "There is no child element 'release' in tag 'product'"),
+              std::string::npos);
+}
+
+TEST_F(BuildInfFileTest, OldFeedAddressIsCutAndAFailingFeedLeavesTheBuildReadable) {
+    const std::string body = R"(<ext_catalog url="unused"/>)";
+    Options::instance().extCatalogUrl = server.base() + "api/v2/packages";
+    {
+        const BuildInfFile f(minimal("", body), "cfg");
+        EXPECT_EQ(f.ext_packages.size(), 2u);
+        EXPECT_NE(Log::record.str().find(format_message("old_format_api_ext_catalog_feed",
+                                                         server.base() + "api/v2/packages",
+                                                         "http://127.0.0.1:" + std::to_string(server.port))),
+                  std::string::npos);
+        EXPECT_NE(Log::record.str().find("No package section in ext_catalog section"), std::string::npos);
+    }
+    feedUp = false;
+    Options::instance().extCatalogUrl.clear();
+    writeFile((home / "build.inf3").string(),
+              replaced(replaced(readFile(fixture("minimal.xml")), "@ROOT@", ""), "@BODY@",
+                       "<ext_catalog url=\"" + server.base() + "\"/>"));
+    const BuildInfFile f((home / "build.inf3").string(), "cfg");
+    EXPECT_TRUE(f.ext_packages.empty());
+    EXPECT_EQ(f.components.size(), 1u);
+    EXPECT_NE(Log::record.str().find("Failed to collect Extensions Catalog packages: "), std::string::npos);
+
+    // A run that does not need extensions asks nobody.
+    const std::size_t asked = server.requestCount();
+    Options::instance().workMode = WM_COMMAND_LINE;
+    const BuildInfFile skipped(minimal("", body), "cfg");
+    EXPECT_EQ(server.requestCount(), asked);
+    Options::instance().workMode = WM_CONSOLE;
+}
+
+}  // namespace

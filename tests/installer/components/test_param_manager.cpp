@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/ShellQuote.h"
+#include "common/foundation/TinyBind.h"
+#include "installer/catalogue/Build.h"
+#include "installer/components/ParamManager.h"
+#include "installer/options/Options.h"
+#include "support/Commands.h"
+#include "support/ErrorChecks.h"
+#include "support/Scratch.h"
+#include "support_components.h"
+
+namespace {
+
+using M = OmComponent::install_mode_t;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+constexpr ErrorKind brokenSettings{ErrorClass::repository, RetryAdvice::none, SystemState::stable,
+                                   SupportAdvice::need};
+
+std::string fixture(const std::string& name) {
+    return std::string(OMNISETUP_FIXTURES_DIR) + "/settings/" + name;
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+// Records the walk as text: "v:id" for a visit, "b:id=value" for a branch.
+class Recorder : public ParamManager::Visitor {
+public:
+    void visit(const param_ptr& p) override { seen.push_back("v:" + p->getId()); }
+    void enterBranch(const param_ptr& p, const std::string& b) override { seen.push_back("b:" + p->getId() + "=" + b); }
+    std::vector<std::string> seen;
+};
+
+class ParamManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = std::make_unique<testsupport::ScratchDir>("omnisetup-settings-home");
+        Options::setHomeDirForTesting(home->path);
+        char program[] = "installer";
+        char* argv[] = {program, nullptr};
+        Options::rebuildForTesting(1, argv);
+        Messages::setLocale("en_US");
+        takeLog();
+    }
+    void TearDown() override {
+        Messages::setLocale("en_US");
+        Options::setHomeDirForTesting(std::string());
+    }
+
+    // A component of the product that this run installs.
+    std::shared_ptr<OmComponent> installing(const std::string& name, const std::string& product = "prod") {
+        auto c = w.componentIn(M::INSTALL, name, product);
+        c->setRequestMode(OmComponent::REQ_INSTALL);
+        return c;
+    }
+
+    void load(ParamManager& m, const std::shared_ptr<OmComponent>& c, const std::string& file) {
+        tinybind::Document doc(fixture(file));
+        m.createParams(c, doc.RootElement());
+    }
+
+    void loadText(ParamManager& m, const std::shared_ptr<OmComponent>& c, const std::string& xml) {
+        tinybind::Document doc;
+        doc.Parse(xml.c_str());
+        ASSERT_FALSE(doc.Error()) << xml;
+        m.createParams(c, doc.RootElement());
+    }
+
+    param_ptr find(ParamManager& m, const std::string& id) {
+        for (const auto& p : m.getParams())
+            if (p->getId() == id) return p;
+        return nullptr;
+    }
+
+    std::string settingsPath() const { return home->path + "/.omnisetup/options.ini"; }
+
+    World w;
+    std::unique_ptr<testsupport::ScratchDir> home;
+};
+
+TEST_F(ParamManagerTest, RefusesWhatTheSettingsXmlDoesNotAllow) {
+    struct Bad {
+        std::string xml;
+        std::string message;
+    };
+    const std::vector<Bad> cases = {
+        {readFile(fixture("only_description.xml")), "Unsupported tag <description> in config.\n"},
+        {R"(<settings><setting id="a b" type="string"/></settings>)",
+         "ERROR: invalid '<setting id=' in config: 'a b'\n"},
+        {R"(<settings><setting id="a&#10;b" type="string"/></settings>)",
+         "ERROR: invalid '<setting id=' in config: 'a\nb'\n"},
+        {R"(<settings><setting id="a" type="colour"/></settings>)", "Unsupported 'setting type' in config: colour\n"},
+        {R"(<settings><setting id="a" type="string" behaviour="loud"/></settings>)",
+         "Unsupported attribute 'behaviour' value loud\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml);
+        ParamManager m;
+        EXPECT_RAISES(loadText(m, installing("c"), c.xml), brokenSettings, c.message);
+    }
+    ParamManager m;
+    const char* const detectableWithoutValue =
+        R"(<settings><setting id="a" type="string" behaviour="detectable"/></settings>)";
+    EXPECT_THROW(loadText(m, installing("c"), detectableWithoutValue), tinybind::notfound);
+    const char* const emptyName = R"(<settings><setting id="a" type="string"><name/></setting></settings>)";
+    EXPECT_THROW(loadText(m, installing("c"), emptyName), tinybind::err);
+    EXPECT_THROW(loadText(m, installing("c"), R"(<settings><setting id="a" type="path"/></settings>)"), tinybind::err);
+}
+
+TEST_F(ParamManagerTest, WalkFollowsTheBranchThatApplies) {
+    ParamManager m;
+    load(m, installing("c"), "branches.xml");
+    Recorder all;
+    m.accept(all);
+    EXPECT_EQ(all.seen, (std::vector<std::string>{"v:ssl", "b:ssl=true", "v:cert", "v:engine", "b:engine=alpha",
+                                                  "v:alpha-opt", "b:engine=zeta", "v:zeta-opt", "v:__SUBGROUP",
+                                                  "b:__SUBGROUP=", "v:quota"}));
+
+    ASSERT_TRUE(find(m, "ssl")->setValue("no"));
+    ASSERT_TRUE(find(m, "engine")->setValue("zeta"));
+    Recorder chosen;
+    m.accept(chosen);
+    EXPECT_EQ(chosen.seen, (std::vector<std::string>{"v:ssl", "v:engine", "b:engine=zeta", "v:zeta-opt",
+                                                     "v:__SUBGROUP", "b:__SUBGROUP=", "v:quota"}));
+
+    Recorder fromQuota;
+    m.accept(fromQuota, std::dynamic_pointer_cast<SubParams>(find(m, "__SUBGROUP"))->getBranch("")[0]);
+    EXPECT_EQ(fromQuota.seen, std::vector<std::string>{"v:quota"});
+}
+
+TEST_F(ParamManagerTest, LocalizedTextsFollowTheLanguage) {
+    Messages::setLocale("de_DE");
+    ParamManager m;
+    load(m, installing("c"), "branches.xml");
+    EXPECT_EQ(find(m, "ssl")->getName(), "SSL verwenden");
+    Messages::setLocale("fr_FR");
+    ParamManager other;
+    load(other, installing("d"), "branches.xml");
+    EXPECT_EQ(find(other, "ssl")->getName(), "Use SSL");
+}
+
+TEST_F(ParamManagerTest, LoadingFollowsBooleansAndReportsEveryBadValueAtOnce) {
+    auto& saved = Options::instance().componentSettings["prod"];
+    saved = {{"ssl", "false"}, {"cert", "/srv/cert"}, {"engine", "alpha"}, {"alpha-opt", "12"}};
+    {
+        ParamManager m;
+        load(m, installing("c"), "branches.xml");
+        m.loadValues();
+        EXPECT_EQ(find(m, "ssl")->getValue(), "false");
+        const auto child = std::dynamic_pointer_cast<SubParams>(find(m, "ssl"))->getBranch("true")[0];
+        EXPECT_FALSE(child->isDefined());
+    }
+    saved["ssl"] = "true";
+    {
+        ParamManager m;
+        load(m, installing("c"), "branches.xml");
+        m.loadValues();
+        EXPECT_EQ(std::dynamic_pointer_cast<SubParams>(find(m, "ssl"))->getBranch("true")[0]->getValue(), "/srv/cert");
+    }
+    saved["cert"] = "relative";
+    saved["alpha-opt"] = "1e3";
+    ParamManager m;
+    load(m, installing("c"), "branches.xml");
+    EXPECT_RAISES(m.loadValues(), errkind::user,
+                  "Unable to apply the setting 'cert' because of incorrect value ('relative') :  - The specified path "
+                  "is not full. Please specify a full path.\n"
+                  "Unable to apply the setting 'alpha-opt' because of incorrect value ('1e3') : \n");
+}
+
+TEST_F(ParamManagerTest, DefaultsSubstituteMacrosAndOtherSettings) {
+    Messages::setLocale("de_DE.UTF-8");
+    ParamManager m;
+    load(m, installing("c"), "product.xml");
+    ASSERT_TRUE(find(m, "port")->setValue("8443"));
+    EXPECT_EQ(find(m, "link")->getDefault(), "de-DE/8443/[nowhere]");
+    ASSERT_TRUE(find(m, "a")->setValue(""));
+    ASSERT_TRUE(find(m, "b")->setValue("x"));
+    EXPECT_EQ(find(m, "pair")->getDefault(), "x");
+    EXPECT_EQ(find(m, "admin_email")->getValueOrDefault(), "admin@example.com");
+    Messages::setLocale("pt_BR");
+    std::string text = "[LOCALE]|[port]";
+    expandMacros(text);
+    EXPECT_EQ(text, "pt-BR|[port]");
+}
+
+TEST_F(ParamManagerTest, ADefaultThatComesBackToItselfIsASettingsError) {
+    ParamManager m;
+    load(m, installing("c"), "cycle.xml");
+    const std::vector<std::pair<std::string, std::string>> cases = {{"self", "self"}, {"first", "first"},
+                                                                     {"second", "second"}};
+    for (const auto& c : cases) {
+        EXPECT_RAISES(find(m, c.first)->getValueOrDefault(), brokenSettings,
+                      "The default value of the setting '" + c.second + "' refers to itself.\n")
+            << c.first;
+    }
+    // The failed expansions leave nothing behind: an unrelated default still expands.
+    ASSERT_TRUE(find(m, "third")->setValue("t"));
+    EXPECT_EQ(find(m, "second")->getDefault(), "t");
+}
+
+TEST_F(ParamManagerTest, SavesDefinedRegularSettingsSortedByProductPrivately) {
+    {
+        ParamManager m;
+        load(m, installing("c", "zeta"), "product.xml");
+        load(m, installing("d", "alpha"), "product.xml");
+        for (const auto& p : m.getParams()) {
+            if (p->getId() == "host") p->setValue("mail.example.com");
+            if (p->getId() == "admin_password") p->setValue("secret-password");
+            if (p->getId() == "a") p->setValue("say \"hi\" \\ $HOME\n");
+            if (p->getId() == "note" || p->getId() == "internal") p->setValue("shown");
+        }
+    }
+    const std::string section = "host=\"mail.example.com\"\na=\"say \\\"hi\\\" \\\\ $HOME\\x0a\"\n\n\n\n";
+    EXPECT_EQ(readFile(settingsPath()), "[alpha]\n" + section + "[zeta]\n" + section);
+    EXPECT_EQ(modeOf(settingsPath()), 0600u);
+    EXPECT_EQ(modeOf(home->path + "/.omnisetup"), 0700u);
+
+    // What was saved reads back as it was given.
+    char program[] = "installer";
+    char* argv[] = {program, nullptr};
+    Options::rebuildForTesting(1, argv);
+    EXPECT_EQ(Options::instance().componentSettings["zeta"]["a"], "say \"hi\" \\ $HOME\n");
+    EXPECT_EQ(Options::instance().componentSettings["zeta"].count("admin_password"), 0u);
+}
+
+TEST_F(ParamManagerTest, RunsLeaveSavedSettingsOfOtherProductsAlone) {
+    ::mkdir((home->path + "/.omnisetup").c_str(), 0700);
+    const std::string before = "# kept\n[other]\nport=\"1\"\n[prod]\nhost=\"old.example.com\"\nport=\"2\"\n";
+    writeFile(settingsPath(), before);
+    ::chmod(settingsPath().c_str(), 0644);
+    {
+        // A query run: nothing is installed, so nothing is saved.
+        ParamManager m;
+        load(m, w.componentIn(M::INSTALL, "c"), "product.xml");
+        ASSERT_TRUE(find(m, "host")->setValue("new.example.com"));
+    }
+    EXPECT_EQ(readFile(settingsPath()), before);
+    EXPECT_NE(takeLog().find("nothing to dump"), std::string::npos);
+    {
+        ParamManager m;
+        load(m, installing("c"), "product.xml");
+        ASSERT_TRUE(find(m, "host")->setValue("new.example.com"));
+    }
+    EXPECT_EQ(readFile(settingsPath()), "[other]\nport=\"1\"\n\n\n\n[prod]\nhost=\"new.example.com\"\n\n\n\n");
+    EXPECT_EQ(modeOf(settingsPath()), 0600u);
+}
+
+TEST_F(ParamManagerTest, EndingTheManagerNeverRaises) {
+    // A manager that ends before its components were checked: asking whether a
+    // setting is read-only fails inside the destructor.
+    auto c = w.component("unchecked");
+    {
+        ParamManager m;
+        load(m, c, "product.xml");
+    }
+    const std::string log = takeLog();
+    EXPECT_NE(log.find("ERROR: An internal error occured"), std::string::npos) << log;
+
+    writeFile(home->path + "/.omnisetup", "a file where the directory belongs");
+    {
+        ParamManager m;
+        load(m, installing("d"), "product.xml");
+        ASSERT_TRUE(find(m, "host")->setValue("h.example.com"));
+    }
+    EXPECT_NE(takeLog().find("ERROR: path " + home->path + "/.omnisetup exists, but it is not directory"),
+              std::string::npos);
+}
+
+class ParametersFileTest : public ParamManagerTest {
+protected:
+    void SetUp() override {
+        ParamManagerTest::SetUp();
+        dir = std::make_unique<testsupport::ScratchDir>("omnisetup-params-dir");
+        path = dir->path + "/params";
+        w.releaseOf("prod").build->setParametersFile(path);
+    }
+
+    // What a product script sees after sourcing the file.
+    std::string sourced(const std::string& id) {
+        return testsupport::commandOutput(". " + shell_quote(path) + " && printf %s \"$" + id + "\"");
+    }
+
+    std::unique_ptr<testsupport::ScratchDir> dir;
+    std::string path;
+};
+
+TEST_F(ParametersFileTest, WritesPrivatelyQuotedForTheShellAndRemovesItAtTheEnd) {
+    const std::string hostile = "$(touch " + dir->path + "/owned)`id` \"q\" \\ $HOME\nline2";
+    {
+        ParamManager m;
+        load(m, installing("c"), "product.xml");
+        load(m, installing("d"), "product.xml");
+        ASSERT_TRUE(m.getParams()[2]->setValue("pass`word$1"));
+        ASSERT_TRUE(find(m, "a")->setValue(hostile));
+        ASSERT_EQ(m.getParams()[13]->getId(), "port");
+        ASSERT_TRUE(m.getParams()[13]->setValue("1"));
+        m.exportFiles();
+        EXPECT_EQ(m.getExportedFiles(), std::vector<std::string>{path});
+        EXPECT_EQ(readFile(path),
+                  "admin_password=\"pass\\`word\\$1\"\na=" + shell_double_quote(hostile) + "\nport=\"1\"\n");
+        EXPECT_EQ(modeOf(path), 0600u);
+        EXPECT_EQ(sourced("admin_password"), "pass`word$1");
+        EXPECT_EQ(sourced("a"), hostile);
+        EXPECT_FALSE(exists(dir->path + "/owned"));
+    }
+    EXPECT_FALSE(exists(path));
+}
+
+TEST_F(ParametersFileTest, ExportedPasswordsStayOutOfTheLog) {
+    {
+        ParamManager m;
+        load(m, installing("c"), "product.xml");
+        ASSERT_EQ(m.getParams()[2]->getTypeName(), "password");
+        ASSERT_TRUE(m.getParams()[2]->setValue("s3cret-pw"));
+        ASSERT_TRUE(find(m, "a")->setValue("visible-value"));
+        m.exportFiles();
+        EXPECT_NE(readFile(path).find("s3cret-pw"), std::string::npos);
+    }
+    const std::string log = takeLog();
+    EXPECT_NE(log.find("export to file param admin_password=<hidden>"), std::string::npos) << log;
+    EXPECT_NE(log.find("visible-value"), std::string::npos) << log;
+    EXPECT_EQ(log.find("s3cret-pw"), std::string::npos) << log;
+}
+
+TEST_F(ParametersFileTest, LeavesAPlantedLinkAndForeignFilesAlone) {
+    const std::string target = dir->path + "/target";
+    writeFile(target, "precious\n");
+    ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+    {
+        ParamManager m;
+        load(m, installing("c"), "product.xml");
+        ASSERT_TRUE(find(m, "a")->setValue("x"));
+        m.exportFiles();
+        EXPECT_TRUE(m.getExportedFiles().empty());
+    }
+    EXPECT_EQ(readFile(target), "precious\n");
+    EXPECT_TRUE(exists(path));
+    EXPECT_NE(takeLog().find("ERROR: can't rewrite non-regular file " + path), std::string::npos);
+
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    {
+        ParamManager m;
+        load(m, installing("c"), "product.xml");
+        ASSERT_TRUE(find(m, "a")->setValue("x"));
+        m.exportFiles();
+        // Somebody puts a file of their own in its place before the end.
+        ASSERT_EQ(::rename(target.c_str(), path.c_str()), 0);
+    }
+    EXPECT_EQ(readFile(path), "precious\n");
+}
+
+TEST_F(ParametersFileTest, AStaleEntryInASharedDirectoryIsReplacedByANewPrivateFile) {
+    ASSERT_EQ(::chmod(dir->path.c_str(), 01777), 0);
+    writeFile(path, "stale\n");
+    ::chmod(path.c_str(), 0644);
+    struct stat before;
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    const std::string keep = dir->path + "/hardlink";
+    ASSERT_EQ(::link(path.c_str(), keep.c_str()), 0);
+    ParamManager m;
+    load(m, installing("c"), "product.xml");
+    ASSERT_TRUE(find(m, "a")->setValue("fresh"));
+    m.exportFiles();
+    EXPECT_EQ(readFile(path), "a=\"fresh\"\n");
+    EXPECT_EQ(modeOf(path), 0600u);
+    // The old entry's inode, which another name still reaches, is untouched.
+    EXPECT_EQ(readFile(keep), "stale\n");
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "common/foundation/Error.h"
+#include "support/CatalogueTest.h"
+#include "installer/download/Downloader.h"
+#include "installer/download/FileFetcher.h"
+#include "installer/options/Options.h"
+#include "support/Scratch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The server hands every connection it accepts to its task queue once: counting
+// the hand-overs counts the TCP connections the clients opened.
+class CountingQueue : public httplib::TaskQueue {
+public:
+    explicit CountingQueue(std::atomic<int>& count) : workers(8), accepted(count) {}
+    void enqueue(std::function<void()> fn) override {
+        ++accepted;
+        workers.enqueue(std::move(fn));
+    }
+    void shutdown() override { workers.shutdown(); }
+
+private:
+    httplib::ThreadPool workers;
+    std::atomic<int>& accepted;
+};
+
+using testsupport::TestHttpServer;
+
+class ConnectionReuseTest : public testsupport::CatalogueTest {
+protected:
+    void SetUp() override {
+        setUpStore("om_reuse_", 1);
+        fs::create_directories(home / "target");
+        downloader_internal::timing().sleep = [this](unsigned) { ++waited; };
+        server.server.new_task_queue = [this] { return new CountingQueue(connections); };
+        // The server would otherwise end a connection after five requests, and hold
+        // back the body of an answer on a reused connection until the client's
+        // delayed acknowledgement of the headers.
+        server.server.set_keep_alive_max_count(1000);
+        server.server.set_tcp_nodelay(true);
+        server.server.Get(R"(/cat/f(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("body of " + req.path, "text/plain");
+        });
+    }
+    std::string target() const { return (home / "target").string(); }
+    std::string fetchOne(FileFetcher& fetcher, const std::string& name) {
+        return testsupport::readFile(fetcher.getFile(name));
+    }
+
+    std::atomic<int> connections{0};
+    unsigned waited = 0;
+};
+
+TEST_F(ConnectionReuseTest, FilesFromOneServerShareOneConnection) {
+    server.start();
+    {
+        FileFetcher fetcher(server.base("cat/"), target());
+        for (int i = 0; i < 20; ++i)
+            ASSERT_EQ(fetchOne(fetcher, "f" + std::to_string(i)), "body of /cat/f" + std::to_string(i));
+        EXPECT_EQ(server.requestCount(), 20u);
+        EXPECT_EQ(connections.load(), 1);
+
+        // A copy may fetch on another thread at the same time, so it opens its own.
+        FileFetcher copy(fetcher);
+        for (int i = 0; i < 3; ++i) fetchOne(copy, "f" + std::to_string(i));
+        EXPECT_EQ(connections.load(), 2);
+    }
+    // Downloaders without a pool close their connection when they end, as before.
+    for (int i = 0; i < 3; ++i) {
+        auto d = Downloader::create("f" + std::to_string(i));
+        d->addMirror(server.base("cat"));
+        d->downloadToFile(target() + "/single");
+    }
+    EXPECT_EQ(connections.load(), 5);
+    EXPECT_EQ(waited, 0u);
+}
+
+// Whatever ended the previous transfer, the next file downloads at its first try,
+// without a retry wait, and the failing file keeps its own rules.
+TEST_F(ConnectionReuseTest, FailedTransferDoesNotSpoilTheNextOne) {
+    const std::string body(10000, 'x');
+    std::atomic<int> brokenCalls{0};
+    server.server.Get("/cat/error", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    server.server.Get("/cat/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    server.server.Get("/cat/closing", [](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Connection", "close");
+        res.set_content("closing", "text/plain");
+    });
+    server.server.Get("/cat/broken", [&](const httplib::Request&, httplib::Response& res) {
+        if (brokenCalls++ == 0)
+            TestHttpServer::breakOffAfter(res, body, 5000, "application/octet-stream");
+        else
+            res.set_content(body, "application/octet-stream");
+    });
+    server.start();
+
+    struct Case {
+        const char* file;
+        long status;        // of the http_error raised, -1 if the file downloads
+        unsigned waits;     // seconds waited before retries of the file
+        int connections;    // the most the file and the next one may open: the one
+                            // they start on comes from the pool
+    };
+    const Case cases[] = {
+        {"error", 500, 3, 2},    // tried twice; a failed answer ends its connection
+        {"missing", 404, 0, 1},  // refused at once
+        {"closing", -1, 0, 1},   // the server says it closes after the answer
+        {"broken", -1, 3, 1},    // the body breaks off and the file is fetched again
+    };
+    FileFetcher fetcher(server.base("cat/"), target());
+    fetchOne(fetcher, "f0");
+    for (const Case& c : cases) {
+        waited = 0;
+        const int before = connections.load();
+        try {
+            fetcher.getFile(c.file);
+            EXPECT_EQ(c.status, -1) << c.file;
+        } catch (const http_error& e) {
+            EXPECT_EQ(e.code, c.status) << c.file;
+            // The failing transfer may have run over a connection taken from the
+            // pool; the text still names the server's address.
+            EXPECT_NE(e.getMessage().find(server.base("cat/") + c.file + " (127.0.0.1)"), std::string::npos)
+                << e.getMessage();
+        }
+        EXPECT_EQ(waited, c.waits) << c.file;
+        waited = 0;
+        const size_t requestsBefore = server.requestCount();
+        EXPECT_EQ(fetchOne(fetcher, "f1"), "body of /cat/f1") << "after " << c.file;
+        EXPECT_EQ(server.requestCount(), requestsBefore + 1) << "after " << c.file;
+        EXPECT_EQ(waited, 0u) << "after " << c.file;
+        EXPECT_LE(connections.load() - before, c.connections) << c.file;
+    }
+    EXPECT_EQ(brokenCalls.load(), 2);
+}
+
+// A server ends an idle connection after a while without a word; the next file must
+// not take that for a failed transfer.
+TEST_F(ConnectionReuseTest, ConnectionClosedWhileIdleIsReplacedWithoutRetry) {
+    server.server.set_keep_alive_timeout(1);
+    server.start();
+    FileFetcher fetcher(server.base("cat/"), target());
+    EXPECT_EQ(fetchOne(fetcher, "f0"), "body of /cat/f0");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(fetchOne(fetcher, "f1"), "body of /cat/f1");
+    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_EQ(connections.load(), 2);
+    EXPECT_EQ(waited, 0u);
+}
+
+}  // namespace

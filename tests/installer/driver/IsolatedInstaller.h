@@ -1,0 +1,78 @@
+#pragma once
+
+// Runs the installer, or the driver inside the test process, where it can change
+// nothing of this machine: inside a child of testsupport::runIsolated (private
+// mounts and System V IPC) with fresh tmpfs over every place the installer writes.
+
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/foundation/ShellQuote.h"
+#include "support/Checks.h"
+#include "support/Isolated.h"
+#include "support/Scratch.h"
+
+namespace drivertest {
+
+// The lock file and the status block's peers live in /tmp; the log in
+// /var/log/tavix; the sender and the update ticket in /usr/local/tvx; feedback
+// markers in /var/helvarine (under a tmpfs over /var, which only the report
+// tests need); the rc file and saved settings in the home directory.
+inline void isolateInstallerPaths(bool wholeVar = false) {
+    testsupport::mountTmpfs("/tmp");
+    ::chmod("/tmp", 01777);
+    testsupport::mountTmpfs(wholeVar ? "/var" : "/var/log");
+    testsupport::mountTmpfs("/usr/local");
+    testsupport::mountTmpfs(getpwuid(geteuid())->pw_dir);
+    // Leaving the service's control group writes there: the machine's groups stay as they are.
+    if (::access("/sys/fs/cgroup", F_OK) == 0) testsupport::mountTmpfs("/sys/fs/cgroup");
+}
+
+struct RunResult {
+    int status = -1;  // exit status; -1 when it did not exit normally
+    std::string out, err;
+};
+
+// The built installer, copied into the private /tmp so that any user may run it.
+inline std::string installerCopy() {
+    const std::string copy = "/tmp/installer-under-test";
+    if (::access(copy.c_str(), X_OK) != 0)
+        std::system(("cp " + shell_quote(OMNISETUP_BINARY_DIR "/installer/installer") + " " + shell_quote(copy)).c_str());
+    return copy;
+}
+
+// Runs the installer with args (after prefix, e.g. a command that changes the user).
+inline RunResult runInstaller(const std::vector<std::string>& args, const std::string& prefix = std::string()) {
+    std::string command = "env -u XDG_CONFIG_HOME -u WEB_SECRET -u TAVIX_INSTALLER_DEBUG -u OMNISETUP_VERSION "
+                          "-u OM_WEB_UI_DEFAULT_PAGE_OVERRIDE " +
+                          prefix + shell_quote(installerCopy());
+    for (const auto& a : args) command += " " + shell_quote(a);
+    command += " </dev/null >/tmp/run.out 2>/tmp/run.err";
+    RunResult r;
+    const int rc = std::system(command.c_str());
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = testsupport::readFile("/tmp/run.out");
+    r.err = testsupport::readFile("/tmp/run.err");
+    return r;
+}
+
+// Polls until cond holds or the time is up; whether it held.
+template <typename F>
+bool waitFor(F cond, std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+}  // namespace drivertest

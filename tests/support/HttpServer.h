@@ -1,0 +1,50 @@
+#pragma once
+
+// A real HTTP server on 127.0.0.1, on a free port, running on a thread of the test
+// process for the life of the object, so the downloader is tested over real
+// connections, answers broken off and answers that stall.
+
+#include <httplib.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testsupport {
+
+class TestHttpServer {
+public:
+    TestHttpServer();
+    ~TestHttpServer();
+
+    httplib::Server server;
+
+    void start();
+    void stop();
+
+    std::string base(const std::string& dir = "") const;
+    // Request targets (path and query) in the order they arrived.
+    std::vector<std::string> requests();
+    size_t requestCount();
+
+    // An answer that announces the whole body but sends only its first `sent` bytes
+    // before the connection closes.
+    static void breakOffAfter(httplib::Response& res, const std::string& body, size_t sent,
+                              const char* contentType);
+    // An answer of `length` bytes that sends `first` and then stalls until the test
+    // is over (at most ten seconds).
+    void stallAfter(httplib::Response& res, size_t length, const std::string& first, const char* contentType);
+
+    // Lets a stalling handler end once the test is over.
+    std::atomic<bool> stopping{false};
+    int port = 0;
+
+private:
+    std::thread thread;
+    std::mutex mutex;
+    std::vector<std::string> targets;
+};
+
+}  // namespace testsupport
