@@ -89,9 +89,8 @@ void BM_ComponentStateCheck(benchmark::State& state) {
     f.checkAll();  // the repository builds its indexes once, as in a run
     for (auto _ : state) f.checkAll();
     state.counters["packages"] = static_cast<double>(f.repository.getPackages().size());
-    state.counters["per_component"] =
-        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+    state.counters["per_component"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_ComponentStateCheck)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -110,8 +110,9 @@ private:
             if (path.compare(0, 6, "/cat/f") == 0 && path.size() < kFileSize) {
                 std::string body(kFileSize, 'x');
                 body.replace(0, path.size(), path);
-                answer = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
-                         std::to_string(body.size()) + "\r\n\r\n" + body;
+                answer =
+                    "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
+                    "\r\n\r\n" + body;
             } else {
                 answer = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
             }

@@ -28,9 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/ShellQuote.h"
 #include "common/packages/Package.h"
 #include "common/packages/PackageCache.h"
-#include "common/foundation/ShellQuote.h"
 
 namespace {
 
@@ -147,13 +147,20 @@ const std::string& rpm_scratch_db() {
         std::ofstream(top + "/SPECS/b.spec")
             << "Name: ombench\nVersion: 1.0\nRelease: 1\nSummary: bench\nLicense: none\nBuildArch: noarch\n"
                "AutoReqProv: no\n%description\nbench\n"
-               "%{lua: for i=1," << kRpmPackages << " do\n"
+               "%{lua: for i=1,"
+            << kRpmPackages
+            << " do\n"
                "  print('%package -n ombench'..i..'\\nSummary: x\\n')\n"
-               "  for r=1," << kRequires << " do print('Requires: libdep'..r..'.so.1()(64bit)\\n') end\n"
+               "  for r=1,"
+            << kRequires
+            << " do print('Requires: libdep'..r..'.so.1()(64bit)\\n') end\n"
                "  print('%description -n ombench'..i..'\\nx\\n%files -n ombench'..i..'\\n/opt/ombench/'..i..'\\n')\n"
                "end }\n"
-               "%install\nfor i in $(seq 1 " << kRpmPackages << "); do mkdir -p %{buildroot}/opt/ombench/$i; "
-               "for f in $(seq 1 " << kFiles - 1 << "); do echo $i $f > %{buildroot}/opt/ombench/$i/f$f; done; done\n";
+               "%install\nfor i in $(seq 1 "
+            << kRpmPackages
+            << "); do mkdir -p %{buildroot}/opt/ombench/$i; "
+               "for f in $(seq 1 "
+            << kFiles - 1 << "); do echo $i $f > %{buildroot}/opt/ombench/$i/f$f; done; done\n";
         const std::string build = "HOME=" + shell_quote(dir) + " rpmbuild -bb --nodeps --quiet --define " +
                                   shell_quote("_topdir " + top) +
                                   " --define 'debug_package %{nil}' --define '__spec_install_post %{nil}'"

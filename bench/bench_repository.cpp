@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "common/packages/InternedNames.h"
 #include "common/foundation/Log.h"
-#include "common/packages/Repository.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/packages/InternedNames.h"
+#include "common/packages/Repository.h"
 
 namespace {
 
@@ -183,11 +183,11 @@ std::string scratchRpmDatabase(int n) {
                  << " = 1.0\n%description -n ombench-p" << i << "\nd\n%files -n ombench-p" << i << "\n";
     }
     const std::string q = shell_quote(base);
-    const std::string build = "HOME=" + q + " rpmbuild -bb --quiet --define " + shell_quote("_topdir " + base + "/top") +
-                              " " + shell_quote(base + "/b.spec") + " >/dev/null 2>&1 && rpm --dbpath " +
-                              shell_quote(base + "/db") + " --initdb && cd " + shell_quote(base + "/top/RPMS/noarch") +
-                              " && ls | xargs rpm --dbpath " + shell_quote(base + "/db") +
-                              " -i --justdb --nodeps --noscripts >/dev/null 2>&1";
+    const std::string build = "HOME=" + q + " rpmbuild -bb --quiet --define " +
+                              shell_quote("_topdir " + base + "/top") + " " + shell_quote(base + "/b.spec") +
+                              " >/dev/null 2>&1 && rpm --dbpath " + shell_quote(base + "/db") + " --initdb && cd " +
+                              shell_quote(base + "/top/RPMS/noarch") + " && ls | xargs rpm --dbpath " +
+                              shell_quote(base + "/db") + " -i --justdb --nodeps --noscripts >/dev/null 2>&1";
     if (std::system(build.c_str()) == 0) dir = base + "/db";
     return dir;
 }

@@ -24,7 +24,8 @@ std::string isolateInstaller() {
         if (::unshare(CLONE_NEWNS | CLONE_NEWIPC) != 0) return std::string("unshare: ") + std::strerror(errno);
         if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             return std::string("mount private: ") + std::strerror(errno);
-        for (const char* dir : {"/tmp", "/var/log", "/usr/local", static_cast<const char*>(getpwuid(geteuid())->pw_dir)})
+        for (const char* dir :
+             {"/tmp", "/var/log", "/usr/local", static_cast<const char*>(getpwuid(geteuid())->pw_dir)})
             if (::mount("tmpfs", dir, "tmpfs", 0, "mode=1777") != 0)
                 return std::string("mount tmpfs over ") + dir + ": " + std::strerror(errno);
         return std::string();
@@ -64,9 +65,7 @@ void runWhole(benchmark::State& state, std::vector<std::string> args) {
 }  // namespace
 
 // The installer's long version: banner, root check, option store, log file, answer.
-static void BM_InstallerVersion(benchmark::State& state) {
-    runWhole(state, {OMNISETUP_INSTALLER, "--version"});
-}
+static void BM_InstallerVersion(benchmark::State& state) { runWhole(state, {OMNISETUP_INSTALLER, "--version"}); }
 BENCHMARK(BM_InstallerVersion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Start-up up to the lock: everything before the lock, then the lock's test

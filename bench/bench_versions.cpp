@@ -34,11 +34,12 @@ struct Lcg {
 // epochs, '~' pre-releases, '+' rebuilds, letter suffixes, dates, distribution
 // release tags.
 std::vector<std::string> makeVersionTexts(std::size_t count) {
-    static const char* const suffixes[] = {"", "", "", "", "a", "b", "p1", "rc1", "~rc2", "~beta1", "+dfsg",
-                                           "+ds1", "~pre3", ".post1", "+git20230311", "k", "zh"};
-    static const char* const releases[] = {"1",        "2",         "1+deb12u1", "3ubuntu0.2", "1.el8",
-                                           "6.el9_2",  "0.1.beta2.fc38", "5+b1", "10+deb12u5", "1~bpo12+1",
-                                           "2.1",      "28",        "0ubuntu1~22.04.1"};
+    static const char* const suffixes[] = {"",     "",       "",      "",     "a",     "b",      "p1",           "rc1",
+                                           "~rc2", "~beta1", "+dfsg", "+ds1", "~pre3", ".post1", "+git20230311", "k",
+                                           "zh"};
+    static const char* const releases[] = {
+        "1",    "2",          "1+deb12u1", "3ubuntu0.2", "1.el8", "6.el9_2",         "0.1.beta2.fc38",
+        "5+b1", "10+deb12u5", "1~bpo12+1", "2.1",        "28",    "0ubuntu1~22.04.1"};
     Lcg rng{20240611};
     std::vector<std::string> out;
     out.reserve(count);

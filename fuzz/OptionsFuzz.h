@@ -36,7 +36,8 @@ inline const std::string& scratch_home() {
 
 inline void set_up_options() {
     quiet_log();
-    for (const char* name : {"XDG_CONFIG_HOME", "WEB_SECRET", "TAVIX_INSTALLER_DEBUG", "OM_WEB_UI_DEFAULT_PAGE_OVERRIDE"})
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "WEB_SECRET", "TAVIX_INSTALLER_DEBUG", "OM_WEB_UI_DEFAULT_PAGE_OVERRIDE"})
         unsetenv(name);
     Options::setHomeDirForTesting(scratch_home());
 }
@@ -52,8 +53,8 @@ inline void write_home_file(const std::string& relative, const std::string& cont
 // of a bad file is the reader's answer; any other exception escapes as a finding.
 inline Options& rebuild_store() {
     static Options* previous = nullptr;
-    for (std::string* o : {&Opsys::overrideName, &Opsys::overrideVendor, &Opsys::overrideVersion,
-                           &Opsys::overrideArch, &Opsys::overrideEnvironment})
+    for (std::string* o : {&Opsys::overrideName, &Opsys::overrideVendor, &Opsys::overrideVersion, &Opsys::overrideArch,
+                           &Opsys::overrideEnvironment})
         o->clear();
     char arg0[] = "installer";
     char* argv[] = {arg0, nullptr};

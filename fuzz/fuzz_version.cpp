@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const Version& r = *rpm.back();
         // The fields put together give the text back (the epoch as a number).
-        if (!r.hasEpoch()) FUZZ_CHECK(r.getVersion() + (text.find('-', 1) != std::string::npos ? "-" + r.getRelease() : "") == text);
+        if (!r.hasEpoch())
+            FUZZ_CHECK(r.getVersion() + (text.find('-', 1) != std::string::npos ? "-" + r.getRelease() : "") == text);
         // A copy is a plain Version equal to the original in the RPM order.
         const Version copy(r);
         FUZZ_CHECK(Version::orderCompare(copy, r) == 0);
@@ -70,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(sign(ab) == sign(Version::orderCompare(*rpm[a], *rpm[b])));
             const auto& da = static_cast<const DebVersion&>(*deb[a]);
             const auto& db = static_cast<const DebVersion&>(*deb[b]);
-            if (da.isValid() && db.isValid())
-                FUZZ_CHECK(sign(da.compare(db)) == sign(Version::orderCompare(da, db)));
+            if (da.isValid() && db.isValid()) FUZZ_CHECK(sign(da.compare(db)) == sign(Version::orderCompare(da, db)));
         }
     }
     return 0;

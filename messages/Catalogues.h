@@ -10,11 +10,11 @@
 using MessageMap = std::map<std::string, std::string>;
 using CatalogueFiller = void (*)(MessageMap&);
 
-#define OM_DECLARE_CATALOGUES(lang)                  \
-    namespace catalogue_##lang {                     \
-    void fillUiCatalogue(MessageMap& map);           \
-    void fillWebCatalogue(MessageMap& map);          \
-    void fillErrorCatalogue(MessageMap& map);        \
+#define OM_DECLARE_CATALOGUES(lang)               \
+    namespace catalogue_##lang {                  \
+        void fillUiCatalogue(MessageMap& map);    \
+        void fillWebCatalogue(MessageMap& map);   \
+        void fillErrorCatalogue(MessageMap& map); \
     }
 
 OM_DECLARE_CATALOGUES(en_US)

@@ -19,8 +19,8 @@ error& error::addLine(const ErrorKind& k) {
 }
 
 ErrorKind error::kind() const {
-    return ErrorKind{static_cast<ErrorClass>(e_class), static_cast<RetryAdvice>(e_rep),
-                     static_cast<SystemState>(e_sys), static_cast<SupportAdvice>(e_supp)};
+    return ErrorKind{static_cast<ErrorClass>(e_class), static_cast<RetryAdvice>(e_rep), static_cast<SystemState>(e_sys),
+                     static_cast<SupportAdvice>(e_supp)};
 }
 
 std::ostream& operator<<(std::ostream& os, const ErrorKind& k) {
@@ -85,8 +85,8 @@ static std::string source_place(const char* file) {
 
 std::string internal_error_text(const char* file, int line) {
     std::ostringstream os;
-    os << "An internal error occured in Tavix Installer " << build::version << ", revision " << build::revision
-       << ", " << source_place(file) << ", line " << line << ".";
+    os << "An internal error occured in Tavix Installer " << build::version << ", revision " << build::revision << ", "
+       << source_place(file) << ", line " << line << ".";
     return os.str();
 }
 

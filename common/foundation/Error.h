@@ -9,7 +9,15 @@
 // XML status carries: who is to blame, whether trying again may help, what state
 // the system was left in, and whether to contact support. `unset` (0) leaves the
 // field to the first handler on the way up that knows better (see addLine).
-enum class ErrorClass : int { unset = 0, repository = 1, user = 2, internal = 3, system = 4, dependencies = 5, packages = 6 };
+enum class ErrorClass : int {
+    unset = 0,
+    repository = 1,
+    user = 2,
+    internal = 3,
+    system = 4,
+    dependencies = 5,
+    packages = 6
+};
 enum class RetryAdvice : int { unset = 0, none = 1, again = 2 };
 enum class SystemState : int { unset = 0, stable = 1, unsure = 2, broken = 3 };
 enum class SupportAdvice : int { unset = 0, none = 1, maybe = 2, need = 3 };
@@ -32,19 +40,16 @@ namespace errkind {
 inline constexpr ErrorKind unclassified{ErrorClass::unset, RetryAdvice::unset, SystemState::unset,
                                         SupportAdvice::unset};
 // A broken invariant of the program itself.
-inline constexpr ErrorKind internal{ErrorClass::internal, RetryAdvice::none, SystemState::stable,
-                                    SupportAdvice::need};
+inline constexpr ErrorKind internal{ErrorClass::internal, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
 // The operating system refused (a file, a process, a socket); nothing was changed.
-inline constexpr ErrorKind system{ErrorClass::system, RetryAdvice::none, SystemState::stable,
-                                  SupportAdvice::maybe};
+inline constexpr ErrorKind system{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
 // As `system`, but passing: the same call may well succeed again.
 inline constexpr ErrorKind systemTransient{ErrorClass::system, RetryAdvice::again, SystemState::stable,
                                            SupportAdvice::maybe};
 // The operator asked for something that cannot be done as asked.
 inline constexpr ErrorKind user{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::none};
 // An option, rc-file or settings line the operator wrote cannot be used; support may explain it.
-inline constexpr ErrorKind badOption{ErrorClass::user, RetryAdvice::none, SystemState::stable,
-                                     SupportAdvice::maybe};
+inline constexpr ErrorKind badOption{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
 // Package data is broken (a package record, the installed-package cache, a version): only support can mend it.
 inline constexpr ErrorKind brokenPackageData{ErrorClass::repository, RetryAdvice::none, SystemState::stable,
                                              SupportAdvice::need};
@@ -66,11 +71,9 @@ inline constexpr ErrorKind badText{ErrorClass::unset, RetryAdvice::none, SystemS
 inline constexpr ErrorKind unclassifiedSupport{ErrorClass::unset, RetryAdvice::none, SystemState::stable,
                                                SupportAdvice::need};
 // The system is short of something for now (descriptors, a lock another run holds): try later; not for support.
-inline constexpr ErrorKind systemBusy{ErrorClass::system, RetryAdvice::again, SystemState::stable,
-                                      SupportAdvice::none};
+inline constexpr ErrorKind systemBusy{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::none};
 // The system fails where it must not (its network interfaces cannot be listed): support must look at the host.
-inline constexpr ErrorKind systemFault{ErrorClass::system, RetryAdvice::none, SystemState::stable,
-                                       SupportAdvice::need};
+inline constexpr ErrorKind systemFault{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
 // A command could not be run or watched (no pipe, no fork); the caller, who knows its work, adds the state.
 inline constexpr ErrorKind cannotRunCommand{ErrorClass::system, RetryAdvice::none, SystemState::unset,
                                             SupportAdvice::maybe};
@@ -144,7 +147,7 @@ error make_internal_error(const char* file, int line);
 // reports from earlier releases name it so, wherever the check lives now.
 #define OM_INTERNAL_ERROR_AT(place, line) make_internal_error(place, line)
 // Raises the internal error when the condition does not hold.
-#define OM_ASSERT(cond)                          \
-    do {                                         \
-        if (!(cond)) throw OM_INTERNAL_ERROR();  \
+#define OM_ASSERT(cond)                         \
+    do {                                        \
+        if (!(cond)) throw OM_INTERNAL_ERROR(); \
     } while (0)

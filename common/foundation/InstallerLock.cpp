@@ -97,7 +97,7 @@ void InstallerLock::take(bool wait, std::chrono::milliseconds timeout) {
         std::lock_guard<std::mutex> g(stateMutex);
         open_locked();
         fd = lockFd;
-        ++liveGuards;  // counted before the wait, so nobody closes the file under it
+        ++liveGuards;              // counted before the wait, so nobody closes the file under it
         if (holds_of(slot) > 0) {  // another thread of this process holds the byte already
             ++holds_of(slot);
             return;
@@ -109,7 +109,8 @@ void InstallerLock::take(bool wait, std::chrono::milliseconds timeout) {
     };
     struct flock fl = byte_of(slot, F_WRLCK);
     const bool bounded = wait && timeout != std::chrono::milliseconds::max();
-    const auto deadline = bounded ? std::chrono::steady_clock::now() + timeout : std::chrono::steady_clock::time_point();
+    const auto deadline =
+        bounded ? std::chrono::steady_clock::now() + timeout : std::chrono::steady_clock::time_point();
     std::chrono::milliseconds pause(1);
     for (;;) {
         if (wait && !bounded) {
@@ -192,9 +193,9 @@ bool InstallerLock::drop(error* failure) {
         liveGuards = 0;
         if (close_locked() != 0 && !failed) {
             if (failure)
-                *failure = keyed_error(ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable,
-                                                 SupportAdvice::none},
-                                       "err_lock_shutdown", lockFilePath);
+                *failure = keyed_error(
+                    ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::none},
+                    "err_lock_shutdown", lockFilePath);
             failed = true;
         }
     }

@@ -45,4 +45,3 @@ template <typename... A>
 error keyed_error(const ErrorKind& kind, const char* key, const A&... args) {
     return text_error(kind, format_message(key, args...));
 }
-

@@ -14,9 +14,7 @@
 
 namespace {
 // A code without a region ("ar") also takes its language under any two-character region ("ar_EG.UTF-8").
-bool isRegionless(const Language& language) {
-    return std::strchr(language.code, '_') == nullptr;
-}
+bool isRegionless(const Language& language) { return std::strchr(language.code, '_') == nullptr; }
 
 // The locale names the store takes, in the order of their names, for the warning on any other.
 std::string supportedLocales() {
@@ -114,9 +112,7 @@ const std::string& Messages::messages_rep::getMessage(const char* key) {
     return *text;
 }
 
-const std::string& Messages::getMessage(const char* key) {
-    return ensure().getMessage(key);
-}
+const std::string& Messages::getMessage(const char* key) { return ensure().getMessage(key); }
 
 void Messages::init() {
     {

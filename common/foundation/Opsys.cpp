@@ -56,9 +56,9 @@ Opsys::opsys_detect::opsys_detect(const std::string& root) {
     }
     if (!done) {
         static const std::pair<const char*, const char*> releaseFiles[] = {
-            {"/etc/debian_version", "Debian"},     {"/etc/oracle-release", "Oracle"},
+            {"/etc/debian_version", "Debian"},         {"/etc/oracle-release", "Oracle"},
             {"/etc/CloudLinux-release", "CloudLinux"}, {"/etc/almalinux-release", "AlmaLinux"},
-            {"/etc/rocky-release", "Rocky"},       {"/etc/redhat-release", "RedHat"}};
+            {"/etc/rocky-release", "Rocky"},           {"/etc/redhat-release", "RedHat"}};
         for (const auto& rf : releaseFiles) {
             const std::string path = root + rf.first;
             if (!file_exists(path)) continue;
@@ -76,10 +76,10 @@ Opsys::opsys_detect::opsys_detect(const std::string& root) {
                     version = "el" + version;
                 if (vendor == "RedHat") {
                     static const std::pair<const char*, const char*> refine[] = {{"CentOS", "CentOS"},
-                                                                                {"CloudLinux", "CloudLinux"},
-                                                                                {"Quandelor", "KQLinux"},
-                                                                                {"AlmaLinux", "AlmaLinux"},
-                                                                                {"Rocky", "Rocky"}};
+                                                                                 {"CloudLinux", "CloudLinux"},
+                                                                                 {"Quandelor", "KQLinux"},
+                                                                                 {"AlmaLinux", "AlmaLinux"},
+                                                                                 {"Rocky", "Rocky"}};
                     for (const auto& r : refine)
                         if (line.find(r.first) != std::string::npos) {
                             vendor = r.second;

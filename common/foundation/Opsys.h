@@ -12,7 +12,10 @@ public:
     struct opsys_rep {
         opsys_rep() = default;
         opsys_rep(std::string n, std::string vd, std::string vs, std::string a, std::string e)
-            : name(std::move(n)), vendor(std::move(vd)), version(std::move(vs)), arch(std::move(a)),
+            : name(std::move(n)),
+              vendor(std::move(vd)),
+              version(std::move(vs)),
+              arch(std::move(a)),
               environment(std::move(e)) {}
         std::string name;
         std::string vendor;

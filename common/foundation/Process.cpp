@@ -185,14 +185,13 @@ using namespace process_detail;
 POpen::POpen(std::istream& in, std::ostream& out, std::ostream& err)
     : inputStream(in), outputSink(out), errorSink(err) {}
 
-std::unique_ptr<POpen> POpen::start(const std::string& command, std::istream& inputStream,
-                                    std::ostream& outputSink, std::ostream& errorSink) {
+std::unique_ptr<POpen> POpen::start(const std::string& command, std::istream& inputStream, std::ostream& outputSink,
+                                    std::ostream& errorSink) {
     return start(command, inputStream, outputSink, errorSink, std::string());
 }
 
-std::unique_ptr<POpen> POpen::start(const std::string& command, std::istream& inputStream,
-                                    std::ostream& outputSink, std::ostream& errorSink,
-                                    const std::string& workingDirectory) {
+std::unique_ptr<POpen> POpen::start(const std::string& command, std::istream& inputStream, std::ostream& outputSink,
+                                    std::ostream& errorSink, const std::string& workingDirectory) {
     std::unique_ptr<POpen> p(new POpen(inputStream, outputSink, errorSink));
     p->launch(command, workingDirectory);
     return p;
@@ -204,7 +203,8 @@ void POpen::launch(const std::string& commandLine, const std::string& workingDir
         throw exec_error(errkind::cannotRunCommand, Messages::getMessage("err_exec_pipefail"), command);
     ExecPlan plan(command, "sh", {"LC_ALL", "LANG", "LANGUAGE"});
     UniqueFd report[2];
-    if (make_pipe(report) != 0) throw exec_error(errkind::cannotRunCommand, Messages::getMessage("err_exec_pipefail"), command);
+    if (make_pipe(report) != 0)
+        throw exec_error(errkind::cannotRunCommand, Messages::getMessage("err_exec_pipefail"), command);
     const char* dir = workingDirectory.empty() ? nullptr : workingDirectory.c_str();
 
     pid = ::fork();
@@ -334,8 +334,7 @@ int POpen::wait(bool echo) {
                         input[1].reset();
                     } else if (n > 0) {
                         if (echo) {
-                            ssize_t ignored =
-                                write_no_sigpipe(2, inBuf + pendingOffset, static_cast<std::size_t>(n));
+                            ssize_t ignored = write_no_sigpipe(2, inBuf + pendingOffset, static_cast<std::size_t>(n));
                             (void)ignored;
                         }
                         pendingOffset += static_cast<std::size_t>(n);
@@ -387,8 +386,8 @@ int check_exit_status(const std::string& command, bool echo, bool raiseOnFailure
                       std::ostream* errorSink) {
     std::istringstream noInput;
     std::ostringstream ownOutput, ownErrors;
-    std::unique_ptr<POpen> child = POpen::start(command, noInput, outputSink ? *outputSink : ownOutput,
-                                                errorSink ? *errorSink : ownErrors);
+    std::unique_ptr<POpen> child =
+        POpen::start(command, noInput, outputSink ? *outputSink : ownOutput, errorSink ? *errorSink : ownErrors);
     child->setCancelable(true);
     int status = child->wait(echo);
     Progress::checkTermination();

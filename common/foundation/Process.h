@@ -17,11 +17,10 @@
 class POpen {
 public:
     // The streams must outlive the POpen.
-    static std::unique_ptr<POpen> start(const std::string& command, std::istream& inputStream,
-                                        std::ostream& outputSink, std::ostream& errorSink);
-    static std::unique_ptr<POpen> start(const std::string& command, std::istream& inputStream,
-                                        std::ostream& outputSink, std::ostream& errorSink,
-                                        const std::string& workingDirectory);
+    static std::unique_ptr<POpen> start(const std::string& command, std::istream& inputStream, std::ostream& outputSink,
+                                        std::ostream& errorSink);
+    static std::unique_ptr<POpen> start(const std::string& command, std::istream& inputStream, std::ostream& outputSink,
+                                        std::ostream& errorSink, const std::string& workingDirectory);
     POpen(const POpen&) = delete;
     POpen& operator=(const POpen&) = delete;
 
@@ -53,7 +52,7 @@ private:
     bool cancelable = false;
 
     std::string command;  // for the warning when the exit status is lost
-    UniqueFd pidFd;  // becomes readable when the child ends (where the kernel offers it)
+    UniqueFd pidFd;       // becomes readable when the child ends (where the kernel offers it)
     int status = 0;
     bool reaped = false;
 };

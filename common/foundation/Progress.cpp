@@ -210,7 +210,8 @@ void Progress::checkTermination() {
         Log(2) << Messages::getMessage("Omnisetup")
                << " process has received termination signal and will stop working (signal number " << sig << ").";
     else
-        Log(2) << Messages::getMessage("Omnisetup") << " process has received termination signal and will stop working.";
+        Log(2) << Messages::getMessage("Omnisetup")
+               << " process has received termination signal and will stop working.";
     fail(Messages::getMessage("user_canceled"));
     // Thrown so that it can be captured on one thread and rethrown on another.
     throw boost::enable_current_exception(Interrupted(sig));

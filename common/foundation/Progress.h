@@ -12,18 +12,18 @@
 // query started as a separate process. Its layout is read by other processes
 // and must not change.
 struct StatusBlock {
-    std::uint32_t stage;          // stage number
-    std::uint32_t highestStage;   // always 4
+    std::uint32_t stage;         // stage number
+    std::uint32_t highestStage;  // always 4
     char stageName[80];
-    char stageTitle[4096];        // localized
-    std::uint32_t step;           // 0 before the first step
+    char stageTitle[4096];  // localized
+    std::uint32_t step;     // 0 before the first step
     std::uint32_t stepCount;
     char stepName[80];
     char stepText[4096];
     std::uint8_t finished;
     std::uint8_t failed;
     char failureText[8096];
-    char reserved[4096];          // never written
+    char reserved[4096];  // never written
 };
 
 static_assert(offsetof(StatusBlock, highestStage) == 4, "status block layout");

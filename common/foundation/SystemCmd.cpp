@@ -25,9 +25,7 @@ error system_error(const std::string& text) {
     return e;
 }
 
-void log_chunk(const char* bytes, std::size_t length) {
-    Log(Log::error, Log::raw).writeRaw(bytes, length);
-}
+void log_chunk(const char* bytes, std::size_t length) { Log(Log::error, Log::raw).writeRaw(bytes, length); }
 }  // namespace
 
 // ---------------------------------------------------------------- Pipe

@@ -56,9 +56,7 @@ std::vector<std::string> split_list(const std::string& text) {
 }
 
 namespace {
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 }  // namespace
 
 std::vector<std::string> split_words(const std::string& text) {

@@ -107,7 +107,8 @@ private:
 
     const unsigned char* skipWhite(const unsigned char* q) const {
         while (*q) {
-            if (utf8 && q[0] == 0xefU && ((q[1] == 0xbbU && q[2] == 0xbfU) || (q[1] == 0xbfU && (q[2] == 0xbeU || q[2] == 0xbfU)))) {
+            if (utf8 && q[0] == 0xefU &&
+                ((q[1] == 0xbbU && q[2] == 0xbfU) || (q[1] == 0xbfU && (q[2] == 0xbeU || q[2] == 0xbfU)))) {
                 q += 3;
                 continue;
             }
@@ -312,8 +313,7 @@ Document::Document(const std::string& path) {
         SetError(TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
     }
     if (!loaded) {
-        if (last_refusal.refused)
-            throw parse_err(ErrorId(), last_refusal.reason, last_refusal.row, last_refusal.col);
+        if (last_refusal.refused) throw parse_err(ErrorId(), last_refusal.reason, last_refusal.row, last_refusal.col);
         throw parse_err(ErrorId(), ErrorDesc(), ErrorRow(), ErrorCol());
     }
 }

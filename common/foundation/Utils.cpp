@@ -165,16 +165,36 @@ std::string quote_json_html(const std::string& text) {
     for (char ch : text) {
         unsigned char c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '\t': out += "\\t"; break;
-            case '\n': out += "<br>\\n"; break;
-            case '\f': out += "\\f"; break;
-            case '/': out += "\\/"; break;
-            case '\\': out += "\\\\"; break;
-            case '"': out += "&quot;"; break;
-            case '&': out += "&amp;"; break;
-            case '\'': out += "&apos;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "<br>\\n";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '/':
+                out += "\\/";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
             default:
                 if (c < 0x20) break;  // the remaining control characters are dropped
                 out += ch;

@@ -4,8 +4,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <unistd.h>
 #include <tinyxml.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -33,9 +33,7 @@ error setup_error(const char* text) {
     return e;
 }
 
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 enum class Frame { incomplete, complete, bad };
 
@@ -246,15 +244,15 @@ private:
         buffer.append(buf, static_cast<std::size_t>(n));
         std::size_t start = 0;
         switch (parse_frame(buffer, start)) {
-        case Frame::incomplete:
-            return false;
-        case Frame::bad:
-            Log(Log::error) << "ERROR: read xml_command to buf: request without a valid length, connection dropped";
-            dropConnection();
-            buffer.clear();
-            return false;
-        case Frame::complete:
-            break;
+            case Frame::incomplete:
+                return false;
+            case Frame::bad:
+                Log(Log::error) << "ERROR: read xml_command to buf: request without a valid length, connection dropped";
+                dropConnection();
+                buffer.clear();
+                return false;
+            case Frame::complete:
+                break;
         }
         if (::shutdown(connection.get(), SHUT_RD) != 0)
             Log(Log::error) << "ERROR: complete read of xml_command: " << std::strerror(errno);

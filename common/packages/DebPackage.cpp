@@ -5,10 +5,10 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
-#include "common/packages/PackageFile.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/SystemCmd.h"
 #include "common/foundation/Utils.h"
+#include "common/packages/PackageFile.h"
 
 DebPackage::DebPackage(const std::string& name, const std::string& versionText)
     : Package(name, new DebVersion(versionText)) {}

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/packages/InternedNames.h"
-#include "common/foundation/Log.h"
 #include "common/packages/Package.h"
 #include "common/packages/Version.h"
 
@@ -226,12 +226,18 @@ std::shared_ptr<Dependency> DependencyLogical::clone() const {
 
 const char* DependencyLogical::relationText(int r) {
     switch (r) {
-    case rel_eq: return " = ";
-    case rel_lt: return " < ";
-    case rel_le: return " <= ";
-    case rel_ge: return " >= ";
-    case rel_gt: return " > ";
-    default: return "";
+        case rel_eq:
+            return " = ";
+        case rel_lt:
+            return " < ";
+        case rel_le:
+            return " <= ";
+        case rel_ge:
+            return " >= ";
+        case rel_gt:
+            return " > ";
+        default:
+            return "";
     }
 }
 

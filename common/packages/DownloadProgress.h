@@ -18,8 +18,7 @@ public:
 template <typename T>
 class ProgressValue {
 public:
-    explicit ProgressValue(T v = 0, T t = 0, std::string l = std::string())
-        : value(v), total(t), label(std::move(l)) {}
+    explicit ProgressValue(T v = 0, T t = 0, std::string l = std::string()) : value(v), total(t), label(std::move(l)) {}
 
     T value;
     T total;

@@ -68,10 +68,6 @@ const char* intern(std::string_view text) {
 
 }  // namespace
 
-const char* internName(const char* text) {
-    return intern(text ? std::string_view(text) : std::string_view());
-}
+const char* internName(const char* text) { return intern(text ? std::string_view(text) : std::string_view()); }
 
-const char* internName(const std::string& text) {
-    return intern(std::string_view(text));
-}
+const char* internName(const std::string& text) { return intern(std::string_view(text)); }

@@ -1,11 +1,11 @@
 #include "common/packages/Package.h"
 
 #include "common/foundation/Error.h"
-#include "common/packages/InternedNames.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Utils.h"
+#include "common/packages/InternedNames.h"
 #include "headers/checked_pointer"
 
 namespace {
@@ -31,9 +31,7 @@ Package::Package(const std::string& n, Version* v)
 
 Package::Package(const std::string& n, const std::string& versionText) : Package(n, new Version(versionText)) {}
 
-Package::~Package() {
-    delete version;
-}
+Package::~Package() { delete version; }
 
 void Package::setName(const std::string& text) { name = internName(text); }
 
@@ -68,9 +66,7 @@ bool Package::anyProvide(const DependencyPredicate& pred) const {
     return false;
 }
 
-void Package::readInfo() {
-    throw keyed_error(errkind::unclassifiedSupport, "err_basepkg_noread");
-}
+void Package::readInfo() { throw keyed_error(errkind::unclassifiedSupport, "err_basepkg_noread"); }
 
 std::shared_ptr<Dependency> Package::makeDependency(const std::string& text) {
     if (!text.empty() && text[0] == '/') return std::shared_ptr<Dependency>(new DependencyFile(text, 0, "", this));

@@ -11,8 +11,8 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
-#include "common/packages/PackageFile.h"
 #include "common/foundation/Utils.h"
+#include "common/packages/PackageFile.h"
 #include "headers/checked_pointer"
 
 void remove_none_markers(char* text) {
@@ -139,8 +139,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
         // version ("V:1:") would be written as "V:", and a version or release that
         // begins or ends in white space ("V:1: 2", "V:1 -2") would lose it when read.
         const Version& parsed = *pkg->getVersion();
-        if (parsed.getVersion().empty() || blank_at_an_end(parsed.getVersion()) ||
-            blank_at_an_end(parsed.getRelease()))
+        if (parsed.getVersion().empty() || blank_at_an_end(parsed.getVersion()) || blank_at_an_end(parsed.getRelease()))
             refuseVersion();
         pkg->setArch(arch);
         if (!value_of('f').empty()) pkg->setInstallTime(to_long(value_of('f')));
@@ -175,45 +174,45 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                 continue;
             }
             switch (tag) {
-            case 'R':
-                build();
-                pkg->addRequire(value);
-                break;
-            case 'C':
-                build();
-                pkg->addConflict(value);
-                break;
-            case 'O':
-                build();
-                pkg->addObsolete(value);
-                break;
-            case 'P': {
-                build();
-                const std::string path = value;
-                mode.clear();
-                digest.clear();
-                // The file facts of a provide follow it directly as 'm' and '5' lines.
-                for (;;) {
-                    const int next = std::getc(f);
-                    if (next == EOF) throw keyed_error(errkind::brokenPackageData, "err_cache_descend");
-                    std::ungetc(next, f);
-                    if (next != 'm' && next != '5') break;
-                    next_line(f, counter, line, &comment);
-                    (next == 'm' ? mode : digest) = checked_value(line);
+                case 'R':
+                    build();
+                    pkg->addRequire(value);
+                    break;
+                case 'C':
+                    build();
+                    pkg->addConflict(value);
+                    break;
+                case 'O':
+                    build();
+                    pkg->addObsolete(value);
+                    break;
+                case 'P': {
+                    build();
+                    const std::string path = value;
+                    mode.clear();
+                    digest.clear();
+                    // The file facts of a provide follow it directly as 'm' and '5' lines.
+                    for (;;) {
+                        const int next = std::getc(f);
+                        if (next == EOF) throw keyed_error(errkind::brokenPackageData, "err_cache_descend");
+                        std::ungetc(next, f);
+                        if (next != 'm' && next != '5') break;
+                        next_line(f, counter, line, &comment);
+                        (next == 'm' ? mode : digest) = checked_value(line);
+                    }
+                    if (!mode.empty() || !digest.empty())
+                        pkg->addProvide(std::shared_ptr<Dependency>(
+                            new DependencyFile(path, static_cast<int>(to_long(mode)), digest, pkg.get())));
+                    else
+                        pkg->addProvide(std::shared_ptr<Dependency>(new DependencyLogical(path, pkg.get())));
+                    break;
                 }
-                if (!mode.empty() || !digest.empty())
-                    pkg->addProvide(std::shared_ptr<Dependency>(
-                        new DependencyFile(path, static_cast<int>(to_long(mode)), digest, pkg.get())));
-                else
-                    pkg->addProvide(std::shared_ptr<Dependency>(new DependencyLogical(path, pkg.get())));
-                break;
-            }
-            case 'X':
-                build();
-                return pkg.release();
-            default:
-                Log(0) << "Warning: unknow tag in cache, whole line is: " << line << "'";
-                break;
+                case 'X':
+                    build();
+                    return pkg.release();
+                default:
+                    Log(0) << "Warning: unknow tag in cache, whole line is: " << line << "'";
+                    break;
             }
         } catch (error& e) {
             e.addLine(errkind::brokenPackageData)

@@ -7,9 +7,9 @@
 #include <unordered_map>
 
 #include "common/foundation/Error.h"
-#include "common/packages/InternedNames.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "common/packages/InternedNames.h"
 
 #include "common/foundation/Progress.h"
 
@@ -174,7 +174,7 @@ void Repository::addFromCache(std::FILE* f, Package::type_t type, int mode, Sour
     std::vector<Package*> appended;
     bool replaced = false;
     std::unordered_map<const Package*, std::size_t> slot;  // built on the first replacement
-    std::unordered_map<Package*, Package*> replacedBy;      // within this call
+    std::unordered_map<Package*, Package*> replacedBy;     // within this call
 
     // Whatever way the call ends, a failed record included, the indexes must
     // reflect the packages that reached the list.
@@ -212,8 +212,7 @@ void Repository::addFromCache(std::FILE* f, Package::type_t type, int mode, Sour
             auto it = nameIndex.find(p->getName());
             if (it != nameIndex.end()) {
                 for (auto old = it->second.rbegin(); old != it->second.rend(); ++old) {
-                    if (compareVersions(*old, p) != 0 || std::strcmp((*old)->getArch(), p->getArch()) != 0)
-                        continue;
+                    if (compareVersions(*old, p) != 0 || std::strcmp((*old)->getArch(), p->getArch()) != 0) continue;
                     if (mode == dups_keep_old) {
                         delete p;
                         p = nullptr;
@@ -438,8 +437,7 @@ void Repository::ensureConflicts() {
                 if (!gf) throw OM_INTERNAL_ERROR_AT("common/Repository", 533);
                 Package* r = g->getMaster();
                 if (!r) continue;
-                if (r->getName() == p->getName() &&
-                    (r->getArch() == p->getArch() || compareVersions(r, p) == 0))
+                if (r->getName() == p->getName() && (r->getArch() == p->getArch() || compareVersions(r, p) == 0))
                     continue;
                 if (pairRecorded(conflictsForward, p, r)) continue;
                 if (f->getDigestText() == gf->getDigestText() &&
@@ -447,9 +445,8 @@ void Repository::ensureConflicts() {
                     continue;
                 std::ostringstream printed;
                 f->print(printed);
-                Log(3) << "Warning: packages conflict by files detected: package " << *p
-                       << "\n  conflict with package " << *r << "\n  both have file " << printed.str()
-                       << " with different md5 sum.";
+                Log(3) << "Warning: packages conflict by files detected: package " << *p << "\n  conflict with package "
+                       << *r << "\n  both have file " << printed.str() << " with different md5 sum.";
                 conflictsForward.emplace(p, r);
                 conflictsReverse.emplace(r, p);
             }
@@ -522,8 +519,7 @@ Repository::name_range_t Repository::findByName(const char* name) {
 
 Package* Repository::findPackage(const char* name, const Version& version, const char* arch) {
     for (Package* p : findByName(name))
-        if (p->getVersion() && p->getVersion()->compare(version) == 0 && std::strcmp(p->getArch(), arch) == 0)
-            return p;
+        if (p->getVersion() && p->getVersion()->compare(version) == 0 && std::strcmp(p->getArch(), arch) == 0) return p;
     return nullptr;
 }
 

@@ -11,8 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "common/packages/Package.h"
 #include "common/foundation/Regexp.h"
+#include "common/packages/Package.h"
 
 class Repository;
 class PackagesProgress;
@@ -143,7 +143,9 @@ public:
 
 private:
     struct DepHash {
-        std::size_t operator()(const std::shared_ptr<Dependency>& d) const { return static_cast<std::size_t>(d->hash()); }
+        std::size_t operator()(const std::shared_ptr<Dependency>& d) const {
+            return static_cast<std::size_t>(d->hash());
+        }
     };
     struct DepSameName {
         bool operator()(const std::shared_ptr<Dependency>& a, const std::shared_ptr<Dependency>& b) const {

@@ -22,13 +22,9 @@ inline bool isAlpha(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A
 inline bool isAlnum(unsigned char c) { return isDigit(c) || isAlpha(c); }
 inline bool isBlank(unsigned char c) { return c == ' ' || c == '\t'; }
 
-[[noreturn]] void throwEmptyVersion() {
-    throw keyed_error(errkind::brokenPackageData, "err_empty_version");
-}
+[[noreturn]] void throwEmptyVersion() { throw keyed_error(errkind::brokenPackageData, "err_empty_version"); }
 
-[[noreturn]] void throwNoDebPart() {
-    throw keyed_error(errkind::internal, "err_no_debpartver");
-}
+[[noreturn]] void throwNoDebPart() { throw keyed_error(errkind::internal, "err_no_debpartver"); }
 
 // Leading decimal digits of the text, as the C library's atol reads them
 // (leading white space and a '+' skipped, no digits gives 0). A value beyond 64
@@ -126,8 +122,8 @@ public:
     explicit FullText(const Version& v) {
         const std::string& ver = v.getVersion();
         const std::string& rel = v.getRelease();
-        std::string_view version = ver.empty() ? std::string_view(kNoVersioningData, sizeof kNoVersioningData - 1)
-                                               : std::string_view(ver);
+        std::string_view version =
+            ver.empty() ? std::string_view(kNoVersioningData, sizeof kNoVersioningData - 1) : std::string_view(ver);
         std::size_t need = 21 + 1 + version.size() + 1 + rel.size();
         char* out = small;
         if (need > sizeof small) {
@@ -404,9 +400,13 @@ std::string Version::toString() const {
 
 int Version::compareEpoch(const Version& other) const { return compareEpochs(*this, other); }
 
-int Version::compareVersion(const Version& other) const { return compareStrings(version.c_str(), other.version.c_str()); }
+int Version::compareVersion(const Version& other) const {
+    return compareStrings(version.c_str(), other.version.c_str());
+}
 
-int Version::compareRelease(const Version& other) const { return compareStrings(release.c_str(), other.release.c_str()); }
+int Version::compareRelease(const Version& other) const {
+    return compareStrings(release.c_str(), other.release.c_str());
+}
 
 int Version::compare(const Version& other) const { return rpmCompare(*this, other, false); }
 

@@ -22,8 +22,7 @@ bool Build::isCompatible(const Opsys& system) const {
 }
 
 std::ostream& operator<<(std::ostream& out, const Build& b) {
-    out << "build for " << b.getOsName() << " " << b.getOsVendor() << " " << b.getOsVersion() << " "
-        << b.getOsArch();
+    out << "build for " << b.getOsName() << " " << b.getOsVendor() << " " << b.getOsVersion() << " " << b.getOsArch();
     if (!b.getEnvironment().empty()) out << " under " << b.getEnvironment();
     if (!b.getConfig().empty()) out << " (" << b.getConfig() << ")";
     return out;

@@ -55,9 +55,7 @@ bool flag(const TiXmlElement* e, const char* name) {
     return value == "yes" || value == "true";
 }
 
-bool exactlyTrue(const TiXmlElement* e, const char* name) {
-    return optional(e, name) == "true";
-}
+bool exactlyTrue(const TiXmlElement* e, const char* name) { return optional(e, name) == "true"; }
 
 // A package of a build-description list, with its final type.
 Package* makePackage(const TiXmlElement* e, Package::type_t type) {
@@ -67,9 +65,7 @@ Package* makePackage(const TiXmlElement* e, Package::type_t type) {
     return p;
 }
 
-BuildInfFile::element_ptr copyOf(const TiXmlElement* e) {
-    return BuildInfFile::element_ptr(e->Clone()->ToElement());
-}
+BuildInfFile::element_ptr copyOf(const TiXmlElement* e) { return BuildInfFile::element_ptr(e->Clone()->ToElement()); }
 
 void readExamine(const TiXmlElement* e, std::vector<BuildInfFile::examine_t>& out) {
     for (tinybind::child_iterator it(e, "examine"), end; it != end; ++it) {
@@ -150,8 +146,7 @@ public:
             readGroups();
             readRepositories();
             readExtensionCatalogue();
-            readNames(root, "removable_packages", true, "No removers section in this build.",
-                      file.removable_packages);
+            readNames(root, "removable_packages", true, "No removers section in this build.", file.removable_packages);
             readNames(root, "force_remove_packages", false, "No force remove packages list in this build.",
                       file.force_remove_packages);
             readNames(root, "preferred_packages", true, "No preferrers section in this build.",
@@ -386,8 +381,7 @@ private:
     void collectExtensionPackages(const std::string& url, const TiXmlElement* model) {
         std::vector<std::shared_ptr<component_t>> undescribed;
         for (const auto& c : file.components)
-            if (c->description.empty() || c->description == c->name + emptyDescriptionSuffix)
-                undescribed.push_back(c);
+            if (c->description.empty() || c->description == c->name + emptyDescriptionSuffix) undescribed.push_back(c);
 
         ExtCatalog::Feed feed(url);
         for (const auto& item : feed.load("unix", file.version)) {

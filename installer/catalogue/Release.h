@@ -15,7 +15,13 @@ class Repository;
 class Release {
 public:
     enum state_t { STATE_UNDECIDED = 0, STATE_NOT_ACTUAL = 1, STATE_ACTUAL = 2 };
-    enum update_mode_t { MODE_NOT_CALCULATED = 0, MODE_INSTALL = 1, MODE_UPDATE = 2, MODE_UPGRADE = 3, MODE_UP2DATE = 4 };
+    enum update_mode_t {
+        MODE_NOT_CALCULATED = 0,
+        MODE_INSTALL = 1,
+        MODE_UPDATE = 2,
+        MODE_UPGRADE = 3,
+        MODE_UP2DATE = 4
+    };
 
     // Parses the three versions; an empty text raises the empty-version error.
     Release(std::shared_ptr<Product> product, std::string id, std::string name, std::string codename,

@@ -159,8 +159,7 @@ void ComponentStatusChecker::checkKeypackageSet(const OmComponent::keypackages_t
             Log(3) << "  Package " << n << " is not installed";
             setLatest = setInstalled = false;
         }
-        const Package* candidate =
-            component.findLatestCandidate(n, repository, inst ? nullptr : configurator, true);
+        const Package* candidate = component.findLatestCandidate(n, repository, inst ? nullptr : configurator, true);
         if (candidate)
             Log(3) << "  Following package is available: " << *candidate;
         else
@@ -199,8 +198,7 @@ void ComponentStatusChecker::checkKeypackageSet(const OmComponent::keypackages_t
             Log(3) << "  Following package is available: " << *candidate;
             if (olderThan(provider, candidate)) setLatest = false;
         } else {
-            Log(3) << "  New version of package " << *provider << " that provides " << provide
-                   << " is not available";
+            Log(3) << "  New version of package " << *provider << " that provides " << provide << " is not available";
             setAvailable = false;
         }
     }
@@ -214,10 +212,10 @@ void ComponentStatusChecker::checkKeypackages() {
         if (latest) break;
         checkKeypackageSet(set);
     }
-    Log(3) << " by keypackages:" << " is_comp_available=" << flag(available)
-           << ", is_comp_installed_latest=" << flag(latest) << ", is_comp_installed=" << flag(installed)
-           << ", avbl_time=" << availableRecord.time << ", inst_ver=" << installedRecord
-           << ", avail_ver=" << availableRecord;
+    Log(3) << " by keypackages:"
+           << " is_comp_available=" << flag(available) << ", is_comp_installed_latest=" << flag(latest)
+           << ", is_comp_installed=" << flag(installed) << ", avbl_time=" << availableRecord.time
+           << ", inst_ver=" << installedRecord << ", avail_ver=" << availableRecord;
 }
 
 void ComponentStatusChecker::checkBuildPackages() {
@@ -237,7 +235,8 @@ void ComponentStatusChecker::checkBuildPackages() {
         installedRecord.update(inst);
         if (inst) {
             installed = true;
-            Log(3) << "  Compare system " << *inst << "\n" << "      with build " << *p;
+            Log(3) << "  Compare system " << *inst << "\n"
+                   << "      with build " << *p;
             if (olderThan(inst, p)) latest = false;
             Log(3) << "   currently is_comp_installed_latest=" << flag(latest);
         } else {

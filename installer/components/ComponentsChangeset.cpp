@@ -12,8 +12,7 @@
 namespace {
 
 // Names the operator gave that no component has.
-constexpr ErrorKind componentsNotFound{ErrorClass::user, RetryAdvice::none, SystemState::stable,
-                                       SupportAdvice::maybe};
+constexpr ErrorKind componentsNotFound{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
 
 bool installedMode(OmComponent::install_mode_t m) { return m == OmComponent::UPGRADE || m == OmComponent::UP2DATE; }
 
@@ -51,9 +50,12 @@ bool ComponentsChangeset::willBeInstalled(const comp_cptr_t& c) const {
     auto it = requests.find(c);
     if (it == requests.end()) return c->willBeInstalled();
     switch (it->second) {
-        case OmComponent::REQ_INSTALL: return m != OmComponent::ERROR;
-        case OmComponent::REQ_LEAVE: return installedMode(m);
-        default: return false;
+        case OmComponent::REQ_INSTALL:
+            return m != OmComponent::ERROR;
+        case OmComponent::REQ_LEAVE:
+            return installedMode(m);
+        default:
+            return false;
     }
 }
 
@@ -69,9 +71,12 @@ bool ComponentsChangeset::willBeInstalledNew(const comp_cptr_t& c) const {
     auto it = requests.find(c);
     if (it == requests.end()) return c->willBeInstalledNew();
     switch (it->second) {
-        case OmComponent::REQ_INSTALL: return m != OmComponent::ERROR;
-        case OmComponent::REQ_LEAVE: return m == OmComponent::UP2DATE;
-        default: return false;
+        case OmComponent::REQ_INSTALL:
+            return m != OmComponent::ERROR;
+        case OmComponent::REQ_LEAVE:
+            return m == OmComponent::UP2DATE;
+        default:
+            return false;
     }
 }
 
@@ -80,9 +85,12 @@ bool ComponentsChangeset::willBeNotInstalled(const comp_cptr_t& c) const {
     auto it = requests.find(c);
     if (it == requests.end()) return c->willBeNotInstalled();
     switch (it->second) {
-        case OmComponent::REQ_LEAVE: return !installedMode(m);
-        case OmComponent::REQ_REMOVE: return true;
-        default: return false;
+        case OmComponent::REQ_LEAVE:
+            return !installedMode(m);
+        case OmComponent::REQ_REMOVE:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -121,12 +129,8 @@ ComponentsChangeset::names_t ComponentsChangeset::getLeaves() const { return nam
 ComponentsChangeset::names_t ComponentsChangeset::getInstalls() const { return namesOf(OmComponent::REQ_INSTALL); }
 ComponentsChangeset::names_t ComponentsChangeset::getRemovals() const { return namesOf(OmComponent::REQ_REMOVE); }
 ComponentsChangeset::names_t ComponentsChangeset::getImplicitLeaves() const { return withoutExplicit(getLeaves()); }
-ComponentsChangeset::names_t ComponentsChangeset::getImplicitInstalls() const {
-    return withoutExplicit(getInstalls());
-}
-ComponentsChangeset::names_t ComponentsChangeset::getImplicitRemovals() const {
-    return withoutExplicit(getRemovals());
-}
+ComponentsChangeset::names_t ComponentsChangeset::getImplicitInstalls() const { return withoutExplicit(getInstalls()); }
+ComponentsChangeset::names_t ComponentsChangeset::getImplicitRemovals() const { return withoutExplicit(getRemovals()); }
 
 bool ComponentsChangeset::hasImplicitChanges() const {
     return !getImplicitRemovals().empty() || !getImplicitInstalls().empty() || !getImplicitLeaves().empty();
@@ -149,10 +153,18 @@ void ComponentsChangeset::print(std::ostream& out) const {
         first = false;
         if (isExplicit(entry.first)) out << "!";
         switch (entry.second) {
-            case OmComponent::REQ_INSTALL: out << "+"; break;
-            case OmComponent::REQ_REMOVE: out << "~"; break;
-            case OmComponent::REQ_LEAVE: out << "="; break;
-            default: out << "?"; break;
+            case OmComponent::REQ_INSTALL:
+                out << "+";
+                break;
+            case OmComponent::REQ_REMOVE:
+                out << "~";
+                break;
+            case OmComponent::REQ_LEAVE:
+                out << "=";
+                break;
+            default:
+                out << "?";
+                break;
         }
         out << c.getProductId() << "/" << c.name;
         if (isConflicting(entry.first)) out << " (conflict)";
@@ -161,8 +173,8 @@ void ComponentsChangeset::print(std::ostream& out) const {
 }
 
 ComponentsChangeset::MarkComponentsByName::MarkComponentsByName(ComponentsChangeset* cs, const std::string& product,
-                                                              const std::vector<std::string>& wanted,
-                                                              OmComponent::request_mode_t r, bool markExpl)
+                                                                const std::vector<std::string>& wanted,
+                                                                OmComponent::request_mode_t r, bool markExpl)
     : changeset(cs), productId(product), names(wanted.begin(), wanted.end()), request(r), markExplicit(markExpl) {}
 
 void ComponentsChangeset::MarkComponentsByName::mark(const comp_cptr_t& component) {
@@ -212,7 +224,7 @@ void ComponentsChangeset::MarkComponentsByName::finish() {
 }
 
 ComponentsChangeset::MarkAllComponents::MarkAllComponents(ComponentsChangeset* cs, const std::string& product,
-                                                        OmComponent::request_mode_t r, bool skip, bool markExpl)
+                                                          OmComponent::request_mode_t r, bool skip, bool markExpl)
     : changeset(cs), productId(product), request(r), skipHidden(skip), markExplicit(markExpl) {}
 
 void ComponentsChangeset::MarkAllComponents::mark(const comp_cptr_t& component) {

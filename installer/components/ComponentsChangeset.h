@@ -82,8 +82,7 @@ private:
 class ComponentsChangeset::MarkComponentsByName : public ComponentManager::Visitor {
 public:
     MarkComponentsByName(ComponentsChangeset* changeset, const std::string& productId,
-                         const std::vector<std::string>& names, OmComponent::request_mode_t request,
-                         bool markExplicit);
+                         const std::vector<std::string>& names, OmComponent::request_mode_t request, bool markExplicit);
 
     void visit(const std::shared_ptr<OmComponent>& component) override;
     void enterRadioGroup(const std::shared_ptr<OmRadioGroup>& group) override;
@@ -102,8 +101,8 @@ private:
 // Puts whole subtrees into a change set (the console wizard's select and clear).
 class ComponentsChangeset::MarkAllComponents {
 public:
-    MarkAllComponents(ComponentsChangeset* changeset, const std::string& productId,
-                      OmComponent::request_mode_t request, bool skipHidden, bool markExplicit);
+    MarkAllComponents(ComponentsChangeset* changeset, const std::string& productId, OmComponent::request_mode_t request,
+                      bool skipHidden, bool markExplicit);
 
     void run(comp_nodes_t::const_iterator first, comp_nodes_t::const_iterator last);
     void run(const comp_nodes_t& nodes) { run(nodes.begin(), nodes.end()); }

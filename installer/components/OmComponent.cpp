@@ -54,11 +54,16 @@ OmComponent::~OmComponent() = default;
 
 const char* OmComponent::requestModeText(int mode) {
     switch (mode) {
-        case REQ_UNSPECIFIED: return "REQ_UNSPECIFIED";
-        case REQ_LEAVE: return "REQ_LEAVE";
-        case REQ_INSTALL: return "REQ_INSTALL";
-        case REQ_REMOVE: return "REQ_REMOVE";
-        default: return "REQ_UNKNOWN";
+        case REQ_UNSPECIFIED:
+            return "REQ_UNSPECIFIED";
+        case REQ_LEAVE:
+            return "REQ_LEAVE";
+        case REQ_INSTALL:
+            return "REQ_INSTALL";
+        case REQ_REMOVE:
+            return "REQ_REMOVE";
+        default:
+            return "REQ_UNKNOWN";
     }
 }
 
@@ -82,11 +87,16 @@ OmComponent::install_mode_t OmComponent::getInstallMode() const {
 
 std::string OmComponent::getInstallModeText() const {
     switch (getInstallMode()) {
-        case INSTALL: return "install";
-        case UPGRADE: return "upgrade";
-        case UP2DATE: return "up2date";
-        case ERROR: return "error";
-        default: throw keyed_error(errkind::internal, "err_unkn_comp_status");
+        case INSTALL:
+            return "install";
+        case UPGRADE:
+            return "upgrade";
+        case UP2DATE:
+            return "up2date";
+        case ERROR:
+            return "error";
+        default:
+            throw keyed_error(errkind::internal, "err_unkn_comp_status");
     }
 }
 

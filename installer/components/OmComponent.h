@@ -136,8 +136,7 @@ public:
     bool conflictsWith(const std::shared_ptr<const OmComponent>& other, const ComponentsChangeset* changeset) const;
     bool isHardwiredToOlder(const std::shared_ptr<const OmComponent>& other,
                             const ComponentsChangeset* changeset) const;
-    bool isInConflictWith(const std::shared_ptr<const OmComponent>& other,
-                          const ComponentsChangeset* changeset) const;
+    bool isInConflictWith(const std::shared_ptr<const OmComponent>& other, const ComponentsChangeset* changeset) const;
 
     // Set by the loader for a component of a lazily loaded add-on: that add-on's build.
     std::weak_ptr<Build> lazy_addon_build;

@@ -58,9 +58,7 @@ std::shared_ptr<OmComponent> OmRadioGroup::getSelected(const ComponentsChangeset
     return nullptr;
 }
 
-bool OmRadioGroup::hasSelected(const ComponentsChangeset* changeset) const {
-    return getSelected(changeset) != nullptr;
-}
+bool OmRadioGroup::hasSelected(const ComponentsChangeset* changeset) const { return getSelected(changeset) != nullptr; }
 
 std::shared_ptr<OmComponent> OmRadioGroup::getDefault() const {
     if (alternatives.empty()) throw OM_INTERNAL_ERROR();
@@ -99,8 +97,8 @@ void OmRadioGroup::drop_not_allowed_switches() {
             const bool ok = allowed((*it)->name);
             Log(3) << "DEBUG: drop_not_allowed_switches: allowed=" << (ok ? "true" : "false");
             if (ok) continue;
-            Log(3) << "DEBUG: drop_not_allowed_switches: erase component " << static_cast<const void*>(it->get())
-                   << " " << (*it)->name;
+            Log(3) << "DEBUG: drop_not_allowed_switches: erase component " << static_cast<const void*>(it->get()) << " "
+                   << (*it)->name;
             (*it)->radio_group = nullptr;
             alternatives.erase(it);
             erased = true;

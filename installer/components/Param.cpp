@@ -17,8 +17,7 @@
 namespace {
 
 // A caller changed a setting it should have asked is_readonly about first.
-constexpr ErrorKind readOnlyChanged{ErrorClass::internal, RetryAdvice::none, SystemState::stable,
-                                    SupportAdvice::maybe};
+constexpr ErrorKind readOnlyChanged{ErrorClass::internal, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
 
 const char* const domainPattern =
     "^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9]){0,1}(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9]){0,1}){1,}$";
@@ -45,9 +44,7 @@ float readFloat(const std::string& text) {
     return value;
 }
 
-std::uint32_t readLength(const std::string& text) {
-    return static_cast<std::uint32_t>(to_long(text));
-}
+std::uint32_t readLength(const std::string& text) { return static_cast<std::uint32_t>(to_long(text)); }
 
 // "//name" names a network root, not a directory under "/".
 bool hasRootDirectory(const std::string& path) {
@@ -214,8 +211,7 @@ void ParamBool::store(const std::string& text) {
         throw OM_INTERNAL_ERROR();
 }
 
-ParamString::ParamString(std::shared_ptr<OmComponent> c, std::string i, std::string mn, std::string mx,
-                         std::string re)
+ParamString::ParamString(std::shared_ptr<OmComponent> c, std::string i, std::string mn, std::string mx, std::string re)
     : Param(std::move(c), std::move(i)), minLength(std::move(mn)), maxLength(std::move(mx)), regex(std::move(re)) {}
 
 bool ParamString::validate(const std::string& text) {

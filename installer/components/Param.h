@@ -128,8 +128,8 @@ public:
 
 class ParamString : public Param {
 public:
-    ParamString(std::shared_ptr<OmComponent> component, std::string id, std::string minLength,
-                std::string maxLength, std::string regex);
+    ParamString(std::shared_ptr<OmComponent> component, std::string id, std::string minLength, std::string maxLength,
+                std::string regex);
     std::string getTypeName() const override { return "string"; }
     bool validate(const std::string& text) override;
 
@@ -142,8 +142,8 @@ private:
 class ParamPassword : public Param {
 public:
     // validateWithLogin is kept as the catalogue wrote it; nothing consults it.
-    ParamPassword(std::shared_ptr<OmComponent> component, std::string id, std::string minLength,
-                  std::string maxLength, std::string regex, std::string validateWithLogin);
+    ParamPassword(std::shared_ptr<OmComponent> component, std::string id, std::string minLength, std::string maxLength,
+                  std::string regex, std::string validateWithLogin);
     std::string getTypeName() const override { return "password"; }
     bool validate(const std::string& text) override;
 

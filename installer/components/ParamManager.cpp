@@ -30,8 +30,7 @@
 namespace {
 
 // The settings XML of a build description cannot be used: only the vendor can mend it.
-constexpr ErrorKind brokenSettings{ErrorClass::repository, RetryAdvice::none, SystemState::stable,
-                                   SupportAdvice::need};
+constexpr ErrorKind brokenSettings{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
 
 ParamManager* currentManager = nullptr;
 
@@ -54,13 +53,9 @@ bool isSkippedKind(const param_ptr& p) {
     return dynamic_cast<const ParamStatic*>(p.get()) || dynamic_cast<const ParamHidden*>(p.get());
 }
 
-std::string productOf(const param_ptr& p) {
-    return p->getComponents().front()->getProductId();
-}
+std::string productOf(const param_ptr& p) { return p->getComponents().front()->getProductId(); }
 
-bool isSetting(const TiXmlElement* e) {
-    return e->ValueStr() == "group" || e->ValueStr() == "setting";
-}
+bool isSetting(const TiXmlElement* e) { return e->ValueStr() == "group" || e->ValueStr() == "setting"; }
 
 std::string languageOfLocale() {
     const std::string locale = Messages::getLocale();
@@ -100,9 +95,7 @@ void replaceBracketed(std::string& text, Lookup lookup) {
 }
 
 // An error's text for a log line of its own, without the final line break.
-std::string messageOf(const error& e) {
-    return rtrim(e.getMessage());
-}
+std::string messageOf(const error& e) { return rtrim(e.getMessage()); }
 
 bool writeAll(int fd, const std::string& text) {
     std::size_t done = 0;

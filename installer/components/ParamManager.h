@@ -103,4 +103,3 @@ private:
 // Replaces "[LOCALE]" by the message store's language as a language tag ("pt-BR");
 // other bracketed texts stay as they are.
 void expandMacros(std::string& text);
-

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/packages/DownloadProgress.h"
 #include "common/foundation/Error.h"
+#include "common/packages/DownloadProgress.h"
 
 // A download that failed with an HTTP answer (code 0: no answer arrived). The
 // driver looks at url and code to tell the operator which mirror refused what.
@@ -89,8 +89,8 @@ namespace downloader_internal {
 // the waits and the stall detection so that they run in seconds, and count the waits.
 struct Timing {
     long connectTimeoutSeconds = 120;
-    long lowSpeedLimitBytes = 500;  // bytes per second ...
-    long lowSpeedTimeSeconds = 30;  // ... for this long, or the transfer is aborted
+    long lowSpeedLimitBytes = 500;                // bytes per second ...
+    long lowSpeedTimeSeconds = 30;                // ... for this long, or the transfer is aborted
     std::function<void(unsigned seconds)> sleep;  // empty: really sleep
 };
 Timing& timing();

@@ -4,11 +4,11 @@
 #include <boost/property_tree/ptree.hpp>
 #include <sstream>
 
-#include "installer/download/DownloadProgressRenderer.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
+#include "installer/download/DownloadProgressRenderer.h"
 #include "installer/download/Downloader.h"
 
 namespace ExtCatalog {

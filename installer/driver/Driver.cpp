@@ -60,8 +60,9 @@ void log_banner(std::time_t start, int argc, char** argv) {
     // which log lines of their own.
     const std::string displayName = Messages::getMessage("Omnisetup");
     Log banner(1);
-    banner << "\n\n" << displayName << " " << build::version << " (revision " << build::revision
-           << ") started at " << "(timezone " << tzname[0] << ") " << when << "Command line arguments: ";
+    banner << "\n\n"
+           << displayName << " " << build::version << " (revision " << build::revision << ") started at "
+           << "(timezone " << tzname[0] << ") " << when << "Command line arguments: ";
     for (int i = 0; i < argc; ++i) banner << (argv[i] ? argv[i] : "") << " ";
 }
 
@@ -82,7 +83,8 @@ void answer_service_launcher() {
         data.SetAttribute("secret", secret);
         Reporter(Reporter::ok, Messages::getMessage("status_daemon_launched")).putXml(std::cout, &data);
     } else {
-        std::cout << Messages::getMessage("status_daemon_launched") << "\n" << "Secret: " << secret;
+        std::cout << Messages::getMessage("status_daemon_launched") << "\n"
+                  << "Secret: " << secret;
         std::cout.flush();
     }
 }
@@ -118,9 +120,12 @@ const struct {
     work_mode_t mode;
     void (*answer)();
 } informationalModes[] = {
-    {WM_SERVICE, &answer_service_launcher}, {WM_VERSION, &answer_long_version},
-    {WM_USAGE, &answer_usage},              {WM_COMMAND_HELP, &answer_command_help},
-    {WM_COMMAND_LIST, &answer_command_list}, {WM_QUERY_STATUS, &answer_lock_status},
+    {WM_SERVICE, &answer_service_launcher},
+    {WM_VERSION, &answer_long_version},
+    {WM_USAGE, &answer_usage},
+    {WM_COMMAND_HELP, &answer_command_help},
+    {WM_COMMAND_LIST, &answer_command_list},
+    {WM_QUERY_STATUS, &answer_lock_status},
     {WM_STOP, &answer_stop},
 };
 
@@ -395,8 +400,7 @@ int cleanup_separated_logs(const std::string& directory, const std::string& pref
     return 0;
 }
 
-void setup_proxy_environment(const std::string& host, int port, const std::string& user,
-                             const std::string& password) {
+void setup_proxy_environment(const std::string& host, int port, const std::string& user, const std::string& password) {
     // Kept across calls: the web wizard calls again when its proxy settings change.
     static bool environmentSet = false;
     static bool credentialsGiven = false;
@@ -444,7 +448,8 @@ int program_entry(int argc, char** argv) {
         code = 2;
     } catch (const std::exception& e) {
         const int err = errno;
-        std::string text = std::string("Internal error: unexpected exception caught. Description: \"") + e.what() + "\"";
+        std::string text =
+            std::string("Internal error: unexpected exception caught. Description: \"") + e.what() + "\"";
         if (err != 0) text += ", errno=" + std::to_string(err) + ": " + std::strerror(err);
         Log(1) << text;
         report_status(Reporter::failed, text);

@@ -22,9 +22,7 @@ const std::uint64_t PARSE_VERBOSITY = 100;
 // Values that fill the fields of the command help texts.
 const std::vector<std::string> HELP_EXAMPLES = {DEFAULT_PRODUCT_ID, "12.5.30", "TAVIX_12_5_30"};
 
-const char* text(const char* key) {
-    return Messages::getMessage(key).c_str();
-}
+const char* text(const char* key) { return Messages::getMessage(key).c_str(); }
 
 typedef po::typed_value<std::vector<std::string>> ListValue;
 
@@ -32,9 +30,7 @@ ListValue* listValue(const char* valueName) {
     return po::value<std::vector<std::string>>()->multitoken()->composing()->value_name(valueName);
 }
 
-po::typed_value<bool>* currentSwitch(bool& field) {
-    return po::bool_switch(&field)->default_value(field);
-}
+po::typed_value<bool>* currentSwitch(bool& field) { return po::bool_switch(&field)->default_value(field); }
 }  // namespace
 
 // ---- the table of one command
@@ -51,22 +47,42 @@ const std::vector<CommandSyntax::Row>& CommandSyntax::rows() {
         {"version", GROUP_NONE, "", {"usage_cmd_version"}, {}, &Options::cmdVersion},
         {"help", GROUP_NONE, "[COMMAND] [--verbose | -v]", {"usage_cmd_help"}, {}, &Options::cmdHelp},
         {"list-all", GROUP_NONE, "", {"usage_cmd_list_all"}, {}, &Options::cmdListAll},
-        {"list", GROUP_LIST, "[SELECTOR ...] [(--presets | --components [--options])]",
-         {"usage_cmd_list", "usage_selector", "usage_cmd_list_tail"}, {"\n\n", "\n"}, &Options::cmdList},
-        {"install", GROUP_INSTALL,
+        {"list",
+         GROUP_LIST,
+         "[SELECTOR ...] [(--presets | --components [--options])]",
+         {"usage_cmd_list", "usage_selector", "usage_cmd_list_tail"},
+         {"\n\n", "\n"},
+         &Options::cmdList},
+        {"install",
+         GROUP_INSTALL,
          "[SELECTOR ...] [(--preset PRESET [--with COMPONENTS] [--without COMPONENTS] | --components COMPONENTS)]",
          {"usage_cmd_install", "usage_components", "usage_selector", "usage_cmd_install_tail"},
-         {"\n\n", "\n", "\n"}, &Options::cmdInstall},
-        {"upgrade", GROUP_UPGRADE, "SELECTOR ...", {"usage_cmd_upgrade", "usage_selector", "usage_cmd_upgrade_tail"},
-         {"\n\n", "\n"}, &Options::cmdUpgrade},
-        {"update", GROUP_UPDATE, "[PRODUCT] [--panel-only]",
-         {"usage_cmd_update", "usage_product", "usage_cmd_update_tail"}, {"\n\n", "\n"}, &Options::cmdUpdate},
-        {"add", GROUP_ADD_REMOVE, "[PRODUCT] --components COMPONENTS",
+         {"\n\n", "\n", "\n"},
+         &Options::cmdInstall},
+        {"upgrade",
+         GROUP_UPGRADE,
+         "SELECTOR ...",
+         {"usage_cmd_upgrade", "usage_selector", "usage_cmd_upgrade_tail"},
+         {"\n\n", "\n"},
+         &Options::cmdUpgrade},
+        {"update",
+         GROUP_UPDATE,
+         "[PRODUCT] [--panel-only]",
+         {"usage_cmd_update", "usage_product", "usage_cmd_update_tail"},
+         {"\n\n", "\n"},
+         &Options::cmdUpdate},
+        {"add",
+         GROUP_ADD_REMOVE,
+         "[PRODUCT] --components COMPONENTS",
          {"usage_cmd_add", "usage_components", "usage_product", "usage_cmd_add_remove_tail"},
-         {"\n\n", "\n", "\n"}, &Options::cmdAddRemove},
-        {"remove", GROUP_ADD_REMOVE, "[PRODUCT] --components COMPONENTS",
+         {"\n\n", "\n", "\n"},
+         &Options::cmdAddRemove},
+        {"remove",
+         GROUP_ADD_REMOVE,
+         "[PRODUCT] --components COMPONENTS",
          {"usage_cmd_remove", "usage_components", "usage_product", "usage_cmd_add_remove_tail"},
-         {"\n\n", "\n", "\n"}, &Options::cmdAddRemove},
+         {"\n\n", "\n", "\n"},
+         &Options::cmdAddRemove},
         {"stop", GROUP_STOP, "[--terminate]", {"usage_cmd_stop"}, {}, &Options::cmdStop},
     };
     return table;
@@ -96,48 +112,44 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
     // ---- the command's own group
     auto command = group("usage_hdr_command_opts");
     switch (row->group) {
-    case GROUP_INSTALL:
-        command->add_options()
-            ("preset", po::value<std::string>(), text("usage_opt_install_preset"))
-            ("with", listValue("name ..."), text("usage_opt_install_with"))
-            ("without", listValue("name ..."), text("usage_opt_install_without"))
-            ("components", listValue("name ..."), text("usage_opt_install_components"))
-            ("options", listValue("name=value ..."), text("usage_opt_install_options"))
-            ("dry-run", po::bool_switch(), text("usage_opt_dry_run"));
-        break;
-    case GROUP_UPGRADE:
-        command->add_options()("dry-run", po::bool_switch(), text("usage_opt_dry_run"));
-        break;
-    case GROUP_UPDATE:
-        command->add_options()
-            ("panel-only", po::bool_switch(), text("usage_opt_update_panel_only"))
-            ("dry-run", po::bool_switch(), text("usage_opt_dry_run"));
-        break;
-    case GROUP_ADD_REMOVE:
-        command->add_options()
-            ("components", listValue("name ...")->required(), text("usage_opt_addremove_components"))
-            ("dry-run", po::bool_switch(), text("usage_opt_dry_run"));
-        break;
-    case GROUP_LIST:
-        command->add_options()
-            ("presets", po::bool_switch(), text("usage_opt_list_presets"))
-            ("components", po::bool_switch(), text("usage_opt_list_components"))
-            ("options", currentSwitch(showOptions), text("usage_opt_list_options"))
-            ("sources", po::bool_switch(), text("usage_opt_list_sources"));
-        break;
-    case GROUP_STOP:
-        command->add_options()("terminate", currentSwitch(terminateRunning), text("usage_opt_stop_terminate"));
-        break;
-    case GROUP_NONE:
-        command.reset();
-        break;
+        case GROUP_INSTALL:
+            command->add_options()("preset", po::value<std::string>(), text("usage_opt_install_preset"))(
+                "with", listValue("name ..."), text("usage_opt_install_with"))("without", listValue("name ..."),
+                                                                               text("usage_opt_install_without"))(
+                "components", listValue("name ..."), text("usage_opt_install_components"))(
+                "options", listValue("name=value ..."), text("usage_opt_install_options"))("dry-run", po::bool_switch(),
+                                                                                           text("usage_opt_dry_run"));
+            break;
+        case GROUP_UPGRADE:
+            command->add_options()("dry-run", po::bool_switch(), text("usage_opt_dry_run"));
+            break;
+        case GROUP_UPDATE:
+            command->add_options()("panel-only", po::bool_switch(), text("usage_opt_update_panel_only"))(
+                "dry-run", po::bool_switch(), text("usage_opt_dry_run"));
+            break;
+        case GROUP_ADD_REMOVE:
+            command->add_options()("components", listValue("name ...")->required(),
+                                   text("usage_opt_addremove_components"))("dry-run", po::bool_switch(),
+                                                                           text("usage_opt_dry_run"));
+            break;
+        case GROUP_LIST:
+            command->add_options()("presets", po::bool_switch(), text("usage_opt_list_presets"))(
+                "components", po::bool_switch(), text("usage_opt_list_components"))(
+                "options", currentSwitch(showOptions), text("usage_opt_list_options"))("sources", po::bool_switch(),
+                                                                                       text("usage_opt_list_sources"));
+            break;
+        case GROUP_STOP:
+            command->add_options()("terminate", currentSwitch(terminateRunning), text("usage_opt_stop_terminate"));
+            break;
+        case GROUP_NONE:
+            command.reset();
+            break;
     }
     if (command) out.table.add(*command);
 
     auto addVerboseAndCompletion = [&](po::options_description& g) {
-        g.add_options()
-            ("verbose,v", po::value<std::uint64_t>(&verbosity)->implicit_value(1), text("usage_opt_verbose"))
-            ("completion,c", po::bool_switch(), text("usage_opt_completion"));
+        g.add_options()("verbose,v", po::value<std::uint64_t>(&verbosity)->implicit_value(1),
+                        text("usage_opt_verbose"))("completion,c", po::bool_switch(), text("usage_opt_completion"));
     };
 
     const std::string w = row->word;
@@ -160,20 +172,18 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
                              if (static_cast<std::int32_t>(value) <= 0)
                                  throw keyed_error(errkind::badOption, "err_retry_arg", "--tries");
                          });
-        download->add_options()
-            ("source", po::value<std::string>()->notifier([src](const std::string& v) { setSourceUrl(*src, v); }),
-             text("usage_opt_source"))
-            ("target", po::value<std::string>(&target), text("usage_opt_target"))
-            ("tries", tries, text("usage_opt_tries"));
+        download->add_options()(
+            "source", po::value<std::string>()->notifier([src](const std::string& v) { setSourceUrl(*src, v); }),
+            text("usage_opt_source"))("target", po::value<std::string>(&target), text("usage_opt_target"))(
+            "tries", tries, text("usage_opt_tries"));
         if (full || parsing)
             download->add_options()("ext-catalog-url", po::value<std::string>(&extCatalogUrl), text("usage_opt_ext"));
 
         auto proxy = group("usage_hdr_proxy_opts");
-        proxy->add_options()
-            ("proxy-host", po::value<std::string>(&proxyHost), text("usage_opt_proxy_host"))
-            ("proxy-port", po::value<int>(&proxyPort), text("usage_opt_proxy_port"))
-            ("proxy-user", po::value<std::string>(&proxyUser), text("usage_opt_proxy_user"))
-            ("proxy-password", po::value<std::string>(&proxyPassword), text("usage_opt_proxy_pass"));
+        proxy->add_options()("proxy-host", po::value<std::string>(&proxyHost), text("usage_opt_proxy_host"))(
+            "proxy-port", po::value<int>(&proxyPort), text("usage_opt_proxy_port"))(
+            "proxy-user", po::value<std::string>(&proxyUser), text("usage_opt_proxy_user"))(
+            "proxy-password", po::value<std::string>(&proxyPassword), text("usage_opt_proxy_pass"));
 
         auto environment = group("usage_hdr_env_opts");
         const struct {
@@ -199,21 +209,19 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
         }
 
         auto skip = group("usage_hdr_skip_opts");
-        skip->add_options()("skip-components-check", currentSwitch(skipComponentsCheck), text("usage_opt_skip_examine"));
+        skip->add_options()("skip-components-check", currentSwitch(skipComponentsCheck),
+                            text("usage_opt_skip_examine"));
         if (full || parsing)
-            skip->add_options()
-                ("skip-gpg-check", currentSwitch(skipGpgCheck), text("usage_opt_skip_gpg"))
-                ("skip-cleanup", currentSwitch(skipCleanup), text("usage_opt_skip_cleanup"))
-                ("disable-self-upgrade", currentSwitch(disableSelfUpgrade), text("usage_opt_no_self_upgrade"));
+            skip->add_options()("skip-gpg-check", currentSwitch(skipGpgCheck), text("usage_opt_skip_gpg"))(
+                "skip-cleanup", currentSwitch(skipCleanup), text("usage_opt_skip_cleanup"))(
+                "disable-self-upgrade", currentSwitch(disableSelfUpgrade), text("usage_opt_no_self_upgrade"));
 
         auto general = group("usage_hdr_general_opts");
-        general->add_options()
-            ("help", text("usage_opt_help"))
-            ("xml", currentSwitch(xml_output), text("usage_opt_xml"))
-            ("debug", currentSwitch(debug), text("usage_opt_debug"))
-            ("truncate-log", currentSwitch(truncateLog), text("usage_opt_truncate_log"))
-            ("separate-logs", currentSwitch(separateLogs), text("usage_opt_separate_log"))
-            ("email", po::value<std::string>(&notifyEmail), text("usage_opt_email"));
+        general->add_options()("help", text("usage_opt_help"))("xml", currentSwitch(xml_output), text("usage_opt_xml"))(
+            "debug", currentSwitch(debug), text("usage_opt_debug"))("truncate-log", currentSwitch(truncateLog),
+                                                                    text("usage_opt_truncate_log"))(
+            "separate-logs", currentSwitch(separateLogs), text("usage_opt_separate_log"))(
+            "email", po::value<std::string>(&notifyEmail), text("usage_opt_email"));
         if (full || parsing) addVerboseAndCompletion(*general);
 
         out.table.add(*download).add(*proxy).add(*environment);
@@ -276,9 +284,7 @@ bool Options::parseCommandLine(int argc, char** argv) {
     return true;
 }
 
-void Options::ParsedCommandLineDeleter::operator()(ParsedCommandLine* parsed) const {
-    delete parsed;
-}
+void Options::ParsedCommandLineDeleter::operator()(ParsedCommandLine* parsed) const { delete parsed; }
 
 bool Options::isGiven(const std::string& option) const {
     if (!parsedOptions) return false;
@@ -314,17 +320,11 @@ std::list<std::string> Options::getOptionList(const std::string& name) const {
 
 // ---- parse-time handlers
 
-void Options::cmdVersion() {
-    setMode("version", WM_VERSION);
-}
+void Options::cmdVersion() { setMode("version", WM_VERSION); }
 
-void Options::cmdHelp() {
-    setMode("help", selectors.size() == 1 ? WM_COMMAND_HELP : WM_COMMAND_LIST);
-}
+void Options::cmdHelp() { setMode("help", selectors.size() == 1 ? WM_COMMAND_HELP : WM_COMMAND_LIST); }
 
-void Options::cmdListAll() {
-    setCommand("list-all", CMD_SHOW_ALL_RELEASES);
-}
+void Options::cmdListAll() { setCommand("list-all", CMD_SHOW_ALL_RELEASES); }
 
 void Options::cmdList() {
     checkConflict("presets", "components");
@@ -369,9 +369,7 @@ void Options::cmdAddRemove() {
     verb = VERB_ADD_REMOVE;
 }
 
-void Options::cmdStop() {
-    setMode(commandWord, WM_STOP);
-}
+void Options::cmdStop() { setMode(commandWord, WM_STOP); }
 
 // ---- help output
 
@@ -400,9 +398,7 @@ void Options::printCommandHelp() {
               << table.hint << std::endl;
 }
 
-void Options::printCommands() const {
-    std::cout << Messages::getMessage("usage_commands") << std::flush;
-}
+void Options::printCommands() const { std::cout << Messages::getMessage("usage_commands") << std::flush; }
 
 void Options::printUsage() const {
     for (const char* key : {"usage_header", "usage_install", "usage_remove", "usage_upgrade", "usage_selectors",

@@ -11,22 +11,78 @@
 
 namespace {
 enum LongOptionId {
-    LO_USAGE = 256, LO_HELP, LO_VERSION, LO_WEB_INTERFACE, LO_CONSOLE_INTERFACE, LO_PRINT_VERSION, LO_HELP_OPTIONS,
-    LO_QUERY_STATUS, LO_SERVICE_MODE, LO_SET_USER_INTERACTION_MODE,
-    LO_CHECK_UPDATES, LO_SHOW_ALL_RELEASES, LO_SHOW_OS_LIST, LO_SHOW_RELEASES, LO_SHOW_INSTALLATION_TYPES,
-    LO_SHOW_COMPONENTS, LO_SHOW_UPGRADABLE_COMPONENTS, LO_SHOW_PACKAGES, LO_ENABLE_FEEDBACK, LO_DISABLE_FEEDBACK,
-    LO_SET_FEEDBACK_PRODUCT, LO_SET_FEEDBACK_GROUP_ID,
-    LO_INSTALLATION_TYPE, LO_INSTALL_COMPONENT, LO_INSTALL_EVERYTHING, LO_UPGRADE_INSTALLED_COMPONENTS,
-    LO_INCLUDE_COMPONENTS_FROM_CLASS, LO_REMOVE_COMPONENT, LO_REMOVE_PACKAGE, LO_REMOVE_EVERYTHING,
-    LO_SELECT_PRODUCT_ID, LO_SELECT_RELEASE_ID, LO_SELECT_RELEASE_LATEST, LO_SELECT_RELEASE_CURRENT, LO_TIER,
-    LO_BRANCH, LO_ALL_VERSIONS, LO_SKIP_BRANCH_FILTER, LO_SET_OPTION,
-    LO_SOURCE, LO_TARGET, LO_PROXY_HOST, LO_PROXY_PORT, LO_PROXY_USER, LO_PROXY_PASSWORD, LO_OVERRIDE_OS_NAME,
-    LO_OVERRIDE_OS_VENDOR, LO_OVERRIDE_OS_VERSION, LO_OVERRIDE_OS_ARCH, LO_OVERRIDE_ENVIRONMENT, LO_SSL_CERT,
-    LO_NOTIFY_EMAIL, LO_EXT_CATALOG_URL, LO_DOWNLOAD_RETRY_COUNT,
-    LO_DISABLE_TAVIX_SYS_UPDATES, LO_SHOW_OPTIONS, LO_FORCE_REMOVE_PACKAGES_TREE, LO_INTERACTIVE_UNINSTALL,
-    LO_ENABLE_XML_OUTPUT, LO_WITHOUT_SSL, LO_WITH_SSL, LO_DISABLE_BROWSER, LO_SKIP_GPG_CHECK, LO_NO_CLEAR,
-    LO_TRUNCATE_LOG, LO_SEPARATE_LOGS, LO_NO_DAEMON, LO_SKIP_COMPONENTS_CHECK, LO_SKIP_CLEANUP,
-    LO_DISABLE_SELF_UPGRADE, LO_DEBUG, LO_SHOW_HIDDEN_COMPONENTS,
+    LO_USAGE = 256,
+    LO_HELP,
+    LO_VERSION,
+    LO_WEB_INTERFACE,
+    LO_CONSOLE_INTERFACE,
+    LO_PRINT_VERSION,
+    LO_HELP_OPTIONS,
+    LO_QUERY_STATUS,
+    LO_SERVICE_MODE,
+    LO_SET_USER_INTERACTION_MODE,
+    LO_CHECK_UPDATES,
+    LO_SHOW_ALL_RELEASES,
+    LO_SHOW_OS_LIST,
+    LO_SHOW_RELEASES,
+    LO_SHOW_INSTALLATION_TYPES,
+    LO_SHOW_COMPONENTS,
+    LO_SHOW_UPGRADABLE_COMPONENTS,
+    LO_SHOW_PACKAGES,
+    LO_ENABLE_FEEDBACK,
+    LO_DISABLE_FEEDBACK,
+    LO_SET_FEEDBACK_PRODUCT,
+    LO_SET_FEEDBACK_GROUP_ID,
+    LO_INSTALLATION_TYPE,
+    LO_INSTALL_COMPONENT,
+    LO_INSTALL_EVERYTHING,
+    LO_UPGRADE_INSTALLED_COMPONENTS,
+    LO_INCLUDE_COMPONENTS_FROM_CLASS,
+    LO_REMOVE_COMPONENT,
+    LO_REMOVE_PACKAGE,
+    LO_REMOVE_EVERYTHING,
+    LO_SELECT_PRODUCT_ID,
+    LO_SELECT_RELEASE_ID,
+    LO_SELECT_RELEASE_LATEST,
+    LO_SELECT_RELEASE_CURRENT,
+    LO_TIER,
+    LO_BRANCH,
+    LO_ALL_VERSIONS,
+    LO_SKIP_BRANCH_FILTER,
+    LO_SET_OPTION,
+    LO_SOURCE,
+    LO_TARGET,
+    LO_PROXY_HOST,
+    LO_PROXY_PORT,
+    LO_PROXY_USER,
+    LO_PROXY_PASSWORD,
+    LO_OVERRIDE_OS_NAME,
+    LO_OVERRIDE_OS_VENDOR,
+    LO_OVERRIDE_OS_VERSION,
+    LO_OVERRIDE_OS_ARCH,
+    LO_OVERRIDE_ENVIRONMENT,
+    LO_SSL_CERT,
+    LO_NOTIFY_EMAIL,
+    LO_EXT_CATALOG_URL,
+    LO_DOWNLOAD_RETRY_COUNT,
+    LO_DISABLE_TAVIX_SYS_UPDATES,
+    LO_SHOW_OPTIONS,
+    LO_FORCE_REMOVE_PACKAGES_TREE,
+    LO_INTERACTIVE_UNINSTALL,
+    LO_ENABLE_XML_OUTPUT,
+    LO_WITHOUT_SSL,
+    LO_WITH_SSL,
+    LO_DISABLE_BROWSER,
+    LO_SKIP_GPG_CHECK,
+    LO_NO_CLEAR,
+    LO_TRUNCATE_LOG,
+    LO_SEPARATE_LOGS,
+    LO_NO_DAEMON,
+    LO_SKIP_COMPONENTS_CHECK,
+    LO_SKIP_CLEANUP,
+    LO_DISABLE_SELF_UPGRADE,
+    LO_DEBUG,
+    LO_SHOW_HIDDEN_COMPONENTS,
     LO_DEPRECATED
 };
 
@@ -143,174 +199,281 @@ void Options::parseLegacyOptions(int argc, char** argv) {
         const std::string name = index >= 0 ? longOptions[index].name : std::string();
         const std::string arg = optarg ? optarg : "";
         switch (c) {
-        case 'h': setMode("h", WM_COMMAND_LIST); break;
-        case 'v': setMode("v", WM_VERSION); break;
-        case LO_USAGE:
-        case LO_HELP: setMode(name, WM_COMMAND_LIST); break;
-        case LO_VERSION: setMode(name, WM_VERSION); break;
-        case LO_WEB_INTERFACE: setMode(name, WM_WEB); break;
-        case LO_CONSOLE_INTERFACE: setMode(name, WM_CONSOLE); break;
-        case LO_PRINT_VERSION: setMode(name, WM_BARE_VERSION); break;
-        case LO_HELP_OPTIONS: setMode(name, WM_USAGE); break;
-        case LO_QUERY_STATUS:
-            setMode(name, WM_QUERY_STATUS);
-            xml_status_prefix = "query_";
-            break;
-        case LO_SERVICE_MODE:
-            if (!get_env("WEB_SECRET").empty()) {
-                Log(2) << "DEBUG: ignore option --service-mode because environment variable "
-                       << "WEB_SECRET" << " is already set.";
+            case 'h':
+                setMode("h", WM_COMMAND_LIST);
+                break;
+            case 'v':
+                setMode("v", WM_VERSION);
+                break;
+            case LO_USAGE:
+            case LO_HELP:
+                setMode(name, WM_COMMAND_LIST);
+                break;
+            case LO_VERSION:
+                setMode(name, WM_VERSION);
+                break;
+            case LO_WEB_INTERFACE:
+                setMode(name, WM_WEB);
+                break;
+            case LO_CONSOLE_INTERFACE:
+                setMode(name, WM_CONSOLE);
+                break;
+            case LO_PRINT_VERSION:
+                setMode(name, WM_BARE_VERSION);
+                break;
+            case LO_HELP_OPTIONS:
+                setMode(name, WM_USAGE);
+                break;
+            case LO_QUERY_STATUS:
+                setMode(name, WM_QUERY_STATUS);
+                xml_status_prefix = "query_";
+                break;
+            case LO_SERVICE_MODE:
+                if (!get_env("WEB_SECRET").empty()) {
+                    Log(2) << "DEBUG: ignore option --service-mode because environment variable "
+                           << "WEB_SECRET"
+                           << " is already set.";
+                    break;
+                }
+                setMode(name, WM_SERVICE);
+                if (arg == "update")
+                    setWebUiDefaultPageOverride("update_components");
+                else if (arg == "components")
+                    setWebUiDefaultPageOverride("components");
+                break;
+            case LO_SET_USER_INTERACTION_MODE:
+                if (arg == "textUI") {
+                    workMode = WM_CONSOLE;
+                } else if (arg == "webUI") {
+                    workMode = WM_WEB;
+                } else {
+                    error e(errkind::unexpectedData);
+                    e << "Invalid argument for option --" << name << "=" << arg;
+                    throw e;
+                }
+                userInteractionModeSet = true;
+                break;
+
+            case LO_CHECK_UPDATES:
+                setCommand(name, CMD_CHECK_UPDATES);
+                addReleaseSelection(productId, RS_CURRENT);
+                break;
+            case LO_SHOW_ALL_RELEASES:
+                setCommand(name, CMD_SHOW_ALL_RELEASES);
+                addReleaseSelection(productId, RS_CURRENT);
+                break;
+            case LO_SHOW_OS_LIST:
+                setCommand(name, CMD_SHOW_OS_LIST);
+                break;
+            case LO_SHOW_RELEASES:
+                setCommand(name, CMD_SHOW_RELEASES);
+                addReleaseSelection(productId, RS_CURRENT);
+                break;
+            case LO_SHOW_INSTALLATION_TYPES:
+                setCommand(name, CMD_SHOW_INSTALLATION_TYPES);
+                break;
+            case LO_SHOW_COMPONENTS:
+                setCommand(name, CMD_SHOW_COMPONENTS);
+                break;
+            case LO_SHOW_UPGRADABLE_COMPONENTS:
+                setCommand(name, CMD_SHOW_UPGRADABLE_COMPONENTS);
+                break;
+            case LO_SHOW_PACKAGES:
+                setCommand(name, CMD_SHOW_PACKAGES);
+                break;
+            case LO_ENABLE_FEEDBACK:
+                setCommand(name, CMD_ENABLE_FEEDBACK);
+                break;
+            case LO_DISABLE_FEEDBACK:
+                setCommand(name, CMD_DISABLE_FEEDBACK);
+                break;
+            case LO_SET_FEEDBACK_PRODUCT:
+                setCommand(name, CMD_SET_FEEDBACK_PRODUCT);
+                feedbackProduct = arg;
+                break;
+            case LO_SET_FEEDBACK_GROUP_ID:
+                setCommand(name, CMD_SET_FEEDBACK_GROUP_ID);
+                feedbackGroupId = arg;
+                break;
+
+            case LO_INSTALLATION_TYPE:
+                setCommand(name, CMD_CHANGE);
+                setProductMode(productId, name, PM_INSTALLATION_TYPE);
+                productRequests[productId].installationType = arg;
+                break;
+            case LO_INSTALL_COMPONENT:
+                setCommand(name, CMD_CHANGE);
+                setProductMode(productId, name, PM_COMPONENTS);
+                productRequests[productId].addComponents.push_back(arg);
+                xml_status_prefix = "install_";
+                break;
+            case LO_INSTALL_EVERYTHING:
+                setCommand(name, CMD_CHANGE);
+                setProductMode(productId, name, PM_INSTALL_EVERYTHING);
+                xml_status_prefix = "install_";
+                break;
+            case LO_UPGRADE_INSTALLED_COMPONENTS:
+                setCommand(name, CMD_CHANGE);
+                setProductMode(productId, name, PM_UPGRADE);
+                break;
+            case LO_INCLUDE_COMPONENTS_FROM_CLASS:
+                setCommand(name, CMD_CHANGE);
+                setProductMode(productId, name, PM_UPGRADE);
+                productRequests[productId].componentClasses.push_back(arg);
+                break;
+            case LO_REMOVE_COMPONENT:
+                setCommand(name, CMD_CHANGE);
+                addReleaseSelection(productId, RS_CURRENT);
+                setProductMode(productId, name, PM_COMPONENTS);
+                productRequests[productId].removeComponents.push_back(arg);
+                xml_status_prefix = "install_";
+                break;
+            case LO_REMOVE_PACKAGE:
+                setCommand(name, CMD_CHANGE);
+                addReleaseSelection(productId, RS_CURRENT);
+                packagesToRemove.push_back(arg);
+                break;
+            case LO_REMOVE_EVERYTHING:
+                setCommand(name, CMD_CHANGE);
+                addReleaseSelection(productId, RS_CURRENT);
+                setProductMode(productId, name, PM_REMOVE_EVERYTHING);
+                removeEverything = true;
+                break;
+
+            case LO_SELECT_PRODUCT_ID:
+                productId = arg;
+                break;
+            case LO_SELECT_RELEASE_ID:
+                addReleaseSelection(productId, RS_RELEASE_ID, arg);
+                selectedReleaseIds.push_back(arg);
+                break;
+            case LO_SELECT_RELEASE_LATEST:
+                addReleaseSelection(productId, RS_LATEST);
+                break;
+            case LO_SELECT_RELEASE_CURRENT:
+                addReleaseSelection(productId, RS_CURRENT);
+                break;
+            case LO_TIER:
+            case LO_BRANCH:
+                setReleaseTiers(arg);
+                break;
+            case LO_ALL_VERSIONS:
+            case LO_SKIP_BRANCH_FILTER:
+                disableTierFilter();
+                break;
+            case LO_SET_OPTION:
+                setOption(productId, arg);
+                break;
+
+            case LO_SOURCE:
+                setSourceUrl(source, arg);
+                break;
+            case LO_TARGET:
+                target = arg;
+                break;
+            case LO_PROXY_HOST:
+                proxyHost = arg;
+                break;
+            case LO_PROXY_PORT:
+                proxyPort = static_cast<int>(std::strtol(arg.c_str(), nullptr, 10));
+                break;
+            case LO_PROXY_USER:
+                proxyUser = arg;
+                break;
+            case LO_PROXY_PASSWORD:
+                proxyPassword = arg;
+                break;
+            case LO_OVERRIDE_OS_NAME:
+                Opsys::overrideName = arg;
+                break;
+            case LO_OVERRIDE_OS_VENDOR:
+                Opsys::overrideVendor = arg;
+                break;
+            case LO_OVERRIDE_OS_VERSION:
+                Opsys::overrideVersion = arg;
+                break;
+            case LO_OVERRIDE_OS_ARCH:
+                Opsys::overrideArch = arg;
+                break;
+            case LO_OVERRIDE_ENVIRONMENT:
+                Opsys::overrideEnvironment = arg;
+                break;
+            case LO_SSL_CERT:
+                sslCertificate = arg;
+                break;
+            case LO_NOTIFY_EMAIL:
+                notifyEmail = arg;
+                break;
+            case LO_EXT_CATALOG_URL:
+                extCatalogUrl = arg;
+                break;
+            case LO_DOWNLOAD_RETRY_COUNT:
+                downloadRetryCount = static_cast<std::uint32_t>(parsePositiveInt(arg, "--download-retry-count"));
+                break;
+
+            case LO_DISABLE_TAVIX_SYS_UPDATES:
+                useTavixUpdates = false;
+                break;
+            case LO_SHOW_OPTIONS:
+                showOptions = true;
+                break;
+            case LO_FORCE_REMOVE_PACKAGES_TREE:
+                forceRemovePackagesTree = true;
+                break;
+            case LO_INTERACTIVE_UNINSTALL:
+                interactiveUninstall = true;
+                break;
+            case LO_ENABLE_XML_OUTPUT:
+                xml_output = true;
+                break;
+            case LO_WITHOUT_SSL:
+                withoutSsl = true;
+                break;
+            case LO_WITH_SSL:
+                withoutSsl = false;
+                break;
+            case LO_DISABLE_BROWSER:
+                openBrowser = false;
+                break;
+            case LO_SKIP_GPG_CHECK:
+                skipGpgCheck = true;
+                break;
+            case LO_NO_CLEAR:
+                no_clear = true;
+                break;
+            case LO_TRUNCATE_LOG:
+                truncateLog = true;
+                break;
+            case LO_SEPARATE_LOGS:
+                separateLogs = true;
+                break;
+            case LO_NO_DAEMON:
+                noDaemon = true;
+                break;
+            case LO_SKIP_COMPONENTS_CHECK:
+                skipComponentsCheck = true;
+                break;
+            case LO_SKIP_CLEANUP:
+                skipCleanup = true;
+                break;
+            case LO_DISABLE_SELF_UPGRADE:
+                disableSelfUpgrade = true;
+                break;
+            case LO_DEBUG:
+                debug = true;
+                break;
+            case LO_SHOW_HIDDEN_COMPONENTS:
+                showHiddenComponents = true;
+                break;
+
+            case LO_DEPRECATED: {
+                const std::string text = fill_message(Messages::getMessage("warn_deprecated_option"), {"--" + name});
+                Log(0) << text;
                 break;
             }
-            setMode(name, WM_SERVICE);
-            if (arg == "update")
-                setWebUiDefaultPageOverride("update_components");
-            else if (arg == "components")
-                setWebUiDefaultPageOverride("components");
-            break;
-        case LO_SET_USER_INTERACTION_MODE:
-            if (arg == "textUI") {
-                workMode = WM_CONSOLE;
-            } else if (arg == "webUI") {
-                workMode = WM_WEB;
-            } else {
-                error e(errkind::unexpectedData);
-                e << "Invalid argument for option --" << name << "=" << arg;
-                throw e;
-            }
-            userInteractionModeSet = true;
-            break;
 
-        case LO_CHECK_UPDATES:
-            setCommand(name, CMD_CHECK_UPDATES);
-            addReleaseSelection(productId, RS_CURRENT);
-            break;
-        case LO_SHOW_ALL_RELEASES:
-            setCommand(name, CMD_SHOW_ALL_RELEASES);
-            addReleaseSelection(productId, RS_CURRENT);
-            break;
-        case LO_SHOW_OS_LIST: setCommand(name, CMD_SHOW_OS_LIST); break;
-        case LO_SHOW_RELEASES:
-            setCommand(name, CMD_SHOW_RELEASES);
-            addReleaseSelection(productId, RS_CURRENT);
-            break;
-        case LO_SHOW_INSTALLATION_TYPES: setCommand(name, CMD_SHOW_INSTALLATION_TYPES); break;
-        case LO_SHOW_COMPONENTS: setCommand(name, CMD_SHOW_COMPONENTS); break;
-        case LO_SHOW_UPGRADABLE_COMPONENTS: setCommand(name, CMD_SHOW_UPGRADABLE_COMPONENTS); break;
-        case LO_SHOW_PACKAGES: setCommand(name, CMD_SHOW_PACKAGES); break;
-        case LO_ENABLE_FEEDBACK: setCommand(name, CMD_ENABLE_FEEDBACK); break;
-        case LO_DISABLE_FEEDBACK: setCommand(name, CMD_DISABLE_FEEDBACK); break;
-        case LO_SET_FEEDBACK_PRODUCT:
-            setCommand(name, CMD_SET_FEEDBACK_PRODUCT);
-            feedbackProduct = arg;
-            break;
-        case LO_SET_FEEDBACK_GROUP_ID:
-            setCommand(name, CMD_SET_FEEDBACK_GROUP_ID);
-            feedbackGroupId = arg;
-            break;
-
-        case LO_INSTALLATION_TYPE:
-            setCommand(name, CMD_CHANGE);
-            setProductMode(productId, name, PM_INSTALLATION_TYPE);
-            productRequests[productId].installationType = arg;
-            break;
-        case LO_INSTALL_COMPONENT:
-            setCommand(name, CMD_CHANGE);
-            setProductMode(productId, name, PM_COMPONENTS);
-            productRequests[productId].addComponents.push_back(arg);
-            xml_status_prefix = "install_";
-            break;
-        case LO_INSTALL_EVERYTHING:
-            setCommand(name, CMD_CHANGE);
-            setProductMode(productId, name, PM_INSTALL_EVERYTHING);
-            xml_status_prefix = "install_";
-            break;
-        case LO_UPGRADE_INSTALLED_COMPONENTS:
-            setCommand(name, CMD_CHANGE);
-            setProductMode(productId, name, PM_UPGRADE);
-            break;
-        case LO_INCLUDE_COMPONENTS_FROM_CLASS:
-            setCommand(name, CMD_CHANGE);
-            setProductMode(productId, name, PM_UPGRADE);
-            productRequests[productId].componentClasses.push_back(arg);
-            break;
-        case LO_REMOVE_COMPONENT:
-            setCommand(name, CMD_CHANGE);
-            addReleaseSelection(productId, RS_CURRENT);
-            setProductMode(productId, name, PM_COMPONENTS);
-            productRequests[productId].removeComponents.push_back(arg);
-            xml_status_prefix = "install_";
-            break;
-        case LO_REMOVE_PACKAGE:
-            setCommand(name, CMD_CHANGE);
-            addReleaseSelection(productId, RS_CURRENT);
-            packagesToRemove.push_back(arg);
-            break;
-        case LO_REMOVE_EVERYTHING:
-            setCommand(name, CMD_CHANGE);
-            addReleaseSelection(productId, RS_CURRENT);
-            setProductMode(productId, name, PM_REMOVE_EVERYTHING);
-            removeEverything = true;
-            break;
-
-        case LO_SELECT_PRODUCT_ID: productId = arg; break;
-        case LO_SELECT_RELEASE_ID:
-            addReleaseSelection(productId, RS_RELEASE_ID, arg);
-            selectedReleaseIds.push_back(arg);
-            break;
-        case LO_SELECT_RELEASE_LATEST: addReleaseSelection(productId, RS_LATEST); break;
-        case LO_SELECT_RELEASE_CURRENT: addReleaseSelection(productId, RS_CURRENT); break;
-        case LO_TIER:
-        case LO_BRANCH: setReleaseTiers(arg); break;
-        case LO_ALL_VERSIONS:
-        case LO_SKIP_BRANCH_FILTER: disableTierFilter(); break;
-        case LO_SET_OPTION: setOption(productId, arg); break;
-
-        case LO_SOURCE: setSourceUrl(source, arg); break;
-        case LO_TARGET: target = arg; break;
-        case LO_PROXY_HOST: proxyHost = arg; break;
-        case LO_PROXY_PORT: proxyPort = static_cast<int>(std::strtol(arg.c_str(), nullptr, 10)); break;
-        case LO_PROXY_USER: proxyUser = arg; break;
-        case LO_PROXY_PASSWORD: proxyPassword = arg; break;
-        case LO_OVERRIDE_OS_NAME: Opsys::overrideName = arg; break;
-        case LO_OVERRIDE_OS_VENDOR: Opsys::overrideVendor = arg; break;
-        case LO_OVERRIDE_OS_VERSION: Opsys::overrideVersion = arg; break;
-        case LO_OVERRIDE_OS_ARCH: Opsys::overrideArch = arg; break;
-        case LO_OVERRIDE_ENVIRONMENT: Opsys::overrideEnvironment = arg; break;
-        case LO_SSL_CERT: sslCertificate = arg; break;
-        case LO_NOTIFY_EMAIL: notifyEmail = arg; break;
-        case LO_EXT_CATALOG_URL: extCatalogUrl = arg; break;
-        case LO_DOWNLOAD_RETRY_COUNT:
-            downloadRetryCount = static_cast<std::uint32_t>(parsePositiveInt(arg, "--download-retry-count"));
-            break;
-
-        case LO_DISABLE_TAVIX_SYS_UPDATES: useTavixUpdates = false; break;
-        case LO_SHOW_OPTIONS: showOptions = true; break;
-        case LO_FORCE_REMOVE_PACKAGES_TREE: forceRemovePackagesTree = true; break;
-        case LO_INTERACTIVE_UNINSTALL: interactiveUninstall = true; break;
-        case LO_ENABLE_XML_OUTPUT: xml_output = true; break;
-        case LO_WITHOUT_SSL: withoutSsl = true; break;
-        case LO_WITH_SSL: withoutSsl = false; break;
-        case LO_DISABLE_BROWSER: openBrowser = false; break;
-        case LO_SKIP_GPG_CHECK: skipGpgCheck = true; break;
-        case LO_NO_CLEAR: no_clear = true; break;
-        case LO_TRUNCATE_LOG: truncateLog = true; break;
-        case LO_SEPARATE_LOGS: separateLogs = true; break;
-        case LO_NO_DAEMON: noDaemon = true; break;
-        case LO_SKIP_COMPONENTS_CHECK: skipComponentsCheck = true; break;
-        case LO_SKIP_CLEANUP: skipCleanup = true; break;
-        case LO_DISABLE_SELF_UPGRADE: disableSelfUpgrade = true; break;
-        case LO_DEBUG: debug = true; break;
-        case LO_SHOW_HIDDEN_COMPONENTS: showHiddenComponents = true; break;
-
-        case LO_DEPRECATED: {
-            const std::string text = fill_message(Messages::getMessage("warn_deprecated_option"), {"--" + name});
-            Log(0) << text;
-            break;
-        }
-
-        default:  // '?': not in the table, an ambiguous prefix or a missing argument
-            throw keyed_error(errkind::badOption, "err_unkn_option");
+            default:  // '?': not in the table, an ambiguous prefix or a missing argument
+                throw keyed_error(errkind::badOption, "err_unkn_option");
         }
     }
 

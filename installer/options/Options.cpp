@@ -54,14 +54,12 @@ std::string fill_message(const std::string& format, const std::vector<std::strin
     return format_text_list(format, fields);
 }
 
-
 // ---- construction
 
 Options& Options::instance() {
     if (!theStore) {
         theStore = buildStore(
-            saved_argc, saved_argv, [](int c, char** v) { return new Options(c, v); },
-            []() { return new Options(); });
+            saved_argc, saved_argv, [](int c, char** v) { return new Options(c, v); }, []() { return new Options(); });
     }
     return *theStore;
 }
@@ -73,13 +71,9 @@ Options& Options::rebuildForTesting(int argc, char** argv) {
     return *theStore;
 }
 
-void Options::setHomeDirForTesting(const std::string& dir) {
-    homeDirOverride = dir;
-}
+void Options::setHomeDirForTesting(const std::string& dir) { homeDirOverride = dir; }
 
-std::string Options::homeDir() const {
-    return homeDirOverride.empty() ? get_home_dir() : homeDirOverride;
-}
+std::string Options::homeDir() const { return homeDirOverride.empty() ? get_home_dir() : homeDirOverride; }
 
 Options::Options() {
     // The same address the catalogues print, so that "is this the vendor's
@@ -252,7 +246,6 @@ std::string Options::getWebRestartCommandLine() const {
 
 std::string Options::getLoggedCommandLine() const {
     std::string line;
-    for (int i = 0; i < saved_argc && saved_argv; ++i)
-        line += quote_c_string(saved_argv[i] ? saved_argv[i] : "") + " ";
+    for (int i = 0; i < saved_argc && saved_argv; ++i) line += quote_c_string(saved_argv[i] ? saved_argv[i] : "") + " ";
     return line;
 }

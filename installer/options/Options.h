@@ -71,10 +71,10 @@ enum product_mode_t : int {
 extern const char* const DEFAULT_PRODUCT_ID;
 
 // Process-wide values that the option parsers set besides the store.
-extern bool xml_output;                 // all output as XML
-extern bool no_clear;                   // the console wizard does not clear the screen
-extern std::string xml_status_prefix;   // "install_" or "query_" before the XML status
-extern int saved_argc;                  // the program's arguments, kept by the program entry
+extern bool xml_output;                // all output as XML
+extern bool no_clear;                  // the console wizard does not clear the screen
+extern std::string xml_status_prefix;  // "install_" or "query_" before the XML status
+extern int saved_argc;                 // the program's arguments, kept by the program entry
 extern char** saved_argv;
 
 // One release the run works on.
@@ -234,8 +234,8 @@ public:
     static void setHomeDirForTesting(const std::string& dir);
 
 private:
-    Options();                         // defaults only
-    Options(int argc, char** argv);    // every source
+    Options();                       // defaults only
+    Options(int argc, char** argv);  // every source
 
     std::string homeDir() const;
     void setDefaults();

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -5,7 +6,6 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <cctype>
 
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
@@ -21,13 +21,11 @@ const char* const RC_FILE_NAME = ".omnisetuprc";
 
 // Keys that older installers knew; they are read and ignored.
 const std::set<std::string> deprecatedRcKeys = {
-    "SOURCE_TYPE",  "CHECK_DISK_SPACE",        "ALLOW_TO_USE_UP2DATE",   "USE_YUM",       "ADDITIONAL_SOURCE",
+    "SOURCE_TYPE",          "CHECK_DISK_SPACE",        "ALLOW_TO_USE_UP2DATE",   "USE_YUM",      "ADDITIONAL_SOURCE",
     "ALLOW_KERNEL_INSTALL", "UPGRADE_SYSTEM_PACKAGES", "SEND_EXECUTION_SUMMARY", "HOLD_PACKAGES"};
 
 // The leading decimal number as the C library reads it; 0 when there is none.
-int leadingNumber(const std::string& text) {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-}
+int leadingNumber(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
 }  // namespace
 
 std::vector<std::string> Options::getRcFilePaths() const {
@@ -168,9 +166,7 @@ void Options::readEnvironment() {
     if (const char* page = std::getenv("OM_WEB_UI_DEFAULT_PAGE_OVERRIDE")) webUiDefaultPage = page;
 }
 
-std::string Options::getComponentSettingsPath() const {
-    return homeDir() + "/" + settings_file::relativePath;
-}
+std::string Options::getComponentSettingsPath() const { return homeDir() + "/" + settings_file::relativePath; }
 
 void Options::readComponentSettings() {
     const std::string path = getComponentSettingsPath();

@@ -19,13 +19,9 @@ namespace {
 // wrote the line: the caller adds that.
 constexpr ErrorKind unclosedQuote{ErrorClass::unset, RetryAdvice::none, SystemState::stable, SupportAdvice::unset};
 
-bool isBlank(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool isNameChar(char c, NameRule names) {
     if (isLetter(c) || (c >= '0' && c <= '9') || c == '_') return true;
@@ -146,9 +142,7 @@ void readSections(std::istream& in, Sections& saved) {
     }
 }
 
-std::string quoteValue(const std::string& value) {
-    return quote_c_string(value);
-}
+std::string quoteValue(const std::string& value) { return quote_c_string(value); }
 
 bool unquoteValue(const std::string& quoted, std::string& value) {
     value.clear();

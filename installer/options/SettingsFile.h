@@ -12,8 +12,8 @@ namespace settings_file {
 extern const char* const relativePath;  // ".omnisetup/options.ini"
 
 enum NameRule {
-    RcKeys,      // a letter, then letters, digits and "_"
-    SettingIds   // letters, digits, "_" and "-" in any position: every id a component setting may have
+    RcKeys,     // a letter, then letters, digits and "_"
+    SettingIds  // letters, digits, "_" and "-" in any position: every id a component setting may have
 };
 
 // Reads whole lines until one parameter line is parsed (true) or the stream ends

@@ -1,8 +1,8 @@
 #include "installer/options/SourceUrl.h"
 
 #include <sys/stat.h>
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 #include <vector>
 
@@ -58,9 +58,7 @@ std::string normaliseNetwork(std::string text) {
 }
 }  // namespace
 
-SourceUrl::SourceUrl(const std::string& text) {
-    setSourceUrl(*this, text);
-}
+SourceUrl::SourceUrl(const std::string& text) { setSourceUrl(*this, text); }
 
 void setSourceUrl(SourceUrl& target, const std::string& text) {
     Log(2) << "SourceUrl: original source url is " << text;
@@ -91,9 +89,7 @@ void setSourceUrl(SourceUrl& target, const std::string& text) {
     Log(2) << "SourceUrl: fixed url is " << t;
 }
 
-bool isAbsolutePath(const std::string& text) {
-    return !text.empty() && text[0] == '/';
-}
+bool isAbsolutePath(const std::string& text) { return !text.empty() && text[0] == '/'; }
 
 std::string urlBaseName(const std::string& text) {
     const std::size_t slash = text.rfind('/');

@@ -68,8 +68,8 @@ std::string mime_base64(const std::string& data) {
     };
     std::size_t i = 0;
     for (; i + 2 < data.size(); i += 3) {
-        const unsigned v = (static_cast<unsigned char>(data[i]) << 16) | (static_cast<unsigned char>(data[i + 1]) << 8) |
-                           static_cast<unsigned char>(data[i + 2]);
+        const unsigned v = (static_cast<unsigned char>(data[i]) << 16) |
+                           (static_cast<unsigned char>(data[i + 1]) << 8) | static_cast<unsigned char>(data[i + 2]);
         put(alphabet[(v >> 18) & 63]);
         put(alphabet[(v >> 12) & 63]);
         put(alphabet[(v >> 6) & 63]);
@@ -77,8 +77,8 @@ std::string mime_base64(const std::string& data) {
     }
     if (i < data.size()) {
         const bool two = i + 1 < data.size();
-        const unsigned v = (static_cast<unsigned char>(data[i]) << 16) |
-                           (two ? static_cast<unsigned char>(data[i + 1]) << 8 : 0);
+        const unsigned v =
+            (static_cast<unsigned char>(data[i]) << 16) | (two ? static_cast<unsigned char>(data[i + 1]) << 8 : 0);
         put(alphabet[(v >> 18) & 63]);
         put(alphabet[(v >> 12) & 63]);
         put(two ? alphabet[(v >> 6) & 63] : '=');
@@ -189,7 +189,9 @@ std::string build_document(const Details& d) {
         if (!d.oldVersion.empty()) add_text(info, "package_old_version", d.oldVersion);
         if (!d.newVersion.empty()) add_text(info, "package_new_version", d.newVersion);
         add_text(info, "package_installation_mode",
-                 d.installationMode == 0 ? "install" : d.installationMode == 1 ? "upgrade" : "remove");
+                 d.installationMode == 0   ? "install"
+                 : d.installationMode == 1 ? "upgrade"
+                                           : "remove");
     }
     if (!state.componentsInfo.empty()) add_text(info, "components_info", state.componentsInfo);
     if (!state.packagesInfo.empty()) add_text(info, "packages_info", state.packagesInfo);
@@ -252,8 +254,7 @@ std::string install_sender_tool() {
     if (fd.closeChecked() != 0) throw sender_write_error(temporary, errno);
     {
         // Without SELinux the command fails, and that is fine.
-        SystemCmd label("chcon system_u:object_r:bin_t:s0 " + shell_quote(temporary) + " 2>/dev/null",
-                        SystemCmd::read);
+        SystemCmd label("chcon system_u:object_r:bin_t:s0 " + shell_quote(temporary) + " 2>/dev/null", SystemCmd::read);
         label.wait();
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) throw sender_write_error(path, errno);

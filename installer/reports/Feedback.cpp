@@ -50,9 +50,12 @@ void set_enabled(bool enable) {
 bool may_send_report() {
     if (!buildAllows.load()) return false;
     switch (get_state()) {
-    case enabled: return true;
-    case undecided: return undecidedConsents.load();
-    default: return false;
+        case enabled:
+            return true;
+        case undecided:
+            return undecidedConsents.load();
+        default:
+            return false;
     }
 }
 

@@ -7,4 +7,4 @@
 namespace sender_image {
 extern const unsigned char bytes[];
 extern const std::size_t size;
-}
+}  // namespace sender_image

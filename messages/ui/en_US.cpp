@@ -34,8 +34,7 @@ void fillWizardTexts(MessageMap& m) {
     m["wizard_prompt_action"] = "Select an action";
     m["wizard_prompt_action_retry"] = "Type one of the characters from the legend above";
     m["wizard_prompt_action_or_number"] = "Select an action or a number";
-    m["wizard_prompt_action_or_number_retry"] =
-        "Type a number or a character of the action from the legend above";
+    m["wizard_prompt_action_or_number_retry"] = "Type a number or a character of the action from the legend above";
     m["wizard_prompt_number"] = "Select a number";
     m["wizard_prompt_number_retry"] = "Type a number from the list above to select an item";
     m["yesno_retry"] = "Type Y for yes or N for no";
@@ -52,7 +51,8 @@ void fillWizardTexts(MessageMap& m) {
         "* Before upgrading Tavix, be sure to back up your data.\n"
         "\n"
         "* By using this Wizard you agree to the terms and conditions described at\n"
-        "  " OM_LEGAL_TERMS_URL " and those of the Tavix End User\n"
+        "  " OM_LEGAL_TERMS_URL
+        " and those of the Tavix End User\n"
         "  License Agreement.\n";
     m["settings_page_hdr"] = "Advanced Settings";
     m["wizard_current_settings"] = "Current settings:";
@@ -128,8 +128,7 @@ void fillWizardTexts(MessageMap& m) {
         "To remove this component or group of components, first you need to remove components "
         "that cannot be implicitly removed: ";
     m["options_page_hdr"] = "Components Parameters Specification";
-    m["options_page_body1"] =
-        " components selected for installation require that you specify certain settings.\n";
+    m["options_page_body1"] = " components selected for installation require that you specify certain settings.\n";
     m["options_page_body3"] = "Now you need to define each parameter you will be asked for.\n";
     m["options_page_body2"] = "Parameters for %s components require specification.\n";
     m["options_page_body4"] = "Parameters for all components have already been defined.\n";
@@ -142,8 +141,7 @@ void fillWizardTexts(MessageMap& m) {
         "There are %s packages that need to be upgraded\n"
         "in order to install the product.\n";
     m["packages_page_body_remove"] = "There are %s packages that are installed, but will be removed.\n";
-    m["packages_no_reqpackages"] =
-        "No additional packages are required for installation of the selected components.";
+    m["packages_no_reqpackages"] = "No additional packages are required for installation of the selected components.";
     m["err_no_pagers"] = "Warning: Unable to find neither 'less' nor 'more' utilities.";
     m["question_continue"] = "Do you want to continue?";
     m["examine_skip_yesno"] =
@@ -238,8 +236,7 @@ void fillProgressTexts(MessageMap& m) {
     m["error_supp_need"] = "Visit " OM_SUPPORT_URL " to search for a solution.";
     // No value of the retry field selects this row; it stays empty in every language.
     m["error_rep_none"] = "";
-    m["releases_reporter_no_updates"] =
-        "There are no updates. You have up-to-date versions of installed components.";
+    m["releases_reporter_no_updates"] = "There are no updates. You have up-to-date versions of installed components.";
     m["releases_reporter_list_empty"] = "There are no suitable product versions.";
     m["err_dep_from_pkg_unresolved"] = "%s: No suitable solutions were found\nfor the \"%s\" dependency.\n";
     m["err_pkg_downgrade"] =
@@ -264,14 +261,16 @@ void fillProgressTexts(MessageMap& m) {
         "versions according to our lifecycle policy (" OM_LIFECYCLE_POLICY_URL ").";
     m["os_win2008_not_supported_product_installed"] =
         "Windows Server 2008 is no longer supported by Tavix. We recommend that you use newer operating system "
-        "versions according to our lifecycle policy (" OM_LIFECYCLE_POLICY_URL "). Please refer to the Migration "
+        "versions according to our lifecycle policy (" OM_LIFECYCLE_POLICY_URL
+        "). Please refer to the Migration "
         "Guide (" OM_MIGRATION_GUIDE_URL ").";
     m["os_win2008_not_supported_product_not_installed"] =
         "Windows Server 2008 is no longer supported by Tavix. We recommend that you use newer operating system "
         "versions according to our lifecycle policy (" OM_LIFECYCLE_POLICY_URL ").";
     m["os_win2008r2_not_supported_product_installed"] =
         "Windows Server 2008 R2 is no longer supported by Tavix. We recommend that you use newer operating system "
-        "versions according to our lifecycle policy (" OM_LIFECYCLE_POLICY_URL "). Please refer to the Migration "
+        "versions according to our lifecycle policy (" OM_LIFECYCLE_POLICY_URL
+        "). Please refer to the Migration "
         "Guide (" OM_MIGRATION_GUIDE_URL ").";
     m["os_win2008r2_not_supported_product_not_installed"] =
         "Windows Server 2008 R2 is no longer supported by Tavix. We recommend that you use newer operating system "
@@ -338,8 +337,7 @@ void fillUsageTexts(MessageMap& m) {
         "    update --panel-only\n";
     m["usage_cmd_add"] = "Add components to an installed product.";
     m["usage_cmd_remove"] = "Remove components from an installed product.";
-    m["usage_cmd_add_remove_tail"] =
-        "PRODUCT must be specified unless there is only one product installed.\n";
+    m["usage_cmd_add_remove_tail"] = "PRODUCT must be specified unless there is only one product installed.\n";
     m["usage_cmd_stop"] = "Stop an already running Tavix Installer.";
     m["usage_selector"] =
         "Each SELECTOR is one of the following:\n"
@@ -411,8 +409,7 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_opt_install_options"] =
         "Change settings for product components. Use the 'list' command with '--options' "
         "option to check available settings";
-    m["usage_opt_update_panel_only"] =
-        "Update only Tavix packages, do not update third-party services if possible";
+    m["usage_opt_update_panel_only"] = "Update only Tavix packages, do not update third-party services if possible";
     m["usage_opt_addremove_components"] = "Add or remove the specified components";
     m["usage_opt_stop_terminate"] =
         "Terminate the running Tavix Installer as soon as possible, even if an installation, "
@@ -576,9 +573,11 @@ void fillUsageTexts(MessageMap& m) {
         "                         Installation source: a mirror URL or an absolute path\n"
         "                         to a directory containing top-level products.inf3 file.\n"
         "                         Sample values:\n"
-        "                         " OM_UPDATE_SERVER_URL "\n"
+        "                         " OM_UPDATE_SERVER_URL
+        "\n"
         "                         /root/helvarine/\n"
-        "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
+        "                         " OM_UPDATE_SERVER_WINDOWS_URL
+        "\n"
         "                         C:\\HelvarineInstaller\\helvarine\n"
         "\n"
         "    --target <dir>       Directory to store temporary downloaded files.\n"
@@ -778,11 +777,8 @@ void fillUiCatalogue(MessageMap& m) {
 const std::vector<std::string>& uiCatalogueEnglishOnlyKeys() {
     // Translations leave these out, so they read in English under every locale.
     static const std::vector<std::string> keys = {
-        "usage_opt_list_sources",
-        "releases_install_latest_update",
-        "releases_add_remove_components",
-        "os_win_workstation_not_supported",
-        "old_format_api_ext_catalog_feed",
+        "usage_opt_list_sources",           "releases_install_latest_update",  "releases_add_remove_components",
+        "os_win_workstation_not_supported", "old_format_api_ext_catalog_feed",
     };
     return keys;
 }

@@ -19,8 +19,8 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/ShellQuote.h"
-#include "support/Scratch.h"
 #include "installer/options/Options.h"
+#include "support/Scratch.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -43,7 +43,9 @@ RunResult runInstaller(const std::vector<std::string>& args, const std::string& 
     // Run a copy from the scratch folder: the build tree itself may lie under the
     // home directory that the tmpfs below covers.
     const std::string binary = scratch + "/installer";
-    if (std::system(("cp " + shell_quote(OMNISETUP_BINARY_DIR "/installer/installer") + " " + shell_quote(binary)).c_str()) != 0) {
+    if (std::system(
+            ("cp " + shell_quote(OMNISETUP_BINARY_DIR "/installer/installer") + " " + shell_quote(binary)).c_str()) !=
+        0) {
         r.err = "cannot copy the installer";
         return r;
     }
@@ -56,9 +58,10 @@ RunResult runInstaller(const std::vector<std::string>& args, const std::string& 
         script += "printf '%s' " + shell_quote(rcFile) + " > " + shell_quote(home + "/.omnisetuprc") + "\n";
     script += "exec " + command + " >" + shell_quote(scratch + "/out") + " 2>" + shell_quote(scratch + "/err") + "\n";
 
-    const std::string outer = "env -u XDG_CONFIG_HOME -u WEB_SECRET -u TAVIX_INSTALLER_DEBUG "
-                              "-u OM_WEB_UI_DEFAULT_PAGE_OVERRIDE unshare --mount --ipc /bin/sh -c " +
-                              shell_quote(script);
+    const std::string outer =
+        "env -u XDG_CONFIG_HOME -u WEB_SECRET -u TAVIX_INSTALLER_DEBUG "
+        "-u OM_WEB_UI_DEFAULT_PAGE_OVERRIDE unshare --mount --ipc /bin/sh -c " +
+        shell_quote(script);
     const int rc = std::system(outer.c_str());
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     r.out = readFile(scratch + "/out");

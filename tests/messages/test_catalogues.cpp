@@ -88,8 +88,8 @@ Fields readFields(const std::string& t) {
             i = k;
             continue;
         }
-        size_t end = (j < t.size() && t[j] == '|') ? readPrintfDirective(t, j + 1, f, '|')
-                                                     : readPrintfDirective(t, j, f, 0);
+        size_t end =
+            (j < t.size() && t[j] == '|') ? readPrintfDirective(t, j + 1, f, '|') : readPrintfDirective(t, j, f, 0);
         if (end == std::string::npos) {
             f.invalid.push_back(t.substr(start, 6));
             continue;
@@ -157,8 +157,7 @@ size_t firstInvalidUtf8(const std::string& s) {
             if ((cc & 0xC0) != 0x80) return i;
             cp = (cp << 6) | (cc & 0x3F);
         }
-        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
+        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
             return i;
         i += len;
     }
@@ -250,10 +249,10 @@ struct CatalogueRules {
     CatalogueFiller Language::*filler;
     const std::vector<std::string>& (*keys)();
     size_t englishKeyCount;
-    std::vector<std::string> keyPrefixes;     // every English key begins with one of these
-    std::set<std::string> englishOnly;        // keys that translations do not write
-    bool everyTextIsFormat;                   // otherwise only texts whose English text has fields
-    std::set<std::string> anyOfThreeNumbered; // may use any of %1%..%3%, filled with three values
+    std::vector<std::string> keyPrefixes;      // every English key begins with one of these
+    std::set<std::string> englishOnly;         // keys that translations do not write
+    bool everyTextIsFormat;                    // otherwise only texts whose English text has fields
+    std::set<std::string> anyOfThreeNumbered;  // may use any of %1%..%3%, filled with three values
     bool literalPercentAllowed;
     // Ends that a translation has unlike English and that are known and kept, because the
     // console shows them acceptably: (language code, key). A translation whose texts begin
@@ -305,8 +304,8 @@ std::vector<const Language*> registeredLanguages() {
 }
 
 bool isFormat(const CatalogueRules& c, const std::string& key, const Fields& english) {
-    return c.everyTextIsFormat || c.anyOfThreeNumbered.count(key) ||
-           !english.sequential.empty() || !english.positional.empty();
+    return c.everyTextIsFormat || c.anyOfThreeNumbered.count(key) || !english.sequential.empty() ||
+           !english.positional.empty();
 }
 
 // ---------------------------------------------------------------------------
@@ -400,9 +399,8 @@ private:
             failure = formatWithDummies(text, tf, 3, true);
         } else {
             // Unnumbered fields keep English's kinds and order; numbered ones its set.
-            if (tf.sequential != ef.sequential ||
-                std::set<int>(tf.positional.begin(), tf.positional.end()) !=
-                    std::set<int>(ef.positional.begin(), ef.positional.end()))
+            if (tf.sequential != ef.sequential || std::set<int>(tf.positional.begin(), tf.positional.end()) !=
+                                                      std::set<int>(ef.positional.begin(), ef.positional.end()))
                 report(key, "fields " + describe(tf) + " unlike English " + describe(ef));
             failure = formatWithDummies(text, ef);
         }
@@ -425,14 +423,21 @@ private:
 
     // Web texts go into HTML, single-quoted script strings and attribute values as they stand.
     void checkWebPlace(const std::string& key, const std::string& t, const std::string& englishText) {
-        static const std::set<std::string> scriptStrings = {
-            "web_iup_cancel_confirm", "web_install_cancel_confirm", "web_ac_cancel_confirm",
-            "web_uc_cancel_confirm", "web_show_only_installed", "web_components_to_be_installed",
-            "web_components_to_be_removed", "web_components_dropdown_to_install", "web_components_dropdown_delete",
-            "web_components_dropdown_leave_installed", "web_components_dropdown_do_not_install",
-            "web_components_uninstall_not_supported", "web_components_group_hint_selected"};
-        static const std::set<std::string> inOnclickAttribute = {
-            "web_iup_cancel_confirm", "web_install_cancel_confirm", "web_ac_cancel_confirm", "web_uc_cancel_confirm"};
+        static const std::set<std::string> scriptStrings = {"web_iup_cancel_confirm",
+                                                            "web_install_cancel_confirm",
+                                                            "web_ac_cancel_confirm",
+                                                            "web_uc_cancel_confirm",
+                                                            "web_show_only_installed",
+                                                            "web_components_to_be_installed",
+                                                            "web_components_to_be_removed",
+                                                            "web_components_dropdown_to_install",
+                                                            "web_components_dropdown_delete",
+                                                            "web_components_dropdown_leave_installed",
+                                                            "web_components_dropdown_do_not_install",
+                                                            "web_components_uninstall_not_supported",
+                                                            "web_components_group_hint_selected"};
+        static const std::set<std::string> inOnclickAttribute = {"web_iup_cancel_confirm", "web_install_cancel_confirm",
+                                                                 "web_ac_cancel_confirm", "web_uc_cancel_confirm"};
         // Mark-up and names that the pages, the page script and the configuration file rely on.
         struct Needed {
             const char* key;
@@ -473,8 +478,8 @@ private:
             const std::string what = n.text;
             for (size_t p = t.find(what); p != std::string::npos; p = t.find(what, p + what.size())) ++times;
             if (times != n.times)
-                report(key, "holds \"" + what + "\" " + std::to_string(times) + " times, needs " +
-                                std::to_string(n.times));
+                report(key,
+                       "holds \"" + what + "\" " + std::to_string(times) + " times, needs " + std::to_string(n.times));
         }
     }
 
@@ -501,22 +506,22 @@ void fillFaultyErrors(MessageMap& m) {
     catalogue_en_US::fillErrorCatalogue(m);
     m.erase("err_not_root");
     m["err_made_up"] = "Made up.";
-    m["err_exec_non_zero"] = "Der Befehl '%s' endete mit %d.";                  // kind of the second field
-    m["err_opt_no_rel_id"] = "Keine Version '%s' von '%s'.";                    // one field too many
-    m["err_stopped_by_user"] = "Abgebrochen.";                                  // lost the trailing blank
-    m["err_examine_stopped"] = "Beheben Sie die Probleme.";                     // lost the leading line break
-    m["err_lock_locked"] = "L\xE4uft schon.";                                   // Latin-1, not UTF-8
-    m["err_non_digit"] = "\xE2\x80\x8F\xE2\x80\x8FInvalid number format.";      // direction marks are fine
-    m["err_misfile"] = "Zu 100%! %s fehlt.";                                    // stray percent
+    m["err_exec_non_zero"] = "Der Befehl '%s' endete mit %d.";              // kind of the second field
+    m["err_opt_no_rel_id"] = "Keine Version '%s' von '%s'.";                // one field too many
+    m["err_stopped_by_user"] = "Abgebrochen.";                              // lost the trailing blank
+    m["err_examine_stopped"] = "Beheben Sie die Probleme.";                 // lost the leading line break
+    m["err_lock_locked"] = "L\xE4uft schon.";                               // Latin-1, not UTF-8
+    m["err_non_digit"] = "\xE2\x80\x8F\xE2\x80\x8FInvalid number format.";  // direction marks are fine
+    m["err_misfile"] = "Zu 100%! %s fehlt.";                                // stray percent
 }
 
 void fillFaultyWeb(MessageMap& m) {
     catalogue_en_US::fillWebCatalogue(m);
     m["web_iup_cancel_confirm"] = "L'installation n'est pas finie.\\nAnnuler ?";  // bare apostrophes
-    m["web_ac_cancel_confirm"] = "Cancel \"anyway\"?";                             // ends the attribute
+    m["web_ac_cancel_confirm"] = "Cancel \"anyway\"?";                            // ends the attribute
     m["web_components_group_hint_selected"] = "(#{selected} of #{all})";          // renamed field
-    m["web_releases_no_avail"] = "No products ( %s ).";                            // lost mark-up and link
-    m["web_caption"] = "Installer";                                                // lost the product word
+    m["web_releases_no_avail"] = "No products ( %s ).";                           // lost mark-up and link
+    m["web_caption"] = "Installer";                                               // lost the product word
 }
 
 TEST(CatalogueCheckRules, AFaultyTranslationIsReportedKeyByKey) {
@@ -671,8 +676,8 @@ TEST(CatalogueCheckRules, FieldsAndEdgesAreReadAsTheFormatterAndTheConsoleSeeThe
 
     EXPECT_EQ(firstInvalidUtf8("caf\xC3\xA9 \xE2\x80\x8F"), std::string::npos);
     EXPECT_EQ(firstInvalidUtf8("caf\xC3"), 3u);
-    EXPECT_EQ(firstInvalidUtf8("\xC0\xAF"), 0u);         // overlong "/"
-    EXPECT_EQ(firstInvalidUtf8("\xED\xA0\x80"), 0u);     // surrogate
+    EXPECT_EQ(firstInvalidUtf8("\xC0\xAF"), 0u);      // overlong "/"
+    EXPECT_EQ(firstInvalidUtf8("\xED\xA0\x80"), 0u);  // surrogate
     EXPECT_EQ(firstInvalidUtf8(std::string("a\0b", 3)), 1u);
 
     EXPECT_EQ(edgeOf("\n Resolve", true), (Edge{1, true}));

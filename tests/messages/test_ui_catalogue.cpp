@@ -75,9 +75,7 @@ std::vector<std::string> fieldsOf(const std::string& text) {
 
 // The rows of the help of one command: joined and formatted as a whole with the
 // product id, an example version and an example release id.
-bool isCommandHelpRow(const std::string& key) {
-    return key.rfind("usage_cmd_", 0) == 0 && key != "usage_cmd_prefix";
-}
+bool isCommandHelpRow(const std::string& key) { return key.rfind("usage_cmd_", 0) == 0 && key != "usage_cmd_prefix"; }
 
 std::string formatCommandHelp(const std::string& text) {
     boost::format f(text);
@@ -99,9 +97,9 @@ TEST(UiCatalogue, EnglishHasItsKeysAndFiveOfThemAreEnglishOnly) {
     // Keys are identifiers of lower-case letters, digits and "_", but for two mixed-case ones.
     for (const auto& entry : m) {
         if (entry.first == "Omnisetup" || entry.first == "options_select_all_IPs") continue;
-        EXPECT_TRUE(std::all_of(entry.first.begin(), entry.first.end(),
-                                [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }))
-            << entry.first;
+        EXPECT_TRUE(std::all_of(entry.first.begin(), entry.first.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        })) << entry.first;
     }
 }
 
@@ -124,13 +122,16 @@ TEST_F(UiStore, TheStoreReturnsTheEnglishTextsExactly) {
         {"ask_customer_feedback",
          "Would you like to help Tavix make better products by sending information \n"
          "about issues occurred, including installation and upgrade issues?"},
-        {"err_pkg_downgrade", "Unable to downgrade the '%s' package to version %s:\n  version %s is currently installed."},
+        {"err_pkg_downgrade",
+         "Unable to downgrade the '%s' package to version %s:\n  version %s is currently installed."},
         {"pkg_select_depend", "    \"%s\" from \"%s\""},
         {"goto_webinterface_url", "\nWeb interface is now started.\n  Please visit %s in your browser.\n\n"},
         {"installling_pkgs", "Installing packages"},
-        {"error_sys_unsure", "Warning! Not all packages were installed.\nPlease check if your system services are operable."},
+        {"error_sys_unsure",
+         "Warning! Not all packages were installed.\nPlease check if your system services are operable."},
         {"usage_header",
-         "Usage: installer [OPTIONS]\n\nRun the Tavix Installer without options to start it as an interactive wizard.\n\n"},
+         "Usage: installer [OPTIONS]\n\nRun the Tavix Installer without options to start it as an interactive "
+         "wizard.\n\n"},
         {"usage_end", "See 'installer help' for information on a command-based interface.\n"},
         {"usage_cmd_prefix", "Usage: installer "},
         {"usage_opt_list_sources", "Show system package manager configuration"},
@@ -238,7 +239,8 @@ TEST_F(UiStore, CommandHelpRowsTakeTheThreeExampleValues) {
     EXPECT_EQ(formatCommandHelp(Messages::getMessage("usage_product")),
               "PRODUCT is a product ID selector, e.g. 'tavix'.\nUse the 'list' command to check which product IDs are "
               "valid.\n");
-    EXPECT_EQ(formatCommandHelp(Messages::getMessage("usage_cmd_version")), "Show Tavix Installer version information.");
+    EXPECT_EQ(formatCommandHelp(Messages::getMessage("usage_cmd_version")),
+              "Show Tavix Installer version information.");
     const std::string upgrade = formatCommandHelp(Messages::getMessage("usage_cmd_upgrade_tail"));
     EXPECT_NE(upgrade.find("    upgrade tavix 12.5.30\n"), std::string::npos) << upgrade;
     EXPECT_NE(upgrade.find("    upgrade TAVIX_12_5_30\n"), std::string::npos) << upgrade;
@@ -266,13 +268,29 @@ TEST(UiCatalogue, BlanksAndLineEndsAtTheEdgesAreThoseTheCallersJoinOn) {
         "usage_download", "usage_proxy", "usage_override", "usage_no_warn", "usage_automation", "usage_web",
         "usage_console", "usage_obsolete", "usage_deprecated", "usage_logging", "usage_help"};
     const std::set<std::string> beginWithLineEnd = {"options_page_body5", "goto_webinterface_url"};
-    const std::set<std::string> endWithBlank = {
-        "retype_password", "source_product_source", "source_target_dir", "proxy_proxy_host", "proxy_auth",
-        "settings_download_retries", "settings_page_cfg", "releases_upgrade_request1", "components_page_hdr1",
-        "components_install_also", "components_remove_also", "components_unmark_also",
-        "components_group_deny_conflict", "components_deny_implicit_remove", "download_file",
-        "download_total_progress", "install_remove", "install_install_package", "check_system_packages",
-        "read_system_packages", "err_chk_md5", "err_read_prodsinfo", "usage_cmd_prefix"};
+    const std::set<std::string> endWithBlank = {"retype_password",
+                                                "source_product_source",
+                                                "source_target_dir",
+                                                "proxy_proxy_host",
+                                                "proxy_auth",
+                                                "settings_download_retries",
+                                                "settings_page_cfg",
+                                                "releases_upgrade_request1",
+                                                "components_page_hdr1",
+                                                "components_install_also",
+                                                "components_remove_also",
+                                                "components_unmark_also",
+                                                "components_group_deny_conflict",
+                                                "components_deny_implicit_remove",
+                                                "download_file",
+                                                "download_total_progress",
+                                                "install_remove",
+                                                "install_install_package",
+                                                "check_system_packages",
+                                                "read_system_packages",
+                                                "err_chk_md5",
+                                                "err_read_prodsinfo",
+                                                "usage_cmd_prefix"};
     for (const auto& entry : m) {
         const std::string& key = entry.first;
         const std::string& text = entry.second;
@@ -292,10 +310,10 @@ TEST(UiCatalogue, BlanksAndLineEndsAtTheEdgesAreThoseTheCallersJoinOn) {
         EXPECT_NE(text.back(), ' ') << key;
     }
     // Rows that end their line themselves.
-    for (const char* key : {"options_page_body1", "options_page_body2", "options_page_body3", "options_page_body4",
-                            "options_page_body5", "examine_skip_yesno", "need_also_message", "hello_page_body",
-                            "settings_page_body", "usage_commands", "usage_selector", "usage_product",
-                            "usage_components", "usage_cmd_add_remove_tail"})
+    for (const char* key :
+         {"options_page_body1", "options_page_body2", "options_page_body3", "options_page_body4", "options_page_body5",
+          "examine_skip_yesno", "need_also_message", "hello_page_body", "settings_page_body", "usage_commands",
+          "usage_selector", "usage_product", "usage_components", "usage_cmd_add_remove_tail"})
         EXPECT_EQ(m.at(key).back(), '\n') << key;
 }
 
@@ -354,11 +372,10 @@ TEST(UiCatalogue, WizardPageBodiesKeepTheirLayout) {
 // two columns with descriptions at the 26th character.
 TEST(UiCatalogue, OptionHelpSectionsKeepTheirColumns) {
     const MessageMap m = englishUi();
-    const char* sections[] = {"usage_install",   "usage_remove",     "usage_upgrade",  "usage_selectors",
-                              "usage_list",      "usage_feedback",   "usage_download", "usage_proxy",
-                              "usage_override",  "usage_no_warn",    "usage_automation", "usage_web",
-                              "usage_console",   "usage_obsolete",   "usage_deprecated", "usage_logging",
-                              "usage_help"};
+    const char* sections[] = {
+        "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
+        "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
+        "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
     size_t over80 = 0;
     std::set<std::string> options;
     for (const char* key : sections) {
@@ -391,21 +408,70 @@ TEST(UiCatalogue, OptionHelpSectionsKeepTheirColumns) {
         }
     }
     EXPECT_LE(over80, 2u);
-    for (const char* option :
-         {"--installation-type", "--install-component", "--set-option", "--remove-component", "--remove-everything",
-          "--upgrade-installed-components", "--select-product-id", "--select-release-id", "--select-release-latest",
-          "--select-release-current", "--tier", "--all-versions", "--show-releases", "--show-all-releases",
-          "--show-os-list", "--show-installation-types", "--show-components", "--show-upgradable-components",
-          "--show-options", "--show-packages", "--enable-feedback", "--disable-feedback", "--source", "--target",
-          "--download-retry-count", "--proxy-host", "--proxy-port", "--proxy-user", "--proxy-password",
-          "--override-os-name", "--override-os-vendor", "--override-os-version", "--override-os-arch",
-          "--override-environment", "--skip-components-check", "--enable-xml-output", "--query-status",
-          "--check-updates", "--no-daemon", "--web-interface", "--ssl-cert", "--without-ssl", "--no-clear",
-          "--disable-tavix-sys-updates", "--install-everything", "--source-type", "--no-space-check", "--add-source",
-          "--show-additional-source-types", "--show-additional-sources", "--allow-kernel-install",
-          "--install-system-only", "--disable-major-updates", "--reinstall-patch", "--repatch", "--mirror-os",
-          "--notify-email", "--truncate-log", "--separate-log", "--debug", "--version", "--usage", "--help",
-          "--help-options"})
+    for (const char* option : {"--installation-type",
+                               "--install-component",
+                               "--set-option",
+                               "--remove-component",
+                               "--remove-everything",
+                               "--upgrade-installed-components",
+                               "--select-product-id",
+                               "--select-release-id",
+                               "--select-release-latest",
+                               "--select-release-current",
+                               "--tier",
+                               "--all-versions",
+                               "--show-releases",
+                               "--show-all-releases",
+                               "--show-os-list",
+                               "--show-installation-types",
+                               "--show-components",
+                               "--show-upgradable-components",
+                               "--show-options",
+                               "--show-packages",
+                               "--enable-feedback",
+                               "--disable-feedback",
+                               "--source",
+                               "--target",
+                               "--download-retry-count",
+                               "--proxy-host",
+                               "--proxy-port",
+                               "--proxy-user",
+                               "--proxy-password",
+                               "--override-os-name",
+                               "--override-os-vendor",
+                               "--override-os-version",
+                               "--override-os-arch",
+                               "--override-environment",
+                               "--skip-components-check",
+                               "--enable-xml-output",
+                               "--query-status",
+                               "--check-updates",
+                               "--no-daemon",
+                               "--web-interface",
+                               "--ssl-cert",
+                               "--without-ssl",
+                               "--no-clear",
+                               "--disable-tavix-sys-updates",
+                               "--install-everything",
+                               "--source-type",
+                               "--no-space-check",
+                               "--add-source",
+                               "--show-additional-source-types",
+                               "--show-additional-sources",
+                               "--allow-kernel-install",
+                               "--install-system-only",
+                               "--disable-major-updates",
+                               "--reinstall-patch",
+                               "--repatch",
+                               "--mirror-os",
+                               "--notify-email",
+                               "--truncate-log",
+                               "--separate-log",
+                               "--debug",
+                               "--version",
+                               "--usage",
+                               "--help",
+                               "--help-options"})
         EXPECT_EQ(options.count(option), 1u) << option;
     EXPECT_EQ(options.size(), 64u);
 }
@@ -415,8 +481,8 @@ TEST(UiCatalogue, CommandListNamesEveryCommandInOneColumn) {
     ASSERT_EQ(lines.size(), 19u);
     EXPECT_EQ(lines[0], "Usage: installer COMMAND [OPTIONS]");
     EXPECT_EQ(lines[5], "Commands:");
-    const char* commands[] = {"list", "list-all", "install", "update", "add",
-                              "remove", "upgrade", "stop", "version", "help"};
+    const char* commands[] = {"list",   "list-all", "install", "update",  "add",
+                              "remove", "upgrade",  "stop",    "version", "help"};
     for (size_t i = 0; i < 10; ++i) {
         const std::string& line = lines[6 + i];
         EXPECT_EQ(line.substr(0, 4), "    ") << line;

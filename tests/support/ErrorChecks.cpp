@@ -23,8 +23,8 @@ std::string typeName(const std::type_info& type) {
 }
 }  // namespace
 
-::testing::AssertionResult detail::raisesErrorOfType(const std::type_info& type,
-                                                     const std::function<void()>& statement, const ErrorKind& kind,
+::testing::AssertionResult detail::raisesErrorOfType(const std::type_info& type, const std::function<void()>& statement,
+                                                     const ErrorKind& kind,
                                                      const ::testing::Matcher<const std::string&>& text,
                                                      const std::string& statementText,
                                                      const std::function<void(const error&)>& keep) {
@@ -45,8 +45,8 @@ std::string typeName(const std::type_info& type) {
         const bool sameText = text.MatchAndExplain(message, &why);
         if (sameType && sameKind && sameText) return ::testing::AssertionSuccess();
         std::string differs;
-        for (const auto& [same, what] : {std::pair<bool, const char*>{sameType, "class"}, {sameKind, "kind"},
-                                         {sameText, "text"}})
+        for (const auto& [same, what] :
+             {std::pair<bool, const char*>{sameType, "class"}, {sameKind, "kind"}, {sameText, "text"}})
             if (!same) differs += std::string(differs.empty() ? "" : ", ") + what;
         ::testing::AssertionResult failure = ::testing::AssertionFailure();
         failure << expected.str() << "  Actual: it raised "
@@ -55,8 +55,8 @@ std::string typeName(const std::type_info& type) {
         if (!why.str().empty()) failure << "\n  " << why.str();
         return failure << "\n(" << differs << " differ" << (differs.find(',') == std::string::npos ? "s" : "") << ")";
     } catch (const std::exception& e) {
-        return ::testing::AssertionFailure() << expected.str() << "  Actual: it raised a " << typeName(typeid(e))
-                                             << ", not an error: " << e.what();
+        return ::testing::AssertionFailure()
+               << expected.str() << "  Actual: it raised a " << typeName(typeid(e)) << ", not an error: " << e.what();
     } catch (...) {
         return ::testing::AssertionFailure() << expected.str()
                                              << "  Actual: it raised something that is neither an error nor a "

@@ -63,19 +63,19 @@ std::string internalErrorText(const std::string& place, int line);
 //     EXPECT_RAISES(parse(row.text), errkind::user, row.message) << row.text;
 // EXPECT_RAISES_INTO(raised, statement, kind, text) is the form of raisesErrorInto.
 // The switch keeps a following `else` from binding to the macro's own `if`.
-#define OM_RAISES_CHECK_(fail, call)                                                      \
-    switch (0)                                                                          \
-    case 0:                                                                             \
-    default:                                                                            \
-        if (const ::testing::AssertionResult om_raises_outcome = call)                  \
-            ;                                                                           \
-        else                                                                            \
+#define OM_RAISES_CHECK_(fail, call)                                   \
+    switch (0)                                                         \
+    case 0:                                                            \
+    default:                                                           \
+        if (const ::testing::AssertionResult om_raises_outcome = call) \
+            ;                                                          \
+        else                                                           \
             fail() << om_raises_outcome.message()
 
 #define EXPECT_RAISES(statement, ...) \
     OM_RAISES_CHECK_(ADD_FAILURE, ::testsupport::raisesError([&] { statement; }, __VA_ARGS__, #statement))
 #define ASSERT_RAISES(statement, ...) \
     OM_RAISES_CHECK_(GTEST_FAIL, ::testsupport::raisesError([&] { statement; }, __VA_ARGS__, #statement))
-#define EXPECT_RAISES_INTO(raised, statement, ...) \
-    OM_RAISES_CHECK_(ADD_FAILURE,                  \
-                     ::testsupport::raisesErrorInto(raised, [&] { statement; }, __VA_ARGS__, #statement))
+#define EXPECT_RAISES_INTO(raised, statement, ...)                \
+    OM_RAISES_CHECK_(ADD_FAILURE, ::testsupport::raisesErrorInto( \
+                                      raised, [&] { statement; }, __VA_ARGS__, #statement))

@@ -31,8 +31,7 @@ public:
 
     // An answer that announces the whole body but sends only its first `sent` bytes
     // before the connection closes.
-    static void breakOffAfter(httplib::Response& res, const std::string& body, size_t sent,
-                              const char* contentType);
+    static void breakOffAfter(httplib::Response& res, const std::string& body, size_t sent, const char* contentType);
     // An answer of `length` bytes that sends `first` and then stalls until the test
     // is over (at most ten seconds).
     void stallAfter(httplib::Response& res, size_t length, const std::string& first, const char* contentType);

@@ -53,14 +53,16 @@ TEST(ErrorChecks, FailsWithAnExplanationForEveryDifference) {
         const ::testing::AssertionResult outcome = raisesError(c.statement, userKind, "line\n", "f()");
         EXPECT_EQ(static_cast<bool>(outcome), c.explanation == nullptr) << c.name;
         if (c.explanation) {
-            EXPECT_NE(std::string(outcome.message()).find(c.explanation), std::string::npos)
-                << c.name << ":\n" << outcome.message();
+            EXPECT_NE(std::string(outcome.message()).find(c.explanation), std::string::npos) << c.name << ":\n"
+                                                                                             << outcome.message();
             // The expectation is always named, with the text escaped.
-            EXPECT_EQ(std::string(outcome.message()).rfind("Expected: f() raises an error (2, 1, 1, 1) whose text is "
-                                                           "equal to \"line\\n\"\n",
-                                                           0),
+            EXPECT_EQ(std::string(outcome.message())
+                          .rfind("Expected: f() raises an error (2, 1, 1, 1) whose text is "
+                                 "equal to \"line\\n\"\n",
+                                 0),
                       0u)
-                << c.name << ":\n" << outcome.message();
+                << c.name << ":\n"
+                << outcome.message();
         }
     }
 }
@@ -73,8 +75,8 @@ TEST(ErrorChecks, DerivedErrorIsHandedOverForItsOwnFields) {
     EXPECT_EQ(raised.url, "http://mirror.example/file");
     // A plain error is not the derived class asked for.
     http_error untouched(errkind::unclassified);
-    const ::testing::AssertionResult plain =
-        testsupport::raisesErrorInto(untouched, [] { raise(errkind::user, "refused"); }, errkind::user, "refused\n");
+    const ::testing::AssertionResult plain = testsupport::raisesErrorInto(
+        untouched, [] { raise(errkind::user, "refused"); }, errkind::user, "refused\n");
     EXPECT_FALSE(plain);
     EXPECT_NE(std::string(plain.message()).find("(class differs)"), std::string::npos) << plain.message();
     EXPECT_EQ(untouched.code, 0);
@@ -94,8 +96,7 @@ TEST(ErrorChecks, MacrosReportWhereTheyStandWithTheirContext) {
     EXPECT_RAISES(raise(errkind::user, "line"), errkind::user, "line\n");
     EXPECT_RAISES(raise(errkind::user, "line"),
                   ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::none}, "line\n");
-    EXPECT_NONFATAL_FAILURE(EXPECT_RAISES(raise(errkind::user, "line"), errkind::system, "line\n") << "row 7",
-                            "row 7");
+    EXPECT_NONFATAL_FAILURE(EXPECT_RAISES(raise(errkind::user, "line"), errkind::system, "line\n") << "row 7", "row 7");
     EXPECT_FATAL_FAILURE(ASSERT_RAISES((void)0, errkind::user, "line\n"), "raises an error");
     // Used as the body of an if, the macro leaves a following else to that if.
     bool elseTaken = false;

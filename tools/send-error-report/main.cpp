@@ -48,8 +48,7 @@ int main(int argc, char** argv) {
     CURL* curl = curl_easy_init();
     if (!curl) return 2;
     struct curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/xml; charset=UTF-8");
-    if (!productVersion.empty())
-        headers = curl_slist_append(headers, ("X-Product-Version: " + productVersion).c_str());
+    if (!productVersion.empty()) headers = curl_slist_append(headers, ("X-Product-Version: " + productVersion).c_str());
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, document.data());

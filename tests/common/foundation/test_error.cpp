@@ -12,7 +12,8 @@
 
 namespace {
 const std::string stable = "Not all packages were installed.";
-const std::string unsure = "Warning! Not all packages were installed.\nPlease check if your system services are operable.";
+const std::string unsure =
+    "Warning! Not all packages were installed.\nPlease check if your system services are operable.";
 const std::string broken = "Attention! Your software might be inoperable.";
 const std::string again = "Please try to install packages again later.";
 const std::string suppNone = "Please resolve this issue and try to install the packages again.";
@@ -95,20 +96,19 @@ TEST_P(ErrorReport, AppendsAdviceByCodes) {
     EXPECT_EQ(e.getReport(), "M\n" + expand(rc.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ErrorReport,
-    ::testing::Values(
-        // the user's own fault: the message alone
-        ReportCase{2, 2, 3, 3, ""},
-        // system-state text directly after the message, no newline before it
-        ReportCase{3, 1, 1, 3, stable + "\n{need}"},
-        ReportCase{4, 2, 0, 3, "\n" + again + "\n{need}"},
-        ReportCase{4, 2, 2, 1, unsure + "\n" + again + "\n" + suppNone},
-        ReportCase{6, 1, 3, 2, broken + "\n{maybe}"},
-        ReportCase{1, 0, 0, 0, ""}, ReportCase{0, 5, 4, 4, ""}));
+INSTANTIATE_TEST_SUITE_P(Table, ErrorReport,
+                         ::testing::Values(
+                             // the user's own fault: the message alone
+                             ReportCase{2, 2, 3, 3, ""},
+                             // system-state text directly after the message, no newline before it
+                             ReportCase{3, 1, 1, 3, stable + "\n{need}"},
+                             ReportCase{4, 2, 0, 3, "\n" + again + "\n{need}"},
+                             ReportCase{4, 2, 2, 1, unsure + "\n" + again + "\n" + suppNone},
+                             ReportCase{6, 1, 3, 2, broken + "\n{maybe}"}, ReportCase{1, 0, 0, 0, ""},
+                             ReportCase{0, 5, 4, 4, ""}));
 
 TEST(Error, ClassNames) {
-    const char* names[] = {"e_class broken", "repository", "user",     "internal",
+    const char* names[] = {"e_class broken", "repository",   "user",     "internal",
                            "system",         "dependencies", "packages", "e_class broken"};
     for (int c = 0; c <= 7; ++c) EXPECT_EQ(error(c, 0, 0, 0).getClassName(), names[c]) << c;
     EXPECT_EQ(error(-1, 0, 0, 0).getClassName(), "e_class broken");
@@ -122,8 +122,7 @@ TEST(Error, InternalErrorNamesVersionRevisionFileAndLine) {
     EXPECT_EQ(e.e_sys, 1);
     EXPECT_EQ(e.e_supp, 3);
     EXPECT_EQ(e.getMessage(), std::string("An internal error occured in Tavix Installer 3.53.2, revision ") +
-                                  build::revision + ", tests/test_error, line " + std::to_string(line) +
-                                  ".\n");
+                                  build::revision + ", tests/test_error, line " + std::to_string(line) + ".\n");
     EXPECT_TRUE(std::regex_match(std::string(build::revision), std::regex("[0-9a-f]{12}")));
     EXPECT_EQ(make_internal_error("common/Progress.cpp", 328).getMessage(),
               std::string("An internal error occured in Tavix Installer 3.53.2, revision ") + build::revision +
@@ -131,8 +130,8 @@ TEST(Error, InternalErrorNamesVersionRevisionFileAndLine) {
 }
 
 TEST(Error, InternalErrorPlaceIsTopFolderAndFileWhateverTheLayer) {
-    const std::string prefix = std::string("An internal error occured in Tavix Installer 3.53.2, revision ") +
-                               build::revision + ", ";
+    const std::string prefix =
+        std::string("An internal error occured in Tavix Installer 3.53.2, revision ") + build::revision + ", ";
     const struct {
         const char* file;
         const char* place;
@@ -145,8 +144,7 @@ TEST(Error, InternalErrorPlaceIsTopFolderAndFileWhateverTheLayer) {
         {"main.cpp", "main"},
         {"web_ui/a.b/Login.cpp", "web_ui/Login"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(internal_error_text(c.file, 7), prefix + c.place + ", line 7.") << c.file;
+    for (const auto& c : cases) EXPECT_EQ(internal_error_text(c.file, 7), prefix + c.place + ", line 7.") << c.file;
 }
 
 TEST(Error, AssertRaisesOnlyWhenTheConditionFails) {
@@ -182,8 +180,7 @@ TEST(CheckedPointer, NullAccessRaisesInternalErrorNamingTheHeader) {
 
 TEST(Error, SupportMaybeIsNoneFollowedByTheSupportLine) {
     Messages::setLocale("en_US");
-    EXPECT_EQ(Messages::getMessage("error_supp_maybe"),
-              suppNone + "\n" + Messages::getMessage("error_supp_need"));
+    EXPECT_EQ(Messages::getMessage("error_supp_maybe"), suppNone + "\n" + Messages::getMessage("error_supp_need"));
 }
 
 TEST(Error, AdviceFollowsTheLanguageCurrentAtReportTime) {

@@ -152,8 +152,8 @@ struct PathCase {
 };
 
 TEST(PathTexts, DirnameAndBasename) {
-    const PathCase cases[] = {{"/a/b", "/a", "b"}, {"/a", "", "a"},   {"a", "", "a"},
-                              {"/a/", "/a", ""},   {"", "", ""},      {"a/b/c.txt", "a/b", "c.txt"},
+    const PathCase cases[] = {{"/a/b", "/a", "b"}, {"/a", "", "a"}, {"a", "", "a"},
+                              {"/a/", "/a", ""},   {"", "", ""},    {"a/b/c.txt", "a/b", "c.txt"},
                               {"//x", "/", "x"}};
     for (const auto& c : cases) {
         EXPECT_EQ(path_dirname(c.text), c.dir) << c.text;
@@ -216,10 +216,10 @@ TEST(FileOpsFull, CopyOntoFullFileSystemKeepsTheOldTarget) {
             std::ofstream("/tmp/src", std::ios::binary) << std::string(1 << 20, 'z');
             std::ofstream("/tmp/small/dst", std::ios::binary) << "old contents";
         }
-        c.yes(testsupport::raisesError([] { fileops::copy_file("/tmp/src", "/tmp/small/dst"); },
-                                       errkind::systemTransient,
-                                       fileErrorText("err_filewrite2", "/tmp/small/dst", ENOSPC)),
-              "copy onto a full file system");
+        c.yes(
+            testsupport::raisesError([] { fileops::copy_file("/tmp/src", "/tmp/small/dst"); }, errkind::systemTransient,
+                                     fileErrorText("err_filewrite2", "/tmp/small/dst", ENOSPC)),
+            "copy onto a full file system");
         c.eq(readFile("/tmp/small/dst"), std::string("old contents"), "old target");
         c.eq(entries_in("/tmp/small"), std::size_t(1), "entries in the target directory");
         return c.failures;

@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "common/foundation/InstallerLock.h"
-#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"

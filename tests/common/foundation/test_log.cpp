@@ -11,8 +11,8 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/ShellQuote.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/ShellQuote.h"
 #include "support/Commands.h"
 #include "support/ErrorChecks.h"
 #include "support/Scratch.h"
@@ -139,8 +139,8 @@ TEST_F(LogTest, LevelsRouteToConsoleFileAndRecord) {
     Log(3) << "three";
     EXPECT_EQ(err.text(), "zero\n");
     EXPECT_EQ(Log::record.str(), "zero\none\n");
-    EXPECT_TRUE(std::regex_match(readFile(path),
-                                 std::regex(prefixRe + "zero\n" + prefixRe + "one\n" + prefixRe + "two\n")));
+    EXPECT_TRUE(
+        std::regex_match(readFile(path), std::regex(prefixRe + "zero\n" + prefixRe + "one\n" + prefixRe + "two\n")));
     Log::fileLevel = 3;
     Log(3) << "dbg";
     EXPECT_NE(readFile(path).find("] dbg\n"), std::string::npos);
@@ -154,8 +154,8 @@ TEST_F(LogTest, SkippedDebugLineKeepsLineStartAndRawChunkNeverRearmsIt) {
     Log(3) << "hidden again";  // ends no line in the file
     Log(2) << "continued";
     Log(2) << "next";
-    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "shown\n" + prefixRe +
-                                                             "raw continued\n" + prefixRe + "next\n")))
+    EXPECT_TRUE(std::regex_match(readFile(path),
+                                 std::regex(prefixRe + "shown\n" + prefixRe + "raw continued\n" + prefixRe + "next\n")))
         << readFile(path);
 }
 
@@ -165,8 +165,7 @@ TEST_F(LogTest, ConsoleStatusLinesEraseThemselves) {
     StderrCapture err;
     { Log(0, Log::console_status) << "0123456789"; }
     { Log(0, Log::console_status) << "abcd"; }
-    EXPECT_EQ(err.text(), "0123456789" + std::string(10, '\b') + "abcd" + std::string(6, ' ') +
-                              std::string(10, '\b'));
+    EXPECT_EQ(err.text(), "0123456789" + std::string(10, '\b') + "abcd" + std::string(6, ' ') + std::string(10, '\b'));
     EXPECT_EQ(readFile(path), "");  // kind 2 never reaches the file
     EXPECT_EQ(Log::record.str(), "");
 }

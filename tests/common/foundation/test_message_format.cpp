@@ -10,9 +10,9 @@ TEST(MessageFormat, FillsWhatItCanAndNeverThrows) {
     const Case cases[] = {
         {"copy %s to %s", "copy a to 7"},
         {"%2% before %1%", "7 before a"},
-        {"only %s", "only a"},             // more values than fields
-        {"%s, %s and %s", "a, 7 and "},    // fewer values than fields
-        {"broken %", "broken %"},          // a malformed field stays visible
+        {"only %s", "only a"},           // more values than fields
+        {"%s, %s and %s", "a, 7 and "},  // fewer values than fields
+        {"broken %", "broken %"},        // a malformed field stays visible
         {"100%% sure %s", "100% sure a"},
     };
     for (const auto& c : cases) {
@@ -22,9 +22,7 @@ TEST(MessageFormat, FillsWhatItCanAndNeverThrows) {
     }
 }
 
-TEST(MessageFormat, TextWithoutValuesIsShownAsItStands) {
-    EXPECT_EQ(format_text("50% done, %s"), "50% done, %s");
-}
+TEST(MessageFormat, TextWithoutValuesIsShownAsItStands) { EXPECT_EQ(format_text("50% done, %s"), "50% done, %s"); }
 
 TEST(MessageFormat, KeyedErrorCarriesCodesAndText) {
     const ErrorKind kind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::need};

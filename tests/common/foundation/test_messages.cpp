@@ -44,22 +44,38 @@ protected:
 TEST_F(MessagesTest, LanguageListHas32PairsInOrder) {
     auto list = Messages::getLanguageList();
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"English", "en_US"},     {"Arabic", "ar"},
-        {"Catalan", "ca_ES"},     {"Czech", "cs_CZ"},
-        {"Danish", "da_DK"},      {"German", "de_DE"},
-        {"Greek", "el_GR"},       {"Spanish", "es_ES"},
-        {"Finnish", "fi_FI"},     {"French", "fr_FR"},
-        {"Hebrew", "he_IL"},      {"Hungarian", "hu_HU"},
-        {"Indonesian", "id_ID"},  {"Italian", "it_IT"},
-        {"Japanese", "ja_JP"},    {"Korean", "ko_KR"},
-        {"Malay", "ms_MY"},       {"Norweigian", "nb_NO"},
-        {"Dutch", "nl_NL"},       {"Polish", "pl_PL"},
-        {"Brazilian Portuguese", "pt_BR"}, {"Portuguese", "pt_PT"},
-        {"Romanian", "ro_RO"},    {"Russian", "ru_RU"},
-        {"Swedish", "sv_SE"},     {"Thai", "th_TH"},
-        {"Filipino", "tl_PH"},    {"Turkish", "tr_TR"},
-        {"Ukrainian", "uk_UA"},   {"Vietnamese", "vi_VN"},
-        {"Chinese (Simplified)", "zh_CN"}, {"Chinese (Traditional)", "zh_TW"},
+        {"English", "en_US"},
+        {"Arabic", "ar"},
+        {"Catalan", "ca_ES"},
+        {"Czech", "cs_CZ"},
+        {"Danish", "da_DK"},
+        {"German", "de_DE"},
+        {"Greek", "el_GR"},
+        {"Spanish", "es_ES"},
+        {"Finnish", "fi_FI"},
+        {"French", "fr_FR"},
+        {"Hebrew", "he_IL"},
+        {"Hungarian", "hu_HU"},
+        {"Indonesian", "id_ID"},
+        {"Italian", "it_IT"},
+        {"Japanese", "ja_JP"},
+        {"Korean", "ko_KR"},
+        {"Malay", "ms_MY"},
+        {"Norweigian", "nb_NO"},
+        {"Dutch", "nl_NL"},
+        {"Polish", "pl_PL"},
+        {"Brazilian Portuguese", "pt_BR"},
+        {"Portuguese", "pt_PT"},
+        {"Romanian", "ro_RO"},
+        {"Russian", "ru_RU"},
+        {"Swedish", "sv_SE"},
+        {"Thai", "th_TH"},
+        {"Filipino", "tl_PH"},
+        {"Turkish", "tr_TR"},
+        {"Ukrainian", "uk_UA"},
+        {"Vietnamese", "vi_VN"},
+        {"Chinese (Simplified)", "zh_CN"},
+        {"Chinese (Traditional)", "zh_TW"},
     };
     EXPECT_EQ(list, expected);
 }
@@ -70,8 +86,8 @@ TEST_F(MessagesTest, EveryRowOfTheLanguageTableIsListedAndTakenByTheStore) {
     const auto list = Messages::getLanguageList();
     ASSERT_EQ(list.size(), languages().size());
     MessageMap english;
-    for (CatalogueFiller f : {catalogue_en_US::fillUiCatalogue, catalogue_en_US::fillWebCatalogue,
-                              catalogue_en_US::fillErrorCatalogue})
+    for (CatalogueFiller f :
+         {catalogue_en_US::fillUiCatalogue, catalogue_en_US::fillWebCatalogue, catalogue_en_US::fillErrorCatalogue})
         f(english);
     std::set<std::string> codes;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -126,8 +142,8 @@ TEST_F(MessagesTest, EnglishTextsStayUnderAnotherLanguage) {
 
 struct LocaleCase {
     std::string requested;
-    std::string recorded;     // Messages::getLocale afterwards
-    std::string rewritten;    // the name after the rewrite rules
+    std::string recorded;   // Messages::getLocale afterwards
+    std::string rewritten;  // the name after the rewrite rules
     bool warnsUnsupported;
 };
 
@@ -146,22 +162,21 @@ TEST_P(SetLocale, RewritesTheNameAndRecordsTheStore) {
     EXPECT_EQ(std::string(std::getenv("LANG")), env);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SetLocale,
-    ::testing::Values(LocaleCase{"ar", "ar.UTF-8", "ar.UTF-8", false},
-                      LocaleCase{"ar_EG.UTF-8", "ar", "ar_EG.UTF-8", false},
-                      LocaleCase{"ar_SA", "ar", "ar_SA.UTF-8", false},
-                      LocaleCase{"pt-BR", "pt_BR.UTF-8", "pt_BR.UTF-8", false},
-                      LocaleCase{"de_DE", "de_DE.UTF-8", "de_DE.UTF-8", false},
-                      LocaleCase{"nb_NO.UTF-8", "nb_NO.UTF-8", "nb_NO.UTF-8", false},
-                      LocaleCase{"en_US", "en_US.UTF-8", "en_US.UTF-8", false},
-                      LocaleCase{"C", "en_US", "C.UTF-8", true},
-                      LocaleCase{"POSIX", "en_US", "POSIX.UTF-8", true},
-                      LocaleCase{"C.utf8", "en_US", "C.utf8", true},
-                      LocaleCase{"de_DE.utf8", "en_US", "de_DE.utf8", true},
-                      LocaleCase{"ar_EGY.UTF-8", "en_US", "ar_EGY.UTF-8", true},
-                      LocaleCase{"en-US-x", "en_US", "en_US-x.UTF-8", true},
-                      LocaleCase{"xx", "en_US", "xx.UTF-8", true}));
+INSTANTIATE_TEST_SUITE_P(Table, SetLocale,
+                         ::testing::Values(LocaleCase{"ar", "ar.UTF-8", "ar.UTF-8", false},
+                                           LocaleCase{"ar_EG.UTF-8", "ar", "ar_EG.UTF-8", false},
+                                           LocaleCase{"ar_SA", "ar", "ar_SA.UTF-8", false},
+                                           LocaleCase{"pt-BR", "pt_BR.UTF-8", "pt_BR.UTF-8", false},
+                                           LocaleCase{"de_DE", "de_DE.UTF-8", "de_DE.UTF-8", false},
+                                           LocaleCase{"nb_NO.UTF-8", "nb_NO.UTF-8", "nb_NO.UTF-8", false},
+                                           LocaleCase{"en_US", "en_US.UTF-8", "en_US.UTF-8", false},
+                                           LocaleCase{"C", "en_US", "C.UTF-8", true},
+                                           LocaleCase{"POSIX", "en_US", "POSIX.UTF-8", true},
+                                           LocaleCase{"C.utf8", "en_US", "C.utf8", true},
+                                           LocaleCase{"de_DE.utf8", "en_US", "de_DE.utf8", true},
+                                           LocaleCase{"ar_EGY.UTF-8", "en_US", "ar_EGY.UTF-8", true},
+                                           LocaleCase{"en-US-x", "en_US", "en_US-x.UTF-8", true},
+                                           LocaleCase{"xx", "en_US", "xx.UTF-8", true}));
 
 TEST_F(MessagesTest, ExactEnglishNamesLoadNoWarning) {
     for (const char* name : {"en_US", "en_US.UTF-8"}) {
@@ -215,7 +230,8 @@ TEST(MessagesInit, BrokenEnvironmentLocaleFallsBackToC) {
         c.eq(Messages::getLocale(), std::string("en_US"), "locale");
         c.eq(Log::record.str(),
              "Can't create locale object, check your locale settings.\nOmnisetup will use en_US locale.\n"
-             "Warning: Locale  is not supported, used en_US.\n" + supportedLine,
+             "Warning: Locale  is not supported, used en_US.\n" +
+                 supportedLine,
              "record");
         c.eq(std::string(std::getenv("LC_ALL")), std::string("C"), "LC_ALL");
         c.eq(std::string(std::getenv("LANG")), std::string("C"), "LANG");

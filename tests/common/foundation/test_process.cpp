@@ -69,12 +69,8 @@ TEST(ProcessHelpers, ProgramName) {
         const char* command;
         const char* name;
     } cases[] = {
-        {"env LANG=C sh -c foo", "-c"},
-        {"FOO=1 bar --x", "bar"},
-        {"sh", "sh"},
-        {"env A=1", "env A=1"},
-        {"  rpm   -qa", "rpm"},
-        {"", ""},
+        {"env LANG=C sh -c foo", "-c"}, {"FOO=1 bar --x", "bar"}, {"sh", "sh"},
+        {"env A=1", "env A=1"},         {"  rpm   -qa", "rpm"},   {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(command_program_name(c.command), c.name) << c.command;
 }
@@ -249,7 +245,8 @@ TEST(CheckExitStatus, EchoCopiesOutputIntoTheLog) {
 TEST(CommandOutput, LinesAreTrimmed) {
     LogFile log;
     EXPECT_EQ(get_command_output("printf", "'  a  \\n\\nb\\n'"), (std::vector<std::string>{"a", "", "b"}));
-    EXPECT_EQ(get_command_output("echo $LC_ALL-marker"), (std::vector<std::string>{std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "-marker"}));
+    EXPECT_EQ(get_command_output("echo $LC_ALL-marker"),
+              (std::vector<std::string>{std::string(getenv("LC_ALL") ? getenv("LC_ALL") : "") + "-marker"}));
     EXPECT_NE(log.text().find("Get output from command 'printf '  a"), std::string::npos);
     EXPECT_EQ(get_command_output_checked("printf", "'first\\nsecond\\n'"), "first");
 }
@@ -341,8 +338,7 @@ TEST(DetachFromCgroup, GroupFiles) {
                 }
                 std::string text = log.text();
                 EXPECT_NE(text.find("DEBUG: detaching from current cgroups"), std::string::npos) << text;
-                EXPECT_EQ(text.find("Failed to detach from parents cgroup") != std::string::npos, c.warned)
-                    << text;
+                EXPECT_EQ(text.find("Failed to detach from parents cgroup") != std::string::npos, c.warned) << text;
                 EXPECT_EQ(text.find("Error writing file") != std::string::npos, c.errorLine != nullptr) << text;
                 if (c.errorLine) {
                     EXPECT_NE(text.find(c.errorLine), std::string::npos) << text;

@@ -5,10 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <boost/exception_ptr.hpp>
 #include <boost/thread/thread.hpp>
 #include <chrono>
-#include <atomic>
 #include <cstring>
 #include <thread>
 #include <vector>

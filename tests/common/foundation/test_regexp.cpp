@@ -23,9 +23,9 @@ TEST(Regexp, MatchIsNewlineSensitive) {
         bool match;
     } cases[] = {
         {"^a.c$", "abc", true},
-        {"^a.c$", "xyz\nabc", true},   // one line matching is enough
+        {"^a.c$", "xyz\nabc", true},  // one line matching is enough
         {"^a.c$", "abc\nxyz", true},
-        {"^a.c$", "a\nc", false},      // "." never takes a newline
+        {"^a.c$", "a\nc", false},  // "." never takes a newline
         {"^a.c$", "abcd", false},
         {"b", "abc", true},
         {"^(foo|bar)-[0-9]+$", "bar-12", true},

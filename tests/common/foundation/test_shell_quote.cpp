@@ -33,16 +33,17 @@ TEST_P(ShellQuote, QuotesAndReachesTheShellUnchanged) {
     EXPECT_EQ(through_sh(c.value), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ShellQuote,
-    ::testing::Values(QuoteCase{"", "''"}, QuoteCase{"plain", "'plain'"}, QuoteCase{"two words", "'two words'"},
-                      QuoteCase{"it's", "'it'\\''s'"}, QuoteCase{"''", "''\\'''\\'''"},
-                      QuoteCase{"\"double\"", "'\"double\"'"}, QuoteCase{"a\nb\n", "'a\nb\n'"},
-                      QuoteCase{"$HOME ${PATH} $(id) `id`", "'$HOME ${PATH} $(id) `id`'"},
-                      QuoteCase{"x; rm -rf /tmp/nothing && echo | cat > y", "'x; rm -rf /tmp/nothing && echo | cat > y'"},
-                      QuoteCase{"\xC3\xA4\xE2\x82\xAC\xFF\x80", "'\xC3\xA4\xE2\x82\xAC\xFF\x80'"},
-                      QuoteCase{"back\\slash\\", "'back\\slash\\'"}, QuoteCase{"-n", "'-n'"},
-                      QuoteCase{"*?[a]~", "'*?[a]~'"}, QuoteCase{"tab\there", "'tab\there'"}));
+INSTANTIATE_TEST_SUITE_P(Table, ShellQuote,
+                         ::testing::Values(QuoteCase{"", "''"}, QuoteCase{"plain", "'plain'"},
+                                           QuoteCase{"two words", "'two words'"}, QuoteCase{"it's", "'it'\\''s'"},
+                                           QuoteCase{"''", "''\\'''\\'''"}, QuoteCase{"\"double\"", "'\"double\"'"},
+                                           QuoteCase{"a\nb\n", "'a\nb\n'"},
+                                           QuoteCase{"$HOME ${PATH} $(id) `id`", "'$HOME ${PATH} $(id) `id`'"},
+                                           QuoteCase{"x; rm -rf /tmp/nothing && echo | cat > y",
+                                                     "'x; rm -rf /tmp/nothing && echo | cat > y'"},
+                                           QuoteCase{"\xC3\xA4\xE2\x82\xAC\xFF\x80", "'\xC3\xA4\xE2\x82\xAC\xFF\x80'"},
+                                           QuoteCase{"back\\slash\\", "'back\\slash\\'"}, QuoteCase{"-n", "'-n'"},
+                                           QuoteCase{"*?[a]~", "'*?[a]~'"}, QuoteCase{"tab\there", "'tab\there'"}));
 
 // A value inside double quotes in an assignment that a script sources: the shell
 // gives back every byte, and nothing in it is expanded or run.
@@ -58,11 +59,12 @@ TEST_P(ShellDoubleQuote, QuotesAndReadsBackFromAnAssignment) {
     EXPECT_EQ(out, c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ShellDoubleQuote,
-    ::testing::Values(QuoteCase{"", "\"\""}, QuoteCase{"plain words", "\"plain words\""},
-                      QuoteCase{"$HOME ${PATH} $(id)", "\"\\$HOME \\${PATH} \\$(id)\""},
-                      QuoteCase{"`id`", "\"\\`id\\`\""}, QuoteCase{"say \"hi\"", "\"say \\\"hi\\\"\""},
-                      QuoteCase{"back\\slash\\", "\"back\\\\slash\\\\\""}, QuoteCase{"a\nb\n", "\"a\nb\n\""},
-                      QuoteCase{"\\\n", "\"\\\\\n\""}, QuoteCase{"it's", "\"it's\""},
-                      QuoteCase{"\xC3\xA4\xFF", "\"\xC3\xA4\xFF\""}, QuoteCase{"*?[a]~!", "\"*?[a]~!\""}));
+INSTANTIATE_TEST_SUITE_P(Table, ShellDoubleQuote,
+                         ::testing::Values(QuoteCase{"", "\"\""}, QuoteCase{"plain words", "\"plain words\""},
+                                           QuoteCase{"$HOME ${PATH} $(id)", "\"\\$HOME \\${PATH} \\$(id)\""},
+                                           QuoteCase{"`id`", "\"\\`id\\`\""},
+                                           QuoteCase{"say \"hi\"", "\"say \\\"hi\\\"\""},
+                                           QuoteCase{"back\\slash\\", "\"back\\\\slash\\\\\""},
+                                           QuoteCase{"a\nb\n", "\"a\nb\n\""}, QuoteCase{"\\\n", "\"\\\\\n\""},
+                                           QuoteCase{"it's", "\"it's\""}, QuoteCase{"\xC3\xA4\xFF", "\"\xC3\xA4\xFF\""},
+                                           QuoteCase{"*?[a]~!", "\"*?[a]~!\""}));

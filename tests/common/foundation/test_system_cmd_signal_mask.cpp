@@ -43,7 +43,8 @@ TEST(SystemCmdSignals, LoggerThreadBlocksTerminationSignals) {
             EXPECT_FALSE(has(mask, SIGTERM) || has(mask, SIGINT) || has(mask, SIGHUP)) << "main thread";
         } else {
             ++others;
-            for (int sig : {SIGINT, SIGHUP, SIGTERM}) EXPECT_TRUE(has(mask, sig)) << "thread " << tid << " signal " << sig;
+            for (int sig : {SIGINT, SIGHUP, SIGTERM})
+                EXPECT_TRUE(has(mask, sig)) << "thread " << tid << " signal " << sig;
         }
     }
     ::closedir(tasks);

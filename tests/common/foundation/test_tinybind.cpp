@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/Scratch.h"
 #include "common/foundation/TinyBind.h"
+#include "support/Scratch.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netdb.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -40,8 +40,8 @@ TEST_F(Utils, ToBoolTable) {
         const char* text;
         bool value;
         bool logs;
-    } cases[] = {{"true", true, false},  {"1", true, false},    {"yes", true, false},  {"on", true, false},
-                 {"false", false, false}, {"0", false, false},  {"no", false, false},  {"off", false, false},
+    } cases[] = {{"true", true, false},   {"1", true, false},    {"yes", true, false}, {"on", true, false},
+                 {"false", false, false}, {"0", false, false},   {"no", false, false}, {"off", false, false},
                  {"", false, false},      {"TRUE", false, true}, {"Yes", false, true}, {" 1", false, true},
                  {"2", false, true}};
     for (const auto& c : cases) {
@@ -58,8 +58,15 @@ TEST(UtilsText, ToLongTable) {
     const struct {
         const char* text;
         long long value;
-    } cases[] = {{"", 0},          {"0", 0},   {"42", 42}, {"-17", -17}, {"+5", 5}, {"12-3", 12},
-                 {"-", 0},         {"007", 7}, {"9223372036854775807", 9223372036854775807LL},
+    } cases[] = {{"", 0},
+                 {"0", 0},
+                 {"42", 42},
+                 {"-17", -17},
+                 {"+5", 5},
+                 {"12-3", 12},
+                 {"-", 0},
+                 {"007", 7},
+                 {"9223372036854775807", 9223372036854775807LL},
                  {"4294967296", 4294967296LL}};
     for (const auto& c : cases) EXPECT_EQ(to_long(c.text), c.value) << c.text;
     for (const char* bad : {"1e3", " 1", "1 ", "0x10", "1.5", "abc"})
@@ -296,8 +303,9 @@ protected:
 };
 
 TEST_F(SendMail, SubjectAndRecipientsReachTheCommandUnchanged) {
-    fake_mail("for a in \"$@\"; do printf '[%s]' \"$a\" >> \"$(dirname \"$0\")/args\"; done\n"
-              "cat > \"$(dirname \"$0\")/body\"\n");
+    fake_mail(
+        "for a in \"$@\"; do printf '[%s]' \"$a\" >> \"$(dirname \"$0\")/args\"; done\n"
+        "cat > \"$(dirname \"$0\")/body\"\n");
     const std::string subject = "it's $HOME `id` $(id) \"q\"\nline2 \xC3\xA4";
     send_mail("root@localhost admin'x@localhost", subject, "the body\n");
     EXPECT_EQ(readFile(dir + "/args"), "[-s][" + subject + "][root@localhost][admin'x@localhost]");

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <signal.h>
 #include <tinyxml.h>
 #include <unistd.h>
 
@@ -204,10 +204,8 @@ TEST(WebUiTransport, BrokenRequestsAreDropped) {
         std::string bytes;
         bool closeEarly;
     } cases[] = {
-        {"ends before the payload", "10\nabc", true},
-        {"ends inside the length", "12", true},
-        {"not a length", "abc\n<request/>", false},
-        {"absurd length", "99999999999999999999\nx", false},
+        {"ends before the payload", "10\nabc", true}, {"ends inside the length", "12", true},
+        {"not a length", "abc\n<request/>", false},   {"absurd length", "99999999999999999999\nx", false},
         {"more than announced", "3\nabcdef", false},
     };
     for (const Case& c : cases) {
@@ -346,9 +344,8 @@ TEST(WebUiTransport, MessageCompleteness) {
         std::string buffer;
         bool complete;
     } cases[] = {
-        {"0\n", true},       {"5\nhello", true},  {" \t5\nhello", true}, {"5 hello", true},
-        {"5\nhell", false},  {"5", false},        {"", false},           {"5\nhello!", false},
-        {"x5\nhello", false}, {"-1\n", false},
+        {"0\n", true}, {"5\nhello", true}, {" \t5\nhello", true}, {"5 hello", true},    {"5\nhell", false},
+        {"5", false},  {"", false},        {"5\nhello!", false},  {"x5\nhello", false}, {"-1\n", false},
     };
     for (const Case& c : cases) EXPECT_EQ(WebUiTransport::isMessageComplete(c.buffer), c.complete) << c.buffer;
 }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/packages/InternedNames.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
 #include "support/ErrorChecks.h"
 
@@ -127,8 +127,8 @@ struct NumberCase {
 
 TEST(Package, NumericFacts) {
     const NumberCase cases[] = {
-        {"", true, 0}, {"1700000000", true, 1700000000}, {"12-3", true, 12}, {"+5", true, 5},
-        {"1e3", false, 0}, {"12 ", false, 0},
+        {"", true, 0},     {"1700000000", true, 1700000000}, {"12-3", true, 12}, {"+5", true, 5}, {"1e3", false, 0},
+        {"12 ", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

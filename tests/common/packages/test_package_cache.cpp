@@ -67,8 +67,11 @@ const std::string hex32 = "0123456789abcdef0123456789abcdef";
 }  // namespace
 
 TEST(PackageCache, RemoveNoneMarkers) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"E:(none)", "E:"}, {"a(none)b(none)c", "abc"}, {"((none)none)", ""}, {"(no(none)ne)x", "x"}, {"(none", "(none"}};
+    const std::pair<const char*, const char*> cases[] = {{"E:(none)", "E:"},
+                                                         {"a(none)b(none)c", "abc"},
+                                                         {"((none)none)", ""},
+                                                         {"(no(none)ne)x", "x"},
+                                                         {"(none", "(none"}};
     for (const auto& c : cases) {
         std::vector<char> text(c.first, c.first + std::strlen(c.first) + 1);
         remove_none_markers(text.data());
@@ -154,10 +157,10 @@ TEST(PackageCache, ErrorsNameTheirInputLine) {
         {"N:foo\nV:1\nf:12x\nX:\n", "err_non_digit", "", 4, "X:", badRecord},
         {"N:foo\nV:1\nF:foo.tar\nX:\n", "", "Unable to create package object from file foo.tar", 4, "X:", badRecord},
         // Hostile MD5 texts: refused as errors, never misread or crashing.
-        {"N:foo\nV:1\nM:" + badHex + "\nX:\n", "", "MD5 string contains non-hex symbol: z (122)", 4, "X:",
-         errkind::internal},
-        {"N:foo\nV:1\nP:/usr/bin/x\nm:33188\n5:" + badHex + "\nX:\n", "",
-         "MD5 string contains non-hex symbol: z (122)", 5, "5:" + badHex, errkind::internal},
+        {"N:foo\nV:1\nM:" + badHex + "\nX:\n", "", "MD5 string contains non-hex symbol: z (122)", 4,
+         "X:", errkind::internal},
+        {"N:foo\nV:1\nP:/usr/bin/x\nm:33188\n5:" + badHex + "\nX:\n", "", "MD5 string contains non-hex symbol: z (122)",
+         5, "5:" + badHex, errkind::internal},
         {"N:foo\nV:1\nM:abc\nX:\n", "", "MD5 string size is not 32- 3 abc", 4, "X:", errkind::internal},
     };
     for (const Case& c : cases) {
@@ -186,8 +189,8 @@ TEST(PackageCache, LinesLongerThanAnyBuffer) {
     const std::string path = "/opt/" + std::string(3000, 'p') + "/file";
     const std::string name = "lib" + std::string(1500, 'n') + " >= 1.0";
     const std::string requirement = "req" + std::string(1021, 'r');  // "R:" + this = 1,026 characters
-    auto p = read_one("N:long\nV:1\nR:" + requirement + "\nP:" + path + "\nm:33188\n5:" + hex32 + "\nP:" + name +
-                      "\nX:\n");
+    auto p =
+        read_one("N:long\nV:1\nR:" + requirement + "\nP:" + path + "\nm:33188\n5:" + hex32 + "\nP:" + name + "\nX:\n");
     EXPECT_EQ(printed(p->getRequires()), std::vector<std::string>{requirement});
     ASSERT_EQ(p->getProvides().size(), 2u);
     EXPECT_EQ(p->getProvide(0)->getName(), path);
@@ -195,12 +198,17 @@ TEST(PackageCache, LinesLongerThanAnyBuffer) {
 }
 
 TEST(PackageCache, DumpThenReadGivesTheSamePackage) {
-    const std::string record = "F:system_installed_foo-1.0-3.x86_64.rpm\nN:foo\nE:2\nV:1.0\nL:3\nA:x86_64\n"
-                               "f:1700000001\ns:12345\nB:1700000000\nM:" + hex32 + "\n"
-                               "R:bar >= 1.0\nR:/bin/sh\nR:baz\n"
-                               "P:foo = 2:1.0-3\nP:/usr/bin/foo\nm:33261\n5:" + hex32 + "\n"
-                               "P:/usr/lib/libfoo.so\nm:41471\n5:libfoo.so.1\nP:/usr/share/foo\nm:16877\n5:\n"
-                               "C:oldfoo < 1.0\nO:foo-legacy <= 0.9\nX:\n";
+    const std::string record =
+        "F:system_installed_foo-1.0-3.x86_64.rpm\nN:foo\nE:2\nV:1.0\nL:3\nA:x86_64\n"
+        "f:1700000001\ns:12345\nB:1700000000\nM:" +
+        hex32 +
+        "\n"
+        "R:bar >= 1.0\nR:/bin/sh\nR:baz\n"
+        "P:foo = 2:1.0-3\nP:/usr/bin/foo\nm:33261\n5:" +
+        hex32 +
+        "\n"
+        "P:/usr/lib/libfoo.so\nm:41471\n5:libfoo.so.1\nP:/usr/share/foo\nm:16877\n5:\n"
+        "C:oldfoo < 1.0\nO:foo-legacy <= 0.9\nX:\n";
     auto first = read_one(record);
     first->setType('s');  // a package of no type is not dumped
     const std::string text = dumped(*first);
@@ -249,7 +257,8 @@ TEST(PackageCache, DiagnosticLogLines) {
         {"N:foo\nS:x\nf:1\nB:2\nX:\n", true, {" 'A=' 'B=2' 'E=' 'F=' 'L=' 'N=foo' 'S=x' 'V=' 'f=1'\n"}},
         {"N:foo\nV:1\nQ:x\nX:\n", false, {"Warning: unknow tag in cache, whole line is: Q:x'\n"}},
         {"N:a\nN:b\nV:1\nX:\n", true, {"Invalid cache format: tag 'N' occured twice, second in 'N:b'\n"}},
-        {"N:foo\nV:1\nR:bar\nL:2\nX:\n", true,
+        {"N:foo\nV:1\nR:bar\nL:2\nX:\n",
+         true,
          {"Invalid cache format: multi-occured fields mixed with single-occured fields\n",
           "Error in Package::createFromCache: input line  4:L:2\n"}},
         {"N:foo\n", true, {"createFromCache(): package must terminated with 'X'\n"}},
@@ -322,10 +331,10 @@ TEST(PackageCache, EveryRecordReadsBackFromItsOwnDump) {
 // version: an epoch without a version would be written as "V:", and white space at
 // an end of the version or the release would be lost.
 TEST(PackageCache, VersionsThatCannotBeWrittenBackAreRefused) {
-    const std::pair<std::string, int> cases[] = {
-        {"N:foo\nV:1:\nX:\n", 3},        {"N:foo\nV:1:-2\nX:\n", 3},  {"N:foo\nE:3\nV:-1\nX:\n", 4},
-        {"N:foo\nV:1: 2\nX:\n", 3},      {"N:foo\nV:1 -2\nX:\n", 3},  {"N:foo\nV:1-\t2\nX:\n", 3},
-        {"N:foo\nV:1- 2\nX:\n", 3},      {"N:foo\nV:1:\v2\nX:\n", 3}};
+    const std::pair<std::string, int> cases[] = {{"N:foo\nV:1:\nX:\n", 3},      {"N:foo\nV:1:-2\nX:\n", 3},
+                                                 {"N:foo\nE:3\nV:-1\nX:\n", 4}, {"N:foo\nV:1: 2\nX:\n", 3},
+                                                 {"N:foo\nV:1 -2\nX:\n", 3},    {"N:foo\nV:1-\t2\nX:\n", 3},
+                                                 {"N:foo\nV:1- 2\nX:\n", 3},    {"N:foo\nV:1:\v2\nX:\n", 3}};
     for (const auto& [input, line] : cases) {
         SCOPED_TRACE(input);
         try {
@@ -333,7 +342,8 @@ TEST(PackageCache, VersionsThatCannotBeWrittenBackAreRefused) {
             ADD_FAILURE() << "no exception";
         } catch (const error& e) {
             EXPECT_EQ(e.lines.front(), Messages::getMessage("err_cache_pkgvers"));
-            EXPECT_EQ(e.lines.back(), "Error in Package::createFromCache: input line  " + std::to_string(line) + ": X:");
+            EXPECT_EQ(e.lines.back(),
+                      "Error in Package::createFromCache: input line  " + std::to_string(line) + ": X:");
         }
     }
 }

@@ -15,20 +15,18 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/MessageFormat.h"
-#include "common/foundation/Utils.h"
 #include "common/foundation/Messages.h"
-#include "common/packages/PackageFile.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/TinyBind.h"
+#include "common/foundation/Utils.h"
+#include "common/packages/PackageFile.h"
 #include "support/ErrorChecks.h"
 #include "support/Printed.h"
 #include "support/Scratch.h"
 
 namespace {
 
-void run(const std::string& command) {
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
+void run(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
 
 void write_file(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -43,8 +41,7 @@ using testsupport::printed;
 std::string readFailure(const std::string& file) { return format_message("err_pkgread", file); }
 
 // The repository's fault, which support must see.
-constexpr ErrorKind badDescription{ErrorClass::repository, RetryAdvice::none, SystemState::stable,
-                                   SupportAdvice::need};
+constexpr ErrorKind badDescription{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
 
 bool contains(const std::vector<std::string>& list, const std::string& item) {
     for (const auto& s : list)
@@ -69,9 +66,7 @@ protected:
         buildRpm();
         buildDebs();
     }
-    static void TearDownTestSuite() {
-        scratch.reset();
-    }
+    static void TearDownTestSuite() { scratch.reset(); }
 
     static void buildRpm() {
         const std::string top = dir + "/rpm";
@@ -104,15 +99,14 @@ protected:
                    "Name-Email: test@example.invalid\nExpire-Date: 0\n%commit\n");
         signedRpmFile = dir + "/signed-omtest-1.2-3.noarch.rpm";
         run("cp " + shell_quote(rpmFile) + " " + shell_quote(signedRpmFile));
-        const int keyMade = std::system((env + "gpg --batch --gen-key " + shell_quote(dir + "/keyparams") +
-                                         " >/dev/null 2>&1").c_str());
-        const int signedOk =
-            keyMade == 0 ? std::system((env + "rpmsign --define '__gpg /usr/bin/gpg' --define " +
-                                        shell_quote("_gpg_name Omnisetup Test") + " --define " +
-                                        shell_quote("_gpg_path " + gnupg) + " --addsign " +
-                                        shell_quote(signedRpmFile) + " >/dev/null 2>&1 </dev/null")
-                                           .c_str())
-                         : -1;
+        const int keyMade = std::system(
+            (env + "gpg --batch --gen-key " + shell_quote(dir + "/keyparams") + " >/dev/null 2>&1").c_str());
+        const int signedOk = keyMade == 0 ? std::system((env + "rpmsign --define '__gpg /usr/bin/gpg' --define " +
+                                                         shell_quote("_gpg_name Omnisetup Test") + " --define " +
+                                                         shell_quote("_gpg_path " + gnupg) + " --addsign " +
+                                                         shell_quote(signedRpmFile) + " >/dev/null 2>&1 </dev/null")
+                                                            .c_str())
+                                          : -1;
         if (std::system((env + "gpgconf --kill all >/dev/null 2>&1").c_str()) != 0) {
             // Nothing to stop when no agent was started.
         }
@@ -136,7 +130,8 @@ protected:
         run("mkdir -p " + shell_quote(raw));
         write_file(raw + "/control", "Package: noversion\nArchitecture: all\nDescription: x\n");
         write_file(raw + "/debian-binary", "2.0\n");
-        run("cd " + shell_quote(raw) + " && tar czf control.tar.gz ./control && tar czf data.tar.gz --files-from /dev/null"
+        run("cd " + shell_quote(raw) +
+            " && tar czf control.tar.gz ./control && tar czf data.tar.gz --files-from /dev/null"
             " && ar rc ../noversion.deb debian-binary control.tar.gz data.tar.gz");
         noVersionDeb = dir + "/noversion.deb";
     }
@@ -243,10 +238,8 @@ TEST_F(PackageFiles, DebControlDataWithHostileAndBlankFileNames) {
     } inDir(dir);
     const std::string marker = dir + "/pwned";
     const std::vector<std::string> names = {
-        "omdeb_2.0-1_all.deb",
-        "with blank.deb",
-        "x;touch pwned;.deb",
-        "it's $(touch pwned) `touch pwned` && touch pwned.deb",
+        "omdeb_2.0-1_all.deb", "with blank.deb",
+        "x;touch pwned;.deb",  "it's $(touch pwned) `touch pwned` && touch pwned.deb",
         "-leading-dash.deb",
     };
     for (const std::string& name : names) {
@@ -274,8 +267,8 @@ TEST_F(PackageFiles, DebControlDataWithHostileAndBlankFileNames) {
 TEST_F(PackageFiles, DebFailuresCarryThePackageReadLine) {
     struct Case {
         std::string file;
-        ErrorKind kind;        // the cause's, which the package-read line does not change
-        std::string cause;     // the line below the package-read line, with its line break
+        ErrorKind kind;     // the cause's, which the package-read line does not change
+        std::string cause;  // the line below the package-read line, with its line break
     };
     const Case cases[] = {
         // The internal error for a missing Version line, at its fixed place.
@@ -349,7 +342,7 @@ TEST(PackageCreate, FromBuildDescriptionXml) {
     EXPECT_RAISES(delete Package::createFromXml(*it, 'b'), errkind::unclassified,
                   "Unable to create package object from file c-1.0.tar\n");
 
-    it.next();  // an MD5 text with a non-hex character is refused, not misread
+    it.next();                           // an MD5 text with a non-hex character is refused, not misread
     testing::internal::CaptureStderr();  // the refused character's code, in hexadecimal
     EXPECT_RAISES(delete Package::createFromXml(*it, 'b'), errkind::internal,
                   "MD5 string contains non-hex symbol: Z (90)\n");

@@ -2,19 +2,19 @@
 
 #include <cstdio>
 #include <sstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/packages/InternedNames.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "common/packages/InternedNames.h"
 #include "common/packages/Repository.h"
+#include "common/packages/Version.h"
 #include "support/Checks.h"
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
-#include "common/packages/Version.h"
 
 namespace {
 

@@ -12,9 +12,10 @@
 #include <string>
 
 #include "common/foundation/Error.h"
-#include "common/packages/InternedNames.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/ShellQuote.h"
+#include "common/packages/InternedNames.h"
 #include "common/packages/Repository.h"
 #include "common/packages/SystemSources.h"
 #include "support/Checks.h"
@@ -22,7 +23,6 @@
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
 #include "support/Scratch.h"
-#include "common/foundation/ShellQuote.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ std::string debianScenario() {
         failures << "version " << dpkg->getVersion()->toString() << " != " << expected << "\n";
     if (dpkg->getSource() != &src || dpkg->getType() != 's') failures << "source or type\n";
 
-    const long count = std::atol(commandOutput("dpkg-query -W -f='${Status}\\n' | grep -cE '^(install|hold) ok'").c_str());
+    const long count =
+        std::atol(commandOutput("dpkg-query -W -f='${Status}\\n' | grep -cE '^(install|hold) ok'").c_str());
     if (static_cast<long>(repo.getPackages().size()) != count)
         failures << "count " << repo.getPackages().size() << " != " << count << "\n";
 
@@ -173,7 +174,8 @@ std::string rpmScenario(const std::string& specText) {
     setenv("HOME", home.c_str(), 1);
     const std::string spec = "/tmp/omtest.spec";
     std::ofstream(spec) << specText;
-    if (system(("rpmbuild -bb --quiet --define '_topdir /tmp/top' " + shell_quote(spec) + " >/tmp/build.log 2>&1").c_str()) != 0)
+    if (system(("rpmbuild -bb --quiet --define '_topdir /tmp/top' " + shell_quote(spec) + " >/tmp/build.log 2>&1")
+                   .c_str()) != 0)
         return "rpmbuild failed: " + readFile("/tmp/build.log");
     if (system("rpm --initdb && rpm -i --justdb --nodeps --noscripts /tmp/top/RPMS/noarch/*.rpm 2>/dev/null") != 0)
         return "rpm could not fill the scratch database";
@@ -196,7 +198,8 @@ std::string rpmScenario(const std::string& specText) {
         struct stat st;
         check(lstat(SourceSysRPM::cacheFile, &st) == 0 && S_ISREG(st.st_mode), "cache file is not a regular file");
         check((st.st_mode & 0777) == 0600, "cache file mode is not 0600");
-        check(readFile(SourceSysRPM::cacheFile).find("N:omtest-a") != std::string::npos, "cache file lacks rpm's output");
+        check(readFile(SourceSysRPM::cacheFile).find("N:omtest-a") != std::string::npos,
+              "cache file lacks rpm's output");
 
         check(repo.getPackages().size() == 2, "full read: not two packages");
         Package* a = repo.findInstalled(internName("omtest-a"));

@@ -74,8 +74,7 @@ TEST(VersionParse, Table) {
         {"x:1.0", true, 0, "1.0", "", "0:1.0", "0:1.0"},
         {"1:2:3", true, 1, "2:3", "", "1:2:3", "1:2:3"},
         // Hostile epochs saturate instead of overflowing.
-        {"99999999999999999999999:1.0", true, max, "1.0", "", "18446744073709551615:1.0",
-         "18446744073709551615:1.0"},
+        {"99999999999999999999999:1.0", true, max, "1.0", "", "18446744073709551615:1.0", "18446744073709551615:1.0"},
         {"18446744073709551615:1", true, max, "1", "", "18446744073709551615:1", "18446744073709551615:1"},
         {"18446744073709551616:1", true, max, "1", "", "18446744073709551615:1", "18446744073709551615:1"},
     };
@@ -225,8 +224,8 @@ TEST(VersionDebianRule, SettersChangeHowTheTextIsRead) {
 TEST(VersionRules, LeftOperandPicksTheRule) {
     DebVersion debRc("1.0~rc1"), debFinal("1.0");
     Version rpmRc("1.0~rc1"), rpmFinal("1.0");
-    EXPECT_LT(debRc.compare(rpmFinal), 0);   // Debian rule: '~' sorts first
-    EXPECT_GT(rpmRc.compare(debFinal), 0);   // RPM rule: the longer text wins
+    EXPECT_LT(debRc.compare(rpmFinal), 0);  // Debian rule: '~' sorts first
+    EXPECT_GT(rpmRc.compare(debFinal), 0);  // RPM rule: the longer text wins
     EXPECT_GT(debFinal.compare(rpmRc), 0);
     EXPECT_LT(rpmFinal.compare(debRc), 0);
 }
@@ -274,9 +273,9 @@ TEST(VersionOrder, DebianCompareIsNoOrderButTheSortingOrderIs) {
 }
 
 TEST(VersionOrder, SortingMalformedDebianVersionsIsConsistent) {
-    const char* texts[] = {"2.0",   "<unknown>", "1.0~rc1", "1.0 beta", "1:0.1",  "1.0",     "1.0-2:3",
-                           "1.0a",  "0:1.0",     "1.0-1",   "<unknown>", "10.0",  "1.0+b1",  "2.0~",
-                           "1.0-0", "3 4",       "1.01",    "18446744073709551615:1"};
+    const char* texts[] = {"2.0",     "<unknown>", "1.0~rc1", "1.0 beta", "1:0.1",     "1.0",
+                           "1.0-2:3", "1.0a",      "0:1.0",   "1.0-1",    "<unknown>", "10.0",
+                           "1.0+b1",  "2.0~",      "1.0-0",   "3 4",      "1.01",      "18446744073709551615:1"};
     std::vector<std::unique_ptr<Version>> set;
     for (const char* t : texts) set.push_back(make(true, t));
     expectStrictWeakOrder(set, Version::Less());
@@ -312,9 +311,8 @@ TEST(VersionOrder, RpmTrailingSeparatorsAreOrderedConsistently) {
     EXPECT_TRUE(dot < alpha);
     EXPECT_FALSE(alpha < dot);
 
-    const char* texts[] = {"1.0",   "1.0.",  "1.0..", "1.0.a", "1.0a", "1.0.1", "1.0~",  "1.0~rc1", "0:1.0",
-                           "1.0-1", "1.0-1.", "2.a",  "2.0",   "1.01", "1.1",   "a",     ".",      "1.0-.",
-                           "~",     "1.0-a"};
+    const char* texts[] = {"1.0",    "1.0.", "1.0..", "1.0.a", "1.0a", "1.0.1", "1.0~", "1.0~rc1", "0:1.0", "1.0-1",
+                           "1.0-1.", "2.a",  "2.0",   "1.01",  "1.1",  "a",     ".",    "1.0-.",   "~",     "1.0-a"};
     std::vector<std::unique_ptr<Version>> set;
     for (const char* t : texts) set.push_back(make(false, t));
     expectStrictWeakOrder(set, Version::Less());

@@ -13,8 +13,8 @@
 #include "common/foundation/TinyBind.h"
 #include "common/packages/PackageFile.h"
 #include "installer/catalogue/BuildInfFile.h"
-#include "support/CatalogueTest.h"
 #include "installer/options/Options.h"
+#include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
 #include "support/Scratch.h"
 
@@ -27,18 +27,15 @@ using Strings = std::vector<std::string>;
 constexpr ErrorKind brokenDescription{ErrorClass::repository, RetryAdvice::none, SystemState::stable,
                                       SupportAdvice::need};
 
-std::string fixture(const std::string& name) {
-    return std::string(OMNISETUP_FIXTURES_DIR) + "/catalogue/" + name;
-}
+std::string fixture(const std::string& name) { return std::string(OMNISETUP_FIXTURES_DIR) + "/catalogue/" + name; }
 
 std::string replaced(std::string text, const std::string& what, const std::string& with) {
     text.replace(text.find(what), what.size(), with);
     return text;
 }
 
-const char* const feed =
-    R"([{"code":"foo","name":"Foo Extension","download_url":"http://dl.invalid/foo.zip"},)"
-    R"({"code":"bar","name":"","download_url":"http://dl.invalid/bar.zip"}])";
+const char* const feed = R"([{"code":"foo","name":"Foo Extension","download_url":"http://dl.invalid/foo.zip"},)"
+                         R"({"code":"bar","name":"","download_url":"http://dl.invalid/bar.zip"}])";
 
 class BuildInfFileTest : public testsupport::CatalogueTest {
 protected:
@@ -195,9 +192,9 @@ TEST_F(BuildInfFileTest, SwitchesFollowTheirOwnRules) {
         EXPECT_EQ(f.components[0]->uninstall_support, c.componentUninstall);
     }
     const Opsys host;
-    const std::vector<std::pair<std::string, bool>> gpg = {{"yes", true},        {"true", true},
-                                                           {"deb", host.isDebian()}, {"rpm", host.isRedHat()},
-                                                           {"no", false},        {"TRUE", false}};
+    const std::vector<std::pair<std::string, bool>> gpg = {
+        {"yes", true}, {"true", true}, {"deb", host.isDebian()}, {"rpm", host.isRedHat()},
+        {"no", false}, {"TRUE", false}};
     for (const auto& g : gpg) {
         SCOPED_TRACE(g.first);
         EXPECT_EQ(BuildInfFile(minimal(" gpgcheck=\"" + g.first + "\""), "cfg").gpgcheck, g.second);
@@ -251,9 +248,9 @@ TEST_F(BuildInfFileTest, FailuresNameTheFile) {
     EXPECT_RAISES(BuildInfFile("", "cfg"), brokenDescription, "The 'config' build attribute is empty.\n");
     writeFile(bad, R"(<build os_name="a" os_vendor="b" os_version="c" os_arch="d" environment="" build_dir="d">
                         <component name="e" description="E"/></build>)");
-    EXPECT_RAISES(BuildInfFile(bad, "vendor/cfg.inf3"), brokenDescription,
-                  "The list of product components was not found in the file vendor/cfg.inf3. Error while parse " +
-                      bad + "\n");
+    EXPECT_RAISES(
+        BuildInfFile(bad, "vendor/cfg.inf3"), brokenDescription,
+        "The list of product components was not found in the file vendor/cfg.inf3. Error while parse " + bad + "\n");
 }
 
 TEST_F(BuildInfFileTest, AProductWithoutReleaseOnlyWarns) {
@@ -273,17 +270,16 @@ TEST_F(BuildInfFileTest, OldFeedAddressIsCutAndAFailingFeedLeavesTheBuildReadabl
     {
         const BuildInfFile f(minimal("", body), "cfg");
         EXPECT_EQ(f.ext_packages.size(), 2u);
-        EXPECT_NE(Log::record.str().find(format_message("old_format_api_ext_catalog_feed",
-                                                         server.base() + "api/v2/packages",
-                                                         "http://127.0.0.1:" + std::to_string(server.port))),
-                  std::string::npos);
+        EXPECT_NE(
+            Log::record.str().find(format_message("old_format_api_ext_catalog_feed", server.base() + "api/v2/packages",
+                                                  "http://127.0.0.1:" + std::to_string(server.port))),
+            std::string::npos);
         EXPECT_NE(Log::record.str().find("No package section in ext_catalog section"), std::string::npos);
     }
     feedUp = false;
     Options::instance().extCatalogUrl.clear();
-    writeFile((home / "build.inf3").string(),
-              replaced(replaced(readFile(fixture("minimal.xml")), "@ROOT@", ""), "@BODY@",
-                       "<ext_catalog url=\"" + server.base() + "\"/>"));
+    writeFile((home / "build.inf3").string(), replaced(replaced(readFile(fixture("minimal.xml")), "@ROOT@", ""),
+                                                       "@BODY@", "<ext_catalog url=\"" + server.base() + "\"/>"));
     const BuildInfFile f((home / "build.inf3").string(), "cfg");
     EXPECT_TRUE(f.ext_packages.empty());
     EXPECT_EQ(f.components.size(), 1u);

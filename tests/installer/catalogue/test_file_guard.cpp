@@ -8,8 +8,8 @@
 #include "common/foundation/Md5.h"
 #include "common/foundation/Messages.h"
 #include "installer/catalogue/ProductInf3FileGuard.h"
-#include "support/CatalogueTest.h"
 #include "installer/download/FileFetcher.h"
+#include "support/CatalogueTest.h"
 
 namespace {
 
@@ -63,9 +63,7 @@ TEST_F(FileGuardTest, AFileChangedDuringTheRunAnnouncesANewBuildForEveryLaterGua
     EXPECT_NE(log().find("Warning: A new product build is available at the server."), std::string::npos) << log();
     EXPECT_NE(log().find("ProductInf3FileGuard destroyed. Build changed"), std::string::npos);
     Log::record.str(std::string());
-    {
-        ProductInf3FileGuard unchanged(fetcher(), "products.inf3");
-    }
+    { ProductInf3FileGuard unchanged(fetcher(), "products.inf3"); }
     EXPECT_EQ(log().find("new product build"), std::string::npos);
     EXPECT_NE(log().find("ProductInf3FileGuard destroyed. Build changed"), std::string::npos);
 }

@@ -42,9 +42,12 @@ TEST(ReleaseState, ModeFollowsTheInstalledVersion) {
         int mode;
         bool current;
     } rows[] = {
-        {"", true, Release::MODE_INSTALL, false},    {"2.0", true, Release::MODE_UP2DATE, true},
-        {"1.6", true, Release::MODE_UPDATE, false},  {"1.2", true, Release::MODE_UPGRADE, false},
-        {"0.9", false, 0, false},                    {"2.1", false, 0, false},
+        {"", true, Release::MODE_INSTALL, false},
+        {"2.0", true, Release::MODE_UP2DATE, true},
+        {"1.6", true, Release::MODE_UPDATE, false},
+        {"1.2", true, Release::MODE_UPGRADE, false},
+        {"0.9", false, 0, false},
+        {"2.1", false, 0, false},
     };
     for (const auto& row : rows) {
         Fixture f(row.installed);

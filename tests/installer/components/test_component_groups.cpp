@@ -27,15 +27,24 @@ struct SwitchRow {
 
 const SwitchRow switchRows[] = {
     {"no switch-rules element keeps all", {M::INSTALL, M::UP2DATE, M::INSTALL}, false, {}, {"a", "b", "c"}},
-    {"rules without an installed alternative keep all", {M::INSTALL, M::INSTALL, M::INSTALL}, true, {{"a", "b"}},
+    {"rules without an installed alternative keep all",
+     {M::INSTALL, M::INSTALL, M::INSTALL},
+     true,
+     {{"a", "b"}},
      {"a", "b", "c"}},
     {"empty rules drop every other alternative", {M::INSTALL, M::UPGRADE, M::INSTALL}, true, {}, {"b"}},
     {"an allowed switch stays", {M::UP2DATE, M::INSTALL, M::INSTALL}, true, {{"a", "c"}}, {"a", "c"}},
-    {"rules from a non-installed alternative count for nothing", {M::UP2DATE, M::INSTALL, M::INSTALL}, true,
-     {{"b", "c"}, {"c", "b"}}, {"a"}},
+    {"rules from a non-installed alternative count for nothing",
+     {M::UP2DATE, M::INSTALL, M::INSTALL},
+     true,
+     {{"b", "c"}, {"c", "b"}},
+     {"a"}},
     {"names match exactly", {M::UP2DATE, M::INSTALL, M::INSTALL}, true, {{"a", "B"}, {"A", "c"}}, {"a"}},
-    {"the first installed alternative is the one switched from", {M::INSTALL, M::UPGRADE, M::UP2DATE}, true,
-     {{"c", "a"}, {"b", "a"}}, {"a", "b"}},
+    {"the first installed alternative is the one switched from",
+     {M::INSTALL, M::UPGRADE, M::UP2DATE},
+     true,
+     {{"c", "a"}, {"b", "a"}},
+     {"a", "b"}},
 };
 
 TEST(RadioGroup, DropsTheAlternativesNotAllowedBySwitchRules) {

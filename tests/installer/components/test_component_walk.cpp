@@ -36,8 +36,8 @@ TEST(ComponentWalk, VisitsEveryNodeInTreeOrderThenFinishes) {
     manager.roots = {w.component("top"), radio, sub, w.component("last")};
     Recorder r;
     manager.accept(r);
-    EXPECT_EQ(r.events, (std::vector<std::string>{"top", "(r", "a", "b", "r)", "[s", "c", "(ir", "d", "ir)", "[is",
-                                                  "e", "is]", "s]", "last", "finish"}));
+    EXPECT_EQ(r.events, (std::vector<std::string>{"top", "(r", "a", "b", "r)", "[s", "c", "(ir", "d", "ir)", "[is", "e",
+                                                  "is]", "s]", "last", "finish"}));
 }
 
 TEST(ComponentWalk, EmptyManagerOnlyFinishes) {

@@ -52,9 +52,8 @@ TEST(InstTypes, OwnFullTypeReplacesTheAddedOne) {
     World w;
     InstTypes types;
     types.addBuildTypes(w.releaseOf("prod").build, {described({"Typical"}, {"a"}), described({"Full"}, {"a", "b"})});
-    EXPECT_EQ(typesOf(types, "prod"), (std::vector<TypeView>{{{"Typical"}, 0, {"a"}},
-                                                             {{"Full"}, 0, {"a", "b"}},
-                                                             {{"Custom"}, 2, {}}}));
+    EXPECT_EQ(typesOf(types, "prod"),
+              (std::vector<TypeView>{{{"Typical"}, 0, {"a"}}, {{"Full"}, 0, {"a", "b"}}, {{"Custom"}, 2, {}}}));
 }
 
 TEST(InstTypes, LowerCaseFullDoesNotCountButIsFoundFirst) {

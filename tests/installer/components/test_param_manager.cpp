@@ -24,12 +24,9 @@ using M = OmComponent::install_mode_t;
 using testsupport::readFile;
 using testsupport::writeFile;
 
-constexpr ErrorKind brokenSettings{ErrorClass::repository, RetryAdvice::none, SystemState::stable,
-                                   SupportAdvice::need};
+constexpr ErrorKind brokenSettings{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
 
-std::string fixture(const std::string& name) {
-    return std::string(OMNISETUP_FIXTURES_DIR) + "/settings/" + name;
-}
+std::string fixture(const std::string& name) { return std::string(OMNISETUP_FIXTURES_DIR) + "/settings/" + name; }
 
 bool exists(const std::string& path) {
     struct stat st;
@@ -130,16 +127,16 @@ TEST_F(ParamManagerTest, WalkFollowsTheBranchThatApplies) {
     load(m, installing("c"), "branches.xml");
     Recorder all;
     m.accept(all);
-    EXPECT_EQ(all.seen, (std::vector<std::string>{"v:ssl", "b:ssl=true", "v:cert", "v:engine", "b:engine=alpha",
-                                                  "v:alpha-opt", "b:engine=zeta", "v:zeta-opt", "v:__SUBGROUP",
-                                                  "b:__SUBGROUP=", "v:quota"}));
+    EXPECT_EQ(all.seen,
+              (std::vector<std::string>{"v:ssl", "b:ssl=true", "v:cert", "v:engine", "b:engine=alpha", "v:alpha-opt",
+                                        "b:engine=zeta", "v:zeta-opt", "v:__SUBGROUP", "b:__SUBGROUP=", "v:quota"}));
 
     ASSERT_TRUE(find(m, "ssl")->setValue("no"));
     ASSERT_TRUE(find(m, "engine")->setValue("zeta"));
     Recorder chosen;
     m.accept(chosen);
-    EXPECT_EQ(chosen.seen, (std::vector<std::string>{"v:ssl", "v:engine", "b:engine=zeta", "v:zeta-opt",
-                                                     "v:__SUBGROUP", "b:__SUBGROUP=", "v:quota"}));
+    EXPECT_EQ(chosen.seen, (std::vector<std::string>{"v:ssl", "v:engine", "b:engine=zeta", "v:zeta-opt", "v:__SUBGROUP",
+                                                     "b:__SUBGROUP=", "v:quota"}));
 
     Recorder fromQuota;
     m.accept(fromQuota, std::dynamic_pointer_cast<SubParams>(find(m, "__SUBGROUP"))->getBranch("")[0]);
@@ -204,8 +201,8 @@ TEST_F(ParamManagerTest, DefaultsSubstituteMacrosAndOtherSettings) {
 TEST_F(ParamManagerTest, ADefaultThatComesBackToItselfIsASettingsError) {
     ParamManager m;
     load(m, installing("c"), "cycle.xml");
-    const std::vector<std::pair<std::string, std::string>> cases = {{"self", "self"}, {"first", "first"},
-                                                                     {"second", "second"}};
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"self", "self"}, {"first", "first"}, {"second", "second"}};
     for (const auto& c : cases) {
         EXPECT_RAISES(find(m, c.first)->getValueOrDefault(), brokenSettings,
                       "The default value of the setting '" + c.second + "' refers to itself.\n")

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
-#include "installer/components/Param.h"
 #include "common/foundation/Messages.h"
+#include "installer/components/Param.h"
 #include "support/ErrorChecks.h"
 #include "support/Scratch.h"
 #include "support_components.h"

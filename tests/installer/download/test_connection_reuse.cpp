@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "common/foundation/Error.h"
-#include "support/CatalogueTest.h"
 #include "installer/download/Downloader.h"
 #include "installer/download/FileFetcher.h"
 #include "installer/options/Options.h"
+#include "support/CatalogueTest.h"
 #include "support/Scratch.h"
 
 namespace fs = std::filesystem;
@@ -106,10 +106,10 @@ TEST_F(ConnectionReuseTest, FailedTransferDoesNotSpoilTheNextOne) {
 
     struct Case {
         const char* file;
-        long status;        // of the http_error raised, -1 if the file downloads
-        unsigned waits;     // seconds waited before retries of the file
-        int connections;    // the most the file and the next one may open: the one
-                            // they start on comes from the pool
+        long status;      // of the http_error raised, -1 if the file downloads
+        unsigned waits;   // seconds waited before retries of the file
+        int connections;  // the most the file and the next one may open: the one
+                          // they start on comes from the pool
     };
     const Case cases[] = {
         {"error", 500, 3, 2},    // tried twice; a failed answer ends its connection

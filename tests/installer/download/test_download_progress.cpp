@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "installer/download/DownloadProgressRenderer.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "installer/download/DownloadProgressRenderer.h"
 #include "support/ErrorChecks.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -17,13 +17,13 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "installer/download/Downloader.h"
+#include "installer/options/Options.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
 #include "support/HttpServer.h"
 #include "support/Isolated.h"
 #include "support/Scratch.h"
-#include "installer/download/Downloader.h"
-#include "installer/options/Options.h"
 
 namespace fs = std::filesystem;
 
@@ -31,8 +31,7 @@ namespace {
 
 // A mirror that failed for good (an answer with a status): the catalogue's source,
 // and trying again later may help.
-constexpr ErrorKind mirrorFailed{ErrorClass::repository, RetryAdvice::again, SystemState::stable,
-                                 SupportAdvice::maybe};
+constexpr ErrorKind mirrorFailed{ErrorClass::repository, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe};
 
 // The downloader's text for a failed transfer: what, from which server, and why in
 // curl's words.
@@ -53,10 +52,10 @@ std::string tooSlow() {
     auto millisecondsAsN = [](const std::string& text) {
         return std::regex_replace(text, std::regex(" after [0-9]+ ms: "), " after N ms: ");
     };
-    return ::testing::ResultOf(millisecondsAsN,
-                               downloadFailed(url + " (127.0.0.1)", "Failed to connect to 127.0.0.1 port " +
-                                                                        std::to_string(port) +
-                                                                        " after N ms: Couldn't connect to server"));
+    return ::testing::ResultOf(
+        millisecondsAsN,
+        downloadFailed(url + " (127.0.0.1)", "Failed to connect to 127.0.0.1 port " + std::to_string(port) +
+                                                 " after N ms: Couldn't connect to server"));
 }
 
 std::string pattern(size_t n) {
@@ -194,7 +193,8 @@ TEST_F(DownloaderTest, MirrorsRotateAndFinalErrorNamesLastTransfer) {
     EXPECT_FALSE(errText.empty());
     std::vector<std::string> expected;
     for (unsigned wait : {3u, 7u, 15u}) {
-        for (unsigned left = wait; left > 0; --left) expected.push_back(format_message("download_retry", errText, left));
+        for (unsigned left = wait; left > 0; --left)
+            expected.push_back(format_message("download_retry", errText, left));
         expected.push_back("");
     }
     expected.push_back(errText);
@@ -326,12 +326,10 @@ TEST_F(DownloaderTest, NoMirrorIsInternalSetupError) {
 
 TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
     const std::string big = pattern(1048576 + 65536);
-    server.server.Get("/small", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("icon", "image/png");
-    });
-    server.server.Get("/big", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content(big, "image/png");
-    });
+    server.server.Get("/small",
+                      [](const httplib::Request&, httplib::Response& res) { res.set_content("icon", "image/png"); });
+    server.server.Get("/big",
+                      [&](const httplib::Request&, httplib::Response& res) { res.set_content(big, "image/png"); });
     server.server.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
         server.stallAfter(res, 1000, "x", "image/png");
     });
@@ -352,9 +350,8 @@ TEST_F(DownloaderTest, DownloadUrlBoundsBodyAndStall) {
 }
 
 TEST_F(DownloaderTest, RedirectToAnotherSchemeIsRefused) {
-    server.server.Get("/m/file", [](const httplib::Request&, httplib::Response& res) {
-        res.set_redirect("file:///etc/hostname");
-    });
+    server.server.Get(
+        "/m/file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
     server.start();
     Options::instance().downloadRetryCount = 1;
     auto d = Downloader::create("file");
@@ -402,8 +399,7 @@ TEST_F(DownloaderTest, DownloadToFileReportsUnusableTargets) {
     };
     const std::string blocked = (home / "plain" / "sub").string();
     const Case cases[] = {
-        {home / "plain" / "sub" / "x",
-         format_message("err_download_mkdir", blocked) + " " + std::strerror(ENOTDIR)},
+        {home / "plain" / "sub" / "x", format_message("err_download_mkdir", blocked) + " " + std::strerror(ENOTDIR)},
         {home / "dir", format_message("err_filewrite1", (home / "dir").string(), std::strerror(EISDIR))},
     };
     for (const Case& c : cases) {
@@ -414,9 +410,8 @@ TEST_F(DownloaderTest, DownloadToFileReportsUnusableTargets) {
 }
 
 TEST_F(DownloaderTest, DownloadToFileCreatesParentsAndReplacesContent) {
-    server.server.Get("/m/x.inf3", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("new", "text/plain");
-    });
+    server.server.Get("/m/x.inf3",
+                      [](const httplib::Request&, httplib::Response& res) { res.set_content("new", "text/plain"); });
     server.start();
     const fs::path target = home / "a" / "b" / "x.inf3";
     fs::create_directories(target.parent_path());

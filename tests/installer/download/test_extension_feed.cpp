@@ -11,9 +11,9 @@
 #include "common/foundation/Messages.h"
 #include "installer/download/Downloader.h"
 #include "installer/download/ExtensionFeed.h"
+#include "installer/options/Options.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
-#include "installer/options/Options.h"
 
 namespace fs = std::filesystem;
 
@@ -39,8 +39,8 @@ protected:
     // items, each a whole line.
     std::string loggedAfterDownload() const {
         const std::string log = Log::record.str();
-        const std::string done = Messages::getMessage("download_file") + server.base("") + (kRequest + 1) +
-                                 ": 100% " + Messages::getMessage("download_done") + "\n";
+        const std::string done = Messages::getMessage("download_file") + server.base("") + (kRequest + 1) + ": 100% " +
+                                 Messages::getMessage("download_done") + "\n";
         const size_t at = log.rfind(done);
         return at == std::string::npos ? "(no completed download in the log)" : log.substr(at + done.size());
     }
@@ -94,8 +94,7 @@ TEST_F(ExtensionFeedTest, NonJsonIsParseErrorAndNullIsEmpty) {
     } catch (const std::exception& e) {
         cause = e.what();
     }
-    EXPECT_RAISES(load(server.base("")), errkind::system,
-                  format_message("err_ext_catalog_feed_parse", cause) + "\n");
+    EXPECT_RAISES(load(server.base("")), errkind::system, format_message("err_ext_catalog_feed_parse", cause) + "\n");
     body = "null";
     EXPECT_TRUE(load(server.base("")).empty());
 }
@@ -109,7 +108,8 @@ TEST_F(ExtensionFeedTest, DeepNestingIsAParseErrorNotACrash) {
     } cases[] = {
         {"60 KB of brackets", std::string(60000, '[')},
         {"closed arrays", std::string(200000, '[') + std::string(200000, ']')},
-        {"objects in arrays", [] {
+        {"objects in arrays",
+         [] {
              std::string text;
              for (int i = 0; i < 50000; ++i) text += "[{\"a\":";
              return text;
@@ -119,10 +119,9 @@ TEST_F(ExtensionFeedTest, DeepNestingIsAParseErrorNotACrash) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         body = c.text;
-        EXPECT_RAISES(load(server.base("")), errkind::system,
-                      format_message("err_ext_catalog_feed_parse",
-                                     "arrays and objects nested more than 64 levels deep") +
-                          "\n");
+        EXPECT_RAISES(
+            load(server.base("")), errkind::system,
+            format_message("err_ext_catalog_feed_parse", "arrays and objects nested more than 64 levels deep") + "\n");
     }
     // Brackets inside strings, escaped quotes included, do not count; the limit itself passes.
     body = "[" + std::string(63, '[') + std::string(63, ']') +
@@ -135,10 +134,10 @@ TEST_F(ExtensionFeedTest, DeepNestingIsAParseErrorNotACrash) {
 TEST_F(ExtensionFeedTest, DownloadErrorsPassThrough) {
     http_error raised(errkind::unclassified);
     const std::string url = server.base("missing/") + "api/v4/packages?platform=unix&version=1&om-compatible";
-    EXPECT_RAISES_INTO(raised, ExtCatalog::Feed(server.base("missing/")).load("unix", "1"),
-                       ErrorKind{ErrorClass::repository, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe},
-                       format_message("err_pkg_dwnld", url + " (127.0.0.1)", "The requested URL returned error: 404") +
-                           "\n");
+    EXPECT_RAISES_INTO(
+        raised, ExtCatalog::Feed(server.base("missing/")).load("unix", "1"),
+        ErrorKind{ErrorClass::repository, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe},
+        format_message("err_pkg_dwnld", url + " (127.0.0.1)", "The requested URL returned error: 404") + "\n");
     EXPECT_EQ(raised.code, 404);
     // The places are part of the texts operators report, so they are pinned here.
     EXPECT_RAISES(ExtCatalog::Feed(std::shared_ptr<ExtCatalog::IFeedDownloader>()), errkind::internal,

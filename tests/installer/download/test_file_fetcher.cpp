@@ -11,10 +11,10 @@
 #include "common/foundation/Messages.h"
 #include "installer/download/Downloader.h"
 #include "installer/download/FileFetcher.h"
+#include "installer/options/Options.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
 #include "support/Scratch.h"
-#include "installer/options/Options.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +46,6 @@ protected:
         server.start();
     }
     std::string target() const { return (home / "target").string(); }
-
 };
 
 TEST_F(FileFetcherTest, DownloadsIntoTargetAndSkipsWhenSumMatches) {
@@ -100,9 +99,9 @@ TEST_F(FileFetcherTest, LocalSourceErrorsNameTheSourceFile) {
     writeFile(src / "p.inf3", "local");
     FileFetcher fetcher((src / "products.inf3").string(), target());
     const std::string wrong(32, 'f');
-    EXPECT_RAISES(fetcher.getFile("p.inf3", wrong), errkind::system,
-                  format_message("err_mk5check", (src / "p.inf3").string(), wrong, md5_hex(std::string("local"))) +
-                      "\n");
+    EXPECT_RAISES(
+        fetcher.getFile("p.inf3", wrong), errkind::system,
+        format_message("err_mk5check", (src / "p.inf3").string(), wrong, md5_hex(std::string("local"))) + "\n");
     EXPECT_RAISES(fetcher.getFile("missing.inf3"), fileMissing,
                   format_message("err_misfile", (src / "missing.inf3").string()) + "\n");
 }

@@ -45,15 +45,17 @@ struct RunResult {
 inline std::string installerCopy() {
     const std::string copy = "/tmp/installer-under-test";
     if (::access(copy.c_str(), X_OK) != 0)
-        std::system(("cp " + shell_quote(OMNISETUP_BINARY_DIR "/installer/installer") + " " + shell_quote(copy)).c_str());
+        std::system(
+            ("cp " + shell_quote(OMNISETUP_BINARY_DIR "/installer/installer") + " " + shell_quote(copy)).c_str());
     return copy;
 }
 
 // Runs the installer with args (after prefix, e.g. a command that changes the user).
 inline RunResult runInstaller(const std::vector<std::string>& args, const std::string& prefix = std::string()) {
-    std::string command = "env -u XDG_CONFIG_HOME -u WEB_SECRET -u TAVIX_INSTALLER_DEBUG -u OMNISETUP_VERSION "
-                          "-u OM_WEB_UI_DEFAULT_PAGE_OVERRIDE " +
-                          prefix + shell_quote(installerCopy());
+    std::string command =
+        "env -u XDG_CONFIG_HOME -u WEB_SECRET -u TAVIX_INSTALLER_DEBUG -u OMNISETUP_VERSION "
+        "-u OM_WEB_UI_DEFAULT_PAGE_OVERRIDE " +
+        prefix + shell_quote(installerCopy());
     for (const auto& a : args) command += " " + shell_quote(a);
     command += " </dev/null >/tmp/run.out 2>/tmp/run.err";
     RunResult r;

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "IsolatedInstaller.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/InstallerLock.h"
 #include "common/foundation/MessageFormat.h"
@@ -23,7 +24,6 @@
 #include "common/foundation/Progress.h"
 #include "common/foundation/Utils.h"
 #include "installer/driver/Driver.h"
-#include "IsolatedInstaller.h"
 
 using testsupport::Checks;
 
@@ -65,7 +65,8 @@ pid_t startDriver(const std::vector<std::string>& args, const std::function<void
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
-    for (const char* name : {"XDG_CONFIG_HOME", "WEB_SECRET", "TAVIX_INSTALLER_DEBUG", "OM_WEB_UI_DEFAULT_PAGE_OVERRIDE"})
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "WEB_SECRET", "TAVIX_INSTALLER_DEBUG", "OM_WEB_UI_DEFAULT_PAGE_OVERRIDE"})
         ::unsetenv(name);
     const int out = ::open("/tmp/driver.out", O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
     const int err = ::open("/tmp/driver.err", O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
@@ -108,17 +109,18 @@ const std::vector<std::string> commandLine = {"install"};
 }  // namespace
 
 TEST(DriverRun, SuccessfulFlowReportsOkAndReleasesTheLock) {
-    EXPECT_EQ(isolated([] {
-        Checks c;
-        const pid_t pid = startDriver(commandLine, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, [] {}); });
-        c.eq(exitStatus(pid), 0, "status");
-        c.eq(testsupport::readFile("/tmp/driver.out"), "\n\n", "out");
-        c.eq(InstallerLock::isLocked(0), 0, "lock free afterwards");
-        const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
-        c.yes(log.find("Command line arguments: /usr/sbin/installer install \n") != std::string::npos, "banner");
-        return c.failures;
-    }),
-              "");
+    EXPECT_EQ(
+        isolated([] {
+            Checks c;
+            const pid_t pid = startDriver(commandLine, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, [] {}); });
+            c.eq(exitStatus(pid), 0, "status");
+            c.eq(testsupport::readFile("/tmp/driver.out"), "\n\n", "out");
+            c.eq(InstallerLock::isLocked(0), 0, "lock free afterwards");
+            const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
+            c.yes(log.find("Command line arguments: /usr/sbin/installer install \n") != std::string::npos, "banner");
+            return c.failures;
+        }),
+        "");
 }
 
 // Every termination signal ends a run at a point that is safe to cancel, with
@@ -134,23 +136,25 @@ TEST(DriverRun, SignalAtASafePointInterruptsTheRun) {
         {SIGTERM, commandLine, "\nERROR: " + canceled + "\n"},
         {SIGINT, commandLine, "\nERROR: " + canceled + "\n"},
         {SIGHUP, commandLine, "\nERROR: " + canceled + "\n"},
-        {SIGINT, {"--install-everything", "--enable-xml-output", "--no-daemon"},
+        {SIGINT,
+         {"--install-everything", "--enable-xml-output", "--no-daemon"},
          xmlHead + "<omnisetup status=\"install_error\" error_message=\"" + canceled + "\" error_class=\"user\" />\n"},
     };
     for (const Case& k : cases) {
         EXPECT_EQ(isolated([&] {
-            Checks c;
-            const pid_t pid = startDriver(k.args, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, waitingFlow); });
-            c.yes(drivertest::waitFor([] { return exists("/tmp/flow-ready"); }), "flow started");
-            ::kill(pid, k.signal);
-            c.eq(exitStatus(pid), 2, "status");
-            c.eq(testsupport::readFile("/tmp/driver.out"), k.out, "out");
-            const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
-            c.yes(log.find("termination signal and will stop working (signal number " + std::to_string(k.signal) +
-                           ").") != std::string::npos,
-                  "log names the signal");
-            return c.failures;
-        }),
+                      Checks c;
+                      const pid_t pid =
+                          startDriver(k.args, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, waitingFlow); });
+                      c.yes(drivertest::waitFor([] { return exists("/tmp/flow-ready"); }), "flow started");
+                      ::kill(pid, k.signal);
+                      c.eq(exitStatus(pid), 2, "status");
+                      c.eq(testsupport::readFile("/tmp/driver.out"), k.out, "out");
+                      const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
+                      c.yes(log.find("termination signal and will stop working (signal number " +
+                                     std::to_string(k.signal) + ").") != std::string::npos,
+                            "log names the signal");
+                      return c.failures;
+                  }),
                   "")
             << "signal " << k.signal;
     }
@@ -159,29 +163,31 @@ TEST(DriverRun, SignalAtASafePointInterruptsTheRun) {
 // SIGHUP waits for the end of a stretch that is unsafe to cancel; SIGTERM does not.
 TEST(DriverRun, SighupWaitsForTheUnsafeStretchToEnd) {
     EXPECT_EQ(isolated([] {
-        Checks c;
-        const pid_t pid = startDriver(commandLine, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, unsafeThenWaitingFlow); });
-        c.yes(drivertest::waitFor([] { return exists("/tmp/flow-ready"); }), "flow started");
-        ::kill(pid, SIGHUP);
-        ::usleep(300 * 1000);
-        c.yes(stillRunning(pid), "still running inside the unsafe stretch");
-        c.yes(!exists("/tmp/left-unsafe"), "not out of the stretch yet");
-        touch("/tmp/leave-unsafe");
-        c.eq(exitStatus(pid), 2, "status");
-        c.yes(exists("/tmp/left-unsafe"), "the stretch was finished first");
-        c.eq(testsupport::readFile("/tmp/driver.out"), "\nERROR: " + text("user_canceled") + "\n", "out");
-        return c.failures;
-    }),
+                  Checks c;
+                  const pid_t pid = startDriver(
+                      commandLine, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, unsafeThenWaitingFlow); });
+                  c.yes(drivertest::waitFor([] { return exists("/tmp/flow-ready"); }), "flow started");
+                  ::kill(pid, SIGHUP);
+                  ::usleep(300 * 1000);
+                  c.yes(stillRunning(pid), "still running inside the unsafe stretch");
+                  c.yes(!exists("/tmp/left-unsafe"), "not out of the stretch yet");
+                  touch("/tmp/leave-unsafe");
+                  c.eq(exitStatus(pid), 2, "status");
+                  c.yes(exists("/tmp/left-unsafe"), "the stretch was finished first");
+                  c.eq(testsupport::readFile("/tmp/driver.out"), "\nERROR: " + text("user_canceled") + "\n", "out");
+                  return c.failures;
+              }),
               "");
     EXPECT_EQ(isolated([] {
-        Checks c;
-        const pid_t pid = startDriver(commandLine, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, unsafeThenWaitingFlow); });
-        c.yes(drivertest::waitFor([] { return exists("/tmp/flow-ready"); }), "flow started");
-        ::kill(pid, SIGTERM);
-        c.eq(exitStatus(pid), 2, "status");
-        c.yes(!exists("/tmp/left-unsafe"), "interrupted inside the stretch");
-        return c.failures;
-    }),
+                  Checks c;
+                  const pid_t pid = startDriver(
+                      commandLine, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, unsafeThenWaitingFlow); });
+                  c.yes(drivertest::waitFor([] { return exists("/tmp/flow-ready"); }), "flow started");
+                  ::kill(pid, SIGTERM);
+                  c.eq(exitStatus(pid), 2, "status");
+                  c.yes(!exists("/tmp/left-unsafe"), "interrupted inside the stretch");
+                  return c.failures;
+              }),
               "");
 }
 
@@ -190,18 +196,19 @@ TEST(DriverRun, SighupWaitsForTheUnsafeStretchToEnd) {
 TEST(DriverRun, StopCommandEndsARunningInstaller) {
     for (const auto& stop : {std::vector<std::string>{"stop"}, std::vector<std::string>{"stop", "--terminate"}}) {
         EXPECT_EQ(isolated([&] {
-            Checks c;
-            const pid_t pid = startDriver(commandLine, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, waitingFlow); });
-            c.yes(drivertest::waitFor([] { return exists("/tmp/flow-ready"); }), "flow started");
-            const drivertest::RunResult query = drivertest::runInstaller({"--query-status"});
-            c.eq(query.status, 0, "query status");
-            c.yes(query.out.compare(0, 7, "\nBUSY: ") == 0, "query busy [" + query.out + "]");
-            const drivertest::RunResult r = drivertest::runInstaller(stop);
-            c.eq(r.status, 0, "stop status");
-            c.eq(r.out, text("stop_sent") + "\n", "stop out");
-            c.eq(exitStatus(pid), 2, "driver status");
-            return c.failures;
-        }),
+                      Checks c;
+                      const pid_t pid =
+                          startDriver(commandLine, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, waitingFlow); });
+                      c.yes(drivertest::waitFor([] { return exists("/tmp/flow-ready"); }), "flow started");
+                      const drivertest::RunResult query = drivertest::runInstaller({"--query-status"});
+                      c.eq(query.status, 0, "query status");
+                      c.yes(query.out.compare(0, 7, "\nBUSY: ") == 0, "query busy [" + query.out + "]");
+                      const drivertest::RunResult r = drivertest::runInstaller(stop);
+                      c.eq(r.status, 0, "stop status");
+                      c.eq(r.out, text("stop_sent") + "\n", "stop out");
+                      c.eq(exitStatus(pid), 2, "driver status");
+                      return c.failures;
+                  }),
                   "")
             << stop.back();
     }
@@ -210,17 +217,19 @@ TEST(DriverRun, StopCommandEndsARunningInstaller) {
 // The caller of a background installation is answered once the installation holds the lock.
 TEST(DriverRun, BackgroundInstallationAnnouncesItselfOnceItHoldsTheLock) {
     EXPECT_EQ(isolated([] {
-        Checks c;
-        const pid_t pid = startDriver({"install", "--xml"}, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, waitingFlow); });
-        c.eq(exitStatus(pid), 0, "caller status");
-        c.eq(testsupport::readFile("/tmp/driver.out"),
-             xmlHead + "<omnisetup status=\"install_ok\" error_message=\"Installation started\" />\n", "caller out");
-        c.yes(drivertest::waitFor([] { return exists("/tmp/flow-ready"); }), "the installation runs");
-        c.yes(InstallerLock::isLocked(0) != 0, "the installation holds the lock");
-        touch("/tmp/flow-end");
-        c.yes(drivertest::waitFor([] { return InstallerLock::isLocked(0) == 0; }), "the installation ends");
-        return c.failures;
-    }),
+                  Checks c;
+                  const pid_t pid = startDriver({"install", "--xml"},
+                                                [] { driver::set_flow_for_testing(WM_COMMAND_LINE, waitingFlow); });
+                  c.eq(exitStatus(pid), 0, "caller status");
+                  c.eq(testsupport::readFile("/tmp/driver.out"),
+                       xmlHead + "<omnisetup status=\"install_ok\" error_message=\"Installation started\" />\n",
+                       "caller out");
+                  c.yes(drivertest::waitFor([] { return exists("/tmp/flow-ready"); }), "the installation runs");
+                  c.yes(InstallerLock::isLocked(0) != 0, "the installation holds the lock");
+                  touch("/tmp/flow-end");
+                  c.yes(drivertest::waitFor([] { return InstallerLock::isLocked(0) == 0; }), "the installation ends");
+                  return c.failures;
+              }),
               "");
 }
 
@@ -228,26 +237,26 @@ TEST(DriverRun, BackgroundInstallationAnnouncesItselfOnceItHoldsTheLock) {
 // busy, not "Installation started", and nothing is installed.
 TEST(DriverRun, BackgroundInstallationThatFindsTheLockTakenReportsBusy) {
     EXPECT_EQ(isolated([] {
-        Checks c;
-        const pid_t pid = startDriver({"install", "--xml"}, [] {
-            driver::set_flow_for_testing(WM_COMMAND_LINE, waitingFlow);
-            driver::set_before_lock_for_testing([] {
-                touch("/tmp/please-lock");
-                drivertest::waitFor([] { return exists("/tmp/locked"); });
-            });
-        });
-        c.yes(drivertest::waitFor([] { return exists("/tmp/please-lock"); }), "installation about to lock");
-        InstallerLock other(0, false);
-        touch("/tmp/locked");
-        c.eq(exitStatus(pid), 0, "caller status");
-        c.eq(testsupport::readFile("/tmp/driver.out"),
-             xmlHead + "<omnisetup status=\"install_busy\" error_message=\"" + text("status_locked_by_another") +
-                 "\" />\n",
-             "caller out");
-        ::usleep(100 * 1000);
-        c.yes(!exists("/tmp/flow-ready"), "no installation ran");
-        return c.failures;
-    }),
+                  Checks c;
+                  const pid_t pid = startDriver({"install", "--xml"}, [] {
+                      driver::set_flow_for_testing(WM_COMMAND_LINE, waitingFlow);
+                      driver::set_before_lock_for_testing([] {
+                          touch("/tmp/please-lock");
+                          drivertest::waitFor([] { return exists("/tmp/locked"); });
+                      });
+                  });
+                  c.yes(drivertest::waitFor([] { return exists("/tmp/please-lock"); }), "installation about to lock");
+                  InstallerLock other(0, false);
+                  touch("/tmp/locked");
+                  c.eq(exitStatus(pid), 0, "caller status");
+                  c.eq(testsupport::readFile("/tmp/driver.out"),
+                       xmlHead + "<omnisetup status=\"install_busy\" error_message=\"" +
+                           text("status_locked_by_another") + "\" />\n",
+                       "caller out");
+                  ::usleep(100 * 1000);
+                  c.yes(!exists("/tmp/flow-ready"), "no installation ran");
+                  return c.failures;
+              }),
               "");
 }
 
@@ -262,18 +271,18 @@ int failingClose(int fd) {
 // A lock file that cannot be closed at the end of a run is the run's failure.
 TEST(DriverRun, LockFileThatCannotBeClosedFailsTheRun) {
     EXPECT_EQ(isolated([] {
-        Checks c;
-        const pid_t pid = startDriver(commandLine, [] {
-            driver::set_flow_for_testing(WM_COMMAND_LINE, [] {});
-            InstallerLock::closeFile = failingClose;
-        });
-        c.eq(exitStatus(pid), 1, "status");
-        const std::string shutdown = format_message("err_lock_shutdown", InstallerLock::lockFilePath);
-        const std::string out = testsupport::readFile("/tmp/driver.out");
-        c.yes(out.compare(0, 9 + shutdown.size(), "\nERROR: " + shutdown + "\n") == 0, "out [" + out + "]");
-        const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
-        c.yes(log.find(shutdown + std::strerror(EIO)) != std::string::npos, "log names the system's reason");
-        return c.failures;
-    }),
+                  Checks c;
+                  const pid_t pid = startDriver(commandLine, [] {
+                      driver::set_flow_for_testing(WM_COMMAND_LINE, [] {});
+                      InstallerLock::closeFile = failingClose;
+                  });
+                  c.eq(exitStatus(pid), 1, "status");
+                  const std::string shutdown = format_message("err_lock_shutdown", InstallerLock::lockFilePath);
+                  const std::string out = testsupport::readFile("/tmp/driver.out");
+                  c.yes(out.compare(0, 9 + shutdown.size(), "\nERROR: " + shutdown + "\n") == 0, "out [" + out + "]");
+                  const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
+                  c.yes(log.find(shutdown + std::strerror(EIO)) != std::string::npos, "log names the system's reason");
+                  return c.failures;
+              }),
               "");
 }

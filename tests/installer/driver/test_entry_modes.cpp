@@ -12,14 +12,14 @@
 #include <boost/filesystem.hpp>
 #include <set>
 
+#include "IsolatedInstaller.h"
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/InstallerLock.h"
 #include "common/foundation/Messages.h"
 #include "installer/options/Options.h"
-#include "IsolatedInstaller.h"
 
-using drivertest::RunResult;
 using drivertest::runInstaller;
+using drivertest::RunResult;
 using testsupport::Checks;
 
 namespace {
@@ -47,50 +47,53 @@ void recordSignal(int sig) { lastSignal = sig; }
 
 TEST(EntryModes, BannerGoesToTheLogFileInAPrivateFolder) {
     EXPECT_EQ(isolated([] {
-        Checks c;
-        const RunResult r = runInstaller({"--proxy-host", "two words", "-v"});
-        c.eq(r.status, 0, "status");
-        c.eq(r.out, text("Omnisetup") + " " + build::version + " (revision " + build::revision + ")\n", "out");
-        c.eq(r.err, "", "err");
-        const std::string log = testsupport::readFile(logDir + "/omnisetup3.log");
-        const std::string head = "\n\n" + text("Omnisetup") + " " + build::version + " (revision " + build::revision +
-                                 ") started at (timezone ";
-        c.yes(log.find(head) != std::string::npos, "banner head in [" + log + "]");
-        c.yes(log.find("Command line arguments: /tmp/installer-under-test --proxy-host two words -v \n") != std::string::npos,
-              "arguments in [" + log + "]");
-        struct stat st;
-        c.yes(::stat(logDir.c_str(), &st) == 0 && (st.st_mode & 0777) == 0700, "log folder mode 0700");
-        return c.failures;
-    }),
+                  Checks c;
+                  const RunResult r = runInstaller({"--proxy-host", "two words", "-v"});
+                  c.eq(r.status, 0, "status");
+                  c.eq(r.out, text("Omnisetup") + " " + build::version + " (revision " + build::revision + ")\n",
+                       "out");
+                  c.eq(r.err, "", "err");
+                  const std::string log = testsupport::readFile(logDir + "/omnisetup3.log");
+                  const std::string head = "\n\n" + text("Omnisetup") + " " + build::version + " (revision " +
+                                           build::revision + ") started at (timezone ";
+                  c.yes(log.find(head) != std::string::npos, "banner head in [" + log + "]");
+                  c.yes(log.find("Command line arguments: /tmp/installer-under-test --proxy-host two words -v \n") !=
+                            std::string::npos,
+                        "arguments in [" + log + "]");
+                  struct stat st;
+                  c.yes(::stat(logDir.c_str(), &st) == 0 && (st.st_mode & 0777) == 0700, "log folder mode 0700");
+                  return c.failures;
+              }),
               "");
 }
 
 TEST(EntryModes, BareVersionAnswersBeforeAnyLogFile) {
     EXPECT_EQ(isolated([] {
-        Checks c;
-        const RunResult r = runInstaller({"--print-version-of-this-binary"});
-        c.eq(r.status, 0, "status");
-        c.eq(r.out, std::string(build::version) + "\n", "out");
-        c.yes(::access("/var/log/tavix", F_OK) != 0, "no log folder");
-        return c.failures;
-    }),
+                  Checks c;
+                  const RunResult r = runInstaller({"--print-version-of-this-binary"});
+                  c.eq(r.status, 0, "status");
+                  c.eq(r.out, std::string(build::version) + "\n", "out");
+                  c.yes(::access("/var/log/tavix", F_OK) != 0, "no log folder");
+                  return c.failures;
+              }),
               "");
 }
 
 // Both user ids must be root, also for the modes that only print.
 TEST(EntryModes, RefusesToRunWithoutRoot) {
     EXPECT_EQ(isolated([] {
-        Checks c;
-        for (const auto& args : {std::vector<std::string>{"-v"}, std::vector<std::string>{"--print-version-of-this-binary"},
-                                 std::vector<std::string>{"--query-status"}}) {
-            const RunResult r = runInstaller(args, "setpriv --reuid=65534 --regid=65534 --clear-groups ");
-            c.eq(r.status, 1, args[0] + " status");
-            c.eq(r.out, "", args[0] + " out");
-            c.yes(r.err.find(text("err_not_root")) != std::string::npos, args[0] + " err [" + r.err + "]");
-            c.yes(::access("/var/log/tavix", F_OK) != 0, args[0] + ": no log folder");
-        }
-        return c.failures;
-    }),
+                  Checks c;
+                  for (const auto& args :
+                       {std::vector<std::string>{"-v"}, std::vector<std::string>{"--print-version-of-this-binary"},
+                        std::vector<std::string>{"--query-status"}}) {
+                      const RunResult r = runInstaller(args, "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+                      c.eq(r.status, 1, args[0] + " status");
+                      c.eq(r.out, "", args[0] + " out");
+                      c.yes(r.err.find(text("err_not_root")) != std::string::npos, args[0] + " err [" + r.err + "]");
+                      c.yes(::access("/var/log/tavix", F_OK) != 0, args[0] + ": no log folder");
+                  }
+                  return c.failures;
+              }),
               "");
 }
 
@@ -101,155 +104,163 @@ TEST(EntryModes, SeparateLogsArePrunedToTheirMaximum) {
     };
     const std::set<std::string> old = {"omnisetup3_2020-01-01_1200.log", "omnisetup3_2020-01-02_1200.log",
                                        "omnisetup3_2020-01-03_1200.log"};
-    for (const Case& k : {Case{"3", {"omnisetup3_2020-01-02_1200.log", "omnisetup3_2020-01-03_1200.log"}},
-                          Case{"1", {}}}) {
+    for (const Case& k :
+         {Case{"3", {"omnisetup3_2020-01-02_1200.log", "omnisetup3_2020-01-03_1200.log"}}, Case{"1", {}}}) {
         EXPECT_EQ(isolated([&] {
-            Checks c;
-            boost::filesystem::create_directories(logDir);
-            for (const auto& name : old) testsupport::writeFile(logDir + "/" + name, "old\n");
-            testsupport::writeFile(logDir + "/unrelated.txt", "keep\n");
-            testsupport::writeFile(std::string(getpwuid(geteuid())->pw_dir) + "/.omnisetuprc",
-                                   std::string("SEPARATE_LOGS=yes\nMAX_STORED_SEPARATE_LOGS=") + k.maximum + "\n");
-            const RunResult r = runInstaller({"-v"});
-            c.eq(r.status, 0, "status");
-            std::set<std::string> left = filesIn(logDir);
-            c.yes(left.erase("unrelated.txt") == 1, "unrelated file kept");
-            std::set<std::string> newFiles;
-            for (const auto& name : left)
-                if (!old.count(name)) newFiles.insert(name);
-            c.eq(newFiles.size(), 1u, "one new log");
-            for (const auto& name : newFiles) left.erase(name);
-            c.yes(left == k.oldFilesLeft, std::string("old files left with maximum ") + k.maximum);
-            return c.failures;
-        }),
+                      Checks c;
+                      boost::filesystem::create_directories(logDir);
+                      for (const auto& name : old) testsupport::writeFile(logDir + "/" + name, "old\n");
+                      testsupport::writeFile(logDir + "/unrelated.txt", "keep\n");
+                      testsupport::writeFile(
+                          std::string(getpwuid(geteuid())->pw_dir) + "/.omnisetuprc",
+                          std::string("SEPARATE_LOGS=yes\nMAX_STORED_SEPARATE_LOGS=") + k.maximum + "\n");
+                      const RunResult r = runInstaller({"-v"});
+                      c.eq(r.status, 0, "status");
+                      std::set<std::string> left = filesIn(logDir);
+                      c.yes(left.erase("unrelated.txt") == 1, "unrelated file kept");
+                      std::set<std::string> newFiles;
+                      for (const auto& name : left)
+                          if (!old.count(name)) newFiles.insert(name);
+                      c.eq(newFiles.size(), 1u, "one new log");
+                      for (const auto& name : newFiles) left.erase(name);
+                      c.yes(left == k.oldFilesLeft, std::string("old files left with maximum ") + k.maximum);
+                      return c.failures;
+                  }),
                   "")
             << k.maximum;
     }
 }
 
 TEST(EntryModes, QueryStatusAnswersIdleAndBusy) {
-    EXPECT_EQ(isolated([] {
-        Checks c;
-        RunResult r = runInstaller({"--query-status"});
-        c.eq(r.status, 0, "idle status");
-        c.eq(r.out, "\n" + text("status_not_locked") + "\n\n", "idle out");
-        {
-            InstallerLock holder(0, false);
-            r = runInstaller({"--query-status"});
-            c.eq(r.status, 0, "busy status");
-            c.eq(r.out, "\nBUSY: " + text("status_locked_by_another") + "\n\n", "busy out");
-            r = runInstaller({"--query-status", "--enable-xml-output"});
-            c.eq(r.status, 0, "busy xml status");
-            c.eq(r.out,
-                 "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"query_busy\" "
-                 "error_message=\"" + text("status_locked_by_another") +
-                     "\"><progress><stage stage=\"0\" stage_n=\"0\" id=\"\" title=\"\" /><step step=\"0\" "
-                     "step_n=\"0\" id=\"\" title=\"\" /></progress></omnisetup>\n",
-                 "busy xml out");
-        }
-        return c.failures;
-    }),
-              "");
+    EXPECT_EQ(
+        isolated([] {
+            Checks c;
+            RunResult r = runInstaller({"--query-status"});
+            c.eq(r.status, 0, "idle status");
+            c.eq(r.out, "\n" + text("status_not_locked") + "\n\n", "idle out");
+            {
+                InstallerLock holder(0, false);
+                r = runInstaller({"--query-status"});
+                c.eq(r.status, 0, "busy status");
+                c.eq(r.out, "\nBUSY: " + text("status_locked_by_another") + "\n\n", "busy out");
+                r = runInstaller({"--query-status", "--enable-xml-output"});
+                c.eq(r.status, 0, "busy xml status");
+                c.eq(r.out,
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"query_busy\" "
+                     "error_message=\"" +
+                         text("status_locked_by_another") +
+                         "\"><progress><stage stage=\"0\" stage_n=\"0\" id=\"\" title=\"\" /><step step=\"0\" "
+                         "step_n=\"0\" id=\"\" title=\"\" /></progress></omnisetup>\n",
+                     "busy xml out");
+            }
+            return c.failures;
+        }),
+        "");
 }
 
 // The stop command signals whoever holds the lock: here the test child itself.
 TEST(EntryModes, StopSignalsTheLockHolder) {
     EXPECT_EQ(isolated([] {
-        Checks c;
-        RunResult r = runInstaller({"stop"});
-        c.eq(r.status, 0, "nobody to stop: status");
-        c.eq(r.out, text("stop_already_stopped") + "\n", "nobody to stop: out");
-        struct sigaction action = {};
-        action.sa_handler = recordSignal;
-        ::sigaction(SIGHUP, &action, nullptr);
-        ::sigaction(SIGTERM, &action, nullptr);
-        InstallerLock holder(0, false);
-        for (const auto& k : {std::make_pair(std::vector<std::string>{"stop"}, SIGHUP),
-                              std::make_pair(std::vector<std::string>{"stop", "--terminate"}, SIGTERM)}) {
-            lastSignal = 0;
-            r = runInstaller(k.first);
-            c.eq(r.status, 0, "stop status");
-            c.eq(r.out, text("stop_sent") + "\n", "stop out");
-            c.yes(drivertest::waitFor([] { return lastSignal != 0; }), "a signal arrived");
-            c.eq(lastSignal.load(), k.second, "signal of " + k.first.back());
-        }
-        return c.failures;
-    }),
+                  Checks c;
+                  RunResult r = runInstaller({"stop"});
+                  c.eq(r.status, 0, "nobody to stop: status");
+                  c.eq(r.out, text("stop_already_stopped") + "\n", "nobody to stop: out");
+                  struct sigaction action = {};
+                  action.sa_handler = recordSignal;
+                  ::sigaction(SIGHUP, &action, nullptr);
+                  ::sigaction(SIGTERM, &action, nullptr);
+                  InstallerLock holder(0, false);
+                  for (const auto& k : {std::make_pair(std::vector<std::string>{"stop"}, SIGHUP),
+                                        std::make_pair(std::vector<std::string>{"stop", "--terminate"}, SIGTERM)}) {
+                      lastSignal = 0;
+                      r = runInstaller(k.first);
+                      c.eq(r.status, 0, "stop status");
+                      c.eq(r.out, text("stop_sent") + "\n", "stop out");
+                      c.yes(drivertest::waitFor([] { return lastSignal != 0; }), "a signal arrived");
+                      c.eq(lastSignal.load(), k.second, "signal of " + k.first.back());
+                  }
+                  return c.failures;
+              }),
               "");
 }
 
 // A second installer, in the foreground or as a background (XML) installation,
 // reports busy and does not start; the release listing reports an error instead.
 TEST(EntryModes, SecondInstallerReportsBusy) {
-    EXPECT_EQ(isolated([] {
-        Checks c;
-        InstallerLock holder(0, false);
-        const std::string busy = text("status_locked_by_another");
-        RunResult r = runInstaller({"install"});
-        c.eq(r.status, 1, "text status");
-        c.eq(r.out, "\nBUSY: " + busy + "\n", "text out");
-        r = runInstaller({"install", "--xml"});
-        c.eq(r.status, 0, "xml status");
-        c.eq(r.out,
-             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"install_busy\" "
-             "error_message=\"" + busy + "\" />\n",
-             "xml out");
-        r = runInstaller({"--show-releases"});
-        c.eq(r.status, 1, "release listing status");
-        c.eq(r.out, "\nERROR: Installer is busy.\n", "release listing out");
-        const std::string log = testsupport::readFile(logDir + "/omnisetup3.log");
-        c.yes(log.find("Installation started") == std::string::npos, "no start announced");
-        return c.failures;
-    }),
-              "");
+    EXPECT_EQ(
+        isolated([] {
+            Checks c;
+            InstallerLock holder(0, false);
+            const std::string busy = text("status_locked_by_another");
+            RunResult r = runInstaller({"install"});
+            c.eq(r.status, 1, "text status");
+            c.eq(r.out, "\nBUSY: " + busy + "\n", "text out");
+            r = runInstaller({"install", "--xml"});
+            c.eq(r.status, 0, "xml status");
+            c.eq(r.out,
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"install_busy\" "
+                 "error_message=\"" +
+                     busy + "\" />\n",
+                 "xml out");
+            r = runInstaller({"--show-releases"});
+            c.eq(r.status, 1, "release listing status");
+            c.eq(r.out, "\nERROR: Installer is busy.\n", "release listing out");
+            const std::string log = testsupport::readFile(logDir + "/omnisetup3.log");
+            c.yes(log.find("Installation started") == std::string::npos, "no start announced");
+            return c.failures;
+        }),
+        "");
 }
 
 // A flow this build does not carry is a failure with a report, never a silent success.
 TEST(EntryModes, MissingFlowEndsAsAFailure) {
     EXPECT_EQ(isolated([] {
-        Checks c;
-        const std::string message = "This run mode is not available in this build.";
-        RunResult r = runInstaller({});
-        c.eq(r.status, 1, "console status");
-        c.eq(r.out, "\nERROR: " + message + "\n\n", "console out");
-        r = runInstaller({"--web-interface", "--enable-xml-output"});
-        c.eq(r.status, 0, "xml status");
-        c.eq(r.out,
-             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"error\" "
-             "error_message=\"" + message + "&#x0A;\" error_class=\"user\" />\n",
-             "xml out");
-        c.eq(r.err, "ERROR: " + message + "\n\n", "xml err");
-        c.yes(InstallerLock::isLocked(0) == 0, "lock released");
-        return c.failures;
-    }),
+                  Checks c;
+                  const std::string message = "This run mode is not available in this build.";
+                  RunResult r = runInstaller({});
+                  c.eq(r.status, 1, "console status");
+                  c.eq(r.out, "\nERROR: " + message + "\n\n", "console out");
+                  r = runInstaller({"--web-interface", "--enable-xml-output"});
+                  c.eq(r.status, 0, "xml status");
+                  c.eq(r.out,
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"error\" "
+                       "error_message=\"" +
+                           message + "&#x0A;\" error_class=\"user\" />\n",
+                       "xml out");
+                  c.eq(r.err, "ERROR: " + message + "\n\n", "xml err");
+                  c.yes(InstallerLock::isLocked(0) == 0, "lock released");
+                  return c.failures;
+              }),
               "");
 }
 
 TEST(EntryModes, ServiceLauncherStartsTheWebWizardWithItsArgumentsIntact) {
-    EXPECT_EQ(isolated([] {
-        Checks c;
-        {
-            InstallerLock holder(0, false);
-            const RunResult r = runInstaller({"--service-mode"});
-            c.eq(r.status, 0, "busy status");
-            c.eq(r.out, "\nBUSY: " + text("status_busy") + "\n\n", "busy out");
-        }
-        const std::string odd = "a b'c;$(touch /tmp/injected)";
-        const RunResult r = runInstaller({"--service-mode", "--proxy-host", odd});
-        c.eq(r.status, 0, "status");
-        const std::string head = text("status_daemon_launched") + "\nSecret: ";
-        c.yes(r.out.compare(0, head.size(), head) == 0, "out [" + r.out + "]");
-        const std::string secret = r.out.substr(std::min(head.size(), r.out.size()));
-        c.yes(secret.size() == 20 && secret.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos,
-              "secret [" + secret + "]");
-        const std::string started = "Command line arguments: /tmp/installer-under-test --service-mode --proxy-host " +
-                                    odd + " --web-interface --with-ssl --disable-browser \n";
-        c.yes(drivertest::waitFor([&] {
-                  return testsupport::readFile(logDir + "/omnisetup3.log").find(started) != std::string::npos;
-              }),
-              "the web wizard's banner");
-        c.yes(::access("/tmp/injected", F_OK) != 0, "nothing ran from inside an argument");
-        return c.failures;
-    }),
-              "");
+    EXPECT_EQ(
+        isolated([] {
+            Checks c;
+            {
+                InstallerLock holder(0, false);
+                const RunResult r = runInstaller({"--service-mode"});
+                c.eq(r.status, 0, "busy status");
+                c.eq(r.out, "\nBUSY: " + text("status_busy") + "\n\n", "busy out");
+            }
+            const std::string odd = "a b'c;$(touch /tmp/injected)";
+            const RunResult r = runInstaller({"--service-mode", "--proxy-host", odd});
+            c.eq(r.status, 0, "status");
+            const std::string head = text("status_daemon_launched") + "\nSecret: ";
+            c.yes(r.out.compare(0, head.size(), head) == 0, "out [" + r.out + "]");
+            const std::string secret = r.out.substr(std::min(head.size(), r.out.size()));
+            c.yes(secret.size() == 20 && secret.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos,
+                  "secret [" + secret + "]");
+            const std::string started =
+                "Command line arguments: /tmp/installer-under-test --service-mode --proxy-host " + odd +
+                " --web-interface --with-ssl --disable-browser \n";
+            c.yes(drivertest::waitFor([&] {
+                      return testsupport::readFile(logDir + "/omnisetup3.log").find(started) != std::string::npos;
+                  }),
+                  "the web wizard's banner");
+            c.yes(::access("/tmp/injected", F_OK) != 0, "nothing ran from inside an argument");
+            return c.failures;
+        }),
+        "");
 }

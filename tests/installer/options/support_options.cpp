@@ -10,7 +10,8 @@
 #include "common/foundation/Opsys.h"
 
 void OptionsTest::SetUp() {
-    for (const char* name : {"XDG_CONFIG_HOME", "WEB_SECRET", "TAVIX_INSTALLER_DEBUG", "OM_WEB_UI_DEFAULT_PAGE_OVERRIDE"})
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "WEB_SECRET", "TAVIX_INSTALLER_DEBUG", "OM_WEB_UI_DEFAULT_PAGE_OVERRIDE"})
         unsetenv(name);
     // Table tests call SetUp again for each row: the previous row's home goes first.
     scratch.reset();
@@ -66,6 +67,4 @@ std::string OptionsTest::message(const char* key, const std::vector<std::string>
     return fill_message(Messages::getMessage(key), fields) + "\n";
 }
 
-std::string OptionsTest::logText() {
-    return Log::preOpenBuffer.str();
-}
+std::string OptionsTest::logText() { return Log::preOpenBuffer.str(); }

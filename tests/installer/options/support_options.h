@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "installer/options/Options.h"
 #include "support/ErrorChecks.h"
 #include "support/Scratch.h"
-#include "installer/options/Options.h"
 
 // How the store refuses an option the operator gave: the operator's doing, and
 // support may help with the wording.

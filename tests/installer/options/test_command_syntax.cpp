@@ -122,16 +122,19 @@ TEST_F(CommandSyntaxTest, AcceptedCommands) {
 TEST_F(CommandSyntaxTest, RejectedCommands) {
     struct Case {
         std::vector<std::string> args;
-        bool isError;       // an `error`, or the option library's own exception
-        std::string text;   // exact text; empty: only that the option library refused it
+        bool isError;      // an `error`, or the option library's own exception
+        std::string text;  // exact text; empty: only that the option library refused it
     } cases[] = {
         {{"frobnicate"}, true, message("err_opt_unknown_command", {"frobnicate"})},
-        {{"install", "--preset", "Full", "--components", "a"}, false,
+        {{"install", "--preset", "Full", "--components", "a"},
+         false,
          fill_message(Messages::getMessage("err_opt_conflict"), {"preset", "components"})},
         {{"install", "--with", "x"}, false, fill_message(Messages::getMessage("err_opt_requires"), {"with", "preset"})},
-        {{"install", "--without", "x"}, false,
+        {{"install", "--without", "x"},
+         false,
          fill_message(Messages::getMessage("err_opt_requires"), {"without", "preset"})},
-        {{"list", "--presets", "--sources"}, false,
+        {{"list", "--presets", "--sources"},
+         false,
          fill_message(Messages::getMessage("err_opt_conflict"), {"presets", "sources"})},
         {{"update", "--tries", "0"}, true, message("err_retry_arg", {"--tries"})},
         {{"update", "--tries=-1"}, true, message("err_retry_arg", {"--tries"})},
@@ -173,7 +176,7 @@ TEST_F(CommandSyntaxTest, ParsedValuesAnswerGivenAndSwitches) {
         {{"install"}, "dry-run", false, true, false},  // an unset switch is there, but defaulted
         {{"install", "--xml"}, "xml", true, true, true},
         {{"install", "--tries", "3"}, "tries", true, false, false},
-        {{"install"}, "tries", false, false, false},   // only the table's default
+        {{"install"}, "tries", false, false, false},  // only the table's default
         {{"install", "--target", "/t"}, "target", true, false, false},
         {{"list", "--presets"}, "presets", true, true, true},
         {{"list", "--presets"}, "components", false, true, false},
@@ -277,7 +280,8 @@ TEST_F(CommandSyntaxTest, HelpAtVerbosityOneAndTwo) {
                  {"--override-environment arg", host.environment}};
     for (const auto& e : shown) {
         const std::string line = one.substr(one.find(e.option));
-        const std::string rest = line.substr(std::string(e.option).size(), line.find('\n') - std::string(e.option).size());
+        const std::string rest =
+            line.substr(std::string(e.option).size(), line.find('\n') - std::string(e.option).size());
         if (e.detected.empty())
             EXPECT_THAT(rest, Not(StartsWith(" (="))) << e.option;
         else
@@ -286,7 +290,8 @@ TEST_F(CommandSyntaxTest, HelpAtVerbosityOneAndTwo) {
     EXPECT_THAT(one, Not(HasSubstr(Messages::getMessage("usage_verbose"))));
 
     const std::string two = helpOf({"help", "install", "--verbose=2"});
-    for (const char* option : {"--skip-gpg-check", "--skip-cleanup", "--ext-catalog-url", "--verbose", "-c [ --completion ]"})
+    for (const char* option :
+         {"--skip-gpg-check", "--skip-cleanup", "--ext-catalog-url", "--verbose", "-c [ --completion ]"})
         EXPECT_THAT(two, HasSubstr(option));
 
     const std::string list = helpOf({"list", "--help", "-v"});

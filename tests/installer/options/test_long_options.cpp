@@ -154,22 +154,25 @@ TEST_F(LongOptionsTest, Rejected) {
         std::string text;
         ErrorKind kind = optionRefused;
     } cases[] = {
-        {{"--web-interface", "--console-interface"}, message("err_cmd_override", {"console-interface", "web-interface"})},
+        {{"--web-interface", "--console-interface"},
+         message("err_cmd_override", {"console-interface", "web-interface"})},
         {{"-h", "-v"}, message("err_cmd_override", {"v", "h"})},
         {{"--show-components", "--show-packages"}, message("err_cmd_override", {"show-packages", "show-components"})},
         {{"--installation-type", "Full", "--install-component", "a"},
          message("err_cmd_override", {"install-component", "installation-type"})},
         // Words left over are classified by the caller.
-        {{"--service-mode", "components"}, Messages::getMessage("err_unkn_arg") + "components\n\n",
+        {{"--service-mode", "components"},
+         Messages::getMessage("err_unkn_arg") + "components\n\n",
          errkind::unclassified},
         {{"--debug", "stray"}, Messages::getMessage("err_unkn_arg") + "stray\n\n", errkind::unclassified},
         {{"--download-retry-count=0"}, message("err_retry_arg", {"--download-retry-count"})},
         {{"--download-retry-count", "x"}, message("err_retry_arg", {"--download-retry-count"})},
         {{"--no-such-option"}, message("err_unkn_option")},
-        {{"--s"}, message("err_unkn_option")},            // ambiguous prefix
-        {{"--source"}, message("err_unkn_option")},       // missing argument
+        {{"--s"}, message("err_unkn_option")},       // ambiguous prefix
+        {{"--source"}, message("err_unkn_option")},  // missing argument
         {{"--set-option", "9"}, message("err_rc_line", {"9"})},
-        {{"--set-user-interaction-mode", "gui"}, "Invalid argument for option --set-user-interaction-mode=gui\n",
+        {{"--set-user-interaction-mode", "gui"},
+         "Invalid argument for option --set-user-interaction-mode=gui\n",
          ErrorKind{ErrorClass::internal, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}},
     };
     for (const auto& c : cases) {

@@ -63,10 +63,9 @@ TEST_F(RcFileTest, LineGrammar) {
         const std::string key = c.value;
         const bool namesTheLine = key != "err_rc_param" && key != "err_noquote_closed";
         // An open quote leaves its class and the support advice open.
-        const ErrorKind kind = key == "err_noquote_closed"
-                                   ? ErrorKind{ErrorClass::unset, RetryAdvice::none, SystemState::stable,
-                                               SupportAdvice::unset}
-                                   : optionRefused;
+        const ErrorKind kind = key == "err_noquote_closed" ? ErrorKind{ErrorClass::unset, RetryAdvice::none,
+                                                                       SystemState::stable, SupportAdvice::unset}
+                                                           : optionRefused;
         EXPECT_RAISES(Options::parseRcLine(in, name, value), kind,
                       namesTheLine ? message(c.value, {c.text}) : message(c.value));
     }
@@ -195,12 +194,8 @@ TEST_F(RcFileTest, SavedSettingsRoundTripKeepsEveryByte) {
     std::string allBytes;
     for (int b = 1; b < 256; ++b) allBytes += static_cast<char>(b);
     const std::map<std::string, std::string> values = {
-        {"1st-port", "8880"},
-        {"admin_password", "p$ss \"q\" \\x41 \\"},
-        {"name", "\xc3\xa9l\xc3\xa8ve"},
-        {"bytes", allBytes},
-        {"blanks", "  lead and trail  "},
-        {"empty", ""},
+        {"1st-port", "8880"}, {"admin_password", "p$ss \"q\" \\x41 \\"}, {"name", "\xc3\xa9l\xc3\xa8ve"},
+        {"bytes", allBytes},  {"blanks", "  lead and trail  "},          {"empty", ""},
     };
     std::string file = "# written by the settings manager\n[tavix]\n";
     for (const auto& v : values) file += v.first + "=" + settings_file::quoteValue(v.second) + "\n";

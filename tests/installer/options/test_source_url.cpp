@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "common/foundation/Log.h"
-#include "support/Scratch.h"
 #include "installer/options/SourceUrl.h"
+#include "support/Scratch.h"
 
 using ::testing::HasSubstr;
 
@@ -25,9 +25,7 @@ protected:
         ASSERT_EQ(chdir(scratch.c_str()), 0);
         Log::resetForTesting();
     }
-    void TearDown() override {
-        EXPECT_EQ(chdir(oldCwd.c_str()), 0);
-    }
+    void TearDown() override { EXPECT_EQ(chdir(oldCwd.c_str()), 0); }
     testsupport::ScratchDir dir{"omnisetup-source"};
     const std::string scratch = dir.path;
     std::string oldCwd;

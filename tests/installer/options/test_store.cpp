@@ -8,8 +8,8 @@
 
 #include "common/foundation/Opsys.h"
 #include "common/foundation/ShellQuote.h"
-#include "messages/Addresses.h"
 #include "installer/options/support_options.h"
+#include "messages/Addresses.h"
 #include "support/Commands.h"
 
 using ::testing::AllOf;
@@ -109,10 +109,8 @@ TEST_F(StoreTest, ReleaseTiers) {
     struct Case {
         const char* text;
         std::vector<std::string> tiers;
-    } cases[] = {{"stable,,testing", {"stable", "testing"}},
-                 {"", {}},
-                 {",beta", {"", "beta"}},
-                 {"beta,", {"beta", ""}}};
+    } cases[] = {
+        {"stable,,testing", {"stable", "testing"}}, {"", {}}, {",beta", {"", "beta"}}, {"beta,", {"beta", ""}}};
     for (const auto& c : cases) {
         Options& o = parse({});
         o.setReleaseTiers(c.text);
@@ -166,8 +164,16 @@ TEST_F(StoreTest, SkipExtCatalog) {
 // The command line is run again through /bin/sh (service launcher, restart):
 // every argument has to arrive byte for byte.
 TEST_F(StoreTest, CommandLineSurvivesTheShell) {
-    std::vector<std::string> args = {"/usr/sbin/installer", "--proxy-password", "p$ss`id`$(id)", "it's \"q\"",
-                                     "\xc3\xa9t\xe9", "a\nb", "", "*", "~", "\\x41"};
+    std::vector<std::string> args = {"/usr/sbin/installer",
+                                     "--proxy-password",
+                                     "p$ss`id`$(id)",
+                                     "it's \"q\"",
+                                     "\xc3\xa9t\xe9",
+                                     "a\nb",
+                                     "",
+                                     "*",
+                                     "~",
+                                     "\\x41"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(&a[0]);
     saved_argc = static_cast<int>(args.size());
@@ -231,7 +237,8 @@ TEST_F(StoreTest, OverridesReachTheDetectedSystem) {
          "name=Plan9 vendor=CentOS version=7[.]9 arch=rcarch environment=kq;"},
         {{"install", "--override-os-vendor", "AlmaLinux", "--override-os-version=8", "--override-os-arch", "i686"},
          "vendor=AlmaLinux version=8 arch=i686 environment=;"},
-        {{"list", "--override-environment", "dedicated"}, "vendor=RcVendor version=.* arch=rcarch environment=dedicated;"},
+        {{"list", "--override-environment", "dedicated"},
+         "vendor=RcVendor version=.* arch=rcarch environment=dedicated;"},
     };
     for (const auto& c : cases) {
         EXPECT_EXIT(
