@@ -3,8 +3,12 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?= --help-options
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 180
+FUZZ_TARGETS ?= xml package_xml package_cache version dependency extension_feed rc_file settings_file \
+	text_lists webui_framing
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench fuzz clean
 
 deps:
 	sh scripts/install-deps
@@ -23,6 +27,20 @@ run: build
 
 bench: build
 	$(BUILD)/bench/omnisetup_bench
+
+# Each target runs FUZZ_SECONDS from its seeds; what it finds new goes to a scratch
+# corpus in the build folder, never into fuzz/corpus, and a crash input to
+# $(FUZZ_BUILD)/findings/<target>/.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DOMNISETUP_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+	cmake --build $(FUZZ_BUILD) --target fuzz-targets -j $(JOBS)
+	set -e; for t in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/findings/$$t; \
+		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+		$(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ_BUILD)/findings/$$t/ $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t; \
+	done
 
 clean:
 	rm -rf $(BUILD)

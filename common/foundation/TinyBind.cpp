@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -32,10 +33,11 @@ thread_local Refusal last_refusal;
 // recurses no further there.
 class NestingScan {
 public:
-    NestingScan(const char* text, TiXmlEncoding encoding)
+    NestingScan(const char* text, TiXmlEncoding encoding, int depthLimit)
         : p(reinterpret_cast<const unsigned char*>(text)),
           utf8(encoding == TIXML_ENCODING_UTF8),
-          encodingDecided(encoding != TIXML_ENCODING_UNKNOWN) {}
+          encodingDecided(encoding != TIXML_ENCODING_UNKNOWN),
+          limit(depthLimit) {}
 
     // True when the text may be handed to TinyXML.
     bool run() {
@@ -55,11 +57,16 @@ public:
                 p = skipWhite(p);
                 continue;
             } else if (p[1] == '/') {
+                // TinyXML takes "</name", then white space (which in UTF-8 mode includes the
+                // byte-order marks), then ">". Taking less as an end tag here would leave
+                // the element open in the count while TinyXML closes it, or, worse, make
+                // the scan stop early while TinyXML goes on nesting unguarded.
                 const std::string_view name = open.back();
-                if (std::strncmp(reinterpret_cast<const char*>(p + 2), name.data(), name.size()) != 0 ||
-                    p[2 + name.size()] != '>')
+                if (std::strncmp(reinterpret_cast<const char*>(p + 2), name.data(), name.size()) != 0)
                     return finished();  // TinyXML reports a wrong end tag
-                p += 3 + name.size();
+                const unsigned char* close = skipWhite(p + 2 + name.size());
+                if (*close != '>') return finished();
+                p = close + 1;
                 open.pop_back();
                 p = skipWhite(p);
                 continue;
@@ -72,6 +79,9 @@ public:
 
     const unsigned char* where() const { return at; }
     const char* why() const { return reason; }
+    // The deepest element seen, self-closing ones included: TinyXML recurses into
+    // every element, empty or not.
+    int deepest() const { return deepestSeen; }
 
 private:
     bool finished() const { return reason == nullptr; }
@@ -235,7 +245,9 @@ private:
     }
 
     bool elementStart() {
-        if (static_cast<int>(open.size()) >= max_nesting_depth) return refuse(p, "XML elements are nested too deeply");
+        const int depth = static_cast<int>(open.size()) + 1;
+        if (depth > limit) return refuse(p, "XML elements are nested too deeply");
+        if (depth > deepestSeen) deepestSeen = depth;
         p = skipWhite(p + 1);
         const unsigned char* nameEnd = readName(p);
         if (!nameEnd || !*nameEnd) return false;
@@ -262,6 +274,8 @@ private:
     const unsigned char* p;
     bool utf8;
     bool encodingDecided;
+    const int limit;
+    int deepestSeen = 0;
     std::vector<std::string_view> open;
     const unsigned char* at = nullptr;
     const char* reason = nullptr;
@@ -308,7 +322,7 @@ const char* Document::Parse(const char* p, TiXmlParsingData* data, TiXmlEncoding
     // Only the outermost call starts a document; TinyXML passes parsing data on
     // every nested call.
     if (p && !data) {
-        NestingScan scan(p, encoding);
+        NestingScan scan(p, encoding, max_nesting_depth);
         if (!scan.run()) {
             Clear();
             ClearError();
@@ -321,6 +335,15 @@ const char* Document::Parse(const char* p, TiXmlParsingData* data, TiXmlEncoding
     }
     return TiXmlDocument::Parse(p, data, encoding);
 }
+
+namespace detail {
+
+int scanned_depth(const char* text, TiXmlEncoding encoding) {
+    NestingScan scan(text, encoding, std::numeric_limits<int>::max());
+    return scan.run() ? scan.deepest() : -1;
+}
+
+}  // namespace detail
 
 TiXmlElement* Document::root(const std::string& expected_name) {
     TiXmlElement* r = FirstChildElement();

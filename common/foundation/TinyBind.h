@@ -73,6 +73,13 @@ inline err no_element() { return err(0, "no element pointer"); }
 inline std::string position(const TiXmlElement* e) {
     return "(row:" + std::to_string(e->Row()) + " col:" + std::to_string(e->Column()) + ")";
 }
+
+// The deepest element nesting that the guard of Document::Parse counts in the text,
+// without its limit: every element counts, self-closing ones too, up to where the
+// guard expects TinyXML to stop. -1 when the guard refuses the text for another
+// reason. The guard is sound only while this is never less than the depth of the
+// tree TinyXML builds from the same text; the tests and fuzz targets hold it to that.
+int scanned_depth(const char* text, TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
 }  // namespace detail
 
 inline std::string element_name(const TiXmlElement* e) {

@@ -14,6 +14,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/packages/AddressHash.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
@@ -215,6 +216,10 @@ void DependencyLogical::parse(const std::string& t) {
     }
     const char* newName = internName(t.substr(0, k + 1));
     std::unique_ptr<Version> newVersion(makeVersion(t.substr(v)));
+    // An epoch alone ("foo = 1:") leaves nothing to compare with, and its printed form
+    // ("foo = 1:no_versioning_data") would read back as another dependency: it is the
+    // empty version it looks like.
+    if (newVersion->getVersion().empty()) throw keyed_error(errkind::brokenPackageData, "err_empty_version");
     const std::size_t opLength = i - j;
     const char first = t[j + 1];
     int rel;

@@ -53,6 +53,24 @@ int single_index(char tag) {
     return p ? static_cast<int>(p - singleTags) : -1;
 }
 
+void trim_trailing_blanks(char* text) {
+    std::size_t length = std::strlen(text);
+    while (length > 0 && std::isspace(static_cast<unsigned char>(text[length - 1]))) text[--length] = '\0';
+}
+
+bool blank_at_an_end(std::string_view text) {
+    return !text.empty() && (std::isspace(static_cast<unsigned char>(text.front())) ||
+                             std::isspace(static_cast<unsigned char>(text.back())));
+}
+
+// The writer prints a build time as the unsigned number it is. Through the signed
+// to_long one above 2^63 (a negative time from a package header) would saturate and
+// read back as another.
+std::uint64_t build_time(const std::string& text) {
+    to_long(text);  // refuses what is not a number the same way
+    return std::strtoull(text.c_str(), nullptr, 10);
+}
+
 // Reads the next physical line, trimmed and without "(none)" markers, into line.
 // False at end of file.
 bool next_line(std::FILE* f, std::size_t& counter, std::string& line, bool* comment) {
@@ -61,7 +79,13 @@ bool next_line(std::FILE* f, std::size_t& counter, std::string& line, bool* comm
     char* text = lineBuffer.data;
     trim_in_place(text);
     *comment = text[0] == '#';
-    if (!*comment) remove_none_markers(text);
+    if (!*comment) {
+        remove_none_markers(text);
+        // A marker after a blank ("1.0 (none)") leaves the blank at the end, where the
+        // trim above could not see it: a value ending in one would not read back
+        // from its own record, whose line is trimmed again.
+        trim_trailing_blanks(text);
+    }
     line.assign(text);
     return true;
 }
@@ -86,6 +110,15 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
 
     auto value_of = [&](char tag) -> const std::string& { return values[single_index(tag)]; };
 
+    auto refuseVersion = [&] {
+        std::string tags;
+        for (int i = 0; i < singleCount; ++i)
+            if (held[i] || std::strchr("FNEVLA", singleTags[i]))
+                tags += std::string(" '") + singleTags[i] + "=" + values[i] + "'";
+        Log(1) << tags;
+        throw keyed_error(errkind::brokenPackageData, "err_cache_pkgvers");
+    };
+
     auto build = [&] {
         if (pkg) return;
         std::string fileName = value_of('F');
@@ -95,23 +128,22 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
         const std::string& release = value_of('L');
         std::string arch = value_of('A');
         if (name.empty()) name = "nameless";
-        if (version.empty()) {
-            std::string tags;
-            for (int i = 0; i < singleCount; ++i)
-                if (held[i] || std::strchr("FNEVLA", singleTags[i]))
-                    tags += std::string(" '") + singleTags[i] + "=" + values[i] + "'";
-            Log(1) << tags;
-            throw keyed_error(errkind::brokenPackageData, "err_cache_pkgvers");
-        }
+        if (version.empty()) refuseVersion();
         std::string versionText = version;
         if (!epoch.empty()) versionText = epoch + ":" + versionText;
         if (!release.empty()) versionText += "-" + release;
         if (arch.empty()) arch = "all";
         if (fileName.empty()) fileName = "dummy_filename_" + name + "-" + versionText + ".rpm";
         pkg.reset(Package::create(name, versionText, fileName));
+        // Refused too is what the writer could not write back: an epoch with an empty
+        // version ("V:1:") would be written as "V:", and a version or release that
+        // begins or ends in white space ("V:1: 2", "V:1 -2") would lose it when read.
+        const Version& parsed = *pkg->getVersion();
+        if (parsed.getVersion().empty() || blank_at_an_end(parsed.getVersion()) || blank_at_an_end(parsed.getRelease()))
+            refuseVersion();
         pkg->setArch(arch);
         if (!value_of('f').empty()) pkg->setInstallTime(to_long(value_of('f')));
-        if (!value_of('B').empty()) pkg->setBuildTime(value_of('B'));
+        if (!value_of('B').empty()) pkg->setBuildTime(build_time(value_of('B')));
         if (!value_of('s').empty()) pkg->setSize(value_of('s'));
         if (!value_of('M').empty()) pkg->setMd5(value_of('M'));
     };

@@ -46,9 +46,13 @@ Package* Package::createFromXml(const TiXmlElement* e, type_t type) {
     const std::string name = package_attribute(e, "name");
     const std::string file = package_attribute(e, "file");
     std::unique_ptr<Package> p;
+    // The package keeps its copy of the element for good, but only once it is whole:
+    // a missing attribute or a bad requirement below must not leave the copy behind.
+    std::unique_ptr<TiXmlNode> copy;
     if (type == 'e') {
         p.reset(new ExtCatalogPackage(name));
-        p->setXmlElement(e->Clone()->ToElement());
+        copy.reset(e->Clone());
+        p->setXmlElement(copy->ToElement());
         p->parseRequires();
     } else {
         std::string versionText = package_attribute(e, "version");
@@ -64,6 +68,7 @@ Package* Package::createFromXml(const TiXmlElement* e, type_t type) {
     }
     p->setType(type);
     if (const char* classes = e->Attribute("classes")) p->setClasses(classes);
+    copy.release();
     return p.release();
 }
 

@@ -13,6 +13,39 @@
 
 namespace ExtCatalog {
 
+namespace {
+
+// Boost's JSON reader descends one call per array or object, so an answer nested a
+// few ten thousand levels deep would overflow the stack before any error could be
+// raised. The feed is a list of flat objects; nesting this deep is never a feed.
+constexpr int max_feed_nesting = 64;
+
+// Counts every "[" and "{" outside strings, so it never counts less than the reader
+// descends: where it took a bracket for markup that the reader would not, the
+// reader stops with an error there anyway.
+bool nested_deeper_than(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 IFeedDownloader::~IFeedDownloader() = default;
 
 CurlFeedDownloader::CurlFeedDownloader(const std::string& b) : base(b) {
@@ -50,6 +83,9 @@ FeedTable Feed::load(const std::string& platform, const std::string& version) {
     Log(0) << Messages::getMessage("download_ext_catalog_feed");
     const std::string text = downloader->download(platform, version, "v4");
 
+    if (nested_deeper_than(text, max_feed_nesting))
+        throw keyed_error(errkind::system, "err_ext_catalog_feed_parse",
+                          "arrays and objects nested more than " + std::to_string(max_feed_nesting) + " levels deep");
     boost::property_tree::ptree tree;
     try {
         std::istringstream in(text);

@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/foundation/TinyBind.h"
 #include "support/Scratch.h"
@@ -274,5 +277,117 @@ TEST(TinyBindNesting, TruncatedHostileTextIsRefusedNotOverread) {
         tinybind::Document doc;
         doc.Parse(text);
         EXPECT_TRUE(doc.Error()) << text;
+    }
+}
+
+namespace {
+
+// The depth of the element tree TinyXML built, walked without recursion.
+int built_depth(const TiXmlNode& root) {
+    int deepest = 0;
+    std::vector<std::pair<const TiXmlNode*, int>> pending{{&root, 0}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        for (const TiXmlElement* child = node->FirstChildElement(); child; child = child->NextSiblingElement()) {
+            deepest = std::max(deepest, depth + 1);
+            pending.emplace_back(child, depth + 1);
+        }
+    }
+    return deepest;
+}
+
+const char kBom[] = "\xEF\xBB\xBF";
+
+}  // namespace
+
+// An end tag may carry white space before its ">" in TinyXML's grammar. A guard that
+// took such a tag for an error stopped counting there, while TinyXML parsed on.
+TEST(TinyBindNesting, EndTagWithBlanksBeforeTheBracketDoesNotStopTheGuard) {
+    const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const struct {
+        const char* what;
+        std::string head;  // closes one element in an unusual way, then the nesting follows
+    } cases[] = {
+        {"blank", "<r><a></a >"},
+        {"line break", "<r><a></a\n>"},
+        {"tab and carriage return", "<r><a></a\t\r >"},
+        {"byte-order mark, declared UTF-8", utf8 + "<r><a></a" + kBom + ">"},
+        {"byte-order mark, UTF-8 by leading mark", kBom + std::string("<r><a></a") + kBom + ">"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tinybind::Document doc;
+        doc.Parse((c.head + nested(tinybind::max_nesting_depth)).c_str());
+        EXPECT_TRUE(doc.Error());
+        EXPECT_EQ(doc.FirstChild(), nullptr);
+        // One level less is let through and parsed whole.
+        tinybind::Document fits;
+        fits.Parse((c.head + nested(tinybind::max_nesting_depth - 1) + "</r>").c_str());
+        EXPECT_FALSE(fits.Error()) << fits.ErrorDesc();
+    }
+
+    // The document that overflowed the stack: refused with the nesting error.
+    TempDir dir;
+    const std::string hostile = dir.write("blank.xml", "<r><a></a >" + nested(200000));
+    try {
+        tinybind::Document doc(hostile);
+        FAIL() << "no exception";
+    } catch (const tinybind::parse_err& e) {
+        EXPECT_EQ(e.message, "XML elements are nested too deeply");
+    }
+}
+
+// The guard is sound only if it never counts less depth than TinyXML builds: one
+// row per construct that can open, close or hide an element.
+TEST(TinyBindNesting, GuardCountsAtLeastTheDepthTinyXmlBuilds) {
+    const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const struct {
+        const char* what;
+        std::string text;
+        int built;  // the depth TinyXML builds, so that the row shows what it probes
+    } cases[] = {
+        {"plain", "<r><a><b/></a></r>", 3},
+        {"self-closing siblings", "<r><a/><b><c/></b><d/></r>", 3},
+        {"self-closing with blank", "<r><a /><b><c  /></b></r>", 3},
+        {"several top-level elements", "<r/><s><a><b/></a></s>", 3},
+        {"comment hiding an end tag", "<r><!-- </r> --><a><b/></a></r>", 3},
+        {"comment with dashes", "<r><!-- a -- b --><a><b/></a></r>", 3},
+        {"CDATA hiding an end tag", "<r><![CDATA[</r>]]><a><b/></a></r>", 3},
+        {"CDATA with brackets", "<r><![CDATA[]]]]><a><b/></a></r>", 3},
+        {"declaration inside an element", "<r><?xml version=\"1.0\"?><a><b/></a></r>", 3},
+        {"declaration with quoted bracket", "<?xml version=\"1>0\"?><r><a/></r>", 2},
+        {"doctype", "<!DOCTYPE r><r><a><b/></a></r>", 3},
+        {"doctype with internal subset", "<!DOCTYPE r [<!ELEMENT r ANY>]><r><a><b/></a></r>", 0},
+        {"doctype inside an element", "<r><!DOCTYPE </r>><a><b/></a></r>", 3},
+        {"processing instruction hiding an end tag", "<r><?pi </r> ?><a><b/></a></r>", 3},
+        {"quoted attributes with brackets", "<r x=\"a>b<c\"><a y='</r>'><b/></a></r>", 3},
+        {"quoted attribute with entity", "<r x=\"&quot;&#62;\"><a><b/></a></r>", 3},
+        {"unquoted attribute", "<r x=a><a y=b/><c><d/></c></r>", 3},
+        {"attribute with blanks around =", "<r x = 'a' ><a><b/></a></r>", 3},
+        {"entities in text", "<r>&lt;&#x3c;&#60;&amp;<a><b/></a></r>", 3},
+        {"blank after the opening bracket", "<r>< a><b><c/></b></r>", 3},
+        {"end tag with blank", "<r><a></a ><b><c/></b></r>", 3},
+        {"end tag with line break", "<r><a></a\n><b><c/></b></r>", 3},
+        {"end tag with byte-order mark, UTF-8", kBom + std::string("<r><a></a") + kBom + "><b><c/></b></r>", 3},
+        {"end tag with byte-order mark, legacy", "<r><a></a\xEF\xBB\xBF><b><c/></b></r>", 2},
+        {"end tag of a longer name", "<r><a></ab><b><c/></b></r>", 2},
+        {"end tag of another element", "<r><a></b><c><d/></c></r>", 2},
+        {"end tag of nothing at top level", "</x><r><a/></r>", 2},
+        {"byte-order mark before a name, UTF-8", kBom + std::string("<r><") + kBom + "b><c/></b></r>", 3},
+        {"UTF-8 lead byte swallowing an end tag", utf8 + "<r><a>\xE0</a><b><c/></b></a></r>", 4},
+        {"Latin-1 byte before an end tag",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><a>\xE0</a><b><c/></b></r>", 3},
+        {"duplicate attribute", "<r><a x='1' x='2'><b><c/></b></a></r>", 2},
+        {"text cut off", "<r><a><b>text", 3},
+        {"unclosed CDATA", "<r><a><![CDATA[<b><c>", 2},
+        {"unclosed quoted attribute", "<r><a x='<b><c>", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TiXmlDocument parsed;
+        parsed.Parse(c.text.c_str());
+        EXPECT_EQ(built_depth(parsed), c.built);
+        EXPECT_GE(tinybind::detail::scanned_depth(c.text.c_str()), built_depth(parsed));
     }
 }

@@ -81,10 +81,13 @@ TEST(DependencyLogicalParse, VersionFieldsOfAnEpochAndRelease) {
 }
 
 TEST(DependencyLogicalParse, Errors) {
-    // An empty version is the repository's fault, which support must see.
-    EXPECT_RAISES(DependencyLogical("foo >= "),
-                  ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                  Messages::getMessage("err_empty_version") + "\n");
+    // An empty version is the repository's fault, which support must see; an epoch
+    // alone is no version either: its printed form would read back as another.
+    for (const char* text : {"foo >= ", "foo = 1:", "foo < 1:-2", "foo > :"})
+        EXPECT_RAISES(DependencyLogical d(text),
+                      ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+                      Messages::getMessage("err_empty_version") + "\n")
+            << text;
     Package master("pkg", std::string("1.0-1"));
     master.setArch("x86_64");
     testing::internal::CaptureStderr();

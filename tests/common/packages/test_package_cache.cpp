@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/foundation/Error.h"
@@ -283,4 +285,65 @@ TEST(PackageCache, DiagnosticLogLines) {
         }
     }
     Log::fileLevel = savedLevel;
+}
+
+// What the writer produces, the reader reads back as the same record: each row is
+// read, written, read again and written again.
+TEST(PackageCache, EveryRecordReadsBackFromItsOwnDump) {
+    const struct {
+        std::string input;
+        std::string version;  // as read
+        std::uint64_t buildTime;
+    } cases[] = {
+        {"N:foo\nV:1.0\nX:\n", "1.0", 0},
+        // rpm's marker after a blank leaves no blank at the end of the value.
+        {"N:foo (none)\nV:1.0 (none)\nL:2 (none)\nA:x86_64 (none)\nR:bar (none)\nX:\n", "1.0-2", 0},
+        {"N:foo\nV:1.0\t(none)\nX:\n", "1.0", 0},
+        // A negative build time of a package header is kept as the unsigned number it
+        // was stored as, and read back as that number, not as the largest signed one.
+        {"N:foo\nV:1\nB:-5\nX:\n", "1", 18446744073709551611u},
+        {"N:foo\nV:1\nB:18446744073709551611\nX:\n", "1", 18446744073709551611u},
+        {"N:foo\nV:1\nB:9223372036854775808\nX:\n", "1", 9223372036854775808u},
+        {"N:foo\nV:1\nB:99999999999999999999\nX:\n", "1", 18446744073709551615u},
+        {"N:foo\nV:1\nB:+1700000000\nX:\n", "1", 1700000000u},
+        {"N:foo\nV:1:3\nX:\n", "1:3", 0},
+        {"N:foo\nE:2\nV:1:3\nX:\n", "2:1:3", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        auto first = read_one(c.input);
+        first->setType('s');
+        EXPECT_EQ(first->getVersion()->toString(), c.version);
+        EXPECT_EQ(first->getBuildTime(), c.buildTime);
+        const std::string text = dumped(*first);
+        auto second = read_one(text);
+        second->setType('s');
+        EXPECT_EQ(dumped(*second), text);
+        EXPECT_EQ(second->getVersion()->toString(), c.version);
+        EXPECT_EQ(second->getBuildTime(), c.buildTime);
+        EXPECT_STREQ(second->getName(), first->getName());
+        EXPECT_STREQ(second->getArch(), first->getArch());
+        EXPECT_EQ(printed(second->getRequires()), printed(first->getRequires()));
+    }
+}
+
+// Versions the writer cannot write back are refused when read, like the empty
+// version: an epoch without a version would be written as "V:", and white space at
+// an end of the version or the release would be lost.
+TEST(PackageCache, VersionsThatCannotBeWrittenBackAreRefused) {
+    const std::pair<std::string, int> cases[] = {{"N:foo\nV:1:\nX:\n", 3},      {"N:foo\nV:1:-2\nX:\n", 3},
+                                                 {"N:foo\nE:3\nV:-1\nX:\n", 4}, {"N:foo\nV:1: 2\nX:\n", 3},
+                                                 {"N:foo\nV:1 -2\nX:\n", 3},    {"N:foo\nV:1-\t2\nX:\n", 3},
+                                                 {"N:foo\nV:1- 2\nX:\n", 3},    {"N:foo\nV:1:\v2\nX:\n", 3}};
+    for (const auto& [input, line] : cases) {
+        SCOPED_TRACE(input);
+        try {
+            read_one(input);
+            ADD_FAILURE() << "no exception";
+        } catch (const error& e) {
+            EXPECT_EQ(e.lines.front(), Messages::getMessage("err_cache_pkgvers"));
+            EXPECT_EQ(e.lines.back(),
+                      "Error in Package::createFromCache: input line  " + std::to_string(line) + ": X:");
+        }
+    }
 }

@@ -99,6 +99,38 @@ TEST_F(ExtensionFeedTest, NonJsonIsParseErrorAndNullIsEmpty) {
     EXPECT_TRUE(load(server.base("")).empty());
 }
 
+// Boost's JSON reader descends once per bracket: a hostile server's deep nesting
+// must give the feed's parse error before the reader can run out of stack.
+TEST_F(ExtensionFeedTest, DeepNestingIsAParseErrorNotACrash) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"60 KB of brackets", std::string(60000, '[')},
+        {"closed arrays", std::string(200000, '[') + std::string(200000, ']')},
+        {"objects in arrays",
+         [] {
+             std::string text;
+             for (int i = 0; i < 50000; ++i) text += "[{\"a\":";
+             return text;
+         }()},
+        {"just past the limit", "[" + std::string(64, '[') + std::string(65, ']')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        body = c.text;
+        EXPECT_RAISES(
+            load(server.base("")), errkind::system,
+            format_message("err_ext_catalog_feed_parse", "arrays and objects nested more than 64 levels deep") + "\n");
+    }
+    // Brackets inside strings, escaped quotes included, do not count; the limit itself passes.
+    body = "[" + std::string(63, '[') + std::string(63, ']') +
+           ",{\"code\": \"a\", \"name\": \"[[[[\\\"[[[[\", \"download_url\": \"u\"}]";
+    const auto table = load(server.base(""));
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table.at("a").name, "[[[[\"[[[[");
+}
+
 TEST_F(ExtensionFeedTest, DownloadErrorsPassThrough) {
     http_error raised(errkind::unclassified);
     const std::string url = server.base("missing/") + "api/v4/packages?platform=unix&version=1&om-compatible";

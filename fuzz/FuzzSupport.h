@@ -1,0 +1,56 @@
+#pragma once
+
+// What every fuzz target shares: a check that stops the run with the broken law
+// named (libFuzzer keeps the input as a crash; the replay test fails), quiet
+// process-wide state, and ways of cutting one input into several texts.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+
+#define FUZZ_CHECK(condition)                                                            \
+    do {                                                                                 \
+        if (!(condition)) {                                                              \
+            std::fprintf(stderr, "%s:%d: broken: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                                \
+        }                                                                                \
+    } while (0)
+
+// The pools of file provides and digests hand out objects from blocks they never
+// give back, by design (Dependency.cpp): a block whose objects were all deleted is
+// no leak of the code under test. Each target is one source file, so this is
+// defined once per program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:FixedPool::take\n"; }
+
+namespace fuzz {
+
+// No console, record or file output: a target runs millions of inputs, and the
+// log's buffers would grow with every one.
+inline void quiet_log() {
+    Log::consoleLevel = -1;
+    Log::recordLevel = -1;
+    Log::fileLevel = -1;
+}
+
+inline std::string text_of(const std::uint8_t* data, std::size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// The input cut at every occurrence of the separator byte; at least one piece.
+inline std::vector<std::string> pieces(const std::string& text, char separator) {
+    std::vector<std::string> out(1);
+    for (char c : text) {
+        if (c == separator)
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+}  // namespace fuzz
