@@ -100,9 +100,10 @@ void ReleasesCompatibilityChecker::reportBest(const Release& a, const Release& b
     for (auto& i : bestWithInfo)
         if (i.id == a.prod()->getId()) info = &i;
     if (!info) {
-        bestWithInfo.push_back(BestWithInfo{a.prod()->getId(), a.prod()->getName(), std::string(a.getVersion().getVersion()), {}});
+        bestWithInfo.push_back(
+            BestWithInfo{a.prod()->getId(), a.prod()->getName(), std::string(a.getVersion().getVersion()), {}});
         info = &bestWithInfo.back();
     }
-    info->bestwith.push_back(
-        BestWith{b.prod()->getId(), b.prod()->getName(), std::string(best->getVersion()), std::string(b.getVersion().getVersion())});
+    info->bestwith.push_back(BestWith{b.prod()->getId(), b.prod()->getName(), std::string(best->getVersion()),
+                                      std::string(b.getVersion().getVersion())});
 }

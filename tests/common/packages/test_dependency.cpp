@@ -108,15 +108,29 @@ struct MatchCase {
 
 TEST(DependencyLogicalMatch, RangeOverlapTable) {
     const MatchCase cases[] = {
-        {"foo >= 1.0", "foo = 1.0-5", true},   {"foo >= 1.0", "foo = 2.0", true},   {"foo >= 1.0", "foo", true},
-        {"foo >= 1.0", "foo = 0.9", false},    {"foo >= 1.0", "bar = 1.0", false},  {"foo < 2.0", "foo > 1.0", true},
-        {"foo < 2.0", "foo >= 2.0", false},    {"foo = 1.0", "foo = 1.0-7", true},   // no release on one side: any
-                                                                                     // release
-        {"foo = 1.0-6", "foo = 1.0-7", false}, {"foo >= 0:1.0", "foo = 1.0", true},  // an absent epoch counts as 0 here
-        {"foo >= 1:1.0", "foo = 2.0", false},  {"foo = 1.0", "foo = 1:1.0", false}, {"foo <= 1.0", "foo >= 1.0", true},
-        {"foo < 1.0", "foo > 1.0", false},     {"foo < 1.0", "foo <= 1.0", true},   {"foo > 1.0", "foo >= 1.0", true},
-        {"foo > 1.0", "foo < 1.0", false},     {"foo", "foo = 1.0", true},          {"foo", "foo", true},
-        {"foo = 1.01", "foo = 1.1", true},     {"foo > 2.0", "foo < 3.0", true},    {"foo > 3.0", "foo < 2.0", false},
+        {"foo >= 1.0", "foo = 1.0-5", true},
+        {"foo >= 1.0", "foo = 2.0", true},
+        {"foo >= 1.0", "foo", true},
+        {"foo >= 1.0", "foo = 0.9", false},
+        {"foo >= 1.0", "bar = 1.0", false},
+        {"foo < 2.0", "foo > 1.0", true},
+        {"foo < 2.0", "foo >= 2.0", false},
+        {"foo = 1.0", "foo = 1.0-7", true},  // no release on one side: any
+                                             // release
+        {"foo = 1.0-6", "foo = 1.0-7", false},
+        {"foo >= 0:1.0", "foo = 1.0", true},  // an absent epoch counts as 0 here
+        {"foo >= 1:1.0", "foo = 2.0", false},
+        {"foo = 1.0", "foo = 1:1.0", false},
+        {"foo <= 1.0", "foo >= 1.0", true},
+        {"foo < 1.0", "foo > 1.0", false},
+        {"foo < 1.0", "foo <= 1.0", true},
+        {"foo > 1.0", "foo >= 1.0", true},
+        {"foo > 1.0", "foo < 1.0", false},
+        {"foo", "foo = 1.0", true},
+        {"foo", "foo", true},
+        {"foo = 1.01", "foo = 1.1", true},
+        {"foo > 2.0", "foo < 3.0", true},
+        {"foo > 3.0", "foo < 2.0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.require) + " against " + c.provide);
