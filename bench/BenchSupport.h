@@ -163,4 +163,11 @@ inline ChildRun runInChild(const std::function<void()>& work) {
     return run;
 }
 
+// The rise of the peak resident set of one piece of work in MB, measured as
+// runInChild measures it; -1 when the child could not report.
+inline double childPeakRiseMb(const std::function<void()>& work) {
+    const ChildRun run = runInChild(work);
+    return run.ok ? static_cast<double>(run.peakGrowth) / (1024.0 * 1024.0) : -1;
+}
+
 }  // namespace benchsupport

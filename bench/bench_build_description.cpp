@@ -21,7 +21,7 @@
 #include <functional>
 #include <string>
 
-#include "PeakMemory.h"
+#include "BenchSupport.h"
 #include "common/foundation/Log.h"
 #include "common/packages/Package.h"
 #include "installer/catalogue/BuildInfFile.h"
@@ -103,7 +103,7 @@ void BM_BuildInfFileRead(benchmark::State& state) {
     for (auto _ : state) readDescription();
     state.counters["packages/s"] =
         benchmark::Counter(static_cast<double>(kPackages) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["peak_MB"] = benchpeak::childPeakRiseMb(readDescription);
+    state.counters["peak_MB"] = benchsupport::childPeakRiseMb(readDescription);
 }
 BENCHMARK(BM_BuildInfFileRead)->Unit(benchmark::kMillisecond);
 
@@ -113,7 +113,7 @@ void BM_TinyXmlParse(benchmark::State& state) {
     for (auto _ : state) parseOnly();
     state.counters["packages/s"] =
         benchmark::Counter(static_cast<double>(kPackages) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["peak_MB"] = benchpeak::childPeakRiseMb(parseOnly);
+    state.counters["peak_MB"] = benchsupport::childPeakRiseMb(parseOnly);
 }
 BENCHMARK(BM_TinyXmlParse)->Unit(benchmark::kMillisecond);
 

@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "PeakMemory.h"
+#include "BenchSupport.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Opsys.h"
 #include "common/packages/Package.h"
@@ -104,7 +104,7 @@ void BM_CatalogueLoadDirectory(benchmark::State& state) {
     for (auto _ : state) load();
     state.counters["releases/s"] =
         benchmark::Counter(static_cast<double>(kReleasesTotal) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["peak_MB"] = benchpeak::childPeakRiseMb(load);
+    state.counters["peak_MB"] = benchsupport::childPeakRiseMb(load);
 }
 BENCHMARK(BM_CatalogueLoadDirectory)->Unit(benchmark::kMillisecond);
 
@@ -120,7 +120,7 @@ void BM_CatalogueLoadHttp(benchmark::State& state) {
     for (auto _ : state) load();
     state.counters["releases/s"] =
         benchmark::Counter(static_cast<double>(kReleasesTotal) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["peak_MB"] = benchpeak::childPeakRiseMb(load);
+    state.counters["peak_MB"] = benchsupport::childPeakRiseMb(load);
     server.stop();
     std::filesystem::remove_all(target);
 }
