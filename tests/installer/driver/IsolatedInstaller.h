@@ -26,7 +26,14 @@ namespace drivertest {
 // /var/log/tavix; the sender and the update ticket in /usr/local/tvx; feedback
 // markers in /var/helvarine (under a tmpfs over /var, which only the report
 // tests need); the rc file and saved settings in the home directory.
+//
+// The build tree may lie under any of these folders (a clone in /tmp or in the home
+// directory): the installer is read before they are covered and written into the
+// private /tmp afterwards, for any user to run.
+inline const char* const installerUnderTest = "/tmp/installer-under-test";
+
 inline void isolateInstallerPaths(bool wholeVar = false) {
+    const std::string image = testsupport::readFile(OMNISETUP_BINARY_DIR "/installer/installer");
     testsupport::mountTmpfs("/tmp");
     ::chmod("/tmp", 01777);
     testsupport::mountTmpfs(wholeVar ? "/var" : "/var/log");
@@ -34,6 +41,10 @@ inline void isolateInstallerPaths(bool wholeVar = false) {
     testsupport::mountTmpfs(getpwuid(geteuid())->pw_dir);
     // Leaving the service's control group writes there: the machine's groups stay as they are.
     if (::access("/sys/fs/cgroup", F_OK) == 0) testsupport::mountTmpfs("/sys/fs/cgroup");
+    if (!image.empty()) {
+        testsupport::writeFile(installerUnderTest, image);
+        ::chmod(installerUnderTest, 0755);
+    }
 }
 
 struct RunResult {
@@ -41,14 +52,8 @@ struct RunResult {
     std::string out, err;
 };
 
-// The built installer, copied into the private /tmp so that any user may run it.
-inline std::string installerCopy() {
-    const std::string copy = "/tmp/installer-under-test";
-    if (::access(copy.c_str(), X_OK) != 0)
-        std::system(
-            ("cp " + shell_quote(OMNISETUP_BINARY_DIR "/installer/installer") + " " + shell_quote(copy)).c_str());
-    return copy;
-}
+// The installer written into the private /tmp by isolateInstallerPaths.
+inline std::string installerCopy() { return installerUnderTest; }
 
 // Runs the installer with args (after prefix, e.g. a command that changes the user).
 inline RunResult runInstaller(const std::vector<std::string>& args, const std::string& prefix = std::string()) {
