@@ -5,6 +5,10 @@
 namespace testsupport {
 
 TestHttpServer::TestHttpServer() {
+    // As a production server would: without it, an answer on a reused connection
+    // waits for the client's delayed acknowledgement of its headers (about 40 ms),
+    // which tests and benchmarks would then measure instead of the client.
+    server.set_tcp_nodelay(true);
     // Recorded before the answer goes out, so the client never sees an answer
     // whose request is not counted yet.
     server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {

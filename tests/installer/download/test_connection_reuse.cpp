@@ -43,11 +43,8 @@ protected:
         fs::create_directories(home / "target");
         downloader_internal::timing().sleep = [this](unsigned) { ++waited; };
         server.server.new_task_queue = [this] { return new CountingQueue(connections); };
-        // The server would otherwise end a connection after five requests, and hold
-        // back the body of an answer on a reused connection until the client's
-        // delayed acknowledgement of the headers.
+        // The server would otherwise end a connection after five requests.
         server.server.set_keep_alive_max_count(1000);
-        server.server.set_tcp_nodelay(true);
         server.server.Get(R"(/cat/f(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content("body of " + req.path, "text/plain");
         });
