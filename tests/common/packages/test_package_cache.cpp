@@ -337,13 +337,7 @@ TEST(PackageCache, VersionsThatCannotBeWrittenBackAreRefused) {
                                                  {"N:foo\nV:1- 2\nX:\n", 3},    {"N:foo\nV:1:\v2\nX:\n", 3}};
     for (const auto& [input, line] : cases) {
         SCOPED_TRACE(input);
-        try {
-            read_one(input);
-            ADD_FAILURE() << "no exception";
-        } catch (const error& e) {
-            EXPECT_EQ(e.lines.front(), Messages::getMessage("err_cache_pkgvers"));
-            EXPECT_EQ(e.lines.back(),
-                      "Error in Package::createFromCache: input line  " + std::to_string(line) + ": X:");
-        }
+        EXPECT_RAISES(read_one(input), badRecord,
+                      inputLine(line, "X:") + Messages::getMessage("err_cache_pkgvers") + "\n");
     }
 }

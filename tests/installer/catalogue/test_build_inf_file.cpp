@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -207,7 +208,7 @@ TEST_F(BuildInfFileTest, FailuresNameTheFile) {
         std::string text;  // empty: use the minimal template with body
         std::string body;
         std::string root;
-        std::string message;
+        ::testing::Matcher<const std::string&> message;
     };
     const std::string path = (home / "build.inf3").string();
     const std::string suffix = ". Error while parse " + path + "\n";
@@ -220,7 +221,9 @@ TEST_F(BuildInfFileTest, FailuresNameTheFile) {
         {"", "<component name=\"k\" description=\"K\"><keypackages/></component>", "",
          "The list of key packages of the component k is empty." + suffix},
         {"", "<thirdparty/>", "", "The attribute thirdparty_dir was not found." + suffix},
-        {"", "<component name=\"c\" description=\"C\" classes=\"a\\q\"/>", "", ""},
+        // What follows is the list splitter's own word on the escape.
+        {"", "<component name=\"c\" description=\"C\" classes=\"a\\q\"/>", "",
+         ::testing::StartsWith("Failed to parse list of classes for product component 'c'." + suffix)},
         {"", "<examine scope=\"pre\" name=\"n\"/>", "", "The attribute script was not found." + suffix},
     };
     for (const auto& c : cases) {
@@ -232,18 +235,7 @@ TEST_F(BuildInfFileTest, FailuresNameTheFile) {
         } else {
             minimal(c.root, c.body);
         }
-        try {
-            BuildInfFile f(file, "cfg");
-            ADD_FAILURE() << "read";
-        } catch (const error& e) {
-            EXPECT_EQ(e.kind(), brokenDescription);
-            if (!c.message.empty())
-                EXPECT_EQ(e.getMessage(), c.message);
-            else
-                EXPECT_NE(e.getMessage().find("Failed to parse list of classes for product component 'c'." + suffix),
-                          std::string::npos)
-                    << e.getMessage();
-        }
+        EXPECT_RAISES(BuildInfFile f(file, "cfg"), brokenDescription, c.message);
     }
     EXPECT_RAISES(BuildInfFile("", "cfg"), brokenDescription, "The 'config' build attribute is empty.\n");
     writeFile(bad, R"(<build os_name="a" os_vendor="b" os_version="c" os_arch="d" environment="" build_dir="d">

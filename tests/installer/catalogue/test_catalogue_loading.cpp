@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "installer/catalogue/Addon.h"
 #include "installer/catalogue/Build.h"
@@ -91,17 +92,14 @@ TEST_F(CatalogueLoading, BothDefaultFilesMissingNamesEachWithItsReason) {
 }
 
 TEST_F(CatalogueLoading, BothDefaultFilesMissingOverHttp) {
-    std::string text;
-    try {
-        loadOverHttp();
-    } catch (const error& e) {
-        text = e.getMessage();
-    }
     // The fetcher's own texts come after each name; the two lines are ours.
-    EXPECT_EQ(text.rfind("Failed to read product information from the file : Can't process products.inf3: ", 0), 0u)
-        << text;
-    EXPECT_NE(text.find("\nCan't process versions.inf3: "), std::string::npos) << text;
-    EXPECT_RAISES(loadOverHttp(), unreadable, text);
+    const auto refused = [this](const std::string& name) {
+        return format_message("err_pkg_dwnld", server.base("cat/" + name) + " (127.0.0.1)",
+                              "The requested URL returned error: 404");
+    };
+    EXPECT_RAISES(loadOverHttp(), unreadable,
+                  "Failed to read product information from the file : Can't process products.inf3: " +
+                      refused("products.inf3") + "\nCan't process versions.inf3: " + refused("versions.inf3") + "\n");
 }
 
 TEST_F(CatalogueLoading, UnsupportedRootIsRefused) {

@@ -10,6 +10,7 @@
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
+#include "support/ErrorChecks.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -70,17 +71,7 @@ TEST(ReleaseState, NoBuildForThisSystemIsNotActual) {
 TEST(ReleaseState, UndecidedStateIsRefused) {
     auto product = std::make_shared<Product>("prod", "Product");
     Release r(product, "prod-2", "Product 2", "", "2.0", "1.0", "1.5");
-    EXPECT_EQ(
-        [&] {
-            try {
-                r.isCurrent();
-            } catch (const error& e) {
-                EXPECT_EQ(e.kind(), errkind::internal);
-                return e.getMessage();
-            }
-            return std::string();
-        }(),
-        "release Product 2 installation state not checked yet\n");
+    EXPECT_RAISES(r.isCurrent(), errkind::internal, "release Product 2 installation state not checked yet\n");
 }
 
 TEST(ReleaseState, UpdatesAreRecordedOnlyForTheCurrentRelease) {

@@ -85,13 +85,3 @@ public:
 
 // The log lines recorded since the last call of this function (levels up to 3).
 std::string takeLog();
-// What an `error` raised by the call says, empty when nothing was raised.
-template <typename F>
-std::string errorOf(F&& f) {
-    try {
-        f();
-    } catch (const error& e) {
-        return e.getMessage();
-    }
-    return std::string();
-}

@@ -8,6 +8,7 @@
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmGroup.h"
 #include "installer/options/Options.h"
+#include "support/ErrorChecks.h"
 #include "support/Scratch.h"
 #include "support_components.h"
 
@@ -220,9 +221,9 @@ protected:
         Options::setHomeDirForTesting(std::string());
     }
 
-    std::string mark(const std::string& product, const Names& names, R request, bool markExplicit = true) {
+    void mark(const std::string& product, const Names& names, R request, bool markExplicit = true) {
         ComponentsChangeset::MarkComponentsByName visitor(&cs, product, names, request, markExplicit);
-        return errorOf([&] { manager.accept(visitor); });
+        manager.accept(visitor);
     }
     std::shared_ptr<OmComponent> find(const std::string& product, const std::string& name) {
         std::shared_ptr<OmComponent> found;
@@ -247,7 +248,7 @@ protected:
 };
 
 TEST_F(MarkByNameTest, ANameMarksTheFirstComponentMetOnce) {
-    EXPECT_EQ(mark("", {"web", "web", "mail"}, R::REQ_INSTALL), "");
+    EXPECT_NO_THROW(mark("", {"web", "web", "mail"}, R::REQ_INSTALL));
     EXPECT_EQ(cs.getRequest(find("p", "web")), R::REQ_INSTALL);
     EXPECT_FALSE(cs.hasRequest(find("q", "web")));
     EXPECT_EQ(cs.getRequest(find("p", "mail")), R::REQ_INSTALL);
@@ -257,7 +258,7 @@ TEST_F(MarkByNameTest, ANameMarksTheFirstComponentMetOnce) {
 }
 
 TEST_F(MarkByNameTest, ProductFilterAndExplicitFlag) {
-    EXPECT_EQ(mark("q", {"web"}, R::REQ_REMOVE, false), "");
+    EXPECT_NO_THROW(mark("q", {"web"}, R::REQ_REMOVE, false));
     EXPECT_FALSE(cs.hasRequest(find("p", "web")));
     EXPECT_EQ(cs.getRequest(find("q", "web")), R::REQ_REMOVE);
     EXPECT_FALSE(cs.isExplicit(find("q", "web")));
@@ -265,7 +266,7 @@ TEST_F(MarkByNameTest, ProductFilterAndExplicitFlag) {
 
 TEST_F(MarkByNameTest, RadioGroupByName) {
     // Install marks one alternative: the default, as none is selected.
-    EXPECT_EQ(mark("p", {"engine"}, R::REQ_INSTALL), "");
+    EXPECT_NO_THROW(mark("p", {"engine"}, R::REQ_INSTALL));
     EXPECT_FALSE(cs.hasRequest(find("p", "x")));
     EXPECT_EQ(cs.getRequest(find("p", "y")), R::REQ_INSTALL);
 
@@ -280,35 +281,28 @@ TEST_F(MarkByNameTest, RadioGroupByName) {
     EXPECT_FALSE(other.hasRequest(find("q", "y")));
 
     // Leave and remove mark every alternative.
-    EXPECT_EQ(mark("q", {"engine"}, R::REQ_REMOVE), "");
+    EXPECT_NO_THROW(mark("q", {"engine"}, R::REQ_REMOVE));
     EXPECT_EQ(cs.getRequest(find("q", "x")), R::REQ_REMOVE);
     EXPECT_EQ(cs.getRequest(find("q", "y")), R::REQ_REMOVE);
     EXPECT_TRUE(cs.isExplicit(find("q", "x")));
 }
 
 TEST_F(MarkByNameTest, MissingNamesAreLoggedAndRefusedOnlyForStrictInstalls) {
-    EXPECT_EQ(mark("", {"zeta", "alpha", "web"}, R::REQ_INSTALL), "");
+    EXPECT_NO_THROW(mark("", {"zeta", "alpha", "web"}, R::REQ_INSTALL));
     EXPECT_NE(takeLog().find("Warning: the following component(s) were not found:  'alpha' 'zeta'\n"),
               std::string::npos);
 
     Options::instance().strict = true;
-    EXPECT_EQ(mark("", {"zeta", "alpha"}, R::REQ_REMOVE), "");
+    EXPECT_NO_THROW(mark("", {"zeta", "alpha"}, R::REQ_REMOVE));
     EXPECT_NE(takeLog().find("were not found:  'alpha' 'zeta'"), std::string::npos);
 
-    EXPECT_EQ(mark("", {"zeta", "alpha"}, R::REQ_INSTALL),
-              "The following product component(s) were not found: alpha, zeta. Use the 'list' command to check the "
-              "names of available components.\n");
-    try {
-        ComponentsChangeset::MarkComponentsByName visitor(&cs, "p", {"zeta"}, R::REQ_INSTALL, true);
-        manager.accept(visitor);
-        ADD_FAILURE();
-    } catch (const error& e) {
-        EXPECT_EQ(e.getMessage(),
+    const ErrorKind notFound{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
+    EXPECT_RAISES(mark("", {"zeta", "alpha"}, R::REQ_INSTALL), notFound,
+                  "The following product component(s) were not found: alpha, zeta. Use the 'list' command to check "
+                  "the names of available components.\n");
+    EXPECT_RAISES(mark("p", {"zeta"}, R::REQ_INSTALL), notFound,
                   "The following component(s) were not found in the product 'p': zeta. Use the 'list' command to "
                   "check the names of available components.\n");
-        EXPECT_EQ(e.kind(),
-                  (ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}));
-    }
     EXPECT_NE(takeLog().find("Warning: the following component(s) were not found in product p:  'zeta'"),
               std::string::npos);
 }
@@ -373,12 +367,8 @@ TEST(MarkAllComponents, UnknownNodeKindIsAnInternalError) {
     };
     comp_nodes_t nodes{std::make_shared<Stranger>()};
     ComponentsChangeset cs;
-    try {
-        ComponentsChangeset::MarkAllComponents(&cs, "", R::REQ_INSTALL, false, false).run(nodes);
-        ADD_FAILURE();
-    } catch (const error& e) {
-        EXPECT_EQ(e.kind(), errkind::internal);
-    }
+    EXPECT_RAISES(ComponentsChangeset::MarkAllComponents(&cs, "", R::REQ_INSTALL, false, false).run(nodes),
+                  errkind::internal, testsupport::internalErrorAt("installer/ComponentsChangeset"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/packages/PackageFile.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmGroup.h"
+#include "support/ErrorChecks.h"
 #include "support_components.h"
 
 namespace {
@@ -73,13 +74,7 @@ TEST(ComponentNodes, NewComponentIsLeftAndUncheckedAndRefusesToBeRead) {
              [&] { c->getServerBuildTime(); }, [&] { c->getLocalVersion(); }, [&] { c->getServerVersion(); },
              [&] { c->getInstallModeText(); }, [&] { c->markForInstall(); }, [&] { c->markForRemove(); },
              [&] { c->getStatusMark(); }}) {
-        try {
-            read();
-            ADD_FAILURE() << "read before the check";
-        } catch (const error& e) {
-            EXPECT_EQ(e.kind(), errkind::internal);
-            EXPECT_NE(e.getMessage().find("installer/OmComponent, line "), std::string::npos) << e.getMessage();
-        }
+        EXPECT_RAISES(read(), errkind::internal, testsupport::internalErrorAt("installer/OmComponent"));
     }
     // A removal shows without the check.
     c->setRequestMode(OmComponent::REQ_REMOVE);
@@ -87,12 +82,8 @@ TEST(ComponentNodes, NewComponentIsLeftAndUncheckedAndRefusesToBeRead) {
 }
 
 TEST(ComponentNodes, ConstructionWithoutBuildIsAnInternalError) {
-    try {
-        OmComponent c(nullptr, "x", "", "", {});
-        ADD_FAILURE();
-    } catch (const error& e) {
-        EXPECT_EQ(e.kind(), errkind::internal);
-    }
+    EXPECT_RAISES(OmComponent c(nullptr, "x", "", "", {}), errkind::internal,
+                  testsupport::internalErrorAt("installer/OmComponent"));
 }
 
 struct MarkRow {
@@ -201,14 +192,9 @@ TEST(ComponentNodes, EnvironmentSuitability) {
 TEST(ComponentNodes, DebianKindComesFromTheFirstBuildPackage) {
     Component c;
     c.name = "web";
-    try {
-        c.isDeb();
-        ADD_FAILURE();
-    } catch (const error& e) {
-        EXPECT_EQ(e.getMessage(), "There are no packages in the web component.\n");
-        EXPECT_EQ(e.kind(),
-                  (ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need}));
-    }
+    EXPECT_RAISES(c.isDeb(),
+                  ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+                  "There are no packages in the web component.\n");
     DebPackage deb("web-deb", "1.0-1");
     Package rpm("web-rpm", "1.0-1");
     c.packages = {&rpm, &deb};

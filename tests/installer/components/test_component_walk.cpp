@@ -5,6 +5,7 @@
 
 #include "installer/components/ComponentManager.h"
 #include "installer/components/OmGroup.h"
+#include "support/ErrorChecks.h"
 #include "support_components.h"
 
 namespace {
@@ -56,12 +57,7 @@ TEST(ComponentWalk, UnknownNodeIsAnInternalError) {
     ComponentManager manager;
     manager.roots = {std::make_shared<Stranger>()};
     Recorder r;
-    try {
-        manager.accept(r);
-        ADD_FAILURE();
-    } catch (const error& e) {
-        EXPECT_EQ(e.kind(), errkind::internal);
-    }
+    EXPECT_RAISES(manager.accept(r), errkind::internal, testsupport::internalErrorAt("installer/ComponentManager"));
     EXPECT_TRUE(r.events.empty());
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "installer/components/InstTypes.h"
+#include "support/ErrorChecks.h"
 #include "support_components.h"
 
 namespace {
@@ -102,27 +103,19 @@ TEST(InstTypes, LookupFailuresNameWhatWasAsked) {
     InstTypes types;
     types.addBuildTypes(w.releaseOf("prod").build, {});
     EXPECT_EQ(types.findProduct("nothing"), types.end());
-    EXPECT_EQ(errorOf([&] { types.getProduct("nothing"); }), "InstTypes data: can't get product by id='nothing'\n");
+    EXPECT_RAISES(types.getProduct("nothing"), errkind::internal,
+                  "InstTypes data: can't get product by id='nothing'\n");
     const auto& record = types.getProduct("prod");
-    EXPECT_EQ(errorOf([&] { types.getInstType(record, ""); }), "InstTypes data: tname is empty in request\n");
-    EXPECT_EQ(errorOf([&] { types.getInstType(record, "Minimal"); }),
-              "InstTypes data: can't get install type from product: prod/Minimal\n");
-    try {
-        types.getInstType(record, "Minimal");
-    } catch (const error& e) {
-        EXPECT_EQ(e.kind(), errkind::internal);
-    }
+    EXPECT_RAISES(types.getInstType(record, ""), errkind::internal, "InstTypes data: tname is empty in request\n");
+    EXPECT_RAISES(types.getInstType(record, "Minimal"), errkind::internal,
+                  "InstTypes data: can't get install type from product: prod/Minimal\n");
 }
 
 TEST(InstTypes, RefusesTypesWithoutNamesAndSkipsEmptyDescribedTypes) {
     World w;
     InstTypes types;
-    try {
-        types.add(w.releaseOf("prod").build, described({}, {"a"}));
-        ADD_FAILURE();
-    } catch (const error& e) {
-        EXPECT_EQ(e.kind(), errkind::internal);
-    }
+    EXPECT_RAISES(types.add(w.releaseOf("prod").build, described({}, {"a"})), errkind::internal,
+                  testsupport::internalErrorAt("installer/InstTypes"));
     EXPECT_TRUE(types.empty());
     // A described type whose components all went (unsuitable for this system) is
     // left out; the load goes on with the others.

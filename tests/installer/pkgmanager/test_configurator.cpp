@@ -10,6 +10,7 @@
 #include "common/foundation/Error.h"
 #include "installer/download/Downloader.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
+#include "support/ErrorChecks.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"
@@ -77,31 +78,17 @@ protected:
 
 TEST_F(ConfiguratorTest, CallsOutOfOrderAreRefused) {
     FileConfigurator c;
-    try {
-        c.checkConfiguration();
-        ADD_FAILURE();
-    } catch (const error& e) {
-        EXPECT_EQ(e.kind(), errkind::internal);
-        EXPECT_NE(e.getMessage().find(", installer/SystemSpecificConfigurator, line "), std::string::npos);
-    }
-    try {
-        c.getAvailablePackage("x");
-        ADD_FAILURE();
-    } catch (const error& e) {
-        EXPECT_EQ(e.getMessage(), "Internal error: improper sequence of called functions.\n");
-        EXPECT_EQ(e.kind(), errkind::internal);
-    }
+    EXPECT_RAISES(c.checkConfiguration(), errkind::internal,
+                  testsupport::internalErrorAt("installer/SystemSpecificConfigurator"));
+    EXPECT_RAISES(c.getAvailablePackage("x"), errkind::internal,
+                  "Internal error: improper sequence of called functions.\n");
     c.removeTemporarySources();
     EXPECT_EQ(c.removeCalls, 0);
 
     c.configure();
     EXPECT_TRUE(c.isConfigured());
-    try {
-        c.configure();
-        ADD_FAILURE();
-    } catch (const error& e) {
-        EXPECT_NE(e.getMessage().find(", installer/SystemSpecificConfigurator, line "), std::string::npos);
-    }
+    EXPECT_RAISES(c.configure(), errkind::internal,
+                  testsupport::internalErrorAt("installer/SystemSpecificConfigurator"));
     EXPECT_EQ(c.configureCalls, 1);
     EXPECT_EQ(c.getAvailablePackage("x"), nullptr);
     c.removeTemporarySources();
