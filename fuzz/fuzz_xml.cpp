@@ -15,20 +15,6 @@ namespace {
 // recursion when parsed without the guard.
 constexpr std::size_t max_unguarded = 16 * 1024;
 
-int depth_of(const TiXmlNode& root) {
-    int deepest = 0;
-    std::vector<std::pair<const TiXmlNode*, int>> pending{{&root, 0}};
-    while (!pending.empty()) {
-        const auto [node, depth] = pending.back();
-        pending.pop_back();
-        for (const TiXmlElement* child = node->FirstChildElement(); child; child = child->NextSiblingElement()) {
-            if (depth + 1 > deepest) deepest = depth + 1;
-            pending.emplace_back(child, depth + 1);
-        }
-    }
-    return deepest;
-}
-
 std::string printed(const TiXmlNode& node) {
     TiXmlPrinter printer;
     printer.SetStreamPrinting();  // indentation would cost the square of the depth
@@ -99,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(guarded.Error());
         FUZZ_CHECK(guarded.FirstChild() == nullptr);
     }
-    FUZZ_CHECK(depth_of(guarded) <= tinybind::max_nesting_depth);
+    FUZZ_CHECK(tinybind::detail::built_depth(guarded) <= tinybind::max_nesting_depth);
 
     // A text the guard refuses for what it is rather than for its depth would make
     // TinyXML read past its end (a multi-byte character cut off by the end, say):
@@ -108,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TiXmlDocument plain;
         plain.Parse(text.c_str());
         // The guard never counts less than TinyXML nests.
-        FUZZ_CHECK(scanned >= depth_of(plain));
+        FUZZ_CHECK(scanned >= tinybind::detail::built_depth(plain));
         // A text the guard lets through is parsed exactly as TinyXML alone parses it.
         if (!refused) {
             FUZZ_CHECK(guarded.Error() == plain.Error());
@@ -125,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             tinybind::Document loaded;
             loaded.LoadFile(f);
             std::fclose(f);
-            FUZZ_CHECK(depth_of(loaded) <= tinybind::max_nesting_depth);
+            FUZZ_CHECK(tinybind::detail::built_depth(loaded) <= tinybind::max_nesting_depth);
         }
     }
 

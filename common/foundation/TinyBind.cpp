@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tinybind {
@@ -337,6 +338,20 @@ const char* Document::Parse(const char* p, TiXmlParsingData* data, TiXmlEncoding
 }
 
 namespace detail {
+
+int built_depth(const TiXmlNode& root) {
+    int deepest = 0;
+    std::vector<std::pair<const TiXmlNode*, int>> pending{{&root, 0}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        for (const TiXmlElement* child = node->FirstChildElement(); child; child = child->NextSiblingElement()) {
+            if (depth + 1 > deepest) deepest = depth + 1;
+            pending.emplace_back(child, depth + 1);
+        }
+    }
+    return deepest;
+}
 
 int scanned_depth(const char* text, TiXmlEncoding encoding) {
     NestingScan scan(text, encoding, std::numeric_limits<int>::max());

@@ -80,6 +80,9 @@ inline std::string position(const TiXmlElement* e) {
 // reason. The guard is sound only while this is never less than the depth of the
 // tree TinyXML builds from the same text; the tests and fuzz targets hold it to that.
 int scanned_depth(const char* text, TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
+// The depth of the element tree TinyXML built, walked without recursion: what
+// scanned_depth is held against.
+int built_depth(const TiXmlNode& root);
 }  // namespace detail
 
 inline std::string element_name(const TiXmlElement* e) {

@@ -352,6 +352,20 @@ int debOrderCompare(const Version& a, const Version& b) {
     return debOrderCompareFullTexts(a, b);
 }
 
+// The compare of two parsed versions, which reports (and sorts as -255) a version
+// without a digit to compare by.
+int debCompareInformative(const DebParsed& pa, const DebParsed& pb) {
+    if (!pa.informative()) {
+        std::cerr << "version a is noninformative\n";
+        return -255;
+    }
+    if (!pb.informative()) {
+        std::cerr << "version b is noninformative\n";
+        return -255;
+    }
+    return debCompareParsed(pa, pb);
+}
+
 int debCompareFullTexts(const Version& a, const Version& b) {
     VersionDebianView va(a);
     const DebParsed& pa = va.parsed;
@@ -365,15 +379,7 @@ int debCompareFullTexts(const Version& a, const Version& b) {
         std::cerr << "version b has bad syntax: " << pb.failure << "\n";
         return -255;
     }
-    if (!pa.informative()) {
-        std::cerr << "version a is noninformative\n";
-        return -255;
-    }
-    if (!pb.informative()) {
-        std::cerr << "version b is noninformative\n";
-        return -255;
-    }
-    return debCompareParsed(pa, pb);
+    return debCompareInformative(pa, pb);
 }
 
 }  // namespace
@@ -680,17 +686,8 @@ int DebVersion::compareStrings(const char*, const char*) const { throwNoDebPart(
 int DebVersion::compare(const Version& other) const {
     // The usual case without building either full text.
     DebParsed pa, pb;
-    if (VersionDebianView::readDirect(*this, pa) && VersionDebianView::readDirect(other, pb)) {
-        if (!pa.informative()) {
-            std::cerr << "version a is noninformative\n";
-            return -255;
-        }
-        if (!pb.informative()) {
-            std::cerr << "version b is noninformative\n";
-            return -255;
-        }
-        return debCompareParsed(pa, pb);
-    }
+    if (VersionDebianView::readDirect(*this, pa) && VersionDebianView::readDirect(other, pb))
+        return debCompareInformative(pa, pb);
     return debCompareFullTexts(*this, other);
 }
 

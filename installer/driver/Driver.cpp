@@ -160,8 +160,8 @@ void start_up(std::time_t start, int argc, char** argv) {
         // what is wrong but not where to look: the report points at the help.
         Log(1) << "Options parsing error: " << e.what();
         report_status(Reporter::failed, std::string(e.what()) + "\n" +
-                                            fill_message(Messages::getMessage("err_opt_parse_add"),
-                                                         {argc > 1 && argv[1] ? argv[1] : ""}));
+                                            format_text_list(Messages::getMessage("err_opt_parse_add"),
+                                                             {argc > 1 && argv[1] ? argv[1] : ""}));
         exit_with_error();
     }
 }

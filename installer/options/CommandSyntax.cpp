@@ -106,7 +106,7 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
         if (i > 0) help += row->separators[i - 1];
         help += Messages::getMessage(row->helpKeys[i]);
     }
-    out.help = fill_message(help, HELP_EXAMPLES);
+    out.help = format_text_list(help, HELP_EXAMPLES);
     out.hint = level == 0 ? Messages::getMessage("usage_verbose") : std::string();
 
     // ---- the command's own group
@@ -271,7 +271,7 @@ bool Options::parseCommandLine(int argc, char** argv) {
     for (const char* name : {"repatch", "skip-patch"})
         if (values.count(name)) {
             const std::string text =
-                fill_message(Messages::getMessage("warn_deprecated_option"), {std::string("--") + name});
+                format_text_list(Messages::getMessage("warn_deprecated_option"), {std::string("--") + name});
             Log(0) << text;
         }
 
@@ -300,12 +300,12 @@ bool Options::isSwitchOn(const std::string& option) const {
 
 void Options::checkConflict(const std::string& first, const std::string& second) const {
     if (isGiven(first) && isGiven(second))
-        throw po::error(fill_message(Messages::getMessage("err_opt_conflict"), {first, second}));
+        throw po::error(format_text_list(Messages::getMessage("err_opt_conflict"), {first, second}));
 }
 
 void Options::checkRequiresPreset(const std::string& option) const {
     if (isGiven(option) && !isGiven("preset"))
-        throw po::error(fill_message(Messages::getMessage("err_opt_requires"), {option, "preset"}));
+        throw po::error(format_text_list(Messages::getMessage("err_opt_requires"), {option, "preset"}));
 }
 
 std::list<std::string> Options::getOptionList(const std::string& name) const {

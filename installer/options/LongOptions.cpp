@@ -467,7 +467,8 @@ void Options::parseLegacyOptions(int argc, char** argv) {
                 break;
 
             case LO_DEPRECATED: {
-                const std::string text = fill_message(Messages::getMessage("warn_deprecated_option"), {"--" + name});
+                const std::string text =
+                    format_text_list(Messages::getMessage("warn_deprecated_option"), {"--" + name});
                 Log(0) << text;
                 break;
             }

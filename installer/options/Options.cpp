@@ -50,10 +50,6 @@ ReleaseSelection::ReleaseSelection(const std::string& product, release_selection
 
 // ---- errors
 
-std::string fill_message(const std::string& format, const std::vector<std::string>& fields) {
-    return format_text_list(format, fields);
-}
-
 // ---- construction
 
 Options& Options::instance() {

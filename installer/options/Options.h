@@ -272,7 +272,3 @@ private:
     std::string commandOptionName;
     std::string productModeOptionName;
 };
-
-// The text of the key with its fields filled in order; fields the text does not
-// use, and fields it names but that are not given, are not an error.
-std::string fill_message(const std::string& format, const std::vector<std::string>& fields);

@@ -177,7 +177,7 @@ void Options::readComponentSettings() {
         const std::string reason = std::strerror(errno);
         // The text is looked up before the line starts: the first lookup of a run
         // writes log lines of its own.
-        const std::string text = fill_message(Messages::getMessage("err_fileread2"), {path, reason});
+        const std::string text = format_text_list(Messages::getMessage("err_fileread2"), {path, reason});
         Log(1) << "ERROR: " << text;
         return;
     }
@@ -189,7 +189,7 @@ void Options::readComponentSettings() {
         const std::string reason = std::strerror(errno);
         // The text is looked up before the line starts: the first lookup of a run
         // writes log lines of its own.
-        const std::string text = fill_message(Messages::getMessage("err_fileread2"), {path, reason});
+        const std::string text = format_text_list(Messages::getMessage("err_fileread2"), {path, reason});
         Log(1) << "ERROR: " << text;
         return;
     }

@@ -16,6 +16,7 @@
 #include <boost/filesystem.hpp>
 
 #include "common/foundation/BuildInfo.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/ShellQuote.h"
@@ -149,15 +150,16 @@ TEST(InstallerModes, StoreErrorsEndTheRun) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
     // The option checks and the library's errors point at the command's help.
-    EXPECT_EQ(r.out, "\nERROR: " + fill_message(Messages::getMessage("err_opt_conflict"), {"preset", "components"}) +
-                         "\n" + fill_message(Messages::getMessage("err_opt_parse_add"), {"install"}) + "\n");
+    EXPECT_EQ(r.out,
+              "\nERROR: " + format_text_list(Messages::getMessage("err_opt_conflict"), {"preset", "components"}) +
+                  "\n" + format_text_list(Messages::getMessage("err_opt_parse_add"), {"install"}) + "\n");
 
     r = runInstaller({"add", "--dry-run"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
     EXPECT_THAT(r.out, StartsWith("\nERROR: "));
     EXPECT_THAT(r.out, HasSubstr("components"));
-    EXPECT_THAT(r.out, HasSubstr("\n" + fill_message(Messages::getMessage("err_opt_parse_add"), {"add"}) + "\n"));
+    EXPECT_THAT(r.out, HasSubstr("\n" + format_text_list(Messages::getMessage("err_opt_parse_add"), {"add"}) + "\n"));
 
     r = runInstaller({"--service-mode", "components"});
     EXPECT_EQ(r.status, 1);
@@ -175,5 +177,5 @@ TEST(InstallerModes, StoreErrorsEndTheRun) {
     r = runInstaller({"-v"}, "DEBUG=Yes\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, "\nERROR: " + fill_message(Messages::getMessage("err_bool_val"), {"Yes", "DEBUG"}) + "\n\n");
+    EXPECT_EQ(r.out, "\nERROR: " + format_text_list(Messages::getMessage("err_bool_val"), {"Yes", "DEBUG"}) + "\n\n");
 }

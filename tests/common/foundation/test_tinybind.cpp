@@ -282,21 +282,6 @@ TEST(TinyBindNesting, TruncatedHostileTextIsRefusedNotOverread) {
 
 namespace {
 
-// The depth of the element tree TinyXML built, walked without recursion.
-int built_depth(const TiXmlNode& root) {
-    int deepest = 0;
-    std::vector<std::pair<const TiXmlNode*, int>> pending{{&root, 0}};
-    while (!pending.empty()) {
-        const auto [node, depth] = pending.back();
-        pending.pop_back();
-        for (const TiXmlElement* child = node->FirstChildElement(); child; child = child->NextSiblingElement()) {
-            deepest = std::max(deepest, depth + 1);
-            pending.emplace_back(child, depth + 1);
-        }
-    }
-    return deepest;
-}
-
 const char kBom[] = "\xEF\xBB\xBF";
 
 }  // namespace
@@ -387,7 +372,7 @@ TEST(TinyBindNesting, GuardCountsAtLeastTheDepthTinyXmlBuilds) {
         SCOPED_TRACE(c.what);
         TiXmlDocument parsed;
         parsed.Parse(c.text.c_str());
-        EXPECT_EQ(built_depth(parsed), c.built);
-        EXPECT_GE(tinybind::detail::scanned_depth(c.text.c_str()), built_depth(parsed));
+        EXPECT_EQ(tinybind::detail::built_depth(parsed), c.built);
+        EXPECT_GE(tinybind::detail::scanned_depth(c.text.c_str()), tinybind::detail::built_depth(parsed));
     }
 }

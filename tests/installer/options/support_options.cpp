@@ -6,6 +6,7 @@
 #include <boost/filesystem.hpp>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 
@@ -64,7 +65,7 @@ std::string OptionsTest::writeHomeFile(const std::string& relative, const std::s
 }
 
 std::string OptionsTest::message(const char* key, const std::vector<std::string>& fields) {
-    return fill_message(Messages::getMessage(key), fields) + "\n";
+    return format_text_list(Messages::getMessage(key), fields) + "\n";
 }
 
 std::string OptionsTest::logText() { return Log::preOpenBuffer.str(); }

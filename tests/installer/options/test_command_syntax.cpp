@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "installer/options/support_options.h"
@@ -128,14 +129,16 @@ TEST_F(CommandSyntaxTest, RejectedCommands) {
         {{"frobnicate"}, true, message("err_opt_unknown_command", {"frobnicate"})},
         {{"install", "--preset", "Full", "--components", "a"},
          false,
-         fill_message(Messages::getMessage("err_opt_conflict"), {"preset", "components"})},
-        {{"install", "--with", "x"}, false, fill_message(Messages::getMessage("err_opt_requires"), {"with", "preset"})},
+         format_text_list(Messages::getMessage("err_opt_conflict"), {"preset", "components"})},
+        {{"install", "--with", "x"},
+         false,
+         format_text_list(Messages::getMessage("err_opt_requires"), {"with", "preset"})},
         {{"install", "--without", "x"},
          false,
-         fill_message(Messages::getMessage("err_opt_requires"), {"without", "preset"})},
+         format_text_list(Messages::getMessage("err_opt_requires"), {"without", "preset"})},
         {{"list", "--presets", "--sources"},
          false,
-         fill_message(Messages::getMessage("err_opt_conflict"), {"presets", "sources"})},
+         format_text_list(Messages::getMessage("err_opt_conflict"), {"presets", "sources"})},
         {{"update", "--tries", "0"}, true, message("err_retry_arg", {"--tries"})},
         {{"update", "--tries=-1"}, true, message("err_retry_arg", {"--tries"})},
         {{"list-all", "x"}, false, ""},
@@ -219,7 +222,7 @@ TEST_F(CommandSyntaxTest, HiddenOptionWarnsAndGoesOn) {
     Log::consoleLevel = -1;
     Options& o = parse({"install", "--repatch"});
     EXPECT_EQ(o.commandKind, CMD_CHANGE);
-    EXPECT_THAT(logText(), HasSubstr(fill_message(Messages::getMessage("warn_deprecated_option"), {"--repatch"})));
+    EXPECT_THAT(logText(), HasSubstr(format_text_list(Messages::getMessage("warn_deprecated_option"), {"--repatch"})));
 }
 
 TEST_F(CommandSyntaxTest, CompletionOfInstall) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "installer/options/support_options.h"
@@ -206,8 +207,8 @@ TEST_F(LongOptionsTest, DeprecatedOptionConsumesItsArgumentAndWarns) {
     Options& o = parse({"--mirror-os", "centos", "--no-space-check", "--debug"});
     EXPECT_TRUE(o.debug);
     const std::string log = logText();
-    EXPECT_THAT(log, HasSubstr(fill_message(Messages::getMessage("warn_deprecated_option"), {"--mirror-os"})));
-    EXPECT_THAT(log, HasSubstr(fill_message(Messages::getMessage("warn_deprecated_option"), {"--no-space-check"})));
+    EXPECT_THAT(log, HasSubstr(format_text_list(Messages::getMessage("warn_deprecated_option"), {"--mirror-os"})));
+    EXPECT_THAT(log, HasSubstr(format_text_list(Messages::getMessage("warn_deprecated_option"), {"--no-space-check"})));
 }
 
 TEST_F(LongOptionsTest, ServiceModeIgnoredUnderWebSecret) {

@@ -9,6 +9,7 @@
 #include <boost/filesystem.hpp>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "installer/options/SettingsFile.h"
@@ -256,6 +257,6 @@ TEST_F(RcFileTest, UnreadableSavedSettingsAreOnlyReported) {
     Options& o = parse({"--debug"});
     EXPECT_TRUE(o.debug);
     EXPECT_TRUE(o.componentSettings.empty());
-    EXPECT_THAT(logText(), HasSubstr("ERROR: " + fill_message(Messages::getMessage("err_fileread2"),
-                                                              {path, std::strerror(EISDIR)})));
+    EXPECT_THAT(logText(), HasSubstr("ERROR: " + format_text_list(Messages::getMessage("err_fileread2"),
+                                                                  {path, std::strerror(EISDIR)})));
 }
