@@ -15,7 +15,7 @@
 #include "installer/download/FileFetcher.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
-#include "support_catalogue.h"
+#include "support/CatalogueFiles.h"
 
 using cataloguetest::CatalogueDir;
 using cataloguetest::hostBuild;

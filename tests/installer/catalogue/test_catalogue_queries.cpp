@@ -13,7 +13,7 @@
 #include "installer/options/Options.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
-#include "support_catalogue.h"
+#include "support/CatalogueFiles.h"
 
 using cataloguetest::CatalogueDir;
 using cataloguetest::hostBuild;

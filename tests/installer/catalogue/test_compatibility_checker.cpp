@@ -10,7 +10,7 @@
 #include "installer/catalogue/Release.h"
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
 #include "support/CatalogueTest.h"
-#include "support_catalogue.h"
+#include "support/CatalogueFiles.h"
 
 using cataloguetest::hostBuild;
 

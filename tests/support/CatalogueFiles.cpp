@@ -1,4 +1,4 @@
-#include "support_catalogue.h"
+#include "support/CatalogueFiles.h"
 
 #include <filesystem>
 
