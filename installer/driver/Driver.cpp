@@ -30,6 +30,7 @@
 #include "installer/download/Downloader.h"
 #include "installer/driver/Background.h"
 #include "installer/driver/Flows.h"
+#include "installer/driver/SelfUpgrade.h"
 #include "installer/driver/SystemExit.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/reports/Reporter.h"
@@ -144,6 +145,7 @@ void start_up(std::time_t start, int argc, char** argv) {
             std::lock_guard<std::recursive_mutex> g(Log::mutex());
             Log::fileLevel = 3;
         }
+        if (!options.disableSelfUpgrade) SelfUpgrade::run_cached();
         for (const auto& row : informationalModes) {
             if (row.mode != options.workMode) continue;
             row.answer();

@@ -54,6 +54,7 @@ RunResult runInstaller(const std::vector<std::string>& args, const std::string& 
     for (const auto& a : args) command += " " + shell_quote(a);
     std::string script = "mount --make-rprivate / && mount -t tmpfs omnisetup-test " + shell_quote(home) +
                          " && mount -t tmpfs omnisetup-test /var/log && mount -t tmpfs omnisetup-test /usr/local"
+                         " && mount -t tmpfs omnisetup-test /var/cache"
                          " || exit 99\n";
     if (!rcFile.empty())
         script += "printf '%s' " + shell_quote(rcFile) + " > " + shell_quote(home + "/.omnisetuprc") + "\n";

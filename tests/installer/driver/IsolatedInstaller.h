@@ -25,7 +25,7 @@ namespace drivertest {
 // The lock file and the status block's peers live in /tmp; the log in
 // /var/log/tavix; the sender and the update ticket in /usr/local/tvx; feedback
 // markers in /var/helvarine (under a tmpfs over /var, which only the report
-// tests need); the rc file and saved settings in the home directory.
+// tests need); the self-upgrade cache in /var/cache; the rc file and saved settings in the home directory.
 //
 // The build tree may lie under any of these folders (a clone in /tmp or in the home
 // directory): the installer is read before they are covered and written into the
@@ -37,6 +37,8 @@ inline void isolateInstallerPaths(bool wholeVar = false) {
     testsupport::mountTmpfs("/tmp");
     ::chmod("/tmp", 01777);
     testsupport::mountTmpfs(wholeVar ? "/var" : "/var/log");
+    // The start-up check of the self-upgrade cache creates its folder.
+    if (!wholeVar) testsupport::mountTmpfs("/var/cache");
     testsupport::mountTmpfs("/usr/local");
     testsupport::mountTmpfs(getpwuid(geteuid())->pw_dir);
     // Leaving the service's control group writes there: the machine's groups stay as they are.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "installer/download/Downloader.h"
+
+class BuildManager;
+class SourceUrl;
+class TiXmlElement;
+
+// Keeps the running installer at the exact version the catalogue demands: loading
+// stops with NeedSelfUpgrade, the flow fetches the demanded binary into a private
+// cache and replaces the process by it; at the next start a newer binary waiting
+// in the cache is used at once.
+namespace SelfUpgrade {
+
+// Not an error: the flows catch it to fetch and restart, and nothing may report it.
+struct NeedSelfUpgrade {};
+
+// At start (unless self-upgrade is disabled): may replace the process.
+void run_cached();
+// Called with the root element of each catalogue file, product file and build
+// description; raises NeedSelfUpgrade when another installer version is demanded.
+void check_required_OM_version(const TiXmlElement* root);
+// Fetches the demanded binary into the cache and checks it.
+void download(const std::string& sourceUrl);
+// The saved command line with the state of the wizard appended; null-terminated.
+char** get_arguments_with_state(const std::string& state, const SourceUrl& source, const std::string& target,
+                                const Downloader::Proxy& proxy, BuildManager* builds);
+[[noreturn]] void restart(char** arguments);
+
+std::string get_cache_dir();
+std::string get_binary_name();
+std::string find_cached_binaries();
+std::string get_binary_version(const std::string& path);
+std::string check_md5sum(const std::string& md5sumPath);
+
+// The installer's own version as the catalogue's demand is compared with it.
+const char* installer_version();
+
+namespace testing {
+// Forgets the demand read so far.
+void reset();
+std::string required_version();
+}  // namespace testing
+
+}  // namespace SelfUpgrade
