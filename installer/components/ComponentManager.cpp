@@ -140,8 +140,7 @@ void ComponentManager::applyChangeset(const ComponentsChangeset& changeset) {
 }
 
 void ComponentManager::selectByInstallationType(const std::string& typeName, const std::string& productId) {
-    Log(2) << "Select components by installation type: product = " << productId
-           << ", installation type = " << typeName;
+    Log(2) << "Select components by installation type: product = " << productId << ", installation type = " << typeName;
     chosen_inst_types[productId] = typeName;
     InstTypes::Product& product = inst_types.getProduct(productId);
     const InstTypes::InstType& type = inst_types.getInstType(product, typeName);
@@ -297,9 +296,7 @@ void ComponentManager::SelectedCounter::visit(const std::shared_ptr<OmComponent>
     if (c->willBeInstalled()) count.first += 1;
 }
 
-void ComponentManager::SelectedCounter::enterRadioGroup(const std::shared_ptr<OmRadioGroup>&) {
-    in_radio_group = true;
-}
+void ComponentManager::SelectedCounter::enterRadioGroup(const std::shared_ptr<OmRadioGroup>&) { in_radio_group = true; }
 
 void ComponentManager::SelectedCounter::leaveRadioGroup(const std::shared_ptr<OmRadioGroup>& group) {
     in_radio_group = false;
@@ -419,8 +416,8 @@ ComponentManager::MarkComponentsForUpgrade::~MarkComponentsForUpgrade() = defaul
 
 void ComponentManager::MarkComponentsForUpgrade::visit(const std::shared_ptr<OmComponent>& c) {
     if (c->getInstallMode() != OmComponent::UPGRADE) return;
-    if (classes.empty() || std::any_of(classes.begin(), classes.end(),
-                                       [&c](const std::string& n) { return c->classes.count(n) != 0; })) {
+    if (classes.empty() ||
+        std::any_of(classes.begin(), classes.end(), [&c](const std::string& n) { return c->classes.count(n) != 0; })) {
         changeset->setRequest(c, OmComponent::REQ_INSTALL);
         return;
     }

@@ -80,8 +80,7 @@ private:
     void add(const comp_cptr_t& c) {
         const std::string product = c->getProductId();
         byName[key(product, c->name)].push_back(c);
-        if (const OmRadioGroup* group = c->getRadioGroup())
-            alternativesByGroup[key(product, group->name)].push_back(c);
+        if (const OmRadioGroup* group = c->getRadioGroup()) alternativesByGroup[key(product, group->name)].push_back(c);
         for (const auto* names : {&c->conflicts, &c->requires_, &c->hardwired_with})
             for (const auto& n : *names) referrers[key(product, n)].push_back(c);
     }
@@ -241,14 +240,14 @@ bool ComponentManager::resolveComponents(ComponentsChangeset* changeset) const {
 
 void ComponentManager::resolveAndApply(ComponentsChangeset& changeset) {
     if (!resolveComponents(&changeset))
-        throw text_error(unresolvable, "Unable to resolve components request mode changeset due to inter-component "
-                                       "dependencies. You possibly need to remove some of the conflicting components. " +
-                                           logFileAdvice());
+        throw text_error(unresolvable,
+                         "Unable to resolve components request mode changeset due to inter-component "
+                         "dependencies. You possibly need to remove some of the conflicting components. " +
+                             logFileAdvice());
     applyChangeset(changeset);
 }
 
-void ComponentManager::changeState(const std::shared_ptr<OmComponent>& component,
-                                   OmComponent::request_mode_t request) {
+void ComponentManager::changeState(const std::shared_ptr<OmComponent>& component, OmComponent::request_mode_t request) {
     OM_ASSERT(component);
     ComponentsChangeset changeset;
     changeset.setRequest(component, request);

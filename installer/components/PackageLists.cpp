@@ -78,7 +78,8 @@ private:
 
     void note(const Package* p) {
         names.insert(p->getName());
-        if (p->getType() == 'd' && !p->getObsoletes().empty()) removed.insert(removerKey(obsoletedName(p), p->getArch()));
+        if (p->getType() == 'd' && !p->getObsoletes().empty())
+            removed.insert(removerKey(obsoletedName(p), p->getArch()));
     }
 
     ComponentManager::packages_t& packages;
@@ -121,8 +122,8 @@ void PackagesAdder::schedule(const OmComponent* c, const Package* q) {
 void PackagesAdder::addBuildPackages(const OmComponent* c, const std::vector<Package*>& packages) {
     const std::string owner = c ? c->name : std::string("<unknown>");
     for (const Package* p : packages) {
-        const Package* q = p->getVersion() ? repository->findPackage(p->getName(), *p->getVersion(), p->getArch())
-                                           : nullptr;
+        const Package* q =
+            p->getVersion() ? repository->findPackage(p->getName(), *p->getVersion(), p->getArch()) : nullptr;
         if (!q) {
             Log(1) << "Package " << *p << " from inf3 file not found in build headers (hdr.gz) file.";
             throw keyed_error(catalogueMismatch, "err_misheaders", ".inf3", ".hdr.gz");
@@ -134,8 +135,7 @@ void PackagesAdder::addBuildPackages(const OmComponent* c, const std::vector<Pac
         } else if (sameOrNewer(installed, q)) {
             Log(1) << "  skip package '" << *q << "'"
                    << " from component " << owner
-                   << " - same or newer version of this package is already installed (in system " << *installed
-                   << ")";
+                   << " - same or newer version of this package is already installed (in system " << *installed << ")";
         } else if (q->getType() == 'b') {
             const std::string from = installed->getArch();
             const std::string to = q->getArch();
@@ -160,8 +160,8 @@ void PackagesAdder::addKeyPackages(const OmComponent& c, const std::vector<std::
             Log(1) << "Warning: key package " << k << " is not available";
             continue;
         }
-        const Package* q = p->getVersion() ? repository->findPackage(p->getName(), *p->getVersion(), p->getArch())
-                                           : nullptr;
+        const Package* q =
+            p->getVersion() ? repository->findPackage(p->getName(), *p->getVersion(), p->getArch()) : nullptr;
         if (!q) q = p;
         const Package* installed = repository->findInstalled(q->getName());
         const bool build = q->getType() == 'b';
