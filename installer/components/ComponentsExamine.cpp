@@ -274,12 +274,9 @@ std::string ComponentsExamine::expandOptions(const ExamineRecord& record, int re
             for (const auto& [name, value] : values) {
                 const std::size_t len = std::strlen(name);
                 if (text.compare(i, len, name) != 0) continue;
-                if (state == plain)
-                    out += shell_quote(value);
-                else if (state == doubleQuoted)
-                    out += shell_double_quote(value);
-                else
-                    out += "'" + shell_quote(value) + "'";
+                // Inside quotes: close them, put the quoted value, open them again.
+                const char* around = state == plain ? "" : state == doubleQuoted ? "\"" : "'";
+                out += around + shell_quote(value) + around;
                 i += len;
                 replaced = true;
                 break;
