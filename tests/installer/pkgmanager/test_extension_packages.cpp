@@ -179,8 +179,9 @@ TEST_F(ExtensionPackages, FailedRemovalCarriesTheUtilitysErrors) {
             removeExtensionPackages(&repository, {remover}),
             (ErrorKind{ErrorClass::system, RetryAdvice::unset, SystemState::unsure, SupportAdvice::maybe}),
             "Failed to uninstall the extension 'Sample Extension' (package: sample-ext):\nextension is busy\n\n");
-        EXPECT_NE(logged().find("Extension package ext-sample-ext  uninstallation failed with code 4, stdout: "
-                                "trying\n\nstderr: extension is busy\n"),
+        EXPECT_NE(logged().find(
+                      "Extension package ext-sample-ext no_versioning_data uninstallation failed with code 4, stdout: "
+                      "trying\n\nstderr: extension is busy\n"),
                   std::string::npos)
             << logged();
     });
