@@ -62,8 +62,9 @@ void prepareHost(const std::string& systemRelease, const std::string& debianVers
     const std::string codename = systemRelease.rfind("12.", 0) == 0 ? "bookworm" : "bullseye";
     sh("printf '%s\\n' " + shell_quote(debianVersion) + " > /etc/debian_version");
     sh("rm -f /etc/apt/sources.list /etc/apt/sources.list.d/* /etc/apt/trusted.gpg /etc/apt/trusted.gpg.d/*");
-    sh("echo " + shell_quote("deb [trusted=yes] file:" + testRepos() + "/debian-" + systemRelease + " " + codename +
-                             " main contrib") +
+    sh("echo " +
+       shell_quote("deb [trusted=yes] file:" + testRepos() + "/debian-" + systemRelease + " " + codename +
+                   " main contrib") +
        " > /etc/apt/sources.list.d/system.list");
     sh("echo " + shell_quote("deb [trusted=yes] file:" + testRepos() + "/fixtures ./") +
        " > /etc/apt/sources.list.d/fixtures.list");
