@@ -7,7 +7,12 @@
 
 class BuildInfFile;
 class Opsys;
+class Package;
 class Release;
+
+namespace Bootstrapper {
+class Action;
+}
 
 // One build of a release (or of an add-on) for one kind of operating system.
 class Build {
@@ -40,6 +45,16 @@ public:
     const std::shared_ptr<BuildInfFile>& getDescription() const { return description; }
     void setDescription(std::shared_ptr<BuildInfFile> d) { description = std::move(d); }
 
+    // What the build description's `bootstrapper` element brings: the packages that must
+    // be on the host before the "prep" actions run, and the build's own installation
+    // actions. Actions are held by shared pointer so that the catalogue keeps them
+    // without knowing their type; the component model defines them.
+    const std::vector<Package*>& getBootstrapperPackages() const { return bootstrapperPackages; }
+    const std::vector<std::shared_ptr<Bootstrapper::Action>>& getActions() const { return actions; }
+    // Appends the packages and replaces the actions.
+    void setBootstrapper(const std::vector<Package*>& packages,
+                         std::vector<std::shared_ptr<Bootstrapper::Action>> buildActions);
+
     // Whether the build is made for that system, by the strict rule (empty fields not relaxed).
     bool isCompatible(const Opsys& system) const;
     // Whether the build is one of its parent release's own, not an add-on attached to it.
@@ -62,6 +77,8 @@ private:
     std::string baseDirectory;
     bool deprecated;
     std::shared_ptr<BuildInfFile> description;
+    std::vector<Package*> bootstrapperPackages;
+    std::vector<std::shared_ptr<Bootstrapper::Action>> actions;
 };
 
 // "build for name vendor version arch[ under environment][ (config)]", the build in log lines.
