@@ -89,7 +89,7 @@ void InstallYum::runWrapper(const std::string& mode, const package_list_t& list,
                            << " while executing command '" << mode << "'.";
         failure = keyed_error(wrapperFailed, "err_pkginst_yum");
     }
-    ReportError::ReportLog(-1) << "Yum failed to " << mode << " packages:" << std::endl
+    ReportLog(-1) << "Yum failed to " << mode << " packages:" << std::endl
                                << "Error: " << failure.getMessage() << std::endl
                                << "Command line: " << command << std::endl
                                << "Output:\n"
@@ -97,10 +97,15 @@ void InstallYum::runWrapper(const std::string& mode, const package_list_t& list,
     throw failure;
 }
 
+void InstallYum::selectionPackages(package_list_t& bootstrapper, package_list_t& install) {
+    componentManager->getBootstrapperPackagesToInstall(bootstrapper, *repository);
+    componentManager->getPackagesToInstall(install, *repository, configurator.get());
+}
+
 const Installer::package_list_t& InstallYum::resolve() {
-    componentManager->getBootstrapperPackagesToInstall(bootstrapperPackages, *repository);
+    // An installer is resolved once.
     if (!packages.empty()) throw OM_INTERNAL_ERROR();
-    componentManager->getPackagesToInstall(packages, *repository, configurator.get());
+    selectionPackages(bootstrapperPackages, packages);
     std::stringstream output;
     runWrapper("solve", packages, &output);
     readSolveOutput(output);

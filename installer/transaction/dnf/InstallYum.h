@@ -34,6 +34,11 @@ public:
     // are no solve lines are skipped.
     void readSolveOutput(std::istream& output);
 
+protected:
+    // The selection's package lists from the component manager: the bootstrapper
+    // packages and the install list (packages and removers); tests put their own.
+    virtual void selectionPackages(package_list_t& bootstrapper, package_list_t& install);
+
 private:
     // Packages of solve lines that no source of the repository offers, kept while
     // the install list that points at them lives.

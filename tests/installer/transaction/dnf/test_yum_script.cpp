@@ -20,7 +20,7 @@ namespace {
 using testsupport::readFile;
 using testsupport::writeFile;
 
-struct Run {
+struct ScriptRun {
     int status;
     std::string out;
     std::string err;
@@ -34,14 +34,14 @@ protected:
         writeFile(script, std::string(reinterpret_cast<const char*>(wrapper_scripts::yum::bytes), wrapper_scripts::yum::size));
     }
 
-    Run run(const std::string& scenario, const std::string& args) {
+    ScriptRun run(const std::string& scenario, const std::string& args) {
         writeFile(dir.path + "/scenario.json", scenario);
         writeFile(dir.path + "/journal", "");
         const std::string command = "cd " + shell_quote(dir.path) + " && env PYTHONPATH=" +
                                     shell_quote(OMNISETUP_FIXTURES_DIR "/yum-stub") +
                                     " YUM_STUB_SCENARIO=scenario.json YUM_STUB_JOURNAL=journal /usr/bin/python3 " +
                                     shell_quote(script) + " " + args + " 2>err";
-        Run r;
+        ScriptRun r;
         int raw = 0;
         r.out = testsupport::commandOutput(command, &raw);
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -112,7 +112,7 @@ TEST_F(YumScript, RunsAsTheInstallerExpects) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Run r = run(c.scenario, c.args);
+        const ScriptRun r = run(c.scenario, c.args);
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_EQ(r.out, c.out);
         EXPECT_NE(r.err.find(c.errContains), std::string::npos) << r.err;
@@ -122,7 +122,7 @@ TEST_F(YumScript, RunsAsTheInstallerExpects) {
 
 TEST_F(YumScript, SolveResultGoesToTheOutputFileAlone) {
     const std::string file = dir.path + "/result";
-    Run r = run(withHost(""), "-s -i foo -o " + shell_quote(file));
+    ScriptRun r = run(withHost(""), "-s -i foo -o " + shell_quote(file));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(readFile(file), "+ foo:noarch=0:1.2-1\n");
@@ -136,7 +136,7 @@ TEST_F(YumScript, SolveResultGoesToTheOutputFileAlone) {
 
 TEST_F(YumScript, StackTraceGoesToTheLogFileUnlessVerbose) {
     const std::string log = dir.path + "/details.log";
-    Run r = run(withHost("\"fatal_failure\": true"), "-p -t 1 -i foo -l " + shell_quote(log));
+    ScriptRun r = run(withHost("\"fatal_failure\": true"), "-p -t 1 -i foo -l " + shell_quote(log));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.find("Traceback"), std::string::npos) << r.err;
     EXPECT_NE(readFile(log).find("Traceback"), std::string::npos);
