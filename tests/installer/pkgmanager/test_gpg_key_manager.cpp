@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -64,12 +65,9 @@ protected:
     static void SetUpTestSuite() {
         apt = new std::vector<TestKey>(testsupport::makeTestKeys(
             {"Alpha Signer <alpha@tavix.example>", "Beta Signer <beta@tavix.example>"}, true));
-        const std::vector<std::string>& publisher = YumGpgKeyManager::publisherKeySummaries();
-        // "gpg(" + user id + ")": the user ids rpm will see as the publisher's.
-        auto uid = [](const std::string& summary) { return summary.substr(4, summary.size() - 5); };
-        rpm = new std::vector<TestKey>(
-            testsupport::makeTestKeys({uid(publisher[0]), uid(publisher[1]), uid(publisher[0]),
-                                       "Other Vendor <keys@other.example>"}));
+        const std::vector<std::string>& publisher = YumGpgKeyManager::publisherKeyUserIds();
+        rpm = new std::vector<TestKey>(testsupport::makeTestKeys(
+            {publisher[0], publisher[1], publisher[0], "Other Vendor <keys@other.example>"}));
     }
     static void TearDownTestSuite() {
         delete apt;
@@ -176,11 +174,13 @@ TEST_F(KeyManagers, AptLeavesNothingBehind) {
             EXPECT_EQ(modeOf(home), 0700u);
             manager.importKey(alpha().armored);
             EXPECT_RAISES(manager.importKey("not a key"), errkind::system,
-                          "Unable to import GPG key.\nThe external command 'gpg' exited with non-zero status 2.\n");
+                          ::testing::StartsWith("Unable to import GPG key.\nThe external command 'gpg' exited with "
+                                                "non-zero status 2. Full command was: gpg --no-options --homedir"));
             EXPECT_EQ(entriesOf("/tmp"), std::set<std::string>{home.substr(5)});
         }
         EXPECT_TRUE(entriesOf("/tmp").empty());
-        EXPECT_EQ(testsupport::commandOutput("pgrep -f " + shell_quote(home) + " | wc -l"), "0\n");
+        // "[/]tmp...": the pattern does not match the shell that runs pgrep.
+        EXPECT_EQ(testsupport::commandOutput("pgrep -f " + shell_quote("[/]" + home.substr(1)) + " | wc -l"), "0\n");
     });
 }
 
@@ -215,9 +215,11 @@ TEST_F(KeyManagers, AptWritesTheFixedKeyringsAndCleansTheLegacyOne) {
             }
             const Fingerprints after = manager.getFingerprints(aptLegacyKeyringPath);
             EXPECT_EQ(after, Fingerprints(c.legacyAfter.begin(), c.legacyAfter.end()));
-            if (c.legacyBefore.empty()) EXPECT_FALSE(testsupport::readFile(aptLegacyKeyringPath).size());
-            if (c.legacyAfter.size() == c.legacyBefore.size())
+            if (c.legacyAfter.size() == c.legacyBefore.size()) {
+                // Nothing to delete: the legacy keyring stays byte for byte, or absent.
                 EXPECT_EQ(testsupport::readFile(aptLegacyKeyringPath), before);
+                EXPECT_EQ(entriesOf("/etc/apt").count("trusted.gpg"), c.legacyBefore.empty() ? 0u : 1u);
+            }
         });
     }
 }
@@ -261,17 +263,18 @@ protected:
         });
     }
 
-    // The versions and summaries of the installed keys, one "version summary" each.
+    // The installed keys, one "version user-id" each, whichever way this rpm writes summaries.
     static std::set<std::string> installedKeys() {
         std::istringstream lines(testsupport::commandOutput(
-            "rpm -qa 'gpg-pubkey*' --queryformat '%{Version} %{Summary}\\n' 2>/dev/null"));
+            "rpm -qa 'gpg-pubkey*' --queryformat '%{Version} %{Summary}\\n' 2>/dev/null | "
+            "sed -e 's/ gpg(\\(.*\\))$/ \\1/' -e 's/ public key$//'"));
         std::set<std::string> keys;
         std::string line;
         while (std::getline(lines, line)) keys.insert(line);
         return keys;
     }
 
-    static std::string entry(const TestKey& key) { return rpmVersionOf(key) + " gpg(" + key.uid + ")"; }
+    static std::string entry(const TestKey& key) { return rpmVersionOf(key) + " " + key.uid; }
 
     static void installDirectly(const TestKey& key) {
         testsupport::writeFile("/tmp/direct.asc", key.armored);
