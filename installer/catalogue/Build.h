@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-class BuildInfFile;
+#include "installer/catalogue/BuildInfFile.h"
+
 class Opsys;
 class Package;
 class Release;
@@ -55,6 +56,11 @@ public:
     void setBootstrapper(const std::vector<Package*>& packages,
                          std::vector<std::shared_ptr<Bootstrapper::Action>> buildActions);
 
+    // The build description's own examinations, each with the directory of the
+    // description on the source; the build loader appends them.
+    const std::vector<BuildInfFile::examine_t>& getExaminations() const { return examinations; }
+    void addExamination(const BuildInfFile::examine_t& examination) { examinations.push_back(examination); }
+
     // Whether the build is made for that system, by the strict rule (empty fields not relaxed).
     bool isCompatible(const Opsys& system) const;
     // Whether the build is one of its parent release's own, not an add-on attached to it.
@@ -79,6 +85,7 @@ private:
     std::shared_ptr<BuildInfFile> description;
     std::vector<Package*> bootstrapperPackages;
     std::vector<std::shared_ptr<Bootstrapper::Action>> actions;
+    std::vector<BuildInfFile::examine_t> examinations;
 };
 
 // "build for name vendor version arch[ under environment][ (config)]", the build in log lines.
