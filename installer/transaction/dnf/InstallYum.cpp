@@ -1,0 +1,150 @@
+#include "installer/transaction/dnf/InstallYum.h"
+
+#include <sys/wait.h>
+
+#include <boost/regex.hpp>
+#include <istream>
+#include <sstream>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Process.h"
+#include "common/foundation/ShellQuote.h"
+#include "common/packages/Package.h"
+#include "common/packages/PackageFile.h"
+#include "common/packages/Repository.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/options/Options.h"
+#include "installer/reports/ErrorReport.h"
+#include "installer/transaction/dnf/YumConfigurator.h"
+
+namespace {
+
+// The wrapper failed: nothing the package manager can be trusted to have done.
+constexpr ErrorKind wrapperFailed{ErrorClass::packages, RetryAdvice::none, SystemState::broken, SupportAdvice::need};
+constexpr ErrorKind noEnabledRepos{ErrorClass::packages, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
+
+bool isRemover(const Package* p) { return p->getType() == 'd' && !p->getObsoletes().empty(); }
+
+std::string removedName(const Package* p) { return p->getObsoletes().front()->getName(); }
+
+}  // namespace
+
+InstallYum::InstallYum(Repository* repository, ComponentManager* componentManager,
+                       SystemSpecificConfigurator* configurator)
+    : Installer(repository, componentManager, configurator) {}
+
+InstallYum::~InstallYum() = default;
+
+void InstallYum::downloadPackages() {}
+
+void InstallYum::installPackages(const package_list_t& list) { runWrapper("perform", list, nullptr); }
+
+std::string InstallYum::wrapperCommand(const std::string& mode, const package_list_t& list) {
+    auto* yum = dynamic_cast<YumConfigurator*>(configurator.get());
+    if (mode.empty() || !yum) throw OM_INTERNAL_ERROR();
+    const Options& options = Options::instance();
+    std::string command = shell_quote(YumConfigurator::wrapperPath()) + " --" + mode;
+    for (const std::string& id : yum->getRepositoryIds()) command += " -e " + shell_quote(id);
+    command += " -l " + shell_quote(Log::getFileName());
+    if (options.debug) command += " -v";
+    command += " --tries=" + std::to_string(options.downloadRetryCount);
+    for (const Package* p : list) {
+        if (dynamic_cast<const ExtCatalogPackage*>(p)) continue;
+        const std::string arch = p->getArch();
+        if (isRemover(p)) {
+            const std::string name = removedName(p);
+            if (dynamic_cast<const ExtCatalogPackage*>(repository->findInstalled(name.c_str()))) continue;
+            command += " -r " + shell_quote(arch.empty() ? name : name + ":" + arch);
+            continue;
+        }
+        std::string spec = p->getName();
+        if (!arch.empty()) spec += ":" + arch;
+        if (p->getType() == 'b') {
+            const std::string version = p->getVersion() ? p->getVersion()->toString() : std::string();
+            if (version.empty()) throw OM_INTERNAL_ERROR();
+            spec += "=" + version;
+        }
+        command += " -i " + shell_quote(spec);
+    }
+    return command;
+}
+
+void InstallYum::runWrapper(const std::string& mode, const package_list_t& list, std::ostream* output) {
+    const std::string command = wrapperCommand(mode, list);
+    std::istringstream noInput;
+    std::ostringstream captured, errors;
+    std::unique_ptr<POpen> child = POpen::start(command, noInput, captured, errors);
+    const int status = child->wait(true);
+    if (output) *output << captured.str();
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+
+    error failure;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) {
+        failure = keyed_error(noEnabledRepos, "err_yum_no_repos");
+    } else {
+        if (WIFSIGNALED(status))
+            Log(Log::info) << "Error: The Yum utility was terminated by signal " << WTERMSIG(status)
+                           << " while executing command '" << mode << "'.";
+        failure = keyed_error(wrapperFailed, "err_pkginst_yum");
+    }
+    ReportLog(-1) << "Yum failed to " << mode << " packages:" << std::endl
+                               << "Error: " << failure.getMessage() << std::endl
+                               << "Command line: " << command << std::endl
+                               << "Output:\n"
+                               << captured.str() << errors.str() << std::endl;
+    throw failure;
+}
+
+void InstallYum::selectionPackages(package_list_t& bootstrapper, package_list_t& install) {
+    componentManager->getBootstrapperPackagesToInstall(bootstrapper, *repository);
+    componentManager->getPackagesToInstall(install, *repository, configurator.get());
+}
+
+const Installer::package_list_t& InstallYum::resolve() {
+    // An installer is resolved once.
+    if (!packages.empty()) throw OM_INTERNAL_ERROR();
+    selectionPackages(bootstrapperPackages, packages);
+    std::stringstream output;
+    runWrapper("solve", packages, &output);
+    readSolveOutput(output);
+    return packages;
+}
+
+void InstallYum::readSolveOutput(std::istream& output) {
+    static const boost::regex solveLine("^(?<act>\\+|-) (?<N>[^:=]+):(?<A>[^=]+)?=(?<EVR>.+)$");
+    std::string line;
+    while (std::getline(output, line)) {
+        Log(Log::debug) << "DEBUG: output: " << line;
+        boost::smatch m;
+        if (!boost::regex_match(line, m, solveLine)) continue;
+        const std::string name = m["N"];
+        const std::string arch = m["A"].matched ? std::string(m["A"]) : std::string();
+        const std::string evr = m["EVR"];
+        if (m["act"] == "+") {
+            bool listed = false;
+            for (const Package* p : packages)
+                listed = listed || (name == p->getName() && (arch.empty() || arch == p->getArch()));
+            if (listed) continue;
+            const Package* package = repository->findPackage(name.c_str(), Version(evr), arch.c_str());
+            if (!package) {
+                auto made = std::make_unique<Package>(name, evr);
+                made->setArch(arch);
+                made->setType('u');
+                package = made.get();
+                solvedPackages.push_back(std::move(made));
+            }
+            Log(Log::info) << "  add to install list " << *package;
+            packages.push_back(package);
+        } else {
+            bool listed = false;
+            for (const Package* p : packages)
+                listed = listed || (isRemover(p) && removedName(p) == name && arch == p->getArch());
+            if (listed) continue;
+            const Package* remover = repository->addRemoverFor(name, arch);
+            Log(Log::info) << "  add to remove list " << *remover;
+            packages.push_back(remover);
+        }
+    }
+}
