@@ -164,7 +164,8 @@ TEST_F(Selectors, SampleCatalogueTable) {
          true},
         {{"list", "tavix", "lumen"},
          none,
-         "Cannot select multiple products at once: tavix, lumen. Please specify only one of them on the command line.\n",
+         "Cannot select multiple products at once: tavix, lumen. Please specify only one of them on the command "
+         "line.\n",
          true},
         {{"list", "tavix-18.0", "tavix-19.0"},
          none,
@@ -262,15 +263,16 @@ TEST_F(Selectors, SampleCatalogueTable) {
 // classes is refused rather than guessed at.
 TEST_F(Selectors, WordsOfTwoClassesAreAmbiguous) {
     cataloguetest::CatalogueDir dir;
-    dir.write("products.inf3", cataloguetest::vendorsFile("<product id=\"edge\" name=\"Edge\" reference=\"edge.inf3\"/>"));
-    dir.write("edge.inf3",
-              cataloguetest::productFile(
-                  "edge", "<release id=\"edge-1\" name=\"Edge 1\" version=\"1.0\" upgrade_allowed_from=\"0.1\" "
-                                     "tags=\"edge,all\">" +
-                              cataloguetest::hostBuild("1.inf3") + "</release>\n" +
-                              "<release id=\"2.0\" name=\"Edge 2\" version=\"2.0\" upgrade_allowed_from=\"0.1\" "
-                              "tags=\"beta\">" +
-                              cataloguetest::hostBuild("2.inf3") + "</release>\n"));
+    dir.write("products.inf3",
+              cataloguetest::vendorsFile("<product id=\"edge\" name=\"Edge\" reference=\"edge.inf3\"/>"));
+    dir.write("edge.inf3", cataloguetest::productFile(
+                               "edge",
+                               "<release id=\"edge-1\" name=\"Edge 1\" version=\"1.0\" upgrade_allowed_from=\"0.1\" "
+                               "tags=\"edge,all\">" +
+                                   cataloguetest::hostBuild("1.inf3") + "</release>\n" +
+                                   "<release id=\"2.0\" name=\"Edge 2\" version=\"2.0\" upgrade_allowed_from=\"0.1\" "
+                                   "tags=\"beta\">" +
+                                   cataloguetest::hostBuild("2.inf3") + "</release>\n"));
     load(dir.dir.path + "/", {});
     for (const char* word : {"edge", "2.0"})
         EXPECT_RAISES(interpret({"list", word}), optionRefused,
@@ -306,7 +308,8 @@ TEST_F(Selectors, LogsOfferAndClassification) {
           "Options::interpretSelectors(): valid release ids: 'lumen-2.0' 'lumen-3.0' 'tavix-18.0' 'tavix-18.5' "
           "'tavix-19.0' 'tavix-19.1'\n",
           "Options::interpretSelectors(): valid versions: '18.0' '18.5' '19.0' '19.1' '2.0' '3.0'\n",
-          "Options::interpretSelectors(): classified selectors: prod_ids = ( 'lumen'), tags = ( 'rc'), rel_ids = (~empty), "
+          "Options::interpretSelectors(): classified selectors: prod_ids = ( 'lumen'), tags = ( 'rc'), rel_ids = "
+          "(~empty), "
           "versions = ( '3.0')\n",
           "Options::interpretSelectors(): prod_id_selector=lumen, rel_id_selector=~empty, version_selector=3.0\n"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "in:\n" << log;
