@@ -748,7 +748,7 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_commands"] =
         "Einsatz: installer BEFEHL [OPTIONEN]\n"
         "\n"
-        "Installiert, aktualisiert Tavix oder führt ein Upgrade durch.\n"
+        "Installation, Update und Upgrade von Tavix.\n"
         "Wenn kein Befehl angegeben ist, startet der Tavix Installer im interaktiven Modus.\n"
         "\n"
         "Befehle:\n"

@@ -49,6 +49,11 @@ struct Term {
 // renderings.
 std::vector<std::string> keysMissingTerm(const MessageMap& translation, const MessageMap& english, const Term& term);
 
+// The single-quoted literals of the English texts ('list', 'yes', '--verbose') that the
+// translation lacks, as "<key>: <literal>". The quotation marks around them are the
+// language's; the words between them are the English ones.
+std::vector<std::string> literalsMissing(const MessageMap& translation, const MessageMap& english);
+
 // Where a punctuation mark that closes a phrase (":" before a blank or the end of the
 // text, "?" or "!") has no blank before it: "<key>: <the text up to the mark>".
 std::vector<std::string> marksWithoutBlankBefore(const MessageMap& texts, const std::string& marks);

@@ -107,6 +107,18 @@ std::vector<std::string> keysMissingTerm(const MessageMap& translation, const Me
     return out;
 }
 
+std::vector<std::string> literalsMissing(const MessageMap& translation, const MessageMap& english) {
+    static const std::regex literal("'([^'\\n]+)'");
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        auto en = english.find(key);
+        if (en == english.end()) continue;
+        for (std::sregex_iterator it(en->second.begin(), en->second.end(), literal), end; it != end; ++it)
+            if (text.find((*it)[1].str()) == std::string::npos) out.push_back(key + ": " + it->str());
+    }
+    return out;
+}
+
 std::vector<std::string> marksWithoutBlankBefore(const MessageMap& texts, const std::string& marks) {
     std::vector<std::string> out;
     for (const auto& [key, text] : texts) {

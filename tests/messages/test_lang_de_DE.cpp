@@ -130,6 +130,18 @@ TEST(GermanCatalogue, ConsoleTextsUseTheGlossary) {
         EXPECT_EQ(keysMissingTerm(german().ui, english().ui, term), std::vector<std::string>{}) << term.english;
 }
 
+// What the program reads stays English between the quotation marks; only the value names
+// of a sample command and the illustrations of the configuration-file errors are German.
+TEST(GermanCatalogue, QuotedLiteralsStayEnglish) {
+    EXPECT_EQ(literalsMissing(german().ui, english().ui),
+              std::vector<std::string>{"usage_commands: 'installer help COMMAND'"});
+    EXPECT_EQ(literalsMissing(german().errors, english().errors),
+              (std::vector<std::string>{"err_rc_eqsign: 'parameter_name=parameter_value'",
+                                        "err_rc_line: 'parameter_name=parameter_value'",
+                                        "err_rc_value: 'parameter_name=parameter_value'"}));
+    EXPECT_NE(german().ui.at("err_no_librpm").find("librpm"), std::string::npos);
+}
+
 TEST(GermanCatalogue, QuotationMarksArePlainAscii) {
     for (const MessageMap* texts : {&german().ui, &german().web, &german().errors})
         for (const auto& [key, text] : *texts)
@@ -167,6 +179,27 @@ TEST(GermanCatalogue, OptionsAndSampleLinesAreTheEnglishOnes) {
                               "C:\\HelvarineInstaller\\helvarine", "products.inf3"})
         EXPECT_NE(german().ui.at("usage_download").find(value), std::string::npos) << value;
     EXPECT_NE(german().ui.at("usage_opt_source").find("products.inf3"), std::string::npos);
+}
+
+// The web texts: the configuration option between apostrophes, the display name with its
+// German article, and the button names of the dependency notices between "&quot;".
+TEST(GermanCatalogue, WebTextsCiteNamesTheGermanWay) {
+    const MessageMap& w = german().web;
+    EXPECT_NE(w.at("web_enable_source_edit_hint").find("'SOURCE'"), std::string::npos);
+    EXPECT_NE(w.at("web_omnisetup_using").find("des Tavix Installers"), std::string::npos);
+    const std::string cont = "&quot;" + w.at("web_continue") + "&quot;";
+    const std::set<std::string> notices = {"web_components_deps_outtro", "web_components_deps_remove_outtro",
+                                           "web_components_deps_denied_remove_outro",
+                                           "web_components_deps_conflict_outro"};
+    for (const auto& [key, text] : w) {
+        if (notices.count(key)) {
+            EXPECT_NE(text.find(cont), std::string::npos) << key;
+        } else {
+            EXPECT_EQ(text.find("&quot;"), std::string::npos) << key;
+        }
+    }
+    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("&quot;" + w.at("web_cancel_modifying") + "&quot;"),
+              std::string::npos);
 }
 
 TEST(GermanCatalogue, CommandHelpFillsTheExampleValues) {

@@ -134,6 +134,14 @@ TEST(FrenchCatalogue, ConsoleTextsUseTheGlossary) {
         for (const auto& [key, text] : *texts) EXPECT_EQ(text.find("Tavix Installer"), std::string::npos) << key;
 }
 
+TEST(FrenchCatalogue, QuotedLiteralsStayEnglish) {
+    EXPECT_EQ(literalsMissing(french().ui, english().ui), std::vector<std::string>{});
+    EXPECT_EQ(literalsMissing(french().errors, english().errors),
+              (std::vector<std::string>{"err_rc_eqsign: 'parameter_name=parameter_value'",
+                                        "err_rc_line: 'parameter_name=parameter_value'",
+                                        "err_rc_value: 'parameter_name=parameter_value'"}));
+}
+
 // A blank before ":", "?" and "!", before ":" mostly a no-break space; never guillemets.
 TEST(FrenchCatalogue, PunctuationAndQuotationMarks) {
     for (const MessageMap* texts : {&french().ui, &french().web, &french().errors}) {
@@ -143,13 +151,15 @@ TEST(FrenchCatalogue, PunctuationAndQuotationMarks) {
             EXPECT_EQ(text.find("\xC2\xBB"), std::string::npos) << key;
         }
     }
-    size_t beforeColon = 0, noBreakBeforeColon = 0;
-    for (const auto& [key, text] : french().ui)
-        for (size_t i = text.find(" :"); i != std::string::npos; i = text.find(" :", i + 1)) ++beforeColon;
-    for (const auto& [key, text] : french().ui)
-        for (size_t i = text.find(nbsp + ":"); i != std::string::npos; i = text.find(nbsp + ":", i + 1))
-            ++noBreakBeforeColon;
-    EXPECT_GT(noBreakBeforeColon, 4 * beforeColon);
+    for (const MessageMap* texts : {&french().ui, &french().errors}) {
+        size_t beforeColon = 0, noBreakBeforeColon = 0;
+        for (const auto& [key, text] : *texts) {
+            for (size_t i = text.find(" :"); i != std::string::npos; i = text.find(" :", i + 1)) ++beforeColon;
+            for (size_t i = text.find(nbsp + ":"); i != std::string::npos; i = text.find(nbsp + ":", i + 1))
+                ++noBreakBeforeColon;
+        }
+        EXPECT_GT(noBreakBeforeColon, 4 * beforeColon);
+    }
     // A number is bound to the word after it, the product name to its version.
     EXPECT_NE(french().ui.at("usage_install").find("Tavix" + nbsp + "12.5.30"), std::string::npos);
     EXPECT_NE(french().ui.at("usage_cmd_upgrade_tail").find("Tavix" + nbsp + "%2%"), std::string::npos);
@@ -292,6 +302,13 @@ TEST(FrenchCatalogue, WebTextsNameTheInstallerAndEscapeTheirApostrophes) {
                             "web_progress_inactivity", "web_selfupgrade_prepare", "web_selfupgrade_ready"})
         EXPECT_NE(w.at(key).find(installer), std::string::npos) << key;
     EXPECT_EQ(w.at("web_selfupgrade_autorefresh1").back(), ' ');
+    // Buttons are cited by their labels, without quotation marks.
+    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
+                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+        EXPECT_NE(w.at(key).find("cliquez sur " + w.at("web_continue")), std::string::npos) << key;
+    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("cliquez sur " + w.at("web_cancel_modifying")),
+              std::string::npos);
+    for (const auto& [key, text] : w) EXPECT_EQ(text.find("&quot;"), std::string::npos) << key;
     for (const char* key :
          {"web_iup_cancel_confirm", "web_install_cancel_confirm", "web_ac_cancel_confirm", "web_uc_cancel_confirm"}) {
         const std::string& q = w.at(key);
