@@ -300,6 +300,11 @@ bool ComponentsExamine::doPostExamine(bool skip) {
 }
 
 bool ComponentsExamine::doFailurePostExamine() {
+    // After a failure the caller has its error to report: earlier results add nothing to it.
+    if (postDone) {
+        Log(Log::warning) << "ComponentsExamine::doFailurePostExamine: already has results";
+        return true;
+    }
     return runOnce(postList, postResults, postDone, true, 1, "doFailurePostExamine", "examine_postsetup");
 }
 

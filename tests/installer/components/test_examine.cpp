@@ -275,8 +275,10 @@ TEST(ExamineRun, FailureRunTakesOnlyAlwaysExaminationsWithReturnCodeOne) {
         ASSERT_EQ(examine.getPostResults().size(), 1u);
         EXPECT_EQ(examine.getPostResults()[0].name, "always");
         EXPECT_EQ(examine.getPostResults()[0].output, "[1]\n[x]\n[1]\n");
-        // The post set has run: the ordinary post run only reports.
+        // The post set has run: the ordinary post run only reports its results, a
+        // second failure run reports nothing.
         EXPECT_FALSE(examine.doPostExamine(false));
+        EXPECT_TRUE(examine.doFailurePostExamine());
     });
 }
 
