@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -256,6 +257,18 @@ TEST(ExamineRun, PlaceholderValuesArriveUnchangedAndRunNothing) {
                       " b-prod:Custom]\n[INTERACTIVE_WEB_UI]\n['/usr/bin/installer' '--source=$(touch " + marker +
                       ")`touch " + marker + "`'\\''\"\\ $HOME' ]\n[{UNKNOWN}]\n[0]\n");
         EXPECT_EQ(examine.getPreResults()[0].error, "");
+        EXPECT_FALSE(fs::exists(marker));
+
+        // A script whose name holds shell syntax runs as itself, from a private
+        // copy that only root may touch.
+        ASSERT_EQ(::chdir(s.markers.path.c_str()), 0);
+        const std::string odd = "odd $(touch ran) `touch ran`.sh";
+        s.script("prod/" + odd, "stat -c '%a %u' \"$0\"; exit 1");
+        ComponentsExamine second(&s.manager, &s.fetcher);
+        second.add(examination("pre_any", "odd", odd), 1, "ctx", "", "", "", "", "");
+        EXPECT_FALSE(second.doPreExamine(false));
+        ASSERT_EQ(second.getPreResults().size(), 1u);
+        EXPECT_EQ(second.getPreResults()[0].output, "700 0\n");
         EXPECT_FALSE(fs::exists(marker));
         saved_argc = 0;
         saved_argv = nullptr;
