@@ -100,8 +100,8 @@ TEST_F(ExamineChoice, ComponentAddedToAnUpToDateReleaseTakesUpdateScopesForItsBu
               (std::vector<std::string>{"build:pre_update@cur 1.0", "build:pre_any@cur 1.0", "own:pre_install@extra",
                                         "own:pre_any@extra"}));
     EXPECT_EQ(described(examine.getPostList()),
-              (std::vector<std::string>{"build:post_update@cur 1.0", "build:post_any@cur 1.0",
-                                        "own:post_install@extra", "own:post_any@extra"}));
+              (std::vector<std::string>{"build:post_update@cur 1.0", "build:post_any@cur 1.0", "own:post_install@extra",
+                                        "own:post_any@extra"}));
 }
 
 TEST_F(ExamineChoice, UnchangedComponentsBringNothingAndRemovedOnesOnlyTheirBuilds) {
@@ -134,14 +134,17 @@ TEST_F(ExamineChoice, EqualExaminationIsAddedOnceWithTheFirstContext) {
     auto a = add(OmComponent::INSTALL, OmComponent::REQ_INSTALL, "a");
     auto b = add(OmComponent::INSTALL, OmComponent::REQ_INSTALL, "b");
     a->examinations = {examination("pre_any", "same", "check.sh", "-x")};
-    b->examinations = {examination("pre_any", "same", "check.sh", "-x"), examination("pre_any", "same", "check.sh", "-y"),
+    b->examinations = {examination("pre_any", "same", "check.sh", "-x"),
+                       examination("pre_any", "same", "check.sh", "-y"),
                        examination("pre_any", "same", "/prod/check.sh", "-x")};
     testsupport::quietLog(2);
     ComponentsExamine examine(&manager, &fetcher);
     EXPECT_EQ(described(examine.getPreList()), (std::vector<std::string>{"same@a", "same@b"}));
-    EXPECT_EQ(takeLog(),
-              "Examination added: same, context=\"a\", script=prod/check.sh, launcher=~empty, options=\"-x\", always=false\n"
-              "Examination added: same, context=\"b\", script=prod/check.sh, launcher=~empty, options=\"-y\", always=false\n");
+    EXPECT_EQ(
+        takeLog(),
+        "Examination added: same, context=\"a\", script=prod/check.sh, launcher=~empty, options=\"-x\", always=false\n"
+        "Examination added: same, context=\"b\", script=prod/check.sh, launcher=~empty, options=\"-y\", "
+        "always=false\n");
 }
 
 TEST(ExaminePaths, RelativeBelowTheDescriptionAbsoluteFromTheSourceRoot) {
@@ -199,8 +202,8 @@ TEST(ExamineRun, ExitCodesBecomeResults) {
         ScriptWorld s;
         ComponentsExamine examine(&s.manager, &s.fetcher);
         for (int code : {0, 1, 2}) {
-            BuildInfFile::examine_t e = examination("pre_any", "exit " + std::to_string(code), "exit.sh",
-                                                    std::to_string(code));
+            BuildInfFile::examine_t e =
+                examination("pre_any", "exit " + std::to_string(code), "exit.sh", std::to_string(code));
             examine.add(e, 1, "ctx", "", "1.0", "os", "1", "x86_64");
         }
         EXPECT_FALSE(examine.doPreExamine(false));
@@ -221,7 +224,7 @@ TEST(ExamineRun, ExitCodesBecomeResults) {
         EXPECT_FALSE(examine.doPreExamine(false));
         EXPECT_EQ(takeLog(), "ComponentsExamine::doPreExamine: already has results\n");
         // The catalogue's files stay as they were, and no private copy is left behind.
-        struct stat st{};
+        struct stat st {};
         ASSERT_EQ(::stat((s.catalogue + "/prod/exit.sh").c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0644u);
         for (const auto& entry : fs::directory_iterator("/tmp"))
