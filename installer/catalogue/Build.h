@@ -5,9 +5,15 @@
 #include <string>
 #include <vector>
 
-class BuildInfFile;
+#include "installer/catalogue/BuildInfFile.h"
+
 class Opsys;
+class Package;
 class Release;
+
+namespace Bootstrapper {
+class Action;
+}
 
 // One build of a release (or of an add-on) for one kind of operating system.
 class Build {
@@ -40,6 +46,21 @@ public:
     const std::shared_ptr<BuildInfFile>& getDescription() const { return description; }
     void setDescription(std::shared_ptr<BuildInfFile> d) { description = std::move(d); }
 
+    // What the build description's `bootstrapper` element brings: the packages that must
+    // be on the host before the "prep" actions run, and the build's own installation
+    // actions. Actions are held by shared pointer so that the catalogue keeps them
+    // without knowing their type; the component model defines them.
+    const std::vector<Package*>& getBootstrapperPackages() const { return bootstrapperPackages; }
+    const std::vector<std::shared_ptr<Bootstrapper::Action>>& getActions() const { return actions; }
+    // Appends the packages and replaces the actions.
+    void setBootstrapper(const std::vector<Package*>& packages,
+                         std::vector<std::shared_ptr<Bootstrapper::Action>> buildActions);
+
+    // The build description's own examinations, each with the directory of the
+    // description on the source; the build loader appends them.
+    const std::vector<BuildInfFile::examine_t>& getExaminations() const { return examinations; }
+    void addExamination(const BuildInfFile::examine_t& examination) { examinations.push_back(examination); }
+
     // Whether the build is made for that system, by the strict rule (empty fields not relaxed).
     bool isCompatible(const Opsys& system) const;
     // Whether the build is one of its parent release's own, not an add-on attached to it.
@@ -62,6 +83,9 @@ private:
     std::string baseDirectory;
     bool deprecated;
     std::shared_ptr<BuildInfFile> description;
+    std::vector<Package*> bootstrapperPackages;
+    std::vector<std::shared_ptr<Bootstrapper::Action>> actions;
+    std::vector<BuildInfFile::examine_t> examinations;
 };
 
 // "build for name vendor version arch[ under environment][ (config)]", the build in log lines.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "installer/components/InstTypes.h"
 #include "installer/components/OmComponent.h"
@@ -34,6 +36,8 @@ public:
     InstTypes inst_types;
     // The top-level nodes of every loaded release's tree, in the order the build loader appended them.
     comp_nodes_t roots;
+    // The installation type chosen per product id; the examinations read it.
+    std::map<std::string, std::string> chosen_inst_types;
 
 private:
     void walk(const std::shared_ptr<OmCompNode>& node, Visitor& visitor) const;

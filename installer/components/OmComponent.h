@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "installer/catalogue/BuildInfFile.h"
+#include "installer/components/Bootstrapper.h"
 
 class Build;
 class ComponentsChangeset;
@@ -46,6 +47,8 @@ public:
     std::vector<std::string> expackages;
     std::vector<std::string> jxtemplates;
     std::vector<BuildInfFile::examine_t> examinations;
+    // The component's own installation actions, read from its `bootstrapper` element.
+    Bootstrapper::ActionList actions;
     std::map<std::string, std::string> properties;
     std::vector<std::string> hardwired_with;
     // Component names, or the name of a radio group one of whose alternatives is needed.

@@ -1,0 +1,119 @@
+#include "installer/transaction/Installer.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
+#include "installer/components/Bootstrapper.h"
+#include "installer/pkgmanager/SystemSpecificConfigurator.h"
+
+namespace {
+
+// A failed phase of actions: the host may hold part of the change.
+constexpr ErrorKind actionsFailed{ErrorClass::system, RetryAdvice::unset, SystemState::unsure, SupportAdvice::maybe};
+
+// The progress stage of the package installation, with its single step.
+constexpr std::uint32_t installStage = 4;
+
+}  // namespace
+
+const char* const Installer::failureFlagPath = "/var/helvarine/omnisetup-installation-failure.flag";
+
+Installer::Installer(Repository* repository, ComponentManager* componentManager,
+                     SystemSpecificConfigurator* configurator)
+    : repository(repository), componentManager(componentManager), configurator(configurator) {
+    Log(Log::debug) << "Installer::Installer: create ProductsProgress";
+}
+
+Installer::~Installer() = default;
+
+void Installer::checkPackageSet() { Log(Log::warning) << "Check package set before installation"; }
+
+void Installer::installGroup(const package_list_t&) {}
+
+void Installer::downloadPackages() {}
+
+void Installer::removeExtensions() {}
+
+void Installer::installExtensions() {}
+
+void Installer::install() {
+    Progress::checkTermination();
+    downloadPackages();
+    Progress::checkTermination();
+
+    const std::string text = Messages::getMessage("installling_pkgs");
+    Progress::stage(installStage, 1);
+    Progress::step("install_start", text);
+    Log(Log::error) << text;
+
+    removeExtensions();
+    Progress::checkTermination();
+    installPrep();
+
+    const bool previousFailed = processFailureFlag(true);
+    try {
+        installPackages(packages);
+    } catch (const error&) {
+        Log(Log::debug) << "DEBUG: Bootstrapper::performPkgsFailureActions";
+        Bootstrapper::performPkgsFailureActions(*componentManager);
+        throw;
+    }
+    installPost(previousFailed);
+    processFailureFlag(false);
+
+    Progress::checkTermination();
+    installExtensions();
+    Progress::checkTermination();
+    Log(Log::warning) << "Install command successfully completed";
+}
+
+void Installer::installPrep() {
+    if (!bootstrapperPackages.empty()) installPackages(bootstrapperPackages);
+    Log(Log::debug) << "installPrep: Perform PREP actions";
+    if (!Bootstrapper::performActions(*componentManager, Bootstrapper::sequencePrep, false))
+        throw keyed_error(actionsFailed, "err_prep_actions_failed");
+}
+
+void Installer::installPost(bool runForAll) {
+    Log(Log::debug) << "installPost: Perform POST actions";
+    if (!Bootstrapper::performActions(*componentManager, Bootstrapper::sequencePost, runForAll))
+        throw keyed_error(actionsFailed, "err_post_actions_failed");
+}
+
+bool Installer::processFailureFlag(bool on) {
+    const std::string path = failureFlagPath;
+    try {
+        if (!on) {
+            fileops::remove(path);
+            return false;
+        }
+        if (fileops::exists(path)) {
+            Log(Log::debug) << "DEBUG installation failure flag file exists: " << path;
+            Log(Log::warning) << "WARNING: Failure of previous installation was detected! Bootstrapper post-actions "
+                                 "will be executed for all components at the end of the current installation.";
+            return true;
+        }
+        Log(Log::debug) << "DEBUG installation failure flag file does not exist: " << path;
+        // A directory that is missing leaves no flag: the installation goes on without
+        // the recovery mark rather than failing for it.
+        if (std::FILE* f = std::fopen(path.c_str(), "we")) std::fclose(f);
+        return false;
+    } catch (const error& e) {
+        Log(Log::warning) << "Error occured while trying to process installation failure flag file: '" << path
+                          << "'. ERROR: " << e.getMessage();
+    } catch (const std::exception& e) {
+        Log(Log::warning) << "Exception occured while trying to process installation failure flag file: '" << path
+                          << "'. ERROR: " << e.what();
+    } catch (...) {
+        Log(Log::warning) << "Unknown error occured while trying to process installation failure flag file: " << path;
+    }
+    return false;
+}
+
+void Installer::commitSystemConfiguration() { configurator->setCommitChanges(); }
