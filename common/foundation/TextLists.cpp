@@ -1,5 +1,7 @@
 #include "common/foundation/TextLists.h"
 
+#include <algorithm>
+
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/trim.hpp>
 #include <boost/tokenizer.hpp>
@@ -40,6 +42,16 @@ std::string TagSet::toString() const {
         out += t;
         first = false;
     }
+    return out;
+}
+
+std::vector<std::string> TagSet::items() const {
+    if (tags.empty() && defaultFlag) return {"stable"};
+    std::vector<std::string> out;
+    // A `tags=""` leaves the empty tag, which no word of a command line can mean.
+    for (const std::string& t : tags)
+        if (!t.empty()) out.push_back(t);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

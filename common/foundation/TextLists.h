@@ -15,6 +15,9 @@ public:
     void parse(const std::string& text);
     bool contains(const std::string& tag) const;
     std::string toString() const;
+    // The tags the set counts as held: "stable" alone in the default state, else
+    // every tag but the empty one, sorted.
+    std::vector<std::string> items() const;
     // No tag was ever set, or none is left: the default state counts as "stable" but holds nothing explicit.
     bool empty() const { return tags.empty(); }
 

@@ -61,6 +61,18 @@ public:
     const std::vector<BuildInfFile::examine_t>& getExaminations() const { return examinations; }
     void addExamination(const BuildInfFile::examine_t& examination) { examinations.push_back(examination); }
 
+    // Whether the description lets components of the build be removed; false until loaded.
+    bool hasUninstallSupport() const { return uninstallSupport; }
+    void setUninstallSupport(bool value) { uninstallSupport = value; }
+    // Whether the package manager checks the signatures of the build's packages, and
+    // the key that signs them, as the description gives them; set by the build loader.
+    bool isGpgCheck() const { return gpgCheck; }
+    const std::string& getGpgPublicKey() const { return gpgPublicKey; }
+    void setGpgCheck(bool check, const std::string& publicKey) {
+        gpgCheck = check;
+        gpgPublicKey = publicKey;
+    }
+
     // Whether the build is made for that system, by the strict rule (empty fields not relaxed).
     bool isCompatible(const Opsys& system) const;
     // Whether the build is one of its parent release's own, not an add-on attached to it.
@@ -86,6 +98,9 @@ private:
     std::vector<Package*> bootstrapperPackages;
     std::vector<std::shared_ptr<Bootstrapper::Action>> actions;
     std::vector<BuildInfFile::examine_t> examinations;
+    bool uninstallSupport = false;
+    bool gpgCheck = false;
+    std::string gpgPublicKey;
 };
 
 // "build for name vendor version arch[ under environment][ (config)]", the build in log lines.

@@ -318,6 +318,14 @@ std::list<std::string> Options::getOptionList(const std::string& name) const {
     return out;
 }
 
+std::vector<std::string> Options::getOptionValues(const std::string& name) const {
+    if (!parsedOptions) return {};
+    auto it = parsedOptions->values.find(name);
+    if (it == parsedOptions->values.end() || it->second.empty()) return {};
+    if (const auto* single = boost::any_cast<std::string>(&it->second.value())) return {*single};
+    return it->second.as<std::vector<std::string>>();
+}
+
 // ---- parse-time handlers
 
 void Options::cmdVersion() { setMode("version", WM_VERSION); }

@@ -11,7 +11,6 @@
 #include "common/foundation/Error.h"
 #include "installer/options/SourceUrl.h"
 
-class BuildManager;
 struct CommandSyntax;
 struct CommandTable;
 struct ParsedCommandLine;
@@ -207,8 +206,9 @@ public:
     // The saved-settings file under the home directory.
     std::string getComponentSettingsPath() const;
 
-    // ---- the selector stage (once the catalogue is loaded) and the final cross-checks
-    void interpretSelectors(BuildManager& catalogue);
+    // ---- the final cross-checks. With the command syntax the selector stage runs
+    // them once the catalogue is loaded (installer/catalogue/Selectors.h), as the
+    // selectors only mean something against the catalogue.
     void checkOptions();
 
     // ---- the command syntax
@@ -219,6 +219,9 @@ public:
     // What the command syntax parsed (false and empty after the long options):
     // every value of a list option as comma lists, in order; empty when not parsed.
     std::list<std::string> getOptionList(const std::string& name) const;
+    // The values of an option as the command line gave them, unsplit: one for a
+    // single-valued option, each occurrence of a list option; empty when not parsed.
+    std::vector<std::string> getOptionValues(const std::string& name) const;
     // The option was on the command line (a default the table filled in is not).
     bool isGiven(const std::string& option) const;
     // A switch of the command's table that is on. Only for switches: the value of

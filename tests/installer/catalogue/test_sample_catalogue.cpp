@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/foundation/Messages.h"
+#include "common/foundation/Opsys.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/Utils.h"
 #include "common/packages/Package.h"
@@ -62,8 +63,13 @@ TEST_F(SampleCatalogue, GeneratedCatalogueLoadsWhole) {
     const std::string packagesIndex = testsupport::readFile(root + "repo/debian-12/Packages");
     const std::string rpmIndex = testsupport::readFile(root + "repo/rpm-9/repodata/repomd.xml");
     ASSERT_FALSE(rpmIndex.empty());
+    // Each build fits a real host of its kind, as uname and the release files describe it.
+    const Opsys debian("Linux", "Debian", "12.11", "x86_64", "");
+    const Opsys rocky("Linux", "Rocky", "9.4", "x86_64", "");
     for (const auto& b : builds) {
         SCOPED_TRACE(b->getConfig());
+        EXPECT_TRUE(b->isCompatible(b->getOsVendor() == "Debian" ? debian : rocky));
+        EXPECT_FALSE(b->isCompatible(b->getOsVendor() == "Debian" ? rocky : debian));
         const BuildInfFile description(fetcher.getFile(b->getConfig()), b->getConfig());
         EXPECT_EQ(description.os_version, b->getOsVersion());
         ASSERT_FALSE(description.components.empty());

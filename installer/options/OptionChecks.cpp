@@ -3,17 +3,6 @@
 #include "common/foundation/Messages.h"
 #include "installer/options/Options.h"
 
-// The selector stage needs the catalogue manager, which is not built yet: until
-// it is, interpretSelectors only runs the two final steps that the command
-// syntax owes at its end (the long options run them at the end of the store's
-// construction). The non-interactive flow calls it once the catalogue is loaded.
-void Options::interpretSelectors(BuildManager&) {
-    if (!commandWord.empty()) {
-        applyWebSecretTiers();
-        checkOptions();
-    }
-}
-
 void Options::checkOptions() {
     if (showOptions && commandKind != CMD_SHOW_COMPONENTS)
         throw keyed_error(errkind::badOption, "err_opt_show_options_wo_components");
