@@ -62,7 +62,7 @@ void Build::changeParent(const std::shared_ptr<Release>& release) {
 }
 
 void Build::setBootstrapper(const std::vector<Package*>& packages,
-                             std::vector<std::shared_ptr<Bootstrapper::Action>> buildActions) {
+                            std::vector<std::shared_ptr<Bootstrapper::Action>> buildActions) {
     bootstrapperPackages.insert(bootstrapperPackages.end(), packages.begin(), packages.end());
     actions = std::move(buildActions);
 }

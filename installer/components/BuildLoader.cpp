@@ -329,6 +329,8 @@ std::shared_ptr<OmGroup> BuildLoader::makeGroup(const std::shared_ptr<Build>& bu
 
 void BuildLoader::commit() {
     Log(3) << "DEBUG: BuildLoader::commit() entry";
+    // A second commit would hand the components over twice and the sources are gone.
+    if (committed) throw OM_INTERNAL_ERROR();
     for (const auto& build : loaded)
         for (const auto& g : build->getDescription()->groups) groups.push_back(makeGroup(build, g));
     for (const auto& e : entries)

@@ -207,9 +207,9 @@ void ComponentsExamine::add(const BuildInfFile::examine_t& e, int mode, const st
         const char* scope;
         int mode;
         bool pre;
-    } rows[] = {{"pre_install", 1, true},   {"pre_upgrade", 2, true},   {"pre_update", 3, true},
-                {"pre_any", 0, true},       {"post_install", 1, false}, {"post_upgrade", 2, false},
-                {"post_update", 3, false},  {"post_any", 0, false}};
+    } rows[] = {{"pre_install", 1, true},  {"pre_upgrade", 2, true},   {"pre_update", 3, true},
+                {"pre_any", 0, true},      {"post_install", 1, false}, {"post_upgrade", 2, false},
+                {"post_update", 3, false}, {"post_any", 0, false}};
     std::vector<ExamineRecord>* list = nullptr;
     for (const auto& row : rows) {
         if (e.scope != row.scope || (row.mode == 0 ? mode == 4 : mode != row.mode)) continue;
@@ -231,7 +231,8 @@ void ComponentsExamine::add(const BuildInfFile::examine_t& e, int mode, const st
     list->push_back(record);
     Log(Log::info) << "Examination added: " << e.name << ", context=\"" << context << "\""
                    << ", script=" << resolvePath(e, e.script) << ", launcher=" << resolvePath(e, e.launcher)
-                   << ", options=\"" << e.options << "\"" << ", always=" << (e.always ? "true" : "false");
+                   << ", options=\"" << e.options << "\""
+                   << ", always=" << (e.always ? "true" : "false");
 }
 
 std::string ComponentsExamine::expandOptions(const ExamineRecord& record, int returnCode) const {
@@ -300,6 +301,11 @@ bool ComponentsExamine::doPostExamine(bool skip) {
 }
 
 bool ComponentsExamine::doFailurePostExamine() {
+    // After a failure the caller has its error to report: earlier results add nothing to it.
+    if (postDone) {
+        Log(Log::warning) << "ComponentsExamine::doFailurePostExamine: already has results";
+        return true;
+    }
     return runOnce(postList, postResults, postDone, true, 1, "doFailurePostExamine", "examine_postsetup");
 }
 

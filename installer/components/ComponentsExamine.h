@@ -79,9 +79,9 @@ public:
     // Chooses one examination for a component or build in mode 1 (install), 2
     // (upgrade), 3 (update) or 4 (none): into the pre or the post list by its scope,
     // unless an equal record is there already.
-    void add(const BuildInfFile::examine_t& examine, int mode, const std::string& context, const std::string& fromVersion,
-             const std::string& toVersion, const std::string& osName, const std::string& osVersion,
-             const std::string& osArch);
+    void add(const BuildInfFile::examine_t& examine, int mode, const std::string& context,
+             const std::string& fromVersion, const std::string& toVersion, const std::string& osName,
+             const std::string& osVersion, const std::string& osArch);
 
     // The options of a record with each placeholder replaced by its value, quoted
     // for the shell where it stands (outside quotes, inside double or single quotes).

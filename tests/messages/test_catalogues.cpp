@@ -279,7 +279,9 @@ const std::vector<CatalogueRules>& catalogues() {
           {"th_TH", "usage_product"},
           {"th_TH", "settings_page_body"},
           {"th_TH", "goto_webinterface_url"},
-          {"tl_PH", "usage_cmd_install_tail"}}},
+          {"tl_PH", "usage_cmd_install_tail"},
+          {"de_DE", "hello_page_body"},
+          {"de_DE", "options_page_body5"}}},
         {"web", &Language::web, webCatalogueKeys, 126, {"web_"}, {}, false, {}, true, {}},
         // 225 product texts plus the fetcher's refusal of paths outside its directory.
         {"error", &Language::errors, errorCatalogueKeys, 226, {"err_", "param_"}, {}, true, {}, false, {}},
@@ -362,6 +364,7 @@ public:
                 checkFields(c, entry.first, entry.second, en->second);
                 checkTextAndEnds(c, entry.first, entry.second, en->second);
                 if (c.filler == &Language::web) checkWebPlace(entry.first, entry.second, en->second);
+                if (c.filler == &Language::ui) checkUiPlace(entry.first, entry.second, en->second);
             }
         }
         return findings_;
@@ -419,6 +422,17 @@ private:
         if (!(edgeOf(text, false) == edgeOf(englishText, false)))
             os << "ends with " << edgeOf(text, false) << ", English " << edgeOf(englishText, false);
         if (!os.str().empty()) report(key, os.str());
+    }
+
+    // The console takes only the Latin letter a legend row names, and the option table
+    // printer wraps its rows itself.
+    void checkUiPlace(const std::string& key, const std::string& t, const std::string& englishText) {
+        if (key.compare(0, 14, "wizard_legend_") == 0 && key != "wizard_legend_header" &&
+            t.compare(0, 4, englishText, 0, 4) != 0)
+            report(key, "legend row does not begin with \"" + englishText.substr(0, 4) + "\"");
+        if ((key.compare(0, 10, "usage_opt_") == 0 || key.compare(0, 10, "usage_hdr_") == 0) &&
+            t.find('\n') != std::string::npos)
+            report(key, "line break in a row of the option table");
     }
 
     // Web texts go into HTML, single-quoted script strings and attribute values as they stand.
@@ -515,6 +529,13 @@ void fillFaultyErrors(MessageMap& m) {
     m["err_misfile"] = "Zu 100%! %s fehlt.";                                // stray percent
 }
 
+void fillFaultyUi(MessageMap& m) {
+    catalogue_en_US::fillUiCatalogue(m);
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) m.erase(key);
+    m["wizard_legend_a_select_all"] = "(T) Tout s\xC3\xA9lectionner";  // a letter the page does not take
+    m["usage_opt_debug"] = "Maximiert die Ausf\xC3\xBChrlichkeit\nder Protokolldatei";  // the printer wraps
+}
+
 void fillFaultyWeb(MessageMap& m) {
     catalogue_en_US::fillWebCatalogue(m);
     m["web_iup_cancel_confirm"] = "L'installation n'est pas finie.\\nAnnuler ?";  // bare apostrophes
@@ -525,7 +546,7 @@ void fillFaultyWeb(MessageMap& m) {
 }
 
 TEST(CatalogueCheckRules, AFaultyTranslationIsReportedKeyByKey) {
-    const Language faulty = {"xx_XX", "Faulty", nullptr, fillFaultyWeb, fillFaultyErrors};
+    const Language faulty = {"xx_XX", "Faulty", fillFaultyUi, fillFaultyWeb, fillFaultyErrors};
     const auto findings = LanguageCheck(faulty).run();
     const std::vector<std::string> expected = {
         "error err_not_root: missing",
@@ -545,6 +566,8 @@ TEST(CatalogueCheckRules, AFaultyTranslationIsReportedKeyByKey) {
         "web web_releases_no_avail: holds \"<a href=\"preferences.html\">\" 0 times",
         "web web_releases_no_avail: holds \"</a>\" 0 times",
         "web web_caption: lost the product word Tavix",
+        "console and usage wizard_legend_a_select_all: legend row does not begin with \"(A) \"",
+        "console and usage usage_opt_debug: line break in a row of the option table",
     };
     std::vector<bool> used(findings.size(), false);
     for (const auto& e : expected) {

@@ -188,7 +188,8 @@ TEST_F(BootstrapperRun, SortsStablyByOrderComponentsFirstThenBuildsByProduct) {
     auto other = add(OmComponent::INSTALL, OmComponent::REQ_INSTALL, "base", "other");
     base->actions = {action("base-10", "prep", "execute", 10), action("base-5", "prep", "execute", 5)};
     second->actions = {action("second-5", "prep", "execute", 5), action("second-post", "post", "execute", 1)};
-    setBuildActions("prod", {action("prod-build-5", "prep", "execute", 5), action("prod-build-0", "prep", "execute", 0)});
+    setBuildActions("prod",
+                    {action("prod-build-5", "prep", "execute", 5), action("prod-build-0", "prep", "execute", 0)});
     setBuildActions("other", {action("other-build-5", "prep", "execute", 5)});
     other->actions = {action("other-5", "prep", "execute", 5)};
 
@@ -209,8 +210,8 @@ TEST_F(BootstrapperRun, ChoiceFollowsTheComponentsStates) {
     auto removed = add(OmComponent::UP2DATE, OmComponent::REQ_REMOVE, "removed");
     auto absent = add(OmComponent::INSTALL, OmComponent::REQ_LEAVE, "absent");
     for (const auto& c : {base, added, kept, partial, removed, absent})
-        c->actions = {action(c->name, "post", "execute", 0), action(c->name + "-rm", "post", "execute", 0, 0, true,
-                                                                        "remove")};
+        c->actions = {action(c->name, "post", "execute", 0),
+                      action(c->name + "-rm", "post", "execute", 0, 0, true, "remove")};
     setBuildActions("prod", {action("build-install", "post", "execute", 1),
                              action("build-remove", "post", "execute", 1, 0, true, "remove")});
 

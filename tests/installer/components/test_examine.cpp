@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -99,8 +100,8 @@ TEST_F(ExamineChoice, ComponentAddedToAnUpToDateReleaseTakesUpdateScopesForItsBu
               (std::vector<std::string>{"build:pre_update@cur 1.0", "build:pre_any@cur 1.0", "own:pre_install@extra",
                                         "own:pre_any@extra"}));
     EXPECT_EQ(described(examine.getPostList()),
-              (std::vector<std::string>{"build:post_update@cur 1.0", "build:post_any@cur 1.0",
-                                        "own:post_install@extra", "own:post_any@extra"}));
+              (std::vector<std::string>{"build:post_update@cur 1.0", "build:post_any@cur 1.0", "own:post_install@extra",
+                                        "own:post_any@extra"}));
 }
 
 TEST_F(ExamineChoice, UnchangedComponentsBringNothingAndRemovedOnesOnlyTheirBuilds) {
@@ -133,14 +134,17 @@ TEST_F(ExamineChoice, EqualExaminationIsAddedOnceWithTheFirstContext) {
     auto a = add(OmComponent::INSTALL, OmComponent::REQ_INSTALL, "a");
     auto b = add(OmComponent::INSTALL, OmComponent::REQ_INSTALL, "b");
     a->examinations = {examination("pre_any", "same", "check.sh", "-x")};
-    b->examinations = {examination("pre_any", "same", "check.sh", "-x"), examination("pre_any", "same", "check.sh", "-y"),
+    b->examinations = {examination("pre_any", "same", "check.sh", "-x"),
+                       examination("pre_any", "same", "check.sh", "-y"),
                        examination("pre_any", "same", "/prod/check.sh", "-x")};
     testsupport::quietLog(2);
     ComponentsExamine examine(&manager, &fetcher);
     EXPECT_EQ(described(examine.getPreList()), (std::vector<std::string>{"same@a", "same@b"}));
-    EXPECT_EQ(takeLog(),
-              "Examination added: same, context=\"a\", script=prod/check.sh, launcher=~empty, options=\"-x\", always=false\n"
-              "Examination added: same, context=\"b\", script=prod/check.sh, launcher=~empty, options=\"-y\", always=false\n");
+    EXPECT_EQ(
+        takeLog(),
+        "Examination added: same, context=\"a\", script=prod/check.sh, launcher=~empty, options=\"-x\", always=false\n"
+        "Examination added: same, context=\"b\", script=prod/check.sh, launcher=~empty, options=\"-y\", "
+        "always=false\n");
 }
 
 TEST(ExaminePaths, RelativeBelowTheDescriptionAbsoluteFromTheSourceRoot) {
@@ -198,8 +202,8 @@ TEST(ExamineRun, ExitCodesBecomeResults) {
         ScriptWorld s;
         ComponentsExamine examine(&s.manager, &s.fetcher);
         for (int code : {0, 1, 2}) {
-            BuildInfFile::examine_t e = examination("pre_any", "exit " + std::to_string(code), "exit.sh",
-                                                    std::to_string(code));
+            BuildInfFile::examine_t e =
+                examination("pre_any", "exit " + std::to_string(code), "exit.sh", std::to_string(code));
             examine.add(e, 1, "ctx", "", "1.0", "os", "1", "x86_64");
         }
         EXPECT_FALSE(examine.doPreExamine(false));
@@ -220,7 +224,7 @@ TEST(ExamineRun, ExitCodesBecomeResults) {
         EXPECT_FALSE(examine.doPreExamine(false));
         EXPECT_EQ(takeLog(), "ComponentsExamine::doPreExamine: already has results\n");
         // The catalogue's files stay as they were, and no private copy is left behind.
-        struct stat st{};
+        struct stat st {};
         ASSERT_EQ(::stat((s.catalogue + "/prod/exit.sh").c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0644u);
         for (const auto& entry : fs::directory_iterator("/tmp"))
@@ -257,6 +261,18 @@ TEST(ExamineRun, PlaceholderValuesArriveUnchangedAndRunNothing) {
                       ")`touch " + marker + "`'\\''\"\\ $HOME' ]\n[{UNKNOWN}]\n[0]\n");
         EXPECT_EQ(examine.getPreResults()[0].error, "");
         EXPECT_FALSE(fs::exists(marker));
+
+        // A script whose name holds shell syntax runs as itself, from a private
+        // copy that only root may touch.
+        ASSERT_EQ(::chdir(s.markers.path.c_str()), 0);
+        const std::string odd = "odd $(touch ran) `touch ran`.sh";
+        s.script("prod/" + odd, "stat -c '%a %u' \"$0\"; exit 1");
+        ComponentsExamine second(&s.manager, &s.fetcher);
+        second.add(examination("pre_any", "odd", odd), 1, "ctx", "", "", "", "", "");
+        EXPECT_FALSE(second.doPreExamine(false));
+        ASSERT_EQ(second.getPreResults().size(), 1u);
+        EXPECT_EQ(second.getPreResults()[0].output, "700 0\n");
+        EXPECT_FALSE(fs::exists(marker));
         saved_argc = 0;
         saved_argv = nullptr;
     });
@@ -275,8 +291,10 @@ TEST(ExamineRun, FailureRunTakesOnlyAlwaysExaminationsWithReturnCodeOne) {
         ASSERT_EQ(examine.getPostResults().size(), 1u);
         EXPECT_EQ(examine.getPostResults()[0].name, "always");
         EXPECT_EQ(examine.getPostResults()[0].output, "[1]\n[x]\n[1]\n");
-        // The post set has run: the ordinary post run only reports.
+        // The post set has run: the ordinary post run only reports its results, a
+        // second failure run reports nothing.
         EXPECT_FALSE(examine.doPostExamine(false));
+        EXPECT_TRUE(examine.doFailurePostExamine());
     });
 }
 

@@ -215,7 +215,8 @@ TEST(InstallerEngine, RaisingTransactionRunsTheRollbackOnceAndNoPostActions) {
     inIsolatedHost(true, [] {
         EngineWorld w;
         w.installer.failTransaction = true;
-        w.base->actions = {EngineWorld::action("post", "post"), EngineWorld::action("pkgs-rollback", "pkgs", "rollback"),
+        w.base->actions = {EngineWorld::action("post", "post"),
+                           EngineWorld::action("pkgs-rollback", "pkgs", "rollback"),
                            EngineWorld::action("pkgs-execute", "pkgs")};
         EXPECT_RAISES(w.installer.install(), errkind::commandFailed, "transaction failed\n");
         EXPECT_EQ(traced(), (std::vector<std::string>{"download", "remove-extensions", "packages: boot",

@@ -1,0 +1,64 @@
+#pragma once
+
+// What the tests of one translation share: the texts a language's own fillers write,
+// lines and columns as the console shows them, the option names and sample lines a
+// text carries, and the use of a glossary's terms.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "messages/Catalogues.h"
+#include "messages/Languages.h"
+
+namespace langcheck {
+
+// The three catalogues as one language's fillers alone write them.
+struct Written {
+    MessageMap ui, web, errors;
+};
+Written writtenBy(const char* code);
+
+// The pieces between line breaks; a final line break ends the last line, it does not
+// open another.
+std::vector<std::string> lines(const std::string& text);
+
+// The columns a line takes on the console: one per UTF-8 character.
+size_t columns(const std::string& line);
+
+// The blanks a line begins with, and the line without them and without trailing blanks.
+size_t indent(const std::string& line);
+std::string trimmed(const std::string& line);
+
+// Every "--name" in the text, in order: the option names a user would type.
+std::vector<std::string> optionNames(const std::string& text);
+
+// Keys whose text is byte for byte the English text of the key.
+std::set<std::string> sameAsEnglish(const MessageMap& translation, const MessageMap& english);
+
+// A glossary row: an English term and the renderings a translation uses for it. Both are
+// matched without regard to ASCII case; the English term only as a word or its plural in
+// "s" ("release", "releases", not "released"), outside what stays English in every
+// language: option names, single-quoted literals, web addresses, upper-case words.
+struct Term {
+    std::string english;
+    std::vector<std::string> renderings;
+};
+
+// The keys whose English text uses the term while the translation uses none of its
+// renderings.
+std::vector<std::string> keysMissingTerm(const MessageMap& translation, const MessageMap& english, const Term& term);
+
+// The single-quoted literals of the English texts ('list', 'yes', '--verbose') that the
+// translation lacks, as "<key>: <literal>". The quotation marks around them are the
+// language's; the words between them are the English ones.
+std::vector<std::string> literalsMissing(const MessageMap& translation, const MessageMap& english);
+
+// Where a punctuation mark that closes a phrase (":" before a blank or the end of the
+// text, "?" or "!") has no blank before it: "<key>: <the text up to the mark>".
+std::vector<std::string> marksWithoutBlankBefore(const MessageMap& texts, const std::string& marks);
+
+// The no-break space, U+00A0.
+extern const std::string nbsp;
+
+}  // namespace langcheck

@@ -1,0 +1,138 @@
+#include <algorithm>
+#include <regex>
+
+#include "messages/LanguageChecks.h"
+
+namespace langcheck {
+
+const std::string nbsp = "\xC2\xA0";
+
+Written writtenBy(const char* code) {
+    const Language* lang = findLanguage(code);
+    Written w;
+    if (!lang) return w;
+    if (lang->ui) lang->ui(w.ui);
+    if (lang->web) lang->web(w.web);
+    if (lang->errors) lang->errors(w.errors);
+    return w;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::string::size_type start = 0, end;
+    while ((end = text.find('\n', start)) != std::string::npos) {
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    if (start < text.size()) out.push_back(text.substr(start));
+    return out;
+}
+
+size_t columns(const std::string& line) {
+    return std::count_if(line.begin(), line.end(),
+                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+size_t indent(const std::string& line) {
+    const auto first = line.find_first_not_of(' ');
+    return first == std::string::npos ? line.size() : first;
+}
+
+std::string trimmed(const std::string& line) {
+    const auto first = line.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return line.substr(first, line.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<std::string> optionNames(const std::string& text) {
+    static const std::regex option("--[a-z][a-z0-9-]*");
+    std::vector<std::string> out;
+    for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it) out.push_back(it->str());
+    return out;
+}
+
+std::set<std::string> sameAsEnglish(const MessageMap& translation, const MessageMap& english) {
+    std::set<std::string> out;
+    for (const auto& [key, text] : translation) {
+        auto en = english.find(key);
+        if (en != english.end() && en->second == text) out.insert(key);
+    }
+    return out;
+}
+
+namespace {
+
+std::string lowerAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+bool isWordChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The English text without what stays English in every language: option names,
+// single-quoted literals ('list', 'testing'), web addresses and the upper-case words
+// of the syntax lines (COMPONENTS, PRODUCT).
+std::string proseOf(const std::string& english) {
+    static const std::regex literals("--[a-z][a-z0-9-]*|'[^'\\n]*'|https?://[^ )\\n]*|\\b[A-Z]{2,}\\b");
+    return std::regex_replace(english, literals, " ");
+}
+
+bool usesTerm(const std::string& english, const std::string& term) {
+    const std::string prose = lowerAscii(proseOf(english));
+    const std::string t = lowerAscii(term);
+    for (auto p = prose.find(t); p != std::string::npos; p = prose.find(t, p + 1)) {
+        size_t end = p + t.size();
+        if (end < prose.size() && prose[end] == 's') ++end;  // the plural
+        if ((p == 0 || !isWordChar(prose[p - 1])) && (end == prose.size() || !isWordChar(prose[end]))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> keysMissingTerm(const MessageMap& translation, const MessageMap& english, const Term& term) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        auto en = english.find(key);
+        if (en == english.end() || !usesTerm(en->second, term.english)) continue;
+        const std::string lower = lowerAscii(text);
+        const bool rendered = std::any_of(term.renderings.begin(), term.renderings.end(), [&](const std::string& r) {
+            return lower.find(lowerAscii(r)) != std::string::npos;
+        });
+        if (!rendered) out.push_back(key);
+    }
+    return out;
+}
+
+std::vector<std::string> literalsMissing(const MessageMap& translation, const MessageMap& english) {
+    static const std::regex literal("'([^'\\n]+)'");
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        auto en = english.find(key);
+        if (en == english.end()) continue;
+        for (std::sregex_iterator it(en->second.begin(), en->second.end(), literal), end; it != end; ++it)
+            if (text.find((*it)[1].str()) == std::string::npos) out.push_back(key + ": " + it->str());
+    }
+    return out;
+}
+
+std::vector<std::string> marksWithoutBlankBefore(const MessageMap& texts, const std::string& marks) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : texts) {
+        for (size_t i = 1; i < text.size(); ++i) {
+            const char c = text[i];
+            if (marks.find(c) == std::string::npos) continue;
+            // A colon only closes a phrase before a blank or at the end: "host:port",
+            // "https://" and "C:\" are no punctuation.
+            if (c == ':' && i + 1 < text.size() && text[i + 1] != ' ' && text[i + 1] != '\n') continue;
+            const bool blank = text[i - 1] == ' ' || (i >= 2 && text.compare(i - 2, 2, nbsp) == 0);
+            if (!blank) out.push_back(key + ": " + text.substr(0, i + 1));
+        }
+    }
+    return out;
+}
+
+}  // namespace langcheck

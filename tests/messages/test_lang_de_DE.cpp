@@ -1,0 +1,455 @@
+// The German catalogues against their own conventions: the texts fixed word for word,
+// the glossary, the quotation marks, the rows that keep English, the layout of the
+// console and usage texts, and the locale names that select German.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "messages/Addresses.h"
+#include "messages/LanguageChecks.h"
+#include "support/LogCapture.h"
+
+using namespace langcheck;
+
+namespace {
+
+const Written& german() {
+    static const Written w = writtenBy("de_DE");
+    return w;
+}
+
+const Written& english() {
+    static const Written w = writtenBy("en_US");
+    return w;
+}
+
+// The help of one command, formatted as the command help formats it.
+std::string commandHelp(const std::string& text) {
+    boost::format f(text);
+    f.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
+    return (f % "tavix" % "12.5.30" % "TAVIX_12_5_30").str();
+}
+
+const char* const sections[] = {
+    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
+    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
+    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
+
+}  // namespace
+
+TEST(GermanCatalogue, TextsFixedWordForWord) {
+    const std::map<std::string, std::string> ui = {
+        {"Omnisetup", "Tavix Installer"},
+        {"wizard_legend_header", "Verfügbare Aktionen:"},
+        {"wizard_legend_f_forward", "(F) Weiter"},
+        {"wizard_legend_b_back", "(B) Zurück"},
+        {"wizard_legend_q_quit", "(Q) Installation abbrechen"},
+        {"wizard_legend_d_deselect_all", "(D) Gesamte Auswahl aufheben"},
+        {"wizard_prompt_action", "Aktion auswählen"},
+        {"yesno_retry", "Geben Sie Y für Ja und N für Nein ein."},
+        {"message_press_enter", "(drücken Sie zum Fortfahren die Eingabetaste)"},
+        {"components_page_num_selected", "%s von %s Komponenten ausgewählt"},
+        {"download_file", "Datei wird heruntergeladen "},
+        {"download_retry", "%s. Wird erneut versucht in %s Sekunde(n)..."},
+        {"install_ok", "Die Änderungen wurden erfolgreich übernommen."},
+        {"user_canceled", "Vom Benutzer unterbrochen"},
+        {"usage_cmd_prefix", "Verwendung: installer "},
+        {"usage_hdr_general_opts", "Allgemeine Optionen"},
+        {"pkg_select_depend", "    \"%s\" von \"%s\""},
+        {"question_continue", "Möchten Sie fortfahren?"},
+        {"releases_upgrade_request2", " installiert. Möchten Sie ein Upgrade durchführen?"},
+        {"options_page_body5", " Komponente \"%s\": Alle erforderlichen Parameter wurden definiert.\n"},
+        {"warn_deprecated_option", "ACHTUNG: Die Befehlszeilenoption \"%s\" ist veraltet und wird ignoriert."},
+        {"error_rep_none", ""},
+    };
+    for (const auto& [key, text] : ui) EXPECT_EQ(german().ui.at(key), text) << key;
+
+    const std::map<std::string, std::string> web = {
+        {"web_language", "Sprache"},
+        {"web_login", "Login-Name"},
+        {"web_password", "Passwort"},
+        {"web_submit_user", "Anmelden"},
+        {"web_summary_page", "Zusammenfassender Bericht"},
+        {"web_product_version", "Version"},
+        {"web_product_not_installed", "Nicht installiert"},
+        {"web_continue", "Fortfahren"},
+        {"web_back", "Zurück"},
+        {"web_save_preferences", "Speichern"},
+        {"web_cancel_installation", "Installation abbrechen"},
+        {"web_update_components", "Komponenten aktualisieren"},
+        {"web_components_dropdown_to_install", "Installieren"},
+        {"web_components_dropdown_delete", "Entfernen"},
+        {"web_components_dropdown_leave_installed", "Nicht entfernen"},
+        {"web_inprogress", "In Bearbeitung..."},
+        // Nouns are capitalised, so are the hints beside the components.
+        {"web_components_to_be_installed", "Installieren"},
+        {"web_components_to_be_removed", "Entfernen"},
+    };
+    for (const auto& [key, text] : web) EXPECT_EQ(german().web.at(key), text) << key;
+}
+
+TEST(GermanCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
+    EXPECT_EQ(sameAsEnglish(german().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
+    EXPECT_EQ(
+        sameAsEnglish(german().web, english().web),
+        (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_product_version",
+                               "web_prodversion_details", "web_selfupgrade_autorefresh3", "web_warn_server_end"}));
+    EXPECT_EQ(sameAsEnglish(german().errors, english().errors), std::set<std::string>{});
+}
+
+// Each term of the glossary, wherever the English text uses it.
+TEST(GermanCatalogue, ConsoleTextsUseTheGlossary) {
+    const Term glossary[] = {
+        {"Tavix Installer", {"Tavix Installer", "Tavix-Installer"}},
+        {"component", {"Komponente"}},
+        {"package", {"Paket"}},
+        {"product version", {"Produktversion"}},
+        {"release", {"Release", "Version"}},
+        {"tier", {"Stufe"}},
+        {"installation type", {"Installationstyp"}},
+        {"preset", {"Voreinstellung"}},
+        {"installation source", {"Installationsquelle"}},
+        {"setting", {"Einstellung"}},
+        {"wizard", {"Assistent"}},
+        {"log file", {"Protokolldatei"}},
+        {"command line", {"Befehlszeile"}},
+        {"operating system", {"Betriebssystem"}},
+        {"web interface", {"Weboberfläche"}},
+        {"update", {"Update", "Upgrade", "aktualisier"}},
+        {"upgrade", {"Update", "Upgrade", "aktualisier"}},
+    };
+    for (const auto& term : glossary)
+        EXPECT_EQ(keysMissingTerm(german().ui, english().ui, term), std::vector<std::string>{}) << term.english;
+}
+
+// What the program reads stays English between the quotation marks; only the value names
+// of a sample command and the illustrations of the configuration-file errors are German.
+TEST(GermanCatalogue, QuotedLiteralsStayEnglish) {
+    EXPECT_EQ(literalsMissing(german().ui, english().ui),
+              std::vector<std::string>{"usage_commands: 'installer help COMMAND'"});
+    EXPECT_EQ(literalsMissing(german().errors, english().errors),
+              (std::vector<std::string>{"err_rc_eqsign: 'parameter_name=parameter_value'",
+                                        "err_rc_line: 'parameter_name=parameter_value'",
+                                        "err_rc_value: 'parameter_name=parameter_value'"}));
+    EXPECT_NE(german().ui.at("err_no_librpm").find("librpm"), std::string::npos);
+}
+
+TEST(GermanCatalogue, QuotationMarksArePlainAscii) {
+    for (const MessageMap* texts : {&german().ui, &german().web, &german().errors})
+        for (const auto& [key, text] : *texts)
+            for (const char* mark :
+                 {"\xE2\x80\x9E", "\xE2\x80\x9C", "\xE2\x80\x9A", "\xE2\x80\x98", "\xC2\xAB", "\xC2\xBB"})
+                EXPECT_EQ(text.find(mark), std::string::npos) << key;
+}
+
+// Option names, sample command lines and commands are what the user types: every text
+// names the options of its English twin in the same order, and carries its sample lines.
+TEST(GermanCatalogue, OptionsAndSampleLinesAreTheEnglishOnes) {
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : german().*catalogue)
+            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+
+    // Sample lines: English sets them at 27 blanks in the sections, at 4 in the command
+    // help and at 2 in the help of COMPONENTS; German at other depths.
+    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
+    for (const char* key : sections) rows.emplace_back(key, 27);
+    for (const char* key :
+         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
+        rows.emplace_back(key, 4);
+    for (const auto& [key, depth] : rows) {
+        std::vector<std::string> samples, translated;
+        for (const auto& line : lines(english().ui.at(key)))
+            if (indent(line) == depth) samples.push_back(trimmed(line));
+        for (const auto& line : lines(german().ui.at(key))) translated.push_back(trimmed(line));
+        auto at = translated.begin();
+        for (const auto& sample : samples) {
+            at = std::find(at, translated.end(), sample);
+            EXPECT_NE(at, translated.end()) << key << ": " << sample;
+        }
+    }
+    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
+                              "C:\\HelvarineInstaller\\helvarine", "products.inf3"})
+        EXPECT_NE(german().ui.at("usage_download").find(value), std::string::npos) << value;
+    EXPECT_NE(german().ui.at("usage_opt_source").find("products.inf3"), std::string::npos);
+}
+
+// The web texts: the configuration option between apostrophes, the display name with its
+// German article, and the button names of the dependency notices between "&quot;".
+TEST(GermanCatalogue, WebTextsCiteNamesTheGermanWay) {
+    const MessageMap& w = german().web;
+    EXPECT_NE(w.at("web_enable_source_edit_hint").find("'SOURCE'"), std::string::npos);
+    EXPECT_NE(w.at("web_omnisetup_using").find("des Tavix Installers"), std::string::npos);
+    const std::string cont = "&quot;" + w.at("web_continue") + "&quot;";
+    const std::set<std::string> notices = {"web_components_deps_outtro", "web_components_deps_remove_outtro",
+                                           "web_components_deps_denied_remove_outro",
+                                           "web_components_deps_conflict_outro"};
+    for (const auto& [key, text] : w) {
+        if (notices.count(key)) {
+            EXPECT_NE(text.find(cont), std::string::npos) << key;
+        } else {
+            EXPECT_EQ(text.find("&quot;"), std::string::npos) << key;
+        }
+    }
+    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("&quot;" + w.at("web_cancel_modifying") + "&quot;"),
+              std::string::npos);
+}
+
+TEST(GermanCatalogue, CommandHelpFillsTheExampleValues) {
+    const MessageMap& m = german().ui;
+    const std::string install = commandHelp(m.at("usage_cmd_install_tail"));
+    const auto installLines = lines(install);
+    EXPECT_EQ(installLines.at(3), "   install");
+    EXPECT_NE(install.find("\n   install TAVIX_12_5_30 --preset Full --without java horde\n"), std::string::npos);
+    const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
+    EXPECT_NE(list.find("\n    list tavix\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("(mit der Stufe 'testing'):\n     list tavix testing\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n     list tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n     list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
+    EXPECT_NE(commandHelp(m.at("usage_cmd_upgrade_tail")).find("\n     upgrade tavix stable\n"), std::string::npos);
+    EXPECT_NE(commandHelp(m.at("usage_cmd_update_tail")).find("\n     update --panel-only\n"), std::string::npos);
+    EXPECT_EQ(commandHelp(m.at("usage_product")),
+              "PRODUKT ist ein Selektor für die Produkt-ID, z. B. 'tavix'.\n"
+              "Verwenden Sie den Befehl 'list', um zu prüfen, welche Produkt-IDs gültig sind.\n");
+    EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
+    EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(), "3 von 12 Komponenten ausgewählt");
+    EXPECT_EQ((boost::format(m.at("err_pkg_downgrade")) % "libc6" % "2.31" % "2.36").str(),
+              "Das Paket 'libc6' kann nicht auf die Version 2.31 zurückgestuft werden:\n"
+              "Die Version 2.36 ist momentan installiert.");
+}
+
+// Rows that German words or lays out in its own way.
+TEST(GermanCatalogue, RowsWithTheirOwnLayout) {
+    const MessageMap& m = german().ui;
+    EXPECT_EQ(m.at("error_supp_maybe"), m.at("error_supp_none") + " " + m.at("error_supp_need"));
+    EXPECT_EQ(m.at("error_supp_need").find(OM_SUPPORT_URL) != std::string::npos, true);
+    EXPECT_EQ(m.at("err_read_prodsinfo").rfind("Fehler! ", 0), 0u);
+    EXPECT_EQ(m.at("err_read_prodsinfo").back(), ' ');
+    EXPECT_NE(m.at("install_again").find("ein neues \nProdukt-Build veröffentlicht."), std::string::npos);
+    EXPECT_NE(m.at("question_show_settings").find("oder den \nInstaller-Einstellungen ausgelöst."), std::string::npos);
+    EXPECT_EQ(m.at("releases_upgrade_request2").find('\n'), std::string::npos);
+
+    const auto hello = lines(m.at("hello_page_body"));
+    ASSERT_GE(hello.size(), 7u);
+    EXPECT_EQ(hello[0], "------ WICHTIG ------");
+    EXPECT_NE(m.at("hello_page_body").back(), '\n');
+    EXPECT_NE(m.at("hello_page_body").find(OM_LEGAL_TERMS_URL), std::string::npos);
+    const size_t lastItem = m.at("hello_page_body").rfind("\n* ");
+    for (const auto& line : lines(m.at("hello_page_body").substr(lastItem + 3))) EXPECT_NE(line[0], ' ') << line;
+
+    // The settings table: the English heading row translated, an empty line before the
+    // rule, every row in the first column, and after each cell the English run of blanks.
+    const auto de = lines(m.at("settings_page_body"));
+    const auto en = lines(english().ui.at("settings_page_body"));
+    const auto heading = std::find_if(de.begin(), de.end(), [](const std::string& l) { return l.find('|') != l.npos; });
+    ASSERT_NE(heading, de.end());
+    EXPECT_EQ(*heading, "Befehlszeile               | Konfigurationsdatei         | Übersicht");
+    ASSERT_LE(heading + 9, de.end());
+    EXPECT_EQ(*(heading + 1), "");
+    EXPECT_EQ(*(heading + 2), en[5].substr(1));
+    const auto trailingBlanks = [](const std::string& cell) { return cell.size() - cell.find_last_not_of(' ') - 1; };
+    for (size_t row = 0; row < 7; ++row) {
+        const std::string& line = *(heading + 3 + row);
+        const std::string& english = en[6 + row];
+        SCOPED_TRACE(line);
+        EXPECT_NE(line[0], ' ');
+        EXPECT_EQ(optionNames(line), optionNames(english));
+        size_t from = 0, enFrom = 0;
+        for (int bar = 0; bar < 2; ++bar) {
+            const size_t at = line.find('|', from), enAt = english.find('|', enFrom);
+            ASSERT_NE(at, std::string::npos);
+            EXPECT_EQ(trailingBlanks(line.substr(from, at - from)),
+                      trailingBlanks(english.substr(enFrom, enAt - enFrom)));
+            from = at + 1;
+            enFrom = enAt + 1;
+        }
+    }
+    EXPECT_NE(m.at("settings_page_body").find("'--help-options'"), std::string::npos);
+}
+
+TEST(GermanCatalogue, UsageTextsKeepTheirGermanLayout) {
+    const MessageMap& m = german().ui;
+    EXPECT_EQ(m.at("usage_header").rfind("Verwendung: installer [OPTIONEN]\n", 0), 0u);
+    const auto commands = lines(m.at("usage_commands"));
+    ASSERT_GE(commands.size(), 16u);
+    EXPECT_EQ(commands[0], "Einsatz: installer BEFEHL [OPTIONEN]");
+    const char* words[] = {"list",   "list-all", "install", "update",  "add",
+                           "remove", "upgrade",  "stop",    "version", "help"};
+    for (size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(commands[6 + i].rfind(std::string(words[i]) + " ", 0), 0u) << commands[6 + i];
+    EXPECT_NE(m.at("usage_commands").find("'installer help BEFEHL'"), std::string::npos);
+    EXPECT_NE(m.at("usage_end").find("'installer help'"), std::string::npos);
+    EXPECT_EQ(lines(m.at("usage_end")).size(), 3u);
+    EXPECT_NE(m.at("usage_end").find(OM_UPDATE_SERVER_URL "\n"), std::string::npos);
+
+    // Option lines: unindented, or one, four or five blanks in, as each section has them.
+    const std::map<std::string, std::map<std::string, size_t>> optionDepth = {
+        {"usage_install", {{"", 0}}},
+        {"usage_deprecated", {{"", 0}}},
+        {"usage_no_warn", {{"", 0}}},
+        {"usage_help", {{"", 0}}},
+        {"usage_feedback", {{"", 1}}},
+        {"usage_list", {{"--show-releases", 1}, {"", 4}}},
+        {"usage_automation", {{"--no-daemon", 1}, {"", 4}}},
+        {"usage_console", {{"", 5}}},
+        {"usage_download", {{"", 5}}},
+    };
+    size_t longest = 0;
+    for (const char* key : sections) {
+        SCOPED_TRACE(key);
+        const auto text = lines(m.at(key));
+        ASSERT_GE(text.size(), 2u);
+        EXPECT_EQ(text[0][0], ' ');
+        EXPECT_NE(text[0][1], ' ');
+        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 2), "\n\n");
+        auto depths = optionDepth.count(key) ? optionDepth.at(key) : std::map<std::string, size_t>{{"", 4}};
+        bool unindented = depths.size() == 1 && depths.begin()->second == 0;
+        for (size_t i = 1; i < text.size(); ++i) {
+            const std::string& line = text[i];
+            longest = std::max(longest, columns(line));
+            if (line.empty()) continue;
+            if (unindented) {
+                EXPECT_NE(line[0], ' ') << line;
+                continue;
+            }
+            const bool opensParagraph = text[i - 1].empty() || i == 1;
+            if (!opensParagraph) continue;
+            const std::string name = trimmed(line).substr(0, trimmed(line).find(' '));
+            const size_t want = depths.count(name) ? depths.at(name) : depths.at("");
+            EXPECT_EQ(indent(line), want) << line;
+            // A description on the option's line starts between the 23rd and the 30th column.
+            const size_t gap = line.find("  ", want);
+            if (gap != std::string::npos) {
+                const size_t at = line.find_first_not_of(' ', gap);
+                EXPECT_GE(at, 22u) << line;
+                EXPECT_LE(at, 29u) << line;
+            }
+        }
+    }
+    EXPECT_LE(longest, 134u);
+
+    // Sample lines under an option stand at 26 blanks in these sections, as do the option
+    // names that continue the paragraph of --select-product-id.
+    for (const char* key : {"usage_automation", "usage_download", "usage_remove", "usage_upgrade"})
+        for (const auto& line : lines(m.at(key))) {
+            const std::string t = trimmed(line);
+            const bool sample = t.rfind("--select-product-id tavix", 0) == 0 || t.rfind("--remove-component", 0) == 0 ||
+                                t.rfind("--upgrade-installed", 0) == 0 || t.rfind("--select-release-id", 0) == 0 ||
+                                t.rfind("/root/", 0) == 0 || t.rfind("https://", 0) == 0 || t.rfind("C:\\", 0) == 0;
+            if (sample && indent(line) > 5) {
+                EXPECT_EQ(indent(line), 26u) << key << ": " << line;
+            }
+        }
+    EXPECT_NE(m.at("usage_selectors").find("\n" + std::string(26, ' ') + "--show-all-releases"), std::string::npos);
+    for (const auto& line : lines(m.at("usage_components")))
+        if (trimmed(line).rfind("--components", 0) == 0) {
+            EXPECT_EQ(indent(line), 5u) << line;
+        }
+
+    // The example command lines of the command help: three blanks in for "install", five
+    // for "update", "upgrade" and the last three of "list".
+    const std::map<std::string, std::vector<size_t>> exampleDepths = {
+        {"usage_cmd_install_tail", {3, 3, 3, 3}},
+        {"usage_cmd_update_tail", {5, 5, 5}},
+        {"usage_cmd_upgrade_tail", {5, 5, 5}},
+        {"usage_cmd_list_tail", {4, 4, 4, 5, 5, 5}},
+    };
+    for (const auto& [key, depths] : exampleDepths) {
+        std::vector<size_t> found;
+        for (const auto& line : lines(m.at(key)))
+            for (const char* word : {"list", "install", "update", "upgrade"})
+                if (trimmed(line) == word || trimmed(line).rfind(std::string(word) + " ", 0) == 0)
+                    found.push_back(indent(line));
+        EXPECT_EQ(found, depths) << key;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The message store under the German locale names.
+
+class GermanStore : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::quietLog(); }
+    void TearDown() override {
+        Messages::setLocale("en_US");
+        Log::resetForTesting();
+    }
+
+    // Every key of the three catalogues reads the German text, or English where German
+    // writes none (the five English-only keys).
+    void expectGermanEverywhere() {
+        std::vector<std::string> wrong;
+        for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+            for (const auto& [key, englishText] : english().*catalogue) {
+                auto it = (german().*catalogue).find(key);
+                const std::string& expected = it == (german().*catalogue).end() ? englishText : it->second;
+                if (Messages::getMessage(key) != expected) wrong.push_back(key);
+            }
+        EXPECT_EQ(wrong, std::vector<std::string>{});
+    }
+};
+
+TEST_F(GermanStore, TheFullLocaleNameSelectsGerman) {
+    Messages::setLocale("de_DE.UTF-8");
+    EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8");
+    expectGermanEverywhere();
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    EXPECT_EQ(Log::record.str(), "");
+}
+
+TEST_F(GermanStore, TheWizardsDashedNameSelectsGerman) {
+    Messages::setLocale("de-DE");
+    EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8");
+    expectGermanEverywhere();
+}
+
+TEST_F(GermanStore, AnotherCountryStaysEnglishWithTheWarning) {
+    Messages::setLocale("de_AT.UTF-8");
+    EXPECT_EQ(Messages::getLocale(), "en_US");
+    EXPECT_EQ(Log::record.str().rfind("Warning: Locale de_AT.UTF-8 is not supported, used en_US.\n", 0), 0u)
+        << Log::record.str();
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : english().*catalogue) EXPECT_EQ(Messages::getMessage(key), text) << key;
+}
+
+// Texts that raisers join before they fill them, as the operator reads them.
+TEST_F(GermanStore, JoinedErrorTextsReadAsOneMessage) {
+    Messages::setLocale("de_DE");
+    struct Case {
+        std::vector<const char*> keys;
+        std::vector<std::string> values;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"err_comps_not_found", "err_comps_not_found_use_list"},
+         {"java, horde"},
+         "Die folgenden Produktkomponenten wurden nicht gefunden: java, horde. Verwenden Sie den Befehl 'list', um "
+         "die Namen der verfügbaren Komponenten zu prüfen."},
+        {{"err_stopped_by_user", "err_examine_stopped"},
+         {},
+         "Die Installation wurde auf Wunsch des Benutzers angehalten. \n Beheben Sie alle gefundenen Probleme und "
+         "starten Sie den Tavix Installer erneut."},
+        {{"err_exec_pipefail", "err_exec_cmd"},
+         {"/usr/bin/dpkg-query -W"},
+         "Die Pipes für die Kommunikation zwischen Prozessen konnten nicht erstellt werden. Vollständiger Befehl: "
+         "/usr/bin/dpkg-query -W"},
+        {{"err_opt_selector_rel_id_and_version", "err_opt_selector_only_one"},
+         {"TAVIX_12_5_30", "12.6.0"},
+         "Die Release-ID 'TAVIX_12_5_30' und die Version '12.6.0' können nicht gleichzeitig ausgewählt werden. "
+         "Geben Sie in der Befehlszeile nur eines davon an."},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const char* key : c.keys) joined += Messages::getMessage(key);
+        boost::format fmt(joined);
+        for (const auto& v : c.values) fmt % v;
+        EXPECT_EQ(fmt.str(), c.expected) << c.keys.front();
+    }
+}

@@ -1,0 +1,396 @@
+// The French catalogues against their own conventions: the texts fixed word for word,
+// the glossary, the blanks before punctuation, the quotation marks, the rows that keep
+// English, the layout of the console and usage texts, and the locale names that select
+// French.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "messages/Addresses.h"
+#include "messages/LanguageChecks.h"
+#include "support/LogCapture.h"
+
+using namespace langcheck;
+
+namespace {
+
+const Written& french() {
+    static const Written w = writtenBy("fr_FR");
+    return w;
+}
+
+const Written& english() {
+    static const Written w = writtenBy("en_US");
+    return w;
+}
+
+std::string commandHelp(const std::string& text) {
+    boost::format f(text);
+    f.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
+    return (f % "tavix" % "12.5.30" % "TAVIX_12_5_30").str();
+}
+
+const std::string installer = "Programme d'installation de Tavix";
+
+const char* const sections[] = {
+    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
+    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
+    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
+
+}  // namespace
+
+TEST(FrenchCatalogue, TextsFixedWordForWord) {
+    const std::map<std::string, std::string> ui = {
+        {"Omnisetup", installer},
+        {"wizard_legend_header", "Actions disponibles" + nbsp + ":"},
+        {"wizard_legend_f_forward", "(F) Avancer"},
+        {"wizard_legend_b_back", "(B) Précédent"},
+        {"wizard_legend_q_quit", "(Q) Annuler l'installation"},
+        {"wizard_prompt_action", "Sélectionner une action"},
+        {"yesno_retry", "Taper Y pour oui ou N pour Non"},
+        {"message_press_enter", "(appuyez sur la touche Entrée pour continuer)"},
+        {"components_page_num_selected", "%s sur %s composants sélectionnés"},
+        {"download_file", "Téléchargement du fichier "},
+        {"download_retry", "%s. Nouvel essai dans %s" + nbsp + "seconde(s)..."},
+        {"install_ok", "Les changements ont bien été appliqués."},
+        {"user_canceled", "Interrompu par l'utilisateur"},
+        {"usage_cmd_prefix", "Utilisation" + nbsp + ": Programme d'installation "},
+        {"usage_hdr_general_opts", "Options générales"},
+        {"pkg_select_depend", "    \"%s\" de \"%s\""},
+        {"releases_upgrade_request2", " déjà installée. Voulez-vous la mettre à jour ?"},
+        {"usage_header",
+         "Utilisation : [OPTIONS] du Programme d'installation\n\nExécutez le Programme d'installation de Tavix sans "
+         "options pour le démarrer comme un assistant interactif.\n\n"},
+        {"usage_end",
+         "Utilisez la commande 'installer help' pour des infos sur une interface basée sur les commandes.\n"},
+        {"error_rep_none", ""},
+    };
+    for (const auto& [key, text] : ui) EXPECT_EQ(french().ui.at(key), text) << key;
+
+    const std::map<std::string, std::string> web = {
+        {"web_caption", installer},
+        {"web_intro2", installer},
+        {"web_language", "Langue"},
+        {"web_login", "Nom d'utilisateur"},
+        {"web_password", "Mot de passe"},
+        {"web_submit_user", "Se connecter"},
+        {"web_summary_page", "Récapitulatif"},
+        {"web_product_version", "Version"},
+        {"web_product_not_installed", "non installé"},
+        {"web_install_product_legend4", "non installé"},
+        {"web_continue", "Continuer"},
+        {"web_back", "Retour"},
+        {"web_save_preferences", "Enregistrer"},
+        {"web_cancel_installation", "Annuler l'installation"},
+        {"web_update_components", "Mettre à jour des composants"},
+        {"web_components_dropdown_to_install", "Installer"},
+        {"web_components_dropdown_delete", "Supprimer"},
+        {"web_components_dropdown_leave_installed", "Le laisser installé"},
+        {"web_inprogress", "En cours..."},
+        {"web_selfupgrade_autorefresh2", "lien"},
+    };
+    for (const auto& [key, text] : web) EXPECT_EQ(french().web.at(key), text) << key;
+}
+
+TEST(FrenchCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
+    EXPECT_EQ(sameAsEnglish(french().ui, english().ui), std::set<std::string>{"error_rep_none"});
+    EXPECT_EQ(sameAsEnglish(french().web, english().web),
+              (std::set<std::string>{"web_product_version", "web_selfupgrade_autorefresh3", "web_warn_server_end"}));
+    EXPECT_EQ(sameAsEnglish(french().errors, english().errors), std::set<std::string>{});
+}
+
+TEST(FrenchCatalogue, ConsoleTextsUseTheGlossary) {
+    const Term glossary[] = {
+        {"Tavix Installer", {installer}},
+        {"installer", {"programme d'installation"}},
+        {"component", {"composant"}},
+        {"package", {"pack"}},
+        {"release", {"révision"}},
+        {"tier", {"niveau"}},
+        {"product version", {"version du produit", "versions du produit"}},
+        {"update", {"à jour"}},
+        {"installation type", {"type d'installation", "types d'installation"}},
+        {"installation source", {"source d'installation"}},
+        {"setting", {"paramètre"}},
+        {"wizard", {"assistant"}},
+        {"log file", {"fichier de log"}},
+        {"operating system", {"système d'exploitation", "systèmes d'exploitation"}},
+        {"Warning!", {"Attention !"}},
+    };
+    for (const auto& term : glossary)
+        EXPECT_EQ(keysMissingTerm(french().ui, english().ui, term), std::vector<std::string>{}) << term.english;
+    // "upgrade" is "mise à niveau" but in the question quoted word for word, which says "mettre à jour".
+    auto upgrade = keysMissingTerm(french().ui, english().ui, {"upgrade", {"à niveau"}});
+    EXPECT_EQ(upgrade, std::vector<std::string>{"releases_upgrade_request2"});
+    for (const MessageMap* texts : {&french().ui, &french().web, &french().errors})
+        for (const auto& [key, text] : *texts) EXPECT_EQ(text.find("Tavix Installer"), std::string::npos) << key;
+}
+
+TEST(FrenchCatalogue, QuotedLiteralsStayEnglish) {
+    EXPECT_EQ(literalsMissing(french().ui, english().ui), std::vector<std::string>{});
+    EXPECT_EQ(literalsMissing(french().errors, english().errors),
+              (std::vector<std::string>{"err_rc_eqsign: 'parameter_name=parameter_value'",
+                                        "err_rc_line: 'parameter_name=parameter_value'",
+                                        "err_rc_value: 'parameter_name=parameter_value'"}));
+}
+
+// A blank before ":", "?" and "!", before ":" mostly a no-break space; never guillemets.
+TEST(FrenchCatalogue, PunctuationAndQuotationMarks) {
+    for (const MessageMap* texts : {&french().ui, &french().web, &french().errors}) {
+        EXPECT_EQ(marksWithoutBlankBefore(*texts, ":?!"), std::vector<std::string>{});
+        for (const auto& [key, text] : *texts) {
+            EXPECT_EQ(text.find("\xC2\xAB"), std::string::npos) << key;
+            EXPECT_EQ(text.find("\xC2\xBB"), std::string::npos) << key;
+        }
+    }
+    for (const MessageMap* texts : {&french().ui, &french().errors}) {
+        size_t beforeColon = 0, noBreakBeforeColon = 0;
+        for (const auto& [key, text] : *texts) {
+            for (size_t i = text.find(" :"); i != std::string::npos; i = text.find(" :", i + 1)) ++beforeColon;
+            for (size_t i = text.find(nbsp + ":"); i != std::string::npos; i = text.find(nbsp + ":", i + 1))
+                ++noBreakBeforeColon;
+        }
+        EXPECT_GT(noBreakBeforeColon, 4 * beforeColon);
+    }
+    // A number is bound to the word after it, the product name to its version.
+    EXPECT_NE(french().ui.at("usage_install").find("Tavix" + nbsp + "12.5.30"), std::string::npos);
+    EXPECT_NE(french().ui.at("usage_cmd_upgrade_tail").find("Tavix" + nbsp + "%2%"), std::string::npos);
+    EXPECT_NE(french().web.at("web_progress_inactivity").find("30" + nbsp + "minutes"), std::string::npos);
+    // The French rights-reservation phrase ends with a full stop.
+    EXPECT_EQ(french().web.at("web_copyright_notice").back(), '.');
+}
+
+TEST(FrenchCatalogue, OptionsAndSampleLinesAreTheEnglishOnes) {
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : french().*catalogue)
+            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+
+    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
+    for (const char* key : sections) rows.emplace_back(key, 27);
+    for (const char* key :
+         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
+        rows.emplace_back(key, 4);
+    for (const auto& [key, depth] : rows) {
+        std::vector<std::string> samples, translated;
+        for (const auto& line : lines(english().ui.at(key)))
+            if (indent(line) == depth) samples.push_back(trimmed(line));
+        for (const auto& line : lines(french().ui.at(key))) translated.push_back(trimmed(line));
+        auto at = translated.begin();
+        for (const auto& sample : samples) {
+            at = std::find(at, translated.end(), sample);
+            EXPECT_NE(at, translated.end()) << key << ": " << sample;
+        }
+    }
+    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
+                              "C:\\HelvarineInstaller\\helvarine", "products.inf3"})
+        EXPECT_NE(french().ui.at("usage_download").find(value), std::string::npos) << value;
+    // The upper-case words of the command help stay English.
+    EXPECT_NE(french().ui.at("usage_cmd_add_remove_tail").find("PRODUCT (PRODUIT)"), std::string::npos);
+    EXPECT_NE(french().ui.at("usage_selector").find("SELECTOR"), std::string::npos);
+    EXPECT_NE(french().ui.at("usage_components").find("COMPONENTS"), std::string::npos);
+    EXPECT_NE(french().ui.at("usage_commands").find("'installer help COMMAND'"), std::string::npos);
+}
+
+TEST(FrenchCatalogue, CommandHelpFillsTheExampleValues) {
+    const MessageMap& m = french().ui;
+    const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
+    EXPECT_NE(list.find("\n    list tavix\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("(avec le niveau 'testing')" + nbsp + ":\n    list tavix testing\n"), std::string::npos)
+        << list;
+    EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
+    const std::string install = commandHelp(m.at("usage_cmd_install_tail"));
+    EXPECT_NE(install.find("\n    install TAVIX_12_5_30 --preset Full --without java horde\n"), std::string::npos);
+    EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
+    EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(), "3 sur 12 composants sélectionnés");
+    // The captions of the examples stand one blank in.
+    for (const char* key :
+         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"}) {
+        const auto text = lines(m.at(key));
+        for (size_t i = 1; i < text.size(); ++i)
+            EXPECT_TRUE(indent(text[i]) == 1 || indent(text[i]) == 4) << key << ": " << text[i];
+    }
+}
+
+TEST(FrenchCatalogue, RowsWithTheirOwnLayout) {
+    const MessageMap& m = french().ui;
+    EXPECT_EQ(m.at("error_supp_maybe"), m.at("error_supp_none") + " " + m.at("error_supp_need"));
+    EXPECT_EQ(m.at("releases_upgrade_request2").find('\n'), std::string::npos);
+
+    // The command list: no columns, every line ending with a blank.
+    const auto commands = lines(m.at("usage_commands"));
+    ASSERT_GE(commands.size(), 15u);
+    EXPECT_EQ(commands[0],
+              "Utilisation : installer, mettre à jour ou mettre à niveau Tavix avec COMMAND [OPTIONS] du programme "
+              "d'installation. ");
+    for (const auto& line : commands) EXPECT_EQ(line.back(), ' ') << line;
+    const char* words[] = {"list",   "list-all", "install", "update",  "add",
+                           "remove", "upgrade",  "stop",    "version", "help"};
+    size_t next = 0;
+    for (const auto& line : commands)
+        if (next < 10 && line.rfind(std::string(words[next]) + " ", 0) == 0) ++next;
+    EXPECT_EQ(next, 10u);
+    EXPECT_NE(m.at("usage_commands").find("'installer --help-options'"), std::string::npos);
+
+    // The settings table keeps the English rule line; the bars of the other rows do not all
+    // stand where the rule has its "+".
+    const auto settings = lines(m.at("settings_page_body"));
+    const std::string rule = lines(english().ui.at("settings_page_body"))[5];
+    const auto ruleAt = std::find(settings.begin(), settings.end(), rule);
+    ASSERT_NE(ruleAt, settings.end());
+    size_t misaligned = 0;
+    for (auto row = ruleAt + 1; row != settings.end() && row->find('|') != std::string::npos; ++row)
+        misaligned += columns(row->substr(0, row->find('|'))) != rule.find('+');
+    EXPECT_GT(misaligned, 0u);
+    EXPECT_NE(m.at("settings_page_body").find("<hôte>"), std::string::npos);
+    EXPECT_NE(m.at("settings_page_body").find("<mot de passe>"), std::string::npos);
+
+    // One-line option descriptions end with a full stop.
+    for (const auto& [key, text] : m)
+        if (key.rfind("usage_opt_", 0) == 0) {
+            EXPECT_EQ(text.back(), '.') << key;
+        }
+}
+
+TEST(FrenchCatalogue, UsageSectionsKeepTheirColumns) {
+    const MessageMap& m = french().ui;
+    size_t longest = 0;
+    for (const char* key : sections) {
+        SCOPED_TRACE(key);
+        const auto text = lines(m.at(key));
+        EXPECT_EQ(text[0][0], ' ');
+        EXPECT_NE(text[0][1], ' ');
+        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 2), "\n\n");
+        for (size_t i = 1; i < text.size(); ++i) {
+            const std::string& line = text[i];
+            longest = std::max(longest, columns(line));
+            if (line.empty()) continue;
+            if (line.compare(0, 6, "    --") == 0) continue;
+            EXPECT_GE(indent(line), 23u) << line;
+            EXPECT_LE(indent(line), 27u) << line;
+        }
+    }
+    EXPECT_LE(longest, 132u);
+    // Behind these options the description follows after one blank; behind --tier at column 27.
+    for (const std::string option : {"--show-all-releases", "--enable-xml-output", "--remove-everything",
+                                     "--proxy-host <host>", "--proxy-port <port>", "--proxy-user <user>"}) {
+        bool found = false;
+        for (const char* key : sections)
+            for (const auto& line : lines(m.at(key)))
+                if (line.rfind("    " + option + " ", 0) == 0) {
+                    found = true;
+                    EXPECT_NE(line[4 + option.size() + 1], ' ') << line;
+                }
+        EXPECT_TRUE(found) << option;
+    }
+    EXPECT_NE(m.at("usage_selectors").find("\n    --tier <niveaux>       S"), std::string::npos);
+    EXPECT_NE(m.at("usage_list").find("\n    --show-os-list       Affichez"), std::string::npos);
+    EXPECT_NE(m.at("usage_automation").find("au premier plan"), std::string::npos);
+}
+
+TEST(FrenchCatalogue, WebTextsNameTheInstallerAndEscapeTheirApostrophes) {
+    const MessageMap& w = french().web;
+    for (const char* key : {"web_caption", "web_intro2", "web_omnisetup_using", "web_enable_source_edit_hint",
+                            "web_progress_inactivity", "web_selfupgrade_prepare", "web_selfupgrade_ready"})
+        EXPECT_NE(w.at(key).find(installer), std::string::npos) << key;
+    EXPECT_EQ(w.at("web_selfupgrade_autorefresh1").back(), ' ');
+    // Buttons are cited by their labels, without quotation marks.
+    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
+                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+        EXPECT_NE(w.at(key).find("cliquez sur " + w.at("web_continue")), std::string::npos) << key;
+    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("cliquez sur " + w.at("web_cancel_modifying")),
+              std::string::npos);
+    for (const auto& [key, text] : w) EXPECT_EQ(text.find("&quot;"), std::string::npos) << key;
+    for (const char* key :
+         {"web_iup_cancel_confirm", "web_install_cancel_confirm", "web_ac_cancel_confirm", "web_uc_cancel_confirm"}) {
+        const std::string& q = w.at(key);
+        EXPECT_NE(q.find("\\'"), std::string::npos) << key;
+        EXPECT_EQ(q.find("\\n"), q.rfind("\\n")) << key;
+        EXPECT_NE(q.find("\\n"), std::string::npos) << key;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The message store under the French locale names.
+
+class FrenchStore : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::quietLog(); }
+    void TearDown() override {
+        Messages::setLocale("en_US");
+        Log::resetForTesting();
+    }
+
+    void expectFrenchEverywhere() {
+        std::vector<std::string> wrong;
+        for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+            for (const auto& [key, englishText] : english().*catalogue) {
+                auto it = (french().*catalogue).find(key);
+                const std::string& expected = it == (french().*catalogue).end() ? englishText : it->second;
+                if (Messages::getMessage(key) != expected) wrong.push_back(key);
+            }
+        EXPECT_EQ(wrong, std::vector<std::string>{});
+    }
+};
+
+TEST_F(FrenchStore, TheFullLocaleNameSelectsFrench) {
+    Messages::setLocale("fr_FR.UTF-8");
+    EXPECT_EQ(Messages::getLocale(), "fr_FR.UTF-8");
+    expectFrenchEverywhere();
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    EXPECT_EQ(Log::record.str(), "");
+}
+
+TEST_F(FrenchStore, TheWizardsDashedNameSelectsFrench) {
+    Messages::setLocale("fr-FR");
+    EXPECT_EQ(Messages::getLocale(), "fr_FR.UTF-8");
+    expectFrenchEverywhere();
+}
+
+TEST_F(FrenchStore, AnotherCountryStaysEnglishWithTheWarning) {
+    Messages::setLocale("fr_CA.UTF-8");
+    EXPECT_EQ(Messages::getLocale(), "en_US");
+    EXPECT_EQ(Log::record.str().rfind("Warning: Locale fr_CA.UTF-8 is not supported, used en_US.\n", 0), 0u)
+        << Log::record.str();
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : english().*catalogue) EXPECT_EQ(Messages::getMessage(key), text) << key;
+}
+
+TEST_F(FrenchStore, JoinedErrorTextsReadAsOneMessage) {
+    Messages::setLocale("fr_FR");
+    struct Case {
+        std::vector<const char*> keys;
+        std::vector<std::string> values;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"err_comps_not_found_in_prod", "err_comps_not_found_use_list"},
+         {"tavix", "java, horde"},
+         "Les composants suivants sont introuvables dans le produit 'tavix'" + nbsp +
+             ": java, horde. Utilisez la commande 'list' pour vérifier les noms des composants disponibles."},
+        {{"err_stopped_by_user", "err_examine_stopped"},
+         {},
+         "L'installation a été arrêtée à la demande de l'utilisateur. \n Résolvez tous les problèmes détectés et "
+         "relancez le Programme d'installation de Tavix."},
+        {{"err_cmd_upgrade_no_smth", "err_cmd_upgrade_no_release"},
+         {},
+         "La commande 'upgrade' exige que la révision soit indiquée explicitement. Vérifiez que la ligne de commande "
+         "contient soit l'ID du produit et la version de révision, soit l'ID de révision. Consultez le tableau "
+         "ci-dessus ou la sortie de la commande 'list' pour connaître les valeurs possibles."},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const char* key : c.keys) joined += Messages::getMessage(key);
+        boost::format fmt(joined);
+        for (const auto& v : c.values) fmt % v;
+        EXPECT_EQ(fmt.str(), c.expected) << c.keys.front();
+    }
+}
