@@ -15,7 +15,6 @@ namespace {
 }
 }  // namespace
 
-void work_non_interactive() { not_in_this_build(); }
 void web_ui() { not_in_this_build(); }
 void work_interactive() { not_in_this_build(); }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+class BuildManager;
+class ComponentManager;
+class ComponentsExamine;
+class FileFetcher;
+class Installer;
+class ParamManager;
+class Repository;
+
+namespace driver {
+
+class auto_configurator;
+class FlowSinks;
+
+// One installation of a prepared selection: the installer has planned and checked
+// the package changes, the examination before installation has passed and the
+// configurator is configured. Returns after a successful run, raises otherwise.
+void run_installation(BuildManager& builds, ComponentManager& components, ComponentsExamine& examine,
+                      FileFetcher& fetcher, Installer& installer, ParamManager& params, Repository& repository,
+                      FlowSinks& sources, auto_configurator& configurator);
+
+// The tail of a successful installer run: keeps the configuration changes, runs the
+// examination after installation and drops the installed-packages cache file.
+void after_install(Installer& installer, ComponentsExamine& examine);
+
+}  // namespace driver
