@@ -275,21 +275,34 @@ void Repository::purgeRemoved() {
     listChanged();
 }
 
-Package* Repository::addRemoverFor(const std::string& name, const std::string& arch) {
-    const std::string key = arch.empty() ? name : name + "_" + arch;
-    auto found = removers.find(key);
-    if (found != removers.end()) return found->second;
+std::string Repository::removerKey(const std::string& name, const std::string& arch) {
+    return arch.empty() ? name : name + "_" + arch;
+}
+
+Package* Repository::newRemover(const std::string& name, const std::string& arch) {
+    const std::string key = removerKey(name, arch);
     Package* p = new Package("dummy_obsoleter_" + key, std::string("0.0"));
     p->setType('d');
     p->setFile("dummy_remover_for_" + key);
     if (!arch.empty()) p->setArch(arch);
     p->addObsolete(name);
-    appendPackage(p);
-    if (!obsoletesStale) addObsoletePairs(p);
     Log log(3);
     log << "addRemoverFor: add package for obsolete " << name;
     if (!arch.empty()) log << ":" << arch;
-    removers[key] = p;
+    return p;
+}
+
+Package* Repository::findRemover(const std::string& name, const std::string& arch) const {
+    auto found = removers.find(removerKey(name, arch));
+    return found == removers.end() ? nullptr : found->second;
+}
+
+Package* Repository::addRemoverFor(const std::string& name, const std::string& arch) {
+    if (Package* known = findRemover(name, arch)) return known;
+    Package* p = newRemover(name, arch);
+    appendPackage(p);
+    if (!obsoletesStale) addObsoletePairs(p);
+    removers[removerKey(name, arch)] = p;
     return p;
 }
 
