@@ -3,7 +3,8 @@
 #include "common/foundation/Error.h"
 #include "common/packages/Package.h"
 
-NecessaryList::NecessaryList(cpkgs_t& caller) : own(&caller), startOwn(caller), startSet(caller.begin(), caller.end()) {}
+NecessaryList::NecessaryList(cpkgs_t& caller)
+    : own(&caller), startOwn(caller), startSet(caller.begin(), caller.end()) {}
 
 NecessaryList::NecessaryList(const NecessaryList* b, cpkgs_t tail)
     : base(b),

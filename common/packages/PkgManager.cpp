@@ -64,13 +64,13 @@ int decided(int result, const char* step) {
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
+bool wholeCopyTrials = false;
+
 }  // namespace
 
 bool resolver_detail::archEqual(const char* a, const char* b) {
     if (a == b || std::strcmp(a, b) == 0) return true;
-    auto ix86 = [](const char* s) {
-        return std::strlen(s) == 4 && s[0] == 'i' && s[2] == '8' && s[3] == '6';
-    };
+    auto ix86 = [](const char* s) { return std::strlen(s) == 4 && s[0] == 'i' && s[2] == '8' && s[3] == '6'; };
     return ix86(a) && ix86(b);
 }
 
@@ -80,7 +80,7 @@ PkgManager::PkgManager(Repository* repository, cpkgs_t& necessary, Options o)
     : repo(*repository), list(new NecessaryList(necessary)), options(o) {}
 
 PkgManager::PkgManager(const PkgManager& parent, std::unique_ptr<NecessaryList> l)
-    : repo(parent.repo.branch()),
+    : repo(wholeCopyTrials ? parent.repo.wholeCopy() : parent.repo.branch()),
       list(std::move(l)),
       options(parent.options),
       osArch(parent.osArch),
@@ -99,6 +99,18 @@ void PkgManager::addGravity(const std::string& name, const std::string& solution
 }
 
 void PkgManager::addPreferredName(const std::string& name) { preferredNames().insert(name); }
+
+void PkgManager::setWholeCopyTrialsForTesting(bool on) { wholeCopyTrials = on; }
+
+std::unique_ptr<NecessaryList> PkgManager::branchList(const NecessaryList* base, cpkgs_t tail) {
+    if (wholeCopyTrials && base) {
+        cpkgs_t whole;
+        for (std::size_t i = 0; i < base->size(); ++i) whole.push_back(base->at(i));
+        whole.insert(whole.end(), tail.begin(), tail.end());
+        return std::unique_ptr<NecessaryList>(new NecessaryList(nullptr, std::move(whole)));
+    }
+    return std::unique_ptr<NecessaryList>(new NecessaryList(base, std::move(tail)));
+}
 
 bool PkgManager::hasProviders(const Package* p) const {
     return !repo.findProviders(std::make_shared<DependencyLogical>(p->getName())).empty();
@@ -645,8 +657,8 @@ bool PkgManager::runTrial(PkgManager& trial, bool lastOnly, std::string& failure
 int PkgManager::compareByTrials(const Package* best, const Package* test) {
     // Each branch is the necessary list as it stands with one candidate added.
     // Both branches share that list, so only what each adds tells them apart.
-    PkgManager withBest(*this, std::unique_ptr<NecessaryList>(new NecessaryList(list.get(), {best})));
-    PkgManager withTest(*this, std::unique_ptr<NecessaryList>(new NecessaryList(list.get(), {test})));
+    PkgManager withBest(*this, branchList(list.get(), {best}));
+    PkgManager withTest(*this, branchList(list.get(), {test}));
     std::string failure;
     const bool bestResolved = runTrial(withBest, true, failure);
     const bool testResolved = runTrial(withTest, true, failure);

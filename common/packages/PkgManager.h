@@ -113,6 +113,11 @@ public:
     static void addGravity(const std::string& name, const std::string& solution);
     static void addPreferredName(const std::string& name);
 
+    // For tests: trial branches work on whole copies of the repository and of the
+    // necessary list, the way they were once made, to hold the shared views to the
+    // same decisions.
+    static void setWholeCopyTrialsForTesting(bool on);
+
     // The black list.
     bool isBlack(const Package* p, bool quiet) const;
     Package* findNewerNonBlackPackage(const Package* p) const;
@@ -166,6 +171,8 @@ private:
     // A trial branch of `parent`: the same options, black list and architecture,
     // over a branch of its repository view, with the given necessary list.
     PkgManager(const PkgManager& parent, std::unique_ptr<NecessaryList> list);
+    // A branch's necessary list: what `base` holds, then `tail`.
+    static std::unique_ptr<NecessaryList> branchList(const NecessaryList* base, cpkgs_t tail);
     // Runs a branch; false when it ended in a dependency error, whose text goes to
     // `failure`. Other errors pass on.
     static bool runTrial(PkgManager& trial, bool lastOnly, std::string& failure);

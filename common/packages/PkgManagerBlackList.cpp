@@ -200,9 +200,7 @@ int PkgManager::selectBlackPackage(const Package* a, const Package* b, const std
     }
     Log(3) << "selectBlackPackage: " << *a << " or " << *b << ": select with pre-resolving";
     // Both branches start from the start list, not from what this pass added.
-    auto startList = [this] {
-        return std::unique_ptr<NecessaryList>(new NecessaryList(list->startBase(), list->startTail()));
-    };
+    auto startList = [this] { return branchList(list->startBase(), list->startTail()); };
     PkgManager keepingA(*this, startList());
     PkgManager keepingB(*this, startList());
     keepingA.addBlackPackage(b, reason);
@@ -287,8 +285,8 @@ void PkgManager::explainProblem(const Package* p, std::set<const Package*>& visi
 void PkgManager::describeClash(const Package* x, const Package* y) {
     std::string text;
     if (x->getName() == y->getName() && versionOrder(x, y) < 0) {
-        text = format_message("err_pkg_downgrade", x->getName(), x->getVersion()->toString(),
-                              y->getVersion()->toString());
+        text =
+            format_message("err_pkg_downgrade", x->getName(), x->getVersion()->toString(), y->getVersion()->toString());
     } else {
         text = format_message("err_pkg_clash", printed(*x), printed(*y));
         std::shared_ptr<Dependency> sharedFile;

@@ -325,8 +325,8 @@ void PkgManager::findIndirectConflicts(const Package* p) {
         if (obsoleteModeSolution(c)) continue;
         if (firstConflictReport(c->getName()))
             Log(2) << "Unresolved conflict: necessary package " << *p << " conflicts with " << *c
-                   << ". There is no upgrade solution or obsoleter for " << c->getName() << ", adding to removable list "
-                   << c->getName();
+                   << ". There is no upgrade solution or obsoleter for " << c->getName()
+                   << ", adding to removable list " << c->getName();
         try {
             removeModeSolution(c);
         } catch (const error&) {

@@ -390,6 +390,20 @@ std::size_t slotsFor(std::size_t names) { return names + names / 4 + 16; }
 
 }  // namespace
 
+Repository::ProvidesIndex::ProvidesIndex(const ProvidesIndex& other) : slots(other.slots), names(other.names) {
+    lists.reserve(other.lists.size());
+    for (const auto& l : other.lists) lists.emplace_back(new std::vector<std::shared_ptr<Dependency>>(*l));
+}
+
+Repository::ProvidesIndex& Repository::ProvidesIndex::operator=(const ProvidesIndex& other) {
+    if (this == &other) return *this;
+    ProvidesIndex copy(other);
+    slots.swap(copy.slots);
+    lists.swap(copy.lists);
+    names = copy.names;
+    return *this;
+}
+
 void Repository::ProvidesIndex::clear() {
     slots.clear();
     slots.shrink_to_fit();

@@ -173,6 +173,10 @@ private:
     // thousands of file provides, the index would outweigh the packages.
     class ProvidesIndex {
     public:
+        ProvidesIndex() = default;
+        // A copy owns copies of the lists: a repository copied whole must not share them.
+        ProvidesIndex(const ProvidesIndex& other);
+        ProvidesIndex& operator=(const ProvidesIndex& other);
         void clear();
         // Room for this many names without growing.
         void reserve(std::size_t names);

@@ -29,6 +29,14 @@ RepositoryOverlay RepositoryOverlay::branch() const {
     return view;
 }
 
+RepositoryOverlay RepositoryOverlay::wholeCopy() const {
+    OM_ASSERT(!added);
+    RepositoryOverlay view(*this);
+    view.ownCopy = std::make_shared<Repository>(*repository);
+    view.repository = view.ownCopy.get();
+    return view;
+}
+
 std::size_t RepositoryOverlay::packageCount() const {
     return repository->getPackages().size() + (added ? added->packages.size() : 0);
 }

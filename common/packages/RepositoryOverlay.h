@@ -28,6 +28,9 @@ public:
 
     // A view whose removers stay its own, holding those this view made so far.
     RepositoryOverlay branch() const;
+    // For tests: a view writing through to a whole copy of the repository, the way
+    // trial branches were once made, to hold branch() to the same answers.
+    RepositoryOverlay wholeCopy() const;
 
     Repository& base() const { return *repository; }
     std::size_t packageCount() const;
@@ -60,6 +63,7 @@ private:
         Repository::pkg_multimap_t obsoletesForward, obsoletesReverse;
     };
 
+    std::shared_ptr<Repository> ownCopy;  // only in a view made by wholeCopy()
     Repository* repository;
     bool writeThrough;
     std::shared_ptr<Additions> added;  // shared between a view and its copies until one adds

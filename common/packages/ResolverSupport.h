@@ -48,9 +48,7 @@ inline Package* shared(const Package* p) { return const_cast<Package*>(p); }
 class MatchedBy : public Package::DependencyPredicate {
 public:
     explicit MatchedBy(const std::shared_ptr<Dependency>& d) : dependency(d) {}
-    bool operator()(const std::shared_ptr<Dependency>& provide) const override {
-        return dependency->matches(provide);
-    }
+    bool operator()(const std::shared_ptr<Dependency>& provide) const override { return dependency->matches(provide); }
 
 private:
     const std::shared_ptr<Dependency>& dependency;
