@@ -8,6 +8,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Progress.h"
+#include "common/packages/InternedNames.h"
 #include "common/packages/ResolverSupport.h"
 
 using namespace resolver_detail;
@@ -64,7 +65,7 @@ int decided(int result, const char* step) {
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
-bool wholeCopyTrials = false;
+PkgManager::Reference reference;
 
 }  // namespace
 
@@ -80,7 +81,7 @@ PkgManager::PkgManager(Repository* repository, cpkgs_t& necessary, Options o)
     : repo(*repository), list(new NecessaryList(necessary)), options(o) {}
 
 PkgManager::PkgManager(const PkgManager& parent, std::unique_ptr<NecessaryList> l)
-    : repo(wholeCopyTrials ? parent.repo.wholeCopy() : parent.repo.branch()),
+    : repo(reference.wholeCopyTrials ? parent.repo.wholeCopy() : parent.repo.branch()),
       list(std::move(l)),
       options(parent.options),
       osArch(parent.osArch),
@@ -100,10 +101,10 @@ void PkgManager::addGravity(const std::string& name, const std::string& solution
 
 void PkgManager::addPreferredName(const std::string& name) { preferredNames().insert(name); }
 
-void PkgManager::setWholeCopyTrialsForTesting(bool on) { wholeCopyTrials = on; }
+void PkgManager::setReferenceForTesting(Reference r) { reference = r; }
 
 std::unique_ptr<NecessaryList> PkgManager::branchList(const NecessaryList* base, cpkgs_t tail) {
-    if (wholeCopyTrials && base) {
+    if (reference.wholeCopyTrials && base) {
         cpkgs_t whole;
         for (std::size_t i = 0; i < base->size(); ++i) whole.push_back(base->at(i));
         whole.insert(whole.end(), tail.begin(), tail.end());
@@ -169,10 +170,10 @@ std::string PkgManager::osArchitecture() const {
 }
 
 void PkgManager::printNecessary(int logLevel) const {
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const Package* p = list->at(i);
-        Log(logLevel) << " (" << p->getType() << ") " << p->getFile();
-    }
+    // A trial branch prints what it added: the list it started from is its
+    // resolver's, and printing that again for every trial filled the log with
+    // copies of one list.
+    for (const Package* p : list->tail()) Log(logLevel) << " (" << p->getType() << ") " << p->getFile();
 }
 
 // ---------------------------------------------------------------- passes
@@ -233,18 +234,78 @@ void PkgManager::defer(const std::shared_ptr<Dependency>& d, bool isMarked) {
             return;
         }
     }
-    deferred.push_back(Deferred{d, isMarked});
+    auto retry = std::make_shared<Retry>();
+    retry->dependency = d;
+    watchRetry(retry);
+    deferred.push_back(Deferred{d, isMarked, retry});
+}
+
+void PkgManager::watchRetry(const std::shared_ptr<Retry>& retry) {
+    const std::shared_ptr<Dependency>& d = retry->dependency;
+    retryByResolved[d->hash()].push_back(retry);
+    auto watch = [&](const void* key) { retryByListed[key].push_back(retry); };
+    // Levels 1 to 3 ask of the necessary list only: whether it holds a candidate's
+    // name or the remover for that name, a package in conflict with a candidate, or
+    // a provider of a candidate's requirement. All else they read stays as it is
+    // for the whole pass (a change of the black list restarts it).
+    for (std::size_t i = 0; i < d->getResolverCount(); ++i) {
+        auto provide = d->getResolver(i);
+        if (!provide) continue;
+        const Package* c = provide->getMaster();
+        watch(c->getName());
+        watch(internName("dummy_obsoleter_" + std::string(c->getName())));
+        for (const Package* q : repo.findConflicts(c)) watch(q);
+        for (const Package* q : repo.findConflicters(c)) watch(q);
+        for (const auto& r : c->getRequires())
+            for (std::size_t j = 0; j < r->getResolverCount(); ++j)
+                if (auto v = r->getResolver(j)) watch(v->getMaster());
+    }
+}
+
+void PkgManager::noteListed(const Package* p) {
+    watchedListSize = list->size();
+    for (const void* key : {static_cast<const void*>(p), static_cast<const void*>(p->getName())}) {
+        auto found = retryByListed.find(key);
+        if (found == retryByListed.end()) continue;
+        for (const auto& retry : found->second) retry->failsThrough = 0;
+    }
+}
+
+void PkgManager::noteResolved(const std::shared_ptr<Dependency>& d) {
+    auto found = retryByResolved.find(d->hash());
+    if (found == retryByResolved.end()) return;
+    for (const auto& retry : found->second)
+        if (retry->dependency->isEqual(d)) retry->failsThrough = 0;
+}
+
+void PkgManager::forgetRetries() {
+    for (Deferred& e : deferred) e.retry->failsThrough = 0;
+    watchedListSize = list->size();
+}
+
+void PkgManager::clearResolved() {
+    resolved.clear();
+    forgetRetries();
 }
 
 void PkgManager::resolveDefferedDependencies() {
     Trace trace("resolveDefferedDependencies");
     Log(3) << "Resolve deffered dependencies.";
+    // The caller changed the list: what was known of the waiting ones may not hold.
+    if (list->size() != watchedListSize) forgetRetries();
     for (int lvl = 1; lvl <= 5; ++lvl) {
         for (auto it = deferred.begin(); it != deferred.end(); ++it) {
+            // One that failed at this level and whose answer cannot have changed since
+            // would fail again: asking every waiting dependency at every level anew
+            // made each settled one cost as much as all the others.
+            // (Mode 0 may add gravity on the way, which no watch sees: it asks again.)
+            if (lvl <= 3 && it->retry->failsThrough >= lvl && options.mode == 1 && !reference.retryEveryDeferred)
+                continue;
             if (selectBestResolvers(it->dependency, it->marked, lvl, false)) {
                 deferred.erase(it);
                 return;
             }
+            if (lvl <= 3) it->retry->failsThrough = lvl;
             if (lvl < 5) continue;
             const std::shared_ptr<Dependency> d = it->dependency;
             blackListMasterAndThrowUnhappy(d);
@@ -287,7 +348,10 @@ void PkgManager::findNecessaryPackages(bool lastOnly) {
             Log(1) << "Unhappy caught; try to resolve again.";
             list->restart();
             deferred.clear();
+            retryByListed.clear();
+            retryByResolved.clear();
             resolved.clear();
+            watchedListSize = list->size();
             if (trialPackage) {
                 if (list->empty() || list->back() != trialPackage) list->push_back(trialPackage);
                 if (isBlack(trialPackage, true)) {
@@ -408,7 +472,7 @@ bool PkgManager::selectBestResolvers(const std::shared_ptr<Dependency>& r, bool 
         if (!live) blackListMasterAndThrowUnhappy(r);
         return false;
     }
-    resolved.insert(r);
+    if (resolved.insert(r).second) noteResolved(r);
     for (const Package* p : scheduled) {
         if (!isMarked) marked.erase(p);
         try {
@@ -738,7 +802,10 @@ bool PkgManager::appendNecessaryPackage(const Package* p, bool isMarked) {
             const Package* listed = list->at(i);
             twinListed = listed->getName() == p->getName() && sameArch(listed, p) && versionOrder(listed, p) == 0;
         }
-    if (!twinListed) list->push_back(p);
+    if (!twinListed) {
+        list->push_back(p);
+        noteListed(p);
+    }
     if (isMarked) marked.insert(p);
     return true;
 }

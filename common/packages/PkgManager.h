@@ -90,7 +90,7 @@ public:
     void setLevel(int value) { level = value; }
     int getLevel() const { return level; }
     void setRequested(const cpkgs_t& packages);
-    void clearResolved() { resolved.clear(); }
+    void clearResolved();
 
     // Resolves the requirements of one package, then its side effects.
     void findRequiredFor(const Package* p);
@@ -113,10 +113,15 @@ public:
     static void addGravity(const std::string& name, const std::string& solution);
     static void addPreferredName(const std::string& name);
 
-    // For tests: trial branches work on whole copies of the repository and of the
-    // necessary list, the way they were once made, to hold the shared views to the
-    // same decisions.
-    static void setWholeCopyTrialsForTesting(bool on);
+    // For tests and measurements: the resolver as it once worked, to hold the
+    // present one to the same decisions. Trial branches on whole copies of the
+    // repository and of the necessary list; every waiting dependency asked again at
+    // every level, whether or not anything it depends on changed.
+    struct Reference {
+        bool wholeCopyTrials = false;
+        bool retryEveryDeferred = false;
+    };
+    static void setReferenceForTesting(Reference reference);
 
     // The black list.
     bool isBlack(const Package* p, bool quiet) const;
@@ -163,9 +168,16 @@ private:
         bool operator()(const std::shared_ptr<Dependency>& a, const std::shared_ptr<Dependency>& b) const;
     };
     using dependency_set_t = std::unordered_set<std::shared_ptr<Dependency>, DependencyHash, DependencyEqual>;
+    // A waiting dependency's standing at levels 1 to 3: it failed at each level up
+    // to failsThrough, and nothing its answer there depends on has changed since.
+    struct Retry {
+        std::shared_ptr<Dependency> dependency;
+        int failsThrough = 0;
+    };
     struct Deferred {
         std::shared_ptr<Dependency> dependency;
         bool marked;
+        std::shared_ptr<Retry> retry;
     };
 
     // A trial branch of `parent`: the same options, black list and architecture,
@@ -190,6 +202,12 @@ private:
     int unmetRequirements(const Package* p) const;
     bool removerListed(const char* name) const;
     void defer(const std::shared_ptr<Dependency>& d, bool marked);
+    // What may change a waiting dependency's answer at levels 1 to 3: a package
+    // joining the list, or an equal dependency being resolved.
+    void watchRetry(const std::shared_ptr<Retry>& retry);
+    void noteListed(const Package* p);
+    void noteResolved(const std::shared_ptr<Dependency>& d);
+    void forgetRetries();
     void settleClash(const Package* listed, const Package* added, const std::shared_ptr<Reason>& reason);
     // Black-lists what newBlacks holds, with whatever depended on it alone, then
     // restarts the pass.
@@ -205,6 +223,11 @@ private:
     std::unordered_set<const Package*> requested;
     std::string osArch;
     std::list<Deferred> deferred;
+    // Waiting dependencies by the listed package or pooled name, and by the hash of
+    // the resolved dependency, that may change their answer.
+    std::unordered_map<const void*, std::vector<std::shared_ptr<Retry>>> retryByListed;
+    std::unordered_map<std::uint64_t, std::vector<std::shared_ptr<Retry>>> retryByResolved;
+    std::size_t watchedListSize = 0;
     dependency_set_t resolved;
     black_list_t blackList;
     std::list<std::string> problems;

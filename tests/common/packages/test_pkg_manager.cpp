@@ -383,8 +383,8 @@ TEST_F(PkgManagerTest, SideEffects) {
 
 // The outcome of one resolution, in words: the necessary list or the error, and
 // what ended on the black list.
-std::string outcome(const std::vector<PackageSpec>& specs, bool wholeCopies) {
-    PkgManager::setWholeCopyTrialsForTesting(wholeCopies);
+std::string outcome(const std::vector<PackageSpec>& specs, PkgManager::Reference reference) {
+    PkgManager::setReferenceForTesting(reference);
     Resolution r(specs, {0}, mode1(), 1);
     std::ostringstream os;
     try {
@@ -393,7 +393,7 @@ std::string outcome(const std::vector<PackageSpec>& specs, bool wholeCopies) {
     } catch (const error& e) {
         os << "error: " << e.getMessage();
     }
-    PkgManager::setWholeCopyTrialsForTesting(false);
+    PkgManager::setReferenceForTesting(PkgManager::Reference{});
     std::vector<std::string> black;
     for (const auto& entry : r.resolver->getBlackList()) black.push_back(entry.first->getFile());
     std::sort(black.begin(), black.end());
@@ -403,10 +403,10 @@ std::string outcome(const std::vector<PackageSpec>& specs, bool wholeCopies) {
 }
 
 // Random small repositories in which capabilities have several providers, some
-// broken, some in conflict, some installed: every choice that trial branches make
-// over shared views is the one whole copies of the repository and of the necessary
-// list made.
-TEST_F(PkgManagerTest, TrialBranchesDecideAsWholeCopiesWould) {
+// broken, some in conflict, some installed: every choice is the one the resolver
+// made when its trial branches were whole copies of the repository and of the
+// necessary list, and it asked every waiting dependency again at every level.
+TEST_F(PkgManagerTest, DecidesAsWholeCopiesAndFullRetriesWould) {
     testsupport::quietLog(-1);
     std::mt19937 random(20240611);
     int trialsSeen = 0;
@@ -428,10 +428,10 @@ TEST_F(PkgManagerTest, TrialBranchesDecideAsWholeCopiesWould) {
             }
         }
         testsupport::quietLog(3);
-        const std::string shared = outcome(specs, false);
+        const std::string shared = outcome(specs, PkgManager::Reference{});
         trialsSeen += static_cast<int>(occurrences(log(), "DEBUG: function entry [findNecessaryPackages]")) - 1;
         testsupport::quietLog(-1);
-        EXPECT_EQ(shared, outcome(specs, true)) << "round " << round;
+        EXPECT_EQ(shared, outcome(specs, PkgManager::Reference{true, true})) << "round " << round;
         removals += occurrences(shared, "dummy_remover_for_");
     }
     // The rounds must have met the choices under test, and removals among them.
