@@ -381,9 +381,31 @@ TEST_F(PkgManagerTest, SideEffects) {
 
 // ---------------------------------------------------------------- trial branches
 
-// The outcome of one resolution, in words: the necessary list or the error, and
-// what ended on the black list.
-std::string outcome(const std::vector<PackageSpec>& specs, PkgManager::Reference reference) {
+// Each choice a resolution made, its trials' included, in order: the dependency
+// with the level that settled it, and what it took.
+std::vector<std::string> choicesIn(const std::string& log) {
+    std::vector<std::string> choices;
+    std::istringstream lines(log);
+    std::string line, asked;
+    while (std::getline(lines, line)) {
+        if (line.rfind("selectBestResolvers: resolve '", 0) == 0 && line.find(" on level ") != std::string::npos)
+            asked = line;
+        else if (line.rfind("  package ", 0) == 0 && line.find(" is scheduled for addition") != std::string::npos)
+            choices.push_back(asked + " -> " + line);
+    }
+    return choices;
+}
+
+// The outcome of one resolution: the necessary list or the error, what ended on
+// the black list, and the choices on the way.
+struct Outcome {
+    std::string result;
+    std::vector<std::string> choices;
+    std::size_t trials = 0;
+};
+
+Outcome resolveWith(const std::vector<PackageSpec>& specs, PkgManager::Reference reference) {
+    testsupport::quietLog(3);
     PkgManager::setReferenceForTesting(reference);
     Resolution r(specs, {0}, mode1(), 1);
     std::ostringstream os;
@@ -399,19 +421,19 @@ std::string outcome(const std::vector<PackageSpec>& specs, PkgManager::Reference
     std::sort(black.begin(), black.end());
     os << "| black:";
     for (const auto& b : black) os << " " << b;
-    return os.str();
+    const std::string log = Log::record.str();
+    return Outcome{os.str(), choicesIn(log), occurrences(log, "DEBUG: function entry [findNecessaryPackages]") - 1};
 }
 
 // Random small repositories in which capabilities have several providers, some
-// broken, some in conflict, some installed: every choice is the one the resolver
-// made when its trial branches were whole copies of the repository and of the
-// necessary list, and it asked every waiting dependency again at every level.
-TEST_F(PkgManagerTest, DecidesAsWholeCopiesAndFullRetriesWould) {
-    testsupport::quietLog(-1);
+// broken, some in conflict, some installed: every choice, at the level it was made,
+// is the one the resolver made when its trial branches were whole copies of the
+// repository and of the necessary list, and it asked every waiting dependency
+// again at every level.
+TEST_F(PkgManagerTest, ChoosesAsWholeCopiesAndFullRetriesWould) {
     std::mt19937 random(20240611);
-    int trialsSeen = 0;
-    std::size_t removals = 0;
-    for (int round = 0; round < 150; ++round) {
+    std::size_t trials = 0, choices = 0, removals = 0;
+    for (int round = 0; round < 400; ++round) {
         auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
         std::vector<PackageSpec> specs;
         specs.push_back({"top", "1", 'b', {"cap0", "cap1"}});
@@ -427,15 +449,17 @@ TEST_F(PkgManagerTest, DecidesAsWholeCopiesAndFullRetriesWould) {
                 specs.push_back(p);
             }
         }
-        testsupport::quietLog(3);
-        const std::string shared = outcome(specs, PkgManager::Reference{});
-        trialsSeen += static_cast<int>(occurrences(log(), "DEBUG: function entry [findNecessaryPackages]")) - 1;
-        testsupport::quietLog(-1);
-        EXPECT_EQ(shared, outcome(specs, PkgManager::Reference{true, true})) << "round " << round;
-        removals += occurrences(shared, "dummy_remover_for_");
+        const Outcome present = resolveWith(specs, PkgManager::Reference{});
+        const Outcome before = resolveWith(specs, PkgManager::Reference{true, true});
+        EXPECT_EQ(present.result, before.result) << "round " << round;
+        EXPECT_EQ(present.choices, before.choices) << "round " << round;
+        trials += present.trials;
+        choices += present.choices.size();
+        removals += occurrences(present.result, "dummy_remover_for_");
     }
     // The rounds must have met the choices under test, and removals among them.
-    EXPECT_GT(trialsSeen, 300);
+    EXPECT_GT(trials, 300u);
+    EXPECT_GT(choices, 1500u);
     EXPECT_GT(removals, 10u);
 }
 
