@@ -9,6 +9,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/Progress.h"
+#include "common/packages/PkgManager.h"
 #include "common/packages/Repository.h"
 #include "common/packages/SystemSources.h"
 #include "installer/catalogue/Build.h"
