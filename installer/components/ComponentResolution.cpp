@@ -9,7 +9,6 @@
 #include <set>
 #include <sstream>
 #include <string_view>
-#include <unordered_map>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -219,10 +218,7 @@ private:
 void Resolver::dropOtherAlternatives(const comp_cptr_t& x) {
     const OmRadioGroup* group = x->getRadioGroup();
     if (!group || !cs.willBeInstalled(x)) return;
-    // Copied: the walk below only changes the change set, but keep the group's list out of it.
-    const OmRadioGroup::alternatives_t alternatives = group->getAlternatives();
-    for (const auto& alternative : alternatives) {
-        const comp_cptr_t y = alternative;
+    for (const comp_cptr_t y : group->getAlternatives()) {
         if (y == x) continue;
         // An alternative that was not to be installed anyway is no implied removal.
         change(y, OmComponent::REQ_REMOVE, !y->willBeInstalled() || initial.count(y) != 0);
