@@ -2,12 +2,13 @@
 // relations imply, their conflicts, and what a planned transaction adds or removes.
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <set>
 #include <sstream>
-#include <unordered_map>
+#include <string_view>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -15,6 +16,7 @@
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "headers/checked_pointer"
+#include "installer/catalogue/Build.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmGroup.h"
@@ -39,56 +41,138 @@ std::string printed(const ComponentsChangeset& changeset) {
 // found by name instead of by testing X against every other component: that test
 // per pair made resolution quadratic in the size of the trees. The answer is a
 // superset, each component once, in identity order; the relation tests still decide.
+//
+// The components are numbered in walk order, so that the flags of a walk are a
+// vector. The names are viewed, not copied: the index lives for one operation,
+// during which no name changes.
 class RelationIndex {
 public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
     explicit RelationIndex(const ComponentManager& manager) {
         struct Indexer : ComponentManager::Visitor {
             explicit Indexer(RelationIndex& i) : index(i) {}
-            void visit(const std::shared_ptr<OmComponent>& c) override { index.add(c); }
+            void visit(const std::shared_ptr<OmComponent>& c) override { index.components.push_back(c); }
             RelationIndex& index;
         };
         Indexer indexer(*this);
         manager.accept(indexer);
+        build();
     }
 
-    std::vector<comp_cptr_t> related(const comp_cptr_t& x) const {
-        const std::string product = x->getProductId();
-        std::vector<comp_cptr_t> out;
-        auto addAll = [&](const std::unordered_map<std::string, std::vector<comp_cptr_t>>& map,
-                          const std::string& name) {
-            auto it = map.find(key(product, name));
-            if (it != map.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+    std::size_t size() const { return components.size(); }
+    const comp_cptr_t& at(std::size_t i) const { return components[i]; }
+    std::size_t find(const OmComponent* c) const {
+        auto it = std::lower_bound(position.begin(), position.end(), Position{c, 0});
+        return it != position.end() && it->first == c ? it->second : npos;
+    }
+
+    // The numbers of the components that may be related to x, x itself left out.
+    void related(const OmComponent& x, std::vector<std::uint32_t>& out) const {
+        out.clear();
+        const std::size_t self = find(&x);
+        const std::uint32_t product = self == npos ? productNumber(x.getProductId()) : productOf[self];
+        auto addAll = [&](const Refs& refs, std::string_view name) {
+            const std::size_t hash = std::hash<std::string_view>()(name);
+            auto it = std::lower_bound(refs.begin(), refs.end(), hash,
+                                       [](const Ref& r, std::size_t h) { return r.hash < h; });
+            for (; it != refs.end() && it->hash == hash; ++it)
+                if (productOf[it->index] == product && it->name == name) out.push_back(it->index);
         };
-        for (const auto* names : {&x->conflicts, &x->requires_, &x->hardwired_with})
+        for (const auto* names : {&x.conflicts, &x.requires_, &x.hardwired_with})
             for (const auto& n : *names) addAll(byName, n);
         // A radio group that x requires: any of its alternatives.
-        for (const auto& n : x->requires_) addAll(alternativesByGroup, n);
-        addAll(referrers, x->name);
-        if (const OmRadioGroup* group = x->getRadioGroup()) {
+        for (const auto& n : x.requires_) addAll(alternativesByGroup, n);
+        addAll(referrers, x.name);
+        if (const OmRadioGroup* group = x.getRadioGroup()) {
             addAll(referrers, group->name);
-            out.insert(out.end(), group->getAlternatives().begin(), group->getAlternatives().end());
+            for (const auto& alternative : group->getAlternatives()) {
+                const std::size_t i = find(alternative.get());
+                if (i != npos) out.push_back(static_cast<std::uint32_t>(i));
+            }
         }
-        std::sort(out.begin(), out.end());
+        std::sort(out.begin(), out.end(), [this](std::uint32_t a, std::uint32_t b) {
+            return std::less<const OmComponent*>()(components[a].get(), components[b].get());
+        });
         out.erase(std::unique(out.begin(), out.end()), out.end());
-        out.erase(std::remove(out.begin(), out.end(), x), out.end());
-        return out;
+        if (self != npos) out.erase(std::remove(out.begin(), out.end(), self), out.end());
     }
 
 private:
-    static std::string key(const std::string& product, const std::string& name) { return product + '\0' + name; }
+    // Sorted vectors by the hash of the name rather than maps of lists: built for
+    // every resolution, they cost one allocation each instead of one per name, and
+    // integers compare where names would.
+    struct Ref {
+        std::size_t hash;
+        std::string_view name;
+        std::uint32_t index;
+        bool operator<(const Ref& other) const { return hash < other.hash; }
+    };
+    using Refs = std::vector<Ref>;
+    using Position = std::pair<const OmComponent*, std::uint32_t>;
 
-    void add(const comp_cptr_t& c) {
-        const std::string product = c->getProductId();
-        byName[key(product, c->name)].push_back(c);
-        if (const OmRadioGroup* group = c->getRadioGroup()) alternativesByGroup[key(product, group->name)].push_back(c);
-        for (const auto* names : {&c->conflicts, &c->requires_, &c->hardwired_with})
-            for (const auto& n : *names) referrers[key(product, n)].push_back(c);
+    static Ref ref(std::string_view name, std::uint32_t index) {
+        return Ref{std::hash<std::string_view>()(name), name, index};
     }
 
-    std::unordered_map<std::string, std::vector<comp_cptr_t>> byName;
-    std::unordered_map<std::string, std::vector<comp_cptr_t>> alternativesByGroup;
-    // Components whose conflicts, requires or hardwired_with name the key.
-    std::unordered_map<std::string, std::vector<comp_cptr_t>> referrers;
+    // Products told apart by a number; the id is read once per build, not per component.
+    std::uint32_t productNumber(const std::string& id) const {
+        auto it = std::find(productIds.begin(), productIds.end(), id);
+        if (it != productIds.end()) return static_cast<std::uint32_t>(it - productIds.begin());
+        productIds.push_back(id);
+        return static_cast<std::uint32_t>(productIds.size() - 1);
+    }
+    std::uint32_t productOfBuild(const OmComponent& c) {
+        const Build* b = c.getBuild().get();
+        for (const auto& known : buildProducts)
+            if (known.first == b) return known.second;
+        const std::uint32_t number = productNumber(c.getProductId());
+        buildProducts.emplace_back(b, number);
+        return number;
+    }
+
+    void build() {
+        // A component met twice (listed in two places) is one component.
+        std::vector<comp_cptr_t> walked;
+        walked.swap(components);
+        position.reserve(walked.size());
+        for (const auto& c : walked) position.emplace_back(c.get(), 0);
+        std::sort(position.begin(), position.end());
+        position.erase(std::unique(position.begin(), position.end()), position.end());
+        std::vector<char> seen(position.size(), 0);
+        components.reserve(position.size());
+        productOf.reserve(position.size());
+        byName.reserve(position.size());
+        for (const auto& c : walked) {
+            auto it = std::lower_bound(position.begin(), position.end(), Position{c.get(), 0});
+            char& done = seen[static_cast<std::size_t>(it - position.begin())];
+            if (done) continue;
+            done = 1;
+            it->second = static_cast<std::uint32_t>(components.size());
+            add(c, it->second);
+        }
+        for (Refs* refs : {&byName, &alternativesByGroup, &referrers}) std::sort(refs->begin(), refs->end());
+    }
+
+    void add(const comp_cptr_t& c, std::uint32_t i) {
+        components.push_back(c);
+        productOf.push_back(productOfBuild(*c));
+        byName.push_back(ref(c->name, i));
+        if (const OmRadioGroup* group = c->getRadioGroup()) alternativesByGroup.push_back(ref(group->name, i));
+        for (const auto* names : {&c->conflicts, &c->requires_, &c->hardwired_with})
+            for (const auto& n : *names) referrers.push_back(ref(n, i));
+    }
+
+    std::vector<comp_cptr_t> components;
+    std::vector<std::uint32_t> productOf;
+    mutable std::vector<std::string> productIds;
+    std::vector<std::pair<const Build*, std::uint32_t>> buildProducts;
+    // Component to its number, by address.
+    std::vector<Position> position;
+    Refs byName;
+    Refs alternativesByGroup;
+    // Components whose conflicts, requires or hardwired_with name the entry's name.
+    Refs referrers;
 };
 
 bool sameRadioGroup(const comp_cptr_t& a, const comp_cptr_t& b) {
@@ -98,17 +182,14 @@ bool sameRadioGroup(const comp_cptr_t& a, const comp_cptr_t& b) {
 // The working state of one resolveComponents.
 class Resolver {
 public:
-    Resolver(const ComponentManager& manager, ComponentsChangeset& changeset) : index(manager), cs(changeset) {
-        struct Candidates : ComponentManager::Visitor {
-            Candidates(Resolver& r) : resolver(r) {}
-            void visit(const std::shared_ptr<OmComponent>& c) override {
-                if (c->getInstallMode() != OmComponent::ERROR && !resolver.cs.hasRequest(c))
-                    resolver.candidates[c] = true;
-            }
-            Resolver& resolver;
-        };
-        Candidates walk(*this);
-        manager.accept(walk);
+    Resolver(const ComponentManager& manager, ComponentsChangeset& changeset)
+        : index(manager), cs(changeset), candidates(index.size(), 0) {
+        for (std::size_t i = 0; i < index.size(); ++i)
+            candidates[i] = index.at(i)->getInstallMode() != OmComponent::ERROR;
+        for (const auto& entry : cs.getRequests()) {
+            const std::size_t i = index.find(entry.first.get());
+            if (i != RelationIndex::npos) candidates[i] = 0;
+        }
     }
 
     bool run();
@@ -129,22 +210,20 @@ private:
     ComponentsChangeset& cs;
     bool conflict = false;
     std::deque<comp_cptr_t> queue;
-    std::map<comp_cptr_t, bool> candidates;
+    // By the index's numbers: still a candidate that a rule may change.
+    std::vector<char> candidates;
     std::set<comp_cptr_t> initial;
 };
 
 void Resolver::dropOtherAlternatives(const comp_cptr_t& x) {
     const OmRadioGroup* group = x->getRadioGroup();
     if (!group || !cs.willBeInstalled(x)) return;
-    // Copied: the walk below only changes the change set, but keep the group's list out of it.
-    const OmRadioGroup::alternatives_t alternatives = group->getAlternatives();
-    for (const auto& alternative : alternatives) {
-        const comp_cptr_t y = alternative;
+    for (const comp_cptr_t y : group->getAlternatives()) {
         if (y == x) continue;
         // An alternative that was not to be installed anyway is no implied removal.
         change(y, OmComponent::REQ_REMOVE, !y->willBeInstalled() || initial.count(y) != 0);
-        auto candidate = candidates.find(y);
-        if (candidate != candidates.end()) candidate->second = false;
+        const std::size_t i = index.find(y.get());
+        if (i != RelationIndex::npos) candidates[i] = 0;
     }
 }
 
@@ -198,24 +277,24 @@ bool Resolver::run() {
         initial.insert(entry.first);
         cs.addExplicit(entry.first);
     }
+    std::vector<std::uint32_t> related;
     while (!queue.empty()) {
         const comp_cptr_t x = queue.front();
         dropOtherAlternatives(x);
         // Only a related candidate can meet a rule; in identity order, as if every
         // candidate were tried.
-        for (const comp_cptr_t& u : index.related(x)) {
-            auto candidate = candidates.find(u);
-            if (candidate == candidates.end() || !candidate->second) continue;
-            if (applyRules(x, u)) candidate->second = false;
-        }
+        index.related(*x, related);
+        for (std::uint32_t u : related)
+            if (candidates[u] && applyRules(x, index.at(u))) candidates[u] = 0;
         queue.pop_front();
     }
     // Entries in identity order, as the change set holds them; related ones only,
     // as above, so the first conflicting pair is the one a scan of all pairs finds.
     const auto& requests = cs.getRequests();
     for (auto a = requests.begin(); a != requests.end() && !conflict; ++a) {
-        std::vector<comp_cptr_t> partners = index.related(a->first);
-        for (const auto& b : partners) {
+        index.related(*a->first, related);
+        for (std::uint32_t i : related) {
+            const comp_cptr_t& b = index.at(i);
             if (!cs.hasRequest(b)) continue;
             if (conflicting(a->first, b)) {
                 reportConflict(a->first, b);
@@ -275,15 +354,20 @@ std::vector<std::string> ComponentManager::getComponentsForCheckWith(const comp_
     ComponentsForCheckWith walk(component);
     accept(walk);
     const RelationIndex index(*this);
+    std::vector<char> pool(index.size(), 0);
+    for (const auto& entry : walk.pool) {
+        const std::size_t i = index.find(entry.first.get());
+        if (i != RelationIndex::npos) pool[i] = 1;
+    }
     std::vector<std::string> names;
+    std::vector<std::uint32_t> related;
     for (std::size_t i = 0; i < walk.found.size(); ++i) {
         const comp_cptr_t current = walk.found[i];
-        for (const comp_cptr_t& e : index.related(current)) {
-            auto entry = walk.pool.find(e);
-            if (entry == walk.pool.end() || !entry->second) continue;
-            if (!current->isInConflictWith(e, nullptr)) continue;
-            walk.found.push_back(e);
-            entry->second = false;
+        index.related(*current, related);
+        for (std::uint32_t e : related) {
+            if (!pool[e] || !current->isInConflictWith(index.at(e), nullptr)) continue;
+            walk.found.push_back(index.at(e));
+            pool[e] = 0;
         }
         if (current->getRequestMode() != OmComponent::REQ_INSTALL) names.push_back(current->name);
     }
