@@ -1,7 +1,7 @@
 # Thin wrapper: install the Debian packages, configure, build, test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-ARGS ?= --help-options
+ARGS ?=
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 180
@@ -22,8 +22,9 @@ build: configure
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The installer's main job in the sandbox: the sample product from the sample catalogue.
 run: build
-	$(BUILD)/installer/installer $(ARGS)
+	sh scripts/run-sample $(BUILD) $(ARGS)
 
 bench: build
 	$(BUILD)/bench/omnisetup_bench

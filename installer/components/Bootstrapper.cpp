@@ -72,20 +72,6 @@ std::int32_t orderValue(const std::string& text) {
     return static_cast<std::int32_t>(value);
 }
 
-// The root component of the product named "base", else its first root component.
-std::shared_ptr<OmComponent> baseComponentOf(const ComponentManager& manager, const std::string& productId) {
-    if (manager.roots.empty()) throw keyed_error(errkind::internal, "err_binf3_nocomps2");
-    std::shared_ptr<OmComponent> first;
-    for (const auto& node : manager.roots) {
-        auto c = std::dynamic_pointer_cast<OmComponent>(node);
-        if (!c || (!productId.empty() && c->getProductId() != productId)) continue;
-        if (c->name == "base") return c;
-        if (!first) first = c;
-    }
-    if (!first) throw OM_INTERNAL_ERROR();
-    return first;
-}
-
 // Collects the actions of one stage: each component's own, by its state, and marks
 // which products keep something installed (2) or only lose components (1); their
 // builds' actions follow in product-id order.
@@ -121,7 +107,7 @@ public:
             if (mark == 0) continue;
             match.operation = mark == productInstall ? operationInstall : operationRemove;
             Log(Log::debug) << productId << ": get build specific actions for " << stageText();
-            const auto base = baseComponentOf(manager, productId);
+            const auto base = manager.getBaseComponent(productId);
             for (const auto& a : base->getBuild()->getActions())
                 if (match.matches(*a)) chosen.push_back(a.get());
         }

@@ -10,6 +10,8 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "installer/components/Bootstrapper.h"
+#include "installer/pkgmanager/ExtensionPackages.h"
+#include "installer/pkgmanager/ProductsProgress.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
 
 namespace {
@@ -28,6 +30,7 @@ Installer::Installer(Repository* repository, ComponentManager* componentManager,
                      SystemSpecificConfigurator* configurator)
     : repository(repository), componentManager(componentManager), configurator(configurator) {
     Log(Log::debug) << "Installer::Installer: create ProductsProgress";
+    progress = std::make_shared<ProductsProgress>();
 }
 
 Installer::~Installer() = default;
@@ -38,9 +41,9 @@ void Installer::installGroup(const package_list_t&) {}
 
 void Installer::downloadPackages() {}
 
-void Installer::removeExtensions() {}
+void Installer::removeExtensions() { removeExtensionPackages(repository.get(), packages); }
 
-void Installer::installExtensions() {}
+void Installer::installExtensions() { installExtensionPackages(packages); }
 
 void Installer::install() {
     Progress::checkTermination();
