@@ -87,9 +87,11 @@ private:
 // trusted, and a failed import never leaves the host without the keys it had.
 class YumGpgKeyManager : public GpgKeyManager {
 public:
-    // The summaries under which rpm lists the publisher's keys, one per contact address
-    // the publisher has signed with: "gpg(" + user id + ")".
-    static const std::vector<std::string>& publisherKeySummaries();
+    // The user ids of the publisher's keys, one per contact address it has signed with.
+    static const std::vector<std::string>& publisherKeyUserIds();
+    // Whether rpm's summary of an installed key names one of those user ids, as
+    // rpm writes it: "gpg(<user id>)", or "<user id> public key" since rpm 4.17.
+    static bool isPublisherKeySummary(const std::string& summary);
 
     // One key of this manager's pass; the same key twice counts once. Nothing runs yet.
     void addKey(const std::string& keyText);

@@ -24,12 +24,18 @@ error unableToImport() { return text_error(errkind::system, "Unable to import GP
 
 }  // namespace
 
-const std::vector<std::string>& YumGpgKeyManager::publisherKeySummaries() {
-    static const std::vector<std::string> summaries{
-        "gpg(Helvarine Packaging <packaging@helvarine.example>)",
-        "gpg(Helvarine Packaging <info@helvarine.example>)",
+const std::vector<std::string>& YumGpgKeyManager::publisherKeyUserIds() {
+    static const std::vector<std::string> userIds{
+        "Helvarine Packaging <packaging@helvarine.example>",
+        "Helvarine Packaging <info@helvarine.example>",
     };
-    return summaries;
+    return userIds;
+}
+
+bool YumGpgKeyManager::isPublisherKeySummary(const std::string& summary) {
+    for (const auto& uid : publisherKeyUserIds())
+        if (summary == "gpg(" + uid + ")" || summary == uid + " public key") return true;
+    return false;
 }
 
 void YumGpgKeyManager::addKey(const std::string& keyText) {
@@ -66,7 +72,6 @@ void YumGpgKeyManager::applyKeys() {
 void YumGpgKeyManager::removeInstalledTavixKeys(const std::unordered_set<std::string>& keep) {
     const std::string query = "rpm -qa " + shell_quote("gpg-pubkey*") + " --queryformat " +
                               shell_quote("%{Name}-%{Version}-%{Release} %{Summary}\\n");
-    const std::vector<std::string>& summaries = publisherKeySummaries();
     std::vector<std::string> names;
     std::ostringstream output, errors;
     try {
@@ -88,7 +93,7 @@ void YumGpgKeyManager::removeInstalledTavixKeys(const std::unordered_set<std::st
         }
         const std::string name = line.substr(0, blank);
         const std::string summary = line.substr(blank + 1);
-        if (std::find(summaries.begin(), summaries.end(), summary) == summaries.end()) continue;
+        if (!isPublisherKeySummary(summary)) continue;
         if (keep.count(keyVersionOf(name))) continue;
         names.push_back(name);
     }

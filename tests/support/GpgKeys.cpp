@@ -55,12 +55,17 @@ std::vector<TestKey> makeTestKeys(const std::vector<std::string>& uids, bool wit
     for (const auto& uid : uids) {
         TestKey key;
         key.uid = uid;
-        home.gpg("--quick-generate-key " + shell_quote(uid) + " ed25519 sign never");
-        key.fingerprint = fingerprintAfter(home.gpg("--with-colons --fingerprint " + shell_quote("=" + uid)), "pub");
+        // --yes: the same user id may stand on several keys, the status line tells which key is new.
+        const std::string status =
+            home.gpg("--yes --status-fd 1 --quick-generate-key " + shell_quote(uid) + " ed25519 sign never");
+        const std::string created = "[GNUPG:] KEY_CREATED P ";
+        const std::size_t at = status.find(created);
+        if (at != std::string::npos)
+            key.fingerprint = status.substr(at + created.size(), status.find('\n', at) - at - created.size());
         if (withSubkeys) {
             home.gpg("--quick-add-key " + key.fingerprint + " cv25519 encr never");
-            key.subkeyFingerprint =
-                fingerprintAfter(home.gpg("--with-colons --fingerprint --with-subkey-fingerprint " + key.fingerprint), "sub");
+            key.subkeyFingerprint = fingerprintAfter(
+                home.gpg("--with-colons --fingerprint --with-subkey-fingerprint " + key.fingerprint), "sub");
         }
         key.armored = home.gpg("--armor --export " + key.fingerprint);
         if (key.fingerprint.empty() || key.armored.empty() || (withSubkeys && key.subkeyFingerprint.empty()))

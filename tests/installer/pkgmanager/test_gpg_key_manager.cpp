@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -52,9 +53,9 @@ std::set<std::string> entriesOf(const std::string& folder) {
 // How many primary keys gpg itself finds in a keyring file, asked in a home of its own.
 int primaryKeysIn(const std::string& keyring) {
     testsupport::ScratchDir home("omnisetup-test-gpg-count");
-    const std::string out = testsupport::commandOutput("gpg --homedir " + shell_quote(home.path) +
-                                                       " --batch --show-keys --with-colons " + shell_quote(keyring) +
-                                                       " 2>/dev/null | grep -c '^pub:'");
+    const std::string out =
+        testsupport::commandOutput("gpg --homedir " + shell_quote(home.path) + " --batch --show-keys --with-colons " +
+                                   shell_quote(keyring) + " 2>/dev/null | grep -c '^pub:'");
     testsupport::commandOutput("gpgconf --homedir " + shell_quote(home.path) + " --kill all 2>/dev/null");
     return std::atoi(out.c_str());
 }
@@ -64,12 +65,9 @@ protected:
     static void SetUpTestSuite() {
         apt = new std::vector<TestKey>(testsupport::makeTestKeys(
             {"Alpha Signer <alpha@tavix.example>", "Beta Signer <beta@tavix.example>"}, true));
-        const std::vector<std::string>& publisher = YumGpgKeyManager::publisherKeySummaries();
-        // "gpg(" + user id + ")": the user ids rpm will see as the publisher's.
-        auto uid = [](const std::string& summary) { return summary.substr(4, summary.size() - 5); };
+        const std::vector<std::string>& publisher = YumGpgKeyManager::publisherKeyUserIds();
         rpm = new std::vector<TestKey>(
-            testsupport::makeTestKeys({uid(publisher[0]), uid(publisher[1]), uid(publisher[0]),
-                                       "Other Vendor <keys@other.example>"}));
+            testsupport::makeTestKeys({publisher[0], publisher[1], publisher[0], "Other Vendor <keys@other.example>"}));
     }
     static void TearDownTestSuite() {
         delete apt;
@@ -88,12 +86,12 @@ std::vector<TestKey>* KeyManagers::apt = nullptr;
 std::vector<TestKey>* KeyManagers::rpm = nullptr;
 
 TEST_F(KeyManagers, FactoryChoosesByFamily) {
-    EXPECT_NE(dynamic_cast<AptGpgKeyManager*>(GpgKeyManager::create(Opsys("Linux", "Ubuntu", "22.04", "x86_64", ""))
-                                                  .get()),
-              nullptr);
-    EXPECT_NE(dynamic_cast<YumGpgKeyManager*>(GpgKeyManager::create(Opsys("Linux", "AlmaLinux", "9", "x86_64", ""))
-                                                  .get()),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<AptGpgKeyManager*>(GpgKeyManager::create(Opsys("Linux", "Ubuntu", "22.04", "x86_64", "")).get()),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<YumGpgKeyManager*>(GpgKeyManager::create(Opsys("Linux", "AlmaLinux", "9", "x86_64", "")).get()),
+        nullptr);
     EXPECT_RAISES(GpgKeyManager::create(Opsys("Linux", "Gentoo", "2.14", "x86_64", "")),
                   (ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need}),
                   "GpgKeyManager is not implemented for current OS\n");
@@ -136,8 +134,8 @@ TEST_F(KeyManagers, AptFindsTheFirstGpgPresent) {
         std::vector<std::string> present;
         std::string chosen;  // "" when constructing must fail
     };
-    const Case cases[] = {{{"gpg", "gpg2", "gpg1"}, "gpg"}, {{"gpg2"}, "gpg2"}, {{"gpg1", "gpg2"}, "gpg2"},
-                          {{"gpg1"}, "gpg1"},               {{}, ""}};
+    const Case cases[] = {
+        {{"gpg", "gpg2", "gpg1"}, "gpg"}, {{"gpg2"}, "gpg2"}, {{"gpg1", "gpg2"}, "gpg2"}, {{"gpg1"}, "gpg1"}, {{}, ""}};
     const std::string realGpg = testsupport::commandOutput("command -v gpg | tr -d '\\n'");
     ASSERT_FALSE(realGpg.empty());
     for (const auto& c : cases) {
@@ -176,11 +174,13 @@ TEST_F(KeyManagers, AptLeavesNothingBehind) {
             EXPECT_EQ(modeOf(home), 0700u);
             manager.importKey(alpha().armored);
             EXPECT_RAISES(manager.importKey("not a key"), errkind::system,
-                          "Unable to import GPG key.\nThe external command 'gpg' exited with non-zero status 2.\n");
+                          ::testing::StartsWith("Unable to import GPG key.\nThe external command 'gpg' exited with "
+                                                "non-zero status 2. Full command was: gpg --no-options --homedir"));
             EXPECT_EQ(entriesOf("/tmp"), std::set<std::string>{home.substr(5)});
         }
         EXPECT_TRUE(entriesOf("/tmp").empty());
-        EXPECT_EQ(testsupport::commandOutput("pgrep -f " + shell_quote(home) + " | wc -l"), "0\n");
+        // "[/]tmp...": the pattern does not match the shell that runs pgrep.
+        EXPECT_EQ(testsupport::commandOutput("pgrep -f " + shell_quote("[/]" + home.substr(1)) + " | wc -l"), "0\n");
     });
 }
 
@@ -215,9 +215,11 @@ TEST_F(KeyManagers, AptWritesTheFixedKeyringsAndCleansTheLegacyOne) {
             }
             const Fingerprints after = manager.getFingerprints(aptLegacyKeyringPath);
             EXPECT_EQ(after, Fingerprints(c.legacyAfter.begin(), c.legacyAfter.end()));
-            if (c.legacyBefore.empty()) EXPECT_FALSE(testsupport::readFile(aptLegacyKeyringPath).size());
-            if (c.legacyAfter.size() == c.legacyBefore.size())
+            if (c.legacyAfter.size() == c.legacyBefore.size()) {
+                // Nothing to delete: the legacy keyring stays byte for byte, or absent.
                 EXPECT_EQ(testsupport::readFile(aptLegacyKeyringPath), before);
+                EXPECT_EQ(entriesOf("/etc/apt").count("trusted.gpg"), c.legacyBefore.empty() ? 0u : 1u);
+            }
         });
     }
 }
@@ -261,17 +263,18 @@ protected:
         });
     }
 
-    // The versions and summaries of the installed keys, one "version summary" each.
+    // The installed keys, one "version user-id" each, whichever way this rpm writes summaries.
     static std::set<std::string> installedKeys() {
-        std::istringstream lines(testsupport::commandOutput(
-            "rpm -qa 'gpg-pubkey*' --queryformat '%{Version} %{Summary}\\n' 2>/dev/null"));
+        std::istringstream lines(
+            testsupport::commandOutput("rpm -qa 'gpg-pubkey*' --queryformat '%{Version} %{Summary}\\n' 2>/dev/null | "
+                                       "sed -e 's/ gpg(\\(.*\\))$/ \\1/' -e 's/ public key$//'"));
         std::set<std::string> keys;
         std::string line;
         while (std::getline(lines, line)) keys.insert(line);
         return keys;
     }
 
-    static std::string entry(const TestKey& key) { return rpmVersionOf(key) + " gpg(" + key.uid + ")"; }
+    static std::string entry(const TestKey& key) { return rpmVersionOf(key) + " " + key.uid; }
 
     static void installDirectly(const TestKey& key) {
         testsupport::writeFile("/tmp/direct.asc", key.armored);
@@ -300,8 +303,8 @@ TEST_F(RpmKeys, EveryKeyOfThePassStays) {
         EXPECT_EQ(manager.getKeys().size(), 2u);
         EXPECT_EQ(installedKeys(), (std::set<std::string>{entry(publisherOld()), entry(otherVendor())}));
         manager.applyKeys();
-        EXPECT_EQ(installedKeys(), (std::set<std::string>{entry(publisherNew()), entry(publisherOther()),
-                                                          entry(otherVendor())}));
+        EXPECT_EQ(installedKeys(),
+                  (std::set<std::string>{entry(publisherNew()), entry(publisherOther()), entry(otherVendor())}));
     });
 }
 
