@@ -25,3 +25,12 @@ std::string shell_double_quote(const std::string& value) {
     out += '"';
     return out;
 }
+
+std::string shell_word(const std::string& value) {
+    if (value.empty()) return shell_quote(value);
+    for (char c : value) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!plain && std::string("+-._:=@%/,").find(c) == std::string::npos) return shell_quote(value);
+    }
+    return value;
+}

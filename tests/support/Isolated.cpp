@@ -45,15 +45,7 @@ std::string runIsolated(const Isolation& opt, const std::function<std::string()>
                     (opt.tmpfsOverTmp && ::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0))) {
             verdict = std::string("mount: ") + std::strerror(errno);
         } else {
-            try {
-                verdict = body();
-            } catch (const error& e) {
-                verdict = "error raised: " + e.getMessage();
-            } catch (const std::exception& e) {
-                verdict = std::string("exception: ") + e.what();
-            } catch (...) {
-                verdict = "unknown exception";
-            }
+            verdict = detail::verdictOf(body);
         }
         std::fflush(nullptr);
         ssize_t ignored = ::write(fds[1], verdict.data(), verdict.size());
@@ -61,17 +53,37 @@ std::string runIsolated(const Isolation& opt, const std::function<std::string()>
         ::_exit(0);
     }
     ::close(fds[1]);
+    return detail::collectVerdict(fds[0], pid);
+}
+
+namespace detail {
+
+std::string verdictOf(const std::function<std::string()>& body) {
+    try {
+        return body();
+    } catch (const error& e) {
+        return "error raised: " + e.getMessage();
+    } catch (const std::exception& e) {
+        return std::string("exception: ") + e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+std::string collectVerdict(int readFd, int pid) {
     std::string verdict;
     char buf[4096];
     ssize_t n;
-    while ((n = ::read(fds[0], buf, sizeof buf)) > 0) verdict.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
+    while ((n = ::read(readFd, buf, sizeof buf)) > 0) verdict.append(buf, static_cast<std::size_t>(n));
+    ::close(readFd);
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         verdict += " [child ended abnormally, status " + std::to_string(status) + "]";
     return verdict;
 }
+
+}  // namespace detail
 
 void expectIsolated(const Isolation& opt, const std::function<void()>& body) {
     const std::string verdict = runIsolated(opt, [&body] {

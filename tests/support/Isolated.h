@@ -41,4 +41,12 @@ std::string runIsolated(const Isolation& opt, const std::function<std::string()>
 // signal). The child prints its failures; here the test fails with it.
 void expectIsolated(const Isolation& opt, const std::function<void()>& body);
 
+// What the runners of a child share (Isolated, Sandbox).
+namespace detail {
+// Runs body in the child and turns what it raises into the verdict text.
+std::string verdictOf(const std::function<std::string()>& body);
+// The verdict a child wrote on readFd, with a note when the child pid ended abnormally.
+std::string collectVerdict(int readFd, int pid);
+}  // namespace detail
+
 }  // namespace testsupport

@@ -68,3 +68,25 @@ INSTANTIATE_TEST_SUITE_P(Table, ShellDoubleQuote,
                                            QuoteCase{"a\nb\n", "\"a\nb\n\""}, QuoteCase{"\\\n", "\"\\\\\n\""},
                                            QuoteCase{"it's", "\"it's\""}, QuoteCase{"\xC3\xA4\xFF", "\"\xC3\xA4\xFF\""},
                                            QuoteCase{"*?[a]~!", "\"*?[a]~!\""}));
+
+// A word left bare only when the shell cannot read anything else into it.
+class ShellWord : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(ShellWord, BareOnlyWhenNothingIsSpecial) {
+    const QuoteCase& c = GetParam();
+    EXPECT_EQ(shell_word(c.value), c.quoted);
+    int rc = 0;
+    const std::string out = testsupport::commandOutput("printf %s " + shell_word(c.value), &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(out, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShellWord,
+                         ::testing::Values(QuoteCase{"", "''"}, QuoteCase{"libfoo:i386", "libfoo:i386"},
+                                           QuoteCase{"tavix-core=2:1.0+b1-3", "tavix-core=2:1.0+b1-3"},
+                                           QuoteCase{"g++-12:amd64-", "g++-12:amd64-"},
+                                           QuoteCase{"/usr/bin/dpkg", "/usr/bin/dpkg"},
+                                           QuoteCase{"a=1.0~rc1", "'a=1.0~rc1'"}, QuoteCase{"~", "'~'"},
+                                           QuoteCase{"x;touch y", "'x;touch y'"}, QuoteCase{"$(id)", "'$(id)'"},
+                                           QuoteCase{"bookworm*", "'bookworm*'"}, QuoteCase{"it's", "'it'\\''s'"},
+                                           QuoteCase{"two words", "'two words'"}, QuoteCase{"a\nb", "'a\nb'"}));

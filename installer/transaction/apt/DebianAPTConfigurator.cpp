@@ -1,0 +1,255 @@
+#include "installer/transaction/apt/DebianAPTConfigurator.h"
+
+#include <cstdio>
+#include <set>
+#include <utility>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Opsys.h"
+#include "common/foundation/Process.h"
+#include "common/foundation/ShellQuote.h"
+#include "common/foundation/SystemCmd.h"
+#include "common/packages/PackageFile.h"
+#include "installer/catalogue/Build.h"
+#include "installer/catalogue/BuildInfFile.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/options/Options.h"
+#include "installer/pkgmanager/GpgKeyManager.h"
+#include "installer/pkgmanager/SourceManager.h"
+#include "installer/pkgmanager/SourceTavix.h"
+#include "installer/transaction/apt/AptCachePolicy.h"
+#include "installer/transaction/apt/InstallDeb.h"
+
+const char* const DebianAPTConfigurator::aptSourcesDir = "/etc/apt/sources.list.d/";
+const char* const DebianAPTConfigurator::temporaryListFile = "/etc/apt/sources.list.d/50dn_omnisetup.list";
+
+namespace {
+
+const char* const PERSISTENT_HEADER = "## Persistent repositories for Tavix Products.";
+const char* const TEMPORARY_HEADER = "## Temporary repositories used by Tavix Installer during installation or update.";
+const char* const APT_CACHE_POLICY = "env LANG=C LC_ALL=C apt-cache policy ";
+
+// The product whose persistent list a source's lines go to: that of its build's release.
+std::string productIdOf(const SourceTavixApt& source) {
+    const std::shared_ptr<Build> build = source.getBuild();
+    if (!build || !build->getRelease() || !build->getRelease()->prod()) throw OM_INTERNAL_ERROR();
+    return build->getRelease()->prod()->getId();
+}
+
+}  // namespace
+
+DebianAPTConfigurator::DebianAPTConfigurator(SourceManager* sources, Repository* repository)
+    : sources(sources), repository(repository) {}
+
+DebianAPTConfigurator::~DebianAPTConfigurator() = default;
+
+std::string DebianAPTConfigurator::persistentListFile(const std::string& productId) {
+    return std::string(aptSourcesDir) + productId + ".list";
+}
+
+void DebianAPTConfigurator::doConfigure() {
+    setProxyEnvironment();
+    if (!fileops::is_directory(aptSourcesDir)) {
+        throw text_error(errkind::systemTransient,
+                         std::string("Can't configure APT sources: ") + aptSourcesDir + " not found.");
+    }
+    // Configured before the first file is written, not after the lists: whatever
+    // fails from here on, the holder removes the temporary list and rolls back every
+    // persistent list and keyring already changed, each recorded before its writing.
+    configured = true;
+    writeSourceLists();
+    importKeys();
+    if (Opsys().arch() == "x86_64") registerArchitecture("i386");
+    updateIndexes(true);
+    checkSourceForCurrentRelease();
+}
+
+void DebianAPTConfigurator::reconfigureSources() {
+    writeSourceLists();
+    importKeys();
+    updateIndexes(true);
+}
+
+void DebianAPTConfigurator::writeSourceLists() {
+    // Each list is made whole in memory and then replaced in one step, so that a
+    // source that cannot give its line leaves every list as it was, and an
+    // interrupted run never leaves a list half written.
+    std::vector<std::pair<std::string, bool>> order;  // path, persistent
+    std::map<std::string, std::string> contents;
+    for (const std::shared_ptr<Source>& s : sources->getSources()) {
+        const auto* source = dynamic_cast<const SourceTavixApt*>(s.get());
+        if (!source) continue;
+        const bool persistent = source->isPersistent();
+        const std::string path = persistent ? persistentListFile(productIdOf(*source)) : temporaryListFile;
+        auto file = contents.find(path);
+        if (file == contents.end()) {
+            file = contents.emplace(path, persistent ? PERSISTENT_HEADER : TEMPORARY_HEADER).first;
+            order.emplace_back(path, persistent);
+        }
+        const std::string line = source->getSourceLine();
+        Log(Log::warning) << "add line '" << line << "' to " << (persistent ? "persistent" : "temporary")
+                          << " source list '" << path << "'";
+        file->second += "\n" + line;
+    }
+    for (const auto& [path, persistent] : order) {
+        if (persistent)
+            writePersistentFile(path, contents[path]);
+        else
+            fileops::replace_contents_durably(path, contents[path], 0644);
+    }
+}
+
+void DebianAPTConfigurator::importKeys() {
+    if (Options::instance().skipGpgCheck) return;
+    AptGpgKeyManager keys;
+    std::vector<std::shared_ptr<Build>> builds;
+    std::set<const Build*> seen;
+    for (const std::shared_ptr<Source>& s : sources->getSources()) {
+        const auto* source = dynamic_cast<const SourceTavixApt*>(s.get());
+        if (!source) continue;
+        std::shared_ptr<Build> build = source->getBuild();
+        if (!build || !build->getDescription() || !build->getDescription()->gpgcheck) continue;
+        if (seen.insert(build.get()).second) builds.push_back(build);
+    }
+    backupPersistentFile(aptKeyringsKeyringPath);
+    backupPersistentFile(aptTrustedPartsKeyringPath);
+    backupPersistentFile(aptLegacyKeyringPath);
+    for (const std::shared_ptr<Build>& build : builds) {
+        const std::string& key = build->getDescription()->gpg_public_key;
+        if (!key.empty()) {
+            keys.importKey(key);
+        } else {
+            Log(Log::debug) << "DEBUG: gpg public key for build " << *build
+                            << " is empty but gpgcheck is enabled: assume the key is installed in master product";
+        }
+    }
+    keys.exportKeyring(aptKeyringsKeyringPath);
+    keys.exportKeyring(aptTrustedPartsKeyringPath);
+    keys.removeLegacyKeys();
+}
+
+void DebianAPTConfigurator::registerArchitecture(const std::string& arch) {
+    Log(Log::error) << format_message("dpkg_register_new_arch", arch);
+    int status = 0;
+    try {
+        status = check_exit_status("/usr/bin/dpkg --add-architecture " + shell_word(arch), true, false);
+    } catch (error& e) {
+        e.addLine(errkind::systemTransient) << format_message("err_exec_dpkg_arch_register", arch);
+        throw;
+    }
+    if (status != 0) throw keyed_error(errkind::systemTransient, "err_dpkg_arch_register", arch, arch);
+}
+
+void DebianAPTConfigurator::updateIndexes(bool echo) {
+    Log(Log::error) << Messages::getMessage("process_apt_get_update");
+    int status = 0;
+    try {
+        status = check_exit_status("apt-get update", echo, false);
+    } catch (error& e) {
+        e.addLine(errkind::system) << Messages::getMessage("err_aptget_update_exec");
+        throw;
+    }
+    if (status != 0) Log(Log::error) << "Warning: there are errors in 'apt-get update'";
+}
+
+void DebianAPTConfigurator::checkSourceForCurrentRelease() {
+    const Opsys host;
+    Log(Log::debug) << "DEBUG: checkSourceForCurrentRelease: find source compatible with OS release " << host.version();
+    PolicyReleaseScan scan(host);
+    {
+        SystemCmd policy("apt-cache policy", SystemCmd::read);
+        char buf[4096];
+        while (std::fgets(buf, sizeof buf, policy.getStream())) scan.addLine(buf);
+        const int status = policy.wait();
+        if (status != 0) Log(Log::info) << "Warning: apt-cache policy command failed (" << status << "). Continue.";
+    }
+    if (scan.cdromSeen()) cdromSourceSeen = true;
+    if (!scan.foundCurrentRelease()) {
+        std::string output;
+        SystemCmd policy("apt-cache policy", SystemCmd::read);
+        char buf[4096];
+        while (std::fgets(buf, sizeof buf, policy.getStream())) output += buf;
+        policy.wait();
+        throw text_error(errkind::unclassified, "Not found source for system packages (release " + host.version() +
+                                                    ") in APT software sources configuration:\n" + output);
+    }
+    std::vector<const char*> expected;
+    if (host.vendor() == "Ubuntu") expected = {"universe", "multiverse"};
+    if (host.vendor() == "Debian") expected = {"contrib", "non-free"};
+    for (const char* section : expected) {
+        if (!scan.sections().count(section))
+            Log(Log::error) << "Warning: not connected '" << section << "' repository section";
+    }
+}
+
+const Package* DebianAPTConfigurator::makePackage(const std::string& name, const std::string& version) {
+    auto package = std::make_unique<DebPackage>(name, version);
+    package->setType('u');
+    package->setFile("package_from_apt_cache");
+    madePackages.push_back(std::move(package));
+    return madePackages.back().get();
+}
+
+void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::string>& names) {
+    Log(Log::info) << "DebianAPTConfigurator::prepareAvailablePackagesList()";
+    std::string command = APT_CACHE_POLICY;
+    for (const std::string& name : names) {
+        command += shell_word(name) + " ";
+        availableCache[name] = nullptr;
+    }
+    command += "2>/dev/null";
+    Log(Log::debug) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
+    try {
+        for (const PolicyCandidate& offer : parse_policy_candidates(get_command_output(command))) {
+            const std::string name = offer.heading.substr(0, offer.heading.find(':'));
+            const Package* package = makePackage(name, offer.version);
+            availableCache[name] = package;
+            Log(Log::debug) << "prepareAvailablePackagesList package found (" << name << ") : " << *package;
+            if (offer.heading != name) {
+                availableCache[offer.heading] = package;
+                Log(Log::debug) << "prepareAvailablePackagesList package found (" << offer.heading
+                                << ") : " << *package;
+            }
+        }
+    } catch (const error& e) {
+        Log(Log::debug) << "prepareAvailablePackagesList failed: " << e.getMessage();
+    }
+}
+
+const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& name) {
+    const auto cached = availableCache.find(name);
+    if (cached != availableCache.end()) {
+        if (cached->second)
+            Log(Log::debug) << "DEBUG DebianAPTConfigurator package '" << name
+                            << "' is available from cache: " << *cached->second;
+        else
+            Log(Log::debug) << "DEBUG DebianAPTConfigurator package '" << name << "' is present in cache but NULL";
+        return cached->second;
+    }
+    Log(Log::debug) << "DEBUG doGetAvailablePackage package not found in cache : " << name;
+    try {
+        std::string version;
+        if (!find_policy_candidate(get_command_output(APT_CACHE_POLICY + shell_word(name) + " 2>/dev/null"), version)) {
+            Log(Log::info) << "Package " << name << " not found in apt-cache";
+            return nullptr;
+        }
+        const Package* package = makePackage(name, version);
+        Log(Log::info) << "Package " << name << " with version '" << version << "' is available from apt";
+        return package;
+    } catch (const error&) {
+        throw keyed_error(errkind::system, "err_deb_info_apt_cache", name);
+    }
+}
+
+void DebianAPTConfigurator::doRemoveTemporarySources() {
+    if (fileops::exists(temporaryListFile)) fileops::remove(temporaryListFile);
+}
+
+Installer* DebianAPTConfigurator::createInstaller(ComponentManager* manager) {
+    return new InstallDeb(repository, manager, this);
+}

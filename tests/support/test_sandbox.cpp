@@ -1,0 +1,88 @@
+// The sandbox the package tests stand on: what is written inside stays inside, what
+// the machine holds is seen inside, and nothing started inside outlives it.
+
+#include "support/Sandbox.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/foundation/ShellQuote.h"
+#include "support/Commands.h"
+#include "support/Scratch.h"
+
+using testsupport::commandOutput;
+using testsupport::readFile;
+using testsupport::Sandbox;
+using testsupport::ScratchDir;
+using testsupport::writeFile;
+
+namespace {
+
+const std::string marker = "omnisetup-sandbox-test-" + std::to_string(::getpid());
+
+// Places the installer and the package managers write, one in each covered folder.
+const char* const writtenPlaces[] = {"/etc/apt/sources.list.d",
+                                     "/var/lib/dpkg",
+                                     "/var/helvarine",
+                                     "/usr/local/tvx/bin",
+                                     "/opt",
+                                     "/tmp",
+                                     "/root",
+                                     "/run"};
+
+TEST(Sandbox, WritesStayInsideAndTheMachineIsSeen) {
+    ScratchDir dir("sandbox-test");
+    writeFile(dir.path + "/seen", "machine");
+    const std::string verdict = Sandbox::run([&] {
+        std::string failures;
+        if (readFile(dir.path + "/seen") != "machine") failures += "a file of the machine is not seen; ";
+        writeFile(dir.path + "/seen", "sandbox");
+        for (const char* place : writtenPlaces) {
+            const std::string file = std::string(place) + "/" + marker;
+            if (std::system(("mkdir -p " + shell_quote(place) + " && echo x > " + shell_quote(file)).c_str()) != 0 ||
+                readFile(file) != "x\n")
+                failures += "cannot write " + file + "; ";
+        }
+        // Relative paths from a folder below an overlay lead into the overlay too.
+        if (::chdir(dir.path.c_str()) != 0 || std::system("echo x > relative") != 0)
+            failures += "cannot write a relative path; ";
+        if (std::system("/usr/bin/dpkg --add-architecture armel") != 0) failures += "dpkg cannot write its database; ";
+        return failures;
+    });
+    EXPECT_EQ(verdict, "");
+    EXPECT_EQ(readFile(dir.path + "/seen"), "machine");
+    for (const char* place : writtenPlaces) EXPECT_NE(::access((std::string(place) + "/" + marker).c_str(), F_OK), 0);
+    EXPECT_NE(::access((dir.path + "/relative").c_str(), F_OK), 0);
+    EXPECT_NE(::access("/var/helvarine", F_OK), 0) << "a folder made inside is left on the machine";
+    EXPECT_EQ(commandOutput("dpkg --print-foreign-architectures | grep -c armel"), "0\n");
+}
+
+TEST(Sandbox, CommandsRunInsideWithTheirStatus) {
+    int status = -1;
+    const std::string out =
+        Sandbox::commandOutput("echo inside > /etc/" + marker + " && cat /etc/" + marker + " && exit 3", &status);
+    EXPECT_EQ(out, "inside\n");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_NE(::access(("/etc/" + marker).c_str(), F_OK), 0);
+}
+
+TEST(Sandbox, NothingStartedInsideOutlivesIt) {
+    const std::string sleeper = "sleep 86" + std::to_string(::getpid() % 1000);
+    Sandbox::expect([&] { ASSERT_EQ(std::system(("setsid " + sleeper + " >/dev/null 2>&1 &").c_str()), 0); });
+    int status = -1;
+    Sandbox::commandOutput("setsid " + sleeper + " >/dev/null 2>&1 &", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(commandOutput("pgrep -c -f -x " + shell_quote(sleeper)), "0\n");
+}
+
+TEST(Sandbox, PrivateSystemVIpc) {
+    const std::string before = commandOutput("ipcs -m | wc -l");
+    Sandbox::expect([] { ASSERT_EQ(std::system("ipcmk -M 4096 >/dev/null"), 0); });
+    EXPECT_EQ(commandOutput("ipcs -m | wc -l"), before);
+}
+
+}  // namespace
