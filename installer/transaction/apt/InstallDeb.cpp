@@ -27,15 +27,7 @@
 #include "installer/transaction/apt/AptGetPlan.h"
 #include "installer/transaction/apt/DebianAPTConfigurator.h"
 
-// The component manager's package lists and the per-product progress come in
-// together with the progress store's header; until they are in the tree the
-// installer is built without them: resolve refuses to plan a selection (an
-// internal error), the base component is found by its rule over the roots, and the
-// start of a transaction is not reported to a store that does not exist yet.
-#if __has_include("installer/pkgmanager/ProductsProgress.h")
 #include "installer/pkgmanager/ProductsProgress.h"
-#define OM_HAVE_SELECTION_LISTS 1
-#endif
 
 namespace {
 
@@ -121,7 +113,6 @@ std::string InstallDeb::aptGetCommand() const {
     return aptGetCommand(options.skipGpgCheck, options.downloadRetryCount, baseReleaseName());
 }
 
-#ifdef OM_HAVE_SELECTION_LISTS
 void InstallDeb::appendBootstrapperPackages(package_list_t& list) {
     componentManager->getBootstrapperPackagesToInstall(list, *repository);
 }
@@ -135,27 +126,6 @@ std::string InstallDeb::baseReleaseName() const {
     const std::shared_ptr<Build> build = base ? base->getBuild() : nullptr;
     return build && build->getDescription() ? build->getDescription()->os_release_name : std::string();
 }
-#else
-void InstallDeb::appendBootstrapperPackages(package_list_t&) { throw OM_INTERNAL_ERROR(); }
-
-void InstallDeb::appendSelectedPackages(package_list_t&) { throw OM_INTERNAL_ERROR(); }
-
-std::string InstallDeb::baseReleaseName() const {
-    // The root component named "base", else the first root component.
-    std::shared_ptr<OmComponent> base;
-    for (const auto& node : componentManager->roots) {
-        auto component = std::dynamic_pointer_cast<OmComponent>(node);
-        if (!component) continue;
-        if (!base) base = component;
-        if (component->name == "base") {
-            base = component;
-            break;
-        }
-    }
-    const std::shared_ptr<Build> build = base ? base->getBuild() : nullptr;
-    return build && build->getDescription() ? build->getDescription()->os_release_name : std::string();
-}
-#endif
 
 std::string InstallDeb::packageArguments(const package_list_t& list) const {
     std::string arguments;
@@ -276,9 +246,7 @@ void InstallDeb::installPackages(const package_list_t& list) {
         Log(Log::error) << "\n\n" << Messages::getMessage("warn_apt_cdrom_in_source") << "\n";
 
     const std::string command = aptGetCommand() + " install " + arguments;
-#ifdef OM_HAVE_SELECTION_LISTS
     if (progress) progress->set_started();
-#endif
     std::ostringstream output;
     int status = -1;
     try {
