@@ -276,21 +276,34 @@ void Repository::purgeRemoved() {
     listChanged();
 }
 
-Package* Repository::addRemoverFor(const std::string& name, const std::string& arch) {
-    const std::string key = arch.empty() ? name : name + "_" + arch;
-    auto found = removers.find(key);
-    if (found != removers.end()) return found->second;
+std::string Repository::removerKey(const std::string& name, const std::string& arch) {
+    return arch.empty() ? name : name + "_" + arch;
+}
+
+Package* Repository::newRemover(const std::string& name, const std::string& arch) {
+    const std::string key = removerKey(name, arch);
     Package* p = new Package("dummy_obsoleter_" + key, std::string("0.0"));
     p->setType('d');
     p->setFile("dummy_remover_for_" + key);
     if (!arch.empty()) p->setArch(arch);
     p->addObsolete(name);
-    appendPackage(p);
-    if (!obsoletesStale) addObsoletePairs(p);
     Log log(3);
     log << "addRemoverFor: add package for obsolete " << name;
     if (!arch.empty()) log << ":" << arch;
-    removers[key] = p;
+    return p;
+}
+
+Package* Repository::findRemover(const std::string& name, const std::string& arch) const {
+    auto found = removers.find(removerKey(name, arch));
+    return found == removers.end() ? nullptr : found->second;
+}
+
+Package* Repository::addRemoverFor(const std::string& name, const std::string& arch) {
+    if (Package* known = findRemover(name, arch)) return known;
+    Package* p = newRemover(name, arch);
+    appendPackage(p);
+    if (!obsoletesStale) addObsoletePairs(p);
+    removers[removerKey(name, arch)] = p;
     return p;
 }
 
@@ -378,6 +391,20 @@ std::uint64_t mixedHash(std::uint64_t h) {
 std::size_t slotsFor(std::size_t names) { return names + names / 4 + 16; }
 
 }  // namespace
+
+Repository::ProvidesIndex::ProvidesIndex(const ProvidesIndex& other) : slots(other.slots), names(other.names) {
+    lists.reserve(other.lists.size());
+    for (const auto& l : other.lists) lists.emplace_back(new std::vector<std::shared_ptr<Dependency>>(*l));
+}
+
+Repository::ProvidesIndex& Repository::ProvidesIndex::operator=(const ProvidesIndex& other) {
+    if (this == &other) return *this;
+    ProvidesIndex copy(other);
+    slots.swap(copy.slots);
+    lists.swap(copy.lists);
+    names = copy.names;
+    return *this;
+}
 
 void Repository::ProvidesIndex::clear() {
     slots.clear();

@@ -105,6 +105,13 @@ public:
     void removeNonSystemPackages();
     void purgeRemoved();
     Package* addRemoverFor(const std::string& name, const std::string& arch);
+    // The remover addRemoverFor built for (name, arch), or null; builds nothing.
+    Package* findRemover(const std::string& name, const std::string& arch) const;
+    // A new remover for (name, arch) that no repository lists: addRemoverFor lists
+    // the one it builds, while the resolver's trial branches keep theirs to themselves.
+    static Package* newRemover(const std::string& name, const std::string& arch);
+    // The key a remover is known by: the name, and "_" + arch when there is one.
+    static std::string removerKey(const std::string& name, const std::string& arch);
     Package* addRequirerFor(const std::string& component, const std::string& require, bool versioned);
     void addIgnorePattern(const Regexp& pattern) { ignorePatterns.push_back(pattern); }
 
@@ -166,6 +173,10 @@ private:
     // thousands of file provides, the index would outweigh the packages.
     class ProvidesIndex {
     public:
+        ProvidesIndex() = default;
+        // A copy owns copies of the lists: a repository copied whole must not share them.
+        ProvidesIndex(const ProvidesIndex& other);
+        ProvidesIndex& operator=(const ProvidesIndex& other);
         void clear();
         // Room for this many names without growing.
         void reserve(std::size_t names);
