@@ -228,10 +228,14 @@ void PkgManager::findRequiredFor(const Package* p) {
 }
 
 void PkgManager::defer(const std::shared_ptr<Dependency>& d, bool isMarked) {
-    for (const Deferred& e : deferred) {
-        if (e.dependency->sameName(d)) {
-            Log(3) << *d << " is already in deffered list, skip";
-            return;
+    // Dependencies of one name have one hash.
+    auto sameHash = retryByResolved.find(d->hash());
+    if (sameHash != retryByResolved.end()) {
+        for (const auto& retry : sameHash->second) {
+            if (retry->waiting && retry->dependency->sameName(d)) {
+                Log(3) << *d << " is already in deffered list, skip";
+                return;
+            }
         }
     }
     auto retry = std::make_shared<Retry>();
@@ -302,6 +306,7 @@ void PkgManager::resolveDefferedDependencies() {
             if (lvl <= 3 && it->retry->failsThrough >= lvl && options.mode == 1 && !reference.retryEveryDeferred)
                 continue;
             if (selectBestResolvers(it->dependency, it->marked, lvl, false)) {
+                it->retry->waiting = false;
                 deferred.erase(it);
                 return;
             }
@@ -312,6 +317,7 @@ void PkgManager::resolveDefferedDependencies() {
             // Its master was black already, so nothing restarted: a requirement of an
             // excluded package need not be met, and waiting on would never end.
             Log(3) << *d << " belongs to a black-listed package, dropped from deffered list";
+            it->retry->waiting = false;
             deferred.erase(it);
             return;
         }

@@ -173,6 +173,7 @@ private:
     struct Retry {
         std::shared_ptr<Dependency> dependency;
         int failsThrough = 0;
+        bool waiting = true;  // still on the deferred list
     };
     struct Deferred {
         std::shared_ptr<Dependency> dependency;
@@ -224,7 +225,8 @@ private:
     std::string osArch;
     std::list<Deferred> deferred;
     // Waiting dependencies by the listed package or pooled name, and by the hash of
-    // the resolved dependency, that may change their answer.
+    // the resolved dependency, that may change their answer; the latter, by name,
+    // also tells whether one of a name waits already.
     std::unordered_map<const void*, std::vector<std::shared_ptr<Retry>>> retryByListed;
     std::unordered_map<std::uint64_t, std::vector<std::shared_ptr<Retry>>> retryByResolved;
     std::size_t watchedListSize = 0;
