@@ -17,7 +17,7 @@
 #include "support/ErrorChecks.h"
 #include "support/SampleCatalogue.h"
 #include "support/Scratch.h"
-#include "support_catalogue.h"
+#include "support/CatalogueFiles.h"
 
 namespace {
 
