@@ -1,3 +1,5 @@
 #include "common/packages/DownloadProgress.h"
 
 ProgressValueObserver::~ProgressValueObserver() = default;
+
+PackagesProgress::~PackagesProgress() noexcept(false) {}

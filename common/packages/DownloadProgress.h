@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -51,4 +52,24 @@ private:
     }
 
     std::vector<std::weak_ptr<ProgressValueObserver>> observers;
+};
+
+// Where the stages of the packages of an installation are reported: the download
+// (Repository::download) and the package installers tell it, the per-product
+// progress store of the installer layer answers the web wizard from it.
+class PackagesProgress {
+public:
+    // A package registered for the installation.
+    static constexpr std::int32_t stageRegistered = 0;
+    static constexpr std::int32_t stageDownloaded = 1;
+    // What a package counts towards its release: a package at this stage is complete.
+    static constexpr std::int32_t stageComplete = 3;
+    static constexpr std::int32_t stageFailed = -10000;
+
+    // May raise, as the store's consistency check does.
+    virtual ~PackagesProgress() noexcept(false);
+    // The package transaction starts.
+    virtual void set_started() = 0;
+    // A stage of the package of that name; a name the store does not know is ignored.
+    virtual void set_progress(std::int32_t stage, const std::string& packageName) = 0;
 };

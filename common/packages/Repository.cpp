@@ -9,6 +9,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "common/packages/DownloadProgress.h"
 #include "common/packages/InternedNames.h"
 
 #include "common/foundation/Progress.h"
@@ -332,7 +333,7 @@ std::string Repository::getSystemPackageVersion(const std::string& name) {
     return std::string();
 }
 
-void Repository::download(const cpkgs_t& packages, PackagesProgress*&) {
+void Repository::download(const cpkgs_t& packages, PackagesProgress*& progress) {
     std::uint32_t count = 0;
     for (const Package* p : packages)
         if (p->getSource() && p->getSource()->isDownloadable()) ++count;
@@ -343,6 +344,7 @@ void Repository::download(const cpkgs_t& packages, PackagesProgress*&) {
         if (!src || !src->isDownloadable()) continue;
         Progress::step("download", Messages::getMessage("download_file") + p->getName());
         src->downloadPackage(const_cast<Package*>(p));
+        if (progress) progress->set_progress(PackagesProgress::stageDownloaded, p->getName());
     }
 }
 

@@ -144,6 +144,7 @@ public:
 
 private:
     friend class OmRadioGroup;
+    friend class ComponentManager;
     friend class ComponentStatusChecker;
 
     void requireChecked() const;

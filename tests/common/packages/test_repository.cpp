@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "common/packages/DownloadProgress.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Repository.h"
 #include "common/packages/Version.h"
@@ -337,6 +339,39 @@ TEST_F(RepositoryTest, DownloadAsksOnlyDownloadableSourcesAndCountsSteps) {
         c.eq(step, 2u, "steps");
         c.eq(stepName, std::string("download"), "step name");
         c.eq(stepText, Messages::getMessage("download_file") + "a", "step text");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
+}
+
+// Each package a source downloaded is reported as downloaded, and only those.
+TEST_F(RepositoryTest, DownloadReportsEachDownloadedPackage) {
+    struct Recorder : PackagesProgress {
+        void set_started() override {}
+        void set_progress(std::int32_t stage, const std::string& name) override {
+            reports.push_back(name + ":" + std::to_string(stage));
+        }
+        std::vector<std::string> reports;
+    };
+    const std::string verdict = testsupport::runIsolated(testsupport::privateTmpAndIpc, [] {
+        testsupport::Checks c;
+        Repository repo;
+        DownloadingSource remote(&repo, true);
+        DownloadingSource local(&repo, false);
+        auto* a = new Package("a", std::string("1.0"));
+        auto* b = new Package("b", std::string("1.0"));
+        auto* z = new Package("z", std::string("1.0"));
+        repo.addPackage(a, &remote);
+        repo.addPackage(b, &local);
+        repo.addPackage(z, &remote);
+        Recorder recorder;
+        PackagesProgress* progress = &recorder;
+        repo.download({z, b, a}, progress);
+        c.eq(recorder.reports.size(), 2u, "reports");
+        if (recorder.reports.size() == 2) {
+            c.eq(recorder.reports[0], std::string("z:1"), "first report");
+            c.eq(recorder.reports[1], std::string("a:1"), "second report");
+        }
         return c.failures;
     });
     EXPECT_EQ(verdict, "");

@@ -68,6 +68,18 @@ std::shared_ptr<OmComponent> World::componentIn(OmComponent::install_mode_t mode
     return c;
 }
 
+BuildInfFile& World::describe(const std::string& productId) {
+    if (!scratch) scratch = std::make_unique<testsupport::ScratchDir>("omnisetup-components");
+    const std::string path = scratch->path + "/" + productId + ".inf3";
+    std::string text = testsupport::readFile(OMNISETUP_FIXTURES_DIR "/catalogue/minimal.xml");
+    text.replace(text.find("@ROOT@"), 6, "");
+    text.replace(text.find("@BODY@"), 6, "");
+    testsupport::writeFile(path, text);
+    const auto& build = releaseOf(productId).build;
+    build->setDescription(std::make_shared<BuildInfFile>(path, productId + "/build.inf3"));
+    return *build->getDescription();
+}
+
 std::string takeLog() {
     std::string text = Log::record.str();
     Log::record.str(std::string());

@@ -12,11 +12,13 @@
 #include "common/foundation/Error.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/Build.h"
+#include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/OmComponent.h"
 #include "installer/pkgmanager/SourceConfig.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
+#include "support/Scratch.h"
 
 // The installed-package database of a test: it reads nothing, the test adds.
 class InstalledSource : public Source {
@@ -76,11 +78,17 @@ public:
     std::shared_ptr<OmComponent> componentIn(OmComponent::install_mode_t mode, const std::string& name,
                                              const std::string& productId = "prod");
     const ReleaseFixture& releaseOf(const std::string& productId);
+    // Gives the product's build a description read from a small file, whose records
+    // the test then sets as it needs.
+    BuildInfFile& describe(const std::string& productId = "prod");
 
     Repository repository;
     InstalledSource system{&repository};
     SourceConfig config{&repository};
     std::map<std::string, std::unique_ptr<ReleaseFixture>> releases;
+
+private:
+    std::unique_ptr<testsupport::ScratchDir> scratch;
 };
 
 // The log lines recorded since the last call of this function (levels up to 3).
