@@ -1,0 +1,70 @@
+#include "installer/pkgmanager/SourceManager.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Opsys.h"
+#include "installer/catalogue/Build.h"
+#include "installer/catalogue/BuildInfFile.h"
+#include "installer/pkgmanager/SourceSysTavixExt.h"
+#include "installer/pkgmanager/SourceTavix.h"
+
+SourceManager::SourceManager(Repository* r) : repository(r) {}
+
+SourceManager::~SourceManager() = default;
+
+void SourceManager::createProductSources(const FileFetcher& fetcher, const std::shared_ptr<Build>& build) {
+    createProductSources(fetcher, build, Opsys());
+}
+
+void SourceManager::createProductSources(const FileFetcher& fetcher, const std::shared_ptr<Build>& build,
+                                         const Opsys& host) {
+    OM_ASSERT(build && build->getDescription());
+    const BuildInfFile& d = *build->getDescription();
+    if (host.isRedHat()) {
+        sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 'b'));
+        if (!d.thirdparty_repo.dir.empty())
+            sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 't'));
+        if (!d.extras_repo.dir.empty())
+            sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 'x'));
+    } else if (host.isDebian()) {
+        if (!d.apt_source.empty())
+            sources.push_back(std::make_shared<SourceTavixApt>(repository, fetcher, build, 'b', d.apt_source, false));
+        if (!d.persistent_apt_source.empty())
+            sources.push_back(
+                std::make_shared<SourceTavixApt>(repository, fetcher, build, 'b', d.persistent_apt_source, true));
+    } else {
+        throw OM_INTERNAL_ERROR();
+    }
+}
+
+void SourceManager::addExtensionsReader(ComponentManager* manager) {
+    sources.push_back(std::make_shared<SourceSysTavixExt>(repository, manager));
+}
+
+void SourceManager::dropSource(const std::shared_ptr<Build>& build) {
+    auto gone = [&build](const std::shared_ptr<Source>& s) {
+        const auto* product = dynamic_cast<const SourceTavix*>(s.get());
+        if (!product || product->getBuild() != build) return false;
+        std::ostringstream id;
+        product->printId(id);
+        Log(3) << "DEBUG: drop " << id.str();
+        return true;
+    };
+    sources.erase(std::remove_if(sources.begin(), sources.end(), gone), sources.end());
+}
+
+void SourceManager::addUniqueName(const std::string& name) {
+    if (std::find(templates.names.begin(), templates.names.end(), name) == templates.names.end())
+        templates.names.push_back(name);
+}
+
+void SourceManager::setOsTemplateName(const std::string& name) {
+    if (!templates.osTemplateName.empty() && templates.osTemplateName != name)
+        throw text_error(
+            ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe},
+            "OS template name is already defined as " + templates.osTemplateName + " (try set name " + name + ")");
+    templates.osTemplateName = name;
+}

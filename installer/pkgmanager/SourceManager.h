@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Build;
+class ComponentManager;
+class FileFetcher;
+class Opsys;
+class Repository;
+class Source;
+
+// The owner of a flow's package sources that are not readers of the system's
+// package database: the product sources of every activated build, in the order the
+// configurators write them, and the reader of installed extensions. It also keeps
+// the JX template names and the OS template name the build loader meets.
+class SourceManager {
+public:
+    struct Templates {
+        std::vector<std::string> names;  // in order met, without duplicates
+        std::string osTemplateName;
+    };
+
+    explicit SourceManager(Repository* repository);
+    ~SourceManager();
+    SourceManager(const SourceManager&) = delete;
+    SourceManager& operator=(const SourceManager&) = delete;
+
+    // Appends the product sources of one build: yum repositories ('b', then 't' and
+    // 'x' where the description has those folders) on the Red Hat family, APT
+    // sources (the temporary one, then the persistent one) on the Debian family; on
+    // any other system an internal error. A second call for one build appends a second set.
+    void createProductSources(const FileFetcher& fetcher, const std::shared_ptr<Build>& build);
+    // The same for the system described.
+    void createProductSources(const FileFetcher& fetcher, const std::shared_ptr<Build>& build, const Opsys& host);
+    // Appends the reader of installed extensions.
+    void addExtensionsReader(ComponentManager* manager);
+    // Removes every product source of that build object, keeping the others in order.
+    void dropSource(const std::shared_ptr<Build>& build);
+
+    void addUniqueName(const std::string& name);
+    // A second, different name raises a repository error; the first one stays.
+    void setOsTemplateName(const std::string& name);
+
+    const std::vector<std::shared_ptr<Source>>& getSources() const { return sources; }
+    const Templates& getTemplates() const { return templates; }
+    Repository* getRepository() const { return repository; }
+
+private:
+    Repository* repository;
+    Templates templates;
+    std::vector<std::shared_ptr<Source>> sources;
+};
