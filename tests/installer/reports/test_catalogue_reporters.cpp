@@ -47,7 +47,7 @@ protected:
         ReportTest::SetUp();
         dir.write("products.inf3", cataloguetest::vendorsFile(
                                        "<product id=\"p\" name=\"P &amp; Co &lt;1&gt;\" reference=\"p/p.inf3\"/>"
-                                       "<product id=\"averyveryverylongid\" name=\"Long\" reference=\"long.inf3\"/>"));
+                                       "<product id=\"averyveryverylongid\" name=\"L\u00e5ng\" reference=\"long.inf3\"/>"));
         dir.write("p/p.inf3", cataloguetest::productFile(
                                   "p", release("p-0", "Old", "0.5") +
                                            release("p-1", "One", "1.0", "codename=\"one\" whp_api_version=\"3.1\"") +
@@ -89,7 +89,7 @@ const std::string releasesTable =
 const std::string productsTable =
     "--- prod_id  (description) ---                       \n"
     "p            (P & Co <1>)                            \n"
-    "averyveryverylongid (Long)                                  \n";
+    "averyveryverylongid (L\u00e5ng)                                  \n";  // widths count characters
 
 const std::string p0 =
     "<release id=\"p-0\" codename=\"\" action=\"none\"><description>Old</description>"
@@ -116,7 +116,7 @@ TEST_F(CatalogueListings, ProductsEachOnce) {
     ProductsReporter reporter(catalogue.get());
     EXPECT_EQ(text(reporter), productsTable);
     EXPECT_EQ(xml(reporter), document("<products><product id=\"p\" description=\"P &amp; Co &lt;1&gt;\" />"
-                                      "<product id=\"averyveryverylongid\" description=\"Long\" /></products>"));
+                                      "<product id=\"averyveryverylongid\" description=\"L\u00e5ng\" /></products>"));
 }
 
 TEST_F(CatalogueListings, Releases) {
