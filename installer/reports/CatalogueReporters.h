@@ -11,7 +11,7 @@ class BuildManager;
 // person, or the XML status document with the listing as its child for a program.
 // Each holds the catalogue without owning it and reads it only when put.
 
-// The products of the catalogue's main list (`list --products`), each once.
+// The products of the catalogue's main list, each once.
 class ProductsReporter : public Reporter {
 public:
     explicit ProductsReporter(const BuildManager* catalogue);
