@@ -1,0 +1,138 @@
+#include "installer/reports/CatalogueReporters.h"
+
+#include <tinyxml.h>
+
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "installer/catalogue/Build.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/options/Options.h"
+#include "installer/reports/Columns.h"
+#include "installer/reports/ListingXml.h"
+
+namespace {
+
+// The `upgrade` command reaches a listing when its selectors named no release:
+// the listing shows what may be named, and the run fails telling what to add, so
+// that a script calling `upgrade` never takes the listing for an upgrade done.
+void refuseUpgradeWithout(const char* missingKey) {
+    if (Options::instance().verb != VERB_UPGRADE) return;
+    throw text_error(errkind::badOption,
+                     Messages::getMessage("err_cmd_upgrade_no_smth") + Messages::getMessage(missingKey));
+}
+
+bool productSelected(const Release& release) {
+    const Options& options = Options::instance();
+    return options.releaseSelections.empty() || options.isProdIDSelected(release.prod()->getId());
+}
+
+// An empty catalogue is answered by the plain status report, as a failure unless
+// the question was whether there are updates.
+std::ostream& putEmpty(std::ostream& os, int status, const char* key) {
+    return Reporter(status, Messages::getMessage(key)).put(os);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- products
+
+ProductsReporter::ProductsReporter(const BuildManager* c) : Reporter(ok), catalogue(c) {}
+
+std::ostream& ProductsReporter::put(std::ostream& os) const {
+    const auto releases = catalogue->getReleases();
+    if (releases.empty()) return putEmpty(os, failed, "releases_reporter_list_empty");
+    std::set<std::string> written;
+    if (!xml_output) {
+        os << leftInWidth("--- prod_id", 12) << " " << leftInWidth("(description) ---", 40) << "\n";
+        for (const auto& release : releases) {
+            const Product& product = *release->prod();
+            if (!written.insert(product.getId()).second) continue;
+            os << leftInWidth(product.getId(), 12) << " " << leftInWidth("(" + product.getName() + ")", 40) << "\n";
+        }
+        os.flush();
+        refuseUpgradeWithout("err_cmd_upgrade_no_product");
+        return os;
+    }
+    refuseUpgradeWithout("err_cmd_upgrade_no_product");
+    TiXmlElement products("products");
+    for (const auto& release : releases) {
+        const Product& product = *release->prod();
+        if (!written.insert(product.getId()).second) continue;
+        TiXmlElement* element = appendElement(products, "product");
+        element->SetAttribute("id", product.getId());
+        element->SetAttribute("description", product.getName());
+    }
+    return putXml(os, &products);
+}
+
+// ---------------------------------------------------------------- releases
+
+ReleasesReporter::ReleasesReporter(const BuildManager* c, int m) : Reporter(ok), catalogue(c), mode(m) {}
+
+std::ostream& ReleasesReporter::put(std::ostream& os) const {
+    const auto releases = catalogue->getReleases();
+    if (releases.empty()) {
+        if (mode == UPDATES) return putEmpty(os, ok, "releases_reporter_no_updates");
+        return putEmpty(os, failed, "releases_reporter_list_empty");
+    }
+    if (!xml_output) {
+        os << leftInWidth("--- prod_id", 12) << " " << leftInWidth("release_id", 20) << " "
+           << leftInWidth("(description)", 40) << " (tiers) ---\n";
+        for (const auto& release : releases) {
+            if (!productSelected(*release)) continue;
+            os << leftInWidth(release->prod()->getId(), 12) << " " << leftInWidth(release->getId(), 20) << " "
+               << leftInWidth("(" + release->getName() + ")", 40);
+            if (release->isVisible(Release::UI_QUERY)) os << " (" << release->getStatusLabel() << ")";
+            os << "\n";
+        }
+        os.flush();
+        refuseUpgradeWithout("err_cmd_upgrade_no_release");
+        return os;
+    }
+    refuseUpgradeWithout("err_cmd_upgrade_no_release");
+    TiXmlElement list("releases");
+    for (const auto& release : releases) {
+        if (!productSelected(*release)) continue;
+        // A release that cannot be installed here has no update mode to ask for.
+        const std::string action = release->isActual() ? release->getUpdateModeName() : "none";
+        if (mode == UPDATES && action == "up2date") continue;
+        TiXmlElement* element = appendElement(list, "release");
+        element->SetAttribute("id", release->getId());
+        element->SetAttribute("codename", release->getCodename());
+        element->SetAttribute("action", action);
+        if (mode == UPDATES && release->hasUpdates()) element->SetAttribute("update_grade", "major");
+        appendTextElement(*element, "description", release->getName());
+        appendTextElement(*element, "version", release->getVersion().getEpochVersion());
+        if (!release->getWhpApiVersion().empty())
+            appendTextElement(*element, "whp_api_version", release->getWhpApiVersion());
+        if (!release->getDispatcherApiVersion().empty())
+            appendTextElement(*element, "dispatcher_api_version", release->getDispatcherApiVersion());
+    }
+    return putXml(os, &list);
+}
+
+// ---------------------------------------------------------------- operating systems
+
+OSListReporter::OSListReporter(const BuildManager* c) : Reporter(ok), catalogue(c) {}
+
+std::ostream& OSListReporter::put(std::ostream& os) const {
+    if (xml_output) throw keyed_error(errkind::badOption, "err_src_xmlblist");
+    const BuildManager& manager = *catalogue;
+    for (const auto& release : manager.getReleases()) {
+        if (!release->isSelected()) continue;
+        for (const auto& build : release->getBuilds())
+            os << rightInWidth(build->getOsVendor() + build->getOsVersion() + ": ", 15)
+               << path_basename(build->getConfig()) << std::endl;
+    }
+    return os;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "headers/checked_pointer"
+#include "installer/reports/Reporter.h"
+
+class ComponentManager;
+
+// The installation types of each product the component manager loaded builds for,
+// in the order the build loader met them.
+class InstallationTypesReporter : public Reporter {
+public:
+    explicit InstallationTypesReporter(const ComponentManager* components);
+    std::ostream& put(std::ostream& os) const override;
+
+private:
+    checked_pointer<const ComponentManager> components;
+};

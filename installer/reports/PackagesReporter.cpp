@@ -1,0 +1,141 @@
+#include "installer/reports/PackagesReporter.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/packages/InternedNames.h"
+#include "common/packages/Package.h"
+#include "common/packages/Repository.h"
+#include "common/packages/Version.h"
+#include "installer/reports/Columns.h"
+#include "installer/reports/ListingXml.h"
+
+namespace {
+
+// A package of that name and, unless the architecture text is empty, of that architecture.
+bool packageMatches(const Package& package, const char* name, const std::string& arch) {
+    if (std::strcmp(package.getName(), name) != 0) return false;
+    return arch.empty() || arch == (package.getArch() ? package.getArch() : "");
+}
+
+const char* const actionNames[] = {"install", "upgrade", "remove"};
+const char* const actionMarks[] = {". [I] ", ". [U] ", ". [R] "};
+
+// One group of the XML form and its totals. Sizes and totals are 64-bit: a
+// planned transaction passes 2 GiB easily, and a total that wraps negative tells
+// a program reading it that nothing is to be downloaded.
+struct Group {
+    explicit Group(const char* name) : element(name) {}
+    TiXmlElement element;
+    int counts[3] = {0, 0, 0};
+    std::int64_t bytes = 0;
+};
+
+}  // namespace
+
+PackagesReporter::PkgEntry::PkgEntry(const Package* p, int a) : package(p), action(a) {
+    Log(Log::debug) << "create pkgentry " << *package << " " << action;
+}
+
+PackagesReporter::PackagesReporter(const packages_t* p, Repository* r, bool x)
+    : Reporter(ok), packages(p), repository(r), xml(x) {}
+
+std::vector<PackagesReporter::PkgEntry> PackagesReporter::makeEntries() const {
+    std::vector<PkgEntry> entries;
+    // A removal reaches the list both through its placeholder and through the
+    // obsoletes of the placeholder (or of two listed packages): it is one removal.
+    std::set<std::pair<const Package*, int>> seen;
+    auto add = [&](const Package* package, int action) {
+        if (seen.insert({package, action}).second) entries.emplace_back(package, action);
+    };
+    Repository& repo = *repository;
+    const packages_t& list = *packages;
+    for (const Package* p : list) {
+        if (p->getType() == 'd' && !p->getObsoletes().empty()) {
+            // A placeholder stands for removing the installed package its first obsoletes entry names.
+            if (const Package* installed = repo.findInstalled(internName(p->getObsoletes()[0]->getName())))
+                add(installed, PkgEntry::REMOVE);
+            continue;
+        }
+        add(p, repo.findInstalled(p->getName()) ? PkgEntry::UPGRADE : PkgEntry::INSTALL);
+    }
+    for (const Package* p : list) {
+        const auto range = repo.findObsoletedBy(p);
+        for (auto it = range.first; it != range.second; ++it) {
+            const Package* obsoleted = it->second;
+            if (obsoleted->getType() != 's') continue;
+            // A new version that obsoletes its own older one replaces it: that is its upgrade.
+            const bool listed = std::any_of(list.begin(), list.end(), [&](const Package* q) {
+                return packageMatches(*q, obsoleted->getName(), std::string());
+            });
+            if (!listed) add(obsoleted, PkgEntry::REMOVE);
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const PkgEntry& a, const PkgEntry& b) {
+        if (a.action != b.action) return a.action < b.action;
+        return std::strcmp(a.package->getName(), b.package->getName()) < 0;
+    });
+    return entries;
+}
+
+std::ostream& PackagesReporter::put(std::ostream& os) const {
+    const std::vector<PkgEntry> entries = makeEntries();
+    if (!xml) {
+        int counter = 0;
+        for (const PkgEntry& e : entries) {
+            // An installed placeholder changes nothing the operator would recognise.
+            if (e.action == PkgEntry::INSTALL && e.package->getType() == 'd') continue;
+            os << rightInWidth(std::to_string(++counter), 3) << actionMarks[e.action] << *e.package << "\n";
+        }
+        if (counter == 0) os << Messages::getMessage("packages_no_reqpackages") << "\n";
+        os.flush();
+        return os;
+    }
+    Group system("system_packages");
+    Group build("build_packages");
+    for (const PkgEntry& e : entries) {
+        Group* group = nullptr;
+        if (e.action == PkgEntry::REMOVE)
+            group = &system;
+        else if (e.package->getType() == 'b')
+            group = &build;
+        else if (e.package->getType() == 'u')
+            group = &system;
+        if (!group) continue;
+        const Version* version = e.package->getVersion();
+        TiXmlElement* element = appendElement(group->element, "package");
+        element->SetAttribute("action", actionNames[e.action]);
+        element->SetAttribute("name", e.package->getName());
+        element->SetAttribute("version", version ? version->getEpochVersion() : Version().getEpochVersion());
+        element->SetAttribute("release", version ? std::string(version->getRelease()) : std::string());
+        element->SetAttribute("arch", e.package->getArch() ? e.package->getArch() : "");
+        element->SetAttribute("size", std::to_string(e.package->getSize()));
+        ++group->counts[e.action];
+        if (e.action != PkgEntry::REMOVE) group->bytes += e.package->getSize();
+    }
+    system.element.SetAttribute("install_num", system.counts[PkgEntry::INSTALL]);
+    system.element.SetAttribute("upgrade_num", system.counts[PkgEntry::UPGRADE]);
+    system.element.SetAttribute("remove_num", system.counts[PkgEntry::REMOVE]);
+    system.element.SetAttribute("bytes", std::to_string(system.bytes));
+    TiXmlElement kernel("kernel_packages");
+    kernel.SetAttribute("install_num", 0);
+    kernel.SetAttribute("bytes", 0);
+    build.element.SetAttribute("install_num", build.counts[PkgEntry::INSTALL]);
+    build.element.SetAttribute("upgrade_num", build.counts[PkgEntry::UPGRADE]);
+    build.element.SetAttribute("remove_num", 0);
+    build.element.SetAttribute("bytes", std::to_string(build.bytes));
+    TiXmlElement list("packages");
+    list.InsertEndChild(system.element);
+    list.InsertEndChild(kernel);
+    list.InsertEndChild(build.element);
+    return putXml(os, &list);
+}

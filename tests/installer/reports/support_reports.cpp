@@ -1,0 +1,53 @@
+#include "support_reports.h"
+
+#include <sstream>
+
+#include "common/foundation/Log.h"
+#include "installer/options/Options.h"
+#include "support/LogCapture.h"
+
+namespace reporttest {
+
+void ReportTest::SetUp() {
+    testsupport::quietLog(3);
+    home = std::make_unique<testsupport::ScratchDir>("omnisetup-reports-home");
+    Options::setHomeDirForTesting(home->path);
+    char arg0[] = "installer";
+    char* argv[] = {arg0, nullptr};
+    Options::rebuildForTesting(1, argv);
+    xml_output = false;
+    xml_status_prefix.clear();
+}
+
+void ReportTest::TearDown() {
+    xml_output = false;
+    xml_status_prefix.clear();
+    Options::setHomeDirForTesting(std::string());
+    Log::resetForTesting();
+}
+
+namespace {
+std::string printed(const Reporter& reporter, bool asXml) {
+    const bool saved = xml_output;
+    xml_output = asXml;
+    std::ostringstream os;
+    try {
+        os << reporter;
+    } catch (...) {
+        xml_output = saved;
+        throw;
+    }
+    xml_output = saved;
+    return os.str();
+}
+}  // namespace
+
+std::string text(const Reporter& reporter) { return printed(reporter, false); }
+std::string xml(const Reporter& reporter) { return printed(reporter, true); }
+
+std::string document(const std::string& child, const std::string& status) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"" + status + "\"" +
+           (child.empty() ? " />" : ">" + child + "</omnisetup>") + "\n";
+}
+
+}  // namespace reporttest
