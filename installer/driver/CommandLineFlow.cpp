@@ -111,16 +111,6 @@ void selectForProduct(RunContext& run, const std::string& productId, const Produ
     }
 }
 
-std::string selectionTexts(BuildManager& builds, const ComponentManager& components, std::string* componentsText) {
-    std::string releases;
-    for (const auto& r : builds.getReleases(true))
-        if (r->isSelected()) releases += (releases.empty() ? "" : ", ") + r->prod()->getId() + " " + r->getId();
-    std::string names;
-    for (const auto& n : components.getSelection()) names += (names.empty() ? "" : ", ") + n;
-    *componentsText = names;
-    return releases;
-}
-
 }  // namespace
 
 void resolve_selection(ComponentManager& components, const std::string& productId,
@@ -248,7 +238,7 @@ void work_non_interactive() {
 
     if (kind == CMD_SHOW_COMPONENTS || kind == CMD_SHOW_UPGRADABLE_COMPONENTS) {
         if (options.showOptions) run.params->loadValues();
-        print_components(run, kind == CMD_SHOW_UPGRADABLE_COMPONENTS);
+        print_components(*run.builds, *run.components, *run.params);
         exit_with_success();
     }
     if (kind == CMD_SHOW_RELEASES) {
@@ -275,15 +265,13 @@ void work_non_interactive() {
                              formatExamineResults(ExamineResultFormatter(), run.examine->getPreResults()));
 
     run.params->loadValues();
-    std::string componentsText;
-    const std::string releasesText = selectionTexts(*run.builds, *run.components, &componentsText);
-    ReportError::set_selection_texts(releasesText, componentsText);
+    record_selection(*run.builds, *run.components);
 
     Progress::stage(2, 3);
     run.installer.reset(create_installer(*run.components, run.configurator->get()));
     if (!run.installer) throw keyed_error(errkind::user, "err_sysconf_init");
     const auto& planned = run.installer->resolve();
-    ReportError::set_packages_text(describe_packages(planned));
+    record_packages(planned, *run.repository);
 
     if (kind == CMD_SHOW_PACKAGES) {
         print_packages(planned, *run.repository);

@@ -6,12 +6,11 @@
 class BuildManager;
 class ComponentManager;
 class Package;
+class ParamManager;
 class Repository;
 class SourceManager;
 
 namespace driver {
-
-struct RunContext;
 
 // The answers of the command-line queries: one report with status ok on standard
 // output, as text or as the XML status document.
@@ -20,10 +19,11 @@ void print_products(BuildManager& builds);
 void print_os_list(BuildManager& builds);
 void print_installation_types(ComponentManager& components);
 void print_sources(SourceManager& sources);
-void print_components(RunContext& run, bool upgradableOnly);
+void print_components(BuildManager& builds, ComponentManager& components, ParamManager& params);
 void print_packages(const std::vector<const Package*>& planned, Repository& repository);
 
-// The planned changes as the error report records them.
-std::string describe_packages(const std::vector<const Package*>& planned);
+// What the error report records of the selection and of the planned packages.
+void record_selection(BuildManager& builds, const ComponentManager& components);
+void record_packages(const std::vector<const Package*>& planned, Repository& repository);
 
 }  // namespace driver

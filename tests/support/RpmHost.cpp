@@ -34,24 +34,6 @@ void replaceWrapperInterpreter(int exitCode) {
         " && mv -f /usr/libexec/platform-python.standin /usr/libexec/platform-python");
 }
 
-const std::string& sampleCatalogue() {
-    static std::unique_ptr<ScratchDir> dir;
-    static std::string root;
-    if (!dir) {
-        dir = std::make_unique<ScratchDir>("omnisetup-rpm-catalogue");
-        root = dir->path + "/cat";
-        const std::string script = std::string(OMNISETUP_SOURCE_DIR) + "/scripts/make-sample-catalogue";
-        run(shell_quote(script) + " " + shell_quote(root) + " >/dev/null 2>&1");
-        // A yum section's baseurl is the folder of its build description followed by
-        // the build's folder ("repo/rpm-9"); the sample keeps one repository at its
-        // top, which every description's folder is given a way to.
-        run("cd " + shell_quote(root) +
-            " && for d in */*/rpm-9.inf3; do ln -sfn \"$(dirname \"$d\" | sed 's|[^/]*|..|g')/repo\" "
-            "\"$(dirname \"$d\")/repo\"; done");
-    }
-    return root;
-}
-
 std::string installedRpms() {
     return commandOutput("rpm -qa --queryformat '%{NAME}-%{VERSION}-%{RELEASE}\\n' | sort");
 }

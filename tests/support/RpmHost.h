@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "support/SampleCatalogue.h"
+
 namespace testsupport {
 
 // Inside a sandbox only: dresses the machine as Rocky Linux 9 for the installer
@@ -18,11 +20,6 @@ void makeRpmHost();
 // Inside a sandbox only: the wrapper's interpreter replaced by a stand-in that
 // exits at once with the code, whatever it is asked to run.
 void replaceWrapperInterpreter(int exitCode);
-
-// The sample catalogue (scripts/make-sample-catalogue), built on first use and
-// kept while the test program runs; the folder that holds products.inf3 and
-// repo/rpm-9. Build it before entering a sandbox, so the build stays for later ones.
-const std::string& sampleCatalogue();
 
 // The names and versions of the installed RPM packages, "name-version-release" a
 // line in name order, as rpm lists them.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -16,6 +18,8 @@ const std::string& sampleCatalogue() {
     static int status = 0;
     if (!dir) {
         dir = std::make_unique<ScratchDir>("omnisetup-sample");
+        // APT reads local repositories as its own unprivileged user.
+        ::chmod(dir->path.c_str(), 0755);
         root = dir->path + "/cat/";
         const std::string script = std::string(OMNISETUP_SOURCE_DIR) + "/scripts/make-sample-catalogue";
         status = std::system((shell_quote(script) + " " + shell_quote(root) + " >/dev/null").c_str());

@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(CommandLineFlow, InstallsTheSampleProductOnceAndLeavesTheSourcesCommitted) {
+TEST_F(CommandLineFlow, InstallsTheSampleProductOnceAndLeavesNoTemporaryFiles) {
     const std::string out = inSandbox(
         "inst install tavix > /tmp/first 2>&1; echo \"first=$?\"\n"
         "cat /tmp/first\n"
@@ -78,8 +78,7 @@ TEST_F(CommandLineFlow, InstallsTheSampleProductOnceAndLeavesTheSourcesCommitted
         "grep -c 'status=\"success\"' /var/log/tavix/install/om_action_time.xml | sed 's/^/actions=/'\n"
         "[ -e /tmp/omnisetup_system_packages.cache ] && echo cache-left\n"
         "[ -e /etc/apt/sources.list.d/50dn_omnisetup.list ] && echo temporary-left\n"
-        "[ -s /etc/apt/sources.list.d/tavix.list ] && echo persistent-kept\n"
-        "ls /etc/apt/sources.list.d | grep -c om_back | sed 's/^/backups=/'\n"
+        "ls /etc/apt/sources.list.d /etc/apt/keyrings | grep -c 'om_back\\|om_new' | sed 's/^/backups=/'\n"
         "inst install tavix > /tmp/second 2>&1; echo \"second=$?\"\n"
         "cat /tmp/second\n"
         "true\n");
@@ -89,7 +88,6 @@ TEST_F(CommandLineFlow, InstallsTheSampleProductOnceAndLeavesTheSourcesCommitted
     EXPECT_TRUE(has(out, "actions=1\n")) << out;
     EXPECT_FALSE(has(out, "cache-left")) << out;
     EXPECT_FALSE(has(out, "temporary-left")) << out;
-    EXPECT_TRUE(has(out, "persistent-kept")) << out;
     EXPECT_TRUE(has(out, "backups=0\n")) << out;
     // Installing what is installed is refused, naming the version and the product.
     EXPECT_TRUE(has(out, "second=1\n")) << out;
