@@ -110,4 +110,30 @@ TEST_F(CommandLineFlow, DryRunInstallsNothingAndCleansUp) {
     EXPECT_FALSE(has(out, "persistent-left")) << out;
 }
 
+// One product's life in one sandbox: each step is a run of its own that reads what
+// the previous runs left on the host.
+TEST_F(CommandLineFlow, InstallAddRemoveUpgradeAndListOnTheHostsPackages) {
+    const std::string out = inSandbox(
+        "step() { name=$1; shift; inst \"$@\" > /tmp/step 2>&1; echo \"$name=$?\"; cat /tmp/step; "
+        "dpkg-query -W -f '${db:Status-Abbrev}${Package} ${Version};' 'tavix*' 'nightjar*' 2>/dev/null | "
+        "sed \"s/^/$name packages: /\"; echo; }\n"
+        "step install install tavix-18.0\n"
+        "step add add tavix --components nightjar-backup\n"
+        "step remove remove tavix --components nightjar-backup\n"
+        "step upgrade upgrade tavix-18.5\n"
+        "step list list\n");
+    EXPECT_TRUE(has(out, "install=0\n")) << out;
+    EXPECT_TRUE(has(out, "install packages: ii tavix-core 18.0-1;\n")) << out;
+    EXPECT_TRUE(has(out, "add=0\n")) << out;
+    EXPECT_TRUE(has(out, "add packages: ii nightjar-backup 1.0-1;ii tavix-core 18.0-1;\n")) << out;
+    EXPECT_TRUE(has(out, "remove=0\n")) << out;
+    EXPECT_TRUE(has(out, "remove packages: rc nightjar-backup 1.0-1;ii tavix-core 18.0-1;\n") ||
+                has(out, "remove packages: ii tavix-core 18.0-1;\n"))
+        << out;
+    EXPECT_TRUE(has(out, "upgrade=0\n")) << out;
+    EXPECT_TRUE(has(out, "upgrade packages: ii tavix-core 18.5-1;\n")) << out;
+    EXPECT_TRUE(has(out, "list=0\n")) << out;
+    EXPECT_TRUE(has(out, "tavix        (Tavix)")) << out;
+}
+
 }  // namespace
