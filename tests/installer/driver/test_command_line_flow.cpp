@@ -110,6 +110,64 @@ TEST_F(CommandLineFlow, DryRunInstallsNothingAndCleansUp) {
     EXPECT_FALSE(has(out, "persistent-left")) << out;
 }
 
+// A critical "post" action that fails: the run fails with its text and leaves the
+// failure flag, and the next installation notices the earlier failure.
+TEST_F(CommandLineFlow, FailedPostActionLeavesTheFlagForTheNextRun) {
+    const std::string description = sampleCatalogue() + "tavix/18.0/debian-12.inf3";
+    // The product's state folder, which a host of the product has.
+    const std::string out = inSandbox(
+        "mkdir -p /var/helvarine\n"
+        "cp " + shell_quote(description) + " /tmp/original.inf3\n"
+        "sed -i 's|</build>|<bootstrapper><action sequence=\"post\" exec-cmd=\"exit 1\"/></bootstrapper></build>|' " +
+        shell_quote(description) +
+        "\n"
+        "inst install tavix-18.0 > /tmp/run 2>&1; echo \"first=$?\"; cat /tmp/run\n"
+        "[ -e /var/helvarine/omnisetup-installation-failure.flag ] && echo flag-kept\n"
+        "cp /tmp/original.inf3 " +
+        shell_quote(description) +
+        "\n"
+        "inst add tavix --components nightjar-backup > /tmp/run 2>&1; echo \"second=$?\"\n"
+        "grep -c 'Failure of previous installation was detected' /var/log/tavix/install/omnisetup3.log | "
+        "sed 's/^/noticed=/'\n"
+        "[ -e /var/helvarine/omnisetup-installation-failure.flag ] && echo flag-left\n"
+        "true\n");
+    EXPECT_TRUE(has(out, "first=1\n")) << out;
+    EXPECT_TRUE(has(out, "An error occurred during performing of installation POST actions (see log for details).")) << out;
+    EXPECT_TRUE(has(out, "flag-kept")) << out;
+    EXPECT_TRUE(has(out, "second=0\n")) << out;
+    EXPECT_TRUE(has(out, "noticed=1\n")) << out;
+    EXPECT_FALSE(has(out, "flag-left")) << out;
+}
+
+// A catalogue that demands another installer version: the demanded binary is
+// fetched from the mirror into the private cache, checked, made executable by
+// root only and run in place of this one with the same arguments; the mirror keeps
+// its copy.
+TEST_F(CommandLineFlow, DemandedInstallerVersionIsFetchedAndRunInstead) {
+    const std::string catalogue = sampleCatalogue();
+    const std::string standIn =
+        "#!/bin/sh\n[ \"$1\" = --print-version-of-this-binary ] && { echo 9.9.9; exit 0; }\n"
+        "echo \"restarted as $0 with: $*\"\n";
+    const std::string out = inSandbox(
+        "mkdir -p " + shell_quote(catalogue + "Tavix_Installer") + "\n" +
+        "printf '%s' " + shell_quote(standIn) + " > " + shell_quote(catalogue + "Tavix_Installer/inst") + "\n" +
+        "md5sum " + shell_quote(catalogue + "Tavix_Installer/inst") + " > " +
+        shell_quote(catalogue + "Tavix_Installer/inst.md5sum") + "\n" +
+        "sed -i 's|<vendors>|<vendors><exact_required_omnisetup version=\"9.9.9\" binary_name=\"inst\"/>|' " +
+        shell_quote(catalogue + "products.inf3") + "\n" +
+        "inst list; echo \"rc=$?\"\n"
+        "stat -c 'cached %a' /var/cache/helvarine_installer/*_9.9.9\n"
+        "[ -s " + shell_quote(catalogue + "Tavix_Installer/inst") + " ] && echo mirror-kept\n"
+        "true\n");
+    EXPECT_TRUE(has(out, "Getting new version of Tavix Installer...")) << out;
+    EXPECT_TRUE(has(out, "Getting done, Tavix Installer is ready to restart.")) << out;
+    EXPECT_TRUE(has(out, "restarted as /var/cache/helvarine_installer/")) << out;
+    EXPECT_TRUE(has(out, "with: list --source " + catalogue + "products.inf3\n")) << out;
+    EXPECT_TRUE(has(out, "rc=0\n")) << out;
+    EXPECT_TRUE(has(out, "cached 500\n")) << out;
+    EXPECT_TRUE(has(out, "mirror-kept")) << out;
+}
+
 // One product's life in one sandbox: each step is a run of its own that reads what
 // the previous runs left on the host.
 TEST_F(CommandLineFlow, InstallAddRemoveUpgradeAndListOnTheHostsPackages) {
