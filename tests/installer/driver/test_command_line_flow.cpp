@@ -48,9 +48,10 @@ std::string prelude() {
            "echo " +
            shell_quote("deb [trusted=yes] file:" + testRepos() + "/debian-12.12 bookworm main contrib") +
            " > /etc/apt/sources.list.d/system.list\n"
-           "inst() { " +
-           shell_quote(installer) + " \"$@\" --source " + shell_quote(sampleCatalogue() + "products.inf3") +
-           "; }\n";
+           "INSTALLER=" +
+           shell_quote(installer) + " SOURCE=" + shell_quote(sampleCatalogue() + "products.inf3") +
+           "\n"
+           "inst() { \"$INSTALLER\" \"$@\" --source \"$SOURCE\"; }\n";
 }
 
 std::string inSandbox(const std::string& script) {
@@ -166,6 +167,44 @@ TEST_F(CommandLineFlow, DemandedInstallerVersionIsFetchedAndRunInstead) {
     EXPECT_TRUE(has(out, "rc=0\n")) << out;
     EXPECT_TRUE(has(out, "cached 500\n")) << out;
     EXPECT_TRUE(has(out, "mirror-kept")) << out;
+}
+
+// Signals while a slow "post" action runs: SIGTERM ends the run with status 2 and
+// the interruption report, leaving the failure flag; SIGHUP (a closed terminal)
+// waits until the installation is done.
+TEST_F(CommandLineFlow, TerminationStopsTheRunAndHangupLetsItFinish) {
+    struct Row {
+        const char* signal;
+        const char* status;
+        const char* text;
+        bool flagLeft;
+    } rows[] = {
+        {"TERM", "rc=2\n", "ERROR: Interrupted by user", true},
+        {"HUP", "rc=0\n", "The changes were applied successfully.", false},
+    };
+    const std::string description = sampleCatalogue() + "tavix/18.0/debian-12.inf3";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.signal);
+        const std::string out = inSandbox(
+            "mkdir -p /var/helvarine\n"
+            "sed -i 's|</build>|<bootstrapper><action sequence=\"post\" exec-cmd=\"touch /tmp/started; sleep 3\"/>"
+            "</bootstrapper></build>|' " +
+            shell_quote(description) +
+            "\n"
+            "\"$INSTALLER\" install tavix-18.0 --source \"$SOURCE\" > /tmp/run 2>&1 &\n"
+            "pid=$!\n"
+            "for i in $(seq 1 300); do [ -e /tmp/started ] && break; sleep 0.1; done\n"
+            "kill -" +
+            row.signal +
+            " $pid\n"
+            "wait $pid; echo \"rc=$?\"\n"
+            "cat /tmp/run\n"
+            "[ -e /var/helvarine/omnisetup-installation-failure.flag ] && echo flag-left\n"
+            "true\n");
+        EXPECT_TRUE(has(out, row.status)) << out;
+        EXPECT_TRUE(has(out, row.text)) << out;
+        EXPECT_EQ(has(out, "flag-left"), row.flagLeft) << out;
+    }
 }
 
 // One product's life in one sandbox: each step is a run of its own that reads what
