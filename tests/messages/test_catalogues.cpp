@@ -258,6 +258,10 @@ struct CatalogueRules {
     // console shows them acceptably: (language code, key). A translation whose texts begin
     // or end otherwise than English names each such text here.
     std::set<std::pair<std::string, std::string>> acceptedEdgeDeviations;
+    // Rows that nothing shows any more: the languages named do not write them, so they
+    // read in English there too.
+    std::set<std::string> retired;
+    std::set<std::string> languagesWithoutRetired;
 };
 
 const std::vector<CatalogueRules>& catalogues() {
@@ -281,10 +285,66 @@ const std::vector<CatalogueRules>& catalogues() {
           {"th_TH", "goto_webinterface_url"},
           {"tl_PH", "usage_cmd_install_tail"},
           {"de_DE", "hello_page_body"},
-          {"de_DE", "options_page_body5"}}},
-        {"web", &Language::web, webCatalogueKeys, 126, {"web_"}, {}, false, {}, true, {}},
-        // 225 product texts plus the fetcher's refusal of paths outside its directory.
-        {"error", &Language::errors, errorCatalogueKeys, 226, {"err_", "param_"}, {}, true, {}, false, {}},
+          {"de_DE", "options_page_body5"},
+          {"ja_JP", "options_page_body2"},
+          {"ja_JP", "packages_page_body_install"},
+          {"ja_JP", "source_product_source"},
+          {"ja_JP", "source_target_dir"},
+          {"ja_JP", "settings_download_retries"},
+          {"ja_JP", "settings_page_cfg"},
+          {"ja_JP", "proxy_proxy_host"},
+          {"ja_JP", "proxy_auth"},
+          {"ja_JP", "components_install_also"},
+          {"ja_JP", "components_remove_also"},
+          {"ja_JP", "components_unmark_also"},
+          {"ja_JP", "components_group_deny_conflict"},
+          {"ja_JP", "components_deny_implicit_remove"},
+          {"ru_RU", "releases_upgrade_request2"}},
+         {},
+         {}},
+        {"web",
+         &Language::web,
+         webCatalogueKeys,
+         126,
+         {"web_"},
+         {},
+         false,
+         {},
+         true,
+         {{"ja_JP", "web_selfupgrade_autorefresh1"}},
+         {},
+         {}},
+        // 225 product texts plus the fetcher's refusal of paths outside its directory. Where
+        // a raiser continues a text on the same line, Japanese ends the text on its full
+        // stop and lets the continuation follow it directly.
+        {"error",
+         &Language::errors,
+         errorCatalogueKeys,
+         226,
+         {"err_", "param_"},
+         {},
+         true,
+         {},
+         false,
+         {{"ja_JP", "err_cmd_upgrade_no_smth"},
+          {"ja_JP", "err_deps_conflict"},
+          {"ja_JP", "err_opt_selector_ambigous"},
+          {"ja_JP", "err_opt_selector_no_match"},
+          {"ja_JP", "err_opt_selector_multiple_prod_ids"},
+          {"ja_JP", "err_opt_selector_multiple_rel_ids"},
+          {"ja_JP", "err_opt_selector_multiple_versions"},
+          {"ja_JP", "err_opt_selector_rel_id_and_version"},
+          {"ja_JP", "err_rc_ignored"},
+          {"ja_JP", "err_rc_param"},
+          {"ja_JP", "err_self_upgrade_failed"},
+          {"ja_JP", "err_stopped_by_user"},
+          {"ja_JP", "err_examine_stopped"}},
+         {"err_msi_info_brief", "err_inst_rpms_cmd", "err_inst_rpms_cmd_exec", "err_rpmtrans_pipe",
+          "err_rpmtrans_fork", "err_rpmtrans_noblock", "err_rpmtrans_read", "err_rpmtrans_sig", "err_rpmtrans_failed",
+          "err_rpmdb_open", "err_pkgopen", "err_pkgread_rpmts", "err_pkg_instadd", "err_rpmtrans_check",
+          "err_rpmtrans_err", "err_opendir", "err_component_not_resolved"},
+         {"hu_HU", "id_ID", "it_IT", "ja_JP", "ko_KR", "ms_MY", "nb_NO", "nl_NL", "pl_PL", "pt_BR", "pt_PT",
+          "ro_RO", "ru_RU", "sv_SE", "th_TH", "tl_PH", "tr_TR", "uk_UA", "vi_VN", "zh_CN", "zh_TW"}},
     };
     return rules;
 }
@@ -333,6 +393,8 @@ TEST(Catalogues, EnglishKeySetsHaveTheirSizeShapeAndNoSharedKeys) {
         }
         for (const auto& key : c.englishOnly)
             EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), key)) << "English-only key " << key;
+        for (const auto& key : c.retired)
+            EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), key)) << "retired key " << key;
     }
     EXPECT_EQ(uiCatalogueEnglishOnlyKeys().size(), 5u);
     // Error keys are lower-case words joined by underscores: 216 "err_" and 9 "param_".
@@ -378,7 +440,8 @@ private:
     void checkKeys(const CatalogueRules& c, const MessageMap& texts) {
         const bool english = std::string(lang_.code) == "en_US";
         for (const auto& key : c.keys()) {
-            bool expected = english || !c.englishOnly.count(key);
+            bool expected = english || (!c.englishOnly.count(key) &&
+                                        !(c.retired.count(key) && c.languagesWithoutRetired.count(lang_.code)));
             if (expected && !texts.count(key)) report(key, "missing");
             if (!expected && texts.count(key)) report(key, "English-only, must not be written");
         }
