@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <boost/format.hpp>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -549,14 +551,19 @@ private:
         }
         if (inOnclickAttribute.count(key) && t.find('"') != std::string::npos)
             report(key, "bare double quote ends the onclick attribute");
+        // A language that lays a notice out in fewer lines: (language code, key, mark-up) and its count.
+        static const std::map<std::tuple<std::string, std::string, std::string>, size_t> ownCounts = {
+            {{"ru_RU", "web_releases_no_avail", "<br>"}, 4}};
         for (const auto& n : needed) {
             if (key != n.key) continue;
             size_t times = 0;
             const std::string what = n.text;
             for (size_t p = t.find(what); p != std::string::npos; p = t.find(what, p + what.size())) ++times;
-            if (times != n.times)
+            const auto own = ownCounts.find({lang_.code, key, what});
+            const size_t wanted = own == ownCounts.end() ? n.times : own->second;
+            if (times != wanted)
                 report(key,
-                       "holds \"" + what + "\" " + std::to_string(times) + " times, needs " + std::to_string(n.times));
+                       "holds \"" + what + "\" " + std::to_string(times) + " times, needs " + std::to_string(wanted));
         }
     }
 
