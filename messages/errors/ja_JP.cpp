@@ -105,10 +105,10 @@ void fillErrorCatalogue(MessageMap& m) {
     m["param_path_contains_invalid_characters"] =
         "指定されたパスにサポートされていない文字が含まれています。ラテン文字のみがサポートされています。";
     m["param_path_not_exists"] = "指定されたパスは存在しません。";
-    m["param_password_too_short"] =
-        "指定されたパスワードは短すぎます。 パスワードは %s 文字以上にする必要があります。";
+    m["param_password_too_short"] = "指定されたパスワードは短すぎます。 パスワードは %s 文字以上にする必要があります。";
     m["param_password_too_long"] = "指定されたパスワードは長すぎます。パスワードは %s 文字以下にする必要があります。";
-    m["param_password_contains_invalid_characters"] = "指定されたパスワードにサポートされていない記号が含まれています。";
+    m["param_password_contains_invalid_characters"] =
+        "指定されたパスワードにサポートされていない記号が含まれています。";
     m["param_password_validation_failed"] = "不明な理由により、指定されたパスワードを検証できませんでした。";
     m["err_retry_arg"] = "オプション %s の引数が正しくありません。正の整数を指定する必要があります。";
     m["err_opt_conflict"] = "オプション '--%s' と '--%s' を同時に指定することはできません";
@@ -141,8 +141,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_opt_selector_multiple_versions"] = "一度に複数のバージョンを選択することはできません：%s。";
     m["err_opt_selector_rel_id_and_version"] = "リリース ID '%s' とバージョン '%s' を同時に選択することはできません。";
     m["err_opt_selector_only_one"] = "コマンドラインではそのうち 1 つだけを指定してください。";
-    m["err_opt_show_options_wo_components"] =
-        "オプション --show-options は --show-components と一緒にのみ使用できます";
+    m["err_opt_show_options_wo_components"] = "オプション --show-options は --show-components と一緒にのみ使用できます";
     m["err_opt_int_uninst_wo_rm_everything"] =
         "オプション --interactive-uninstall は --remove-everything と一緒にのみ使用できます";
 
@@ -196,8 +195,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_inf3_relid"] = "'id' リリースバージョン属性がファイル %s に見つかりませんでした（%s 中）";
     m["err_inf3_relname"] = "'name' リリースバージョン属性がファイル %s に見つかりませんでした（%s 中）";
     m["err_inf3_relver"] = "'version' リリースバージョン属性がファイル %s に見つかりませんでした（%s 中）";
-    m["err_inf3_upgalw"] =
-        "'upgrade_allowed_from' リリースバージョン属性がファイル %s に見つかりませんでした（%s 中）";
+    m["err_inf3_upgalw"] = "'upgrade_allowed_from' リリースバージョン属性がファイル %s に見つかりませんでした（%s 中）";
     m["err_inf3_vndr"] = "'os_vendor' ビルド属性がファイル %s に見つかりませんでした（%s 中）";
     m["err_inf3_osname"] = "'os_name' ビルド属性がファイル %s に見つかりませんでした（%s 中）";
     m["err_inf3_osver"] = "'os_version' ビルド属性がファイル %s に見つかりませんでした（%s 中）";
@@ -226,8 +224,7 @@ void fillErrorCatalogue(MessageMap& m) {
         "リリースの一覧を表示するには、--show-all-releases オプションまたは 'list-all' コマンドを使用してください。";
     m["err_no_product_id"] = "インストールソースに ID '%s' の製品はありません。";
     m["err_no_release_id"] = "ID '%s' のリリース（製品 '%s'）はインストールソースにありません。";
-    m["err_no_space2"] =
-        "ファイルをダウンロードできませんでした。ディスクの空き容量が不足している可能性があります。\n";
+    m["err_no_space2"] = "ファイルをダウンロードできませんでした。ディスクの空き容量が不足している可能性があります。\n";
     m["err_md5_pre"] = "ファイル %s の MD5 checksum を計算できません。";
     m["err_bad_keypackages"] = "製品コンポーネント '%s' のキーパッケージのリストの作成に失敗しました。";
     m["err_download_mkdir"] = "ディレクトリ %s を作成できません。";

@@ -68,7 +68,8 @@ void fillWebCatalogue(MessageMap& m) {
     // three pieces form one sentence around the link, with no blank at the link.
     m["web_selfupgrade_prepare"] = "新しいバージョンの Tavix インストーラをダウンロードしています...";
     m["web_selfupgrade_ready"] = "Tavix インストーラが更新されました。";
-    m["web_selfupgrade_autorefresh1"] = "このページはしばらくすると自動的に更新されます。<br>問題が発生した場合は、この";
+    m["web_selfupgrade_autorefresh1"] =
+        "このページはしばらくすると自動的に更新されます。<br>問題が発生した場合は、この";
     m["web_selfupgrade_autorefresh2"] = "リンク";
     m["web_selfupgrade_autorefresh3"] = "に進んでください。";
 
