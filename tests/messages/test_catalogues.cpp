@@ -656,6 +656,20 @@ TEST(CatalogueCheckRules, AFaultyTranslationIsReportedKeyByKey) {
     }
 }
 
+// The error rows that nothing raises any more: the later languages leave them to English,
+// the earlier ones write them like every other row.
+TEST(CatalogueCheckRules, OnlyTheLaterLanguagesLeaveTheRetiredErrorRowsToEnglish) {
+    const Language later = {"ru_RU", "Russian", nullptr, nullptr, catalogue_en_US::fillErrorCatalogue};
+    const auto findings = LanguageCheck(later).run();
+    ASSERT_EQ(findings.size(), 17u) << joinLines(findings);
+    for (const auto& f : findings) EXPECT_NE(f.find(": English-only, must not be written"), std::string::npos) << f;
+    EXPECT_NE(std::find(findings.begin(), findings.end(), "error err_rpmdb_open: English-only, must not be written"),
+              findings.end());
+
+    const Language earlier = {"de_DE", "German", nullptr, nullptr, catalogue_en_US::fillErrorCatalogue};
+    EXPECT_EQ(LanguageCheck(earlier).run(), std::vector<std::string>{});
+}
+
 // ---------------------------------------------------------------------------
 // The program shows the texts.
 
