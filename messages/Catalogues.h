@@ -20,6 +20,8 @@ using CatalogueFiller = void (*)(MessageMap&);
 OM_DECLARE_CATALOGUES(en_US)
 OM_DECLARE_CATALOGUES(de_DE)
 OM_DECLARE_CATALOGUES(fr_FR)
+OM_DECLARE_CATALOGUES(ja_JP)
+OM_DECLARE_CATALOGUES(ru_RU)
 
 // The key set of each catalogue, in key order, as the English fillers write them:
 // English defines the keys, and every translation is checked against these sets.

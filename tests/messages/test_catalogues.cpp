@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <boost/format.hpp>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -258,6 +260,10 @@ struct CatalogueRules {
     // console shows them acceptably: (language code, key). A translation whose texts begin
     // or end otherwise than English names each such text here.
     std::set<std::pair<std::string, std::string>> acceptedEdgeDeviations;
+    // Rows that nothing shows any more: the languages named do not write them, so they
+    // read in English there too.
+    std::set<std::string> retired;
+    std::set<std::string> languagesWithoutRetired;
 };
 
 const std::vector<CatalogueRules>& catalogues() {
@@ -281,10 +287,69 @@ const std::vector<CatalogueRules>& catalogues() {
           {"th_TH", "goto_webinterface_url"},
           {"tl_PH", "usage_cmd_install_tail"},
           {"de_DE", "hello_page_body"},
-          {"de_DE", "options_page_body5"}}},
-        {"web", &Language::web, webCatalogueKeys, 126, {"web_"}, {}, false, {}, true, {}},
-        // 225 product texts plus the fetcher's refusal of paths outside its directory.
-        {"error", &Language::errors, errorCatalogueKeys, 226, {"err_", "param_"}, {}, true, {}, false, {}},
+          {"de_DE", "options_page_body5"},
+          {"ja_JP", "options_page_body2"},
+          {"ja_JP", "packages_page_body_install"},
+          {"ja_JP", "source_product_source"},
+          {"ja_JP", "source_target_dir"},
+          {"ja_JP", "settings_download_retries"},
+          {"ja_JP", "settings_page_cfg"},
+          {"ja_JP", "proxy_proxy_host"},
+          {"ja_JP", "proxy_auth"},
+          {"ja_JP", "components_install_also"},
+          {"ja_JP", "components_remove_also"},
+          {"ja_JP", "components_unmark_also"},
+          {"ja_JP", "components_group_deny_conflict"},
+          {"ja_JP", "components_deny_implicit_remove"},
+          {"ja_JP", "components_page_hdr1"},
+          {"ja_JP", "retype_password"},
+          {"ja_JP", "download_total_progress"},
+          {"ru_RU", "releases_upgrade_request2"}},
+         {},
+         {}},
+        {"web",
+         &Language::web,
+         webCatalogueKeys,
+         126,
+         {"web_"},
+         {},
+         false,
+         {},
+         true,
+         {{"ja_JP", "web_selfupgrade_autorefresh1"}},
+         {},
+         {}},
+        // 225 product texts plus the fetcher's refusal of paths outside its directory. Where
+        // a raiser continues a text on the same line, Japanese ends the text on its full
+        // stop and lets the continuation follow it directly.
+        {"error",
+         &Language::errors,
+         errorCatalogueKeys,
+         226,
+         {"err_", "param_"},
+         {},
+         true,
+         {},
+         false,
+         {{"ja_JP", "err_cmd_upgrade_no_smth"},
+          {"ja_JP", "err_deps_conflict"},
+          {"ja_JP", "err_opt_selector_ambigous"},
+          {"ja_JP", "err_opt_selector_no_match"},
+          {"ja_JP", "err_opt_selector_multiple_prod_ids"},
+          {"ja_JP", "err_opt_selector_multiple_rel_ids"},
+          {"ja_JP", "err_opt_selector_multiple_versions"},
+          {"ja_JP", "err_opt_selector_rel_id_and_version"},
+          {"ja_JP", "err_rc_ignored"},
+          {"ja_JP", "err_rc_param"},
+          {"ja_JP", "err_self_upgrade_failed"},
+          {"ja_JP", "err_stopped_by_user"},
+          {"ja_JP", "err_examine_stopped"}},
+         {"err_msi_info_brief", "err_inst_rpms_cmd", "err_inst_rpms_cmd_exec", "err_rpmtrans_pipe", "err_rpmtrans_fork",
+          "err_rpmtrans_noblock", "err_rpmtrans_read", "err_rpmtrans_sig", "err_rpmtrans_failed", "err_rpmdb_open",
+          "err_pkgopen", "err_pkgread_rpmts", "err_pkg_instadd", "err_rpmtrans_check", "err_rpmtrans_err",
+          "err_opendir", "err_component_not_resolved"},
+         {"hu_HU", "id_ID", "it_IT", "ja_JP", "ko_KR", "ms_MY", "nb_NO", "nl_NL", "pl_PL", "pt_BR", "pt_PT",
+          "ro_RO", "ru_RU", "sv_SE", "th_TH", "tl_PH", "tr_TR", "uk_UA", "vi_VN", "zh_CN", "zh_TW"}},
     };
     return rules;
 }
@@ -333,6 +398,8 @@ TEST(Catalogues, EnglishKeySetsHaveTheirSizeShapeAndNoSharedKeys) {
         }
         for (const auto& key : c.englishOnly)
             EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), key)) << "English-only key " << key;
+        for (const auto& key : c.retired)
+            EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), key)) << "retired key " << key;
     }
     EXPECT_EQ(uiCatalogueEnglishOnlyKeys().size(), 5u);
     // Error keys are lower-case words joined by underscores: 216 "err_" and 9 "param_".
@@ -378,7 +445,8 @@ private:
     void checkKeys(const CatalogueRules& c, const MessageMap& texts) {
         const bool english = std::string(lang_.code) == "en_US";
         for (const auto& key : c.keys()) {
-            bool expected = english || !c.englishOnly.count(key);
+            bool expected = english || (!c.englishOnly.count(key) &&
+                                        !(c.retired.count(key) && c.languagesWithoutRetired.count(lang_.code)));
             if (expected && !texts.count(key)) report(key, "missing");
             if (!expected && texts.count(key)) report(key, "English-only, must not be written");
         }
@@ -486,14 +554,19 @@ private:
         }
         if (inOnclickAttribute.count(key) && t.find('"') != std::string::npos)
             report(key, "bare double quote ends the onclick attribute");
+        // A language that lays a notice out in fewer lines: (language code, key, mark-up) and its count.
+        static const std::map<std::tuple<std::string, std::string, std::string>, size_t> ownCounts = {
+            {{"ru_RU", "web_releases_no_avail", "<br>"}, 4}};
         for (const auto& n : needed) {
             if (key != n.key) continue;
             size_t times = 0;
             const std::string what = n.text;
             for (size_t p = t.find(what); p != std::string::npos; p = t.find(what, p + what.size())) ++times;
-            if (times != n.times)
+            const auto own = ownCounts.find({lang_.code, key, what});
+            const size_t wanted = own == ownCounts.end() ? n.times : own->second;
+            if (times != wanted)
                 report(key,
-                       "holds \"" + what + "\" " + std::to_string(times) + " times, needs " + std::to_string(n.times));
+                       "holds \"" + what + "\" " + std::to_string(times) + " times, needs " + std::to_string(wanted));
         }
     }
 
@@ -581,6 +654,20 @@ TEST(CatalogueCheckRules, AFaultyTranslationIsReportedKeyByKey) {
         if (!used[i] && findings[i] == "web web_iup_cancel_confirm: bare apostrophe ends the script string") continue;
         EXPECT_TRUE(used[i]) << "unexpected: " << findings[i];
     }
+}
+
+// The error rows that nothing raises any more: the later languages leave them to English,
+// the earlier ones write them like every other row.
+TEST(CatalogueCheckRules, OnlyTheLaterLanguagesLeaveTheRetiredErrorRowsToEnglish) {
+    const Language later = {"ru_RU", "Russian", nullptr, nullptr, catalogue_en_US::fillErrorCatalogue};
+    const auto findings = LanguageCheck(later).run();
+    ASSERT_EQ(findings.size(), 17u) << joinLines(findings);
+    for (const auto& f : findings) EXPECT_NE(f.find(": English-only, must not be written"), std::string::npos) << f;
+    EXPECT_NE(std::find(findings.begin(), findings.end(), "error err_rpmdb_open: English-only, must not be written"),
+              findings.end());
+
+    const Language earlier = {"de_DE", "German", nullptr, nullptr, catalogue_en_US::fillErrorCatalogue};
+    EXPECT_EQ(LanguageCheck(earlier).run(), std::vector<std::string>{});
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,748 @@
+#include "messages/Addresses.h"
+#include "messages/Catalogues.h"
+
+// The Russian console and usage texts, laid over the English ones under "ru_RU.UTF-8".
+// The five English-only keys are not written here.
+//
+// The user is addressed formally; prompts are imperatives, progress lines verbal nouns
+// or the passive present. Punctuation and quotation marks are ASCII, "е" stands where
+// "ё" could. The program is "установщик Tavix", declined; only the command syntax says
+// "installer". Whatever the program reads or runs stays as in English: legend letters,
+// the answers Y and N, option names, command words, tier values, sample command lines,
+// configuration keys and file names. The upper-case value names of the command help are
+// Russian. Every blank and "\n" at either end is the English one but where noted, since
+// callers join values and texts on them.
+
+namespace catalogue_ru_RU {
+namespace {
+
+// Console wizard: page headers and bodies, legends, prompts, questions, and the
+// command line's notices about component dependencies.
+void fillWizardTexts(MessageMap& m) {
+    m["wizard_legend_header"] = "Доступные операции:";
+    m["wizard_legend_f_forward"] = "(F) Вперед";
+    m["wizard_legend_b_back"] = "(B) Назад";
+    m["wizard_legend_q_quit"] = "(Q) Отменить установку";
+    m["wizard_legend_s_advanced_settings"] = "(S) Показать дополнительные настройки";
+    m["wizard_legend_a_select_all"] = "(A) Выбрать все";
+    m["wizard_legend_d_deselect_all"] = "(D) Отменить выбор всех";
+    m["wizard_legend_f_forward_specify_params"] = "(F) Вперед с указанием параметров для всех компонентов";
+    m["wizard_legend_f_forward_skip_params"] = "(F) Вперед без указания параметров";
+    m["wizard_legend_u_specify_undefined_params"] = "(U) Вперед с указанием только неопределенных параметров";
+    m["wizard_legend_r_redefine_params_all"] = "(R) Переопределить параметры для всех компонентов";
+    m["wizard_legend_r_redefine_params_one"] = "(R) Переопределить только что введенные значения";
+    m["wizard_legend_s_show_packages"] = "(S) Показать список пакетов";
+    m["wizard_prompt_action"] = "Выберите действие";
+    m["wizard_prompt_action_retry"] = "Введите один из символов, указанных в легенде выше";
+    m["wizard_prompt_action_or_number"] = "Выберите действие или номер";
+    m["wizard_prompt_action_or_number_retry"] = "Введите номер или символ действия из легенды выше";
+    m["wizard_prompt_number"] = "Выберите номер";
+    m["wizard_prompt_number_retry"] = "Введите номер из списка выше, чтобы выбрать элемент";
+    m["yesno_retry"] = "Введите Y в значении \"да\" или N в значении \"нет\"";
+    m["message_press_enter"] = "(для продолжения нажмите Enter)";
+    m["retype_password"] = "Повторите ввод пароля: ";
+    m["hello_page_hdr"] =
+        "Помощник по установке и обновлению Tavix проведет вас через\n"
+        "процесс установки или обновления.";
+    m["hello_page_body"] =
+        "------ ВАЖНО ------\n"
+        "\n"
+        "* Новую установку продуктов следует выполнять только на чистых серверах.\n"
+        "\n"
+        "* Перед обновлением Tavix обязательно создайте резервную копию данных.\n"
+        "\n"
+        "* Используя этого помощника, вы соглашаетесь с условиями, изложенными на\n"
+        "  " OM_LEGAL_TERMS_URL
+        " и в\n"
+        "  Лицензионном соглашении с конечным пользователем Tavix.\n";
+    m["settings_page_hdr"] = "Дополнительные настройки";
+    m["wizard_current_settings"] = "Текущие настройки:";
+    m["source_product_source"] = " Установка продуктов из: ";
+    m["source_from_tavix"] = "официальный сервер обновлений Tavix";
+    m["source_from_local"] = "локальный носитель";
+    m["source_from_network"] = "другой сетевой ресурс";
+    m["source_target_dir"] = " Хранить скачанные файлы в: ";
+    m["proxy_proxy_host"] = " Использовать прокси-сервер (хост:порт) ";
+    m["proxy_auth"] = " Проходить аутентификацию на прокси-сервере как пользователь ";
+    m["proxy_no_auth"] = " Не использовать аутентификацию на прокси-сервере";
+    m["proxy_no_proxy"] = " Не использовать прокси-сервер.";
+    m["settings_download_retries"] = " Максимальное число повторных попыток при скачивании: ";
+    m["settings_page_body"] =
+        "Эти настройки (расположение дистрибутивных пакетов продуктов, место хранения\n"
+        "скачанных файлов, настройки прокси-сервера, настройки скачивания) можно указать\n"
+        "либо в аргументах командной строки, либо в конфигурационном файле.\n"
+        "\n"
+        " Командная строка           | Конфигурационный файл      | Описание\n"
+        " ---------------------------+----------------------------+---------------------\n"
+        " --source <URL or path>     | SOURCE = <URL or path>     | источник для установки\n"
+        " --target <dir>             | TARGET = <dir>             | каталог для скачивания\n"
+        " --proxy-host <host>        | PROXY_HOST = <host>        | домен или IP прокси\n"
+        " --proxy-port <port>        | PROXY_PORT = <port>        | порт прокси-сервера\n"
+        " --proxy-user <user>        | PROXY_USER = <user>        | пользователь прокси\n"
+        " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | пароль пользователя\n"
+        " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | макс. число повторов\n"
+        "\n"
+        "Чтобы изменить эти настройки, необходимо выйти из установщика и запустить его\n"
+        "с новыми настройками. Подробнее об опциях командной строки можно узнать,\n"
+        "запустив установщик с опцией '--help-options'.\n";
+    m["settings_page_cfg"] = "Расположение конфигурационного файла установщика: ";
+    m["releases_page_hdr"] = "Выберите продукты для установки и их версии";
+    m["releases_page_body"] = "Доступны следующие версии продуктов:";
+    // Two paragraphs, each on one line.
+    m["releases_no_avail"] =
+        "Установка не будет продолжена, так как ваша операционная система \"%s\" не поддерживается.\n"
+        "\n"
+        "Полный список поддерживаемых операционных систем см. в примечаниях к выпуску Tavix.\n";
+    m["releases_no_selected"] = "Не выбрана ни одна версия продукта.";
+    // The product's name, a blank and the version stand between the two halves; the
+    // full stop follows the version directly.
+    m["releases_upgrade_request1"] = "У вас установлена версия продукта ";
+    m["releases_upgrade_request2"] =
+        ".\n"
+        "Обновить эту версию?";
+    m["ask_customer_feedback"] =
+        "Хотите помочь Tavix улучшить продукты, отправляя информацию о возникших \n"
+        "проблемах, в том числе о проблемах при установке и обновлении?";
+    m["insttypes_page_hdr"] = "Выберите тип установки";
+    m["insttypes_page_hdr1"] = "Выберите тип установки для %s";
+    m["insttypes_page_body"] = "Типы установки для продукта:";
+    m["components_page_hdr"] = "Список основных компонентов";
+    m["components_page_hdr1"] = "Список основных компонентов для ";
+    m["components_page_body1"] = "Показать компоненты для продукта:";
+    m["components_page_num_selected"] = "Выбрано компонентов: %s из %s";
+    m["components_page_body2"] = "Выберите компоненты %s, которые вы хотите установить:";
+    m["components_page_body3"] = "Выберите компоненты, которые вы хотите установить:";
+    m["components_page_bottom_toggle_components"] = "Введите номер, чтобы переключить соответствующий компонент.";
+    m["components_page_bottom_toggle_groups"] =
+        "Введите номер, чтобы переключить соответствующий компонент или просмотреть группу (отмеченную <+>).";
+    m["components_atleast_one"] = "Чтобы продолжить, необходимо выбрать хотя бы один компонент.";
+    m["components_toggle_also"] = "Чтобы переключить состояние этого компонента, необходимо также";
+    m["components_group_toggle_also"] = "Чтобы переключить состояние этих компонентов, необходимо также";
+    m["components_install_also"] = "установить или обновить следующие компоненты: ";
+    m["components_remove_also"] = "удалить следующие компоненты: ";
+    m["components_unmark_also"] = "отменить выбор следующих компонентов: ";
+    m["components_install_remove_them"] = "Выполнить это?";
+    m["components_group_deny_conflict"] =
+        "Невозможно переключить состояние этих компонентов, так как это нарушит зависимости следующих "
+        "компонентов: ";
+    m["components_group_deny_conflict_suggestion"] = "Попробуйте переключать компоненты по одному.";
+    m["components_deny_implicit_remove"] =
+        "Чтобы удалить этот компонент или группу компонентов, сначала необходимо удалить компоненты, которые "
+        "нельзя удалить неявно: ";
+    m["options_page_hdr"] = "Указание параметров компонентов";
+    // Follows the count directly.
+    m["options_page_body1"] =
+        " - число компонентов, выбранных для установки, для которых необходимо указать определенные настройки.\n";
+    m["options_page_body3"] = "Теперь необходимо определить каждый параметр, который будет запрошен.\n";
+    m["options_page_body2"] = "Число компонентов, параметры которых необходимо указать: %s.\n";
+    m["options_page_body4"] = "Параметры для всех компонентов уже определены.\n";
+    m["options_page_body5"] = "\nКомпонент '%s': все необходимые параметры определены.\n";
+    m["packages_page_hdr"] = "Подготовка системы к установке продукта";
+    m["packages_page_body_install"] =
+        "Пакетов, необходимых для правильной работы продукта, но не найденных\n"
+        "в вашей системе: %s.\n";
+    m["packages_page_body_upgrade"] =
+        "Пакетов, которые необходимо обновить\n"
+        "для установки продукта: %s.\n";
+    m["packages_page_body_remove"] = "Установленных пакетов, которые будут удалены: %s.\n";
+    m["packages_no_reqpackages"] = "Для установки выбранных компонентов не требуется дополнительных пакетов.";
+    m["err_no_pagers"] = "Предупреждение: не удалось найти ни утилиту 'less', ни утилиту 'more'.";
+    m["question_continue"] = "Продолжить?";
+    m["examine_skip_yesno"] =
+        "Продолжение установки или обновления без устранения обнаруженных проблем\n"
+        "может привести к повреждению данных.\n";
+    m["question_show_settings"] =
+        "Это может быть вызвано проблемой с источником для установки, с подключением или с настройками "
+        "установщика.\n"
+        "Установщик будет закрыт из-за неустранимой ошибки.\n"
+        "Показать текущие настройки установщика и способы их изменения?";
+    m["need_also_message"] = "Выбранные вами компоненты потребуют установки пакетов из следующих компонентов: \n";
+    m["need_also_remove_message"] = "Выбранные вами компоненты потребуют удаления пакетов из следующих компонентов: \n";
+    m["install_again"] =
+        "Уведомление: Во время установки пакетов была выпущена новая сборка продукта. Установить эту сборку?";
+    m["press_enter_to_exit"] = "Нажмите ENTER для выхода...";
+    m["added_comps_by_deps"] =
+        "Следующие компоненты будут установлены, так как они требуются выбранным вами компонентам:";
+    m["removed_comps_by_deps"] =
+        "Следующие компоненты будут удалены, так как они конфликтуют с компонентами, выбранными для установки, "
+        "или требуют компонентов, выбранных для удаления:";
+    m["comps_no_options"] = "Ни у одного из компонентов нет настроек установки.";
+    m["options_select_all_IPs"] = "Использовать все IP-адреса";
+    m["confirm_uninstallation"] = "Вы уверены, что хотите удалить %s?";
+    m["confirm_uninstallation_title"] = "Удаление %s";
+    m["cancel_uninstallation"] = "Удаление отменено пользователем.";
+}
+
+// Progress, status, notice and error-report texts.
+void fillProgressTexts(MessageMap& m) {
+    m["download_file"] = "Скачивается файл ";
+    m["download_total_progress"] = "(%s из %s) ";
+    m["download_retry_progress"] = " (повторная попытка %s из %s)";
+    m["download_completed"] = "завершено.";
+    m["download_done"] = "готово.";
+    m["download_retry"] = "%s. Повторная попытка через %s секунд...";
+    m["download_all_done"] = "Все файлы скачаны.";
+    m["download_ext_catalog_feed"] = "Скачивается лента Каталога расширений...";
+    m["progress_stage_init"] = "Установщик Tavix запущен";
+    m["progress_stage_prep"] = "Подготовка системы";
+    m["progress_stage_resolv"] = "Разрешение зависимостей пакетов";
+    m["progress_stage_download"] = "Скачивание пакетов";
+    m["install_start"] = "Применение изменений к системе";
+    m["dpkg_register_new_arch"] = "Регистрация поддержки архитектуры %s";
+    m["process_apt_get_update"] = "Синхронизация файлов индексов пакетов Debian APT...";
+    m["checking_deps"] = "Проверка разрешения зависимостей пакетов.";
+    m["installling_pkgs"] = "Установка пакетов";
+    m["install_remove"] = "Удаление пакета ";
+    m["install_install_package"] = "Установка пакета ";
+    m["warn_apt_cdrom_in_source"] =
+        "Предупреждение: в списке источников APT обнаружены источники CD/DVD.\n"
+        "Из-за этого установщик Tavix может зависнуть, когда APT попытается установить что-либо с CD/DVD.";
+    m["err_set_proxyvar"] = "Предупреждение: не удалось задать переменную окружения http_proxy.";
+    m["install_ok"] = "Изменения успешно применены.";
+    m["err_send_mail"] = "Предупреждение: не удалось отправить отчет об установке по электронной почте.";
+    m["examine_perform"] = "Запуск средств проверки компонентов и продуктов...";
+    m["examine_unpassed"] = "При проверке компонентов и продуктов обнаружена по крайней мере одна важная проблема:";
+    m["examine_post_results"] = "Результаты проверки компонентов и продуктов:";
+    m["check_system_packages"] = "Проверка установленных пакетов... ";
+    m["read_system_packages"] = "Получение информации об установленных пакетах... ";
+    m["checking_comps_status"] = "Определение установленных компонентов продукта.";
+    m["components_allready_installed"] =
+        "У вас уже установлены последняя версия продуктов и все выбранные компоненты. Установка не будет "
+        "продолжена.";
+    m["err_chk_md5"] = "Не удалось вычислить контрольную сумму для файла ";
+    m["new_build_avail"] = "Предупреждение: на сервере доступна новая сборка продукта.";
+    m["err_read_prodsinfo"] = "Не удалось прочитать информацию о продуктах из файла ";
+    m["status_not_locked"] = "Установщик Tavix не запущен.";
+    m["status_locked_by_another"] = "Операция обновления заблокирована другим процессом обновления.";
+    m["status_busy"] = "Уже запущен другой экземпляр установщика Tavix.";
+    m["status_daemon_launched"] = "Демон установщика Tavix запущен.";
+    m["stop_already_stopped"] = "Установщик Tavix не запущен.";
+    m["stop_sent"] = "Отправлен запрос на завершение работы установщика Tavix.";
+    m["user_canceled"] = "Прервано пользователем";
+    m["error_sys_stable"] = "Установлены не все пакеты.";
+    m["error_sys_unsure"] =
+        "Предупреждение. Установлены не все пакеты.\n"
+        "Проверьте, работают ли системные службы.";
+    m["error_sys_broken"] = "Внимание! Ваше программное обеспечение может не работать.";
+    m["error_rep_again"] = "Попробуйте установить пакеты позже.";
+    m["error_supp_none"] = "Устраните эту проблему и попробуйте установить пакеты снова.";
+    m["error_supp_maybe"] =
+        "Устраните эту проблему и попробуйте установить пакеты снова.\n"
+        "Посетите " OM_SUPPORT_URL ", чтобы найти решение.";
+    m["error_supp_need"] = "Посетите " OM_SUPPORT_URL ", чтобы найти решение.";
+    // No value of the retry field selects this row; it stays empty in every language.
+    m["error_rep_none"] = "";
+    m["releases_reporter_no_updates"] = "Обновлений нет. У вас установлены актуальные версии компонентов.";
+    m["releases_reporter_list_empty"] = "Нет подходящих версий продуктов.";
+    m["err_dep_from_pkg_unresolved"] = "%s: Не найдено ни одного подходящего решения для зависимости \"%s\".\n";
+    m["err_pkg_downgrade"] =
+        "Невозможно понизить версию пакета '%s' до %s:\n"
+        "  сейчас установлена версия %s.";
+    m["err_pkg_clash"] = "Пакеты \"%s\" и \"%s\" нельзя установить одновременно";
+    m["err_pkg_fileconfl"] = "из-за конфликта с файлом \"%s\"";
+    m["err_pkg_depconfl"] = "так как \"%s\" конфликтует с \"%s\".";
+    m["pkg_select_reason"] = "Пакет \"%s\" выбран из-за следующих зависимостей:";
+    m["pkg_select_depend"] = "    \"%s\" из \"%s\"";
+    m["goto_webinterface_url"] =
+        "\nВеб-интерфейс запущен.\n"
+        "  Откройте в браузере адрес %s.\n\n";
+    m["webinterface_exit_by_timeout"] = " Установщик Tavix закрыт из-за длительного отсутствия активности.";
+    m["upgrade_from_not_supported_versions"] =
+        "Вы можете обновить %s только до %s или более ранней версии. Если вы хотите обновиться до последней "
+        "версии, обратитесь к следующей статье: %s";
+    m["os_win2003_not_supported"] =
+        "Windows Server 2003 больше не поддерживается Tavix. Рекомендуем использовать более новые версии "
+        "операционной системы в соответствии с нашей политикой жизненного цикла (" OM_LIFECYCLE_POLICY_URL ").";
+    m["os_win2008_not_supported_product_installed"] =
+        "Windows Server 2008 больше не поддерживается Tavix. Рекомендуем использовать более новые версии "
+        "операционной системы в соответствии с нашей политикой жизненного цикла (" OM_LIFECYCLE_POLICY_URL
+        "). Обратитесь к Руководству по миграции (" OM_MIGRATION_GUIDE_URL ").";
+    m["os_win2008_not_supported_product_not_installed"] =
+        "Windows Server 2008 больше не поддерживается Tavix. Рекомендуем использовать более новые версии "
+        "операционной системы в соответствии с нашей политикой жизненного цикла (" OM_LIFECYCLE_POLICY_URL ").";
+    m["os_win2008r2_not_supported_product_installed"] =
+        "Windows Server 2008 R2 больше не поддерживается Tavix. Рекомендуем использовать более новые версии "
+        "операционной системы в соответствии с нашей политикой жизненного цикла (" OM_LIFECYCLE_POLICY_URL
+        "). Обратитесь к Руководству по миграции (" OM_MIGRATION_GUIDE_URL ").";
+    m["os_win2008r2_not_supported_product_not_installed"] =
+        "Windows Server 2008 R2 больше не поддерживается Tavix. Рекомендуем использовать более новые версии "
+        "операционной системы в соответствии с нашей политикой жизненного цикла (" OM_LIFECYCLE_POLICY_URL ").";
+
+    // Rows that no operation shows; every language still carries them.
+    m["searching_need_pkgs"] = "Определение пакетов, которые необходимо установить.";
+    m["installing_pkglist"] = "Установка следующих пакетов:";
+    m["err_no_librpm"] = "Ошибка. Невозможно установить пакеты RPM без librpm.";
+    m["deps_report_head"] = "Причиной сбоя установки может быть следующее:";
+    m["deps_long_report"] =
+        "Были обнаружены и другие проблемы. Подробности см.\n"
+        "в файле журнала: %s.\n";
+    m["examine_presetup"] = "Проверка компонентов перед обновлением";
+    m["examine_postsetup"] = "Проверка компонентов после обновления";
+}
+
+// Command-line usage: the extended option help, the command list and the help of
+// one command (whose rows are formatted with the product id, an example release
+// version and an example release id as %1%, %2% and %3%).
+void fillUsageTexts(MessageMap& m) {
+    m["usage_cmd_prefix"] = "Использование: installer ";
+    m["usage_cmd_version"] = "Показать информацию о версии установщика Tavix.";
+    m["usage_cmd_help"] = "Показать справку по указанной команде или список всех команд.";
+    m["usage_cmd_list_all"] = "Вывести список всех продуктов и выпусков, доступных в источнике для установки.";
+    m["usage_cmd_list"] =
+        "Вывести список объектов, доступных для установленной ОС: продуктов, выпусков, компонентов или шаблонов.";
+    m["usage_cmd_list_tail"] =
+        "Примеры:\n"
+        "  Вывести список доступных продуктов:\n"
+        "    list\n"
+        "  Вывести список последних доступных выпусков Tavix с уровнями выпуска по умолчанию:\n"
+        "    list %1%\n"
+        "  Вывести список всех доступных выпусков Tavix:\n"
+        "    list %1% all\n"
+        "  Показать последний доступный предварительный выпуск Tavix (уровень выпуска 'testing' (тестовые)):\n"
+        "    list %1% testing\n"
+        "  Вывести список компонентов в Tavix %2% (выбор по коду продукта и версии):\n"
+        "    list %1% %2% --components\n"
+        "  Вывести список шаблонов установки в Tavix %2% (выбор по коду выпуска):\n"
+        "    list %3% --presets\n";
+    m["usage_cmd_install"] = "Установить продукт с определенным набором компонентов.";
+    m["usage_cmd_install_tail"] =
+        "Примеры:\n"
+        "  Установить рекомендуемый набор компонентов последнего общедоступного\n"
+        "  выпуска Tavix:\n"
+        "    install\n"
+        "  Установить последний доступный предварительный выпуск Tavix:\n"
+        "    install testing\n"
+        "  Установить Tavix %2% (выбор по версии):\n"
+        "    install %1% %2%\n"
+        "  Установить полный набор компонентов Tavix %2%, кроме 'java' и 'horde'\n"
+        "  (выпуск выбран по коду):\n"
+        "    install %3% --preset Full --without java horde\n";
+    m["usage_cmd_upgrade"] = "Обновить версию установленного продукта.";
+    m["usage_cmd_upgrade_tail"] =
+        "Примеры:\n"
+        "  Обновить версию до Tavix %2% (выбор по коду продукта и версии):\n"
+        "    upgrade %1% %2%\n"
+        "  Обновить версию до Tavix %2% (выбор по коду выпуска):\n"
+        "    upgrade %3%\n"
+        "  Обновить версию до последнего доступного стабильного выпуска Tavix:\n"
+        "    upgrade %1% stable\n";
+    m["usage_cmd_update"] = "Обновить установленный продукт.";
+    m["usage_cmd_update_tail"] =
+        "Примеры:\n"
+        "  Установить последние доступные обновления для всех установленных продуктов:\n"
+        "    update\n"
+        "  Обновить установленный Tavix:\n"
+        "    update %1%\n"
+        "  Установить только обновления Tavix, по возможности не обновляя другие службы,\n"
+        "  которыми управляет Tavix (применимо только к продукту '%1%'):\n"
+        "    update --panel-only\n";
+    m["usage_cmd_add"] = "Добавить компоненты в установленный продукт.";
+    m["usage_cmd_remove"] = "Удалить компоненты из установленного продукта.";
+    m["usage_cmd_add_remove_tail"] = "ПРОДУКТ необходимо указать, если установлено больше одного продукта.\n";
+    m["usage_cmd_stop"] = "Остановить уже запущенный установщик Tavix.";
+    // The examples follow their entities without an aligned column.
+    m["usage_selector"] =
+        "Каждый ПЕРЕКЛЮЧАТЕЛЬ является одной из следующих сущностей:\n"
+        "  код продукта, например '%1%'\n"
+        "  уровень выпуска, например 'stable' (стабильные) или 'all' (все) без фильтра по уровням\n"
+        "  версия выпуска, например '%2%'\n"
+        "  код выпуска, например '%3%'\n"
+        "\nЧтобы проверить, какие переключатели допустимы, используйте команду 'list'.\n";
+    m["usage_components"] =
+        "Опции, принимающие КОМПОНЕНТЫ, допускают несколько значений.\n"
+        "Все следующие примеры использования допустимы:\n"
+        "  --components java --components horde\n"
+        "  --components java horde\n"
+        "  --components java,horde\n";
+    m["usage_product"] =
+        "ПРОДУКТ - это переключатель кода продукта, например '%1%'.\n"
+        "Чтобы проверить, какие коды продуктов допустимы, используйте команду 'list'.\n";
+    m["usage_verbose"] =
+        "Чтобы увидеть полный список доступных опций, добавьте в командную строку '--verbose' или '-v'.";
+    m["usage_hdr_command_opts"] = "Опции команды";
+    m["usage_hdr_general_opts"] = "Общие параметры";
+    m["usage_hdr_download_opts"] = "Опции скачивания";
+    m["usage_hdr_proxy_opts"] = "Опции прокси-сервера";
+    m["usage_hdr_skip_opts"] = "Опции для отключения отдельных функций";
+    m["usage_hdr_env_opts"] = "Опции для переопределения обнаруженной среды операционной системы";
+    m["usage_opt_source"] =
+        "Источник для установки: URL зеркала или абсолютный путь к каталогу, содержащему файл products.inf3 "
+        "верхнего уровня";
+    m["usage_opt_target"] = "Каталог для хранения временных скачанных файлов";
+    m["usage_opt_tries"] = "Максимальное число повторных попыток для операций скачивания";
+    m["usage_opt_ext"] = "URL конечной точки каталога расширений Tavix";
+    m["usage_opt_proxy_host"] = "Доменное имя или IP-адрес прокси-сервера HTTP(S)";
+    m["usage_opt_proxy_port"] = "Номер порта прокси-сервера";
+    m["usage_opt_proxy_user"] = "Имя пользователя прокси-сервера";
+    m["usage_opt_proxy_pass"] = "Пароль пользователя прокси-сервера";
+    m["usage_opt_skip_examine"] = "Не запускать сценарии проверки состояния среды и продукта";
+    m["usage_opt_skip_gpg"] = "Не проверять GPG-подписи пакетов";
+    m["usage_opt_skip_cleanup"] = "Не очищать репозитории пакетов при выходе";
+    m["usage_opt_no_self_upgrade"] = "Запретить установщику Tavix обновлять или откатывать собственную версию";
+    m["usage_opt_help"] = "Показать эту справку";
+    m["usage_opt_xml"] =
+        "Выводить данные в формате XML. В этом режиме код выхода всегда равен нулю, а все ошибки сообщаются в "
+        "составе XML";
+    m["usage_opt_debug"] = "Установить максимальную детализацию файла журнала";
+    m["usage_opt_truncate_log"] = "Очищать файл журнала при каждом запуске установщика Tavix";
+    m["usage_opt_separate_log"] = "Использовать новый файл журнала при каждом запуске установщика Tavix";
+    m["usage_opt_email"] =
+        "Адрес электронной почты, на который отправляется отчет после завершения работы установщика Tavix";
+    m["usage_opt_verbose"] = "Сделать справку более подробной";
+    m["usage_opt_completion"] = "Вывести машиночитаемый список опций вместо справки по команде";
+    m["usage_opt_override_os_name"] = "Переопределить обнаруженное имя операционной системы";
+    m["usage_opt_override_os_vendor"] = "Переопределить обнаруженного поставщика операционной системы";
+    m["usage_opt_override_os_version"] = "Переопределить обнаруженную версию операционной системы";
+    m["usage_opt_override_os_arch"] = "Переопределить обнаруженную архитектуру операционной системы";
+    m["usage_opt_override_env"] = "Переопределить обнаруженную среду (возможные значения: 'dedicated', 'kq')";
+    m["usage_opt_list_presets"] = "Показать имена доступных шаблонов установки";
+    m["usage_opt_list_components"] = "Показать доступные компоненты и их статус установки";
+    m["usage_opt_list_options"] = "Показать доступные настройки установки для каждого компонента";
+    m["usage_opt_dry_run"] =
+        "Не выполнять операцию на самом деле. Вместо этого показать пакеты, которые будут установлены, обновлены "
+        "или удалены, с пометками [I], [U] и [R] соответственно";
+    m["usage_opt_install_preset"] =
+        "Установить предопределенный набор компонентов. Чтобы проверить доступные шаблоны, используйте команду "
+        "'list' с опцией '--presets'";
+    m["usage_opt_install_with"] = "Добавить компоненты к выбранному шаблону";
+    m["usage_opt_install_without"] = "Исключить компоненты из выбранного шаблона";
+    m["usage_opt_install_components"] = "Установить указанные компоненты";
+    m["usage_opt_install_options"] =
+        "Изменить настройки компонентов продукта. Чтобы проверить доступные настройки, используйте команду "
+        "'list' с опцией '--options'";
+    m["usage_opt_update_panel_only"] = "Обновить только пакеты Tavix, по возможности не обновляя сторонние службы";
+    m["usage_opt_addremove_components"] = "Добавить или удалить указанные компоненты";
+    m["usage_opt_stop_terminate"] =
+        "Как можно скорее завершить работу запущенного установщика Tavix, даже если уже выполняется установка, "
+        "обновление или обновление версии (Предупреждение: это может оставить систему в несогласованном "
+        "состоянии)";
+
+    // The extended option help: usage_header, the sections from usage_install to
+    // usage_help and usage_end are printed back to back, so each section opens with
+    // a blank before its title and closes with an empty line. A description runs on
+    // in one line rather than wrapping at the description column.
+    m["usage_header"] =
+        "Использование: installer [ОПЦИИ]\n"
+        "\n"
+        "Запустите установщик Tavix без опций, чтобы открыть его в режиме интерактивного помощника.\n"
+        "\n";
+    // The caption of the second example of --installation-type starts at the second column.
+    m["usage_install"] =
+        " Опции установки продуктов и компонентов:\n"
+        "    --installation-type <type name>\n"
+        "                         Установить предопределенный набор компонентов (тип установки). Эту опцию можно "
+        "использовать только для установки продукта, но не когда уже установлена какая-либо его версия.\n"
+        "                         Примеры:\n"
+        "                         1) Установить рекомендуемый набор компонентов последнего общедоступного выпуска "
+        "Tavix:\n"
+        "                           --select-product-id tavix \\\n"
+        "                           --select-release-latest --installation-type Recommended\n"
+        " 2) Установить все компоненты последнего стабильного выпуска Tavix:\n"
+        "                           --select-product-id tavix --select-release-latest \\\n"
+        "                           --tier stable --installation-type Full\n"
+        "\n"
+        "    --install-component <component id>\n"
+        "                         Установить компонент с указанным идентификатором. Эту опцию можно использовать "
+        "как при первой установке продукта, так и для добавления компонентов в установленный продукт.\n"
+        "                         Примеры:\n"
+        "                         1) Установить Tavix 12.5.30 с указанными компонентами (список компонентов "
+        "сокращен):\n"
+        "                           --select-product-id tavix \\\n"
+        "                           --select-release-id TAVIX_12_5_30 \\\n"
+        "                           --install-component panel \\\n"
+        "                           --install-component phpgroup \\\n"
+        "                           --install-component web-hosting ...\n"
+        "                         2) Добавить компонент 'java' в установленный Tavix:\n"
+        "                           --select-product-id tavix --select-release-current \\\n"
+        "                           --install-component java\n"
+        "\n"
+        "    --set-option <setting_name>=<setting_value>\n"
+        "                         Изменить значение настройки компонента. Чтобы просмотреть список всех доступных "
+        "настроек, используйте опцию --show-options.\n"
+        "\n";
+    m["usage_remove"] =
+        " Опции удаления продуктов и компонентов:\n"
+        "    --remove-component <component id>\n"
+        "                         Удалить компонент с указанным идентификатором.\n"
+        "                         Примеры:\n"
+        "                         1) Удалить компонент веб-почты 'horde':\n"
+        "                           --select-product-id tavix --select-release-current \\\n"
+        "                           --remove-component horde\n"
+        "                         2) Заменить почтовый сервер 'qmail' на 'postfix':\n"
+        "                           --select-product-id tavix --select-release-current \\\n"
+        "                           --remove-component qmail --install-component postfix\n"
+        "\n"
+        "    --remove-everything  Удалить все компоненты выбранной версии продукта, то есть фактически удалить "
+        "продукт.\n"
+        "                         Пример:\n"
+        "                           --select-product-id tavix --remove-everything\n"
+        "\n";
+    m["usage_upgrade"] =
+        " Опции обновления продукта и обновления его версии:\n"
+        "    --upgrade-installed-components\n"
+        "                         Обновить все установленные компоненты выбранной версии продукта.\n"
+        "                         Примеры:\n"
+        "                         1) Установить последние обновления для установленной версии Tavix:\n"
+        "                           --select-product-id tavix --select-release-current \\\n"
+        "                           --upgrade-installed-components\n"
+        "                         2) Обновить версию Tavix до 12.5.30:\n"
+        "                           --select-product-id tavix \\\n"
+        "                           --select-release-id TAVIX_12_5_30 \\\n"
+        "                           --upgrade-installed-components\n"
+        "\n";
+    m["usage_selectors"] =
+        " Опции выбора продукта и его версии:\n"
+        "    --select-product-id <product id>\n"
+        "                         Выбрать продукт по его идентификатору. Чтобы просмотреть идентификаторы "
+        "продуктов, используйте --show-all-releases. Эта опция зависит от порядка: ее необходимо указывать перед "
+        "опциями выбора выпуска.\n"
+        "\n"
+        "    --select-release-id <release id>\n"
+        "                         Выбрать выпуск продукта по его идентификатору.\n"
+        "\n"
+        "    --select-release-latest\n"
+        "                         Выбрать последний выпуск, доступный для этой операционной системы, в пределах "
+        "выбранных уровней выпуска.\n"
+        "\n"
+        "    --select-release-current\n"
+        "                         Выбрать установленный выпуск.\n"
+        "\n"
+        "    --tier <tiers>       Выбрать выпуски указанных уровней. Несколько уровней выпуска разделяются "
+        "запятыми.\n"
+        "                         Например: --tier stable,release,testing\n"
+        "\n"
+        "    --all-versions       Не фильтровать выпуски по уровням. Начиная с версии 3.11 установщика Tavix "
+        "каждая версия продукта относится к одному или нескольким уровням выпуска,\n"
+        "                         и по умолчанию показываются только последние версии уровней "
+        "\"стабильный,выпуск,текущий\" (\"stable,release,current\") и "
+        "установленная версия.\n"
+        "\n";
+    m["usage_list"] =
+        " Опции вывода списка объектов, доступных в источнике для установки:\n"
+        "    --show-releases      Показать выпуски, доступные для этой операционной системы, с их "
+        "идентификаторами, описаниями и уровнями выпуска.\n"
+        "                         Первый столбец - идентификатор продукта, второй - "
+        "идентификатор выпуска; они используются с опциями --select-product-id, --select-release-id и --tier.\n"
+        "\n"
+        "    --show-all-releases  Показать все выпуски, доступные в источнике для установки, в том же формате.\n"
+        "\n"
+        "    --show-os-list       Показать операционные системы, поддерживаемые выбранной версией продукта.\n"
+        "\n"
+        "    --show-installation-types\n"
+        "                         Показать имена предопределенных наборов компонентов (типов установки) "
+        "выбранной версии продукта.\n"
+        "\n"
+        "    --show-components    Показать компоненты выбранной версии продукта с их статусом установки и "
+        "описаниями.\n"
+        "\n"
+        "    --show-upgradable-components\n"
+        "                         Показать установленные компоненты, для которых есть обновления.\n"
+        "\n"
+        "    --show-options       Показать настройки компонентов. Эту опцию можно использовать только вместе с "
+        "--show-components или --show-upgradable-components.\n"
+        "\n"
+        "    --show-packages      Ничего не устанавливать, не обновлять и не удалять. Вместо этого показать "
+        "пакеты, которые были бы установлены, обновлены или удалены, с пометками [I], [U] и [R] соответственно.\n"
+        "\n";
+    m["usage_feedback"] =
+        " Опции управления обратной связью:\n"
+        "    --enable-feedback    Включить автоматическую отправку в Tavix отчетов о проблемах при установке и "
+        "обновлении. Важно: эта опция применяется ко всем последующим операциям с Tavix.\n"
+        "\n"
+        "    --disable-feedback   Отключить автоматическую отправку в Tavix отчетов о проблемах при установке и "
+        "обновлении. Важно: эта опция применяется ко всем последующим операциям с Tavix.\n"
+        "\n";
+    m["usage_download"] =
+        " Опции скачивания:\n"
+        "    --source <URL or absolute path>\n"
+        "                         Источник для установки: URL зеркала или абсолютный путь к каталогу, содержащему "
+        "файл products.inf3 верхнего уровня.\n"
+        "                         Примеры значений:\n"
+        "                         " OM_UPDATE_SERVER_URL
+        "\n"
+        "                         /root/helvarine/\n"
+        "                         " OM_UPDATE_SERVER_WINDOWS_URL
+        "\n"
+        "                         C:\\HelvarineInstaller\\helvarine\n"
+        "\n"
+        "    --target <dir>       Каталог для хранения временных скачанных файлов.\n"
+        "                         Пример значения:\n"
+        "                         /root/helvarine/\n"
+        "\n"
+        "    --download-retry-count <number>\n"
+        "                         Максимальное число повторных попыток для операций скачивания.\n"
+        "\n";
+    m["usage_proxy"] =
+        " Опции прокси-сервера:\n"
+        "    --proxy-host <host>  Доменное имя или IP-адрес прокси-сервера HTTP(S).\n"
+        "\n"
+        "    --proxy-port <port>  Номер порта прокси-сервера.\n"
+        "\n"
+        "    --proxy-user <user>  Задать имя пользователя для авторизации на прокси-сервере.\n"
+        "\n"
+        "    --proxy-password <password>\n"
+        "                         Задать пароль для авторизации на прокси-сервере.\n"
+        "\n";
+    m["usage_override"] =
+        " Опции для переопределения обнаруженной среды операционной системы:\n"
+        "    --override-os-name <arg>\n"
+        "                         Переопределить обнаруженное имя операционной системы.\n"
+        "\n"
+        "    --override-os-vendor <arg>\n"
+        "                         Переопределить обнаруженного поставщика операционной системы.\n"
+        "\n"
+        "    --override-os-version <arg>\n"
+        "                         Переопределить обнаруженную версию операционной системы.\n"
+        "\n"
+        "    --override-os-arch <arg>\n"
+        "                         Переопределить обнаруженную архитектуру операционной системы.\n"
+        "\n"
+        "    --override-environment <arg>\n"
+        "                         Переопределить обнаруженную среду (возможные значения: 'dedicated', 'kq').\n"
+        "\n";
+    m["usage_no_warn"] =
+        " Опции для отключения предупреждений:\n"
+        "    --skip-components-check\n"
+        "                         Не запускать сценарии проверки состояния среды, включая проверку перед "
+        "обновлением версии. Эта опция предназначена для автоматического режима и в других случаях не "
+        "рекомендуется.\n"
+        "\n";
+    m["usage_automation"] =
+        " Опции для взаимодействия с другим программным обеспечением и автоматизации обновлений:\n"
+        "    --enable-xml-output  Выводить все данные в формате XML. Ошибки сообщаются в составе вывода XML. В "
+        "этом режиме код выхода всегда равен нулю.\n"
+        "\n"
+        "    --query-status       Проверить, активен ли установщик Tavix. Статус возвращается в виде кода выхода (\n"
+        "                         0 - установщик Tavix простаивает,\n"
+        "                         1 - установщик Tavix запущен и занят),\n"
+        "                         или в формате XML, если указана опция --enable-xml-output.\n"
+        "\n"
+        "    --check-updates      Показать выпуски, до которых можно обновить установленную версию продукта.\n"
+        "                         Пример:\n"
+        "                           --select-product-id tavix --check-updates\n"
+        "\n"
+        "    --no-daemon          Выполнять процесс установки на переднем плане.\n"
+        "\n";
+    m["usage_web"] =
+        " Опции веб-интерфейса:\n"
+        "    --web-interface      Открыть веб-помощник по установке в браузере.\n"
+        "\n"
+        "    --ssl-cert <file.pem>\n"
+        "                         Файл сертификата, используемый для защиты соединений с веб-помощником по "
+        "установке.\n"
+        "\n"
+        "    --without-ssl        Не защищать соединения с веб-помощником по установке.\n"
+        "\n";
+    m["usage_console"] =
+        " Опции интерактивного консольного интерфейса пользователя:\n"
+        "    --no-clear           Не очищать экран при переходе между страницами помощника.\n"
+        "\n";
+    m["usage_obsolete"] =
+        " Устаревшие опции:\n"
+        "    --disable-tavix-sys-updates\n"
+        "                         Не использовать обновления операционной системы, поставляемые вместе с Tavix и "
+        "другими продуктами.\n"
+        "\n"
+        "    --install-everything\n"
+        "                         Установить все компоненты выбранной версии продукта. Если продукт предлагает "
+        "такой тип установки, используйте вместо этой опции '--installation-type Full'.\n"
+        "\n";
+    m["usage_deprecated"] =
+        " Нерекомендуемые и игнорируемые опции:\n"
+        "    --source-type        Эта опция не рекомендуется и будет проигнорирована. Тип источника "
+        "определяется по значению опции --source.\n"
+        "\n"
+        "    --no-space-check     Эта опция не рекомендуется и будет проигнорирована. Чтобы пропустить проверку "
+        "свободного места на диске, используйте опцию --skip-components-check.\n"
+        "\n"
+        "    --add-source         Эта опция не рекомендуется и будет проигнорирована. Добавляйте репозитории "
+        "пакетов с помощью системного менеджера пакетов (apt или yum).\n"
+        "\n"
+        "    --show-additional-source-types\n"
+        "                         Эта опция не рекомендуется и будет проигнорирована.\n"
+        "\n"
+        "    --show-additional-sources\n"
+        "                         Эта опция не рекомендуется и будет проигнорирована.\n"
+        "\n"
+        "    --allow-kernel-install\n"
+        "                         Эта опция не рекомендуется и будет проигнорирована. Современным версиям "
+        "продуктов не требуется обновление ядра.\n"
+        "\n"
+        "    --install-system-only\n"
+        "                         Эта опция не рекомендуется и будет проигнорирована. Пакеты продукта "
+        "устанавливаются всегда.\n"
+        "\n"
+        "    --disable-major-updates\n"
+        "                         Эта опция не рекомендуется и будет проигнорирована. Обновления, содержащие "
+        "только исправления, больше не поддерживаются; каждое обновление устанавливается как полный выпуск.\n"
+        "\n"
+        "    --reinstall-patch\n"
+        "                         Эта опция не рекомендуется и будет проигнорирована. Исправления не "
+        "используются начиная с Glarvant.\n"
+        "\n"
+        "    --repatch\n"
+        "                         Эта опция не рекомендуется и будет проигнорирована. Исправления не "
+        "используются начиная с Glarvant.\n"
+        "\n"
+        "    --mirror-os\n"
+        "                         Эта опция не рекомендуется и будет проигнорирована.\n"
+        "\n";
+    m["usage_logging"] =
+        " Опции управления журналом:\n"
+        "    --notify-email <email>\n"
+        "                         Адрес электронной почты, на который отправляются отчеты после того, как "
+        "установщик Tavix завершит задачу.\n"
+        "\n"
+        "    --truncate-log       Очищать файл журнала при каждом запуске установщика Tavix.\n"
+        "\n"
+        "    --separate-log       Использовать новый файл журнала при каждом запуске установщика Tavix.\n"
+        "\n"
+        "    --debug              Установить максимальную детализацию файла журнала.\n"
+        "\n";
+    m["usage_help"] =
+        " Опции для получения информации об установщике Tavix:\n"
+        "    --version            Показать версию установщика Tavix.\n"
+        "\n"
+        "    --usage,\n"
+        "    --help               Показать главную страницу справки.\n"
+        "\n"
+        "    --help-options       Показать эту страницу справки.\n"
+        "\n";
+    m["usage_end"] = "Сведения об интерфейсе на основе команд см. в выводе 'installer help'.\n";
+
+    // The synopsis line keeps the English value names; the closing line names the
+    // command in Russian.
+    m["usage_commands"] =
+        "Использование: installer COMMAND [OPTIONS]\n"
+        "\n"
+        "Установка, обновление и обновление версии Tavix.\n"
+        "Если команда не указана, установщик Tavix запустится в интерактивном режиме.\n"
+        "\n"
+        "Команды:\n"
+        "    list      Показать доступные продукты, выпуски, компоненты или шаблоны\n"
+        "    list-all  Показать все продукты и выпуски\n"
+        "    install   Установить продукт\n"
+        "    update    Обновить установленный продукт\n"
+        "    add       Добавить компоненты в установленный продукт\n"
+        "    remove    Удалить компоненты из установленного продукта\n"
+        "    upgrade   Обновить версию установленного продукта\n"
+        "    stop      Остановить уже запущенный установщик Tavix\n"
+        "    version   Показать информацию о версии установщика Tavix\n"
+        "    help      Показать справку по указанной команде или список всех команд\n"
+        "\n"
+        "Подробнее о конкретной команде см. 'installer help КОМАНДА'.\n"
+        "Расширенный интерфейс на основе опций описан в 'installer --help-options'.\n";
+
+    m["warn_deprecated_option"] = "Предупреждение: опция командной строки '%s' устарела и будет проигнорирована.";
+}
+
+}  // namespace
+
+void fillUiCatalogue(MessageMap& m) {
+    m["Omnisetup"] = "Установщик Tavix";
+    fillWizardTexts(m);
+    fillProgressTexts(m);
+    fillUsageTexts(m);
+}
+
+}  // namespace catalogue_ru_RU
