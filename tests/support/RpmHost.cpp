@@ -52,8 +52,6 @@ const std::string& sampleCatalogue() {
     return root;
 }
 
-std::string installedRpms() {
-    return commandOutput("rpm -qa --queryformat '%{NAME}-%{VERSION}-%{RELEASE}\\n' | sort");
-}
+std::string installedRpms() { return commandOutput("rpm -qa --queryformat '%{NAME}-%{VERSION}-%{RELEASE}\\n' | sort"); }
 
 }  // namespace testsupport

@@ -91,10 +91,10 @@ void InstallYum::runWrapper(const std::string& mode, const package_list_t& list,
         failure = keyed_error(wrapperFailed, "err_pkginst_yum");
     }
     ReportLog(-1) << "Yum failed to " << mode << " packages:" << std::endl
-                               << "Error: " << failure.getMessage() << std::endl
-                               << "Command line: " << command << std::endl
-                               << "Output:\n"
-                               << captured.str() << errors.str() << std::endl;
+                  << "Error: " << failure.getMessage() << std::endl
+                  << "Command line: " << command << std::endl
+                  << "Output:\n"
+                  << captured.str() << errors.str() << std::endl;
     throw failure;
 }
 

@@ -232,7 +232,7 @@ void YumConfigurator::configureWrapper() {
     try {
         fileops::remove(path);
     } catch (const error& e) {
-        Log(Log::info) << "configureWrapper" << ": " << "Cannot remove " << path << ": " << e.getMessage();
+        Log(Log::info) << "configureWrapper: Cannot remove " << path << ": " << e.getMessage();
     }
     // A new file that only root may touch, and never a link planted in its place:
     // root runs what is written here.
@@ -255,7 +255,7 @@ void YumConfigurator::configureWrapper() {
         int status = runCollected(command, true, output, errors);
         logCommandStatus("configureWrapper", command, status, errors);
     } catch (const error& e) {
-        Log(Log::info) << "configureWrapper" << ": " << e.getMessage();
+        Log(Log::info) << "configureWrapper: " << e.getMessage();
     }
 }
 
@@ -274,13 +274,14 @@ void YumConfigurator::logCommandStatus(const std::string& step, const std::strin
 }
 
 std::string YumConfigurator::doCheckConfiguration() {
-    const std::string command = shell_quote(wrapperPath()) + " -l " + shell_quote(Log::getFileName()) + " --exit-on-lock";
+    const std::string command =
+        shell_quote(wrapperPath()) + " -l " + shell_quote(Log::getFileName()) + " --exit-on-lock";
     std::string output, errors;
     int status;
     try {
         status = runCollected(command, false, output, errors);
     } catch (const error&) {
-        Log(Log::info) << "doCheckConfiguration" << ": '" << command << "' failed to run.";
+        Log(Log::info) << "doCheckConfiguration: '" << command << "' failed to run.";
         return std::string();
     }
     logCommandStatus("doCheckConfiguration", command, status, errors);
@@ -291,13 +292,13 @@ std::string YumConfigurator::doCheckConfiguration() {
         return "Failed to check system configuration - Yum utility didn't exit cleanly. Installation may fail.\n" +
                errors;
     switch (WEXITSTATUS(status)) {
-    case 0:
-        return errors;
-    case 2:
-        return format_message("err_yum_no_repos");
-    default:
-        return "Failed to check system configuration - Yum utility finished with errors. Installation may fail.\n" +
-               errors;
+        case 0:
+            return errors;
+        case 2:
+            return format_message("err_yum_no_repos");
+        default:
+            return "Failed to check system configuration - Yum utility finished with errors. Installation may fail.\n" +
+                   errors;
     }
 }
 
@@ -327,7 +328,7 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
             int status = runCollected(refresh, true, output, errors);
             logCommandStatus("prepareAvailablePackagesList", refresh, status, errors);
         } catch (const error&) {
-            Log(Log::info) << "prepareAvailablePackagesList" << ": '" << refresh << "' failed to run.";
+            Log(Log::info) << "prepareAvailablePackagesList: '" << refresh << "' failed to run.";
         }
 
         std::string command = "env LANG=C LC_ALL=C " + std::string(selectedTool().toolPath) + " info ";

@@ -45,7 +45,8 @@ std::string solveLines(const std::string& out) {
 // Inside the sandbox: the wrapper written as the configurator writes it.
 void installWrapper() {
     std::filesystem::create_directories("/usr/local/tvx/bin");
-    writeFile(wrapper, std::string(reinterpret_cast<const char*>(wrapper_scripts::dnf::bytes), wrapper_scripts::dnf::size));
+    writeFile(wrapper,
+              std::string(reinterpret_cast<const char*>(wrapper_scripts::dnf::bytes), wrapper_scripts::dnf::size));
     ASSERT_EQ(::chmod(wrapper, 0700), 0);
 }
 
@@ -162,7 +163,8 @@ TEST_F(DnfWrapper, RefusesANameRequestedForInstallationAndRemoval) {
         writeRepo("omnisetup-sources.repo", "sample", false, repo);
         for (const char* mode : {"-s", "-p"}) {
             SCOPED_TRACE(mode);
-            const ScriptRun r = run(std::string(mode) + " -e sample -i lumen-core -i tavix-core=18.0 -r tavix-core:noarch");
+            const ScriptRun r =
+                run(std::string(mode) + " -e sample -i lumen-core -i tavix-core=18.0 -r tavix-core:noarch");
             EXPECT_EQ(r.status, 1);
             EXPECT_EQ(r.out, "");
             EXPECT_NE(r.err.find("Package tavix-core is requested for both installation and removal"),

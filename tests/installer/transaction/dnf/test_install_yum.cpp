@@ -96,17 +96,14 @@ TEST_F(WrapperCommand, CommandOfAList) {
     installed.addPackage(extension);
 
     const Installer::package_list_t every = {
-        made("tavix-core", "18.0-1", 'b', "noarch"),
-        made("foo", "2:1.2-3", 'b', ""),
-        made("bar", "1.0", 'u', "x86_64"),
-        new ExtCatalogPackage("ext-new"),
-        repository.addRemoverFor("lumen-core", ""),
-        repository.addRemoverFor("old", "noarch"),
+        made("tavix-core", "18.0-1", 'b', "noarch"), made("foo", "2:1.2-3", 'b', ""),
+        made("bar", "1.0", 'u', "x86_64"),           new ExtCatalogPackage("ext-new"),
+        repository.addRemoverFor("lumen-core", ""),  repository.addRemoverFor("old", "noarch"),
         repository.addRemoverFor("ext-backup", ""),
     };
-    const std::string head =
-        "'" + fakeRoot.path + "/usr/local/tvx/bin/dnf_install' --MODE -e 'lumen-2.0-dist' -e 'tavix-18.0-dist' -l '" +
-        Log::getFileName() + "'";
+    const std::string head = "'" + fakeRoot.path +
+                             "/usr/local/tvx/bin/dnf_install' --MODE -e 'lumen-2.0-dist' -e 'tavix-18.0-dist' -l '" +
+                             Log::getFileName() + "'";
     struct Case {
         const char* name;
         std::string mode;

@@ -81,11 +81,11 @@ TEST_F(YumFiles, RepositoryFilesOfAPass) {
                                                     section("lumen-2.0-dist", lumenUrl, true) + "\n\n" +
                                                     section("lumen-2.0-extras", lumenUrl, true));
     EXPECT_EQ(readFile(repoFile("other.repo")), "[other]\n");
-    EXPECT_EQ(configurator.getRepositoryIds(),
-              (std::set<std::string>{"lumen-2.0-dist", "lumen-2.0-extras", "tavix-18.0-dist", "tavix-18.0-thirdparty"}));
-    EXPECT_NE(log->text().find("add repo 'tavix-18.0-thirdparty' to persistent source list '" + repoFile("tavix.repo") +
-                               "'"),
-              std::string::npos);
+    EXPECT_EQ(configurator.getRepositoryIds(), (std::set<std::string>{"lumen-2.0-dist", "lumen-2.0-extras",
+                                                                      "tavix-18.0-dist", "tavix-18.0-thirdparty"}));
+    EXPECT_NE(
+        log->text().find("add repo 'tavix-18.0-thirdparty' to persistent source list '" + repoFile("tavix.repo") + "'"),
+        std::string::npos);
     EXPECT_NE(log->text().find("add repo 'tavix-18.0-dist' to temporary source list '" +
                                repoFile("omnisetup-sources.repo") + "'"),
               std::string::npos);
@@ -195,8 +195,9 @@ TEST_F(YumFiles, WrapperIsWrittenPrivateAndWhole) {
         struct stat st;
         ASSERT_EQ(::stat(wrapper.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0700u);
-        EXPECT_EQ(readFile(wrapper).rfind(dnf ? "#!/usr/libexec/platform-python -Estt\n" : "#!/usr/bin/python -Estt\n", 0),
-                  0u);
+        EXPECT_EQ(
+            readFile(wrapper).rfind(dnf ? "#!/usr/libexec/platform-python -Estt\n" : "#!/usr/bin/python -Estt\n", 0),
+            0u);
     }
 }
 
@@ -304,11 +305,13 @@ TEST_F(YumOnHost, KeysOfCheckedBuildsReachTheRpmDatabase) {
         YumConfigurator checked(&sources, &repository);
         checked.configure();
         EXPECT_EQ(testsupport::commandOutput(keys), "Sample Catalogue <sample@invalid> public key\n");
-        EXPECT_NE(log->text().find("DEBUG: gpg public key for " + [&] {
-            std::ostringstream os;
-            os << *tavix185;
-            return os.str();
-        }() + " is empty but gpgcheck is enabled: assume the key is installed in master product"),
+        EXPECT_NE(log->text().find("DEBUG: gpg public key for " +
+                                   [&] {
+                                       std::ostringstream os;
+                                       os << *tavix185;
+                                       return os.str();
+                                   }() +
+                                   " is empty but gpgcheck is enabled: assume the key is installed in master product"),
                   std::string::npos);
     });
 }
