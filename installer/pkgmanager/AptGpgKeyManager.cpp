@@ -21,7 +21,8 @@ namespace {
 std::string findGpgProgram() {
     for (const char* name : {"gpg", "gpg2", "gpg1"})
         if (isCommandAvailable(name)) return name;
-    throw text_error(errkind::system, "gnupg, gnupg2 and gnupg1 do not seem to be installed - unable to import GPG key.");
+    throw text_error(errkind::system,
+                     "gnupg, gnupg2 and gnupg1 do not seem to be installed - unable to import GPG key.");
 }
 
 // What gpg said on its error stream, into the log: the error itself names only the program.
@@ -60,8 +61,7 @@ void AptGpgKeyManager::importKey(const std::string& keyText) {
         const AutoremovedTempfile keyFile(keyText);
         std::ostringstream output, errors;
         try {
-            check_exit_status(gpgCommand() + " --import " + shell_quote(keyFile.path()), false, true, &output,
-                              &errors);
+            check_exit_status(gpgCommand() + " --import " + shell_quote(keyFile.path()), false, true, &output, &errors);
         } catch (const error&) {
             logGpgErrors("importKey", errors);
             throw;
@@ -110,9 +110,9 @@ std::unordered_set<std::string> AptGpgKeyManager::getFingerprints(const std::str
     // otherwise appear to be in every keyring asked about.
     std::ostringstream listing, errors;
     // A keyring gpg cannot read lists nothing, so nothing is deleted on its account.
-    if (check_exit_status(gpgCommand() + " --no-default-keyring --fingerprint --with-colons --keyring " +
-                              shell_quote(keyringPath),
-                          false, false, &listing, &errors) != 0)
+    if (check_exit_status(
+            gpgCommand() + " --no-default-keyring --fingerprint --with-colons --keyring " + shell_quote(keyringPath),
+            false, false, &listing, &errors) != 0)
         logGpgErrors("getFingerprints", errors);
     std::istringstream lines(listing.str());
     std::string line;

@@ -11,6 +11,7 @@
 #include "common/foundation/Progress.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/Utils.h"
+#include "common/packages/InternedNames.h"
 #include "common/packages/PackageFile.h"
 #include "headers/checked_pointer"
 
@@ -76,8 +77,8 @@ void removeExtensionPackages(Repository* repository, const Repository::cpkgs_t& 
     logPackages("DEBUG remove extension packages: ", removers);
     const checked_pointer<Repository> repo(repository);
     for (const Package* remover : removers) {
-        const std::string name = remover->getObsoletes().front()->getName();
-        const auto* installed = dynamic_cast<const ExtCatalogPackage*>(repo->findInstalled(name.c_str()));
+        const char* name = internName(remover->getObsoletes().front()->getName());
+        const auto* installed = dynamic_cast<const ExtCatalogPackage*>(repo->findInstalled(name));
         if (installed) removeExtension(*installed);
     }
 }

@@ -32,9 +32,9 @@ std::string SourceTavixApt::getSourceLine() const {
                 "The APT source '" + sourceText + "' of the build description " + description().config +
                     " names no folder, so it cannot be placed under the catalogue file " + source + ".");
         const std::size_t blank = sourceText.find(' ');
-        const std::string stop =
-            blank == std::string::npos || blank < slash ? sourceText.substr(slash + 1)
-                                                        : sourceText.substr(slash + 1, blank - slash - 1);
+        const std::string stop = blank == std::string::npos || blank < slash
+                                     ? sourceText.substr(slash + 1)
+                                     : sourceText.substr(slash + 1, blank - slash - 1);
         Log(3) << "DEBUG: getSourceLine: variable stop_before=" << stop;
         const std::size_t at = location.find(stop);
         if (at != std::string::npos) location.erase(at);

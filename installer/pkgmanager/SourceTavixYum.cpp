@@ -33,8 +33,8 @@ SourceTavixYum::SourceTavixYum(Repository* r, const FileFetcher& f, const std::s
 }
 
 std::string SourceTavixYum::getSourceLine() const {
-    std::string address = (fetcher.getMirrors().empty() ? std::string() : fetcher.getMirrors().front()) +
-                          fetcher.getSubdirsOffset();
+    std::string address =
+        (fetcher.getMirrors().empty() ? std::string() : fetcher.getMirrors().front()) + fetcher.getSubdirsOffset();
     if (!address.empty() && address[0] == '/') address = "file://" + address;
     const Options& options = Options::instance();
     const bool gpgcheck = !options.skipGpgCheck && description().gpgcheck;

@@ -64,8 +64,8 @@ std::vector<TestKey> makeTestKeys(const std::vector<std::string>& uids, bool wit
             key.fingerprint = status.substr(at + created.size(), status.find('\n', at) - at - created.size());
         if (withSubkeys) {
             home.gpg("--quick-add-key " + key.fingerprint + " cv25519 encr never");
-            key.subkeyFingerprint =
-                fingerprintAfter(home.gpg("--with-colons --fingerprint --with-subkey-fingerprint " + key.fingerprint), "sub");
+            key.subkeyFingerprint = fingerprintAfter(
+                home.gpg("--with-colons --fingerprint --with-subkey-fingerprint " + key.fingerprint), "sub");
         }
         key.armored = home.gpg("--armor --export " + key.fingerprint);
         if (key.fingerprint.empty() || key.armored.empty() || (withSubkeys && key.subkeyFingerprint.empty()))

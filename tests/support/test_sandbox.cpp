@@ -24,8 +24,14 @@ namespace {
 const std::string marker = "omnisetup-sandbox-test-" + std::to_string(::getpid());
 
 // Places the installer and the package managers write, one in each covered folder.
-const char* const writtenPlaces[] = {"/etc/apt/sources.list.d", "/var/lib/dpkg", "/var/helvarine", "/usr/local/tvx/bin",
-                                     "/opt", "/tmp", "/root", "/run"};
+const char* const writtenPlaces[] = {"/etc/apt/sources.list.d",
+                                     "/var/lib/dpkg",
+                                     "/var/helvarine",
+                                     "/usr/local/tvx/bin",
+                                     "/opt",
+                                     "/tmp",
+                                     "/root",
+                                     "/run"};
 
 TEST(Sandbox, WritesStayInsideAndTheMachineIsSeen) {
     ScratchDir dir("sandbox-test");

@@ -9,7 +9,8 @@ bool parse_apt_get_plan_line(const std::string& line, AptPlannedChange& change) 
     // "Purg libfoo:i386 [1.1-1]". While its ordering leaves dependencies broken for a
     // moment, apt-get adds them in brackets ("Remv libfoo [1.1-1] [libbar:amd64 ]"):
     // the removal is planned all the same, and a plan without it would be wrong.
-    static const boost::regex removeLine("^(Remv|Purg) (?<N>[^ :]+)(:(?<A>[^ ]+))? \\[(?<EVR>[^ ]+)\\]( \\[[^]]*\\])?$");
+    static const boost::regex removeLine(
+        "^(Remv|Purg) (?<N>[^ :]+)(:(?<A>[^ ]+))? \\[(?<EVR>[^ ]+)\\]( \\[[^]]*\\])?$");
     boost::smatch m;
     if (boost::regex_match(line, m, installLine)) {
         change.kind = AptPlannedChange::install;

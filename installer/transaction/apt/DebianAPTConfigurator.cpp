@@ -159,8 +159,7 @@ void DebianAPTConfigurator::updateIndexes(bool echo) {
 
 void DebianAPTConfigurator::checkSourceForCurrentRelease() {
     const Opsys host;
-    Log(Log::debug) << "DEBUG: checkSourceForCurrentRelease: find source compatible with OS release "
-                    << host.version();
+    Log(Log::debug) << "DEBUG: checkSourceForCurrentRelease: find source compatible with OS release " << host.version();
     PolicyReleaseScan scan(host);
     {
         SystemCmd policy("apt-cache policy", SystemCmd::read);
@@ -235,8 +234,7 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
     Log(Log::debug) << "DEBUG doGetAvailablePackage package not found in cache : " << name;
     try {
         std::string version;
-        if (!find_policy_candidate(get_command_output(APT_CACHE_POLICY + shell_word(name) + " 2>/dev/null"),
-                                   version)) {
+        if (!find_policy_candidate(get_command_output(APT_CACHE_POLICY + shell_word(name) + " 2>/dev/null"), version)) {
             Log(Log::info) << "Package " << name << " not found in apt-cache";
             return nullptr;
         }

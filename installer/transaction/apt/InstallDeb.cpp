@@ -46,8 +46,7 @@ const char* const LOCK_HELD = "E: Could not get lock ";
 constexpr ErrorKind aptResolveFailed{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable,
                                      SupportAdvice::need};
 // A transaction that failed: dpkg may have changed part of the system.
-constexpr ErrorKind aptInstallFailed{ErrorClass::packages, RetryAdvice::none, SystemState::broken,
-                                     SupportAdvice::need};
+constexpr ErrorKind aptInstallFailed{ErrorClass::packages, RetryAdvice::none, SystemState::broken, SupportAdvice::need};
 
 std::function<void(unsigned)>& retryWaitOverride() {
     static std::function<void(unsigned)> wait;
@@ -109,8 +108,9 @@ std::string InstallDeb::aptGetCommand(bool skipGpgCheck, unsigned retries, const
     std::ostringstream out;
     out << "DEBIAN_FRONTEND=noninteractive LANG=C apt-get --assume-yes --show-upgraded --purge --no-reinstall"
            " -o APT::Get::List-Cleanup=true -o Dpkg::options::=--force-confdef -o Dpkg::options::=--force-confold "
-        << " -o APT::Get::AllowUnauthenticated=" << (skipGpgCheck ? "true" : "false") << " -o Acquire::Retries="
-        << retries << " "
+        << " -o APT::Get::AllowUnauthenticated=" << (skipGpgCheck ? "true" : "false")
+        << " -o Acquire::Retries=" << retries
+        << " "
         // The release name comes from the catalogue: quoted, it can only ever pin a release.
         << " -t " << shell_quote(releaseName + "*") << " ";
     return out.str();

@@ -38,8 +38,8 @@ public:
 
     // The transaction tries this many times more while another process holds the
     // lock, this many seconds apart: about half an hour in all.
-    static const unsigned lockRetries = 30;
-    static const unsigned lockRetryDelay = 60;
+    static constexpr unsigned lockRetries = 30;
+    static constexpr unsigned lockRetryDelay = 60;
     // Sleeps between two attempts; a recorded termination signal ends the wait at
     // once with Progress::Interrupted, so that no one waits half an hour for a
     // stopped installer.

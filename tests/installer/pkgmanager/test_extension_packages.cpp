@@ -40,9 +40,10 @@ const char* const STAND_IN =
 const char* const TVX = "/usr/local/tvx";
 
 // Runs body in a child whose /usr/local is a fresh tmpfs holding the stand-in (unless
-// `withUtility` is false), so that the utility's fixed path exists only there.
+// `withUtility` is false), so that the utility's fixed path exists only there; with
+// System V IPC of its own, as the steps publish their progress in the status segment.
 void withUtility(const std::function<void()>& body, bool withUtility = true) {
-    testsupport::expectIsolated(testsupport::privateTmp, [&] {
+    testsupport::expectIsolated(testsupport::privateTmpAndIpc, [&] {
         testsupport::mountTmpfs("/usr/local");
         if (withUtility) {
             ASSERT_EQ(std::system("mkdir -p /usr/local/tvx/bin"), 0);
@@ -179,8 +180,9 @@ TEST_F(ExtensionPackages, FailedRemovalCarriesTheUtilitysErrors) {
             removeExtensionPackages(&repository, {remover}),
             (ErrorKind{ErrorClass::system, RetryAdvice::unset, SystemState::unsure, SupportAdvice::maybe}),
             "Failed to uninstall the extension 'Sample Extension' (package: sample-ext):\nextension is busy\n\n");
-        EXPECT_NE(logged().find("Extension package ext-sample-ext  uninstallation failed with code 4, stdout: "
-                                "trying\n\nstderr: extension is busy\n"),
+        EXPECT_NE(logged().find(
+                      "Extension package ext-sample-ext no_versioning_data uninstallation failed with code 4, stdout: "
+                      "trying\n\nstderr: extension is busy\n"),
                   std::string::npos)
             << logged();
     });

@@ -53,9 +53,9 @@ std::set<std::string> entriesOf(const std::string& folder) {
 // How many primary keys gpg itself finds in a keyring file, asked in a home of its own.
 int primaryKeysIn(const std::string& keyring) {
     testsupport::ScratchDir home("omnisetup-test-gpg-count");
-    const std::string out = testsupport::commandOutput("gpg --homedir " + shell_quote(home.path) +
-                                                       " --batch --show-keys --with-colons " + shell_quote(keyring) +
-                                                       " 2>/dev/null | grep -c '^pub:'");
+    const std::string out =
+        testsupport::commandOutput("gpg --homedir " + shell_quote(home.path) + " --batch --show-keys --with-colons " +
+                                   shell_quote(keyring) + " 2>/dev/null | grep -c '^pub:'");
     testsupport::commandOutput("gpgconf --homedir " + shell_quote(home.path) + " --kill all 2>/dev/null");
     return std::atoi(out.c_str());
 }
@@ -66,8 +66,8 @@ protected:
         apt = new std::vector<TestKey>(testsupport::makeTestKeys(
             {"Alpha Signer <alpha@tavix.example>", "Beta Signer <beta@tavix.example>"}, true));
         const std::vector<std::string>& publisher = YumGpgKeyManager::publisherKeyUserIds();
-        rpm = new std::vector<TestKey>(testsupport::makeTestKeys(
-            {publisher[0], publisher[1], publisher[0], "Other Vendor <keys@other.example>"}));
+        rpm = new std::vector<TestKey>(
+            testsupport::makeTestKeys({publisher[0], publisher[1], publisher[0], "Other Vendor <keys@other.example>"}));
     }
     static void TearDownTestSuite() {
         delete apt;
@@ -86,12 +86,12 @@ std::vector<TestKey>* KeyManagers::apt = nullptr;
 std::vector<TestKey>* KeyManagers::rpm = nullptr;
 
 TEST_F(KeyManagers, FactoryChoosesByFamily) {
-    EXPECT_NE(dynamic_cast<AptGpgKeyManager*>(GpgKeyManager::create(Opsys("Linux", "Ubuntu", "22.04", "x86_64", ""))
-                                                  .get()),
-              nullptr);
-    EXPECT_NE(dynamic_cast<YumGpgKeyManager*>(GpgKeyManager::create(Opsys("Linux", "AlmaLinux", "9", "x86_64", ""))
-                                                  .get()),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<AptGpgKeyManager*>(GpgKeyManager::create(Opsys("Linux", "Ubuntu", "22.04", "x86_64", "")).get()),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<YumGpgKeyManager*>(GpgKeyManager::create(Opsys("Linux", "AlmaLinux", "9", "x86_64", "")).get()),
+        nullptr);
     EXPECT_RAISES(GpgKeyManager::create(Opsys("Linux", "Gentoo", "2.14", "x86_64", "")),
                   (ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need}),
                   "GpgKeyManager is not implemented for current OS\n");
@@ -134,8 +134,8 @@ TEST_F(KeyManagers, AptFindsTheFirstGpgPresent) {
         std::vector<std::string> present;
         std::string chosen;  // "" when constructing must fail
     };
-    const Case cases[] = {{{"gpg", "gpg2", "gpg1"}, "gpg"}, {{"gpg2"}, "gpg2"}, {{"gpg1", "gpg2"}, "gpg2"},
-                          {{"gpg1"}, "gpg1"},               {{}, ""}};
+    const Case cases[] = {
+        {{"gpg", "gpg2", "gpg1"}, "gpg"}, {{"gpg2"}, "gpg2"}, {{"gpg1", "gpg2"}, "gpg2"}, {{"gpg1"}, "gpg1"}, {{}, ""}};
     const std::string realGpg = testsupport::commandOutput("command -v gpg | tr -d '\\n'");
     ASSERT_FALSE(realGpg.empty());
     for (const auto& c : cases) {
@@ -265,9 +265,9 @@ protected:
 
     // The installed keys, one "version user-id" each, whichever way this rpm writes summaries.
     static std::set<std::string> installedKeys() {
-        std::istringstream lines(testsupport::commandOutput(
-            "rpm -qa 'gpg-pubkey*' --queryformat '%{Version} %{Summary}\\n' 2>/dev/null | "
-            "sed -e 's/ gpg(\\(.*\\))$/ \\1/' -e 's/ public key$//'"));
+        std::istringstream lines(
+            testsupport::commandOutput("rpm -qa 'gpg-pubkey*' --queryformat '%{Version} %{Summary}\\n' 2>/dev/null | "
+                                       "sed -e 's/ gpg(\\(.*\\))$/ \\1/' -e 's/ public key$//'"));
         std::set<std::string> keys;
         std::string line;
         while (std::getline(lines, line)) keys.insert(line);
@@ -303,8 +303,8 @@ TEST_F(RpmKeys, EveryKeyOfThePassStays) {
         EXPECT_EQ(manager.getKeys().size(), 2u);
         EXPECT_EQ(installedKeys(), (std::set<std::string>{entry(publisherOld()), entry(otherVendor())}));
         manager.applyKeys();
-        EXPECT_EQ(installedKeys(), (std::set<std::string>{entry(publisherNew()), entry(publisherOther()),
-                                                          entry(otherVendor())}));
+        EXPECT_EQ(installedKeys(),
+                  (std::set<std::string>{entry(publisherNew()), entry(publisherOther()), entry(otherVendor())}));
     });
 }
 

@@ -35,13 +35,37 @@ std::string printed(const Source& s) {
     return os.str();
 }
 
-std::vector<std::string> idsOf(const SourceManager& manager) {
-    std::vector<std::string> ids;
-    for (const auto& s : manager.getSources()) ids.push_back(printed(*s));
-    return ids;
-}
-
 class ProductSources : public testsupport::CatalogueTest {
+protected:
+    void SetUp() override {
+        setUpStore("om_sources_", 1, 3);
+        Messages::setLocale("en_US");
+    }
+
+    // A build of a description written here: root attributes and children of the build element.
+    std::shared_ptr<Build> madeBuild(const std::string& attributes, const std::string& children = std::string(),
+                                     const std::string& config = "p/1/build.inf3") {
+        const std::string path = target.path + "/made" + std::to_string(made++) + ".inf3";
+        testsupport::writeFile(
+            path, "<build os_name=\"Rocky\" os_vendor=\"Rocky\" os_version=\"9\" os_arch=\"x86_64\" environment=\"\" " +
+                      attributes + ">" + children +
+                      "<product id=\"p\"><release id=\"p-1\" name=\"R\" version=\"1.0\"/></product>"
+                      "<component name=\"only\" description=\"Only\"><jxtemplate name=\"t\"/></component></build>");
+        auto build = std::make_shared<Build>(nullptr, "Rocky", "Rocky", "9", "x86_64", "", "", config, "");
+        build->setBaseDirectory(config.substr(0, config.find('/')));
+        build->setDescription(std::make_shared<BuildInfFile>(path, config));
+        builds.push_back(build);  // as the catalogue keeps its builds for the whole flow
+        return build;
+    }
+
+    testsupport::ScratchDir target{"omnisetup-sources-target"};
+    std::vector<std::shared_ptr<Build>> builds;
+    int made = 0;
+    Repository repository;
+};
+
+// Over the sample catalogue, made once for the tests of this fixture.
+class SampleSources : public ProductSources {
 protected:
     static void SetUpTestSuite() {
         sample = new testsupport::ScratchDir("omnisetup-sources-sample");
@@ -51,8 +75,7 @@ protected:
     static void TearDownTestSuite() { delete sample; }
 
     void SetUp() override {
-        setUpStore("om_sources_", 1, 3);
-        Messages::setLocale("en_US");
+        ProductSources::SetUp();
         root = sample->path + "/cat/";
     }
 
@@ -63,40 +86,22 @@ protected:
         for (const auto& b : catalogue.getRelease(releaseId)->getBuilds()) {
             if (b->getOsVendor() != vendor) continue;
             b->setDescription(std::make_shared<BuildInfFile>(fetcher.getFile(b->getConfig()), b->getConfig()));
-            keep.push_back(catalogue.getRelease(releaseId));
+            builds.push_back(b);
             return b;
         }
         ADD_FAILURE() << "no " << vendor << " build of " << releaseId;
         return nullptr;
     }
 
-    // A build of a description written here: root attributes and children of the build element.
-    std::shared_ptr<Build> madeBuild(const std::string& attributes, const std::string& children = std::string(),
-                                     const std::string& config = "p/1/build.inf3") {
-        const std::string path = target.path + "/made" + std::to_string(made++) + ".inf3";
-        testsupport::writeFile(path, "<build os_name=\"Rocky\" os_vendor=\"Rocky\" os_version=\"9\" os_arch=\"x86_64\" " +
-                                         attributes + ">" + children +
-                                         "<product id=\"p\"><release id=\"p-1\" name=\"R\" version=\"1.0\"/></product>"
-                                         "<component name=\"only\" description=\"Only\"/></build>");
-        auto build = std::make_shared<Build>(nullptr, "Rocky", "Rocky", "9", "x86_64", "", "", config, "");
-        build->setBaseDirectory(config.substr(0, config.find('/')));
-        build->setDescription(std::make_shared<BuildInfFile>(path, config));
-        return build;
-    }
-
     static testsupport::ScratchDir* sample;
     std::string root;
-    testsupport::ScratchDir target{"omnisetup-sources-target"};
-    std::vector<std::shared_ptr<Release>> keep;
-    int made = 0;
-    Repository repository;
 };
 
-testsupport::ScratchDir* ProductSources::sample = nullptr;
+testsupport::ScratchDir* SampleSources::sample = nullptr;
 
 // The sample's Debian build gives one APT line naming the product keyring, under
 // the local catalogue whether the source names its folder or its catalogue file.
-TEST_F(ProductSources, SampleAptLine) {
+TEST_F(SampleSources, AptLine) {
     const auto build = sampleBuild("tavix-18.0", "Debian");
     ASSERT_TRUE(build);
     for (const std::string& source : {root, root + "products.inf3"}) {
@@ -117,7 +122,7 @@ TEST_F(ProductSources, SampleAptLine) {
 
 // The sample's RPM build gives one disabled yum section under the catalogue,
 // checked by signature unless the operator switched checks off.
-TEST_F(ProductSources, SampleYumSection) {
+TEST_F(SampleSources, YumSection) {
     const auto build = sampleBuild("tavix-18.0", "Rocky");
     ASSERT_TRUE(build);
     struct Case {
@@ -175,8 +180,8 @@ TEST_F(ProductSources, YumSectionsOfADescription) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SourceManager manager(&repository);
-        manager.createProductSources(FileFetcher("http://h.invalid/", target.path),
-                                     madeBuild(c.attributes, c.children), rockyHost);
+        manager.createProductSources(FileFetcher("http://h.invalid/", target.path), madeBuild(c.attributes, c.children),
+                                     rockyHost);
         std::vector<std::string> sections;
         for (const auto& s : manager.getSources())
             sections.push_back(dynamic_cast<const SourceTavix&>(*s).getSourceLine());
@@ -222,9 +227,9 @@ TEST_F(ProductSources, AptLineUnderACatalogueFile) {
          "deb [signed-by=/etc/apt/keyrings/tavix.gpg] http://m.invalid/mirror/cat/p/repo/debian-12 ./"},
         {"http://m.invalid/mirror/cat/products.inf3", "repo/ ./",
          "deb [signed-by=/etc/apt/keyrings/tavix.gpg] p/repo/ ./"},
-        {"http://m.invalid/mirror/cat/", "flat ./",
-         "deb [signed-by=/etc/apt/keyrings/tavix.gpg] http://m.invalid/mirror/cat/p/flat ./"},
-        {"http://m.invalid/mirror/cat/products.inf3", "flat ./", ""},
+        {"http://m.invalid/mirror/cat/", "flat stable main",
+         "deb [signed-by=/etc/apt/keyrings/tavix.gpg] http://m.invalid/mirror/cat/p/flat stable main"},
+        {"http://m.invalid/mirror/cat/products.inf3", "flat stable main", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source + " " + c.text);
@@ -235,10 +240,11 @@ TEST_F(ProductSources, AptLineUnderACatalogueFile) {
             EXPECT_EQ(source.getSourceLine(), c.line);
             continue;
         }
-        EXPECT_RAISES(source.getSourceLine(),
-                      (ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need}),
-                      "The APT source 'flat ./' of the build description p/1/build.inf3 names no folder, so it "
-                      "cannot be placed under the catalogue file http://m.invalid/mirror/cat/products.inf3.\n");
+        EXPECT_RAISES(
+            source.getSourceLine(),
+            (ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need}),
+            "The APT source 'flat stable main' of the build description p/1/build.inf3 names no folder, so it "
+            "cannot be placed under the catalogue file http://m.invalid/mirror/cat/products.inf3.\n");
     }
 }
 

@@ -119,16 +119,23 @@ const ReleaseCase releaseCases[] = {
     // Debian 12.11 by /etc/debian_version is served by the "12" and "12.12" releases.
     {"the point release only", debian12_11, debianHead + debianPointRelease, true, {"contrib", "main"}, false},
     {"the major release only", debian12_11, debianHead + debianSecurity, true, {"main"}, false},
-    {"a real bookworm host", debian12_11, debianHead + debianSecurity + debianUpdates + debianPointRelease, true,
-     {"contrib", "main"}, false},
-    // Sections are gathered from other releases too; a flat repository names no version.
-    {"another major release", debian12_11, debianHead + debian11 + debianUpdates + flatSample, false, {"main"},
+    {"a real bookworm host",
+     debian12_11,
+     debianHead + debianSecurity + debianUpdates + debianPointRelease,
+     true,
+     {"contrib", "main"},
      false},
+    // Sections are gathered from other releases too; a flat repository names no version.
+    {"another major release", debian12_11, debianHead + debian11 + debianUpdates + flatSample, false, {"main"}, false},
     {"no release lines", debian12_11, debianHead + flatSample, false, {}, false},
     {"a CD-ROM source", debian12_11, debianHead + cdrom, true, {"non-free"}, true},
     {"Ubuntu by the whole version", ubuntu22_04, ubuntu, true, {"universe", "main"}, false},
-    {"Ubuntu of another version", Opsys("Linux", "Ubuntu", "22.10", "x86_64", ""), ubuntu, false,
-     {"universe", "main"}, false},
+    {"Ubuntu of another version",
+     Opsys("Linux", "Ubuntu", "22.10", "x86_64", ""),
+     ubuntu,
+     false,
+     {"universe", "main"},
+     false},
 };
 
 TEST(AptCachePolicy, ReleaseLinesOfTheRunningSystem) {

@@ -1,0 +1,275 @@
+// The APT configurator against real apt-get, dpkg and gpg, in a sandbox: the
+// lists and keyrings it writes, what it registers and refreshes, what it checks of
+// the host's own sources, what it answers, and what the holder's clean-up undoes.
+
+#include "installer/transaction/apt/DebianAPTConfigurator.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "common/foundation/Error.h"
+#include "common/packages/Package.h"
+#include "installer/catalogue/Build.h"
+#include "installer/catalogue/BuildInfFile.h"
+#include "installer/pkgmanager/GpgKeyManager.h"
+#include "installer/transaction/apt/AptHost.h"
+#include "support/ErrorChecks.h"
+#include "support/Sandbox.h"
+#include "support/Scratch.h"
+
+using apttest::run;
+using testsupport::readFile;
+using testsupport::Sandbox;
+using testsupport::writeFile;
+
+namespace {
+
+const std::string temporaryList = "/etc/apt/sources.list.d/50dn_omnisetup.list";
+const std::string persistentList = "/etc/apt/sources.list.d/tavix.list";
+const std::string temporaryHeader = "## Temporary repositories used by Tavix Installer during installation or update.";
+const std::string persistentHeader = "## Persistent repositories for Tavix Products.";
+const std::string earlierList = "deb http://earlier.invalid/tavix ./\n";
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+unsigned modeOf(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// The sample repository's line, as the product sources write it.
+std::string sampleLine() {
+    return "deb [signed-by=/etc/apt/keyrings/tavix.gpg] file://" + apttest::sampleCatalogue() +
+           "/tavix/../repo/debian-12 ./";
+}
+
+// The fingerprints a key file or keyring holds, as gpg lists them.
+std::string fingerprints(const std::string& path) {
+    return run("gpg --batch --no-options --show-keys --with-colons " + path + " | grep ^fpr");
+}
+
+class AptConfigurator : public ::testing::Test {
+protected:
+    // Made before any sandbox, so that every sandbox sees them.
+    static void SetUpTestSuite() {
+        apttest::sampleCatalogue();
+        apttest::testRepos();
+    }
+};
+
+// A host whose product list exists from an earlier installation: configure writes
+// both lists, the keyrings, registers i386 and refreshes the indexes; releasing the
+// configurator without a commit removes the temporary list and puts every
+// persistent file back as it was.
+TEST_F(AptConfigurator, ConfigureThenReleaseWithoutCommit) {
+    Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        writeFile(persistentList, earlierList);
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        flow.build->getDescription()->persistent_apt_source = "../repo/debian-12 ./";
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+        ASSERT_EQ(run("dpkg --print-foreign-architectures"), "");
+
+        configurator.configure();
+
+        EXPECT_EQ(readFile(temporaryList), temporaryHeader + "\n" + sampleLine());
+        EXPECT_EQ(readFile(persistentList), persistentHeader + "\n" + sampleLine());
+        EXPECT_EQ(readFile(persistentList + ".om_back"), earlierList);
+        const std::string sampleKey = fingerprints(apttest::sampleCatalogue() + "/keys/sample-catalogue.asc");
+        ASSERT_NE(sampleKey, "");
+        for (const char* keyring : {aptKeyringsKeyringPath, aptTrustedPartsKeyringPath}) {
+            EXPECT_EQ(modeOf(keyring), 0644u) << keyring;
+            EXPECT_EQ(fingerprints(keyring), sampleKey) << keyring;
+        }
+        EXPECT_EQ(run("dpkg --print-foreign-architectures"), "i386\n");
+        // The signed sample repository was read through the product keyring.
+        const Package* core = configurator.getAvailablePackage("tavix-core");
+        ASSERT_NE(core, nullptr);
+        EXPECT_EQ(core->getVersion()->toString(), "19.1-1");
+        const std::string log = session.log();
+        EXPECT_NE(log.find("add line '" + sampleLine() + "' to temporary source list '" + temporaryList + "'"),
+                  std::string::npos);
+        EXPECT_NE(log.find("Registering i386 architecture support"), std::string::npos);
+        EXPECT_NE(log.find("Synchronizing the Debian APT package index files..."), std::string::npos);
+        // The stand-in of the host's release has main and contrib.
+        EXPECT_NE(log.find("Warning: not connected 'non-free' repository section"), std::string::npos);
+        EXPECT_EQ(log.find("Warning: not connected 'contrib' repository section"), std::string::npos);
+
+        configurator.removeTemporarySources();
+        configurator.finishPersistentChanges();
+        EXPECT_FALSE(exists(temporaryList));
+        EXPECT_EQ(readFile(persistentList), earlierList);
+        EXPECT_FALSE(exists(persistentList + ".om_back"));
+        EXPECT_FALSE(exists(aptKeyringsKeyringPath));
+        EXPECT_FALSE(exists(aptTrustedPartsKeyringPath));
+    });
+}
+
+TEST_F(AptConfigurator, CommitKeepsListsAndKeyringsAndDropsTheBackups) {
+    Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        writeFile(persistentList, earlierList);
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        flow.build->getDescription()->persistent_apt_source = "../repo/debian-12 ./";
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+        configurator.configure();
+        configurator.setCommitChanges();
+        configurator.removeTemporarySources();
+        configurator.finishPersistentChanges();
+        EXPECT_FALSE(exists(temporaryList));
+        EXPECT_EQ(readFile(persistentList), persistentHeader + "\n" + sampleLine());
+        EXPECT_FALSE(exists(persistentList + ".om_back"));
+        EXPECT_EQ(modeOf(aptKeyringsKeyringPath), 0644u);
+        EXPECT_EQ(modeOf(aptTrustedPartsKeyringPath), 0644u);
+    });
+}
+
+// Everything written before a later step fails is undone by the holder's clean-up:
+// here "apt-get update" is killed after the lists and keyrings were written.
+TEST_F(AptConfigurator, FailedRefreshLeavesNothingBehind) {
+    Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        writeFile(persistentList, earlierList);
+        // Found before the real one by the shell's search; killed, whether the shell
+        // that runs it waits for it or has become it.
+        writeFile("/usr/local/sbin/apt-get", "#!/bin/sh\nkill -9 $PPID $$\n");
+        ASSERT_EQ(run("chmod 0755 /usr/local/sbin/apt-get"), "");
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        flow.build->getDescription()->persistent_apt_source = "../repo/debian-12 ./";
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+
+        error raised;
+        try {
+            configurator.configure();
+            ADD_FAILURE() << "configure went through";
+        } catch (const error& e) {
+            raised = e;
+        }
+        ASSERT_FALSE(raised.lines.empty());
+        EXPECT_EQ(raised.lines.back(), "Failed to update the apt cache.");
+        EXPECT_EQ(readFile(temporaryList), temporaryHeader + "\n" + sampleLine()) << "the refresh ran before the lists";
+        EXPECT_TRUE(exists(aptKeyringsKeyringPath));
+
+        configurator.removeTemporarySources();
+        configurator.finishPersistentChanges();
+        EXPECT_FALSE(exists(temporaryList));
+        EXPECT_EQ(readFile(persistentList), earlierList);
+        EXPECT_FALSE(exists(persistentList + ".om_back"));
+        EXPECT_FALSE(exists(aptKeyringsKeyringPath));
+        EXPECT_FALSE(exists(aptTrustedPartsKeyringPath));
+    });
+}
+
+// A source that cannot give its line stops the pass before any list is written.
+TEST_F(AptConfigurator, SourceWithoutLineWritesNoList) {
+    Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        writeFile(persistentList, earlierList);
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        flow.build->getDescription()->persistent_apt_source = "flat";
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+        EXPECT_ANY_THROW(configurator.configure());
+        EXPECT_FALSE(exists(temporaryList));
+        EXPECT_EQ(readFile(persistentList), earlierList);
+        configurator.removeTemporarySources();
+        configurator.finishPersistentChanges();
+        EXPECT_EQ(readFile(persistentList), earlierList);
+        EXPECT_FALSE(exists(persistentList + ".om_back"));
+    });
+}
+
+// The host says 12.11; only a source of Debian 11 is configured.
+TEST_F(AptConfigurator, NoSourceOfTheHostsReleaseFails) {
+    Sandbox::expect([] {
+        apttest::prepareHost("11.11", "12.11");
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+        error raised;
+        try {
+            configurator.configure();
+        } catch (const error& e) {
+            raised = e;
+        }
+        // The failure carries the whole policy, which is the same when asked again.
+        const std::string policy = run("apt-cache policy");
+        EXPECT_RAISES(throw raised, errkind::unclassified,
+                      "Not found source for system packages (release 12.11) in APT software sources configuration:\n" +
+                          policy + "\n");
+        EXPECT_NE(policy.find("release v=11.11,"), std::string::npos);
+        EXPECT_TRUE(configurator.isConfigured());
+        configurator.removeTemporarySources();
+        configurator.finishPersistentChanges();
+        EXPECT_FALSE(exists(temporaryList));
+        EXPECT_FALSE(exists(aptKeyringsKeyringPath));
+    });
+}
+
+TEST_F(AptConfigurator, MissingSourcesFolderStopsBeforeWriting) {
+    Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        ASSERT_EQ(run("rm -rf /etc/apt/sources.list.d"), "");
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+        EXPECT_RAISES(configurator.configure(), errkind::systemTransient,
+                      "Can't configure APT sources: /etc/apt/sources.list.d/ not found.\n");
+        EXPECT_FALSE(configurator.isConfigured());
+        EXPECT_FALSE(exists(aptKeyringsKeyringPath));
+    });
+}
+
+// What APT offers, asked for many names at once or for one at a time.
+TEST_F(AptConfigurator, AvailablePackages) {
+    Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+        configurator.configure();
+
+        configurator.prepareAvailablePackagesList({"tavix-core", "tavix-legacy", "no-such-package"});
+        const Package* core = configurator.getAvailablePackage("tavix-core");
+        ASSERT_NE(core, nullptr);
+        EXPECT_EQ(core->getVersion()->toString(), "19.1-1");
+        EXPECT_EQ(core->getType(), 'u');
+        EXPECT_EQ(core->getFile(), "package_from_apt_cache");
+        // Known only for i386, it is stored under both names.
+        const Package* legacy = configurator.getAvailablePackage("tavix-legacy");
+        ASSERT_NE(legacy, nullptr);
+        EXPECT_EQ(configurator.getAvailablePackage("tavix-legacy:i386"), legacy);
+        EXPECT_EQ(configurator.getAvailablePackage("no-such-package"), nullptr);
+        // Asked one at a time, an answer is never cached.
+        const Package* addon = configurator.getAvailablePackage("tavix-addon");
+        ASSERT_NE(addon, nullptr);
+        EXPECT_EQ(addon->getVersion()->toString(), "1.0-1");
+        EXPECT_EQ(configurator.getAvailablePackage("other-missing"), nullptr);
+        EXPECT_EQ(configurator.getAvailablePackage("other-missing"), nullptr);
+
+        const std::string log = session.log();
+        EXPECT_NE(log.find("DEBUG DebianAPTConfigurator package 'no-such-package' is present in cache but NULL"),
+                  std::string::npos);
+        EXPECT_NE(log.find("Package tavix-addon with version '1.0-1' is available from apt"), std::string::npos);
+        std::string::size_type first = log.find("Package other-missing not found in apt-cache");
+        ASSERT_NE(first, std::string::npos);
+        EXPECT_NE(log.find("Package other-missing not found in apt-cache", first + 1), std::string::npos);
+    });
+}
+
+}  // namespace
