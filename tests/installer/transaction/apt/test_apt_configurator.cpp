@@ -45,7 +45,7 @@ unsigned modeOf(const std::string& path) {
 // The sample repository's line, as the product sources write it.
 std::string sampleLine() {
     return "deb [signed-by=/etc/apt/keyrings/tavix.gpg] file://" + apttest::sampleCatalogue() +
-           "/tavix/../repo/debian-12 ./";
+           "/tavix/repo/debian-12 ./";
 }
 
 // The fingerprints a key file or keyring holds, as gpg lists them.
@@ -72,7 +72,7 @@ TEST_F(AptConfigurator, ConfigureThenReleaseWithoutCommit) {
         writeFile(persistentList, earlierList);
         apttest::Session session;
         apttest::SampleFlow flow("tavix-19.1");
-        flow.build->getDescription()->persistent_apt_source = "../repo/debian-12 ./";
+        flow.build->getDescription()->persistent_apt_source = "repo/debian-12 ./";
         flow.sources.createProductSources(flow.fetcher, flow.build);
         DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
         ASSERT_EQ(run("dpkg --print-foreign-architectures"), "");
@@ -118,7 +118,7 @@ TEST_F(AptConfigurator, CommitKeepsListsAndKeyringsAndDropsTheBackups) {
         writeFile(persistentList, earlierList);
         apttest::Session session;
         apttest::SampleFlow flow("tavix-19.1");
-        flow.build->getDescription()->persistent_apt_source = "../repo/debian-12 ./";
+        flow.build->getDescription()->persistent_apt_source = "repo/debian-12 ./";
         flow.sources.createProductSources(flow.fetcher, flow.build);
         DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
         configurator.configure();
@@ -145,7 +145,7 @@ TEST_F(AptConfigurator, FailedRefreshLeavesNothingBehind) {
         ASSERT_EQ(run("chmod 0755 /usr/local/sbin/apt-get"), "");
         apttest::Session session;
         apttest::SampleFlow flow("tavix-19.1");
-        flow.build->getDescription()->persistent_apt_source = "../repo/debian-12 ./";
+        flow.build->getDescription()->persistent_apt_source = "repo/debian-12 ./";
         flow.sources.createProductSources(flow.fetcher, flow.build);
         DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
 
