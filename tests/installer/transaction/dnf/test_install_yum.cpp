@@ -208,11 +208,15 @@ TEST_F(InstallOnHost, ResolvesAndPerformsThroughTheWrapper) {
         // The reader of the RPM family finds what the transaction left.
         Repository installed;
         SourceSysRPM system(&installed);
-        system.ensureBrief();
-        const Package* core = installed.findInstalled(internName("tavix-core"));
-        ASSERT_NE(core, nullptr);
-        EXPECT_EQ(core->getVersion()->toString(), "18.5-1");
-        EXPECT_EQ(installed.findInstalled(internName("lumen-core")), nullptr);
+        for (const bool full : {false, true}) {
+            SCOPED_TRACE(full ? "full records" : "brief records");
+            full ? system.ensureFull() : system.ensureBrief();
+            const Package* core = installed.findInstalled(internName("tavix-core"));
+            ASSERT_NE(core, nullptr);
+            EXPECT_EQ(core->getVersion()->toString(), "18.5-1");
+            EXPECT_STREQ(core->getArch(), "noarch");
+            EXPECT_EQ(installed.findInstalled(internName("lumen-core")), nullptr);
+        }
     });
 }
 
@@ -241,6 +245,17 @@ TEST_F(InstallOnHost, FailedWrapperRunsAreErrors) {
             << report;
         EXPECT_NE(report.find("Command line: '/usr/local/tvx/bin/dnf_install' --perform -e "), std::string::npos);
         EXPECT_NE(report.find("Package tavix-core is requested for both installation and removal"), std::string::npos);
+
+        // The wrapper writes its details into the installer's own log, and the
+        // installer's later lines go after them.
+        SelectionInstaller missing(&repository, &configurator, {});
+        EXPECT_RAISES(missing.installPackages({made("nosuch", "1", 'u', "")}), failed,
+                      "The Yum utility failed to install the required packages.\n");
+        Log(Log::info) << "a line of the installer after the wrapper's";
+        const std::string text = log->text();
+        const auto details = text.find("ERROR tavix_installer.details: dnf_install failed");
+        EXPECT_NE(details, std::string::npos) << text;
+        EXPECT_LT(details, text.find("a line of the installer after the wrapper's"));
 
         testsupport::replaceWrapperInterpreter(1);
         SelectionInstaller one(&repository, &configurator, {corePackage});
