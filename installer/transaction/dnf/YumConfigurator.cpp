@@ -9,7 +9,6 @@
 #include <cstring>
 #include <memory>
 #include <sstream>
-#include <unordered_set>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
@@ -87,20 +86,31 @@ public:
     explicit ConfigureAttempt(YumConfigurator& c) : configurator(c) {}
     ~ConfigureAttempt() {
         if (done) return;
-        try {
-            Log(Log::info) << "YumConfigurator: configuration failed, its repository files are taken back";
+        Log(Log::info) << "YumConfigurator: configuration failed, its repository files are taken back";
+        guarded([this] {
             if (configurator.temporaryWritten) fileops::remove(temporaryRepoFile());
+        });
+        guarded([this] {
             configurator.commitChanges = false;
             configurator.commitOrRollback();
+        });
+    }
+    void succeeded() { done = true; }
+
+private:
+    // The failure that ended the configuration is on its way up; one of taking back
+    // is only logged.
+    template <typename Step>
+    static void guarded(Step step) {
+        try {
+            step();
         } catch (const error& e) {
             Log(Log::error) << "YumConfigurator: taking back the repository files failed: " << e.getMessage();
         } catch (const std::exception& e) {
             Log(Log::error) << "YumConfigurator: taking back the repository files failed: " << e.what();
         }
     }
-    void succeeded() { done = true; }
 
-private:
     YumConfigurator& configurator;
     bool done = false;
 };
