@@ -162,8 +162,10 @@ void Log::openFile(const std::string& path, bool truncate) {
     mode_t old = umask(077);
     fileName = path;
     // Close-on-exec: package scripts start daemons, which must not keep the
-    // installer's log open for the rest of their lives.
-    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND), 0666));
+    // installer's log open for the rest of their lives. Appending always: the dnf
+    // wrapper writes its details into the same file, and lines written at an offset
+    // of our own would overwrite them.
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_APPEND | (truncate ? O_TRUNC : 0), 0666));
     if (fd && !truncate) ::lseek(fd.get(), 0, SEEK_END);  // so tellp() is the real end from the start
     stream.reset(new LogFileStream(std::move(fd)));
     *stream << preOpenBuffer.str();

@@ -11,6 +11,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
 #include "common/packages/PackageFile.h"
 #include "common/packages/Repository.h"
@@ -55,7 +56,7 @@ std::string InstallYum::wrapperCommand(const std::string& mode, const package_li
         const std::string arch = p->getArch();
         if (isRemover(p)) {
             const std::string name = removedName(p);
-            if (dynamic_cast<const ExtCatalogPackage*>(repository->findInstalled(name.c_str()))) continue;
+            if (dynamic_cast<const ExtCatalogPackage*>(repository->findInstalled(internName(name)))) continue;
             command += " -r " + shell_quote(arch.empty() ? name : name + ":" + arch);
             continue;
         }
@@ -90,10 +91,10 @@ void InstallYum::runWrapper(const std::string& mode, const package_list_t& list,
         failure = keyed_error(wrapperFailed, "err_pkginst_yum");
     }
     ReportLog(-1) << "Yum failed to " << mode << " packages:" << std::endl
-                               << "Error: " << failure.getMessage() << std::endl
-                               << "Command line: " << command << std::endl
-                               << "Output:\n"
-                               << captured.str() << errors.str() << std::endl;
+                  << "Error: " << failure.getMessage() << std::endl
+                  << "Command line: " << command << std::endl
+                  << "Output:\n"
+                  << captured.str() << errors.str() << std::endl;
     throw failure;
 }
 
@@ -127,7 +128,13 @@ void InstallYum::readSolveOutput(std::istream& output) {
             for (const Package* p : packages)
                 listed = listed || (name == p->getName() && (arch.empty() || arch == p->getArch()));
             if (listed) continue;
-            const Package* package = repository->findPackage(name.c_str(), Version(evr), arch.c_str());
+            const Package* package = repository->findPackage(internName(name), Version(evr), internName(arch));
+            // The wrapper writes epoch 0 for a package without one, while the
+            // catalogue's packages mostly have none, and to the version rule "no
+            // epoch" is not "0": without this second look every such package would
+            // become a stranger to the repository.
+            if (!package && evr.rfind("0:", 0) == 0)
+                package = repository->findPackage(internName(name), Version(evr.substr(2)), internName(arch));
             if (!package) {
                 auto made = std::make_unique<Package>(name, evr);
                 made->setArch(arch);

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <memory>
 #include <sstream>
-#include <unordered_set>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
@@ -87,20 +86,31 @@ public:
     explicit ConfigureAttempt(YumConfigurator& c) : configurator(c) {}
     ~ConfigureAttempt() {
         if (done) return;
-        try {
-            Log(Log::info) << "YumConfigurator: configuration failed, its repository files are taken back";
+        Log(Log::info) << "YumConfigurator: configuration failed, its repository files are taken back";
+        guarded([this] {
             if (configurator.temporaryWritten) fileops::remove(temporaryRepoFile());
+        });
+        guarded([this] {
             configurator.commitChanges = false;
             configurator.commitOrRollback();
+        });
+    }
+    void succeeded() { done = true; }
+
+private:
+    // The failure that ended the configuration is on its way up; one of taking back
+    // is only logged.
+    template <typename Step>
+    static void guarded(Step step) {
+        try {
+            step();
         } catch (const error& e) {
             Log(Log::error) << "YumConfigurator: taking back the repository files failed: " << e.getMessage();
         } catch (const std::exception& e) {
             Log(Log::error) << "YumConfigurator: taking back the repository files failed: " << e.what();
         }
     }
-    void succeeded() { done = true; }
 
-private:
     YumConfigurator& configurator;
     bool done = false;
 };
@@ -232,7 +242,7 @@ void YumConfigurator::configureWrapper() {
     try {
         fileops::remove(path);
     } catch (const error& e) {
-        Log(Log::info) << "configureWrapper" << ": " << "Cannot remove " << path << ": " << e.getMessage();
+        Log(Log::info) << "configureWrapper: Cannot remove " << path << ": " << e.getMessage();
     }
     // A new file that only root may touch, and never a link planted in its place:
     // root runs what is written here.
@@ -255,7 +265,7 @@ void YumConfigurator::configureWrapper() {
         int status = runCollected(command, true, output, errors);
         logCommandStatus("configureWrapper", command, status, errors);
     } catch (const error& e) {
-        Log(Log::info) << "configureWrapper" << ": " << e.getMessage();
+        Log(Log::info) << "configureWrapper: " << e.getMessage();
     }
 }
 
@@ -274,13 +284,14 @@ void YumConfigurator::logCommandStatus(const std::string& step, const std::strin
 }
 
 std::string YumConfigurator::doCheckConfiguration() {
-    const std::string command = shell_quote(wrapperPath()) + " -l " + shell_quote(Log::getFileName()) + " --exit-on-lock";
+    const std::string command =
+        shell_quote(wrapperPath()) + " -l " + shell_quote(Log::getFileName()) + " --exit-on-lock";
     std::string output, errors;
     int status;
     try {
         status = runCollected(command, false, output, errors);
     } catch (const error&) {
-        Log(Log::info) << "doCheckConfiguration" << ": '" << command << "' failed to run.";
+        Log(Log::info) << "doCheckConfiguration: '" << command << "' failed to run.";
         return std::string();
     }
     logCommandStatus("doCheckConfiguration", command, status, errors);
@@ -291,13 +302,13 @@ std::string YumConfigurator::doCheckConfiguration() {
         return "Failed to check system configuration - Yum utility didn't exit cleanly. Installation may fail.\n" +
                errors;
     switch (WEXITSTATUS(status)) {
-    case 0:
-        return errors;
-    case 2:
-        return format_message("err_yum_no_repos");
-    default:
-        return "Failed to check system configuration - Yum utility finished with errors. Installation may fail.\n" +
-               errors;
+        case 0:
+            return errors;
+        case 2:
+            return format_message("err_yum_no_repos");
+        default:
+            return "Failed to check system configuration - Yum utility finished with errors. Installation may fail.\n" +
+                   errors;
     }
 }
 
@@ -327,7 +338,7 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
             int status = runCollected(refresh, true, output, errors);
             logCommandStatus("prepareAvailablePackagesList", refresh, status, errors);
         } catch (const error&) {
-            Log(Log::info) << "prepareAvailablePackagesList" << ": '" << refresh << "' failed to run.";
+            Log(Log::info) << "prepareAvailablePackagesList: '" << refresh << "' failed to run.";
         }
 
         std::string command = "env LANG=C LC_ALL=C " + std::string(selectedTool().toolPath) + " info ";

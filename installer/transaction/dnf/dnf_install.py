@@ -22,6 +22,7 @@ import traceback
 import dnf
 import dnf.callback
 import dnf.exceptions
+import dnf.i18n
 import dnf.lock
 import dnf.logging
 import dnf.transaction
@@ -30,6 +31,7 @@ import libdnf.transaction
 LOCK_PAUSE = 3
 LOCK_RETRIES = 1200
 PROGRESS_PERIOD = 15
+SCRIPTLET_LINE = "rpm scriptlet: %s"
 NO_REPOS_TEXT = "There are no enabled Yum repositories, installation is not possible."
 
 logger = logging.getLogger("tavix_installer")
@@ -249,8 +251,8 @@ class RpmLog(dnf.callback.TransactionProgress):
 
     @logged_callback
     def scriptout(self, msgs):
-        for line in (msgs or "").splitlines():
-            self.rpm_logger.info("rpm scriptlet: %s", line)
+        for line in dnf.i18n.ucd(msgs or "").splitlines():
+            self.rpm_logger.info(SCRIPTLET_LINE, line)
 
     @logged_callback
     def filelog(self, package, action):
@@ -366,10 +368,17 @@ def create_base(options):
     conf.assumeyes = True
     conf.install_weak_deps = False
     conf.exit_on_lock = options.exit_on_lock
-    # dnf's usual log files; on the console only its standard-error handler speaks.
+    # dnf's usual log files; on the console only its standard-error handler speaks,
+    # and only of what went wrong: the configuration check takes whatever reaches
+    # standard error for a warning to the operator.
     base._logging._setup_from_dnf_conf(conf)
     base._logging.stdout_handler.setLevel(dnf.logging.SUPERCRITICAL)
-    base._logging.stderr_handler.setLevel(dnf.logging.ALL if options.verbose else dnf.logging.INFO)
+    base._logging.stderr_handler.setLevel(dnf.logging.ALL if options.verbose else dnf.logging.WARNING)
+    # What the packages' scriptlets print belongs with the progress of the transaction.
+    scriptlets = logging.StreamHandler(sys.stdout)
+    scriptlets.addFilter(lambda record: record.levelno == logging.INFO and record.msg == SCRIPTLET_LINE)
+    scriptlets.setFormatter(logging.Formatter("%(message)s"))
+    logging.getLogger("dnf.rpm").addHandler(scriptlets)
     dnf.lock.logger = logger
     return base
 

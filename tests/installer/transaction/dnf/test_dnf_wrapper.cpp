@@ -45,7 +45,8 @@ std::string solveLines(const std::string& out) {
 // Inside the sandbox: the wrapper written as the configurator writes it.
 void installWrapper() {
     std::filesystem::create_directories("/usr/local/tvx/bin");
-    writeFile(wrapper, std::string(reinterpret_cast<const char*>(wrapper_scripts::dnf::bytes), wrapper_scripts::dnf::size));
+    writeFile(wrapper,
+              std::string(reinterpret_cast<const char*>(wrapper_scripts::dnf::bytes), wrapper_scripts::dnf::size));
     ASSERT_EQ(::chmod(wrapper, 0700), 0);
 }
 
@@ -90,6 +91,12 @@ TEST_F(DnfWrapper, ExitStatusOfTheCheckSaysWhatIsWrong) {
         writeRepo("tavix.repo", "persistent", true, repo);
         r = run("-l /tmp/details.log --exit-on-lock");
         EXPECT_EQ(r.status, 0) << r.err;
+        // Healthy has nothing to say, also once the metadata in the cache has aged:
+        // whatever the check prints on standard error becomes a warning to the operator.
+        ::sleep(2);
+        r = run("-l /tmp/details.log --exit-on-lock");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
 
         // Another process holds the RPM database lock the way dnf takes it, and
         // releases it after a while (it is no child of ours to reap: a zombie's lock
@@ -162,7 +169,8 @@ TEST_F(DnfWrapper, RefusesANameRequestedForInstallationAndRemoval) {
         writeRepo("omnisetup-sources.repo", "sample", false, repo);
         for (const char* mode : {"-s", "-p"}) {
             SCOPED_TRACE(mode);
-            const ScriptRun r = run(std::string(mode) + " -e sample -i lumen-core -i tavix-core=18.0 -r tavix-core:noarch");
+            const ScriptRun r =
+                run(std::string(mode) + " -e sample -i lumen-core -i tavix-core=18.0 -r tavix-core:noarch");
             EXPECT_EQ(r.status, 1);
             EXPECT_EQ(r.out, "");
             EXPECT_NE(r.err.find("Package tavix-core is requested for both installation and removal"),
@@ -196,6 +204,36 @@ TEST_F(DnfWrapper, DownloadFailingOnEveryTryEndsWithStatusOne) {
         // The stack trace stays off the console, in the details file.
         EXPECT_EQ(r.err.find("Traceback"), std::string::npos) << r.err;
         EXPECT_NE(readFile("/tmp/details.log").find("dnf_install failed"), std::string::npos);
+    });
+}
+
+// What a package's scriptlet prints joins the progress on standard output, one
+// line each, for the installer's log.
+TEST_F(DnfWrapper, ScriptletOutputJoinsTheProgress) {
+    testsupport::ScratchDir work("omnisetup-scriptlet-repo");
+    writeFile(work.path + "/noisy.spec",
+              "Name: noisy\nVersion: 1.0\nRelease: 1\nSummary: noisy\nLicense: MIT\nBuildArch: noarch\n"
+              "AutoReqProv: no\n"
+              // The empty RPM database of the sandbox has no shell to offer the scriptlet.
+              "Provides: /bin/sh\n"
+              "%description\nnoisy\n%post\necho 'hello from post'\necho 'second line'\n%files\n");
+    const std::string dir = shell_quote(work.path);
+    ASSERT_EQ(
+        std::system(("rpmbuild --quiet -bb --define \"_topdir " + work.path + "/top\" " + dir +
+                     "/noisy.spec >/dev/null 2>&1 && mkdir " + dir + "/repo && cp " + dir +
+                     "/top/RPMS/noarch/noisy-1.0-1.noarch.rpm " + dir + "/repo/ && createrepo_c -q " + dir + "/repo")
+                        .c_str()),
+        0);
+    const std::string noisyRepo = work.path + "/repo";
+    testsupport::Sandbox::expect([&noisyRepo] {
+        testsupport::makeRpmHost();
+        installWrapper();
+        writeRepo("omnisetup-sources.repo", "noisy", false, noisyRepo);
+        const ScriptRun r = run("-p -e noisy -i noisy");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("rpm scriptlet: hello from post\nrpm scriptlet: second line\n"), std::string::npos)
+            << r.out;
+        EXPECT_EQ(testsupport::installedRpms(), "noisy-1.0-1\n");
     });
 }
 

@@ -31,14 +31,15 @@ class YumScript : public ::testing::Test {
 protected:
     void SetUp() override {
         script = dir.path + "/yum_install";
-        writeFile(script, std::string(reinterpret_cast<const char*>(wrapper_scripts::yum::bytes), wrapper_scripts::yum::size));
+        writeFile(script,
+                  std::string(reinterpret_cast<const char*>(wrapper_scripts::yum::bytes), wrapper_scripts::yum::size));
     }
 
     ScriptRun run(const std::string& scenario, const std::string& args) {
         writeFile(dir.path + "/scenario.json", scenario);
         writeFile(dir.path + "/journal", "");
-        const std::string command = "cd " + shell_quote(dir.path) + " && env PYTHONPATH=" +
-                                    shell_quote(OMNISETUP_FIXTURES_DIR "/yum-stub") +
+        const std::string command = "cd " + shell_quote(dir.path) +
+                                    " && env PYTHONPATH=" + shell_quote(OMNISETUP_FIXTURES_DIR "/yum-stub") +
                                     " YUM_STUB_SCENARIO=scenario.json YUM_STUB_JOURNAL=journal /usr/bin/python3 " +
                                     shell_quote(script) + " " + args + " 2>err";
         ScriptRun r;
@@ -75,8 +76,8 @@ struct Case {
 
 TEST_F(YumScript, RunsAsTheInstallerExpects) {
     const std::vector<Case> cases = {
-        {"every form of package specification, solve lines installs first, then upgrades, then removals",
-         withHost(""), "-s -e tavix-dist -i bash:x86_64=0:5.1-6 -i foo=1.2 -i new -r old", 0,
+        {"every form of package specification, solve lines installs first, then upgrades, then removals", withHost(""),
+         "-s -e tavix-dist -i bash:x86_64=0:5.1-6 -i foo=1.2 -i new -r old", 0,
          "+ foo:noarch=0:1.2-1\n+ new:noarch=1:2-3\n+ bash:x86_64=0:5.1-6\n- old:noarch=0:1-1\n", "",
          "enable tavix-dist\nlock\ninstall arch=x86_64 epoch=0 name=bash release=6 version=5.1\n"
          "install name=foo version=1.2\ninstall name=new\nremove name=old\nunlock\n"},

@@ -1,0 +1,319 @@
+// The dnf/yum configurator: its files under a scratch root where no package
+// manager needs to read them, real dnf and rpm in the sandbox where one does.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Opsys.h"
+#include "common/packages/Package.h"
+#include "installer/catalogue/BuildInfFile.h"
+#include "installer/options/Options.h"
+#include "installer/transaction/dnf/WrapperScripts.h"
+#include "installer/transaction/dnf/YumConfigurator.h"
+#include "support/Commands.h"
+#include "support/ErrorChecks.h"
+#include "support/RpmHost.h"
+#include "support/Sandbox.h"
+#include "support_rpm.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+std::string script(const YumConfigurator::Tool& tool) {
+    return std::string(reinterpret_cast<const char*>(tool.script), tool.scriptSize);
+}
+
+std::string section(const std::string& id, const std::string& url, bool enabled) {
+    return "[" + id + "]\nname=" + id.substr(0, id.rfind('-')) + " " + id.substr(id.rfind('-') + 1) +
+           "\nbaseurl=" + url + "\nenabled=" + (enabled ? "1" : "0") + "\ngpgcheck=0\n";
+}
+
+// Files under a scratch root: the test root of the configurator.
+class YumFiles : public rpmtest::RpmTest {
+protected:
+    void SetUp() override {
+        RpmTest::SetUp();
+        SystemSpecificConfigurator::setRootForTesting(fakeRoot.path);
+        fs::create_directories(fakeRoot.path + "/etc/yum.repos.d");
+        fs::create_directories(fakeRoot.path + "/usr/bin");
+        writeFile(fakeRoot.path + "/usr/bin/dnf-3", "");
+        YumConfigurator::detectTool();
+    }
+    std::string repoFile(const std::string& name) const { return fakeRoot.path + "/etc/yum.repos.d/" + name; }
+
+    testsupport::ScratchDir fakeRoot{"omnisetup-yum-root"};
+};
+
+// One pass: a temporary file for the temporary sections, one file per product for
+// the persistent ones, each with one header, and nothing else touched.
+TEST_F(YumFiles, RepositoryFilesOfAPass) {
+    writeFile(repoFile("other.repo"), "[other]\n");
+    const auto tavix = sampleBuild("tavix-18.0");
+    const auto lumen = sampleBuild("lumen-2.0");
+    ASSERT_TRUE(tavix && lumen);
+    tavix->getDescription()->thirdparty_repo.dir = "repo/rpm-9";
+    tavix->getDescription()->thirdparty_repo.persistent = true;
+    lumen->getDescription()->build_repo.persistent = true;
+    lumen->getDescription()->extras_repo.dir = "repo/rpm-9";
+    lumen->getDescription()->extras_repo.persistent = true;
+    addSources(tavix);
+    addSources(lumen);
+
+    YumConfigurator configurator(&sources, &repository);
+    configurator.configure();
+
+    const std::string tavixUrl = "file://" + root + "tavix/18.0/repo/rpm-9/";
+    const std::string lumenUrl = "file://" + root + "lumen/2.0/repo/rpm-9/";
+    EXPECT_EQ(readFile(repoFile("omnisetup-sources.repo")),
+              std::string(YumConfigurator::temporaryHeader) + "\n\n" + section("tavix-18.0-dist", tavixUrl, false));
+    EXPECT_EQ(readFile(repoFile("tavix.repo")), std::string(YumConfigurator::persistentHeader) + "\n\n" +
+                                                    section("tavix-18.0-thirdparty", tavixUrl, true));
+    EXPECT_EQ(readFile(repoFile("lumen.repo")), std::string(YumConfigurator::persistentHeader) + "\n\n" +
+                                                    section("lumen-2.0-dist", lumenUrl, true) + "\n\n" +
+                                                    section("lumen-2.0-extras", lumenUrl, true));
+    EXPECT_EQ(readFile(repoFile("other.repo")), "[other]\n");
+    EXPECT_EQ(configurator.getRepositoryIds(), (std::set<std::string>{"lumen-2.0-dist", "lumen-2.0-extras",
+                                                                      "tavix-18.0-dist", "tavix-18.0-thirdparty"}));
+    EXPECT_NE(
+        log->text().find("add repo 'tavix-18.0-thirdparty' to persistent source list '" + repoFile("tavix.repo") + "'"),
+        std::string::npos);
+    EXPECT_NE(log->text().find("add repo 'tavix-18.0-dist' to temporary source list '" +
+                               repoFile("omnisetup-sources.repo") + "'"),
+              std::string::npos);
+
+    // The run ends without an installation: the temporary file goes, and the new
+    // persistent files with it.
+    configurator.removeTemporarySources();
+    configurator.finishPersistentChanges();
+    EXPECT_FALSE(fs::exists(repoFile("omnisetup-sources.repo")));
+    EXPECT_FALSE(fs::exists(repoFile("tavix.repo")));
+    EXPECT_FALSE(fs::exists(repoFile("lumen.repo")));
+    EXPECT_EQ(readFile(repoFile("other.repo")), "[other]\n");
+}
+
+TEST_F(YumFiles, WithoutYumSourcesNoRepositoryFileIsTouched) {
+    writeFile(repoFile("omnisetup-sources.repo"), "old temporary");
+    writeFile(repoFile("tavix.repo"), "old persistent");
+    YumConfigurator configurator(&sources, &repository);
+    configurator.configure();
+    EXPECT_TRUE(configurator.getRepositoryIds().empty());
+    EXPECT_EQ(readFile(repoFile("omnisetup-sources.repo")), "old temporary");
+    EXPECT_EQ(readFile(repoFile("tavix.repo")), "old persistent");
+}
+
+// A configuration that fails after writing the repository files leaves none of
+// them behind: the holder finishes only configured configurators, so no one else
+// would take them back.
+TEST_F(YumFiles, FailedConfigurationTakesItsFilesBack) {
+    writeFile(repoFile("lumen.repo"), "[lumen-before]\n");
+    const auto tavix = sampleBuild("tavix-18.0");
+    const auto lumen = sampleBuild("lumen-2.0");
+    ASSERT_TRUE(tavix && lumen);
+    tavix->getDescription()->thirdparty_repo.dir = "repo/rpm-9";
+    tavix->getDescription()->thirdparty_repo.persistent = true;
+    lumen->getDescription()->build_repo.persistent = true;
+    addSources(tavix);
+    addSources(lumen);
+    // The wrapper cannot be written: a folder with contents stands at its path.
+    const std::string wrapper = fakeRoot.path + "/usr/local/tvx/bin/dnf_install";
+    fs::create_directories(wrapper + "/inside");
+
+    YumConfigurator configurator(&sources, &repository);
+    EXPECT_RAISES(configurator.configure(), errkind::system,
+                  "Failed to write to the file " + wrapper + ": Is a directory.\n");
+    EXPECT_FALSE(configurator.isConfigured());
+
+    EXPECT_EQ(readFile(repoFile("lumen.repo")), "[lumen-before]\n");
+    EXPECT_FALSE(fs::exists(repoFile("tavix.repo")));
+    EXPECT_FALSE(fs::exists(repoFile("omnisetup-sources.repo")));
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(fakeRoot.path + "/etc/yum.repos.d"))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, std::set<std::string>{"lumen.repo"});
+    EXPECT_NE(log->text().find("configureWrapper: Cannot remove " + wrapper + ": "), std::string::npos);
+}
+
+TEST_F(YumFiles, DnfIsPreferredOverYum) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> tools;
+        const char* wrapper;  // empty: no tool
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"both", {"dnf-3", "yum"}, "/usr/local/tvx/bin/dnf_install", "Notice: seems dnf is ready to use."},
+        {"yum only", {"yum"}, "/usr/local/tvx/bin/yum_install", "Notice: seems yum is ready to use."},
+        {"none", {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ScratchDir host("omnisetup-yum-tools");
+        fs::create_directories(host.path + "/usr/bin");
+        for (const std::string& tool : c.tools) writeFile(host.path + "/usr/bin/" + tool, "");
+        SystemSpecificConfigurator::setRootForTesting(host.path);
+        testsupport::LogFile detection;
+        if (std::string(c.wrapper).empty()) {
+            EXPECT_RAISES(YumConfigurator::detectTool(), errkind::system,
+                          "The Yum utility is not installed in your system.\n");
+            continue;
+        }
+        YumConfigurator::detectTool();
+        EXPECT_EQ(YumConfigurator::wrapperPath(), host.path + c.wrapper);
+        EXPECT_NE(detection.text().find(c.notice), std::string::npos);
+    }
+}
+
+// Root runs what is written there: a fresh file of the tool's script that only
+// root may touch, never through a link planted at its path.
+TEST_F(YumFiles, WrapperIsWrittenPrivateAndWhole) {
+    for (const bool dnf : {true, false}) {
+        SCOPED_TRACE(dnf ? "dnf" : "yum");
+        if (!dnf) fs::remove(fakeRoot.path + "/usr/bin/dnf-3");
+        if (!dnf) writeFile(fakeRoot.path + "/usr/bin/yum", "");
+        YumConfigurator::detectTool();
+        const YumConfigurator::Tool& tool = dnf ? YumConfigurator::dnfTool : YumConfigurator::yumTool;
+        const std::string wrapper = fakeRoot.path + tool.wrapperPath;
+        const std::string victim = fakeRoot.path + "/victim";
+        writeFile(victim, "not to be changed");
+        fs::create_directories(fs::path(wrapper).parent_path());
+        fs::create_symlink(victim, wrapper);
+
+        YumConfigurator configurator(&sources, &repository);
+        configurator.configure();
+        EXPECT_EQ(readFile(victim), "not to be changed");
+        ASSERT_FALSE(fs::is_symlink(wrapper));
+        EXPECT_EQ(readFile(wrapper), script(tool));
+        struct stat st;
+        ASSERT_EQ(::stat(wrapper.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        EXPECT_EQ(
+            readFile(wrapper).rfind(dnf ? "#!/usr/libexec/platform-python -Estt\n" : "#!/usr/bin/python -Estt\n", 0),
+            0u);
+    }
+}
+
+// The configuration check and the version queries run the real wrapper and dnf.
+class YumOnHost : public rpmtest::RpmTest {};
+
+TEST_F(YumOnHost, CheckSaysWhatTheWrapperFound) {
+    const auto tavix = sampleBuild("tavix-18.0");
+    const auto lumen = sampleBuild("lumen-2.0");
+    ASSERT_TRUE(tavix && lumen);
+    testsupport::Sandbox::expect([&] {
+        freshLog();
+        testsupport::makeRpmHost();
+        EXPECT_TRUE(Opsys().isRedHat());
+        YumConfigurator::detectTool();
+        EXPECT_EQ(YumConfigurator::wrapperPath(), "/usr/local/tvx/bin/dnf_install");
+
+        // Only the temporary repository, which is written disabled.
+        addSources(tavix);
+        YumConfigurator onlyTemporary(&sources, &repository);
+        onlyTemporary.configure();
+        EXPECT_EQ(onlyTemporary.checkConfiguration(), format_message("err_yum_no_repos"));
+
+        lumen->getDescription()->build_repo.persistent = true;
+        addSources(lumen);
+        YumConfigurator healthy(&sources, &repository);
+        healthy.configure();
+        EXPECT_EQ(healthy.checkConfiguration(), "");
+
+        testsupport::replaceWrapperInterpreter(1);
+        YumConfigurator failing(&sources, &repository);
+        failing.configure();
+        EXPECT_EQ(failing.checkConfiguration(),
+                  "Failed to check system configuration - Yum utility finished with errors. Installation may fail.\n");
+        EXPECT_NE(log->text().find("doCheckConfiguration: "), std::string::npos);
+        EXPECT_NE(log->text().find("' finished with errors (rc = 1)"), std::string::npos);
+    });
+}
+
+TEST_F(YumOnHost, OfferedVersionsComeFromDnfInfo) {
+    const auto tavix = sampleBuild("tavix-18.0");
+    const auto lumen = sampleBuild("lumen-2.0");
+    ASSERT_TRUE(tavix && lumen);
+    lumen->getDescription()->build_repo.persistent = true;
+    testsupport::Sandbox::expect([&] {
+        freshLog();
+        testsupport::makeRpmHost();
+        YumConfigurator::detectTool();
+        addSources(tavix);
+        YumConfigurator configurator(&sources, &repository);
+        configurator.configure();
+        // Installed first in dnf's listing, the available update after it.
+        ASSERT_EQ(std::system(("rpm -i --nodeps " + root + "repo/rpm-9/tavix-core-18.0-1.noarch.rpm").c_str()), 0);
+
+        configurator.prepareAvailablePackagesList({"tavix-core", "lumen-core", "nosuch"});
+        const Package* core = configurator.getAvailablePackage("tavix-core");
+        ASSERT_NE(core, nullptr);
+        EXPECT_STREQ(core->getName(), "tavix-core");
+        EXPECT_EQ(core->getVersion()->toString(), "18.5-1");
+        EXPECT_EQ(core->getType(), 'u');
+        EXPECT_EQ(core->getFile(), "package_from_yum_info");
+        ASSERT_NE(configurator.getAvailablePackage("lumen-core"), nullptr);
+        EXPECT_EQ(configurator.getAvailablePackage("lumen-core")->getVersion()->toString(), "2.0-1");
+        // Not offered: the batch's answer stands, no second command runs.
+        EXPECT_EQ(configurator.getAvailablePackage("nosuch"), nullptr);
+        EXPECT_EQ(log->text().find("not found in cache : nosuch"), std::string::npos);
+
+        // A single query sees only the enabled repositories: not the temporary one.
+        EXPECT_EQ(configurator.getAvailablePackage("nightjar-backup"), nullptr);
+        // dnf fails when nothing matches.
+        EXPECT_NE(log->text().find("Most probably new version of package 'nightjar-backup' is not available from "
+                                   "enabled repos: "),
+                  std::string::npos);
+        addSources(lumen);
+        YumConfigurator withPersistent(&sources, &repository);
+        withPersistent.configure();
+        const Package* nightjar = withPersistent.getAvailablePackage("nightjar-backup");
+        ASSERT_NE(nightjar, nullptr);
+        EXPECT_EQ(nightjar->getVersion()->toString(), "1.0-1");
+    });
+}
+
+// The keys of the builds that check signatures reach the RPM key database once
+// each; with signature checks off no key manager runs.
+TEST_F(YumOnHost, KeysOfCheckedBuildsReachTheRpmDatabase) {
+    const auto tavix = sampleBuild("tavix-18.0");
+    const auto lumen = sampleBuild("lumen-2.0");
+    const auto tavix185 = sampleBuild("tavix-18.5");
+    ASSERT_TRUE(tavix && lumen && tavix185);
+    tavix185->getDescription()->gpg_public_key.clear();
+    testsupport::Sandbox::expect([&] {
+        freshLog();
+        testsupport::makeRpmHost();
+        YumConfigurator::detectTool();
+        addSources(tavix);
+        addSources(lumen);
+        addSources(tavix185);
+        const std::string keys = "rpm -qa 'gpg-pubkey*' --queryformat '%{SUMMARY}\\n'";
+
+        YumConfigurator unchecked(&sources, &repository);
+        unchecked.configure();
+        EXPECT_EQ(testsupport::commandOutput(keys), "");
+
+        Options::instance().skipGpgCheck = false;
+        YumConfigurator checked(&sources, &repository);
+        checked.configure();
+        EXPECT_EQ(testsupport::commandOutput(keys), "Sample Catalogue <sample@invalid> public key\n");
+        EXPECT_NE(log->text().find("DEBUG: gpg public key for " +
+                                   [&] {
+                                       std::ostringstream os;
+                                       os << *tavix185;
+                                       return os.str();
+                                   }() +
+                                   " is empty but gpgcheck is enabled: assume the key is installed in master product"),
+                  std::string::npos);
+    });
+}
+
+}  // namespace
