@@ -244,9 +244,9 @@ void YumConfigurator::configureWrapper() {
     } catch (const error& e) {
         Log(Log::info) << "configureWrapper: Cannot remove " << path << ": " << e.getMessage();
     }
-    // A new file that only root may touch, and never a link planted in its place:
-    // root runs what is written here.
-    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0700));
+    // A new file that only root may touch: root runs what is written here, so
+    // neither a link nor a file planted at the path since the removal is written through.
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700));
     auto failed = [&path](int err) { return keyed_error(errkind::system, "err_filewrite2", path, std::strerror(err)); };
     if (!fd) throw failed(errno);
     std::size_t written = 0;

@@ -129,7 +129,7 @@ TEST_F(YumFiles, FailedConfigurationTakesItsFilesBack) {
 
     YumConfigurator configurator(&sources, &repository);
     EXPECT_RAISES(configurator.configure(), errkind::system,
-                  "Failed to write to the file " + wrapper + ": Is a directory.\n");
+                  "Failed to write to the file " + wrapper + ": File exists.\n");
     EXPECT_FALSE(configurator.isConfigured());
 
     EXPECT_EQ(readFile(repoFile("lumen.repo")), "[lumen-before]\n");
