@@ -349,7 +349,8 @@ TEST_F(AptTransaction, LockNeverFreedEndsAfterThirtyRetries) {
 
 // Nobody waits half an hour for an installer that was told to stop.
 TEST(InstallDebWait, EndsAtOnceOnTermination) {
-    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+    // An interruption is published in the status segment: the child gets IPC of its own.
+    testsupport::expectIsolated(testsupport::privateTmpAndIpc, [] {
         testsupport::quietLog();
         const auto start = std::chrono::steady_clock::now();
         std::thread signaller([] {
