@@ -58,6 +58,15 @@ std::vector<std::string> literalsMissing(const MessageMap& translation, const Me
 // text, "?" or "!") has no blank before it: "<key>: <the text up to the mark>".
 std::vector<std::string> marksWithoutBlankBefore(const MessageMap& texts, const std::string& marks);
 
+// The English catalogues as their own fillers write them.
+const Written& english();
+// A command-help text filled as the help command fills it (product, version, release id).
+std::string commandHelp(const std::string& text);
+// The keys whose text holds `what`.
+std::set<std::string> keysHolding(const MessageMap& texts, const std::string& what);
+// How often `what` stands in the text, not overlapping.
+size_t count(const std::string& text, const std::string& what);
+
 // The no-break space, U+00A0.
 extern const std::string nbsp;
 

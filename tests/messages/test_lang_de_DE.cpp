@@ -26,17 +26,7 @@ const Written& german() {
     return w;
 }
 
-const Written& english() {
-    static const Written w = writtenBy("en_US");
-    return w;
-}
-
 // The help of one command, formatted as the command help formats it.
-std::string commandHelp(const std::string& text) {
-    boost::format f(text);
-    f.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-    return (f % "tavix" % "12.5.30" % "TAVIX_12_5_30").str();
-}
 
 const char* const sections[] = {
     "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",

@@ -27,17 +27,6 @@ const Written& french() {
     return w;
 }
 
-const Written& english() {
-    static const Written w = writtenBy("en_US");
-    return w;
-}
-
-std::string commandHelp(const std::string& text) {
-    boost::format f(text);
-    f.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-    return (f % "tavix" % "12.5.30" % "TAVIX_12_5_30").str();
-}
-
 const std::string installer = "Programme d'installation de Tavix";
 
 const char* const sections[] = {

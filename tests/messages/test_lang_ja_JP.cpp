@@ -28,30 +28,6 @@ const Written& japanese() {
     return w;
 }
 
-const Written& english() {
-    static const Written w = writtenBy("en_US");
-    return w;
-}
-
-std::string commandHelp(const std::string& text) {
-    boost::format f(text);
-    f.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-    return (f % "tavix" % "12.5.30" % "TAVIX_12_5_30").str();
-}
-
-std::set<std::string> keysHolding(const MessageMap& texts, const std::string& what) {
-    std::set<std::string> out;
-    for (const auto& [key, text] : texts)
-        if (text.find(what) != std::string::npos) out.insert(key);
-    return out;
-}
-
-size_t count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
-    return n;
-}
-
 // ---------------------------------------------------------------------------
 // Characters as the terminal shows them.
 

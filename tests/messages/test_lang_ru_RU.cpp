@@ -28,30 +28,6 @@ const Written& russian() {
     return w;
 }
 
-const Written& english() {
-    static const Written w = writtenBy("en_US");
-    return w;
-}
-
-std::string commandHelp(const std::string& text) {
-    boost::format f(text);
-    f.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
-    return (f % "tavix" % "12.5.30" % "TAVIX_12_5_30").str();
-}
-
-std::set<std::string> keysHolding(const MessageMap& texts, const std::string& what) {
-    std::set<std::string> out;
-    for (const auto& [key, text] : texts)
-        if (text.find(what) != std::string::npos) out.insert(key);
-    return out;
-}
-
-size_t count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
-    return n;
-}
-
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
