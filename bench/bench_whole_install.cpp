@@ -66,13 +66,12 @@ void WholeRun_InstallSampleProduct(benchmark::State& state) {
     }
     const std::string installer = hostPrelude(repos) + shell_quote(OMNISETUP_INSTALLER) +
                                   " install tavix-18.0 --source " + shell_quote(cat + "/products.inf3");
-    const std::string aptGet = hostPrelude(repos) + "mkdir -p /etc/apt/keyrings; gpg --dearmor < " +
-                               shell_quote(cat + "/keys/sample-catalogue.asc") +
-                               " > /etc/apt/keyrings/tavix.gpg; echo " +
-                               shell_quote("deb [signed-by=/etc/apt/keyrings/tavix.gpg] file:" + cat +
-                                           "/repo/debian-12 ./") +
-                               " > /etc/apt/sources.list.d/tavix.list; apt-get update && "
-                               "apt-get install -y tavix-core=18.0-1";
+    const std::string aptGet =
+        hostPrelude(repos) + "mkdir -p /etc/apt/keyrings; gpg --dearmor < " +
+        shell_quote(cat + "/keys/sample-catalogue.asc") + " > /etc/apt/keyrings/tavix.gpg; echo " +
+        shell_quote("deb [signed-by=/etc/apt/keyrings/tavix.gpg] file:" + cat + "/repo/debian-12 ./") +
+        " > /etc/apt/sources.list.d/tavix.list; apt-get update && "
+        "apt-get install -y tavix-core=18.0-1";
     std::vector<double> ours, theirs;
     for (auto _ : state) {
         // In turn, so that a drift of the machine's speed touches both sides alike.

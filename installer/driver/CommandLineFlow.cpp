@@ -116,8 +116,7 @@ void selectForProduct(RunContext& run, const std::string& productId, const Produ
 void resolve_selection(ComponentManager& components, const std::string& productId,
                        const std::vector<std::string>& install, const std::vector<std::string>& remove) {
     ComponentsChangeset changeset;
-    ComponentsChangeset::MarkComponentsByName toInstall(&changeset, productId, install, OmComponent::REQ_INSTALL,
-                                                        true);
+    ComponentsChangeset::MarkComponentsByName toInstall(&changeset, productId, install, OmComponent::REQ_INSTALL, true);
     ComponentsChangeset::MarkComponentsByName toRemove(&changeset, productId, remove, OmComponent::REQ_REMOVE, true);
     components.accept(toInstall);
     components.accept(toRemove);
@@ -169,8 +168,8 @@ void work_non_interactive() {
     if (directory.empty() || directory.back() != '/') directory += '/';
     run.fetcher = std::make_unique<FileFetcher>(directory, options.target);
     try {
-        run.builds = std::make_unique<BuildManager>(*run.fetcher, urlBaseName(source),
-                                                    SelfUpgrade::check_required_OM_version);
+        run.builds =
+            std::make_unique<BuildManager>(*run.fetcher, urlBaseName(source), SelfUpgrade::check_required_OM_version);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         upgradeSelf(source);
     }
@@ -198,7 +197,8 @@ void work_non_interactive() {
     try {
         select_releases(run.builds.get());
         for (const auto& r : run.builds->getReleases(true))
-            if (r->isSelected()) ReportError::set_product_version(r->prod()->getId(), r->getVersion().getEpochVersion());
+            if (r->isSelected())
+                ReportError::set_product_version(r->prod()->getId(), r->getVersion().getEpochVersion());
     } catch (const error&) {
         if (kind != CMD_SHOW_RELEASES) throw;
         print_releases(*run.builds, false);

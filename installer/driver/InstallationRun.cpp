@@ -74,8 +74,7 @@ void run_installation(BuildManager& builds, ComponentManager& components, Compon
         builds.detectInstalledReleases(repository);
         after_install(installer, examine);
     } catch (...) {
-        if (!examine.doFailurePostExamine())
-            Log(0) << examineText("examine_post_results", examine.getPostResults());
+        if (!examine.doFailurePostExamine()) Log(0) << examineText("examine_post_results", examine.getPostResults());
         throw;
     }
     Log(2) << Messages::getMessage("Omnisetup") << ": installation time " << watch.elapsed() << " sec.";

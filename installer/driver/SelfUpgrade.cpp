@@ -175,8 +175,7 @@ void check_required_OM_version(const TiXmlElement* root) {
         required.binaryName = tinybind::get_attribute(demand, "binary_name");
         if (required.binaryName.empty()) required.binaryName = get_binary_name();
         required.md5 = tinybind::get_attribute(demand, "md5");
-        Log(3) << "Current omnisetup version '" << installer_version() << "', required = '" << required.version
-               << "'";
+        Log(3) << "Current omnisetup version '" << installer_version() << "', required = '" << required.version << "'";
         // Equality, not order: a demand of an older version is honoured too.
         if (!(Version(installer_version()) == Version(required.version))) {
             if (!Options::instance().disableSelfUpgrade) throw NeedSelfUpgrade();
@@ -268,17 +267,16 @@ void download(const std::string& sourceUrl) {
                 fileops::rename(temporary, local);
             }
             // Nothing unchecked is ever made executable.
-            if (!sameFileContents(local, required.md5))
-                throw keyed_error(unsatisfied, "err_self_upgrade_no_md5sum");
+            if (!sameFileContents(local, required.md5)) throw keyed_error(unsatisfied, "err_self_upgrade_no_md5sum");
             fileops::replace_contents_durably(local + ".md5sum", required.md5);
         }
         if (::chmod(local.c_str(), 0500) != 0)
-            throw text_error(ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::need},
-                             "Unable to change permissions on fresh Tavix Installer file.");
+            throw text_error(
+                ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::need},
+                "Unable to change permissions on fresh Tavix Installer file.");
         if (!required.version.empty()) {
             const std::string found = get_binary_version(local);
-            if (found != required.version)
-                throw keyed_error(unsatisfied, "err_selfupg_avail_ver_too_low", found);
+            if (found != required.version) throw keyed_error(unsatisfied, "err_selfupg_avail_ver_too_low", found);
             Log(3) << "DEBUG: SelfUpgrade: just downloaded version is satisfy requires from product's config";
         }
     } catch (error& e) {

@@ -34,8 +34,6 @@ void replaceWrapperInterpreter(int exitCode) {
         " && mv -f /usr/libexec/platform-python.standin /usr/libexec/platform-python");
 }
 
-std::string installedRpms() {
-    return commandOutput("rpm -qa --queryformat '%{NAME}-%{VERSION}-%{RELEASE}\\n' | sort");
-}
+std::string installedRpms() { return commandOutput("rpm -qa --queryformat '%{NAME}-%{VERSION}-%{RELEASE}\\n' | sort"); }
 
 }  // namespace testsupport

@@ -11,9 +11,9 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/options/Options.h"
+#include "support/CatalogueFiles.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
-#include "support/CatalogueFiles.h"
 
 using cataloguetest::CatalogueDir;
 using cataloguetest::hostBuild;

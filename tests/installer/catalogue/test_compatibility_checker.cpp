@@ -9,8 +9,8 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
-#include "support/CatalogueTest.h"
 #include "support/CatalogueFiles.h"
+#include "support/CatalogueTest.h"
 
 using cataloguetest::hostBuild;
 

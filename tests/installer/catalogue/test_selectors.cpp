@@ -13,11 +13,11 @@
 #include "installer/catalogue/Selectors.h"
 #include "installer/download/FileFetcher.h"
 #include "installer/options/Options.h"
+#include "support/CatalogueFiles.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
 #include "support/SampleCatalogue.h"
 #include "support/Scratch.h"
-#include "support/CatalogueFiles.h"
 
 namespace {
 

@@ -118,7 +118,9 @@ TEST_F(CommandLineFlow, FailedPostActionLeavesTheFlagForTheNextRun) {
     // The product's state folder, which a host of the product has.
     const std::string out = inSandbox(
         "mkdir -p /var/helvarine\n"
-        "cp " + shell_quote(description) + " /tmp/original.inf3\n"
+        "cp " +
+        shell_quote(description) +
+        " /tmp/original.inf3\n"
         "sed -i 's|</build>|<bootstrapper><action sequence=\"post\" exec-cmd=\"exit 1\"/></bootstrapper></build>|' " +
         shell_quote(description) +
         "\n"
@@ -133,7 +135,8 @@ TEST_F(CommandLineFlow, FailedPostActionLeavesTheFlagForTheNextRun) {
         "[ -e /var/helvarine/omnisetup-installation-failure.flag ] && echo flag-left\n"
         "true\n");
     EXPECT_TRUE(has(out, "first=1\n")) << out;
-    EXPECT_TRUE(has(out, "An error occurred during performing of installation POST actions (see log for details).")) << out;
+    EXPECT_TRUE(has(out, "An error occurred during performing of installation POST actions (see log for details)."))
+        << out;
     EXPECT_TRUE(has(out, "flag-kept")) << out;
     EXPECT_TRUE(has(out, "second=0\n")) << out;
     EXPECT_TRUE(has(out, "noticed=1\n")) << out;
@@ -149,17 +152,19 @@ TEST_F(CommandLineFlow, DemandedInstallerVersionIsFetchedAndRunInstead) {
     const std::string standIn =
         "#!/bin/sh\n[ \"$1\" = --print-version-of-this-binary ] && { echo 9.9.9; exit 0; }\n"
         "echo \"restarted as $0 with: $*\"\n";
-    const std::string out = inSandbox(
-        "mkdir -p " + shell_quote(catalogue + "Tavix_Installer") + "\n" +
-        "printf '%s' " + shell_quote(standIn) + " > " + shell_quote(catalogue + "Tavix_Installer/inst") + "\n" +
-        "md5sum " + shell_quote(catalogue + "Tavix_Installer/inst") + " > " +
-        shell_quote(catalogue + "Tavix_Installer/inst.md5sum") + "\n" +
-        "sed -i 's|<vendors>|<vendors><exact_required_omnisetup version=\"9.9.9\" binary_name=\"inst\"/>|' " +
-        shell_quote(catalogue + "products.inf3") + "\n" +
-        "inst list; echo \"rc=$?\"\n"
-        "stat -c 'cached %a' /var/cache/helvarine_installer/*_9.9.9\n"
-        "[ -s " + shell_quote(catalogue + "Tavix_Installer/inst") + " ] && echo mirror-kept\n"
-        "true\n");
+    const std::string out =
+        inSandbox("mkdir -p " + shell_quote(catalogue + "Tavix_Installer") + "\n" + "printf '%s' " +
+                  shell_quote(standIn) + " > " + shell_quote(catalogue + "Tavix_Installer/inst") + "\n" + "md5sum " +
+                  shell_quote(catalogue + "Tavix_Installer/inst") + " > " +
+                  shell_quote(catalogue + "Tavix_Installer/inst.md5sum") + "\n" +
+                  "sed -i 's|<vendors>|<vendors><exact_required_omnisetup version=\"9.9.9\" binary_name=\"inst\"/>|' " +
+                  shell_quote(catalogue + "products.inf3") + "\n" +
+                  "inst list; echo \"rc=$?\"\n"
+                  "stat -c 'cached %a' /var/cache/helvarine_installer/*_9.9.9\n"
+                  "[ -s " +
+                  shell_quote(catalogue + "Tavix_Installer/inst") +
+                  " ] && echo mirror-kept\n"
+                  "true\n");
     EXPECT_TRUE(has(out, "Getting new version of Tavix Installer...")) << out;
     EXPECT_TRUE(has(out, "Getting done, Tavix Installer is ready to restart.")) << out;
     EXPECT_TRUE(has(out, "restarted as /var/cache/helvarine_installer/")) << out;

@@ -227,11 +227,26 @@ TEST_F(SelfUpgradeTest, RestartArgumentsRepeatTheCommandLineThenTheSelection) {
     saved_argv = savedArgv;
     std::vector<std::string> got;
     for (char** a = args; *a; ++a) got.push_back(*a);
-    const std::vector<std::string> expected = {
-        "/usr/sbin/installer", "--source", "first", "--source", "http://mirror.example/products.inf3", "--target",
-        "/tmp/target", "--proxy-host", "proxy.example", "--proxy-port", "8080", "--select-release-id", "t-1",
-        "--select-product-id", "pagesmith", "--select-release-id", "p-1", "--disable-browser",
-        "--set-user-interaction-mode", "webUI"};
+    const std::vector<std::string> expected = {"/usr/sbin/installer",
+                                               "--source",
+                                               "first",
+                                               "--source",
+                                               "http://mirror.example/products.inf3",
+                                               "--target",
+                                               "/tmp/target",
+                                               "--proxy-host",
+                                               "proxy.example",
+                                               "--proxy-port",
+                                               "8080",
+                                               "--select-release-id",
+                                               "t-1",
+                                               "--select-product-id",
+                                               "pagesmith",
+                                               "--select-release-id",
+                                               "p-1",
+                                               "--disable-browser",
+                                               "--set-user-interaction-mode",
+                                               "webUI"};
     EXPECT_EQ(got, expected);
 }
 

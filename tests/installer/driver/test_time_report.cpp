@@ -90,7 +90,8 @@ std::string lastRelease(const std::string& file, int* actions = nullptr) {
     if (!last) return "no action";
     const TiXmlElement* r = last->FirstChildElement("release");
     std::string out = std::string(last->Attribute("version")) + " " + last->Attribute("status") + " |";
-    for (const TiXmlAttribute* a = r->FirstAttribute(); a; a = a->Next()) out += " " + a->NameTStr() + "=" + a->ValueStr();
+    for (const TiXmlAttribute* a = r->FirstAttribute(); a; a = a->Next())
+        out += " " + a->NameTStr() + "=" + a->ValueStr();
     if (!last->FirstChildElement("components")) out += " (no components)";
     return out;
 }

@@ -45,9 +45,10 @@ class CatalogueListings : public reporttest::ReportTest {
 protected:
     void SetUp() override {
         ReportTest::SetUp();
-        dir.write("products.inf3", cataloguetest::vendorsFile(
-                                       "<product id=\"p\" name=\"P &amp; Co &lt;1&gt;\" reference=\"p/p.inf3\"/>"
-                                       "<product id=\"averyveryverylongid\" name=\"L\u00e5ng\" reference=\"long.inf3\"/>"));
+        dir.write("products.inf3",
+                  cataloguetest::vendorsFile(
+                      "<product id=\"p\" name=\"P &amp; Co &lt;1&gt;\" reference=\"p/p.inf3\"/>"
+                      "<product id=\"averyveryverylongid\" name=\"L\u00e5ng\" reference=\"long.inf3\"/>"));
         dir.write("p/p.inf3", cataloguetest::productFile(
                                   "p", release("p-0", "Old", "0.5") +
                                            release("p-1", "One", "1.0", "codename=\"one\" whp_api_version=\"3.1\"") +
