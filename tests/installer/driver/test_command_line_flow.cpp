@@ -11,6 +11,8 @@
 #include <string>
 
 #include "common/foundation/ShellQuote.h"
+#include "support/Checks.h"
+#include "support/RpmHost.h"
 #include "support/SampleCatalogue.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
@@ -210,6 +212,24 @@ TEST_F(CommandLineFlow, TerminationStopsTheRunAndHangupLetsItFinish) {
         EXPECT_TRUE(has(out, row.text)) << out;
         EXPECT_EQ(has(out, "flag-left"), row.flagLeft) << out;
     }
+}
+
+// The same installation on a Red Hat-family host: the installer detects it, writes
+// the dnf wrapper and its repository file, and real dnf installs the sample RPM.
+TEST_F(CommandLineFlow, InstallsTheSampleProductOnAnRpmHost) {
+    const std::string verdict = testsupport::Sandbox::run([] {
+        testsupport::Checks c;
+        testsupport::makeRpmHost();
+        const int status = std::system((shell_quote(installer) + " install tavix-18.0 --source " +
+                                        shell_quote(sampleCatalogue() + "products.inf3") + " > /tmp/run 2>&1")
+                                           .c_str());
+        const std::string out = testsupport::readFile("/tmp/run");
+        c.yes(WIFEXITED(status) && WEXITSTATUS(status) == 0, "exit status 0: " + out);
+        c.yes(has(out, "The changes were applied successfully."), "the success text: " + out);
+        c.yes(has(testsupport::installedRpms(), "tavix-core-18.0-1\n"), "tavix-core installed");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
 }
 
 // One product's life in one sandbox: each step is a run of its own that reads what
