@@ -394,21 +394,6 @@ TEST_F(GermanStore, TheFullLocaleNameSelectsGerman) {
     EXPECT_EQ(Log::record.str(), "");
 }
 
-TEST_F(GermanStore, TheWizardsDashedNameSelectsGerman) {
-    Messages::setLocale("de-DE");
-    EXPECT_EQ(Messages::getLocale(), "de_DE.UTF-8");
-    expectGermanEverywhere();
-}
-
-TEST_F(GermanStore, AnotherCountryStaysEnglishWithTheWarning) {
-    Messages::setLocale("de_AT.UTF-8");
-    EXPECT_EQ(Messages::getLocale(), "en_US");
-    EXPECT_EQ(Log::record.str().rfind("Warning: Locale de_AT.UTF-8 is not supported, used en_US.\n", 0), 0u)
-        << Log::record.str();
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : english().*catalogue) EXPECT_EQ(Messages::getMessage(key), text) << key;
-}
-
 // Texts that raisers join before they fill them, as the operator reads them.
 TEST_F(GermanStore, JoinedErrorTextsReadAsOneMessage) {
     Messages::setLocale("de_DE");

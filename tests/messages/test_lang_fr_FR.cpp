@@ -338,21 +338,6 @@ TEST_F(FrenchStore, TheFullLocaleNameSelectsFrench) {
     EXPECT_EQ(Log::record.str(), "");
 }
 
-TEST_F(FrenchStore, TheWizardsDashedNameSelectsFrench) {
-    Messages::setLocale("fr-FR");
-    EXPECT_EQ(Messages::getLocale(), "fr_FR.UTF-8");
-    expectFrenchEverywhere();
-}
-
-TEST_F(FrenchStore, AnotherCountryStaysEnglishWithTheWarning) {
-    Messages::setLocale("fr_CA.UTF-8");
-    EXPECT_EQ(Messages::getLocale(), "en_US");
-    EXPECT_EQ(Log::record.str().rfind("Warning: Locale fr_CA.UTF-8 is not supported, used en_US.\n", 0), 0u)
-        << Log::record.str();
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : english().*catalogue) EXPECT_EQ(Messages::getMessage(key), text) << key;
-}
-
 TEST_F(FrenchStore, JoinedErrorTextsReadAsOneMessage) {
     Messages::setLocale("fr_FR");
     struct Case {

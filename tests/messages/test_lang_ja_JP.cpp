@@ -660,12 +660,6 @@ TEST_F(JapaneseStore, TheFullLocaleNameSelectsJapaneseForEveryKey) {
     EXPECT_EQ(Log::record.str(), "");
 }
 
-TEST_F(JapaneseStore, TheDashedNameSelectsJapanese) {
-    Messages::setLocale("ja-JP");
-    EXPECT_EQ(Messages::getLocale(), "ja_JP.UTF-8");
-    EXPECT_EQ(Messages::getMessage("Omnisetup"), "Tavix インストーラ");
-}
-
 TEST_F(JapaneseStore, TextsReadAsTheOperatorSeesThem) {
     Messages::setLocale("ja_JP.UTF-8");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
@@ -697,12 +691,4 @@ TEST_F(JapaneseStore, TextsReadAsTheOperatorSeesThem) {
                   joined({"download_retry_progress"}, {"2", "5"}) + ": 50%",
               "ファイルをダウンロード中 （1 / 3）a.rpm （再試行 2 / 5）: 50%");
     EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "（#{selected} / #{total} 件を選択済み）");
-}
-
-TEST_F(JapaneseStore, AnotherCountryStaysEnglishWithTheWarning) {
-    Messages::setLocale("ja_XX.UTF-8");
-    EXPECT_EQ(Messages::getLocale(), "en_US");
-    EXPECT_EQ(Log::record.str().rfind("Warning: Locale ja_XX.UTF-8 is not supported, used en_US.\n", 0), 0u)
-        << Log::record.str();
-    EXPECT_EQ(Messages::getMessage("Omnisetup"), "Tavix Installer");
 }

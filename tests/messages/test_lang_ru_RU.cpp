@@ -580,21 +580,6 @@ TEST_F(RussianStore, TheFullLocaleNameSelectsRussian) {
     EXPECT_EQ(Log::record.str(), "");
 }
 
-TEST_F(RussianStore, TheWizardsDashedNameSelectsRussian) {
-    Messages::setLocale("ru-RU");
-    EXPECT_EQ(Messages::getLocale(), "ru_RU.UTF-8");
-    expectRussianEverywhere();
-}
-
-TEST_F(RussianStore, AnotherCountryStaysEnglishWithTheWarning) {
-    Messages::setLocale("ru_UA.UTF-8");
-    EXPECT_EQ(Messages::getLocale(), "en_US");
-    EXPECT_EQ(Log::record.str().rfind("Warning: Locale ru_UA.UTF-8 is not supported, used en_US.\n", 0), 0u)
-        << Log::record.str();
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : english().*catalogue) EXPECT_EQ(Messages::getMessage(key), text) << key;
-}
-
 TEST_F(RussianStore, TextsReadAsTheOperatorSeesThem) {
     Messages::setLocale("ru_RU.UTF-8");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),

@@ -1,0 +1,93 @@
+// How the message store picks a translated language by the names operators and the
+// web wizard give it, one row per language that has its own catalogues.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "messages/LanguageChecks.h"
+#include "support/LogCapture.h"
+
+using namespace langcheck;
+
+namespace {
+
+struct Row {
+    const char* code;
+    const char* dashed;        // as the web wizard names it
+    const char* otherCountry;  // the same language for a country without catalogues
+};
+
+const Row rows[] = {
+    {"de_DE", "de-DE", "de_AT.UTF-8"},
+    {"fr_FR", "fr-FR", "fr_CA.UTF-8"},
+    {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
+    {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
+};
+
+class LocaleSelection : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::quietLog(); }
+    void TearDown() override {
+        Messages::setLocale("en_US");
+        Log::resetForTesting();
+    }
+};
+
+// The keys whose text is not the language's own, or English where the language
+// writes none.
+std::vector<std::string> keysNotIn(const char* code) {
+    const Written& own = writtenBy(code);
+    std::vector<std::string> wrong;
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, englishText] : english().*catalogue) {
+            auto it = (own.*catalogue).find(key);
+            const std::string& expected = it == (own.*catalogue).end() ? englishText : it->second;
+            if (Messages::getMessage(key) != expected) wrong.push_back(key);
+        }
+    return wrong;
+}
+
+std::vector<std::string> keysNotEnglish() {
+    std::vector<std::string> wrong;
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : english().*catalogue)
+            if (Messages::getMessage(key) != text) wrong.push_back(key);
+    return wrong;
+}
+
+TEST_F(LocaleSelection, FullAndDashedNamesSelectTheLanguageForEveryKey) {
+    for (const Row& row : rows) {
+        for (const std::string& name : {std::string(row.code) + ".UTF-8", std::string(row.dashed)}) {
+            SCOPED_TRACE(name);
+            Messages::setLocale(name);
+            EXPECT_EQ(Messages::getLocale(), std::string(row.code) + ".UTF-8");
+            EXPECT_EQ(keysNotIn(row.code), std::vector<std::string>{});
+            // A row whose fillers were missing would pass the line above in English.
+            EXPECT_GT(keysNotEnglish().size(), 400u);
+            for (const auto& key : uiCatalogueEnglishOnlyKeys())
+                EXPECT_EQ(Messages::getMessage(key), english().ui.at(key)) << key;
+        }
+    }
+    EXPECT_EQ(Log::record.str(), "");
+}
+
+TEST_F(LocaleSelection, AnotherCountryStaysEnglishWithTheWarning) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.otherCountry);
+        Log::resetForTesting();
+        testsupport::quietLog();
+        Messages::setLocale(row.otherCountry);
+        EXPECT_EQ(Messages::getLocale(), "en_US");
+        EXPECT_EQ(Log::record.str().rfind(
+                      std::string("Warning: Locale ") + row.otherCountry + " is not supported, used en_US.\n", 0),
+                  0u)
+            << Log::record.str();
+        EXPECT_EQ(keysNotEnglish(), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
