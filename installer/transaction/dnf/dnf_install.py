@@ -66,12 +66,12 @@ class Request(object):
             try:
                 self.epoch = int(epoch)
             except ValueError:
-                raise WrapperError("Invalid epoch in package specification '%s'" % text)
+                raise WrapperError("Invalid epoch in the package argument '%s'" % text)
         if not self.name:
-            raise WrapperError("No package name in package specification '%s'" % text)
+            raise WrapperError("No package name in the package argument '%s'" % text)
 
     def spec(self):
-        """The form dnf's package specifications take: name[-[epoch:]version[-release]][.arch]."""
+        """The form in which dnf takes a package: name[-[epoch:]version[-release]][.arch]."""
         text = self.name
         if self.version:
             text += "-"

@@ -68,7 +68,7 @@ class Request(object):
         self.version = version or None
         self.release = release or None
         if not self.name:
-            raise WrapperError("No package name in package specification '%s'" % text)
+            raise WrapperError("No package name in the package argument '%s'" % text)
 
     def fields(self):
         """The keyword arguments of yum's install and remove that select the packages the request names."""

@@ -76,7 +76,7 @@ struct Case {
 
 TEST_F(YumScript, RunsAsTheInstallerExpects) {
     const std::vector<Case> cases = {
-        {"every form of package specification, solve lines installs first, then upgrades, then removals", withHost(""),
+        {"every form of package argument, solve lines installs first, then upgrades, then removals", withHost(""),
          "-s -e tavix-dist -i bash:x86_64=0:5.1-6 -i foo=1.2 -i new -r old", 0,
          "+ foo:noarch=0:1.2-1\n+ new:noarch=1:2-3\n+ bash:x86_64=0:5.1-6\n- old:noarch=0:1-1\n", "",
          "enable tavix-dist\nlock\ninstall arch=x86_64 epoch=0 name=bash release=6 version=5.1\n"
