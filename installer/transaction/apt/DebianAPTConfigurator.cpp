@@ -161,20 +161,20 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
     const Opsys host;
     Log(Log::debug) << "DEBUG: checkSourceForCurrentRelease: find source compatible with OS release " << host.version();
     PolicyReleaseScan scan(host);
+    // Kept for the error, so that the operator sees the very output that was judged.
+    std::string output;
     {
         SystemCmd policy("apt-cache policy", SystemCmd::read);
         char buf[4096];
-        while (std::fgets(buf, sizeof buf, policy.getStream())) scan.addLine(buf);
+        while (std::fgets(buf, sizeof buf, policy.getStream())) {
+            scan.addLine(buf);
+            output += buf;
+        }
         const int status = policy.wait();
         if (status != 0) Log(Log::info) << "Warning: apt-cache policy command failed (" << status << "). Continue.";
     }
     if (scan.cdromSeen()) cdromSourceSeen = true;
     if (!scan.foundCurrentRelease()) {
-        std::string output;
-        SystemCmd policy("apt-cache policy", SystemCmd::read);
-        char buf[4096];
-        while (std::fgets(buf, sizeof buf, policy.getStream())) output += buf;
-        policy.wait();
         throw text_error(errkind::unclassified, "Not found source for system packages (release " + host.version() +
                                                     ") in APT software sources configuration:\n" + output);
     }
@@ -247,7 +247,7 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
 }
 
 void DebianAPTConfigurator::doRemoveTemporarySources() {
-    if (fileops::exists(temporaryListFile)) fileops::remove(temporaryListFile);
+    fileops::remove(temporaryListFile);
 }
 
 Installer* DebianAPTConfigurator::createInstaller(ComponentManager* manager) {

@@ -94,8 +94,6 @@ InstallDeb::InstallDeb(Repository* repository, ComponentManager* componentManage
 
 InstallDeb::~InstallDeb() = default;
 
-void InstallDeb::downloadPackages() {}
-
 std::string InstallDeb::aptGetCommand(bool skipGpgCheck, unsigned retries, const std::string& releaseName) {
     std::ostringstream out;
     out << "DEBIAN_FRONTEND=noninteractive LANG=C apt-get --assume-yes --show-upgraded --purge --no-reinstall"

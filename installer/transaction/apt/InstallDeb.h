@@ -23,8 +23,6 @@ public:
 
     const package_list_t& resolve() override;
     void installPackages(const package_list_t& list) override;
-    // apt-get fetches during the transaction.
-    void downloadPackages() override;
 
     // The prefix of every apt-get command, from the option store and the release
     // name of the selection's base component.

@@ -38,8 +38,6 @@ InstallYum::InstallYum(Repository* repository, ComponentManager* componentManage
 
 InstallYum::~InstallYum() = default;
 
-void InstallYum::downloadPackages() {}
-
 void InstallYum::installPackages(const package_list_t& list) { runWrapper("perform", list, nullptr); }
 
 std::string InstallYum::wrapperCommand(const std::string& mode, const package_list_t& list) {
@@ -74,11 +72,9 @@ std::string InstallYum::wrapperCommand(const std::string& mode, const package_li
 
 void InstallYum::runWrapper(const std::string& mode, const package_list_t& list, std::ostream* output) {
     const std::string command = wrapperCommand(mode, list);
-    std::istringstream noInput;
-    std::ostringstream captured, errors;
-    std::unique_ptr<POpen> child = POpen::start(command, noInput, captured, errors);
-    const int status = child->wait(true);
-    if (output) *output << captured.str();
+    std::string captured, errors;
+    const int status = YumConfigurator::runCollected(command, true, captured, errors);
+    if (output) *output << captured;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
 
     error failure;
@@ -94,7 +90,7 @@ void InstallYum::runWrapper(const std::string& mode, const package_list_t& list,
                   << "Error: " << failure.getMessage() << std::endl
                   << "Command line: " << command << std::endl
                   << "Output:\n"
-                  << captured.str() << errors.str() << std::endl;
+                  << captured << errors << std::endl;
     throw failure;
 }
 

@@ -21,8 +21,6 @@ public:
 
     const package_list_t& resolve() override;
     void installPackages(const package_list_t& list) override;
-    // The wrapper downloads during "perform".
-    void downloadPackages() override;
 
     // The wrapper command for a mode and a package list; extension packages and the
     // removal of installed extensions are left to the extension utility.

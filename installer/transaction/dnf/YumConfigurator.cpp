@@ -55,17 +55,6 @@ std::string versionText(const std::string& epoch, const std::string& version, co
     return text;
 }
 
-// Runs a command with its output and error output collected (and echoed into the
-// log when asked); the wait status.
-int runCollected(const std::string& command, bool echo, std::string& output, std::string& errors) {
-    std::istringstream noInput;
-    std::ostringstream out, err;
-    std::unique_ptr<POpen> child = POpen::start(command, noInput, out, err);
-    int status = child->wait(echo);
-    output = out.str();
-    errors = err.str();
-    return status;
-}
 
 }  // namespace
 
@@ -170,7 +159,6 @@ void YumConfigurator::reconfigureSources() {
 
 void YumConfigurator::importKeys() {
     if (Options::instance().skipGpgCheck) return;
-    std::unique_ptr<GpgKeyManager> manager = GpgKeyManager::create();
     std::vector<std::shared_ptr<Build>> builds;
     for (SourceTavixYum* source : yumSources()) {
         std::shared_ptr<Build> build = source->getBuild();
@@ -182,21 +170,16 @@ void YumConfigurator::importKeys() {
     }
     // The RPM manager takes all keys of the pass before it removes the publisher's
     // older ones, so that builds carrying different keys all stay trusted.
-    auto* rpmKeys = dynamic_cast<YumGpgKeyManager*>(manager.get());
-    bool added = false;
+    YumGpgKeyManager keys;
     for (const auto& build : builds) {
         const std::string& key = build->getDescription()->gpg_public_key;
-        if (key.empty()) {
+        if (key.empty())
             Log(Log::debug) << "DEBUG: gpg public key for " << *build
                             << " is empty but gpgcheck is enabled: assume the key is installed in master product";
-        } else if (rpmKeys) {
-            rpmKeys->addKey(key);
-            added = true;
-        } else {
-            manager->importKey(key);
-        }
+        else
+            keys.addKey(key);
     }
-    if (added) rpmKeys->applyKeys();
+    if (!keys.getKeys().empty()) keys.applyKeys();
 }
 
 void YumConfigurator::writeRepositoryFiles() {
@@ -267,6 +250,16 @@ void YumConfigurator::configureWrapper() {
     } catch (const error& e) {
         Log(Log::info) << "configureWrapper: " << e.getMessage();
     }
+}
+
+int YumConfigurator::runCollected(const std::string& command, bool echo, std::string& output, std::string& errors) {
+    std::istringstream noInput;
+    std::ostringstream out, err;
+    std::unique_ptr<POpen> child = POpen::start(command, noInput, out, err);
+    int status = child->wait(echo);
+    output = out.str();
+    errors = err.str();
+    return status;
 }
 
 void YumConfigurator::logCommandStatus(const std::string& step, const std::string& command, int status,

@@ -60,6 +60,10 @@ public:
     // the installer enables each of them for its transactions.
     const std::set<std::string>& getRepositoryIds() const { return repositoryIds; }
 
+    // Runs a command with its output and error output collected (and echoed into the
+    // log when asked); the wait status.
+    static int runCollected(const std::string& command, bool echo, std::string& output, std::string& errors);
+
     // The part of a wrapper run's status worth a log line (level 2): nothing for a
     // clean exit, else what ended the command, followed by its error output.
     static void logCommandStatus(const std::string& step, const std::string& command, int status,
