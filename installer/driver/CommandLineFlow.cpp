@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
@@ -51,10 +52,7 @@ std::vector<std::string> toVector(const C& names) {
 // Fetches the demanded installer and becomes it; ends the process either way.
 [[noreturn]] void upgradeSelf(const std::string& source) {
     SelfUpgrade::download(source);
-    std::vector<char*> args;
-    for (int i = 0; i < saved_argc; ++i) args.push_back(saved_argv[i]);
-    args.push_back(nullptr);
-    SelfUpgrade::restart(args.data());
+    SelfUpgrade::restart_with_saved_arguments();
 }
 
 void selectForProduct(RunContext& run, const std::string& productId, const ProductRequest& request) {
@@ -164,9 +162,7 @@ void work_non_interactive() {
     allocate_system_reader(*run.repository, true);
     const std::string source = options.source.url;
     ReportError::set_source_url(source);
-    std::string directory = urlDirName(source);
-    if (directory.empty() || directory.back() != '/') directory += '/';
-    run.fetcher = std::make_unique<FileFetcher>(directory, options.target);
+    run.fetcher = std::make_unique<FileFetcher>(append_trailing_char(urlDirName(source), '/'), options.target);
     try {
         run.builds =
             std::make_unique<BuildManager>(*run.fetcher, urlBaseName(source), SelfUpgrade::check_required_OM_version);

@@ -32,6 +32,7 @@
 #include "installer/driver/Flows.h"
 #include "installer/driver/SelfUpgrade.h"
 #include "installer/driver/SystemExit.h"
+#include "installer/driver/TimeReport.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/reports/Reporter.h"
 #include "installer/reports/StatusReporter.h"
@@ -41,7 +42,8 @@
 namespace driver {
 
 namespace {
-const char* const logDirectory = "/var/log/tavix/install";
+// The statistics file lives in the log directory: one name for both.
+const std::string logDirectory = TimeReport::directory();
 
 std::function<void()> flowsForTesting[WM_STOP + 1];
 std::function<void()> beforeLockForTesting;
@@ -359,7 +361,7 @@ void open_log_file(std::time_t start) {
     if (!fileops::is_directory(logDirectory) && !fileops::create_directory(logDirectory))
         throw text_error(ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
                          std::string("Unable to create directory: ") + logDirectory);
-    ::chmod(logDirectory, 0700);
+    ::chmod(logDirectory.c_str(), 0700);
     std::string name = "omnisetup3.log";
     if (options.separateLogs) {
         cleanup_separated_logs(logDirectory, "omnisetup3_", static_cast<unsigned>(options.maxStoredSeparateLogs));
@@ -369,7 +371,7 @@ void open_log_file(std::time_t start) {
         std::strftime(formatted, sizeof formatted, "omnisetup3_%F_%H%M.log", &local);
         name = formatted;
     }
-    Log::openFile(std::string(logDirectory) + "/" + name, options.truncateLog);
+    Log::openFile(logDirectory + "/" + name, options.truncateLog);
 }
 
 int cleanup_separated_logs(const std::string& directory, const std::string& prefix, unsigned keep) {

@@ -51,13 +51,8 @@ void run_installation(BuildManager& builds, ComponentManager& components, Compon
     // SIGINT and SIGTERM still stop it at its next termination check.
     Progress::CancelUnsafeScope unsafe;
     params.exportFiles();
-    try {
-        ReportError::prepare_sender_tool();
-    } catch (const error& e) {
-        Log(2) << "Error occured while trying to install error report utility: " << e.getMessage();
-    } catch (...) {
-        Log(2) << "Unknown error occured while trying to install error report utility.";
-    }
+    // Logs its own failure and never raises: a missing sender never stops an installation.
+    ReportError::prepare_sender_tool();
     Stopwatch watch;
     watch.start();
     TimeReport timeReport;

@@ -234,10 +234,7 @@ void run_cached() {
     }
     if (newer) {
         Log(3) << "DEBUG: SelfUpgrade: in cache is more recent, switch to it";
-        restartArguments.clear();
-        for (int i = 0; i < saved_argc; ++i) addArgument(saved_argv[i]);
-        restartArguments.push_back(nullptr);
-        restart(restartArguments.data());
+        restart_with_saved_arguments();
     }
     Log(3) << "DEBUG: SelfUpgrade: not execute from cache, clean it.";
     fileops::remove(candidate);
@@ -349,6 +346,13 @@ void restart(char** arguments) {
     ::execv(path.c_str(), arguments);
     std::cerr << "Can't re-run Omnisetup: " << std::strerror(errno) << std::endl;
     ::_exit(1);
+}
+
+void restart_with_saved_arguments() {
+    restartArguments.clear();
+    for (int i = 0; i < saved_argc; ++i) addArgument(saved_argv[i]);
+    restartArguments.push_back(nullptr);
+    restart(restartArguments.data());
 }
 
 namespace testing {

@@ -28,6 +28,8 @@ void download(const std::string& sourceUrl);
 char** get_arguments_with_state(const std::string& state, const SourceUrl& source, const std::string& target,
                                 const Downloader::Proxy& proxy, BuildManager* builds);
 [[noreturn]] void restart(char** arguments);
+// restart with the command line the process was started with.
+[[noreturn]] void restart_with_saved_arguments();
 
 std::string get_cache_dir();
 std::string get_binary_name();

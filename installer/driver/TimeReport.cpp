@@ -1,7 +1,5 @@
 #include "installer/driver/TimeReport.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -32,19 +30,6 @@ struct ComponentRecord {
     std::string mode;
     std::string from;
     std::string to;
-};
-
-class BuildReporter : public BuildManager::Visitor {
-public:
-    std::vector<ReleaseRecord> records;
-
-    void visitRelease(std::shared_ptr<Release> release) override {
-        if (release->prod()->getId() != mainProduct) return;
-        if (!release->isSelected() && !release->isCurrent()) return;
-        records.push_back({release->getId(), release->getOperationName(), release->getUpdateMode()});
-    }
-    void visitAddon(Addon&) override {}
-    void visitBuild(Build&) override {}
 };
 
 class ComponentReporter : public ComponentManager::Visitor {
@@ -96,11 +81,6 @@ TiXmlElement* releaseElement(std::vector<ReleaseRecord> records, bool components
     return release;
 }
 
-bool isDirectory(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 }  // namespace
 
 TimeReport::TimeReport() : start(std::time(nullptr)) {}
@@ -112,9 +92,12 @@ void TimeReport::report(BuildManager const* builds, ComponentManager const* comp
     try {
         const long duration = static_cast<long>(std::time(nullptr) - start);
 
-        BuildReporter releases;
-        // The catalogue's walk is not const: it walks a copy so visitors may drop releases.
-        if (builds) const_cast<BuildManager*>(builds)->accept(releases);
+        // The cropped releases first, then the main list: the catalogue's own walk order.
+        std::vector<ReleaseRecord> releases;
+        if (builds)
+            for (const auto& r : builds->getReleases(true))
+                if (r->prod()->getId() == mainProduct && (r->isSelected() || r->isCurrent()))
+                    releases.push_back({r->getId(), r->getOperationName(), r->getUpdateMode()});
         ComponentReporter changed;
         if (components) components->accept(changed);
 
@@ -123,7 +106,7 @@ void TimeReport::report(BuildManager const* builds, ComponentManager const* comp
         action->SetAttribute("timestamp", basicIsoLocalTime());
         action->SetAttribute("duration", std::to_string(duration));
         action->SetAttribute("status", success ? "success" : "failed");
-        action->LinkEndChild(releaseElement(releases.records, !changed.records.empty()));
+        action->LinkEndChild(releaseElement(releases, !changed.records.empty()));
         auto* list = new TiXmlElement("components");
         for (const auto& r : changed.records) {
             auto* c = new TiXmlElement("component");
@@ -137,7 +120,7 @@ void TimeReport::report(BuildManager const* builds, ComponentManager const* comp
         }
         action->LinkEndChild(list);
 
-        if (!isDirectory(directory())) {
+        if (!fileops::is_directory(directory())) {
             Log(Log::info) << "Unable to save time statistics: missed directory " << directory();
             return;
         }

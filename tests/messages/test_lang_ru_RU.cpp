@@ -15,6 +15,7 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/Utils.h"
 #include "messages/Addresses.h"
 #include "messages/LanguageChecks.h"
 #include "support/LogCapture.h"
@@ -26,10 +27,6 @@ namespace {
 const Written& russian() {
     static const Written w = writtenBy("ru_RU");
     return w;
-}
-
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // The first letter of a text after its leading blanks and line breaks, as the one
@@ -337,22 +334,22 @@ TEST(RussianCatalogue, ErrorTextsKeepTheirLines) {
 
     const auto ssl = lines(e.at("err_ssl_strong_recomended"));
     ASSERT_EQ(ssl.size(), 2u);
-    EXPECT_TRUE(endsWith(ssl[0], "самозаверенный SSL-сертификат.")) << ssl[0];
+    EXPECT_TRUE(ends_with(ssl[0], "самозаверенный SSL-сертификат.")) << ssl[0];
     EXPECT_NE(ssl[0].find("installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem"),
               std::string::npos);
     EXPECT_NE(ssl[0].find("где /root/my_server_cert.pem - путь к файлу SSL-сертификата"), std::string::npos);
-    EXPECT_TRUE(endsWith(ssl[1], "installer_file_name --web-interface --without-ssl.")) << ssl[1];
-    EXPECT_TRUE(endsWith(e.at("err_ssl_strong_recomended"), ".\n"));
+    EXPECT_TRUE(ends_with(ssl[1], "installer_file_name --web-interface --without-ssl.")) << ssl[1];
+    EXPECT_TRUE(ends_with(e.at("err_ssl_strong_recomended"), ".\n"));
 
     for (const char* key :
          {"err_cmd_upgrade_no_smth", "err_opt_selector_ambigous", "err_opt_selector_multiple_prod_ids",
           "err_opt_selector_multiple_rel_ids", "err_opt_selector_multiple_versions", "err_opt_selector_no_match",
           "err_opt_selector_rel_id_and_version", "err_stopped_by_user", "err_comps_not_found",
           "err_comps_not_found_in_prod"})
-        EXPECT_TRUE(endsWith(e.at(key), ". ")) << key;
+        EXPECT_TRUE(ends_with(e.at(key), ". ")) << key;
     for (const char* key : {"err_deps_conflict", "err_deps_deny_implicit_remove", "err_rc_ignored", "err_rc_param",
                             "err_self_upgrade_failed"})
-        EXPECT_TRUE(endsWith(e.at(key), ": ")) << key;
+        EXPECT_TRUE(ends_with(e.at(key), ": ")) << key;
 }
 
 TEST(RussianCatalogue, ConsoleTextsUseTheGlossary) {
@@ -463,8 +460,8 @@ TEST(RussianCatalogue, ConsoleTextsKeepTheirRussianLayout) {
         const auto text = lines(m.at(key));
         ASSERT_GE(text.size(), 2u);
         EXPECT_EQ(indent(text[0]), 1u);
-        EXPECT_TRUE(endsWith(text[0], ":")) << text[0];
-        EXPECT_TRUE(endsWith(m.at(key), "\n\n"));
+        EXPECT_TRUE(ends_with(text[0], ":")) << text[0];
+        EXPECT_TRUE(ends_with(m.at(key), "\n\n"));
         for (size_t i = 1; i < text.size(); ++i) {
             EXPECT_LE(columns(text[i]), 260u) << text[i];
             if (trimmed(text[i]).rfind("--", 0) == 0 && (text[i - 1].empty() || i == 1)) {
@@ -489,15 +486,15 @@ TEST(RussianCatalogue, ConsoleTextsKeepTheirRussianLayout) {
     EXPECT_EQ(noProducts[1], "");
     EXPECT_EQ(count(m.at("install_again"), "\n"), 0u);
     EXPECT_EQ(count(m.at("err_dep_from_pkg_unresolved"), "\n"), 1u);
-    EXPECT_TRUE(endsWith(m.at("need_also_remove_message"), " \n"));
-    EXPECT_TRUE(endsWith(m.at("download_file"), " "));
+    EXPECT_TRUE(ends_with(m.at("need_also_remove_message"), " \n"));
+    EXPECT_TRUE(ends_with(m.at("download_file"), " "));
     const auto selector = lines(m.at("usage_selector"));
     for (size_t i = 1; i <= 4; ++i) EXPECT_EQ(selector[i].find("   "), std::string::npos) << selector[i];
 }
 
 TEST(RussianCatalogue, WebTextsFollowTheRussianHabits) {
     const MessageMap& w = russian().web;
-    EXPECT_TRUE(endsWith(w.at("web_intro1"), " при помощи"));
+    EXPECT_TRUE(ends_with(w.at("web_intro1"), " при помощи"));
     EXPECT_EQ(w.at("web_selfupgrade_ready").rfind("Установщик Tavix", 0), 0u);
     EXPECT_EQ(keysHolding(w, "установщик Tavix"),
               (std::set<std::string>{"web_omnisetup_using", "web_progress_inactivity"}));
@@ -505,7 +502,7 @@ TEST(RussianCatalogue, WebTextsFollowTheRussianHabits) {
               (std::set<std::string>{"web_enable_source_edit_hint", "web_selfupgrade_prepare"}));
     EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});
     EXPECT_NE(w.at("web_enable_source_edit_hint").find("SOURCE"), std::string::npos);
-    EXPECT_TRUE(endsWith(w.at("web_selfupgrade_autorefresh1"), "этой "));
+    EXPECT_TRUE(ends_with(w.at("web_selfupgrade_autorefresh1"), "этой "));
 
     // Buttons named by their labels: bare in the notices, with the word for button and
     // quotation marks in the one notice of the product page.
@@ -527,10 +524,10 @@ TEST(RussianCatalogue, WebTextsFollowTheRussianHabits) {
         pieces.push_back(notice.substr(from, at - from));
     ASSERT_EQ(pieces.size(), 4u);
     EXPECT_EQ(pieces[1][0], ' ');
-    EXPECT_TRUE(endsWith(pieces[1], "(%s).")) << pieces[1];
+    EXPECT_TRUE(ends_with(pieces[1], "(%s).")) << pieces[1];
     EXPECT_EQ(pieces[2], "");
     EXPECT_NE(pieces[3].find("<a href=\"preferences.html\">другой источник</a>"), std::string::npos);
-    EXPECT_TRUE(endsWith(notice, "<br>"));
+    EXPECT_TRUE(ends_with(notice, "<br>"));
     EXPECT_EQ((boost::format(notice) % "'Debian' 'Linux' '12' 'x86_64'").str(),
               "В выбранном источнике нет продуктов,<br> доступных для вашей операционной системы ('Debian' 'Linux' "
               "'12' 'x86_64').<br><br>Вы можете попробовать <a href=\"preferences.html\">другой источник</a>.<br>");

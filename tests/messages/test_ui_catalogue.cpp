@@ -15,6 +15,7 @@
 #include "common/foundation/Messages.h"
 #include "messages/Addresses.h"
 #include "messages/Catalogues.h"
+#include "messages/LanguageChecks.h"
 
 namespace {
 
@@ -22,17 +23,6 @@ MessageMap englishUi() {
     MessageMap m;
     catalogue_en_US::fillUiCatalogue(m);
     return m;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string::size_type start = 0, end;
-    while ((end = text.find('\n', start)) != std::string::npos) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
 }
 
 // The offset of the first byte that breaks UTF-8 (or is a NUL), npos when the text is valid.
@@ -337,7 +327,7 @@ TEST(UiCatalogue, LegendsAndOptionTableRowsAreSingleLines) {
 
 TEST(UiCatalogue, WizardPageBodiesKeepTheirLayout) {
     const MessageMap m = englishUi();
-    const auto hello = splitLines(m.at("hello_page_body"));
+    const auto hello = langcheck::lines(m.at("hello_page_body"));
     ASSERT_EQ(hello.size(), 9u);
     EXPECT_EQ(hello[0], "------ IMPORTANT ------");
     for (size_t i : {1u, 3u, 5u}) EXPECT_EQ(hello[i], "") << i;
@@ -349,7 +339,7 @@ TEST(UiCatalogue, WizardPageBodiesKeepTheirLayout) {
         }
     }
 
-    const auto settings = splitLines(m.at("settings_page_body"));
+    const auto settings = langcheck::lines(m.at("settings_page_body"));
     ASSERT_EQ(settings.size(), 17u);
     for (const auto& line : settings) EXPECT_LE(line.size(), 79u) << line;
     // The table: every line begins with a blank, the dividers stand in columns 29 and 58.
@@ -363,7 +353,7 @@ TEST(UiCatalogue, WizardPageBodiesKeepTheirLayout) {
     EXPECT_EQ(settings[12], " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max download retries");
     EXPECT_EQ(settings[16], "installer with the '--help-options' option.");
 
-    const auto question = splitLines(m.at("question_show_settings"));
+    const auto question = langcheck::lines(m.at("question_show_settings"));
     ASSERT_EQ(question.size(), 3u);
     EXPECT_EQ(question[2], "Would you like to view the current installer settings and how to change them?");
 }
@@ -383,7 +373,7 @@ TEST(UiCatalogue, OptionHelpSectionsKeepTheirColumns) {
         ASSERT_GE(text.size(), 2u) << key;
         EXPECT_EQ(text.substr(text.size() - 2), "\n\n") << key;
         EXPECT_NE(text.substr(text.size() - 3), "\n\n\n") << key;
-        const auto lines = splitLines(text);
+        const auto lines = langcheck::lines(text);
         ASSERT_FALSE(lines.empty()) << key;
         EXPECT_EQ(lines[0][0], ' ') << key;
         EXPECT_NE(lines[0][1], ' ') << key;
@@ -477,7 +467,7 @@ TEST(UiCatalogue, OptionHelpSectionsKeepTheirColumns) {
 }
 
 TEST(UiCatalogue, CommandListNamesEveryCommandInOneColumn) {
-    const auto lines = splitLines(englishUi().at("usage_commands"));
+    const auto lines = langcheck::lines(englishUi().at("usage_commands"));
     ASSERT_EQ(lines.size(), 19u);
     EXPECT_EQ(lines[0], "Usage: installer COMMAND [OPTIONS]");
     EXPECT_EQ(lines[5], "Commands:");
