@@ -31,16 +31,11 @@
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmGroup.h"
 #include "installer/pkgmanager/SourceConfig.h"
+#include "support/Fakes.h"
 
 namespace {
 
-class Installed : public Source {
-public:
-    explicit Installed(Repository* r) : Source(r) {}
-    void readPackagesBrief() override {}
-    void readPackagesFull() override {}
-    bool readsInstalledPackages() const override { return true; }
-};
+using Installed = testsupport::InstalledSource;
 
 void quiet() {
     Log::consoleLevel = -1;

@@ -1,7 +1,19 @@
-# omnisetup_folder_library(NAME DEPS...): a static library of every .cpp in the
-# current folder; an interface library while the folder has no sources yet.
+# omnisetup_folder_library(NAME MAY_USE...): a static library of every .cpp in the
+# current folder; an interface library while the folder has no sources yet. MAY_USE
+# lists every library whose headers the folder includes or whose types it declares:
+# the link line and scripts/check-layering both read it.
 function(omnisetup_folder_library name)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  _omnisetup_library(${name} "${_srcs}" ${ARGN})
+endfunction()
+
+# omnisetup_tree_library(NAME MAY_USE...): the same over the folder and all its subfolders.
+function(omnisetup_tree_library name)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  _omnisetup_library(${name} "${_srcs}" ${ARGN})
+endfunction()
+
+function(_omnisetup_library name _srcs)
   if(_srcs)
     add_library(${name} STATIC ${_srcs})
     target_link_libraries(${name} PUBLIC ${ARGN})
@@ -9,6 +21,7 @@ function(omnisetup_folder_library name)
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARGN})
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
   endif()
 endfunction()
 

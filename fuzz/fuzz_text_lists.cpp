@@ -12,8 +12,8 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Regexp.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/foundation/Text.h"
 #include "common/foundation/TextLists.h"
-#include "common/foundation/Utils.h"
 
 namespace {
 

@@ -1,6 +1,12 @@
 #include "common/foundation/Md5.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+
+#include "common/foundation/UniqueFd.h"
 
 namespace {
 const std::uint32_t K[64] = {
@@ -101,3 +107,20 @@ std::string md5_hex(const void* data, std::size_t length) {
 }
 
 std::string md5_hex(const std::string& bytes) { return md5_hex(bytes.data(), bytes.size()); }
+
+std::string get_file_md5(const std::string& path) {
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) return std::string();
+    Md5 m;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::string();
+        }
+        if (n == 0) break;
+        m.update(buf, static_cast<std::size_t>(n));
+    }
+    return m.hexDigest();
+}

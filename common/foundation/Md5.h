@@ -25,4 +25,6 @@ private:
 // 32 lower-case hexadecimal digits of the MD5 of the bytes.
 std::string md5_hex(const std::string& bytes);
 std::string md5_hex(const void* data, std::size_t length);
-// The MD5 of a file's contents is get_file_md5 (Utils.h).
+// 32 lower-case hexadecimal digits of a file's contents, or an empty text when the
+// file cannot be read.
+std::string get_file_md5(const std::string& path);

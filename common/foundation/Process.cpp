@@ -20,7 +20,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
-#include "common/foundation/Utils.h"
+#include "common/foundation/Text.h"
 
 extern char** environ;
 

@@ -7,7 +7,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/SystemCmd.h"
-#include "common/foundation/Utils.h"
+#include "common/foundation/Text.h"
 #include "common/packages/PackageFile.h"
 
 DebPackage::DebPackage(const std::string& name, const std::string& versionText)

@@ -4,7 +4,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
-#include "common/foundation/Utils.h"
+#include "common/foundation/Text.h"
 #include "common/packages/InternedNames.h"
 #include "headers/checked_pointer"
 

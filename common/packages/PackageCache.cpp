@@ -11,7 +11,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
-#include "common/foundation/Utils.h"
+#include "common/foundation/Text.h"
 #include "common/packages/PackageFile.h"
 #include "headers/checked_pointer"
 

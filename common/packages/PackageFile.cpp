@@ -5,10 +5,11 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/Md5.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
-#include "common/foundation/Utils.h"
 
 ExtCatalogPackage::ExtCatalogPackage(const std::string& name) : Package(name, new Version()) {}
 

@@ -61,10 +61,8 @@ void Build::changeParent(const std::shared_ptr<Release>& release) {
     parent = release;
 }
 
-void Build::setBootstrapper(const std::vector<Package*>& packages,
-                            std::vector<std::shared_ptr<Bootstrapper::Action>> buildActions) {
+void Build::addBootstrapperPackages(const std::vector<Package*>& packages) {
     bootstrapperPackages.insert(bootstrapperPackages.end(), packages.begin(), packages.end());
-    actions = std::move(buildActions);
 }
 
 std::shared_ptr<Build> BuildList::getBestBuild(const Opsys& system) const {

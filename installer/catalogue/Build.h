@@ -11,10 +11,6 @@ class Opsys;
 class Package;
 class Release;
 
-namespace Bootstrapper {
-class Action;
-}
-
 // One build of a release (or of an add-on) for one kind of operating system.
 class Build {
 public:
@@ -46,15 +42,11 @@ public:
     const std::shared_ptr<BuildInfFile>& getDescription() const { return description; }
     void setDescription(std::shared_ptr<BuildInfFile> d) { description = std::move(d); }
 
-    // What the build description's `bootstrapper` element brings: the packages that must
-    // be on the host before the "prep" actions run, and the build's own installation
-    // actions. Actions are held by shared pointer so that the catalogue keeps them
-    // without knowing their type; the component model defines them.
+    // The packages of the build description's `bootstrapper` element: they must be on
+    // the host before the "prep" actions run. The element's actions are the component
+    // model's (ComponentManager::buildActions). Appends.
     const std::vector<Package*>& getBootstrapperPackages() const { return bootstrapperPackages; }
-    const std::vector<std::shared_ptr<Bootstrapper::Action>>& getActions() const { return actions; }
-    // Appends the packages and replaces the actions.
-    void setBootstrapper(const std::vector<Package*>& packages,
-                         std::vector<std::shared_ptr<Bootstrapper::Action>> buildActions);
+    void addBootstrapperPackages(const std::vector<Package*>& packages);
 
     // The build description's own examinations, each with the directory of the
     // description on the source; the build loader appends them.
@@ -96,7 +88,6 @@ private:
     bool deprecated;
     std::shared_ptr<BuildInfFile> description;
     std::vector<Package*> bootstrapperPackages;
-    std::vector<std::shared_ptr<Bootstrapper::Action>> actions;
     std::vector<BuildInfFile::examine_t> examinations;
     bool uninstallSupport = false;
     bool gpgCheck = false;

@@ -10,8 +10,8 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Process.h"
+#include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
-#include "common/foundation/Utils.h"
 #include "installer/catalogue/Build.h"
 #include "installer/components/ComponentManager.h"
 
@@ -108,7 +108,7 @@ public:
             match.operation = mark == productInstall ? operationInstall : operationRemove;
             Log(Log::debug) << productId << ": get build specific actions for " << stageText();
             const auto base = manager.getBaseComponent(productId);
-            for (const auto& a : base->getBuild()->getActions())
+            for (const auto& a : manager.getBuildActions(base->getBuild().get()))
                 if (match.matches(*a)) chosen.push_back(a.get());
         }
     }

@@ -165,7 +165,8 @@ std::set<std::string> BuildLoader::loadBuild(const std::shared_ptr<Build>& build
     if (d.bootstrapper) {
         Bootstrapper::ActionList actions;
         Bootstrapper::loadActions(actions, d.bootstrapper.get(), build->getRelease()->getId());
-        build->setBootstrapper(d.bootstrapper_packages, std::move(actions));
+        build->addBootstrapperPackages(d.bootstrapper_packages);
+        manager.buildActions[build.get()] = std::move(actions);
         for (Package* p : d.bootstrapper_packages) source.addPackage(p);
     }
     build->setGpgCheck(d.gpgcheck, d.gpg_public_key);

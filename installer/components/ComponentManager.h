@@ -115,6 +115,11 @@ public:
     // product, of its build.
     void getBootstrapperPackagesToInstall(packages_t& packages, Repository& repository) const;
 
+    // The installation actions of each loaded build's `bootstrapper` element, by build.
+    std::map<const Build*, Bootstrapper::ActionList> buildActions;
+    // Those of one build; none for a build without the element.
+    const Bootstrapper::ActionList& getBuildActions(const Build* build) const;
+
     InstTypes inst_types;
     // The top-level nodes of every loaded release's tree, in the order the build loader appended them.
     comp_nodes_t roots;

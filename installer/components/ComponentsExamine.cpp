@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
@@ -20,8 +21,8 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/foundation/Text.h"
 #include "common/foundation/UniqueFd.h"
-#include "common/foundation/Utils.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"

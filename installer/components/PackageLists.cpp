@@ -321,3 +321,9 @@ void ComponentManager::getBootstrapperPackagesToInstall(packages_t& packages, Re
     logList("Following bootstrapper packages will be installed: ", packages);
     Log(2) << " ---------------- ";
 }
+
+const Bootstrapper::ActionList& ComponentManager::getBuildActions(const Build* build) const {
+    static const Bootstrapper::ActionList none;
+    const auto it = buildActions.find(build);
+    return it == buildActions.end() ? none : it->second;
+}

@@ -10,7 +10,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Regexp.h"
-#include "common/foundation/Utils.h"
+#include "common/foundation/Text.h"
 #include "installer/components/OmComponent.h"
 #include "installer/components/ParamManager.h"
 

@@ -12,11 +12,12 @@
 #include <mutex>
 
 #include "common/foundation/FileOps.h"
+#include "common/foundation/Hosts.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
-#include "common/foundation/Utils.h"
+#include "common/foundation/Stopwatch.h"
 #include "installer/options/Options.h"
 
 namespace {

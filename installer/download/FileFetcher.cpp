@@ -3,9 +3,9 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/Md5.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
-#include "common/foundation/Utils.h"
 #include "installer/download/Downloader.h"
 #include "installer/options/SourceUrl.h"
 

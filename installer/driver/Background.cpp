@@ -15,7 +15,8 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/UniqueFd.h"
-#include "installer/driver/SystemExit.h"
+#include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/SystemExit.h"
 #include "installer/reports/Reporter.h"
 
 namespace driver {
@@ -68,7 +69,7 @@ void to_dev_null() {
         // Ended without a word, by a signal or a crash before its handlers.
         const std::string text = "Internal error: unexpected exception caught";
         Log(1) << text;
-        std::cout << Reporter(Reporter::failed, text);
+        Reporter(Reporter::failed, text).put(std::cout, command_line_output_form());
         throw boost::enable_current_exception(SystemExit(1));
     }
     const int exitCode = std::atoi(answer.substr(0, first).c_str());
@@ -76,7 +77,7 @@ void to_dev_null() {
     const std::string errorClass = answer.substr(second + 1, third - second - 1);
     const std::string message = answer.substr(third + 1);
     if (status != "-") {
-        std::cout << Reporter(std::atoi(status.c_str()), message, errorClass);
+        Reporter(std::atoi(status.c_str()), message, errorClass).put(std::cout, command_line_output_form());
         std::cout.flush();
     }
     if (status == "0")

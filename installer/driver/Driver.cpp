@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/foundation/BuildInfo.h"
+#include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/InstallerLock.h"
@@ -24,15 +25,18 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
+#include "common/foundation/Stopwatch.h"
 #include "common/foundation/TinyBind.h"
-#include "common/foundation/Utils.h"
 #include "common/foundation/WebUiTransport.h"
 #include "installer/download/Downloader.h"
 #include "installer/driver/Background.h"
-#include "installer/driver/Flows.h"
-#include "installer/driver/SelfUpgrade.h"
-#include "installer/driver/SystemExit.h"
-#include "installer/driver/TimeReport.h"
+#include "installer/driver/cli/CommandLineFlow.h"
+#include "installer/driver/console/ConsoleFlow.h"
+#include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/SelfUpgrade.h"
+#include "installer/driver/run/SystemExit.h"
+#include "installer/driver/run/TimeReport.h"
+#include "installer/driver/web/WebFlow.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/reports/Reporter.h"
 #include "installer/reports/StatusReporter.h"
@@ -73,7 +77,7 @@ void log_banner(std::time_t start, int argc, char** argv) {
 
 void answer_service_launcher() {
     if (InstallerLock::isLocked(0) != 0) {
-        std::cout << StatusReporter(Reporter::busy, Messages::getMessage("status_busy"));
+        StatusReporter(Reporter::busy, Messages::getMessage("status_busy")).put(std::cout, command_line_output_form());
         return;
     }
     generateWebSecret();
@@ -103,9 +107,11 @@ void answer_command_list() { Options::instance().printCommands(); }
 
 void answer_lock_status() {
     if (InstallerLock::isLocked(0) != 0)
-        std::cout << StatusReporter(Reporter::busy, Messages::getMessage("status_locked_by_another"));
+        StatusReporter(Reporter::busy, Messages::getMessage("status_locked_by_another"))
+            .put(std::cout, command_line_output_form());
     else
-        std::cout << StatusReporter(Reporter::ok, Messages::getMessage("status_not_locked"));
+        StatusReporter(Reporter::ok, Messages::getMessage("status_not_locked"))
+            .put(std::cout, command_line_output_form());
 }
 
 void answer_stop() {
@@ -330,7 +336,7 @@ void report_status(int status, const std::string& message, const std::string& er
         background::keep_report(status, message, errorClass);
         return;
     }
-    std::cout << Reporter(status, message, errorClass);
+    Reporter(status, message, errorClass).put(std::cout, command_line_output_form());
 }
 
 void run(int argc, char** argv) {

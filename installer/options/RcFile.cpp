@@ -12,7 +12,6 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
-#include "common/foundation/Utils.h"
 #include "installer/options/Options.h"
 #include "installer/options/SettingsFile.h"
 

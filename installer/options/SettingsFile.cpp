@@ -7,7 +7,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
-#include "common/foundation/Utils.h"
+#include "common/foundation/Text.h"
 #include "installer/options/Options.h"
 
 namespace settings_file {

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
@@ -10,7 +11,6 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/ShellQuote.h"
-#include "common/foundation/Utils.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/PackageFile.h"
 #include "headers/checked_pointer"

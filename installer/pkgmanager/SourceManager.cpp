@@ -8,7 +8,6 @@
 #include "common/foundation/Opsys.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
-#include "installer/pkgmanager/SourceSysTavixExt.h"
 #include "installer/pkgmanager/SourceTavix.h"
 
 SourceManager::SourceManager(Repository* r) : repository(r) {}
@@ -40,9 +39,7 @@ void SourceManager::createProductSources(const FileFetcher& fetcher, const std::
     }
 }
 
-void SourceManager::addExtensionsReader(ComponentManager* manager) {
-    sources.push_back(std::make_shared<SourceSysTavixExt>(repository, manager));
-}
+void SourceManager::addSource(std::shared_ptr<Source> source) { sources.push_back(std::move(source)); }
 
 void SourceManager::dropSource(const std::shared_ptr<Build>& build) {
     auto gone = [&build](const std::shared_ptr<Source>& s) {

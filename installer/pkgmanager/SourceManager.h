@@ -5,7 +5,6 @@
 #include <vector>
 
 class Build;
-class ComponentManager;
 class FileFetcher;
 class Opsys;
 class Repository;
@@ -34,8 +33,8 @@ public:
     void createProductSources(const FileFetcher& fetcher, const std::shared_ptr<Build>& build);
     // The same for the system described.
     void createProductSources(const FileFetcher& fetcher, const std::shared_ptr<Build>& build, const Opsys& host);
-    // Appends the reader of installed extensions.
-    void addExtensionsReader(ComponentManager* manager);
+    // Appends a source made elsewhere, such as the reader of installed extensions.
+    void addSource(std::shared_ptr<Source> source);
     // Removes every product source of that build object, keeping the others in order.
     void dropSource(const std::shared_ptr<Build>& build);
 

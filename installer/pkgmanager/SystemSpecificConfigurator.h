@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-class ComponentManager;
-class Installer;
 class Package;
 
-// The base of the package-manager configurators. A configurator is configured
+// The base of the package-manager configurators; the installer that goes with each
+// concrete configurator is paired with it by the driver, which knows both. A configurator is configured
 // once (repository files written, keys imported, indexes refreshed), then answers
 // which version of a package the package manager offers, and at the end commits
 // or rolls back the persistent configuration files it changed.
@@ -39,8 +38,6 @@ public:
     // Asks the package manager for the offered versions of many names in one call
     // and caches them; the base does nothing.
     virtual void prepareAvailablePackagesList(const std::vector<std::string>& names);
-    // A new installer of the matching kind, owned by the caller.
-    virtual Installer* createInstaller(ComponentManager* manager) = 0;
 
     // Runs the configuration step; a second call is an internal error.
     void configure();

@@ -38,8 +38,8 @@ bool productSelected(const Release& release) {
 
 // An empty catalogue is answered by the plain status report, as a failure unless
 // the question was whether there are updates.
-std::ostream& putEmpty(std::ostream& os, int status, const char* key) {
-    return Reporter(status, Messages::getMessage(key)).put(os);
+std::ostream& putEmpty(std::ostream& os, OutputForm form, int status, const char* key) {
+    return Reporter(status, Messages::getMessage(key)).put(os, form);
 }
 
 }  // namespace
@@ -48,11 +48,11 @@ std::ostream& putEmpty(std::ostream& os, int status, const char* key) {
 
 ProductsReporter::ProductsReporter(const BuildManager* c) : Reporter(ok), catalogue(c) {}
 
-std::ostream& ProductsReporter::put(std::ostream& os) const {
+std::ostream& ProductsReporter::put(std::ostream& os, OutputForm form) const {
     const auto releases = catalogue->getReleases();
-    if (releases.empty()) return putEmpty(os, failed, "releases_reporter_list_empty");
+    if (releases.empty()) return putEmpty(os, form, failed, "releases_reporter_list_empty");
     std::set<std::string> written;
-    if (!xml_output) {
+    if (form != OutputForm::xml) {
         os << leftInWidth("--- prod_id", 12) << " " << leftInWidth("(description) ---", 40) << "\n";
         for (const auto& release : releases) {
             const Product& product = *release->prod();
@@ -79,13 +79,13 @@ std::ostream& ProductsReporter::put(std::ostream& os) const {
 
 ReleasesReporter::ReleasesReporter(const BuildManager* c, int m) : Reporter(ok), catalogue(c), mode(m) {}
 
-std::ostream& ReleasesReporter::put(std::ostream& os) const {
+std::ostream& ReleasesReporter::put(std::ostream& os, OutputForm form) const {
     const auto releases = catalogue->getReleases();
     if (releases.empty()) {
-        if (mode == UPDATES) return putEmpty(os, ok, "releases_reporter_no_updates");
-        return putEmpty(os, failed, "releases_reporter_list_empty");
+        if (mode == UPDATES) return putEmpty(os, form, ok, "releases_reporter_no_updates");
+        return putEmpty(os, form, failed, "releases_reporter_list_empty");
     }
-    if (!xml_output) {
+    if (form != OutputForm::xml) {
         os << leftInWidth("--- prod_id", 12) << " " << leftInWidth("release_id", 20) << " "
            << leftInWidth("(description)", 40) << " (tiers) ---\n";
         for (const auto& release : releases) {
@@ -125,8 +125,8 @@ std::ostream& ReleasesReporter::put(std::ostream& os) const {
 
 OSListReporter::OSListReporter(const BuildManager* c) : Reporter(ok), catalogue(c) {}
 
-std::ostream& OSListReporter::put(std::ostream& os) const {
-    if (xml_output) throw keyed_error(errkind::badOption, "err_src_xmlblist");
+std::ostream& OSListReporter::put(std::ostream& os, OutputForm form) const {
+    if (form == OutputForm::xml) throw keyed_error(errkind::badOption, "err_src_xmlblist");
     const BuildManager& manager = *catalogue;
     for (const auto& release : manager.getReleases()) {
         if (!release->isSelected()) continue;

@@ -15,7 +15,7 @@ class BuildManager;
 class ProductsReporter : public Reporter {
 public:
     explicit ProductsReporter(const BuildManager* catalogue);
-    std::ostream& put(std::ostream& os) const override;
+    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
     checked_pointer<const BuildManager> catalogue;
@@ -28,7 +28,7 @@ public:
     enum mode_t { LIST = 0, UPDATES = 1 };
 
     ReleasesReporter(const BuildManager* catalogue, int mode);
-    std::ostream& put(std::ostream& os) const override;
+    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
     checked_pointer<const BuildManager> catalogue;
@@ -40,7 +40,7 @@ private:
 class OSListReporter : public Reporter {
 public:
     explicit OSListReporter(const BuildManager* catalogue);
-    std::ostream& put(std::ostream& os) const override;
+    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
     checked_pointer<const BuildManager> catalogue;

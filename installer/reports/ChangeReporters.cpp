@@ -67,7 +67,8 @@ private:
 
 ToInstallReleasesReporter::ToInstallReleasesReporter(BuildManager* c) : Reporter(ok), catalogue(c) {}
 
-std::ostream& ToInstallReleasesReporter::put(std::ostream& os) const {
+// Lines for the error report: text whatever the form.
+std::ostream& ToInstallReleasesReporter::put(std::ostream& os, OutputForm) const {
     BuildReporter reporter(os);
     catalogue->accept(reporter);
     return os;
@@ -75,7 +76,7 @@ std::ostream& ToInstallReleasesReporter::put(std::ostream& os) const {
 
 ToInstallComponentsReporter::ToInstallComponentsReporter(const ComponentManager* c) : Reporter(ok), components(c) {}
 
-std::ostream& ToInstallComponentsReporter::put(std::ostream& os) const {
+std::ostream& ToInstallComponentsReporter::put(std::ostream& os, OutputForm) const {
     ChangeLines reporter(os);
     components->accept(reporter);
     return os;

@@ -16,7 +16,7 @@ class ComponentManager;
 class ToInstallReleasesReporter : public Reporter {
 public:
     explicit ToInstallReleasesReporter(BuildManager* catalogue);
-    std::ostream& put(std::ostream& os) const override;
+    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
     checked_pointer<BuildManager> catalogue;
@@ -27,7 +27,7 @@ private:
 class ToInstallComponentsReporter : public Reporter {
 public:
     explicit ToInstallComponentsReporter(const ComponentManager* components);
-    std::ostream& put(std::ostream& os) const override;
+    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
     checked_pointer<const ComponentManager> components;

@@ -10,7 +10,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
-#include "common/foundation/Utils.h"
+#include "common/foundation/Text.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"
@@ -124,8 +124,8 @@ private:
 ComponentsReporter::ComponentsReporter(const BuildManager* b, const ComponentManager* c, ParamManager* s)
     : Reporter(ok), catalogue(b), components(c), settings(s) {}
 
-std::ostream& ComponentsReporter::put(std::ostream& os) const {
-    if (!xml_output) {
+std::ostream& ComponentsReporter::put(std::ostream& os, OutputForm form) const {
+    if (form != OutputForm::xml) {
         TextComponentsReporter reporter(settings, os);
         components->accept(reporter);
         os.flush();

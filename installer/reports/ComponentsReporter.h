@@ -21,7 +21,7 @@ class ComponentsReporter : public Reporter {
 public:
     // The settings manager is read only with `--show-options`.
     ComponentsReporter(const BuildManager* catalogue, const ComponentManager* components, ParamManager* settings);
-    std::ostream& put(std::ostream& os) const override;
+    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
     // Prints the settings of one component, in the order the settings manager walks
     // them; settings of other components are passed over, with their branches.

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "common/foundation/FileOps.h"
-#include "common/foundation/Utils.h"
+#include "common/foundation/Text.h"
 
 namespace feedback {
 namespace {

@@ -12,12 +12,12 @@
 
 InstallationTypesReporter::InstallationTypesReporter(const ComponentManager* c) : Reporter(ok), components(c) {}
 
-std::ostream& InstallationTypesReporter::put(std::ostream& os) const {
+std::ostream& InstallationTypesReporter::put(std::ostream& os, OutputForm form) const {
     const InstTypes& types = components->inst_types;
     // The build loader offers installation types only for a clean installation.
     if (types.empty())
         throw text_error(errkind::user, "Installation types may be shown only for not yet installed products.\n");
-    if (!xml_output) {
+    if (form != OutputForm::xml) {
         for (const auto& product : types) {
             os << "Installation types for " << product.name << ":\n";
             for (const auto& type : product.types)

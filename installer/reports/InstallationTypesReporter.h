@@ -12,7 +12,7 @@ class ComponentManager;
 class InstallationTypesReporter : public Reporter {
 public:
     explicit InstallationTypesReporter(const ComponentManager* components);
-    std::ostream& put(std::ostream& os) const override;
+    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
     checked_pointer<const ComponentManager> components;

@@ -46,8 +46,7 @@ PackagesReporter::PkgEntry::PkgEntry(const Package* p, int a) : package(p), acti
     Log(Log::debug) << "create pkgentry " << *package << " " << action;
 }
 
-PackagesReporter::PackagesReporter(const packages_t* p, Repository* r, bool x)
-    : Reporter(ok), packages(p), repository(r), xml(x) {}
+PackagesReporter::PackagesReporter(const packages_t* p, Repository* r) : Reporter(ok), packages(p), repository(r) {}
 
 std::vector<PackagesReporter::PkgEntry> PackagesReporter::makeEntries() const {
     std::vector<PkgEntry> entries;
@@ -87,9 +86,9 @@ std::vector<PackagesReporter::PkgEntry> PackagesReporter::makeEntries() const {
     return entries;
 }
 
-std::ostream& PackagesReporter::put(std::ostream& os) const {
+std::ostream& PackagesReporter::put(std::ostream& os, OutputForm form) const {
     const std::vector<PkgEntry> entries = makeEntries();
-    if (!xml) {
+    if (form != OutputForm::xml) {
         int counter = 0;
         for (const PkgEntry& e : entries) {
             // An installed placeholder changes nothing the operator would recognise.

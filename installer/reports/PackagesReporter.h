@@ -12,8 +12,7 @@ class Repository;
 // The system packages an installation run is about to install, upgrade or remove,
 // from the installer's resolved package list: a numbered text list (the dry run,
 // the console packages page, the error report), or in XML with counts and sizes
-// per group of packages. The caller says which form; the process-wide switch is
-// not read, since the console page and the error report want text in any case.
+// per group of packages.
 class PackagesReporter : public Reporter {
 public:
     using packages_t = std::vector<const Package*>;
@@ -27,8 +26,8 @@ public:
         int action;
     };
 
-    PackagesReporter(const packages_t* packages, Repository* repository, bool xml);
-    std::ostream& put(std::ostream& os) const override;
+    PackagesReporter(const packages_t* packages, Repository* repository);
+    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
     // The entries in the order they are listed: installs, upgrades, removals, each
     // by package name in byte order; an installed package that several listed
@@ -38,5 +37,4 @@ public:
 private:
     checked_pointer<const packages_t> packages;
     checked_pointer<Repository> repository;
-    bool xml;
 };

@@ -10,8 +10,8 @@ Reporter::Reporter(int s, const std::string& m, const std::string& c) : status(s
 
 Reporter::~Reporter() {}
 
-std::ostream& Reporter::put(std::ostream& os) const {
-    if (!xml_output) {
+std::ostream& Reporter::put(std::ostream& os, OutputForm form) const {
+    if (form != OutputForm::xml) {
         const char* mark = status == failed ? "\nERROR: " : status == busy ? "\nBUSY: " : "\n";
         os << mark << message << "\n";
         os.flush();
@@ -43,5 +43,3 @@ std::ostream& Reporter::putXml(std::ostream& os, const TiXmlNode* child) const {
     os.flush();
     return os;
 }
-
-std::ostream& operator<<(std::ostream& os, const Reporter& reporter) { return reporter.put(os); }

@@ -5,11 +5,14 @@
 
 class TiXmlNode;
 
+// How an answer is written: the caller decides, so that one run can answer the
+// command line in text and the web back end in XML.
+enum class OutputForm { text, xml };
+
 // The one channel through which a run tells its result: a status (0 ok, 1 error,
 // 2 busy), a message and an error class, written as text or as the XML status
-// document, as the process-wide XML output switch decides when it is written.
-// Listings derive from it and override put; in XML mode they hand their element
-// to putXml, so every answer stays one document.
+// document. Listings derive from it and override put; in XML they hand their
+// element to putXml, so every answer stays one document.
 class Reporter {
 public:
     enum Status { ok = 0, failed = 1, busy = 2 };
@@ -17,7 +20,7 @@ public:
     explicit Reporter(int status, const std::string& message = std::string(), const std::string& errorClass = "");
     virtual ~Reporter();
 
-    virtual std::ostream& put(std::ostream& os) const;
+    virtual std::ostream& put(std::ostream& os, OutputForm form) const;
     // The XML status document, with a copy of child as the root's only child when given.
     std::ostream& putXml(std::ostream& os, const TiXmlNode* child) const;
 
@@ -26,5 +29,3 @@ protected:
     std::string message;
     std::string errorClass;
 };
-
-std::ostream& operator<<(std::ostream& os, const Reporter& reporter);

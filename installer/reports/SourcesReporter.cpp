@@ -11,9 +11,9 @@
 
 SourcesReporter::SourcesReporter(const SourceManager* s) : Reporter(ok), sources(s) {}
 
-std::ostream& SourcesReporter::put(std::ostream& os) const {
+std::ostream& SourcesReporter::put(std::ostream& os, OutputForm form) const {
     const auto& list = sources->getSources();
-    if (!xml_output) {
+    if (form != OutputForm::xml) {
         for (const auto& source : list)
             if (const auto* product = dynamic_cast<const SourceTavix*>(source.get()))
                 os << product->getSourceLine() << std::endl;

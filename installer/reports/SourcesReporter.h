@@ -12,7 +12,7 @@ class SourceManager;
 class SourcesReporter : public Reporter {
 public:
     explicit SourcesReporter(const SourceManager* sources);
-    std::ostream& put(std::ostream& os) const override;
+    std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
     checked_pointer<const SourceManager> sources;

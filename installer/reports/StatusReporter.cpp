@@ -17,7 +17,7 @@ std::string field(const char (&text)[N]) {
 
 StatusReporter::StatusReporter(int s, const std::string& m) : Reporter(s, m) {}
 
-std::ostream& StatusReporter::put(std::ostream& os) const {
+std::ostream& StatusReporter::put(std::ostream& os, OutputForm form) const {
     // A copy, so that slot 2 is held only while the block is read, never while
     // the report waits on a slow reader of standard output.
     StatusBlock block;
@@ -25,8 +25,8 @@ std::ostream& StatusReporter::put(std::ostream& os) const {
         StatusSegment segment;
         std::memcpy(&block, segment.data(), sizeof block);
     }
-    if (!xml_output) {
-        Reporter::put(os);
+    if (form != OutputForm::xml) {
+        Reporter::put(os, form);
         os << "\n";
         if (block.finished) {
             if (block.failed)

@@ -10,5 +10,5 @@
 class StatusReporter : public Reporter {
 public:
     StatusReporter(int status, const std::string& message);
-    std::ostream& put(std::ostream& os) const override;
+    std::ostream& put(std::ostream& os, OutputForm form) const override;
 };

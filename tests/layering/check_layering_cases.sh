@@ -1,6 +1,8 @@
 #!/bin/sh
-# The layering check against small planted trees: each must be refused with
-# exactly the complaint shown, and the clean tree accepted.
+# The layering check against small planted trees, each with the may-use lists of its
+# folders: each must be refused with exactly the complaint shown, and the clean tree
+# (a list over two lines, a forward declaration of a type it may use, a nested one)
+# accepted.
 set -u
 checker=$1
 fixtures=$2
@@ -8,7 +10,7 @@ failed=0
 
 expect() {
     tree=$1 want_rc=$2 want_out=$3
-    out=$(sh "$checker" "$fixtures/$tree" 2>&1)
+    out=$(python3 "$checker" "$fixtures/$tree" 2>&1)
     rc=$?
     if [ "$rc" -ne "$want_rc" ] || [ "$out" != "$want_out" ]; then
         printf 'FAIL %s: rc %s (want %s)\n--- got\n%s\n--- want\n%s\n' "$tree" "$rc" "$want_rc" "$out" "$want_out"
@@ -19,7 +21,9 @@ expect() {
 }
 
 expect clean 0 ''
-expect upward 1 'common/foundation/Log.cpp:1: includes installer/options/Options.h from the higher layer installer/options'
-expect sibling 1 'installer/transaction/apt/Apt.cpp:2: includes installer/transaction/dnf/Dnf.h from the sibling layer installer/transaction/dnf'
-expect stray 1 'installer/gadgets/Gadget.h: folder is in no layer (add it to scripts/check-layering and ARCHITECTURE.md)'
+expect upward 1 'common/foundation/Log.cpp:1: includes installer/options/Options.h of installer/options, which common/foundation may not use'
+expect sibling 1 'installer/transaction/apt/Apt.cpp:2: includes installer/transaction/dnf/Dnf.h of installer/transaction/dnf, which installer/transaction/apt may not use'
+expect stray 1 'installer/gadgets/Gadget.h: folder has no library (give it a CMakeLists.txt with its may-use list, and its row in ARCHITECTURE.md)'
+expect forward 1 'common/foundation/Use.h:3: forward-declares Installer of installer/transaction, which common/foundation may not use'
+expect circle 1 'circle of may-use lists: common/a -> common/b -> common/a'
 exit $failed

@@ -246,10 +246,4 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
     }
 }
 
-void DebianAPTConfigurator::doRemoveTemporarySources() {
-    fileops::remove(temporaryListFile);
-}
-
-Installer* DebianAPTConfigurator::createInstaller(ComponentManager* manager) {
-    return new InstallDeb(repository, manager, this);
-}
+void DebianAPTConfigurator::doRemoveTemporarySources() { fileops::remove(temporaryListFile); }

@@ -34,7 +34,6 @@ public:
     // it does not offer is cached as null. A failure only logs.
     void prepareAvailablePackagesList(const std::vector<std::string>& names) override;
     // A new InstallDeb over the repository, the manager and this configurator.
-    Installer* createInstaller(ComponentManager* manager) override;
 
     // Whether the host's APT configuration was seen to hold a "cdrom://" source.
     bool isCdromSourceSeen() const { return cdromSourceSeen; }

@@ -84,10 +84,8 @@ private:
     std::unordered_set<std::string> removals;
 };
 
-InstallDeb::InstallDeb(Repository* repository, ComponentManager* componentManager,
-                       SystemSpecificConfigurator* configurator)
-    : Installer(repository, componentManager, configurator),
-      aptConfigurator(dynamic_cast<DebianAPTConfigurator*>(configurator)) {
+InstallDeb::InstallDeb(Repository* repository, ComponentManager* componentManager, DebianAPTConfigurator* configurator)
+    : Installer(repository, componentManager, configurator), aptConfigurator(configurator) {
     if (!aptConfigurator) throw keyed_error(errkind::internal, "err_deb_initobj");
     if (!fileops::exists(APT_GET)) throw keyed_error(errkind::system, "err_no_apt");
 }

@@ -16,9 +16,9 @@ class error;
 // command for real, retrying while another process holds the package-manager lock.
 class InstallDeb : public Installer {
 public:
-    // The configurator must be a DebianAPTConfigurator ("err_deb_initobj"), and
+    // Without a configurator "err_deb_initobj", and
     // the host must have /usr/bin/apt-get ("err_no_apt").
-    InstallDeb(Repository* repository, ComponentManager* componentManager, SystemSpecificConfigurator* configurator);
+    InstallDeb(Repository* repository, ComponentManager* componentManager, DebianAPTConfigurator* configurator);
     ~InstallDeb() override;
 
     const package_list_t& resolve() override;

@@ -32,16 +32,14 @@ std::string removedName(const Package* p) { return p->getObsoletes().front()->ge
 
 }  // namespace
 
-InstallYum::InstallYum(Repository* repository, ComponentManager* componentManager,
-                       SystemSpecificConfigurator* configurator)
-    : Installer(repository, componentManager, configurator) {}
+InstallYum::InstallYum(Repository* repository, ComponentManager* componentManager, YumConfigurator* configurator)
+    : Installer(repository, componentManager, configurator), yum(configurator) {}
 
 InstallYum::~InstallYum() = default;
 
 void InstallYum::installPackages(const package_list_t& list) { runWrapper("perform", list, nullptr); }
 
 std::string InstallYum::wrapperCommand(const std::string& mode, const package_list_t& list) {
-    auto* yum = dynamic_cast<YumConfigurator*>(configurator.get());
     if (mode.empty() || !yum) throw OM_INTERNAL_ERROR();
     const Options& options = Options::instance();
     std::string command = shell_quote(YumConfigurator::wrapperPath()) + " --" + mode;

@@ -7,6 +7,8 @@
 
 #include "installer/transaction/Installer.h"
 
+class YumConfigurator;
+
 // The installer of dnf/yum hosts. It never runs dnf, yum or rpm itself: every
 // package-manager step goes through the wrapper that the YumConfigurator wrote,
 // in mode "solve" (the package changes the selection needs, printed one a line:
@@ -15,8 +17,8 @@
 // repositories enabled by id.
 class InstallYum : public Installer {
 public:
-    // The configurator must be the YumConfigurator that creates the installer.
-    InstallYum(Repository* repository, ComponentManager* componentManager, SystemSpecificConfigurator* configurator);
+    // The configurator is not owned; a null one is an internal error when used.
+    InstallYum(Repository* repository, ComponentManager* componentManager, YumConfigurator* configurator);
     ~InstallYum() override;
 
     const package_list_t& resolve() override;
@@ -38,6 +40,7 @@ protected:
     virtual void selectionPackages(package_list_t& bootstrapper, package_list_t& install);
 
 private:
+    YumConfigurator* yum;
     // Packages of solve lines that no source of the repository offers, kept while
     // the install list that points at them lives.
     std::vector<std::unique_ptr<Package>> solvedPackages;

@@ -55,7 +55,6 @@ std::string versionText(const std::string& epoch, const std::string& version, co
     return text;
 }
 
-
 }  // namespace
 
 const YumConfigurator::Tool YumConfigurator::yumTool{"/usr/bin/yum", "/usr/local/tvx/bin/yum_install",
@@ -306,10 +305,6 @@ std::string YumConfigurator::doCheckConfiguration() {
 }
 
 void YumConfigurator::doRemoveTemporarySources() { fileops::remove(temporaryRepoFile()); }
-
-Installer* YumConfigurator::createInstaller(ComponentManager* manager) {
-    return new InstallYum(repository, manager, this);
-}
 
 const Package* YumConfigurator::packageFromInfo(const std::string& name, const std::string& epoch,
                                                 const std::string& version, const std::string& release) {

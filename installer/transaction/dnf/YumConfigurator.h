@@ -47,7 +47,6 @@ public:
 
     void reconfigureSources() override;
     void prepareAvailablePackagesList(const std::vector<std::string>& names) override;
-    Installer* createInstaller(ComponentManager* manager) override;
 
     // Where the selected tool's wrapper is written and run from.
     static std::string wrapperPath();

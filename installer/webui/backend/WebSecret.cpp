@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/UniqueFd.h"
-#include "common/foundation/Utils.h"
 
 void generateWebSecret() {
     UniqueFd random(::open("/dev/urandom", O_RDONLY | O_CLOEXEC));

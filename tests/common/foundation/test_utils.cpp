@@ -11,11 +11,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
+#include "common/foundation/Hosts.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/Mail.h"
 #include "common/foundation/Md5.h"
 #include "common/foundation/Messages.h"
-#include "common/foundation/Utils.h"
+#include "common/foundation/Stopwatch.h"
+#include "common/foundation/Terminal.h"
+#include "common/foundation/Text.h"
 #include "support/Checks.h"
 #include "support/Commands.h"
 #include "support/ErrorChecks.h"

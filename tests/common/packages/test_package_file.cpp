@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Md5.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/TinyBind.h"
-#include "common/foundation/Utils.h"
 #include "common/packages/PackageFile.h"
 #include "support/ErrorChecks.h"
 #include "support/Printed.h"

@@ -18,38 +18,14 @@
 #include "installer/components/OmComponent.h"
 #include "installer/pkgmanager/SourceConfig.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
+#include "support/Fakes.h"
 #include "support/Scratch.h"
 
-// The installed-package database of a test: it reads nothing, the test adds.
-class InstalledSource : public Source {
-public:
-    explicit InstalledSource(Repository* r) : Source(r) {}
-    void readPackagesBrief() override {}
-    void readPackagesFull() override {}
-    bool readsInstalledPackages() const override { return true; }
-};
+using testsupport::InstalledSource;
 
-// A package manager that offers the packages it was given.
-class OfferingConfigurator : public SystemSpecificConfigurator {
-public:
-    OfferingConfigurator() { configure(); }
-    void offer(Package* p) { offers[p->getName()] = p; }
-    void reconfigureSources() override {}
-    Installer* createInstaller(ComponentManager*) override { return nullptr; }
-
-    std::vector<std::string> asked;
-
-protected:
-    const Package* doGetAvailablePackage(const std::string& name) override {
-        asked.push_back(name);
-        auto it = offers.find(name);
-        return it == offers.end() ? nullptr : it->second;
-    }
-    void doConfigure() override {}
-    void doRemoveTemporarySources() override {}
-
-private:
-    std::map<std::string, Package*> offers;
+// A package manager, configured, that offers the packages it was given.
+struct OfferingConfigurator : testsupport::FakeConfigurator {
+    OfferingConfigurator() : FakeConfigurator(configured) {}
 };
 
 // A product's release with one build that fits the running system.

@@ -148,7 +148,7 @@ protected:
     }
 
     void setBuildActions(const std::string& product, Bootstrapper::ActionList actions) {
-        w.releaseOf(product).build->setBootstrapper({}, std::move(actions));
+        manager.buildActions[w.releaseOf(product).build.get()] = std::move(actions);
     }
 
     std::vector<std::string> chosen(const std::string& sequence, const std::string& stage, bool runForAll) {

@@ -390,8 +390,9 @@ TEST_F(ShapedCatalogue, TreesTypesAndWhatGoesBeyond) {
     ASSERT_EQ(a->actions.size(), 1u);
     EXPECT_EQ(a->actions[0]->parent_name, "a");
     const Build& p = *a->getBuild();
-    ASSERT_EQ(p.getActions().size(), 1u);
-    EXPECT_EQ(p.getActions()[0]->parent_name, "p-1");
+    const auto& buildActions = run.manager.getBuildActions(&p);
+    ASSERT_EQ(buildActions.size(), 1u);
+    EXPECT_EQ(buildActions[0]->parent_name, "p-1");
     ASSERT_EQ(p.getExaminations().size(), 1u);
     EXPECT_EQ(p.getExaminations()[0].name, "final");
     EXPECT_EQ(p.getExaminations()[0].directory, "p/");

@@ -258,4 +258,49 @@ TEST_F(CommandLineFlow, InstallAddRemoveUpgradeAndListOnTheHostsPackages) {
     EXPECT_TRUE(has(out, "tavix        (Tavix)")) << out;
 }
 
+// Each command runs the stages of the run up to the one after which it answers, and
+// no further: a listing never configures more than it lists, and only a change runs
+// the installation.
+TEST_F(CommandLineFlow, EachCommandStopsAfterItsStage) {
+    struct Row {
+        const char* name;
+        const char* args;
+        const char* stages;   // the stages the run built, in order
+        const char* printed;  // a line of what it printed
+    };
+    const Row rows[] = {
+        {"all", "list-all", "catalogue", "tavix        tavix-19.1"},
+        {"products", "list", "catalogue", "tavix        (Tavix)"},
+        {"releases", "list tavix", "catalogue", "tavix        tavix-18.0"},
+        {"os", "--show-os-list --select-product-id tavix --select-release-id tavix-18.0", "catalogue selection",
+         "Debian12: debian-12.inf3"},
+        {"presets", "list tavix-18.0 --presets", "catalogue selection components", "Full - Install all components."},
+        {"sources", "list tavix-18.0 --sources", "catalogue selection components",
+         "deb [signed-by=/etc/apt/keyrings/tavix.gpg] file:"},
+        {"components", "list tavix-18.0 --components", "catalogue selection components configurator",
+         "tavix-core        [install] - tavix-core"},
+        {"dry-run", "install tavix-18.0 --dry-run", "catalogue selection components configurator plan",
+         "1. [I] tavix-core-18.0-1.all"},
+        {"install", "install tavix-18.0", "catalogue selection components configurator plan installation",
+         "The changes were applied successfully."},
+    };
+    std::string script =
+        "log=/var/log/tavix/install/omnisetup3.log\n"
+        "row() { name=$1; shift; rm -f \"$log\"; inst \"$@\" --debug > /tmp/row 2>&1; rc=$?\n"
+        "  printf '%s rc=%s stages: %s\\n' \"$name\" \"$rc\" \"$(sed -n 's/.*Run: stage \\([a-z]*\\).*/\\1/p' "
+        "\"$log\" | tr '\\n' ' ')\"\n"
+        "  sed \"s/^/$name printed: /\" /tmp/row; }\n";
+    for (const Row& r : rows) script += std::string("row ") + r.name + " " + r.args + "\n";
+    const std::string out = inSandbox(script);
+    for (const Row& r : rows) {
+        const std::string name = r.name;
+        EXPECT_TRUE(has(out, name + " rc=0 stages: " + r.stages + " \n")) << name << "\n" << out;
+        std::string printed;
+        for (std::size_t at = out.find(name + " printed: "); at != std::string::npos;
+             at = out.find(name + " printed: ", at + 1))
+            printed += out.substr(at, out.find('\n', at) - at) + "\n";
+        EXPECT_TRUE(has(printed, r.printed)) << name << "\n" << out;
+    }
+}
+
 }  // namespace

@@ -16,14 +16,14 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "IsolatedInstaller.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/InstallerLock.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
-#include "common/foundation/Utils.h"
+#include "common/foundation/Stopwatch.h"
 #include "installer/driver/Driver.h"
+#include "support_isolated_installer.h"
 
 using testsupport::Checks;
 

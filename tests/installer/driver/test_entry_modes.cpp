@@ -12,11 +12,11 @@
 #include <boost/filesystem.hpp>
 #include <set>
 
-#include "IsolatedInstaller.h"
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/InstallerLock.h"
 #include "common/foundation/Messages.h"
 #include "installer/options/Options.h"
+#include "support_isolated_installer.h"
 
 using drivertest::runInstaller;
 using drivertest::RunResult;

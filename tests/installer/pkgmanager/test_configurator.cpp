@@ -28,7 +28,6 @@ public:
     void write(const std::string& text) { writePersistentFile(repoFile(), text); }
     void backup() { backupPersistentFile(repoFile()); }
     void reconfigureSources() override {}
-    Installer* createInstaller(ComponentManager*) override { return nullptr; }
 
     int configureCalls = 0;
     int checkCalls = 0;

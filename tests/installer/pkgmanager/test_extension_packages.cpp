@@ -10,14 +10,13 @@
 
 #include "common/foundation/Log.h"
 #include "common/packages/PackageFile.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/components/SourceSysTavixExt.h"
 #include "installer/pkgmanager/ExtensionPackages.h"
-#include "installer/pkgmanager/SourceSysTavixExt.h"
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"
-
-class ComponentManager;
 
 namespace {
 
@@ -78,7 +77,8 @@ class ExtensionPackages : public ::testing::Test {
 protected:
     void SetUp() override { testsupport::quietLog(3); }
     std::string logged() const { return Log::record.str(); }
-    ComponentManager* someManager() { return reinterpret_cast<ComponentManager*>(this); }
+    ComponentManager* someManager() { return &components; }
+    ComponentManager components;
 };
 
 TEST_F(ExtensionPackages, NoUtilityListsNothing) {

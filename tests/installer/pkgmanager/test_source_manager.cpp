@@ -13,10 +13,11 @@
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/components/SourceSysTavixExt.h"
 #include "installer/download/FileFetcher.h"
 #include "installer/options/Options.h"
 #include "installer/pkgmanager/SourceManager.h"
-#include "installer/pkgmanager/SourceSysTavixExt.h"
 #include "installer/pkgmanager/SourceTavix.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
@@ -256,7 +257,8 @@ TEST_F(ProductSources, DroppingABuildKeepsTheRestInOrder) {
     const auto second = madeBuild("build_dir=\"d\"", "", "b/1/build.inf3");
     SourceManager manager(&repository);
     manager.createProductSources(fetcher, first, rockyHost);
-    manager.addExtensionsReader(reinterpret_cast<ComponentManager*>(&manager));
+    ComponentManager components;
+    SourceSysTavixExt::addTo(manager, &repository, &components);
     manager.createProductSources(fetcher, second, rockyHost);
     manager.createProductSources(fetcher, first, rockyHost);
     ASSERT_EQ(manager.getSources().size(), 6u);

@@ -28,16 +28,8 @@ void ReportTest::TearDown() {
 
 namespace {
 std::string printed(const Reporter& reporter, bool asXml) {
-    const bool saved = xml_output;
-    xml_output = asXml;
     std::ostringstream os;
-    try {
-        os << reporter;
-    } catch (...) {
-        xml_output = saved;
-        throw;
-    }
-    xml_output = saved;
+    reporter.put(os, asXml ? OutputForm::xml : OutputForm::text);
     return os.str();
 }
 }  // namespace

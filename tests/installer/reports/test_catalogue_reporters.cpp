@@ -14,6 +14,7 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
+#include "installer/components/SourceSysTavixExt.h"
 #include "installer/download/FileFetcher.h"
 #include "installer/options/Options.h"
 #include "installer/pkgmanager/SourceManager.h"
@@ -204,9 +205,9 @@ TEST_F(CatalogueListings, UpgradeWithoutAReleaseFailsAfterTheTable) {
     for (const auto& row : rows) {
         for (bool asXml : {false, true}) {
             SCOPED_TRACE(asXml ? "xml" : "text");
-            xml_output = asXml;
             std::ostringstream os;
-            EXPECT_RAISES(row.reporter->put(os), errkind::badOption, row.message);
+            EXPECT_RAISES(row.reporter->put(os, asXml ? OutputForm::xml : OutputForm::text), errkind::badOption,
+                          row.message);
             EXPECT_EQ(os.str(), asXml ? "" : row.table);
         }
     }
@@ -226,8 +227,7 @@ TEST_F(CatalogueListings, OperatingSystemsOfTheSelectedReleases) {
                                   "      CentOS7: centos-7.inf3\n"
                                   "VeryLongVendorName10: v10.inf3\n");
     std::ostringstream os;
-    xml_output = true;
-    EXPECT_RAISES(reporter.put(os), errkind::badOption,
+    EXPECT_RAISES(reporter.put(os, OutputForm::xml), errkind::badOption,
                   "The options --enable-xml-output and --show-os-list cannot be used at once.\n");
     EXPECT_EQ(os.str(), "");
 }
@@ -243,11 +243,9 @@ TEST_F(ComponentListings, InstallationTypes) {
     // The text carries a line end of its own, as operators have always seen it.
     const std::string refusal = "Installation types may be shown only for not yet installed products.\n\n";
     std::ostringstream os;
-    EXPECT_RAISES(reporter.put(os), errkind::user, refusal);
-    xml_output = true;
-    EXPECT_RAISES(reporter.put(os), errkind::user, refusal);
+    EXPECT_RAISES(reporter.put(os, OutputForm::text), errkind::user, refusal);
+    EXPECT_RAISES(reporter.put(os, OutputForm::xml), errkind::user, refusal);
     EXPECT_EQ(os.str(), "");
-    xml_output = false;
 
     manager.inst_types.addBuildTypes(w.releaseOf("prod").build,
                                      {InstTypes::InstType{{"Typical", "typ"}, "Mail & <web>", 0, {"a"}}});
@@ -304,7 +302,7 @@ TEST_F(ComponentListings, Sources) {
                                  build("build_dir=\"d\" apt_source=\"repo/a ./\" "
                                        "persistent_apt_source=\"repo/b stable&amp;more\""),
                                  Opsys("Linux", "Debian", "12", "x86_64", ""));
-    manager.addExtensionsReader(&components);
+    SourceSysTavixExt::addTo(manager, &w.repository, &components);
     manager.createProductSources(fetcher, build("build_dir=\"d\""), Opsys("Linux", "Rocky", "9", "x86_64", ""));
     ASSERT_EQ(manager.getSources().size(), 4u);
 
@@ -332,7 +330,8 @@ TEST_F(ComponentListings, MissingObjectsAreInternalErrors) {
     };
     for (const auto& r : reporters) {
         std::ostringstream os;
-        EXPECT_RAISES(r->put(os), errkind::nullPointer, testing::StartsWith("Try of use NULL pointer: "));
+        EXPECT_RAISES(r->put(os, OutputForm::text), errkind::nullPointer,
+                      testing::StartsWith("Try of use NULL pointer: "));
     }
 }
 

@@ -215,8 +215,7 @@ TEST_F(ComponentsListing, SettingsUnderTheirComponent) {
 
     // The XML form has no settings: it refuses as soon as a component is written.
     std::ostringstream os;
-    xml_output = true;
-    EXPECT_RAISES(reporter.put(os), errkind::internal,
+    EXPECT_RAISES(reporter.put(os, OutputForm::xml), errkind::internal,
                   "ComponentsReporter: --show-options with --enable-xml-output is not implemented.\n");
     Options::instance().commandKind = CMD_SHOW_UPGRADABLE_COMPONENTS;
     EXPECT_EQ(xml(reporter), document("<releases><release id=\"prod-1\" version=\"2:1.0\"><description>Prod &amp; "
@@ -244,21 +243,19 @@ TEST_F(ComponentsListing, BooleanThatIsNeitherIsAnInternalError) {
     settingsOf(settings, base, R"(<settings><setting id="b" type="boolean" default-value="maybe"/></settings>)");
     ComponentsReporter reporter(catalogue.get(), &manager, &settings);
     std::ostringstream os;
-    EXPECT_RAISES(reporter.put(os), errkind::internal,
+    EXPECT_RAISES(reporter.put(os, OutputForm::text), errkind::internal,
                   testsupport::internalErrorText("installer/ComponentsReporter", 81));
 }
 
 TEST_F(ComponentsListing, MissingObjectsAreInternalErrors) {
     std::ostringstream os;
-    EXPECT_RAISES(ComponentsReporter(catalogue.get(), nullptr, nullptr).put(os), errkind::nullPointer,
+    EXPECT_RAISES(ComponentsReporter(catalogue.get(), nullptr, nullptr).put(os, OutputForm::text), errkind::nullPointer,
                   testing::StartsWith("Try of use NULL pointer: "));
-    xml_output = true;
-    EXPECT_RAISES(ComponentsReporter(nullptr, &manager, nullptr).put(os), errkind::nullPointer,
+    EXPECT_RAISES(ComponentsReporter(nullptr, &manager, nullptr).put(os, OutputForm::xml), errkind::nullPointer,
                   testing::StartsWith("Try of use NULL pointer: "));
-    xml_output = false;
     Options::instance().showOptions = true;
-    EXPECT_RAISES(ComponentsReporter(catalogue.get(), &manager, nullptr).put(os), errkind::nullPointer,
-                  testing::StartsWith("Try of use NULL pointer: "));
+    EXPECT_RAISES(ComponentsReporter(catalogue.get(), &manager, nullptr).put(os, OutputForm::text),
+                  errkind::nullPointer, testing::StartsWith("Try of use NULL pointer: "));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <regex>
 
 #include "common/foundation/FileOps.h"
-#include "installer/driver/IsolatedInstaller.h"
+#include "installer/driver/support_isolated_installer.h"
 #include "installer/options/Options.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/reports/Feedback.h"

@@ -48,7 +48,7 @@ protected:
 
     std::string print(const PackagesReporter::packages_t& list, bool asXml) {
         std::ostringstream os;
-        os << PackagesReporter(&list, &w.repository, asXml);
+        PackagesReporter(&list, &w.repository).put(os, asXml ? OutputForm::xml : OutputForm::text);
         return os.str();
     }
 
@@ -174,13 +174,13 @@ TEST_F(PackagesListing, LongListsKeepTheirNumbers) {
 TEST_F(PackagesListing, MissingObjectsAreInternalErrors) {
     const PackagesReporter::packages_t list;
     std::ostringstream os;
-    EXPECT_RAISES(os << PackagesReporter(nullptr, &w.repository, false), errkind::nullPointer,
+    EXPECT_RAISES(PackagesReporter(nullptr, &w.repository).put(os, OutputForm::text), errkind::nullPointer,
                   testing::StartsWith("Try of use NULL pointer: "));
-    EXPECT_RAISES(os << PackagesReporter(&list, nullptr, false), errkind::nullPointer,
+    EXPECT_RAISES(PackagesReporter(&list, nullptr).put(os, OutputForm::text), errkind::nullPointer,
                   testing::StartsWith("Try of use NULL pointer: "));
-    EXPECT_RAISES(os << ToInstallReleasesReporter(nullptr), errkind::nullPointer,
+    EXPECT_RAISES(ToInstallReleasesReporter(nullptr).put(os, OutputForm::text), errkind::nullPointer,
                   testing::StartsWith("Try of use NULL pointer: "));
-    EXPECT_RAISES(os << ToInstallComponentsReporter(nullptr), errkind::nullPointer,
+    EXPECT_RAISES(ToInstallComponentsReporter(nullptr).put(os, OutputForm::text), errkind::nullPointer,
                   testing::StartsWith("Try of use NULL pointer: "));
 }
 
@@ -203,12 +203,12 @@ TEST_F(PackagesListing, ReleaseChanges) {
     const auto catalogue = dir.load();
     catalogue->detectInstalledReleases(w.repository);
     std::ostringstream os;
-    os << ToInstallReleasesReporter(catalogue.get());
+    ToInstallReleasesReporter(catalogue.get()).put(os, OutputForm::text);
     EXPECT_EQ(os.str(), "installed p p-1 up2date \n");
     catalogue->selectRelease("p", "p-2");
     catalogue->selectRelease("q", "q-1");
     os.str("");
-    os << ToInstallReleasesReporter(catalogue.get());
+    ToInstallReleasesReporter(catalogue.get()).put(os, OutputForm::text);
     EXPECT_EQ(os.str(),
               "installed p p-1 up2date \n"
               "selected  p p-2 update \n"
@@ -243,7 +243,7 @@ TEST_F(PackagesListing, ComponentChanges) {
         expected += row.line;
     }
     std::ostringstream os;
-    os << ToInstallComponentsReporter(&manager);
+    ToInstallComponentsReporter(&manager).put(os, OutputForm::text);
     EXPECT_EQ(os.str(), expected);
 }
 

@@ -26,6 +26,7 @@
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
 #include "installer/transaction/Installer.h"
 #include "support/ErrorChecks.h"
+#include "support/Fakes.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"
@@ -52,25 +53,6 @@ std::vector<std::string> traced() {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
-
-class InstalledSource : public Source {
-public:
-    explicit InstalledSource(Repository* r) : Source(r) {}
-    void readPackagesBrief() override {}
-    void readPackagesFull() override {}
-    bool readsInstalledPackages() const override { return true; }
-};
-
-class Configurator : public SystemSpecificConfigurator {
-public:
-    void reconfigureSources() override {}
-    Installer* createInstaller(ComponentManager*) override { return nullptr; }
-
-protected:
-    const Package* doGetAvailablePackage(const std::string&) override { return nullptr; }
-    void doConfigure() override {}
-    void doRemoveTemporarySources() override {}
-};
 
 // The engine with a package manager that writes its steps into the trace, as the
 // apt and dnf installers stand in the sequence.
@@ -153,12 +135,12 @@ struct EngineWorld {
 
     std::shared_ptr<Build> build;
     Repository repository;
-    InstalledSource system{&repository};
+    testsupport::InstalledSource system{&repository};
     SourceConfig config{&repository};
     ComponentManager manager;
     std::shared_ptr<OmComponent> base;
     std::map<std::string, Package*> packagesByName;
-    Configurator configurator;
+    testsupport::FakeConfigurator configurator;
     TraceInstaller installer{&repository, &manager, &configurator};
 };
 
@@ -292,7 +274,7 @@ TEST(InstallerEngine, CommitKeepsTheConfigurationAndTheListsAreThePlan) {
     testsupport::quietLog(1);
     Repository repository;
     ComponentManager manager;
-    Configurator configurator;
+    testsupport::FakeConfigurator configurator;
     TraceInstaller installer(&repository, &manager, &configurator);
     installer.checkPackageSet();
     EXPECT_EQ(takeLog(), "Check package set before installation\n");

@@ -19,29 +19,10 @@
 #include "installer/pkgmanager/SourceConfig.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
 #include "installer/transaction/RepositoryProcessor.h"
+#include "support/Fakes.h"
 #include "support/LogCapture.h"
 
 namespace {
-
-class InstalledSource : public Source {
-public:
-    explicit InstalledSource(Repository* r) : Source(r) {}
-    void readPackagesBrief() override {}
-    void readPackagesFull() override {}
-    bool readsInstalledPackages() const override { return true; }
-};
-
-class CountingConfigurator : public SystemSpecificConfigurator {
-public:
-    void reconfigureSources() override { ++rewrites; }
-    Installer* createInstaller(ComponentManager*) override { return nullptr; }
-    int rewrites = 0;
-
-protected:
-    const Package* doGetAvailablePackage(const std::string&) override { return nullptr; }
-    void doConfigure() override {}
-    void doRemoveTemporarySources() override {}
-};
 
 // Product sources as a set of active builds, with what was done to them.
 class FakeSources : public RepositoryProcessor::Sources {
@@ -109,7 +90,7 @@ public:
     }
 
     Repository repository;
-    InstalledSource system{&repository};
+    testsupport::InstalledSource system{&repository};
     SourceConfig config{&repository};
     ComponentManager manager;
     std::map<std::string, std::shared_ptr<Build>> builds;
@@ -155,7 +136,7 @@ TEST(RepositoryActivation, KeepsTheSourcesOfExactlyTheBuildsThatKeepSomethingIns
             for (std::size_t i = 0; i < shapes.size(); ++i) world.addComponent(product, shapes[i], static_cast<int>(i));
         FakeSources sources;
         for (const auto& id : c.activeBefore) sources.active.push_back(world.builds[id]);
-        CountingConfigurator configurator;
+        testsupport::FakeConfigurator configurator;
         FileFetcher fetcher("/nonexistent/", "/nonexistent/");
         Log::record.str(std::string());
 

@@ -1,4 +1,4 @@
-#include "installer/transaction/apt/AptHost.h"
+#include "installer/transaction/apt/support_apt_host.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>

@@ -14,7 +14,7 @@
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/pkgmanager/GpgKeyManager.h"
-#include "installer/transaction/apt/AptHost.h"
+#include "installer/transaction/apt/support_apt_host.h"
 #include "support/ErrorChecks.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"

@@ -23,8 +23,8 @@
 #include "common/packages/Repository.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/reports/ErrorReport.h"
-#include "installer/transaction/apt/AptHost.h"
 #include "installer/transaction/apt/DebianAPTConfigurator.h"
+#include "installer/transaction/apt/support_apt_host.h"
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
@@ -48,25 +48,10 @@ TEST(InstallDebCommand, PrefixOfEveryAptGetCommand) {
               prefix + "false -o Acquire::Retries=3  -t 'x'\\'' ; touch /tmp/pwned; '\\''*' ");
 }
 
-// A configurator that is not APT's.
-class OtherConfigurator : public SystemSpecificConfigurator {
-public:
-    void reconfigureSources() override {}
-    Installer* createInstaller(ComponentManager*) override { return nullptr; }
-
-protected:
-    const Package* doGetAvailablePackage(const std::string&) override { return nullptr; }
-    void doConfigure() override {}
-    void doRemoveTemporarySources() override {}
-};
-
 TEST(InstallDebCommand, OnlyWithTheAptConfiguratorAndApt) {
     testsupport::quietLog();
     Repository repository;
     ComponentManager components;
-    OtherConfigurator other;
-    EXPECT_RAISES(InstallDeb(&repository, &components, &other), errkind::internal,
-                  "Internal error: incompatible system configurator type.\n");
     EXPECT_RAISES(InstallDeb(&repository, &components, nullptr), errkind::internal,
                   "Internal error: incompatible system configurator type.\n");
     SourceManager sources(&repository);

@@ -1,0 +1,214 @@
+#include "installer/driver/cli/CommandLineFlow.h"
+
+#include <string>
+#include <vector>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/packages/Repository.h"
+#include "common/packages/Version.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Selectors.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/driver/cli/CommandLineReports.h"
+#include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/Run.h"
+#include "installer/driver/run/SelfUpgrade.h"
+#include "installer/driver/run/SystemExit.h"
+#include "installer/reports/Feedback.h"
+
+namespace driver {
+
+namespace {
+
+constexpr ErrorKind refusedSelection{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::none};
+constexpr ErrorKind refusedCommand{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
+
+// The names as the log lists them: each after a blank, in single quotes.
+std::string quotedNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += " '" + n + "'";
+    return out;
+}
+template <typename C>
+std::vector<std::string> toVector(const C& names) {
+    return std::vector<std::string>(names.begin(), names.end());
+}
+
+// A stage whose catalogue demands another installer version: fetches it and becomes
+// it, which ends this process either way.
+template <typename F>
+void upgradingSelf(const std::string& source, F stage) {
+    try {
+        stage();
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        SelfUpgrade::download(source);
+        SelfUpgrade::restart_with_saved_arguments();
+    }
+}
+
+// The listing commands, each with the stage after which the run has what it lists;
+// every other command goes on to the installation.
+struct Answer {
+    command_t kind;
+    Stage after;
+    void (*report)(RunContext& run, OutputForm form);
+};
+
+void listComponents(RunContext& run, OutputForm form) {
+    if (Options::instance().showOptions) run.params().loadValues();
+    print_components(run.builds(), run.components(), run.params(), form);
+}
+
+const Answer answers[] = {
+    {CMD_SHOW_ALL_RELEASES, Stage::catalogue,
+     [](RunContext& run, OutputForm form) {
+         run.builds().cropReleasesByTags({}, {});
+         print_releases(run.builds(), false, form);
+     }},
+    {CMD_SHOW_PRODUCTS, Stage::catalogue,
+     [](RunContext& run, OutputForm form) {
+         run.builds().removeNotActualReleases();
+         print_products(run.builds(), form);
+     }},
+    {CMD_SHOW_OS_LIST, Stage::selection, [](RunContext& run, OutputForm form) { print_os_list(run.builds(), form); }},
+    {CMD_SHOW_INSTALLATION_TYPES, Stage::components,
+     [](RunContext& run, OutputForm form) { print_installation_types(run.components(), form); }},
+    {CMD_SHOW_SOURCES, Stage::components, [](RunContext& run, OutputForm form) { print_sources(run.sources(), form); }},
+    {CMD_SHOW_COMPONENTS, Stage::configurator, listComponents},
+    {CMD_SHOW_UPGRADABLE_COMPONENTS, Stage::configurator, listComponents},
+    {CMD_SHOW_RELEASES, Stage::configurator,
+     [](RunContext& run, OutputForm form) { print_releases(run.builds(), false, form); }},
+    {CMD_CHECK_UPDATES, Stage::configurator,
+     [](RunContext& run, OutputForm form) { print_releases(run.builds(), true, form); }},
+    {CMD_SHOW_PACKAGES, Stage::plan,
+     [](RunContext& run, OutputForm form) { print_packages(run.planned(), run.repository(), form); }},
+};
+
+const Answer* answerFor(command_t kind) {
+    for (const Answer& a : answers)
+        if (a.kind == kind) return &a;
+    return nullptr;
+}
+
+void selectForProduct(RunContext& run, const std::string& productId, const ProductRequest& request) {
+    const Options& options = Options::instance();
+    const std::string installed = run.builds().getInstalledVersion(productId);
+    const std::string selected = run.builds().getSelectedVersion(productId);
+    if (options.verb == VERB_INSTALL && !installed.empty())
+        throw keyed_error(refusedSelection, "err_prod_ver_already_installed", installed, productId);
+    if (options.verb == VERB_UPGRADE) {
+        if (installed.empty()) throw keyed_error(refusedSelection, "err_prod_nocurrent", productId);
+        if (Version(installed) == Version(selected))
+            throw keyed_error(refusedSelection, "err_prod_ver_already_installed", installed, productId);
+    }
+    Log(3) << "Determining components selection from command line options for product '" << productId << "'";
+    ComponentManager& components = run.components();
+    switch (request.mode) {
+        case PM_INSTALL_EVERYTHING:
+            Log(3) << "All components selected to install";
+            ComponentManager::setRequestModeForAll(components.roots, OmComponent::REQ_INSTALL, "", false);
+            break;
+        case PM_REMOVE_EVERYTHING:
+            Log(3) << "All components selected to remove";
+            ComponentManager::setRequestModeForAll(components.roots, OmComponent::REQ_REMOVE, "", false);
+            break;
+        case PM_UPGRADE: {
+            const auto classes = toVector(request.componentClasses);
+            Log(3) << "The following components selected for upgrade: " << quotedNames(classes);
+            ComponentManager::MarkComponentsForUpgrade upgrade(classes);
+            components.accept(upgrade);
+            upgrade.applyForUpgrade(&components);
+            break;
+        }
+        case PM_INSTALLATION_TYPE: {
+            if (!installed.empty()) throw keyed_error(refusedSelection, "err_no_inst_types");
+            Log(3) << "Components from preset '" << request.installationType << "' are selected";
+            const auto& type = components.inst_types.getInstType(components.inst_types.getProduct(productId),
+                                                                 request.installationType);
+            if (type.kind == InstTypes::KIND_CUSTOM && options.commandWord.empty())
+                throw keyed_error(refusedSelection, "err_custom_installation_in_non_interactive_mode");
+            components.selectByInstallationType(request.installationType, productId);
+            if (!request.addComponents.empty() || !request.removeComponents.empty())
+                resolve_selection(components, productId, toVector(request.addComponents),
+                                  toVector(request.removeComponents));
+            break;
+        }
+        case PM_COMPONENTS:
+            Log(3) << "Components selected for installation: " << quotedNames(toVector(request.addComponents));
+            Log(3) << "Components selected for remove: " << quotedNames(toVector(request.removeComponents));
+            resolve_selection(components, productId, toVector(request.addComponents),
+                              toVector(request.removeComponents));
+            break;
+        default:
+            throw keyed_error(refusedCommand, "err_no_command");
+    }
+}
+
+}  // namespace
+
+void work_non_interactive() {
+    Options& options = Options::instance();
+    switch (options.commandKind) {
+        case CMD_ENABLE_FEEDBACK:
+            feedback::set_enabled(true);
+            exit_with_success();
+        case CMD_DISABLE_FEEDBACK:
+            feedback::set_enabled(false);
+            exit_with_success();
+        case CMD_SET_FEEDBACK_PRODUCT:
+            feedback::write_product(options.feedbackProduct);
+            exit_with_success();
+        case CMD_SET_FEEDBACK_GROUP_ID:
+            feedback::write_group_id(options.feedbackGroupId);
+            exit_with_success();
+        default:
+            break;
+    }
+    feedback::allow_when_undecided();
+
+    const OutputForm form = command_line_output_form();
+    const std::string source = options.source.url;
+    RunContext run(RunSettings::fromOptions(options));
+    upgradingSelf(source, [&] { run.buildCatalogue(); });
+    // The command syntax names its command only once its selectors are read against the catalogue.
+    selectors::interpretSelectors(options, run.builds());
+    const command_t kind = options.commandKind;
+    const Answer* answer = answerFor(kind);
+    // Answers the listing command once its stage is built; ends the process then.
+    auto answerAfter = [&](Stage stage) {
+        if (!answer || answer->after != stage) return;
+        answer->report(run, form);
+        exit_with_success();
+    };
+    answerAfter(Stage::catalogue);
+
+    ReleaseRequest releases = ReleaseRequest::fromOptions(options);
+    releases.crop = kind != CMD_SHOW_OS_LIST;
+    try {
+        run.buildSelection(releases);
+    } catch (const error&) {
+        // The release list is the answer to a selection it cannot make.
+        if (kind != CMD_SHOW_RELEASES) throw;
+        print_releases(run.builds(), false, form);
+        exit_with_success();
+    }
+    answerAfter(Stage::selection);
+
+    upgradingSelf(source, [&] { run.buildComponents(); });
+    answerAfter(Stage::components);
+
+    run.buildConfigurator();
+    answerAfter(Stage::configurator);
+
+    for (const auto& entry : options.productRequests) selectForProduct(run, entry.first, entry.second);
+    for (const auto& name : options.packagesToRemove)
+        run.components().package_removers.push_back(run.repository().addRemoverFor(name, ""));
+    run.buildPlan();
+    answerAfter(Stage::plan);
+
+    run.install();
+}
+
+}  // namespace driver

@@ -1,0 +1,80 @@
+#include <boost/exception/all.hpp>
+#include <iostream>
+#include <string>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/SystemCmd.h"
+#include "common/foundation/Hosts.h"
+#include "common/foundation/Mail.h"
+#include "installer/driver/run/SystemExit.h"
+#include "installer/options/Options.h"
+
+namespace driver {
+
+namespace {
+[[noreturn]] void raise_exit(int code) { throw boost::enable_current_exception(SystemExit(code)); }
+}  // namespace
+
+void not_in_this_build() {
+    error e = text_error(errkind::user, "This run mode is not available in this build.");
+    e.setFlag(1);
+    throw e;
+}
+
+void exit_with_success() {
+    send_notice_email(true);
+    Log(3) << "Exit with success";
+    press_enter_to_exit();
+    raise_exit(0);
+}
+
+void exit_with_error() {
+    send_notice_email(false);
+    if (xml_output) raise_exit(0);
+    Log(3) << "Exit with error";
+    press_enter_to_exit();
+    raise_exit(1);
+}
+
+void send_notice_email(bool success) {
+    const std::string address = Options::instance().notifyEmail;
+    if (address.empty()) return;
+    const std::string host = get_host_name();
+    const std::string subject =
+        success ? "The Panel was successfully updated at " + host : "Failed to update the Panel at " + host;
+    std::string record;
+    {
+        std::lock_guard<std::recursive_mutex> g(Log::mutex());
+        record = Log::record.str();
+    }
+    send_mail(address, subject, record + "\n\n---\n" + Messages::getMessage("Omnisetup") + ".");
+    Log(1) << "A message was sent to " << address;
+}
+
+void press_enter_to_exit() {
+    const Options& options = Options::instance();
+    if (!options.removeEverything || !options.interactiveUninstall) return;
+    std::cout << Messages::getMessage("press_enter_to_exit") << std::endl;
+    std::string ignored;
+    std::getline(std::cin, ignored);
+}
+
+void log_selinux_status() {
+    std::string command;
+    if (fileops::exists("/usr/bin/getenforce"))
+        command = "/usr/bin/getenforce";
+    else if (fileops::exists("/usr/sbin/getenforce"))
+        command = "/usr/sbin/getenforce";
+    else
+        return;
+    try {
+        SystemCmd status(command, SystemCmd::read);
+        status.wait();
+    } catch (const error&) {
+    }
+}
+
+}  // namespace driver

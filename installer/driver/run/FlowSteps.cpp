@@ -1,0 +1,193 @@
+#include "installer/driver/run/FlowSteps.h"
+
+#include <ostream>
+#include <sstream>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Opsys.h"
+#include "common/foundation/Progress.h"
+#include "common/packages/PkgManager.h"
+#include "common/packages/Repository.h"
+#include "common/packages/SystemSources.h"
+#include "installer/catalogue/Build.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/components/ComponentsChangeset.h"
+#include "installer/pkgmanager/SourceConfig.h"
+#include "installer/pkgmanager/SourceTavix.h"
+#include "installer/reports/Feedback.h"
+
+namespace driver {
+
+namespace {
+
+bool systemReaderAllocated = false;
+
+constexpr ErrorKind selectionRefused{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
+constexpr ErrorKind dependencyRefused{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable,
+                                      SupportAdvice::maybe};
+
+// The names as the log lists them: each after a blank, in single quotes.
+std::string quotedNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += " '" + n + "'";
+    return out;
+}
+
+}  // namespace
+
+OutputForm command_line_output_form() { return xml_output ? OutputForm::xml : OutputForm::text; }
+
+void allocate_system_reader(Repository& repository, bool warn) {
+    if (warn && systemReaderAllocated) {
+        Log(0) << "Warning: system reader Source is already allocated";
+        return;
+    }
+    const Opsys host;
+    systemReaderAllocated = true;
+    // A source joins the repository it is made over, which owns it from then on.
+    if (host.vendor() == "Apple") return;
+    if (host.vendor() == "Debian" || host.vendor() == "Ubuntu")
+        new SourceSysDeb(&repository);
+    else
+        new SourceSysRPM(&repository);
+}
+
+std::string resolve_release_selector(const ReleaseSelection& selector, BuildManager& builds) {
+    switch (selector.kind) {
+        case RS_LATEST:
+            return builds.getLatestReleaseId(selector.productId);
+        case RS_CURRENT: {
+            if (builds.getInstalledVersion(selector.productId).empty())
+                throw keyed_error(selectionRefused, "err_prod_nocurrent", selector.productId);
+            std::string id = builds.getCurrentReleaseId(selector.productId);
+            if (id.empty()) throw keyed_error(selectionRefused, "err_rel_nocurrent", selector.productId);
+            return id;
+        }
+        case RS_RELEASE_ID:
+            return selector.releaseId;
+    }
+    throw OM_INTERNAL_ERROR_AT("installer/main", 981);
+}
+
+void select_releases(BuildManager& builds, const std::vector<ReleaseSelection>& selections) {
+    for (const auto& selector : selections)
+        builds.selectRelease(selector.productId, resolve_release_selector(selector, builds));
+}
+
+
+namespace {
+
+class PreparePackagesList : public ComponentManager::Visitor {
+public:
+    void visit(const std::shared_ptr<OmComponent>& component) override { component->getKeyPackages(names); }
+    std::vector<std::string> names;
+};
+
+class CheckInstalled : public ComponentManager::Visitor {
+public:
+    CheckInstalled(Repository& repository, SystemSpecificConfigurator* configurator)
+        : repository(repository), configurator(configurator) {
+        const std::string text = Messages::getMessage("checking_comps_status");
+        Progress::step("checking_comps_status", text);
+        Log(0) << text;
+    }
+    void visit(const std::shared_ptr<OmComponent>& component) override {
+        component->checkInstalled(repository, configurator);
+    }
+
+private:
+    Repository& repository;
+    SystemSpecificConfigurator* configurator;
+};
+
+}  // namespace
+
+void check_component_states(Repository& repository, ComponentManager& components,
+                            SystemSpecificConfigurator* configurator) {
+    repository.getBriefPackagesInfo();
+    PreparePackagesList keys;
+    components.accept(keys);
+    if (configurator) configurator->prepareAvailablePackagesList(keys.names);
+    CheckInstalled check(repository, configurator);
+    components.accept(check);
+    ComponentManager::ShriveledRadioGroupsRemover shriveled(&components);
+    components.accept(shriveled);
+}
+
+
+std::set<std::string> custom_selection_products(BuildManager& builds) {
+    std::set<std::string> ids;
+    for (const auto& r : builds.getReleases(true)) {
+        if (!r->isSelected()) continue;
+        const int mode = r->getUpdateMode();
+        if (mode == Release::MODE_INSTALL || mode == Release::MODE_UP2DATE) ids.insert(r->prod()->getId());
+    }
+    return ids;
+}
+
+void resolve_selection(ComponentManager& components, const std::string& productId,
+                       const std::vector<std::string>& install, const std::vector<std::string>& remove) {
+    ComponentsChangeset changeset;
+    ComponentsChangeset::MarkComponentsByName toInstall(&changeset, productId, install, OmComponent::REQ_INSTALL, true);
+    ComponentsChangeset::MarkComponentsByName toRemove(&changeset, productId, remove, OmComponent::REQ_REMOVE, true);
+    components.accept(toInstall);
+    components.accept(toRemove);
+    components.resolveComponents(&changeset);
+    const auto denied = changeset.getDeniedImplicitRemovals();
+    if (!denied.empty()) {
+        std::ostringstream os;
+        describe_components(os, denied);
+        throw text_error(dependencyRefused, Messages::getMessage("err_deps_deny_implicit_remove") + os.str());
+    }
+    if (!changeset.getConflictingNames().empty()) {
+        std::ostringstream os;
+        const auto& names = changeset.getConflictingNames();
+        join_texts(os, std::vector<std::string>(names.begin(), names.end()));
+        throw text_error(dependencyRefused, Messages::getMessage("err_deps_conflict") + os.str());
+    }
+    const auto installs = changeset.getImplicitInstalls();
+    if (!installs.empty()) Log(0) << Messages::getMessage("added_comps_by_deps") << quotedNames(installs);
+    const auto removals = changeset.getImplicitRemovals();
+    if (!removals.empty()) Log(0) << Messages::getMessage("removed_comps_by_deps") << quotedNames(removals);
+    components.applyChangeset(changeset);
+}
+
+void join_texts(std::ostream& os, const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) os << (i ? ", " : "") << texts[i];
+}
+
+void describe_components(std::ostream& os, const std::vector<comp_cptr_t>& components) {
+    for (std::size_t i = 0; i < components.size(); ++i)
+        os << (i ? ", " : "") << components[i]->getDescription() << " (" << components[i]->name << ")";
+}
+
+FlowSinks::~FlowSinks() = default;
+
+void FlowSinks::createProductSources(FileFetcher& fetcher, const std::shared_ptr<Build>& build) {
+    sources.createProductSources(fetcher, build);
+}
+void FlowSinks::addForceRemovePackage(const std::string& name) { sources.addUniqueName(name); }
+void FlowSinks::setOsTemplateName(const std::string& name) { sources.setOsTemplateName(name); }
+void FlowSinks::addPreferredPackage(const std::string& name) { PkgManager::addPreferredName(name); }
+void FlowSinks::setFeedbackAllowed(bool allowed) { feedback::set_allowed(allowed); }
+void FlowSinks::adoptSource(std::unique_ptr<SourceConfig> source) { adopted.push_back(std::move(source)); }
+
+std::vector<std::shared_ptr<Build>> FlowSinks::activeBuilds() const {
+    std::vector<std::shared_ptr<Build>> out;
+    for (const auto& s : sources.getSources()) {
+        auto* product = dynamic_cast<SourceTavix*>(s.get());
+        if (!product || product->getType() != 'b') continue;
+        if (auto b = product->getBuild()) out.push_back(b);
+    }
+    return out;
+}
+void FlowSinks::create(const FileFetcher& fetcher, const std::shared_ptr<Build>& build) {
+    sources.createProductSources(fetcher, build);
+}
+void FlowSinks::drop(const std::shared_ptr<Build>& build) { sources.dropSource(build); }
+
+}  // namespace driver

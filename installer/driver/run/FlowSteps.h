@@ -1,0 +1,78 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "installer/catalogue/BuildManager.h"
+#include "installer/components/BuildLoader.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/components/ParamManager.h"
+#include "installer/download/FileFetcher.h"
+#include "installer/options/Options.h"
+#include "installer/pkgmanager/SourceConfig.h"
+#include "installer/pkgmanager/SourceManager.h"
+#include "installer/pkgmanager/SystemSpecificConfigurator.h"
+#include "installer/reports/Reporter.h"
+#include "installer/transaction/RepositoryProcessor.h"
+
+class Repository;
+class SourceConfig;
+
+// The steps every flow shares, in the order the run builds its objects (Run.h): the
+// repository with its reader of installed packages, the catalogue, the release
+// selection, the component model with its sources and settings, the configurator
+// and the installer.
+namespace driver {
+
+// The form the command line asked answers in (--xml).
+OutputForm command_line_output_form();
+
+// Creates the reader of installed packages for this operating system over the
+// repository. With warn, a second reader of the process is refused with a log line.
+void allocate_system_reader(Repository& repository, bool warn);
+
+// Selects the releases named; the catalogue raises for unknown ones.
+void select_releases(BuildManager& builds, const std::vector<ReleaseSelection>& selections);
+std::string resolve_release_selector(const ReleaseSelection& selector, BuildManager& builds);
+
+// The component status step, right after the configurator is configured.
+void check_component_states(Repository& repository, ComponentManager& components,
+                            SystemSpecificConfigurator* configurator);
+// Product ids of the selected releases whose components the operator may choose.
+std::set<std::string> custom_selection_products(BuildManager& builds);
+
+// Applies explicit component requests of one product with their dependencies, or
+// raises without changing any request.
+void resolve_selection(ComponentManager& components, const std::string& productId,
+                       const std::vector<std::string>& install, const std::vector<std::string>& remove);
+
+void join_texts(std::ostream& os, const std::vector<std::string>& texts);
+void describe_components(std::ostream& os, const std::vector<comp_cptr_t>& components);
+
+// What the build loader hands over for the rest of the run, and the product sources
+// as repository activation sees them.
+class FlowSinks : public BuildLoader::Sinks, public RepositoryProcessor::Sources {
+public:
+    explicit FlowSinks(SourceManager& sources) : sources(sources) {}
+    ~FlowSinks() override;
+
+    void createProductSources(FileFetcher& fetcher, const std::shared_ptr<Build>& build) override;
+    void addForceRemovePackage(const std::string& name) override;
+    void setOsTemplateName(const std::string& name) override;
+    void addPreferredPackage(const std::string& name) override;
+    void setFeedbackAllowed(bool allowed) override;
+    void adoptSource(std::unique_ptr<SourceConfig> source) override;
+
+    std::vector<std::shared_ptr<Build>> activeBuilds() const override;
+    void create(const FileFetcher& fetcher, const std::shared_ptr<Build>& build) override;
+    void drop(const std::shared_ptr<Build>& build) override;
+
+private:
+    SourceManager& sources;
+    std::vector<std::unique_ptr<SourceConfig>> adopted;
+};
+
+}  // namespace driver

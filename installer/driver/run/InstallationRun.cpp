@@ -1,0 +1,82 @@
+#include "installer/driver/run/InstallationRun.h"
+
+#include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
+#include "common/foundation/Stopwatch.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/components/ComponentsExamine.h"
+#include "installer/components/ParamManager.h"
+#include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/PackageSystem.h"
+#include "installer/driver/run/TimeReport.h"
+#include "installer/options/Options.h"
+#include "installer/reports/ErrorReport.h"
+#include "installer/transaction/Installer.h"
+#include "installer/transaction/RepositoryProcessor.h"
+
+namespace driver {
+
+namespace {
+
+const char* const installedPackagesCache = "/tmp/omnisetup_system_packages.cache";
+
+constexpr ErrorKind examinationFailed{ErrorClass::packages, RetryAdvice::none, SystemState::stable,
+                                      SupportAdvice::maybe};
+
+std::string examineText(const char* key, const ExamineResults& results) {
+    return Messages::getMessage(key) + "\n" + formatExamineResults(ExamineResultFormatter(), results);
+}
+
+}  // namespace
+
+void after_install(Installer& installer, ComponentsExamine& examine) {
+    installer.commitSystemConfiguration();
+    const Options& options = Options::instance();
+    if (!examine.doPostExamine(options.skipComponentsCheck)) {
+        if (hasUnpassedExaminations(examine.getPostResults()))
+            throw text_error(examinationFailed, examineText("examine_unpassed", examine.getPostResults()));
+        Log(0) << examineText("examine_post_results", examine.getPostResults());
+    }
+    if (!options.skipCleanup) fileops::remove(installedPackagesCache);
+}
+
+void run_installation(BuildManager& builds, ComponentManager& components, ComponentsExamine& examine,
+                      FileFetcher& fetcher, Installer& installer, ParamManager& params, Repository& repository,
+                      FlowSinks& sources, ConfiguratorHolder& configurator) {
+    // A SIGHUP (a closed terminal) must not cut the package transaction short;
+    // SIGINT and SIGTERM still stop it at its next termination check.
+    Progress::CancelUnsafeScope unsafe;
+    params.exportFiles();
+    // Logs its own failure and never raises: a missing sender never stops an installation.
+    ReportError::prepare_sender_tool();
+    Stopwatch watch;
+    watch.start();
+    TimeReport timeReport;
+    try {
+        RepositoryProcessor activation(&repository, &fetcher, &sources, configurator.get());
+        components.accept(activation);
+        try {
+            installer.install();
+        } catch (...) {
+            timeReport.report(&builds, &components, false);
+            throw;
+        }
+        timeReport.report(&builds, &components, true);
+        installer.commitSystemConfiguration();
+        configurator.finish();
+        builds.detectInstalledReleases(repository);
+        after_install(installer, examine);
+    } catch (...) {
+        if (!examine.doFailurePostExamine()) Log(0) << examineText("examine_post_results", examine.getPostResults());
+        throw;
+    }
+    Log(2) << Messages::getMessage("Omnisetup") << ": installation time " << watch.elapsed() << " sec.";
+    Log(0) << "\n" << Messages::getMessage("install_ok");
+}
+
+}  // namespace driver

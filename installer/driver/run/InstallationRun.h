@@ -1,0 +1,29 @@
+#pragma once
+
+class BuildManager;
+class ComponentManager;
+class ComponentsExamine;
+class FileFetcher;
+class Installer;
+class ParamManager;
+class Repository;
+
+namespace driver {
+
+class ConfiguratorHolder;
+class FlowSinks;
+
+// One installation of a prepared selection: the installer has planned and checked
+// the package changes, the examination before installation has passed and the
+// configurator is configured. Returns after a successful run, raises otherwise. The
+// repository configuration is committed as soon as the package transaction has
+// succeeded, whatever the examination after it finds.
+void run_installation(BuildManager& builds, ComponentManager& components, ComponentsExamine& examine,
+                      FileFetcher& fetcher, Installer& installer, ParamManager& params, Repository& repository,
+                      FlowSinks& sources, ConfiguratorHolder& configurator);
+
+// The tail of a successful installer run: keeps the configuration changes, runs the
+// examination after installation and drops the installed-packages cache file.
+void after_install(Installer& installer, ComponentsExamine& examine);
+
+}  // namespace driver

@@ -1,0 +1,113 @@
+#include "installer/driver/run/PackageSystem.h"
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/Opsys.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/transaction/Installer.h"
+#include "installer/transaction/apt/DebianAPTConfigurator.h"
+#include "installer/transaction/apt/InstallDeb.h"
+#include "installer/transaction/dnf/InstallYum.h"
+#include "installer/transaction/dnf/YumConfigurator.h"
+
+namespace driver {
+
+namespace {
+
+// The host check runs once per process while the base component's package kind stays.
+std::optional<std::string> cachedCheckText;
+std::string cachedCheckKey;
+
+template <typename C, typename I>
+class Paired : public PackageSystem {
+public:
+    explicit Paired(std::unique_ptr<C> made) : made(std::move(made)) {}
+    SystemSpecificConfigurator& configurator() override { return *made; }
+    std::unique_ptr<Installer> makeInstaller(Repository& repository, ComponentManager& components) override {
+        return std::make_unique<I>(&repository, &components, made.get());
+    }
+
+private:
+    std::unique_ptr<C> made;
+};
+
+// Keeps the base's check text (empty) and its commit or roll-back.
+class NoConfigurator : public SystemSpecificConfigurator {
+public:
+    void reconfigureSources() override {}
+    void prepareAvailablePackagesList(const std::vector<std::string>&) override {}
+
+protected:
+    const Package* doGetAvailablePackage(const std::string&) override { return nullptr; }
+    void doConfigure() override {}
+    void doRemoveTemporarySources() override {}
+};
+
+class NoPackageSystem : public PackageSystem {
+public:
+    SystemSpecificConfigurator& configurator() override { return none; }
+    std::unique_ptr<Installer> makeInstaller(Repository&, ComponentManager&) override { return nullptr; }
+
+private:
+    NoConfigurator none;
+};
+
+}  // namespace
+
+PackageSystem::~PackageSystem() = default;
+
+std::unique_ptr<PackageSystem> select_package_system(Repository& repository, ComponentManager& components,
+                                                     SourceManager& sources) {
+    const auto base = components.getBaseComponent("");
+    const std::string key = base->isDeb() ? "1" : "0";
+    if (key != cachedCheckKey) {
+        cachedCheckText.reset();
+        cachedCheckKey = key;
+    }
+    const Opsys host;
+    if (host.isRedHat()) {
+        YumConfigurator::detectTool();
+        return std::make_unique<Paired<YumConfigurator, InstallYum>>(
+            std::make_unique<YumConfigurator>(&sources, &repository));
+    }
+    if (base->isDeb())
+        return std::make_unique<Paired<DebianAPTConfigurator, InstallDeb>>(
+            std::make_unique<DebianAPTConfigurator>(&sources, &repository));
+    return std::make_unique<NoPackageSystem>();
+}
+
+std::string check_system_configuration(SystemSpecificConfigurator& configurator) {
+    if (!cachedCheckText) cachedCheckText = configurator.checkConfiguration();
+    return *cachedCheckText;
+}
+
+ConfiguratorHolder::ConfiguratorHolder(std::unique_ptr<PackageSystem> s, bool removeTemporary)
+    : system(s ? std::move(s) : std::make_unique<NoPackageSystem>()), removeTemporary(removeTemporary) {}
+
+void ConfiguratorHolder::finish() {
+    finished = true;
+    if (removeTemporary) system->configurator().removeTemporarySources();
+    system->configurator().finishPersistentChanges();
+}
+
+ConfiguratorHolder::~ConfiguratorHolder() {
+    if (finished) return;
+    // Only a run that ended early gets here: nothing it configured is kept.
+    SystemSpecificConfigurator& configurator = system->configurator();
+    try {
+        if (removeTemporary) configurator.removeTemporarySources();
+    } catch (const std::exception& e) {
+        Log(0) << "Warning: the temporary package sources could not be removed: " << e.what();
+    } catch (...) {
+        Log(0) << "Warning: the temporary package sources could not be removed";
+    }
+    try {
+        configurator.rollback();
+    } catch (const std::exception& e) {
+        Log(0) << "Warning: the package-manager configuration could not be rolled back: " << e.what();
+    } catch (...) {
+        Log(0) << "Warning: the package-manager configuration could not be rolled back";
+    }
+}
+
+}  // namespace driver

@@ -1,0 +1,286 @@
+#include "installer/driver/run/Run.h"
+
+#include <sstream>
+#include <utility>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
+#include "common/packages/Repository.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/catalogue/ReleasesCompatibilityChecker.h"
+#include "installer/components/BuildLoader.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/components/ComponentsExamine.h"
+#include "installer/components/ParamManager.h"
+#include "installer/components/SourceSysTavixExt.h"
+#include "installer/download/FileFetcher.h"
+#include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/InstallationRun.h"
+#include "installer/driver/run/PackageSystem.h"
+#include "installer/driver/run/RunRecords.h"
+#include "installer/driver/run/SelfUpgrade.h"
+#include "installer/options/SourceUrl.h"
+#include "installer/pkgmanager/SourceManager.h"
+#include "installer/reports/ErrorReport.h"
+#include "installer/transaction/Installer.h"
+#include "installer/transaction/RepositoryProcessor.h"
+
+namespace driver {
+
+namespace {
+
+constexpr ErrorKind refusedCommand{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
+constexpr ErrorKind incompatibleReleases{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::none};
+constexpr ErrorKind examinationRefused{ErrorClass::packages, RetryAdvice::none, SystemState::stable,
+                                       SupportAdvice::need};
+
+int aliveCount[stageCount] = {};
+
+std::size_t index(Stage stage) { return static_cast<std::size_t>(stage); }
+
+// One object of a stage: counted alive from its making to its destruction.
+template <typename T, Stage S>
+class StageObject {
+public:
+    StageObject() = default;
+    ~StageObject() { reset(); }
+    StageObject(const StageObject&) = delete;
+    StageObject& operator=(const StageObject&) = delete;
+
+    template <typename... A>
+    T& make(A&&... args) {
+        adopt(std::make_unique<T>(std::forward<A>(args)...));
+        return *object;
+    }
+    void adopt(std::unique_ptr<T> made) {
+        reset();
+        object = std::move(made);
+        if (object) ++aliveCount[index(S)];
+    }
+    void reset() {
+        if (!object) return;
+        object.reset();
+        --aliveCount[index(S)];
+    }
+    T* get() const { return object.get(); }
+
+private:
+    std::unique_ptr<T> object;
+};
+
+template <typename T>
+T& needed(T* object) {
+    if (!object) throw OM_INTERNAL_ERROR();
+    return *object;
+}
+
+}  // namespace
+
+const char* stage_name(Stage stage) {
+    static const char* const names[stageCount] = {"none",         "catalogue", "selection",   "components",
+                                                  "configurator", "plan",      "installation"};
+    return names[index(stage)];
+}
+
+RunSettings RunSettings::fromOptions(const Options& options) {
+    RunSettings s;
+    s.sourceUrl = options.source.url;
+    s.target = options.target;
+    s.skipCleanup = options.skipCleanup;
+    s.skipComponentsCheck = options.skipComponentsCheck;
+    return s;
+}
+
+ReleaseRequest ReleaseRequest::fromOptions(const Options& options) {
+    ReleaseRequest r;
+    r.releases = options.releaseSelections;
+    r.tiers = options.releaseTiers;
+    r.keepIds = options.selectedReleaseIds;
+    return r;
+}
+
+// Members in the order the stages make them, so that destruction runs the reverse
+// even without a reset: the configurator holder goes before the sources and the
+// repository it writes for, the installer and the examination before it.
+struct RunContext::Held {
+    StageObject<Repository, Stage::catalogue> repository;
+    StageObject<FileFetcher, Stage::catalogue> fetcher;
+    StageObject<BuildManager, Stage::catalogue> builds;
+    StageObject<ComponentManager, Stage::components> components;
+    StageObject<SourceManager, Stage::components> sources;
+    StageObject<ParamManager, Stage::components> params;
+    StageObject<FlowSinks, Stage::components> sinks;
+    StageObject<BuildLoader::GuardList, Stage::components> guards;
+    StageObject<ConfiguratorHolder, Stage::configurator> configurator;
+    StageObject<ComponentsExamine, Stage::plan> examine;
+    StageObject<Installer, Stage::plan> installer;
+};
+
+RunContext::RunContext(RunSettings settings) : given(std::move(settings)), held(std::make_unique<Held>()) {}
+
+RunContext::~RunContext() { resetFrom(Stage::catalogue); }
+
+int RunContext::alive(Stage stage) { return aliveCount[index(stage)]; }
+
+void RunContext::require(Stage before, Stage next) const {
+    if (reached != before) {
+        Log(3) << "Run: stage " << stage_name(next) << " asked for at stage " << stage_name(reached);
+        throw OM_INTERNAL_ERROR();
+    }
+}
+
+void RunContext::buildCatalogue() {
+    require(Stage::none, Stage::catalogue);
+    Repository& repository = held->repository.make();
+    // Every repository the run makes, a rebuilt one after a reset too, needs its own
+    // reader of the installed packages.
+    allocate_system_reader(repository, false);
+    ReportError::set_source_url(given.sourceUrl);
+    FileFetcher& fetcher = held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target);
+    BuildManager& builds =
+        held->builds.make(fetcher, urlBaseName(given.sourceUrl), SelfUpgrade::check_required_OM_version);
+    repository.getBriefPackagesInfo();
+    builds.detectInstalledReleases(repository);
+    reached = Stage::catalogue;
+    Log(Log::debug) << "Run: stage catalogue built";
+}
+
+void RunContext::buildSelection(const ReleaseRequest& request) {
+    require(Stage::catalogue, Stage::selection);
+    BuildManager& catalogue = builds();
+    if (request.crop) {
+        catalogue.removeNotActualReleases();
+        catalogue.cropReleasesByTags(request.tiers, request.keepIds);
+    }
+    if (request.releases.empty()) throw keyed_error(refusedCommand, "releases_no_selected");
+    select_releases(catalogue, request.releases);
+    for (const auto& r : catalogue.getReleases(true))
+        if (r->isSelected()) ReportError::set_product_version(r->prod()->getId(), r->getVersion().getEpochVersion());
+    reached = Stage::selection;
+    Log(Log::debug) << "Run: stage selection built";
+}
+
+void RunContext::buildComponents() {
+    require(Stage::selection, Stage::components);
+    BuildManager& catalogue = builds();
+    ReleasesCompatibilityChecker compatibility(catalogue);
+    catalogue.accept(compatibility);
+    if (compatibility.isWarning()) Log(0) << "Warning: " << compatibility.getWarnings();
+    if (compatibility.isError()) throw text_error(incompatibleReleases, compatibility.getErrors());
+
+    ComponentManager& manager = held->components.make();
+    SourceManager& productSources = held->sources.make(&repository());
+    ParamManager& settings = held->params.make();
+    FlowSinks& flowSinks = held->sinks.make(productSources);
+    BuildLoader::GuardList& guards = held->guards.make();
+    BuildLoader loader(repository(), manager, fetcher(), flowSinks, settings, guards);
+    loader.setSibling(catalogue.isProductSelected("pagesmith"));
+    catalogue.accept(loader);
+    loader.commit();
+    SourceSysTavixExt::addTo(productSources, &repository(), &manager);
+    reached = Stage::components;
+    Log(Log::debug) << "Run: stage components built";
+}
+
+void RunContext::buildConfigurator() {
+    require(Stage::components, Stage::configurator);
+    ConfiguratorHolder& holder =
+        held->configurator.make(select_package_system(repository(), components(), sources()), !given.skipCleanup);
+    holder->configure();
+    check_component_states(repository(), components(), holder.get());
+    reached = Stage::configurator;
+    Log(Log::debug) << "Run: stage configurator built";
+}
+
+const std::vector<const Package*>& RunContext::buildPlan() {
+    require(Stage::configurator, Stage::plan);
+    RepositoryProcessor activation(&repository(), &fetcher(), &sinks(), configurator().get());
+    components().accept(activation);
+
+    ComponentsExamine& examination = held->examine.make(&components(), &fetcher());
+    if (!examination.doPreExamine(given.skipComponentsCheck) && hasUnpassedExaminations(examination.getPreResults()))
+        throw text_error(examinationRefused,
+                         Messages::getMessage("examine_unpassed") + "\n" +
+                             formatExamineResults(ExamineResultFormatter(), examination.getPreResults()));
+
+    params().loadValues();
+    record_selection(builds(), components());
+
+    Progress::stage(2, 3);
+    held->installer.adopt(configurator().packageSystem().makeInstaller(repository(), components()));
+    if (!held->installer.get()) throw keyed_error(errkind::user, "err_sysconf_init");
+    plannedPackages = held->installer.get()->resolve();
+    record_packages(plannedPackages, repository());
+    reached = Stage::plan;
+    Log(Log::debug) << "Run: stage plan built";
+    return plannedPackages;
+}
+
+bool RunContext::install() {
+    require(Stage::plan, Stage::installation);
+    if (plannedPackages.empty()) {
+        Log(0) << Messages::getMessage("components_allready_installed");
+        return false;
+    }
+    Installer& packageInstaller = installer();
+    packageInstaller.checkPackageSet();
+    const auto alsoInstall = components().needAlsoInstall(plannedPackages);
+    if (!alsoInstall.empty()) {
+        std::string names;
+        for (const auto& n : alsoInstall) names += " '" + n + "'";
+        Log(0) << Messages::getMessage("added_comps_by_deps") << names;
+    }
+    const auto alsoRemove = components().needAlsoRemove(plannedPackages, repository(), nullptr);
+    if (!alsoRemove.empty()) {
+        std::ostringstream os;
+        describe_components(os, alsoRemove);
+        Log(0) << Messages::getMessage("removed_comps_by_deps") << os.str();
+    }
+    reached = Stage::installation;
+    Log(Log::debug) << "Run: stage installation begins";
+    run_installation(builds(), components(), examine(), fetcher(), packageInstaller, params(), repository(), sinks(),
+                     configurator());
+    return true;
+}
+
+void RunContext::resetFrom(Stage stage) {
+    if (stage == Stage::none) stage = Stage::catalogue;
+    if (stage <= Stage::plan) {
+        held->installer.reset();
+        held->examine.reset();
+        plannedPackages.clear();
+    }
+    if (stage <= Stage::configurator) held->configurator.reset();
+    if (stage <= Stage::components) {
+        held->guards.reset();
+        held->sinks.reset();
+        held->params.reset();
+        held->sources.reset();
+        held->components.reset();
+    }
+    if (stage <= Stage::catalogue) {
+        held->builds.reset();
+        held->fetcher.reset();
+        held->repository.reset();
+    }
+    if (stage <= reached) reached = static_cast<Stage>(index(stage) - 1);
+}
+
+Repository& RunContext::repository() const { return needed(held->repository.get()); }
+FileFetcher& RunContext::fetcher() const { return needed(held->fetcher.get()); }
+BuildManager& RunContext::builds() const { return needed(held->builds.get()); }
+ComponentManager& RunContext::components() const { return needed(held->components.get()); }
+SourceManager& RunContext::sources() const { return needed(held->sources.get()); }
+ParamManager& RunContext::params() const { return needed(held->params.get()); }
+FlowSinks& RunContext::sinks() const { return needed(held->sinks.get()); }
+ConfiguratorHolder& RunContext::configurator() const { return needed(held->configurator.get()); }
+ComponentsExamine& RunContext::examine() const { return needed(held->examine.get()); }
+Installer& RunContext::installer() const { return needed(held->installer.get()); }
+
+}  // namespace driver

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "installer/options/Options.h"
+
+class BuildManager;
+class ComponentManager;
+class ComponentsExamine;
+class FileFetcher;
+class Installer;
+class Package;
+class ParamManager;
+class Repository;
+class SourceManager;
+
+namespace driver {
+
+class ConfiguratorHolder;
+class FlowSinks;
+
+// The stages of one run, in the order each builds on the one before.
+enum class Stage {
+    none,
+    catalogue,     // repository with the installed packages, fetcher, catalogue
+    selection,     // the releases the run works on
+    components,    // component model, product sources, settings
+    configurator,  // the host's package manager configured, component states known
+    plan,          // examination before installation, the installer with its package changes
+    installation,  // the package transaction and what follows it
+};
+constexpr std::size_t stageCount = static_cast<std::size_t>(Stage::installation) + 1;
+const char* stage_name(Stage stage);
+
+// What a run needs to know of the command line, the configuration file and the
+// environment, taken once by the front end that starts the run, so that stages never
+// reach into the option store for it.
+struct RunSettings {
+    std::string sourceUrl;
+    std::string target;
+    bool skipCleanup = false;
+    bool skipComponentsCheck = false;
+
+    static RunSettings fromOptions(const Options& options);
+};
+
+// The releases a run works on, as the front end has them from its operator: the
+// command line after its selectors are read against the catalogue, or a wizard page.
+struct ReleaseRequest {
+    std::vector<ReleaseSelection> releases;
+    // Whether the catalogue is first narrowed to the actual releases of these tiers,
+    // keeping the releases named by id.
+    bool crop = true;
+    std::vector<std::string> tiers;
+    std::vector<std::string> keepIds;
+
+    static ReleaseRequest fromOptions(const Options& options);
+};
+
+// One run of the installer: its objects, owned stage by stage in the order the
+// stages build them, and destroyed in the reverse. Every front end drives the same
+// object: the command line builds the stages up to the one its command answers
+// after; the console wizard goes back with resetFrom; the web back end reloads the
+// same way. A stage is built only on the stage before it, and building a stage that
+// is already there is an internal error.
+class RunContext {
+public:
+    explicit RunContext(RunSettings settings);
+    ~RunContext();
+    RunContext(const RunContext&) = delete;
+    RunContext& operator=(const RunContext&) = delete;
+
+    // The stage built last.
+    Stage stage() const { return reached; }
+    const RunSettings& settings() const { return given; }
+
+    // The repository with the reader of installed packages, the fetcher over the
+    // source, the catalogue; the installed releases detected. The catalogue may raise
+    // SelfUpgrade::NeedSelfUpgrade, which the front end answers.
+    void buildCatalogue();
+    // Releases narrowed as the request says, then the named ones selected
+    // ("releases_no_selected" when none is named).
+    void buildSelection(const ReleaseRequest& request);
+    // The compatibility of the selected releases checked, their builds loaded into
+    // the component model, the reader of installed extensions added.
+    void buildComponents();
+    // The host's package manager chosen, configured, and the component states checked.
+    void buildConfigurator();
+    // For the component requests already applied: repository activation, the
+    // examination before installation, the settings, the installer's package changes.
+    const std::vector<const Package*>& buildPlan();
+    // Installs the plan. False, with the log line that says so, when it changes nothing.
+    bool install();
+
+    // Destroys the objects of that stage and of every later one, the latest first,
+    // and goes back to the stage before it.
+    void resetFrom(Stage stage);
+
+    Repository& repository() const;
+    FileFetcher& fetcher() const;
+    BuildManager& builds() const;
+    ComponentManager& components() const;
+    SourceManager& sources() const;
+    ParamManager& params() const;
+    FlowSinks& sinks() const;
+    ConfiguratorHolder& configurator() const;
+    ComponentsExamine& examine() const;
+    Installer& installer() const;
+    const std::vector<const Package*>& planned() const { return plannedPackages; }
+
+    // The objects of each stage that are alive in this process, counted where they
+    // are made and destroyed: a reset must leave none of a later stage.
+    static int alive(Stage stage);
+
+private:
+    struct Held;
+
+    void require(Stage before, Stage next) const;
+
+    RunSettings given;
+    Stage reached = Stage::none;
+    std::unique_ptr<Held> held;
+    std::vector<const Package*> plannedPackages;
+};
+
+}  // namespace driver

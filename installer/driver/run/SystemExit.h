@@ -1,0 +1,29 @@
+#pragma once
+
+namespace driver {
+
+// The end of a run, carried up to the program entry, which returns its code.
+// Every handler on the way lets it pass; it may cross threads as an exception pointer.
+struct SystemExit {
+    explicit SystemExit(int code) : code(code) {}
+    int code;
+};
+
+// Notice e-mail, "Exit with success", the wait for Enter when asked; code 0.
+[[noreturn]] void exit_with_success();
+// Notice e-mail; with XML output code 0 at once (the document told the failure),
+// otherwise "Exit with error", the wait for Enter, code 1.
+[[noreturn]] void exit_with_error();
+
+// A run mode that this build does not carry ends the run as a failure the operator
+// can read, never as a success that did nothing; no error report, as there is
+// nothing the vendor could learn from it.
+[[noreturn]] void not_in_this_build();
+
+void send_notice_email(bool success);
+// Only with both --remove-everything and --interactive-uninstall.
+void press_enter_to_exit();
+// The SELinux mode into the log (debug), for failures that it may explain.
+void log_selinux_status();
+
+}  // namespace driver

@@ -1,0 +1,120 @@
+// The run as a staged object, over the sample catalogue with real apt-get in the
+// sandbox: every stage built on the one before, and a reset from any stage leaving
+// no object of that stage or a later one, while the run can be built up again.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/foundation/Messages.h"
+#include "common/packages/InternedNames.h"
+#include "common/packages/Repository.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/driver/run/Run.h"
+#include "installer/transaction/apt/support_apt_host.h"
+#include "support/ErrorChecks.h"
+#include "support/Sandbox.h"
+#include "support/Scratch.h"
+
+using driver::RunContext;
+using driver::Stage;
+
+namespace {
+
+const Stage built[] = {Stage::catalogue, Stage::selection, Stage::components, Stage::configurator, Stage::plan};
+
+driver::RunSettings sampleSettings(const std::string& target) {
+    driver::RunSettings settings;
+    settings.sourceUrl = apttest::sampleCatalogue() + "/products.inf3";
+    settings.target = target;
+    return settings;
+}
+
+driver::ReleaseRequest release(const std::string& product, const std::string& id) {
+    driver::ReleaseRequest request;
+    request.releases.emplace_back(product, id);
+    request.crop = false;
+    return request;
+}
+
+// Builds every stage after the one reached, up to the plan.
+void buildUpToPlan(RunContext& run) {
+    if (run.stage() < Stage::catalogue) run.buildCatalogue();
+    if (run.stage() < Stage::selection) run.buildSelection(release("tavix", "tavix-18.0"));
+    if (run.stage() < Stage::components) run.buildComponents();
+    if (run.stage() < Stage::configurator) run.buildConfigurator();
+    if (run.stage() < Stage::plan) run.buildPlan();
+}
+
+// The objects alive of each stage, as one line: "catalogue=3 selection=0 ...".
+std::string aliveLine() {
+    std::string line;
+    for (Stage s : built) line += std::string(driver::stage_name(s)) + "=" + std::to_string(RunContext::alive(s)) + " ";
+    return line;
+}
+
+class RunStages : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        apttest::sampleCatalogue();
+        apttest::testRepos();
+    }
+};
+
+TEST_F(RunStages, ResetFromEachStageLeavesNothingOfItOrLaterAndBuildsAgain) {
+    testsupport::Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        apttest::Session session;
+        testsupport::ScratchDir target("run-stages-target");
+        for (Stage from : built) {
+            SCOPED_TRACE(driver::stage_name(from));
+            {
+                RunContext run(sampleSettings(target.path));
+                buildUpToPlan(run);
+                ASSERT_EQ(run.stage(), Stage::plan);
+                // Three of the catalogue, five of the components, the configurator, two of the plan.
+                EXPECT_EQ(aliveLine(), "catalogue=3 selection=0 components=5 configurator=1 plan=2 ");
+
+                run.resetFrom(from);
+                EXPECT_EQ(static_cast<int>(run.stage()), static_cast<int>(from) - 1);
+                for (Stage s : built) {
+                    if (s >= from) {
+                        EXPECT_EQ(RunContext::alive(s), 0) << driver::stage_name(s) << " alive after the reset";
+                    } else if (s != Stage::selection) {
+                        EXPECT_GT(RunContext::alive(s), 0) << driver::stage_name(s) << " gone with a later stage";
+                    }
+                }
+
+                // The run goes forward again from where the reset left it; a rebuilt
+                // catalogue reads the installed packages afresh.
+                buildUpToPlan(run);
+                EXPECT_NE(run.repository().findInstalled(internName("dpkg")), nullptr);
+                EXPECT_EQ(aliveLine(), "catalogue=3 selection=0 components=5 configurator=1 plan=2 ");
+            }
+            EXPECT_EQ(aliveLine(), "catalogue=0 selection=0 components=0 configurator=0 plan=0 ");
+        }
+    });
+}
+
+TEST_F(RunStages, AStageIsBuiltOnlyOnTheOneBefore) {
+    testsupport::Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        apttest::Session session;
+        testsupport::ScratchDir target("run-order-target");
+        RunContext run(sampleSettings(target.path));
+        const auto outOfOrder = testsupport::internalErrorAt("installer/Run");
+        EXPECT_RAISES(run.buildSelection(release("tavix", "tavix-18.0")), errkind::internal, outOfOrder);
+        run.buildCatalogue();
+        EXPECT_RAISES(run.buildCatalogue(), errkind::internal, outOfOrder);
+        EXPECT_RAISES(run.buildConfigurator(), errkind::internal, outOfOrder);
+        EXPECT_EQ(run.stage(), Stage::catalogue);
+        // A selection that names no release is the operator's to mend.
+        EXPECT_RAISES(run.buildSelection(driver::ReleaseRequest()),
+                      (ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}),
+                      ::testing::HasSubstr(Messages::getMessage("releases_no_selected")));
+        EXPECT_EQ(run.stage(), Stage::catalogue);
+    });
+}
+
+}  // namespace

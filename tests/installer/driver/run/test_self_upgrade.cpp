@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Md5.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/TinyBind.h"
+#include "common/packages/Repository.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/driver/run/SelfUpgrade.h"
+#include "installer/options/Options.h"
+#include "installer/options/SourceUrl.h"
+#include "support/CatalogueFiles.h"
+#include "support/CatalogueTest.h"
+#include "support/Checks.h"
+#include "support/ErrorChecks.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
+#include "support/Scratch.h"
+
+namespace {
+
+// Every check runs in a child with a private /var/cache, where the cache folder lives.
+std::string inPrivateCache(const std::function<std::string()>& body) {
+    return testsupport::runIsolated(testsupport::privateMountsNoTmpfs, [&] {
+        testsupport::mountTmpfs("/var/cache");
+        return body();
+    });
+}
+
+// A stand-in installer binary: a script that prints its version when asked.
+std::string fakeInstaller(const std::string& version) {
+    return "#!/bin/sh\n[ \"$1\" = --print-version-of-this-binary ] && echo " + version + "\n";
+}
+
+void demand(const std::string& attributes) {
+    tinybind::Document doc;
+    doc.Parse(("<vendors><exact_required_omnisetup " + attributes + "/></vendors>").c_str());
+    SelfUpgrade::check_required_OM_version(doc.RootElement());
+}
+
+class SelfUpgradeTest : public testsupport::CatalogueTest {
+protected:
+    void SetUp() override {
+        setUpStore("om_self_upgrade_", 1, 3);
+        Messages::setLocale("en_US");
+        SelfUpgrade::testing::reset();
+    }
+    void TearDown() override {
+        SelfUpgrade::testing::reset();
+        Options::instance().disableSelfUpgrade = false;
+        CatalogueTest::TearDown();
+    }
+};
+
+TEST_F(SelfUpgradeTest, OnlyAnotherVersionIsDemanded) {
+    const std::string running = SelfUpgrade::installer_version();
+    EXPECT_NO_THROW(demand(""));
+    EXPECT_NO_THROW(demand("version=\"\""));
+    EXPECT_NO_THROW(demand("version=\"" + running + "\""));
+    // Equality, not order: an older demand is honoured as well.
+    EXPECT_THROW(demand("version=\"3.0.1\""), SelfUpgrade::NeedSelfUpgrade);
+    EXPECT_THROW(demand("version=\"9.0.0\""), SelfUpgrade::NeedSelfUpgrade);
+    EXPECT_EQ(SelfUpgrade::testing::required_version(), "9.0.0");
+
+    Options::instance().disableSelfUpgrade = true;
+    testsupport::LogFile log;
+    EXPECT_NO_THROW(demand("version=\"9.0.1\""));
+    EXPECT_NE(log.text().find("Current omnisetup version '" + running +
+                              "', required = '9.0.1', but won't upgrade self due --disable-self-upgrade"),
+              std::string::npos)
+        << log.text();
+}
+
+TEST_F(SelfUpgradeTest, CacheOffersTheNewestOrTheDemandedBinary) {
+    const std::string verdict = inPrivateCache([] {
+        testsupport::Checks c;
+        const std::string dir = SelfUpgrade::get_cache_dir();
+        struct stat st {};
+        c.yes(::stat("/var/cache/helvarine_installer", &st) == 0 && (st.st_mode & 0777) == 0700, "private cache");
+        c.eq(dir, "/var/cache/helvarine_installer/", "cache path");
+        const std::string base = SelfUpgrade::get_binary_name();
+        for (const char* v : {"3.54.1", "3.60.0", "3.9.99", "4.0", "x.1.2"})
+            testsupport::writeFile(dir + base + "_" + v, "binary");
+        testsupport::writeFile(dir + "other_3.99.0", "binary");
+        c.eq(SelfUpgrade::find_cached_binaries(), base + "_3.60.0", "newest cached");
+        // A demand names the file, whatever else waits there and whatever the catalogue calls the binary.
+        try {
+            demand("version=\"3.54.1\" binary_name=\"custom\"");
+        } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        }
+        c.eq(SelfUpgrade::find_cached_binaries(), base + "_3.54.1", "demanded");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
+}
+
+// A local mirror holding the demanded binary and its sum: the binary arrives in
+// the cache, checked and executable by root only, and the mirror keeps its copy.
+TEST_F(SelfUpgradeTest, DownloadFromALocalMirrorCopiesAndChecks) {
+    testsupport::ScratchDir mirror("omnisetup-self-upgrade-mirror");
+    const std::string image = fakeInstaller("9.0.0");
+    ::mkdir((mirror.path + "/Tavix_Installer").c_str(), 0755);
+    testsupport::writeFile(mirror.path + "/Tavix_Installer/inst", image);
+    testsupport::writeFile(mirror.path + "/Tavix_Installer/inst.md5sum", md5_hex(image) + "  inst\n");
+    const std::string source = mirror.path + "/products.inf3";
+
+    const std::string verdict = inPrivateCache([&] {
+        testsupport::Checks c;
+        try {
+            demand("version=\"9.0.0\" binary_name=\"inst\"");
+        } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        }
+        try {
+            SelfUpgrade::download(source);
+        } catch (const error& e) {
+            return "download failed: " + e.getMessage();
+        }
+        const std::string cached = SelfUpgrade::get_cache_dir() + SelfUpgrade::find_cached_binaries();
+        struct stat st {};
+        c.yes(::stat(cached.c_str(), &st) == 0 && (st.st_mode & 07777) == 0500, "mode 0500");
+        c.eq(testsupport::readFile(cached), image, "cached binary");
+        c.eq(testsupport::readFile(cached + ".md5sum"), md5_hex(image), "cached sum");
+        c.eq(testsupport::readFile(mirror.path + "/Tavix_Installer/inst"), image, "mirror keeps its copy");
+        return c.failures;
+    });
+    EXPECT_EQ(verdict, "");
+}
+
+TEST_F(SelfUpgradeTest, AWrongBinaryIsNeverMadeExecutable) {
+    struct Row {
+        const char* what;
+        std::string sumFile;  // the .md5sum beside the binary in the mirror
+        const char* installedVersion;
+        const char* expected;
+    };
+    const std::string image = fakeInstaller("9.0.0");
+    const std::string tooLow = fakeInstaller("8.0.0");
+    const Row rows[] = {
+        {"sum of other contents", md5_hex(std::string("something else")), "9.0.0",
+         "/Tavix_Installer/inst file does not match the value specified in the configuration file."},
+        {"empty sum file", "", "9.0.0", "Unable to download the MD5 sum for the new Tavix Installer binary."},
+        {"another version inside", md5_hex(tooLow), "8.0.0",
+         "The version 8.0.0 that was downloaded is not suitable for installation of the product you selected."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        testsupport::ScratchDir mirror("omnisetup-self-upgrade-mirror");
+        ::mkdir((mirror.path + "/Tavix_Installer").c_str(), 0755);
+        testsupport::writeFile(mirror.path + "/Tavix_Installer/inst",
+                               std::string(row.installedVersion) == "8.0.0" ? tooLow : image);
+        testsupport::writeFile(mirror.path + "/Tavix_Installer/inst.md5sum", row.sumFile);
+        const std::string verdict = inPrivateCache([&] {
+            testsupport::Checks c;
+            try {
+                demand("version=\"9.0.0\" binary_name=\"inst\"");
+            } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+            }
+            bool raised = false;
+            try {
+                SelfUpgrade::download(mirror.path + "/products.inf3");
+            } catch (const error& e) {
+                raised = true;
+                c.yes(e.getMessage().find(row.expected) != std::string::npos, "text: " + e.getMessage());
+                c.yes(e.getMessage().find("9.0.0") != std::string::npos, "names the demanded version");
+            }
+            c.yes(raised, "raised");
+            const std::string cached = SelfUpgrade::get_cache_dir() + SelfUpgrade::find_cached_binaries();
+            struct stat st {};
+            if (std::string(row.installedVersion) != "8.0.0")
+                c.yes(::stat(cached.c_str(), &st) != 0 || (st.st_mode & 0111) == 0, "not executable");
+            return c.failures;
+        });
+        EXPECT_EQ(verdict, "");
+    }
+}
+
+TEST_F(SelfUpgradeTest, AnOpenCacheIsNeverUsed) {
+    const std::string verdict = inPrivateCache([] {
+        ::mkdir("/var/cache/helvarine_installer", 0777);
+        ::chmod("/var/cache/helvarine_installer", 0777);
+        testsupport::LogFile log;
+        SelfUpgrade::run_cached();
+        return log.text().find("DEBUG: SelfUpgrade: cache directory is unsecure, avoid to using it.") ==
+                       std::string::npos
+                   ? "no refusal in: " + log.text()
+                   : "";
+    });
+    EXPECT_EQ(verdict, "");
+}
+
+TEST_F(SelfUpgradeTest, RestartArgumentsRepeatTheCommandLineThenTheSelection) {
+    cataloguetest::CatalogueDir dir;
+    auto rel = [](const std::string& id) {
+        return "<release id=\"" + id + "\" name=\"" + id + "\" version=\"1.0\" upgrade_allowed_from=\"0.1\">" +
+               cataloguetest::hostBuild(id + ".inf3") + "</release>";
+    };
+    dir.write("tavix.inf3", cataloguetest::productFile("tavix", rel("t-1")));
+    dir.write("pagesmith.inf3", cataloguetest::productFile("pagesmith", rel("p-1")));
+    dir.write("products.inf3",
+              cataloguetest::vendorsFile("<product id=\"tavix\" name=\"T\" reference=\"tavix.inf3\"/>"
+                                         "<product id=\"pagesmith\" name=\"P\" reference=\"pagesmith.inf3\"/>"));
+    auto builds = dir.load();
+    Repository repository;
+    builds->detectInstalledReleases(repository);
+    builds->selectRelease("tavix", "t-1");
+    builds->selectRelease("pagesmith", "p-1");
+
+    char arg0[] = "/usr/sbin/installer";
+    char arg1[] = "--source";
+    char arg2[] = "first";
+    char* argv[] = {arg0, arg1, arg2, nullptr};
+    const int savedArgc = saved_argc;
+    char** savedArgv = saved_argv;
+    saved_argc = 3;
+    saved_argv = argv;
+    Downloader::Proxy proxy;
+    proxy.host = "proxy.example";
+    proxy.port = 8080;
+    char** args = SelfUpgrade::get_arguments_with_state("webUI", SourceUrl("http://mirror.example/products.inf3"),
+                                                        "/tmp/target", proxy, builds.get());
+    saved_argc = savedArgc;
+    saved_argv = savedArgv;
+    std::vector<std::string> got;
+    for (char** a = args; *a; ++a) got.push_back(*a);
+    const std::vector<std::string> expected = {"/usr/sbin/installer",
+                                               "--source",
+                                               "first",
+                                               "--source",
+                                               "http://mirror.example/products.inf3",
+                                               "--target",
+                                               "/tmp/target",
+                                               "--proxy-host",
+                                               "proxy.example",
+                                               "--proxy-port",
+                                               "8080",
+                                               "--select-release-id",
+                                               "t-1",
+                                               "--select-product-id",
+                                               "pagesmith",
+                                               "--select-release-id",
+                                               "p-1",
+                                               "--disable-browser",
+                                               "--set-user-interaction-mode",
+                                               "webUI"};
+    EXPECT_EQ(got, expected);
+}
+
+}  // namespace
