@@ -9,7 +9,8 @@ const std::vector<Language>& languages() {
     static const std::vector<Language> table = {
         {"en_US", "English", catalogue_en_US::fillUiCatalogue, catalogue_en_US::fillWebCatalogue,
          catalogue_en_US::fillErrorCatalogue},
-        {"ar", "Arabic", nullptr, nullptr, nullptr},
+        {"ar", "Arabic", catalogue_ar::fillUiCatalogue, catalogue_ar::fillWebCatalogue,
+         catalogue_ar::fillErrorCatalogue},
         {"ca_ES", "Catalan", nullptr, nullptr, nullptr},
         {"cs_CZ", "Czech", nullptr, nullptr, nullptr},
         {"da_DK", "Danish", nullptr, nullptr, nullptr},

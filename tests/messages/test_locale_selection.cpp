@@ -22,6 +22,7 @@ struct Row {
 };
 
 const Row rows[] = {
+    {"ar", "ar", "ar_EGY.UTF-8"},
     {"de_DE", "de-DE", "de_AT.UTF-8"},
     {"fr_FR", "fr-FR", "fr_CA.UTF-8"},
     {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
