@@ -328,7 +328,9 @@ const std::vector<CatalogueRules>& catalogues() {
           {"ar", "usage_console"},
           {"ar", "usage_obsolete"},
           {"ar", "usage_deprecated"},
-          {"ar", "usage_logging"}},
+          {"ar", "usage_logging"},
+          // Hebrew ends the source label with the prefix "from", which the source joins.
+          {"he_IL", "source_product_source"}},
          {},
          {}},
         {"web",
