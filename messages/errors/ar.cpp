@@ -257,7 +257,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_syscache_open"] = "فشل فتح الملف %s.";
     m["err_syscache_read"] = "فشلت قراءة وصف الحزم من الملف %s.";
     m["err_no_cm"] = "خطأ داخلي في SourceSysStd، السطر 36: الكائن ComponentManager مفقود.";
-    m["err_deb_initobj"] = "خطأ داخلي: نوع مكوّن تكوين النظام غير متوافق.";
+    m["err_deb_initobj"] = "خطأ داخلي: نوع أداة تكوين النظام غير متوافق.";
     m["err_yum_not_found"] = "الأداة Yum غير مثبتة على نظامك.";
     m["err_yum_no_repos"] = "لا توجد مستودعات Yum ممكّنة. التثبيت غير ممكن.";
     m["err_pkginst_yum"] = "فشلت الأداة Yum في تثبيت الحزم المطلوبة.";

@@ -176,11 +176,11 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_inf3_parse"] =
         "שגיאת תחביר בקובץ %s:\n"
         "%s";
-    m["err_inf3_root"] = "לא נמצא רכיב שורש של XML בקובץ %s";
+    m["err_inf3_root"] = "לא נמצא אלמנט שורש של XML בקובץ %s";
     m["err_inf3_nonprod"] =
         "שגיאת תחביר בקובץ %s:\n"
-        "לרכיב השורש יש שם שגוי.";
-    m["err_inf3_noid"] = "המאפיין 'id' של רכיב השורש לא נמצא בקובץ %s";
+        "לאלמנט השורש יש שם שגוי.";
+    m["err_inf3_noid"] = "המאפיין 'id' של אלמנט השורש לא נמצא בקובץ %s";
     m["err_prod_keypkg"] = "רשימת חבילות המפתח של המוצר לא נמצאה בקובץ %s";
     m["err_inf3_norel"] = "אין רשימה של מהדורות המוצר בקובץ %s";
     m["err_inf3_relid"] = "מאפיין המהדורה 'id' לא נמצא בקובץ %s, במיקום %s";
@@ -197,7 +197,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_config_parse"] =
         "שגיאת תחביר בקובץ %s:\n"
         "%s";
-    m["err_binf3_build"] = "לרכיב השורש בקובץ %s יש שם שגוי";
+    m["err_binf3_build"] = "לאלמנט השורש בקובץ %s יש שם שגוי";
     m["err_binf3_comps"] = "רשימת רכיבי המוצר לא נמצאה בקובץ %s";
     m["err_binf3_compkey"] = "רשימת חבילות המפתח של הרכיב %s ריקה.";
     m["err_incompatible_products"] = "לא ניתן להתקין את המוצרים '%s' ו-'%s' באותו שרת.";

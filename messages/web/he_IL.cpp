@@ -193,8 +193,8 @@ void fillWebCatalogue(MessageMap& m) {
         "המתקין, יהיה עליך להפעיל את המתקין מחדש.";
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "תגובה שגויה מהשרת האחורי: אין רכיב שורש.";
-    m["web_err_pl_responce_wrong_root"] = "תגובה שגויה מהשרת האחורי: רכיב שורש שגוי.";
+    m["web_err_pl_responce_no_root"] = "תגובה שגויה מהשרת האחורי: אין אלמנט שורש.";
+    m["web_err_pl_responce_wrong_root"] = "תגובה שגויה מהשרת האחורי: אלמנט שורש שגוי.";
     m["web_err_pl_responce_no_status"] = "תגובה שגויה מהשרת האחורי: המאפיין status חסר.";
 }
 }  // namespace catalogue_he_IL

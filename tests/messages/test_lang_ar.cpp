@@ -187,6 +187,18 @@ TEST(ArabicCatalogue, ConsoleTextsUseTheGlossary) {
             EXPECT_EQ(text.find("باقة"), std::string::npos) << key;
             EXPECT_EQ(text.find("عنصر المنتج"), std::string::npos) << key;
         }
+    // The words for a component and a package name nothing else (an XML element, an
+    // installer object) in any of the three catalogues.
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : arabic().*catalogue) {
+            const std::string& en = (english().*catalogue).at(key);
+            if (text.find("مكون") != std::string::npos) {
+                EXPECT_NE(en.find("omponent"), std::string::npos) << key;
+            }
+            if (text.find("حزم") != std::string::npos && key.find("pkg") == std::string::npos) {
+                EXPECT_NE(en.find("ackage"), std::string::npos) << key;
+            }
+        }
     // The class "Package" and the source file "Component" keep their names.
     EXPECT_EQ(keysMissingTerm(arabic().errors, english().errors, {"package", {"حزم"}}),
               std::vector<std::string>{"err_basepkg_noread"});

@@ -241,6 +241,18 @@ TEST(HebrewCatalogue, ConsoleTextsUseTheGlossary) {
                   own == ownWords.end() ? std::vector<std::string>{} : own->second)
             << term.english;
     }
+    // The words for a component and a package name nothing else (an XML element, an
+    // installer object) in any of the three catalogues.
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : hebrew().*catalogue) {
+            const std::string& en = (english().*catalogue).at(key);
+            if (text.find("רכיב") != std::string::npos) {
+                EXPECT_NE(en.find("omponent"), std::string::npos) << key;
+            }
+            if (text.find("חבילה") != std::string::npos && key.find("pkg") == std::string::npos) {
+                EXPECT_NE(en.find("ackage"), std::string::npos) << key;
+            }
+        }
     // The class "Package" and the source file "Component" keep their names.
     EXPECT_EQ(keysMissingTerm(hebrew().errors, english().errors, {"package", {"חבילה", "חבילות"}}),
               std::vector<std::string>{"err_basepkg_noread"});
