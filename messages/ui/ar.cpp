@@ -15,8 +15,8 @@
 //
 // Arabic breaks long texts into more and shorter lines, each line after such a break
 // beginning with one blank. The usage sections do without the two-column layout and
-// follow one another without an empty line: the blank that ends a section stands
-// before the next heading.
+// follow one another without an empty line: the blank that ends usage_header and each
+// section is the one before the next heading, so a section begins with its heading.
 
 namespace catalogue_ar {
 namespace {
@@ -429,9 +429,10 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_header"] =
         "الاستخدام: المُثبت [خيارات]\n"
         "شغّل مثبت Tavix بدون خيارات\n"
-        " لبدء تشغيله كمعالج تفاعلي.\n";
+        " لبدء تشغيله كمعالج تفاعلي.\n"
+        " ";
     m["usage_install"] =
-        " خيارات تثبيت المنتج\n"
+        "خيارات تثبيت المنتج\n"
         " والمكونات:\n"
         "--installation-type <type name>\n"
         " تثبيت مجموعة معرّفة مسبقًا من المكونات (نوع تثبيت).\n"
@@ -469,7 +470,7 @@ void fillUsageTexts(MessageMap& m) {
         " استخدم الخيار --show-options.\n"
         " ";
     m["usage_remove"] =
-        " خيارات إزالة المنتج والمكونات:\n"
+        "خيارات إزالة المنتج والمكونات:\n"
         "--remove-component <component id>\n"
         " إزالة المكون ذي المعرف المحدد.\n"
         " أمثلة:\n"
@@ -485,7 +486,7 @@ void fillUsageTexts(MessageMap& m) {
         " --select-product-id tavix --remove-everything\n"
         " ";
     m["usage_upgrade"] =
-        " خيارات تحديث المنتج\n"
+        "خيارات تحديث المنتج\n"
         " وترقيته:\n"
         "--upgrade-installed-components\n"
         " تحديث جميع المكونات المثبتة من نسخة المنتج\n"
@@ -501,7 +502,7 @@ void fillUsageTexts(MessageMap& m) {
         " --upgrade-installed-components\n"
         " ";
     m["usage_selectors"] =
-        " خيارات تحديد المنتج\n"
+        "خيارات تحديد المنتج\n"
         " ونسخته:\n"
         "--select-product-id <product id>\n"
         " تحديد منتج بمعرفه. لعرض معرفات المنتجات،\n"
@@ -525,7 +526,7 @@ void fillUsageTexts(MessageMap& m) {
         " (المستقرة، الإصدار، الحالية) والنسخة المثبتة.\n"
         " ";
     m["usage_list"] =
-        " خيارات سرد الكيانات المتاحة\n"
+        "خيارات سرد الكيانات المتاحة\n"
         " في مصدر التثبيت:\n"
         "--show-releases  عرض الإصدارات المتاحة لنظام التشغيل هذا\n"
         " مع معرفاتها وأوصافها وطبقاتها. العمود الأول\n"
@@ -551,7 +552,7 @@ void fillUsageTexts(MessageMap& m) {
         " مميزة بـ [I] و[U] و[R] على التوالي.\n"
         " ";
     m["usage_feedback"] =
-        " خيارات التحكم في الملاحظات:\n"
+        "خيارات التحكم في الملاحظات:\n"
         "--enable-feedback  بدء الإرسال التلقائي لتقارير مشاكل\n"
         " التثبيت والترقية إلى Tavix.\n"
         " مهم: ينطبق هذا الخيار على جميع العمليات\n"
@@ -562,7 +563,7 @@ void fillUsageTexts(MessageMap& m) {
         " اللاحقة مع Tavix.\n"
         " ";
     m["usage_download"] =
-        " خيارات التنزيل:\n"
+        "خيارات التنزيل:\n"
         "--source <URL or absolute path>\n"
         " مصدر التثبيت: عنوان URL لمرآة أو مسار مطلق\n"
         " لدليل يحتوي على ملف products.inf3 في المستوى الأعلى.\n"
@@ -580,7 +581,7 @@ void fillUsageTexts(MessageMap& m) {
         " الحد الأقصى لعدد إعادة المحاولات في عمليات التنزيل.\n"
         " ";
     m["usage_proxy"] =
-        " خيارات خادم الوكيل:\n"
+        "خيارات خادم الوكيل:\n"
         "--proxy-host <host>  اسم نطاق خادم الوكيل HTTP(S) أو عنوان IP الخاص به.\n"
         "--proxy-port <port>  رقم منفذ خادم الوكيل.\n"
         "--proxy-user <user>  تعيين اسم المستخدم للتخويل لدى خادم الوكيل.\n"
@@ -588,7 +589,7 @@ void fillUsageTexts(MessageMap& m) {
         " تعيين كلمة المرور للتخويل لدى خادم الوكيل.\n"
         " ";
     m["usage_override"] =
-        " خيارات تجاوز بيئة نظام\n"
+        "خيارات تجاوز بيئة نظام\n"
         " التشغيل المكتشفة:\n"
         "--override-os-name <arg>\n"
         " تجاوز اسم نظام التشغيل المكتشف.\n"
@@ -603,7 +604,7 @@ void fillUsageTexts(MessageMap& m) {
         " (القيم الممكنة: 'dedicated', 'kq').\n"
         " ";
     m["usage_no_warn"] =
-        " خيارات منع التحذيرات:\n"
+        "خيارات منع التحذيرات:\n"
         "--skip-components-check\n"
         " عدم تشغيل البرامج النصية للتحقق من حالة البيئة،\n"
         " بما فيها الفحص السابق للترقية. هذا الخيار مخصص\n"
@@ -612,7 +613,7 @@ void fillUsageTexts(MessageMap& m) {
         " ";
     // The only section that ends with an empty line before the blank of the next heading.
     m["usage_automation"] =
-        " خيارات التفاعل مع البرامج الأخرى\n"
+        "خيارات التفاعل مع البرامج الأخرى\n"
         " وأتمتة التحديثات:\n"
         "--enable-xml-output  إنتاج جميع المخرجات بتنسيق XML. يتم الإبلاغ عن\n"
         " الأخطاء ضمن مخرجات XML. رمز الخروج صفر دائمًا\n"
@@ -633,7 +634,7 @@ void fillUsageTexts(MessageMap& m) {
         "\n"
         " ";
     m["usage_web"] =
-        " خيارات واجهة الويب:\n"
+        "خيارات واجهة الويب:\n"
         "--web-interface  فتح معالج التثبيت عبر الويب في المتصفح.\n"
         "--ssl-cert <file.pem>\n"
         " ملف الشهادة المستخدم لتأمين الاتصالات\n"
@@ -642,12 +643,12 @@ void fillUsageTexts(MessageMap& m) {
         " عبر الويب.\n"
         " ";
     m["usage_console"] =
-        " خيارات واجهة المستخدم التفاعلية في وحدة التحكم:\n"
+        "خيارات واجهة المستخدم التفاعلية في وحدة التحكم:\n"
         "--no-clear       عدم مسح الشاشة عند التنقل بين\n"
         " صفحات المعالج.\n"
         " ";
     m["usage_obsolete"] =
-        " خيارات متقادمة:\n"
+        "خيارات متقادمة:\n"
         "--disable-tavix-sys-updates\n"
         " عدم استخدام تحديثات نظام التشغيل المرفقة\n"
         " مع Tavix والمنتجات الأخرى.\n"
@@ -657,7 +658,7 @@ void fillUsageTexts(MessageMap& m) {
         " إذا كان المنتج يوفر نوع التثبيت هذا.\n"
         " ";
     m["usage_deprecated"] =
-        " خيارات مهملة ويتم تجاهلها:\n"
+        "خيارات مهملة ويتم تجاهلها:\n"
         "--source-type    هذا الخيار مهمل وسيتم تجاهله.\n"
         " يُكتشف نوع المصدر من قيمة\n"
         " الخيار --source.\n"
@@ -692,7 +693,7 @@ void fillUsageTexts(MessageMap& m) {
         " هذا الخيار مهمل وسيتم تجاهله.\n"
         " ";
     m["usage_logging"] =
-        " خيارات التحكم في السجل:\n"
+        "خيارات التحكم في السجل:\n"
         "--notify-email <email>\n"
         " عنوان البريد الإلكتروني الذي تُرسل إليه التقارير\n"
         " بعد أن يُكمل مثبت Tavix مهمة.\n"
@@ -702,7 +703,7 @@ void fillUsageTexts(MessageMap& m) {
         " ";
     // Ends with an empty line, so that usage_end begins on a line of its own.
     m["usage_help"] =
-        " خيارات الحصول على معلومات\n"
+        "خيارات الحصول على معلومات\n"
         " حول مثبت Tavix:\n"
         "--version        عرض نسخة مثبت Tavix.\n"
         "--usage,\n"

@@ -329,6 +329,7 @@ const std::vector<CatalogueRules>& catalogues() {
           {"ar", "usage_obsolete"},
           {"ar", "usage_deprecated"},
           {"ar", "usage_logging"},
+          {"ar", "usage_help"},
           // Hebrew ends the source label with the prefix "from", which the source joins.
           {"he_IL", "source_product_source"}},
          {},

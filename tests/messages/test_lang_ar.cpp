@@ -362,7 +362,26 @@ TEST(ArabicCatalogue, UsageSectionsFollowOneAnother) {
             }
         }
     }
-    // Empty lines between option entries only in these three.
+    // Printed back to back, every heading stands one blank in, the first line of each
+    // section on the line that the blank ending the text before it opened, and no empty
+    // line separates two sections.
+    std::string usage = m.at("usage_header");
+    std::vector<std::string> headings;
+    for (const char* key : sections) {
+        EXPECT_NE(m.at(key)[0], ' ') << key;
+        headings.push_back(" " + lines(m.at(key))[0]);
+        usage += m.at(key);
+    }
+    usage += m.at("usage_end");
+    const auto printed = lines(usage);
+    auto at = printed.begin();
+    for (const auto& heading : headings) {
+        at = std::find(at, printed.end(), heading);
+        ASSERT_NE(at, printed.end()) << heading;
+        EXPECT_FALSE(trimmed(at[-1]).empty() && trimmed(at[-2]).empty()) << heading;
+    }
+    EXPECT_EQ(printed.back(), lines(m.at("usage_end")).back());
+    // Empty lines between option entries only in these.
     for (const char* key : sections) {
         const std::string key_ = key;
         const bool spaced = key_ == "usage_install" || key_ == "usage_automation";
@@ -373,11 +392,15 @@ TEST(ArabicCatalogue, UsageSectionsFollowOneAnother) {
                             "usage_override", "usage_help"}) {
         const auto text = lines(m.at(key));
         EXPECT_EQ(text[1].back(), ':') << key;
+        EXPECT_EQ(indent(text[1]), 1u) << key;
         EXPECT_EQ(text[2].rfind("--", 0), 0u) << key;
     }
+    // The header: the usage line and the sentence on two lines, no empty line, and the
+    // blank that the first heading follows.
     const auto header = lines(m.at("usage_header"));
-    EXPECT_EQ(header.size(), 3u);
-    for (const auto& line : header) EXPECT_FALSE(line.empty());
+    ASSERT_EQ(header.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(trimmed(header[i]).empty());
+    EXPECT_EQ(header[3], " ");
     // The English option set of today.
     EXPECT_NE(m.at("usage_list").find("--show-upgradable-components"), std::string::npos);
     EXPECT_EQ(m.at("usage_upgrade").find("--reinstall-patch"), std::string::npos);
