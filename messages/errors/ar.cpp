@@ -138,7 +138,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_bad_pkgtag"] = "يوجد خطأ في ملف تكوين Tavix Installer.";
     m["err_basepkg_noread"] = "خطأ داخلي: الأسلوب readInfo() غير مدعوم في الفئة Package";
     m["err_cache_pkgvers"] = "رقم النسخة مفقود من وصف الحزمة.";
-    m["err_cache_semicolon"] = "إدخال تالف في وصف الحزمة: الحرف الثاني ليس نقطتين.";
+    m["err_cache_semicolon"] = "إدخال تالف في وصف الحزمة: الحرف الثاني ليس علامة النقطتين.";
     m["err_cache_shortline"] =
         "وصف الحزمة تالف:\n"
         "أحد الأسطر أقصر من أن يكون وصفًا.";

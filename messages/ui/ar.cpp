@@ -148,7 +148,7 @@ void fillWizardTexts(MessageMap& m) {
     m["packages_page_hdr"] = "إعداد نظامك لتثبيت المنتج";
     m["packages_page_body_install"] =
         "هناك %s من الحزم المطلوبة لكي يعمل المنتج بشكل صحيح\n"
-        " لم يتم العثور عليها\n"
+        " ولم يتم العثور عليها\n"
         " في نظامك.\n";
     // This row and the next end without a line break: no empty line follows them.
     m["packages_page_body_upgrade"] =

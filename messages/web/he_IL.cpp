@@ -27,8 +27,7 @@ void fillWebCatalogue(MessageMap& m) {
     m["web_password"] = "\u200Fסיסמה";
     m["web_submit_user"] = "כניסה";
     m["web_wait_note"] = "טוען את תצורת המערכת שלך... הפעולה עשויה להימשך כמה דקות";
-    m["web_bad_login"] =
-        "לא ניתן להכניס אותך. בדוק אם הזנת את שם הכניסה והסיסמה הנכונים, ואם חשבון המשתמש קיים במערכת.";
+    m["web_bad_login"] = "הכניסה נכשלה. בדוק אם הזנת את שם הכניסה והסיסמה הנכונים, ואם חשבון המשתמש קיים במערכת.";
 
     // Summary page: template texts
     m["web_short_intro"] = "התקנה ועדכון של Tavix";
