@@ -22,8 +22,10 @@ struct Row {
 };
 
 const Row rows[] = {
+    {"ar", "ar", "ar_EGY.UTF-8"},
     {"de_DE", "de-DE", "de_AT.UTF-8"},
     {"fr_FR", "fr-FR", "fr_CA.UTF-8"},
+    {"he_IL", "he-IL", "he_US.UTF-8"},
     {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
 };
