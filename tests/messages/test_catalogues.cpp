@@ -288,6 +288,7 @@ const std::vector<CatalogueRules>& catalogues() {
           {"tl_PH", "usage_cmd_install_tail"},
           {"de_DE", "hello_page_body"},
           {"de_DE", "options_page_body5"},
+          {"es_ES", "options_page_body2"},
           {"ja_JP", "options_page_body2"},
           {"ja_JP", "packages_page_body_install"},
           {"ja_JP", "source_product_source"},

@@ -26,6 +26,7 @@ const Row rows[] = {
     {"fr_FR", "fr-FR", "fr_CA.UTF-8"},
     {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
+    {"es_ES", "es-ES", "es_MX.UTF-8"},
 };
 
 class LocaleSelection : public ::testing::Test {
