@@ -155,16 +155,8 @@ TEST(SpanishCatalogue, QuotedLiteralsOptionsAndSampleLinesStayEnglish) {
     std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
     for (const char* key : sections) rows.emplace_back(key, 27);
     for (const char* key : commandTails) rows.emplace_back(key, 4);
-    for (const auto& [key, depth] : rows) {
-        std::vector<std::string> translated;
-        for (const auto& line : lines(spanish().ui.at(key))) translated.push_back(trimmed(line));
-        auto at = translated.begin();
-        for (const auto& line : lines(english().ui.at(key))) {
-            if (indent(line) != depth) continue;
-            at = std::find(at, translated.end(), trimmed(line));
-            EXPECT_NE(at, translated.end()) << key << ": " << line;
-        }
-    }
+    for (const auto& [key, depth] : rows)
+        EXPECT_EQ(sampleLinesMissing(spanish().ui, key, depth), std::vector<std::string>{});
     for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
                               "C:\\HelvarineInstaller\\helvarine", "products.inf3", "<URL o ruta absoluta>"})
         EXPECT_NE(spanish().ui.at("usage_download").find(value), std::string::npos) << value;
@@ -223,17 +215,7 @@ TEST(SpanishCatalogue, RowsWithTheirOwnLayout) {
 
 TEST(SpanishCatalogue, UsageLinesFitEightyColumns) {
     const MessageMap& m = spanish().ui;
-    std::set<std::string> englishLong;
-    for (const auto& [key, text] : english().ui)
-        for (const auto& line : lines(text))
-            if (columns(line) > 80) englishLong.insert(trimmed(line));
-    for (const auto& [key, text] : m) {
-        if (key.rfind("usage_", 0) != 0 || key.rfind("usage_opt_", 0) == 0) continue;
-        for (const auto& line : lines(text))
-            if (!englishLong.count(trimmed(line))) {
-                EXPECT_LE(columns(line), 80u) << key << ": " << line;
-            }
-    }
+    EXPECT_EQ(usageLinesWiderThan(m, 80), std::vector<std::string>{});
     for (const char* key : sections) {
         SCOPED_TRACE(key);
         const std::string& text = m.at(key);

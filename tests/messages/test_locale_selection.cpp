@@ -27,6 +27,7 @@ const Row rows[] = {
     {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
     {"es_ES", "es-ES", "es_MX.UTF-8"},
+    {"ca_ES", "ca-ES", "ca_AD.UTF-8"},
 };
 
 class LocaleSelection : public ::testing::Test {
