@@ -24,6 +24,7 @@ OM_DECLARE_CATALOGUES(ja_JP)
 OM_DECLARE_CATALOGUES(ru_RU)
 OM_DECLARE_CATALOGUES(es_ES)
 OM_DECLARE_CATALOGUES(ca_ES)
+OM_DECLARE_CATALOGUES(it_IT)
 
 // The key set of each catalogue, in key order, as the English fillers write them:
 // English defines the keys, and every translation is checked against these sets.

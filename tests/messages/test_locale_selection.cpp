@@ -28,6 +28,7 @@ const Row rows[] = {
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
     {"es_ES", "es-ES", "es_MX.UTF-8"},
     {"ca_ES", "ca-ES", "ca_AD.UTF-8"},
+    {"it_IT", "it-IT", "it_CH.UTF-8"},
 };
 
 class LocaleSelection : public ::testing::Test {
