@@ -63,7 +63,7 @@ void fillWizardTexts(MessageMap& m) {
     m["source_from_network"] = "un altre lloc de la xarxa";
     m["source_target_dir"] = " Desar els arxius descarregats a: ";
     m["proxy_proxy_host"] = " Utilitzar el proxy a (amfitrió:port) ";
-    m["proxy_auth"] = " Autenticar-se al proxy com a l'usuari ";
+    m["proxy_auth"] = " Autenticar-se al proxy com a usuari ";
     m["proxy_no_auth"] = " No utilitzar l'autenticació del proxy";
     m["proxy_no_proxy"] = " No utilitzar cap proxy.";
     m["settings_download_retries"] = " Nombre màxim de reintents durant la descàrrega: ";
