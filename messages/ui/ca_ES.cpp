@@ -101,7 +101,7 @@ void fillWizardTexts(MessageMap& m) {
     m["releases_upgrade_request2"] = ".\nDesitja actualitzar-la?";
     m["ask_customer_feedback"] =
         "Desitja ajudar Tavix a millorar els seus productes enviant informació \n"
-        "sobre els problemes que es produeixin, inclosos els d'instal·lació i actualització?";
+        "sobre els problemes trobats, inclosos els d'instal·lació i actualització?";
     m["insttypes_page_hdr"] = "Seleccioni el tipus d'instal·lació";
     m["insttypes_page_hdr1"] = "Seleccioni el tipus d'instal·lació de %s";
     m["insttypes_page_body"] = "Tipus d'instal·lació del producte:";
@@ -130,7 +130,7 @@ void fillWizardTexts(MessageMap& m) {
         "que no es poden eliminar implícitament: ";
     m["options_page_hdr"] = "Indicació dels paràmetres dels components";
     m["options_page_body1"] =
-        " components seleccionats per a la instal·lació requereixen que indiqui certes opcions.\n";
+        " components seleccionats per a la instal·lació requereixen que indiqui\ncertes opcions.\n";
     m["options_page_body3"] = "Ara ha de definir cada paràmetre que se li demani.\n";
     m["options_page_body2"] = "Cal indicar els paràmetres dels components de %s.\n";
     m["options_page_body4"] = "Ja s'han definit els paràmetres de tots els components.\n";

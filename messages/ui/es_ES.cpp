@@ -128,7 +128,8 @@ void fillWizardTexts(MessageMap& m) {
         "Para eliminar este componente o grupo de componentes, primero debe eliminar los componentes "
         "que no pueden eliminarse implícitamente: ";
     m["options_page_hdr"] = "Indicación de los parámetros de los componentes";
-    m["options_page_body1"] = " componentes seleccionados para la instalación requieren que indique ciertos ajustes.\n";
+    m["options_page_body1"] =
+        " componentes seleccionados para la instalación requieren que indique\nciertos ajustes.\n";
     m["options_page_body3"] = "Ahora debe definir cada parámetro que se le solicite.\n";
     // The legend follows on the next line, without an empty line between.
     m["options_page_body2"] = "Deben indicarse los parámetros de los componentes de %s.";

@@ -130,7 +130,7 @@ void fillWizardTexts(MessageMap& m) {
         "possono essere rimossi implicitamente: ";
     m["options_page_hdr"] = "Specifica dei parametri dei componenti";
     m["options_page_body1"] =
-        " componenti selezionati per l'installazione richiedono che tu specifichi alcune impostazioni.\n";
+        " componenti selezionati per l'installazione richiedono che tu specifichi\nalcune impostazioni.\n";
     m["options_page_body3"] = "Ora devi definire ogni parametro che ti verrà richiesto.\n";
     m["options_page_body2"] = "I parametri dei componenti di %s devono essere specificati.\n";
     m["options_page_body4"] = "I parametri di tutti i componenti sono già stati definiti.\n";
