@@ -98,7 +98,7 @@ void fillWebCatalogue(MessageMap& m) {
     m["web_interface_language"] = "Lingua dell'interfaccia";
     m["web_required_preferences"] = " - campi obbligatori";
     m["web_save_preferences"] = "Salva";
-    m["web_discard_changes"] = "Annulla le modifiche";
+    m["web_discard_changes"] = "Scarta le modifiche";
     m["web_bad_fields_values"] = "Alcuni campi contengono valori non validi. Specifica valori validi.";
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
