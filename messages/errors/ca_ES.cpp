@@ -197,15 +197,15 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_inf3_noid"] = "No s'ha trobat l'atribut 'id' de l'element arrel a l'arxiu %s";
     m["err_prod_keypkg"] = "No s'ha trobat la llista de paquets clau del producte a l'arxiu %s";
     m["err_inf3_norel"] = "No hi ha cap llista de versions del producte a l'arxiu %s";
-    m["err_inf3_relid"] = "No s'ha trobat l'atribut de versió 'id' a l'arxiu %s, a %s";
-    m["err_inf3_relname"] = "No s'ha trobat l'atribut de versió 'name' a l'arxiu %s, a %s";
-    m["err_inf3_relver"] = "No s'ha trobat l'atribut de versió 'version' a l'arxiu %s, a %s";
-    m["err_inf3_upgalw"] = "No s'ha trobat l'atribut de versió 'upgrade_allowed_from' a l'arxiu %s, a %s";
-    m["err_inf3_vndr"] = "No s'ha trobat l'atribut de build 'os_vendor' a l'arxiu %s, a %s";
-    m["err_inf3_osname"] = "No s'ha trobat l'atribut de build 'os_name' a l'arxiu %s, a %s";
-    m["err_inf3_osver"] = "No s'ha trobat l'atribut de build 'os_version' a l'arxiu %s, a %s";
-    m["err_inf3_osarch"] = "No s'ha trobat l'atribut de build 'os_arch' a l'arxiu %s a %s";
-    m["err_inf3_bcfg"] = "No s'ha trobat l'atribut de build 'config' a l'arxiu %s, a %s";
+    m["err_inf3_relid"] = "No s'ha trobat l'atribut de versió 'id' a l'arxiu %s, posició %s";
+    m["err_inf3_relname"] = "No s'ha trobat l'atribut de versió 'name' a l'arxiu %s, posició %s";
+    m["err_inf3_relver"] = "No s'ha trobat l'atribut de versió 'version' a l'arxiu %s, posició %s";
+    m["err_inf3_upgalw"] = "No s'ha trobat l'atribut de versió 'upgrade_allowed_from' a l'arxiu %s, posició %s";
+    m["err_inf3_vndr"] = "No s'ha trobat l'atribut de build 'os_vendor' a l'arxiu %s, posició %s";
+    m["err_inf3_osname"] = "No s'ha trobat l'atribut de build 'os_name' a l'arxiu %s, posició %s";
+    m["err_inf3_osver"] = "No s'ha trobat l'atribut de build 'os_version' a l'arxiu %s, posició %s";
+    m["err_inf3_osarch"] = "No s'ha trobat l'atribut de build 'os_arch' a l'arxiu %s, posició %s";
+    m["err_inf3_bcfg"] = "No s'ha trobat l'atribut de build 'config' a l'arxiu %s, posició %s";
     m["err_missing_attr"] = "No s'ha trobat l'atribut %s.";
     m["err_inf_fname"] = "L'atribut de build 'config' és buit.";
     m["err_config_parse"] =
@@ -284,7 +284,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_pkginst_yum"] = "La utilitat Yum no ha pogut instal·lar els paquets necessaris.";
     m["err_installation_stopped"] = "La instal·lació no continuarà";
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    m["err_installation_stopped_apt_error"] = "apt-get ha fallat amb el missatge que hi ha a continuació.";
+    m["err_installation_stopped_apt_error"] = "La utilitat 'apt' no ha pogut instal·lar els paquets necessaris.";
     m["err_prodpkg_read"] = "No s'ha pogut llegir la informació sobre els paquets del producte.";
     m["err_sysconf_init"] = "Error intern: seqüència incorrecta de crides a funcions.";
     m["err_prep_actions_failed"] =

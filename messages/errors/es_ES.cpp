@@ -201,15 +201,16 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_inf3_noid"] = "No se ha encontrado el atributo 'id' del elemento raíz en el archivo %s";
     m["err_prod_keypkg"] = "No se ha encontrado la lista de paquetes clave del producto en el archivo %s";
     m["err_inf3_norel"] = "No hay ninguna lista de versiones del producto en el archivo %s";
-    m["err_inf3_relid"] = "No se ha encontrado el atributo de versión 'id' en el archivo %s, en %s";
-    m["err_inf3_relname"] = "No se ha encontrado el atributo de versión 'name' en el archivo %s, en %s";
-    m["err_inf3_relver"] = "No se ha encontrado el atributo de versión 'version' en el archivo %s, en %s";
-    m["err_inf3_upgalw"] = "No se ha encontrado el atributo de versión 'upgrade_allowed_from' en el archivo %s, en %s";
-    m["err_inf3_vndr"] = "No se ha encontrado el atributo de build 'os_vendor' en el archivo %s, en %s";
-    m["err_inf3_osname"] = "No se ha encontrado el atributo de build 'os_name' en el archivo %s, en %s";
-    m["err_inf3_osver"] = "No se ha encontrado el atributo de build 'os_version' en el archivo %s, en %s";
-    m["err_inf3_osarch"] = "No se ha encontrado el atributo de build 'os_arch' en el archivo %s en %s";
-    m["err_inf3_bcfg"] = "No se ha encontrado el atributo de build 'config' en el archivo %s, en %s";
+    m["err_inf3_relid"] = "No se ha encontrado el atributo de versión 'id' en el archivo %s, posición %s";
+    m["err_inf3_relname"] = "No se ha encontrado el atributo de versión 'name' en el archivo %s, posición %s";
+    m["err_inf3_relver"] = "No se ha encontrado el atributo de versión 'version' en el archivo %s, posición %s";
+    m["err_inf3_upgalw"] =
+        "No se ha encontrado el atributo de versión 'upgrade_allowed_from' en el archivo %s, posición %s";
+    m["err_inf3_vndr"] = "No se ha encontrado el atributo de build 'os_vendor' en el archivo %s, posición %s";
+    m["err_inf3_osname"] = "No se ha encontrado el atributo de build 'os_name' en el archivo %s, posición %s";
+    m["err_inf3_osver"] = "No se ha encontrado el atributo de build 'os_version' en el archivo %s, posición %s";
+    m["err_inf3_osarch"] = "No se ha encontrado el atributo de build 'os_arch' en el archivo %s, posición %s";
+    m["err_inf3_bcfg"] = "No se ha encontrado el atributo de build 'config' en el archivo %s, posición %s";
     m["err_missing_attr"] = "No se ha encontrado el atributo %s.";
     m["err_inf_fname"] = "El atributo de build 'config' está vacío.";
     m["err_config_parse"] =
@@ -291,7 +292,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_pkginst_yum"] = "La utilidad Yum no pudo instalar los paquetes necesarios.";
     m["err_installation_stopped"] = "La instalación no continuará";
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    m["err_installation_stopped_apt_error"] = "apt-get ha fallado con el mensaje que figura a continuación.";
+    m["err_installation_stopped_apt_error"] = "La utilidad 'apt' no pudo instalar los paquetes necesarios.";
     m["err_prodpkg_read"] = "No se pudo leer la información sobre los paquetes del producto.";
     m["err_sysconf_init"] = "Error interno: secuencia incorrecta de llamadas a funciones.";
     m["err_prep_actions_failed"] =

@@ -208,16 +208,18 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_inf3_noid"] = "Nel file %s non è stato trovato l'attributo 'id' dell'elemento root";
     m["err_prod_keypkg"] = "Nel file %s non è stato trovato l'elenco dei pacchetti chiave del prodotto";
     m["err_inf3_norel"] = "Nel file %s non è presente l'elenco delle versioni di release del prodotto";
-    m["err_inf3_relid"] = "L'attributo 'id' della versione di release non è stato trovato nel file %s, in %s";
-    m["err_inf3_relname"] = "L'attributo 'name' della versione di release non è stato trovato nel file %s, in %s";
-    m["err_inf3_relver"] = "L'attributo 'version' della versione di release non è stato trovato nel file %s, in %s";
+    m["err_inf3_relid"] = "L'attributo 'id' della versione di release non è stato trovato nel file %s, posizione %s";
+    m["err_inf3_relname"] =
+        "L'attributo 'name' della versione di release non è stato trovato nel file %s, posizione %s";
+    m["err_inf3_relver"] =
+        "L'attributo 'version' della versione di release non è stato trovato nel file %s, posizione %s";
     m["err_inf3_upgalw"] =
-        "L'attributo 'upgrade_allowed_from' della versione di release non è stato trovato nel file %s, in %s";
-    m["err_inf3_vndr"] = "L'attributo della versione 'os_vendor' non è stato trovato nel file %s, in %s";
-    m["err_inf3_osname"] = "L'attributo della versione 'os_name' non è stato trovato nel file %s, in %s";
-    m["err_inf3_osver"] = "L'attributo della versione 'os_version' non è stato trovato nel file %s, in %s";
-    m["err_inf3_osarch"] = "L'attributo della versione 'os_arch' non è stato trovato nel file %s in %s";
-    m["err_inf3_bcfg"] = "L'attributo della versione 'config' non è stato trovato nel file %s, in %s";
+        "L'attributo 'upgrade_allowed_from' della versione di release non è stato trovato nel file %s, posizione %s";
+    m["err_inf3_vndr"] = "L'attributo della versione 'os_vendor' non è stato trovato nel file %s, posizione %s";
+    m["err_inf3_osname"] = "L'attributo della versione 'os_name' non è stato trovato nel file %s, posizione %s";
+    m["err_inf3_osver"] = "L'attributo della versione 'os_version' non è stato trovato nel file %s, posizione %s";
+    m["err_inf3_osarch"] = "L'attributo della versione 'os_arch' non è stato trovato nel file %s, posizione %s";
+    m["err_inf3_bcfg"] = "L'attributo della versione 'config' non è stato trovato nel file %s, posizione %s";
     m["err_missing_attr"] = "L'attributo %s non è stato trovato.";
     m["err_inf_fname"] = "L'attributo della versione 'config' è vuoto.";
     m["err_config_parse"] =
@@ -304,12 +306,12 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_pkginst_yum"] = "L'utility Yum non è riuscita a installare i pacchetti richiesti.";
     m["err_installation_stopped"] = "L'installazione non proseguirà";
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    m["err_installation_stopped_apt_error"] = "apt-get non è riuscito e ha restituito il messaggio seguente.";
+    m["err_installation_stopped_apt_error"] = "L'utility 'apt' non è riuscita a installare i pacchetti richiesti.";
     m["err_prodpkg_read"] = "Non è stato possibile leggere le informazioni sui pacchetti del prodotto.";
     m["err_sysconf_init"] = "Errore interno: sequenza di chiamate di funzione non corretta.";
     m["err_prep_actions_failed"] =
         "Si è verificato un errore durante l'esecuzione delle azioni PREP dell'installazione (consultare il "
-        "log per i dettagli). L'installazione è stata annullata.";
+        "log per i dettagli). Le modifiche dell'installazione sono state annullate.";
     m["err_post_actions_failed"] =
         "Si è verificato un errore durante l'esecuzione delle azioni POST dell'installazione (consultare il "
         "log per i dettagli).";

@@ -276,7 +276,7 @@ void fillProgressTexts(MessageMap& m) {
     m["searching_need_pkgs"] = "Determinant els paquets que cal instal·lar.";
     m["installing_pkglist"] = "Instal·lant els paquets següents:";
     m["err_no_librpm"] = "Error. No es poden instal·lar paquets RPM sense librpm.";
-    m["deps_report_head"] = "El següent podria provocar l'error de la instal·lació:";
+    m["deps_report_head"] = "El que segueix podria provocar l'error de la instal·lació:";
     m["deps_long_report"] =
         "També s'han trobat altres problemes. Per a més detalls,\n"
         "consulti l'arxiu de registre: %s.\n";

@@ -63,7 +63,7 @@ void fillWizardTexts(MessageMap& m) {
     m["source_from_network"] = "altro sito di rete";
     m["source_target_dir"] = " Salva i file scaricati in: ";
     m["proxy_proxy_host"] = " Usa il proxy all'indirizzo (host:porta) ";
-    m["proxy_auth"] = " Autenticati sul proxy come utente ";
+    m["proxy_auth"] = " Autenticazione sul proxy come utente ";
     m["proxy_no_auth"] = " Non usare l'autenticazione del proxy";
     m["proxy_no_proxy"] = " Non usare il proxy.";
     m["settings_download_retries"] = " Numero massimo di tentativi durante il download: ";
@@ -75,13 +75,13 @@ void fillWizardTexts(MessageMap& m) {
         "\n"
         " Riga di comando            | File di configurazione     | Descrizione\n"
         " ---------------------------+----------------------------+---------------------\n"
-        " --source <URL o percorso>  | SOURCE = <URL o percorso>  | origine installaz.\n"
+        " --source <URL o percorso>  | SOURCE = <URL o percorso>  | origine installazione\n"
         " --target <dir>             | TARGET = <dir>             | directory download\n"
         " --proxy-host <host>        | PROXY_HOST = <host>        | dominio o IP proxy\n"
         " --proxy-port <porta>       | PROXY_PORT = <porta>       | porta del proxy\n"
         " --proxy-user <utente>      | PROXY_USER = <utente>      | utente del proxy\n"
         " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | password del proxy\n"
-        " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max tentativi downl.\n"
+        " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | numero max tentativi\n"
         "\n"
         "Per modificare queste impostazioni è necessario uscire dall'installer e\n"
         "riavviarlo con le nuove impostazioni. Per i dettagli sulle opzioni della riga di\n"
@@ -355,7 +355,7 @@ void fillUsageTexts(MessageMap& m) {
         "   livello di release, ad es. 'stable' o 'all' per non filtrare per livello\n"
         "   versione di release, ad es. '%2%'\n"
         "   ID release, ad es. '%3%'\n"
-        "\nUsa il comando 'list' per verificare quali selettori sono validi.\n";
+        "\nUsare il comando 'list' per verificare quali selettori sono validi.\n";
     m["usage_components"] =
         "Le opzioni che accettano COMPONENTS (COMPONENTI) ammettono più valori.\n"
         "Tutti i seguenti sono esempi di utilizzo validi:\n"
@@ -364,9 +364,9 @@ void fillUsageTexts(MessageMap& m) {
         "   --components java,horde\n";
     m["usage_product"] =
         "PRODUCT (PRODOTTO) è un selettore dell'ID prodotto, ad es. '%1%'.\n"
-        "Usa il comando 'list' per verificare quali ID prodotto sono validi.\n";
+        "Usare il comando 'list' per verificare quali ID prodotto sono validi.\n";
     m["usage_verbose"] =
-        "Per visualizzare l'elenco completo delle opzioni disponibili, aggiungi\n"
+        "Per visualizzare l'elenco completo delle opzioni disponibili, aggiungere\n"
         "'--verbose' o '-v' alla riga di comando.";
     m["usage_hdr_command_opts"] = "Opzioni del comando";
     m["usage_hdr_general_opts"] = "Opzioni generali";
@@ -411,14 +411,14 @@ void fillUsageTexts(MessageMap& m) {
         "Non esegue l'operazione, ma mostra i pacchetti che verrebbero installati, aggiornati o rimossi, "
         "contrassegnati rispettivamente con [I], [U] e [R]";
     m["usage_opt_install_preset"] =
-        "Installa un insieme predefinito di componenti. Per verificare le preimpostazioni disponibili, usa "
+        "Installa un insieme predefinito di componenti. Per verificare le preimpostazioni disponibili, usare "
         "il comando 'list' con l'opzione '--presets'";
     m["usage_opt_install_with"] = "Aggiunge componenti alla preimpostazione selezionata";
     m["usage_opt_install_without"] = "Toglie componenti dalla preimpostazione selezionata";
     m["usage_opt_install_components"] = "Installa i componenti specificati";
     m["usage_opt_install_options"] =
         "Modifica le impostazioni dei componenti del prodotto. Per verificare le impostazioni disponibili, "
-        "usa il comando 'list' con l'opzione '--options'";
+        "usare il comando 'list' con l'opzione '--options'";
     m["usage_opt_update_panel_only"] =
         "Aggiorna solo i pacchetti di Tavix, senza aggiornare i servizi di terze parti se possibile";
     m["usage_opt_addremove_components"] = "Aggiunge o rimuove i componenti specificati";
@@ -433,7 +433,7 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_header"] =
         "Usage: installer [OPZIONI]\n"
         "\n"
-        "Avvia Tavix Installer senza opzioni per usare la procedura guidata interattiva.\n"
+        "Senza opzioni, Tavix Installer si avvia come procedura guidata interattiva.\n"
         "\n";
     m["usage_install"] =
         " Opzioni di installazione di prodotti e componenti:\n"
@@ -739,11 +739,11 @@ void fillUsageTexts(MessageMap& m) {
         "\n"
         "    --reinstall-patch\n"
         "                         Questa opzione è deprecata e verrà ignorata.\n"
-        "                         Le patch non sono più usate da Glarvant.\n"
+        "                         Da Glarvant in poi le patch non vengono usate.\n"
         "\n"
         "    --repatch\n"
         "                         Questa opzione è deprecata e verrà ignorata.\n"
-        "                         Le patch non sono più usate da Glarvant.\n"
+        "                         Da Glarvant in poi le patch non vengono usate.\n"
         "\n"
         "    --mirror-os\n"
         "                         Questa opzione è deprecata e verrà ignorata.\n"

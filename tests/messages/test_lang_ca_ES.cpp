@@ -120,10 +120,9 @@ TEST(CatalanCatalogue, TextsUseTheGlossary) {
         {"Examples", {"Exemples"}},
     };
     // Where English names the class Package, the source file Component or the file
-    // products.inf3, and the apt-get failure, which every translation words otherwise than
-    // English.
-    const std::set<std::string> exempt = {"err_basepkg_noread", "err_component_not_resolved",
-                                          "err_installation_stopped_apt_error", "usage_download", "usage_opt_source"};
+    // products.inf3.
+    const std::set<std::string> exempt = {"err_basepkg_noread", "err_component_not_resolved", "usage_download",
+                                          "usage_opt_source"};
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
         for (const auto& term : glossary)
             for (const auto& key : keysMissingTerm(catalan().*catalogue, english().*catalogue, term))
@@ -200,6 +199,22 @@ TEST(CatalanCatalogue, CommandHelpStandsOneAndThreeBlanksIn) {
         for (const auto& line : ca) catalanSamples += indent(line) == 3;
         EXPECT_EQ(catalanSamples, englishSamples) << key;
     }
+}
+
+TEST(CatalanCatalogue, TextsSayWhatEnglishSays) {
+    const MessageMap& e = catalan().errors;
+    // The apt failure names the utility and what it failed to do; its output went to the log
+    // before the error, so the text promises no message after it.
+    EXPECT_EQ(e.at("err_installation_stopped_apt_error"),
+              "La utilitat 'apt' no ha pogut instal·lar els paquets necessaris.");
+    // A missing catalogue attribute: the file, then its position in the file.
+    for (const char* key : {"err_inf3_relid", "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw", "err_inf3_vndr",
+                            "err_inf3_osname", "err_inf3_osver", "err_inf3_osarch", "err_inf3_bcfg"})
+        EXPECT_NE(e.at(key).find(" a l'arxiu %s, posició %s"), std::string::npos) << key;
+    EXPECT_EQ((boost::format(e.at("err_inf3_relid")) % "products.inf3" % " (row 3, col 5)").str(),
+              "No s'ha trobat l'atribut de versió 'id' a l'arxiu products.inf3, posició  (row 3, col 5)");
+    // The heading of the list of likely causes.
+    EXPECT_EQ(catalan().ui.at("deps_report_head"), "El que segueix podria provocar l'error de la instal·lació:");
 }
 
 TEST(CatalanCatalogue, ConsoleLayout) {

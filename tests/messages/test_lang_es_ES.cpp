@@ -113,10 +113,8 @@ TEST(SpanishCatalogue, TextsUseTheGlossary) {
         {"patch", {"parche"}},
         {"Warning", {"Advertencia", "ADVERTENCIA", "¡Atención!"}},
     };
-    // Where English names the class Package or the source file Component, and the apt-get
-    // failure, which every translation words otherwise than English.
-    const std::set<std::string> exempt = {"err_basepkg_noread", "err_component_not_resolved",
-                                          "err_installation_stopped_apt_error"};
+    // Where English names the class Package or the source file Component.
+    const std::set<std::string> exempt = {"err_basepkg_noread", "err_component_not_resolved"};
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
         for (const auto& term : glossary)
             for (const auto& key : keysMissingTerm(spanish().*catalogue, english().*catalogue, term))
@@ -189,6 +187,20 @@ TEST(SpanishCatalogue, CommandHelpFillsTheExampleValues) {
         for (size_t i = 1; i < text.size(); ++i)
             EXPECT_TRUE(indent(text[i]) == 2 || indent(text[i]) == 4) << key << ": " << text[i];
     }
+}
+
+TEST(SpanishCatalogue, ErrorTextsSayWhatEnglishSays) {
+    const MessageMap& e = spanish().errors;
+    // The apt failure names the utility and what it failed to do; its output went to the log
+    // before the error, so the text promises no message after it.
+    EXPECT_EQ(e.at("err_installation_stopped_apt_error"),
+              "La utilidad 'apt' no pudo instalar los paquetes necesarios.");
+    // A missing catalogue attribute: the file, then its position in the file.
+    for (const char* key : {"err_inf3_relid", "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw", "err_inf3_vndr",
+                            "err_inf3_osname", "err_inf3_osver", "err_inf3_osarch", "err_inf3_bcfg"})
+        EXPECT_NE(e.at(key).find(" en el archivo %s, posición %s"), std::string::npos) << key;
+    EXPECT_EQ((boost::format(e.at("err_inf3_relid")) % "products.inf3" % " (row 3, col 5)").str(),
+              "No se ha encontrado el atributo de versión 'id' en el archivo products.inf3, posición  (row 3, col 5)");
 }
 
 TEST(SpanishCatalogue, RowsWithTheirOwnLayout) {

@@ -257,6 +257,36 @@ TEST(ItalianCatalogue, ConsoleRowsWithTheirOwnLayout) {
               "all'ultima versione, consulta il seguente articolo: https://kb");
 }
 
+TEST(ItalianCatalogue, TextsSayWhatEnglishSays) {
+    const MessageMap& e = italian().errors;
+    const MessageMap& m = italian().ui;
+    // The apt failure names the utility and what it failed to do; its output went to the log
+    // before the error, so the text promises no message after it.
+    EXPECT_EQ(e.at("err_installation_stopped_apt_error"),
+              "L'utility 'apt' non è riuscita a installare i pacchetti richiesti.");
+    // A missing catalogue attribute: the file, then its position in the file.
+    for (const char* key : {"err_inf3_relid", "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw", "err_inf3_vndr",
+                            "err_inf3_osname", "err_inf3_osver", "err_inf3_osarch", "err_inf3_bcfg"})
+        EXPECT_NE(e.at(key).find(" nel file %s, posizione %s"), std::string::npos) << key;
+    EXPECT_EQ((boost::format(e.at("err_inf3_relid")) % "products.inf3" % " (row 3, col 5)").str(),
+              "L'attributo 'id' della versione di release non è stato trovato nel file products.inf3, posizione  "
+              "(row 3, col 5)");
+    // A rolled-back installation has its changes undone; it is not a cancelled one.
+    EXPECT_NE(e.at("err_prep_actions_failed").find("Le modifiche dell'installazione sono state annullate."),
+              std::string::npos);
+    // The proxy login row of the settings names the setting; it does not tell the user to log in.
+    EXPECT_EQ(m.at("proxy_auth"), " Autenticazione sul proxy come utente ");
+    // "Since Glarvant", not "by Glarvant".
+    EXPECT_EQ(m.at("usage_deprecated").find("usate da Glarvant"), std::string::npos);
+    EXPECT_EQ(count(m.at("usage_deprecated"), "Da Glarvant in poi"), 2u);
+    // Instructions in the usage texts use the impersonal infinitive.
+    for (const auto& [key, text] : m) {
+        if (key.rfind("usage_", 0) != 0) continue;
+        for (const char* order : {"Usa il comando", ", usa ", ", aggiungi", "Avvia Tavix"})
+            EXPECT_EQ(text.find(order), std::string::npos) << key << ": " << order;
+    }
+}
+
 TEST(ItalianCatalogue, UsageTextsKeepOptionsSamplesAndWidth) {
     const MessageMap& m = italian().ui;
     EXPECT_EQ(literalsMissing(m, english().ui), std::vector<std::string>{});
