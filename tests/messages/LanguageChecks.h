@@ -67,6 +67,17 @@ std::set<std::string> keysHolding(const MessageMap& texts, const std::string& wh
 // How often `what` stands in the text, not overlapping.
 size_t count(const std::string& text, const std::string& what);
 
+// The lines of the usage and help texts (keys "usage_" but for the one-line option
+// descriptions and headings, which the option table printer wraps) wider than `limit`
+// columns, as "<key>: <line>"; a line that English itself holds, a sample command line
+// English runs past the limit, does not count.
+std::vector<std::string> usageLinesWiderThan(const MessageMap& ui, size_t limit);
+
+// The lines that English indents by `depth` blanks in the text of `key` (its sample command
+// lines), each as "<key>: <line>", that the translation lacks in the same order; indents
+// are not compared.
+std::vector<std::string> sampleLinesMissing(const MessageMap& ui, const std::string& key, size_t depth);
+
 // The no-break space, U+00A0.
 extern const std::string nbsp;
 

@@ -161,4 +161,33 @@ size_t count(const std::string& text, const std::string& what) {
     return n;
 }
 
+std::vector<std::string> usageLinesWiderThan(const MessageMap& ui, size_t limit) {
+    std::set<std::string> englishLines;
+    for (const auto& [key, text] : english().ui)
+        for (const auto& line : lines(text)) englishLines.insert(line);
+    std::vector<std::string> out;
+    for (const auto& [key, text] : ui) {
+        if (key.rfind("usage_", 0) != 0 || key.rfind("usage_opt_", 0) == 0 || key.rfind("usage_hdr_", 0) == 0) continue;
+        for (const auto& line : lines(text))
+            if (columns(line) > limit && !englishLines.count(line)) out.push_back(key + ": " + line);
+    }
+    return out;
+}
+
+std::vector<std::string> sampleLinesMissing(const MessageMap& ui, const std::string& key, size_t depth) {
+    std::vector<std::string> translated;
+    for (const auto& line : lines(ui.at(key))) translated.push_back(trimmed(line));
+    std::vector<std::string> out;
+    auto at = translated.begin();
+    for (const auto& line : lines(english().ui.at(key))) {
+        if (indent(line) != depth) continue;
+        const auto found = std::find(at, translated.end(), trimmed(line));
+        if (found == translated.end())
+            out.push_back(key + ": " + trimmed(line));
+        else
+            at = found;
+    }
+    return out;
+}
+
 }  // namespace langcheck

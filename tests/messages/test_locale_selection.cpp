@@ -28,6 +28,9 @@ const Row rows[] = {
     {"he_IL", "he-IL", "he_US.UTF-8"},
     {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
+    {"es_ES", "es-ES", "es_MX.UTF-8"},
+    {"ca_ES", "ca-ES", "ca_AD.UTF-8"},
+    {"it_IT", "it-IT", "it_CH.UTF-8"},
 };
 
 class LocaleSelection : public ::testing::Test {

@@ -1,0 +1,300 @@
+// The Spanish catalogues against their own conventions: the texts fixed word for word,
+// the glossary, the opening question and exclamation marks, the quotation marks, the
+// rows that keep English, the layout of the console and usage texts, and the joined
+// error texts under the Spanish locale.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "messages/Addresses.h"
+#include "messages/LanguageChecks.h"
+#include "support/LogCapture.h"
+
+using namespace langcheck;
+
+namespace {
+
+const Written& spanish() {
+    static const Written w = writtenBy("es_ES");
+    return w;
+}
+
+const char* const sections[] = {
+    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
+    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
+    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
+
+const char* const commandTails[] = {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
+                                    "usage_cmd_update_tail"};
+
+}  // namespace
+
+TEST(SpanishCatalogue, TextsFixedWordForWord) {
+    const std::map<std::string, std::string> ui = {
+        {"Omnisetup", "Tavix Installer"},
+        {"wizard_legend_header", "Acciones disponibles:"},
+        {"wizard_legend_f_forward", "(F) Adelante"},
+        {"wizard_legend_b_back", "(B) Volver"},
+        {"wizard_legend_q_quit", "(Q) Cancelar la instalación"},
+        {"wizard_prompt_action", "Seleccione una acción"},
+        {"yesno_retry", "Escriba Y para sí o N para no"},
+        {"message_press_enter", "(presione Enter para continuar)"},
+        {"components_page_num_selected", "%s de %s componentes seleccionados"},
+        {"download_file", "Descargando archivo "},
+        {"download_retry", "%s. Se volverá a intentar en %s segundo(s)..."},
+        {"install_ok", "Los cambios se han aplicado correctamente."},
+        {"user_canceled", "Interrumpido por el usuario"},
+        {"usage_cmd_prefix", "Uso: installer "},
+        {"usage_hdr_general_opts", "Opciones generales"},
+        {"pkg_select_depend", " \"%s\" de \"%s\""},
+        {"releases_upgrade_request2", " instalada. ¿Desea actualizarla?"},
+        {"usage_cmd_upgrade", "Actualice un producto instalado."},
+        {"usage_cmd_add", "Añada componentes a un producto instalado."},
+        {"usage_cmd_install", "Instale un producto mediante un grupo específico de componentes."},
+        {"error_rep_none", ""},
+    };
+    for (const auto& [key, text] : ui) EXPECT_EQ(spanish().ui.at(key), text) << key;
+
+    // "Summary" is "Resumen": the page heading names what the page shows, not its actions.
+    const std::map<std::string, std::string> web = {
+        {"web_caption", "Tavix Installer"},
+        {"web_intro2", "Tavix Installer"},
+        {"web_language", "Idioma"},
+        {"web_login", "Nombre de usuario"},
+        {"web_password", "Contraseña"},
+        {"web_submit_user", "Iniciar Sesión"},
+        {"web_summary_page", "Resumen"},
+        {"web_product_version", "Versión"},
+        {"web_product_not_installed", "No instalado"},
+        {"web_continue", "Continuar"},
+        {"web_back", "Atrás"},
+        {"web_save_preferences", "Guardar"},
+        {"web_cancel_installation", "Cancelar la instalación"},
+        {"web_update_components", "Actualización de componentes"},
+        {"web_components_dropdown_to_install", "Instalar"},
+        {"web_components_dropdown_delete", "Eliminar"},
+        {"web_components_dropdown_leave_installed", "Dejarlo instalado"},
+        {"web_inprogress", "En curso..."},
+    };
+    for (const auto& [key, text] : web) EXPECT_EQ(spanish().web.at(key), text) << key;
+}
+
+TEST(SpanishCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
+    EXPECT_EQ(sameAsEnglish(spanish().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
+    EXPECT_EQ(sameAsEnglish(spanish().web, english().web),
+              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh3",
+                                     "web_warn_server_end"}));
+    EXPECT_EQ(sameAsEnglish(spanish().errors, english().errors), std::set<std::string>{});
+}
+
+TEST(SpanishCatalogue, TextsUseTheGlossary) {
+    const Term glossary[] = {
+        {"component", {"componente"}},
+        {"package", {"paquete"}},
+        {"release", {"versi", "release"}},
+        {"tier", {"nivel"}},
+        {"preset", {"definici"}},
+        {"installation type", {"tipo de instalación", "tipos de instalación"}},
+        {"installation source", {"origen de instalación"}},
+        {"wizard", {"asistente"}},
+        {"log file", {"archivo de registro"}},
+        {"command line", {"línea de comandos"}},
+        {"operating system", {"sistema operativo", "sistemas operativos"}},
+        {"update", {"actualiz", "actualic"}},
+        {"upgrade", {"actualiz", "actualic"}},
+        {"patch", {"parche"}},
+        {"Warning", {"Advertencia", "ADVERTENCIA", "¡Atención!"}},
+    };
+    // Where English names the class Package or the source file Component.
+    const std::set<std::string> exempt = {"err_basepkg_noread", "err_component_not_resolved"};
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& term : glossary)
+            for (const auto& key : keysMissingTerm(spanish().*catalogue, english().*catalogue, term))
+                EXPECT_TRUE(exempt.count(key)) << term.english << ": " << key;
+    // One word for a package and one for removing, in all three catalogues.
+    for (const MessageMap* texts : {&spanish().ui, &spanish().web, &spanish().errors})
+        for (const auto& [key, text] : *texts) {
+            EXPECT_EQ(text.find("paqueta"), std::string::npos) << key;
+            EXPECT_EQ(text.find("borrar componente"), std::string::npos) << key;
+            EXPECT_EQ(text.find("quitar el componente"), std::string::npos) << key;
+        }
+}
+
+// Questions open with "¿" and exclamations with "¡"; no blank before ":", "?" or "!";
+// the only quotation marks are the ASCII ones.
+TEST(SpanishCatalogue, PunctuationAndQuotationMarks) {
+    for (const MessageMap* texts : {&spanish().ui, &spanish().web, &spanish().errors})
+        for (const auto& [key, text] : *texts) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ(count(text, "?"), count(text, "¿"));
+            EXPECT_EQ(count(text, "!"), count(text, "¡"));
+            for (const char* mark : {" :", " ?", " !", "\xC2\xAB", "\xC2\xBB", "\xE2\x80\x9C", "\xE2\x80\x9D"})
+                EXPECT_EQ(text.find(mark), std::string::npos) << mark;
+        }
+    EXPECT_NE(spanish().ui.at("usage_feedback").find("¡Importante!"), std::string::npos);
+    EXPECT_EQ(spanish().ui.at("error_sys_broken").rfind("¡Atención!", 0), 0u);
+}
+
+TEST(SpanishCatalogue, QuotedLiteralsOptionsAndSampleLinesStayEnglish) {
+    EXPECT_EQ(literalsMissing(spanish().ui, english().ui), std::vector<std::string>{});
+    EXPECT_EQ(literalsMissing(spanish().errors, english().errors), std::vector<std::string>{});
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : spanish().*catalogue)
+            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+
+    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
+    for (const char* key : sections) rows.emplace_back(key, 27);
+    for (const char* key : commandTails) rows.emplace_back(key, 4);
+    for (const auto& [key, depth] : rows)
+        EXPECT_EQ(sampleLinesMissing(spanish().ui, key, depth), std::vector<std::string>{});
+    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
+                              "C:\\HelvarineInstaller\\helvarine", "products.inf3", "<URL o ruta absoluta>"})
+        EXPECT_NE(spanish().ui.at("usage_download").find(value), std::string::npos) << value;
+    EXPECT_NE(spanish().ui.at("usage_selector").find("SELECTOR"), std::string::npos);
+    EXPECT_NE(spanish().ui.at("usage_product").find("PRODUCT"), std::string::npos);
+    EXPECT_NE(spanish().ui.at("usage_components").find("COMPONENTS"), std::string::npos);
+    EXPECT_NE(spanish().ui.at("usage_commands").find("'installer help COMMAND'"), std::string::npos);
+    // The add and remove help speaks of the product in words instead of naming PRODUCT.
+    EXPECT_EQ(spanish().ui.at("usage_cmd_add_remove_tail").find("PRODUCT"), std::string::npos);
+    EXPECT_NE(spanish().ui.at("usage_cmd_add_remove_tail").find("el producto"), std::string::npos);
+}
+
+TEST(SpanishCatalogue, CommandHelpFillsTheExampleValues) {
+    const MessageMap& m = spanish().ui;
+    const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
+    EXPECT_NE(list.find("\n    list tavix\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("'testing'):\n    list tavix testing\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
+    const std::string upgrade = commandHelp(m.at("usage_cmd_upgrade_tail"));
+    EXPECT_NE(upgrade.find("\n    upgrade tavix stable\n"), std::string::npos) << upgrade;
+    EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
+    EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(),
+              "3 de 12 componentes seleccionados");
+    EXPECT_EQ((boost::format(m.at("download_retry")) % "Tiempo agotado" % 5).str(),
+              "Tiempo agotado. Se volverá a intentar en 5 segundo(s)...");
+    // Captions stand two blanks in, the sample command lines four.
+    for (const char* key : commandTails) {
+        const auto text = lines(m.at(key));
+        for (size_t i = 1; i < text.size(); ++i)
+            EXPECT_TRUE(indent(text[i]) == 2 || indent(text[i]) == 4) << key << ": " << text[i];
+    }
+}
+
+TEST(SpanishCatalogue, ErrorTextsSayWhatEnglishSays) {
+    const MessageMap& e = spanish().errors;
+    // The apt failure names the utility and what it failed to do; its output went to the log
+    // before the error, so the text promises no message after it.
+    EXPECT_EQ(e.at("err_installation_stopped_apt_error"),
+              "La utilidad 'apt' no pudo instalar los paquetes necesarios.");
+    // A missing catalogue attribute: the file, then its position in the file.
+    for (const char* key : {"err_inf3_relid", "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw", "err_inf3_vndr",
+                            "err_inf3_osname", "err_inf3_osver", "err_inf3_osarch", "err_inf3_bcfg"})
+        EXPECT_NE(e.at(key).find(" en el archivo %s, posición %s"), std::string::npos) << key;
+    EXPECT_EQ((boost::format(e.at("err_inf3_relid")) % "products.inf3" % " (row 3, col 5)").str(),
+              "No se ha encontrado el atributo de versión 'id' en el archivo products.inf3, posición  (row 3, col 5)");
+}
+
+TEST(SpanishCatalogue, RowsWithTheirOwnLayout) {
+    const MessageMap& m = spanish().ui;
+    EXPECT_EQ(m.at("releases_upgrade_request2").find('\n'), std::string::npos);
+    EXPECT_NE(m.at("options_page_body2").back(), '\n');
+    EXPECT_EQ(lines(m.at("examine_skip_yesno")).at(1)[0], ' ');
+    // The address line of the web wizard notice begins in the first column.
+    const auto web = lines(m.at("goto_webinterface_url"));
+    ASSERT_EQ(web.size(), 4u);
+    EXPECT_EQ(web[2].rfind("Abra %s", 0), 0u);
+    // The settings table: Spanish headings, bars under the "+" of the rule in every row.
+    const auto settings = lines(m.at("settings_page_body"));
+    const std::string rule = lines(english().ui.at("settings_page_body"))[5];
+    const auto ruleAt = std::find(settings.begin(), settings.end(), rule);
+    ASSERT_NE(ruleAt, settings.end());
+    EXPECT_NE((ruleAt - 1)->find("Línea de comandos"), std::string::npos);
+    for (auto row = ruleAt - 1; row != settings.end() && row->find('|') != std::string::npos; ++row) {
+        if (row == ruleAt) continue;
+        EXPECT_EQ(columns(row->substr(0, row->find('|'))), rule.find('+')) << *row;
+    }
+    EXPECT_NE(m.at("settings_page_body").find("<URL o path>"), std::string::npos);
+}
+
+TEST(SpanishCatalogue, UsageLinesFitEightyColumns) {
+    const MessageMap& m = spanish().ui;
+    EXPECT_EQ(usageLinesWiderThan(m, 80), std::vector<std::string>{});
+    for (const char* key : sections) {
+        SCOPED_TRACE(key);
+        const std::string& text = m.at(key);
+        const auto rows = lines(text);
+        EXPECT_EQ(rows[0][0], ' ');
+        EXPECT_NE(rows[0][1], ' ');
+        EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
+        for (size_t i = 1; i < rows.size(); ++i) {
+            const std::string& line = rows[i];
+            if (line.empty() || line.compare(0, 6, "    --") == 0) continue;
+            EXPECT_GE(indent(line), 25u) << line;
+        }
+    }
+}
+
+TEST(SpanishCatalogue, WebButtonsAreNamedByTheirLabels) {
+    const MessageMap& w = spanish().web;
+    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
+                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+        EXPECT_NE(w.at(key).find("clic en " + w.at("web_continue")), std::string::npos) << key;
+    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("clic en " + w.at("web_cancel_modifying")),
+              std::string::npos);
+    EXPECT_EQ(w.at("web_selfupgrade_autorefresh1").back(), ' ');
+    for (const char* key :
+         {"web_iup_cancel_confirm", "web_install_cancel_confirm", "web_ac_cancel_confirm", "web_uc_cancel_confirm"})
+        EXPECT_EQ(count(w.at(key), "\\n¿"), 1u) << key;
+}
+
+class SpanishStore : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::quietLog(); }
+    void TearDown() override {
+        Messages::setLocale("en_US");
+        Log::resetForTesting();
+    }
+};
+
+TEST_F(SpanishStore, JoinedErrorTextsReadAsOneMessage) {
+    Messages::setLocale("es_ES.UTF-8");
+    struct Case {
+        std::vector<const char*> keys;
+        std::vector<std::string> values;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"err_comps_not_found_in_prod", "err_comps_not_found_use_list"},
+         {"tavix", "java, horde"},
+         "No se han encontrado los siguientes componentes en el producto 'tavix': java, horde. Use el comando "
+         "'list' para comprobar los nombres de los componentes disponibles."},
+        {{"err_stopped_by_user", "err_examine_stopped"},
+         {},
+         "La instalación se ha detenido a petición del usuario. \n Resuelva todos los problemas encontrados y "
+         "vuelva a ejecutar Tavix Installer."},
+        {{"err_opt_selector_multiple_versions", "err_opt_selector_only_one"},
+         {"12.5.30, 12.5.31"},
+         "No se pueden seleccionar varias versiones a la vez: 12.5.30, 12.5.31. Indique solo uno de ellos en la "
+         "línea de comandos."},
+        {{"err_mk5check"},
+         {"products.inf3", "abc", "def"},
+         "La suma de comprobación MD5 del archivo products.inf3 no coincide con el valor indicado en el archivo "
+         "de configuración. Esperada: abc, real: def."},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const char* key : c.keys) joined += Messages::getMessage(key);
+        boost::format fmt(joined);
+        for (const auto& v : c.values) fmt % v;
+        EXPECT_EQ(fmt.str(), c.expected) << c.keys.front();
+    }
+}
