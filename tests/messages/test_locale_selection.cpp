@@ -25,6 +25,7 @@ const Row rows[] = {
     {"de_DE", "de-DE", "de_AT.UTF-8"},
     {"fr_FR", "fr-FR", "fr_CA.UTF-8"},
     {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
+    {"pt_BR", "pt-BR", "pt_AO.UTF-8"},
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
 };
 
