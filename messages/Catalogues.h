@@ -23,6 +23,7 @@ OM_DECLARE_CATALOGUES(fr_FR)
 OM_DECLARE_CATALOGUES(ja_JP)
 OM_DECLARE_CATALOGUES(pt_BR)
 OM_DECLARE_CATALOGUES(pt_PT)
+OM_DECLARE_CATALOGUES(ro_RO)
 OM_DECLARE_CATALOGUES(ru_RU)
 
 // The key set of each catalogue, in key order, as the English fillers write them:

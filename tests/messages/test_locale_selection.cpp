@@ -27,6 +27,7 @@ const Row rows[] = {
     {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
     {"pt_BR", "pt-BR", "pt_AO.UTF-8"},
     {"pt_PT", "pt-PT", "pt_MZ.UTF-8"},
+    {"ro_RO", "ro-RO", "ro_MD.UTF-8"},
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
 };
 
