@@ -216,7 +216,7 @@ void fillProgressTexts(MessageMap& m) {
     m["new_build_avail"] = "Advertência: Uma nova construção do produto está disponível no servidor.";
     m["err_read_prodsinfo"] = "Falha ao ler as informações do produto no arquivo ";
     m["status_not_locked"] = "O Tavix Installer não está em execução.";
-    m["status_locked_by_another"] = "A operação de atualização foi bloqueada por outro processo de atualização.";
+    m["status_locked_by_another"] = "A operação de atualização foi travada por outro processo de atualização.";
     m["status_busy"] = "Outra instância do Tavix Installer já está em execução.";
     m["status_daemon_launched"] = "O daemon do Instalador Tavix foi iniciado.";
     m["stop_already_stopped"] = "O Tavix Installer não está em execução.";

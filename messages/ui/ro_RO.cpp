@@ -133,7 +133,7 @@ void fillWizardTexts(MessageMap& m) {
     m["options_page_body1"] =
         " dintre componentele selectate pentru instalare necesită să specificați anumite setări.\n";
     m["options_page_body3"] = "Acum trebuie să definiți fiecare parametru care vi se solicită.\n";
-    m["options_page_body2"] = "Parametrii componentelor %s trebuie specificați.\n";
+    m["options_page_body2"] = "Componente ai căror parametri trebuie specificați: %s.\n";
     m["options_page_body4"] = "Parametrii pentru toate componentele au fost deja definiți.\n";
     m["options_page_body5"] = "\nComponenta „%s”: toți parametrii necesari au fost definiți.\n";
     m["packages_page_hdr"] = "Pregătirea sistemului pentru instalarea produsului";
