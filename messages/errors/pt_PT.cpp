@@ -156,7 +156,8 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_bad_pkgtag"] = "Existe um erro no ficheiro de configuração do Tavix Installer.";
     m["err_basepkg_noread"] = "Erro interno: o método readInfo () não é suportado pela classe de pacote";
     m["err_cache_pkgvers"] = "Falta o número da versão na descrição do pacote.";
-    m["err_cache_semicolon"] = "Entrada incorreta na descrição do pacote: o segundo caráter não são dois pontos.";
+    m["err_cache_semicolon"] =
+        "Entrada incorreta na descrição do pacote: o segundo caráter não é o sinal de dois pontos.";
     m["err_cache_shortline"] =
         "Descrição do pacote incorreta:\n"
         "uma das linhas é demasiado curta para ser uma descrição.";
