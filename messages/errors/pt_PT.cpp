@@ -239,7 +239,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_no_release_id"] = "Não existe nenhuma versão com a ID '%s' do produto '%s' na origem da instalação.";
     m["err_no_space2"] = "Não foi possível transferir o ficheiro, provavelmente por falta de espaço livre em disco.\n";
     m["err_md5_pre"] = "Impossível calcular a soma de verificação MD5 do ficheiro %s.";
-    m["err_bad_keypackages"] = "Falha ao compilar uma lista de pacotes principais do componente de produto '%s'.";
+    m["err_bad_keypackages"] = "Falha ao elaborar uma lista de pacotes principais do componente de produto '%s'.";
     m["err_download_mkdir"] = "Impossível criar o diretório %s.";
     m["err_ext_catalog_feed_parse"] = "Falha ao analisar o feed do Catálogo de Extensões: %s.";
     m["err_ext_catalog_feed_parse_item"] = "Falha ao analisar um item do feed do Catálogo de Extensões: %s.";

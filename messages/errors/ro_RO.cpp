@@ -230,7 +230,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_no_release_id"] = "Sursa de instalare nu conține niciun nr. de lansare cu ID-ul „%s” pentru produsul „%s”.";
     m["err_no_space2"] = "Fișierul nu a putut fi descărcat, probabil din cauza spațiului liber insuficient pe disc. ";
     m["err_md5_pre"] = "Imposibil de calculat suma de control MD5 pentru fișierul %s.";
-    m["err_bad_keypackages"] = "Compilarea listei de pachete-cheie ale componentei de produs „%s” nu a reușit.";
+    m["err_bad_keypackages"] = "Alcătuirea listei de pachete-cheie ale componentei de produs „%s” nu a reușit.";
     m["err_download_mkdir"] = "Imposibil de creat directorul %s.";
     m["err_ext_catalog_feed_parse"] = "Analiza fluxului Catalogului de extensii nu a reușit: %s.";
     m["err_ext_catalog_feed_parse_item"] = "Analiza unui element din fluxul Catalogului de extensii nu a reușit: %s.";
@@ -281,7 +281,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_sysconf_init"] = "Eroare internă: secvență necorespunzătoare a funcțiilor apelate.";
     m["err_prep_actions_failed"] =
         "A apărut o eroare la efectuarea acțiunilor PREP ale instalării (pentru detalii, consultați fișierul "
-        "jurnal). Instalarea a fost anulată.";
+        "jurnal). Modificările efectuate de instalare au fost anulate.";
     m["err_post_actions_failed"] =
         "A apărut o eroare la efectuarea acțiunilor POST ale instalării (pentru detalii, consultați fișierul "
         "jurnal).";

@@ -651,7 +651,8 @@ void fillUsageTexts(MessageMap& m) {
         "\n"
         "--install-everything\n"
         "Instalar todos os componentes da versão do produto selecionada. Use\n"
-        "'--installation-type Full' se o produto oferecer esse tipo de instalação.\n"
+        "'--installation-type Full' em vez disso, se o produto oferecer esse tipo de\n"
+        "instalação.\n"
         "\n";
     m["usage_deprecated"] =
         " Opções descontinuadas e ignoradas:\n"

@@ -179,8 +179,8 @@ void fillProgressTexts(MessageMap& m) {
     m["download_file"] = "A descarregar o ficheiro ";
     m["download_total_progress"] = "(%s de %s) ";
     m["download_retry_progress"] = " (tentativa %s de %s)";
-    m["download_completed"] = "concluída.";
-    m["download_done"] = "foi concluída.";
+    m["download_completed"] = "concluído.";
+    m["download_done"] = "foi concluído.";
     m["download_retry"] = "%s. Tentará novamente em %s segundo(s)...";
     m["download_all_done"] = "Todos os ficheiros foram descarregados.";
     m["download_ext_catalog_feed"] = "A descarregar o feed do Catálogo de Extensões...";

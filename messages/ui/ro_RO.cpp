@@ -237,7 +237,7 @@ void fillProgressTexts(MessageMap& m) {
     m["releases_reporter_list_empty"] = "Nu există versiuni de produs potrivite.";
     m["err_dep_from_pkg_unresolved"] = "%s: Nu s-a găsit nicio soluție potrivită pentru dependența „%s”.\n";
     m["err_pkg_downgrade"] =
-        "Imposibil de făcut downgrade la pachetul „%s” la versiunea %s:\n"
+        "Imposibil de făcut downgrade pentru pachetul „%s” la versiunea %s:\n"
         "versiunea %s este instalată în prezent.";
     m["err_pkg_clash"] = "Pachetele „%s” și „%s” nu se pot instala simultan";
     m["err_pkg_fileconfl"] = "din cauza conflictului cu fișierul „%s”";
@@ -346,7 +346,7 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_selector"] =
         "Fiecare SELECTOR este unul dintre următoarele:\n"
         "  ID de produs,\t\t\tde ex. „%1%”\n"
-        "  nivel de lansare,\tde ex. „stable” (stabil) sau „all” (fără filtru)\n"
+        "  nivel de lansare,\t\tde ex. „stable” (stabil) sau „all” (fără filtru)\n"
         "  versiune de lansare,\t\tde ex. „%2%”\n"
         "  ID de lansare,\t\tde ex. „%3%”\n"
         "\nUtilizați comanda „list” pentru a verifica ce selectori sunt valizi.\n";
@@ -438,7 +438,7 @@ void fillUsageTexts(MessageMap& m) {
         "                         Exemple:\n"
         "                         1) Instalarea setului recomandat de componente din cea\n"
         "                         mai recentă versiune de lansare Tavix disponibilă\n"
-        "                         pentru toți (tipul „Recommended” (Recomandat)):\n"
+        "                         pentru toți:\n"
         "                           --select-product-id tavix \\\n"
         "                         --select-release-latest --installation-type Recommended\n"
         "                         2) Instalarea tuturor componentelor din cea mai recentă\n"
@@ -782,7 +782,7 @@ void fillUsageTexts(MessageMap& m) {
         "upgrade Upgrade-ul unui produs instalat\n"
         "stop Oprirea unui Tavix Installer care se execută deja\n"
         "version Afișarea informațiilor despre versiunea Tavix Installer\n"
-        "help Afișarea ajutorului pentru o comandă specificată sau a tuturor comenzilor\n"
+        "help Afișarea ajutorului pentru o comandă dată sau listarea tuturor comenzilor\n"
         "\n"
         "Consultați „installer help COMANDA” pentru informații despre o anumită comandă.\n"
         "Consultați „installer --help-options” pentru interfața extinsă, bazată pe\n"

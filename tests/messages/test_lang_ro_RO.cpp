@@ -393,6 +393,19 @@ TEST(RomanianCatalogue, ConsoleTextsKeepTheirLayout) {
     // The selector examples aligned with tabs.
     const auto selector = lines(m.at("usage_selector"));
     for (size_t i = 1; i <= 4; ++i) EXPECT_NE(selector[i].find("\tde ex. "), std::string::npos) << selector[i];
+    // With tab stops every eight columns, the four examples start in one column.
+    auto exampleColumn = [](const std::string& line) {
+        const std::string head = line.substr(0, line.find("de ex. "));
+        size_t column = 0;
+        for (const char* c = head.c_str(); *c; ++c) {
+            if (*c == '\t')
+                column = (column / 8 + 1) * 8;
+            else if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80)
+                ++column;
+        }
+        return column;
+    };
+    for (size_t i = 2; i <= 4; ++i) EXPECT_EQ(exampleColumn(selector[i]), exampleColumn(selector[1])) << selector[i];
 
     // The command list without columns, "COMANDA" in the synopsis and the pointer.
     const auto commands = lines(m.at("usage_commands"));
