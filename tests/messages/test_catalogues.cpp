@@ -373,7 +373,12 @@ const std::vector<CatalogueRules>& catalogues() {
           {"ja_JP", "err_self_upgrade_failed"},
           {"ja_JP", "err_stopped_by_user"},
           {"ja_JP", "err_examine_stopped"},
-          {"it_IT", "err_no_space2"}},
+          {"it_IT", "err_no_space2"},
+          // Romanian sets the advice after the stop notice on the same line, and ends the
+          // download failure with a blank, not a line end: an error holds its texts as lines,
+          // so what follows starts a line of its own anyway.
+          {"ro_RO", "err_examine_stopped"},
+          {"ro_RO", "err_no_space2"}},
          {"err_msi_info_brief", "err_inst_rpms_cmd", "err_inst_rpms_cmd_exec", "err_rpmtrans_pipe", "err_rpmtrans_fork",
           "err_rpmtrans_noblock", "err_rpmtrans_read", "err_rpmtrans_sig", "err_rpmtrans_failed", "err_rpmdb_open",
           "err_pkgopen", "err_pkgread_rpmts", "err_pkg_instadd", "err_rpmtrans_check", "err_rpmtrans_err",

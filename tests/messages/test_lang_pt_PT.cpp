@@ -1,0 +1,505 @@
+// The European Portuguese catalogues against their own conventions: the texts fixed word
+// for word (and the few that say what the program does where the fixed wording did not),
+// European words and spelling, the terminology, the program's name, the quotation marks,
+// the layout of the error texts and of the console and usage texts, the web labels, and
+// the texts as the operator reads them under "pt_PT.UTF-8".
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Utils.h"
+#include "messages/Addresses.h"
+#include "messages/LanguageChecks.h"
+#include "support/LogCapture.h"
+
+using namespace langcheck;
+
+namespace {
+
+const Written& european() {
+    static const Written w = writtenBy("pt_PT");
+    return w;
+}
+
+const char* const sections[] = {
+    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
+    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
+    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
+
+}  // namespace
+
+TEST(EuropeanPortugueseCatalogue, TextsFixedWordForWord) {
+    const std::map<std::string, std::string> ui = {
+        {"Omnisetup", "Tavix Installer"},
+        {"wizard_legend_header", "Ações disponíveis:"},
+        {"wizard_legend_f_forward", "(F) Continuar"},
+        {"wizard_legend_b_back", "(B) Regressar"},
+        {"wizard_legend_q_quit", "(Q) Cancelar a instalação"},
+        {"wizard_prompt_action", "Selecionar uma ação"},
+        {"yesno_retry", "Introduza Y para sim ou N para não"},
+        {"message_press_enter", "(Pressione Enter para continuar)"},
+        {"components_page_num_selected", "%s de %s componentes selecionados"},
+        {"download_file", "A descarregar o ficheiro "},
+        {"download_retry", "%s. Tentará novamente em %s segundo(s)..."},
+        {"install_ok", "As alterações foram aplicadas com êxito."},
+        {"user_canceled", "Interrompida pelo usuário"},
+        {"usage_cmd_prefix", "Utilização: installer "},
+        {"usage_hdr_general_opts", "Opções gerais"},
+        {"pkg_select_depend", "    \"%s\" de \"%s\""},
+        {"deps_long_report",
+         "Foram igualmente encontrados outros problemas. Para mais informação, consulte o ficheiro de registo: %s.\n"},
+        {"examine_skip_yesno",
+         "Continuar com a instalação ou atualização sem resolver os problemas encontrados pode corromper os seus "
+         "dados.\n"},
+        {"releases_no_avail",
+         "A instalação não irá continuar porque o seu sistema operativo \"%s\" não é suportado.\n\nConsulte as notas "
+         "de lançamento Tavix para a lista completa de sistemas operativos suportados.\n"},
+        {"usage_end", "Veja 'installer help' para mais informações sobre um comando específico.\n"},
+        {"error_rep_none", ""},
+        // Mended: the fixed wording opened these rows with "R)" and "S)"; every legend row
+        // opens with its letter in parentheses, as the console's legend reads them.
+        {"wizard_legend_r_redefine_params_all", "(R) Redefinir parâmetros para todos os componentes;"},
+        {"wizard_legend_r_redefine_params_one", "(R) Redefinir os valores que acabei de introduzir;"},
+        {"wizard_legend_s_show_packages", "(S) Apresentar uma lista de pacotes."},
+    };
+    for (const auto& [key, text] : ui) EXPECT_EQ(european().ui.at(key), text) << key;
+
+    const std::map<std::string, std::string> web = {
+        {"web_caption", "Tavix Installer"},
+        {"web_intro2", "Tavix Installer"},
+        {"web_language", "Idioma"},
+        {"web_login", "Nome de acesso"},
+        {"web_password", "Palavra-passe"},
+        {"web_summary_page", "Resumo"},
+        {"web_product_version", "Versão"},
+        {"web_product_not_installed", "Não instalado"},
+        {"web_continue", "Continuar"},
+        {"web_back", "Anterior"},
+        {"web_save_preferences", "Guardar"},
+        {"web_cancel_installation", "Cancelar a instalação"},
+        {"web_update_components", "Atualizar componentes"},
+        {"web_components_dropdown_to_install", "Instalar"},
+        {"web_components_dropdown_delete", "Remover"},
+        {"web_components_dropdown_leave_installed", "Deixar instalado"},
+        {"web_inprogress", "Em andamento..."},
+        {"web_ins_upg_product", "Instalar ou atualizar o produto"},
+        {"web_download_from", "Descarregar ficheiros de instalação do"},
+        {"web_proxy_using", "Ligar usando um servidor proxy"},
+        {"web_discard_changes", "Eliminar mudanças"},
+        {"web_prodversion_details", "Informações"},
+        {"web_install_product_legend1", "Estado de componentes: "},
+        {"web_progress_waiting", "Em espera..."},
+        {"web_operations_log", "Registo de operações:"},
+        {"web_selfupgrade_autorefresh2", "ligação"},
+        {"web_installer_settings", "Configurações do instalador"},
+        {"web_terms_conditions", "Termos e condições"},
+        {"web_add_components", "Adicionar componentes"},
+        // Mended: the fixed wording said "Registo" (registration, log) on the button that logs in.
+        {"web_submit_user", "Iniciar sessão"},
+    };
+    for (const auto& [key, text] : web) EXPECT_EQ(european().web.at(key), text) << key;
+
+    const std::map<std::string, std::string> errors = {
+        {"err_lock_locked", "O Tavix Installer já está em execução."},
+        {"err_mk5check",
+         "A soma de verificação MD5 do ficheiro %s não coincide com o valor definido no ficheiro de configuração. "
+         "Esperado: %s, real: %s."},
+        {"err_ext_package_install", "Falha ao instalar ou atualizar a extensão '%s' (pacote: %s):\n%s"},
+        {"err_no_debpartver", "Ocorreu um erro interno DebVersion, line &lt;line number&gt;"},
+        {"err_unkn_arg",
+         "Erro de análise de linha de comando: Não deve haver mais argumentos após as opções.\nOs argumentos seguintes "
+         "foram encontrados após a última opção:\n"},
+        {"err_deps_conflict",
+         "Os pedidos de instalação ou remoção para os seguintes componentes entram em conflito uns com os outros: "},
+        {"err_custom_installation_in_non_interactive_mode",
+         "O tipo de instalação personalizado não é permitido em modo não interativo. Para executar a instalação "
+         "personalizada utilize a opção  --install-component."},
+        {"err_dpkg_arch_register",
+         "Impossível adicionar a arquitetura %s. Execute o comando `/usr/bin/dpkg --add-architecture %s` manualmente "
+         "e reinicie a instalação ou atualização."},
+        {"err_installation_stopped_apt_error", "O apt-get falhou com a seguinte mensagem:"},
+        {"err_post_actions_failed",
+         "Ocorreu um erro durante a realização de ações de pós-instalação (veja o registo para mais informação)."},
+        // Mended: the raiser gives the option names without their dashes, so the fixed
+        // wording showed names the command line does not take.
+        {"err_opt_conflict", "As opções '--%s' e '--%s' não podem ser definidas em conjunto."},
+        // Mended: the verb in the optional plural like the rest of the phrase, and the
+        // blank before the advice that the raiser joins after the full stop.
+        {"err_comps_not_found_in_prod",
+         "O(s) seguinte(s) componente(s) de produto(s) não foi(ram) encontrado(s) no produto '%s': %s. "},
+        // Mended: the participle agrees with "a instalação".
+        {"err_stopped_by_user", "A instalação foi interrompida a pedido de um utilizador. "},
+    };
+    for (const auto& [key, text] : errors) EXPECT_EQ(european().errors.at(key), text) << key;
+}
+
+TEST(EuropeanPortugueseCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
+    EXPECT_EQ(sameAsEnglish(european().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
+    EXPECT_EQ(sameAsEnglish(european().web, english().web),
+              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh3",
+                                     "web_warn_server_end"}));
+    EXPECT_EQ(sameAsEnglish(european().errors, english().errors), std::set<std::string>{});
+}
+
+// European words and spelling; no pronoun for the user; ASCII punctuation.
+TEST(EuropeanPortugueseCatalogue, EuropeanWordsAndAsciiPunctuation) {
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : european().*catalogue) {
+            for (const char* word : {"arquivo", "você", "Você", "sistema operacional", "senha", "baixar", "Baixando",
+                                     "seqüência", "caracteres", "detectad"})
+                EXPECT_EQ(text.find(word), std::string::npos) << key << ": " << word;
+            for (const char* mark :
+                 {"\u201C", "\u201D", "\u201E", "\u2019", "\u00AB", "\u00BB", "\u2013", "\u2014", "\u2026", "\u00A0"})
+                EXPECT_EQ(text.find(mark), std::string::npos) << key << ": " << mark;
+        }
+    // "usuário" in the one row that the fixed wording gives it.
+    EXPECT_EQ(keysHolding(european().ui, "usuário"), std::set<std::string>{"user_canceled"});
+    EXPECT_EQ(keysHolding(european().errors, "usuário"), std::set<std::string>{});
+    EXPECT_EQ(keysHolding(european().web, "usuário"), std::set<std::string>{});
+    EXPECT_NE(european().errors.at("param_path_contains_invalid_characters").find("carateres"), std::string::npos);
+    EXPECT_NE(european().ui.at("checking_comps_status").find("A detetar"), std::string::npos);
+    for (const char* key : {"web_selfupgrade_prepare", "web_wait_note"})
+        EXPECT_NE(european().web.at(key).find(" ..."), std::string::npos) << key;
+    EXPECT_EQ(european().web.at("web_copyright_notice").back(), '.');
+}
+
+TEST(EuropeanPortugueseCatalogue, ErrorTextsUseTheTerminology) {
+    const std::pair<const char*, const char*> terms[] = {
+        {"err_comp_notavail", "componente"},
+        {"err_mispkg", "pacote"},
+        {"err_prod_nocurrent", "produto"},
+        {"err_opt_no_rel_id", "ID de lançamento"},
+        {"err_inf3_relver", "versão de lançamento"},
+        {"err_no_release_id", "versão"},
+        {"err_opt_selector_no_match", "camada de libertação"},
+        {"err_inf3_osarch", "atributo de compilação"},
+        {"err_build_incomp", "versão de compilação"},
+        {"err_unable_to_satisfy_version", "origem da instalação"},
+        {"err_no_product_id", "origem de transferência"},
+        {"err_yum_no_repos", "repositório"},
+        {"err_bad_deps", "dependência"},
+        {"err_retry_arg", "opção"},
+        {"err_misfile", "ficheiro"},
+        {"err_rc_syntax", "ficheiro de configuração"},
+        {"err_pkg_dwnld", "descarregar"},
+        {"err_no_space2", "transferir"},
+        {"err_rel_nocurrent", "Atualize"},
+        {"err_rel_nocurrent", "atualizações"},
+        {"err_lock_failed", "bloquear"},
+        {"err_unlock_failed", "desbloquear"},
+        {"err_comprem_required", "remover"},
+        {"err_ext_package_remove", "desinstalar"},
+        {"err_rmfile2", "eliminar"},
+        {"err_stopped_by_user", "utilizador"},
+        {"param_password_too_long", "palavra-passe"},
+        {"err_post_actions_failed", "registo"},
+        {"err_downgrade", "Tem uma versão mais recente"},
+        {"err_build_incomp", "que tentou instalar"},
+        {"err_unkn_option", "que está a utilizar"},
+        {"err_basepkg_noread", "classe de pacote"},
+        {"err_prep_actions_failed", "ações de pré-instalação"},
+    };
+    for (const auto& [key, term] : terms) EXPECT_NE(european().errors.at(key).find(term), std::string::npos) << key;
+
+    // Every "Unable to" opens with "Impossível", every "Failed to" with "Falha ao" but one.
+    for (const auto& [key, englishText] : english().errors) {
+        const auto it = european().errors.find(key);
+        if (it == european().errors.end()) continue;
+        if (englishText.rfind("Unable to", 0) == 0) {
+            EXPECT_EQ(it->second.rfind("Impossível", 0), 0u) << key;
+        }
+        if (englishText.rfind("Failed to", 0) == 0 && key != "err_curl_setup") {
+            EXPECT_EQ(it->second.rfind("Falha ao", 0), 0u) << key;
+        }
+    }
+    EXPECT_EQ(european().errors.at("err_curl_setup").rfind("Erro ao", 0), 0u);
+    for (const char* key :
+         {"err_opt_need_prod_id", "err_opt_panel_only_requires_tavix", "err_opt_version_requires_prod_id"})
+        EXPECT_NE(european().errors.at(key).find("identificação"), std::string::npos) << key;
+    EXPECT_EQ(european().errors.at("err_opt_need_prod_id").rfind("Especificar ", 0), 0u);
+    EXPECT_EQ(european().errors.at("err_no_prod_rel_id_advice").rfind("Executar ", 0), 0u);
+    EXPECT_EQ(european().errors.at("err_comps_not_found").rfind("O(s) seguinte(s) componente(s) de produto(s) ", 0),
+              0u);
+}
+
+TEST(EuropeanPortugueseCatalogue, ErrorTextsNameTheProgramAndQuoteTheEuropeanWay) {
+    const MessageMap& e = european().errors;
+    EXPECT_EQ(keysHolding(e, "Tavix Installer"),
+              (std::set<std::string>{"err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
+                                     "err_lock_locked", "err_misheaders", "err_not_root", "err_no_command",
+                                     "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_rc_ignored", "err_rc_param",
+                                     "err_rc_syntax", "err_self_upgrade_failed", "err_self_upgrade_no_md5sum",
+                                     "err_unkn_option"}));
+    EXPECT_NE(e.at("err_no_command").find("o utilitário Tavix Installer"), std::string::npos);
+    EXPECT_NE(e.at("err_self_upgrade_no_md5sum").find("novo binário Tavix Installer"), std::string::npos);
+    EXPECT_NE(e.at("err_ssl_strong_recomended").find("ao Tavix"), std::string::npos);
+    EXPECT_NE(e.at("err_ssl_strong_recomended").find("assistente de instalação através da rede"), std::string::npos);
+    for (const char* key : {"err_cmd_override", "err_rcfile_open", "err_bad_match_arg"})
+        EXPECT_NE(e.at(key).find("instalador"), std::string::npos) << key;
+    for (const char* key : {"err_rc_ignored", "err_rc_param"}) EXPECT_EQ(e.at(key).rfind("AVISO: ", 0), 0u) << key;
+    EXPECT_EQ(e.at("err_ssl_strong_recomended").rfind("Aviso: ", 0), 0u);
+    for (const char* name : {"exec ()", "readInfo ()", "Regexp:match ()", "fork()"})
+        EXPECT_FALSE(keysHolding(e, name).empty()) << name;
+
+    EXPECT_EQ(literalsMissing(e, english().errors), std::vector<std::string>{});
+    EXPECT_EQ(keysHolding(e, "\""),
+              (std::set<std::string>{"err_bool_val", "err_cmd_upgrade_no_product", "err_cmd_upgrade_no_smth",
+                                     "err_curl_init", "err_curl_setup", "err_deps_install_build",
+                                     "err_deps_resolve_build", "err_no_prod_rel_id_advice", "err_opt_selector_use_list",
+                                     "err_prod_ver_already_installed"}));
+    for (const char* quoted :
+         {"\"upgrade\"", "\"list\"", "\"list-all\"", "\"update\"", "\"add\"", "\"curl\"", "\"yes\"", "\"no\""})
+        EXPECT_FALSE(keysHolding(e, quoted).empty()) << quoted;
+    for (const char* quoted : {"'list'", "'install'", "'help'", "'help %s -v'", "'apt'", "'id'", "'--%s'"})
+        EXPECT_FALSE(keysHolding(e, quoted).empty()) << quoted;
+    EXPECT_EQ(keysHolding(e, "&"), (std::set<std::string>{"err_lock_get", "err_no_debpartver"}));
+    EXPECT_EQ(e.at("err_exec_cmd_not_found").find('\''), std::string::npos);
+}
+
+TEST(EuropeanPortugueseCatalogue, ErrorTextsKeepTheirEndsAndLines) {
+    const MessageMap& e = european().errors;
+    for (const char* key : {"err_opt_conflict", "err_opt_show_options_wo_components",
+                            "err_opt_version_requires_prod_id", "err_passwds_missmatch"})
+        EXPECT_EQ(e.at(key).back(), '.') << key;
+    EXPECT_TRUE(ends_with(e.at("err_ext_package_remove"), "\n%s."));
+    EXPECT_NE(e.at("err_opt_parse_add").back(), '.');
+    EXPECT_EQ(e.at("err_lock_get").back(), ':');
+    EXPECT_EQ(e.at("err_unkn_comp_status")[0], 'f');
+
+    const std::map<std::string, size_t> ownLines = {
+        {"err_deps_install_build", 0}, {"err_spsepval", 0}, {"err_ssl_strong_recomended", 3}};
+    for (const auto& [key, text] : e) {
+        const auto own = ownLines.find(key);
+        EXPECT_EQ(count(text, "\n"), own == ownLines.end() ? count(english().errors.at(key), "\n") : own->second)
+            << key;
+        EXPECT_EQ(count(text, " \n"), 0u) << key;
+    }
+    const auto ssl = lines(e.at("err_ssl_strong_recomended"));
+    ASSERT_EQ(ssl.size(), 3u);
+    EXPECT_EQ(ssl[0].rfind("Aviso: Recomendamos que se ligue ao assistente de instalação através da rede", 0), 0u);
+    EXPECT_TRUE(ends_with(ssl[0], "installer_file_name --web-interface --ssl-cert")) << ssl[0];
+    EXPECT_EQ(ssl[1].rfind("/root/my_server_cert.pem, onde /root/my_server_cert.pem é o caminho", 0), 0u);
+    EXPECT_TRUE(ends_with(ssl[1], "ou um certificado SSL auto assinado.")) << ssl[1];
+    EXPECT_TRUE(ends_with(ssl[2], "emita o comando installer_file_name --web-interface --without-ssl.")) << ssl[2];
+    EXPECT_TRUE(ends_with(e.at("err_ssl_strong_recomended"), ".\n"));
+}
+
+TEST(EuropeanPortugueseCatalogue, ConsoleTextsUseTheGlossary) {
+    const Term glossary[] = {
+        {"component", {"componente"}},
+        {"package", {"pacote"}},
+        {"preset", {"predefiniç"}},
+        {"wizard", {"assistente"}},
+        {"log file", {"ficheiro de registo"}},
+        {"file", {"ficheiro"}},
+        {"user", {"utilizador", "usuário"}},
+        {"password", {"palavra-passe"}},
+        {"operating system", {"sistema operativo", "sistemas operativos"}},
+        {"update", {"atualiz"}},
+        {"upgrade", {"atualiz"}},
+        {"tier", {"camada"}},
+        {"build", {"compilação"}},
+        {"installation source", {"origem da instalação"}},
+    };
+    for (const auto& term : glossary)
+        EXPECT_EQ(keysMissingTerm(european().ui, english().ui, term), std::vector<std::string>{}) << term.english;
+    // Ongoing actions: "A" and the infinitive.
+    for (const char* key : {"download_file", "progress_stage_prep", "progress_stage_download", "install_start",
+                            "install_remove", "install_install_package", "installling_pkgs", "checking_deps"})
+        EXPECT_EQ(european().ui.at(key).rfind("A ", 0), 0u) << key;
+    for (const char* key : {"usage_opt_debug", "usage_opt_target", "usage_opt_tries"})
+        EXPECT_EQ(european().ui.at(key).back(), '.') << key;
+    EXPECT_NE(european().ui.at("err_pkg_clash").find("'%s' e '%s'"), std::string::npos);
+    EXPECT_EQ(european().ui.at("question_continue"), "Quer continuar?");
+    EXPECT_EQ(european().ui.at("confirm_uninstallation"), "Tem a certeza que quer eliminar %s?");
+}
+
+TEST(EuropeanPortugueseCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
+    const MessageMap& m = european().ui;
+    EXPECT_EQ(literalsMissing(m, english().ui), std::vector<std::string>{});
+    for (auto catalogue : {&Written::ui, &Written::web})
+        for (const auto& [key, text] : european().*catalogue)
+            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+
+    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
+    for (const char* key : sections) rows.emplace_back(key, 27);
+    for (const char* key :
+         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
+        rows.emplace_back(key, 4);
+    for (const auto& [key, depth] : rows) {
+        std::vector<std::string> samples;
+        for (const auto& line : lines(english().ui.at(key)))
+            if (indent(line) == depth) samples.push_back(trimmed(line));
+        std::vector<std::string> translated;
+        for (const auto& line : lines(m.at(key))) translated.push_back(trimmed(line));
+        auto at = translated.begin();
+        for (const auto& sample : samples) {
+            at = std::find(at, translated.end(), sample);
+            EXPECT_NE(at, translated.end()) << key << ": " << sample;
+        }
+    }
+    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
+                              "C:\\HelvarineInstaller\\helvarine", "products.inf3", "<URL ou caminho absoluto>"})
+        EXPECT_NE(m.at("usage_download").find(value), std::string::npos) << value;
+    for (const char* name : {"<type name>", "<component id>"})
+        EXPECT_NE(m.at("usage_install").find(name), std::string::npos) << name;
+    EXPECT_NE(m.at("usage_opt_dry_run").find("[I], [U] e [R]"), std::string::npos);
+
+    const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
+    EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("(camada 'testing'):\n    list tavix testing\n"), std::string::npos) << list;
+    EXPECT_NE(commandHelp(m.at("usage_cmd_upgrade_tail")).find("\n    upgrade tavix stable\n"), std::string::npos);
+    EXPECT_NE(commandHelp(m.at("usage_selector")).find("'stable', ou 'all'"), std::string::npos);
+    EXPECT_EQ(commandHelp(m.at("usage_product")),
+              "PRODUTO é um seletor de ID do produto, por exemplo 'tavix'.\n"
+              "Use o comando 'list' para verificar que IDs de produto são válidas.\n");
+    EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
+}
+
+TEST(EuropeanPortugueseCatalogue, ConsoleTextsKeepTheirLayout) {
+    const MessageMap& m = european().ui;
+    for (const char* key : sections) {
+        SCOPED_TRACE(key);
+        const auto text = lines(m.at(key));
+        ASSERT_GE(text.size(), 2u);
+        EXPECT_EQ(indent(text[0]), 1u);
+        EXPECT_TRUE(ends_with(m.at(key), "\n\n"));
+        for (size_t i = 1; i < text.size(); ++i)
+            if (trimmed(text[i]).rfind("--", 0) == 0 && text[i - 1].empty()) {
+                EXPECT_EQ(indent(text[i]), 4u) << text[i];
+            }
+    }
+    // The web section's title stays English, its texts do not.
+    EXPECT_EQ(lines(m.at("usage_web"))[0], " Web interface options:");
+    EXPECT_NE(m.at("usage_web"), english().ui.at("usage_web"));
+    EXPECT_NE(m.at("usage_logging").find("\n    --debug Maximizar"), std::string::npos);
+    // Every usage and help line within 80 columns, the command help filled.
+    for (const auto& [key, text] : m) {
+        if (key.rfind("usage_", 0) != 0 || key.rfind("usage_opt_", 0) == 0 || key.rfind("usage_hdr_", 0) == 0) continue;
+        for (const auto& line : lines(commandHelp(text))) {
+            EXPECT_LE(columns(line), 80u) << key << ": " << line;
+        }
+    }
+
+    // The command list: "COMANDO" in the synopsis, "COMMAND" in the pointer; the rows after
+    // "list" one blank in.
+    const auto commands = lines(m.at("usage_commands"));
+    EXPECT_EQ(commands[0], "Utilização: installer COMANDO [OPTIONS]");
+    EXPECT_NE(m.at("usage_commands").find("'installer help COMMAND'"), std::string::npos);
+    EXPECT_NE(m.at("usage_commands").find("'installer --help-options'"), std::string::npos);
+    const auto list = std::find_if(commands.begin(), commands.end(),
+                                   [](const std::string& l) { return l.rfind("    list ", 0) == 0; });
+    ASSERT_NE(list, commands.end());
+    const char* words[] = {"list-all", "install", "update", "add", "remove", "upgrade", "stop", "version", "help"};
+    auto at = list;
+    for (const char* word : words) {
+        at = std::find_if(at, commands.end(),
+                          [&](const std::string& l) { return l.rfind(" " + std::string(word) + " ", 0) == 0; });
+        EXPECT_NE(at, commands.end()) << word;
+    }
+
+    // The settings table on a line of its own after an empty line, as in English.
+    const auto settings = lines(m.at("settings_page_body"));
+    const std::string rule = lines(english().ui.at("settings_page_body"))[5];
+    const auto ruleAt = std::find(settings.begin(), settings.end(), rule);
+    ASSERT_NE(ruleAt, settings.end());
+    ASSERT_GE(ruleAt - settings.begin(), 2);
+    EXPECT_EQ(*(ruleAt - 2), "");
+    for (auto row = ruleAt + 1; row != settings.end() && !row->empty(); ++row)
+        EXPECT_EQ(row->find('|'), rule.find('+')) << *row;
+
+    EXPECT_NE(m.at("packages_page_body_install"), m.at("packages_page_body_upgrade"));
+    EXPECT_NE(m.at("err_no_pagers").find("'less'"), std::string::npos);
+    EXPECT_NE(m.at("err_no_pagers").find("'more'"), std::string::npos);
+}
+
+TEST(EuropeanPortugueseCatalogue, WebTextsNameTheInstallerAndTheButtons) {
+    const MessageMap& w = european().web;
+    for (const char* key : {"web_caption", "web_intro2", "web_omnisetup_using", "web_enable_source_edit_hint",
+                            "web_progress_inactivity", "web_selfupgrade_prepare", "web_selfupgrade_ready"})
+        EXPECT_NE(w.at(key).find("Tavix Installer"), std::string::npos) << key;
+    EXPECT_EQ(keysHolding(w, "Instalador"), std::set<std::string>{});
+    EXPECT_NE(w.at("web_progress_inactivity").find("o Installer"), std::string::npos);
+    EXPECT_NE(w.at("web_enable_source_edit_hint").find("'SOURCE'"), std::string::npos);
+    EXPECT_TRUE(ends_with(w.at("web_selfupgrade_autorefresh1"), "esta "));
+    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
+                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+        EXPECT_NE(w.at(key).find("em " + w.at("web_continue")), std::string::npos) << key;
+    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("clique em " + w.at("web_cancel_modifying")),
+              std::string::npos);
+    for (const char* word : {"ficheiro", "utilizador", "sistema operativo"})
+        EXPECT_FALSE(keysHolding(w, word).empty()) << word;
+}
+
+// ---------------------------------------------------------------------------
+// The message store under "pt_PT.UTF-8": texts as the operator reads them.
+
+class EuropeanPortugueseStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::quietLog();
+        Messages::setLocale("pt_PT.UTF-8");
+    }
+    void TearDown() override {
+        Messages::setLocale("en_US");
+        Log::resetForTesting();
+    }
+
+    std::string joined(const std::vector<const char*>& keys, const std::vector<std::string>& values) {
+        std::string text;
+        for (const char* key : keys) text += Messages::getMessage(key);
+        boost::format fmt(text);
+        for (const auto& v : values) fmt % v;
+        return fmt.str();
+    }
+};
+
+TEST_F(EuropeanPortugueseStore, TextsReadAsTheOperatorSeesThem) {
+    EXPECT_EQ(Messages::getLocale(), "pt_PT.UTF-8");
+    struct Case {
+        std::vector<const char*> keys;
+        std::vector<std::string> values;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"err_mk5check"},
+         {"a.hdr.gz", "0123", "4567"},
+         "A soma de verificação MD5 do ficheiro a.hdr.gz não coincide com o valor definido no ficheiro de "
+         "configuração. Esperado: 0123, real: 4567."},
+        {{"err_opt_conflict"},
+         {"panel-only", "web-interface"},
+         "As opções '--panel-only' e '--web-interface' não podem ser definidas em conjunto."},
+        {{"err_comps_not_found_in_prod", "err_comps_not_found_use_list"},
+         {"tavix", "java, horde"},
+         "O(s) seguinte(s) componente(s) de produto(s) não foi(ram) encontrado(s) no produto 'tavix': java, horde. "
+         "Use o comando 'list' para verificar os nomes dos componentes disponíveis."},
+        {{"err_stopped_by_user", "err_examine_stopped"},
+         {},
+         "A instalação foi interrompida a pedido de um utilizador. \n Resolva todos os problemas encontrados e "
+         "execute novamente o Tavix Installer."},
+        {{"err_ext_package_install"},
+         {"wp-toolkit", "tavix-ext-wp", "exit status 1"},
+         "Falha ao instalar ou atualizar a extensão 'wp-toolkit' (pacote: tavix-ext-wp):\nexit status 1"},
+        {{"err_cmd_upgrade_no_smth", "err_cmd_upgrade_no_product"},
+         {},
+         "O comando \"upgrade\" requer que o lançamento seja indicado explicitamente. Comece por adicionar à linha "
+         "de comando a ID do produto para o qual pretende atualizar, a partir da tabela acima ou da saída do comando "
+         "\"list\"."},
+        {{"components_page_num_selected"}, {"3", "12"}, "3 de 12 componentes selecionados"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(c.keys, c.values), c.expected) << c.keys.front();
+    EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
+              "Erro de análise de linha de comando: Não deve haver mais argumentos após as opções.\n"
+              "Os argumentos seguintes foram encontrados após a última opção:\nextra\n");
+    EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "A descarregar o ficheiro a.rpm");
+    EXPECT_EQ(Messages::getMessage("wizard_legend_r_redefine_params_all").substr(0, 4), "(R) ");
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+}
