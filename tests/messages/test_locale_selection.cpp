@@ -29,6 +29,7 @@ const Row rows[] = {
     {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
     {"nl_NL", "nl-NL", "nl_BE.UTF-8"},
+    {"da_DK", "da-DK", "da_GL.UTF-8"},
 };
 // clang-format on
 
