@@ -30,6 +30,7 @@ const Row rows[] = {
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
     {"nl_NL", "nl-NL", "nl_BE.UTF-8"},
     {"da_DK", "da-DK", "da_GL.UTF-8"},
+    {"nb_NO", "nb-NO", "nb_SJ.UTF-8"},
 };
 // clang-format on
 
