@@ -31,6 +31,7 @@ const Row rows[] = {
     {"nl_NL", "nl-NL", "nl_BE.UTF-8"},
     {"da_DK", "da-DK", "da_GL.UTF-8"},
     {"nb_NO", "nb-NO", "nb_SJ.UTF-8"},
+    {"sv_SE", "sv-SE", "sv_FI.UTF-8"},
 };
 // clang-format on
 
