@@ -16,7 +16,7 @@ void fillErrorCatalogue(MessageMap& m) {
         "Het uitgevoerde proces is beëindigd vanwege een onverwerkt signaal dat van het systeem is ontvangen.";
     // Ends without a stop, and names the command bare.
     m["err_exec_cmd_not_found"] = "Kan de externe opdracht %s niet uitvoeren: opdracht niet gevonden";
-    m["err_exec_non_zero"] = "De externe opdracht '%s' is beëindigd met de afsluitstatus %s, niet nul.";
+    m["err_exec_non_zero"] = "De externe opdracht '%s' is beëindigd met een afsluitstatus anders dan nul: %s.";
     m["err_empty_output"] = "Er zijn geen gegevens ontvangen van het hulpprogramma %s.";
     m["err_lock_get"] = "Kan het bestand &lt;file name&gt; niet vergrendelen vanwege een systeemfout.";
     m["err_lock_locked"] = "Tavix Installer wordt reeds uitgevoerd.";

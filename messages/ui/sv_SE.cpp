@@ -217,7 +217,7 @@ void fillProgressTexts(MessageMap& m) {
     m["status_busy"] = "En annan instans av Tavix Installer körs redan.";
     m["status_daemon_launched"] = "Tavix Installer-daemonen har startats.";
     m["stop_already_stopped"] = "Tavix Installer körs inte.";
-    m["stop_sent"] = "Tavix Installer har ombetts att stänga av.";
+    m["stop_sent"] = "En avstängning av Tavix Installer har begärts.";
     m["user_canceled"] = "Avbruten av användaren";
     m["error_sys_stable"] = "Alla paket installerades inte.";
     m["error_sys_unsure"] =
