@@ -90,9 +90,9 @@ void fillErrorCatalogue(MessageMap& m) {
     // A mirror may not make the installer write outside its download directory.
     m["err_unsafe_file_path"] = "Kataloget angiver en fil uden for downloadmappen";
     m["err_ssl_strong_recomended"] =
-        "Advarsel: Vi anbefaler, at du opretter forbindelse til den webbaserede installationsguide\n"
-        "via en sikker forbindelse, så din administratoradgangskode ikke kan opsnappes\n"
-        "af tredjepart. Det gør du ved at køre kommandoen\n"
+        "Advarsel: Vi anbefaler, at du opretter forbindelse til den webbaserede\n"
+        "installationsguide via en sikker forbindelse, så din administratoradgangskode\n"
+        "ikke kan opsnappes af tredjepart. Det gør du ved at køre kommandoen\n"
         "installationsfilnavn --web-interface --ssl-cert /root/mit_server_cert.pem,\n"
         "hvor /root/mit_server_cert.pem er stien til den SSL-certifikatfil, som du vil\n"
         "bruge til at sikre forbindelser til Tavix. Det skal enten være et gyldigt\n"
@@ -281,7 +281,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_pkginst_yum"] = "Værktøjet Yum kunne ikke installere de påkrævede pakker.";
     m["err_installation_stopped"] = "Installationen fortsætter ikke";
     // The package manager's output stands in the log just before this line.
-    m["err_installation_stopped_apt_error"] = "apt-get mislykkedes med følgende meddelelse:";
+    m["err_installation_stopped_apt_error"] = "Værktøjet 'apt' kunne ikke installere de påkrævede pakker.";
     m["err_prodpkg_read"] = "Kunne ikke læse oplysningerne om produktpakkerne.";
     m["err_sysconf_init"] = "Intern fejl: forkert rækkefølge af kaldte funktioner.";
     m["err_prep_actions_failed"] =
@@ -371,7 +371,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_rpmtrans_sig"] =
         "Der opstod en fejl under udførelsen af en RPM-transaktion:\n"
         "der blev modtaget et ubehandlet signal fra systemet.";
-    m["err_rpmtrans_failed"] = "Der opstod en fejl under installationen af pakkerne.";
+    m["err_rpmtrans_failed"] = "Der opstod en fejl under installationen af pakker.";
     m["err_rpmdb_open"] = "Kan ikke åbne RPM-databasen.";
     m["err_pkgopen"] = "Kan ikke installere pakken %s, fordi pakkefilen ikke kunne åbnes.";
     m["err_pkgread_rpmts"] = "Kan ikke installere pakken %s, fordi pakkens header ikke kunne læses.";
@@ -379,7 +379,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_rpmtrans_check"] =
         "Kunne ikke installere pakker:\n"
         "Tavix Installer kunne ikke løse pakkeafhængighederne.";
-    m["err_rpmtrans_err"] = "Der opstod en fejl, mens pakker blev installeret.";
+    m["err_rpmtrans_err"] = "Der opstod en fejl under installationen af pakker.";
     m["err_opendir"] = "Kunne ikke åbne mappen %s: %s.";
     m["err_component_not_resolved"] = "Der opstod en intern fejl i Tavix Installer, Component, linje 47.";
 }

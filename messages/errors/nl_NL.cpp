@@ -94,9 +94,9 @@ void fillErrorCatalogue(MessageMap& m) {
     // A mirror may not make the installer write outside its download directory.
     m["err_unsafe_file_path"] = "De catalogus noemt een bestand buiten de downloadmap";
     m["err_ssl_strong_recomended"] =
-        "Waarschuwing: We raden u aan verbinding te maken met de webgebaseerde installatiewizard\n"
-        "via een beveiligde verbinding, zodat uw beheerderswachtwoord niet door derden\n"
-        "kan worden onderschept. Geef hiervoor de\n"
+        "Waarschuwing: We raden u aan verbinding te maken met de webgebaseerde\n"
+        "installatiewizard via een beveiligde verbinding, zodat uw beheerderswachtwoord\n"
+        "niet door derden kan worden onderschept. Geef hiervoor de\n"
         "volgende opdracht: bestandsnaam_van_installer --web-interface --ssl-cert\n"
         "/root/mijn_server_cert.pem, waarbij /root/mijn_server_cert.pem staat voor het zoekpad \n"
         "naar het SSL-certificaatbestand dat u gebruikt om verbindingen te beveiligen \n"

@@ -28,20 +28,20 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_unlock_failed"] = "Det går inte att låsa upp filen %s: %s";
     m["err_lock_test"] = "Kan inte kontrollera om filen %s är låst: %s";
     m["err_non_digit"] = "Ogiltigt talformat.";
-    m["err_bad_regexp"] = "Kan inte kompilera det vanliga uttrycket &apos;%s&apos;: %s";
+    m["err_bad_regexp"] = "Kan inte kompilera det reguljära uttrycket &apos;%s&apos;: %s";
     m["err_bad_match_arg"] =
         "Internfel i installationsprogrammet: argumentet NULL har angetts i stället för en textsträng "
         "(Regexp:match(), rad 31).";
-    m["err_regexp_nomem"] = "Under sökningen med ett vanligt uttryck tog systemets minne slut.";
+    m["err_regexp_nomem"] = "Under sökningen med ett reguljärt uttryck tog systemets minne slut.";
     m["err_bad_subexpr"] =
-        "Kunde inte anropa funktionen getNumSubexpr: Den här funktionen accepterar bara vanliga uttryck som "
+        "Kunde inte anropa funktionen getNumSubexpr: Den här funktionen accepterar bara reguljära uttryck som "
         "innehåller deluttryck.";
     m["err_bad_subexpr2"] =
-        "Kunde inte anropa funktionen matchSub: Den här funktionen accepterar bara vanliga uttryck som "
+        "Kunde inte anropa funktionen matchSub: Den här funktionen accepterar bara reguljära uttryck som "
         "innehåller deluttryck.";
-    m["err_regexp_nomem2"] = "När en sökning med ett vanligt uttryck kördes tog systemets minne slut.";
+    m["err_regexp_nomem2"] = "När en sökning med ett reguljärt uttryck kördes tog systemets minne slut.";
     m["err_bad_submatch"] =
-        "Kunde inte anropa funktionen getMatch: Den här funktionen accepterar bara vanliga uttryck som "
+        "Kunde inte anropa funktionen getMatch: Den här funktionen accepterar bara reguljära uttryck som "
         "stöder delträffar.";
     m["err_badmatch"] =
         "Kunde inte anropa funktionen getMatch: Den här funktionen stöder inte deluttryck. "
@@ -237,9 +237,9 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_bad_keypackages"] =
         "Kunde inte sammanställa en lista över nyckelpaket för produktkomponenten &apos;%s&apos;.";
     m["err_download_mkdir"] = "Kan inte skapa katalogen: %s.";
-    m["err_ext_catalog_feed_parse"] = "Kunde inte tolka ändelsekatalogmatningen: %s.";
-    m["err_ext_catalog_feed_parse_item"] = "Kunde inte tolka ändelsekatalogmatningsposten: %s.";
-    m["err_ext_catalog_collect_packages"] = "Kunde inte samla in ändelsekatalogpaket: %s.";
+    m["err_ext_catalog_feed_parse"] = "Kunde inte tolka flödet från tilläggskatalogen: %s.";
+    m["err_ext_catalog_feed_parse_item"] = "Kunde inte tolka en post i flödet från tilläggskatalogen: %s.";
+    m["err_ext_catalog_collect_packages"] = "Kunde inte samla in paket från tilläggskatalogen: %s.";
 
     // Component trees and selection
     m["err_bad_component"] = "Du har inte angett något komponentnamn i en komponentbeskrivning.";
@@ -292,10 +292,10 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_post_actions_failed"] =
         "Ett fel inträffade när installationens POST-åtgärder utfördes (se loggen för detaljer).";
     m["err_ext_package_install"] =
-        "Kunde inte installera ändelsen '%s' (paket: %s):\n"
+        "Kunde inte installera tillägget '%s' (paket: %s):\n"
         "%s";
     m["err_ext_package_remove"] =
-        "Kunde inte avinstallera ändelsen '%s' (paket: %s):\n"
+        "Kunde inte avinstallera tillägget '%s' (paket: %s):\n"
         "%s";
 
     // Start-up, run control and self-upgrade

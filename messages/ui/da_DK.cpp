@@ -556,13 +556,13 @@ void fillUsageTexts(MessageMap& m) {
         "\n";
     m["usage_feedback"] =
         " Valgmuligheder for feedback:\n"
-        "    --enable-feedback  Starter automatisk afsendelse af rapporter om problemer \n"
-        "                         med installation og opgradering til Tavix.\n"
+        "    --enable-feedback  Starter automatisk afsendelse til Tavix af rapporter om \n"
+        "                         problemer med installation og opgradering.\n"
         "                         Vigtigt: Denne valgmulighed gælder for alle\n"
         "                         fremtidige handlinger med Tavix.\n"
         "\n"
-        "    --disable-feedback  Stopper automatisk afsendelse af rapporter om problemer\n"
-        "                         med installation og opgradering til Tavix.\n"
+        "    --disable-feedback  Stopper automatisk afsendelse til Tavix af rapporter om\n"
+        "                         problemer med installation og opgradering.\n"
         "                         Vigtigt: Denne valgmulighed gælder for alle\n"
         "                         fremtidige handlinger med Tavix.\n"
         "\n";
@@ -742,7 +742,7 @@ void fillUsageTexts(MessageMap& m) {
         "\n"
         "    --help-options  Viser denne hjælpeside.\n"
         "\n";
-    m["usage_end"] = "Se 'installationsprogram help' om en kommandobaseret grænseflade.\n";
+    m["usage_end"] = "Se 'installationsprogram help' for at læse om en kommandobaseret grænseflade.\n";
 
     // Command words three blanks in; the descriptions form no column.
     m["usage_commands"] =
@@ -752,7 +752,7 @@ void fillUsageTexts(MessageMap& m) {
         "Uden en kommando starter Tavix Installer i interaktiv tilstand.\n"
         "\n"
         "Kommandoer:\n"
-        "   list  Vis tilgængelige produkter, releases, komponenter, præindstillinger\n"
+        "   list  Vis tilgængelige produkter, releases, komponenter og præindstillinger\n"
         "   list-all  Vis alle produkter og releases\n"
         "   install  Installer et produkt\n"
         "   update    Opdater et installeret produkt\n"
@@ -763,9 +763,9 @@ void fillUsageTexts(MessageMap& m) {
         "   version   Vis versionsoplysninger om Tavix Installer\n"
         "   help      Vis hjælp til en bestemt kommando, eller vis alle kommandoer\n"
         "\n"
-        "Se 'installationsprogram help KOMMANDO' om en bestemt kommando.\n"
-        "Se 'installationsprogram --help-options' om den udvidede grænseflade med\n"
-        "valgmuligheder.\n";
+        "Se 'installationsprogram help KOMMANDO' for at læse mere om en bestemt kommando.\n"
+        "Se 'installationsprogram --help-options' for at læse om den udvidede grænseflade\n"
+        "med valgmuligheder.\n";
 
     m["warn_deprecated_option"] = "ADVARSEL: Kommandolinjens valgmulighed '%s' er udfaset og ignoreres.";
 }

@@ -64,7 +64,7 @@ void fillWizardTexts(MessageMap& m) {
     m["source_product_source"] = " Installer produkter fra: ";
     m["source_from_tavix"] = "den offisielle oppdateringsserveren for Tavix";
     m["source_from_local"] = "lokale medier";
-    m["source_from_network"] = "et annet nettsted";
+    m["source_from_network"] = "et annet sted i nettverket";
     m["source_target_dir"] = " Lagre nedlastede filer i: ";
     m["proxy_proxy_host"] = " Bruk proxy på (vert:port) ";
     m["proxy_auth"] = " Autentiser hos proxyen som bruker ";
@@ -73,8 +73,8 @@ void fillWizardTexts(MessageMap& m) {
     m["settings_download_retries"] = " Maksimalt antall nye forsøk under nedlasting: ";
     // Heading and rule at the line start, data rows two blanks in; the cells are not filled.
     m["settings_page_body"] =
-        "Disse innstillingene (plasseringen av produktets distribusjonspakker, lagringen av\n"
-        "nedlastede filer, proxyinnstillinger og nedlastingsinnstillinger) kan angis\n"
+        "Disse innstillingene (plasseringen av produktets distribusjonspakker, lagringen\n"
+        "av nedlastede filer, proxyinnstillinger og nedlastingsinnstillinger) kan angis\n"
         "enten som argumenter på kommandolinjen eller i konfigurasjonsfilen.\n"
         "\n"
         "Kommandolinje | Konfigurasjonsfil | Sammendrag\n"
@@ -87,8 +87,8 @@ void fillWizardTexts(MessageMap& m) {
         "  --proxy-password <pass> | PROXY_PASSWORD = <pass> | proxybrukerens passord\n"
         "  --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maks. nye nedlastingsforsøk\n"
         "\n"
-        "Hvis du vil endre disse innstillingene, må du avslutte installasjonsprogrammet og\n"
-        "starte det med de nye innstillingene. Kjør installasjonsprogrammet med\n"
+        "Hvis du vil endre disse innstillingene, må du avslutte installasjonsprogrammet\n"
+        "og starte det med de nye innstillingene. Kjør installasjonsprogrammet med\n"
         "alternativet '--help-options' for å få detaljer om kommandolinjealternativene.\n";
     m["settings_page_cfg"] = "Plasseringen av installasjonsprogrammets konfigurasjonsfil: ";
     m["releases_page_hdr"] = "Velg produktene som skal installeres, og versjonene deres";
@@ -103,7 +103,7 @@ void fillWizardTexts(MessageMap& m) {
     m["releases_upgrade_request2"] = " installert.\nVil du oppgradere den?";
     m["ask_customer_feedback"] =
         "Vil du hjelpe Tavix med å lage bedre produkter ved å sende informasjon \n"
-        "om problemer som oppstod, blant annet problemer med installasjon og oppgradering?";
+        "om problemer som har oppstått, blant annet ved installasjon og oppgradering?";
     m["insttypes_page_hdr"] = "Velg installasjonstypen";
     m["insttypes_page_hdr1"] = "Velg installasjonstypen for %s";
     m["insttypes_page_body"] = "Installasjonstyper for produktet:";
@@ -552,13 +552,13 @@ void fillUsageTexts(MessageMap& m) {
         "\n";
     m["usage_feedback"] =
         " Alternativer for tilbakemelding:\n"
-        "    --enable-feedback   Start automatisk innsending av rapporter om problemer \n"
-        "                         med installasjon og oppgradering til Tavix.\n"
+        "    --enable-feedback   Start automatisk innsending til Tavix av rapporter om \n"
+        "                         problemer med installasjon og oppgradering.\n"
         "                         Viktig: Dette alternativet gjelder for alle videre\n"
         "                         operasjoner med Tavix.\n"
         "\n"
-        "    --disable-feedback  Stopp automatisk innsending av rapporter om problemer\n"
-        "                         med installasjon og oppgradering til Tavix.\n"
+        "    --disable-feedback  Stopp automatisk innsending til Tavix av rapporter om\n"
+        "                         problemer med installasjon og oppgradering.\n"
         "                         Viktig: Dette alternativet gjelder for alle videre\n"
         "                         operasjoner med Tavix.\n"
         "\n";
@@ -624,7 +624,7 @@ void fillUsageTexts(MessageMap& m) {
         "                         ikke ellers.\n"
         "\n";
     m["usage_automation"] =
-        " Alternativer for samhandling med annen programvare og automatisering:\n"
+        " Alternativer for samhandling med annen programvare og automatisk oppdatering:\n"
         "    --enable-xml-output  Lag alle utdata i XML-format. Feil rapporteres som en\n"
         "                         del av XML-utdataene. Avslutningskoden er alltid null\n"
         "                         i denne modusen.\n"
@@ -706,11 +706,13 @@ void fillUsageTexts(MessageMap& m) {
         "\n"
         "    --reinstall-patch\n"
         "                         Dette alternativet er avviklet og blir ignorert.\n"
-        "                         Oppdateringsfiler (patches) brukes ikke siden Glarvant.\n"
+        "                         Oppdateringsfiler (patches) har ikke vært brukt\n"
+        "                         siden Glarvant.\n"
         "\n"
         "    --repatch\n"
         "                         Dette alternativet er avviklet og blir ignorert.\n"
-        "                         Oppdateringsfiler (patches) brukes ikke siden Glarvant.\n"
+        "                         Oppdateringsfiler (patches) har ikke vært brukt\n"
+        "                         siden Glarvant.\n"
         "\n"
         "    --mirror-os\n"
         "                         Dette alternativet er avviklet og blir ignorert.\n"

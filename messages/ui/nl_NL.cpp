@@ -285,7 +285,7 @@ void fillProgressTexts(MessageMap& m) {
     m["searching_need_pkgs"] = "Bepalen welke pakketten moeten worden geïnstalleerd.";
     m["installing_pkglist"] = "De volgende pakketten installeren:";
     m["err_no_librpm"] = "Fout: Kan geen RPM-pakketten installeren zonder librpm.";
-    m["deps_report_head"] = "Het volgende kan de mislukte installatie veroorzaken:";
+    m["deps_report_head"] = "Het volgende kan de oorzaak zijn van de mislukte installatie:";
     m["deps_long_report"] = "Er zijn ook andere problemen opgetreden. Zie voor details\nhet logbestand: %s.\n";
     m["examine_presetup"] = "Componenten controleren vóór het bijwerken";
     m["examine_postsetup"] = "Componenten controleren na het bijwerken";
@@ -571,14 +571,14 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_feedback"] =
         " Opties voor feedback:\n"
         "   --enable-feedback\n"
-        "                 Start het automatisch versturen van rapporten over\n"
-        "                 problemen bij installatie en upgrade naar Tavix.\n"
+        "                 Start het automatisch versturen naar Tavix van rapporten\n"
+        "                 over problemen bij installatie en upgrade.\n"
         "                 Belangrijk: deze optie geldt voor alle verdere bewerkingen\n"
         "                 met Tavix.\n"
         "\n"
         "   --disable-feedback\n"
-        "                 Stopt het automatisch versturen van rapporten over\n"
-        "                 problemen bij installatie en upgrade naar Tavix.\n"
+        "                 Stopt het automatisch versturen naar Tavix van rapporten\n"
+        "                 over problemen bij installatie en upgrade.\n"
         "                 Belangrijk: deze optie geldt voor alle verdere bewerkingen\n"
         "                 met Tavix.\n"
         "\n";
@@ -586,7 +586,8 @@ void fillUsageTexts(MessageMap& m) {
         " Downloadopties:\n"
         "   --source <URL of absoluut zoekpad>\n"
         "                 Installatiebron: een URL van een mirror of een absoluut zoekpad\n"
-        "                 naar een map met het bovenste bestand products.inf3.\n"
+        "                 naar een map met het bestand products.inf3 op het hoogste\n"
+        "                 niveau.\n"
         "                 Voorbeeldwaarden:\n"
         "                  " OM_UPDATE_SERVER_URL
         "\n"
@@ -690,7 +691,7 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_obsolete"] =
         " Verouderde opties:\n"
         "   --disable-tavix-sys-updates\n"
-        "                 Gebruikt de updates van het besturingssysteem niet die met\n"
+        "                 Gebruikt niet de updates van het besturingssysteem die met\n"
         "                 Tavix en andere producten worden meegeleverd.\n"
         "\n"
         "   --install-everything\n"

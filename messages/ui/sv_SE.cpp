@@ -182,7 +182,7 @@ void fillProgressTexts(MessageMap& m) {
     m["download_done"] = "är klar.";
     m["download_retry"] = "%s. Försöker igen om %s sekund(er)...";
     m["download_all_done"] = "Alla filer har laddats ner.";
-    m["download_ext_catalog_feed"] = "Laddar ner ändelsekatalogmatningen...";
+    m["download_ext_catalog_feed"] = "Laddar ner flödet från tilläggskatalogen...";
     m["progress_stage_init"] = "Tavix Installer har startats";
     m["progress_stage_prep"] = "Förbereder systemet";
     m["progress_stage_resolv"] = "Löser paket";
@@ -361,7 +361,7 @@ void fillUsageTexts(MessageMap& m) {
         "filen products.inf3 på översta nivån";
     m["usage_opt_target"] = "Katalog där tillfälliga nerladdade filer sparas";
     m["usage_opt_tries"] = "Högsta antal nya försök vid nerladdning";
-    m["usage_opt_ext"] = "URL till slutpunkten för Tavix ändelsekatalog";
+    m["usage_opt_ext"] = "URL till slutpunkten för Tavix tilläggskatalog";
     m["usage_opt_proxy_host"] = "Domännamn eller IP-adress för HTTP(S)-proxyservern";
     m["usage_opt_proxy_port"] = "Proxyserverns portnummer";
     m["usage_opt_proxy_user"] = "Användarnamn för proxyservern";
@@ -546,19 +546,20 @@ void fillUsageTexts(MessageMap& m) {
         "                         kan bara användas tillsammans med --show-components\n"
         "                         eller --show-upgradable-components.\n"
         "\n"
-        "    --show-packages      Installera, uppdatera eller ta inte bort något. Visa i\n"
-        "                         stället de paket som skulle installeras, uppdateras\n"
-        "                         eller tas bort, markerade med [I], [U] respektive [R].\n"
+        "    --show-packages      Installera inte, uppdatera inte och ta inte bort något.\n"
+        "                         Visa i stället de paket som skulle installeras,\n"
+        "                         uppdateras eller tas bort, markerade med [I], [U]\n"
+        "                         respektive [R].\n"
         "\n";
     m["usage_feedback"] =
         " Alternativ för feedback:\n"
-        "    --enable-feedback    Starta automatisk sändning av rapporter om problem \n"
-        "                         vid installation och uppgradering till Tavix.\n"
+        "    --enable-feedback    Starta automatisk sändning till Tavix av rapporter om \n"
+        "                         problem vid installation och uppgradering.\n"
         "                         Viktigt: Det här alternativet gäller för alla\n"
         "                         kommande åtgärder med Tavix.\n"
         "\n"
-        "    --disable-feedback   Stoppa automatisk sändning av rapporter om problem\n"
-        "                         vid installation och uppgradering till Tavix.\n"
+        "    --disable-feedback   Stoppa automatisk sändning till Tavix av rapporter om\n"
+        "                         problem vid installation och uppgradering.\n"
         "                         Viktigt: Det här alternativet gäller för alla\n"
         "                         kommande åtgärder med Tavix.\n"
         "\n";
@@ -702,11 +703,11 @@ void fillUsageTexts(MessageMap& m) {
         "\n"
         "    --reinstall-patch\n"
         "                         Det här alternativet är föråldrat och ignoreras.\n"
-        "                         Korrigeringar används inte sedan Glarvant.\n"
+        "                         Korrigeringar har inte använts sedan Glarvant.\n"
         "\n"
         "    --repatch\n"
         "                         Det här alternativet är föråldrat och ignoreras.\n"
-        "                         Korrigeringar används inte sedan Glarvant.\n"
+        "                         Korrigeringar har inte använts sedan Glarvant.\n"
         "\n"
         "    --mirror-os\n"
         "                         Det här alternativet är föråldrat och ignoreras.\n"

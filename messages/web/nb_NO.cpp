@@ -39,9 +39,9 @@ void fillWebCatalogue(MessageMap& m) {
 
     // Summary page: texts built by the page code
     m["web_add_components"] = "Legg til komponenter";
-    m["web_add_components_rem"] = "Legg til komponenter for et installert produkt";
+    m["web_add_components_rem"] = "Legg til komponenter i et installert produkt";
     m["web_add_remove_components"] = "Legg til og fjern komponenter";
-    m["web_add_remove_components_rem"] = "Legg til og fjern komponenter for et installert produkt";
+    m["web_add_remove_components_rem"] = "Legg til og fjern komponenter i et installert produkt";
     m["web_products_summary"] = "Sammendrag av produkter:";
     m["web_product_version"] = "Versjon";
     m["web_product_not_installed"] = "Ikke installert";

@@ -127,13 +127,11 @@ TEST(DanishCatalogue, TextsUseTheGlossary) {
         {"feedback", {"feedback"}},
     };
     // Where the English word is part of a name the program keeps (the file products.inf3,
-    // the class Package, the source file Component), or the text says something else by
-    // rule (apt-get's failure), the Danish word is absent.
+    // the class Package, the source file Component), the Danish word is absent.
     const std::map<std::string, std::vector<std::string>> uiNames = {
         {"product", {"usage_download", "usage_opt_source"}}};
-    const std::map<std::string, std::vector<std::string>> errorNames = {
-        {"component", {"err_component_not_resolved"}},
-        {"package", {"err_basepkg_noread", "err_installation_stopped_apt_error"}}};
+    const std::map<std::string, std::vector<std::string>> errorNames = {{"component", {"err_component_not_resolved"}},
+                                                                        {"package", {"err_basepkg_noread"}}};
     const auto expected = [](const std::map<std::string, std::vector<std::string>>& names, const std::string& term) {
         const auto it = names.find(term);
         return it == names.end() ? std::vector<std::string>{} : it->second;
@@ -201,8 +199,9 @@ TEST(DanishCatalogue, ErrorTextsKeepTheirFieldsAndEnds) {
             .str(),
         "Følgende komponent(er) blev ikke fundet i produktet 'tavix': java. Brug kommandoen 'list' til at "
         "kontrollere navnene på de tilgængelige komponenter.");
-    // apt-get failed; its output stands in the log before this line.
-    EXPECT_NE(e.at("err_installation_stopped_apt_error").find("apt-get"), std::string::npos);
+    // Says what English says: apt could not install the required packages (its output goes
+    // to the log, nothing is appended here).
+    EXPECT_EQ(e.at("err_installation_stopped_apt_error"), "Værktøjet 'apt' kunne ikke installere de påkrævede pakker.");
     for (const char* key : {"err_lock_get", "err_no_debpartver"}) {
         EXPECT_NE(e.at(key).find("&lt;"), std::string::npos) << key;
         EXPECT_NE(e.at(key).find("&gt;"), std::string::npos) << key;
