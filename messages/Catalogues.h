@@ -20,16 +20,20 @@ using CatalogueFiller = void (*)(MessageMap&);
 OM_DECLARE_CATALOGUES(en_US)
 OM_DECLARE_CATALOGUES(ar)
 OM_DECLARE_CATALOGUES(ca_ES)
+OM_DECLARE_CATALOGUES(da_DK)
 OM_DECLARE_CATALOGUES(de_DE)
 OM_DECLARE_CATALOGUES(es_ES)
 OM_DECLARE_CATALOGUES(fr_FR)
 OM_DECLARE_CATALOGUES(he_IL)
 OM_DECLARE_CATALOGUES(it_IT)
 OM_DECLARE_CATALOGUES(ja_JP)
+OM_DECLARE_CATALOGUES(nb_NO)
+OM_DECLARE_CATALOGUES(nl_NL)
 OM_DECLARE_CATALOGUES(pt_BR)
 OM_DECLARE_CATALOGUES(pt_PT)
 OM_DECLARE_CATALOGUES(ro_RO)
 OM_DECLARE_CATALOGUES(ru_RU)
+OM_DECLARE_CATALOGUES(sv_SE)
 
 // The key set of each catalogue, in key order, as the English fillers write them:
 // English defines the keys, and every translation is checked against these sets.

@@ -333,7 +333,8 @@ const std::vector<CatalogueRules>& catalogues() {
           {"ar", "usage_help"},
           // Hebrew ends the source label with the prefix "from", which the source joins.
           {"he_IL", "source_product_source"},
-          {"ca_ES", "releases_upgrade_request2"}},
+          {"ca_ES", "releases_upgrade_request2"},
+          {"nl_NL", "usage_override"}},
          {},
          {}},
         {"web",
@@ -378,7 +379,9 @@ const std::vector<CatalogueRules>& catalogues() {
           // download failure with a blank, not a line end: an error holds its texts as lines,
           // so what follows starts a line of its own anyway.
           {"ro_RO", "err_examine_stopped"},
-          {"ro_RO", "err_no_space2"}},
+          {"ro_RO", "err_no_space2"},
+          {"nb_NO", "err_examine_stopped"},
+          {"sv_SE", "err_examine_stopped"}},
          {"err_msi_info_brief", "err_inst_rpms_cmd", "err_inst_rpms_cmd_exec", "err_rpmtrans_pipe", "err_rpmtrans_fork",
           "err_rpmtrans_noblock", "err_rpmtrans_read", "err_rpmtrans_sig", "err_rpmtrans_failed", "err_rpmdb_open",
           "err_pkgopen", "err_pkgread_rpmts", "err_pkg_instadd", "err_rpmtrans_check", "err_rpmtrans_err",

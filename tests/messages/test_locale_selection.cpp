@@ -21,6 +21,8 @@ struct Row {
     const char* otherCountry;  // the same language for a country without catalogues
 };
 
+// One row per line, so that rows added for other languages merge line by line.
+// clang-format off
 const Row rows[] = {
     {"ar", "ar", "ar_EGY.UTF-8"},
     {"de_DE", "de-DE", "de_AT.UTF-8"},
@@ -34,7 +36,12 @@ const Row rows[] = {
     {"es_ES", "es-ES", "es_MX.UTF-8"},
     {"ca_ES", "ca-ES", "ca_AD.UTF-8"},
     {"it_IT", "it-IT", "it_CH.UTF-8"},
+    {"nl_NL", "nl-NL", "nl_BE.UTF-8"},
+    {"da_DK", "da-DK", "da_GL.UTF-8"},
+    {"nb_NO", "nb-NO", "nb_SJ.UTF-8"},
+    {"sv_SE", "sv-SE", "sv_FI.UTF-8"},
 };
+// clang-format on
 
 class LocaleSelection : public ::testing::Test {
 protected:
