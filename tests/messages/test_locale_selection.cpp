@@ -21,12 +21,16 @@ struct Row {
     const char* otherCountry;  // the same language for a country without catalogues
 };
 
+// One language per row, so that a language comes and goes as one line.
+// clang-format off
 const Row rows[] = {
+    {"cs_CZ", "cs-CZ", "cs_SK.UTF-8"},
     {"de_DE", "de-DE", "de_AT.UTF-8"},
     {"fr_FR", "fr-FR", "fr_CA.UTF-8"},
     {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
 };
+// clang-format on
 
 class LocaleSelection : public ::testing::Test {
 protected:
