@@ -297,7 +297,8 @@ void fillUsageTexts(MessageMap& m) {
         "  (s\u00A0úrovní vydání 'testing'):\n    list %1% testing\n"
         "  Vypsat součásti prostředí Tavix %2% (vybraného podle ID produktu a verze):\n"
         "    list %1% %2% --components\n"
-        "  Vypsat předvolby instalace prostředí Tavix %2% (vybraného podle ID vydání):\n"
+        "  Vypsat předvolby instalace prostředí Tavix %2%\n"
+        "  (vybraného podle ID vydání):\n"
         "    list %3% --presets\n";
     m["usage_cmd_install"] = "Nainstalovat produkt s\u00A0určitou sadou součástí.";
     m["usage_cmd_install_tail"] =
@@ -309,8 +310,8 @@ void fillUsageTexts(MessageMap& m) {
         "    install testing\n"
         "  Nainstalovat prostředí Tavix %2% (vybrané podle verze):\n"
         "    install %1% %2%\n"
-        "  Nainstalovat úplnou sadu součástí prostředí Tavix %2% kromě 'java' a 'horde'\n"
-        "  (vydání je vybráno podle ID):\n"
+        "  Nainstalovat úplnou sadu součástí prostředí Tavix %2% kromě 'java'\n"
+        "  a 'horde' (vydání je vybráno podle ID):\n"
         "    install %3% --preset Full --without java horde\n";
     m["usage_cmd_upgrade"] = "Aktualizovat nainstalovaný produkt na vyšší verzi.";
     m["usage_cmd_upgrade_tail"] =

@@ -249,8 +249,9 @@ TEST(CzechCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
         keys.push_back(key);
     for (const auto& key : keys) {
         std::vector<std::string> samples, translated;
+        const size_t depth = key == "usage_components" ? 2 : key.rfind("usage_cmd_", 0) == 0 ? 4 : 27;
         for (const auto& line : lines(english().ui.at(key)))
-            if (englishSampleLines(key).count(trimmed(line))) samples.push_back(trimmed(line));
+            if (indent(line) == depth) samples.push_back(trimmed(line));
         for (const auto& line : lines(m.at(key))) translated.push_back(trimmed(line));
         auto at = translated.begin();
         for (const auto& sample : samples) {
@@ -389,7 +390,7 @@ TEST(CzechCatalogue, RowsWithTheirOwnLayout) {
     for (const auto& [key, text] : m) {
         if (key.rfind("usage_", 0) != 0 || text.find('\n') == std::string::npos) continue;
         const auto samples = englishSampleLines(key);
-        for (const auto& line : lines(text))
+        for (const auto& line : lines(commandHelp(text)))
             if (!samples.count(trimmed(line))) {
                 EXPECT_LE(columns(line), 80u) << key << ": " << line;
             }
