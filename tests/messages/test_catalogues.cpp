@@ -343,7 +343,9 @@ const std::vector<CatalogueRules>& catalogues() {
           {"ja_JP", "err_rc_param"},
           {"ja_JP", "err_self_upgrade_failed"},
           {"ja_JP", "err_stopped_by_user"},
-          {"ja_JP", "err_examine_stopped"}},
+          {"ja_JP", "err_examine_stopped"},
+          // Polish starts the advice at the very start of its line.
+          {"pl_PL", "err_examine_stopped"}},
          {"err_msi_info_brief", "err_inst_rpms_cmd", "err_inst_rpms_cmd_exec", "err_rpmtrans_pipe", "err_rpmtrans_fork",
           "err_rpmtrans_noblock", "err_rpmtrans_read", "err_rpmtrans_sig", "err_rpmtrans_failed", "err_rpmdb_open",
           "err_pkgopen", "err_pkgread_rpmts", "err_pkg_instadd", "err_rpmtrans_check", "err_rpmtrans_err",

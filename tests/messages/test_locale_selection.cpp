@@ -28,6 +28,7 @@ const Row rows[] = {
     {"de_DE", "de-DE", "de_AT.UTF-8"},
     {"fr_FR", "fr-FR", "fr_CA.UTF-8"},
     {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
+    {"pl_PL", "pl-PL", "pl_BE.UTF-8"},
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
 };
 // clang-format on
