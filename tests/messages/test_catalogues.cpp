@@ -304,7 +304,14 @@ const std::vector<CatalogueRules>& catalogues() {
           {"ja_JP", "components_page_hdr1"},
           {"ja_JP", "retype_password"},
           {"ja_JP", "download_total_progress"},
-          {"ru_RU", "releases_upgrade_request2"}},
+          {"ru_RU", "releases_upgrade_request2"},
+          // Ukrainian lets the option table follow the last example directly, gives the
+          // samples of multivalue options one empty line more, and keeps the notice of a
+          // component's settings between the lines around it.
+          {"uk_UA", "usage_cmd_install_tail"},
+          {"uk_UA", "usage_cmd_update_tail"},
+          {"uk_UA", "usage_components"},
+          {"uk_UA", "options_page_body5"}},
          {},
          {}},
         {"web",
@@ -345,7 +352,11 @@ const std::vector<CatalogueRules>& catalogues() {
           {"ja_JP", "err_stopped_by_user"},
           {"ja_JP", "err_examine_stopped"},
           // Polish starts the advice at the very start of its line.
-          {"pl_PL", "err_examine_stopped"}},
+          {"pl_PL", "err_examine_stopped"},
+          // Ukrainian runs the advice on after the stop, and the arguments found on
+          // after the complaint, on the same line.
+          {"uk_UA", "err_examine_stopped"},
+          {"uk_UA", "err_unkn_arg"}},
          {"err_msi_info_brief", "err_inst_rpms_cmd", "err_inst_rpms_cmd_exec", "err_rpmtrans_pipe", "err_rpmtrans_fork",
           "err_rpmtrans_noblock", "err_rpmtrans_read", "err_rpmtrans_sig", "err_rpmtrans_failed", "err_rpmdb_open",
           "err_pkgopen", "err_pkgread_rpmts", "err_pkg_instadd", "err_rpmtrans_check", "err_rpmtrans_err",

@@ -30,6 +30,7 @@ const Row rows[] = {
     {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
     {"pl_PL", "pl-PL", "pl_BE.UTF-8"},
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
+    {"uk_UA", "uk-UA", "uk_PL.UTF-8"},
 };
 // clang-format on
 
