@@ -509,7 +509,7 @@ void fillUsageTexts(MessageMap& m) {
         "    --show-releases  Wyświetla wydania dostępne dla tego systemu operacyjnego\n"
         "                         wraz z ich identyfikatorami, opisami i poziomami.\n"
         "                         Pierwsza kolumna to identyfikator produktu, a druga to\n"
-        "                         identyfikator wydania; służą one do opcji\n"
+        "                         identyfikator wydania; podaje się je w opcjach\n"
         "                         --select-product-id, --select-release-id i --tier.\n"
         "\n"
         "    --show-all-releases  Wyświetla w tym samym formacie wszystkie wydania\n"
