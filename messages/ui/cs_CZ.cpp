@@ -334,7 +334,7 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_selector"] =
         "Každý SELECTOR je jedním z\u00A0následujících:\n"
         "  ID produktu,      např. '%1%'\n"
-        "  úroveň vydání,    např. 'stable' nebo 'all' bez filtru úrovní\n"
+        "  úroveň vydání,    např. 'stable' nebo 'all' pro vypnutí filtru úrovní\n"
         "  verze vydání,     např. '%2%'\n"
         "  ID vydání,        např. '%3%'\n"
         "\nPlatné selektory ověříte příkazem 'list'.\n";

@@ -71,9 +71,9 @@ void fillWizardTexts(MessageMap& m) {
     m["settings_page_body"] =
         "Te ustawienia (lokalizację pakietów dystrybucyjnych produktu, miejsce zapisu\n"
         "pobranych plików, ustawienia serwera proxy i pobierania) można podać\n"
-        "w argumentach linii poleceń albo w pliku konfiguracyjnym.\n"
+        "w argumentach linii polecenia albo w pliku konfiguracyjnym.\n"
         "\n"
-        " Linia poleceń              | Plik konfiguracyjny        | Podsumowanie\n"
+        " Linia polecenia            | Plik konfiguracyjny        | Podsumowanie\n"
         " ---------------------------+----------------------------+---------------------\n"
         " --source <URL lub ścieżka> | SOURCE = <URL lub ścieżka> | źródło instalacji\n"
         " --target <dir>             | TARGET = <dir>             | katalog pobierania\n"
@@ -84,7 +84,7 @@ void fillWizardTexts(MessageMap& m) {
         " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maks. liczba prób\n"
         "\n"
         "Aby zmienić te ustawienia, musisz zamknąć instalator i uruchomić go\n"
-        "z nowymi ustawieniami. Szczegóły dotyczące opcji linii poleceń uzyskasz,\n"
+        "z nowymi ustawieniami. Szczegóły dotyczące opcji linii polecenia uzyskasz,\n"
         "uruchamiając instalator z opcją '--help-options'.\n";
     m["settings_page_cfg"] = "Lokalizacja pliku konfiguracyjnego instalatora: ";
     m["releases_page_hdr"] = "Wybierz produkty do zainstalowania i ich wersje";
@@ -106,7 +106,7 @@ void fillWizardTexts(MessageMap& m) {
     m["components_page_hdr"] = "Lista głównych komponentów";
     m["components_page_hdr1"] = "Lista głównych komponentów dla ";
     m["components_page_body1"] = "Pokaż komponenty produktu:";
-    m["components_page_num_selected"] = "%s z %s wybranych komponentów";
+    m["components_page_num_selected"] = "wybrano %s z %s komponentów";
     m["components_page_body2"] = "Proszę wybrać komponenty %s, które chcesz zainstalować:";
     m["components_page_body3"] = "Wybierz komponenty, które chcesz zainstalować:";
     m["components_page_bottom_toggle_components"] = "Wpisz numer, aby przełączyć odpowiedni komponent.";
@@ -728,7 +728,7 @@ void fillUsageTexts(MessageMap& m) {
         "Więcej informacji o konkretnym poleceniu wyświetli 'installer help COMMAND'.\n"
         "Rozszerzony interfejs oparty na opcjach opisuje 'installer --help-options'.\n";
 
-    m["warn_deprecated_option"] = "OSTRZEŻENIE: Opcja linii poleceń '%s' jest przestarzała i zostanie zignorowana.";
+    m["warn_deprecated_option"] = "OSTRZEŻENIE: Opcja linii polecenia '%s' jest przestarzała i zostanie zignorowana.";
 }
 
 }  // namespace

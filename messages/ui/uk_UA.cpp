@@ -554,9 +554,9 @@ void fillUsageTexts(MessageMap& m) {
         "Зразки значень:\n"
         "" OM_UPDATE_SERVER_URL
         "\n"
-        "/root/helvarine/ C:\\HelvarineInstaller\\helvarine\n"
+        "/root/helvarine/\n"
         "" OM_UPDATE_SERVER_WINDOWS_URL
-        "\n"
+        " C:\\HelvarineInstaller\\helvarine\n"
         "\n"
         "--target <dir>\n"
         "Каталог для зберігання тимчасових завантажених файлів.\n"

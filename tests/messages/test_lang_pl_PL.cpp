@@ -65,7 +65,6 @@ TEST(PolishCatalogue, TextsFixedWordForWord) {
         {"wizard_prompt_action", "Wybierz akcję"},
         {"yesno_retry", "Wpisz Y dla tak lub N dla nie"},
         {"message_press_enter", "(wciśnij Enter, aby kontynuować)"},
-        {"components_page_num_selected", "%s z %s wybranych komponentów"},
         {"components_page_body2", "Proszę wybrać komponenty %s, które chcesz zainstalować:"},
         {"download_file", "Pobieranie pliku "},
         {"install_ok", "Zmiany zostały zastosowane."},
@@ -139,8 +138,13 @@ TEST(PolishCatalogue, TextsFixedWordForWord) {
 }
 
 // The retry line was given with "sekundę(y)", wrong after most numbers (5 and more
-// want "sekund"); the unit symbol reads right after every number.
+// want "sekund"); the unit symbol reads right after every number. The components
+// counter was given as "%s z %s wybranych komponentów", which reads "3 of the 12
+// selected components": it now says that 3 of 12 components are selected.
 TEST(PolishCatalogue, MendedTextsSayWhatEnglishSays) {
+    const std::string& counter = polish().ui.at("components_page_num_selected");
+    EXPECT_EQ(counter, "wybrano %s z %s komponentów");
+    EXPECT_EQ((boost::format(counter) % "3" % "12").str(), "wybrano 3 z 12 komponentów");
     const std::string& retry = polish().ui.at("download_retry");
     EXPECT_EQ(retry.find("sekundę(y)"), std::string::npos);
     EXPECT_EQ(retry, "%s. Spróbuję ponownie za %s s...");
@@ -510,7 +514,7 @@ TEST_F(PolishStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(joined({"param_password_too_short"}, {"5"}),
               "Podane hasło jest za krótkie. Hasło powinno mieć co najmniej 5 znaki/ów.");
     EXPECT_EQ(joined({"err_misfile"}, {"/root/файл.inf3"}), "Nie znaleziono pliku /root/файл.inf3.");
-    EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "3 z 12 wybranych komponentów");
+    EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "wybrano 3 z 12 komponentów");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
               "Wersja produktu Tavix 12.5.30 jest zainstalowana.\nCzy chcesz podnieść jej parametry?");

@@ -330,7 +330,10 @@ TEST(UkrainianCatalogue, UsageTextsStandFlushLeft) {
               std::string::npos);
     for (const char* value : {OM_UPDATE_SERVER_URL, OM_UPDATE_SERVER_WINDOWS_URL, "products.inf3", "--target <dir>"})
         EXPECT_NE(m.at("usage_download").find(value), std::string::npos) << value;
-    EXPECT_NE(m.at("usage_download").find("\n/root/helvarine/ C:\\HelvarineInstaller\\helvarine\n"), std::string::npos);
+    // Two of the four sample values share a line, in the English order.
+    EXPECT_NE(m.at("usage_download")
+                  .find("\n/root/helvarine/\n" OM_UPDATE_SERVER_WINDOWS_URL " C:\\HelvarineInstaller\\helvarine\n"),
+              std::string::npos);
 
     // Every line of the help texts fits a terminal of 80 columns, the English sample
     // lines aside.
