@@ -334,7 +334,14 @@ const std::vector<CatalogueRules>& catalogues() {
           // Hebrew ends the source label with the prefix "from", which the source joins.
           {"he_IL", "source_product_source"},
           {"ca_ES", "releases_upgrade_request2"},
-          {"nl_NL", "usage_override"}},
+          {"nl_NL", "usage_override"},
+          // Ukrainian lets the option table follow the last example directly, gives the
+          // samples of multivalue options one empty line more, and keeps the notice of a
+          // component's settings between the lines around it.
+          {"uk_UA", "usage_cmd_install_tail"},
+          {"uk_UA", "usage_cmd_update_tail"},
+          {"uk_UA", "usage_components"},
+          {"uk_UA", "options_page_body5"}},
          {},
          {}},
         {"web",
@@ -381,7 +388,13 @@ const std::vector<CatalogueRules>& catalogues() {
           {"ro_RO", "err_examine_stopped"},
           {"ro_RO", "err_no_space2"},
           {"nb_NO", "err_examine_stopped"},
-          {"sv_SE", "err_examine_stopped"}},
+          {"sv_SE", "err_examine_stopped"},
+          // Polish starts the advice at the very start of its line.
+          {"pl_PL", "err_examine_stopped"},
+          // Ukrainian runs the advice on after the stop, and the arguments found on
+          // after the complaint, on the same line.
+          {"uk_UA", "err_examine_stopped"},
+          {"uk_UA", "err_unkn_arg"}},
          {"err_msi_info_brief", "err_inst_rpms_cmd", "err_inst_rpms_cmd_exec", "err_rpmtrans_pipe", "err_rpmtrans_fork",
           "err_rpmtrans_noblock", "err_rpmtrans_read", "err_rpmtrans_sig", "err_rpmtrans_failed", "err_rpmdb_open",
           "err_pkgopen", "err_pkgread_rpmts", "err_pkg_instadd", "err_rpmtrans_check", "err_rpmtrans_err",

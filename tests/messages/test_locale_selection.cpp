@@ -25,6 +25,10 @@ struct Row {
 // clang-format off
 const Row rows[] = {
     {"ar", "ar", "ar_EGY.UTF-8"},
+// One language per row, so that a language comes and goes as one line.
+// clang-format off
+const Row rows[] = {
+    {"cs_CZ", "cs-CZ", "cs_SK.UTF-8"},
     {"de_DE", "de-DE", "de_AT.UTF-8"},
     {"fr_FR", "fr-FR", "fr_CA.UTF-8"},
     {"he_IL", "he-IL", "he_US.UTF-8"},
@@ -40,6 +44,9 @@ const Row rows[] = {
     {"da_DK", "da-DK", "da_GL.UTF-8"},
     {"nb_NO", "nb-NO", "nb_SJ.UTF-8"},
     {"sv_SE", "sv-SE", "sv_FI.UTF-8"},
+    {"pl_PL", "pl-PL", "pl_BE.UTF-8"},
+    {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
+    {"uk_UA", "uk-UA", "uk_PL.UTF-8"},
 };
 // clang-format on
 
