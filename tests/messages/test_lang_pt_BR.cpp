@@ -15,7 +15,7 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
-#include "common/foundation/Utils.h"
+#include "common/foundation/Text.h"
 #include "messages/Addresses.h"
 #include "messages/LanguageChecks.h"
 #include "support/LogCapture.h"

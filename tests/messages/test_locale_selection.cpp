@@ -21,31 +21,27 @@ struct Row {
     const char* otherCountry;  // the same language for a country without catalogues
 };
 
-// One row per line, so that rows added for other languages merge line by line.
-// clang-format off
-const Row rows[] = {
-    {"ar", "ar", "ar_EGY.UTF-8"},
 // One language per row, so that a language comes and goes as one line.
 // clang-format off
 const Row rows[] = {
+    {"ar", "ar", "ar_EGY.UTF-8"},
+    {"ca_ES", "ca-ES", "ca_AD.UTF-8"},
     {"cs_CZ", "cs-CZ", "cs_SK.UTF-8"},
+    {"da_DK", "da-DK", "da_GL.UTF-8"},
     {"de_DE", "de-DE", "de_AT.UTF-8"},
+    {"es_ES", "es-ES", "es_MX.UTF-8"},
     {"fr_FR", "fr-FR", "fr_CA.UTF-8"},
     {"he_IL", "he-IL", "he_US.UTF-8"},
+    {"it_IT", "it-IT", "it_CH.UTF-8"},
     {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
+    {"nb_NO", "nb-NO", "nb_SJ.UTF-8"},
+    {"nl_NL", "nl-NL", "nl_BE.UTF-8"},
+    {"pl_PL", "pl-PL", "pl_BE.UTF-8"},
     {"pt_BR", "pt-BR", "pt_AO.UTF-8"},
     {"pt_PT", "pt-PT", "pt_MZ.UTF-8"},
     {"ro_RO", "ro-RO", "ro_MD.UTF-8"},
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
-    {"es_ES", "es-ES", "es_MX.UTF-8"},
-    {"ca_ES", "ca-ES", "ca_AD.UTF-8"},
-    {"it_IT", "it-IT", "it_CH.UTF-8"},
-    {"nl_NL", "nl-NL", "nl_BE.UTF-8"},
-    {"da_DK", "da-DK", "da_GL.UTF-8"},
-    {"nb_NO", "nb-NO", "nb_SJ.UTF-8"},
     {"sv_SE", "sv-SE", "sv_FI.UTF-8"},
-    {"pl_PL", "pl-PL", "pl_BE.UTF-8"},
-    {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
     {"uk_UA", "uk-UA", "uk_PL.UTF-8"},
 };
 // clang-format on
