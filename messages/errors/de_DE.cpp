@@ -209,15 +209,16 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_inf3_noid"] = "Das Attribut 'id' des Wurzelelements wurde in der Datei %s nicht gefunden";
     m["err_prod_keypkg"] = "Die Liste der Schlüsselpakete des Produkts wurde in der Datei %s nicht gefunden";
     m["err_inf3_norel"] = "Die Datei %s enthält keine Liste der Release-Versionen des Produkts";
-    m["err_inf3_relid"] = "Das Release-Attribut 'id' wurde in der Datei %s nicht gefunden, bei %s";
-    m["err_inf3_relname"] = "Das Release-Attribut 'name' wurde in der Datei %s nicht gefunden, bei %s";
-    m["err_inf3_relver"] = "Das Release-Attribut 'version' wurde in der Datei %s nicht gefunden, bei %s";
-    m["err_inf3_upgalw"] = "Das Release-Attribut 'upgrade_allowed_from' wurde in der Datei %s nicht gefunden, bei %s";
-    m["err_inf3_vndr"] = "Das Build-Attribut 'os_vendor' wurde in der Datei %s nicht gefunden, bei %s";
-    m["err_inf3_osname"] = "Das Build-Attribut 'os_name' wurde in der Datei %s nicht gefunden, bei %s";
-    m["err_inf3_osver"] = "Das Build-Attribut 'os_version' wurde in der Datei %s nicht gefunden, bei %s";
-    m["err_inf3_osarch"] = "Das Build-Attribut 'os_arch' wurde in der Datei %s nicht gefunden bei %s";
-    m["err_inf3_bcfg"] = "Das Build-Attribut 'config' wurde in der Datei %s nicht gefunden, bei %s";
+    m["err_inf3_relid"] = "Das Release-Attribut 'id' wurde in der Datei %s an der Stelle %s nicht gefunden";
+    m["err_inf3_relname"] = "Das Release-Attribut 'name' wurde in der Datei %s an der Stelle %s nicht gefunden";
+    m["err_inf3_relver"] = "Das Release-Attribut 'version' wurde in der Datei %s an der Stelle %s nicht gefunden";
+    m["err_inf3_upgalw"] =
+        "Das Release-Attribut 'upgrade_allowed_from' wurde in der Datei %s an der Stelle %s nicht gefunden";
+    m["err_inf3_vndr"] = "Das Build-Attribut 'os_vendor' wurde in der Datei %s an der Stelle %s nicht gefunden";
+    m["err_inf3_osname"] = "Das Build-Attribut 'os_name' wurde in der Datei %s an der Stelle %s nicht gefunden";
+    m["err_inf3_osver"] = "Das Build-Attribut 'os_version' wurde in der Datei %s an der Stelle %s nicht gefunden";
+    m["err_inf3_osarch"] = "Das Build-Attribut 'os_arch' wurde in der Datei %s an der Stelle %s nicht gefunden";
+    m["err_inf3_bcfg"] = "Das Build-Attribut 'config' wurde in der Datei %s an der Stelle %s nicht gefunden";
     m["err_missing_attr"] = "Das Attribut %s wurde nicht gefunden.";
     m["err_inf_fname"] = "Das Build-Attribut 'config' ist leer.";
     m["err_config_parse"] =

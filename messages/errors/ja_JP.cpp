@@ -89,14 +89,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_unsafe_file_path"] = "カタログがダウンロードディレクトリ外のファイルを指定しています";
     // Nine lines of 64 to 75 columns, a kana or kanji taking two.
     m["err_ssl_strong_recomended"] =
-        "警告：管理者パスワードが第三者に傍受されるのを防ぐため、ウェブベースのイン\n"
-        "ストールウィザードには安全な接続で接続することをお勧めします。そのた\n"
-        "めには、次のコマンド installer_file_name --web-interface --ssl-cert\n"
+        "警告：管理者パスワードが第三者に傍受されるのを防ぐため、ウェブベースの\n"
+        "インストールウィザードには安全な接続で接続することをお勧めします。\n"
+        "そのためには、次のコマンド installer_file_name --web-interface --ssl-cert\n"
         "/root/my_server_cert.pem を実行してください。/root/my_server_cert.pem\n"
-        "は、Tavix への安全な接続に使用する SSL 証明書ファイルのパスです。これ\n"
-        "は、認証局から購入した有効な SSL 証明書か、自己署名 SSL 証明書のい\n"
-        "ずれかです。セキュリティ上のリスクを理解し、安全な接続を使わないことを選択\n"
-        "した場合は、コマンド installer_file_name --web-interface --without-ssl を\n"
+        "は、Tavix への安全な接続に使用する SSL 証明書ファイルのパスです。\n"
+        "これは、認証局から購入した有効な SSL 証明書か、自己署名 SSL 証明書の\n"
+        "いずれかです。セキュリティ上のリスクを理解し、安全な接続を使わないことを\n"
+        "選択した場合は、installer_file_name --web-interface --without-ssl を\n"
         "実行してください。\n";
     m["err_param_invalid"] = "設定 '%s' を適用できません。値が正しくありません（%s）";
     m["param_path_not_valid"] = "指定されたパスは無効です。";

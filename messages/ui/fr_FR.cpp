@@ -149,8 +149,8 @@ void fillWizardTexts(MessageMap& m) {
         "pour installer le produit.\n";
     m["packages_page_body_remove"] = "Il y a %s packages installés qui vont être supprimés.\n";
     m["packages_no_reqpackages"] =
-        "Aucun pack supplémentaire n'est nécessaire pour installer les composants sélectionnés.";
-    m["err_no_pagers"] = "Avertissement\u00A0: impossible de trouver l'un des utilitaires 'less' ou 'more'.";
+        "Aucun package supplémentaire n'est nécessaire pour installer les composants sélectionnés.";
+    m["err_no_pagers"] = "Avertissement\u00A0: aucun des utilitaires 'less' et 'more' n'a été trouvé.";
     m["question_continue"] = "Voulez-vous continuer ?";
     m["examine_skip_yesno"] =
         "Poursuivre l'installation ou la mise à niveau sans résoudre les problèmes\n"
@@ -167,7 +167,7 @@ void fillWizardTexts(MessageMap& m) {
         "Les composants sélectionnés nécessitent la suppression de packages provenant des composants "
         "suivants\u00A0: \n";
     m["install_again"] =
-        "Remarque\u00A0: une nouvelle build du produit a été publiée pendant que le Programme d'installation de "
+        "Remarque\u00A0: un nouveau build du produit a été publié pendant que le Programme d'installation de "
         "Tavix installait les packages.\nVoulez-vous l'installer ?";
     m["press_enter_to_exit"] = "Appuyez sur ENTRÉE pour quitter...";
     m["added_comps_by_deps"] =
@@ -203,8 +203,8 @@ void fillProgressTexts(MessageMap& m) {
     m["process_apt_get_update"] = "Synchronisation des fichiers d'index des packages APT de Debian...";
     m["checking_deps"] = "Vérification de la résolution des dépendances des packages.";
     m["installling_pkgs"] = "Installation des packages";
-    m["install_remove"] = "Suppression du pack ";
-    m["install_install_package"] = "Installation du pack ";
+    m["install_remove"] = "Suppression du package ";
+    m["install_install_package"] = "Installation du package ";
     m["warn_apt_cdrom_in_source"] =
         "Avertissement\u00A0: des sources CD/DVD ont été détectées dans la liste des sources APT.\n"
         "Le Programme d'installation de Tavix risque de se bloquer lorsque APT tentera d'installer quelque chose "
@@ -223,7 +223,7 @@ void fillProgressTexts(MessageMap& m) {
         "La dernière version du ou des produits et tous les composants sélectionnés sont déjà installés. "
         "L'installation ne va pas se poursuivre.";
     m["err_chk_md5"] = "Impossible de calculer la somme de contrôle du fichier ";
-    m["new_build_avail"] = "Avertissement\u00A0: une nouvelle build du produit est disponible sur le serveur.";
+    m["new_build_avail"] = "Avertissement\u00A0: un nouveau build du produit est disponible sur le serveur.";
     m["err_read_prodsinfo"] = "Impossible de lire les informations sur le produit dans le fichier ";
     m["status_not_locked"] = "Le Programme d'installation de Tavix n'est pas en cours d'exécution.";
     m["status_locked_by_another"] =
@@ -304,28 +304,32 @@ void fillProgressTexts(MessageMap& m) {
 // usage lines name the program in words; the sample command lines keep "installer".
 void fillUsageTexts(MessageMap& m) {
     m["usage_cmd_prefix"] = "Utilisation\u00A0: Programme d'installation ";
-    m["usage_cmd_version"] = "Affichez les informations de version du Programme d'installation de Tavix.";
-    m["usage_cmd_help"] = "Affichez l'aide d'une commande donnée ou la liste de toutes les commandes.";
+    m["usage_cmd_version"] = "Affiche les informations de version du Programme d'installation de Tavix.";
+    m["usage_cmd_help"] = "Affiche l'aide d'une commande donnée ou la liste de toutes les commandes.";
     m["usage_cmd_list_all"] =
-        "Listez tous les produits et toutes les révisions disponibles sur la source d'installation.";
+        "Liste tous les produits et toutes les révisions disponibles\n"
+        "sur la source d'installation.";
     m["usage_cmd_list"] =
-        "Listez les entités disponibles pour l'OS actuellement installé\u00A0: produits, révisions, composants ou "
+        "Liste les entités disponibles pour l'OS actuellement installé\u00A0: produits, révisions, composants ou "
         "préréglages.";
     m["usage_cmd_list_tail"] =
         "Exemples\u00A0:\n"
         " Listez les produits disponibles\u00A0:\n"
         "    list\n"
-        " Listez les dernières révisions de Tavix disponibles dans les niveaux de révision par défaut\u00A0:\n"
+        " Listez les dernières révisions de Tavix disponibles dans les niveaux de\n"
+        " révision par défaut\u00A0:\n"
         "    list %1%\n"
         " Listez toutes les révisions de Tavix disponibles\u00A0:\n"
         "    list %1% all\n"
-        " Affichez la dernière révision d'aperçu de Tavix disponible (avec le niveau 'testing')\u00A0:\n"
+        " Affichez la dernière révision d'aperçu de Tavix (avec le niveau 'testing')\u00A0:\n"
         "    list %1% testing\n"
-        " Listez les composants de Tavix\u00A0%2% (sélectionnée par l'ID du produit et la version)\u00A0:\n"
+        " Listez les composants de Tavix\u00A0%2% (sélectionnée par l'ID du produit et la\n"
+        " version)\u00A0:\n"
         "    list %1% %2% --components\n"
-        " Listez les préréglages d'installation de Tavix\u00A0%2% (sélectionnée par l'ID de révision)\u00A0:\n"
+        " Listez les préréglages d'installation de Tavix\u00A0%2% (sélectionnée par l'ID\n"
+        " de révision)\u00A0:\n"
         "    list %3% --presets\n";
-    m["usage_cmd_install"] = "Installez un produit avec un ensemble donné de composants.";
+    m["usage_cmd_install"] = "Installe un produit avec un ensemble donné de composants.";
     m["usage_cmd_install_tail"] =
         "Exemples\u00A0:\n"
         " Installez l'ensemble recommandé de composants de la dernière révision de Tavix\n"
@@ -335,39 +339,42 @@ void fillUsageTexts(MessageMap& m) {
         "    install testing\n"
         " Installez Tavix\u00A0%2% (sélectionnée par la version)\u00A0:\n"
         "    install %1% %2%\n"
-        " Installez l'ensemble complet des composants de Tavix\u00A0%2% sauf 'java' et 'horde'\n"
-        " (la révision est sélectionnée par son ID)\u00A0:\n"
+        " Installez l'ensemble complet des composants de Tavix\u00A0%2% sauf 'java' et\n"
+        " 'horde' (la révision est sélectionnée par son ID)\u00A0:\n"
         "    install %3% --preset Full --without java horde\n";
-    m["usage_cmd_upgrade"] = "Mettez à niveau un produit installé.";
+    m["usage_cmd_upgrade"] = "Met à niveau un produit installé.";
     m["usage_cmd_upgrade_tail"] =
         "Exemples\u00A0:\n"
-        " Mettez à niveau vers Tavix\u00A0%2% (sélectionnée par l'ID du produit et la version)\u00A0:\n"
+        " Mettez à niveau vers Tavix\u00A0%2% (sélectionnée par l'ID du produit et la\n"
+        " version)\u00A0:\n"
         "    upgrade %1% %2%\n"
         " Mettez à niveau vers Tavix\u00A0%2% (sélectionnée par l'ID de révision)\u00A0:\n"
         "    upgrade %3%\n"
         " Mettez à niveau vers la dernière révision stable de Tavix disponible\u00A0:\n"
         "    upgrade %1% stable\n";
-    m["usage_cmd_update"] = "Mettez à jour un produit installé.";
+    m["usage_cmd_update"] = "Met à jour un produit installé.";
     m["usage_cmd_update_tail"] =
         "Exemples\u00A0:\n"
-        " Installez les dernières mises à jour disponibles de tous les produits installés\u00A0:\n"
+        " Installez les dernières mises à jour disponibles de tous les produits\n"
+        " installés\u00A0:\n"
         "    update\n"
         " Mettez à jour l'installation de Tavix\u00A0:\n"
         "    update %1%\n"
-        " Installez uniquement les mises à jour de Tavix, sans mettre à jour si possible les autres services\n"
-        " gérés par Tavix (applicable uniquement au produit '%1%')\u00A0:\n"
+        " Installez uniquement les mises à jour de Tavix, sans mettre à jour si possible\n"
+        " les autres services gérés par Tavix (uniquement pour le produit '%1%')\u00A0:\n"
         "    update --panel-only\n";
-    m["usage_cmd_add"] = "Ajoutez des composants à un produit installé.";
-    m["usage_cmd_remove"] = "Supprimez des composants d'un produit installé.";
+    m["usage_cmd_add"] = "Ajoute des composants à un produit installé.";
+    m["usage_cmd_remove"] = "Supprime des composants d'un produit installé.";
     m["usage_cmd_add_remove_tail"] = "PRODUCT (PRODUIT) doit être indiqué, sauf si un seul produit est installé.\n";
-    m["usage_cmd_stop"] = "Arrêtez un Programme d'installation de Tavix déjà en cours d'exécution.";
+    m["usage_cmd_stop"] = "Arrête un Programme d'installation de Tavix déjà en cours d'exécution.";
     m["usage_selector"] =
         "Chaque SELECTOR est l'un des éléments suivants\u00A0:\n"
         "  ID de produit,        par ex. '%1%'\n"
-        "  niveau de révision,   par ex. 'stable', ou 'all' pour ne pas filtrer par niveau\n"
+        "  niveau de révision,   par ex. 'stable', ou 'all' pour tous les niveaux\n"
         "  version de révision,  par ex. '%2%'\n"
         "  ID de révision,       par ex. '%3%'\n"
-        "\nUtilisez la commande 'list' pour vérifier quels sélecteurs sont valides.\n";
+        "\n"
+        "Utilisez la commande 'list' pour vérifier quels sélecteurs sont valides.\n";
     m["usage_components"] =
         "Les options qui acceptent COMPONENTS admettent plusieurs valeurs.\n"
         "Tous les exemples suivants sont valides\u00A0:\n"
@@ -397,66 +404,65 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_opt_proxy_port"] = "Numéro de port du serveur proxy.";
     m["usage_opt_proxy_user"] = "Nom d'utilisateur sur le serveur proxy.";
     m["usage_opt_proxy_pass"] = "Mot de passe de l'utilisateur sur le serveur proxy.";
-    m["usage_opt_skip_examine"] =
-        "N'exécutez pas les scripts de validation de l'environnement et de l'état du produit.";
-    m["usage_opt_skip_gpg"] = "Ne vérifiez pas les signatures GPG des packages.";
-    m["usage_opt_skip_cleanup"] = "Ne nettoyez pas les dépôts de packages à la sortie.";
+    m["usage_opt_skip_examine"] = "N'exécute pas les scripts de validation de l'environnement et de l'état du produit.";
+    m["usage_opt_skip_gpg"] = "Ne vérifie pas les signatures GPG des packages.";
+    m["usage_opt_skip_cleanup"] = "Ne nettoie pas les dépôts de packages à la sortie.";
     m["usage_opt_no_self_upgrade"] =
-        "N'autorisez pas le Programme d'installation de Tavix à se mettre à niveau ou à se rétrograder lui-même.";
-    m["usage_opt_help"] = "Affichez ce message d'aide.";
+        "N'autorise pas le Programme d'installation de Tavix à se mettre à niveau ou à se rétrograder lui-même.";
+    m["usage_opt_help"] = "Affiche ce message d'aide.";
     m["usage_opt_xml"] =
-        "Formatez la sortie en XML. Dans ce mode, le code de sortie est toujours zéro et toutes les erreurs sont "
+        "Formate la sortie en XML. Dans ce mode, le code de sortie est toujours zéro et toutes les erreurs sont "
         "signalées dans le XML.";
-    m["usage_opt_debug"] = "Augmentez au maximum le niveau de détail du fichier de log.";
-    m["usage_opt_truncate_log"] = "Videz le fichier de log à chaque démarrage du Programme d'installation de Tavix.";
+    m["usage_opt_debug"] = "Augmente au maximum le niveau de détail du fichier de log.";
+    m["usage_opt_truncate_log"] = "Vide le fichier de log à chaque démarrage du Programme d'installation de Tavix.";
     m["usage_opt_separate_log"] =
-        "Utilisez un nouveau fichier de log à chaque démarrage du Programme d'installation de Tavix.";
+        "Utilise un nouveau fichier de log à chaque démarrage du Programme d'installation de Tavix.";
     m["usage_opt_email"] =
         "Adresse e-mail à laquelle envoyer un rapport lorsque le Programme d'installation de Tavix a terminé.";
-    m["usage_opt_verbose"] = "Rendez le message d'aide plus détaillé.";
+    m["usage_opt_verbose"] = "Rend le message d'aide plus détaillé.";
     m["usage_opt_completion"] =
-        "Produisez une liste d'options lisible par une machine au lieu du message d'aide d'une commande.";
-    m["usage_opt_override_os_name"] = "Remplacez le nom du système d'exploitation détecté.";
-    m["usage_opt_override_os_vendor"] = "Remplacez l'éditeur du système d'exploitation détecté.";
-    m["usage_opt_override_os_version"] = "Remplacez la version du système d'exploitation détecté.";
-    m["usage_opt_override_os_arch"] = "Remplacez l'architecture du système d'exploitation détecté.";
-    m["usage_opt_override_env"] = "Remplacez l'environnement détecté (valeurs possibles\u00A0: 'dedicated', 'kq').";
-    m["usage_opt_list_presets"] = "Affichez les noms des préréglages d'installation disponibles.";
-    m["usage_opt_list_components"] = "Affichez les composants disponibles et leur état d'installation.";
-    m["usage_opt_list_options"] = "Affichez les paramètres d'installation disponibles pour chaque composant.";
+        "Produit une liste d'options lisible par une machine au lieu du message d'aide d'une commande.";
+    m["usage_opt_override_os_name"] = "Remplace le nom du système d'exploitation détecté.";
+    m["usage_opt_override_os_vendor"] = "Remplace l'éditeur du système d'exploitation détecté.";
+    m["usage_opt_override_os_version"] = "Remplace la version du système d'exploitation détecté.";
+    m["usage_opt_override_os_arch"] = "Remplace l'architecture du système d'exploitation détecté.";
+    m["usage_opt_override_env"] = "Remplace l'environnement détecté (valeurs possibles\u00A0: 'dedicated', 'kq').";
+    m["usage_opt_list_presets"] = "Affiche les noms des préréglages d'installation disponibles.";
+    m["usage_opt_list_components"] = "Affiche les composants disponibles et leur état d'installation.";
+    m["usage_opt_list_options"] = "Affiche les paramètres d'installation disponibles pour chaque composant.";
     m["usage_opt_dry_run"] =
-        "N'effectuez pas réellement l'opération. Affichez plutôt les packages qui seront installés, mis à jour "
-        "ou supprimés, signalés respectivement par [I], [U] et [R].";
+        "N'effectue pas réellement l'opération. Affiche plutôt les packages qui seront installés, mis à jour ou "
+        "supprimés, signalés respectivement par [I], [U] et [R].";
     m["usage_opt_install_preset"] =
-        "Installez un ensemble prédéfini de composants. Utilisez la commande 'list' avec l'option '--presets' "
-        "pour connaître les préréglages disponibles.";
-    m["usage_opt_install_with"] = "Ajoutez des composants au préréglage sélectionné.";
-    m["usage_opt_install_without"] = "Retirez des composants du préréglage sélectionné.";
-    m["usage_opt_install_components"] = "Installez les composants indiqués.";
+        "Installe un ensemble prédéfini de composants. Utilisez la commande 'list' avec l'option '--presets' pour "
+        "connaître les préréglages disponibles.";
+    m["usage_opt_install_with"] = "Ajoute des composants au préréglage sélectionné.";
+    m["usage_opt_install_without"] = "Retire des composants du préréglage sélectionné.";
+    m["usage_opt_install_components"] = "Installe les composants indiqués.";
     m["usage_opt_install_options"] =
-        "Modifiez les paramètres des composants du produit. Utilisez la commande 'list' avec l'option "
-        "'--options' pour connaître les paramètres disponibles.";
+        "Modifie les paramètres des composants du produit. Utilisez la commande 'list' avec l'option '--options' pour "
+        "connaître les paramètres disponibles.";
     m["usage_opt_update_panel_only"] =
-        "Mettez à jour uniquement les packages Tavix, sans mettre à jour les services tiers si possible.";
-    m["usage_opt_addremove_components"] = "Ajoutez ou supprimez les composants indiqués.";
+        "Met à jour uniquement les packages Tavix, sans mettre à jour les services tiers si possible.";
+    m["usage_opt_addremove_components"] = "Ajoute ou supprime les composants indiqués.";
     m["usage_opt_stop_terminate"] =
-        "Arrêtez dès que possible le Programme d'installation de Tavix en cours d'exécution, même si une "
-        "installation, une mise à jour ou une mise à niveau est déjà en cours (ATTENTION\u00A0: le système "
-        "risque de rester dans un état incohérent).";
+        "Arrête dès que possible le Programme d'installation de Tavix en cours d'exécution, même si une installation, "
+        "une mise à jour ou une mise à niveau est déjà en cours (ATTENTION\u00A0: le système risque de rester dans un "
+        "état incohérent).";
 
     // The extended option help: usage_header, the sections from usage_install to usage_help
     // and usage_end are printed back to back, so each section opens with a blank before its
     // title and closes with an empty line.
     m["usage_header"] =
-        "Utilisation : [OPTIONS] du Programme d'installation\n"
+        "Utilisation\u00A0: installer [OPTIONS]\n"
         "\n"
-        "Exécutez le Programme d'installation de Tavix sans options pour le démarrer comme un assistant "
-        "interactif.\n"
+        "Exécutez le Programme d'installation de Tavix sans options pour le démarrer\n"
+        "comme un assistant interactif.\n"
         "\n";
     m["usage_install"] =
         " Options d'installation des produits et des composants\u00A0:\n"
         "    --installation-type <nom du type>\n"
-        "                         Installez un ensemble prédéfini de composants (un type\n"
+        "                         Installe un ensemble prédéfini de composants (un type\n"
         "                         d'installation). Cette option ne peut être utilisée que\n"
         "                         pour installer un produit, et non lorsqu'une version de\n"
         "                         celui-ci est déjà installée.\n"
@@ -465,13 +471,13 @@ void fillUsageTexts(MessageMap& m) {
         "                         dernière révision de Tavix en disponibilité générale\u00A0:\n"
         "                           --select-product-id tavix \\\n"
         "                           --select-release-latest --installation-type Recommended\n"
-        "                         2) Installez tous les composants de la dernière révision\n"
-        "                         stable de Tavix\u00A0:\n"
+        "                         2) Installez tous les composants de la dernière\n"
+        "                         révision stable de Tavix\u00A0:\n"
         "                           --select-product-id tavix --select-release-latest \\\n"
         "                           --tier stable --installation-type Full\n"
         "\n"
         "    --install-component <id du composant>\n"
-        "                         Installez le composant portant l'identifiant indiqué.\n"
+        "                         Installe le composant portant l'identifiant indiqué.\n"
         "                         Cette option peut être utilisée aussi bien pour une\n"
         "                         première installation d'un produit que pour l'ajout de\n"
         "                         composants à un produit installé.\n"
@@ -488,23 +494,24 @@ void fillUsageTexts(MessageMap& m) {
         "                           --install-component java\n"
         "\n"
         "    --set-option <nom_paramètre>=<valeur_paramètre>\n"
-        "                         Modifiez la valeur d'un paramètre de composant.\n"
+        "                         Modifie la valeur d'un paramètre de composant.\n"
         "                         Pour afficher la liste de tous les paramètres\n"
         "                         disponibles, utilisez l'option --show-options.\n"
         "\n";
     m["usage_remove"] =
         " Options de suppression des produits et des composants\u00A0:\n"
         "    --remove-component <id du composant>\n"
-        "                         Supprimez le composant portant l'identifiant indiqué.\n"
+        "                         Supprime le composant portant l'identifiant indiqué.\n"
         "                         Exemples\u00A0:\n"
         "                         1) Supprimez le composant de webmail 'horde'\u00A0:\n"
         "                           --select-product-id tavix --select-release-current \\\n"
         "                           --remove-component horde\n"
-        "                         2) Remplacez le serveur de messagerie 'qmail' par 'postfix'\u00A0:\n"
+        "                         2) Remplacez le serveur de messagerie 'qmail' par\n"
+        "                         'postfix'\u00A0:\n"
         "                           --select-product-id tavix --select-release-current \\\n"
         "                           --remove-component qmail --install-component postfix\n"
         "\n"
-        "    --remove-everything Supprimez tous les composants de la version du produit\n"
+        "    --remove-everything Supprime tous les composants de la version du produit\n"
         "                         sélectionnée, ce qui revient à désinstaller le produit.\n"
         "                         Exemple\u00A0:\n"
         "                           --select-product-id tavix --remove-everything\n"
@@ -512,7 +519,7 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_upgrade"] =
         " Options de mise à jour et de mise à niveau d'un produit\u00A0:\n"
         "    --upgrade-installed-components\n"
-        "                         Mettez à jour ou à niveau tous les composants installés\n"
+        "                         Met à jour ou à niveau tous les composants installés\n"
         "                         de la version du produit sélectionnée.\n"
         "                         Exemples\u00A0:\n"
         "                         1) Installez les dernières mises à jour de la version\n"
@@ -527,77 +534,79 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_selectors"] =
         " Options de sélection d'un produit et de sa version\u00A0:\n"
         "    --select-product-id <id du produit>\n"
-        "                         Sélectionnez un produit par son identifiant. Pour\n"
+        "                         Sélectionne un produit par son identifiant. Pour\n"
         "                         afficher les identifiants des produits, utilisez\n"
         "                         --show-all-releases.\n"
         "                         Cette option dépend de l'ordre. Elle doit être indiquée\n"
         "                         avant les options qui sélectionnent une révision.\n"
         "\n"
         "    --select-release-id <id de révision>\n"
-        "                         Sélectionnez une révision du produit par son identifiant.\n"
+        "                         Sélectionne une révision du produit par son\n"
+        "                         identifiant.\n"
         "\n"
         "    --select-release-latest\n"
-        "                         Sélectionnez la dernière révision disponible pour ce\n"
+        "                         Sélectionne la dernière révision disponible pour ce\n"
         "                         système d'exploitation dans les niveaux sélectionnés.\n"
         "\n"
         "    --select-release-current\n"
-        "                         Sélectionnez la révision installée.\n"
+        "                         Sélectionne la révision installée.\n"
         "\n"
-        "    --tier <niveaux>       Sélectionnez les révisions des niveaux indiqués.\n"
+        "    --tier <niveaux>       Sélectionne les révisions des niveaux indiqués.\n"
         "                         Séparez plusieurs niveaux par des virgules.\n"
         "                         Par exemple\u00A0: --tier stable,release,testing\n"
         "\n"
-        "    --all-versions       Ne filtrez pas les révisions par niveau. Depuis la\n"
-        "                         version 3.11 du Programme d'installation de Tavix, chaque\n"
-        "                         version du produit appartient à un ou plusieurs niveaux,\n"
-        "                         et par défaut seules les dernières versions des niveaux\n"
-        "                         'stable,release,current' et la version installée sont\n"
-        "                         affichées.\n"
+        "    --all-versions       Ne filtre pas les révisions par niveau. Depuis la\n"
+        "                         version 3.11 du Programme d'installation de Tavix,\n"
+        "                         chaque version du produit appartient à un ou plusieurs\n"
+        "                         niveaux, et par défaut seules les dernières versions\n"
+        "                         des niveaux 'stable,release,current' et la version\n"
+        "                         installée sont affichées.\n"
         "\n";
     m["usage_list"] =
         " Options de liste des entités disponibles sur la source d'installation\u00A0:\n"
-        "    --show-releases      Affichez les révisions disponibles pour ce système d'exploitation\n"
-        "                         avec leurs identifiants, leurs descriptions et leurs\n"
-        "                         niveaux. La première colonne est un identifiant de\n"
-        "                         produit et la deuxième un identifiant de révision, à\n"
-        "                         utiliser avec les options --select-product-id,\n"
-        "                         --select-release-id et --tier.\n"
+        "    --show-releases      Affiche les révisions disponibles pour ce système\n"
+        "                         d'exploitation avec leurs identifiants, leurs\n"
+        "                         descriptions et leurs niveaux. La première colonne est\n"
+        "                         un identifiant de produit et la deuxième un identifiant\n"
+        "                         de révision, à utiliser avec les options\n"
+        "                         --select-product-id, --select-release-id et --tier.\n"
         "\n"
-        "    --show-all-releases Affichez toutes les révisions disponibles sur la source d'installation,\n"
-        "                         dans le même format.\n"
+        "    --show-all-releases Affiche toutes les révisions disponibles sur la source\n"
+        "                         d'installation, dans le même format.\n"
         "\n"
-        "    --show-os-list       Affichez les systèmes d'exploitation pris en charge par\n"
+        "    --show-os-list       Affiche les systèmes d'exploitation pris en charge par\n"
         "                         la version du produit sélectionnée.\n"
         "\n"
         "    --show-installation-types\n"
-        "                         Affichez les noms des ensembles prédéfinis de composants\n"
+        "                         Affiche les noms des ensembles prédéfinis de composants\n"
         "                         (types d'installation) de la version du produit\n"
         "                         sélectionnée.\n"
         "\n"
-        "    --show-components    Affichez les composants de la version du produit\n"
+        "    --show-components    Affiche les composants de la version du produit\n"
         "                         sélectionnée avec leur état d'installation et leur\n"
         "                         description.\n"
         "\n"
         "    --show-upgradable-components\n"
-        "                         Affichez les composants installés pour lesquels des mises à jour\n"
-        "                         existent.\n"
+        "                         Affiche les composants installés pour lesquels des\n"
+        "                         mises à jour existent.\n"
         "\n"
-        "    --show-options       Affichez les paramètres des composants. Cette option ne\n"
+        "    --show-options       Affiche les paramètres des composants. Cette option ne\n"
         "                         peut être utilisée qu'avec --show-components ou\n"
         "                         --show-upgradable-components.\n"
         "\n"
-        "    --show-packages      N'installez, ne mettez à jour et ne supprimez rien.\n"
-        "                         Affichez plutôt les packages qui seraient installés, mis à jour\n"
-        "                         ou supprimés, signalés respectivement par [I], [U] et [R].\n"
+        "    --show-packages      N'installe, ne met à jour et ne supprime rien.\n"
+        "                         Affiche plutôt les packages qui seraient installés, mis\n"
+        "                         à jour ou supprimés, signalés respectivement par [I],\n"
+        "                         [U] et [R].\n"
         "\n";
     m["usage_feedback"] =
         " Options de contrôle des retours d'information\u00A0:\n"
-        "    --enable-feedback    Démarrez l'envoi automatique à Tavix de rapports sur les\n"
+        "    --enable-feedback    Démarre l'envoi automatique à Tavix de rapports sur les\n"
         "                         problèmes d'installation et de mise à niveau.\n"
         "                         Important\u00A0: cette option s'applique à toutes les\n"
         "                         opérations ultérieures avec Tavix.\n"
         "\n"
-        "    --disable-feedback   Arrêtez l'envoi automatique à Tavix de rapports sur les\n"
+        "    --disable-feedback   Arrête l'envoi automatique à Tavix de rapports sur les\n"
         "                         problèmes d'installation et de mise à niveau.\n"
         "                         Important\u00A0: cette option s'applique à toutes les\n"
         "                         opérations ultérieures avec Tavix.\n"
@@ -605,9 +614,9 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_download"] =
         " Options de téléchargement\u00A0:\n"
         "    --source <URL ou chemin absolu>\n"
-        "                         Source d'installation\u00A0: URL d'un miroir ou chemin absolu\n"
-        "                         d'un répertoire contenant le fichier products.inf3 de\n"
-        "                         premier niveau.\n"
+        "                         Source d'installation\u00A0: URL d'un miroir ou chemin\n"
+        "                         absolu d'un répertoire contenant le fichier\n"
+        "                         products.inf3 de premier niveau.\n"
         "                         Exemples de valeurs\u00A0:\n"
         "                         " OM_UPDATE_SERVER_URL
         "\n"
@@ -632,91 +641,94 @@ void fillUsageTexts(MessageMap& m) {
         "\n"
         "    --proxy-port <port> Numéro de port du serveur proxy.\n"
         "\n"
-        "    --proxy-user <user> Définissez le nom d'utilisateur pour l'autorisation sur le\n"
+        "    --proxy-user <user> Définit le nom d'utilisateur pour l'autorisation sur le\n"
         "                         serveur proxy.\n"
         "\n"
         "    --proxy-password <password>\n"
-        "                         Définissez le mot de passe pour l'autorisation sur le\n"
+        "                         Définit le mot de passe pour l'autorisation sur le\n"
         "                         serveur proxy.\n"
         "\n";
     m["usage_override"] =
         " Options de remplacement de l'environnement du système d'exploitation détecté\u00A0:\n"
         "    --override-os-name <arg>\n"
-        "                         Remplacez le nom du système d'exploitation détecté.\n"
+        "                         Remplace le nom du système d'exploitation détecté.\n"
         "\n"
         "    --override-os-vendor <arg>\n"
-        "                         Remplacez l'éditeur du système d'exploitation détecté.\n"
+        "                         Remplace l'éditeur du système d'exploitation détecté.\n"
         "\n"
         "    --override-os-version <arg>\n"
-        "                         Remplacez la version du système d'exploitation détecté.\n"
+        "                         Remplace la version du système d'exploitation détecté.\n"
         "\n"
         "    --override-os-arch <arg>\n"
-        "                         Remplacez l'architecture du système d'exploitation détecté.\n"
+        "                         Remplace l'architecture du système d'exploitation\n"
+        "                         détecté.\n"
         "\n"
         "    --override-environment <arg>\n"
-        "                         Remplacez l'environnement détecté\n"
+        "                         Remplace l'environnement détecté\n"
         "                         (valeurs possibles\u00A0: 'dedicated', 'kq').\n"
         "\n";
     m["usage_no_warn"] =
         " Options de suppression des avertissements\u00A0:\n"
         "    --skip-components-check\n"
-        "                         N'exécutez pas les scripts de validation de l'état de\n"
+        "                         N'exécute pas les scripts de validation de l'état de\n"
         "                         l'environnement, y compris la vérification préalable à\n"
-        "                         la mise à niveau. Cette option est destinée au mode sans\n"
-        "                         surveillance et n'est pas recommandée dans les autres cas.\n"
+        "                         la mise à niveau. Cette option est destinée au mode\n"
+        "                         sans surveillance et n'est pas recommandée dans les\n"
+        "                         autres cas.\n"
         "\n";
     m["usage_automation"] =
-        " Options d'interaction avec d'autres logiciels et d'automatisation des mises à jour\u00A0:\n"
-        "    --enable-xml-output Produisez toute la sortie au format XML. Les erreurs sont\n"
+        " Options d'interaction avec d'autres logiciels et de mise à jour automatique\u00A0:\n"
+        "    --enable-xml-output Produit toute la sortie au format XML. Les erreurs sont\n"
         "                         signalées dans la sortie XML. Dans ce mode, le code de\n"
         "                         sortie est toujours zéro.\n"
         "\n"
-        "    --query-status       Vérifiez si le Programme d'installation de Tavix est actif.\n"
-        "                         L'état est renvoyé comme code de sortie (\n"
+        "    --query-status       Vérifie si le Programme d'installation de Tavix est\n"
+        "                         actif. L'état est renvoyé comme code de sortie (\n"
         "                         0 - le Programme d'installation de Tavix est inactif,\n"
         "                         1 - le Programme d'installation de Tavix est en cours\n"
         "                         d'exécution et occupé),\n"
         "                         ou au format XML si --enable-xml-output est indiqué.\n"
         "\n"
-        "    --check-updates      Affichez les révisions vers lesquelles la version du produit\n"
-        "                         installée peut être mise à jour ou à niveau.\n"
+        "    --check-updates      Affiche les révisions vers lesquelles la version du\n"
+        "                         produit installée peut être mise à jour ou à niveau.\n"
         "                         Exemple\u00A0:\n"
         "                           --select-product-id tavix --check-updates\n"
         "\n"
-        "    --no-daemon          Exécutez le processus d'installation au premier plan.\n"
+        "    --no-daemon          Exécute le processus d'installation au premier plan.\n"
         "\n";
     m["usage_web"] =
         " Options de l'interface Web\u00A0:\n"
-        "    --web-interface      Ouvrez l'assistant d'installation Web dans un navigateur.\n"
+        "    --web-interface      Ouvre l'assistant d'installation Web dans un\n"
+        "                         navigateur.\n"
         "\n"
         "    --ssl-cert <file.pem>\n"
         "                         Fichier de certificat utilisé pour sécuriser les\n"
         "                         connexions à l'assistant d'installation Web.\n"
         "\n"
-        "    --without-ssl        Ne sécurisez pas les connexions à l'assistant\n"
+        "    --without-ssl        Ne sécurise pas les connexions à l'assistant\n"
         "                         d'installation Web.\n"
         "\n";
     m["usage_console"] =
         " Options de l'interface utilisateur interactive en console\u00A0:\n"
-        "    --no-clear           N'effacez pas l'écran lors du passage d'une page à\n"
+        "    --no-clear           N'efface pas l'écran lors du passage d'une page à\n"
         "                         l'autre de l'assistant.\n"
         "\n";
     m["usage_obsolete"] =
         " Options obsolètes\u00A0:\n"
         "    --disable-tavix-sys-updates\n"
-        "                         N'utilisez pas les mises à jour du système d'exploitation\n"
-        "                         fournies avec Tavix et d'autres produits.\n"
+        "                         N'utilise pas les mises à jour fournies avec Tavix et\n"
+        "                         d'autres produits pour le système d'exploitation.\n"
         "\n"
         "    --install-everything\n"
-        "                         Installez tous les composants de la version du produit\n"
-        "                         sélectionnée. Utilisez plutôt '--installation-type Full'\n"
+        "                         Installe tous les composants de la version sélectionnée\n"
+        "                         du produit. Utilisez plutôt '--installation-type Full'\n"
         "                         si le produit propose ce type d'installation.\n"
         "\n";
     m["usage_deprecated"] =
         " Options dépréciées et ignorées\u00A0:\n"
         "    --source-type        Cette option est dépréciée et sera ignorée.\n"
-        "                         Le type de source est déterminé à partir de la valeur de\n"
-        "                         l'option --source.\n"
+        "                         Le type de source est déterminé à partir de la valeur\n"
+        "                         de l'option --source.\n"
         "\n"
         "    --no-space-check     Cette option est dépréciée et sera ignorée.\n"
         "                         Pour ignorer la vérification de l'espace disque,\n"
@@ -761,50 +773,54 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_logging"] =
         " Options de contrôle de la journalisation\u00A0:\n"
         "    --notify-email <email>\n"
-        "                         Adresse e-mail à laquelle envoyer les rapports lorsque le\n"
-        "                         Programme d'installation de Tavix a terminé une tâche.\n"
+        "                         Adresse e-mail à laquelle envoyer les rapports lorsque\n"
+        "                         le Programme d'installation de Tavix a terminé une\n"
+        "                         tâche.\n"
         "\n"
-        "    --truncate-log       Videz le fichier de log à chaque démarrage du\n"
+        "    --truncate-log       Vide le fichier de log à chaque démarrage du\n"
         "                         Programme d'installation de Tavix.\n"
         "\n"
-        "    --separate-log       Utilisez un nouveau fichier de log à chaque démarrage du\n"
+        "    --separate-log       Utilise un nouveau fichier de log à chaque démarrage du\n"
         "                         Programme d'installation de Tavix.\n"
         "\n"
-        "    --debug              Augmentez au maximum le niveau de détail du fichier de log.\n"
+        "    --debug              Augmente au maximum le niveau de détail du fichier de\n"
+        "                         log.\n"
         "\n";
     m["usage_help"] =
         " Options d'information sur le Programme d'installation de Tavix\u00A0:\n"
-        "    --version            Affichez la version du Programme d'installation de Tavix.\n"
+        "    --version            Affiche la version du Programme d'installation de\n"
+        "                         Tavix.\n"
         "\n"
         "    --usage,\n"
-        "    --help               Affichez la page d'aide principale.\n"
+        "    --help               Affiche la page d'aide principale.\n"
         "\n"
-        "    --help-options       Affichez cette page d'aide.\n"
+        "    --help-options       Affiche cette page d'aide.\n"
         "\n";
     m["usage_end"] =
         "Utilisez la commande 'installer help' pour des infos sur une interface basée sur les commandes.\n";
 
     // The command list has no columns, and every line of the text ends with a blank.
     m["usage_commands"] =
-        "Utilisation : installer, mettre à jour ou mettre à niveau Tavix avec COMMAND [OPTIONS] du programme "
-        "d'installation. \n"
+        "Utilisation\u00A0: installer COMMAND [OPTIONS] \n"
         " \n"
-        "Si aucune commande n'est indiquée, le Programme d'installation de Tavix démarre en mode interactif. \n"
+        "Installe, met à jour ou met à niveau Tavix. \n"
+        " \n"
+        "Sans commande, le Programme d'installation de Tavix démarre en mode interactif. \n"
         " \n"
         "Commandes\u00A0: \n"
-        "list Affichez les produits, révisions, composants ou préréglages disponibles \n"
-        "list-all Affichez tous les produits et toutes les révisions \n"
-        "install Installez un produit \n"
-        "update Mettez à jour un produit installé \n"
-        "add Ajoutez des composants à un produit installé \n"
-        "remove Supprimez des composants d'un produit installé \n"
-        "upgrade Mettez à niveau un produit installé \n"
-        "stop Arrêtez un Programme d'installation de Tavix déjà en cours d'exécution \n"
-        "version Affichez les informations de version du Programme d'installation de Tavix \n"
-        "help Affichez l'aide d'une commande donnée ou la liste de toutes les commandes \n"
+        "list Affiche les produits, révisions, composants ou préréglages disponibles \n"
+        "list-all Affiche tous les produits et toutes les révisions \n"
+        "install Installe un produit \n"
+        "update Met à jour un produit installé \n"
+        "add Ajoute des composants à un produit installé \n"
+        "remove Supprime des composants d'un produit installé \n"
+        "upgrade Met à niveau un produit installé \n"
+        "stop Arrête un Programme d'installation de Tavix déjà en cours d'exécution \n"
+        "version Affiche les informations de version du Programme d'installation de Tavix \n"
+        "help Affiche l'aide d'une commande donnée ou la liste de toutes les commandes \n"
         " \n"
-        "L'aide d'une commande en décrit la syntaxe, les options et des exemples\u00A0: 'installer help COMMAND'. \n"
-        "Utilisez 'installer --help-options' pour l'interface étendue basée sur les options. \n";
+        "Syntaxe, options et exemples d'une commande\u00A0: 'installer help COMMAND'. \n"
+        "Interface étendue basée sur les options\u00A0: 'installer --help-options'. \n";
 
     m["warn_deprecated_option"] =
         "AVERTISSEMENT\u00A0: l'option de ligne de commande '%s' est dépréciée et sera ignorée.";

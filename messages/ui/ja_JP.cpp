@@ -180,7 +180,7 @@ void fillProgressTexts(MessageMap& m) {
     m["download_retry_progress"] = " （再試行 %s / %s）";
     m["download_completed"] = "完了しました。";
     m["download_done"] = "終了しました。";
-    m["download_retry"] = "%s。%s 秒以内に再試行します...";
+    m["download_retry"] = "%s。%s 秒後に再試行します...";
     m["download_all_done"] = "すべてのファイルがダウンロードされました。";
     m["download_ext_catalog_feed"] = "拡張カタログフィードをダウンロードしています...";
     m["progress_stage_init"] = "Tavix インストーラが起動されました";
@@ -350,7 +350,8 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_cmd_add"] = "インストール済みの製品にコンポーネントを追加します。";
     m["usage_cmd_remove"] = "インストール済みの製品からコンポーネントを削除します。";
     m["usage_cmd_add_remove_tail"] =
-        "インストールされている製品が 1 つだけの場合を除き、PRODUCT を指定する必要があります。\n";
+        "インストールされている製品が 1 つだけの場合を除き、\n"
+        "PRODUCT を指定する必要があります。\n";
     m["usage_cmd_stop"] = "実行中の Tavix インストーラを停止します。";
     // Each example opens with "例：" right after its entity, not in a column of its own.
     m["usage_selector"] =
@@ -434,7 +435,8 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_header"] =
         "使用方法：installer [OPTIONS]\n"
         "\n"
-        "Tavix インストーラをオプションなしで実行すると、対話型ウィザードとして起動します。\n"
+        "Tavix インストーラをオプションなしで実行すると、\n"
+        "対話型ウィザードとして起動します。\n"
         "\n";
     m["usage_install"] =
         " 製品とコンポーネントのインストールオプション：\n"
@@ -649,15 +651,18 @@ void fillUsageTexts(MessageMap& m) {
     // The first three options carry their whole description on their own line, after " - ".
     m["usage_automation"] =
         " 他のソフトウェアとの連携とアップデートの自動化のためのオプション：\n"
-        "    --enable-xml-output - すべての出力を XML 形式で生成します。エラーは XML 出力の一部として報告されます。"
-        "このモードでは終了コードは常にゼロです。\n"
+        "    --enable-xml-output - すべての出力を XML 形式で生成します。\n"
+        "                         エラーは XML 出力の一部として報告されます。\n"
+        "                         このモードでは終了コードは常にゼロです。\n"
         "\n"
-        "    --query-status - Tavix インストーラがアクティブかどうかを確認します。状態は終了コード（0 - Tavix "
-        "インストーラはアイドル状態、1 - Tavix インストーラは実行中でビジー状態）として、または "
-        "--enable-xml-output が指定されている場合は XML として返されます。\n"
+        "    --query-status - Tavix インストーラがアクティブかどうかを確認します。\n"
+        "                         状態は終了コード（0 - インストーラはアイドル状態、\n"
+        "                         1 - インストーラは実行中でビジー状態）として、\n"
+        "                         または --enable-xml-output が指定されている場合は\n"
+        "                         XML として返されます。\n"
         "\n"
-        "    --check-updates - インストールされている製品バージョンのアップデート先またはアップグレード先の"
-        "リリースを表示します。\n"
+        "    --check-updates - インストールされている製品バージョンのアップデート先または\n"
+        "                         アップグレード先のリリースを表示します。\n"
         "                         例：\n"
         "                           --select-product-id tavix --check-updates\n"
         "\n"
@@ -758,7 +763,9 @@ void fillUsageTexts(MessageMap& m) {
         "\n"
         "    --help-options       このヘルプページを表示します。\n"
         "\n";
-    m["usage_end"] = "コマンドベースのインターフェイスについては、'installer help' を参照してください。\n";
+    m["usage_end"] =
+        "コマンドベースのインターフェイスについては、\n"
+        "'installer help' を参照してください。\n";
 
     m["usage_commands"] =
         "使用方法：installer COMMAND [OPTIONS]\n"
@@ -779,7 +786,8 @@ void fillUsageTexts(MessageMap& m) {
         "    help      指定したコマンドのヘルプまたはコマンドの一覧を表示します\n"
         "\n"
         "特定のコマンドの詳細については、「installer help COMMAND」を参照してください。\n"
-        "拡張オプションベースのインターフェイスについては、「installer --help-options」を参照してください。\n";
+        "拡張オプションベースのインターフェイスについては、\n"
+        "「installer --help-options」を参照してください。\n";
 
     m["warn_deprecated_option"] = "警告：コマンドラインオプション '%s' は非推奨であり、無視されます。";
 }

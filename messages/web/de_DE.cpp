@@ -162,7 +162,8 @@ void fillWebCatalogue(MessageMap& m) {
     m["web_components_deps_denied_remove_outro"] =
         "Bestätigen Sie entweder, dass Sie die Entfernung dieser Komponenten zulassen, indem Sie die "
         "entsprechende Option in der Aktionsliste wählen, oder stellen Sie sicher, dass andere Komponenten, von "
-        "denen diese abhängen, nicht entfernt und widersprechende nicht installiert werden, und klicken Sie dann "
+        "denen diese abhängen, nicht entfernt und mit ihnen in Konflikt stehende nicht installiert werden, und klicken "
+        "Sie dann "
         "auf &quot;Fortfahren&quot;. Um das Entfernen der Komponenten aufzugeben, klicken Sie auf "
         "&quot;Änderung abbrechen&quot;.";
     m["web_components_deps_conflict_intro"] =

@@ -175,7 +175,7 @@ void fillWebCatalogue(MessageMap& m) {
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script.
-    m["web_show_only_installed"] = "Показывать только не установленные компоненты";
+    m["web_show_only_installed"] = "Показывать только неустановленные компоненты";
     m["web_components_to_be_installed"] = "установить";
     m["web_components_to_be_removed"] = "удалить";
     m["web_components_dropdown_to_install"] = "Установить";

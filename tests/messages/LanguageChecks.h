@@ -23,8 +23,17 @@ Written writtenBy(const char* code);
 // open another.
 std::vector<std::string> lines(const std::string& text);
 
-// The columns a line takes on the console: one per UTF-8 character.
+// The columns a line takes on the console: one per UTF-8 character, two for a wide one
+// (kana, kanji, hangul, full-width forms).
 size_t columns(const std::string& line);
+
+// The lines of the usage and help texts (the "usage_" keys but the one-line option
+// descriptions and group headings that the option table lays out) that are wider than
+// `limit` columns, as "<key>: <line>". The command help is measured filled with its
+// example values; blanks at a line's end show nothing and do not count. A text of one
+// line is printed as it stands and is not measured, nor is a line that stands as it is
+// in the English text of the key, at whatever depth (a sample command line).
+std::vector<std::string> usageLinesWiderThan(const MessageMap& translation, const MessageMap& english, size_t limit);
 
 // The blanks a line begins with, and the line without them and without trailing blanks.
 size_t indent(const std::string& line);

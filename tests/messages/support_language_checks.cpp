@@ -30,9 +30,30 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
+namespace {
+
+// East Asian wide and full-width characters, which a terminal shows in two columns.
+bool isWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
+}
+
+}  // namespace
+
 size_t columns(const std::string& line) {
-    return std::count_if(line.begin(), line.end(),
-                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    size_t n = 0;
+    for (size_t i = 0; i < line.size();) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t cp = len == 1 ? c : len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
+        for (size_t k = 1; k < len && i + k < line.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
+        n += isWide(cp) ? 2 : 1;
+        i += len;
+    }
+    return n;
 }
 
 size_t indent(const std::string& line) {
@@ -152,6 +173,25 @@ std::set<std::string> keysHolding(const MessageMap& texts, const std::string& wh
     std::set<std::string> out;
     for (const auto& [key, text] : texts)
         if (text.find(what) != std::string::npos) out.insert(key);
+    return out;
+}
+
+std::vector<std::string> usageLinesWiderThan(const MessageMap& translation, const MessageMap& english, size_t limit) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        if (key.rfind("usage_", 0) != 0 || key.rfind("usage_opt_", 0) == 0 || key.rfind("usage_hdr_", 0) == 0) continue;
+        const auto shown = lines(commandHelp(text));
+        if (shown.size() < 2) continue;
+        const auto en = english.find(key);
+        std::set<std::string> samples;
+        if (en != english.end())
+            for (const auto& line : lines(commandHelp(en->second))) samples.insert(trimmed(line));
+        for (const auto& line : shown) {
+            const std::string visible = line.substr(0, line.find_last_not_of(' ') + 1);
+            if (columns(visible) <= limit || samples.count(trimmed(line))) continue;
+            out.push_back(key + ": " + line);
+        }
+    }
     return out;
 }
 

@@ -192,6 +192,40 @@ TEST(GermanCatalogue, WebTextsCiteNamesTheGermanWay) {
               std::string::npos);
 }
 
+// Words that read as German rather than as a word-for-word rendering of the English.
+TEST(GermanCatalogue, WordsReadAsGerman) {
+    struct Row {
+        MessageMap Written::*catalogue;
+        const char* key;
+        const char* holds;
+        const char* lacks;
+    };
+    const Row rows[] = {
+        // "conflicting" components are those in conflict, not "contradicting" ones.
+        {&Written::web, "web_components_deps_denied_remove_outro", "mit ihnen in Konflikt stehende", "widersprechende"},
+        // An idle installer is "im Leerlauf", not "untätig" (inactive, lazy).
+        {&Written::ui, "usage_automation", "0 - der Tavix Installer ist im Leerlauf,", "untätig"},
+    };
+    for (const auto& row : rows) {
+        const std::string& text = (german().*row.catalogue).at(row.key);
+        EXPECT_NE(text.find(row.holds), std::string::npos) << row.key;
+        EXPECT_EQ(text.find(row.lacks), std::string::npos) << row.key;
+    }
+
+    // A missing catalogue attribute: the place stands in the sentence, not behind it as
+    // ", bei" (the raiser's place begins with a blank).
+    const char* attributes[] = {"err_inf3_relid",  "err_inf3_relname", "err_inf3_relver",
+                                "err_inf3_upgalw", "err_inf3_vndr",    "err_inf3_osname",
+                                "err_inf3_osver",  "err_inf3_osarch",  "err_inf3_bcfg"};
+    for (const char* key : attributes) {
+        const std::string text = (boost::format(german().errors.at(key)) % "products.inf3" % " (row 3, col 5)").str();
+        EXPECT_NE(text.find("wurde in der Datei products.inf3 an der Stelle  (row 3, col 5) nicht gefunden"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("bei"), std::string::npos) << text;
+    }
+}
+
 TEST(GermanCatalogue, CommandHelpFillsTheExampleValues) {
     const MessageMap& m = german().ui;
     const std::string install = commandHelp(m.at("usage_cmd_install_tail"));
@@ -235,32 +269,35 @@ TEST(GermanCatalogue, RowsWithTheirOwnLayout) {
     for (const auto& line : lines(m.at("hello_page_body").substr(lastItem + 3))) EXPECT_NE(line[0], ' ') << line;
 
     // The settings table: the English heading row translated, an empty line before the
-    // rule, every row in the first column, and after each cell the English run of blanks.
+    // rule, every row in the first column, and the bars of every row under the rule's "+".
     const auto de = lines(m.at("settings_page_body"));
     const auto en = lines(english().ui.at("settings_page_body"));
     const auto heading = std::find_if(de.begin(), de.end(), [](const std::string& l) { return l.find('|') != l.npos; });
     ASSERT_NE(heading, de.end());
-    EXPECT_EQ(*heading, "Befehlszeile               | Konfigurationsdatei         | Übersicht");
-    ASSERT_LE(heading + 9, de.end());
+    EXPECT_EQ(*heading, "Befehlszeile                | Konfigurationsdatei         | Übersicht");
+    ASSERT_LE(heading + 10, de.end());
     EXPECT_EQ(*(heading + 1), "");
-    EXPECT_EQ(*(heading + 2), en[5].substr(1));
-    const auto trailingBlanks = [](const std::string& cell) { return cell.size() - cell.find_last_not_of(' ') - 1; };
+    const std::string& rule = *(heading + 2);
+    EXPECT_EQ(rule.find_first_not_of("-+"), std::string::npos) << rule;
+    const auto barsOf = [](const std::string& line, char bar) {
+        std::vector<size_t> at;
+        for (size_t i = line.find(bar); i != std::string::npos; i = line.find(bar, i + 1))
+            at.push_back(columns(line.substr(0, i)));
+        return at;
+    };
+    const auto ruleBars = barsOf(rule, '+');
+    ASSERT_EQ(ruleBars.size(), 2u);
+    EXPECT_EQ(barsOf(*heading, '|'), ruleBars);
     for (size_t row = 0; row < 7; ++row) {
         const std::string& line = *(heading + 3 + row);
-        const std::string& english = en[6 + row];
         SCOPED_TRACE(line);
         EXPECT_NE(line[0], ' ');
-        EXPECT_EQ(optionNames(line), optionNames(english));
-        size_t from = 0, enFrom = 0;
-        for (int bar = 0; bar < 2; ++bar) {
-            const size_t at = line.find('|', from), enAt = english.find('|', enFrom);
-            ASSERT_NE(at, std::string::npos);
-            EXPECT_EQ(trailingBlanks(line.substr(from, at - from)),
-                      trailingBlanks(english.substr(enFrom, enAt - enFrom)));
-            from = at + 1;
-            enFrom = enAt + 1;
-        }
+        EXPECT_EQ(optionNames(line), optionNames(en[6 + row]));
+        EXPECT_EQ(barsOf(line, '|'), ruleBars);
+        EXPECT_LE(columns(line), columns(rule));
     }
+    EXPECT_EQ(*(heading + 10), "");
+    EXPECT_LE(columns(rule), 80u);
     EXPECT_NE(m.at("settings_page_body").find("'--help-options'"), std::string::npos);
 }
 
@@ -291,7 +328,6 @@ TEST(GermanCatalogue, UsageTextsKeepTheirGermanLayout) {
         {"usage_console", {{"", 5}}},
         {"usage_download", {{"", 5}}},
     };
-    size_t longest = 0;
     for (const char* key : sections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
@@ -303,7 +339,6 @@ TEST(GermanCatalogue, UsageTextsKeepTheirGermanLayout) {
         bool unindented = depths.size() == 1 && depths.begin()->second == 0;
         for (size_t i = 1; i < text.size(); ++i) {
             const std::string& line = text[i];
-            longest = std::max(longest, columns(line));
             if (line.empty()) continue;
             if (unindented) {
                 EXPECT_NE(line[0], ' ') << line;
@@ -323,7 +358,8 @@ TEST(GermanCatalogue, UsageTextsKeepTheirGermanLayout) {
             }
         }
     }
-    EXPECT_LE(longest, 134u);
+    // The usage and help texts fit 80 columns, wrapped where the German words need it.
+    EXPECT_EQ(usageLinesWiderThan(m, english().ui, 80), std::vector<std::string>{});
 
     // Sample lines under an option stand at 26 blanks in these sections, as do the option
     // names that continue the paragraph of --select-product-id.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <boost/format.hpp>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,9 +56,13 @@ TEST(FrenchCatalogue, TextsFixedWordForWord) {
         {"usage_hdr_general_opts", "Options générales"},
         {"pkg_select_depend", "    \"%s\" de \"%s\""},
         {"releases_upgrade_request2", " déjà installée. Voulez-vous la mettre à jour ?"},
+        // The usage line and the sentence after it, each on its own lines.
         {"usage_header",
-         "Utilisation : [OPTIONS] du Programme d'installation\n\nExécutez le Programme d'installation de Tavix sans "
-         "options pour le démarrer comme un assistant interactif.\n\n"},
+         "Utilisation" + nbsp +
+             ": installer [OPTIONS]\n\nExécutez le Programme d'installation de Tavix sans options pour le "
+             "démarrer\ncomme un assistant interactif.\n\n"},
+        // Neither pager was found, not one of the two.
+        {"err_no_pagers", "Avertissement" + nbsp + ": aucun des utilitaires 'less' et 'more' n'a été trouvé."},
         {"usage_end",
          "Utilisez la commande 'installer help' pour des infos sur une interface basée sur les commandes.\n"},
         {"error_rep_none", ""},
@@ -217,9 +222,10 @@ TEST(FrenchCatalogue, RowsWithTheirOwnLayout) {
     // The command list: no columns, every line ending with a blank.
     const auto commands = lines(m.at("usage_commands"));
     ASSERT_GE(commands.size(), 15u);
-    EXPECT_EQ(commands[0],
-              "Utilisation : installer, mettre à jour ou mettre à niveau Tavix avec COMMAND [OPTIONS] du programme "
-              "d'installation. ");
+    // The usage line, then the sentence that says what the program does.
+    EXPECT_EQ(commands[0], "Utilisation" + nbsp + ": installer COMMAND [OPTIONS] ");
+    EXPECT_EQ(commands[1], " ");
+    EXPECT_EQ(commands[2], "Installe, met à jour ou met à niveau Tavix. ");
     for (const auto& line : commands) EXPECT_EQ(line.back(), ' ') << line;
     const char* words[] = {"list",   "list-all", "install", "update",  "add",
                            "remove", "upgrade",  "stop",    "version", "help"};
@@ -251,7 +257,6 @@ TEST(FrenchCatalogue, RowsWithTheirOwnLayout) {
 
 TEST(FrenchCatalogue, UsageSectionsKeepTheirColumns) {
     const MessageMap& m = french().ui;
-    size_t longest = 0;
     for (const char* key : sections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
@@ -260,14 +265,14 @@ TEST(FrenchCatalogue, UsageSectionsKeepTheirColumns) {
         EXPECT_EQ(m.at(key).substr(m.at(key).size() - 2), "\n\n");
         for (size_t i = 1; i < text.size(); ++i) {
             const std::string& line = text[i];
-            longest = std::max(longest, columns(line));
             if (line.empty()) continue;
             if (line.compare(0, 6, "    --") == 0) continue;
             EXPECT_GE(indent(line), 23u) << line;
             EXPECT_LE(indent(line), 27u) << line;
         }
     }
-    EXPECT_LE(longest, 132u);
+    // The usage and help texts fit 80 columns.
+    EXPECT_EQ(usageLinesWiderThan(m, english().ui, 80), std::vector<std::string>{});
     // Behind these options the description follows after one blank; behind --tier at column 27.
     for (const std::string option : {"--show-all-releases", "--enable-xml-output", "--remove-everything",
                                      "--proxy-host <host>", "--proxy-port <port>", "--proxy-user <user>"}) {
@@ -281,8 +286,72 @@ TEST(FrenchCatalogue, UsageSectionsKeepTheirColumns) {
         EXPECT_TRUE(found) << option;
     }
     EXPECT_NE(m.at("usage_selectors").find("\n    --tier <niveaux>       S"), std::string::npos);
-    EXPECT_NE(m.at("usage_list").find("\n    --show-os-list       Affichez"), std::string::npos);
+    EXPECT_NE(m.at("usage_list").find("\n    --show-os-list       Affiche"), std::string::npos);
     EXPECT_NE(m.at("usage_automation").find("au premier plan"), std::string::npos);
+}
+
+// What an option or a command does is described, in the third person; the captions of
+// the examples and the advice to the user stay in the imperative.
+TEST(FrenchCatalogue, OptionDescriptionsDescribe) {
+    const MessageMap& m = french().ui;
+    // The first word of a description: "Affiche", "N'installe", "Ne vérifie"...
+    const auto firstVerb = [](std::string text) {
+        text = trimmed(text);
+        if (text.rfind("N'", 0) == 0) text = text.substr(2);
+        if (text.rfind("Ne ", 0) == 0) text = text.substr(3);
+        return text.substr(0, text.find_first_of(" ,."));
+    };
+    const auto ordered = [](const std::string& verb) {
+        return verb.size() > 2 && verb.substr(verb.size() - 2) == "ez";
+    };
+    std::vector<std::string> descriptions;
+    for (const auto& [key, text] : m)
+        if (key.rfind("usage_opt_", 0) == 0) descriptions.push_back(text);
+    for (const char* key :
+         {"usage_cmd_version", "usage_cmd_help", "usage_cmd_list_all", "usage_cmd_list", "usage_cmd_install",
+          "usage_cmd_upgrade", "usage_cmd_update", "usage_cmd_add", "usage_cmd_remove", "usage_cmd_stop"})
+        descriptions.push_back(m.at(key));
+    // In the sections: the words after an option on its line, or the line under an option
+    // that stands alone.
+    static const std::regex option("^ *--[a-z][a-z0-9-]*(?:[ =]<[^>]*>)*");
+    for (const char* key : sections) {
+        const auto text = lines(m.at(key));
+        for (size_t i = 1; i < text.size(); ++i) {
+            std::smatch at;
+            if (!std::regex_search(text[i], at, option)) continue;
+            const std::string rest = text[i].substr(at.length());
+            if (!trimmed(rest).empty()) {
+                descriptions.push_back(rest);
+            } else if (i + 1 < text.size()) {
+                descriptions.push_back(text[i + 1]);
+            }
+        }
+    }
+    for (const auto& line : lines(m.at("usage_commands")))
+        for (const char* word :
+             {"list-all ", "list ", "install ", "update ", "add ", "remove ", "upgrade ", "stop ", "version ", "help "})
+            if (line.rfind(word, 0) == 0) {
+                descriptions.push_back(line.substr(std::string(word).size()));
+                break;
+            }
+    EXPECT_GT(descriptions.size(), 80u);
+    for (const auto& d : descriptions) EXPECT_FALSE(ordered(firstVerb(d))) << d;
+    EXPECT_EQ(m.at("usage_opt_dry_run").find("Affichez"), std::string::npos);
+}
+
+// One word for "package" and one gender for "build" in every catalogue.
+TEST(FrenchCatalogue, OneTermPerConcept) {
+    static const std::regex pack("\\bpacks?\\b", std::regex::icase);
+    static const std::regex feminineBuild("\\b(une|la|nouvelle|cette) build", std::regex::icase);
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : french().*catalogue) {
+            EXPECT_FALSE(std::regex_search(text, pack)) << key;
+            EXPECT_FALSE(std::regex_search(text, feminineBuild)) << key;
+        }
+    EXPECT_EQ(french().ui.at("install_install_package"), "Installation du package ");
+    EXPECT_EQ(french().ui.at("install_remove"), "Suppression du package ");
+    for (const char* key : {"install_again", "new_build_avail"})
+        EXPECT_NE(french().ui.at(key).find("un nouveau build du produit"), std::string::npos) << key;
 }
 
 TEST(FrenchCatalogue, WebTextsNameTheInstallerAndEscapeTheirApostrophes) {

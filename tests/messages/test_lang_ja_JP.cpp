@@ -105,7 +105,8 @@ TEST(JapaneseCatalogue, TextsFixedWordForWord) {
         {"download_file", "ファイルをダウンロード中 "},
         {"download_total_progress", "（%s / %s）"},
         {"download_retry_progress", " （再試行 %s / %s）"},
-        {"download_retry", "%s。%s 秒以内に再試行します..."},
+        // "In N seconds", not "within N seconds".
+        {"download_retry", "%s。%s 秒後に再試行します..."},
         {"install_ok", "変更が正常に適用されました。"},
         {"user_canceled", "ユーザによって中断されました"},
         {"usage_cmd_prefix", "使用方法：installer "},
@@ -446,9 +447,14 @@ TEST(JapaneseCatalogue, ErrorTextsKeepTheirLines) {
     }
     EXPECT_EQ(ssl[2].substr(ssl[2].size() - 10), "--ssl-cert");
     EXPECT_EQ(ssl[3].rfind("/root/my_server_cert.pem ", 0), 0u);
-    EXPECT_EQ(ssl[6].substr(ssl[6].size() - 6), "選択");
-    EXPECT_EQ(ssl[7].rfind("した", 0), 0u);
     EXPECT_EQ(ssl[7].substr(ssl[7].size() - 17), "--without-ssl を");
+    // Every line ends where a word or a phrase ends, never inside a word.
+    const char* const wordEnds[] = {"ウェブベースの", "お勧めします。", "--ssl-cert",     "/root/my_server_cert.pem",
+                                    "パスです。",     "SSL 証明書の",   "使わないことを", "--without-ssl を"};
+    for (size_t i = 0; i < 8; ++i) {
+        const std::string end = wordEnds[i];
+        EXPECT_EQ(ssl[i].substr(ssl[i].size() - std::min(end.size(), ssl[i].size())), end) << ssl[i];
+    }
     EXPECT_EQ(ssl[8], "実行してください。");
     EXPECT_NE(e.at("err_ssl_strong_recomended").find("installer_file_name --web-interface --ssl-cert\n"),
               std::string::npos);
@@ -618,6 +624,10 @@ TEST(JapaneseCatalogue, UsageTextsKeepTheirLayout) {
     EXPECT_NE(m.at("err_no_pagers").find("'less'"), std::string::npos);
     EXPECT_NE(m.at("err_no_pagers").find("'more'"), std::string::npos);
     EXPECT_NE(m.at("usage_commands").find("「installer help COMMAND」"), std::string::npos);
+
+    // The usage and help texts fit 80 columns, a kana or kanji taking two.
+    EXPECT_EQ(usageLinesWiderThan(m, english().ui, 80), std::vector<std::string>{});
+    EXPECT_EQ(columns("警告：Tavix"), 11u);
 }
 
 // ---------------------------------------------------------------------------

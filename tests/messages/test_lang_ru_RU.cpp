@@ -82,7 +82,8 @@ TEST(RussianCatalogue, TextsFixedWordForWord) {
         {"message_press_enter", "(для продолжения нажмите Enter)"},
         {"components_page_num_selected", "Выбрано компонентов: %s из %s"},
         {"download_file", "Скачивается файл "},
-        {"download_retry", "%s. Повторная попытка через %s секунд..."},
+        // A unit that fits every number, where "секунд" fits only some.
+        {"download_retry", "%s. Повторная попытка через %s сек..."},
         {"install_ok", "Изменения успешно применены."},
         {"user_canceled", "Прервано пользователем"},
         {"usage_cmd_prefix", "Использование: installer "},
@@ -115,6 +116,8 @@ TEST(RussianCatalogue, TextsFixedWordForWord) {
         {"web_components_dropdown_delete", "Удалить"},
         {"web_components_dropdown_leave_installed", "Оставить"},
         {"web_inprogress", "Выполняется..."},
+        // "Not installed" is one word before its noun.
+        {"web_show_only_installed", "Показывать только неустановленные компоненты"},
         {"web_ins_upg_product", "Установить или обновить продукт"},
         {"web_download_from", "Откуда скачивать установочные файлы"},
         {"web_proxy_using", "Выполнить соединение с использованием прокси-сервера"},
@@ -134,7 +137,7 @@ TEST(RussianCatalogue, TextsFixedWordForWord) {
         {"err_lock_locked", "Установщик Tavix уже запущен."},
         {"err_mk5check",
          "Контрольная сумма MD5 файла %s не соответствует значению, указанному в файле конфигурации. Ожидаемое "
-         "значение: %s, актуальное значение: %s."},
+         "значение: %s, фактическое значение: %s."},
         {"err_cmd_override",
          "Указана неверная комбинация опций.\nОпции %s и %s невозможно использовать вместе.\nЗа подробностями "
          "обратитесь к Справке по установщику (запустите установщик Tavix с опцией --help-options)."},
@@ -235,47 +238,33 @@ TEST(RussianCatalogue, ErrorTextsNameTheProgramInRussian) {
     EXPECT_NE(e.at("err_cmd_override").find("по установщику"), std::string::npos);
     EXPECT_NE(e.at("err_ssl_strong_recomended").find("веб-помощнику по установке"), std::string::npos);
     EXPECT_NE(e.at("err_ssl_strong_recomended").find("к Tavix"), std::string::npos);
-    EXPECT_NE(e.at("err_basepkg_noread").find("классом Пакет"), std::string::npos);
-    for (const char* key : {"err_aptget_update_exec", "err_deb_info_apt_cache"})
-        EXPECT_EQ(e.at(key).find("apt"), std::string::npos) << key;
-    EXPECT_NE(e.at("err_aptget_update_exec").find("кэш приложения"), std::string::npos);
-    EXPECT_NE(e.at("err_deb_info_apt_cache").find("репозитория приложений"), std::string::npos);
+    // Literal names stay as the program knows them: the class, the package manager and
+    // the installation type that the option takes.
+    EXPECT_NE(e.at("err_basepkg_noread").find("классом Package"), std::string::npos);
+    EXPECT_EQ(e.at("err_aptget_update_exec"), "Не удалось обновить кэш apt.");
+    EXPECT_NE(e.at("err_deb_info_apt_cache").find("из репозитория apt."), std::string::npos);
+    for (const auto& [key, text] : e) EXPECT_EQ(text.find("приложени"), std::string::npos) << key;
     const std::string& custom = e.at("err_custom_installation_in_non_interactive_mode");
-    EXPECT_EQ(custom.rfind("--installation-type", 0), 0u);
-    EXPECT_EQ(custom.find("Custom"), std::string::npos);
+    EXPECT_EQ(custom.rfind("--installation-type Custom ", 0), 0u);
 
     // Latin words outside quotes, options, paths and fields: the names kept in English.
-    const std::set<std::string> kept = {"Tavix",
-                                        "NULL",
-                                        "XML",
-                                        "MD5",
-                                        "SSL",
-                                        "RPM",
-                                        "root",
-                                        "Ctrl",
-                                        "D",
-                                        "POST",
-                                        "PREP",
-                                        "installer_file_name",
-                                        "Regexp",
-                                        "match",
-                                        "Lock",
-                                        "DebVersion",
-                                        "Version",
-                                        "Installer",
-                                        "main",
-                                        "SourceSysStd",
-                                        "readInfo",
-                                        "ComponentManager",
-                                        "getMatch",
-                                        "matchSub",
-                                        "getNumSubexpr",
-                                        "fork",
-                                        "exec",
-                                        "apt-get",
-                                        "dpkg-query",
-                                        "rpm",
-                                        "Yum"};
+    const std::set<std::string> kept = {"Tavix",    "NULL",
+                                        "XML",      "MD5",
+                                        "SSL",      "RPM",
+                                        "root",     "Ctrl",
+                                        "D",        "POST",
+                                        "PREP",     "installer_file_name",
+                                        "Regexp",   "match",
+                                        "Lock",     "DebVersion",
+                                        "Version",  "Installer",
+                                        "main",     "SourceSysStd",
+                                        "readInfo", "ComponentManager",
+                                        "Package",  "Custom",
+                                        "apt",      "getMatch",
+                                        "matchSub", "getNumSubexpr",
+                                        "fork",     "exec",
+                                        "apt-get",  "dpkg-query",
+                                        "rpm",      "Yum"};
     static const std::regex aside("'[^']*'|`[^`]*`|--[a-z][a-z-]*|/[^ \\n,]*|&lt;[^&]*&gt;|%s");
     static const std::regex word("[A-Za-z][A-Za-z0-9_]*(-[A-Za-z0-9_]+)*");
     for (const auto& [key, text] : e) {
@@ -406,7 +395,7 @@ TEST(RussianCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
             EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
 
     // The value names of the command help in Russian, the synopsis line in English.
-    EXPECT_EQ(lines(m.at("usage_selector"))[0], "Каждый ПЕРЕКЛЮЧАТЕЛЬ является одной из следующих сущностей:");
+    EXPECT_EQ(lines(m.at("usage_selector"))[0], "Каждый СЕЛЕКТОР является одной из следующих сущностей:");
     EXPECT_EQ(m.at("usage_product").rfind("ПРОДУКТ ", 0), 0u);
     EXPECT_EQ(m.at("usage_cmd_add_remove_tail").rfind("ПРОДУКТ ", 0), 0u);
     EXPECT_NE(m.at("usage_components").find("КОМПОНЕНТЫ"), std::string::npos);
@@ -448,7 +437,7 @@ TEST(RussianCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
     EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     EXPECT_NE(list.find("\n    list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_product")),
-              "ПРОДУКТ - это переключатель кода продукта, например 'tavix'.\n"
+              "ПРОДУКТ - это селектор кода продукта, например 'tavix'.\n"
               "Чтобы проверить, какие коды продуктов допустимы, используйте команду 'list'.\n");
     EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
 }
@@ -469,12 +458,9 @@ TEST(RussianCatalogue, ConsoleTextsKeepTheirRussianLayout) {
             }
         }
     }
-    // Descriptions run on in one line; the second caption of --installation-type starts
-    // at the second column.
-    size_t longLines = 0;
-    for (const char* key : sections)
-        for (const auto& line : lines(m.at(key))) longLines += columns(line) > 120;
-    EXPECT_GE(longLines, 20u);
+    // Descriptions wrap within 80 columns; the second caption of --installation-type
+    // starts at the second column.
+    EXPECT_EQ(usageLinesWiderThan(m, english().ui, 80), std::vector<std::string>{});
     EXPECT_NE(m.at("usage_install").find("\n 2) "), std::string::npos);
     EXPECT_NE(m.at("usage_automation").find("на переднем плане"), std::string::npos);
     EXPECT_NE(lines(m.at("usage_logging"))[0].find("журнал"), std::string::npos);
@@ -490,6 +476,30 @@ TEST(RussianCatalogue, ConsoleTextsKeepTheirRussianLayout) {
     EXPECT_TRUE(ends_with(m.at("download_file"), " "));
     const auto selector = lines(m.at("usage_selector"));
     for (size_t i = 1; i <= 4; ++i) EXPECT_EQ(selector[i].find("   "), std::string::npos) << selector[i];
+}
+
+// One Russian word per concept across the catalogues: a selector is a "селектор" (a
+// "переключатель" is a switch), and "deprecated" is "устаревш-" wherever it stands, while
+// the obsolete options of their own section are "упраздненные".
+TEST(RussianCatalogue, OneWordPerConcept) {
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : russian().*catalogue) {
+            EXPECT_EQ(text.find("ереключател"), std::string::npos) << key;
+            EXPECT_EQ(text.find("ЕРЕКЛЮЧАТЕЛ"), std::string::npos) << key;
+            EXPECT_EQ(text.find("ерекомендуем"), std::string::npos) << key;
+        }
+    const std::pair<const char*, const char*> rows[] = {
+        {"err_opt_selector_ambigous", "Селектор '%s'"},
+        {"err_opt_only_prod_id_selector", "селектор кода продукта"},
+    };
+    for (const auto& [key, word] : rows) EXPECT_NE(russian().errors.at(key).find(word), std::string::npos) << key;
+    const MessageMap& m = russian().ui;
+    EXPECT_EQ(lines(m.at("usage_deprecated"))[0], " Устаревшие и игнорируемые опции:");
+    EXPECT_EQ(count(m.at("usage_deprecated"), "устарела"), 11u);
+    EXPECT_EQ(m.at("usage_deprecated").find("рекоменд"), std::string::npos);
+    EXPECT_NE(m.at("warn_deprecated_option").find("устарела"), std::string::npos);
+    EXPECT_NE(russian().errors.at("err_rc_ignored").find("устаревший параметр"), std::string::npos);
+    EXPECT_EQ(lines(m.at("usage_obsolete"))[0], " Упраздненные опции:");
 }
 
 TEST(RussianCatalogue, WebTextsFollowTheRussianHabits) {
@@ -581,7 +591,7 @@ TEST_F(RussianStore, TextsReadAsTheOperatorSeesThem) {
     Messages::setLocale("ru_RU.UTF-8");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
               "Контрольная сумма MD5 файла a.hdr.gz не соответствует значению, указанному в файле конфигурации. "
-              "Ожидаемое значение: 0123, актуальное значение: 4567.");
+              "Ожидаемое значение: 0123, фактическое значение: 4567.");
     EXPECT_EQ(lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}))[1],
               "Опции --web-interface и --no-daemon невозможно использовать вместе.");
     const auto removal = lines(joined({"err_ext_package_remove"}, {"wp-toolkit", "tavix-ext-wp", "exit status 1"}));
