@@ -23,6 +23,7 @@
 #include "common/packages/PkgManager.h"
 #include "common/packages/Repository.h"
 #include "support/PackageGraph.h"
+#include "support/ReferenceResolver.h"
 
 using testsupport::PackageSpec;
 
@@ -66,7 +67,7 @@ void quietLog() {
     Log::fileLevel = -1;
 }
 
-void resolve(benchmark::State& state, PkgManager::Reference reference) {
+void resolve(benchmark::State& state, const PkgManager::TrialPolicy* reference) {
     quietLog();
     const int packages = static_cast<int>(state.range(0));
     Repository repo;  // packages stay alive by design: they are never deleted
@@ -75,7 +76,7 @@ void resolve(benchmark::State& state, PkgManager::Reference reference) {
     double peak = 0;
     for (auto _ : state) {
         const benchsupport::ChildRun run = benchsupport::runInChild([&] {
-            PkgManager::setReferenceForTesting(reference);
+            const testsupport::TrialPolicyScope scope(reference);
             Repository::cpkgs_t necessary{listed.front()};
             PkgManager resolver(&repo, necessary, PkgManager::Options{});
             resolver.setOsArch("x86_64");
@@ -97,13 +98,19 @@ void resolve(benchmark::State& state, PkgManager::Reference reference) {
     state.counters["peak_MB"] = peak / 1048576.0;
 }
 
-void BM_Resolver(benchmark::State& state) { resolve(state, PkgManager::Reference{}); }
+void BM_Resolver(benchmark::State& state) { resolve(state, nullptr); }
 BENCHMARK(BM_Resolver)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-void BM_ResolverWholeCopies(benchmark::State& state) { resolve(state, PkgManager::Reference{true, false}); }
+void BM_ResolverWholeCopies(benchmark::State& state) {
+    const testsupport::ReferenceTrials reference(true, false);
+    resolve(state, &reference);
+}
 BENCHMARK(BM_ResolverWholeCopies)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-void BM_ResolverFullRetries(benchmark::State& state) { resolve(state, PkgManager::Reference{false, true}); }
+void BM_ResolverFullRetries(benchmark::State& state) {
+    const testsupport::ReferenceTrials reference(false, true);
+    resolve(state, &reference);
+}
 BENCHMARK(BM_ResolverFullRetries)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace

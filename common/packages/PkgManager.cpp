@@ -65,7 +65,8 @@ int decided(int result, const char* step) {
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
-PkgManager::Reference reference;
+const PkgManager::TrialPolicy ownPolicy;
+const PkgManager::TrialPolicy* policy = &ownPolicy;
 
 }  // namespace
 
@@ -81,7 +82,7 @@ PkgManager::PkgManager(Repository* repository, cpkgs_t& necessary, Options o)
     : repo(*repository), list(new NecessaryList(necessary)), options(o) {}
 
 PkgManager::PkgManager(const PkgManager& parent, std::unique_ptr<NecessaryList> l)
-    : repo(reference.wholeCopyTrials ? parent.repo.wholeCopy() : parent.repo.branch()),
+    : repo(policy->branchView(parent.repo)),
       list(std::move(l)),
       options(parent.options),
       osArch(parent.osArch),
@@ -101,16 +102,20 @@ void PkgManager::addGravity(const std::string& name, const std::string& solution
 
 void PkgManager::addPreferredName(const std::string& name) { preferredNames().insert(name); }
 
-void PkgManager::setReferenceForTesting(Reference r) { reference = r; }
+void PkgManager::setTrialPolicyForTesting(const TrialPolicy* p) { policy = p ? p : &ownPolicy; }
+
+PkgManager::TrialPolicy::~TrialPolicy() = default;
+
+RepositoryOverlay PkgManager::TrialPolicy::branchView(const RepositoryOverlay& parent) const { return parent.branch(); }
+
+std::unique_ptr<NecessaryList> PkgManager::TrialPolicy::branchList(const NecessaryList* base, cpkgs_t tail) const {
+    return std::unique_ptr<NecessaryList>(new NecessaryList(base, std::move(tail)));
+}
+
+bool PkgManager::TrialPolicy::skipsSettledRetries() const { return true; }
 
 std::unique_ptr<NecessaryList> PkgManager::branchList(const NecessaryList* base, cpkgs_t tail) {
-    if (reference.wholeCopyTrials && base) {
-        cpkgs_t whole;
-        for (std::size_t i = 0; i < base->size(); ++i) whole.push_back(base->at(i));
-        whole.insert(whole.end(), tail.begin(), tail.end());
-        return std::unique_ptr<NecessaryList>(new NecessaryList(nullptr, std::move(whole)));
-    }
-    return std::unique_ptr<NecessaryList>(new NecessaryList(base, std::move(tail)));
+    return policy->branchList(base, std::move(tail));
 }
 
 bool PkgManager::hasProviders(const Package* p) const {
@@ -303,7 +308,7 @@ void PkgManager::resolveDefferedDependencies() {
             // would fail again: asking every waiting dependency at every level anew
             // made each settled one cost as much as all the others.
             // (Mode 0 may add gravity on the way, which no watch sees: it asks again.)
-            if (lvl <= 3 && it->retry->failsThrough >= lvl && options.mode == 1 && !reference.retryEveryDeferred)
+            if (lvl <= 3 && it->retry->failsThrough >= lvl && options.mode == 1 && policy->skipsSettledRetries())
                 continue;
             if (selectBestResolvers(it->dependency, it->marked, lvl, false)) {
                 it->retry->waiting = false;

@@ -88,12 +88,8 @@ public:
     // level (1 to 5, see selectBestResolvers) and the packages asked for.
     void setOsArch(const std::string& arch) { osArch = arch; }
     void setLevel(int value) { level = value; }
-    int getLevel() const { return level; }
     void setRequested(const cpkgs_t& packages);
-    void clearResolved();
 
-    // Resolves the requirements of one package, then its side effects.
-    void findRequiredFor(const Package* p);
     // Passes over the whole necessary list until one completes; with lastOnly the
     // first pass begins at the last package (a trial of that package).
     void findNecessaryPackages(bool lastOnly);
@@ -102,27 +98,50 @@ public:
     // name; 2 by what is installed, 3 by preferred names, 4 by trial resolutions,
     // 5 by provided versions and requirement counts.
     bool selectBestResolvers(const std::shared_ptr<Dependency>& r, bool marked, int level, bool forced);
+
+    // Process-wide: the names preferred at level 3 (from the build descriptions).
+    static void addPreferredName(const std::string& name);
+
+    // How trial branches are made and waiting dependencies asked again: the one seam
+    // through which tests and measurements hold the resolver to the decisions of
+    // another way of doing both (tests/support/ReferenceResolver.h).
+    class TrialPolicy {
+    public:
+        virtual ~TrialPolicy();
+        // The repository view of a trial branch.
+        virtual RepositoryOverlay branchView(const RepositoryOverlay& parent) const;
+        // A branch's necessary list: what `base` holds (nothing when null), then `tail`.
+        virtual std::unique_ptr<NecessaryList> branchList(const NecessaryList* base, cpkgs_t tail) const;
+        // Whether a waiting dependency that failed at a level, with nothing it depends
+        // on changed since, is passed over at that level.
+        virtual bool skipsSettledRetries() const;
+    };
+    // Null puts the resolver's own policy back.
+    static void setTrialPolicyForTesting(const TrialPolicy* policy);
+
+    // Which of two conflicting packages to black-list: 0 the listed one (a), 1 the
+    // new one (b), 2 both.
+    int selectBlackPackage(const Package* a, const Package* b, const std::shared_ptr<Reason>& reason);
+    const black_list_t& getBlackList() const { return blackList; }
+    // The explanations gathered so far, for composeReport.
+    const std::list<std::string>& getProblems() const { return problems; }
+    // The operator's account of a failed resolution: the first three problems and,
+    // when there are more, where the log holds the rest.
+    static std::string composeReport(const std::list<std::string>& problems);
+
+private:
+    // The steps of a resolution, used by the passes, the trials and the black list.
+    int getLevel() const { return level; }
+    void clearResolved();
+    // Resolves the requirements of one package, then its side effects.
+    void findRequiredFor(const Package* p);
     bool appendNecessaryPackage(const Package* p, bool marked);
     // Tries the waiting dependencies again, one success per call.
     void resolveDefferedDependencies();
     // Whether any provide in the repository bears the package's name.
     bool hasProviders(const Package* p) const;
-
-    // Process-wide: the package to take for a dependency name ("" takes every
-    // candidate), and the names preferred at level 3 (from the build descriptions).
+    // Process-wide: the package to take for a dependency name ("" takes every candidate).
     static void addGravity(const std::string& name, const std::string& solution);
-    static void addPreferredName(const std::string& name);
-
-    // For tests and measurements: the resolver as it once worked, to hold the
-    // present one to the same decisions. Trial branches on whole copies of the
-    // repository and of the necessary list; every waiting dependency asked again at
-    // every level, whether or not anything it depends on changed.
-    struct Reference {
-        bool wholeCopyTrials = false;
-        bool retryEveryDeferred = false;
-    };
-    static void setReferenceForTesting(Reference reference);
-
     // The black list.
     bool isBlack(const Package* p, bool quiet) const;
     Package* findNewerNonBlackPackage(const Package* p) const;
@@ -132,19 +151,9 @@ public:
     void appendBlackPackage(const Package* p, const std::shared_ptr<Reason>& reason);
     void blackSamePackages(new_blacks_t& newBlacks, const Package* p, const std::shared_ptr<Reason>& reason);
     void blackListMasterAndThrowUnhappy(const std::shared_ptr<Dependency>& r);
-    // Which of two conflicting packages to black-list: 0 the listed one (a), 1 the
-    // new one (b), 2 both.
-    int selectBlackPackage(const Package* a, const Package* b, const std::shared_ptr<Reason>& reason);
     void explainProblem(const Package* p, std::set<const Package*>& visited);
     void describeClash(const Package* x, const Package* y);
     void blackListUnresolved();
-    const black_list_t& getBlackList() const { return blackList; }
-    // The explanations gathered so far, for composeReport.
-    const std::list<std::string>& getProblems() const { return problems; }
-    // The operator's account of a failed resolution: the first three problems and,
-    // when there are more, where the log holds the rest.
-    static std::string composeReport(const std::list<std::string>& problems);
-
     // The side effects of installing a package, and their solution modes.
     bool upgradeModeSolution(const Package* u);
     bool replaceModeSolution(const std::shared_ptr<Dependency>& r, const Package* o, const Package* n);
@@ -160,7 +169,6 @@ public:
     void findOtherArch(const Package* p);
     bool dependsOnlyOn(const Package* x, const Package* y) const;
 
-private:
     struct DependencyHash {
         std::size_t operator()(const std::shared_ptr<Dependency>& d) const;
     };

@@ -15,6 +15,7 @@
 #include "support/ErrorChecks.h"
 #include "support/LogCapture.h"
 #include "support/PackageGraph.h"
+#include "support/ReferenceResolver.h"
 
 using testsupport::PackageSpec;
 
@@ -404,18 +405,19 @@ struct Outcome {
     std::size_t trials = 0;
 };
 
-Outcome resolveWith(const std::vector<PackageSpec>& specs, PkgManager::Reference reference) {
+Outcome resolveWith(const std::vector<PackageSpec>& specs, const PkgManager::TrialPolicy* policy) {
     testsupport::quietLog(3);
-    PkgManager::setReferenceForTesting(reference);
     Resolution r(specs, {0}, mode1(), 1);
     std::ostringstream os;
-    try {
-        r.run();
-        for (const auto& f : files(r.necessary)) os << f << " ";
-    } catch (const error& e) {
-        os << "error: " << e.getMessage();
+    {
+        const testsupport::TrialPolicyScope scope(policy);
+        try {
+            r.run();
+            for (const auto& f : files(r.necessary)) os << f << " ";
+        } catch (const error& e) {
+            os << "error: " << e.getMessage();
+        }
     }
-    PkgManager::setReferenceForTesting(PkgManager::Reference{});
     std::vector<std::string> black;
     for (const auto& entry : r.resolver->getBlackList()) black.push_back(entry.first->getFile());
     std::sort(black.begin(), black.end());
@@ -449,8 +451,9 @@ TEST_F(PkgManagerTest, ChoosesAsWholeCopiesAndFullRetriesWould) {
                 specs.push_back(p);
             }
         }
-        const Outcome present = resolveWith(specs, PkgManager::Reference{});
-        const Outcome before = resolveWith(specs, PkgManager::Reference{true, true});
+        const Outcome present = resolveWith(specs, nullptr);
+        const testsupport::ReferenceTrials reference(true, true);
+        const Outcome before = resolveWith(specs, &reference);
         EXPECT_EQ(present.result, before.result) << "round " << round;
         EXPECT_EQ(present.choices, before.choices) << "round " << round;
         trials += present.trials;
