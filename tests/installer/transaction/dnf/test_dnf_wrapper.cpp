@@ -98,22 +98,28 @@ TEST_F(DnfWrapper, ExitStatusOfTheCheckSaysWhatIsWrong) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
 
-        // Another process holds the RPM database lock the way dnf takes it, and
-        // releases it after a while (it is no child of ours to reap: a zombie's lock
-        // would look held for ever).
-        ASSERT_EQ(std::system("/usr/bin/python3 -c 'import dnf.lock, time\n"
+        // Another process holds the RPM database lock the way dnf takes it, until the
+        // test lets it go (it is no child of ours to reap: a zombie's lock would look
+        // held for ever). No fixed time decides anything: a loaded machine only waits longer.
+        ASSERT_EQ(std::system("/usr/bin/python3 -c 'import dnf.lock, os, time\n"
                               "lock = dnf.lock.build_rpmdb_lock(\"/var/lib/dnf\", True)\n"
                               "lock.__enter__()\n"
                               "open(\"/tmp/held\", \"w\").close()\n"
-                              "time.sleep(4)\n"
+                              "while not os.path.exists(\"/tmp/release\"): time.sleep(0.02)\n"
                               "lock.__exit__(None, None, None)\n' >/dev/null 2>&1 &"),
                   0);
-        for (int i = 0; i < 100 && !std::filesystem::exists("/tmp/held"); ++i) ::usleep(100000);
+        for (int i = 0; i < 1200 && !std::filesystem::exists("/tmp/held"); ++i) ::usleep(100000);
+        ASSERT_TRUE(std::filesystem::exists("/tmp/held"));
         r = run("-l /tmp/details.log --exit-on-lock");
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("RPMDB already locked by "), std::string::npos) << r.err;
 
-        // Without --exit-on-lock it waits for the lock and goes on.
+        // Without --exit-on-lock it waits for the lock and goes on: the lock goes once
+        // the waiting wrapper has said whose lock it waits for.
+        ::unlink("/tmp/wrapper.err");
+        ASSERT_EQ(std::system("(until grep -q 'RPMDB already locked by ' /tmp/wrapper.err 2>/dev/null; "
+                              "do sleep 0.05; done; touch /tmp/release) >/dev/null 2>&1 &"),
+                  0);
         r = run("-l /tmp/details.log");
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_NE(r.err.find("RPMDB already locked by "), std::string::npos) << r.err;
