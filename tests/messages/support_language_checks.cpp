@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <regex>
 
-#include "messages/LanguageChecks.h"
+#include "messages/support_language_checks.h"
 
 namespace langcheck {
 

@@ -17,7 +17,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
 #include "messages/Addresses.h"
-#include "messages/LanguageChecks.h"
+#include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
 
 using namespace langcheck;

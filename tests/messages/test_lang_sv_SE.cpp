@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/LanguageChecks.h"
+#include "messages/support_language_checks.h"
 
 using namespace langcheck;
 

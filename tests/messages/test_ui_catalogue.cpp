@@ -15,7 +15,7 @@
 #include "common/foundation/Messages.h"
 #include "messages/Addresses.h"
 #include "messages/Catalogues.h"
-#include "messages/LanguageChecks.h"
+#include "messages/support_language_checks.h"
 
 namespace {
 
