@@ -25,6 +25,7 @@ OM_DECLARE_CATALOGUES(fr_FR)
 OM_DECLARE_CATALOGUES(hu_HU)
 OM_DECLARE_CATALOGUES(ja_JP)
 OM_DECLARE_CATALOGUES(ru_RU)
+OM_DECLARE_CATALOGUES(tr_TR)
 
 // The key set of each catalogue, in key order, as the English fillers write them:
 // English defines the keys, and every translation is checked against these sets.

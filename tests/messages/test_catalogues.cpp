@@ -330,7 +330,7 @@ const std::vector<CatalogueRules>& catalogues() {
          false,
          {},
          true,
-         {{"ja_JP", "web_selfupgrade_autorefresh1"}},
+         {{"ja_JP", "web_selfupgrade_autorefresh1"}, {"tr_TR", "web_works_better"}},
          {},
          {}},
         // 225 product texts plus the fetcher's refusal of paths outside its directory. Where

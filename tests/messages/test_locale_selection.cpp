@@ -24,7 +24,7 @@ struct Row {
 const Row rows[] = {
     {"de_DE", "de-DE", "de_AT.UTF-8"}, {"el_GR", "el-GR", "el_CY.UTF-8"}, {"fi_FI", "fi-FI", "fi_SE.UTF-8"},
     {"fr_FR", "fr-FR", "fr_CA.UTF-8"}, {"hu_HU", "hu-HU", "hu_RO.UTF-8"}, {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
-    {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
+    {"ru_RU", "ru-RU", "ru_UA.UTF-8"}, {"tr_TR", "tr-TR", "tr_CY.UTF-8"},
 };
 
 class LocaleSelection : public ::testing::Test {
