@@ -237,7 +237,7 @@ TEST(TurkishCatalogue, ErrorPunctuationValuesAndLines) {
     EXPECT_NE(e.at("err_deps_install_build").find(" \n "), std::string::npos);
 
     // The notice on secure connections: ten breaks, seven after a blank, the commands and the
-    // product word where the Part puts them, "SSL" three times.
+    // product word each at the start of its line, "SSL" three times.
     const std::string& ssl = e.at("err_ssl_strong_recomended");
     const auto rows = lines(ssl);
     ASSERT_EQ(rows.size(), 10u);
