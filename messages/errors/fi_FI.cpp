@@ -70,7 +70,7 @@ void fillErrorCatalogue(MessageMap& m) {
         "Lisätietoja on asennusohjelman ohjesivulla (käynnistä Tavix Installer -ohjelma valinnalla "
         "--help-options).";
     m["err_bool_val"] =
-        "Parametrille annettiin väärä arvo '%s' (parametri '%s').\n"
+        "Väärä arvo '%s' annettiin parametrille '%s'.\n"
         "Tälle parametrille voi antaa vain arvon 'yes' tai 'no'.";
     m["err_rc_syntax"] = "Syntaksivirhe Tavix Installer -ohjelman määritystiedostossa:";
     m["err_rc_param"] = "VAROITUS: Tuntematon parametri Tavix Installer -ohjelman määritystiedostossa: ";
@@ -132,8 +132,8 @@ void fillErrorCatalogue(MessageMap& m) {
         "Tuntematon komento: %s\n"
         "Saat käytettävissä olevien komentojen luettelon komennolla 'help' ilman argumentteja.";
     m["err_opt_selector_no_match"] =
-        "Valitsin '%s' ei vastaa mitään tuotteen tunnusta, julkaisun tunnusta, julkaisutasoa tai julkaisun "
-        "versiota. ";
+        "Valitsin '%s' ei vastaa mitään tuotteen tunnusta, julkaisun tunnusta, julkaisutasoa tai "
+        "julkaisuversiota. ";
     m["err_opt_selector_ambigous"] = "Valitsin '%s' on moniselitteinen. ";
     m["err_opt_selector_use_list"] = "Saat tunnetut kohteet näkyviin komennolla 'list' tai 'list-all'.";
     m["err_opt_selector_multiple_prod_ids"] = "Useita tuotteita ei voi valita kerralla: %s. ";
@@ -330,7 +330,7 @@ void fillErrorCatalogue(MessageMap& m) {
         "Käynnistä Tavix Installer -ohjelma valinnoilla 'help %s -v', niin näet tämän komennon kanssa "
         "käytettävissä olevat valinnat.";
     m["err_prod_ver_already_installed"] =
-        "Version %s tuotteesta '%s' on jo asennettu. Päivitä se komennolla 'update' tai asenna lisää "
+        "Versio %s tuotteesta '%s' on jo asennettu. Päivitä se komennolla 'update' tai asenna lisää "
         "komponentteja komennolla 'add'.";
 
     // Console pages and reports

@@ -86,7 +86,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_noquote_closed"] = "Kapanış tırnak işareti bulunamadı.";
     m["err_file_create"] = "%s dosyası oluşturulamıyor";
     // A mirror may not make the installer write outside its download directory.
-    m["err_unsafe_file_path"] = "Katalog, indirme dizininin dışında bir dosya adlandırıyor";
+    m["err_unsafe_file_path"] = "Katalog, indirme dizininin dışındaki bir dosyayı belirtiyor";
     m["err_ssl_strong_recomended"] =
         "Uyarı: Yönetici şifrenizin üçüncü kişilerce ele geçirilmesini önlemek için \n"
         "web tabanlı kurulum sihirbazına güvenli bir bağlantı üzerinden bağlanmanızı \n"

@@ -335,7 +335,7 @@ void fillUsageTexts(MessageMap& m) {
         "Kukin VALITSIN on jokin seuraavista:\n"
         "  tuotteen tunnus,   esim. '%1%'\n"
         "  julkaisutaso,      esim. 'stable' tai 'all', jos tasoja ei suodateta\n"
-        "  julkaisun versio,  esim. '%2%'\n"
+        "  julkaisuversio,    esim. '%2%'\n"
         "  julkaisun tunnus,  esim. '%3%'\n"
         "\nTarkista kelvolliset valitsimet komennolla 'list'.\n";
     m["usage_components"] =
@@ -488,7 +488,7 @@ void fillUsageTexts(MessageMap& m) {
         "                             --upgrade-installed-components\n"
         "\n";
     m["usage_selectors"] =
-        " Tuotteen ja sen version valintavalinnat:\n"
+        " Valinnat tuotteen ja sen version valitsemiseen:\n"
         "    --select-product-id <product id>\n"
         "                          Valitsee tuotteen sen tunnuksen perusteella.\n"
         "                          Tuotteiden tunnukset näet valinnalla\n"
@@ -592,10 +592,10 @@ void fillUsageTexts(MessageMap& m) {
         "\n"
         "    --proxy-port <port> Välityspalvelimen porttinumero.\n"
         "\n"
-        "    --proxy-user <user> Asettaa välityspalvelimelle todennettavan käyttäjänimen.\n"
+        "    --proxy-user <user> Asettaa välityspalvelimen todennuksen käyttäjänimen.\n"
         "\n"
         "    --proxy-password <password>\n"
-        "                          Asettaa välityspalvelimelle todennettavan salasanan.\n"
+        "                          Asettaa välityspalvelimen todennuksen salasanan.\n"
         "\n";
     m["usage_override"] =
         " Valinnat tunnistetun käyttöjärjestelmäympäristön ohittamiseen:\n"

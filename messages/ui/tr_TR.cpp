@@ -302,7 +302,7 @@ void fillUsageTexts(MessageMap& m) {
         "  Tavix %2% sürümünü kurun (sürümle seçilir):\n"
         "    install %1% %2%\n"
         "  'java' ve 'horde' dışında Tavix %2% bileşenlerinin tam kümesini kurun\n"
-        "  (yayım kimlikle seçilir):\n"
+        "  (yayım kimliğiyle seçilir):\n"
         "    install %3% --preset Full --without java horde\n";
     m["usage_cmd_upgrade"] = "Yüklü bir ürünü yükselt.";
     m["usage_cmd_upgrade_tail"] =

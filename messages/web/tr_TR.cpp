@@ -112,7 +112,7 @@ void fillWebCatalogue(MessageMap& m) {
     m["web_bestwith_outtro"] =
         "Başka ürün sürümleri seçin veya seçilen ürün sürümleriyle devam etmek için Devam'a tıklayın.";
     m["web_customer_feedback"] =
-        "Kurulum ve güncelleme sorunları ile oluşursa diğer sorunlar hakkında bilgi göndererek Tavix'in daha da "
+        "Kurulum ve güncelleme sorunları ile varsa diğer sorunlar hakkında bilgi göndererek Tavix'in daha da "
         "iyi ürünler geliştirmesine yardımcı olmak istiyorum.";
     m["web_products_allready_installed"] = "En son ürün sürümleri zaten yüklü. Kuruluma devam edilmeyecek.";
     m["web_continue"] = "Devam";
