@@ -72,7 +72,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_rc_syntax"] = "Tavix Installer'ın yapılandırma dosyasında sözdizimi hatası:";
     m["err_rc_param"] = "UYARI: Tavix Installer'ın yapılandırma dosyasında bilinmeyen parametre: ";
     m["err_rc_ignored"] =
-        "UYARI: Tavix Installer'ın yapılandırma dosyasında kullanımdan kalkmış parametre yok sayıldı: ";
+        "UYARI: Tavix Installer'ın yapılandırma dosyasında kullanımdan kaldırılmış parametre yok sayıldı: ";
     m["err_rc_line"] =
         "'%s'\n"
         "Tüm satırların 'parametre_adı=parametre_değeri' biçiminde olması gerekir.";

@@ -624,7 +624,7 @@ void fillUsageTexts(MessageMap& m) {
         "                          suositella muuhun käyttöön.\n"
         "\n";
     m["usage_automation"] =
-        " Yhteistoiminta muiden ohjelmistojen kanssa ja päivitysten automatisointi:\n"
+        " Valinnat muiden ohjelmien kanssa toimimiseen ja päivitysten automatisointiin:\n"
         "    --enable-xml-output   Tuottaa kaiken tulosteen XML-muodossa. Virheet\n"
         "                          raportoidaan osana XML-tulostetta. Tässä tilassa\n"
         "                          paluukoodi on aina nolla.\n"

@@ -306,10 +306,10 @@ void fillUsageTexts(MessageMap& m) {
         "    install %3% --preset Full --without java horde\n";
     m["usage_cmd_upgrade"] = "Egy telepített termék magasabb verzióra frissítése.";
     m["usage_cmd_upgrade_tail"] =
-        "Példák:\n  Magasabb verzióra frissítés a Tavix %2% verzióra\n"
+        "Példák:\n  A Tavix magasabb, %2% verzióra frissítése\n"
         "  (termékazonosító és verzió alapján):\n"
         "    upgrade %1% %2%\n"
-        "  Magasabb verzióra frissítés a Tavix %2% verzióra\n"
+        "  A Tavix magasabb, %2% verzióra frissítése\n"
         "  (kiadásazonosító alapján):\n"
         "    upgrade %3%\n  Magasabb verzióra frissítés a legújabb elérhető stabil Tavix-kiadásra:\n"
         "    upgrade %1% stable\n";
@@ -680,10 +680,10 @@ void fillUsageTexts(MessageMap& m) {
         "teljes kiadásként települ.\n"
         "\n"
         "--reinstall-patch  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
-        "A Glarvant óta nincsenek javítások.\n"
+        "A Glarvant óta a javítások nincsenek használatban.\n"
         "\n"
         "--repatch  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
-        "A Glarvant óta nincsenek javítások.\n"
+        "A Glarvant óta a javítások nincsenek használatban.\n"
         "\n"
         "--mirror-os  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
         "\n";

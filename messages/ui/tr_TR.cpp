@@ -309,7 +309,7 @@ void fillUsageTexts(MessageMap& m) {
         "Örnekler:\n  Tavix %2% sürümüne yükseltin (ürün kimliği ve sürümle seçilir):\n"
         "    upgrade %1% %2%\n"
         "  Tavix %2% sürümüne yükseltin (yayım kimliğiyle seçilir):\n"
-        "    upgrade %3%\n  En son kararlı Tavix yayımına yükseltin:\n"
+        "    upgrade %3%\n  Kullanılabilir en son kararlı Tavix yayımına yükseltin:\n"
         "    upgrade %1% stable\n";
     m["usage_cmd_update"] = "Yüklü bir ürünü güncelle.";
     m["usage_cmd_update_tail"] =
@@ -742,7 +742,7 @@ void fillUsageTexts(MessageMap& m) {
         "    help  Belirli bir komutun yardımını göster veya tüm komutları listele\n"
         "\n"
         "Bir komut hakkında ayrıntılı bilgi için 'installer help KOMUT' komutuna bakın.\n"
-        "Genişletilmiş seçenek tabanlı arayüz için 'installer --help-options' bölümüne\n"
+        "Genişletilmiş seçenek tabanlı arayüz için 'installer --help-options' komutuna\n"
         "bakın.\n";
 
     m["warn_deprecated_option"] = "UYARI: '%s' komut satırı seçeneği kullanımdan kaldırılmıştır ve yok sayılacak.";

@@ -78,7 +78,7 @@ void fillWebCatalogue(MessageMap& m) {
     m["web_local_media"] = "Paikallinen tallennusväline";
     m["web_field_locked_by_vendor"] = "Toimittaja on lukinnut tämän kentän.";
     m["web_enable_source_edit_hint"] =
-        "Ota kenttä käyttöön poistamalla valinta SOURCE Tavix Installer -ohjelman määritystiedostosta.";
+        "Ota kenttä käyttöön poistamalla SOURCE-valinnan Tavix Installer -ohjelman määritystiedostosta.";
     m["web_mirror_url"] = "URL-osoite hakemistoon, jossa on .inf3-tiedosto ";
     m["web_local_path"] = "Absoluuttinen polku .inf3-tiedostoon ";
     m["web_source_change_hint"] =
