@@ -74,7 +74,8 @@ void fillErrorCatalogue(MessageMap& m) {
         "Tälle parametrille voi antaa vain arvon 'yes' tai 'no'.";
     m["err_rc_syntax"] = "Syntaksivirhe Tavix Installer -ohjelman määritystiedostossa:";
     m["err_rc_param"] = "VAROITUS: Tuntematon parametri Tavix Installer -ohjelman määritystiedostossa: ";
-    m["err_rc_ignored"] = "VAROITUS: Ohitettiin käytöstä poistuva parametri Tavix Installer -ohjelman määritystiedostossa: ";
+    m["err_rc_ignored"] =
+        "VAROITUS: Ohitettiin käytöstä poistuva parametri Tavix Installer -ohjelman määritystiedostossa: ";
     m["err_rc_line"] =
         "'%s'\n"
         "Kaikkien rivien on oltava muotoa 'parametrin_nimi=parametrin_arvo'.";

@@ -75,8 +75,8 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_rc_syntax"] = "Szintaktikai hiba a Tavix Installer segédprogram konfigurációs fájljában:";
     m["err_rc_param"] = "FIGYELMEZTETÉS: Ismeretlen paraméter a Tavix Installer segédprogram konfigurációs fájljában: ";
     m["err_rc_ignored"] =
-        "FIGYELMEZTETÉS: Figyelmen kívül hagyott, már nem használatos paraméter a Tavix Installer segédprogram konfigurációs "
-        "fájljában: ";
+        "FIGYELMEZTETÉS: Figyelmen kívül hagyott, már nem használatos paraméter a Tavix Installer segédprogram "
+        "konfigurációs fájljában: ";
     m["err_rc_line"] =
         "'%s' \n"
         "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie.";
