@@ -43,6 +43,9 @@ const Row rows[] = {
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
     {"sv_SE", "sv-SE", "sv_FI.UTF-8"},
     {"uk_UA", "uk-UA", "uk_PL.UTF-8"},
+    {"de_DE", "de-DE", "de_AT.UTF-8"}, {"el_GR", "el-GR", "el_CY.UTF-8"}, {"fi_FI", "fi-FI", "fi_SE.UTF-8"},
+    {"fr_FR", "fr-FR", "fr_CA.UTF-8"}, {"hu_HU", "hu-HU", "hu_RO.UTF-8"}, {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
+    {"ru_RU", "ru-RU", "ru_UA.UTF-8"}, {"tr_TR", "tr-TR", "tr_CY.UTF-8"},
 };
 // clang-format on
 
