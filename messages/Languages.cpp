@@ -42,7 +42,8 @@ const std::vector<Language>& languages() {
         {"tr_TR", "Turkish", nullptr, nullptr, nullptr},
         {"uk_UA", "Ukrainian", nullptr, nullptr, nullptr},
         {"vi_VN", "Vietnamese", nullptr, nullptr, nullptr},
-        {"zh_CN", "Chinese (Simplified)", nullptr, nullptr, nullptr},
+        {"zh_CN", "Chinese (Simplified)", catalogue_zh_CN::fillUiCatalogue, catalogue_zh_CN::fillWebCatalogue,
+         catalogue_zh_CN::fillErrorCatalogue},
         {"zh_TW", "Chinese (Traditional)", nullptr, nullptr, nullptr},
     };
     return table;

@@ -26,6 +26,14 @@ std::vector<std::string> lines(const std::string& text);
 // The columns a line takes on the console: one per UTF-8 character.
 size_t columns(const std::string& line);
 
+// The cells a line takes on a terminal: two for a wide character (Han, kana, Hangul,
+// full-width forms), none for a combining mark (the Thai vowel and tone marks above and
+// below a consonant), one for anything else.
+size_t cells(const std::string& line);
+
+// The code points of a UTF-8 text.
+std::u32string codePoints(const std::string& text);
+
 // The blanks a line begins with, and the line without them and without trailing blanks.
 size_t indent(const std::string& line);
 std::string trimmed(const std::string& line);
