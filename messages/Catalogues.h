@@ -23,6 +23,7 @@ OM_DECLARE_CATALOGUES(fr_FR)
 OM_DECLARE_CATALOGUES(ja_JP)
 OM_DECLARE_CATALOGUES(ru_RU)
 OM_DECLARE_CATALOGUES(zh_CN)
+OM_DECLARE_CATALOGUES(zh_TW)
 
 // The key set of each catalogue, in key order, as the English fillers write them:
 // English defines the keys, and every translation is checked against these sets.

@@ -44,7 +44,8 @@ const std::vector<Language>& languages() {
         {"vi_VN", "Vietnamese", nullptr, nullptr, nullptr},
         {"zh_CN", "Chinese (Simplified)", catalogue_zh_CN::fillUiCatalogue, catalogue_zh_CN::fillWebCatalogue,
          catalogue_zh_CN::fillErrorCatalogue},
-        {"zh_TW", "Chinese (Traditional)", nullptr, nullptr, nullptr},
+        {"zh_TW", "Chinese (Traditional)", catalogue_zh_TW::fillUiCatalogue, catalogue_zh_TW::fillWebCatalogue,
+         catalogue_zh_TW::fillErrorCatalogue},
     };
     return table;
 }

@@ -449,13 +449,13 @@ void fillUsageTexts(MessageMap& m) {
         "\n";
     m["usage_selectors"] =
         " 用于选择产品及其版本的选项：\n"
-        "    --select-product-id <产品 ID>\n"
+        "    --select-product-id <product id>\n"
         "                         按标识符选择产品。要查看产品标识符，\n"
         "                         请使用 --show-all-releases。\n"
         "                         此选项与顺序有关，必须在选择版本的选项\n"
         "                         之前指定。\n"
         "\n"
-        "    --select-release-id <版本 ID>\n"
+        "    --select-release-id <release id>\n"
         "                         按标识符选择产品版本。\n"
         "\n"
         "    --select-release-latest\n"
@@ -464,7 +464,7 @@ void fillUsageTexts(MessageMap& m) {
         "    --select-release-current\n"
         "                         选择已安装的版本。\n"
         "\n"
-        "    --tier <层级>        选择指定层级的版本。多个层级之间\n"
+        "    --tier <tiers>       选择指定层级的版本。多个层级之间\n"
         "                         用逗号分隔。\n"
         "                         例如：--tier stable,release,testing\n"
         "\n"
@@ -681,7 +681,7 @@ void fillUsageTexts(MessageMap& m) {
         "    version   显示 Tavix Installer 版本信息\n"
         "    help      显示指定命令的帮助，或列出所有命令\n"
         "\n"
-        "有关特定命令的详情，请参阅 'installer help COMMAND'。有关基于选项的扩展界面，请参阅 "
+        "有关特定命令的详情，请参阅 'installer help COMMAND'。有关扩充的基于选项的界面，请参阅 "
         "'installer --help-options'。";
 
     m["warn_deprecated_option"] = "警告：命令行选项 '%s' 已弃用，将被忽略。";
