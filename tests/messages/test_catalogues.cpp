@@ -305,6 +305,8 @@ const std::vector<CatalogueRules>& catalogues() {
           {"ja_JP", "retype_password"},
           {"ja_JP", "download_total_progress"},
           {"ru_RU", "releases_upgrade_request2"},
+          // Korean attaches the particle of the second piece to the version before it.
+          {"ko_KR", "releases_upgrade_request2"},
           // Chinese sets a value or the next piece right against the characters or a
           // full-width mark, and ends a few texts one line end short.
           {"zh_CN", "components_deny_implicit_remove"},
@@ -406,6 +408,8 @@ const std::vector<CatalogueRules>& catalogues() {
           {"ja_JP", "err_self_upgrade_failed"},
           {"ja_JP", "err_stopped_by_user"},
           {"ja_JP", "err_examine_stopped"},
+          // Korean ends every line on a blank, the empty first line of this text too.
+          {"ko_KR", "err_examine_stopped"},
           // Chinese ends them on "。" or "：" and lets the continuation follow directly;
           // the arguments that err_unkn_arg announces follow on its own last line.
           {"zh_CN", "err_cmd_upgrade_no_smth"},
