@@ -410,6 +410,10 @@ const std::vector<CatalogueRules>& catalogues() {
           {"ja_JP", "err_examine_stopped"},
           // Korean ends every line on a blank, the empty first line of this text too.
           {"ko_KR", "err_examine_stopped"},
+          // Thai ends every line on a blank, and lets the arguments after err_unkn_arg
+          // follow its colon on the same line.
+          {"th_TH", "err_examine_stopped"},
+          {"th_TH", "err_unkn_arg"},
           // Chinese ends them on "。" or "：" and lets the continuation follow directly;
           // the arguments that err_unkn_arg announces follow on its own last line.
           {"zh_CN", "err_cmd_upgrade_no_smth"},
