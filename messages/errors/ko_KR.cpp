@@ -137,7 +137,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_opt_selector_only_one"] = "명령줄에 그중 하나만 지정하십시오.";
     m["err_opt_show_options_wo_components"] = "--show-options 옵션은 --show-components와 함께만 사용할 수 있습니다.";
     m["err_opt_int_uninst_wo_rm_everything"] =
-        "--interactive-uninstall 옵션은 --remove-everything에만 함께 사용할 수 있습니다.";
+        "--interactive-uninstall 옵션은 --remove-everything에만 덧붙여 사용할 수 있습니다.";
 
     // Package model, versions, package cache and installed packages
     m["err_no_debpartver"] = "DebVersion, 줄 <줄 번호>에서 내부 오류가 발생했습니다.";
