@@ -218,7 +218,7 @@ void fillErrorCatalogue(MessageMap& m) {
         "Tavix Installer를 실행하십시오. 설치 소스에 있는 모든 제품과 릴리스의 목록을 보려면 "
         "--show-all-releases 옵션이나 'list-all' 명령을 사용하십시오.";
     m["err_no_product_id"] = "설치 소스에 ID가 '%s'인 제품이 없습니다.";
-    m["err_no_release_id"] = "설치 소스에 ID가 '%s'인 '%s' 제품의 릴리스가 없습니다.";
+    m["err_no_release_id"] = "설치 소스에 ID가 '%s'인 릴리스('%s' 제품)가 없습니다.";
     m["err_no_space2"] = "파일을 다운로드할 수 없습니다. 디스크 여유 공간이 부족한 것 같습니다. \n";
     m["err_md5_pre"] = "%s 파일의 MD5 체크섬을 계산할 수 없습니다.";
     m["err_bad_keypackages"] = "제품 구성 요소 '%s'의 주요 패키지 목록을 작성하지 못했습니다.";
