@@ -255,7 +255,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_debinstall"] = "패키지를 설치하는 동안 오류가 발생했습니다.";
     m["err_deb_inst_exec"] = "패키지 설치 명령을 실행하지 못했습니다.";
     m["err_downgrade"] =
-        "시스템에 %s 패키지의 최신 버전이 설치되어 있습니다. \n"
+        "시스템에 %s 패키지의 더 높은 버전이 설치되어 있습니다. \n"
         "설치를 계속하지 않습니다.";
     m["err_unkn_pkgtype"] = "Installer, 줄 251에서 내부 오류: 알 수 없는 패키지 유형입니다.";
     m["err_prep_group"] = "패키지 종속성 문제가 있어 요청한 패키지를 설치할 수 없습니다.";

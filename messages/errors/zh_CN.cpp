@@ -102,7 +102,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_opt_list_requires_exact_release"] =
         "选项 --presets、--components 和 --options 要求指定确切的版本，可以是版本 ID，也可以是产品 ID 和版本";
     m["err_opt_version_requires_prod_id"] = "必须与版本 '%s' 一起指定产品 ID 才能指定版本";
-    m["err_opt_no_rel_for_version_in_prod_id"] = "找不到版本为 '%s' 的版本（产品 '%s'）。";
+    m["err_opt_no_rel_for_version_in_prod_id"] = "找不到版本号为 '%s' 的版本（产品 '%s'）。";
     m["err_opt_no_rel_id"] = "找不到 ID 为 '%s' 的版本。";
     m["err_opt_only_prod_id_selector"] = "'%s' 命令只允许使用产品 ID 选择符。";
     m["err_opt_no_installed_prods"] = "尚未安装任何产品。请先使用 'install' 命令安装一个产品。";

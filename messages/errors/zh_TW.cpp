@@ -101,7 +101,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_opt_list_requires_exact_release"] =
         "選項 --presets、--components 和 --options 要求指定確切的版本，可以是版本 ID，也可以是產品 ID 和版本";
     m["err_opt_version_requires_prod_id"] = "必須與版本 '%s' 一起指定產品 ID 才能指定發行版本";
-    m["err_opt_no_rel_for_version_in_prod_id"] = "找不到版本為 '%s' 的版本（產品 '%s'）。";
+    m["err_opt_no_rel_for_version_in_prod_id"] = "找不到版本號為 '%s' 的版本（產品 '%s'）。";
     m["err_opt_no_rel_id"] = "找不到 ID 為 '%s' 的版本。";
     m["err_opt_only_prod_id_selector"] = "'%s' 命令只允許使用產品 ID 選擇符。";
     m["err_opt_no_installed_prods"] = "尚未安裝任何產品。請先使用 'install' 命令安裝一個產品。";

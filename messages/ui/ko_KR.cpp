@@ -186,7 +186,7 @@ void fillProgressTexts(MessageMap& m) {
     m["install_start"] = "시스템에 변경 내용 적용 중";
     m["dpkg_register_new_arch"] = "%s 아키텍처 지원 등록 중";
     m["process_apt_get_update"] = "Debian APT 패키지 인덱스 파일을 동기화하는 중...";
-    m["checking_deps"] = "패키지 종속성이 확인되었는지 검사하는 중입니다.";
+    m["checking_deps"] = "패키지 종속성이 해결되었는지 확인하는 중입니다.";
     m["installling_pkgs"] = "패키지 설치 중";
     m["install_remove"] = "패키지 제거 중: ";
     m["install_install_package"] = "패키지 설치 중: ";

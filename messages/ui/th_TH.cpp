@@ -101,7 +101,7 @@ void fillWizardTexts(MessageMap& m) {
     m["components_page_hdr"] = "รายการคอมโพเนนท์หลัก";
     m["components_page_hdr1"] = "รายการคอมโพเนนท์หลักสำหรับ ";
     m["components_page_body1"] = "แสดงคอมโพเนนท์สำหรับผลิตภัณฑ์:";
-    m["components_page_num_selected"] = "%s ของคอมโพเนนท์ %s ที่เลือกไว้";
+    m["components_page_num_selected"] = "%s จาก %s คอมโพเนนท์ถูกเลือกไว้";
     m["components_page_body2"] = "โปรดเลือกคอมโพเนนท์ของ %s ที่คุณต้องการติดตั้ง:";
     m["components_page_body3"] = "เลือกคอมโพเนนท์ที่คุณต้องการติดตั้ง:";
     m["components_page_bottom_toggle_components"] = "ป้อนตัวเลขเพื่อสลับคอมโพเนนท์ที่เกี่ยวข้อง";

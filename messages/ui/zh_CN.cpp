@@ -112,7 +112,7 @@ void fillWizardTexts(MessageMap& m) {
     m["components_remove_also"] = "移除以下组件：";
     m["components_unmark_also"] = "取消选择以下组件：";
     m["components_install_remove_them"] = "您想要执行此操作吗？";
-    m["components_group_deny_conflict"] = "无法切换这些组件的状态，因为这会破坏以下组件的依赖关系：";
+    m["components_group_deny_conflict"] = "无法切换这些组件的状态，因为这会破坏以下组件的依赖项：";
     m["components_group_deny_conflict_suggestion"] = "请尝试逐个切换组件。";
     m["components_deny_implicit_remove"] = "要移除此组件或组件组，您首先需要移除以下不能被隐式移除的组件：";
     m["options_page_hdr"] = "组件参数指定";
@@ -171,7 +171,7 @@ void fillProgressTexts(MessageMap& m) {
     m["install_start"] = "正在应用更改至系统";
     m["dpkg_register_new_arch"] = "正在注册 %s 架构支持";
     m["process_apt_get_update"] = "正在同步 Debian APT 程序包索引文件...";
-    m["checking_deps"] = "正在检查程序包依赖关系是否已解析。";
+    m["checking_deps"] = "正在检查程序包依赖项是否已解析。";
     m["installling_pkgs"] = "正在安装程序包";
     // The package's name follows the last character directly.
     m["install_remove"] = "正在移除程序包";
@@ -218,7 +218,7 @@ void fillProgressTexts(MessageMap& m) {
     m["err_pkg_clash"] = "无法同时安装程序包“%s”和“%s”";
     m["err_pkg_fileconfl"] = "因为与文件“%s”冲突";
     m["err_pkg_depconfl"] = "因为“%s”与“%s”冲突。";
-    m["pkg_select_reason"] = "选择了程序包“%s”，因为存在以下依赖关系：";
+    m["pkg_select_reason"] = "选择了程序包“%s”，因为存在以下依赖项：";
     m["pkg_select_depend"] = "    “%s”（来自“%s”）";
     m["goto_webinterface_url"] =
         "\nWeb 界面现已启动。\n"

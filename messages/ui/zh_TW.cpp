@@ -109,7 +109,7 @@ void fillWizardTexts(MessageMap& m) {
     m["components_remove_also"] = "移除以下元件：";
     m["components_unmark_also"] = "取消選擇以下元件：";
     m["components_install_remove_them"] = "您想要執行此操作嗎？";
-    m["components_group_deny_conflict"] = "無法切換這些元件的狀態，因為這會破壞以下元件的依賴關係：";
+    m["components_group_deny_conflict"] = "無法切換這些元件的狀態，因為這會破壞以下元件的依賴項：";
     m["components_group_deny_conflict_suggestion"] = "請嘗試逐個切換元件。";
     m["components_deny_implicit_remove"] = "要移除此元件或元件組，您首先需要移除以下不能被隱式移除的元件：";
     m["options_page_hdr"] = "元件參數指定";
@@ -168,7 +168,7 @@ void fillProgressTexts(MessageMap& m) {
     m["install_start"] = "正在應用更改至系統";
     m["dpkg_register_new_arch"] = "正在註冊 %s 架構支援";
     m["process_apt_get_update"] = "正在同步 Debian APT 套裝程式索引檔...";
-    m["checking_deps"] = "正在檢查套裝程式依賴關係是否已解析。";
+    m["checking_deps"] = "正在檢查套裝程式依賴項是否已解析。";
     m["installling_pkgs"] = "正在安裝套裝程式";
     // The package's name follows the last character directly.
     m["install_remove"] = "正在移除套裝程式";
@@ -215,7 +215,7 @@ void fillProgressTexts(MessageMap& m) {
     m["err_pkg_clash"] = "無法同時安裝套裝程式“%s”和“%s”";
     m["err_pkg_fileconfl"] = "因為與檔案“%s”衝突";
     m["err_pkg_depconfl"] = "因為“%s”與“%s”衝突。";
-    m["pkg_select_reason"] = "選擇了套裝程式“%s”，因為存在以下依賴關係：";
+    m["pkg_select_reason"] = "選擇了套裝程式“%s”，因為存在以下依賴項：";
     m["pkg_select_depend"] = "    “%s”（來自“%s”）";
     m["goto_webinterface_url"] =
         "\nWeb 介面現已啟動。\n"

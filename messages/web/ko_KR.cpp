@@ -107,7 +107,7 @@ void fillWebCatalogue(MessageMap& m) {
     m["web_bestwith_intro"] =
         "선택한 제품 버전은 함께 사용할 때 잘 작동하지 않습니다. 다음과 같이 제품 버전을 선택하는 것이 좋습니다:";
     // "<product> v.<version>" + this + "<product> v.<version>" + ".": the best partner of the first.
-    m["web_works_better"] = " 버전과 가장 잘 맞는 버전: ";
+    m["web_works_better"] = " 버전은 다음 버전과 더 잘 작동합니다: ";
     m["web_instead_of"] = "선택한 버전: ";
     m["web_bestwith_outtro"] = "다른 제품 버전을 선택하거나, 선택한 제품 버전으로 진행하려면 계속을 클릭하십시오.";
     m["web_customer_feedback"] =

@@ -99,7 +99,7 @@ void fillWebCatalogue(MessageMap& m) {
     m["web_preview_components"] = "预览组件选择";
     m["web_bestwith_intro"] = "您选择的产品版本不能很好地协同工作。我们建议您按如下方式选择产品版本：";
     // "<product> v.<version>" + this + "<product> v.<version>" + ".": the best partner of the first.
-    m["web_works_better"] = " 最适合搭配 ";
+    m["web_works_better"] = " 更适合搭配 ";
     m["web_instead_of"] = "您已选择: ";
     m["web_bestwith_outtro"] = "请选择其他产品版本，或单击继续使用所选产品版本。";
     m["web_customer_feedback"] = "我愿意发送有关安装和更新问题以及其他所发生问题的信息，帮助 Tavix 制作更好的产品。";

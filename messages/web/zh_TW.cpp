@@ -99,7 +99,7 @@ void fillWebCatalogue(MessageMap& m) {
     m["web_preview_components"] = "預覽元件選擇";
     m["web_bestwith_intro"] = "您選擇的產品版本不能很好地協同工作。我們建議您按如下方式選擇產品版本：";
     // "<product> v.<version>" + this + "<product> v.<version>" + ".": the best partner of the first.
-    m["web_works_better"] = " 最適合搭配 ";
+    m["web_works_better"] = " 更適合搭配 ";
     m["web_instead_of"] = "您已選擇: ";
     m["web_bestwith_outtro"] = "請選擇其他產品版本，或按一下繼續使用所選產品版本。";
     m["web_customer_feedback"] = "我願意發送有關安裝和更新問題以及其他所發生問題的資訊，幫助 Tavix 製作更好的產品。";

@@ -41,7 +41,8 @@ bool isLatinRun(char32_t c) {
 }  // namespace
 
 TEST(ThaiCatalogue, TextsFixedWordForWord) {
-    // Mended: the quoted question doubles the tone mark ("ไม่่").
+    // Mended: the quoted question doubles the tone mark ("ไม่่"), and the quoted count line
+    // read "of component 12" ("%s ของคอมโพเนนท์ %s ที่เลือกไว้").
     const std::map<std::string, std::string> ui = {
         {"question_continue", "คุณต้องการดำเนินการต่อหรือไม่?"},
         {"yesno_retry", "พิมพ์ Y สำหรับใช่หรือ N สำหรับไม่"},
@@ -54,7 +55,7 @@ TEST(ThaiCatalogue, TextsFixedWordForWord) {
         {"wizard_prompt_number", "เลือกตัวเลขหนึ่งตัว"},
         {"settings_page_hdr", "การตั้งค่าขั้นสูง"},
         {"insttypes_page_hdr", "เลือกประเภทการติดตั้ง"},
-        {"components_page_num_selected", "%s ของคอมโพเนนท์ %s ที่เลือกไว้"},
+        {"components_page_num_selected", "%s จาก %s คอมโพเนนท์ถูกเลือกไว้"},
         {"install_start", "การนำการเปลี่ยนแปลงไปใช้งานกับระบบ"},
         {"install_ok", "นำการเปลี่ยนแปลงมาใช้งานเรียบร้อยแล้ว"},
         {"download_all_done", "ดาวน์โหลดไฟล์ทั้งหมดแล้ว"},
@@ -338,7 +339,7 @@ TEST_F(ThaiStore, TextsReadAsTheOperatorSeesThem) {
          {"install"},
          "เปิดการทำงานของโปรแกรมติดตั้ง Tavix โดยใช้ตัวเลือก &apos;help install -v&apos; "
          "เพื่อดูรายละเอียดเกี่ยวกับตัวเลือกที่สามารถใช้กับคำสั่งนี้ได้"},
-        {{"components_page_num_selected"}, {"3", "12"}, "3 ของคอมโพเนนท์ 12 ที่เลือกไว้"},
+        {{"components_page_num_selected"}, {"3", "12"}, "3 จาก 12 คอมโพเนนท์ถูกเลือกไว้"},
     };
     for (const auto& c : cases) EXPECT_EQ(joined(c.keys, c.values), c.expected) << c.keys.front();
     const std::string args = Messages::getMessage("err_unkn_arg") + "extra\nmore\n";
