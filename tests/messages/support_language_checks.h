@@ -34,6 +34,13 @@ size_t columns(const std::string& line);
 // line is printed as it stands and is not measured, nor is a line that stands as it is
 // in the English text of the key, at whatever depth (a sample command line).
 std::vector<std::string> usageLinesWiderThan(const MessageMap& translation, const MessageMap& english, size_t limit);
+// The cells a line takes on a terminal: two for a wide character (Han, kana, Hangul,
+// full-width forms), none for a combining mark (the Thai vowel and tone marks above and
+// below a consonant), one for anything else.
+size_t cells(const std::string& line);
+
+// The code points of a UTF-8 text.
+std::u32string codePoints(const std::string& text);
 
 // The blanks a line begins with, and the line without them and without trailing blanks.
 size_t indent(const std::string& line);

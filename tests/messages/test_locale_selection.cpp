@@ -46,6 +46,9 @@ const Row rows[] = {
     {"de_DE", "de-DE", "de_AT.UTF-8"}, {"el_GR", "el-GR", "el_CY.UTF-8"}, {"fi_FI", "fi-FI", "fi_SE.UTF-8"},
     {"fr_FR", "fr-FR", "fr_CA.UTF-8"}, {"hu_HU", "hu-HU", "hu_RO.UTF-8"}, {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"}, {"tr_TR", "tr-TR", "tr_CY.UTF-8"},
+    {"de_DE", "de-DE", "de_AT.UTF-8"}, {"fr_FR", "fr-FR", "fr_CA.UTF-8"}, {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
+    {"ko_KR", "ko-KR", "ko_KP.UTF-8"}, {"ru_RU", "ru-RU", "ru_UA.UTF-8"}, {"th_TH", "th-TH", "th_LA.UTF-8"},
+    {"zh_CN", "zh-CN", "zh_SG.UTF-8"}, {"zh_TW", "zh-TW", "zh_HK.UTF-8"},
 };
 // clang-format on
 

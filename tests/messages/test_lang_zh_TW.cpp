@@ -1,0 +1,301 @@
+// The Traditional Chinese catalogues against their own conventions. They are the
+// Simplified Chinese texts in traditional characters with the words current in Taiwan,
+// so beside the texts fixed word for word and the terminology, the check that carries
+// the layout rules over is that every text has the punctuation, blanks, line breaks,
+// fields and Latin text of its Simplified twin.
+
+#include <gtest/gtest.h>
+
+#include <boost/format.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "messages/LanguageChecks.h"
+#include "support/LogCapture.h"
+
+using namespace langcheck;
+
+namespace {
+
+const Written& traditional() {
+    static const Written w = writtenBy("zh_TW");
+    return w;
+}
+
+const Written& simplified() {
+    static const Written w = writtenBy("zh_CN");
+    return w;
+}
+
+// The text without its Chinese characters: punctuation, blanks, line breaks, fields,
+// mark-up and Latin words, in order.
+std::string skeleton(const std::string& text) {
+    std::string out;
+    for (char32_t c : codePoints(text)) {
+        if (c >= 0x4E00 && c <= 0x9FFF) continue;
+        if (c < 0x80) {
+            out += char(c);
+        } else {
+            out += "<U+" + std::to_string(unsigned(c)) + ">";
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(TraditionalChineseCatalogue, TextsFixedWordForWord) {
+    const std::map<std::string, std::string> ui = {
+        {"question_continue", "您想要繼續嗎？"},
+        {"yesno_retry", "是鍵入 Y 或否鍵入 N"},
+        {"message_press_enter", "（按下 Enter 繼續）"},
+        {"wizard_legend_header", "可用的操作："},
+        {"wizard_legend_f_forward", "(F) 前往"},
+        {"wizard_legend_b_back", "(B) 返回"},
+        {"wizard_legend_q_quit", "(Q) 取消安裝"},
+        {"wizard_prompt_action", "選擇一項操作"},
+        {"wizard_prompt_number", "選擇一個編號"},
+        {"settings_page_hdr", "高級設定"},
+        {"insttypes_page_hdr", "選擇安裝類型"},
+        {"components_page_num_selected", "%s/%s組件已選"},
+        {"install_start", "正在應用更改至系統"},
+        {"install_ok", "已成功應用更改。"},
+        {"download_all_done", "已下載所有檔。"},
+        {"user_canceled", "由用戶中止"},
+        {"Omnisetup", "Tavix Installer"},
+    };
+    for (const auto& [key, text] : ui) EXPECT_EQ(traditional().ui.at(key), text) << key;
+
+    const std::map<std::string, std::string> web = {
+        {"web_language", "語言"},
+        {"web_login", "登入名"},
+        {"web_password", "密碼"},
+        {"web_submit_user", "登入"},
+        {"web_summary_page", "概要"},
+        {"web_product_version", "版本"},
+        {"web_product_not_installed", "未安裝"},
+        {"web_continue", "繼續"},
+        {"web_back", "返回"},
+        {"web_save_preferences", "保存"},
+        {"web_cancel_installation", "取消安裝"},
+        {"web_update_components", "更新組件"},
+        {"web_components_dropdown_to_install", "安裝"},
+        {"web_components_dropdown_delete", "移除"},
+        {"web_components_dropdown_leave_installed", "保留安裝"},
+        {"web_inprogress", "處理中..."},
+        {"web_components_group_hint_selected", "(#{total} 選 #{selected})"},
+        {"web_iup_cancel_confirm", "產品安裝未完成。\\n仍要取消？"},
+        {"web_install_cancel_confirm", "產品安裝未完成。\\n仍要取消？"},
+        {"web_uc_cancel_confirm", "元件更新未完成。\\n仍要取消嗎？"},
+        {"web_selfupgrade_autorefresh2", "連結"},
+    };
+    for (const auto& [key, text] : web) EXPECT_EQ(traditional().web.at(key), text) << key;
+    EXPECT_NE(traditional().web.at("web_selfupgrade_autorefresh1").find("<br>若遇到任何問題，請點按"),
+              std::string::npos);
+    EXPECT_NE(traditional().web.at("web_releases_no_avail").find("<a href=\"preferences.html\">其他來源</a>。<br>"),
+              std::string::npos);
+
+    // Two quoted texts carry a doubled or a stray character ("發行版本本", "選項群組合");
+    // they stand here as the words they were meant to be.
+    const std::map<std::string, std::string> errors = {
+        {"err_lock_locked", "Tavix Installer 已正在運行。"},
+        {"err_mk5check", "%s 檔的 MD5 校驗和不匹配在設定檔中指定的值。預期：%s，實際：%s。"},
+        {"err_cmd_override",
+         "指定的選項組合有誤。選項 %s 和 %s 不能在一起使用。\n請參閱安裝程式的幫助頁面瞭解詳情（使用 --help-options "
+         "選項運行 Tavix Installer）。"},
+        {"err_no_debpartver", "DebVersion中出現內部錯誤，第&lt;line number&gt;行"},
+        {"err_unkn_arg", "命令列解析錯誤：選項後不得有參數。在上一個選項後找到了以下參數："},
+        {"err_deps_conflict", "請求安裝或移除以下組件彼此相衝突："},
+        {"err_bad_match_arg", "內部安裝程式錯誤: 所指定的是NULL參數，而非文本字串(Regexp:match()，第31行)。"},
+        {"err_exec_cmd", " 完整的命令是：%s"},
+        {"err_examine_stopped", "\n 解決所有發現的問題然後再運行 Tavix Installer。"},
+        {"err_opt_selector_rel_id_and_version", "無法一次選擇版本 ID '%s' 和版本 '%s'。"},
+        {"err_no_command",
+         "未指定任何命令選項。對於一系列的命令選項，請使用 --help-options 選項運行 Tavix Installer 工具。"},
+        {"err_inf3_norel", "檔 %s 中沒有產品發行版本的清單"},
+    };
+    for (const auto& [key, text] : errors) EXPECT_EQ(traditional().errors.at(key), text) << key;
+}
+
+TEST(TraditionalChineseCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
+    EXPECT_EQ(sameAsEnglish(traditional().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
+    EXPECT_EQ(
+        sameAsEnglish(traditional().web, english().web),
+        (std::set<std::string>{"web_caption", "web_intro2", "web_selfupgrade_autorefresh3", "web_warn_server_end"}));
+    EXPECT_EQ(sameAsEnglish(traditional().errors, english().errors), std::set<std::string>{});
+}
+
+// Key for key the punctuation, blanks, line breaks, fields, mark-up and Latin text of
+// the Simplified twin, so every layout rule of the Simplified texts holds here too; the
+// exceptions are the texts the Traditional catalogue words or lays out its own way.
+TEST(TraditionalChineseCatalogue, TextsAreTheSimplifiedOnesInTraditionalCharacters) {
+    const std::set<std::string> own = {
+        "err_bad_match_arg",                   // 內部安裝程式錯誤 for "Internal Installer error"
+        "err_rcfile_open",                     // 安裝程式 for "Installer"
+        "err_ext_package_remove",              // the details on the line of "失敗："
+        "err_no_command",                      // one line
+        "usage_proxy",                         // 埠 is one character, so one more blank keeps the column
+        "web_components_group_hint_selected",  // ASCII parentheses
+    };
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors}) {
+        ASSERT_EQ((traditional().*catalogue).size(), (simplified().*catalogue).size());
+        for (const auto& [key, text] : traditional().*catalogue) {
+            if (own.count(key)) continue;
+            EXPECT_EQ(skeleton(text), skeleton((simplified().*catalogue).at(key))) << key;
+        }
+    }
+    EXPECT_EQ(count(traditional().errors.at("err_ext_package_remove"), "\n"), 0u);
+    EXPECT_EQ(count(traditional().errors.at("err_no_command"), "\n"), 0u);
+    EXPECT_EQ(traditional().errors.at("err_rcfile_open"), "無法讀取安裝程式設定檔%s。");
+    const std::string port = lines(traditional().ui.at("usage_proxy"))[2];
+    EXPECT_EQ(cells(port.substr(0, port.find("代理"))), 25u) << port;
+}
+
+// The words of each notion, each in the texts the terminology names for it.
+TEST(TraditionalChineseCatalogue, TextsUseTheTerminology) {
+    const MessageMap& e = traditional().errors;
+    const std::pair<const char*, const char*> terms[] = {
+        {"err_bad_component", "元件"},
+        {"err_bad_deps", "套裝程式"},
+        {"err_bad_deps", "依賴項"},
+        {"err_binf3_nocomps2", "產品"},
+        {"err_opt_no_rel_id", "版本"},
+        {"err_rel_notsupp", "發行版本"},
+        {"err_opt_selector_multiple_rel_ids", "版本 ID"},
+        {"err_build_incomp", "內部版本"},
+        {"err_no_product_id", "安裝源"},
+        {"err_mispkg", "套裝程式庫"},
+        {"err_yum_no_repos", "Yum 庫"},
+        {"err_opt_conflict", "選項"},
+        {"err_comps_not_found_use_list", "命令"},
+        {"err_opt_selector_only_one", "命令列"},
+        {"err_opt_selector_ambigous", "選擇符"},
+        {"err_bad_pkgtag", "設定檔"},
+        {"err_copy1", "檔"},
+        {"err_ext_package_install", "擴展"},
+        {"err_ext_catalog_collect_packages", "擴展目錄"},
+        {"err_comp_uninstall_not_supported", "移除"},
+        {"err_rmfile2", "刪除"},
+        {"err_ext_package_remove", "卸載"},
+        {"err_empty_output", "實用程式"},
+        {"err_no_command", "Tavix Installer 工具"},
+        {"err_self_upgrade_no_md5sum", "二進位"},
+        {"err_inf3_root", "根項目"},
+        {"err_bad_regexp", "規則運算式"},
+        {"err_custom_installation_in_non_interactive_mode", "自訂 --installation-type"},
+        {"err_deb_initobj", "組態"},
+        {"err_ssl_strong_recomended", "協力廠商"},
+        {"err_not_root", "許可權"},
+        {"err_basepkg_noread", "套裝程式類別"},
+        {"err_rpm_info_full_read", "開啟"},
+        {"err_fileread1", "打開"},
+        {"err_mk5check", "MD5 校驗和"},
+    };
+    for (const auto& [key, term] : terms) EXPECT_NE(e.at(key).find(term), std::string::npos) << key << ": " << term;
+
+    // The notions with two or three words: the second word stands in exactly these texts.
+    const std::map<std::string, std::set<std::string>> secondWord = {
+        {"組件",
+         {"err_comprem_required", "err_comp_instalr", "err_comp_notavail", "err_comp_uninstall_not_supported",
+          "err_deps_conflict", "err_deps_deny_implicit_remove", "err_empty_comp", "err_prod_ver_already_installed"}},
+        {"程式包",
+         {"err_cache_shortline", "err_deps_install_build", "err_deb_info_brief", "err_rpm_info_brief",
+          "err_rpm_info_full_read", "err_rpm_info_full_read_done"}},
+        {"發行版本",
+         {"err_cmd_upgrade_no_release", "err_cmd_upgrade_no_smth", "err_inf3_norel", "err_inf3_relid",
+          "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw", "err_opt_selector_no_match",
+          "err_opt_version_requires_prod_id", "err_rel_notsupp"}},
+        {"檔案", {"err_config_parse", "err_inf3_nonprod", "err_inf3_parse", "err_no_space2", "err_pkg_dwnld"}},
+        {"文件",
+         {"err_file_create", "err_inf3_root", "err_lock_failed", "err_lock_shutdown", "err_unlock_failed",
+          "err_md5_pre", "err_misfile", "err_inf3_bcfg", "err_inf3_noid", "err_inf3_osarch", "err_inf3_osname",
+          "err_inf3_osver", "err_inf3_relid", "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw",
+          "err_inf3_vndr"}},
+    };
+    for (const auto& [word, keys] : secondWord) EXPECT_EQ(keysHolding(e, word), keys) << word;
+    // The word for the installer, not the start of "安裝程式包" (installed packages).
+    std::set<std::string> installerWord;
+    for (const auto& [key, text] : e)
+        if (count(text, "安裝程式") > count(text, "安裝程式包")) installerWord.insert(key);
+    EXPECT_EQ(installerWord, (std::set<std::string>{"err_bad_match_arg", "err_rcfile_open", "err_cmd_override"}));
+
+    // Neither simplified characters nor the mainland words the Taiwan forms replace.
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : traditional().*catalogue)
+            for (const char* word :
+                 {"组",     "装",   "设",   "检",       "统",   "选",   "项",       "个",     "为",   "这",   "后",
+                  "时",     "说",   "请",   "数",       "发",   "务",   "录",       "网",     "络",   "级",   "错",
+                  "误",     "读",   "写",   "删",       "载",   "执",   "连",       "证",     "应",   "运",   "程序包",
+                  "服務器", "信息", "軟件", "操作系統", "界面", "網絡", "配置文件", "命令行", "支持", "內存", "數位"})
+                EXPECT_EQ(text.find(word), std::string::npos) << key << ": " << word;
+    for (const auto& [key, text] : traditional().web)
+        for (const char* word : {"登錄", "字段", "復選框", "鏈接", "服務器", "設置", "訪問", "兼容"})
+            EXPECT_EQ(text.find(word), std::string::npos) << key << ": " << word;
+}
+
+TEST(TraditionalChineseCatalogue, LiteralsAndOptionsStayEnglish) {
+    EXPECT_EQ(literalsMissing(traditional().ui, english().ui), std::vector<std::string>{});
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : traditional().*catalogue)
+            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+}
+
+// ---------------------------------------------------------------------------
+// The message store under "zh_TW.UTF-8".
+
+class TraditionalChineseStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::quietLog();
+        Messages::setLocale("zh_TW.UTF-8");
+    }
+    void TearDown() override {
+        Messages::setLocale("en_US");
+        Log::resetForTesting();
+    }
+
+    static std::string joined(const std::vector<const char*>& keys, const std::vector<std::string>& values) {
+        std::string text;
+        for (const char* key : keys) text += Messages::getMessage(key);
+        boost::format fmt(text);
+        for (const auto& v : values) fmt % v;
+        return fmt.str();
+    }
+};
+
+TEST_F(TraditionalChineseStore, TextsReadAsTheOperatorSeesThem) {
+    struct Case {
+        std::vector<const char*> keys;
+        std::vector<std::string> values;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"err_mk5check"},
+         {"a.hdr.gz", "0123", "4567"},
+         "a.hdr.gz 檔的 MD5 校驗和不匹配在設定檔中指定的值。預期：0123，實際：4567。"},
+        {{"err_opt_selector_multiple_versions", "err_opt_selector_only_one"},
+         {"12.5.30, 12.6.0"},
+         "無法一次選擇多個版本：12.5.30, 12.6.0。請在命令列中只指定其中一個。"},
+        {{"err_stopped_by_user", "err_examine_stopped"},
+         {},
+         "安裝已根據用戶的請求停止。\n 解決所有發現的問題然後再運行 Tavix Installer。"},
+        {{"err_ext_package_remove"},
+         {"git", "tavix-ext-git", "timeout"},
+         "卸載擴展 'git'（套裝程式：tavix-ext-git）失敗：timeout"},
+        {{"err_rcfile_open"}, {"/root/.installerrc"}, "無法讀取安裝程式設定檔/root/.installerrc。"},
+        {{"components_page_num_selected"}, {"3", "12"}, "3/12組件已選"},
+        {{"download_file", "download_retry_progress"}, {"2", "5"}, "正在下載檔案 （重試 2/5）"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(joined(c.keys, c.values), c.expected) << c.keys.front();
+    EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
+              "命令列解析錯誤：選項後不得有參數。在上一個選項後找到了以下參數：extra\n");
+    EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "(#{total} 選 #{selected})");
+    EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
+              "PRODUCT 是產品 ID 選擇符，例如 'tavix'。\n使用 'list' 命令查看哪些產品 ID 是有效的。");
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    EXPECT_EQ(Log::record.str(), "");
+}
