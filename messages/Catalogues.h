@@ -22,6 +22,7 @@ OM_DECLARE_CATALOGUES(de_DE)
 OM_DECLARE_CATALOGUES(fr_FR)
 OM_DECLARE_CATALOGUES(id_ID)
 OM_DECLARE_CATALOGUES(ja_JP)
+OM_DECLARE_CATALOGUES(ms_MY)
 OM_DECLARE_CATALOGUES(ru_RU)
 
 // The key set of each catalogue, in key order, as the English fillers write them:

@@ -21,10 +21,16 @@ struct Row {
     const char* otherCountry;  // the same language for a country without catalogues
 };
 
+// clang-format off
 const Row rows[] = {
-    {"de_DE", "de-DE", "de_AT.UTF-8"}, {"fr_FR", "fr-FR", "fr_CA.UTF-8"}, {"id_ID", "id-ID", "id_SG.UTF-8"},
-    {"ja_JP", "ja-JP", "ja_XX.UTF-8"}, {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
+    {"de_DE", "de-DE", "de_AT.UTF-8"},
+    {"fr_FR", "fr-FR", "fr_CA.UTF-8"},
+    {"id_ID", "id-ID", "id_SG.UTF-8"},
+    {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
+    {"ms_MY", "ms-MY", "ms_SG.UTF-8"},
+    {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
 };
+// clang-format on
 
 class LocaleSelection : public ::testing::Test {
 protected:
