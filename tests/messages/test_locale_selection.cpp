@@ -29,6 +29,7 @@ const Row rows[] = {
     {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
     {"ms_MY", "ms-MY", "ms_SG.UTF-8"},
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
+    {"tl_PH", "tl-PH", "tl_US.UTF-8"},
 };
 // clang-format on
 
