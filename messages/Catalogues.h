@@ -25,6 +25,7 @@ OM_DECLARE_CATALOGUES(ja_JP)
 OM_DECLARE_CATALOGUES(ms_MY)
 OM_DECLARE_CATALOGUES(ru_RU)
 OM_DECLARE_CATALOGUES(tl_PH)
+OM_DECLARE_CATALOGUES(vi_VN)
 
 // The key set of each catalogue, in key order, as the English fillers write them:
 // English defines the keys, and every translation is checked against these sets.

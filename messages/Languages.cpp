@@ -44,7 +44,8 @@ const std::vector<Language>& languages() {
          catalogue_tl_PH::fillErrorCatalogue},
         {"tr_TR", "Turkish", nullptr, nullptr, nullptr},
         {"uk_UA", "Ukrainian", nullptr, nullptr, nullptr},
-        {"vi_VN", "Vietnamese", nullptr, nullptr, nullptr},
+        {"vi_VN", "Vietnamese", catalogue_vi_VN::fillUiCatalogue, catalogue_vi_VN::fillWebCatalogue,
+         catalogue_vi_VN::fillErrorCatalogue},
         {"zh_CN", "Chinese (Simplified)", nullptr, nullptr, nullptr},
         {"zh_TW", "Chinese (Traditional)", nullptr, nullptr, nullptr},
     };

@@ -30,6 +30,7 @@ const Row rows[] = {
     {"ms_MY", "ms-MY", "ms_SG.UTF-8"},
     {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
     {"tl_PH", "tl-PH", "tl_US.UTF-8"},
+    {"vi_VN", "vi-VN", "vi_US.UTF-8"},
 };
 // clang-format on
 
