@@ -91,7 +91,7 @@ void fillWizardTexts(MessageMap& m) {
         "simulan itong muli gamit ang mga bagong setting. Para sa mga detalye ng mga\n"
         "opsyon sa command line, i-run ang installer nang may opsyong '--help-options'.\n";
     m["settings_page_cfg"] = "Ang lokasyon ng configuration file ng installer: ";
-    m["releases_page_hdr"] = "Piliin ang mga produktong i-install at ang mga bersyon nila";
+    m["releases_page_hdr"] = "Piliin ang mga produktong ii-install at ang mga bersyon nila";
     m["releases_page_body"] = "Available ang mga sumusunod na bersyon ng produkto:";
     m["releases_no_avail"] =
         "Hindi magpapatuloy ang pag-install dahil hindi sinusuportahan ang iyong\n"
@@ -387,10 +387,10 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_opt_xml"] =
         "Ipinapakita ang output bilang XML. Sa mode na ito, palaging zero ang exit code at iniuulat ang lahat ng "
         "error bilang bahagi ng XML";
-    m["usage_opt_debug"] = "Pinakadedetalye ang log file";
+    m["usage_opt_debug"] = "Ginagawang pinakadetalyado ang log file";
     m["usage_opt_truncate_log"] = "Nililinis ang log file sa bawat pagsisimula ng Tavix Installer";
     m["usage_opt_separate_log"] = "Gumagamit ng bagong log file sa bawat pagsisimula ng Tavix Installer";
-    m["usage_opt_email"] = "Email address kung saan ipapadala ang ulat pagkatapos ng Tavix Installer";
+    m["usage_opt_email"] = "Email address kung saan ipapadala ang ulat kapag natapos na ang Tavix Installer";
     m["usage_opt_verbose"] = "Ginagawang mas detalyado ang mensahe ng tulong";
     m["usage_opt_completion"] =
         "Naglalabas ng listahan ng mga opsyon na nababasa ng makina sa halip na mensahe ng tulong para sa command";
@@ -746,7 +746,7 @@ void fillUsageTexts(MessageMap& m) {
         "Gumagamit ng bagong log file sa bawat pagsisimula ng Tavix Installer.\n"
         "\n"
         "--debug\n"
-        "Pinakadedetalye ang log file.\n"
+        "Ginagawang pinakadetalyado ang log file.\n"
         "\n";
     m["usage_help"] =
         " Mga opsyon para makakuha ng impormasyon tungkol sa Tavix Installer:\n"

@@ -212,7 +212,7 @@ void fillProgressTexts(MessageMap& m) {
     m["err_read_prodsinfo"] = "Không đọc được thông tin sản phẩm từ tập tin ";
     m["status_not_locked"] = "Bộ cài Tavix không chạy.";
     m["status_locked_by_another"] = "Thao tác cập nhật đã bị một tiến trình cập nhật khác khóa.";
-    m["status_busy"] = "Một phiên bản khác của Bộ cài Tavix đang chạy.";
+    m["status_busy"] = "Một tiến trình khác của Bộ cài Tavix đang chạy.";
     m["status_daemon_launched"] = "Tiến trình nền của Bộ cài Tavix đã được khởi chạy.";
     m["stop_already_stopped"] = "Bộ cài Tavix không chạy.";
     m["stop_sent"] = "Đã yêu cầu tắt Bộ cài Tavix.";
@@ -305,8 +305,8 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_cmd_install"] = "Cài đặt một sản phẩm với một tập hợp thành phần cụ thể.";
     m["usage_cmd_install_tail"] =
         "Ví dụ:\n"
-        "Cài đặt tập hợp thành phần được khuyên dùng của bản phát hành Tavix mới nhất\n"
-        "dành cho mọi người:\n"
+        "Cài đặt tập hợp thành phần được khuyên dùng của bản phát hành chính thức mới\n"
+        "nhất của Tavix:\n"
         "install\n"
         "Cài đặt bản phát hành xem trước mới nhất có sẵn của Tavix:\n"
         "install testing\n"
@@ -392,7 +392,7 @@ void fillUsageTexts(MessageMap& m) {
     m["usage_opt_override_os_version"] = "Ghi đè phiên bản hệ điều hành đã phát hiện";
     m["usage_opt_override_os_arch"] = "Ghi đè kiến trúc hệ điều hành đã phát hiện";
     m["usage_opt_override_env"] = "Ghi đè môi trường đã phát hiện (các giá trị có thể: 'dedicated', 'kq')";
-    m["usage_opt_list_presets"] = "Hiển thị tên các thiết lập sẵn cài đặt có sẵn";
+    m["usage_opt_list_presets"] = "Hiển thị tên các thiết lập sẵn cài đặt hiện có";
     m["usage_opt_list_components"] = "Hiển thị các thành phần có sẵn và trạng thái cài đặt của chúng";
     m["usage_opt_list_options"] = "Hiển thị các thiết lập cài đặt có sẵn cho từng thành phần";
     m["usage_opt_dry_run"] =
@@ -400,7 +400,7 @@ void fillUsageTexts(MessageMap& m) {
         "được đánh dấu lần lượt bằng [I], [U] và [R]";
     m["usage_opt_install_preset"] =
         "Cài đặt một tập hợp thành phần định sẵn. Dùng lệnh 'list' với tùy chọn '--presets' để kiểm tra các "
-        "thiết lập sẵn có sẵn";
+        "thiết lập sẵn hiện có";
     m["usage_opt_install_with"] = "Thêm các thành phần vào thiết lập sẵn đã chọn";
     m["usage_opt_install_without"] = "Bớt các thành phần khỏi thiết lập sẵn đã chọn";
     m["usage_opt_install_components"] = "Cài đặt các thành phần được chỉ ra";
@@ -429,8 +429,8 @@ void fillUsageTexts(MessageMap& m) {
         "dùng được khi cài đặt một sản phẩm, không dùng được khi đã cài đặt một phiên bản\n"
         "của nó.\n"
         "Ví dụ:\n"
-        "1) Cài đặt tập hợp thành phần được khuyên dùng của bản phát hành Tavix mới nhất\n"
-        "dành cho mọi người:\n"
+        "1) Cài đặt tập hợp thành phần được khuyên dùng của bản phát hành chính thức mới\n"
+        "nhất của Tavix:\n"
         "--select-product-id tavix \\\n"
         "--select-release-latest --installation-type Recommended\n"
         "2) Cài đặt tất cả các thành phần của bản phát hành ổn định mới nhất của Tavix:\n"

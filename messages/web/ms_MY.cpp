@@ -114,7 +114,7 @@ void fillWebCatalogue(MessageMap& m) {
     m["web_bestwith_outtro"] =
         "Pilih versi produk lain, atau klik Teruskan untuk meneruskan dengan versi produk yang dipilih.";
     m["web_customer_feedback"] =
-        "Saya ingin membantu Tavix menghasilkan produk yang lebih baik dengan menghantar maklumat tentang "
+        "Saya ingin membantu Tavix menghasilkan produk yang lebih baik lagi dengan menghantar maklumat tentang "
         "isu pemasangan dan kemas kini, serta isu lain jika berlaku.";
     m["web_products_allready_installed"] =
         "Anda sudah memasang versi produk terkini. Pemasangan tidak akan diteruskan.";
