@@ -49,6 +49,12 @@ const Row rows[] = {
     {"de_DE", "de-DE", "de_AT.UTF-8"}, {"fr_FR", "fr-FR", "fr_CA.UTF-8"}, {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
     {"ko_KR", "ko-KR", "ko_KP.UTF-8"}, {"ru_RU", "ru-RU", "ru_UA.UTF-8"}, {"th_TH", "th-TH", "th_LA.UTF-8"},
     {"zh_CN", "zh-CN", "zh_SG.UTF-8"}, {"zh_TW", "zh-TW", "zh_HK.UTF-8"},
+    {"id_ID", "id-ID", "id_SG.UTF-8"},
+    {"ja_JP", "ja-JP", "ja_XX.UTF-8"},
+    {"ms_MY", "ms-MY", "ms_SG.UTF-8"},
+    {"ru_RU", "ru-RU", "ru_UA.UTF-8"},
+    {"tl_PH", "tl-PH", "tl_US.UTF-8"},
+    {"vi_VN", "vi-VN", "vi_US.UTF-8"},
 };
 // clang-format on
 
