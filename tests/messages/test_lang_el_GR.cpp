@@ -14,7 +14,7 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
-#include "messages/LanguageChecks.h"
+#include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
 
 using namespace langcheck;

@@ -14,7 +14,7 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
-#include "messages/LanguageChecks.h"
+#include "messages/support_language_checks.h"
 #include "support/LogCapture.h"
 
 using namespace langcheck;
@@ -27,19 +27,6 @@ const Written& vietnamese() {
 }
 
 const std::string installer = "B\xE1\xBB\x99 c\xC3\xA0i Tavix";  // "Bộ cài Tavix"
-
-std::vector<char32_t> codePoints(const std::string& s) {
-    std::vector<char32_t> out;
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
-        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += len;
-    }
-    return out;
-}
 
 // The two ways a text can carry a tone mark: a letter that has it built in, or a
 // combining grave, acute, tilde, hook above or dot below after the letter.
