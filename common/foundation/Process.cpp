@@ -268,7 +268,7 @@ void POpen::launch(const std::string& commandLine, const std::string& workingDir
     set_nonblocking(input[1].get());
     set_nonblocking(output[0].get());
     set_nonblocking(errors[0].get());
-    int execErrno = read_exec_report(report[0].get());
+    execErrno = read_exec_report(report[0].get());
     report[0].reset();
     if (execErrno != 0) errorSink << "execl: " << std::strerror(execErrno) << "\n";
 #ifdef SYS_pidfd_open
@@ -424,13 +424,14 @@ int check_exit_status(const std::string& command, bool echo, bool raiseOnFailure
     int status = child->wait(echo);
     Progress::checkTermination();
 
+    if (child->startError() != 0)
+        throw exec_error(errkind::commandNotFound, Messages::getMessage("err_exec_execfail"), command);
     if (WIFSIGNALED(status)) {
         std::string text = Messages::getMessage("err_exec_signal");
         Log(Log::warning) << text << " (" << WTERMSIG(status) << ")";
         throw exec_error(errkind::commandKilled, text, command);
     }
     int code = WEXITSTATUS(status);
-    if (code == 251) throw exec_error(errkind::commandNotFound, Messages::getMessage("err_exec_execfail"), command);
     if (!raiseOnFailure) return code;
     if (code == 0) return 0;
     const std::string program = command_program_name(command);

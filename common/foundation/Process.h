@@ -12,7 +12,8 @@
 
 // A child process ("/bin/sh -c" command, LC_ALL/LANG/LANGUAGE=C) with pipes on its
 // three standard streams, fed from inputStream and drained into outputSink and
-// errorSink by wait(). Exit status 251 means that the shell itself failed to start.
+// errorSink by wait(). Whether the shell itself started travels on a close-on-exec
+// pipe of its own (startError()), so every exit status belongs to the command.
 // Values taken from data must enter the command through shell_quote().
 class POpen {
 public:
@@ -36,6 +37,10 @@ public:
 
     pid_t getPid() const { return pid; }
 
+    // 0 when the shell was started; else the errno of the failed exec. A command
+    // may end with any status, 251 among them, so the status cannot tell this.
+    int startError() const { return execErrno; }
+
 private:
     POpen(std::istream& inputStream, std::ostream& outputSink, std::ostream& errorSink);
     void launch(const std::string& command, const std::string& workingDirectory);
@@ -55,14 +60,15 @@ private:
     UniqueFd pidFd;       // becomes readable when the child ends (where the kernel offers it)
     int status = 0;
     bool reaped = false;
+    int execErrno = 0;
 };
 
 // The program name of a command line for messages: the first blank-separated word
 // that is neither "env" nor "sh" and holds no '='; the whole line when there is none.
 std::string command_program_name(const std::string& command);
 
-// Runs command, waits for it and returns its exit code (0 to 255). A signal or a
-// shell that failed to start always raise; with raiseOnFailure, 127 and any other
+// Runs command, waits for it and returns its exit code (0 to 255, each the
+// command's own). A signal or a shell that failed to start always raise; with raiseOnFailure, 127 and any other
 // non-zero code raise too.
 int check_exit_status(const std::string& command, bool echo = false, bool raiseOnFailure = true,
                       std::ostream* outputSink = nullptr, std::ostream* errorSink = nullptr);

@@ -369,7 +369,7 @@ void ComponentsExamine::runOne(const ExamineRecord& record, int returnCode, Exam
         // A check runs to its end: the operator's cancel must not leave a half-run check behind.
         child->setCancelable(false);
         const int status = child->wait(false);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 251)
+        if (child->startError() != 0)
             throw text_error(errkind::commandNotFound, Messages::getMessage("err_exec_execfail"))
                 << format_message("err_exec_cmd", command);
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : status;

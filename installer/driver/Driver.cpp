@@ -28,6 +28,7 @@
 #include "common/foundation/Stopwatch.h"
 #include "common/foundation/TinyBind.h"
 #include "common/foundation/WebUiTransport.h"
+#include "common/packages/PkgManager.h"
 #include "installer/download/Downloader.h"
 #include "installer/driver/Background.h"
 #include "installer/driver/cli/CommandLineFlow.h"
@@ -304,6 +305,10 @@ void work_locked(std::time_t start) {
         Log(1) << "An error occurred while parsing XML data: " << e.message;
         report_status(Reporter::failed, e.message);
         exit_with_error();
+    } catch (const PkgManager::unhappy&) {
+        // The resolver's restart signal escaped its loop: say which, for support.
+        report_status(Reporter::failed, "Unexpected 'unhappy' exception caught");
+        exit_with_error();
     } catch (const WebUiTransport::timeout&) {
         {
             std::lock_guard<std::recursive_mutex> g(Log::mutex());
@@ -312,6 +317,10 @@ void work_locked(std::time_t start) {
         Log(0) << Messages::getMessage("webinterface_exit_by_timeout");
         std::fflush(nullptr);
         ::_exit(0);
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        // A flow that met a demanded installer version without answering it itself.
+        report_status(Reporter::failed, "Unexpected 'NeedSelfUpgrade' exception caught");
+        exit_with_error();
     } catch (const std::exception& e) {
         log_selinux_status();
         std::string type = typeid(e).name();

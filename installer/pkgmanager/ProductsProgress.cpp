@@ -88,7 +88,8 @@ void ProductsProgress::get_progress(std::vector<ProductProgress>& progress) {
         return;
     }
     if (total.empty()) throw OM_INTERNAL_ERROR_AT("installer/ProductsProgress", 109);
-    if (done.empty()) throw OM_INTERNAL_ERROR_AT("installer/ProductsProgress", 110);
+    // No done tally at all means every registered package failed: that is an answer
+    // the wizard must show (each release failed), not a fault of the store.
     for (const auto& entry : failed) {
         const Release* r = entry.first;
         auto element = std::find_if(progress.begin(), progress.end(),

@@ -42,7 +42,8 @@ public:
     void set_progress(std::int32_t stage, const std::string& packageName) override;
     void set_started() override;
     // Updates the element of each release in place and appends the releases not yet
-    // in the list; leaves the list alone while nothing is registered.
+    // in the list; leaves the list alone while nothing is registered. A release
+    // with a failed package shows as failed, also when every package failed.
     void get_progress(std::vector<ProductProgress>& progress);
 
 private:

@@ -1,14 +1,16 @@
 #include <boost/exception/all.hpp>
+#include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
+#include "common/foundation/Hosts.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/Mail.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/SystemCmd.h"
-#include "common/foundation/Hosts.h"
-#include "common/foundation/Mail.h"
+#include "common/foundation/Text.h"
 #include "installer/driver/run/SystemExit.h"
 #include "installer/options/Options.h"
 
@@ -72,7 +74,14 @@ void log_selinux_status() {
         return;
     try {
         SystemCmd status(command, SystemCmd::read);
+        // Read to the end before the wait: the answer is what support needs next to
+        // the failure, and a command whose pipe is closed unread may die of SIGPIPE.
+        std::string answer;
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, status.getStream())) answer += buf;
         status.wait();
+        answer = trim(answer);
+        Log(Log::info) << "SELinux status: " << (answer.empty() ? std::string("(no answer)") : answer);
     } catch (const error&) {
     }
 }

@@ -23,7 +23,8 @@ struct SystemExit {
 void send_notice_email(bool success);
 // Only with both --remove-everything and --interactive-uninstall.
 void press_enter_to_exit();
-// The SELinux mode into the log (debug), for failures that it may explain.
+// The SELinux mode ("SELinux status: " and getenforce's answer) into the log, for
+// failures that it may explain; nothing when getenforce is missing.
 void log_selinux_status();
 
 }  // namespace driver

@@ -237,6 +237,26 @@ TEST(CheckExitStatus, Codes) {
     EXPECT_EQ(err.str(), "to-err\n");
 }
 
+// A command that ran owns every exit status, also those a runner could take for its
+// own ("could not start" 251, "not found" 127): POpen reports a started shell, and
+// check_exit_status returns the code or names it in its error.
+TEST(CheckExitStatus, EveryExitStatusOfACommandThatRanIsItsOwn) {
+    LogFile log;
+    for (int code : {0, 1, 2, 126, 127, 250, 251, 252, 255}) {
+        const std::string command = "exit " + std::to_string(code);
+        std::istringstream in;
+        std::ostringstream out, err;
+        auto child = POpen::start(command, in, out, err);
+        const int status = child->wait(false);
+        EXPECT_EQ(child->startError(), 0) << code;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == code) << code;
+        EXPECT_EQ(check_exit_status(command, false, false), code);
+        if (code == 0 || code == 127) continue;
+        EXPECT_RAISES(check_exit_status(command), errkind::unclassified,
+                      execErrorText(format_message("err_exec_non_zero", "exit", code), command));
+    }
+}
+
 // A started command must not cost the installer a page fault on its next write of
 // every page it holds (what a fork does): 8,192 pages are written, a command is run
 // and they are written again.
@@ -410,6 +430,13 @@ TEST(POpen, ShellThatCannotStart) {
         EXPECT_TRUE(WIFEXITED(r.status));
         EXPECT_EQ(WEXITSTATUS(r.status), 251);
         EXPECT_EQ(r.err.rfind("execl: ", 0), 0u) << r.err;
+        {
+            std::istringstream in;
+            std::ostringstream out, err;
+            auto child = POpen::start("true", in, out, err);
+            child->wait(false);
+            EXPECT_EQ(child->startError(), ENOENT);
+        }
         for (bool raise : {true, false})
             EXPECT_RAISES(check_exit_status("true", false, raise), commandMissing,
                           execErrorText(Messages::getMessage("err_exec_execfail"), "true"))

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -252,6 +253,20 @@ TEST_F(BootstrapperRun, CriticalFailureStopsTheStageAndRollsBackWithoutRunForAll
     kept->actions = {action("kept-execute", "post", "execute", 0), action("kept-rollback", "post", "rollback", 0)};
     EXPECT_FALSE(Bootstrapper::performActions(manager, "post", true));
     EXPECT_EQ(ran(), (std::vector<std::string>{"kept-execute", "first", "hard-fail", "rollback"}));
+}
+
+// Every non-zero exit of a critical action that ran fails its stage and rolls the
+// phase back, whatever the code: 251 and 127 are the command's own, not a start
+// that failed (which raises instead).
+TEST_F(BootstrapperRun, EveryNonZeroExitOfACriticalActionRollsBack) {
+    auto base = add(OmComponent::INSTALL, OmComponent::REQ_INSTALL, "base");
+    for (int code : {1, 127, 250, 251, 252, 255}) {
+        ::unlink(trace.c_str());
+        base->actions = {action("fails", "prep", "execute", 1, code), action("after", "prep", "execute", 2),
+                         action("commit", "prep", "commit", 0), action("rollback", "prep", "rollback", 0)};
+        EXPECT_FALSE(Bootstrapper::performActions(manager, "prep", false)) << code;
+        EXPECT_EQ(ran(), (std::vector<std::string>{"fails", "rollback"})) << code;
+    }
 }
 
 TEST_F(BootstrapperRun, PackagesFailureRunsThePkgsRollbackStage) {

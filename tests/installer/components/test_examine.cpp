@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -230,6 +231,35 @@ TEST(ExamineRun, ExitCodesBecomeResults) {
         for (const auto& entry : fs::directory_iterator("/tmp"))
             EXPECT_EQ(entry.path().filename().string().rfind("omnisetup-examine-", 0), std::string::npos)
                 << entry.path();
+    });
+}
+
+// Whatever a script that ran exits with is its own result, also the codes a
+// runner might take for "could not start" (251) or "not found" (127): only a
+// start that failed is a launch failure.
+TEST(ExamineRun, EveryExitCodeOfAScriptThatRanIsItsOwn) {
+    expectIsolated(privateTmpAndIpc, [] {
+        testsupport::quietLog(2);
+        ScriptWorld s;
+        ComponentsExamine examine(&s.manager, &s.fetcher);
+        const int codes[] = {1, 2, 126, 127, 250, 251, 252, 255};
+        for (int code : codes)
+            examine.add(examination("pre_any", "exit " + std::to_string(code), "exit.sh", std::to_string(code)), 1,
+                        "ctx", "", "1.0", "os", "1", "x86_64");
+        EXPECT_FALSE(examine.doPreExamine(false));
+        const auto& r = examine.getPreResults();
+        ASSERT_EQ(r.size(), std::size(codes));
+        const std::string log = takeLog();
+        for (std::size_t i = 0; i < std::size(codes); ++i) {
+            const std::string code = std::to_string(codes[i]);
+            EXPECT_EQ(r[i].name, "exit " + code);
+            EXPECT_EQ(r[i].output, "out " + code + "\n");
+            EXPECT_EQ(r[i].error, "err " + code + "\n");
+            EXPECT_EQ(r[i].unpassed, codes[i] == 2) << code;
+            EXPECT_NE(log.find("] with code " + code + "\n Output:\nout " + code + "\n"), std::string::npos)
+                << code << "\n"
+                << log;
+        }
     });
 }
 

@@ -9,20 +9,26 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/InstallerLock.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/Stopwatch.h"
+#include "common/packages/PkgManager.h"
 #include "installer/driver/Driver.h"
+#include "installer/driver/run/SelfUpgrade.h"
 #include "support_isolated_installer.h"
 
 using testsupport::Checks;
@@ -285,4 +291,92 @@ TEST(DriverRun, LockFileThatCannotBeClosedFailsTheRun) {
                   return c.failures;
               }),
               "");
+}
+
+namespace {
+// A getenforce that answers "Permissive", where the driver looks for one (the first
+// of /usr/bin and /usr/sbin that has it), without touching the machine's files: a
+// bind mount over the one there is, or else an overlay over /usr/sbin whose writes
+// land in the private /tmp. Empty, or what went wrong.
+std::string placeGetenforce() {
+    const std::string script = "#!/bin/sh\necho Permissive\n";
+    for (const char* path : {"/usr/bin/getenforce", "/usr/sbin/getenforce"}) {
+        if (::access(path, F_OK) != 0) continue;
+        testsupport::writeFile("/tmp/getenforce", script);
+        ::chmod("/tmp/getenforce", 0755);
+        if (::mount("/tmp/getenforce", path, nullptr, MS_BIND, nullptr) != 0)
+            return "bind mount over " + std::string(path);
+        return "";
+    }
+    ::mkdir("/tmp/sbin-upper", 0755);
+    ::mkdir("/tmp/sbin-work", 0755);
+    char target[4096];
+    if (!::realpath("/usr/sbin", target)) return "no /usr/sbin";
+    const std::string options = std::string("lowerdir=") + target + ",upperdir=/tmp/sbin-upper,workdir=/tmp/sbin-work";
+    if (::mount("overlay", target, "overlay", 0, options.c_str()) != 0) return "overlay over /usr/sbin";
+    testsupport::writeFile("/usr/sbin/getenforce", script);
+    ::chmod("/usr/sbin/getenforce", 0755);
+    return "";
+}
+}  // namespace
+
+// What escapes a flow ends the run with its own report: the resolver's restart
+// signal and an unanswered self-upgrade request by name and without a log line; an
+// error, a standard exception and anything else with the SELinux mode in the log.
+TEST(DriverRun, EscapedOutcomesAreReportedByName) {
+    struct Case {
+        const char* name;
+        void (*raise)();
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+        bool selinuxLogged;
+        const char* logLine;  // in the log, or (selinuxLogged false) not in it
+    };
+    const std::vector<std::string> xml = {"--install-everything", "--enable-xml-output", "--no-daemon"};
+    const Case cases[] = {
+        {"unhappy", [] { throw PkgManager::unhappy(); }, commandLine, 1,
+         "\nERROR: Unexpected 'unhappy' exception caught\n", false, "Unexpected exception caught"},
+        {"unhappy, XML", [] { throw PkgManager::unhappy(); }, xml, 0,
+         xmlHead + "<omnisetup status=\"install_error\" error_message=\"Unexpected &apos;unhappy&apos; exception "
+                   "caught\" />\n",
+         false, "Unexpected exception caught"},
+        {"self-upgrade", [] { throw SelfUpgrade::NeedSelfUpgrade(); }, commandLine, 1,
+         "\nERROR: Unexpected 'NeedSelfUpgrade' exception caught\n", false, "Unexpected exception caught"},
+        // Flag 1: no error report is sent from inside the test.
+        {"error",
+         [] {
+             error e = text_error(errkind::unclassified, "flow failed");
+             e.setFlag(1);
+             throw e;
+         },
+         commandLine, 1, "\nERROR: flow failed\n\n", true, "Error: flow failed"},
+        {"std::exception", [] { throw std::runtime_error("broken"); }, commandLine, 1, "", true, "' caught: broken"},
+        {"anything else", [] { throw 42; }, commandLine, 1, "\nERROR: Unexpected exception caught\n", true,
+         "Unexpected exception caught"},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(isolated([&] {
+                      Checks c;
+                      c.eq(placeGetenforce(), "", "getenforce placed");
+                      static void (*raise)() = nullptr;
+                      raise = k.raise;
+                      const pid_t pid =
+                          startDriver(k.args, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, [] { raise(); }); });
+                      c.eq(exitStatus(pid), k.status, "status");
+                      const std::string out = testsupport::readFile("/tmp/driver.out");
+                      if (k.out.empty())
+                          c.yes(out.find("' caught: broken") != std::string::npos, "out [" + out + "]");
+                      else
+                          c.eq(out, k.out, "out");
+                      const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
+                      c.eq(log.find("SELinux status: Permissive\n") != std::string::npos, k.selinuxLogged,
+                           "SELinux status in the log");
+                      c.eq(log.find(k.logLine) != std::string::npos, k.selinuxLogged,
+                           std::string("log line '") + k.logLine + "'");
+                      return c.failures;
+                  }),
+                  "")
+            << k.name;
+    }
 }

@@ -53,6 +53,8 @@ TEST_F(ProductsProgressTest, StateAndPercentagePerRelease) {
         {{0, 0}, false, ProductProgress::WAITING, 0},
         {{0, 0}, true, ProductProgress::STARTED, 0},
         {{PackagesProgress::stageFailed, 3}, true, ProductProgress::FAILED, 50},
+        {{PackagesProgress::stageFailed}, true, ProductProgress::FAILED, 0},
+        {{PackagesProgress::stageFailed, PackagesProgress::stageFailed}, false, ProductProgress::FAILED, 0},
         {{7}, false, ProductProgress::IN_PROGRESS, 100},
         {{-5, 0}, false, ProductProgress::IN_PROGRESS, 0},
     };
@@ -123,13 +125,24 @@ TEST_F(ProductsProgressTest, RegistrationsAndReportsByPackageName) {
     EXPECT_EQ(shown[0].percentage, 0);
 }
 
-TEST_F(ProductsProgressTest, EveryPackageFailedIsAnInternalError) {
+// When nothing at all advanced because every package failed, each release still
+// gets its answer: failed, with nothing done.
+TEST_F(ProductsProgressTest, EveryPackageFailedIsReportedPerRelease) {
     ProductsProgress progress;
     progress.add_product_package(first, "a");
-    progress.set_progress(PackagesProgress::stageFailed, "a");
-    std::vector<ProductProgress> shown;
-    EXPECT_RAISES(progress.get_progress(shown), errkind::internal,
-                  testsupport::internalErrorText("installer/ProductsProgress", 110));
+    progress.add_product_package(first, "b");
+    progress.add_product_package(second, "c");
+    progress.set_started();
+    for (const char* name : {"a", "b", "c"}) progress.set_progress(PackagesProgress::stageFailed, name);
+    std::vector<ProductProgress> shown = {{second, ProductProgress::IN_PROGRESS, 33}};
+    progress.get_progress(shown);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].release, second);
+    EXPECT_EQ(shown[1].release, first);
+    for (const auto& element : shown) {
+        EXPECT_EQ(element.state, ProductProgress::FAILED) << element.release->getName();
+        EXPECT_EQ(element.percentage, 0) << element.release->getName();
+    }
 }
 
 TEST_F(ProductsProgressTest, OneLiveStoreAtATime) {
