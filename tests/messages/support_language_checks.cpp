@@ -1,9 +1,10 @@
-#include <boost/format.hpp>
+#include "messages/support_language_checks.h"
 
 #include <algorithm>
+#include <boost/format.hpp>
 #include <regex>
 
-#include "messages/support_language_checks.h"
+#include "common/foundation/Messages.h"
 
 namespace langcheck {
 
@@ -255,6 +256,14 @@ std::vector<std::string> sampleLinesMissing(const MessageMap& ui, const std::str
             at = found;
     }
     return out;
+}
+
+std::string joined(const std::vector<const char*>& keys, const std::vector<std::string>& values) {
+    std::string text;
+    for (const char* key : keys) text += Messages::getMessage(key);
+    boost::format fmt(text);
+    for (const auto& v : values) fmt % v;
+    return fmt.str();
 }
 
 }  // namespace langcheck

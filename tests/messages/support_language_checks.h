@@ -94,6 +94,10 @@ std::vector<std::string> usageLinesWiderThan(const MessageMap& ui, size_t limit)
 // are not compared.
 std::vector<std::string> sampleLinesMissing(const MessageMap& ui, const std::string& key, size_t depth);
 
+// The texts of the keys, joined as a raiser joins them, then filled with the values
+// the way the message formatter fills them: what the operator reads, in the store's language.
+std::string joined(const std::vector<const char*>& keys, const std::vector<std::string>& values);
+
 // The no-break space, U+00A0.
 extern const std::string nbsp;
 

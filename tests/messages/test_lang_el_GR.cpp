@@ -390,14 +390,6 @@ protected:
         Messages::setLocale("en_US");
         Log::resetForTesting();
     }
-
-    std::string joined(const std::vector<const char*>& keys, const std::vector<std::string>& values) {
-        std::string text;
-        for (const char* key : keys) text += Messages::getMessage(key);
-        boost::format fmt(text);
-        for (const auto& v : values) fmt % v;
-        return fmt.str();
-    }
 };
 
 TEST_F(GreekStore, TextsReadAsTheOperatorSeesThem) {

@@ -439,14 +439,6 @@ protected:
         Messages::setLocale("en_US");
         Log::resetForTesting();
     }
-
-    std::string joined(const std::vector<const char*>& keys, const std::vector<std::string>& values) {
-        std::string text;
-        for (const char* key : keys) text += Messages::getMessage(key);
-        boost::format fmt(text);
-        for (const auto& v : values) fmt % v;
-        return fmt.str();
-    }
 };
 
 // The store hands the marks out as they stand, and joined texts read as one message.

@@ -33,12 +33,6 @@ const char* const sections[] = {
 
 const std::string closingQuote = "\xE2\x80\x99";  // ’
 
-std::string format(const std::string& text, const std::vector<std::string>& values) {
-    boost::format fmt(text);
-    for (const auto& v : values) fmt % v;
-    return fmt.str();
-}
-
 }  // namespace
 
 TEST(HungarianCatalogue, TextsFixedWordForWord) {
@@ -468,12 +462,6 @@ protected:
     void TearDown() override {
         Messages::setLocale("en_US");
         Log::resetForTesting();
-    }
-
-    std::string joined(const std::vector<const char*>& keys, const std::vector<std::string>& values) {
-        std::string text;
-        for (const char* key : keys) text += Messages::getMessage(key);
-        return format(text, values);
     }
 };
 

@@ -554,14 +554,6 @@ protected:
         Log::resetForTesting();
     }
 
-    std::string joined(const std::vector<const char*>& keys, const std::vector<std::string>& values) {
-        std::string text;
-        for (const char* key : keys) text += Messages::getMessage(key);
-        boost::format fmt(text);
-        for (const auto& v : values) fmt % v;
-        return fmt.str();
-    }
-
     // Every key reads the Russian text, or English where Russian writes none: the five
     // English-only console keys and the retired error rows.
     void expectRussianEverywhere() {
