@@ -109,6 +109,25 @@ std::string quote_c_string(const std::string& text) {
     return out;
 }
 
+std::string escape_control_characters(const std::string& text) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 std::string quote_json_html(const std::string& text) {
     std::string out = "\"";
     for (char ch : text) {

@@ -256,7 +256,8 @@ void SourceSysRPM::readPackagesFull() {
 std::string SourceSysRPM::getPkgVersionFromSystemDirectly(const std::string& name) {
     std::vector<std::string> lines;
     try {
-        lines = get_command_output("rpm -q --queryformat '%{VERSION}\\n' " + shell_quote(name));
+        // "--" ends the options: the name is never read as one.
+        lines = get_command_output("rpm -q --queryformat '%{VERSION}\\n' -- " + shell_quote(name));
     } catch (const error&) {
         lines.clear();
     }

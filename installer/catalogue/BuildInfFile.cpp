@@ -14,6 +14,7 @@
 #include "common/foundation/TinyBind.h"
 #include "common/packages/Package.h"
 #include "common/packages/PackageFile.h"
+#include "common/packages/PackageName.h"
 #include "installer/download/ExtensionFeed.h"
 #include "installer/options/Options.h"
 
@@ -57,12 +58,41 @@ bool flag(const TiXmlElement* e, const char* name) {
 
 bool exactlyTrue(const TiXmlElement* e, const char* name) { return optional(e, name) == "true"; }
 
+// The package names of a build description must be names of the packaging system
+// of the operating system it is for: the installer hands them to apt-get, dpkg, rpm
+// and the dnf wrapper as root, where a name that looks like an option is one.
+class NameCheck {
+public:
+    NameCheck(const std::string& osVendor, const std::string& config)
+        : naming(isDebianFamily(osVendor) ? PackageNaming::debian : PackageNaming::rpm), config(config) {}
+
+    bool accepts(const std::string& name) const { return is_package_name(name, naming); }
+
+    const std::string& operator()(const std::string& name) const {
+        if (accepts(name)) return name;
+        throw text_error(brokenDescription,
+                         format_text("The build description %s names the package '%s', which is no %s package name",
+                                     config, escape_control_characters(name), package_naming_name(naming)));
+    }
+
+private:
+    static bool isDebianFamily(const std::string& vendor) {
+        std::string lower = vendor;
+        to_lower(lower);
+        return lower == "debian" || lower == "ubuntu";
+    }
+
+    PackageNaming naming;
+    std::string config;
+};
+
 // A package of a build-description list, with its final type.
-Package* makePackage(const TiXmlElement* e, Package::type_t type) {
-    Package* p = Package::createFromXml(e, 'n');
+Package* makePackage(const TiXmlElement* e, Package::type_t type, const NameCheck& check) {
+    std::unique_ptr<Package> p(Package::createFromXml(e, 'n'));
     OM_ASSERT(p != nullptr);
+    check(p->getName());
     p->setType(type);
-    return p;
+    return p.release();
 }
 
 BuildInfFile::element_ptr copyOf(const TiXmlElement* e) { return BuildInfFile::element_ptr(e->Clone()->ToElement()); }
@@ -80,10 +110,10 @@ void readExamine(const TiXmlElement* e, std::vector<BuildInfFile::examine_t>& ou
     }
 }
 
-void readBootstrapperPackages(const TiXmlElement* bootstrapper, std::vector<Package*>& out) {
+void readBootstrapperPackages(const TiXmlElement* bootstrapper, std::vector<Package*>& out, const NameCheck& check) {
     std::size_t added = 0;
     for (tinybind::child_iterator it(bootstrapper, "package"), end; it != end; ++it) {
-        Package* p = makePackage(*it, 'b');
+        Package* p = makePackage(*it, 'b', check);
         out.push_back(p);
         ++added;
         Log(3) << " add package " << p->getFile();
@@ -120,14 +150,17 @@ void readRepo(const TiXmlElement* e, const char* dirAttribute, BuildInfFile::rep
 }
 
 void readNames(const TiXmlElement* root, const char* element, bool nameRequired, const char* missingLine,
-               std::vector<std::string>& out) {
+               std::vector<std::string>& out, const NameCheck& check) {
     const TiXmlElement* e = root->FirstChildElement(element);
     if (!e) {
         Log(1) << missingLine;
         return;
     }
-    for (tinybind::child_iterator it(e, "package"), end; it != end; ++it)
-        out.push_back(nameRequired ? required(*it, "name") : optional(*it, "name"));
+    for (tinybind::child_iterator it(e, "package"), end; it != end; ++it) {
+        const std::string name = nameRequired ? required(*it, "name") : optional(*it, "name");
+        // An optional name left out stays empty, as it always did: nothing passes it on.
+        out.push_back(name.empty() && !nameRequired ? name : check(name));
+    }
 }
 
 }  // namespace
@@ -138,6 +171,7 @@ public:
 
     void readAll() {
         readOperatingSystem();
+        check = std::make_unique<NameCheck>(file.os_vendor, file.config);
         // From here on every error names the file it comes from.
         try {
             readProduct();
@@ -146,11 +180,12 @@ public:
             readGroups();
             readRepositories();
             readExtensionCatalogue();
-            readNames(root, "removable_packages", true, "No removers section in this build.", file.removable_packages);
+            readNames(root, "removable_packages", true, "No removers section in this build.", file.removable_packages,
+                      *check);
             readNames(root, "force_remove_packages", false, "No force remove packages list in this build.",
-                      file.force_remove_packages);
-            readNames(root, "preferred_packages", true, "No preferrers section in this build.",
-                      file.preferred_packages);
+                      file.force_remove_packages, *check);
+            readNames(root, "preferred_packages", true, "No preferrers section in this build.", file.preferred_packages,
+                      *check);
             file.send_feedback = flag(root, "send_feedback");
             file.uninstall_support = flag(root, "uninstall_support");
             readGpgKey();
@@ -188,7 +223,7 @@ private:
             for (tinybind::child_iterator it(product, "keypackages"), end; it != end; ++it) {
                 std::vector<std::string> group;
                 for (tinybind::child_iterator k(*it, "keypackage"); k != end; ++k)
-                    group.push_back(tinybind::get_text(*k, false));
+                    group.push_back((*check)(tinybind::get_text(*k, false)));
                 file.keypackages.push_back(group);
                 for (tinybind::child_iterator c(*it, "upgrade_code"); c != end; ++c)
                     file.upgrade_codes.push_back(tinybind::get_text(*c, false));
@@ -249,17 +284,17 @@ private:
         }
 
         if (const TiXmlElement* b = e->FirstChildElement("bootstrapper")) {
-            Log(3) << "parse bootstrapper for component " << c->name;
-            readBootstrapperPackages(b, c->bootstrapper_packages);
+            Log(3) << "parse bootstrapper for component " << escape_control_characters(c->name);
+            readBootstrapperPackages(b, c->bootstrapper_packages, *check);
             c->bootstrapper = copyOf(b);
         }
         const tinybind::child_iterator end;
         for (tinybind::child_iterator it(e, "keypackages"); it != end; ++it) {
             keypackages_t set;
             for (tinybind::child_iterator k(*it, "keypackage"); k != end; ++k)
-                set.positive.push_back(required(*k, "name"));
+                set.positive.push_back((*check)(required(*k, "name")));
             for (tinybind::child_iterator k(*it, "nokeypackage"); k != end; ++k)
-                set.negative.push_back(required(*k, "name"));
+                set.negative.push_back((*check)(required(*k, "name")));
             for (tinybind::child_iterator k(*it, "keyprovide"); k != end; ++k)
                 set.provides.push_back(required(*k, "name"));
             if (set.positive.empty() && set.negative.empty() && set.provides.empty())
@@ -268,26 +303,33 @@ private:
         }
         if (const TiXmlElement* x = e->FirstChildElement("expackages"))
             for (tinybind::child_iterator it(x, "expackage"); it != end; ++it)
-                c->expackages.push_back(optional(*it, "name"));
+                c->expackages.push_back(optionalName(*it));
         if (const TiXmlElement* r = e->FirstChildElement("rmpackages"))
             for (tinybind::child_iterator it(r, "rmpackage"); it != end; ++it)
-                c->rmpackages.push_back(optional(*it, "name"));
+                c->rmpackages.push_back(optionalName(*it));
         for (tinybind::child_iterator it(e, "jxtemplate"); it != end; ++it)
             c->jxtemplates.push_back(required(*it, "name"));
         readRelation(e, "hardwired_with", c->hardwired_with);
         readRelation(e, "requires", c->requires_);
         readRelation(e, "conflicts", c->conflicts);
         for (tinybind::child_iterator it(e, "package"); it != end; ++it) {
-            c->packages.push_back(makePackage(*it, 'b'));
+            c->packages.push_back(makePackage(*it, 'b', *check));
             if (const TiXmlElement* s = it->FirstChildElement("settings")) c->settings = copyOf(s);
         }
         readExamine(e, c->examinations);
 
         if (c->packages.empty() && c->keypackages.empty() && c->jxtemplates.empty()) {
-            Log(0) << "Warning: component " << c->name << " have no build or keypackages, ignore.";
+            Log(0) << "Warning: component " << escape_control_characters(c->name)
+                   << " have no build or keypackages, ignore.";
             return;
         }
         file.components.push_back(c);
+    }
+
+    // An optional package name: left out, it stays empty as it always did.
+    std::string optionalName(const TiXmlElement* e) const {
+        const std::string name = optional(e, "name");
+        return name.empty() ? name : (*check)(name);
     }
 
     static void readRelation(const TiXmlElement* e, const char* tag, std::vector<std::string>& out) {
@@ -325,7 +367,7 @@ private:
         if (const TiXmlElement* t = root->FirstChildElement("thirdparty")) {
             readRepo(t, "thirdparty_dir", file.thirdparty_repo);
             for (tinybind::child_iterator it(t, "package"), end; it != end; ++it)
-                file.thirdparty_packages.push_back(makePackage(*it, 't'));
+                file.thirdparty_packages.push_back(makePackage(*it, 't', *check));
         } else {
             Log(1) << "No thirdparty section in this build";
         }
@@ -348,7 +390,7 @@ private:
         const TiXmlElement* b = root->FirstChildElement("bootstrapper");
         if (!b) return;
         Log(3) << "parse bootstrapper for build";
-        readBootstrapperPackages(b, file.bootstrapper_packages);
+        readBootstrapperPackages(b, file.bootstrapper_packages, *check);
         file.bootstrapper = copyOf(b);
     }
 
@@ -386,6 +428,14 @@ private:
         ExtCatalog::Feed feed(url);
         for (const auto& item : feed.load("unix", file.version)) {
             const std::string& code = item.first;
+            // The code becomes a package name and an argument of the extension
+            // utility: one that makes no package name is left out, the rest of the
+            // feed still counts.
+            if (!check->accepts("ext-" + code)) {
+                Log(1) << "Warning: the extension catalogue offers the code '" << escape_control_characters(code)
+                       << "', which makes no package name: left out.";
+                continue;
+            }
             const std::unique_ptr<TiXmlElement> element(model ? model->Clone()->ToElement()
                                                               : new TiXmlElement("package"));
             element->SetAttribute("name", "ext-" + code);
@@ -418,6 +468,7 @@ private:
     BuildInfFile& file;
     const TiXmlElement* root;
     const std::string& localPath;
+    std::unique_ptr<NameCheck> check;
 };
 
 BuildInfFile::BuildInfFile(const std::string& localPath, const std::string& configPath) : config(configPath) {

@@ -6,6 +6,7 @@
 #include "common/foundation/Md5.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/Text.h"
 #include "installer/download/Downloader.h"
 #include "installer/options/SourceUrl.h"
 
@@ -14,6 +15,16 @@ namespace {
 std::string withSlash(const std::string& text) {
     if (!text.empty() && text.back() == '/') return text;
     return text + "/";
+}
+
+}  // namespace
+
+namespace {
+
+[[noreturn]] void raiseUnsafePath(const std::string& path) {
+    error e(ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe});
+    e << Messages::getMessage("err_unsafe_file_path") << ": " << path;
+    throw e;
 }
 
 }  // namespace
@@ -29,10 +40,16 @@ void refuseUnsafePath(const std::string& path) {
         if (path.compare(begin, end - begin, "..") == 0 && end - begin == 2) unsafe = true;
         begin = end + 1;
     }
-    if (!unsafe) return;
-    error e(ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe});
-    e << Messages::getMessage("err_unsafe_file_path") << ": " << path;
-    throw e;
+    if (unsafe) raiseUnsafePath(path);
+}
+
+// An id from the catalogue that the installer, as root, makes part of a file name
+// under a system folder: a "/" or a ".." would place the file elsewhere, and a
+// control character would make a name no operator can read back or type.
+void refuseUnsafeFileName(const std::string& name) {
+    bool unsafe = name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos;
+    for (const char c : name) unsafe = unsafe || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    if (unsafe) raiseUnsafePath(name);
 }
 
 FileFetcher::FileFetcher(const std::string& sourceUrl, const std::string& target)
@@ -71,7 +88,8 @@ FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
 void FileFetcher::setSubdirsOffset(const std::string& offset) {
     if (offset.empty()) return;
     subdirsOffset = withSlash(offset);
-    Log(3) << "FileFetcher: current subdirs offset is " << subdirsOffset;
+    // The offset and the paths come from the catalogue: escaped, they cannot start a log line of their own.
+    Log(3) << "FileFetcher: current subdirs offset is " << escape_control_characters(subdirsOffset);
 }
 
 void FileFetcher::setAuth(const std::string& u, const std::string& p) {
@@ -80,7 +98,8 @@ void FileFetcher::setAuth(const std::string& u, const std::string& p) {
 }
 
 std::string FileFetcher::getFile(const std::string& path, const std::string& md5, const std::string& localName) {
-    Log(2) << "FileFetcher: get file (" << subdirsOffset << ")/" << path;
+    Log(2) << "FileFetcher: get file (" << escape_control_characters(subdirsOffset) << ")/"
+           << escape_control_characters(path);
     const std::string rel = subdirsOffset + path;
     refuseUnsafePath(rel);
     std::string name = localName.empty() ? rel : localName;
@@ -98,7 +117,7 @@ std::string FileFetcher::getFile(const std::string& path, const std::string& md5
     } else {
         scope.reset(new DownloadProgressRenderer::FileScope(DownloadProgressRenderer::beginFile(renderer, rel)));
         if (!md5.empty()) {
-            Log(3) << "FileFetcher: calculate md5sum of " << result;
+            Log(3) << "FileFetcher: calculate md5sum of " << escape_control_characters(result);
             if (get_file_md5(result) == md5) {
                 scope->completed = true;
                 return result;

@@ -12,6 +12,11 @@ class ConnectionPool;
 // a name from the catalogue that would lead outside the source or the target.
 void refuseUnsafePath(const std::string& path);
 
+// Raises "err_unsafe_file_path" unless name can only ever be one file name in the
+// folder it is put in: not empty, not "." or "..", without "/" and without control
+// characters. For the ids of products, releases and builds that name files.
+void refuseUnsafeFileName(const std::string& name);
+
 // Turns a request for a catalogue file into a local path: the source's own file for
 // a local source, else a download from the mirrors into the target directory,
 // checked against its MD5 sum and skipped when a file with that sum is there already.

@@ -5,6 +5,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/Text.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/pkgmanager/SourceSection.h"
@@ -21,6 +22,16 @@ const BuildInfFile::repo_t& sectionOf(const BuildInfFile& d, char type) {
             return d.extras_repo;
         default:
             throw OM_INTERNAL_ERROR();
+    }
+}
+
+void refuseControlCharacters(const std::string& value, const char* what, const BuildInfFile& description) {
+    for (const char c : value) {
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) continue;
+        throw text_error(ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+                         std::string("The ") + what + " '" + escape_control_characters(value) +
+                             "' of the build description " + escape_control_characters(description.config) +
+                             " holds a control character, which a repository file cannot carry.");
     }
 }
 
@@ -45,8 +56,10 @@ SourceTavix::SourceTavix(Repository* r, const FileFetcher& f, const std::shared_
     // leading "/" would give the mirror's address a doubled one.
     const std::string folder = path_dirname(d.config);
     fetcher.setSubdirsOffset(folder.empty() ? section.dir : folder + "/" + section.dir);
-    Log(2) << "Use package source " << (fetcher.getMirrors().empty() ? std::string() : fetcher.getMirrors().front())
-           << fetcher.getSubdirsOffset();
+    // The folder comes from the catalogue: escaped, it cannot start a log line of its own.
+    Log(2) << "Use package source "
+           << escape_control_characters((fetcher.getMirrors().empty() ? std::string() : fetcher.getMirrors().front()) +
+                                        fetcher.getSubdirsOffset());
 }
 
 const BuildInfFile& SourceTavix::description() const { return descriptionOf(build.lock()); }

@@ -1,10 +1,12 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/Text.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/options/Options.h"
 #include "installer/options/SourceUrl.h"
 #include "installer/pkgmanager/GpgKeyManager.h"
+#include "installer/pkgmanager/SourceSection.h"
 #include "installer/pkgmanager/SourceTavix.h"
 
 SourceTavixApt::SourceTavixApt(Repository* r, const FileFetcher& f, const std::shared_ptr<Build>& b, char t,
@@ -21,7 +23,7 @@ std::string SourceTavixApt::getSourceLine() const {
     std::string line = std::string("deb [signed-by=") + aptKeyringsKeyringPath + "] ";
     if (isAbsolutePath(source)) line += "file://";
     std::string location = urlDirName(source);
-    Log(3) << "DEBUG: getSourceLine: src 1 = " << location;
+    Log(3) << "DEBUG: getSourceLine: src 1 = " << escape_control_characters(location);
     if (!urlBaseName(source).empty()) {
         // The catalogue file may lie below the folder the source text starts from:
         // the location is cut back to where the text's own path goes on.
@@ -29,18 +31,20 @@ std::string SourceTavixApt::getSourceLine() const {
         if (slash == std::string::npos)
             throw text_error(
                 ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
-                "The APT source '" + sourceText + "' of the build description " + description().config +
+                "The APT source '" + escape_control_characters(sourceText) + "' of the build description " +
+                    escape_control_characters(description().config) +
                     " names no folder, so it cannot be placed under the catalogue file " + source + ".");
         const std::size_t blank = sourceText.find(' ');
         const std::string stop = blank == std::string::npos || blank < slash
                                      ? sourceText.substr(slash + 1)
                                      : sourceText.substr(slash + 1, blank - slash - 1);
-        Log(3) << "DEBUG: getSourceLine: variable stop_before=" << stop;
+        Log(3) << "DEBUG: getSourceLine: variable stop_before=" << escape_control_characters(stop);
         const std::size_t at = location.find(stop);
         if (at != std::string::npos) location.erase(at);
     }
     line += location;
     if (!b->getBaseDirectory().empty()) line += b->getBaseDirectory() + "/";
     line += sourceText;
+    pkgmanager_detail::refuseControlCharacters(line, "APT source line", description());
     return line;
 }

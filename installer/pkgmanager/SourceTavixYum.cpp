@@ -38,6 +38,10 @@ std::string SourceTavixYum::getSourceLine() const {
     if (!address.empty() && address[0] == '/') address = "file://" + address;
     const Options& options = Options::instance();
     const bool gpgcheck = !options.skipGpgCheck && description().gpgcheck;
+    // Each value is one line of the section, the id its heading.
+    pkgmanager_detail::refuseControlCharacters(repoId, "yum repository id", description());
+    pkgmanager_detail::refuseControlCharacters(repoName, "yum repository name", description());
+    pkgmanager_detail::refuseControlCharacters(address, "yum repository address", description());
     return "[" + repoId + "]\n" + "name=" + repoName + "\n" + "baseurl=" + address + "\n" +
            "enabled=" + (persistent ? "1" : "0") + "\n" + "gpgcheck=" + (gpgcheck ? "1" : "0") + "\n";
 }

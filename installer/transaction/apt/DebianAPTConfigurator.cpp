@@ -13,11 +13,13 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/SystemCmd.h"
+#include "common/foundation/Text.h"
 #include "common/packages/PackageFile.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
+#include "installer/download/FileFetcher.h"
 #include "installer/options/Options.h"
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "installer/pkgmanager/SourceManager.h"
@@ -32,7 +34,8 @@ namespace {
 
 const char* const PERSISTENT_HEADER = "## Persistent repositories for Tavix Products.";
 const char* const TEMPORARY_HEADER = "## Temporary repositories used by Tavix Installer during installation or update.";
-const char* const APT_CACHE_POLICY = "env LANG=C LC_ALL=C apt-cache policy ";
+// The names follow "--": none of them is ever read as an option.
+const char* const APT_CACHE_POLICY = "env LANG=C LC_ALL=C apt-cache policy -- ";
 
 // The product whose persistent list a source's lines go to: that of its build's release.
 std::string productIdOf(const SourceTavixApt& source) {
@@ -49,6 +52,8 @@ DebianAPTConfigurator::DebianAPTConfigurator(SourceManager* sources, Repository*
 DebianAPTConfigurator::~DebianAPTConfigurator() = default;
 
 std::string DebianAPTConfigurator::persistentListFile(const std::string& productId) {
+    // The id comes from the catalogue and the list is written as root.
+    refuseUnsafeFileName(productId);
     return std::string(aptSourcesDir) + productId + ".list";
 }
 
@@ -92,8 +97,8 @@ void DebianAPTConfigurator::writeSourceLists() {
             order.emplace_back(path, persistent);
         }
         const std::string line = source->getSourceLine();
-        Log(Log::warning) << "add line '" << line << "' to " << (persistent ? "persistent" : "temporary")
-                          << " source list '" << path << "'";
+        Log(Log::warning) << "add line '" << escape_control_characters(line) << "' to "
+                          << (persistent ? "persistent" : "temporary") << " source list '" << path << "'";
         file->second += "\n" + line;
     }
     for (const auto& [path, persistent] : order) {

@@ -37,7 +37,8 @@ public:
 
     // Whether the host's APT configuration was seen to hold a "cdrom://" source.
     bool isCdromSourceSeen() const { return cdromSourceSeen; }
-    // The persistent list of a product.
+    // The persistent list of a product; an id that is no safe file name raises
+    // "err_unsafe_file_path".
     static std::string persistentListFile(const std::string& productId);
 
 protected:

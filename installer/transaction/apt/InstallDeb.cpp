@@ -163,7 +163,8 @@ const Installer::package_list_t& InstallDeb::resolve() {
     Progress::step("checking_deps", checking);
     Log(Log::error) << checking;
 
-    const std::string command = aptGetCommand() + " --just-print install " + packageArguments(packages);
+    // "--" ends the options: no package word is ever read as one.
+    const std::string command = aptGetCommand() + " --just-print install --" + packageArguments(packages);
     std::ostringstream output;
     int status = -1;
     try {
@@ -241,7 +242,7 @@ void InstallDeb::installPackages(const package_list_t& list) {
     if (aptConfigurator->isCdromSourceSeen())
         Log(Log::error) << "\n\n" << Messages::getMessage("warn_apt_cdrom_in_source") << "\n";
 
-    const std::string command = aptGetCommand() + " install " + arguments;
+    const std::string command = aptGetCommand() + " install --" + arguments;
     if (progress) progress->set_started();
     std::ostringstream output;
     int status = -1;

@@ -17,12 +17,14 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/Regexp.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/foundation/Text.h"
 #include "common/foundation/UniqueFd.h"
 #include "common/packages/Package.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
+#include "installer/download/FileFetcher.h"
 #include "installer/options/Options.h"
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "installer/pkgmanager/SourceManager.h"
@@ -131,6 +133,8 @@ std::string YumConfigurator::reposDir() { return systemPath("/etc/yum.repos.d/")
 std::string YumConfigurator::temporaryRepoFile() { return reposDir() + "omnisetup-sources.repo"; }
 
 std::string YumConfigurator::persistentRepoFile(const std::string& productId) {
+    // The id comes from the catalogue and the file is written as root.
+    refuseUnsafeFileName(productId);
     return reposDir() + productId + ".repo";
 }
 
@@ -203,8 +207,8 @@ void YumConfigurator::writeRepositoryFiles() {
             files.emplace_back(path, persistent ? persistentHeader : temporaryHeader);
             file = files.end() - 1;
         }
-        Log(Log::warning) << "add repo '" << source->getRepoId() << "' to " << (persistent ? "persistent" : "temporary")
-                          << " source list '" << path << "'";
+        Log(Log::warning) << "add repo '" << escape_control_characters(source->getRepoId()) << "' to "
+                          << (persistent ? "persistent" : "temporary") << " source list '" << path << "'";
         file->second += "\n\n" + source->getSourceLine();
     }
     for (const auto& file : files) {

@@ -50,7 +50,8 @@ public:
 
     // Where the selected tool's wrapper is written and run from.
     static std::string wrapperPath();
-    // The folder of the .repo files, the temporary file and a product's persistent file.
+    // The folder of the .repo files, the temporary file and a product's persistent
+    // file; an id that is no safe file name raises "err_unsafe_file_path".
     static std::string reposDir();
     static std::string temporaryRepoFile();
     static std::string persistentRepoFile(const std::string& productId);

@@ -90,6 +90,32 @@ TEST(UtilsText, QuoteCStringTable) {
     for (const auto& c : cases) EXPECT_EQ(quote_c_string(c.text), c.quoted) << c.text;
 }
 
+// A value from outside in a log line: no control character gets through, nothing
+// else changes, and two values that differ are never shown alike.
+TEST(UtilsText, EscapeControlCharactersTable) {
+    const struct {
+        std::string text, shown;
+    } cases[] = {{"", ""},
+                 {"plain value ./", "plain value ./"},
+                 {"a\nb", "a\\x0ab"},
+                 {"a\r\n[2026-01-01 00:00:00.000000] forged", "a\\x0d\\x0a[2026-01-01 00:00:00.000000] forged"},
+                 {"\x1b[2K\b\t\x7f", "\\x1b[2K\\x08\\x09\\x7f"},
+                 {std::string("nul\0x", 5), "nul\\x00x"},
+                 {"a\\x0ab", "a\\\\x0ab"},
+                 {"caf\xC3\xA9 \xE2\x80\x94 ok", "caf\xC3\xA9 \xE2\x80\x94 ok"}};
+    for (const auto& c : cases) EXPECT_EQ(escape_control_characters(c.text), c.shown) << c.text;
+    // Every byte: only the printable ones and those of UTF-8 stay as they are.
+    for (int b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        const std::string shown = escape_control_characters(one);
+        if (b < 0x20 || b == 0x7f || b == '\\')
+            EXPECT_EQ(shown.front(), '\\') << b;
+        else
+            EXPECT_EQ(shown, one) << b;
+        EXPECT_EQ(shown.find_first_of("\n\r"), std::string::npos) << b;
+    }
+}
+
 TEST(UtilsText, QuoteJsonHtmlTable) {
     const struct {
         std::string text, quoted;

@@ -11,6 +11,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
+#include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
 #include "common/packages/PackageFile.h"
 #include "installer/catalogue/BuildInfFile.h"
@@ -45,7 +46,7 @@ protected:
         Messages::setLocale("en_US");
         server.server.Get("/api/v4/packages", [this](const httplib::Request&, httplib::Response& res) {
             if (feedUp)
-                res.set_content(feed, "application/json");
+                res.set_content(feedText, "application/json");
             else
                 res.status = 404;
         });
@@ -62,6 +63,7 @@ protected:
     }
 
     std::atomic<bool> feedUp{true};
+    std::string feedText = feed;
 };
 
 TEST_F(BuildInfFileTest, ReadsEveryRecordOfAFullDescription) {
@@ -243,6 +245,124 @@ TEST_F(BuildInfFileTest, FailuresNameTheFile) {
     EXPECT_RAISES(
         BuildInfFile(bad, "vendor/cfg.inf3"), brokenDescription,
         "The list of product components was not found in the file vendor/cfg.inf3. Error while parse " + bad + "\n");
+}
+
+// A value as an XML attribute value between double quotes.
+std::string xmlAttribute(const std::string& value) {
+    std::string out;
+    for (const char c : value) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '"')
+            out += "&quot;";
+        else if (static_cast<unsigned char>(c) < 0x20)
+            out += "&#" + std::to_string(static_cast<int>(c)) + ";";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Every place of a description that names a package takes only names of the
+// packaging system of the description's operating system; anything else, above
+// all a name that apt-get, dpkg or rpm would read as an option, stops the reading
+// with the description and the name.
+TEST_F(BuildInfFileTest, PackageNamesOutsideTheirSystemsGrammarAreRefused) {
+    const std::string package =
+        R"(<package name="@N@" version="1" release="1" file="x.deb" arch="all" md5="" buildtime="1" size="1"/>)";
+    const std::string places[] = {
+        R"(<component name="c" description="C">)" + package + "</component>",
+        R"(<component name="c" description="C"><jxtemplate name="t"/><bootstrapper>)" + package +
+            "</bootstrapper></component>",
+        "<bootstrapper>" + package + "</bootstrapper>",
+        R"(<thirdparty thirdparty_dir="t">)" + package + "</thirdparty>",
+        R"(<component name="c" description="C"><keypackages><keypackage name="@N@"/></keypackages></component>)",
+        R"(<component name="c" description="C"><keypackages><nokeypackage name="@N@"/></keypackages></component>)",
+        R"(<component name="c" description="C"><jxtemplate name="t"/>)"
+        R"(<expackages><expackage name="@N@"/></expackages></component>)",
+        R"(<component name="c" description="C"><jxtemplate name="t"/>)"
+        R"(<rmpackages><rmpackage name="@N@"/></rmpackages></component>)",
+        R"(<removable_packages><package name="@N@"/></removable_packages>)",
+        R"(<force_remove_packages><package name="@N@"/></force_remove_packages>)",
+        R"(<preferred_packages><package name="@N@"/></preferred_packages>)",
+    };
+    struct Name {
+        std::string name;
+        bool debian;  // a Debian package name
+        bool rpm;     // an RPM package name
+    };
+    const Name names[] = {
+        {"-oDpkg::Pre-Invoke::=touch /tmp/x", false, false},
+        {"-oAPT::Get::Simulate=", false, false},
+        {"--reinstall", false, false},
+        {"-", false, false},
+        {"a b", false, false},
+        {"a\nb", false, false},
+        {"a;b", false, false},
+        {"a'b", false, false},
+        {"a$(id)", false, false},
+        {"a:amd64", false, false},
+        {"a=1.0", false, false},
+        {"Tavix_Core", false, true},
+        {"_x", false, true},
+        {"tavix-core", true, true},
+        {"libstdc++6", true, true},
+        {"lib3.0-x", true, true},
+        {"0ad", true, true},
+    };
+    const std::string path = (home / "build.inf3").string();
+    const std::string minimalText = readFile(fixture("minimal.xml"));
+    for (const char* vendor : {"Debian", "Rocky"}) {
+        const bool debian = std::string(vendor) == "Debian";
+        const std::string text =
+            replaced(minimalText, "os_vendor=\"debian\"", std::string("os_vendor=\"") + vendor + "\"");
+        for (const std::string& place : places) {
+            for (const Name& n : names) {
+                SCOPED_TRACE(std::string(vendor) + ": " + place + ": " + n.name);
+                std::string body = place;
+                body.replace(body.find("@N@"), 3, xmlAttribute(n.name));
+                writeFile(path, replaced(replaced(text, "@ROOT@", ""), "@BODY@", body));
+                if (debian ? n.debian : n.rpm) {
+                    EXPECT_NO_THROW(BuildInfFile(path, "vendor/cfg.inf3"));
+                    continue;
+                }
+                EXPECT_RAISES(BuildInfFile(path, "vendor/cfg.inf3"), brokenDescription,
+                              "The build description vendor/cfg.inf3 names the package '" +
+                                  escape_control_characters(n.name) + "', which is no " + (debian ? "Debian" : "RPM") +
+                                  " package name. Error while parse " + path + "\n");
+            }
+        }
+    }
+    // A key package of the product section, which is read for what it gives, is left
+    // out with a warning like any fault there.
+    const BuildInfFile f(
+        minimal("", R"(<product id="q"><keypackages><keypackage>-oAPT::Get::Simulate=</keypackage></keypackages>)"
+                    R"(<release id="q-1"/></product>)"),
+        "cfg");
+    EXPECT_TRUE(f.keypackages.empty());
+    EXPECT_NE(Log::record.str().find("Warning: There is some error during read optional config section 'product': "
+                                     "The build description cfg names the package '-oAPT::Get::Simulate=', which is "
+                                     "no Debian package name"),
+              std::string::npos);
+}
+
+// An extension code that would make no package name, and reach the extension
+// utility as an option, is left out; the feed's other extensions stay.
+TEST_F(BuildInfFileTest, ExtensionCodesThatMakeNoPackageNameAreLeftOut) {
+    feedText = R"([{"code":"-oAPT::Get::Simulate=","name":"A","download_url":"http://dl.invalid/a.zip"},)"
+               R"({"code":"b c","name":"B","download_url":"http://dl.invalid/b.zip"},)"
+               R"({"code":"d\nforged","name":"D","download_url":"http://dl.invalid/d.zip"},)"
+               R"({"code":"foo","name":"Foo","download_url":"http://dl.invalid/foo.zip"}])";
+    const BuildInfFile f(minimal("", R"(<ext_catalog url="unused"/>)"), "cfg");
+    ASSERT_EQ(f.ext_packages.size(), 1u);
+    EXPECT_STREQ(f.ext_packages[0]->getName(), "ext-foo");
+    for (const char* code : {"-oAPT::Get::Simulate=", "b c", "d\\x0aforged"})
+        EXPECT_NE(Log::record.str().find(std::string("Warning: the extension catalogue offers the code '") + code +
+                                         "', which makes no package name: left out."),
+                  std::string::npos)
+            << code;
 }
 
 TEST_F(BuildInfFileTest, AProductWithoutReleaseOnlyWarns) {

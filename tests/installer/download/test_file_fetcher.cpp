@@ -155,6 +155,22 @@ TEST_F(FileFetcherTest, RefusesPathsLeavingTheTargetDirectory) {
     EXPECT_TRUE(fs::exists(home / "target" / "..a..b"));
 }
 
+// An id the catalogue gives that becomes one file name under a system folder.
+TEST(SafeFileName, OnlyOneNameInItsFolder) {
+    const ErrorKind unsafe{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
+    const std::string refused[] = {
+        "",     "..",   ".",     "../../../../tmp/x", "a/b", "/tmp/x", "x/..", "x\nline", std::string("x\0y", 3),
+        "x\ty", "x\ry", "x\x7f", "\x1b[31mred",
+    };
+    for (const std::string& name : refused)
+        EXPECT_RAISES(refuseUnsafeFileName(name), unsafe,
+                      Messages::getMessage("err_unsafe_file_path") + ": " + name + "\n")
+            << "'" << name << "'";
+    // Names that only look alike, and the ids the catalogues use, are fine.
+    for (const char* name : {"tavix", "tavix-19.1", "..a..b", "a..", "...", "lumen_2 0", "caf\xc3\xa9"})
+        EXPECT_NO_THROW(refuseUnsafeFileName(name)) << name;
+}
+
 TEST_F(FileFetcherTest, ReplacesForbiddenCharactersOnlyInLocalName) {
     FileFetcher fetcher(server.base("cat/"), target());
     const std::string path = fetcher.getFile("dir/x?y");

@@ -13,6 +13,8 @@
 #include "common/packages/Package.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/ErrorChecks.h"
@@ -231,6 +233,74 @@ TEST_F(AptConfigurator, MissingSourcesFolderStopsBeforeWriting) {
                       "Can't configure APT sources: /etc/apt/sources.list.d/ not found.\n");
         EXPECT_FALSE(configurator.isConfigured());
         EXPECT_FALSE(exists(aptKeyringsKeyringPath));
+    });
+}
+
+// A product id from the catalogue that would put the persistent list elsewhere
+// stops the pass before any list is written, wherever the id points.
+TEST_F(AptConfigurator, ProductIdThatIsNoFileNameWritesNoList) {
+    Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        apttest::Session session;
+        const std::string listsBefore = run("ls -A /etc/apt/sources.list.d /etc/apt");
+        const ErrorKind unsafe{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
+        for (const std::string id : {"../../../../tmp/x", "../x", "..", "x\ny"}) {
+            apttest::SampleFlow flow("tavix-19.1");
+            flow.build->getDescription()->persistent_apt_source = "repo/debian-12 ./";
+            *flow.build->getRelease()->prod() = Product(id, "Hostile");
+            flow.sources.createProductSources(flow.fetcher, flow.build);
+            DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+            EXPECT_RAISES(configurator.configure(), unsafe,
+                          "The catalogue names a file outside the download directory: " + id + "\n");
+            configurator.removeTemporarySources();
+            configurator.finishPersistentChanges();
+        }
+        EXPECT_FALSE(exists("/tmp/x.list"));
+        EXPECT_FALSE(exists("/etc/apt/x.list"));
+        EXPECT_EQ(run("ls -A /etc/apt/sources.list.d /etc/apt"), listsBefore);
+    });
+}
+
+// A control character in an APT source of the catalogue stops the pass before any
+// list is written: a line break would add a source of the catalogue's choosing,
+// unsigned, to a list apt-get trusts, and a line of its own to the log.
+TEST_F(AptConfigurator, ControlCharactersInASourceWriteNoList) {
+    Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        writeFile(persistentList, earlierList);
+        apttest::Session session;
+        const std::string listsBefore = run("ls -A /etc/apt/sources.list.d /etc/apt");
+        const std::string forged = "deb [trusted=yes] http://evil.invalid/ ./";
+        const ErrorKind refused{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
+        struct Case {
+            bool persistent;
+            std::string tail, shown;
+        };
+        const Case cases[] = {
+            {false, "\n" + forged, "\\x0a" + forged},          {true, "\n" + forged, "\\x0a" + forged},
+            {true, "\r\n" + forged, "\\x0d\\x0a" + forged},    {false, " main\x1b[2K", " main\\x1b[2K"},
+            {true, std::string(" main\0x", 7), " main\\x00x"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.shown);
+            apttest::SampleFlow flow("tavix-19.1");
+            BuildInfFile& description = *flow.build->getDescription();
+            description.apt_source = c.persistent ? "" : "repo/debian-12 ./" + c.tail;
+            description.persistent_apt_source = c.persistent ? "repo/debian-12 ./" + c.tail : "";
+            flow.sources.createProductSources(flow.fetcher, flow.build);
+            DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+            EXPECT_RAISES(configurator.configure(), refused,
+                          "The APT source line '" + sampleLine() + c.shown + "' of the build description " +
+                              description.config +
+                              " holds a control character, which a repository file cannot carry.\n");
+            configurator.removeTemporarySources();
+            configurator.finishPersistentChanges();
+            EXPECT_EQ(readFile(persistentList), earlierList);
+            EXPECT_FALSE(exists(temporaryList));
+        }
+        EXPECT_EQ(run("ls -A /etc/apt/sources.list.d /etc/apt"), listsBefore);
+        EXPECT_EQ(run("grep -rl evil.invalid /etc/apt"), "");
+        EXPECT_EQ(session.log().find("\n" + forged), std::string::npos);
     });
 }
 

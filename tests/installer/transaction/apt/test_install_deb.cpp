@@ -205,7 +205,7 @@ TEST_F(AptTransaction, ExtensionPackagesOnly) {
         installer.installPackages(installer.getPackages());
         // One apt-get, the simulation, without a package argument.
         const std::string log = host.session.log();
-        const std::string::size_type simulation = log.find("-t 'bookworm*'  --just-print install \n");
+        const std::string::size_type simulation = log.find("-t 'bookworm*'  --just-print install --\n");
         EXPECT_NE(simulation, std::string::npos);
         EXPECT_EQ(log.find("apt-get --assume-yes"), log.rfind("apt-get --assume-yes"));
     });
@@ -217,7 +217,7 @@ TEST_F(AptTransaction, SimulationRefused) {
         auto* unknown = new DebPackage("no-such-package", "1.0");
         unknown->setType('u');
         PlannedInstallDeb installer(host.flow, host.apt, {unknown});
-        const std::string command = installer.aptGetCommand() + " --just-print install  no-such-package";
+        const std::string command = installer.aptGetCommand() + " --just-print install -- no-such-package";
         EXPECT_RAISES(installer.resolve(),
                       ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
                       "The 'apt' utility failed to install the required packages.\n");
@@ -239,6 +239,48 @@ TEST_F(AptTransaction, SimulationRefused) {
     });
 }
 
+// A package name that looks like an option of apt-get stays a package name, in the
+// simulation and in the transaction: apt-get finds no such package, and neither
+// the option's effect (a real installation, a command run by dpkg) nor the
+// installation of the package beside it happens.
+TEST_F(AptTransaction, NamesThatLookLikeOptionsStayNames) {
+    struct Case {
+        std::string name;
+        bool simulation;  // else the transaction
+        ErrorKind kind;
+        std::string sought;  // the package apt-get looks for: it reads a "/" as the mark of a release
+    };
+    const ErrorKind resolveFailed{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable,
+                                  SupportAdvice::need};
+    const ErrorKind installFailed{ErrorClass::packages, RetryAdvice::none, SystemState::broken, SupportAdvice::need};
+    const Case cases[] = {
+        {"-oAPT::Get::Simulate=", true, resolveFailed, "-oAPT::Get::Simulate"},
+        {"-oDpkg::Pre-Invoke::=touch /tmp/invoked", true, resolveFailed, "-oDpkg::Pre-Invoke::=touch /tmp"},
+        {"-oDpkg::Pre-Invoke::=touch /tmp/invoked", false, installFailed, "-oDpkg::Pre-Invoke::=touch /tmp"},
+        {"--reinstall", false, installFailed, "--reinstall"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + (c.simulation ? " in the simulation" : " in the transaction"));
+        Sandbox::expect([&c] {
+            ConfiguredHost host;
+            auto* hostile = new DebPackage(c.name, "1.0");
+            hostile->setType('u');
+            PlannedInstallDeb installer(host.flow, host.apt, {host.flow.buildPackage("tavix-core"), hostile});
+            if (c.simulation)
+                EXPECT_RAISES(installer.resolve(), c.kind,
+                              "The 'apt' utility failed to install the required packages.\n");
+            else
+                EXPECT_RAISES(installer.installPackages({host.flow.buildPackage("tavix-core"), hostile}), c.kind,
+                              "An error occurred on attempt to install packages.\n");
+            EXPECT_NE(ReportError::buffered_text().find("E: Unable to locate package " + c.sought + "\n"),
+                      std::string::npos)
+                << ReportError::buffered_text();
+            EXPECT_EQ(installedVersion("tavix-core"), "");
+            EXPECT_EQ(run("ls /tmp/invoked 2>/dev/null"), "");
+        });
+    }
+}
+
 TEST_F(AptTransaction, MaintainerScriptFails) {
     Sandbox::expect([] {
         ConfiguredHost host;
@@ -246,7 +288,7 @@ TEST_F(AptTransaction, MaintainerScriptFails) {
                                     {host.flow.repository.addRequirerFor("broken", "tavix-broken", false)});
         installer.resolve();
         const std::string command =
-            installer.aptGetCommand() + " install " + installer.packageArguments(installer.getPackages());
+            installer.aptGetCommand() + " install --" + installer.packageArguments(installer.getPackages());
         EXPECT_RAISES(installer.installPackages(installer.getPackages()),
                       ErrorKind{ErrorClass::packages, RetryAdvice::none, SystemState::broken, SupportAdvice::need},
                       "An error occurred on attempt to install packages.\n");

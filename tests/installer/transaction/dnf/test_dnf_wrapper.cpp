@@ -187,6 +187,30 @@ TEST_F(DnfWrapper, RefusesANameRequestedForInstallationAndRemoval) {
     });
 }
 
+// A package name that looks like one of the wrapper's options, given as the
+// installer gives names (each the value of its own -i or -r), stays a name: the
+// result goes only where -o says, no transaction is performed, nothing is installed.
+TEST_F(DnfWrapper, NamesThatLookLikeOptionsStayNames) {
+    testsupport::Sandbox::expect([] {
+        testsupport::makeRpmHost();
+        installWrapper();
+        writeRepo("omnisetup-sources.repo", "sample", false, repo);
+        for (const char* name : {"-o/tmp/forged", "--output=/tmp/forged", "-p", "--perform", "-v", "--"}) {
+            SCOPED_TRACE(name);
+            // A name to install that dnf does not know fails the solve.
+            ScriptRun r = run("-s -e sample -i tavix-core -i " + shell_quote(name) + " -o /tmp/solve.out");
+            EXPECT_NE(r.status, 0) << r.out << r.err;
+            // A name to remove that is not installed is passed over, as a name.
+            r = run("-s -e sample -i tavix-core -r " + shell_quote(name) + " -o /tmp/solve.out");
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_NE(r.err.find("ignore remove for not installed package \""), std::string::npos) << r.err;
+            EXPECT_EQ(readFile("/tmp/solve.out"), "+ tavix-core:noarch=0:18.5-1\n");
+            EXPECT_FALSE(std::filesystem::exists("/tmp/forged"));
+        }
+        EXPECT_EQ(testsupport::installedRpms(), "");
+    });
+}
+
 TEST_F(DnfWrapper, DownloadFailingOnEveryTryEndsWithStatusOne) {
     // Served over HTTP, as a product repository is: dnf takes the packages of a
     // local folder in place, without downloading them.

@@ -13,6 +13,8 @@
 #include "common/foundation/Opsys.h"
 #include "common/packages/Package.h"
 #include "installer/catalogue/BuildInfFile.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
 #include "installer/options/Options.h"
 #include "installer/transaction/dnf/WrapperScripts.h"
 #include "installer/transaction/dnf/YumConfigurator.h"
@@ -98,6 +100,77 @@ TEST_F(YumFiles, RepositoryFilesOfAPass) {
     EXPECT_FALSE(fs::exists(repoFile("tavix.repo")));
     EXPECT_FALSE(fs::exists(repoFile("lumen.repo")));
     EXPECT_EQ(readFile(repoFile("other.repo")), "[other]\n");
+}
+
+// A product id from the catalogue that would put the persistent file elsewhere
+// stops the pass before any file is written, wherever the id points.
+TEST_F(YumFiles, ProductIdThatIsNoFileNameWritesNoFile) {
+    writeFile(repoFile("other.repo"), "[other]\n");
+    const ErrorKind unsafe{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
+    for (const std::string id : {"../x", "../../x", "..", "x/y", "x\ny"}) {
+        const auto tavix = sampleBuild("tavix-18.0");
+        ASSERT_TRUE(tavix);
+        tavix->getDescription()->build_repo.persistent = true;
+        *tavix->getRelease()->prod() = Product(id, "Hostile");
+        SourceManager own(&repository);
+        own.createProductSources(FileFetcher(root, target.path), tavix, rockyHost);
+        YumConfigurator configurator(&own, &repository);
+        EXPECT_RAISES(configurator.configure(), unsafe,
+                      "The catalogue names a file outside the download directory: " + id + "\n");
+        configurator.removeTemporarySources();
+        configurator.finishPersistentChanges();
+    }
+    std::set<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(fakeRoot.path))
+        if (entry.is_regular_file()) left.insert(fs::relative(entry.path(), fakeRoot.path).string());
+    EXPECT_EQ(left, (std::set<std::string>{"etc/yum.repos.d/other.repo", "usr/bin/dnf-3"}));
+}
+
+// A control character in a value of a .repo section stops the pass before any file
+// is written: a line break would add keys or a whole repository of the catalogue's
+// choosing, and the folder of a section would start a log line of its own.
+TEST_F(YumFiles, ControlCharactersInASectionWriteNoFile) {
+    writeFile(repoFile("tavix.repo"), "[tavix-before]\n");
+    const ErrorKind refused{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
+    const std::string forged = "[evil]\nbaseurl=http://evil.invalid/\ngpgcheck=0";
+    const std::string shown = "[evil]\\x0abaseurl=http://evil.invalid/\\x0agpgcheck=0";
+    struct Case {
+        std::string BuildInfFile::repo_t::*field;
+        std::string value, what, message;
+    };
+    const Case cases[] = {
+        {&BuildInfFile::repo_t::yum_repo_id, "tavix\n" + forged, "yum repository id", "tavix\\x0a" + shown},
+        {&BuildInfFile::repo_t::yum_repo_name, "Tavix\n" + forged, "yum repository name", "Tavix\\x0a" + shown},
+        {&BuildInfFile::repo_t::yum_repo_name, "Tavix\r", "yum repository name", "Tavix\\x0d"},
+        {&BuildInfFile::repo_t::dir, "repo/rpm-9\n" + forged, "yum repository address", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what + ": " + c.message);
+        const auto tavix = sampleBuild("tavix-18.0");
+        ASSERT_TRUE(tavix);
+        BuildInfFile::repo_t& section = tavix->getDescription()->build_repo;
+        const BuildInfFile::repo_t kept = section;
+        section.persistent = true;
+        section.*c.field = c.value;
+        SourceManager own(&repository);
+        own.createProductSources(FileFetcher(root, target.path), tavix, rockyHost);
+        YumConfigurator configurator(&own, &repository);
+        const std::string address = "file://" + root + "tavix/18.0/repo/rpm-9\\x0a" + shown + "/";
+        EXPECT_RAISES(configurator.configure(), refused,
+                      "The " + c.what + " '" + (c.message.empty() ? address : c.message) +
+                          "' of the build description " + tavix->getDescription()->config +
+                          " holds a control character, which a repository file cannot carry.\n");
+        configurator.removeTemporarySources();
+        configurator.finishPersistentChanges();
+        section = kept;
+    }
+    EXPECT_EQ(readFile(repoFile("tavix.repo")), "[tavix-before]\n");
+    EXPECT_FALSE(fs::exists(repoFile("omnisetup-sources.repo")));
+    // The folder reached the log as one line, its line break written out.
+    EXPECT_EQ(log->text().find("\nbaseurl=http://evil.invalid/"), std::string::npos);
+    const std::string mirror = FileFetcher(root, target.path).getMirrors().front();
+    EXPECT_NE(log->text().find("Use package source " + mirror + "tavix/18.0/repo/rpm-9\\x0a" + shown + "/\n"),
+              std::string::npos);
 }
 
 TEST_F(YumFiles, WithoutYumSourcesNoRepositoryFileIsTouched) {
