@@ -25,12 +25,6 @@ namespace {
 constexpr ErrorKind refusedSelection{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::none};
 constexpr ErrorKind refusedCommand{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
 
-// The names as the log lists them: each after a blank, in single quotes.
-std::string quotedNames(const std::vector<std::string>& names) {
-    std::string out;
-    for (const auto& n : names) out += " '" + n + "'";
-    return out;
-}
 template <typename C>
 std::vector<std::string> toVector(const C& names) {
     return std::vector<std::string>(names.begin(), names.end());
@@ -116,7 +110,7 @@ void selectForProduct(RunContext& run, const std::string& productId, const Produ
             break;
         case PM_UPGRADE: {
             const auto classes = toVector(request.componentClasses);
-            Log(3) << "The following components selected for upgrade: " << quotedNames(classes);
+            Log(3) << "The following components selected for upgrade: " << quoted_names(classes);
             ComponentManager::MarkComponentsForUpgrade upgrade(classes);
             components.accept(upgrade);
             upgrade.applyForUpgrade(&components);
@@ -136,8 +130,8 @@ void selectForProduct(RunContext& run, const std::string& productId, const Produ
             break;
         }
         case PM_COMPONENTS:
-            Log(3) << "Components selected for installation: " << quotedNames(toVector(request.addComponents));
-            Log(3) << "Components selected for remove: " << quotedNames(toVector(request.removeComponents));
+            Log(3) << "Components selected for installation: " << quoted_names(toVector(request.addComponents));
+            Log(3) << "Components selected for remove: " << quoted_names(toVector(request.removeComponents));
             resolve_selection(components, productId, toVector(request.addComponents),
                               toVector(request.removeComponents));
             break;

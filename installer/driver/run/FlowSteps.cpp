@@ -30,13 +30,6 @@ constexpr ErrorKind selectionRefused{ErrorClass::user, RetryAdvice::none, System
 constexpr ErrorKind dependencyRefused{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable,
                                       SupportAdvice::maybe};
 
-// The names as the log lists them: each after a blank, in single quotes.
-std::string quotedNames(const std::vector<std::string>& names) {
-    std::string out;
-    for (const auto& n : names) out += " '" + n + "'";
-    return out;
-}
-
 }  // namespace
 
 OutputForm command_line_output_form() { return xml_output ? OutputForm::xml : OutputForm::text; }
@@ -78,7 +71,6 @@ void select_releases(BuildManager& builds, const std::vector<ReleaseSelection>& 
         builds.selectRelease(selector.productId, resolve_release_selector(selector, builds));
 }
 
-
 namespace {
 
 class PreparePackagesList : public ComponentManager::Visitor {
@@ -118,7 +110,6 @@ void check_component_states(Repository& repository, ComponentManager& components
     components.accept(shriveled);
 }
 
-
 std::set<std::string> custom_selection_products(BuildManager& builds) {
     std::set<std::string> ids;
     for (const auto& r : builds.getReleases(true)) {
@@ -150,10 +141,16 @@ void resolve_selection(ComponentManager& components, const std::string& productI
         throw text_error(dependencyRefused, Messages::getMessage("err_deps_conflict") + os.str());
     }
     const auto installs = changeset.getImplicitInstalls();
-    if (!installs.empty()) Log(0) << Messages::getMessage("added_comps_by_deps") << quotedNames(installs);
+    if (!installs.empty()) Log(0) << Messages::getMessage("added_comps_by_deps") << quoted_names(installs);
     const auto removals = changeset.getImplicitRemovals();
-    if (!removals.empty()) Log(0) << Messages::getMessage("removed_comps_by_deps") << quotedNames(removals);
+    if (!removals.empty()) Log(0) << Messages::getMessage("removed_comps_by_deps") << quoted_names(removals);
     components.applyChangeset(changeset);
+}
+
+std::string quoted_names(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += " '" + n + "'";
+    return out;
 }
 
 void join_texts(std::ostream& os, const std::vector<std::string>& texts) {

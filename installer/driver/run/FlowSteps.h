@@ -49,6 +49,8 @@ std::set<std::string> custom_selection_products(BuildManager& builds);
 void resolve_selection(ComponentManager& components, const std::string& productId,
                        const std::vector<std::string>& install, const std::vector<std::string>& remove);
 
+// The names as the log lists them: each after a blank, in single quotes.
+std::string quoted_names(const std::vector<std::string>& names);
 void join_texts(std::ostream& os, const std::vector<std::string>& texts);
 void describe_components(std::ostream& os, const std::vector<comp_cptr_t>& components);
 

@@ -231,11 +231,7 @@ bool RunContext::install() {
     Installer& packageInstaller = installer();
     packageInstaller.checkPackageSet();
     const auto alsoInstall = components().needAlsoInstall(plannedPackages);
-    if (!alsoInstall.empty()) {
-        std::string names;
-        for (const auto& n : alsoInstall) names += " '" + n + "'";
-        Log(0) << Messages::getMessage("added_comps_by_deps") << names;
-    }
+    if (!alsoInstall.empty()) Log(0) << Messages::getMessage("added_comps_by_deps") << quoted_names(alsoInstall);
     const auto alsoRemove = components().needAlsoRemove(plannedPackages, repository(), nullptr);
     if (!alsoRemove.empty()) {
         std::ostringstream os;
