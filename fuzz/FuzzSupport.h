@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 
 #define FUZZ_CHECK(condition)                                                            \
@@ -23,9 +24,14 @@
 
 // The pools of file provides and digests hand out objects from blocks they never
 // give back, by design (Dependency.cpp): a block whose objects were all deleted is
-// no leak of the code under test. Each target is one source file, so this is
-// defined once per program.
-extern "C" const char* __lsan_default_suppressions() { return "leak:FixedPool::take\n"; }
+// no leak of the code under test. The packages a build description lists live for
+// the whole run, like every package a repository lists (BuildInfFile.h): a
+// description refused half-way leaves those made so far, and the run ends with the
+// error. Each target is one source file, so this is defined once per program.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:FixedPool::take\n"
+           "leak:BuildInfFile::BuildInfFile\n";
+}
 
 namespace fuzz {
 
@@ -35,6 +41,14 @@ inline void quiet_log() {
     Log::consoleLevel = -1;
     Log::recordLevel = -1;
     Log::fileLevel = -1;
+}
+
+// A reader's `error` is its answer to a bad input, except the internal error of a
+// consistency check of the code: whatever the input, that one is a finding.
+inline void refuse_internal(const error& e) {
+    if (e.kind() != errkind::internal) return;
+    std::fprintf(stderr, "internal error: %s\n", e.getMessage().c_str());
+    std::abort();
 }
 
 inline std::string text_of(const std::uint8_t* data, std::size_t size) {

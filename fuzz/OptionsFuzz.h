@@ -11,6 +11,9 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
+
+#include <boost/program_options/errors.hpp>
 
 #include "FuzzSupport.h"
 #include "common/foundation/Error.h"
@@ -48,23 +51,39 @@ inline void write_home_file(const std::string& relative, const std::string& cont
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
 }
 
-// Builds the store from the files of the scratch home as a run without arguments
-// does. The store it replaces is no longer referred to, so it goes. The `error`
-// of a bad file is the reader's answer; any other exception escapes as a finding.
-inline Options& rebuild_store() {
+// Builds the store from the files of the scratch home and the arguments after the
+// program name, as a run does. The store it replaces is no longer referred to, so
+// it goes. The `error` of a bad file or argument is the reader's answer, and so is
+// the option library's own error; any other exception escapes as a finding. Says
+// whether the store was built from everything given.
+inline bool rebuild_store(const std::vector<std::string>& args, Options*& store) {
     static Options* previous = nullptr;
     for (std::string* o : {&Opsys::overrideName, &Opsys::overrideVendor, &Opsys::overrideVersion, &Opsys::overrideArch,
                            &Opsys::overrideEnvironment})
         o->clear();
-    char arg0[] = "installer";
-    char* argv[] = {arg0, nullptr};
+    std::vector<std::string> words{"installer"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(&w[0]);
+    argv.push_back(nullptr);
+    bool whole = false;
     try {
-        Options::rebuildForTesting(1, argv);
-    } catch (const error&) {
+        Options::rebuildForTesting(static_cast<int>(words.size()), argv.data());
+        whole = true;
+    } catch (const error& e) {
+        refuse_internal(e);
+    } catch (const boost::program_options::error&) {
     }
     delete previous;
     previous = &Options::instance();
-    return *previous;
+    store = previous;
+    return whole;
+}
+
+inline Options& rebuild_store() {
+    Options* store = nullptr;
+    rebuild_store({}, store);
+    return *store;
 }
 
 }  // namespace fuzz
