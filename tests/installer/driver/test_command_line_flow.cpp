@@ -113,6 +113,28 @@ TEST_F(CommandLineFlow, DryRunInstallsNothingAndCleansUp) {
     EXPECT_FALSE(has(out, "persistent-left")) << out;
 }
 
+// An installation the catalogue cannot serve, asked for with the long options and
+// XML output: the answer is one status document that names the failure, the exit
+// status is 0 (the document carries the outcome), and nothing was installed or
+// left configured.
+TEST_F(CommandLineFlow, ARefusedInstallationAnswersWithOneXmlDocument) {
+    const std::string out = inSandbox(
+        "inst --select-product-id tavix --select-release-id tavix-0.1 --install-everything --enable-xml-output "
+        "--no-daemon > /tmp/run 2>/tmp/err; echo \"rc=$?\"\n"
+        "cat /tmp/run\n"
+        "echo \"stderr=$(cat /tmp/err)\"\n"
+        "dpkg-query -W tavix-core >/dev/null 2>&1 && echo installed\n"
+        "ls /etc/apt/sources.list.d/\n"
+        "true\n");
+    EXPECT_EQ(out,
+              "rc=0\n"
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"install_error\" "
+              "error_message=\"There is no release with ID &apos;tavix-0.1&apos; of product &apos;tavix&apos; at the "
+              "installation source.&#x0A;\" error_class=\"user\" />\n"
+              "stderr=\n"
+              "system.list\n");
+}
+
 // A critical "post" action that fails: the run fails with its text and leaves the
 // failure flag, and the next installation notices the earlier failure.
 TEST_F(CommandLineFlow, FailedPostActionLeavesTheFlagForTheNextRun) {
