@@ -33,18 +33,32 @@ std::string currentDirectory() {
     return buf.data();
 }
 
+bool isDrivePath(const std::string& text) { return text.size() >= 3 && text[1] == ':' && text[2] == '\\'; }
+
+std::string pinnedToWorkingDirectory(const std::string& text) {
+    if (isAbsolutePath(text)) return text;
+    // Without a known working directory (removed under us) the relative path
+    // stays as given rather than being pinned to a wrong place.
+    std::string cwd = currentDirectory();
+    if (cwd.empty()) return text;
+    if (cwd.back() != '/') cwd += '/';
+    return cwd + text;
+}
+
 std::string normaliseLocal(std::string text) {
-    if (pathExists(text) && !isAbsolutePath(text)) {
-        // Without a known working directory (removed under us) the relative path
-        // stays as given rather than being pinned to a wrong place.
-        std::string cwd = currentDirectory();
-        if (!cwd.empty()) {
-            if (cwd.back() != '/') cwd += '/';
-            text = cwd + text;
-        }
-    }
+    if (pathExists(text)) text = pinnedToWorkingDirectory(text);
     if (pathIsDirectory(text) && (text.empty() || text.back() != '/')) text += '/';
     return text;
+}
+
+// The normal form is read again as a location (the self-upgrade hands it to the
+// new installer as its source), so it must mean the same place then. A relative
+// path the operator marked local with "file://" that does not exist (yet) would
+// read as a host name the second time: it is pinned to the working directory
+// whether it exists or not. A drive-letter path reads as local either way.
+std::string normaliseMarkedLocal(const std::string& text) {
+    if (text.empty() || isDrivePath(text)) return normaliseLocal(text);
+    return normaliseLocal(pinnedToWorkingDirectory(text));
 }
 
 std::string normaliseNetwork(std::string text) {
@@ -69,14 +83,14 @@ void setSourceUrl(SourceUrl& target, const std::string& text) {
     if (beginsWith(t, "file://")) {
         t.erase(0, 7);
         Log(3) << "DEBUG: SourceUrl: process as local source, 'file://' proto specified.";
-        t = normaliseLocal(t);
+        t = normaliseMarkedLocal(t);
     } else if (beginsWith(t, "http://") || beginsWith(t, "ftp://")) {
         Log(3) << "DEBUG: SourceUrl: process as network source, 'http://' or 'ftp://' proto specified.";
         t = normaliseNetwork(t);
     } else if (t[0] == '/') {
         Log(3) << "DEBUG: SourceUrl: process as local, '/' at begin is unix path.";
         t = normaliseLocal(t);
-    } else if (t.size() >= 3 && t[1] == ':' && t[2] == '\\') {
+    } else if (isDrivePath(t)) {
         Log(3) << "DEBUG: SourceUrl: process as local, <drive> letter and ':\\' at begin, seems windows path.";
         t = normaliseLocal(t);
     } else if (pathExists(t)) {

@@ -57,12 +57,21 @@ TEST_F(SourceUrlTest, Normalisation) {
         {"/no/such/path", "/no/such/path"},
         {"C:\\mirror", "C:\\mirror"},
         {"", ""},
+        // Marked local, nothing there yet: it stays a path of this working
+        // directory instead of becoming a host name when read again.
+        {"file://no-such-dir", cwd + "/no-such-dir"},
+        {"file://file://no-such", cwd + "/file://no-such"},
+        {"file://http://h/d", cwd + "/http://h/d"},
+        {"file://C:\\mirror", "C:\\mirror"},
     };
     for (const auto& c : cases) {
         SourceUrl s;
         setSourceUrl(s, c.in);
         EXPECT_EQ(s.url, c.out) << c.in;
         EXPECT_EQ(SourceUrl(c.in).url, c.out) << c.in;
+        // The normal form is read again as a location (the self-upgrade passes it
+        // on as the new installer's source) and must stay what it is.
+        EXPECT_EQ(SourceUrl(s.url).url, s.url) << c.in;
     }
     EXPECT_EQ(SourceUrl().url, "");
 }
