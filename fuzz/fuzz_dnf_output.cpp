@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "FuzzSupport.h"
+#include "common/foundation/Error.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "installer/components/ComponentManager.h"
@@ -54,7 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Reader reader(&repository);
     std::istringstream output(fuzz::text_of(data, size));
-    reader.readSolveOutput(output);
+    try {
+        reader.readSolveOutput(output);
+    } catch (const error& e) {
+        // A version the package model cannot read is the reader's to refuse.
+        fuzz::refuse_internal(e);
+        return 0;
+    }
 
     // Each package once, an installation by name and architecture, a removal by the
     // name and architecture it removes; and nothing that no solve line names.

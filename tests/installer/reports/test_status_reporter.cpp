@@ -132,7 +132,9 @@ TEST(StatusReporter, ShowsTheEndStateAndTheCurrentStageAndStep) {
                       c.stage);
             EXPECT_EQ(attribute(step, "step") + "/" + attribute(step, "step_n") + "/" + attribute(step, "id"),
                       c.stepNumbers);
-            if (c.stage == "0/0/") EXPECT_EQ(attribute(stage, "title"), "");
+            if (c.stage == "0/0/") {
+                EXPECT_EQ(attribute(stage, "title"), "");
+            }
         });
     }
 }
