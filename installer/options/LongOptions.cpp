@@ -161,6 +161,9 @@ const std::vector<LongOption>& longOptions() {
         {"select-product-id", required_argument, [](Options&, const Given& g) { g.productId = g.value; }},
         {"select-release-id", required_argument,
          [](Options& o, const Given& g) {
+             // An empty argument (an unset shell variable) names no release: the
+             // operator's mistake, not the internal error a selection without an id is.
+             if (g.value.empty()) throw keyed_error(errkind::badOption, "err_opt_no_rel_id", g.value);
              o.addReleaseSelection(g.productId, RS_RELEASE_ID, g.value);
              o.selectedReleaseIds.push_back(g.value);
          }},

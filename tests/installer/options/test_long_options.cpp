@@ -172,6 +172,9 @@ TEST_F(LongOptionsTest, Rejected) {
         {{"--s"}, message("err_unkn_option")},       // ambiguous prefix
         {{"--source"}, message("err_unkn_option")},  // missing argument
         {{"--set-option", "9"}, message("err_rc_line", {"9"})},
+        // An empty release id names no release; the selection must not become an internal error.
+        {{"--select-release-id", ""}, message("err_opt_no_rel_id", {""})},
+        {{"--select-product-id", "tavix", "--select-release-id="}, message("err_opt_no_rel_id", {""})},
         {{"--set-user-interaction-mode", "gui"},
          "Invalid argument for option --set-user-interaction-mode=gui\n",
          ErrorKind{ErrorClass::internal, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}},
