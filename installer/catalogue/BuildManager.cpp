@@ -214,6 +214,7 @@ private:
         const auto release = std::make_shared<Release>(
             product, attribute(e, "id"), attribute(e, "name"), attribute(e, "codename"), attribute(e, "version"),
             attribute(e, "upgrade_allowed_from"), nokeyupdate ? nokeyupdate : "0.1.2");
+        manager.made.push_back(release);
         release->setDetailsUrl(attribute(e, "details_url"));
         // An absent `tags` leaves the set in its default state, which counts as "stable".
         if (const char* tags = e->Attribute("tags")) release->setTags(tags);
@@ -320,6 +321,7 @@ private:
         const auto release = std::make_shared<Release>(product, description->release_id, description->release_name,
                                                        description->codename, description->version,
                                                        description->upgrade_allowed_from, "0.0");
+        manager.made.push_back(release);
         const auto build = std::make_shared<Build>(
             release, description->os_name, description->os_vendor, description->os_version, description->os_arch,
             description->os_release_name, description->environment, config, description->deprecated);
@@ -335,17 +337,25 @@ private:
 };
 
 BuildManager::BuildManager(FileFetcher& fetcher, const std::string& fileName, const RootCheck& rootCheck) {
-    Loader(*this, fetcher, rootCheck).load(fileName);
+    try {
+        Loader(*this, fetcher, rootCheck).load(fileName);
+    } catch (...) {
+        // No destructor runs for a manager that was never made.
+        breakBuildCycles();
+        throw;
+    }
 }
 
-BuildManager::~BuildManager() {
-    // Builds point back at their releases; the manager owns the catalogue, and
-    // breaking those cycles when it goes keeps a process that loads catalogues again
-    // and again (the web wizard, the tests) from keeping every one of them.
-    for (const auto* list : {&releases, &cropped})
-        for (const auto& r : *list)
+BuildManager::~BuildManager() { breakBuildCycles(); }
+
+void BuildManager::breakBuildCycles() {
+    // A release the lists no longer hold (dropped as not actual, cropped away, or
+    // never listed because its loading failed) is alive only through its builds.
+    for (const auto& weak : made)
+        if (const auto r = weak.lock())
             for (const auto& b : r->getBuilds())
                 if (b->getRelease() == r) b->parent.reset();
+    made.clear();
 }
 
 void BuildManager::accept(Visitor& visitor) {

@@ -108,8 +108,15 @@ private:
     class Loader;
     class ConflictCollector;
 
+    // Builds point back at their releases. Every release the loading made, kept or
+    // dropped later, has its cycles broken when the manager goes or its loading
+    // fails, so that a process that loads catalogues again and again (the web
+    // wizard) does not keep every one of them.
+    void breakBuildCycles();
+
     std::vector<std::shared_ptr<Release>> releases;
     std::vector<std::shared_ptr<Release>> cropped;
+    std::vector<std::weak_ptr<Release>> made;
     std::vector<std::shared_ptr<Addon>> addons;  // ascending by version
     std::string currentFile;
     std::vector<std::string> upgradeNotes;

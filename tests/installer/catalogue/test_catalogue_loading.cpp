@@ -285,4 +285,27 @@ TEST_F(CatalogueLoading, ASingleBuildDescriptionIsACatalogueOfOneRelease) {
     EXPECT_EQ(r.getBuilds()[0]->getOsVersion(), "12");
 }
 
+// Builds point back at their releases. A release the manager kept or dropped is
+// freed with the manager all the same: a process that loads catalogues again and
+// again must not keep every one of them.
+TEST_F(CatalogueLoading, EveryReleaseGoesWithTheManager) {
+    auto release = [](const std::string& id) {
+        return "<release id=\"" + id + "\" name=\"" + id + "\" version=\"1.0\" upgrade_allowed_from=\"0.1\">" +
+               hostBuild(id + ".inf3") + hostBuild(id + "-other.inf3", false) + "</release>";
+    };
+    CatalogueDir dir;
+    dir.write("products.inf3", vendorsFile("<product id=\"p\" name=\"P\" reference=\"p/prod.inf3\"/>"));
+    dir.write("p/prod.inf3", productFile("p", release("kept") + release("dropped") + release("cropped")));
+    std::vector<std::weak_ptr<Release>> watched;
+    {
+        auto catalogue = dir.load();
+        for (const auto& r : catalogue->getReleases()) watched.push_back(r);
+        ASSERT_EQ(watched.size(), 3u);
+        catalogue->removeRelease(watched[1]);
+        catalogue->cropReleasesByTags({"no-such-tag"}, {"kept"});
+        EXPECT_EQ(catalogue->getReleases().size(), 1u);
+    }
+    for (const auto& w : watched) EXPECT_TRUE(w.expired());
+}
+
 }  // namespace
