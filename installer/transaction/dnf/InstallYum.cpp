@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <boost/regex.hpp>
+#include <cctype>
 #include <istream>
 #include <sstream>
 
@@ -11,9 +12,11 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/foundation/Text.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
 #include "common/packages/PackageFile.h"
+#include "common/packages/PackageName.h"
 #include "common/packages/Repository.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/options/Options.h"
@@ -29,6 +32,17 @@ constexpr ErrorKind noEnabledRepos{ErrorClass::packages, RetryAdvice::none, Syst
 bool isRemover(const Package* p) { return p->getType() == 'd' && !p->getObsoletes().empty(); }
 
 std::string removedName(const Package* p) { return p->getObsoletes().front()->getName(); }
+
+// The names and architectures of solve lines go back to the wrapper and into the
+// log. One that is no RPM name (a blank, a control or NUL byte, a leading "-")
+// is no solve line: taken, it would name another package than the line does.
+bool isSolvedName(const std::string& name) { return is_package_name(name, PackageNaming::rpm); }
+
+bool isSolvedArch(const std::string& arch) {
+    for (char c : arch)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
 
 }  // namespace
 
@@ -117,6 +131,10 @@ void InstallYum::readSolveOutput(std::istream& output) {
         const std::string name = m["N"];
         const std::string arch = m["A"].matched ? std::string(m["A"]) : std::string();
         const std::string evr = m["EVR"];
+        if (!isSolvedName(name) || !isSolvedArch(arch)) {
+            Log(Log::info) << "  skipped, not a package name: " << escape_control_characters(line);
+            continue;
+        }
         if (m["act"] == "+") {
             bool listed = false;
             for (const Package* p : packages)

@@ -30,6 +30,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using testsupport::writeFile;
 
 // The installer with the selection's package lists put by the test in place of
@@ -155,7 +156,13 @@ TEST_F(WrapperCommand, SolveLinesBecomeTheInstallList) {
         "+ lumen-core:noarch=0:2.0-1\n"
         "- foo:noarch=0:1-1\n"
         "- foo:noarch=0:1-1\n"
-        "+ no version here\n");
+        "+ no version here\n"
+        // Names no RPM package has are no solve lines: taken, they would name
+        // another package (the NUL ends the name as a C string) or an option.
+        "+ two words:x86_64=0:1-1\n"
+        "+ cut\0here:noarch=0:1-1\n"
+        "- -rf:noarch=0:1-1\n"
+        "+ bash:x86 64=0:5.1-6\n"s);
     installer.readSolveOutput(output);
 
     const Installer::package_list_t& list = installer.getPackages();
