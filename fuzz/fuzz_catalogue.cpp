@@ -43,16 +43,20 @@ const std::string& scratch() {
     return *dir;
 }
 
-void writeSource(const std::vector<std::string>& files) {
+// False when the files cannot be written (a full disk): the input then tests nothing.
+bool writeSource(const std::vector<std::string>& files) {
     const fs::path source = fs::path(scratch()) / "source";
-    std::error_code ignored;
-    fs::remove_all(source, ignored);
-    fs::remove_all(fs::path(scratch()) / "target", ignored);
-    fs::create_directories(source);
+    std::error_code failed;
+    fs::remove_all(source, failed);
+    fs::remove_all(fs::path(scratch()) / "target", failed);
+    fs::create_directories(source, failed);
+    if (failed) return false;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string name = i == 0 ? "products.inf3" : std::to_string(i) + ".inf3";
-        std::ofstream(source / name, std::ios::binary) << files[i];
+        std::ofstream out(source / name, std::ios::binary);
+        if (!(out << files[i]) || !out.flush()) return false;
     }
+    return true;
 }
 
 // What every loaded release must answer consistently.
@@ -102,7 +106,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> files = fuzz::pieces(fuzz::text_of(data, size), '\0');
     if (files.size() > 8) files.resize(8);
-    writeSource(files);
+    if (!writeSource(files)) return 0;
     FileFetcher fetcher(scratch() + "/source/products.inf3", scratch() + "/target");
     std::unique_ptr<BuildManager> catalogue;
     try {
