@@ -7,6 +7,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
+#include "common/packages/Repository.h"
 #include "installer/catalogue/Addon.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildManager.h"
@@ -299,6 +300,8 @@ TEST_F(CatalogueLoading, EveryReleaseGoesWithTheManager) {
     std::vector<std::weak_ptr<Release>> watched;
     {
         auto catalogue = dir.load();
+        Repository nothingInstalled;
+        catalogue->detectInstalledReleases(nothingInstalled);
         for (const auto& r : catalogue->getReleases()) watched.push_back(r);
         ASSERT_EQ(watched.size(), 3u);
         catalogue->removeRelease(watched[1]);
