@@ -119,7 +119,9 @@ struct RunWorld {
 
 // The heading of the results, then the name of each check that did not pass
 // (the checks here write nothing to their error output).
-std::string examineText(const char* key, const std::string& name) { return Messages::getMessage(key) + "\n" + name + "\n"; }
+std::string examineText(const char* key, const std::string& name) {
+    return Messages::getMessage(key) + "\n" + name + "\n";
+}
 
 // The store as a run without arguments has it, over the sandbox's home.
 void freshOptions() {
@@ -158,7 +160,7 @@ TEST(InstallationRun, AnImportantIssueAfterTheTransactionFailsTheRunButKeepsTheC
         StandInInstaller installer(&w.repository, &w.components, w.configurator, "");
         EXPECT_RAISES(driver::run_installation(*w.builds, w.components, w.examination, w.fetcher, installer, w.params,
                                                w.repository, w.sinks, *w.holder),
-                      examinationFailed, examineText("examine_unpassed", "important"));
+                      examinationFailed, examineText("examine_unpassed", "important") + "\n");
         w.holder.reset();
         EXPECT_TRUE(fs::exists(w.persistentFile));
         EXPECT_EQ(Log::record.str().find(Messages::getMessage("install_ok")), std::string::npos);
