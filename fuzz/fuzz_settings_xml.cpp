@@ -13,6 +13,7 @@
 #include "OptionsFuzz.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/TinyBind.h"
+#include "common/packages/Repository.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
@@ -68,7 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TiXmlElement* settings = doc.RootElement();
     if (!settings) return 0;
 
+    // A component this run installs, its state checked as the flows have it before
+    // they ask about settings.
     auto component = std::make_shared<OmComponent>(theBuild, "base", "Base", "", std::vector<OmComponent::keypackages_t>());
+    static Repository nothingInstalled;
+    component->checkInstalled(nothingInstalled, nullptr);
+    component->setRequestMode(OmComponent::REQ_INSTALL);
     ParamManager manager;
     try {
         manager.createParams(component, settings);
