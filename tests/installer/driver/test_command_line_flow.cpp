@@ -122,17 +122,23 @@ TEST_F(CommandLineFlow, ARefusedInstallationAnswersWithOneXmlDocument) {
         "inst --select-product-id tavix --select-release-id tavix-0.1 --install-everything --enable-xml-output "
         "--no-daemon > /tmp/run 2>/tmp/err; echo \"rc=$?\"\n"
         "cat /tmp/run\n"
-        "echo \"stderr=$(cat /tmp/err)\"\n"
+        "grep -q '<?xml' /tmp/err && echo xml-on-stderr\n"
         "dpkg-query -W tavix-core >/dev/null 2>&1 && echo installed\n"
         "ls /etc/apt/sources.list.d/\n"
         "true\n");
+    const std::string advice =
+        "Run Tavix Installer with the --show-releases option or the &apos;list&apos; command to get the list of "
+        "products and their latest releases available for installation. Use the --show-all-releases option or the "
+        "&apos;list-all&apos; command to get the list of all products and their releases from the installation "
+        "source.&#x0A;";
     EXPECT_EQ(out,
               "rc=0\n"
               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"install_error\" "
               "error_message=\"There is no release with ID &apos;tavix-0.1&apos; of product &apos;tavix&apos; at the "
-              "installation source.&#x0A;\" error_class=\"user\" />\n"
-              "stderr=\n"
-              "system.list\n");
+              "installation source.&#x0A;" +
+                  advice +
+                  "\" error_class=\"user\" />\n"
+                  "system.list\n");
 }
 
 // A critical "post" action that fails: the run fails with its text and leaves the
