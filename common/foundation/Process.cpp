@@ -408,7 +408,11 @@ int POpen::wait(bool echo) {
 
 void POpen::stopGroup() {
     // Held still while the caller judges it, so that no step of the group can begin
-    // between the answer and the stop.
+    // between the answer and the stop: once kill() has returned, every member has
+    // the stop pending and runs no instruction of its own any more (a system call
+    // under way ends first; a fork under way is undone). Waiting until each shows as
+    // stopped could wait for ever: a shell that started a command by vfork sleeps
+    // until the command, stopped before its exec, goes on.
     ::kill(-pid, SIGSTOP);
     if (stopDeferredWhile && stopDeferredWhile(pid)) {
         ::kill(-pid, SIGCONT);

@@ -223,6 +223,22 @@ bool waitUntil(F cond) {
     return true;
 }
 
+// Whether a process is stopped or has a stop signal pending, which it acts on
+// before it runs any instruction of its own again.
+bool heldStill(pid_t pid) {
+    const std::string status = testsupport::readFile("/proc/" + std::to_string(pid) + "/status");
+    const std::string stat = testsupport::readFile("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t close = stat.rfind(')');
+    if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'T') return true;
+    for (const char* field : {"\nSigPnd:\t", "\nShdPnd:\t"}) {
+        const std::size_t at = status.find(field);
+        if (at == std::string::npos) continue;
+        const unsigned long long pending = std::stoull(status.substr(at + std::strlen(field), 16), nullptr, 16);
+        if (pending & (1ULL << (SIGSTOP - 1))) return true;
+    }
+    return false;
+}
+
 // What a process's stat file says of its state ('T' stopped), or '?' when it is gone.
 char processState(pid_t pid) {
     const std::string stat = testsupport::readFile("/proc/" + std::to_string(pid) + "/stat");
@@ -283,16 +299,16 @@ TEST(POpen, DeferredStopLetsTheChildFinish) {
         auto child = POpen::start("touch begun; while [ ! -e go ]; do sleep 0.05; done; echo finished; exit 3", in,
                                   out, err);
         child->setCancelable(true);
-        char stateWhileJudged = '?';
+        bool stillWhileJudged = false;
         child->setStopDeferredWhile([&](pid_t group) {
-            stateWhileJudged = processState(group);
+            stillWhileJudged = heldStill(group);
             testsupport::writeFile("/tmp/go", "");
             return true;
         });
         ASSERT_TRUE(waitUntil([] { return ::access("/tmp/begun", F_OK) == 0; }));
         Progress::setTerminationSignal(SIGTERM);
         EXPECT_THROW(child->wait(false), Progress::Interrupted);
-        EXPECT_EQ(stateWhileJudged, 'T');
+        EXPECT_TRUE(stillWhileJudged);
         EXPECT_EQ(child->stopOutcome(), POpen::StopOutcome::deferred);
         EXPECT_EQ(out.str(), "finished\n");
         EXPECT_TRUE(WIFEXITED(child->waitStatus()) && WEXITSTATUS(child->waitStatus()) == 3);

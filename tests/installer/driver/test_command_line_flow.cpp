@@ -249,6 +249,28 @@ TEST_F(CommandLineFlow, RefusalsComeBeforeAnySourceIsConfigured) {
     }
 }
 
+// A product or release that the catalogue holds but the selection may not take is
+// refused for its real cause, not as missing from the source.
+TEST_F(CommandLineFlow, RefusedSelectionNamesItsRealCause) {
+    const std::string out = inSandbox(
+        "inst install tavix-18.0 > /dev/null 2>&1 || echo first-install-failed\n"
+        "for args in 'install lumen' 'upgrade tavix-19.1'; do\n"
+        "  inst $args > /tmp/row 2>&1; echo \"$args rc=$?\"\n"
+        "  sed \"s/^/$args printed: /\" /tmp/row\n"
+        "done\n");
+    EXPECT_FALSE(has(out, "first-install-failed")) << out;
+    EXPECT_TRUE(has(out, "install lumen rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "install lumen printed: ERROR: The products 'Lumen' and 'Tavix' cannot be installed on the "
+                         "same server."))
+        << out;
+    EXPECT_TRUE(has(out, "upgrade tavix-19.1 rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "upgrade tavix-19.1 printed: ERROR: You can upgrade Tavix 18.0 only to Tavix 19.0 or "
+                         "earlier. If you want to upgrade to the latest version, refer to the following article: "
+                         "https://tavix.invalid/kb/upgrade"))
+        << out;
+    EXPECT_FALSE(has(out, "at the installation source")) << out;
+}
+
 // A listing that cannot read the catalogue says so and where to look for help; it
 // never speaks of packages not installed, which a failed installation does.
 TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
@@ -304,7 +326,7 @@ TEST_F(CommandLineFlow, InterruptAtEachStageLeavesNoPackageManagerAndSaysWhatWas
     };
     // The hold point, and apt-get's file method held before it runs: in the
     // transaction (an install that is no simulation), or in the simulation.
-    const std::string hooks = R"(cat > /tmp/hold <<'EOF'
+    const std::string hooks = R"SH(cat > /tmp/hold <<'EOF'
 #!/bin/sh
 touch /tmp/held
 while [ ! -e /tmp/go ]; do sleep 0.1; done
@@ -320,22 +342,22 @@ case " $(tr '\0' ' ' < /proc/$PPID/cmdline)" in *" --just-print "*) /tmp/hold ;;
 exec /usr/lib/apt/methods/file "$@"
 EOF
 chmod 755 /tmp/hold /tmp/file-method /tmp/plan-method
-)";
+)SH";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stage);
         const std::string out = inSandbox(hooks + "echo " + shell_quote(row.hook) + " > /etc/apt/apt.conf.d/00hold\n" +
-                                          R"("$INSTALLER" install tavix-18.0 --source "$SOURCE" > /tmp/run 2>&1 &
+                                          R"SH("$INSTALLER" install tavix-18.0 --source "$SOURCE" > /tmp/run 2>&1 &
 pid=$!
 waited=0
 until [ -e /tmp/held ] || [ $waited -ge 3000 ]; do sleep 0.1; waited=$((waited + 1)); done
 [ -e /tmp/held ] || echo never-held
 kill -INT $pid
-)" + row.release + R"(wait $pid; echo "rc=$?"
+)SH" + row.release + R"SH(wait $pid; echo "rc=$?"
 cat /tmp/run
 echo "left:$(ps -e -o comm= | grep -E '^(apt-get|apt-cache|dpkg|hold|file-method|plan-method|file)$' | tr '\n' ' ')"
 echo "tavix-core: $(dpkg-query -W -f '${Status}' tavix-core 2>/dev/null || echo none)"
 echo "audit: $(dpkg --audit | wc -l)"
-)");
+)SH");
         EXPECT_FALSE(has(out, "never-held")) << out;
         EXPECT_TRUE(has(out, "rc=2\n")) << out;
         // The report, what the interrupted work left behind, and no process of the
