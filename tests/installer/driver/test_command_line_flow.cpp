@@ -370,6 +370,36 @@ echo "audit: $(dpkg --audit | wc -l)"
     }
 }
 
+// The main job from a clone that only root may enter (root's home, a folder of
+// mktemp -d), where apt-get's fetching user cannot read the sample repository; and an
+// XML installation, which goes on in the background, waited for before the sandbox
+// ends. scripts/run-sample makes a sandbox of its own inside this one, which has the
+// stand-in sources.
+TEST_F(CommandLineFlow, MainJobWorksFromAClosedCloneAndWaitsForABackgroundRun) {
+    std::string runSample = testsupport::Sandbox::script();
+    runSample.replace(runSample.rfind("sandbox"), std::string("sandbox").size(), "run-sample");
+    const std::string out = inSandbox(
+        "clone=$(mktemp -d /root/clone.XXXXXX)\n"
+        "mkdir -p \"$clone/build/installer\"\n"
+        "ln -s \"$INSTALLER\" \"$clone/build/installer/installer\"\n"
+        "cp -R \"$(dirname \"$SOURCE\")\" \"$clone/build/sample-catalogue\"\n"
+        "[ \"$(stat -c %a \"$clone\")\" = 700 ] && echo closed\n"
+        "for run in foreground:install,tavix-18.0 background:install,tavix-18.0,--xml; do\n"
+        "  name=${run%%:*}; args=$(echo \"${run#*:}\" | tr , ' ')\n"
+        "  sh " +
+        shell_quote(runSample) +
+        " \"$clone/build\" $args > /tmp/run 2>&1; echo \"$name rc=$?\"\n"
+        "  sed \"s/^/$name: /\" /tmp/run\n"
+        "done\n");
+    EXPECT_TRUE(has(out, "closed\n")) << out;
+    for (const std::string name : {"foreground", "background"}) {
+        EXPECT_TRUE(has(out, name + " rc=0\n")) << out;
+        EXPECT_TRUE(has(out, name + ":   tavix-core 18.0-1\n")) << out;
+    }
+    EXPECT_TRUE(has(out, "background: Waiting for the installation in the background to end...\n")) << out;
+    EXPECT_FALSE(has(out, "foreground: Waiting")) << out;
+}
+
 // The same installation on a Red Hat-family host: the installer detects it, writes
 // the dnf wrapper and its repository file, and real dnf installs the sample RPM.
 TEST_F(CommandLineFlow, InstallsTheSampleProductOnAnRpmHost) {
