@@ -16,14 +16,25 @@ deps:
 configure: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
+# The main job's set-up is checked once: the packages again only when the list in
+# scripts/install-deps changes, the configuration only when there is none.
+$(BUILD)/.deps-installed: scripts/install-deps
+	sh scripts/install-deps
+	mkdir -p $(BUILD) && touch $@
+
+$(BUILD)/CMakeCache.txt: | $(BUILD)/.deps-installed
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The installer's main job in the sandbox: the sample product from the sample catalogue.
-run: build
+# The installer's main job in the sandbox: the sample product from the sample
+# catalogue. It builds the installer alone, not the tests, benchmarks and fuzz replays.
+run: $(BUILD)/.deps-installed $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target installer
 	sh scripts/run-sample $(BUILD) $(ARGS)
 
 bench: build

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <istream>
@@ -245,6 +247,9 @@ void POpen::launch(const std::string& commandLine, const std::string& workingDir
         child_use_fd(output[1].get(), 1);
         child_use_fd(errors[1].get(), 2);
         child_reset_signals();
+        // A group of its own: a terminal's Ctrl-C reaches the installer alone, which
+        // decides how to stop the child, and the stop reaches everything it started.
+        ::setpgid(0, 0);
         if (dir && ::chdir(dir) != 0) {
             // A working directory that cannot be entered is ignored.
         }
@@ -260,6 +265,8 @@ void POpen::launch(const std::string& commandLine, const std::string& workingDir
         Log(Log::warning) << text << " (" << std::strerror(forkErrno) << ").";
         throw exec_error(errkind::cannotRunCommand, text, command);
     }
+    // Also from this side, so that the group exists whichever of the two runs first.
+    ::setpgid(pid, pid);
     // The child's ends belong to the child alone: once it and everything it started
     // have closed them, the output pipes report their end.
     input[0].reset();
@@ -379,13 +386,10 @@ int POpen::wait(bool echo) {
         if (ready > 0 && outIdx >= 0 && fds[outIdx].revents) drainOnce(output[0], outputSink);
         if (ready > 0 && errIdx >= 0 && fds[errIdx].revents) drainOnce(errors[0], errorSink);
 
-        if (cancelable && Progress::isTerminationPending()) {
-            Log(Log::debug) << "DEBUG: send SIGTERM to child process " << pid
-                            << " because Tavix Installer was canceled by user.";
-            ::kill(pid, SIGTERM);
-        }
+        if (cancelable && outcome == StopOutcome::none && Progress::isTerminationPending()) stopGroup();
 
         if (reapNoHang()) {
+            if (outcome == StopOutcome::stopped) reapGroup();
             // What the child wrote before it ended is in the pipes already; take that,
             // but do not wait for a process it left running with the pipes open.
             for (int i = 0; i < 1024 && output[0] && drainOnce(output[0], outputSink); ++i) {
@@ -402,6 +406,61 @@ int POpen::wait(bool echo) {
     return status;
 }
 
+void POpen::stopGroup() {
+    // Held still while the caller judges it, so that no step of the group can begin
+    // between the answer and the stop: once kill() has returned, every member has
+    // the stop pending and runs no instruction of its own any more (a system call
+    // under way ends first; a fork under way is undone). Waiting until each shows as
+    // stopped could wait for ever: a shell that started a command by vfork sleeps
+    // until the command, stopped before its exec, goes on.
+    ::kill(-pid, SIGSTOP);
+    if (stopDeferredWhile && stopDeferredWhile(pid)) {
+        ::kill(-pid, SIGCONT);
+        outcome = StopOutcome::deferred;
+        Log(Log::error) << "The termination waits until '" << command_program_name(command)
+                        << "' has finished the changes it has begun.";
+        return;
+    }
+    Log(Log::debug) << "DEBUG: send SIGTERM to child process " << pid
+                    << " because Tavix Installer was canceled by user.";
+    // Members of the group whose parent ends are handed to the installer from here
+    // on, so that reapGroup can wait for each of them.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1L, 0L, 0L, 0L);
+    ::kill(-pid, SIGTERM);
+    ::kill(-pid, SIGCONT);
+    outcome = StopOutcome::stopped;
+}
+
+// Waits until no process of the stopped group is left. A member that ignores
+// SIGTERM gets SIGKILL after a grace period; one adopted by another process than
+// the installer (before the stop) is waited for by asking whether the group still
+// exists, which a member that nobody reaps would answer for ever: that wait is bounded.
+void POpen::reapGroup() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto grace = std::chrono::seconds(30);
+    bool killed = false;
+    for (;;) {
+        int memberStatus;
+        const pid_t r = ::waitpid(-pid, &memberStatus, WNOHANG);
+        if (r > 0 || (r < 0 && errno == EINTR)) continue;
+        if (::kill(-pid, 0) != 0 && errno == ESRCH) break;
+        const auto waited = Clock::now() - start;
+        if (!killed && waited >= grace) {
+            Log(Log::warning) << "Warning: processes of '" << command_program_name(command)
+                              << "' outlived SIGTERM; sending SIGKILL.";
+            ::kill(-pid, SIGKILL);
+            killed = true;
+        } else if (killed && waited >= 2 * grace) {
+            Log(Log::warning) << "Warning: processes of '" << command_program_name(command)
+                              << "' are still present after SIGKILL.";
+            break;
+        }
+        ::poll(nullptr, 0, 20);
+    }
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0L, 0L, 0L, 0L);
+}
+
 // ---------------------------------------------------------------- helpers on POpen
 
 std::string command_program_name(const std::string& command) {
@@ -415,14 +474,24 @@ std::string command_program_name(const std::string& command) {
 }
 
 int check_exit_status(const std::string& command, bool echo, bool raiseOnFailure, std::ostream* outputSink,
-                      std::ostream* errorSink) {
+                      std::ostream* errorSink, ChildStop* stop) {
     std::istringstream noInput;
     std::ostringstream ownOutput, ownErrors;
     std::unique_ptr<POpen> child =
         POpen::start(command, noInput, outputSink ? *outputSink : ownOutput, errorSink ? *errorSink : ownErrors);
     child->setCancelable(true);
-    int status = child->wait(echo);
-    Progress::checkTermination();
+    if (stop) child->setStopDeferredWhile(stop->deferWhile);
+    int status = 0;
+    try {
+        status = child->wait(echo);
+        Progress::checkTermination();
+    } catch (const Progress::Interrupted&) {
+        if (stop) {
+            stop->outcome = child->stopOutcome();
+            stop->status = child->waitStatus();
+        }
+        throw;
+    }
 
     if (child->startError() != 0)
         throw exec_error(errkind::commandNotFound, Messages::getMessage("err_exec_execfail"), command);

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -25,9 +26,22 @@ public:
     POpen(const POpen&) = delete;
     POpen& operator=(const POpen&) = delete;
 
-    // When set, a pending termination of the installer is passed on to the child
-    // as SIGTERM, and wait() ends with Progress::checkTermination.
+    // When set, a pending termination of the installer stops the child's process
+    // group with SIGTERM, and wait() ends with Progress::checkTermination once every
+    // process of the group has ended: a package manager must never go on alone.
     void setCancelable(bool flag) { cancelable = flag; }
+
+    // While deferWhile(group) answers true, stopping the child would cut a change
+    // short (a package manager amid its transaction): the termination then waits
+    // for the child to end by itself. The group is held still while it is asked, so
+    // the answer cannot go stale before the stop.
+    void setStopDeferredWhile(std::function<bool(pid_t group)> deferWhile) { stopDeferredWhile = std::move(deferWhile); }
+
+    // What a termination did to the child: nothing, stopped its group, or let it finish.
+    enum class StopOutcome { none, stopped, deferred };
+    StopOutcome stopOutcome() const { return outcome; }
+    // The wait status, also when wait() ended with an interruption after the child ended.
+    int waitStatus() const { return status; }
 
     // Feeds and drains the pipes until the child has ended and its output has been
     // taken; returns the wait status as the system reports it. Sleeps in poll()
@@ -46,6 +60,8 @@ private:
     void launch(const std::string& command, const std::string& workingDirectory);
     bool reapNoHang();
     void statusLost(int err);
+    void stopGroup();
+    void reapGroup();
 
     UniqueFd input[2];
     UniqueFd output[2];
@@ -55,6 +71,8 @@ private:
     std::ostream& outputSink;
     std::ostream& errorSink;
     bool cancelable = false;
+    std::function<bool(pid_t)> stopDeferredWhile;
+    StopOutcome outcome = StopOutcome::none;
 
     std::string command;  // for the warning when the exit status is lost
     UniqueFd pidFd;       // becomes readable when the child ends (where the kernel offers it)
@@ -67,11 +85,20 @@ private:
 // that is neither "env" nor "sh" and holds no '='; the whole line when there is none.
 std::string command_program_name(const std::string& command);
 
+// How check_exit_status stops its child on a termination (see POpen): the test
+// that defers the stop, and what the termination did.
+struct ChildStop {
+    std::function<bool(pid_t group)> deferWhile;
+    POpen::StopOutcome outcome = POpen::StopOutcome::none;
+    int status = -1;  // the wait status of a child that was let finish
+};
+
 // Runs command, waits for it and returns its exit code (0 to 255, each the
 // command's own). A signal or a shell that failed to start always raise; with raiseOnFailure, 127 and any other
 // non-zero code raise too.
 int check_exit_status(const std::string& command, bool echo = false, bool raiseOnFailure = true,
-                      std::ostream* outputSink = nullptr, std::ostream* errorSink = nullptr);
+                      std::ostream* outputSink = nullptr, std::ostream* errorSink = nullptr,
+                      ChildStop* stop = nullptr);
 
 // The trimmed output lines of command + " " + arguments, run by the C library's
 // popen() in the installer's own environment.

@@ -219,6 +219,21 @@ void Progress::checkTermination() {
 
 std::string Progress::userCanceledMessage() { return Messages::getMessage("user_canceled"); }
 
+namespace {
+std::mutex noteMutex;
+std::string note;  // under noteMutex
+}  // namespace
+
+void Progress::setInterruptionNote(const std::string& text) {
+    std::lock_guard<std::mutex> g(noteMutex);
+    note = text;
+}
+
+std::string Progress::interruptionNote() {
+    std::lock_guard<std::mutex> g(noteMutex);
+    return note;
+}
+
 Progress::CancelUnsafeScope::CancelUnsafeScope() {
     if (!safeToCancel.load()) throw OM_INTERNAL_ERROR_AT("common/Progress", 328);
     safeToCancel.store(false);

@@ -94,4 +94,10 @@ public:
     static bool isTerminationPending();
     static bool isTerminating();
     static std::string userCanceledMessage();
+
+    // What an interruption left behind, said by the code that knows it (a package
+    // transaction stopped before it changed anything, or let finish because it had
+    // begun): the report of the interruption carries it after "user_canceled".
+    static void setInterruptionNote(const std::string& text);
+    static std::string interruptionNote();
 };

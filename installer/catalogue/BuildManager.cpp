@@ -90,6 +90,9 @@ private:
         else
             candidates.assign(std::begin(defaultCandidates), std::end(defaultCandidates));
         std::string failures;
+        // The text ends where the name of the file goes: each file asked for.
+        std::string asked;
+        for (const auto& candidate : candidates) asked += (asked.empty() ? "" : " or ") + candidate;
         for (const auto& candidate : candidates) {
             try {
                 return fetcher.getFile(candidate);
@@ -99,7 +102,7 @@ private:
         }
         // One line per candidate; the error adds the final line break itself.
         if (!failures.empty()) failures.pop_back();
-        throw text_error(unreadableCatalogue, Messages::getMessage("err_read_prodsinfo") + ": " + failures);
+        throw text_error(unreadableCatalogue, Messages::getMessage("err_read_prodsinfo") + asked + ": " + failures);
     }
 
     void checkRoot(const TiXmlElement* root) {

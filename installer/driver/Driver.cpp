@@ -74,6 +74,25 @@ void log_banner(std::time_t start, int argc, char** argv) {
     for (int i = 0; i < argc; ++i) banner << (argv[i] ? argv[i] : "") << " ";
 }
 
+// A command-line run that lists, or plans without changing, installs nothing: the
+// advice about packages not installed and installing them again does not fit its
+// failure, and only where to look for a solution stays.
+bool run_changes_packages() {
+    const Options& options = Options::instance();
+    if (options.workMode != WM_COMMAND_LINE || options.commandKind == CMD_CHANGE) return true;
+    // An upgrade learns its command kind from the catalogue: until then it is a change.
+    return options.commandKind == CMD_NONE && options.verb != VERB_NONE;
+}
+
+std::string report_of(const error& e) {
+    // A user's error carries no advice in either form.
+    if (run_changes_packages() || e.e_class == static_cast<int>(ErrorClass::user)) return e.getReport();
+    std::string text = e.getMessage();
+    if (e.e_supp == static_cast<int>(SupportAdvice::maybe) || e.e_supp == static_cast<int>(SupportAdvice::need))
+        text += Messages::getMessage("error_supp_need");
+    return text;
+}
+
 // ---- the informational modes: each prints its answer; the run then ends with success
 
 void answer_service_launcher() {
@@ -106,13 +125,15 @@ void answer_usage() { Options::instance().printUsage(); }
 void answer_command_help() { Options::instance().printCommandHelp(); }
 void answer_command_list() { Options::instance().printCommands(); }
 
+// The help promises the answer as the exit status too (1 busy), for scripts that do
+// not read the text; with XML output the status stays 0, as for every XML answer.
 void answer_lock_status() {
-    if (InstallerLock::isLocked(0) != 0)
+    if (InstallerLock::isLocked(0) != 0) {
         StatusReporter(Reporter::busy, Messages::getMessage("status_locked_by_another"))
             .put(std::cout, command_line_output_form());
-    else
-        StatusReporter(Reporter::ok, Messages::getMessage("status_not_locked"))
-            .put(std::cout, command_line_output_form());
+        exit_with_error();
+    }
+    StatusReporter(Reporter::ok, Messages::getMessage("status_not_locked")).put(std::cout, command_line_output_form());
 }
 
 void answer_stop() {
@@ -299,7 +320,7 @@ void work_locked(std::time_t start) {
                 e.e_supp = static_cast<int>(SupportAdvice::need);
         }
         log_error_line(e);
-        report_status(Reporter::failed, e.getReport(), e.getClassName());
+        report_status(Reporter::failed, report_of(e), e.getClassName());
         exit_with_error();
     } catch (const tinybind::err& e) {
         Log(1) << "An error occurred while parsing XML data: " << e.message;
@@ -462,8 +483,15 @@ int program_entry(int argc, char** argv) {
     } catch (const SystemExit& e) {
         code = e.code;
     } catch (const Progress::Interrupted&) {
-        Log(1) << "Error: " << Messages::getMessage("user_canceled");
-        report_status(Reporter::failed, Messages::getMessage("user_canceled"), "user");
+        // With what the interrupted work left behind, where it is known.
+        std::string text = Messages::getMessage("user_canceled");
+        const std::string note = Progress::interruptionNote();
+        if (!note.empty()) {
+            text += "\n" + note;
+            Progress::fail(text);
+        }
+        Log(1) << "Error: " << text;
+        report_status(Reporter::failed, text, "user");
         code = 2;
     } catch (const std::exception& e) {
         const int err = errno;

@@ -31,6 +31,24 @@ ListValue* listValue(const char* valueName) {
 }
 
 po::typed_value<bool>* currentSwitch(bool& field) { return po::bool_switch(&field)->default_value(field); }
+
+// The parser takes the word after an option that needs a value as that value even
+// when the word is another option ("--components --dry-run" would install a
+// component named "--dry-run"). Such a word is the missing value that the end of
+// the line gives, with the same error.
+void refuse_option_as_value(const po::options_description& table, const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (word == "--") return;
+        if (word.compare(0, 2, "--") != 0 || word.find('=') != std::string::npos) continue;
+        const po::option_description* option = table.find_nothrow(word.substr(2), false);
+        if (!option || option->semantic()->min_tokens() == 0) continue;
+        if (i + 1 < args.size() && args[i + 1].compare(0, 2, "--") != 0) continue;
+        po::invalid_command_line_syntax missing(po::invalid_command_line_syntax::missing_parameter);
+        missing.set_option_name(word);
+        throw missing;
+    }
+}
 }  // namespace
 
 // ---- the table of one command
@@ -263,6 +281,7 @@ bool Options::parseCommandLine(int argc, char** argv) {
     all.add(table.table).add(hidden);
 
     const std::vector<std::string> args(argv + 1, argv + argc);
+    refuse_option_as_value(all, args);
     std::unique_ptr<ParsedCommandLine, ParsedCommandLineDeleter> parsed(new ParsedCommandLine);
     po::store(po::command_line_parser(args).options(all).positional(table.positional).run(), parsed->values);
     parsedOptions = std::move(parsed);

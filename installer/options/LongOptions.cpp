@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,16 @@ void Options::parseLegacyOptions(int argc, char** argv) {
         if (c < 256 || row >= table.size()) throw keyed_error(errkind::badOption, "err_unkn_option");
         const std::string name = table[row].name;
         const std::string value = optarg ? optarg : "";
+        // The platform parser takes the next word as the value even when it is another
+        // option ("--source --target X" would fetch from host "--target"): that is the
+        // missing value the end of the line gives, with the same answer. A value
+        // joined by "=" is the operator's own.
+        const bool separateWord = optarg && optind >= 1 && args[static_cast<std::size_t>(optind - 1)] == optarg;
+        if (table[row].hasArg == required_argument && separateWord && value.compare(0, 2, "--") == 0) {
+            std::cerr << (argc > 0 && argv[0] ? argv[0] : "installer") << ": option '--" << name
+                      << "' requires an argument" << std::endl;
+            throw keyed_error(errkind::badOption, "err_unkn_option");
+        }
         table[row].apply(*this, Given{name, value, productId});
     }
 

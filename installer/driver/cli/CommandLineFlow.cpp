@@ -11,6 +11,7 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Selectors.h"
 #include "installer/components/ComponentManager.h"
+#include "installer/components/ComponentsChangeset.h"
 #include "installer/driver/cli/CommandLineReports.h"
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/driver/run/Run.h"
@@ -86,7 +87,9 @@ const Answer* answerFor(command_t kind) {
     return nullptr;
 }
 
-void selectForProduct(RunContext& run, const std::string& productId, const ProductRequest& request) {
+// What the command asks of the installed version: known from the catalogue stage
+// on, so refused before any source is configured.
+void checkVerbAgainstInstalled(RunContext& run, const std::string& productId) {
     const Options& options = Options::instance();
     const std::string installed = run.builds().getInstalledVersion(productId);
     const std::string selected = run.builds().getSelectedVersion(productId);
@@ -97,6 +100,39 @@ void selectForProduct(RunContext& run, const std::string& productId, const Produ
         if (Version(installed) == Version(selected))
             throw keyed_error(refusedSelection, "err_prod_ver_already_installed", installed, productId);
     }
+}
+
+// The names a request gives, checked against the loaded release before any source
+// is configured: a mistyped installation type or component must not wait for the
+// index refresh to be found.
+void checkRequestNames(RunContext& run, const std::string& productId, const ProductRequest& request) {
+    ComponentManager& components = run.components();
+    const InstTypes& types = components.inst_types;
+    const auto product = types.findProduct(productId);
+    if (request.mode == PM_INSTALLATION_TYPE && product != types.end()) {
+        try {
+            types.getInstType(*product, request.installationType);
+        } catch (const error&) {
+            std::string valid;
+            for (const auto& type : product->types)
+                if (!type.names.empty()) valid += (valid.empty() ? "" : ", ") + type.names.front();
+            throw text_error(refusedSelection, "There is no installation type '" + request.installationType +
+                                                   "' of the product '" + productId +
+                                                   "'. Installation types: " + valid + ".");
+        }
+    }
+    if (request.mode != PM_INSTALLATION_TYPE && request.mode != PM_COMPONENTS) return;
+    // The walk that marks the names refuses those it does not meet; its change set is
+    // thrown away.
+    ComponentsChangeset scratch;
+    ComponentsChangeset::MarkComponentsByName names(&scratch, productId, toVector(request.addComponents),
+                                                    OmComponent::REQ_INSTALL, false);
+    components.accept(names);
+}
+
+void selectForProduct(RunContext& run, const std::string& productId, const ProductRequest& request) {
+    const Options& options = Options::instance();
+    const std::string installed = run.builds().getInstalledVersion(productId);
     Log(3) << "Determining components selection from command line options for product '" << productId << "'";
     ComponentManager& components = run.components();
     switch (request.mode) {
@@ -189,9 +225,12 @@ void work_non_interactive() {
         exit_with_success();
     }
     answerAfter(Stage::selection);
+    if (!answer)
+        for (const auto& entry : options.productRequests) checkVerbAgainstInstalled(run, entry.first);
 
     upgradingSelf(source, [&] { run.buildComponents(); });
     answerAfter(Stage::components);
+    for (const auto& entry : options.productRequests) checkRequestNames(run, entry.first, entry.second);
 
     run.buildConfigurator();
     answerAfter(Stage::configurator);

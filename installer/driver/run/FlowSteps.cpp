@@ -12,6 +12,7 @@
 #include "common/packages/PkgManager.h"
 #include "common/packages/Repository.h"
 #include "common/packages/SystemSources.h"
+#include "common/packages/Version.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
@@ -69,6 +70,43 @@ std::string resolve_release_selector(const ReleaseSelection& selector, BuildMana
 void select_releases(BuildManager& builds, const std::vector<ReleaseSelection>& selections) {
     for (const auto& selector : selections)
         builds.selectRelease(selector.productId, resolve_release_selector(selector, builds));
+}
+
+void raise_why_not_selectable(const std::vector<std::shared_ptr<Release>>& everything, BuildManager& builds,
+                              const std::vector<ReleaseSelection>& selections) {
+    for (const auto& selector : selections) {
+        const std::string productId = selector.productId.empty() ? DEFAULT_PRODUCT_ID : selector.productId;
+        std::vector<std::shared_ptr<Release>> own;
+        for (const auto& r : everything)
+            if (r->prod() && r->prod()->getId() == productId) own.push_back(r);
+        if (own.empty()) continue;
+        for (const auto& installed : everything) {
+            if (!installed->isCurrent() || !installed->prod() || installed->prod()->getId() == productId) continue;
+            for (const auto& r : own)
+                if (r->isIncompatibleWith(*installed) || installed->isIncompatibleWith(*r))
+                    throw keyed_error(selectionRefused, "err_incompatible_products", r->prod()->getName(),
+                                      installed->prod()->getName());
+        }
+        const std::string installedText = builds.getInstalledVersion(productId);
+        if (selector.kind != RS_RELEASE_ID || installedText.empty()) continue;
+        const Version installed(installedText);
+        for (const auto& wanted : own) {
+            if (wanted->getId() != selector.releaseId || !(installed < wanted->getUpgradeAllowedFrom())) continue;
+            // The newest release the installed version may be upgraded to.
+            const Release* reachable = nullptr;
+            for (const auto& r : own)
+                if (installed < r->getVersion() && !(installed < r->getUpgradeAllowedFrom()) &&
+                    (!reachable || reachable->getVersion() < r->getVersion()))
+                    reachable = r.get();
+            if (!reachable) continue;
+            const Product& product = *wanted->prod();
+            throw text_error(selectionRefused,
+                             format_message("upgrade_from_not_supported_versions",
+                                            product.getName() + " " + installedText,
+                                            product.getName() + " " + std::string(reachable->getVersion().getVersion()),
+                                            product.getUpgradeArticle()));
+        }
+    }
 }
 
 namespace {

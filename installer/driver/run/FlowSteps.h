@@ -36,6 +36,13 @@ void allocate_system_reader(Repository& repository, bool warn);
 
 // Selects the releases named; the catalogue raises for unknown ones.
 void select_releases(BuildManager& builds, const std::vector<ReleaseSelection>& selections);
+
+// A selection that names a release or product the narrowed catalogue no longer
+// holds, while the whole catalogue (everything, taken before the narrowing) knows
+// why: a product that cannot stand beside an installed one, or a release that the
+// installed version cannot be upgraded to. Raises that cause; returns when none is known.
+void raise_why_not_selectable(const std::vector<std::shared_ptr<Release>>& everything, BuildManager& builds,
+                              const std::vector<ReleaseSelection>& selections);
 std::string resolve_release_selector(const ReleaseSelection& selector, BuildManager& builds);
 
 // The component status step, right after the configurator is configured.

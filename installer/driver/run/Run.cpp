@@ -154,12 +154,19 @@ void RunContext::buildCatalogue() {
 void RunContext::buildSelection(const ReleaseRequest& request) {
     require(Stage::catalogue, Stage::selection);
     BuildManager& catalogue = builds();
+    // Kept for the real cause of a selection that the narrowing leaves without its release.
+    const std::vector<std::shared_ptr<Release>> everything = catalogue.getReleases(true);
     if (request.crop) {
         catalogue.removeNotActualReleases();
         catalogue.cropReleasesByTags(request.tiers, request.keepIds);
     }
     if (request.releases.empty()) throw keyed_error(refusedCommand, "releases_no_selected");
-    select_releases(catalogue, request.releases);
+    try {
+        select_releases(catalogue, request.releases);
+    } catch (const error&) {
+        raise_why_not_selectable(everything, catalogue, request.releases);
+        throw;
+    }
     for (const auto& r : catalogue.getReleases(true))
         if (r->isSelected()) ReportError::set_product_version(r->prod()->getId(), r->getVersion().getEpochVersion());
     reached = Stage::selection;

@@ -12,6 +12,7 @@
 #include "common/foundation/Opsys.h"
 #include "common/foundation/Process.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/foundation/Progress.h"
 #include "common/foundation/SystemCmd.h"
 #include "common/foundation/Text.h"
 #include "common/packages/PackageFile.h"
@@ -177,6 +178,10 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
         }
         const int status = policy.wait();
         if (status != 0) Log(Log::info) << "Warning: apt-cache policy command failed (" << status << "). Continue.";
+        // An interruption may have cut the listing short: it is reported as itself,
+        // never as a source that the listing seemed to lack.
+        Progress::checkTermination();
+        if (output.empty()) output = "(apt-cache policy printed nothing; exit status " + std::to_string(status) + ")";
     }
     if (scan.cdromSeen()) cdromSourceSeen = true;
     if (!scan.foundCurrentRelease()) {

@@ -212,6 +212,137 @@ TEST(POpen, TerminationIsPassedToACancelableChild) {
     });
 }
 
+// Polls until cond holds, within a bound generous enough for a loaded machine.
+template <typename F>
+bool waitUntil(F cond) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Whether a process is stopped or has a stop signal pending, which it acts on
+// before it runs any instruction of its own again.
+bool heldStill(pid_t pid) {
+    const std::string status = testsupport::readFile("/proc/" + std::to_string(pid) + "/status");
+    const std::string stat = testsupport::readFile("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t close = stat.rfind(')');
+    if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'T') return true;
+    for (const char* field : {"\nSigPnd:\t", "\nShdPnd:\t"}) {
+        const std::size_t at = status.find(field);
+        if (at == std::string::npos) continue;
+        const unsigned long long pending = std::stoull(status.substr(at + std::strlen(field), 16), nullptr, 16);
+        if (pending & (1ULL << (SIGSTOP - 1))) return true;
+    }
+    return false;
+}
+
+// What a process's stat file says of its state ('T' stopped), or '?' when it is gone.
+char processState(pid_t pid) {
+    const std::string stat = testsupport::readFile("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t close = stat.rfind(')');
+    return close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
+}
+
+bool processGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// A termination stops the child's whole process group and waits until every member
+// is gone: a grandchild that still has its parent, one whose parent ended before
+// the stop (adopted elsewhere), and one whose parent the stop itself ends.
+TEST(POpen, TerminationStopsTheWholeGroupAndWaitsForIt) {
+    const struct {
+        const char* name;
+        const char* command;
+    } rows[] = {
+        {"grandchild under a waiting shell", "sleep 300 & echo $! > pid; wait"},
+        {"grandchild adopted before the stop", "(sleep 300 & echo $! > pid.new; mv pid.new pid); sleep 300"},
+        {"grandchild of a nested shell", "sh -c 'sleep 300 & echo $! > pid; sleep 300'"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        testsupport::expectIsolated(testsupport::privateMountsNoTmpfs, [&] {
+            testsupport::mountTmpfs("/tmp");
+            ASSERT_EQ(::chdir("/tmp"), 0);
+            std::istringstream in;
+            std::ostringstream out, err;
+            auto child = POpen::start(row.command, in, out, err);
+            child->setCancelable(true);
+            ASSERT_TRUE(waitUntil([] { return !testsupport::readFile("/tmp/pid").empty(); }));
+            const pid_t grandchild = std::stoi(testsupport::readFile("/tmp/pid"));
+            Progress::setTerminationSignal(SIGINT);
+            try {
+                child->wait(false);
+                ADD_FAILURE() << "the wait was not interrupted";
+            } catch (const Progress::Interrupted& interrupted) {
+                EXPECT_EQ(interrupted.signal, SIGINT);
+            }
+            EXPECT_EQ(child->stopOutcome(), POpen::StopOutcome::stopped);
+            // The group is empty once the wait is over, without waiting further.
+            EXPECT_TRUE(processGone(grandchild)) << "state " << processState(grandchild);
+            EXPECT_TRUE(processGone(child->getPid()));
+        });
+    }
+}
+
+// A child amid changes that must not be cut short is let finish: the group is held
+// still while it is judged, goes on afterwards, and the wait ends with the
+// interruption once the child has ended by itself.
+TEST(POpen, DeferredStopLetsTheChildFinish) {
+    testsupport::expectIsolated(testsupport::privateMountsNoTmpfs, [] {
+        testsupport::mountTmpfs("/tmp");
+        ASSERT_EQ(::chdir("/tmp"), 0);
+        LogFile log;
+        std::istringstream in;
+        std::ostringstream out, err;
+        auto child = POpen::start("touch begun; while [ ! -e go ]; do sleep 0.05; done; echo finished; exit 3", in,
+                                  out, err);
+        child->setCancelable(true);
+        bool stillWhileJudged = false;
+        child->setStopDeferredWhile([&](pid_t group) {
+            stillWhileJudged = heldStill(group);
+            testsupport::writeFile("/tmp/go", "");
+            return true;
+        });
+        ASSERT_TRUE(waitUntil([] { return ::access("/tmp/begun", F_OK) == 0; }));
+        Progress::setTerminationSignal(SIGTERM);
+        EXPECT_THROW(child->wait(false), Progress::Interrupted);
+        EXPECT_TRUE(stillWhileJudged);
+        EXPECT_EQ(child->stopOutcome(), POpen::StopOutcome::deferred);
+        EXPECT_EQ(out.str(), "finished\n");
+        EXPECT_TRUE(WIFEXITED(child->waitStatus()) && WEXITSTATUS(child->waitStatus()) == 3);
+        EXPECT_NE(log.text().find("The termination waits until 'touch' has finished the changes it has begun."),
+                  std::string::npos)
+            << log.text();
+    });
+}
+
+// check_exit_status hands the outcome of a termination to its caller.
+TEST(CheckExitStatus, TellsWhatATerminationDid) {
+    for (const bool defer : {false, true}) {
+        SCOPED_TRACE(defer ? "deferred" : "stopped");
+        testsupport::expectIsolated(testsupport::privateMountsNoTmpfs, [defer] {
+            testsupport::mountTmpfs("/tmp");
+            ASSERT_EQ(::chdir("/tmp"), 0);
+            ChildStop stop;
+            stop.deferWhile = [defer](pid_t) {
+                testsupport::writeFile("/tmp/go", "");
+                return defer;
+            };
+            std::thread signaller([] {
+                waitUntil([] { return ::access("/tmp/begun", F_OK) == 0; });
+                Progress::setTerminationSignal(SIGINT);
+            });
+            EXPECT_THROW(check_exit_status("touch begun; while [ ! -e go ]; do sleep 0.05; done",
+                                           false, true, nullptr, nullptr, &stop),
+                         Progress::Interrupted);
+            signaller.join();
+            EXPECT_EQ(stop.outcome, defer ? POpen::StopOutcome::deferred : POpen::StopOutcome::stopped);
+        });
+    }
+}
+
 TEST(CheckExitStatus, Codes) {
     LogFile log;
     EXPECT_EQ(check_exit_status("true"), 0);

@@ -87,7 +87,8 @@ TEST_F(CatalogueLoading, VersionsFileStandsInForAMissingProductsFile) {
 TEST_F(CatalogueLoading, BothDefaultFilesMissingNamesEachWithItsReason) {
     CatalogueDir dir;
     EXPECT_RAISES(dir.load(), unreadable,
-                  "Failed to read product information from the file : Can't process products.inf3: The file " +
+                  "Failed to read product information from the file products.inf3 or versions.inf3: "
+                  "Can't process products.inf3: The file " +
                       dir.path("products.inf3") + " was not found.\nCan't process versions.inf3: The file " +
                       dir.path("versions.inf3") + " was not found.\n");
 }
@@ -99,7 +100,8 @@ TEST_F(CatalogueLoading, BothDefaultFilesMissingOverHttp) {
                               "The requested URL returned error: 404");
     };
     EXPECT_RAISES(loadOverHttp(), unreadable,
-                  "Failed to read product information from the file : Can't process products.inf3: " +
+                  "Failed to read product information from the file products.inf3 or versions.inf3: "
+                  "Can't process products.inf3: " +
                       refused("products.inf3") + "\nCan't process versions.inf3: " + refused("versions.inf3") + "\n");
 }
 

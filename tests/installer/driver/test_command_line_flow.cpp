@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "common/foundation/ShellQuote.h"
@@ -240,6 +241,191 @@ TEST_F(CommandLineFlow, TerminationStopsTheRunAndHangupLetsItFinish) {
         EXPECT_TRUE(has(out, row.text)) << out;
         EXPECT_EQ(has(out, "flag-left"), row.flagLeft) << out;
     }
+}
+
+// What the loaded catalogue can already refuse is refused before any source is
+// configured (no index refresh, no foreign architecture), with the names that would
+// have been valid where the refusal is about a name.
+TEST_F(CommandLineFlow, RefusalsComeBeforeAnySourceIsConfigured) {
+    struct Row {
+        const char* name;
+        const char* args;
+        const char* stages;
+        const char* printed;
+    };
+    const Row rows[] = {
+        {"type", "install tavix-18.0 --preset Ful", "catalogue selection components",
+         "There is no installation type 'Ful' of the product 'tavix'. Installation types: Full, Custom."},
+        {"component", "install tavix-18.0 --components no-such", "catalogue selection components",
+         "The following component(s) were not found in the product 'tavix': no-such."},
+        {"upgrade", "upgrade tavix-18.5", "catalogue selection", "The product 'tavix' is not installed yet."},
+    };
+    std::string script =
+        "log=/var/log/tavix/install/omnisetup3.log\n"
+        "row() { name=$1; shift; rm -f \"$log\"; inst \"$@\" --debug > /tmp/row 2>&1; rc=$?\n"
+        "  printf '%s rc=%s stages: %s\\n' \"$name\" \"$rc\" \"$(sed -n 's/.*Run: stage \\([a-z]*\\).*/\\1/p' "
+        "\"$log\" | tr '\\n' ' ')\"\n"
+        "  sed \"s/^/$name printed: /\" /tmp/row; }\n";
+    for (const Row& r : rows) script += std::string("row ") + r.name + " " + r.args + "\n";
+    const std::string out = inSandbox(script);
+    for (const Row& r : rows) {
+        const std::string name = r.name;
+        EXPECT_TRUE(has(out, name + " rc=1 stages: " + r.stages + " \n")) << name << "\n" << out;
+        EXPECT_TRUE(has(out, r.printed)) << name << "\n" << out;
+        EXPECT_FALSE(has(out, name + " printed: " + "Synchronizing")) << name << "\n" << out;
+        EXPECT_FALSE(has(out, name + " printed: " + "Registering")) << name << "\n" << out;
+    }
+}
+
+// A product or release that the catalogue holds but the selection may not take is
+// refused for its real cause, not as missing from the source.
+TEST_F(CommandLineFlow, RefusedSelectionNamesItsRealCause) {
+    const std::string out = inSandbox(
+        "inst install tavix-18.0 > /dev/null 2>&1 || echo first-install-failed\n"
+        "for args in 'install lumen' 'upgrade tavix-19.1'; do\n"
+        "  inst $args > /tmp/row 2>&1; echo \"$args rc=$?\"\n"
+        "  sed \"s/^/$args printed: /\" /tmp/row\n"
+        "done\n");
+    EXPECT_FALSE(has(out, "first-install-failed")) << out;
+    EXPECT_TRUE(has(out, "install lumen rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "install lumen printed: ERROR: The products 'Lumen' and 'Tavix' cannot be installed on the "
+                         "same server."))
+        << out;
+    EXPECT_TRUE(has(out, "upgrade tavix-19.1 rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "upgrade tavix-19.1 printed: ERROR: You can upgrade Tavix 18.0 only to Tavix 19.0 or "
+                         "earlier. If you want to upgrade to the latest version, refer to the following article: "
+                         "https://tavix.invalid/kb/upgrade"))
+        << out;
+    EXPECT_FALSE(has(out, "at the installation source")) << out;
+}
+
+// A listing that cannot read the catalogue says so and where to look for help; it
+// never speaks of packages not installed, which a failed installation does.
+TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
+    const std::string out = inSandbox(
+        "for args in list list-all 'install tavix'; do\n"
+        "  \"$INSTALLER\" $args --source /nonexistent/products.inf3 > /tmp/row 2>&1; echo \"$args rc=$?\"\n"
+        "  sed \"s/^/$args printed: /\" /tmp/row\n"
+        "done\n");
+    for (const std::string command : {"list", "list-all"}) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(has(out, command + " rc=1\n")) << out;
+        EXPECT_TRUE(has(out, command + " printed: ERROR: Failed to read product information from the file products.inf3: "))
+            << out;
+        EXPECT_TRUE(has(out, command + " printed: Visit ")) << out;
+    }
+    std::string listing;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("list", 0) == 0) listing += line + "\n";
+    EXPECT_FALSE(has(listing, "installed")) << out;
+    EXPECT_FALSE(has(listing, "install the packages")) << out;
+    // The installation keeps its advice.
+    EXPECT_TRUE(has(out, "install tavix printed: Not all packages were installed.")) << out;
+}
+
+// An interrupt at each stage of a real installation: apt-get is held at a point of
+// the stage by a hook of its own configuration, the installer gets SIGINT there, and
+// afterwards no package-manager process is left and the report says what dpkg's
+// database shows. Before dpkg has begun the group is stopped and nothing is
+// installed; once dpkg has begun (here: its run is over and apt-get's hook after
+// it is held) the transaction is let finish and the report says so.
+TEST_F(CommandLineFlow, InterruptAtEachStageLeavesNoPackageManagerAndSaysWhatWasDone) {
+    const struct Row {
+        const char* stage;
+        const char* hook;       // the APT configuration that holds apt-get in the stage
+        const char* release;    // what the test does after the signal before it waits
+        const char* note;       // the report's line after "Interrupted by user"
+        const char* installed;  // dpkg's status of tavix-core afterwards
+    } rows[] = {
+        {"index refresh", "APT::Update::Pre-Invoke {\"/tmp/hold\";};", "", "", "none"},
+        {"planning", "Dir::Bin::Methods::file \"/tmp/plan-method\";", "", "", "none"},
+        {"package download", "Dir::Bin::Methods::file \"/tmp/file-method\";", "",
+         "The package manager was stopped before it changed any package.", "none"},
+        {"dpkg's transaction", "DPkg::Post-Invoke {\"/tmp/hold\";};",
+         "waited=0\n"
+         "until grep -q 'The termination waits until' /tmp/run || [ $waited -ge 3000 ]; do\n"
+         "    sleep 0.1; waited=$((waited + 1))\n"
+         "done\n"
+         "touch /tmp/go\n",
+         "The package manager had begun changing packages and was let finish: its transaction succeeded. "
+         "The actions after the installation did not run.",
+         "install ok installed"},
+    };
+    // The hold point, and apt-get's file method held before it runs: in the
+    // transaction (an install that is no simulation), or in the simulation.
+    const std::string hooks = R"SH(cat > /tmp/hold <<'EOF'
+#!/bin/sh
+touch /tmp/held
+while [ ! -e /tmp/go ]; do sleep 0.1; done
+EOF
+cat > /tmp/file-method <<'EOF'
+#!/bin/sh
+case " $(tr '\0' ' ' < /proc/$PPID/cmdline)" in *" --just-print "*) ;; *" install "*) /tmp/hold ;; esac
+exec /usr/lib/apt/methods/file "$@"
+EOF
+cat > /tmp/plan-method <<'EOF'
+#!/bin/sh
+case " $(tr '\0' ' ' < /proc/$PPID/cmdline)" in *" --just-print "*) /tmp/hold ;; esac
+exec /usr/lib/apt/methods/file "$@"
+EOF
+chmod 755 /tmp/hold /tmp/file-method /tmp/plan-method
+)SH";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stage);
+        const std::string out = inSandbox(hooks + "echo " + shell_quote(row.hook) + " > /etc/apt/apt.conf.d/00hold\n" +
+                                          R"SH("$INSTALLER" install tavix-18.0 --source "$SOURCE" > /tmp/run 2>&1 &
+pid=$!
+waited=0
+until [ -e /tmp/held ] || [ $waited -ge 3000 ]; do sleep 0.1; waited=$((waited + 1)); done
+[ -e /tmp/held ] || echo never-held
+kill -INT $pid
+)SH" + row.release + R"SH(wait $pid; echo "rc=$?"
+cat /tmp/run
+echo "left:$(ps -e -o comm= | grep -E '^(apt-get|apt-cache|dpkg|hold|file-method|plan-method|file)$' | tr '\n' ' ')"
+echo "tavix-core: $(dpkg-query -W -f '${Status}' tavix-core 2>/dev/null || echo none)"
+echo "audit: $(dpkg --audit | wc -l)"
+)SH");
+        EXPECT_FALSE(has(out, "never-held")) << out;
+        EXPECT_TRUE(has(out, "rc=2\n")) << out;
+        // The report, what the interrupted work left behind, and no process of the
+        // package manager or of its hooks.
+        const std::string note = *row.note ? std::string(row.note) + "\n" : std::string();
+        EXPECT_TRUE(has(out, "\nERROR: Interrupted by user\n" + note + "left:\n")) << out;
+        EXPECT_FALSE(has(out, "Not found source")) << out;
+        EXPECT_TRUE(has(out, std::string("tavix-core: ") + row.installed + "\n")) << out;
+        EXPECT_TRUE(has(out, "audit: 0\n")) << out;
+    }
+}
+
+// The main job from a clone that only root may enter (root's home, a folder of
+// mktemp -d), where apt-get's fetching user cannot read the sample repository; and an
+// XML installation, which goes on in the background, waited for before the sandbox
+// ends. scripts/run-sample makes a sandbox of its own inside this one, which has the
+// stand-in sources.
+TEST_F(CommandLineFlow, MainJobWorksFromAClosedCloneAndWaitsForABackgroundRun) {
+    std::string runSample = testsupport::Sandbox::script();
+    runSample.replace(runSample.rfind("sandbox"), std::string("sandbox").size(), "run-sample");
+    const std::string out = inSandbox(
+        "clone=$(mktemp -d /root/clone.XXXXXX)\n"
+        "mkdir -p \"$clone/build/installer\"\n"
+        "ln -s \"$INSTALLER\" \"$clone/build/installer/installer\"\n"
+        "cp -R \"$(dirname \"$SOURCE\")\" \"$clone/build/sample-catalogue\"\n"
+        "[ \"$(stat -c %a \"$clone\")\" = 700 ] && echo closed\n"
+        "for run in foreground:install,tavix-18.0 background:install,tavix-18.0,--xml; do\n"
+        "  name=${run%%:*}; args=$(echo \"${run#*:}\" | tr , ' ')\n"
+        "  sh " +
+        shell_quote(runSample) +
+        " \"$clone/build\" $args > /tmp/run 2>&1; echo \"$name rc=$?\"\n"
+        "  sed \"s/^/$name: /\" /tmp/run\n"
+        "done\n");
+    EXPECT_TRUE(has(out, "closed\n")) << out;
+    for (const std::string name : {"foreground", "background"}) {
+        EXPECT_TRUE(has(out, name + " rc=0\n")) << out;
+        EXPECT_TRUE(has(out, name + ":   tavix-core 18.0-1\n")) << out;
+    }
+    EXPECT_TRUE(has(out, "background: Waiting for the installation in the background to end...\n")) << out;
+    EXPECT_FALSE(has(out, "foreground: Waiting")) << out;
 }
 
 // The same installation on a Red Hat-family host: the installer detects it, writes

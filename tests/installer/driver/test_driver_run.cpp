@@ -207,7 +207,7 @@ TEST(DriverRun, StopCommandEndsARunningInstaller) {
                           startDriver(commandLine, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, waitingFlow); });
                       c.yes(drivertest::waitFor([] { return exists("/tmp/flow-ready"); }), "flow started");
                       const drivertest::RunResult query = drivertest::runInstaller({"--query-status"});
-                      c.eq(query.status, 0, "query status");
+                      c.eq(query.status, 1, "query status: busy");
                       c.yes(query.out.compare(0, 7, "\nBUSY: ") == 0, "query busy [" + query.out + "]");
                       const drivertest::RunResult r = drivertest::runInstaller(stop);
                       c.eq(r.status, 0, "stop status");

@@ -141,7 +141,7 @@ TEST(EntryModes, QueryStatusAnswersIdleAndBusy) {
             {
                 InstallerLock holder(0, false);
                 r = runInstaller({"--query-status"});
-                c.eq(r.status, 0, "busy status");
+                c.eq(r.status, 1, "busy status (as the help promises)");
                 c.eq(r.out, "\nBUSY: " + text("status_locked_by_another") + "\n\n", "busy out");
                 r = runInstaller({"--query-status", "--enable-xml-output"});
                 c.eq(r.status, 0, "busy xml status");

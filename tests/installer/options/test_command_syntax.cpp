@@ -165,6 +165,45 @@ TEST_F(CommandSyntaxTest, RejectedCommands) {
     }
 }
 
+// An option that needs a value and is followed by another option has no value:
+// the same refusal as at the end of the line, never the next option taken as the
+// value. A value that is not an option, or one joined by "=", stays the operator's.
+TEST_F(CommandSyntaxTest, OptionWordIsNeverTakenAsAValue) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> endOfLine;  // the same option at the end of the line
+    } refused[] = {
+        {{"install", "tavix", "--components", "--dry-run"}, {"install", "tavix", "--components"}},
+        {{"install", "tavix", "--components", "--source", "/srv/x"}, {"install", "tavix", "--components"}},
+        {{"update", "--source", "--source", "host.example"}, {"update", "--source"}},
+        {{"install", "--preset", "--with", "a"}, {"install", "--preset"}},
+        {{"add", "--components", "--", "a"}, {"add", "--components"}},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(::testing::PrintToString(row.args));
+        SetUp();
+        const ParseFailure atEnd = parseFailure(row.endOfLine);
+        TearDown();
+        SetUp();
+        const ParseFailure f = parseFailure(row.args);
+        TearDown();
+        EXPECT_TRUE(atEnd.thrown);
+        EXPECT_TRUE(f.thrown);
+        EXPECT_EQ(f.isError, atEnd.isError);
+        EXPECT_EQ(f.text, atEnd.text);
+        EXPECT_NE(f.text.find("is missing"), std::string::npos) << f.text;
+    }
+
+    SetUp();
+    Options& o = parse({"install", "tavix", "--components", "a", "b", "--dry-run"});
+    EXPECT_THAT(o.getOptionList("components"), ElementsAre("a", "b"));
+    EXPECT_TRUE(o.isSwitchOn("dry-run"));
+    TearDown();
+    SetUp();
+    EXPECT_THAT(parse({"install", "--components=--odd"}).getOptionList("components"), ElementsAre("--odd"));
+    TearDown();
+}
+
 // The questions about the parsed command line: an option that only got the
 // table's default is not given, and a store that the command syntax did not
 // build (the long options, or the defaults left by a failed parse) answers no.

@@ -171,6 +171,9 @@ TEST_F(LongOptionsTest, Rejected) {
         {{"--no-such-option"}, message("err_unkn_option")},
         {{"--s"}, message("err_unkn_option")},       // ambiguous prefix
         {{"--source"}, message("err_unkn_option")},  // missing argument
+        // Another option where the value belongs is the same missing argument.
+        {{"--source", "--source", "host.example"}, message("err_unkn_option")},
+        {{"--install-component", "--debug"}, message("err_unkn_option")},
         {{"--set-option", "9"}, message("err_rc_line", {"9"})},
         // An empty release id names no release; the selection must not become an internal error.
         {{"--select-release-id", ""}, message("err_opt_no_rel_id", {""})},

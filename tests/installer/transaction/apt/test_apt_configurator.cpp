@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "common/foundation/Error.h"
@@ -218,6 +219,26 @@ TEST_F(AptConfigurator, NoSourceOfTheHostsReleaseFails) {
         configurator.finishPersistentChanges();
         EXPECT_FALSE(exists(temporaryList));
         EXPECT_FALSE(exists(aptKeyringsKeyringPath));
+    });
+}
+
+// A listing that says nothing still leaves no blank where the text promises it.
+TEST_F(AptConfigurator, EmptyPolicyIsNamedInTheFailure) {
+    Sandbox::expect([] {
+        apttest::prepareHost("11.11", "12.11");
+        ::mkdir("/tmp/quiet-bin", 0755);
+        testsupport::writeFile("/tmp/quiet-bin/apt-cache", "#!/bin/sh\nexit 0\n");
+        ::chmod("/tmp/quiet-bin/apt-cache", 0755);
+        ::setenv("PATH", ("/tmp/quiet-bin:" + std::string(std::getenv("PATH"))).c_str(), 1);
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+        EXPECT_RAISES(configurator.configure(), errkind::unclassified,
+                      "Not found source for system packages (release 12.11) in APT software sources configuration:\n"
+                      "(apt-cache policy printed nothing; exit status 0)\n");
+        configurator.removeTemporarySources();
+        configurator.finishPersistentChanges();
     });
 }
 
