@@ -37,7 +37,8 @@ namespace {
 // components, one package each; written once per size, removed with the process.
 class Catalogue {
 public:
-    explicit Catalogue(int n) : dir("/tmp/omnisetup-bench-loader-" + std::to_string(::getpid()) + "-" + std::to_string(n)) {
+    explicit Catalogue(int n)
+        : dir("/tmp/omnisetup-bench-loader-" + std::to_string(::getpid()) + "-" + std::to_string(n)) {
         ::mkdir(dir.c_str(), 0700);
         ::mkdir((dir + "/p").c_str(), 0700);
         const Opsys host;

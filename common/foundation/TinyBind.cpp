@@ -318,9 +318,11 @@ Document::Document(const std::string& path) {
         // Measured on the file opened, which is the one read: TinyXML reads as many
         // bytes as the file had when it asked.
         struct stat st;
-        if (::fstat(::fileno(file), &st) == 0 && static_cast<std::uintmax_t>(st.st_size) > fileops::max_whole_file_size) {
+        if (::fstat(::fileno(file), &st) == 0 &&
+            static_cast<std::uintmax_t>(st.st_size) > fileops::max_whole_file_size) {
             std::fclose(file);
-            throw err(-1, "File " + path + " is larger than " + std::to_string(fileops::max_whole_file_size) + " bytes");
+            throw err(-1,
+                      "File " + path + " is larger than " + std::to_string(fileops::max_whole_file_size) + " bytes");
         }
         loaded = LoadFile(file);
         std::fclose(file);

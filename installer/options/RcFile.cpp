@@ -178,7 +178,8 @@ void Options::readComponentSettings() {
         // the installer reads): the run goes on without saved settings rather than
         // with some of them. The text is looked up before the line starts: the
         // first lookup of a run writes log lines of its own.
-        const std::string reason = format_text_list(Messages::getMessage("err_fileread2"), {path, std::strerror(failure)});
+        const std::string reason =
+            format_text_list(Messages::getMessage("err_fileread2"), {path, std::strerror(failure)});
         Log(1) << "ERROR: " << reason;
         return;
     }

@@ -213,7 +213,8 @@ TEST(TinyBindDocument, FileLargerThanTheLimitIsRefused) {
         FAIL() << "no exception";
     } catch (const tinybind::err& e) {
         EXPECT_EQ(e.code, -1);
-        EXPECT_EQ(e.message, "File " + big + " is larger than " + std::to_string(fileops::max_whole_file_size) + " bytes");
+        EXPECT_EQ(e.message,
+                  "File " + big + " is larger than " + std::to_string(fileops::max_whole_file_size) + " bytes");
     }
 }
 

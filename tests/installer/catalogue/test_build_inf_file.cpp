@@ -392,11 +392,11 @@ TEST_F(BuildInfFileTest, OversizedDescriptionIsRefused) {
     while (text.size() <= fileops::max_whole_file_size) text = generatedDescription(components += components / 8);
     writeFile(path, text);
     text.clear();
-    EXPECT_RAISES(BuildInfFile(path, "cfg"), brokenDescription,
-                  format_message("err_config_parse", path,
-                                 "File " + path + " is larger than " +
-                                     std::to_string(fileops::max_whole_file_size) + " bytes") +
-                      "\n");
+    EXPECT_RAISES(
+        BuildInfFile(path, "cfg"), brokenDescription,
+        format_message("err_config_parse", path,
+                       "File " + path + " is larger than " + std::to_string(fileops::max_whole_file_size) + " bytes") +
+            "\n");
 }
 
 // A termination signal recorded while a long description is read ends the
@@ -452,8 +452,9 @@ TEST_F(BuildInfFileTest, RootGoesToTheVersionCheckFirst) {
 // The armoured signing key keeps its lines as written, in a CDATA section or as
 // plain text the way a vendor writes it: gpg and rpm need the armour's lines.
 TEST_F(BuildInfFileTest, SigningKeyKeepsItsLinesWithOrWithoutCdata) {
-    const std::string armour = "-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nmDMEZxyzFgkrBgEEAdpHDwEBB0Bq\n"
-                               "tQdUZXN0IEtleYiQBBMWCAA4\n=Ab1c\n-----END PGP PUBLIC KEY BLOCK-----\n";
+    const std::string armour =
+        "-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nmDMEZxyzFgkrBgEEAdpHDwEBB0Bq\n"
+        "tQdUZXN0IEtleYiQBBMWCAA4\n=Ab1c\n-----END PGP PUBLIC KEY BLOCK-----\n";
     struct Case {
         std::string element;
         std::string key;
@@ -473,11 +474,12 @@ TEST_F(BuildInfFileTest, SigningKeyKeepsItsLinesWithOrWithoutCdata) {
 // around them, now that texts are kept as written.
 TEST_F(BuildInfFileTest, OneLineTextsReadWithoutTheWhiteSpaceAroundThem) {
     const BuildInfFile f(
-        minimal("", "<component name=\"c\" description=\"C\"><jxtemplate name=\"t\"/>\n"
-                    "  <requires>\n    only\n  </requires>\n</component>\n"
-                    "<installation_types><type name=\"T\"><component>\n  c\n</component></type></installation_types>\n"
-                    "<product id=\"q\"><keypackages><keypackage>\n  q-core\n</keypackage></keypackages>"
-                    "<release id=\"q-1\"/></product>"),
+        minimal("",
+                "<component name=\"c\" description=\"C\"><jxtemplate name=\"t\"/>\n"
+                "  <requires>\n    only\n  </requires>\n</component>\n"
+                "<installation_types><type name=\"T\"><component>\n  c\n</component></type></installation_types>\n"
+                "<product id=\"q\"><keypackages><keypackage>\n  q-core\n</keypackage></keypackages>"
+                "<release id=\"q-1\"/></product>"),
         "cfg");
     EXPECT_EQ(f.keypackages, std::vector<Strings>{Strings{"q-core"}});
     ASSERT_EQ(f.insttypes.size(), 1u);

@@ -449,19 +449,21 @@ TEST_F(ShapedCatalogue, TreesTypesAndWhatGoesBeyond) {
 // component; a name repeated within one description is still taken once.
 TEST_F(BuildLoaderTest, EqualComponentNamesInTwoProductsBothLoad) {
     CatalogueFiles files;
-    files.vendors("<product id=\"p\" name=\"P\" reference=\"p.inf3\"/><product id=\"q\" name=\"Q\" reference=\"q.inf3\"/>");
+    files.vendors(
+        "<product id=\"p\" name=\"P\" reference=\"p.inf3\"/><product id=\"q\" name=\"Q\" reference=\"q.inf3\"/>");
     files.product("p", "P 1");
     files.product("q", "Q 1");
-    const std::string groups = "<component_groups><group name=\"G\"><component name=\"extra\"/></group>"
-                               "<group type=\"radio\" name=\"R\"><component name=\"web\" default=\"true\"/>"
-                               "</group></component_groups>"
-                               "<installation_types><type name=\"Typical\"><component>base</component>"
-                               "<component>web</component></type></installation_types>";
+    const std::string groups =
+        "<component_groups><group name=\"G\"><component name=\"extra\"/></group>"
+        "<group type=\"radio\" name=\"R\"><component name=\"web\" default=\"true\"/>"
+        "</group></component_groups>"
+        "<installation_types><type name=\"Typical\"><component>base</component>"
+        "<component>web</component></type></installation_types>";
     files.write("p/1.inf3",
                 description("p", "p-1", "", component("base") + component("web") + component("extra") + groups));
-    files.write("q/1.inf3", description("q", "q-1", "",
-                                        component("base") + component("web") + component("extra") +
-                                            component("extra") + groups));
+    files.write("q/1.inf3",
+                description("q", "q-1", "",
+                            component("base") + component("web") + component("extra") + component("extra") + groups));
     Flow run(files.root(), target.path);
     run.catalogue->selectRelease("p", "p-1");
     run.catalogue->selectRelease("q", "q-1");

@@ -163,8 +163,8 @@ TEST_F(CommandLineFlow, DemandedInstallerVersionIsFetchedAndRunInstead) {
         {"vendors file", catalogue + "products.inf3", catalogue + "products.inf3", "list"},
         {"description of the selected release", catalogue + "tavix/18.0/debian-12.inf3", catalogue + "products.inf3",
          "install tavix-18.0"},
-        {"single build description", catalogue + "tavix/18.0/debian-12.inf3",
-         catalogue + "tavix/18.0/debian-12.inf3", "list"},
+        {"single build description", catalogue + "tavix/18.0/debian-12.inf3", catalogue + "tavix/18.0/debian-12.inf3",
+         "list"},
     };
     const std::string standIn =
         "#!/bin/sh\n[ \"$1\" = --print-version-of-this-binary ] && { echo 9.9.9; exit 0; }\n"
@@ -173,20 +173,21 @@ TEST_F(CommandLineFlow, DemandedInstallerVersionIsFetchedAndRunInstead) {
         SCOPED_TRACE(row.where);
         // The binaries lie beside the file the source names.
         const std::string binaries = row.source.substr(0, row.source.rfind('/') + 1) + "Tavix_Installer";
-        const std::string out = inSandbox(
-            "mkdir -p " + shell_quote(binaries) + "\nprintf '%s' " + shell_quote(standIn) + " > " +
-            shell_quote(binaries + "/inst") + "\nmd5sum " + shell_quote(binaries + "/inst") + " > " +
-            shell_quote(binaries + "/inst.md5sum") +
-            "\n"
-            "sed -i 's#</\\(vendors\\|build\\)>#<exact_required_omnisetup version=\"9.9.9\" binary_name=\"inst\"/>&#' " +
-            shell_quote(row.demandingFile) + "\n\"$INSTALLER\" " + row.arguments + " --source " +
-            shell_quote(row.source) +
-            "; echo \"rc=$?\"\n"
-            "stat -c 'cached %a' /var/cache/helvarine_installer/*_9.9.9\n"
-            "[ -s " +
-            shell_quote(binaries + "/inst") +
-            " ] && echo mirror-kept\n"
-            "true\n");
+        const std::string out =
+            inSandbox("mkdir -p " + shell_quote(binaries) + "\nprintf '%s' " + shell_quote(standIn) + " > " +
+                      shell_quote(binaries + "/inst") + "\nmd5sum " + shell_quote(binaries + "/inst") + " > " +
+                      shell_quote(binaries + "/inst.md5sum") +
+                      "\n"
+                      "sed -i 's#</\\(vendors\\|build\\)>#<exact_required_omnisetup version=\"9.9.9\" "
+                      "binary_name=\"inst\"/>&#' " +
+                      shell_quote(row.demandingFile) + "\n\"$INSTALLER\" " + row.arguments + " --source " +
+                      shell_quote(row.source) +
+                      "; echo \"rc=$?\"\n"
+                      "stat -c 'cached %a' /var/cache/helvarine_installer/*_9.9.9\n"
+                      "[ -s " +
+                      shell_quote(binaries + "/inst") +
+                      " ] && echo mirror-kept\n"
+                      "true\n");
         EXPECT_TRUE(has(out, "Getting new version of Tavix Installer...")) << out;
         EXPECT_TRUE(has(out, "Getting done, Tavix Installer is ready to restart.")) << out;
         EXPECT_TRUE(has(out, "restarted as /var/cache/helvarine_installer/")) << out;
@@ -256,8 +257,8 @@ TEST_F(CommandLineFlow, InstallsTheSampleProductOnAnRpmHost) {
 // The shell commands that turn the signing key of a sample build description from
 // a CDATA section into plain element text, the way a vendor writes it by hand.
 std::string keyAsPlainText(const std::string& description) {
-    return "sed -i -e 's/<!\\[CDATA\\[//' -e 's/\\]\\]>//' " + shell_quote(description) + "\n" +
-           "grep -q CDATA " + shell_quote(description) + " && echo cdata-left\n";
+    return "sed -i -e 's/<!\\[CDATA\\[//' -e 's/\\]\\]>//' " + shell_quote(description) + "\n" + "grep -q CDATA " +
+           shell_quote(description) + " && echo cdata-left\n";
 }
 
 // The signing key of a build description reaches the host's package manager
@@ -266,14 +267,14 @@ std::string keyAsPlainText(const std::string& description) {
 TEST_F(CommandLineFlow, SigningKeyIsImportedFromPlainTextOrCdata) {
     for (const bool plain : {false, true}) {
         SCOPED_TRACE(plain ? "plain text" : "CDATA");
-        const std::string out =
-            inSandbox((plain ? keyAsPlainText(sampleCatalogue() + "tavix/18.0/debian-12.inf3") : std::string()) +
-                      "inst install tavix-18.0 > /tmp/run 2>&1; echo \"rc=$?\"\n"
-                      "cat /tmp/run\n"
-                      "mkdir -m 700 /tmp/gpg-home\n"
-                      "gpg --homedir /tmp/gpg-home --batch --show-keys --with-colons /etc/apt/keyrings/tavix.gpg 2>/dev/null"
-                      " | grep -c '^pub:' | sed 's/^/keys=/'\n"
-                      "true\n");
+        const std::string out = inSandbox(
+            (plain ? keyAsPlainText(sampleCatalogue() + "tavix/18.0/debian-12.inf3") : std::string()) +
+            "inst install tavix-18.0 > /tmp/run 2>&1; echo \"rc=$?\"\n"
+            "cat /tmp/run\n"
+            "mkdir -m 700 /tmp/gpg-home\n"
+            "gpg --homedir /tmp/gpg-home --batch --show-keys --with-colons /etc/apt/keyrings/tavix.gpg 2>/dev/null"
+            " | grep -c '^pub:' | sed 's/^/keys=/'\n"
+            "true\n");
         EXPECT_FALSE(has(out, "cdata-left")) << out;
         EXPECT_TRUE(has(out, "rc=0\n")) << out;
         EXPECT_TRUE(has(out, "The changes were applied successfully.")) << out;
@@ -284,10 +285,10 @@ TEST_F(CommandLineFlow, SigningKeyIsImportedFromPlainTextOrCdata) {
             testsupport::Checks c;
             testsupport::makeRpmHost();
             if (plain)
-                c.yes(std::system(("set -e\n" + keyAsPlainText(sampleCatalogue() + "tavix/18.0/rpm-9.inf3") +
-                                   "exit 0\n")
-                                      .c_str()) == 0,
-                      "the key rewritten as plain text");
+                c.yes(
+                    std::system(("set -e\n" + keyAsPlainText(sampleCatalogue() + "tavix/18.0/rpm-9.inf3") + "exit 0\n")
+                                    .c_str()) == 0,
+                    "the key rewritten as plain text");
             const int status = std::system((shell_quote(installer) + " install tavix-18.0 --source " +
                                             shell_quote(sampleCatalogue() + "products.inf3") + " > /tmp/run 2>&1")
                                                .c_str());
