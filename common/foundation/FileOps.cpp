@@ -202,6 +202,34 @@ void create_empty_file(const std::string& path) {
 
 std::uintmax_t file_size(const std::string& path) { return fs::file_size(fs::path(path)); }
 
+bool read_whole_file(const std::string& path, std::string& contents, int& err) {
+    contents.clear();
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) {
+        err = errno;
+        return false;
+    }
+    // Read up to one byte past the limit rather than trusting the size the file
+    // had when asked: a pipe or a growing file has no size to trust.
+    char block[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), block, sizeof block);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            contents.clear();
+            return false;
+        }
+        if (n == 0) return true;
+        contents.append(block, static_cast<std::size_t>(n));
+        if (contents.size() > max_whole_file_size) {
+            err = EFBIG;
+            contents.clear();
+            return false;
+        }
+    }
+}
+
 std::time_t last_write_time(const std::string& path) { return fs::last_write_time(fs::path(path)); }
 
 namespace {

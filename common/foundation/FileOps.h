@@ -9,6 +9,13 @@
 // into `error`s carrying a message key.
 namespace fileops {
 
+// The largest file the installer reads whole into memory: catalogue files, build
+// descriptions and the saved settings. They come from a mirror or sit where
+// another program may write, so their size is the bound on what one of them can
+// make the installer, running as root, hold and walk; a larger one is refused
+// before it is read.
+constexpr std::uintmax_t max_whole_file_size = 16u << 20;
+
 // Tests: they never raise.
 bool exists(const std::string& path);
 bool is_directory(const std::string& path);
@@ -25,6 +32,10 @@ void copy_file(const std::string& from, const std::string& to);
 bool create_directory(const std::string& path);
 void create_empty_file(const std::string& path);
 std::uintmax_t file_size(const std::string& path);
+// Reads the whole file when it holds at most max_whole_file_size bytes. Never
+// raises: false, with errno's value in err, when it cannot be read (EISDIR for a
+// directory), and with EFBIG when it is larger.
+bool read_whole_file(const std::string& path, std::string& contents, int& err);
 std::time_t last_write_time(const std::string& path);
 
 // Durable changes, for files whose loss or half-written state would break the

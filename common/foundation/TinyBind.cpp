@@ -2,6 +2,8 @@
 
 #include "common/foundation/FileOps.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,11 @@
 namespace tinybind {
 
 namespace {
+
+// Texts are kept as written in every document of the process (see TinyBind.h).
+// Set while the program's statics are made, before any thread or document exists:
+// TinyXML keeps the setting in one unguarded static.
+[[maybe_unused]] const bool textsKeptAsWritten = (TiXmlBase::SetCondenseWhiteSpace(false), true);
 
 // Why the last Parse on this thread was refused before TinyXML ran; read by the
 // file constructor to give the refusal its own text.
@@ -308,6 +315,15 @@ Document::Document(const std::string& path) {
     SetValue(path);
     bool loaded = false;
     if (std::FILE* file = std::fopen(path.c_str(), "rbe")) {
+        // Measured on the file opened, which is the one read: TinyXML reads as many
+        // bytes as the file had when it asked.
+        struct stat st;
+        if (::fstat(::fileno(file), &st) == 0 &&
+            static_cast<std::uintmax_t>(st.st_size) > fileops::max_whole_file_size) {
+            std::fclose(file);
+            throw err(-1,
+                      "File " + path + " is larger than " + std::to_string(fileops::max_whole_file_size) + " bytes");
+        }
         loaded = LoadFile(file);
         std::fclose(file);
     } else {
@@ -359,6 +375,24 @@ int scanned_depth(const char* text, TiXmlEncoding encoding) {
 }
 
 }  // namespace detail
+
+std::string folded_text(const TiXmlNode& text) {
+    const TiXmlText* node = text.ToText();
+    if (node && node->CDATA()) return text.ValueStr();
+    const std::string& written = text.ValueStr();
+    std::string folded;
+    bool blankPending = false;
+    for (const char c : written) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            blankPending = !folded.empty();
+            continue;
+        }
+        if (blankPending) folded += ' ';
+        blankPending = false;
+        folded += c;
+    }
+    return folded;
+}
 
 TiXmlElement* Document::root(const std::string& expected_name) {
     TiXmlElement* r = FirstChildElement();

@@ -4,6 +4,12 @@
 // model. Lookups that fail raise the layer's own exceptions, whose texts name the
 // element and its 1-based position; each caller decides whether to turn them into
 // an `error`. The lookups are inline so every reader reports the same texts.
+//
+// Documents keep their texts as written: TinyXML's default folds every run of
+// white space, line breaks too, into one blank, which breaks texts whose lines
+// matter (an armoured signing key needs its line breaks). This layer turns the
+// folding off for the whole process; get_text folds a text the way TinyXML did,
+// for names and one-line values, and get_text_as_written leaves it alone.
 
 #include <tinyxml.h>
 
@@ -40,8 +46,10 @@ constexpr int max_nesting_depth = 1000;
 
 class Document : public TiXmlDocument {
 public:
-    // Loads and parses the file; raises `err` (code -1) for a missing path or a
-    // directory and `parse_err` when the text cannot be parsed.
+    // Loads and parses the file; raises `err` (code -1) for a missing path, a
+    // directory or a file larger than fileops::max_whole_file_size (TinyXML reads
+    // the whole file, then builds a node per element), and `parse_err` when the
+    // text cannot be parsed.
     explicit Document(const std::string& path);
     // An empty document, filled by Parse() or built element by element.
     Document();
@@ -129,20 +137,41 @@ inline TiXmlNode* first_text_node(const TiXmlElement* e) {
 }
 inline TiXmlNode* first_text_node(const element& e) { return first_text_node(e.elem); }
 
-// The value of the element's only text child. A comment between two pieces of
-// text makes two text nodes, which is refused.
-inline std::string get_text(const TiXmlElement* e, bool allow_empty) {
-    if (!e) throw detail::no_element();
+namespace detail {
+// The element's only text child; null when it has none and that is allowed.
+inline const TiXmlNode* only_text_node(const TiXmlElement* e, bool allow_empty) {
+    if (!e) throw no_element();
     const TiXmlNode* found = nullptr;
     for (const TiXmlNode* n = e->FirstChild(); n; n = n->NextSibling()) {
         if (n->Type() != TiXmlNode::TINYXML_TEXT) continue;
-        if (found)
-            throw err(1, "There is not only text node in element '" + e->ValueStr() + "' " + detail::position(e));
+        if (found) throw err(1, "There is not only text node in element '" + e->ValueStr() + "' " + position(e));
         found = n;
     }
-    if (found) return found->ValueStr();
-    if (allow_empty) return std::string();
-    throw err(1, "Text node not found in element '" + e->ValueStr() + "' " + detail::position(e));
+    if (!found && !allow_empty) throw err(1, "Text node not found in element '" + e->ValueStr() + "' " + position(e));
+    return found;
+}
+}  // namespace detail
+
+// White space folded as TinyXML folds it by default: none at either end, each
+// inner run of blanks, tabs and line breaks one blank. CDATA stays as written.
+std::string folded_text(const TiXmlNode& text);
+
+// The value of the element's only text child, exactly as the document has it
+// (entities decoded): for texts whose lines matter, such as an armoured key. A
+// comment between two pieces of text makes two text nodes, which is refused.
+inline std::string get_text_as_written(const TiXmlElement* e, bool allow_empty) {
+    const TiXmlNode* text = detail::only_text_node(e, allow_empty);
+    return text ? text->ValueStr() : std::string();
+}
+inline std::string get_text_as_written(const element& e, bool allow_empty) {
+    return get_text_as_written(e.elem, allow_empty);
+}
+
+// The same with its white space folded: for names, versions and other one-line
+// values, which a writer may indent or wrap.
+inline std::string get_text(const TiXmlElement* e, bool allow_empty) {
+    const TiXmlNode* text = detail::only_text_node(e, allow_empty);
+    return text ? folded_text(*text) : std::string();
 }
 inline std::string get_text(const element& e, bool allow_empty) { return get_text(e.elem, allow_empty); }
 

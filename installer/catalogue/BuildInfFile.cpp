@@ -9,6 +9,7 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
+#include "common/foundation/Progress.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/TextLists.h"
 #include "common/foundation/TinyBind.h"
@@ -248,6 +249,8 @@ private:
 
     void readComponents() {
         for (tinybind::child_iterator it(root, ""), end; it != end; ++it) {
+            // A description may hold a great many components: a signal must not wait for the last.
+            Progress::checkTermination();
             const std::string& tag = it->ValueStr();
             if (tag == "include") {
                 auto c = std::make_shared<component_t>();
@@ -334,7 +337,7 @@ private:
 
     static void readRelation(const TiXmlElement* e, const char* tag, std::vector<std::string>& out) {
         for (tinybind::child_iterator it(e, tag), end; it != end; ++it)
-            if (const TiXmlNode* text = tinybind::first_text_node(*it)) out.push_back(text->ValueStr());
+            if (const TiXmlNode* text = tinybind::first_text_node(*it)) out.push_back(tinybind::folded_text(*text));
     }
 
     void readInstallationTypes() {
@@ -383,7 +386,9 @@ private:
         file.gpgcheck = check == "yes" || check == "true" || (check == "deb" && system.isDebian()) ||
                         (check == "rpm" && system.isRedHat());
         if (const TiXmlElement* key = root->FirstChildElement("gpg_public_key"))
-            file.gpg_public_key = tinybind::get_text(key, false);
+            // As written: the armour of the key is made of lines, and a folded key
+            // is no key to gpg or rpm.
+            file.gpg_public_key = tinybind::get_text_as_written(key, false);
     }
 
     void readBuildBootstrapper() {
@@ -471,7 +476,8 @@ private:
     std::unique_ptr<NameCheck> check;
 };
 
-BuildInfFile::BuildInfFile(const std::string& localPath, const std::string& configPath) : config(configPath) {
+BuildInfFile::BuildInfFile(const std::string& localPath, const std::string& configPath, const RootCheck& rootCheck)
+    : config(configPath) {
     if (localPath.empty()) throw keyed_error(brokenDescription, "err_inf_fname");
     Log(3) << "Load and parse component list from " << localPath;
     std::unique_ptr<tinybind::Document> document;
@@ -485,6 +491,7 @@ BuildInfFile::BuildInfFile(const std::string& localPath, const std::string& conf
     }
     const TiXmlElement* root = document->RootElement();
     if (!root) throw keyed_error(brokenDescription, "err_inf3_root", localPath);
+    if (rootCheck) rootCheck(root);
     if (root->ValueStr() != "build" && root->ValueStr() != "build_1")
         throw keyed_error(brokenDescription, "err_binf3_build", localPath);
     Reader(*this, root, localPath).readAll();

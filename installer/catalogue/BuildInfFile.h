@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -94,9 +95,16 @@ public:
     // The name of the record an `include` element gives; the build loader refuses it.
     static const char* const includeRecordName;  // "dummy_component_name_for_include"
 
+    // Given the root element of a catalogue file or description before anything
+    // else of it is read: the driver's check of the installer version the file
+    // demands, whose marker exception passes through the reading untouched.
+    using RootCheck = std::function<void(const TiXmlElement* root)>;
+
     // Reads the file at localPath (the fetched copy); configPath is the build's
-    // `config` as the catalogue names it, for messages and for the loader.
-    BuildInfFile(const std::string& localPath, const std::string& configPath);
+    // `config` as the catalogue names it, for messages and for the loader. The
+    // root check, when given, sees the root first, whatever its name. A pending
+    // termination signal ends the reading between components.
+    BuildInfFile(const std::string& localPath, const std::string& configPath, const RootCheck& rootCheck = RootCheck());
     ~BuildInfFile();
     BuildInfFile(const BuildInfFile&) = delete;
     BuildInfFile& operator=(const BuildInfFile&) = delete;

@@ -8,6 +8,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
 #include "installer/catalogue/Addon.h"
@@ -35,16 +36,7 @@ std::string displayNameOf(const std::string& productId) {
     return productId;
 }
 
-// The whole file is read into memory before TinyXML sees it, so its size is the
-// bound on what a hostile mirror can make the installer hold.
-void refuseOversizedFile(const std::string& path) {
-    if (fileops::is_file(path) && fileops::file_size(path) > BuildManager::maxFileSize)
-        throw tinybind::err(-1,
-                            "File " + path + " is larger than " + std::to_string(BuildManager::maxFileSize) + " bytes");
-}
-
 std::unique_ptr<tinybind::Document> loadDocument(const std::string& path) {
-    refuseOversizedFile(path);
     return std::make_unique<tinybind::Document>(path);
 }
 
@@ -135,6 +127,7 @@ private:
         for (tinybind::child_iterator v(root, "vendor"), end; v != end; ++v) {
             const tinybind::element list = tinybind::get_required_child(*v, "products");
             for (tinybind::child_iterator it(list, ""); it != end; ++it) {
+                Progress::checkTermination();
                 ProductRef ref;
                 ref.id = attribute(*it, "id");
                 ref.name = attribute(*it, "name");
@@ -197,6 +190,7 @@ private:
         int count = 0;
         for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
             if (e->ValueStr() != "release" && e->ValueStr() != "release_1") continue;
+            Progress::checkTermination();
             ++count;
             readRelease(e, product, base);
         }
@@ -226,7 +220,7 @@ private:
         release->setWhpApiVersion(attribute(e, "whp_api_version"));
         release->setDispatcherApiVersion(attribute(e, "dispatcher_api_version"));
         if (const TiXmlElement* caution = e->FirstChildElement("caution"))
-            if (const char* text = caution->GetText()) release->setCaution(text);
+            if (caution->GetText()) release->setCaution(tinybind::folded_text(*caution->FirstChild()));
         const tinybind::child_iterator end;
         for (tinybind::child_iterator b(e, "build"); b != end; ++b) release->addBuild(readBuild(*b, release, base));
         if (release->getBuilds().empty()) {
@@ -286,6 +280,7 @@ private:
         const std::string base = path_dirname(ref.reference);
         const tinybind::child_iterator end;
         for (tinybind::child_iterator r(root, "release"); r != end; ++r) {
+            Progress::checkTermination();
             auto addon =
                 std::make_shared<Addon>(attribute(*r, "id"), attribute(*r, "name"), attribute(*r, "version"), ref.lazy);
             tinybind::element info(*r);
@@ -314,8 +309,7 @@ private:
 
     void readSingleBuild(const std::string& path) {
         const std::string config = path_basename(path);
-        refuseOversizedFile(path);
-        const auto description = std::make_shared<BuildInfFile>(path, config);
+        const auto description = std::make_shared<BuildInfFile>(path, config, rootCheck);
         Product::Details details;
         details.upgrade_codes = description->upgrade_codes;
         details.product_codes = description->product_codes;

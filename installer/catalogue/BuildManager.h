@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "installer/catalogue/BuildInfFile.h"
+
 class Addon;
 class Build;
 class FileFetcher;
@@ -41,14 +43,11 @@ public:
         std::vector<std::string> incompatible_products;
     };
 
-    // Called with the root element of the catalogue file and of each product file
-    // before the rest is read; the driver passes its check of the required installer
-    // version, whose marker exception passes through the loading untouched.
-    using RootCheck = std::function<void(const TiXmlElement* root)>;
-
-    // Catalogue files are read whole into memory; one larger than this is refused
-    // before it is parsed, as the nesting of elements is refused by the XML layer.
-    static constexpr std::uintmax_t maxFileSize = 16u << 20;
+    // Called with the root element of the catalogue file, of each product file and
+    // of a catalogue that is a single build description, before the rest is read;
+    // the driver passes its check of the required installer version, whose marker
+    // exception passes through the loading untouched.
+    using RootCheck = BuildInfFile::RootCheck;
 
     // Loads everything; an empty file name tries "products.inf3", then "versions.inf3".
     // Every failure is an exception. The fetcher is used only here.

@@ -6,6 +6,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Opsys.h"
+#include "common/foundation/Progress.h"
 #include "common/foundation/TextLists.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/Addon.h"
@@ -145,7 +146,9 @@ void BuildLoader::visitAddon(Addon& addon) {
 std::shared_ptr<BuildInfFile> BuildLoader::readDescription(const std::shared_ptr<Build>& build) {
     auto guard = std::make_shared<ProductInf3FileGuard>(fetcher, build->getConfig());
     guards.push_back(guard);
-    auto description = std::make_shared<BuildInfFile>(guard->getLocalPath(), build->getConfig());
+    auto description =
+        std::make_shared<BuildInfFile>(guard->getLocalPath(), build->getConfig(),
+                                       [this](const TiXmlElement* root) { sinks.checkRequiredVersion(root); });
     build->setDescription(description);
     return description;
 }
@@ -199,7 +202,9 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
     Log(3) << "Debug: from inf " << d.components.size() << " components";
     for (const auto& c : d.components) Log(3) << c->name;
 
+    const std::string productId = productIdOf(*build);
     for (const auto& c : d.components) {
+        Progress::checkTermination();
         if (c->name == BuildInfFile::includeRecordName) {
             fetcher.getFile(c->description);
             throw text_error(errkind::unclassified, "  included components inside .build.inf3 temporary not supported");
@@ -208,7 +213,7 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
             Log(3) << "Skip component " << c->name << " by some hack";
             continue;
         }
-        Entry* existing = findEntry(c->name);
+        Entry* existing = findEntry(productId, c->name);
         if (existing && mode == LOAD_RELEASE) {
             Log(2) << "Skip component " << c->name << " from " << d.config
                    << " - it has already come from <include> or addon";
@@ -254,6 +259,7 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
         for (Package* p : c->bootstrapper_packages) source.addPackage(p);
 
         if (!existing) {
+            entryIndex.emplace(std::make_pair(productId, c->name), entries.size());
             entries.push_back(Entry{component, false});
         } else {
             Log(2) << "Overwrite component " << c->name << " with component from <include> or addon at " << d.config;
@@ -268,10 +274,9 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
     return unsuitable;
 }
 
-BuildLoader::Entry* BuildLoader::findEntry(const std::string& name) {
-    for (auto& e : entries)
-        if (e.component->name == name) return &e;
-    return nullptr;
+BuildLoader::Entry* BuildLoader::findEntry(const std::string& productId, const std::string& name) {
+    const auto at = entryIndex.find(std::make_pair(productId, name));
+    return at == entryIndex.end() ? nullptr : &entries[at->second];
 }
 
 // ---- installation types
@@ -290,12 +295,10 @@ void BuildLoader::addInstallationTypes(const std::shared_ptr<Build>& build, cons
 // ---- commit
 
 std::shared_ptr<OmComponent> BuildLoader::findMember(const std::string& name, const std::string& productId) {
-    for (auto& e : entries)
-        if (e.component->name == name && e.component->getProductId() == productId) {
-            e.grouped = true;
-            return e.component;
-        }
-    return nullptr;
+    Entry* entry = findEntry(productId, name);
+    if (!entry) return nullptr;
+    entry->grouped = true;
+    return entry->component;
 }
 
 std::shared_ptr<OmGroup> BuildLoader::makeGroup(const std::shared_ptr<Build>& build, const BuildInfFile::group_t& g) {

@@ -21,6 +21,7 @@ class Release;
 class Repository;
 class SourceConfig;
 class SourceConfigLazyAddon;
+class TiXmlElement;
 
 // Turns the selected releases of the catalogue into the component model of the run.
 // As a walk over the catalogue it loads, for each selected release, the build for
@@ -52,6 +53,10 @@ public:
         virtual void addPreferredPackage(const std::string& name) = 0;
         // Whether error reports may be sent, as the last loaded release build says.
         virtual void setFeedbackAllowed(bool allowed) = 0;
+        // Given the root element of each build description before the rest is read:
+        // the check of the installer version the description demands, whose marker
+        // exception passes through the loading untouched.
+        virtual void checkRequiredVersion(const TiXmlElement* root) = 0;
         // Takes over, at commit, a source of build-description packages: a source
         // takes its packages out of the repository when it ends, and the run
         // installs from them long after the loader is gone.
@@ -87,7 +92,10 @@ public:
     // that name is then left to the sibling product's own release.
     void setSibling(bool value) { sibling = value; }
 
-    // A release that is not selected is passed over.
+    // A release that is not selected is passed over. Components are known by their
+    // product and name: two products may each have a component of one name, while
+    // an add-on's component replaces the one of its name in the release it joins.
+    // A pending termination signal ends the loading between components.
     void visitRelease(std::shared_ptr<Release> release) override;
     void finishRelease(std::shared_ptr<Release> release) override;
     void visitAddon(Addon& addon) override;
@@ -113,7 +121,8 @@ private:
     void addInstallationTypes(const std::shared_ptr<Build>& build, const std::set<std::string>& unsuitable);
     std::shared_ptr<OmGroup> makeGroup(const std::shared_ptr<Build>& build, const BuildInfFile::group_t& record);
     SourceConfig& lazyAddonSource(const std::shared_ptr<Build>& build);
-    Entry* findEntry(const std::string& name);
+    // The entry of that product and name, or null.
+    Entry* findEntry(const std::string& productId, const std::string& name);
     std::shared_ptr<OmComponent> findMember(const std::string& name, const std::string& productId);
 
     Repository& repository;
@@ -130,6 +139,9 @@ private:
     bool committed = false;
     bool feedback = false;
     std::vector<Entry> entries;
+    // Where each (product id, component name) stands in entries: a description may
+    // hold a great many components, and each is looked up as it loads.
+    std::map<std::pair<std::string, std::string>, std::size_t> entryIndex;
     std::vector<std::shared_ptr<OmGroup>> groups;
     std::set<std::string> removableNames;
     std::vector<std::shared_ptr<Release>> visited;

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include "common/foundation/Error.h"
@@ -477,13 +479,20 @@ void ParamManager::save() {
     }
 
     settings_file::Sections kept;
+    std::string written;
+    int failure = 0;
     if (fileops::exists(path)) {
-        std::ifstream in(path, std::ios::binary);
-        try {
-            settings_file::readSections(in, kept);
-        } catch (const error& e) {
-            Log(0) << "ERROR: " << messageOf(e);
-            kept.clear();
+        if (fileops::read_whole_file(path, written, failure)) {
+            std::istringstream in(written);
+            try {
+                settings_file::readSections(in, kept);
+            } catch (const error& e) {
+                Log(0) << "ERROR: " << messageOf(e);
+                kept.clear();
+            }
+        } else {
+            // What cannot be read (or is larger than the installer reads) cannot be kept.
+            Log(0) << "ERROR: " << format_message("err_fileread2", path, std::strerror(failure));
         }
     }
     auto sections = saver.products;

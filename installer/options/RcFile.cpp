@@ -171,27 +171,21 @@ void Options::readComponentSettings() {
     const std::string path = getComponentSettingsPath();
     if (!fileops::exists(path)) return;
     Log(2) << "Read component settings from " << path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const std::string reason = std::strerror(errno);
-        // The text is looked up before the line starts: the first lookup of a run
-        // writes log lines of its own.
-        const std::string text = format_text_list(Messages::getMessage("err_fileread2"), {path, reason});
-        Log(1) << "ERROR: " << text;
+    std::string text;
+    int failure = 0;
+    if (!fileops::read_whole_file(path, text, failure)) {
+        // Unreadable (a directory of that name, a failing disk, a file larger than
+        // the installer reads): the run goes on without saved settings rather than
+        // with some of them. The text is looked up before the line starts: the
+        // first lookup of a run writes log lines of its own.
+        const std::string reason =
+            format_text_list(Messages::getMessage("err_fileread2"), {path, std::strerror(failure)});
+        Log(1) << "ERROR: " << reason;
         return;
     }
+    std::istringstream in(text);
     SettingsMap saved;
     settings_file::readSections(in, saved);
-    if (in.bad()) {
-        // Unreadable (a directory of that name, a failing disk): the run goes on
-        // without saved settings rather than with some of them.
-        const std::string reason = std::strerror(errno);
-        // The text is looked up before the line starts: the first lookup of a run
-        // writes log lines of its own.
-        const std::string text = format_text_list(Messages::getMessage("err_fileread2"), {path, reason});
-        Log(1) << "ERROR: " << text;
-        return;
-    }
     for (auto& product : saved)
         for (auto& setting : product.second) componentSettings[product.first][setting.first] = setting.second;
 }

@@ -17,6 +17,7 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentsChangeset.h"
+#include "installer/driver/run/SelfUpgrade.h"
 #include "installer/pkgmanager/SourceConfig.h"
 #include "installer/pkgmanager/SourceTavix.h"
 #include "installer/reports/Feedback.h"
@@ -209,6 +210,7 @@ void FlowSinks::addForceRemovePackage(const std::string& name) { sources.addUniq
 void FlowSinks::setOsTemplateName(const std::string& name) { sources.setOsTemplateName(name); }
 void FlowSinks::addPreferredPackage(const std::string& name) { PkgManager::addPreferredName(name); }
 void FlowSinks::setFeedbackAllowed(bool allowed) { feedback::set_allowed(allowed); }
+void FlowSinks::checkRequiredVersion(const TiXmlElement* root) { SelfUpgrade::check_required_OM_version(root); }
 void FlowSinks::adoptSource(std::unique_ptr<SourceConfig> source) { adopted.push_back(std::move(source)); }
 
 std::vector<std::shared_ptr<Build>> FlowSinks::activeBuilds() const {

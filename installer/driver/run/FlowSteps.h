@@ -73,6 +73,7 @@ public:
     void setOsTemplateName(const std::string& name) override;
     void addPreferredPackage(const std::string& name) override;
     void setFeedbackAllowed(bool allowed) override;
+    void checkRequiredVersion(const TiXmlElement* root) override;
     void adoptSource(std::unique_ptr<SourceConfig> source) override;
 
     std::vector<std::shared_ptr<Build>> activeBuilds() const override;

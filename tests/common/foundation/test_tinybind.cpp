@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/foundation/FileOps.h"
 #include "common/foundation/TinyBind.h"
 #include "support/Scratch.h"
 
@@ -163,6 +164,57 @@ TEST(TinyBindText, TextNodesCdataCommentsAndEmptyElements) {
         FAIL() << "no exception";
     } catch (const tinybind::err& x) {
         EXPECT_EQ(x.message, "Text node not found in element 'empty' (row:5 col:1)");
+    }
+}
+
+// A text keeps what its writer put in it: line breaks and runs of blanks read as
+// written, while the folded reading gives names and one-line values without the
+// indentation and wrapping around them. CDATA reads as written either way.
+TEST(TinyBindText, TextsReadAsWrittenOrFolded) {
+    struct Case {
+        const char* xml;
+        const char* written;
+        const char* folded;
+    } cases[] = {
+        {"<t>x</t>", "x", "x"},
+        {"<t>\n  tavix-core\n  </t>", "\n  tavix-core\n  ", "tavix-core"},
+        {"<t>a  b\tc\n\nd</t>", "a  b\tc\n\nd", "a b c d"},
+        {"<t>line one&#10;line two</t>", "line one\nline two", "line one line two"},
+        {"<t>-----BEGIN-----\n\nmDMEZ\n=abc\n-----END-----\n</t>", "-----BEGIN-----\n\nmDMEZ\n=abc\n-----END-----\n",
+         "-----BEGIN----- mDMEZ =abc -----END-----"},
+        {"<t><![CDATA[\n a\n  b\n]]></t>", "\n a\n  b\n", "\n a\n  b\n"},
+        {"<t>\n  <![CDATA[k\nk]]>\n</t>", "k\nk", "k\nk"},
+        {"<t>  \n  </t>", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml);
+        tinybind::Document doc;
+        parse(doc, c.xml);
+        EXPECT_EQ(tinybind::get_text_as_written(doc.root("t"), true), c.written);
+        EXPECT_EQ(tinybind::get_text(doc.root("t"), true), c.folded);
+    }
+    // Attributes were never folded: a value written over several lines keeps them.
+    tinybind::Document doc;
+    parse(doc, "<t a=\"first\nsecond&#10;third\"/>");
+    EXPECT_EQ(tinybind::get_attribute(doc.root("t"), "a"), "first\nsecond\nthird");
+}
+
+// A file larger than the installer reads whole is refused before it is read; a
+// file of exactly that size is read.
+TEST(TinyBindDocument, FileLargerThanTheLimitIsRefused) {
+    TempDir dir;
+    const std::string open = "<r>", close = "</r>";
+    const std::size_t fill = fileops::max_whole_file_size - open.size() - close.size();
+    const std::string fits = dir.write("fits.xml", open + std::string(fill, ' ') + close);
+    EXPECT_NO_THROW(tinybind::Document{fits});
+    const std::string big = dir.write("big.xml", open + std::string(fill + 1, ' ') + close);
+    try {
+        tinybind::Document doc(big);
+        FAIL() << "no exception";
+    } catch (const tinybind::err& e) {
+        EXPECT_EQ(e.code, -1);
+        EXPECT_EQ(e.message,
+                  "File " + big + " is larger than " + std::to_string(fileops::max_whole_file_size) + " bytes");
     }
 }
 

@@ -2,15 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
+#include "common/foundation/Progress.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
 #include "common/packages/PackageFile.h"
@@ -18,6 +21,7 @@
 #include "installer/options/Options.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
+#include "support/Isolated.h"
 #include "support/Scratch.h"
 
 namespace {
@@ -363,6 +367,125 @@ TEST_F(BuildInfFileTest, ExtensionCodesThatMakeNoPackageNameAreLeftOut) {
                                          "', which makes no package name: left out."),
                   std::string::npos)
             << code;
+}
+
+// A description with the given number of components, made here rather than kept
+// as a file: the large ones are what a hostile mirror might serve.
+std::string generatedDescription(std::size_t components) {
+    std::string text = R"(<build os_name="Debian" os_vendor="debian" os_version="12" os_arch="x86_64" )"
+                       R"(environment="" build_dir="d"><product id="p"><release id="p-1" version="1.0"/></product>)"
+                       "\n";
+    for (std::size_t i = 0; i < components; ++i) {
+        const std::string n = std::to_string(i);
+        text += "<component name=\"c" + n + "\" description=\"Component " + n + "\"><jxtemplate name=\"t" + n +
+                "\"/></component>\n";
+    }
+    return text + "</build>\n";
+}
+
+// A description larger than the installer reads whole is refused, naming the
+// file, before the reader holds it.
+TEST_F(BuildInfFileTest, OversizedDescriptionIsRefused) {
+    const std::string path = (home / "huge.inf3").string();
+    std::size_t components = fileops::max_whole_file_size / 80;
+    std::string text = generatedDescription(components);
+    while (text.size() <= fileops::max_whole_file_size) text = generatedDescription(components += components / 8);
+    writeFile(path, text);
+    text.clear();
+    EXPECT_RAISES(
+        BuildInfFile(path, "cfg"), brokenDescription,
+        format_message("err_config_parse", path,
+                       "File " + path + " is larger than " + std::to_string(fileops::max_whole_file_size) + " bytes") +
+            "\n");
+}
+
+// A termination signal recorded while a long description is read ends the
+// reading at the next component, as long operations end on a signal.
+TEST_F(BuildInfFileTest, TerminationSignalEndsTheReading) {
+    const std::string text = generatedDescription(20000);
+    const std::string path = (home / "long.inf3").string();
+    writeFile(path, text);
+    EXPECT_EQ(BuildInfFile(path, "cfg").components.size(), 20000u);
+    // The child's /tmp is a fresh one, where the signal leaves its traces.
+    testsupport::expectIsolated(testsupport::privateTmpAndIpc, [&] {
+        writeFile("/tmp/long.inf3", text);
+        Progress::setTerminationSignal(SIGTERM);
+        try {
+            BuildInfFile interrupted("/tmp/long.inf3", "cfg");
+            ADD_FAILURE() << "the reading went on to the end";
+        } catch (const Progress::Interrupted& stop) {
+            EXPECT_EQ(stop.signal, SIGTERM);
+        }
+    });
+}
+
+// The root goes to the check of the demanded installer version before anything
+// else of the file is read, whatever the root is named and whatever the rest
+// holds, and what the check raises passes untouched.
+TEST_F(BuildInfFileTest, RootGoesToTheVersionCheckFirst) {
+    struct Demand {};
+    const std::string path = (home / "checked.inf3").string();
+    const std::string texts[] = {
+        replaced(replaced(readFile(fixture("minimal.xml")), "@ROOT@", ""), "@BODY@", ""),
+        "<build/>",
+        "<products/>",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        writeFile(path, text);
+        std::vector<std::string> seen;
+        EXPECT_THROW(BuildInfFile(path, "cfg",
+                                  [&](const TiXmlElement* root) {
+                                      seen.push_back(root->ValueStr());
+                                      throw Demand();
+                                  }),
+                     Demand);
+        EXPECT_EQ(seen.size(), 1u);
+    }
+    writeFile(path, texts[0]);
+    std::vector<std::string> seen;
+    const BuildInfFile read(path, "cfg", [&](const TiXmlElement* root) { seen.push_back(root->ValueStr()); });
+    EXPECT_EQ(seen, Strings{"build"});
+    EXPECT_EQ(read.components.size(), 1u);
+}
+
+// The armoured signing key keeps its lines as written, in a CDATA section or as
+// plain text the way a vendor writes it: gpg and rpm need the armour's lines.
+TEST_F(BuildInfFileTest, SigningKeyKeepsItsLinesWithOrWithoutCdata) {
+    const std::string armour =
+        "-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nmDMEZxyzFgkrBgEEAdpHDwEBB0Bq\n"
+        "tQdUZXN0IEtleYiQBBMWCAA4\n=Ab1c\n-----END PGP PUBLIC KEY BLOCK-----\n";
+    struct Case {
+        std::string element;
+        std::string key;
+    } cases[] = {
+        {"<gpg_public_key><![CDATA[\n" + armour + "]]></gpg_public_key>", "\n" + armour},
+        {"<gpg_public_key>\n" + armour + "</gpg_public_key>", "\n" + armour},
+        {"<gpg_public_key>" + armour + "  </gpg_public_key>", armour + "  "},
+        {"<gpg_public_key>\n  <![CDATA[" + armour + "]]>\n</gpg_public_key>", armour},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element);
+        EXPECT_EQ(BuildInfFile(minimal("", c.element), "cfg").gpg_public_key, c.key);
+    }
+}
+
+// Names and other one-line texts still read without the indentation and wrapping
+// around them, now that texts are kept as written.
+TEST_F(BuildInfFileTest, OneLineTextsReadWithoutTheWhiteSpaceAroundThem) {
+    const BuildInfFile f(
+        minimal("",
+                "<component name=\"c\" description=\"C\"><jxtemplate name=\"t\"/>\n"
+                "  <requires>\n    only\n  </requires>\n</component>\n"
+                "<installation_types><type name=\"T\"><component>\n  c\n</component></type></installation_types>\n"
+                "<product id=\"q\"><keypackages><keypackage>\n  q-core\n</keypackage></keypackages>"
+                "<release id=\"q-1\"/></product>"),
+        "cfg");
+    EXPECT_EQ(f.keypackages, std::vector<Strings>{Strings{"q-core"}});
+    ASSERT_EQ(f.insttypes.size(), 1u);
+    EXPECT_EQ(f.insttypes[0].components, Strings{"c"});
+    ASSERT_FALSE(f.components.empty());
+    EXPECT_EQ(f.components[0]->requires_, Strings{"only"});
 }
 
 TEST_F(BuildInfFileTest, AProductWithoutReleaseOnlyWarns) {

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
@@ -190,10 +191,10 @@ TEST_F(CatalogueLoading, BuildConfigLeavingTheSourceIsRefused) {
 
 TEST_F(CatalogueLoading, OversizedAndTooDeepFilesAreRefusedBeforeParsing) {
     CatalogueDir big;
-    big.write("products.inf3", "<vendors>" + std::string(BuildManager::maxFileSize, ' ') + "</vendors>");
+    big.write("products.inf3", "<vendors>" + std::string(fileops::max_whole_file_size, ' ') + "</vendors>");
     EXPECT_RAISES(big.load(), unreadable,
                   "Can't parse " + big.path("products.inf3") + ": File " + big.path("products.inf3") +
-                      " is larger than " + std::to_string(BuildManager::maxFileSize) + " bytes\n");
+                      " is larger than " + std::to_string(fileops::max_whole_file_size) + " bytes\n");
 
     CatalogueDir deep;
     std::string nested;

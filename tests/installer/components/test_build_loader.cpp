@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
+#include <csignal>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
+#include "common/foundation/Progress.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/Addon.h"
@@ -25,6 +29,7 @@
 #include "installer/pkgmanager/SourceConfig.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
+#include "support/Isolated.h"
 #include "support/SampleCatalogue.h"
 #include "support/Scratch.h"
 
@@ -51,9 +56,10 @@ public:
     void setOsTemplateName(const std::string& name) override { osTemplates.push_back(name); }
     void addPreferredPackage(const std::string& name) override { preferred.push_back(name); }
     void setFeedbackAllowed(bool allowed) override { feedback.push_back(allowed); }
+    void checkRequiredVersion(const TiXmlElement* root) override { checkedRoots.push_back(root->ValueStr()); }
     void adoptSource(std::unique_ptr<SourceConfig> source) override { sources.push_back(std::move(source)); }
 
-    Strings productSources, forceRemove, osTemplates, preferred;
+    Strings productSources, forceRemove, osTemplates, preferred, checkedRoots;
     std::vector<bool> feedback;
     std::vector<std::unique_ptr<SourceConfig>> sources;
 };
@@ -162,12 +168,13 @@ struct Flow {
         return joined(out, " ");
     }
 
+    // The first component of that name in walk order.
     std::shared_ptr<OmComponent> findComponent(const std::string& name) const {
         std::shared_ptr<OmComponent> found;
         struct Finder : ComponentManager::Visitor {
             Finder(const std::string& n, std::shared_ptr<OmComponent>& f) : name(n), found(f) {}
             void visit(const std::shared_ptr<OmComponent>& c) override {
-                if (c->name == name) found = c;
+                if (!found && c->name == name) found = c;
             }
             const std::string& name;
             std::shared_ptr<OmComponent>& found;
@@ -362,8 +369,9 @@ TEST_F(ShapedCatalogue, TreesTypesAndWhatGoesBeyond) {
     run.catalogue->selectRelease("q", "q-1");
     run.load();
 
-    // Ungrouped components in entry order, then the groups that hold something.
-    EXPECT_EQ(run.roots(), "a a-settings base qa n z G1[c Inner[d]] R(e)");
+    // Ungrouped components in entry order, then the groups that hold something; each
+    // product has its own "a".
+    EXPECT_EQ(run.roots(), "a a-settings base a qa n z G1[c Inner[d]] R(e)");
     // The add-on's component took the place of the release's, in its group.
     EXPECT_EQ(run.findComponent("c")->getBuild()->getConfig(), "x/1.inf3");
     // The unsuitable component left every type; a type left empty is not offered.
@@ -421,10 +429,10 @@ TEST_F(ShapedCatalogue, TreesTypesAndWhatGoesBeyond) {
     EXPECT_EQ(remover->getType(), 'd');
 
     const std::string text = log();
+    EXPECT_THAT(text, Not(HasSubstr("Skip component a from")));
     for (const char* line : {
              "Skip component b because incompatible environment\n",
              "Removed component b from all installation types\n",
-             "Skip component a from q/1.inf3 - it has already come from <include> or addon\n",
              "Overwrite component c with component from <include> or addon at x/1.inf3\n",
              "Warning: jx_template_suffix is NOT defined in  q/1.inf3\n",
              "JX template name for component a was generated: tavix8-a\n",
@@ -434,6 +442,133 @@ TEST_F(ShapedCatalogue, TreesTypesAndWhatGoesBeyond) {
              "BuildLoader: 2 releases processed\n",
          })
         EXPECT_THAT(text, HasSubstr(line));
+}
+
+// Components are known within their product: two products that each have a
+// "base" and a group of it both load whole, each group holding its own product's
+// component; a name repeated within one description is still taken once.
+TEST_F(BuildLoaderTest, EqualComponentNamesInTwoProductsBothLoad) {
+    CatalogueFiles files;
+    files.vendors(
+        "<product id=\"p\" name=\"P\" reference=\"p.inf3\"/><product id=\"q\" name=\"Q\" reference=\"q.inf3\"/>");
+    files.product("p", "P 1");
+    files.product("q", "Q 1");
+    const std::string groups =
+        "<component_groups><group name=\"G\"><component name=\"extra\"/></group>"
+        "<group type=\"radio\" name=\"R\"><component name=\"web\" default=\"true\"/>"
+        "</group></component_groups>"
+        "<installation_types><type name=\"Typical\"><component>base</component>"
+        "<component>web</component></type></installation_types>";
+    files.write("p/1.inf3",
+                description("p", "p-1", "", component("base") + component("web") + component("extra") + groups));
+    files.write("q/1.inf3",
+                description("q", "q-1", "",
+                            component("base") + component("web") + component("extra") + component("extra") + groups));
+    Flow run(files.root(), target.path);
+    run.catalogue->selectRelease("p", "p-1");
+    run.catalogue->selectRelease("q", "q-1");
+    run.load();
+
+    EXPECT_EQ(run.roots(), "base base G[extra] R(web) G[extra] R(web)");
+    const auto pBase = run.manager.getBaseComponent("p");
+    const auto qBase = run.manager.getBaseComponent("q");
+    EXPECT_NE(pBase, qBase);
+    EXPECT_EQ(pBase->getBuild()->getConfig(), "p/1.inf3");
+    EXPECT_EQ(qBase->getBuild()->getConfig(), "q/1.inf3");
+    std::vector<std::string> owners;
+    for (const auto& node : run.manager.roots) {
+        if (auto group = std::dynamic_pointer_cast<OmSubGroup>(node)) {
+            ASSERT_EQ(group->children.size(), 1u);
+            owners.push_back(std::dynamic_pointer_cast<OmComponent>(group->children[0])->getProductId());
+        } else if (auto radio = std::dynamic_pointer_cast<OmRadioGroup>(node)) {
+            ASSERT_EQ(radio->getAlternatives().size(), 1u);
+            owners.push_back(radio->getAlternatives()[0]->getProductId());
+        }
+    }
+    EXPECT_EQ(owners, (Strings{"p", "p", "q", "q"}));
+    EXPECT_EQ(run.types("p"), "Typical:0[base,web] Full:1[] Custom:2[]");
+    EXPECT_EQ(run.types("q"), "Typical:0[base,web] Full:1[] Custom:2[]");
+    const std::string text = log();
+    EXPECT_THAT(text, HasSubstr("Skip component extra from q/1.inf3 - it has already come from <include> or addon\n"));
+    EXPECT_THAT(text, Not(HasSubstr("Skip component base from")));
+}
+
+// Each description's root goes to the check of the demanded installer version
+// before the description is read; what the check raises leaves the walk untouched
+// and the loader uncommitted.
+TEST_F(ShapedCatalogue, EveryDescriptionGoesToTheVersionCheck) {
+    {
+        Flow run(files.root(), target.path);
+        run.catalogue->selectRelease("p", "p-1");
+        run.catalogue->selectRelease("q", "q-1");
+        run.load();
+        EXPECT_EQ(run.sinks.checkedRoots, (Strings{"build", "build", "build", "build"}));
+    }
+    struct Demand {};
+    struct DemandingSinks : RecordingSinks {
+        void checkRequiredVersion(const TiXmlElement*) override { throw Demand(); }
+    };
+    Flow run(files.root(), target.path);
+    run.catalogue->selectRelease("p", "p-1");
+    DemandingSinks demanding;
+    BuildLoader loader(run.repository, run.manager, run.fetcher, demanding, run.params, run.guards);
+    EXPECT_THROW(run.catalogue->accept(loader), Demand);
+    EXPECT_FALSE(loader.isCommitted());
+    EXPECT_TRUE(run.manager.roots.empty());
+}
+
+// A termination signal recorded while the builds load ends the loading, which
+// leaves the loader uncommitted and the component manager empty.
+TEST_F(ShapedCatalogue, TerminationSignalEndsTheLoading) {
+    // The child's /tmp is a fresh one, where the signal leaves its traces: the
+    // catalogue goes there as it is here.
+    std::map<std::string, std::string> copies;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(files.dir.path))
+        if (entry.is_regular_file()) copies[entry.path().string()] = testsupport::readFile(entry.path().string());
+    testsupport::expectIsolated(testsupport::privateTmpAndIpc, [&] {
+        for (const auto& copy : copies) {
+            std::filesystem::create_directories(std::filesystem::path(copy.first).parent_path());
+            testsupport::writeFile(copy.first, copy.second);
+        }
+        std::filesystem::create_directories(target.path);
+        Flow run(files.root(), target.path);
+        run.catalogue->selectRelease("p", "p-1");
+        BuildLoader loader(run.repository, run.manager, run.fetcher, run.sinks, run.params, run.guards);
+        Progress::setTerminationSignal(SIGTERM);
+        EXPECT_THROW(run.catalogue->accept(loader), Progress::Interrupted);
+        EXPECT_FALSE(loader.isCommitted());
+        EXPECT_TRUE(run.manager.roots.empty());
+    });
+}
+
+// Texts of a description that may span lines reach the run with their lines: an
+// action's command written over several lines (literally or as character
+// references) and a setting's default value.
+TEST_F(BuildLoaderTest, MultiLineCommandsAndDefaultsKeepTheirLines) {
+    CatalogueFiles files;
+    files.vendors("<product id=\"p\" name=\"P\" reference=\"p.inf3\"/>");
+    files.product("p", "P 1");
+    const std::string settings =
+        "<settings><setting id=\"motd\" type=\"string\" default-value=\"Welcome&#10;to Tavix\n  bye\"/>"
+        "</settings>";
+    files.write("p/1.inf3",
+                description("p", "p-1", "",
+                            "<component name=\"base\" description=\"Base\"><bootstrapper>"
+                            "<action sequence=\"prep\" exec-cmd=\"echo one&#10;echo two\n  echo three\"/>"
+                            "</bootstrapper><package name=\"base\" version=\"1.0\" release=\"1\" arch=\"all\" "
+                            "file=\"b.deb\" md5=\"00112233445566778899aabbccddeeff\" buildtime=\"1\" size=\"1\">" +
+                                settings + "</package></component>\n"));
+    Flow run(files.root(), target.path);
+    run.catalogue->selectRelease("p", "p-1");
+    run.load();
+    const auto base = run.findComponent("base");
+    ASSERT_TRUE(base);
+    ASSERT_EQ(base->actions.size(), 1u);
+    const auto* command = dynamic_cast<const Bootstrapper::Action_ExecCmd*>(base->actions[0].get());
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->exec_cmd, "echo one\necho two\n  echo three");
+    ASSERT_EQ(run.params.getParams().size(), 1u);
+    EXPECT_EQ(run.params.getParams()[0]->getDefault(), "Welcome\nto Tavix\n  bye");
 }
 
 // The feedback permission follows the last release build loaded.

@@ -2,11 +2,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/FileOps.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/TinyBind.h"
@@ -258,6 +262,21 @@ TEST_F(ParamManagerTest, RunsLeaveSavedSettingsOfOtherProductsAlone) {
     }
     EXPECT_EQ(readFile(settingsPath()), "[other]\nport=\"1\"\n\n\n\n[prod]\nhost=\"new.example.com\"\n\n\n\n");
     EXPECT_EQ(modeOf(settingsPath()), 0600u);
+}
+
+// A saved-settings file larger than the installer reads whole keeps nothing of
+// its sections: the run's own settings replace it, and the log says why.
+TEST_F(ParamManagerTest, OversizedSavedSettingsAreReplaced) {
+    ::mkdir((home->path + "/.omnisetup").c_str(), 0700);
+    writeFile(settingsPath(), "[other]\nport=\"1\"\n#" + std::string(fileops::max_whole_file_size, 'x') + "\n");
+    {
+        ParamManager m;
+        load(m, installing("c"), "product.xml");
+        ASSERT_TRUE(find(m, "host")->setValue("new.example.com"));
+    }
+    EXPECT_EQ(readFile(settingsPath()), "[prod]\nhost=\"new.example.com\"\n\n\n\n");
+    EXPECT_NE(takeLog().find("ERROR: " + format_message("err_fileread2", settingsPath(), std::strerror(EFBIG))),
+              std::string::npos);
 }
 
 TEST_F(ParamManagerTest, EndingTheManagerNeverRaises) {

@@ -13,6 +13,7 @@
 
 #include "common/foundation/ShellQuote.h"
 #include "support/Checks.h"
+#include "support/Commands.h"
 #include "support/RpmHost.h"
 #include "support/SampleCatalogue.h"
 #include "support/Sandbox.h"
@@ -177,32 +178,53 @@ TEST_F(CommandLineFlow, FailedPostActionLeavesTheFlagForTheNextRun) {
 // A catalogue that demands another installer version: the demanded binary is
 // fetched from the mirror into the private cache, checked, made executable by
 // root only and run in place of this one with the same arguments; the mirror keeps
-// its copy.
+// its copy. The demand counts wherever the catalogue makes it: in the vendors
+// file, in the build description of a selected release (read once the release is
+// chosen), and in a build description that is the whole catalogue.
 TEST_F(CommandLineFlow, DemandedInstallerVersionIsFetchedAndRunInstead) {
     const std::string catalogue = sampleCatalogue();
+    struct Row {
+        const char* where;
+        std::string demandingFile;  // gets the demand as a child of its root
+        std::string source;
+        std::string arguments;
+    } rows[] = {
+        {"vendors file", catalogue + "products.inf3", catalogue + "products.inf3", "list"},
+        {"description of the selected release", catalogue + "tavix/18.0/debian-12.inf3", catalogue + "products.inf3",
+         "install tavix-18.0"},
+        {"single build description", catalogue + "tavix/18.0/debian-12.inf3", catalogue + "tavix/18.0/debian-12.inf3",
+         "list"},
+    };
     const std::string standIn =
         "#!/bin/sh\n[ \"$1\" = --print-version-of-this-binary ] && { echo 9.9.9; exit 0; }\n"
         "echo \"restarted as $0 with: $*\"\n";
-    const std::string out =
-        inSandbox("mkdir -p " + shell_quote(catalogue + "Tavix_Installer") + "\n" + "printf '%s' " +
-                  shell_quote(standIn) + " > " + shell_quote(catalogue + "Tavix_Installer/inst") + "\n" + "md5sum " +
-                  shell_quote(catalogue + "Tavix_Installer/inst") + " > " +
-                  shell_quote(catalogue + "Tavix_Installer/inst.md5sum") + "\n" +
-                  "sed -i 's|<vendors>|<vendors><exact_required_omnisetup version=\"9.9.9\" binary_name=\"inst\"/>|' " +
-                  shell_quote(catalogue + "products.inf3") + "\n" +
-                  "inst list; echo \"rc=$?\"\n"
-                  "stat -c 'cached %a' /var/cache/helvarine_installer/*_9.9.9\n"
-                  "[ -s " +
-                  shell_quote(catalogue + "Tavix_Installer/inst") +
-                  " ] && echo mirror-kept\n"
-                  "true\n");
-    EXPECT_TRUE(has(out, "Getting new version of Tavix Installer...")) << out;
-    EXPECT_TRUE(has(out, "Getting done, Tavix Installer is ready to restart.")) << out;
-    EXPECT_TRUE(has(out, "restarted as /var/cache/helvarine_installer/")) << out;
-    EXPECT_TRUE(has(out, "with: list --source " + catalogue + "products.inf3\n")) << out;
-    EXPECT_TRUE(has(out, "rc=0\n")) << out;
-    EXPECT_TRUE(has(out, "cached 500\n")) << out;
-    EXPECT_TRUE(has(out, "mirror-kept")) << out;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.where);
+        // The binaries lie beside the file the source names.
+        const std::string binaries = row.source.substr(0, row.source.rfind('/') + 1) + "Tavix_Installer";
+        const std::string out =
+            inSandbox("mkdir -p " + shell_quote(binaries) + "\nprintf '%s' " + shell_quote(standIn) + " > " +
+                      shell_quote(binaries + "/inst") + "\nmd5sum " + shell_quote(binaries + "/inst") + " > " +
+                      shell_quote(binaries + "/inst.md5sum") +
+                      "\n"
+                      "sed -i 's#</\\(vendors\\|build\\)>#<exact_required_omnisetup version=\"9.9.9\" "
+                      "binary_name=\"inst\"/>&#' " +
+                      shell_quote(row.demandingFile) + "\n\"$INSTALLER\" " + row.arguments + " --source " +
+                      shell_quote(row.source) +
+                      "; echo \"rc=$?\"\n"
+                      "stat -c 'cached %a' /var/cache/helvarine_installer/*_9.9.9\n"
+                      "[ -s " +
+                      shell_quote(binaries + "/inst") +
+                      " ] && echo mirror-kept\n"
+                      "true\n");
+        EXPECT_TRUE(has(out, "Getting new version of Tavix Installer...")) << out;
+        EXPECT_TRUE(has(out, "Getting done, Tavix Installer is ready to restart.")) << out;
+        EXPECT_TRUE(has(out, "restarted as /var/cache/helvarine_installer/")) << out;
+        EXPECT_TRUE(has(out, "with: " + row.arguments + " --source " + row.source + "\n")) << out;
+        EXPECT_TRUE(has(out, "rc=0\n")) << out;
+        EXPECT_TRUE(has(out, "cached 500\n")) << out;
+        EXPECT_TRUE(has(out, "mirror-kept")) << out;
+    }
 }
 
 // Signals while a slow "post" action runs: SIGTERM ends the run with status 2 and
@@ -444,6 +466,55 @@ TEST_F(CommandLineFlow, InstallsTheSampleProductOnAnRpmHost) {
         return c.failures;
     });
     EXPECT_EQ(verdict, "");
+}
+
+// The shell commands that turn the signing key of a sample build description from
+// a CDATA section into plain element text, the way a vendor writes it by hand.
+std::string keyAsPlainText(const std::string& description) {
+    return "sed -i -e 's/<!\\[CDATA\\[//' -e 's/\\]\\]>//' " + shell_quote(description) + "\n" + "grep -q CDATA " +
+           shell_quote(description) + " && echo cdata-left\n";
+}
+
+// The signing key of a build description reaches the host's package manager
+// whether the vendor put it in a CDATA section or wrote it as plain text: real gpg
+// makes the APT keyring of it, real rpm imports it, and the installation goes on.
+TEST_F(CommandLineFlow, SigningKeyIsImportedFromPlainTextOrCdata) {
+    for (const bool plain : {false, true}) {
+        SCOPED_TRACE(plain ? "plain text" : "CDATA");
+        const std::string out = inSandbox(
+            (plain ? keyAsPlainText(sampleCatalogue() + "tavix/18.0/debian-12.inf3") : std::string()) +
+            "inst install tavix-18.0 > /tmp/run 2>&1; echo \"rc=$?\"\n"
+            "cat /tmp/run\n"
+            "mkdir -m 700 /tmp/gpg-home\n"
+            "gpg --homedir /tmp/gpg-home --batch --show-keys --with-colons /etc/apt/keyrings/tavix.gpg 2>/dev/null"
+            " | grep -c '^pub:' | sed 's/^/keys=/'\n"
+            "true\n");
+        EXPECT_FALSE(has(out, "cdata-left")) << out;
+        EXPECT_TRUE(has(out, "rc=0\n")) << out;
+        EXPECT_TRUE(has(out, "The changes were applied successfully.")) << out;
+        EXPECT_FALSE(has(out, "Unable to import GPG key")) << out;
+        EXPECT_TRUE(has(out, "keys=1\n")) << out;
+
+        const std::string verdict = testsupport::Sandbox::run([plain] {
+            testsupport::Checks c;
+            testsupport::makeRpmHost();
+            if (plain)
+                c.yes(
+                    std::system(("set -e\n" + keyAsPlainText(sampleCatalogue() + "tavix/18.0/rpm-9.inf3") + "exit 0\n")
+                                    .c_str()) == 0,
+                    "the key rewritten as plain text");
+            const int status = std::system((shell_quote(installer) + " install tavix-18.0 --source " +
+                                            shell_quote(sampleCatalogue() + "products.inf3") + " > /tmp/run 2>&1")
+                                               .c_str());
+            const std::string run = testsupport::readFile("/tmp/run");
+            c.yes(WIFEXITED(status) && WEXITSTATUS(status) == 0, "exit status 0: " + run);
+            c.yes(!has(run, "Unable to import GPG key"), "the key imported: " + run);
+            c.yes(has(testsupport::commandOutput("rpm -qa 'gpg-pubkey*' | wc -l"), "1\n"), "one key in rpm");
+            c.yes(has(testsupport::installedRpms(), "tavix-core-18.0-1\n"), "tavix-core installed");
+            return c.failures;
+        });
+        EXPECT_EQ(verdict, "") << (plain ? "plain text" : "CDATA");
+    }
 }
 
 // One product's life in one sandbox: each step is a run of its own that reads what

@@ -8,6 +8,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
@@ -259,4 +260,17 @@ TEST_F(RcFileTest, UnreadableSavedSettingsAreOnlyReported) {
     EXPECT_TRUE(o.componentSettings.empty());
     EXPECT_THAT(logText(), HasSubstr("ERROR: " + format_text_list(Messages::getMessage("err_fileread2"),
                                                                   {path, std::strerror(EISDIR)})));
+}
+
+// A saved-settings file larger than the installer reads whole is reported like
+// one that cannot be read, and the run goes on without any of its settings.
+TEST_F(RcFileTest, OversizedSavedSettingsAreOnlyReported) {
+    const std::string path = home + "/" + settings_file::relativePath;
+    writeHomeFile(settings_file::relativePath,
+                  "[tavix]\nport=\"1\"\n#" + std::string(fileops::max_whole_file_size, 'x') + "\n");
+    Options& o = parse({"--debug"});
+    EXPECT_TRUE(o.debug);
+    EXPECT_TRUE(o.componentSettings.empty());
+    EXPECT_THAT(logText(), HasSubstr("ERROR: " + format_text_list(Messages::getMessage("err_fileread2"),
+                                                                  {path, std::strerror(EFBIG)})));
 }
