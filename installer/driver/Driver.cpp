@@ -293,11 +293,7 @@ void work_locked(std::time_t start) {
         throw;
     } catch (error& e) {
         log_selinux_status();
-        if (const http_error* h = dynamic_cast<const http_error*>(&e)) {
-            const std::string updateServer = OM_UPDATE_SERVER_URL;
-            if (h->code == 404 && h->url.compare(0, updateServer.size(), updateServer) == 0)
-                e.e_supp = static_cast<int>(SupportAdvice::need);
-        }
+        ask_support_for_missing_update_file(e);
         log_error_line(e);
         report_status(Reporter::failed, e.getReport(), e.getClassName());
         exit_with_error();
@@ -419,39 +415,6 @@ int cleanup_separated_logs(const std::string& directory, const std::string& pref
     return 0;
 }
 
-void setup_proxy_environment(const std::string& host, int port, const std::string& user, const std::string& password) {
-    // Kept across calls: the web wizard calls again when its proxy settings change.
-    static bool environmentSet = false;
-    static bool credentialsGiven = false;
-    static bool proxyGiven = false;
-    if (!host.empty()) {
-        proxyGiven = true;
-        Downloader::setProxy(host, port);
-        const std::string value = host + ":" + std::to_string(port);
-        if (environmentSet || (!std::getenv("FTP_PROXY") && !std::getenv("HTTP_PROXY"))) {
-            set_env("FTP_PROXY", value);
-            set_env("HTTP_PROXY", value);
-            environmentSet = true;
-        }
-        if (!user.empty()) {
-            credentialsGiven = true;
-            Downloader::setProxyAuth(user, password);
-            if (environmentSet) set_env("HTTP_PROXY_AUTH", user + ":" + password);
-        } else if (credentialsGiven) {
-            if (environmentSet) unset_env("HTTP_PROXY_AUTH");
-            Downloader::setProxyAuth("", "");
-        }
-    } else if (proxyGiven || credentialsGiven) {
-        if (environmentSet) {
-            unset_env("FTP_PROXY");
-            unset_env("HTTP_PROXY");
-            unset_env("HTTP_PROXY_AUTH");
-            environmentSet = false;
-        }
-        Downloader::setProxyAuth("", "");
-        Downloader::setProxy("", 0);
-    }
-}
 
 void on_signal(int signal) { Progress::setTerminationSignal(signal); }
 
