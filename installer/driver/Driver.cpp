@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <boost/filesystem.hpp>
 #include <cerrno>
 #include <cstdlib>
@@ -76,6 +78,26 @@ void log_banner(std::time_t start, int argc, char** argv) {
 
 // ---- the informational modes: each prints its answer; the run then ends with success
 
+// How long a launched web wizard may take to open its socket.
+std::chrono::milliseconds webBackendStartLimit = std::chrono::seconds(60);
+
+// Whether a web back end answers on the local socket within the limit: the launched
+// installer has started serving, not merely been started. One that ended at start
+// leaves no socket, or closes it unanswered.
+bool web_backend_answers(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    WebUiTransport client(WebUiTransport::client);
+    for (;;) {
+        try {
+            if (!client.request("<request><command value=\"ping\"/></request>").empty()) return true;
+        } catch (const error&) {
+            // Not listening yet, or gone: asked again until the limit.
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 void answer_service_launcher() {
     if (InstallerLock::isLocked(0) != 0) {
         StatusReporter(Reporter::busy, Messages::getMessage("status_busy")).put(std::cout, command_line_output_form());
@@ -84,7 +106,8 @@ void answer_service_launcher() {
     generateWebSecret();
     // Every argument of the command line is quoted for the shell by getCommandLine.
     execute_detached(Options::instance().getWebRestartCommandLine());
-    sleep_seconds(1);
+    if (!web_backend_answers(webBackendStartLimit))
+        throw text_error(errkind::system, "The web interface did not start: its back end does not answer (see the log).");
     const std::string secret = get_env("WEB_SECRET");
     if (xml_output) {
         TiXmlElement data("data");

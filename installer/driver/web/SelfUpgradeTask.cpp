@@ -28,8 +28,9 @@ SelfUpgradeTask::SelfUpgradeTask(const std::string& sourceUrl) : state(std::make
             downloadStep(mine->sourceUrl);
             mine->status.store(ready, std::memory_order_release);
         } catch (const error& e) {
-            Log(Log::info) << "Error: " << e.getMessage();
             mine->message = e.getMessage();
+            if (!mine->message.empty() && mine->message.back() == '\n') mine->message.pop_back();
+            Log(Log::info) << "Error: " << mine->message;
             mine->className = e.getClassName();
             mine->status.store(failed, std::memory_order_release);
         } catch (...) {

@@ -112,7 +112,7 @@ void WebBackend::commandPhase(const std::string& request) {
     } catch (const tinybind::err& e) {
         proto.sendError(e.message, "user");
     } catch (const error& e) {
-        proto.sendError(e.getMessage(), e.getClassName());
+        proto.sendError(e);
     }
 }
 

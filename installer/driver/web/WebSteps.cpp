@@ -72,9 +72,9 @@ void WebBackend::dropComponents() {
 }
 
 void WebBackend::failStep(const error& e, bool answer) {
-    Log(Log::error) << "Error: " << e.getMessage();
-    savedFailure = SavedFailure{pages.entries(), e.getMessage()};
-    if (answer) proto.sendError(e.getMessage(), e.getClassName());
+    Log(Log::error) << "Error: " << BackendProtocol::messageOf(e);
+    savedFailure = SavedFailure{pages.entries(), BackendProtocol::messageOf(e)};
+    if (answer) proto.sendError(e);
 }
 
 void WebBackend::answerReleaseList(bool withComponents) {
@@ -107,6 +107,8 @@ void WebBackend::stepCatalogue() {
         Log(Log::debug) << "DEBUG: web_ui: select current releases";
         for (const auto& release : builds.getReleases(true))
             if (release->isCurrent()) builds.selectRelease(release->prod()->getId(), release->getId());
+        // A release the installed one cannot be upgraded to is no choice of the wizard.
+        builds.removeNotActualReleases();
 
         const Options& options = Options::instance();
         const bool startsAtReleases = options.webUiDefaultPage == protocol::page::installationTypes ||
@@ -208,7 +210,7 @@ bool WebBackend::stepRequestedReleases() {
         productSelectionPending = false;
         return false;
     } catch (const error& e) {
-        proto.sendError(e.getMessage(), e.getClassName());
+        proto.sendError(e);
         requestedProducts.clear();
         return true;
     }

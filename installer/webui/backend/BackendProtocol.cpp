@@ -62,6 +62,14 @@ void BackendProtocol::sendError(const std::string& message, const std::string& e
     root->SetAttribute(protocol::errorClassAttribute, errorClass);
 }
 
+std::string BackendProtocol::messageOf(const error& e) {
+    std::string message = e.getMessage();
+    if (!message.empty() && message.back() == '\n') message.pop_back();
+    return message;
+}
+
+void BackendProtocol::sendError(const error& e) { sendError(messageOf(e), e.getClassName()); }
+
 void BackendProtocol::sendPrepareSelfUpgrade() {
     rootElement()->SetAttribute(protocol::statusAttribute, protocol::status::prepareSelfUpgrade);
 }

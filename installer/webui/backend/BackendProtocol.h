@@ -16,6 +16,7 @@ class ParamManager;
 class Release;
 class TiXmlDocument;
 class TiXmlElement;
+class error;
 struct ProductProgress;
 
 namespace tinybind {
@@ -91,6 +92,10 @@ public:
     void appendWarning(const std::string& text);
     void sendOk() {}
     void sendError(const std::string& message, const std::string& errorClass);
+    // The error's lines joined by line breaks, and its class name.
+    void sendError(const error& e);
+    // An error's lines joined by line breaks, without a break after the last.
+    static std::string messageOf(const error& e);
     void sendPrepareSelfUpgrade();
     void sendStartSelfUpgrade();
     void sendCurrentPage(const std::string& page);
