@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
-#include "common/foundation/Error.h"
 #include "common/foundation/UniqueFd.h"
 #include "common/foundation/WebUiTransport.h"
 
@@ -16,9 +16,13 @@ namespace webtest {
 
 std::string backendAlone() { return OMNISETUP_BINARY_DIR "/tests/web-backend-alone"; }
 
+// Framed as the transport frames it, on a socket of the client's own: a test may run
+// the back end in its own process, where the transport is the server's.
 std::string ask(const std::string& request) {
-    WebUiTransport client(WebUiTransport::client);
-    return client.request(request);
+    const std::string answer = exchangeRaw(std::to_string(request.size()) + "\n" + request);
+    const std::size_t newline = answer.find('\n');
+    if (answer.empty() || newline == std::string::npos) throw std::runtime_error("no answer to " + request);
+    return answer.substr(newline + 1);
 }
 
 std::string command(const std::string& name, const std::string& attributes, const std::string& body) {
@@ -54,7 +58,7 @@ bool waitUntilServing(std::chrono::milliseconds limit) {
     while (std::chrono::steady_clock::now() < end) {
         try {
             if (ask(command("ping")).find("omnisetup") != std::string::npos) return true;
-        } catch (const error&) {
+        } catch (const std::runtime_error&) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }

@@ -14,7 +14,8 @@ namespace webtest {
 // The installer program with the back end alone (no page server child).
 std::string backendAlone();
 
-// One request document over the socket; the answer's payload.
+// One request document over the socket; the answer's payload. No answer raises
+// std::runtime_error.
 std::string ask(const std::string& request);
 // <request><command value="name" attributes/>body</request>
 std::string command(const std::string& name, const std::string& attributes = std::string(),
