@@ -79,7 +79,7 @@ void log_banner(std::time_t start, int argc, char** argv) {
 // ---- the informational modes: each prints its answer; the run then ends with success
 
 // How long a launched web wizard may take to open its socket.
-std::chrono::milliseconds webBackendStartLimit = std::chrono::seconds(60);
+std::chrono::milliseconds webBackendStartLimit = std::chrono::seconds(30);
 
 // Whether a web back end answers on the local socket within the limit: the launched
 // installer has started serving, not merely been started. One that ended at start
