@@ -3,6 +3,7 @@
 
 #include <tinyxml.h>
 
+#include "common/foundation/Base64.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Opsys.h"
@@ -269,32 +270,5 @@ void BackendProtocol::sendProductIcon(const std::vector<char>& bytes) {
 }
 
 std::string encodeBase64(const std::vector<char>& bytes) {
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve(bytes.size() / 3 * 4 + bytes.size() / 57 * 2 + 8);
-    std::size_t sinceBreak = 0;
-    std::size_t i = 0;
-    auto byteAt = [&](std::size_t k) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[k])); };
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const unsigned group = byteAt(i) << 16 | byteAt(i + 1) << 8 | byteAt(i + 2);
-        for (int shift = 18; shift >= 0; shift -= 6) out += alphabet[(group >> shift) & 63];
-        sinceBreak += 4;
-        if (sinceBreak > 75) {
-            out += "\r\n";
-            sinceBreak = 0;
-        }
-    }
-    const std::size_t rest = bytes.size() - i;
-    if (rest == 0) return out;
-    unsigned group = byteAt(i) << 16;
-    if (rest == 2) group |= byteAt(i + 1) << 8;
-    out += alphabet[(group >> 18) & 63];
-    out += alphabet[(group >> 12) & 63];
-    if (rest == 2) {
-        out += alphabet[(group >> 6) & 63];
-        out += "=";
-    } else {
-        out += "==";
-    }
-    return out;
+    return mime_base64(std::string(bytes.begin(), bytes.end()), Base64Padding::afterLineCheck);
 }
