@@ -332,6 +332,13 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         EXPECT_EQ(again.status(), "ok") << again.text;
         EXPECT_EQ(attr(again.find("product"), "current_version"), "18.0") << again.text;
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+        // The back end ends and takes its socket with it; under ThreadSanitizer its
+        // output says whether the threads shared anything unguarded.
+        struct stat st;
+        for (int i = 0; i < 600 && ::stat("/tmp/omnisetup_webui_socket", &st) == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_NE(::stat("/tmp/omnisetup_webui_socket", &st), 0);
+        EXPECT_THAT(testsupport::readFile("/tmp/web.out"), ::testing::Not(::testing::HasSubstr("ThreadSanitizer")));
 
         int rc = 0;
         EXPECT_EQ(apttest::run("dpkg-query -W -f '${Package} ${Version}' tavix-core", &rc), "tavix-core 18.0-1");
