@@ -8,7 +8,11 @@ FUZZ_SECONDS ?= 180
 FUZZ_TARGETS ?= xml package_xml package_cache version dependency extension_feed rc_file settings_file \
 	text_lists webui_framing catalogue build_description settings_xml command_line apt_output dnf_output urls
 
-.PHONY: deps configure build test run bench fuzz clean
+TSAN_BUILD ?= build-tsan
+TSAN_TESTS ?= installer_driver_web_test_web_self_upgrade installer_driver_web_test_web_backend_socket \
+	installer_webui_backend_test_backend_protocol web-backend-alone
+
+.PHONY: deps configure build test tsan-web run bench fuzz clean
 
 deps:
 	sh scripts/install-deps
@@ -30,6 +34,16 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The web back end's tests once more under ThreadSanitizer: the loop, the installation
+# thread and the self-upgrade thread share flags, the capture of the output and the
+# per-product progress. Only these tests, in a build of their own.
+tsan-web: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+		-DCMAKE_CXX_FLAGS="-fsanitize=thread -g0" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
+	cmake --build $(TSAN_BUILD) --target $(TSAN_TESTS) -j $(JOBS)
+	TSAN_OPTIONS="halt_on_error=1 exitcode=66" ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) \
+		-R '^(WebSelfUpgrade|WebBackendSocket|BackendProtocol)'
 
 # The installer's main job in the sandbox: the sample product from the sample
 # catalogue. It builds the installer alone, not the tests, benchmarks and fuzz replays.

@@ -7,6 +7,7 @@
 #include <tinyxml.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,9 @@ namespace {
 WebUiTransport::rep* instance = nullptr;
 int users = 0;
 std::chrono::milliseconds waitLimit = std::chrono::seconds(1800);
+// The page server writes a request at once; a client that opens a connection and
+// then goes quiet must not hold the only connection the server reads.
+std::chrono::milliseconds connectionLimit = std::chrono::seconds(10);
 
 error setup_error(const char* text) {
     error e(errkind::systemTransient);
@@ -104,7 +108,8 @@ public:
             // While a connection is open only it is watched: the next client waits in
             // the backlog instead of making the listener ready over and over.
             struct pollfd pfd = {connection ? connection.get() : listener.get(), POLLIN, 0};
-            int ready = ::poll(&pfd, 1, static_cast<int>(waitLimit.count()));
+            const auto limit = connection ? std::min(waitLimit, connectionLimit) : waitLimit;
+            int ready = ::poll(&pfd, 1, static_cast<int>(limit.count()));
             if (ready < 0) {
                 if (errno == EINTR) {
                     Progress::checkTermination();
@@ -113,6 +118,14 @@ public:
                 error e(errkind::system);
                 e << "select: " << std::strerror(errno);
                 throw e;
+            }
+            if (ready == 0 && connection && limit < waitLimit) {
+                Log(Log::error) << "ERROR: read xml_command to buf: no data for "
+                                << std::chrono::duration_cast<std::chrono::seconds>(limit).count()
+                                << " seconds, connection dropped";
+                dropConnection();
+                buffer.clear();
+                continue;
             }
             if (ready == 0) throw WebUiTransport::timeout();
 

@@ -124,15 +124,15 @@ void ParamManager::Visitor::finish() {}
 
 class ParamManager::ParamLoader : public ParamManager::Visitor {
 public:
-    explicit ParamLoader(const Options& o) : options(o) {}
+    explicit ParamLoader(const Options::SettingsMap& values) : values(values) {}
 
     void visit(const param_ptr& p) override {
         Log(3) << "ParamManager::ParamLoader::visit: entry";
         if (isSkippedKind(p)) return;
         const std::string product = productOf(p);
         if (product.empty()) throw OM_INTERNAL_ERROR();
-        auto section = options.componentSettings.find(product);
-        if (section == options.componentSettings.end()) return;
+        auto section = values.find(product);
+        if (section == values.end()) return;
         auto found = section->second.find(p->getId());
         if (found == section->second.end()) return;
         const std::string& value = found->second;
@@ -150,7 +150,7 @@ public:
     std::string report;
 
 private:
-    const Options& options;
+    const Options::SettingsMap& values;
 };
 
 // Each product's settings go to the parameters file its build description names.
@@ -413,11 +413,16 @@ void ParamManager::walk(Visitor& visitor, const param_ptr& p, const param_ptr& s
 }
 
 void ParamManager::loadValues() {
-    ParamLoader loader(Options::instance());
+    std::string report = applyValues(Options::instance().componentSettings);
+    if (report.empty()) return;
+    report.pop_back();
+    throw text_error(errkind::user, report);
+}
+
+std::string ParamManager::applyValues(const std::map<std::string, std::map<std::string, std::string>>& values) {
+    ParamLoader loader(values);
     accept(loader);
-    if (loader.report.empty()) return;
-    loader.report.pop_back();
-    throw text_error(errkind::user, loader.report);
+    return loader.report;
 }
 
 void ParamManager::exportFiles() {

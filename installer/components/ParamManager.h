@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ public:
     // Applies the option store's values; every refused value is reported in one
     // user-class error raised after the walk.
     void loadValues();
+    // Stores the values given per product and setting id, as loadValues does with the
+    // option store's; the text of every refused value, empty when all were taken.
+    std::string applyValues(const std::map<std::string, std::map<std::string, std::string>>& values);
     // Writes each product's parameters file for its installation scripts.
     void exportFiles();
     // Writes the saved-settings file (see the definition for what it keeps).

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <boost/filesystem.hpp>
 #include <cerrno>
 #include <cstdlib>
@@ -95,6 +97,26 @@ std::string report_of(const error& e) {
 
 // ---- the informational modes: each prints its answer; the run then ends with success
 
+// How long a launched web wizard may take to open its socket.
+std::chrono::milliseconds webBackendStartLimit = std::chrono::seconds(30);
+
+// Whether a web back end answers on the local socket within the limit: the launched
+// installer has started serving, not merely been started. One that ended at start
+// leaves no socket, or closes it unanswered.
+bool web_backend_answers(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    WebUiTransport client(WebUiTransport::client);
+    for (;;) {
+        try {
+            if (!client.request("<request><command value=\"ping\"/></request>").empty()) return true;
+        } catch (const error&) {
+            // Not listening yet, or gone: asked again until the limit.
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 void answer_service_launcher() {
     if (InstallerLock::isLocked(0) != 0) {
         StatusReporter(Reporter::busy, Messages::getMessage("status_busy")).put(std::cout, command_line_output_form());
@@ -103,7 +125,8 @@ void answer_service_launcher() {
     generateWebSecret();
     // Every argument of the command line is quoted for the shell by getCommandLine.
     execute_detached(Options::instance().getWebRestartCommandLine());
-    sleep_seconds(1);
+    if (!web_backend_answers(webBackendStartLimit))
+        throw text_error(errkind::system, "The web interface did not start: its back end does not answer (see the log).");
     const std::string secret = get_env("WEB_SECRET");
     if (xml_output) {
         TiXmlElement data("data");
@@ -314,11 +337,7 @@ void work_locked(std::time_t start) {
         throw;
     } catch (error& e) {
         log_selinux_status();
-        if (const http_error* h = dynamic_cast<const http_error*>(&e)) {
-            const std::string updateServer = OM_UPDATE_SERVER_URL;
-            if (h->code == 404 && h->url.compare(0, updateServer.size(), updateServer) == 0)
-                e.e_supp = static_cast<int>(SupportAdvice::need);
-        }
+        ask_support_for_missing_update_file(e);
         log_error_line(e);
         report_status(Reporter::failed, report_of(e), e.getClassName());
         exit_with_error();
@@ -440,39 +459,6 @@ int cleanup_separated_logs(const std::string& directory, const std::string& pref
     return 0;
 }
 
-void setup_proxy_environment(const std::string& host, int port, const std::string& user, const std::string& password) {
-    // Kept across calls: the web wizard calls again when its proxy settings change.
-    static bool environmentSet = false;
-    static bool credentialsGiven = false;
-    static bool proxyGiven = false;
-    if (!host.empty()) {
-        proxyGiven = true;
-        Downloader::setProxy(host, port);
-        const std::string value = host + ":" + std::to_string(port);
-        if (environmentSet || (!std::getenv("FTP_PROXY") && !std::getenv("HTTP_PROXY"))) {
-            set_env("FTP_PROXY", value);
-            set_env("HTTP_PROXY", value);
-            environmentSet = true;
-        }
-        if (!user.empty()) {
-            credentialsGiven = true;
-            Downloader::setProxyAuth(user, password);
-            if (environmentSet) set_env("HTTP_PROXY_AUTH", user + ":" + password);
-        } else if (credentialsGiven) {
-            if (environmentSet) unset_env("HTTP_PROXY_AUTH");
-            Downloader::setProxyAuth("", "");
-        }
-    } else if (proxyGiven || credentialsGiven) {
-        if (environmentSet) {
-            unset_env("FTP_PROXY");
-            unset_env("HTTP_PROXY");
-            unset_env("HTTP_PROXY_AUTH");
-            environmentSet = false;
-        }
-        Downloader::setProxyAuth("", "");
-        Downloader::setProxy("", 0);
-    }
-}
 
 void on_signal(int signal) { Progress::setTerminationSignal(signal); }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "installer/driver/run/FlowSteps.h"
 #include "installer/options/Options.h"
 
 namespace driver {
@@ -21,9 +22,6 @@ void open_log_file(std::time_t start);
 // Keeps the newest keep - 1 files named prefix* in directory (the file about to be
 // opened makes keep); 0, -1 without the directory, -2 when it cannot be listed.
 int cleanup_separated_logs(const std::string& directory, const std::string& prefix, unsigned keep);
-// Proxy settings for the downloader and, unless the environment names a proxy of
-// its own, for the package-manager commands (FTP_PROXY, HTTP_PROXY, HTTP_PROXY_AUTH).
-void setup_proxy_environment(const std::string& host, int port, const std::string& user, const std::string& password);
 // The handler of SIGINT, SIGHUP and SIGTERM: records the signal, nothing else.
 void on_signal(int signal);
 

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <mutex>
 
+#include "common/foundation/Base64.h"
+
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
@@ -51,40 +53,6 @@ void empty_buffer() {
     std::lock_guard<std::mutex> g(bufferMutex);
     buffer.str("");
     buffer.clear();
-}
-
-// MIME base64: a CR LF after every 76 characters written, the last line included
-// when it is full.
-std::string mime_base64(const std::string& data) {
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    int column = 0;
-    auto put = [&](char c) {
-        out += c;
-        if (++column == 76) {
-            out += "\r\n";
-            column = 0;
-        }
-    };
-    std::size_t i = 0;
-    for (; i + 2 < data.size(); i += 3) {
-        const unsigned v = (static_cast<unsigned char>(data[i]) << 16) |
-                           (static_cast<unsigned char>(data[i + 1]) << 8) | static_cast<unsigned char>(data[i + 2]);
-        put(alphabet[(v >> 18) & 63]);
-        put(alphabet[(v >> 12) & 63]);
-        put(alphabet[(v >> 6) & 63]);
-        put(alphabet[v & 63]);
-    }
-    if (i < data.size()) {
-        const bool two = i + 1 < data.size();
-        const unsigned v =
-            (static_cast<unsigned char>(data[i]) << 16) | (two ? static_cast<unsigned char>(data[i + 1]) << 8 : 0);
-        put(alphabet[(v >> 18) & 63]);
-        put(alphabet[(v >> 12) & 63]);
-        put(two ? alphabet[(v >> 6) & 63] : '=');
-        put('=');
-    }
-    return out;
 }
 
 // "]]>" would end the section early: it is split over two sections.
@@ -175,7 +143,7 @@ std::string build_document(const Details& d) {
     summary->LinkEndChild(cdata);
     root->LinkEndChild(summary);
     add_text(root, "component", d.component);
-    add_text(root, "message", mime_base64(take_buffer()))->SetAttribute("encoding", "base64");
+    add_text(root, "message", mime_base64(take_buffer(), Base64Padding::countsToLine))->SetAttribute("encoding", "base64");
     TiXmlElement* info = new TiXmlElement("additional_info");
     root->LinkEndChild(info);
     add_text(info, "om_version", state.version);

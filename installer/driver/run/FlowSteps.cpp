@@ -1,8 +1,10 @@
 #include "installer/driver/run/FlowSteps.h"
 
+#include <cstdlib>
 #include <ostream>
 #include <sstream>
 
+#include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
@@ -16,12 +18,14 @@
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
+#include "installer/download/Downloader.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/pkgmanager/SourceConfig.h"
 #include "installer/pkgmanager/SourceTavix.h"
 #include "installer/reports/Feedback.h"
 
+#include "messages/Addresses.h"
 namespace driver {
 
 namespace {
@@ -226,5 +230,54 @@ void FlowSinks::create(const FileFetcher& fetcher, const std::shared_ptr<Build>&
     sources.createProductSources(fetcher, build);
 }
 void FlowSinks::drop(const std::shared_ptr<Build>& build) { sources.dropSource(build); }
+
+}  // namespace driver
+
+namespace driver {
+
+void ask_support_for_missing_update_file(error& e) {
+    const http_error* h = dynamic_cast<const http_error*>(&e);
+    const std::string updateServer = OM_UPDATE_SERVER_URL;
+    if (h && h->code == 404 && h->url.compare(0, updateServer.size(), updateServer) == 0)
+        e.e_supp = static_cast<int>(SupportAdvice::need);
+}
+
+}  // namespace driver
+
+namespace driver {
+
+void setup_proxy_environment(const std::string& host, int port, const std::string& user, const std::string& password) {
+    // Kept across calls: the web wizard calls again when its proxy settings change.
+    static bool environmentSet = false;
+    static bool credentialsGiven = false;
+    static bool proxyGiven = false;
+    if (!host.empty()) {
+        proxyGiven = true;
+        Downloader::setProxy(host, port);
+        const std::string value = host + ":" + std::to_string(port);
+        if (environmentSet || (!std::getenv("FTP_PROXY") && !std::getenv("HTTP_PROXY"))) {
+            set_env("FTP_PROXY", value);
+            set_env("HTTP_PROXY", value);
+            environmentSet = true;
+        }
+        if (!user.empty()) {
+            credentialsGiven = true;
+            Downloader::setProxyAuth(user, password);
+            if (environmentSet) set_env("HTTP_PROXY_AUTH", user + ":" + password);
+        } else if (credentialsGiven) {
+            if (environmentSet) unset_env("HTTP_PROXY_AUTH");
+            Downloader::setProxyAuth("", "");
+        }
+    } else if (proxyGiven || credentialsGiven) {
+        if (environmentSet) {
+            unset_env("FTP_PROXY");
+            unset_env("HTTP_PROXY");
+            unset_env("HTTP_PROXY_AUTH");
+            environmentSet = false;
+        }
+        Downloader::setProxyAuth("", "");
+        Downloader::setProxy("", 0);
+    }
+}
 
 }  // namespace driver

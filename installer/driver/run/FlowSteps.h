@@ -56,6 +56,15 @@ std::set<std::string> custom_selection_products(BuildManager& builds);
 void resolve_selection(ComponentManager& components, const std::string& productId,
                        const std::vector<std::string>& install, const std::vector<std::string>& remove);
 
+// Proxy settings for the downloader and, unless the environment names a proxy of
+// its own, for the package-manager commands (FTP_PROXY, HTTP_PROXY, HTTP_PROXY_AUTH).
+// Called again by the web wizard when its proxy settings change.
+void setup_proxy_environment(const std::string& host, int port, const std::string& user, const std::string& password);
+
+// A file the default update server does not have is the vendor's to mend: the
+// error then asks for support.
+void ask_support_for_missing_update_file(error& e);
+
 // The names as the log lists them: each after a blank, in single quotes.
 std::string quoted_names(const std::vector<std::string>& names);
 void join_texts(std::ostream& os, const std::vector<std::string>& texts);

@@ -206,23 +206,42 @@ void RunContext::buildConfigurator() {
 }
 
 const std::vector<const Package*>& RunContext::buildPlan() {
+    activateRepositories();
+    if (!examineBeforeInstallation())
+        throw text_error(examinationRefused,
+                         Messages::getMessage("examine_unpassed") + "\n" +
+                             formatExamineResults(ExamineResultFormatter(), examine().getPreResults()));
+    params().loadValues();
+    makeInstaller();
+    return resolvePlan();
+}
+
+void RunContext::activateRepositories() {
     require(Stage::configurator, Stage::plan);
     RepositoryProcessor activation(&repository(), &fetcher(), &sinks(), configurator().get());
     components().accept(activation);
+}
 
+bool RunContext::examineBeforeInstallation() {
+    require(Stage::configurator, Stage::plan);
     ComponentsExamine& examination = held->examine.make(&components(), &fetcher());
-    if (!examination.doPreExamine(given.skipComponentsCheck) && hasUnpassedExaminations(examination.getPreResults()))
-        throw text_error(examinationRefused,
-                         Messages::getMessage("examine_unpassed") + "\n" +
-                             formatExamineResults(ExamineResultFormatter(), examination.getPreResults()));
+    return examination.doPreExamine(given.skipComponentsCheck) ||
+           !hasUnpassedExaminations(examination.getPreResults());
+}
 
-    params().loadValues();
+Installer& RunContext::makeInstaller() {
+    require(Stage::configurator, Stage::plan);
+    if (!held->examine.get()) throw OM_INTERNAL_ERROR();
     record_selection(builds(), components());
-
     Progress::stage(2, 3);
     held->installer.adopt(configurator().packageSystem().makeInstaller(repository(), components()));
     if (!held->installer.get()) throw keyed_error(errkind::user, "err_sysconf_init");
-    plannedPackages = held->installer.get()->resolve();
+    return *held->installer.get();
+}
+
+const std::vector<const Package*>& RunContext::resolvePlan() {
+    require(Stage::configurator, Stage::plan);
+    plannedPackages = installer().resolve();
     record_packages(plannedPackages, repository());
     reached = Stage::plan;
     Log(Log::debug) << "Run: stage plan built";

@@ -92,6 +92,16 @@ public:
     // For the component requests already applied: repository activation, the
     // examination before installation, the settings, the installer's package changes.
     const std::vector<const Package*>& buildPlan();
+    // The same plan step by step, for a front end that asks between the steps (the
+    // web wizard shows the examination and the settings pages in between):
+    // repository activation for the builds with selected components;
+    void activateRepositories();
+    // a new examination before installation, replacing the last one; whether it passed;
+    bool examineBeforeInstallation();
+    // the installer made (its per-product progress with it), the selection recorded;
+    Installer& makeInstaller();
+    // the installer's package changes: the plan stage reached.
+    const std::vector<const Package*>& resolvePlan();
     // Installs the plan. False, with the log line that says so, when it changes nothing.
     bool install();
 

@@ -1,9 +1,12 @@
 #include "installer/driver/web/WebFlow.h"
 
-#include "installer/driver/run/SystemExit.h"
+#include "installer/driver/web/WebBackend.h"
 
 namespace driver {
 
-void web_ui() { not_in_this_build(); }
+void web_ui() {
+    WebBackend backend;
+    backend.run();
+}
 
 }  // namespace driver

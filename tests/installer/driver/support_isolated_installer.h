@@ -32,8 +32,11 @@ namespace drivertest {
 // private /tmp afterwards, for any user to run.
 inline const char* const installerUnderTest = "/tmp/installer-under-test";
 
-inline void isolateInstallerPaths(bool wholeVar = false) {
-    const std::string image = testsupport::readFile(OMNISETUP_BINARY_DIR "/installer/installer");
+// program: the binary that becomes the installer under test (the web tests' build
+// of it with the back end alone, for one).
+inline void isolateInstallerPaths(bool wholeVar = false,
+                                  const std::string& program = OMNISETUP_BINARY_DIR "/installer/installer") {
+    const std::string image = testsupport::readFile(program);
     testsupport::mountTmpfs("/tmp");
     ::chmod("/tmp", 01777);
     testsupport::mountTmpfs(wholeVar ? "/var" : "/var/log");

@@ -15,6 +15,7 @@
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/InstallerLock.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/WebUiTransport.h"
 #include "installer/options/Options.h"
 #include "support_isolated_installer.h"
 
@@ -234,9 +235,12 @@ TEST(EntryModes, MissingFlowEndsAsAFailure) {
               "");
 }
 
+// The launched wizard is the installer with its back end alone: the launcher reports
+// it launched only once the back end answers, so it must be able to start here.
 TEST(EntryModes, ServiceLauncherStartsTheWebWizardWithItsArgumentsIntact) {
     EXPECT_EQ(
-        isolated([] {
+        testsupport::runIsolated(testsupport::privateMountsNoTmpfs, [] {
+            drivertest::isolateInstallerPaths(false, OMNISETUP_BINARY_DIR "/tests/web-backend-alone");
             Checks c;
             {
                 InstallerLock holder(0, false);
@@ -245,21 +249,29 @@ TEST(EntryModes, ServiceLauncherStartsTheWebWizardWithItsArgumentsIntact) {
                 c.eq(r.out, "\nBUSY: " + text("status_busy") + "\n\n", "busy out");
             }
             const std::string odd = "a b'c;$(touch /tmp/injected)";
-            const RunResult r = runInstaller({"--service-mode", "--proxy-host", odd});
+            const RunResult r =
+                runInstaller({"--service-mode", "--proxy-host", odd, "--source", "/nonexistent/products.inf3"});
             c.eq(r.status, 0, "status");
             const std::string head = text("status_daemon_launched") + "\nSecret: ";
             c.yes(r.out.compare(0, head.size(), head) == 0, "out [" + r.out + "]");
             const std::string secret = r.out.substr(std::min(head.size(), r.out.size()));
             c.yes(secret.size() == 20 && secret.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos,
                   "secret [" + secret + "]");
-            const std::string started =
-                "Command line arguments: /tmp/installer-under-test --service-mode --proxy-host " + odd +
-                " --web-interface --with-ssl --disable-browser \n";
+            const std::string started = "Command line arguments: /tmp/installer-under-test --service-mode --proxy-host " +
+                                        odd + " --source /nonexistent/products.inf3 --web-interface --with-ssl "
+                                              "--disable-browser \n";
             c.yes(drivertest::waitFor([&] {
                       return testsupport::readFile(logDir + "/omnisetup3.log").find(started) != std::string::npos;
                   }),
                   "the web wizard's banner");
             c.yes(::access("/tmp/injected", F_OK) != 0, "nothing ran from inside an argument");
+            // The wizard outlives the launcher: it is told to end.
+            try {
+                WebUiTransport client(WebUiTransport::client);
+                client.request("<request><command value=\"exit\"/></request>");
+            } catch (const error& e) {
+                c.yes(false, "the launched wizard answers exit: " + e.getMessage());
+            }
             return c.failures;
         }),
         "");

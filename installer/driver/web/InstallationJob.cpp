@@ -1,0 +1,59 @@
+#include "installer/driver/web/InstallationJob.h"
+
+#include <string>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Progress.h"
+#include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/Run.h"
+#include "installer/driver/run/SystemExit.h"
+#include "installer/reports/ErrorReport.h"
+
+namespace driver {
+
+InstallationJob::InstallationJob(RunContext& run) : runContext(run) {}
+
+InstallationJob::~InstallationJob() {
+    if (thread.joinable()) thread.join();
+    Log(Log::debug) << "DEBUG: ~InstallationThread(), after join";
+}
+
+void InstallationJob::start() { thread = std::thread([this] { run(); }); }
+
+// Never lets an exception out: an error is the browser's to read in the log and the
+// progress, and only the ends of the whole run cross to the loop's thread.
+void InstallationJob::run() {
+    Log(Log::debug) << "DEBUG: InstallationThread: do_job() entry.";
+    try {
+        runContext.resolvePlan();
+        runContext.install();
+        success.store(true, std::memory_order_release);
+        Progress::checkTermination();
+    } catch (error& e) {
+        if (!e.hasFlag(1)) {
+            ReportLog(-1) << "ERROR: " << std::endl << e.getReport() << std::endl;
+            ReportError::Details details;
+            details.severity = 0;
+            details.component = "installer";
+            details.summary = e.getMessage();
+            ReportError::send(details);
+        }
+        log_selinux_status();
+        ask_support_for_missing_update_file(e);
+        if (!e.hasFlag(0)) Log(Log::error) << "Error: " << e.getReport();
+    } catch (const SystemExit&) {
+        Log(Log::info) << "Background installation job was terminated by SystemExit exception";
+        saved = std::current_exception();
+    } catch (const Progress::Interrupted&) {
+        Log(Log::warning) << "Background installation job was cancelled by user";
+        saved = std::current_exception();
+    } catch (const std::exception& e) {
+        Log(Log::warning) << "Unexpected exception: " << e.what();
+    } catch (...) {
+        Log(Log::warning) << "Unexpected exception caught";
+    }
+    if (saved) Log(Log::debug) << "The exception from background installation thread was saved to be re-thrown into main";
+    done.store(true, std::memory_order_release);
+}
+
+}  // namespace driver

@@ -1,0 +1,61 @@
+#include "installer/driver/web/SelfUpgradeTask.h"
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "installer/driver/run/SelfUpgrade.h"
+
+namespace driver {
+
+namespace {
+
+void (*downloadStep)(const std::string&) = &SelfUpgrade::download;
+
+}  // namespace
+
+struct SelfUpgradeTask::State {
+    explicit State(std::string url) : sourceUrl(std::move(url)) {}
+    const std::string sourceUrl;
+    // Written before the status, read after it: the status publishes them.
+    std::string message;
+    std::string className;
+    std::atomic<int> status{downloading};
+};
+
+SelfUpgradeTask::SelfUpgradeTask(const std::string& sourceUrl) : state(std::make_shared<State>(sourceUrl)) {
+    std::shared_ptr<State> mine = state;
+    thread = std::thread([mine] {
+        try {
+            downloadStep(mine->sourceUrl);
+            mine->status.store(ready, std::memory_order_release);
+        } catch (const error& e) {
+            mine->message = e.getMessage();
+            if (!mine->message.empty() && mine->message.back() == '\n') mine->message.pop_back();
+            Log(Log::info) << "Error: " << mine->message;
+            mine->className = e.getClassName();
+            mine->status.store(failed, std::memory_order_release);
+        } catch (...) {
+            // Nothing may leave a thread: the loop would wait for ever for a status.
+            Log(Log::info) << "Error: unexpected failure of the installer download";
+            mine->message = "unexpected failure of the installer download";
+            mine->className = "internal";
+            mine->status.store(failed, std::memory_order_release);
+        }
+    });
+}
+
+SelfUpgradeTask::~SelfUpgradeTask() {
+    if (thread.joinable()) thread.join();
+}
+
+SelfUpgradeTask::Status SelfUpgradeTask::status() const {
+    return static_cast<Status>(state->status.load(std::memory_order_acquire));
+}
+
+std::string SelfUpgradeTask::errorMessage() const { return status() == failed ? state->message : std::string(); }
+std::string SelfUpgradeTask::errorClass() const { return status() == failed ? state->className : std::string(); }
+
+void SelfUpgradeTask::setDownloadForTesting(void (*download)(const std::string&)) {
+    downloadStep = download ? download : &SelfUpgrade::download;
+}
+
+}  // namespace driver

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "installer/driver/run/Run.h"
+#include "installer/driver/web/PageHistory.h"
+#include "installer/webui/backend/BackendProtocol.h"
+
+class ComponentsChangeset;
+class TiXmlElement;
+class WebUiTransport;
+class error;
+
+namespace driver {
+
+class InstallationJob;
+class PageServer;
+class SelfUpgradeTask;
+
+// The web wizard's back end: one run kept between requests, and a loop whose every
+// pass first carries out what the last command left pending (the processing steps),
+// then sends the answer, waits for the next request and reads it (the command
+// phase). Because the steps run right after the command that asked for them, an
+// answer carries the results of the work its request started.
+class WebBackend {
+public:
+    WebBackend();
+    ~WebBackend();
+    WebBackend(const WebBackend&) = delete;
+    WebBackend& operator=(const WebBackend&) = delete;
+
+    // Returns after "exit"; raises the ends of the web mode (time-out, interruption,
+    // a SystemExit of the installation thread).
+    void run();
+
+    // The refusal of a command on the wrong page.
+    struct bad_page {};
+
+private:
+    struct SavedFailure {
+        std::vector<std::string> pages;
+        std::string text;
+    };
+
+    // ---- the pass (WebLoop.cpp)
+    bool topChecks();
+    // False: start over without sending.
+    bool processingSteps();
+    bool answerAndWait(std::string& request);
+    void commandPhase(const std::string& request);
+    void answerSelfUpgrade(const std::string& command, const TiXmlElement* root);
+    void restartAsNewInstaller();
+
+    // ---- the processing steps (WebSteps.cpp); false: start over
+    void stepCatalogue();
+    bool stepRequestedReleases();
+    void stepLoadBuilds();
+    void stepInstallationTypes();
+    void stepReleaseList();
+    bool stepComponentChoice();
+    bool stepSelectionCheck();
+    void stepExamination();
+    void stepSettings();
+    void stepApplySettings();
+    void stepStartInstallation();
+
+    // ---- the commands (WebCommands.cpp)
+    void dispatch(const std::string& command, const TiXmlElement* root);
+    void cleanUp(bool afterInstallation);
+    void raiseSavedFailure() const;
+    void requireComponents() const;
+    void busyUnlessNoJob() const;
+    bool sourceLocked() const;
+    void progress(bool delta);
+    void applyPreferences(const TiXmlElement* root);
+    void componentsForUpdate();
+    void productIcon(const TiXmlElement* root);
+
+    // ---- helpers
+    bool hasCatalogue() const { return runContext->stage() >= Stage::catalogue; }
+    bool hasComponents() const { return runContext->stage() >= Stage::configurator; }
+    void dropComponents();
+    void failStep(const error& e, bool answer);
+    void startSelfUpgrade();
+    void answerReleaseList(bool withComponents);
+    void answerChoice(const ComponentsChangeset& changeset);
+    std::vector<BackendProtocol::ProgressProduct> selectedProducts() const;
+
+    std::string sourceUrl;
+    std::string target;
+    std::unique_ptr<RunContext> runContext;
+    std::unique_ptr<WebUiTransport> transport;
+    std::unique_ptr<PageServer> pageServer;
+    BackendProtocol proto;
+    PageHistory pages;
+    std::string initialPage;
+    SavedFailure savedFailure;
+    std::vector<BackendProtocol::ProductSelection> requestedProducts;
+    std::vector<BackendProtocol::ComponentSelection> componentSelect;
+    BackendProtocol::ParamValues componentParams;
+    std::set<std::string> presetProductIds;
+    std::string lastConfigurationWarnings;
+    std::vector<BackendProtocol::ProgressProduct> jobProducts;
+
+    bool exitRequested = false;
+    bool timeoutPending = false;
+    bool cmdlineSelectionDone = false;
+    bool cmdGetReleases = false;
+    bool productSelectionPending = false;
+    bool applyInstallationTypes = false;
+    bool componentsChosen = false;
+    bool preExaminePassed = false;
+    bool startInstallation = false;
+
+    // Destroyed before the run they work on: the job waits for its thread.
+    std::unique_ptr<SelfUpgradeTask> selfUpgrade;
+    std::unique_ptr<InstallationJob> job;
+};
+
+}  // namespace driver

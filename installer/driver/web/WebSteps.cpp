@@ -1,0 +1,478 @@
+// The processing steps of the web back end: the work the last command left pending,
+// carried out in a fixed order before its answer is sent. Each step tests its own
+// condition first, so a poll costs a few tests.
+
+#include <algorithm>
+#include <map>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
+#include "common/packages/Repository.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/catalogue/ReleasesCompatibilityChecker.h"
+#include "installer/components/BuildLoader.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/components/ComponentsChangeset.h"
+#include "installer/components/ComponentsExamine.h"
+#include "installer/components/ParamManager.h"
+#include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/PackageSystem.h"
+#include "installer/driver/run/RunRecords.h"
+#include "installer/driver/run/SelfUpgrade.h"
+#include "installer/driver/web/InstallationJob.h"
+#include "installer/driver/web/WebBackend.h"
+#include "installer/options/Options.h"
+#include "installer/reports/ErrorReport.h"
+#include "installer/transaction/Installer.h"
+#include "installer/webui/protocol/ProtocolNames.h"
+#include "messages/Addresses.h"
+
+namespace driver {
+
+namespace {
+
+bool needsConfirmation(const ComponentsChangeset& changeset) {
+    return !changeset.getConflictingNames().empty() || changeset.hasImplicitChanges();
+}
+
+void sendErrorReport(int severity, const char* component, const std::string& summary) {
+    ReportError::Details details;
+    details.severity = severity;
+    details.component = component;
+    details.summary = summary;
+    ReportError::send(details);
+}
+
+}  // namespace
+
+bool WebBackend::processingSteps() {
+    // A newer installer is on its way: building anything now would only demand it
+    // again, and every demand would start another download into the same file.
+    if (selfUpgrade) return true;
+    stepCatalogue();
+    if (!stepRequestedReleases()) return false;
+    stepLoadBuilds();
+    stepInstallationTypes();
+    stepReleaseList();
+    if (!stepComponentChoice()) return false;
+    if (stepSelectionCheck()) stepExamination();
+    stepSettings();
+    stepApplySettings();
+    stepStartInstallation();
+    return true;
+}
+
+void WebBackend::dropComponents() {
+    if (runContext->stage() >= Stage::selection) runContext->resetFrom(Stage::selection);
+}
+
+void WebBackend::failStep(const error& e, bool answer) {
+    Log(Log::error) << "Error: " << BackendProtocol::messageOf(e);
+    savedFailure = SavedFailure{pages.entries(), BackendProtocol::messageOf(e)};
+    if (answer) proto.sendError(e);
+}
+
+void WebBackend::answerReleaseList(bool withComponents) {
+    proto.sendReleasesList(runContext->builds(), withComponents && hasComponents() ? &runContext->components() : nullptr);
+}
+
+void WebBackend::answerChoice(const ComponentsChangeset& changeset) {
+    proto.sendComponents(&runContext->components(), presetProductIds, &changeset);
+    proto.sendComponentsDependenciesInfo(&runContext->components(), changeset);
+}
+
+void WebBackend::stepCatalogue() {
+    if (hasCatalogue()) return;
+    savedFailure = SavedFailure{{protocol::page::summary}, std::string()};
+    componentSelect.clear();
+    componentParams.clear();
+    pages.reset();
+    requestedProducts.clear();
+    presetProductIds.clear();
+    Progress::stage(0, 0);
+    if (!initialPage.empty()) {
+        pages.setCurrent(initialPage);
+        initialPage.clear();
+    }
+    Log(Log::debug) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << sourceUrl;
+    try {
+        runContext->resetFrom(Stage::catalogue);
+        runContext->buildCatalogue();
+        BuildManager& builds = runContext->builds();
+        Log(Log::debug) << "DEBUG: web_ui: select current releases";
+        for (const auto& release : builds.getReleases(true))
+            if (release->isCurrent()) builds.selectRelease(release->prod()->getId(), release->getId());
+        // A release the installed one cannot be upgraded to is no choice of the wizard.
+        builds.removeNotActualReleases();
+
+        const Options& options = Options::instance();
+        const bool startsAtReleases = options.webUiDefaultPage == protocol::page::installationTypes ||
+                                      options.webUiDefaultPage == protocol::page::releases;
+        if (options.releaseSelections.empty() || cmdlineSelectionDone || !startsAtReleases) return;
+        Log(Log::debug) << "DEBUG: web_ui: select releases based on command line options";
+        std::map<std::string, BackendProtocol::ProductSelection> byProduct;
+        for (const auto& selector : options.releaseSelections) {
+            const std::string releaseId = resolve_release_selector(selector, builds);
+            std::string productId = selector.productId;
+            if (productId.empty()) {
+                const auto release = builds.getRelease(releaseId);
+                if (!release) {
+                    Log(Log::warning) << "Error: Unable to get information about release " << releaseId;
+                    continue;
+                }
+                productId = release->prod()->getId();
+            }
+            BackendProtocol::ProductSelection choice;
+            choice.id = productId;
+            choice.release_id = releaseId;
+            byProduct[productId] = choice;
+        }
+        for (const auto& entry : byProduct) requestedProducts.push_back(entry.second);
+        cmdlineSelectionDone = true;
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        runContext->resetFrom(Stage::catalogue);
+        startSelfUpgrade();
+    } catch (const error& e) {
+        runContext->resetFrom(Stage::catalogue);
+        failStep(e, false);
+    }
+}
+
+bool WebBackend::stepRequestedReleases() {
+    if (!savedFailure.text.empty() || !hasCatalogue() || requestedProducts.empty()) return true;
+    try {
+        Log(Log::debug) << "DEBUG: web_ui: select requested releases";
+        BuildManager& builds = runContext->builds();
+        const auto before = builds.getSelectedReleaseIds();
+        builds.unselectAll();
+        bool someNotInstalled = false;
+        for (const auto& choice : requestedProducts) {
+            builds.selectRelease(choice.id, choice.release_id);
+            if (builds.getInstalledVersion(choice.id).empty()) someNotInstalled = true;
+        }
+        if (productSelectionPending) {
+            if (someNotInstalled) {
+                pages.setCurrent(protocol::page::installationTypes);
+            } else {
+                pages.setCurrent(protocol::page::releases);
+                applyInstallationTypes = true;
+            }
+        } else if (!someNotInstalled) {
+            applyInstallationTypes = true;
+        }
+        const auto after = builds.getSelectedReleaseIds();
+        if (after == before && runContext->stage() >= Stage::selection) {
+            Log(Log::debug) << "DEBUG: web_ui:  builds selection not changed";
+            productSelectionPending = false;
+            return true;
+        }
+        Log(Log::debug) << "DEBUG: web_ui: builds selection changed: new selection is" << quoted_names(after)
+                        << ", re-create objects";
+        dropComponents();
+        runContext->repository().removeNonSystemPackages();
+        ReleasesCompatibilityChecker checker(builds);
+        builds.accept(checker);
+        if (!checker.getBestWithInfo().empty()) {
+            std::vector<BackendProtocol::BestwithProduct> records;
+            for (const auto& info : checker.getBestWithInfo()) {
+                BackendProtocol::BestwithProduct record{info.id, info.description, info.version, {}};
+                for (const auto& b : info.bestwith)
+                    record.suggestions.push_back({b.id, b.description, b.version, b.instead_of});
+                records.push_back(record);
+            }
+            answerReleaseList(false);
+            proto.sendBestwithInfo(records);
+            requestedProducts.clear();
+        } else if (checker.isError()) {
+            requestedProducts.clear();
+            builds.unselectAll();
+            answerReleaseList(false);
+            proto.addWarning(checker.getErrors());
+        } else {
+            std::vector<std::string> cautions;
+            for (const auto& release : builds.getReleases(true))
+                if (release->isSelected() && !release->getCaution().empty()) cautions.push_back(release->getCaution());
+            if (cautions.empty()) {
+                preExaminePassed = false;
+                productSelectionPending = false;
+                return true;
+            }
+            answerReleaseList(false);
+            for (const auto& caution : cautions) proto.addWarning(caution);
+            requestedProducts.clear();
+        }
+        preExaminePassed = false;
+        productSelectionPending = false;
+        return false;
+    } catch (const error& e) {
+        proto.sendError(e);
+        requestedProducts.clear();
+        return true;
+    }
+}
+
+void WebBackend::stepLoadBuilds() {
+    if (!savedFailure.text.empty() || !hasCatalogue() || hasComponents()) return;
+    BuildManager& builds = runContext->builds();
+    const auto ids = builds.getSelectedReleaseIds();
+    if (ids.empty()) return;
+    Log(Log::debug) << "DEBUG: web_ui: load builds from selected releases:" << quoted_names(ids);
+    try {
+        dropComponents();
+        ReleaseRequest request;
+        request.crop = false;
+        for (const auto& release : builds.getReleases(true))
+            if (release->isSelected()) request.releases.emplace_back(release->prod()->getId(), release->getId());
+        runContext->buildSelection(request);
+        runContext->buildComponents();
+        runContext->buildConfigurator();
+        const std::string warnings = check_system_configuration(*runContext->configurator().get());
+        if (!warnings.empty() && warnings != lastConfigurationWarnings) {
+            proto.addWarning(warnings);
+            lastConfigurationWarnings = warnings;
+        }
+        ComponentManager& components = runContext->components();
+        components.markBaseForInstall();
+        ComponentManager::MarkComponentsForUpgrade upgrade({});
+        components.accept(upgrade);
+        upgrade.applyForUpgrade(&components);
+        ComponentManager::MarkNeedForRequired required(&components);
+        components.accept(required);
+        record_selection(builds, components);
+    } catch (const BuildLoader::ErrLoadRelease& e) {
+        dropComponents();
+        const auto& release = e.getRelease();
+        if (sourceUrl != BackendProtocol::defaultSource() && release && release->isCurrent()) {
+            Log(Log::info) << "Info: Recover on error during working without current release in repository.\n"
+                           << "(Error was: " << e.getMessage() << ")";
+            builds.removeRelease(release);
+            return;
+        }
+        failStep(e, true);
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        dropComponents();
+        requestedProducts.clear();
+        Options::instance().setWebUiDefaultPageOverride(pages.current());
+        startSelfUpgrade();
+    } catch (const error& e) {
+        dropComponents();
+        if (!e.hasFlag(1)) {
+            ReportLog(-1) << "ERROR: " << std::endl << e.getReport() << std::endl;
+            sendErrorReport(0, "installer", e.getMessage());
+        }
+        failStep(e, true);
+    }
+}
+
+void WebBackend::stepInstallationTypes() {
+    if (!savedFailure.text.empty() || !hasComponents() || requestedProducts.empty() || !applyInstallationTypes)
+        return;
+    try {
+        Log(Log::debug) << "DEBUG: web_ui: select components by product install types preset";
+        presetProductIds.clear();
+        ComponentManager& components = runContext->components();
+        bool anyCustomized = false;
+        for (const auto& choice : requestedProducts) {
+            if (!choice.installation_type.empty()) {
+                ComponentManager::setRequestModeForAll(components.roots, OmComponent::REQ_LEAVE, choice.id, false);
+                components.selectByInstallationType(choice.installation_type, choice.id);
+            }
+            if (!choice.customize && choice.installation_type != "Custom") {
+                presetProductIds.insert(choice.id);
+            } else {
+                anyCustomized = true;
+            }
+        }
+        pages.setCurrent(protocol::page::components);
+        if (!anyCustomized) {
+            runContext->activateRepositories();
+            componentsChosen = true;
+        }
+        record_selection(runContext->builds(), components);
+    } catch (const error& e) {
+        failStep(e, true);
+    }
+    requestedProducts.clear();
+    applyInstallationTypes = false;
+}
+
+void WebBackend::stepReleaseList() {
+    if (!cmdGetReleases || !savedFailure.text.empty()) return;
+    try {
+        Log(Log::debug) << "DEBUG: web_ui: cmd_get_releases, send release list.";
+        if (!hasCatalogue()) throw OM_INTERNAL_ERROR();
+        answerReleaseList(true);
+        for (const auto& note : runContext->builds().getUpgradeNotes()) proto.addWarning(note);
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        startSelfUpgrade();
+        proto.sendPrepareSelfUpgrade();
+    } catch (const error& e) {
+        failStep(e, true);
+    }
+    cmdGetReleases = false;
+}
+
+bool WebBackend::stepComponentChoice() {
+    if (!hasComponents() || componentSelect.empty()) return true;
+    if (!savedFailure.text.empty()) {
+        const auto& saved = savedFailure.pages;
+        if (std::find(saved.begin(), saved.end(), protocol::page::components) == saved.end()) return true;
+        savedFailure = SavedFailure{{protocol::page::summary}, std::string()};
+    }
+    try {
+        Log(Log::debug) << "DEBUG: web_ui: select specified components";
+        ComponentManager& components = runContext->components();
+        ComponentsChangeset changeset;
+        for (const auto& entry : componentSelect) {
+            ComponentManager::setRequestModeForAll(components.roots, OmComponent::REQ_LEAVE, entry.product_id, true);
+            ComponentsChangeset::MarkComponentsByName install(&changeset, entry.product_id, entry.install,
+                                                              OmComponent::REQ_INSTALL, true);
+            components.accept(install);
+            ComponentsChangeset::MarkComponentsByName remove(&changeset, entry.product_id, entry.remove,
+                                                             OmComponent::REQ_REMOVE, true);
+            components.accept(remove);
+        }
+        componentSelect.clear();
+        components.resolveComponents(&changeset);
+        if (needsConfirmation(changeset)) {
+            answerChoice(changeset);
+            return false;
+        }
+        components.applyChangeset(changeset);
+        runContext->activateRepositories();
+        {
+            // What the package manager would remove besides: installed components
+            // whose packages go must be shown as removed before anything is applied.
+            std::unique_ptr<Installer> trial =
+                runContext->configurator().packageSystem().makeInstaller(runContext->repository(), components);
+            const auto planned = trial->resolve();
+            const auto alsoRemove = components.needAlsoRemove(planned, runContext->repository(), nullptr);
+            if (!alsoRemove.empty()) {
+                for (const auto& component : alsoRemove) changeset.setRequest(component, OmComponent::REQ_REMOVE);
+                components.resolveComponents(&changeset);
+            }
+        }
+        if (needsConfirmation(changeset)) {
+            answerChoice(changeset);
+            return false;
+        }
+        components.applyChangeset(changeset);
+        ComponentsChangeset current;
+        components.getCurrentChanges(&current);
+        components.resolveComponents(&current);
+        if (needsConfirmation(current)) {
+            answerChoice(current);
+            return false;
+        }
+        components.applyChangeset(current);
+        componentsChosen = true;
+    } catch (const error& e) {
+        componentSelect.clear();
+        failStep(e, true);
+    }
+    return true;
+}
+
+bool WebBackend::stepSelectionCheck() {
+    if (!savedFailure.text.empty() || !hasComponents() || !componentsChosen) return false;
+    if (!runContext->components().isAnySelected()) {
+        error e = keyed_error(errkind::user, "components_allready_installed");
+        e.setFlag(1);
+        failStep(e, true);
+        return false;
+    }
+    componentsChosen = false;
+    return true;
+}
+
+void WebBackend::stepExamination() {
+    try {
+        Log(Log::debug) << "DEBUG: web_ui: examine the chosen components";
+        const bool passed = runContext->examineBeforeInstallation();
+        pages.setCurrent(protocol::page::examine);
+        if (!passed) {
+            const std::string results =
+                formatExamineResults(ExamineResultFormatter(), runContext->examine().getPreResults());
+            ReportLog(-1) << Messages::getMessage("examine_unpassed") << std::endl << results << std::endl;
+            sendErrorReport(1, "precheck", Messages::getMessage("examine_unpassed"));
+            return;
+        }
+        preExaminePassed = true;
+    } catch (const error& e) {
+        failStep(e, true);
+    }
+}
+
+void WebBackend::stepSettings() {
+    if (!savedFailure.text.empty() || !hasComponents() || !preExaminePassed) return;
+    try {
+        Log(Log::debug) << "DEBUG: web_ui: pre examine passed, go to params page.";
+        ParamManager& params = runContext->params();
+        params.loadValues();
+        if (params.countConfigurableComponents() < 1) {
+            Log(Log::debug) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
+            startInstallation = true;
+        } else {
+            pages.setCurrent(protocol::page::params);
+        }
+        preExaminePassed = false;
+    } catch (const error& e) {
+        failStep(e, true);
+    }
+}
+
+void WebBackend::stepApplySettings() {
+    if (!savedFailure.text.empty() || !hasComponents() || componentParams.empty()) return;
+    try {
+        Log(Log::debug) << "DEBUG: web_ui: apply 'component_params' values from user.";
+        const BackendProtocol::ParamValues values = std::move(componentParams);
+        componentParams.clear();
+        ParamManager& params = runContext->params();
+        if (params.applyValues(values).empty()) {
+            startInstallation = true;
+        } else {
+            Log(Log::debug) << "DEBUG: web_ui: error while processing component_params, stay on params page.";
+            proto.sendComponentParams(&params);
+        }
+    } catch (const error& e) {
+        componentParams.clear();
+        failStep(e, true);
+    }
+}
+
+void WebBackend::stepStartInstallation() {
+    if (!savedFailure.text.empty() || job) return;
+    if (startInstallation) {
+        try {
+            Log(Log::debug) << "DEBUG: web_ui: start background installation job here.";
+            jobProducts = selectedProducts();
+            runContext->makeInstaller();
+            job = std::make_unique<InstallationJob>(*runContext);
+            job->start();
+            Log(Log::error) << "Installation started in background";
+            pages.setCurrent(protocol::page::installation);
+        } catch (const error& e) {
+            job.reset();
+            failStep(e, true);
+        }
+    }
+    startInstallation = false;
+}
+
+std::vector<BackendProtocol::ProgressProduct> WebBackend::selectedProducts() const {
+    std::vector<BackendProtocol::ProgressProduct> selected;
+    for (const auto& release : runContext->builds().getReleases(true)) {
+        if (!release->isSelected()) continue;
+        selected.push_back({release->getId(), release->prod()->getId(), release->prod()->getName(),
+                            release->getOperationName(), std::string(release->getVersion().getVersion()),
+                            release->getCodename()});
+    }
+    return selected;
+}
+
+}  // namespace driver

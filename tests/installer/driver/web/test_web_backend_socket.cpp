@@ -1,0 +1,348 @@
+// The web back end as the page server meets it: the installer started in web mode
+// inside the sandbox, over the sample catalogue, with the back end alone, and a
+// client on the local socket. Real apt and dpkg install what the wizard chooses.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/foundation/ShellQuote.h"
+#include "installer/transaction/apt/support_apt_host.h"
+#include "support/Sandbox.h"
+#include "support/Scratch.h"
+#include "support_web_client.h"
+
+using webtest::Answer;
+using webtest::ask;
+using webtest::command;
+
+namespace {
+
+const std::string pingAnswer = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"ok\" />";
+
+std::string catalogueFile() { return apttest::sampleCatalogue() + "/products.inf3"; }
+
+// Inside the sandbox: the host prepared, the back end started in the background,
+// serving once this returns. setup runs first (it may change the catalogue copy).
+void startBackend(const std::string& setup = std::string()) {
+    apttest::prepareHost("12.12");
+    if (!setup.empty()) {
+        ASSERT_EQ(std::system(setup.c_str()), 0) << setup;
+    }
+    const std::string line =
+        "env -u XDG_CONFIG_HOME -u WEB_SECRET -u TAVIX_INSTALLER_DEBUG -u OMNISETUP_VERSION "
+        "-u OM_WEB_UI_DEFAULT_PAGE_OVERRIDE " +
+        shell_quote(webtest::backendAlone()) + " --web-interface --without-ssl --disable-browser --source " +
+        shell_quote(catalogueFile()) + " </dev/null >/tmp/web.out 2>&1 &";
+    ASSERT_EQ(std::system(line.c_str()), 0);
+    ASSERT_TRUE(webtest::waitUntilServing()) << testsupport::readFile("/tmp/web.out");
+}
+
+std::string attr(const TiXmlElement* e, const char* name) {
+    const char* v = e ? e->Attribute(name) : nullptr;
+    return v ? v : "";
+}
+
+class WebBackendSocket : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        apttest::sampleCatalogue();
+        apttest::testRepos();
+    }
+};
+
+// Every malformed request gets its own error answer, or its connection dropped,
+// and the loop answers the next ping as before.
+TEST_F(WebBackendSocket, MalformedRequestsAreAnsweredOrDroppedAndTheLoopGoesOn) {
+    testsupport::Sandbox::expect([] {
+        startBackend();
+        EXPECT_EQ(ask(command("ping")), pingAnswer);
+
+        struct stat st;
+        ASSERT_EQ(::stat("/tmp/omnisetup_webui_socket", &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+        std::string deep = "<request><command value=\"ping\"/>";
+        for (int i = 0; i < 100000; ++i) deep += "<a>";
+        const struct {
+            const char* name;
+            std::string request;
+            const char* message;
+            const char* errorClass;
+        } errors[] = {
+            {"not XML", "hello", "no XML root node in request package", "internal"},
+            {"empty", "", "no XML root node in request package", "internal"},
+            {"other root", "<command value=\"ping\"/>", "XML root node in request must have named 'request'.",
+             "internal"},
+            {"no command", "<request><cmd value=\"ping\"/></request>",
+             "There is no child element 'command' in tag 'request'", "user"},
+            {"no value", "<request><command/></request>", "Unknown command ''", "internal"},
+            {"case differs", command("PING"), "Unknown command 'PING'", "internal"},
+            {"reserved", command("another_command"), "not implemented yet", "internal"},
+            {"nested too deep", deep, "no XML root node in request package", "internal"},
+            {"set_locale without locale", command("set_locale"),
+             "Invalid 'set_locale' request: not found child element locale in element request", "internal"},
+            {"get_log without size", "<request><command value=\"get_log\"/></request>", nullptr, nullptr},
+        };
+        for (const auto& c : errors) {
+            SCOPED_TRACE(c.name);
+            const Answer answer(ask(c.request));
+            if (!c.message) {
+                // Without an installation the log is not there to be asked for.
+                EXPECT_EQ(answer.status(), "bad_page") << answer.text;
+                continue;
+            }
+            EXPECT_EQ(answer.status(), "error") << answer.text;
+            EXPECT_EQ(answer.attribute("error_message"), c.message);
+            EXPECT_EQ(answer.attribute("error_class"), c.errorClass);
+            EXPECT_EQ(ask(command("ping")), pingAnswer);
+        }
+
+        // Frames the transport refuses: the connection goes without an answer.
+        const std::string hundredMegabytes(100u << 20, 'x');
+        const struct {
+            const char* name;
+            std::string bytes;
+        } frames[] = {
+            {"length beyond the data", "500\n" + command("ping")},
+            {"no digits", "abc\n" + command("ping")},
+            {"longer than announced", "5\n" + command("ping")},
+            {"a 100 MB payload", std::to_string(hundredMegabytes.size()) + "\n" + hundredMegabytes},
+            {"half a request, then closed", "60\n<request>"},
+        };
+        for (const auto& f : frames) {
+            SCOPED_TRACE(f.name);
+            EXPECT_EQ(webtest::exchangeRaw(f.bytes), "");
+            EXPECT_EQ(ask(command("ping")), pingAnswer);
+        }
+
+        // A client that goes quiet in the middle of its request does not keep the
+        // others out for long.
+        std::thread quiet([] { webtest::exchangeRaw("60\n<request>", false); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(ask(command("ping")), pingAnswer);
+        quiet.join();
+
+        // The answer to exit comes before the loop ends.
+        EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+    });
+}
+
+// Commands out of place are sent back to the page the operator is on; the
+// commands that need chosen releases say so.
+TEST_F(WebBackendSocket, CommandsOutOfPlaceAnswerTheCurrentPage) {
+    testsupport::Sandbox::expect([] {
+        startBackend();
+        const Answer page(ask(command("get_current_page")));
+        EXPECT_EQ(page.status(), "ok");
+        EXPECT_EQ(attr(page.find("page"), "id"), "summary");
+
+        const char* const badPage[] = {"get_progress", "get_progress_delta", "component_selection",
+                                       "set_component_params"};
+        for (const char* name : badPage) {
+            SCOPED_TRACE(name);
+            const Answer answer(ask(command(name)));
+            EXPECT_EQ(answer.status(), "bad_page") << answer.text;
+            EXPECT_EQ(attr(answer.find("page"), "id"), "summary");
+        }
+        const char* const notSelected[] = {"get_components_list", "get_components_settings", "get_pre_examine",
+                                           "set_pre_examine"};
+        for (const char* name : notSelected) {
+            SCOPED_TRACE(name);
+            const Answer answer(ask(command(name)));
+            EXPECT_EQ(answer.status(), "error") << answer.text;
+            EXPECT_EQ(answer.attribute("error_message"), "releases not selected yet");
+        }
+        const Answer icon(ask(command("get_product_icon", "prod_id=\"tavix\" enabled=\"maybe\"")));
+        EXPECT_EQ(icon.attribute("error_class"), "user") << icon.text;
+        EXPECT_THAT(icon.attribute("error_message"), ::testing::HasSubstr("incorrect boolean attribute 'enabled'"));
+        EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+    });
+}
+
+TEST_F(WebBackendSocket, PreferencesAreValidatedAndTheGivenSourceIsLocked) {
+    testsupport::Sandbox::expect([] {
+        startBackend();
+        const Answer current(ask(command("get_preferences")));
+        const TiXmlElement* source = current.find("source");
+        EXPECT_EQ(attr(source, "type"), "local") << current.text;
+        EXPECT_EQ(attr(source, "locked"), "true");
+        EXPECT_EQ(attr(source->FirstChildElement("source"), "path"), catalogueFile());
+        EXPECT_EQ(attr(current.find("proxy"), "use"), "false");
+
+        const std::string target = "<target path=\"/tmp/t\"/>";
+        const struct {
+            const char* name;
+            std::string preferences;
+            const char* where;
+            std::string error;
+        } refused[] = {
+            {"unknown type", "<source type=\"ftp\">" + target + "</source>", "source", "Invalid source type: ftp"},
+            {"empty type", "<source type=\"\">" + target + "</source>", "source", "Attribute 'type' is empty"},
+            {"mirror without its address", "<source type=\"mirror\">" + target + "</source>", "source",
+             "XML error: There is no child element 'mirror' in tag 'source'"},
+            {"no target", "<source type=\"tavix\"/>", "source",
+             "XML error: There is no child element 'target' in tag 'source'"},
+        };
+        for (const auto& c : refused) {
+            SCOPED_TRACE(c.name);
+            const Answer answer(ask(command("set_preferences", "", "<preferences>" + c.preferences + "</preferences>")));
+            EXPECT_EQ(answer.status(), "bad_values") << answer.text;
+            const TiXmlElement* echoed = answer.find(c.where);
+            ASSERT_NE(echoed, nullptr) << answer.text;
+            const TiXmlElement* error = echoed->FirstChildElement("error");
+            ASSERT_NE(error, nullptr) << answer.text;
+            EXPECT_EQ(std::string(error->GetText() ? error->GetText() : ""), c.error);
+        }
+        const Answer port(ask(command(
+            "set_preferences", "", "<preferences><proxy use=\"true\" host=\"proxy\" port=\"31x8\"/></preferences>")));
+        // The number conversion's own error fails the whole command.
+        EXPECT_EQ(port.status(), "error") << port.text;
+        EXPECT_FALSE(port.attribute("error_message").empty());
+
+        // Nothing of the refused requests was taken.
+        const Answer after(ask(command("get_preferences")));
+        EXPECT_EQ(attr(after.find("proxy"), "use"), "false");
+        // The locked source cannot be moved from the browser; the proxy can be set.
+        const Answer moved(ask(command("set_preferences", "",
+                                       "<preferences><source type=\"mirror\"><mirror src=\"http://127.0.0.1:9/\"/>"
+                                       "<target path=\"/tmp/t2\"/></source><proxy use=\"true\" host=\"127.0.0.1\" "
+                                       "port=\"3129\"/></preferences>")));
+        EXPECT_EQ(moved.status(), "ok") << moved.text;
+        const Answer now(ask(command("get_preferences")));
+        EXPECT_EQ(attr(now.find("source"), "type"), "local") << now.text;
+        EXPECT_EQ(attr(now.find("target"), "path"), "/tmp/t2");
+        EXPECT_EQ(attr(now.find("proxy"), "host"), "127.0.0.1");
+        EXPECT_EQ(attr(now.find("proxy"), "port"), "3129");
+        EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+    });
+}
+
+TEST_F(WebBackendSocket, ReleasesListShowsTheSampleCatalogue) {
+    testsupport::Sandbox::expect([] {
+        startBackend();
+        const Answer answer(ask(command("get_releases_list", "session_id=\"s1\"")));
+        ASSERT_EQ(answer.status(), "ok") << answer.text;
+        std::vector<std::string> products;
+        std::vector<std::string> releases;
+        for (const TiXmlElement* p = answer.find("product"); p; p = p->NextSiblingElement("product")) {
+            products.push_back(attr(p, "id"));
+            for (const TiXmlElement* r = p->FirstChildElement("releases")->FirstChildElement("release"); r;
+                 r = r->NextSiblingElement("release"))
+                releases.push_back(attr(r, "id") + " " + attr(r, "action") + (attr(r, "selected").empty() ? "" : " *"));
+        }
+        // The add-on is no product of its own.
+        EXPECT_THAT(products, ::testing::ElementsAre("tavix", "lumen")) << answer.text;
+        // Nothing installed: every release installs; the latest of each product is preselected.
+        EXPECT_THAT(releases, ::testing::ElementsAre("tavix-18.0 install", "tavix-18.5 install", "tavix-19.0 install",
+                                                     "tavix-19.1 install *", "lumen-2.0 install", "lumen-3.0 install *"))
+            << answer.text;
+        // The feedback question is still open on a fresh host.
+        EXPECT_EQ(attr(answer.find("products"), "customer_feedback_required"), "true");
+        EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+    });
+}
+
+// The whole wizard over the socket: product, release, components, a setting refused
+// and then taken, the installation with its progress until the end, the release
+// list again, exit; dpkg has the package.
+TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
+    testsupport::Sandbox::expect([] {
+        // The sample build gets one integer setting.
+        const std::string description = apttest::sampleCatalogue() + "/tavix/18.0/debian-12.inf3";
+        startBackend("sed -i 's|\"/></component>|\"><settings><setting id=\"port\" type=\"integer\" min=\"1\" "
+                     "max=\"65535\"><name>Port</name></setting></settings></package></component>|' " +
+                     shell_quote(description));
+
+        const std::string choice =
+            "<products><product id=\"tavix\" release_id=\"tavix-18.0\" installation_type=\"Custom\"/></products>";
+        const Answer selected(ask(command("product_selection", "", choice)));
+        EXPECT_EQ(selected.status(), "ok") << selected.text;
+        EXPECT_EQ(attr(Answer(ask(command("get_current_page"))).find("page"), "id"), "installation-types");
+
+        EXPECT_EQ(Answer(ask(command("installation_type_selection", "", choice))).status(), "ok");
+        const Answer components(ask(command("get_components_list")));
+        const TiXmlElement* core = components.find("component");
+        ASSERT_NE(core, nullptr) << components.text;
+        EXPECT_EQ(attr(core, "id"), "tavix-core");
+        EXPECT_EQ(attr(core, "action"), "install");
+        EXPECT_EQ(attr(core, "installed"), "false");
+
+        const Answer chosen(ask(command(
+            "component_selection", "",
+            "<products><product id=\"tavix\"><components><component id=\"tavix-core\" state=\"install\"/>"
+            "</components></product></products>")));
+        EXPECT_EQ(chosen.status(), "ok") << chosen.text;
+        EXPECT_EQ(attr(Answer(ask(command("get_current_page"))).find("page"), "id"), "params");
+
+        const Answer settings(ask(command("get_components_settings")));
+        const TiXmlElement* port = settings.find("setting");
+        ASSERT_NE(port, nullptr) << settings.text;
+        EXPECT_EQ(attr(port, "id"), "port");
+        EXPECT_EQ(attr(port, "type"), "integer");
+
+        auto sendPort = [](const std::string& value) {
+            return Answer(ask(command("set_component_params", "",
+                                      "<products><product id=\"tavix\"><settings><setting id=\"port\" value=\"" +
+                                          value + "\"/></settings></product></products>")));
+        };
+        const Answer refused = sendPort("abc");
+        EXPECT_EQ(refused.status(), "bad_values") << refused.text;
+        const TiXmlElement* shown = refused.find("setting");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(attr(shown, "value"), "abc");
+        ASSERT_NE(shown->FirstChildElement("error"), nullptr) << refused.text;
+        EXPECT_EQ(std::string(shown->FirstChildElement("error")->GetText() ? shown->FirstChildElement("error")->GetText()
+                                                                           : ""),
+                  std::string(shown->FirstChildElement("error-message")->GetText()
+                                  ? shown->FirstChildElement("error-message")->GetText()
+                                  : ""));
+
+        EXPECT_EQ(sendPort("8080").status(), "ok");
+        EXPECT_EQ(attr(Answer(ask(command("get_current_page"))).find("page"), "id"), "installation");
+        // While the installation job exists, nothing that changes the run is taken.
+        const Answer busy(ask(command("product_selection", "", choice)));
+        EXPECT_EQ(busy.attribute("error_message"), "background installation task in progress") << busy.text;
+
+        std::string status;
+        std::string console;
+        for (int poll = 0; poll < 3000 && status != "completed" && status != "failed"; ++poll) {
+            const Answer progress(ask(command("get_progress_delta")));
+            ASSERT_EQ(progress.status(), "ok") << progress.text;
+            status = attr(progress.find("progress"), "status");
+            const TiXmlElement* text = progress.find("console");
+            console += text && text->GetText() ? text->GetText() : "";
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_EQ(status, "completed") << console;
+        EXPECT_THAT(console, ::testing::HasSubstr("tavix-core"));
+
+        const Answer log(ask(command("get_log", "size=\"1000000\"")));
+        ASSERT_NE(log.find("log"), nullptr);
+        EXPECT_THAT(std::string(log.find("log")->GetText()), ::testing::HasSubstr("Installation started in background"));
+
+        // The final state was fetched: the release list starts the wizard again.
+        const Answer again(ask(command("get_releases_list")));
+        EXPECT_EQ(again.status(), "ok") << again.text;
+        EXPECT_EQ(attr(again.find("product"), "current_version"), "18.0") << again.text;
+        EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+        // The back end ends and takes its socket with it; under ThreadSanitizer its
+        // output says whether the threads shared anything unguarded.
+        struct stat st;
+        for (int i = 0; i < 600 && ::stat("/tmp/omnisetup_webui_socket", &st) == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_NE(::stat("/tmp/omnisetup_webui_socket", &st), 0);
+        EXPECT_THAT(testsupport::readFile("/tmp/web.out"), ::testing::Not(::testing::HasSubstr("ThreadSanitizer")));
+
+        int rc = 0;
+        EXPECT_EQ(apttest::run("dpkg-query -W -f '${Package} ${Version}' tavix-core", &rc), "tavix-core 18.0-1");
+    });
+}
+
+}  // namespace
