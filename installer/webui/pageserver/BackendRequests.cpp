@@ -64,7 +64,7 @@ std::string backendErrorText(TiXmlElement* root) {
 
 bool isKnownLocale(const std::string& name) {
     for (const auto& language : Messages::getLanguageList())
-        if (language.first == name) return true;
+        if (language.second == name) return true;  // (display name, code)
     return false;
 }
 

@@ -97,10 +97,11 @@ void buildLanguageSelector(std::string& out, bool automaticSubmit) {
     if (automaticSubmit) out += " onChange=\"submit()\"";
     out += ">\n";
     const std::string current = cut_at_first_dot(Messages::getLocale());
+    // The list's pairs are (display name, language code).
     for (const auto& language : languages) {
-        out += "        <option value=\"" + language.first + "\"";
-        if (language.first == current) out += " selected";
-        out += ">" + language.second + "</option>\n";
+        out += "        <option value=\"" + language.second + "\"";
+        if (language.second == current) out += " selected";
+        out += ">" + language.first + "</option>\n";
     }
     out += "    </select>";
 }
