@@ -10,10 +10,14 @@
 
 namespace driver {
 
-std::unique_ptr<pageserver::WebInterface> startPageServer() {
-    Options& options = Options::instance();
+void fillCertificateDefault(Options& options) {
     if (options.sslCertificate.empty() && !options.withoutSsl)
         options.sslCertificate = pageserver::SelfSignedCertificate().ensure();
+}
+
+std::unique_ptr<pageserver::WebInterface> startPageServer() {
+    Options& options = Options::instance();
+    fillCertificateDefault(options);
 
     pageserver::LaunchSettings settings;
     settings.server.tls.certificatePath = options.sslCertificate;
