@@ -27,13 +27,24 @@ void writeTypedReply(HandlerArg& arg, const ReplyKind& kind, const void* bytes, 
     arg.flags |= HandlerArg::endOfOutput;
 }
 
-void writeDocumentStart(HandlerArg& arg, const char* statusLine) {
+// The two whole pages that say why a request went no further: the status line, a
+// title, a heading and the message.
+void writeMessagePage(HandlerArg& arg, const char* statusLine, const std::string& title, const char* heading,
+                      const std::string& message) {
     kitPrintf(arg, "%s", statusLine);
     kitPrintf(arg, "Content-Type: text/html\r\n");
     kitPrintf(arg, "\r\n\r\n");
     kitPrintf(arg, "<!DOCTYPE html><html>\r\n");
     kitPrintf(arg, "<head>\r\n");
     kitPrintf(arg, "  <meta charset=\"utf-8\">\r\n");
+    kitPrintf(arg, "  <title>%s</title>\r\n", title.c_str());
+    kitPrintf(arg, "</head>\r\n");
+    kitPrintf(arg, "<body>\r\n");
+    kitPrintf(arg, "%s", heading);
+    kitPrintf(arg, "%s<br>\r\n", message.c_str());
+    kitPrintf(arg, "<hr>\r\n");
+    kitPrintf(arg, "</body></html>\r\n");
+    arg.flags |= HandlerArg::endOfOutput;
 }
 
 }  // namespace
@@ -89,27 +100,12 @@ void writeRefreshToSummary(HandlerArg& arg) {
 }
 
 void writeInternalErrorPage(HandlerArg& arg, const std::string& message) {
-    writeDocumentStart(arg, "HTTP/1.1 200 OK\r\n");
-    kitPrintf(arg, "  <title>%s</title>\r\n", Messages::getMessage("web_caption").c_str());
-    kitPrintf(arg, "</head>\r\n");
-    kitPrintf(arg, "<body>\r\n");
-    kitPrintf(arg, "Internal error occured:<br>\r\n");
-    kitPrintf(arg, "%s<br>\r\n", message.c_str());
-    kitPrintf(arg, "<hr>\r\n");
-    kitPrintf(arg, "</body></html>\r\n");
-    arg.flags |= HandlerArg::endOfOutput;
+    writeMessagePage(arg, "HTTP/1.1 200 OK\r\n", Messages::getMessage("web_caption"), "Internal error occured:<br>\r\n",
+                     message);
 }
 
 void writeForbiddenPage(HandlerArg& arg, const std::string& message) {
-    writeDocumentStart(arg, "HTTP/1.1 403\r\n");
-    kitPrintf(arg, "  <title>403 Forbidden</title>\r\n");
-    kitPrintf(arg, "</head>\r\n");
-    kitPrintf(arg, "<body>\r\n");
-    kitPrintf(arg, "<H1>Forbidden</H1>");
-    kitPrintf(arg, "%s<br>\r\n", message.c_str());
-    kitPrintf(arg, "<hr>\r\n");
-    kitPrintf(arg, "</body></html>\r\n");
-    arg.flags |= HandlerArg::endOfOutput;
+    writeMessagePage(arg, "HTTP/1.1 403\r\n", "403 Forbidden", "<H1>Forbidden</H1>", message);
 }
 
 }  // namespace pageserver

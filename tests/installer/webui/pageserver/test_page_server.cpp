@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -12,6 +13,7 @@
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
 #include "installer/webui/pageserver/EmbeddedFiles.h"
 #include "installer/webui/pageserver/PasswordCheck.h"
 #include "installer/webui/pageserver/SelfSignedCertificate.h"
@@ -71,6 +73,11 @@ public:
     }
 
     void TearDown() override {
+        // A second stop must not signal a process id that may belong to another process by now.
+        const pid_t pid = plain->pid();
+        EXPECT_TRUE(plain->stop());
+        EXPECT_EQ(-1, ::kill(pid, 0)) << "stopped and reaped";
+        EXPECT_TRUE(plain->stop());
         plain.reset();
         tls.reset();
         tls13.reset();
@@ -135,6 +142,16 @@ TEST(PageServerStart, ServesOnTheAnnouncedAddress) {
     EXPECT_EQ(":" + std::to_string(plainPort()) + "/",
               Servers::plain->address().substr(Servers::plain->address().rfind(':')));
     EXPECT_EQ(0u, Servers::tls->address().find("https://"));
+}
+
+TEST(PageServerStart, AnnouncesTheAddressThenKeepsTheLogOffTheConsole) {
+    testsupport::LogFile log;
+    Servers::plain->announce();
+    EXPECT_NE(std::string::npos, log.text().find("\nWeb interface is now started.\n  Please visit " +
+                                                 Servers::plain->address() + " in your browser.\n"))
+        << log.text();
+    EXPECT_EQ(-1, Log::consoleLevel);
+    testsupport::quietLog();
 }
 
 TEST(PageServerStart, FailuresSayWhyAndRaise) {
