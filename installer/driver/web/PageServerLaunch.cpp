@@ -1,8 +1,13 @@
 #include "installer/driver/web/PageServerLaunch.h"
 
+#include <iostream>
 #include <utility>
 
-#include "installer/driver/run/SystemExit.h"
+#include "installer/driver/run/FlowSteps.h"
+#include "installer/options/Options.h"
+#include "installer/reports/Reporter.h"
+#include "installer/webui/pageserver/SelfSignedCertificate.h"
+#include "installer/webui/pageserver/WebInterface.h"
 
 namespace driver {
 
@@ -13,6 +18,16 @@ std::function<std::unique_ptr<PageServer>()>& starterForTesting() {
     return starter;
 }
 
+// The forked child of the page-server library behind the back end's handle.
+class ForkedPageServer : public PageServer {
+public:
+    explicit ForkedPageServer(std::unique_ptr<pageserver::WebInterface> child) : child(std::move(child)) {}
+    bool stop() override { return child->stop(); }
+
+private:
+    std::unique_ptr<pageserver::WebInterface> child;
+};
+
 }  // namespace
 
 PageServer::~PageServer() = default;
@@ -21,12 +36,25 @@ void set_page_server_starter_for_testing(std::function<std::unique_ptr<PageServe
     starterForTesting() = std::move(starter);
 }
 
+void fillCertificateDefault(Options& options) {
+    if (options.sslCertificate.empty() && !options.withoutSsl)
+        options.sslCertificate = pageserver::SelfSignedCertificate().ensure();
+}
+
 std::unique_ptr<PageServer> start_page_server() {
     if (starterForTesting()) return starterForTesting()();
-    // The page-server library does not offer its launch in this build yet: a web
-    // wizard nobody can open must fail where the operator sees it, not wait for
-    // requests that never come.
-    not_in_this_build();
+    Options& options = Options::instance();
+    fillCertificateDefault(options);
+
+    pageserver::LaunchSettings settings;
+    settings.server.tls.certificatePath = options.sslCertificate;
+    settings.server.tls.protocols = options.sslProtocols;
+    settings.server.tls.ciphers = options.sslCiphers;
+    settings.server.tls.serverPreference = options.sslCipherServerPreference;
+    settings.openBrowser = options.openBrowser;
+    settings.xmlOutput = command_line_output_form() == OutputForm::xml;
+    settings.printOkStatus = [] { Reporter(Reporter::ok).put(std::cout, OutputForm::xml) << std::flush; };
+    return std::make_unique<ForkedPageServer>(pageserver::launchPageServer(settings));
 }
 
 }  // namespace driver

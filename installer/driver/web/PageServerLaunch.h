@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+class Options;
+
 namespace driver {
 
 // The page server as the back end sees it: a child started from this binary that
@@ -15,8 +17,14 @@ public:
     virtual bool stop() = 0;
 };
 
-// Starts the page server and announces the wizard's address: the one call through
-// which the web flow reaches the page-server library.
+// The web wizard is served over HTTPS unless --without-ssl: without --ssl-cert the
+// certificate setting becomes the wizard's own self-signed certificate, made on first use.
+void fillCertificateDefault(Options& options);
+
+// Starts the page server from the options and announces the wizard's address: the one
+// call through which the web flow reaches the page-server library. The web flow calls
+// it once its back end can answer: after it has made the server side of the local
+// socket, before it waits for the first request.
 std::unique_ptr<PageServer> start_page_server();
 
 // Internal seam for tests: the back end alone, or a stand-in child. A starter that

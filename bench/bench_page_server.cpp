@@ -1,0 +1,140 @@
+// Time to the first byte of the web wizard's page server on loopback: the style sheet
+// and the login page, one client or 20 at once, with and without a client that sent
+// half a request and holds its connection. Beside it, the same bytes from the tests'
+// HTTP server (cpp-httplib, one thread per connection) as the reference.
+
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "installer/webui/pageserver/EmbeddedFiles.h"
+#include "installer/webui/pageserver/WebInterface.h"
+#include "support/HttpServer.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int connectTo(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in sin{};
+    sin.sin_family = AF_INET;
+    sin.sin_port = htons(static_cast<std::uint16_t>(port));
+    sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&sin), sizeof sin) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return fd;
+}
+
+// Microseconds from connecting to the first byte of the answer; the rest is read.
+double firstByteMicros(int port, const std::string& target) {
+    const auto start = Clock::now();
+    const int fd = connectTo(port);
+    if (fd < 0) return 1e9;
+    const std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    char buffer[65536];
+    double first = -1;
+    for (;;) {
+        pollfd pfd{fd, POLLIN, 0};
+        if (::poll(&pfd, 1, 10000) <= 0) break;
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        if (first < 0) first = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    }
+    ::close(fd);
+    return first < 0 ? 1e9 : first;
+}
+
+struct Servers {
+    std::unique_ptr<pageserver::WebInterface> pageServer;
+    testsupport::TestHttpServer reference;
+    std::string loginPage;
+
+    Servers() {
+        testsupport::quietLog();
+        pageserver::LaunchSettings launch;
+        launch.server.port = 0;
+        launch.server.listenAddress = "127.0.0.1";
+        launch.openBrowser = false;
+        pageServer = std::make_unique<pageserver::WebInterface>(launch);
+        // The reference answers the same bytes: the style sheet and a login page as ours renders it.
+        const pageserver::EmbeddedFile& css = pageserver::embeddedFile("/css/style.css");
+        const std::string sheet(reinterpret_cast<const char*>(css.bytes), css.size);
+        reference.server.Get("/css/style.css", [sheet](const httplib::Request&, httplib::Response& res) {
+            res.set_content(sheet, "text/css");
+        });
+        const int fd = connectTo(pageServer->port());
+        const std::string request = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+        char buffer[65536];
+        ssize_t n;
+        while ((n = ::read(fd, buffer, sizeof buffer)) > 0) loginPage.append(buffer, static_cast<std::size_t>(n));
+        ::close(fd);
+        loginPage = loginPage.substr(loginPage.find("\r\n\r\n") + 4);
+        const std::string page = loginPage;
+        reference.server.Get("/", [page](const httplib::Request&, httplib::Response& res) {
+            res.set_content(page, "text/html");
+        });
+        reference.start();
+    }
+};
+
+Servers& servers() {
+    static Servers s;
+    return s;
+}
+
+// args: 0 our page server / 1 the reference; 0 style sheet / 1 login page; clients; a slow client.
+void BM_PageServerFirstByte(benchmark::State& state) {
+    Servers& s = servers();
+    const bool reference = state.range(0) == 1;
+    const int port = reference ? s.reference.port : s.pageServer->port();
+    const std::string target = state.range(1) == 0 ? "/css/style.css" : "/";
+    const int clients = static_cast<int>(state.range(2));
+    int slow = -1;
+    if (state.range(3) == 1) {
+        slow = connectTo(port);
+        const std::string half = "GET /css/style.css HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        ::send(slow, half.data(), half.size(), MSG_NOSIGNAL);
+    }
+    std::vector<double> samples;
+    for (auto _ : state) {
+        std::vector<double> round(static_cast<std::size_t>(clients));
+        std::vector<std::thread> threads;
+        for (int i = 0; i < clients; ++i)
+            threads.emplace_back([&, i] { round[static_cast<std::size_t>(i)] = firstByteMicros(port, target); });
+        for (auto& t : threads) t.join();
+        samples.insert(samples.end(), round.begin(), round.end());
+    }
+    if (slow >= 0) ::close(slow);
+    std::sort(samples.begin(), samples.end());
+    auto at = [&](double q) { return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))]; };
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = samples.back();
+}
+BENCHMARK(BM_PageServerFirstByte)
+    ->ArgNames({"reference", "page", "clients", "slow"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {1, 20}, {0, 1}})
+    ->Iterations(50)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "installer/webui/pageserver/AccessGate.h"
+
+#include <cstring>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Text.h"
+#include "installer/webui/pageserver/EmbeddedFiles.h"
+#include "installer/webui/pageserver/FormVariables.h"
+#include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/PasswordCheck.h"
+#include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/pageserver/Templates.h"
+
+namespace pageserver {
+namespace {
+
+const char* const tooManySessions = "Too many sessions.";
+
+void renderTemplate(HandlerArg& arg, const char* name, TemplateVariables& variables) {
+    const EmbeddedFile& file = embeddedFile(name);
+    send_html_chunk(arg, reinterpret_cast<const char*>(file.bytes), file.size, variables);
+}
+
+// The form's text field, trimmed of white space at both ends, at most limit - 1 bytes.
+std::string trimmedField(const std::string& body, const char* name, std::size_t limit) {
+    std::string value = formVariable(body, name, limit);
+    std::vector<char> text(value.begin(), value.end());
+    text.push_back('\0');
+    trim_in_place(text.data());
+    return text.data();
+}
+
+// After a successful login: the browser's old id (perhaps planted) goes, a new one
+// with a new CSRF token is logged in.
+Session& logIn(PageServerState& state) { return state.sessions.renewAndAuthenticate(); }
+
+}  // namespace
+
+void writeSessionCookie(HandlerArg& arg, const Session& session) {
+    kitPrintf(arg, "Set-Cookie: sessionID=%s%s; HttpOnly; SameSite=Strict\r\n", session.id().c_str(),
+              arg.environment("HTTPS") ? "; secure" : "");
+}
+
+bool checkAccess(PageServerState& state, HandlerArg& arg) {
+    if (arg.method == "POST" && (arg.flags & HandlerArg::morePostData)) return false;
+    const int result = state.sessions.checkSession(arg.header("Cookie"));
+    switch (result) {
+        case sessionValid:
+            state.backend.applyQueryLocale(arg);
+            if (arg.method == "POST" && !checkCsrfToken(state, arg)) {
+                writeForbiddenPage(arg, "You do not have permission to access this document");
+                return false;
+            }
+            return true;
+        case sessionUnknown:
+        case sessionBadCookie:
+            if (state.sessions.createSession() != 0) {
+                writeInternalErrorPage(arg, tooManySessions);
+                return false;
+            }
+            break;
+        case sessionStoreFull:
+            writeInternalErrorPage(arg, tooManySessions);
+            return false;
+        case sessionHandedOver:
+            redirectWithSessionCookie(state, arg);
+            state.backend.applyQueryLocale(arg);
+            return false;
+        case sessionNeedsLogin:
+            break;
+        default:
+            writeInternalErrorPage(arg, "Undefined result from checkSession() function.");
+            return false;
+    }
+    if (loginBySecret(state, arg))
+        state.backend.applyQueryLocale(arg);
+    else
+        loginPage(state, arg);
+    return false;
+}
+
+bool loginBySecret(PageServerState& state, HandlerArg& arg) {
+    if (state.secret.empty() || !arg.hasQuery) return false;
+    const std::string given = formVariable(arg.query, "secret", 256);
+    if (given.empty() || given != state.secret) return false;
+    state.secret.clear();
+    logIn(state);
+    redirectWithSessionCookie(state, arg);
+    return true;
+}
+
+void redirectWithSessionCookie(PageServerState& state, HandlerArg& arg) {
+    const std::string url = state.backend.currentPageUrl();
+    kitPrintf(arg, "HTTP/1.1 303 See Other\r\n");
+    kitPrintf(arg, "Location: %s\r\n", url.c_str());
+    writeSessionCookie(arg, *state.sessions.current());
+    kitPrintf(arg, "\r\n");
+    arg.flags |= HandlerArg::endOfOutput;
+}
+
+const std::string& getCsrfToken(PageServerState& state) {
+    const Session& session = *state.sessions.current();
+    Log(Log::debug) << "Get csrf_token for session with id: " << session.id() << "; token: " << session.csrfToken;
+    return session.csrfToken;
+}
+
+bool checkCsrfToken(PageServerState& state, HandlerArg& arg) {
+    char posted[40];
+    if (shttpd_get_var("csrf_token", arg.body.data(), arg.body.size(), posted, sizeof posted) < 0) {
+        Log(Log::debug) << "shttpd_get_var(csrf_token, ...) failed";
+        return false;
+    }
+    const std::string& token = getCsrfToken(state);
+    if (token != posted) {
+        Log(Log::debug) << "Invalid csrf_token: '" << escape_control_characters(posted) << "' != '" << token << "'";
+        return false;
+    }
+    return true;
+}
+
+void loginPage(PageServerState& state, HandlerArg& arg) {
+    TemplateVariables variables;
+    setVersionVariable(variables);
+    buildLanguageSelector(variables["language_selector"], true);
+    variables["current_login"] = escapeHtmlLines(currentUserName());
+
+    const char* templateName = "login.html";
+    if (arg.method == "POST") {
+        const std::string locale = trimmedField(arg.body, "login_locale", 20);
+        const std::string login = trimmedField(arg.body, "login", 1024);
+        const std::string password = trimmedField(arg.body, "password", 1024);
+        if (!login.empty() && isCurrentUser(login) && checkPassword(login, password)) {
+            state.backend.switchLocale(locale);
+            const Session& session = logIn(state);
+            kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
+            kitPrintf(arg, "Content-Type: text/html\r\n");
+            writeSessionCookie(arg, session);
+            writeRefreshToSummary(arg);
+            return;
+        }
+        variables["current_login"] = escapeHtmlLines(login);
+        variables["current_password"] = "";
+        const bool sameLanguage = cut_at_first_dot(locale) == cut_at_first_dot(Messages::getLocale());
+        // Only a language of the table counts as a change of language; anything else
+        // posted is a failed login.
+        if (!sameLanguage && state.backend.switchLocale(locale)) {
+            buildLanguageSelector(variables["language_selector"], true);
+            variables["current_password"] = escapeHtmlLines(password);
+        } else {
+            templateName = "login-error.html";
+        }
+    }
+    kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
+    kitPrintf(arg, "Content-Type: text/html\r\n");
+    writeSessionCookie(arg, *state.sessions.current());
+    kitPrintf(arg, "\r\n\r\n");
+    renderTemplate(arg, templateName, variables);
+    arg.flags |= HandlerArg::endOfOutput;
+}
+
+}  // namespace pageserver

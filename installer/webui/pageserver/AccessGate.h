@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "installer/webui/pageserver/HandlerArg.h"
+#include "installer/webui/pageserver/PageServerState.h"
+
+namespace pageserver {
+
+// The one gate in front of every page. True: the request belongs to the logged-in,
+// unexpired session, its "locale" query has been applied, and a POST carried the
+// session's CSRF token; the page goes on. False: the gate has answered already (the
+// login page, a redirect after login, 403, an error page), or a POST's body is not
+// all in yet (nothing written).
+bool checkAccess(PageServerState& state, HandlerArg& arg);
+
+// Logs in by the query parameter "secret", once per page-server process.
+bool loginBySecret(PageServerState& state, HandlerArg& arg);
+// The login page, and the password login it posts.
+void loginPage(PageServerState& state, HandlerArg& arg);
+// A 303 to the current page that sets the current session's cookie.
+void redirectWithSessionCookie(PageServerState& state, HandlerArg& arg);
+
+const std::string& getCsrfToken(PageServerState& state);
+bool checkCsrfToken(PageServerState& state, HandlerArg& arg);
+
+// The cookie line of a session: HttpOnly and SameSite=Strict always, Secure on HTTPS.
+void writeSessionCookie(HandlerArg& arg, const Session& session);
+
+}  // namespace pageserver

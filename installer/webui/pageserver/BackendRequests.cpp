@@ -1,0 +1,189 @@
+#include "installer/webui/pageserver/BackendRequests.h"
+
+#include <tinyxml.h>
+
+#include <memory>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/TinyBind.h"
+#include "common/foundation/WebUiTransport.h"
+#include "installer/webui/pageserver/FormVariables.h"
+#include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/protocol/PageServerNames.h"
+
+namespace pageserver {
+
+namespace names = protocol::pageserver;
+
+namespace {
+
+// Every failure of a back-end request: the installer may answer the next try.
+error backendError(const std::string& text) {
+    error e(ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe});
+    e << text;
+    return e;
+}
+
+std::string printDocument(TiXmlElement* root) {
+    TiXmlDocument document;
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
+    document.LinkEndChild(root);
+    TiXmlPrinter printer;
+    printer.SetIndent("  ");
+    printer.SetLineBreak("");
+    document.Accept(&printer);
+    // The declaration stands on a line of its own, as the back end's reader expects.
+    std::string text = printer.Str();
+    const std::size_t end = text.find("?>");
+    if (end != std::string::npos) text.insert(end + 2, "\n");
+    return text;
+}
+
+TiXmlElement* commandElement(const char* command) {
+    auto* root = new TiXmlElement(names::requestRoot);
+    auto* element = new TiXmlElement(names::commandElement);
+    element->SetAttribute(names::commandValue, command);
+    root->LinkEndChild(element);
+    return root;
+}
+
+// The three checks every answer passes; an empty result means the root is usable.
+std::string rootProblem(TiXmlElement* root) {
+    if (root == nullptr) return Messages::getMessage("web_err_pl_responce_no_root");
+    if (root->ValueStr() != names::answerRoot) return Messages::getMessage("web_err_pl_responce_wrong_root");
+    if (root->Attribute(names::statusAttribute) == nullptr)
+        return Messages::getMessage("web_err_pl_responce_no_status");
+    return std::string();
+}
+
+std::string backendErrorText(TiXmlElement* root) {
+    const char* message = root->Attribute(names::errorMessageAttribute);
+    return message ? message : "Unknown error occured in backend.";
+}
+
+bool isKnownLocale(const std::string& name) {
+    for (const auto& language : Messages::getLanguageList())
+        if (language.second == name) return true;  // (display name, code)
+    return false;
+}
+
+}  // namespace
+
+std::string commandRequest(const char* command) { return printDocument(commandElement(command)); }
+
+std::string setLocaleRequest(const std::string& localeName) {
+    TiXmlElement* root = commandElement(names::setLocaleCommand);
+    auto* locale = new TiXmlElement(names::localeElement);
+    locale->SetAttribute(names::localeName, localeName);
+    root->LinkEndChild(locale);
+    return printDocument(root);
+}
+
+std::string pageUrlOf(const std::string& pageId) {
+    static const struct {
+        const char* id;
+        const char* url;
+    } pages[] = {
+        {"summary", "/summary.html"},
+        {"releases", "/iup.html"},
+        {"installation-types", "/installation_types.html"},
+        {"components", "/select_components.html"},
+        {"examine", "/examine.html"},
+        {"params", "/cp.html"},
+        {"installation", "/install_progress.html"},
+        {"update_components", "/update_components.html"},
+    };
+    for (const auto& page : pages)
+        if (pageId == page.id) return page.url;
+    return "/summary.html";
+}
+
+Backend::Backend()
+    : sender([transport = std::shared_ptr<WebUiTransport>()](const std::string& request) mutable {
+          if (!transport) transport = std::make_shared<WebUiTransport>(WebUiTransport::client);
+          return transport->request(request);
+      }) {}
+
+Backend::Backend(Sender sender) : sender(std::move(sender)) {}
+
+std::string Backend::sendToBackend(const std::string& request) { return sender(request); }
+
+bool checkBackendReply(const std::string& answer, std::string& errorText, std::string& status) {
+    tinybind::Document document;
+    document.Parse(answer.c_str());
+    TiXmlElement* root = document.RootElement();
+    errorText = rootProblem(root);
+    if (!errorText.empty()) return false;
+    status = root->Attribute(names::statusAttribute);
+    if (status == names::statusOk || status == names::statusWarning || status == names::statusBadValues ||
+        status == names::statusBadPage)
+        return true;
+    errorText = backendErrorText(root);
+    return false;
+}
+
+TiXmlElement* Backend::requestBackend(HandlerArg& arg, tinybind::Document& document, const std::string& request,
+                                      std::string& status, std::vector<std::string>& warnings,
+                                      const PostHandler& postHandler) {
+    if (!postHandler || arg.method != "POST") {
+        document.Parse(sendToBackend(request).c_str());
+    } else {
+        const std::string answer = postHandler(arg);
+        std::string errorText;
+        if (!checkBackendReply(answer, errorText, status)) throw backendError(errorText);
+        if (status == names::statusOk) {
+            redirectToCurrentPage(arg);
+            status = names::statusRedirect;
+            return nullptr;
+        }
+        if (status == names::statusBadValues) warnings.push_back(Messages::getMessage("web_bad_fields_values"));
+        document.Parse(answer.c_str());
+    }
+    TiXmlElement* root = document.RootElement();
+    const std::string problem = rootProblem(root);
+    if (!problem.empty()) throw backendError(problem);
+    status = root->Attribute(names::statusAttribute);
+    for (TiXmlElement* w = root->FirstChildElement(names::warningElement); w;
+         w = w->NextSiblingElement(names::warningElement))
+        warnings.push_back(tinybind::get_text(w, false));
+    if (status == names::statusOk || status == names::statusWarning || status == names::statusBadValues)
+        return root->FirstChildElement();
+    if (status == names::statusError) throw backendError(backendErrorText(root));
+    if (status == names::statusBadPage) redirectToCurrentPage(arg);
+    return nullptr;
+}
+
+std::string Backend::currentPageUrl() {
+    tinybind::Document document;
+    document.Parse(sendToBackend(commandRequest(names::getCurrentPageCommand)).c_str());
+    TiXmlElement* root = document.RootElement();
+    if (root == nullptr || root->ValueStr() != names::answerRoot) return pageUrlOf("");
+    const char* status = root->Attribute(names::statusAttribute);
+    if (status == nullptr || std::string(status) != names::statusOk) return pageUrlOf("");
+    TiXmlElement* page = root->FirstChildElement(names::pageElement);
+    const char* id = page ? page->Attribute(names::pageIdAttribute) : nullptr;
+    return pageUrlOf(id ? id : "");
+}
+
+void Backend::redirectToCurrentPage(HandlerArg& arg) {
+    const std::string url = currentPageUrl();
+    kitPrintf(arg, "HTTP/1.1 303 See Other\r\n");
+    kitPrintf(arg, "Location: %s\r\n\r\n", url.c_str());
+    arg.flags |= HandlerArg::endOfOutput;
+}
+
+bool Backend::switchLocale(const std::string& name) {
+    if (!isKnownLocale(name)) return false;
+    sendToBackend(setLocaleRequest(name));
+    Messages::setLocale(name);
+    return true;
+}
+
+void Backend::applyQueryLocale(HandlerArg& arg) {
+    if (!arg.hasQuery) return;
+    const std::string locale = formVariable(arg.query, "locale", 20);
+    if (!locale.empty()) switchLocale(locale);
+}
+
+}  // namespace pageserver

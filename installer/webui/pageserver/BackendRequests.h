@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "installer/webui/pageserver/HandlerArg.h"
+
+class TiXmlElement;
+namespace tinybind {
+class Document;
+}
+
+namespace pageserver {
+
+// The page server's side of the exchange with the installer process: one XML request
+// per connection on the local socket, one XML answer.
+class Backend {
+public:
+    using Sender = std::function<std::string(const std::string&)>;
+    // Sends through the local socket's transport, opened at the first request.
+    Backend();
+    // Internal seam for tests: the exchange itself.
+    explicit Backend(Sender sender);
+
+    std::string sendToBackend(const std::string& request);
+
+    // Asks the back end and handles what every page handles alike: a malformed answer,
+    // status "error" (raised), "bad_page" (a 303 to the current page), and for a form
+    // post (postHandler given, method POST) "ok" (a 303 to the current page; status
+    // "redirect") and "bad_values" (a warning). Returns the root's first child element
+    // for "ok", "warning" and "bad_values", otherwise nullptr.
+    using PostHandler = std::function<std::string(HandlerArg&)>;
+    TiXmlElement* requestBackend(HandlerArg& arg, tinybind::Document& document, const std::string& request,
+                                 std::string& status, std::vector<std::string>& warnings,
+                                 const PostHandler& postHandler = PostHandler());
+
+    // The URL of the page the installer is at ("/summary.html" when in doubt).
+    std::string currentPageUrl();
+    void redirectToCurrentPage(HandlerArg& arg);
+
+    // Switches both processes to a language of the language table; any other name is
+    // refused (false) and changes nothing.
+    bool switchLocale(const std::string& name);
+    // The query parameter "locale", when present and not empty.
+    void applyQueryLocale(HandlerArg& arg);
+
+private:
+    Sender sender;
+};
+
+// Whether the answer is well formed with a status a page can show; otherwise errorText
+// says why.
+bool checkBackendReply(const std::string& answer, std::string& errorText, std::string& status);
+
+// The request documents the page server builds itself, through the XML writer: no text
+// from a request is ever pasted into them.
+std::string commandRequest(const char* command);
+std::string setLocaleRequest(const std::string& localeName);
+
+// The page-id table of the installer's pages.
+std::string pageUrlOf(const std::string& pageId);
+
+}  // namespace pageserver

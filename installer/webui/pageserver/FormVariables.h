@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace pageserver {
+
+// Finds the first `name=` (name compared case-insensitively) at the start of buf or
+// right after a "&", and URL-decodes its value into value: "%" with two hexadecimal
+// digits is that byte, "+" a blank, and a "%" without two hexadecimal digits after it
+// stays as it is. At most valueSize - 1 bytes are stored, then a NUL: a value longer
+// than the caller's buffer is cut, never written past it. Returns the stored length,
+// or -1 when the name is absent or valueSize is 0 (value is then untouched).
+int shttpd_get_var(const char* name, const char* buf, std::size_t bufLength, char* value, std::size_t valueSize);
+
+// The same into a text of at most limit - 1 bytes; empty when the name is absent.
+std::string formVariable(const std::string& data, const char* name, std::size_t limit);
+
+}  // namespace pageserver

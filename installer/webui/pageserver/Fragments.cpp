@@ -1,0 +1,126 @@
+#include "installer/webui/pageserver/Fragments.h"
+
+#include <tinyxml.h>
+
+#include <boost/regex.hpp>
+#include <cstdio>
+
+#include "common/foundation/BuildInfo.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Text.h"
+
+namespace pageserver {
+namespace {
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Length of a well-formed "&#x" + 1..6 hexadecimal digits + ";" at pos, or 0. Only such
+// a reference is passed on: anything else after "&#x" up to a ";" could hide markup.
+std::size_t hexReferenceLength(const std::string& text, std::size_t pos) {
+    if (text.compare(pos, 3, "&#x") != 0) return 0;
+    std::size_t i = pos + 3;
+    while (i < text.size() && i - pos - 3 < 6 && isHexDigit(text[i])) ++i;
+    const std::size_t digits = i - pos - 3;
+    if (digits == 0 || i >= text.size() || text[i] != ';') return 0;
+    return i + 1 - pos;
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t pos = 0; (pos = text.find(from, pos)) != std::string::npos; pos += to.size())
+        text.replace(pos, from.size(), to);
+}
+
+}  // namespace
+
+std::string escapeHtmlLines(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '&') {
+            const std::size_t ref = hexReferenceLength(text, i);
+            if (ref > 0) {
+                out.append(text, i, ref);
+                i += ref - 1;
+            } else {
+                out += "&amp;";
+            }
+        } else if (c == '<') {
+            out += "&lt;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else if (c == '"') {
+            out += "&quot;";
+        } else if (c == '\'') {
+            out += "&apos;";
+        } else if (static_cast<unsigned char>(c) < 32) {
+            char ref[8];
+            std::snprintf(ref, sizeof ref, "&#x%02X;", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            out += ref;
+        } else {
+            out += c;
+        }
+    }
+    replaceAll(out, "&#x0A;&#x0D;", "<br/>\n");
+    replaceAll(out, "&#x0A;", "<br/>\n");
+    replaceAll(out, "&#x0D;", "<br/>\n");
+    return out;
+}
+
+std::string linkifyUrls(const std::string& text) {
+    static const boost::regex url("(https?://[\\w0-9:#@%/$~_?\\+\\-=\\.&\\\\]*)");
+    return boost::regex_replace(text, url, "(?1<a href=\"$&\" target=\"_blank\">$&</a>)",
+                                boost::match_default | boost::format_all);
+}
+
+void addMessageBlocks(TemplateVariables& variables, const std::vector<std::string>& warnings,
+                      const std::string& errorText) {
+    std::string& blocks = variables["error_message"];
+    if (!errorText.empty()) {
+        blocks += "\t<div class=\"msg-error\">" + escapeHtmlLines(errorText) + "\t</div>\n";
+        return;
+    }
+    for (const std::string& warning : warnings) {
+        if (warning.empty()) continue;
+        const std::size_t first = warning.find_first_not_of(" \t\n\r");
+        const bool isHtml = first != std::string::npos && warning[first] == '<';
+        blocks += "\t<div class=\"msg-warning\">" + linkifyUrls(isHtml ? warning : nl_to_br(warning)) + "\t</div>\n";
+    }
+}
+
+void setVersionVariable(TemplateVariables& variables) { variables["om_version"] = build::version; }
+
+void buildLanguageSelector(std::string& out, bool automaticSubmit) {
+    const auto languages = Messages::getLanguageList();
+    if (languages.empty()) return;
+    out = "<select name=\"login_locale\"";
+    if (automaticSubmit) out += " onChange=\"submit()\"";
+    out += ">\n";
+    const std::string current = cut_at_first_dot(Messages::getLocale());
+    // The list's pairs are (display name, language code).
+    for (const auto& language : languages) {
+        out += "        <option value=\"" + language.second + "\"";
+        if (language.second == current) out += " selected";
+        out += ">" + language.first + "</option>\n";
+    }
+    out += "    </select>";
+}
+
+void appendSelfUpgradeNotice(std::string& out) {
+    out += "<p style=\"text-align: center;\">";
+    out += Messages::getMessage("web_selfupgrade_autorefresh1");
+    out += "<a href=\"/?locale=" + Messages::getLocale() + "\">";
+    out += Messages::getMessage("web_selfupgrade_autorefresh2");
+    out += "</a>";
+    out += Messages::getMessage("web_selfupgrade_autorefresh3");
+    out += "</p>\n";
+}
+
+std::string attributeText(const TiXmlElement& element, const char* name) {
+    const char* value = element.Attribute(name);
+    return value ? value : "";
+}
+
+bool attributeIsTrue(const TiXmlElement& element, const char* name) { return attributeText(element, name) == "true"; }
+
+}  // namespace pageserver

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+class TiXmlElement;
+
+namespace pageserver {
+
+using TemplateVariables = std::map<std::string, std::string>;
+
+// Text for an HTML page: every character that means something in HTML is escaped
+// (an "&" too, unless it opens a well-formed "&#x" reference of one to six hexadecimal
+// digits and its ";"), control bytes become "&#xHH;" references, and each line feed or
+// carriage return becomes "<br/>\n". Text from the operator, the back end or the
+// request goes through here before it reaches a page.
+std::string escapeHtmlLines(const std::string& text);
+
+// Every http:// or https:// address in the text becomes a link that opens a new window.
+std::string linkifyUrls(const std::string& text);
+
+// Fills the variable "error_message": the error text escaped, or, without one, the
+// warnings (HTML already when they begin with "<", otherwise with their line breaks
+// kept) with their addresses made links.
+void addMessageBlocks(TemplateVariables& variables, const std::vector<std::string>& warnings,
+                      const std::string& errorText);
+
+// "om_version": the installer's version, which the pages put after the style sheet's
+// address so that a browser never keeps a sheet of an older installer.
+void setVersionVariable(TemplateVariables& variables);
+
+// The select element of the 32 languages, the current one selected; with automatic
+// submit the form goes as soon as another language is chosen.
+void buildLanguageSelector(std::string& out, bool automaticSubmit);
+
+void appendSelfUpgradeNotice(std::string& out);
+
+// The attribute's text, or empty when the element lacks it; "true" exactly is true.
+std::string attributeText(const TiXmlElement& element, const char* name);
+bool attributeIsTrue(const TiXmlElement& element, const char* name);
+
+}  // namespace pageserver

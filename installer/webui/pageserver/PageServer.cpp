@@ -1,0 +1,134 @@
+#include "installer/webui/pageserver/PageServer.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include "common/foundation/Environment.h"
+#include "common/foundation/Error.h"
+#include "common/foundation/TinyBind.h"
+#include "installer/webui/pageserver/AccessGate.h"
+#include "installer/webui/pageserver/EmbeddedFiles.h"
+#include "installer/webui/pageserver/HttpKit.h"
+#include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/protocol/PageServerNames.h"
+
+namespace pageserver {
+namespace {
+
+void reapChildren(int) {
+    const int saved = errno;
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    errno = saved;
+}
+
+void reportReady(int fd, int port) {
+    if (fd < 0) return;
+    if (port > 0) {
+        const std::string text = std::to_string(port) + "\n";
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        (void)n;  // a launcher that stopped waiting is no reason to stop serving
+    }
+    ::close(fd);
+}
+
+// One row per typed reply of the assets.
+void writeAsset(HandlerArg& arg, const EmbeddedFile& file) {
+    const std::string type = file.contentType;
+    if (type == "image/gif")
+        writeImageReply(arg, file.bytes, file.size);
+    else if (type == "image/png")
+        writePngReply(arg, file.bytes, file.size);
+    else if (type == "text/css")
+        writeCssReply(arg, file.bytes, file.size);
+    else
+        writeJavaScriptReply(arg, file.bytes, file.size);
+}
+
+}  // namespace
+
+std::vector<std::string> kitArguments(int port, const TlsSettings& tls) {
+    std::vector<std::string> arguments{"omnisetup", "-ports"};
+    if (tls.certificatePath.empty()) {
+        arguments.push_back(std::to_string(port));
+        return arguments;
+    }
+    arguments.push_back(std::to_string(port) + "s");
+    arguments.push_back("-ssl_cert");
+    arguments.push_back(tls.certificatePath);
+    const std::pair<const char*, const std::string*> optional[] = {
+        {"-ssl_protocols", &tls.protocols},
+        {"-ssl_ciphers", &tls.ciphers},
+        {"-ssl_cipher_server_preference", &tls.serverPreference},
+    };
+    for (const auto& option : optional) {
+        if (option.second->empty()) continue;
+        arguments.push_back(option.first);
+        arguments.push_back(*option.second);
+    }
+    return arguments;
+}
+
+void handleRoot(PageServerState& state, HandlerArg& arg) {
+    if (checkAccess(state, arg)) state.backend.redirectToCurrentPage(arg);
+}
+
+void handleClear(PageServerState& state, HandlerArg& arg) {
+    try {
+        tinybind::Document document;
+        std::string status;
+        std::vector<std::string> warnings;
+        state.backend.requestBackend(arg, document, commandRequest(protocol::pageserver::clearCommand), status,
+                                     warnings);
+        if (status == protocol::pageserver::statusBadPage) return;
+    } catch (const error&) {
+        // The reset is best effort: the browser goes to the summary either way.
+        arg.written = 0;
+        arg.flags = 0;
+    }
+    writeHtmlHeader(arg);
+    writeRefreshToSummary(arg);
+}
+
+void registerPages(HttpKit& kit, PageServerState& state) {
+    kit.registerUri("/", [&state](HandlerArg& arg) { handleRoot(state, arg); });
+    kit.registerUri("/clear.html", [&state](HandlerArg& arg) { handleClear(state, arg); });
+}
+
+void registerAssets(HttpKit& kit) {
+    for (const EmbeddedFile& file : staticAssets())
+        kit.registerUri(file.path, [&file](HandlerArg& arg) { writeAsset(arg, file); });
+}
+
+int runWebServer(const PageServerSettings& settings) {
+    ::signal(SIGPIPE, SIG_IGN);
+    struct sigaction reap {};
+    reap.sa_handler = reapChildren;
+    reap.sa_flags = SA_RESTART | SA_NOCLDSTOP;
+    ::sigaction(SIGCHLD, &reap, nullptr);
+
+    PageServerState state;
+    state.secret = get_env("WEB_SECRET");
+
+    HttpKit kit(kitArguments(settings.port, settings.tls), settings.listenAddress);
+    if (!kit.start()) {
+        reportReady(settings.readyFd, 0);
+        ::_exit(1);
+    }
+    registerPages(kit, state);
+    registerAssets(kit);
+    reportReady(settings.readyFd, kit.listeningPort());
+
+    // The library serves on its own threads; this thread only watches the stop flag.
+    while (settings.stopFlag == nullptr || *settings.stopFlag == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(settings.stopFlag ? 50 : 1000));
+    kit.finish();
+    return 0;
+}
+
+}  // namespace pageserver

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "installer/webui/pageserver/HandlerArg.h"
+#include "installer/webui/pageserver/PageServerState.h"
+#include "installer/webui/pageserver/TlsSettings.h"
+
+namespace pageserver {
+
+class HttpKit;
+
+// The port the web wizard is served on.
+constexpr int webWizardPort = 8447;
+
+struct PageServerSettings {
+    int port = webWizardPort;
+    TlsSettings tls;
+    // Ends the serving loop when it becomes non-zero; nullptr serves until killed.
+    const volatile std::sig_atomic_t* stopFlag = nullptr;
+    // Once the server serves, its port goes here in decimal and the descriptor is
+    // closed; closed without a port when it cannot start. -1: nobody is waiting.
+    int readyFd = -1;
+    // Internal seam for tests: the address to listen on (127.0.0.1); empty: all.
+    std::string listenAddress;
+};
+
+// The argument vector of the HTTP kit: the program name, "-ports" with the port ("s"
+// after it with a certificate), then, with a certificate only, "-ssl_cert" and those TLS
+// texts that are not empty.
+std::vector<std::string> kitArguments(int port, const TlsSettings& tls);
+
+// The body of the page-server child: serves until the process is killed or the stop
+// flag is set (then returns 0). A fatal start-up problem has been printed and ends the
+// process with status 1.
+int runWebServer(const PageServerSettings& settings);
+
+// The pages of this room; the page handlers of the wizard's other pages join them.
+void registerPages(HttpKit& kit, PageServerState& state);
+// The static assets, answered to every method without the session gate.
+void registerAssets(HttpKit& kit);
+
+void handleRoot(PageServerState& state, HandlerArg& arg);
+void handleClear(PageServerState& state, HandlerArg& arg);
+
+}  // namespace pageserver

@@ -1,0 +1,111 @@
+#include "installer/webui/pageserver/Responses.h"
+
+#include <cstring>
+
+#include "common/foundation/Messages.h"
+
+namespace pageserver {
+namespace {
+
+// One row per typed reply: its content type and whether it announces its length.
+struct ReplyKind {
+    const char* contentTypeLine;
+    bool withLength;
+};
+constexpr ReplyKind gifReply{"Content-Type: image/gif\r\n", true};
+constexpr ReplyKind pngReply{"Content-Type: image/png\r\n", true};
+constexpr ReplyKind cssReply{"Content-Type: text/css\r\n", true};
+constexpr ReplyKind javaScriptReply{"Content-Type: text/javascript\r\n", true};
+constexpr ReplyKind textReply{"Content-Type: text/plain\r\n", false};
+
+void writeTypedReply(HandlerArg& arg, const ReplyKind& kind, const void* bytes, std::size_t length) {
+    kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
+    kitPrintf(arg, "%s", kind.contentTypeLine);
+    if (kind.withLength) kitPrintf(arg, "Content-length: %d\r\n", static_cast<int>(length));
+    kitPrintf(arg, "\r\n");
+    writeRawBytes(arg, bytes, length);
+    arg.flags |= HandlerArg::endOfOutput;
+}
+
+// The two whole pages that say why a request went no further: the status line, a
+// title, a heading and the message.
+void writeMessagePage(HandlerArg& arg, const char* statusLine, const std::string& title, const char* heading,
+                      const std::string& message) {
+    kitPrintf(arg, "%s", statusLine);
+    kitPrintf(arg, "Content-Type: text/html\r\n");
+    kitPrintf(arg, "\r\n\r\n");
+    kitPrintf(arg, "<!DOCTYPE html><html>\r\n");
+    kitPrintf(arg, "<head>\r\n");
+    kitPrintf(arg, "  <meta charset=\"utf-8\">\r\n");
+    kitPrintf(arg, "  <title>%s</title>\r\n", title.c_str());
+    kitPrintf(arg, "</head>\r\n");
+    kitPrintf(arg, "<body>\r\n");
+    kitPrintf(arg, "%s", heading);
+    kitPrintf(arg, "%s<br>\r\n", message.c_str());
+    kitPrintf(arg, "<hr>\r\n");
+    kitPrintf(arg, "</body></html>\r\n");
+    arg.flags |= HandlerArg::endOfOutput;
+}
+
+}  // namespace
+
+std::size_t writeRawBytes(HandlerArg& arg, const void* bytes, std::size_t length) {
+    if (length > arg.spaceLeft()) {
+        arg.flags |= HandlerArg::endOfOutput;
+        return 0;
+    }
+    if (length > 0) std::memcpy(arg.out.data() + arg.written, bytes, length);
+    arg.written += length;
+    return length;
+}
+
+void writeImageReply(HandlerArg& arg, const void* bytes, std::size_t length) {
+    writeTypedReply(arg, gifReply, bytes, length);
+}
+void writePngReply(HandlerArg& arg, const void* bytes, std::size_t length) {
+    writeTypedReply(arg, pngReply, bytes, length);
+}
+void writeCssReply(HandlerArg& arg, const void* bytes, std::size_t length) {
+    writeTypedReply(arg, cssReply, bytes, length);
+}
+void writeJavaScriptReply(HandlerArg& arg, const void* bytes, std::size_t length) {
+    writeTypedReply(arg, javaScriptReply, bytes, length);
+}
+void writeTextReply(HandlerArg& arg, const void* bytes, std::size_t length) {
+    writeTypedReply(arg, textReply, bytes, length);
+}
+
+void writeHtmlHeader(HandlerArg& arg) {
+    kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
+    kitPrintf(arg, "Content-Type: text/html\r\n");
+    kitPrintf(arg, "\r\n");
+}
+
+void writeAttachmentHeader(HandlerArg& arg, const std::string& fileName, const std::string& contentType) {
+    kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
+    kitPrintf(arg, "Content-Type: %s\r\n", contentType.c_str());
+    kitPrintf(arg, "Content-Disposition: attachment; filename=%s\r\n", fileName.c_str());
+    kitPrintf(arg, "\r\n");
+}
+
+void writeRefreshToSummary(HandlerArg& arg) {
+    kitPrintf(arg, "\r\n\r\n");
+    kitPrintf(arg, "<!DOCTYPE html><html>\r\n");
+    kitPrintf(arg, "<head>\r\n");
+    kitPrintf(arg, "  <meta charset=\"utf-8\">\r\n");
+    kitPrintf(arg, "  <meta http-equiv=\"refresh\" content=\"0; url=%s\"/>", "/summary.html");
+    kitPrintf(arg, "</head><body>\r\n");
+    kitPrintf(arg, "</body></html>\r\n");
+    arg.flags |= HandlerArg::endOfOutput;
+}
+
+void writeInternalErrorPage(HandlerArg& arg, const std::string& message) {
+    writeMessagePage(arg, "HTTP/1.1 200 OK\r\n", Messages::getMessage("web_caption"), "Internal error occured:<br>\r\n",
+                     message);
+}
+
+void writeForbiddenPage(HandlerArg& arg, const std::string& message) {
+    writeMessagePage(arg, "HTTP/1.1 403\r\n", "403 Forbidden", "<H1>Forbidden</H1>", message);
+}
+
+}  // namespace pageserver

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "installer/webui/pageserver/HandlerArg.h"
+
+namespace pageserver {
+
+// The page server writes every response by hand, whole, in one handler call. Header
+// lines go through kitPrintf (cut at the capacity); bodies through writeRawBytes (all
+// or nothing). HTML and plain-text bodies carry no length: the response ends with the
+// connection.
+
+// Appends the bytes when they fit into the space left and returns the length;
+// otherwise ends the output, writes nothing and returns 0.
+std::size_t writeRawBytes(HandlerArg& arg, const void* bytes, std::size_t length);
+
+void writeImageReply(HandlerArg& arg, const void* bytes, std::size_t length);
+void writePngReply(HandlerArg& arg, const void* bytes, std::size_t length);
+void writeCssReply(HandlerArg& arg, const void* bytes, std::size_t length);
+void writeJavaScriptReply(HandlerArg& arg, const void* bytes, std::size_t length);
+void writeTextReply(HandlerArg& arg, const void* bytes, std::size_t length);
+
+// Header blocks that leave the output open for the page's body.
+void writeHtmlHeader(HandlerArg& arg);
+void writeAttachmentHeader(HandlerArg& arg, const std::string& fileName, const std::string& contentType);
+
+// After a header block: a document that sends the browser to "/summary.html".
+void writeRefreshToSummary(HandlerArg& arg);
+// Whole pages. The message goes in as it is: callers pass fixed texts only.
+void writeInternalErrorPage(HandlerArg& arg, const std::string& message);
+void writeForbiddenPage(HandlerArg& arg, const std::string& message);
+
+}  // namespace pageserver

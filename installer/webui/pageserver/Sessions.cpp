@@ -1,0 +1,163 @@
+#include "installer/webui/pageserver/Sessions.h"
+
+#include "common/foundation/Environment.h"
+#include "installer/webui/pageserver/SecureRandom.h"
+
+namespace pageserver {
+namespace {
+
+timeval systemNow() {
+    timeval now{};
+    ::gettimeofday(&now, nullptr);
+    return now;
+}
+
+bool before(const timeval& a, const timeval& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_usec < b.tv_usec);
+}
+
+constexpr std::size_t sessionIdLength = 24;
+
+}  // namespace
+
+bool parseCookieHeader(const std::string& header, std::map<std::string, std::string>& cookies) {
+    std::size_t pos = 0;
+    const std::size_t end = header.size();
+    for (;;) {
+        while (pos < end && (header[pos] == ' ' || header[pos] == '\t')) ++pos;
+        std::string name;
+        for (;; ++pos) {
+            if (pos >= end) return false;  // a pair without "="
+            const char c = header[pos];
+            if (c == '=') break;
+            if (c == '\0' || c == '\r' || c == '\n' || c == ';') return false;
+            if (name.size() == SessionStore::maxCookieLength) return false;
+            name += c;
+        }
+        ++pos;
+        std::string value;
+        while (pos < end && header[pos] != '\0' && header[pos] != '\n' && header[pos] != '\r' && header[pos] != ';') {
+            if (value.size() == SessionStore::maxCookieLength) return false;
+            value += header[pos++];
+        }
+        cookies[name] = value;
+        if (pos < end && header[pos] == ';') {
+            ++pos;
+            continue;
+        }
+        return true;
+    }
+}
+
+SessionStore::SessionStore() : clock(systemNow) {}
+SessionStore::SessionStore(Clock clock) : clock(std::move(clock)) {}
+
+Session* SessionStore::find(const std::string& id) {
+    const auto found = sessions.find(id);
+    return found == sessions.end() ? nullptr : &found->second;
+}
+
+timeval SessionStore::lifetimeFromNow() const {
+    timeval t = clock();
+    t.tv_sec += lifetimeSeconds;
+    return t;
+}
+
+std::string SessionStore::newId() const {
+    for (;;) {
+        std::string id = secureRandomLetters(sessionIdLength);
+        if (sessions.count(id) == 0) return id;
+    }
+}
+
+Session& SessionStore::insert(const std::string& id) {
+    Session& session = sessions[id];
+    session = Session();
+    session.properties["sessionID"] = id;
+    session.expiry = lifetimeFromNow();
+    session.csrfToken = secureRandomUuid();
+    return session;
+}
+
+int SessionStore::checkSession(const char* cookieHeader) {
+    currentSession = nullptr;
+    if (cookieHeader == nullptr || *cookieHeader == '\0') {
+        const int rc = createSession();
+        return rc != 0 ? rc : sessionNeedsLogin;
+    }
+    std::map<std::string, std::string> cookies;
+    if (!parseCookieHeader(cookieHeader, cookies)) return sessionBadCookie;
+    const auto id = cookies.find("sessionID");
+    if (id == cookies.end()) return sessionBadCookie;
+    Session* session = find(id->second);
+    if (session == nullptr) {
+        const std::string handedOver = get_env("OM_WEB_UI_SESSION_ID");
+        if (!handedOver.empty() && handedOver == id->second) return createSessionWithId(id->second);
+        return sessionUnknown;
+    }
+    currentSession = session;
+    session->properties = cookies;
+    if (session->authenticated && refresh(*session)) return sessionValid;
+    return sessionNeedsLogin;
+}
+
+int SessionStore::createSession() {
+    if (sessions.size() >= capacity) evictSession();
+    if (sessions.size() >= capacity) return sessionStoreFull;
+    currentSession = &insert(newId());
+    return 0;
+}
+
+int SessionStore::createSessionWithId(const std::string& id) {
+    if (sessions.size() >= capacity) evictSession();
+    if (sessions.size() >= capacity) return sessionStoreFull;
+    Session& session = insert(id);
+    authenticate(session);
+    currentSession = &session;
+    return sessionHandedOver;
+}
+
+void SessionStore::evictSession() {
+    auto victim = sessions.end();
+    for (auto it = sessions.begin(); it != sessions.end(); ++it) {
+        if (it->second.authenticated) continue;
+        if (victim == sessions.end() || before(it->second.expiry, victim->second.expiry)) victim = it;
+    }
+    if (victim == sessions.end()) return;
+    if (currentSession == &victim->second) currentSession = nullptr;
+    sessions.erase(victim);
+}
+
+void SessionStore::authenticate(Session& session) {
+    for (auto& entry : sessions) entry.second.authenticated = false;
+    session.authenticated = true;
+    session.expiry = lifetimeFromNow();
+}
+
+bool SessionStore::refresh(Session& session) {
+    if (before(clock(), session.expiry)) {
+        session.expiry = lifetimeFromNow();
+        return true;
+    }
+    session.authenticated = false;
+    return false;
+}
+
+Session& SessionStore::renewAndAuthenticate() {
+    std::map<std::string, std::string> properties;
+    if (currentSession != nullptr) {
+        properties = currentSession->properties;
+        const std::string oldId = currentSession->id();
+        currentSession = nullptr;
+        sessions.erase(oldId);
+    }
+    const std::string id = newId();
+    Session& session = insert(id);
+    for (const auto& entry : properties)
+        if (entry.first != "sessionID") session.properties[entry.first] = entry.second;
+    authenticate(session);
+    currentSession = &session;
+    return session;
+}
+
+}  // namespace pageserver

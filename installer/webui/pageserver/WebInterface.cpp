@@ -1,0 +1,134 @@
+#include "installer/webui/pageserver/WebInterface.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+
+#include "common/foundation/Environment.h"
+#include "common/foundation/Error.h"
+#include "common/foundation/Hosts.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Process.h"
+#include "common/foundation/ShellQuote.h"
+#include "common/foundation/UniqueFd.h"
+
+namespace pageserver {
+namespace {
+
+// Longest wait for a child that neither serves nor ends: loading a large certificate
+// on a loaded machine takes a while, a hung child is reported as not started.
+constexpr int readyWaitMilliseconds = 60000;
+
+error notStarted() {
+    error e(ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe});
+    e << "Can't start build-in web-server";
+    return e;
+}
+
+// Reads the child's port from the ready descriptor: the number once it serves, 0 when
+// the descriptor closed without one (the child failed), -1 on time-out.
+int readReadyPort(int fd) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(readyWaitMilliseconds);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return -1;
+        pollfd pfd{fd, POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return -1;
+        char buffer[32];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return text.empty() ? 0 : std::atoi(text.c_str());
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.find('\n') != std::string::npos) return std::atoi(text.c_str());
+    }
+}
+
+}  // namespace
+
+WebInterface::WebInterface(const LaunchSettings& settings) : settings(settings) { start(); }
+
+WebInterface::~WebInterface() {
+    try {
+        stop(500);
+    } catch (...) {
+        // a destructor does not throw; the child has been signalled either way
+    }
+}
+
+void WebInterface::start() {
+    UniqueFd pipeFds[2];
+    if (process_detail::make_pipe(pipeFds) != 0) throw text_error(ErrorKind{}, "can't fork");
+    childPid = ::fork();
+    if (childPid < 0) throw text_error(ErrorKind{}, "can't fork");
+    if (childPid == 0) {
+        ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGTERM, SIG_DFL);
+        pipeFds[0].reset();
+        PageServerSettings server = settings.server;
+        server.stopFlag = nullptr;
+        server.readyFd = pipeFds[1].release();
+        runWebServer(server);
+        ::_exit(0);
+    }
+    stopped = false;
+    pipeFds[1].reset();
+    Log(Log::info) << "DEBUG: web server PID: " << childPid;
+    // The child says when it serves (or closes the pipe when it cannot start): no fixed
+    // wait that a slow machine could overrun or a fast one waste.
+    listeningPort = readReadyPort(pipeFds[0].get());
+    int status = 0;
+    if (listeningPort == 0 || ::waitpid(childPid, &status, WNOHANG) == childPid) {
+        if (listeningPort == 0) ::waitpid(childPid, &status, 0);
+        stopped = true;
+        throw notStarted();
+    }
+    if (listeningPort < 0) listeningPort = settings.server.port;
+}
+
+std::string WebInterface::address() const {
+    const std::string scheme = settings.server.tls.certificatePath.empty() ? "http://" : "https://";
+    return scheme + get_host_name() + ":" + std::to_string(listeningPort) + "/";
+}
+
+void WebInterface::announce() {
+    const std::string url = address();
+    if (settings.openBrowser && !get_env("DISPLAY").empty())
+        check_exit_status("xdg-open " + shell_quote(url), false, false);
+    if (settings.xmlOutput) {
+        if (settings.printOkStatus) settings.printOkStatus();
+    } else {
+        Log(Log::error) << format_text(Messages::getMessage("goto_webinterface_url"), url);
+    }
+    std::lock_guard<std::recursive_mutex> guard(Log::mutex());
+    Log::consoleLevel = -1;
+}
+
+bool WebInterface::stop(int) {
+    if (stopped) return true;
+    ::kill(childPid, SIGTERM);
+    int status = 0;
+    while (::waitpid(childPid, &status, 0) < 0 && errno == EINTR) {
+    }
+    stopped = true;
+    Log(Log::info) << "DEBUG: web server PID=" << childPid << " was stopped.";
+    return true;
+}
+
+std::unique_ptr<WebInterface> launchPageServer(const LaunchSettings& settings) {
+    auto webInterface = std::make_unique<WebInterface>(settings);
+    webInterface->announce();
+    return webInterface;
+}
+
+}  // namespace pageserver

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "common/foundation/Environment.h"
+#include "common/foundation/FileOps.h"
+#include "installer/driver/web/PageServerLaunch.h"
+#include "installer/options/Options.h"
+#include "support/Isolated.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+// The certificate is made under the real home folder: each case runs in a child with a
+// private, empty tmpfs over it.
+Options& webOptions(const char* extra) {
+    static std::string program = "installer", web = "--web-interface", more;
+    more = extra;
+    char* argv[] = {&program[0], &web[0], extra[0] ? &more[0] : nullptr, nullptr};
+    return Options::rebuildForTesting(extra[0] ? 3 : 2, argv);
+}
+
+TEST(PageServerLaunch, CertificateDefaultOfWebMode) {
+    testsupport::expectIsolated(testsupport::privateMountsNoTmpfs, [] {
+        testsupport::quietLog();
+        const std::string home = get_home_dir();
+        testsupport::mountTmpfs(home.c_str());
+        const std::string expected = home + "/.omnisetup/omnisetup.pem";
+
+        Options& withoutSsl = webOptions("--without-ssl");
+        driver::fillCertificateDefault(withoutSsl);
+        EXPECT_EQ("", withoutSsl.sslCertificate);
+        EXPECT_FALSE(fileops::exists(expected));
+
+        Options& plain = webOptions("");
+        driver::fillCertificateDefault(plain);
+        EXPECT_EQ(expected, plain.sslCertificate);
+        struct stat st {};
+        ASSERT_EQ(0, ::stat(expected.c_str(), &st));
+        EXPECT_EQ(0600u, st.st_mode & 0777);
+        const time_t made = st.st_mtime;
+
+        Options& again = webOptions("");
+        driver::fillCertificateDefault(again);
+        EXPECT_EQ(expected, again.sslCertificate);
+        ASSERT_EQ(0, ::stat(expected.c_str(), &st));
+        EXPECT_EQ(made, st.st_mtime) << "made once";
+    });
+}
+
+}  // namespace

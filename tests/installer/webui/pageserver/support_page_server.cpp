@@ -1,0 +1,175 @@
+#include "support_page_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <tinyxml.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "common/foundation/ShellQuote.h"
+#include "common/foundation/WebUiTransport.h"
+
+namespace pagetest {
+
+void privateTmp() {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0) {
+        std::perror("private /tmp");
+        std::abort();  // never touch the machine's real /tmp
+    }
+}
+
+void FakeBackend::start() {
+    WebUiTransport::setWaitLimitForTesting(std::chrono::milliseconds(600000));
+    thread = std::thread([this] { serve(); });
+}
+
+void FakeBackend::serve() {
+    WebUiTransport transport(WebUiTransport::server);
+    for (;;) {
+        try {
+            transport.wait();
+        } catch (...) {
+            return;
+        }
+        const std::string request = transport.getRequest();
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            received.push_back(request);
+        }
+        TiXmlDocument parsed;
+        parsed.Parse(request.c_str());
+        const TiXmlElement* command = parsed.RootElement() ? parsed.RootElement()->FirstChildElement("command") : nullptr;
+        const std::string name = command && command->Attribute("value") ? command->Attribute("value") : "";
+        TiXmlDocument answer;
+        auto* root = new TiXmlElement("omnisetup");
+        root->SetAttribute("status", "ok");
+        if (name == "get_current_page") {
+            auto* page = new TiXmlElement("page");
+            page->SetAttribute("id", currentPage);
+            root->LinkEndChild(page);
+        }
+        answer.LinkEndChild(root);
+        transport.sendAnswer(answer);
+        if (name == "test_stop") return;
+    }
+}
+
+void FakeBackend::stop() {
+    if (!thread.joinable()) return;
+    WebUiTransport client(WebUiTransport::client);
+    client.request("<request><command value=\"test_stop\" /></request>");
+    thread.join();
+}
+
+std::vector<std::string> FakeBackend::requests() {
+    std::lock_guard<std::mutex> guard(lock);
+    return received;
+}
+
+std::string HttpResponse::header(const std::string& name) const {
+    const auto found = headers.find(name);
+    return found == headers.end() ? std::string() : found->second;
+}
+
+int connectTo(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in sin{};
+    sin.sin_family = AF_INET;
+    sin.sin_port = htons(static_cast<std::uint16_t>(port));
+    sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&sin), sizeof sin) != 0)
+        throw std::runtime_error(std::string("connect: ") + std::strerror(errno));
+    return fd;
+}
+
+HttpResponse parseResponse(const std::string& raw) {
+    HttpResponse r;
+    r.raw = raw;
+    const std::size_t headEnd = raw.find("\r\n\r\n");
+    const std::string head = raw.substr(0, headEnd);
+    r.body = headEnd == std::string::npos ? "" : raw.substr(headEnd + 4);
+    std::size_t pos = head.find("\r\n");
+    r.statusLine = head.substr(0, pos);
+    if (r.statusLine.size() >= 12) r.status = std::atoi(r.statusLine.c_str() + 9);
+    while (pos != std::string::npos && pos < head.size()) {
+        const std::size_t start = pos + 2;
+        pos = head.find("\r\n", start);
+        const std::string line = head.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        std::string name = line.substr(0, colon);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        r.headers.emplace(name, line.substr(line.find_first_not_of(' ', colon + 1)));
+    }
+    return r;
+}
+
+HttpResponse rawRequest(int port, const std::string& request) {
+    const int fd = connectTo(port);
+    std::size_t done = 0;
+    while (done < request.size()) {
+        const ssize_t n = ::send(fd, request.data() + done, request.size() - done, MSG_NOSIGNAL);
+        if (n <= 0) break;  // the server may answer (413) and close before all is sent
+        done += static_cast<std::size_t>(n);
+    }
+    std::string raw;
+    char buffer[65536];
+    for (;;) {
+        pollfd pfd{fd, POLLIN, 0};
+        if (::poll(&pfd, 1, 60000) <= 0) break;  // a generous bound, never a pace
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        raw.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return parseResponse(raw);
+}
+
+HttpResponse get(int port, const std::string& target, const std::string& cookie) {
+    std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    if (!cookie.empty()) request += "Cookie: " + cookie + "\r\n";
+    return rawRequest(port, request + "\r\n");
+}
+
+HttpResponse post(int port, const std::string& target, const std::string& body, const std::string& cookie) {
+    std::string request = "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    if (!cookie.empty()) request += "Cookie: " + cookie + "\r\n";
+    request += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(body.size()) +
+               "\r\n\r\n" + body;
+    return rawRequest(port, request);
+}
+
+std::string sessionCookieOf(const HttpResponse& response) {
+    const std::string line = response.header("set-cookie");
+    const std::size_t start = line.find("sessionID=");
+    if (start == std::string::npos) return "";
+    return line.substr(start + 10, line.find(';', start) - start - 10);
+}
+
+std::string curl(const std::vector<std::string>& arguments, int* exitCode) {
+    std::string command = "curl --silent --show-error --max-time 60";
+    for (const std::string& a : arguments) command += " " + shell_quote(a);
+    command += " 2>/dev/null";  // a refused handshake is expected by some tests
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer;
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    if (exitCode) *exitCode = WEXITSTATUS(status);
+    return out;
+}
+
+}  // namespace pagetest

@@ -1,0 +1,60 @@
+#pragma once
+
+// A page server running as the installer runs it (a child forked by the launcher) on
+// 127.0.0.1 and a port the system picks, a back end that answers its requests over the
+// local socket in a private /tmp, and the HTTP clients the tests talk to it with.
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace pagetest {
+
+// Makes /tmp private to this test program (the back end's socket has a fixed path).
+void privateTmp();
+
+// Answers the page server as the installer's back end would for the requests the core
+// pages make: the current page is "summary", language switches and resets are ok.
+// Runs on a thread of its own and records every request.
+class FakeBackend {
+public:
+    void start();
+    void stop();
+    std::vector<std::string> requests();
+    std::string currentPage = "summary";
+
+private:
+    void serve();
+    std::thread thread;
+    std::mutex lock;
+    std::vector<std::string> received;
+};
+
+struct HttpResponse {
+    int status = 0;
+    std::string statusLine;
+    std::multimap<std::string, std::string> headers;  // names lower-cased
+    std::string body;
+    std::string raw;
+    std::string header(const std::string& name) const;
+};
+
+// Sends the bytes as they are and reads the answer to the end of the connection.
+HttpResponse rawRequest(int port, const std::string& request);
+HttpResponse get(int port, const std::string& target, const std::string& cookie = std::string());
+HttpResponse post(int port, const std::string& target, const std::string& body,
+                  const std::string& cookie = std::string());
+HttpResponse parseResponse(const std::string& raw);
+
+// The session id a response sets, or empty.
+std::string sessionCookieOf(const HttpResponse& response);
+
+// Runs curl with these arguments (quoted here) and returns its standard output.
+std::string curl(const std::vector<std::string>& arguments, int* exitCode = nullptr);
+
+// A connected socket to 127.0.0.1:port (owned by the caller).
+int connectTo(int port);
+
+}  // namespace pagetest

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/foundation/Environment.h"
+#include "installer/webui/pageserver/AccessGate.h"
+#include "support/LogCapture.h"
+
+using namespace pageserver;
+
+namespace {
+
+// The gate over a back end that is at the summary page, with a clock that stands.
+class Gate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::quietLog();
+        unset_env("OM_WEB_UI_SESSION_ID");
+        state.secret = "abcdefghijabcdefghij";
+    }
+    void TearDown() override { unset_env("OM_WEB_UI_SESSION_ID"); }
+
+    HandlerArg request(const std::string& method, const std::string& cookie, const std::string& query = "",
+                       const std::string& body = "") {
+        HandlerArg arg;
+        arg.method = method;
+        if (!cookie.empty()) arg.headers["Cookie"] = cookie;
+        arg.hasQuery = !query.empty();
+        arg.query = query;
+        arg.body = body;
+        return arg;
+    }
+
+    // Logs a browser in by the secret and returns its cookie.
+    std::string loggedIn() {
+        HandlerArg arg = request("GET", "", "secret=abcdefghijabcdefghij");
+        EXPECT_FALSE(checkAccess(state, arg));
+        return "sessionID=" + state.sessions.current()->id();
+    }
+
+    std::vector<std::string> requests;
+    PageServerState state{[] { return timeval{1000000, 0}; },
+                          [this](const std::string& r) {
+                              requests.push_back(r);
+                              return std::string("<omnisetup status=\"ok\"><page id=\"examine\"/></omnisetup>");
+                          }};
+};
+
+TEST_F(Gate, LoggedInGetPassesAndPostNeedsTheToken) {
+    const std::string cookie = loggedIn();
+    HandlerArg get = request("GET", cookie);
+    EXPECT_TRUE(checkAccess(state, get));
+    EXPECT_EQ(0u, get.written);
+
+    const std::string token = state.sessions.current()->csrfToken;
+    HandlerArg right = request("POST", cookie, "", "a=1&csrf_token=" + token);
+    EXPECT_TRUE(checkAccess(state, right));
+    EXPECT_EQ(0u, right.written);
+
+    for (const std::string& body : {std::string("a=1"), "csrf_token=" + token.substr(1), std::string("csrf_token=")}) {
+        HandlerArg wrong = request("POST", cookie, "", body);
+        EXPECT_FALSE(checkAccess(state, wrong)) << body;
+        EXPECT_EQ(0u, wrong.output().find("HTTP/1.1 403\r\n")) << body;
+    }
+    HandlerArg still = request("GET", cookie);
+    EXPECT_TRUE(checkAccess(state, still)) << "a refused post leaves the session valid";
+}
+
+TEST_F(Gate, SecretLoginRedirectsWithTheNewCookie) {
+    HandlerArg first = request("GET", "");
+    checkAccess(state, first);
+    const std::string oldId = state.sessions.current()->id();
+    HandlerArg arg = request("GET", "sessionID=" + oldId, "x=1&secret=abcdefghijabcdefghij");
+    EXPECT_FALSE(checkAccess(state, arg));
+    const std::string newId = state.sessions.current()->id();
+    EXPECT_NE(oldId, newId);
+    EXPECT_EQ("HTTP/1.1 303 See Other\r\nLocation: /examine.html\r\nSet-Cookie: sessionID=" + newId +
+                  "; HttpOnly; SameSite=Strict\r\n\r\n",
+              arg.output());
+    EXPECT_EQ(HandlerArg::endOfOutput, arg.flags);
+    EXPECT_TRUE(state.secret.empty());
+}
+
+TEST_F(Gate, SecureCookieOnHttps) {
+    HandlerArg arg = request("GET", "");
+    arg.https = true;
+    checkAccess(state, arg);
+    EXPECT_NE(std::string::npos, arg.output().find("; secure; HttpOnly; SameSite=Strict\r\n"));
+}
+
+TEST_F(Gate, HandedOverIdRedirectsAndLogsIn) {
+    set_env("OM_WEB_UI_SESSION_ID", "handedoverhandedoverhand");
+    HandlerArg arg = request("GET", "sessionID=handedoverhandedoverhand", "locale=de_DE");
+    EXPECT_FALSE(checkAccess(state, arg));
+    EXPECT_EQ(0u, arg.output().find("HTTP/1.1 303 See Other\r\nLocation: /examine.html\r\n"
+                                    "Set-Cookie: sessionID=handedoverhandedoverhand; HttpOnly"));
+    ASSERT_FALSE(requests.empty());
+    EXPECT_NE(std::string::npos, requests.back().find("<locale name=\"de_DE\" />"));
+    HandlerArg next = request("GET", "sessionID=handedoverhandedoverhand", "locale=en_US");
+    EXPECT_TRUE(checkAccess(state, next));
+}
+
+TEST_F(Gate, PostStillArrivingWritesNothing) {
+    HandlerArg arg = request("POST", "");
+    arg.flags = HandlerArg::morePostData;
+    EXPECT_FALSE(checkAccess(state, arg));
+    EXPECT_EQ(0u, arg.written);
+    EXPECT_EQ(0u, state.sessions.size());
+}
+
+TEST_F(Gate, FullStoreShowsTheErrorPage) {
+    for (std::size_t i = 0; i < SessionStore::capacity; ++i) {
+        HandlerArg arg = request("GET", "");
+        checkAccess(state, arg);
+        state.sessions.current()->authenticated = true;  // none may be evicted
+    }
+    HandlerArg arg = request("GET", "");
+    EXPECT_FALSE(checkAccess(state, arg));
+    EXPECT_NE(std::string::npos, arg.output().find("Internal error occured:<br>\r\nToo many sessions.<br>\r\n"));
+    HandlerArg unknown = request("GET", "sessionID=zzz");
+    EXPECT_FALSE(checkAccess(state, unknown));
+    EXPECT_NE(std::string::npos, unknown.output().find("Too many sessions."));
+}
+
+TEST_F(Gate, LocaleQueryNamesOnlyALanguageOfTheTable) {
+    const std::string cookie = loggedIn();
+    requests.clear();
+    HandlerArg bad = request("GET", cookie, "locale=de_DE\"/><x");
+    EXPECT_TRUE(checkAccess(state, bad));
+    EXPECT_TRUE(requests.empty());
+    HandlerArg good = request("GET", cookie, "locale=fr_FR");
+    EXPECT_TRUE(checkAccess(state, good));
+    ASSERT_EQ(1u, requests.size());
+    EXPECT_EQ(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
+        "<request>  <command value=\"set_locale\" />  <locale name=\"fr_FR\" /></request>",
+        requests[0]);
+    HandlerArg back = request("GET", cookie, "locale=en_US");
+    checkAccess(state, back);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <string>
+#include <vector>
+
+#include "common/foundation/Messages.h"
+#include "installer/webui/pageserver/Fragments.h"
+#include "support/LogCapture.h"
+
+using namespace pageserver;
+
+namespace {
+
+struct EscapeCase {
+    std::string in;
+    std::string out;
+};
+
+TEST(EscapeHtmlLines, Table) {
+    const EscapeCase cases[] = {
+        {"a<b>c", "a&lt;b&gt;c"},
+        {"\"q\" 'a'", "&quot;q&quot; &apos;a&apos;"},
+        {"one\ntwo", "one<br/>\ntwo"},
+        {"lf then cr\n\r.", "lf then cr<br/>\n."},
+        {"crlf\r\n.", "crlf<br/>\n<br/>\n."},
+        {"tab\t", "tab&#x09;"},
+        {"a & b", "a &amp; b"},
+        {"&amp;", "&amp;amp;"},
+        {"&#x41;", "&#x41;"},
+        {"&#x10FFFF;", "&#x10FFFF;"},
+        // Anything between "&#x" and ";" used to pass unescaped: markup in a login name.
+        {"&#x\"><script>alert(1)</script>;", "&amp;#x&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;;"},
+        {"&#x1234567;", "&amp;#x1234567;"},
+        {"&#x;", "&amp;#x;"},
+        {"&#xZZ;", "&amp;#xZZ;"},
+        {"&#x41", "&amp;#x41"},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},
+    };
+    for (const EscapeCase& c : cases) EXPECT_EQ(c.out, escapeHtmlLines(c.in)) << c.in;
+}
+
+TEST(LinkifyUrls, Table) {
+    const EscapeCase cases[] = {
+        {"see https://kb.tavix.example/a/b.html now",
+         "see <a href=\"https://kb.tavix.example/a/b.html\" target=\"_blank\">https://kb.tavix.example/a/b.html</a> now"},
+        {"http://h:8447/x?a=1&b=2", "<a href=\"http://h:8447/x?a=1&b=2\" target=\"_blank\">http://h:8447/x?a=1&b=2</a>"},
+        {"two http://a and https://b.",
+         "two <a href=\"http://a\" target=\"_blank\">http://a</a> and <a href=\"https://b.\" target=\"_blank\">https://b.</a>"},
+        {"ftp://not.a.link", "ftp://not.a.link"},
+        {"no link", "no link"},
+    };
+    for (const EscapeCase& c : cases) EXPECT_EQ(c.out, linkifyUrls(c.in)) << c.in;
+}
+
+TEST(AddMessageBlocks, ErrorHidesWarningsAndIsEscaped) {
+    TemplateVariables v;
+    addMessageBlocks(v, {"w1", "w2"}, "bad <thing>\nhttp://x");
+    EXPECT_EQ("\t<div class=\"msg-error\">bad &lt;thing&gt;<br/>\nhttp://x\t</div>\n", v["error_message"]);
+}
+
+TEST(AddMessageBlocks, WarningsAsHtmlOrWithLineBreaksAndLinks) {
+    TemplateVariables v;
+    addMessageBlocks(v, {"  <b>html</b>", "", "line1\nline2 https://a.example/x"}, "");
+    EXPECT_EQ("\t<div class=\"msg-warning\">  <b>html</b>\t</div>\n"
+              "\t<div class=\"msg-warning\">line1<br />\nline2 <a href=\"https://a.example/x\" "
+              "target=\"_blank\">https://a.example/x</a>\t</div>\n",
+              v["error_message"]);
+}
+
+TEST(LanguageSelector, MarksTheCurrentLanguageOnly) {
+    testsupport::quietLog();
+    Messages::setLocale("de_DE");
+    std::string out = "old";
+    buildLanguageSelector(out, true);
+    Messages::setLocale("en_US");
+    EXPECT_EQ(0u, out.find("<select name=\"login_locale\" onChange=\"submit()\">\n"));
+    EXPECT_NE(std::string::npos, out.find("<option value=\"de_DE\" selected>"));
+    std::size_t selected = 0;
+    for (std::size_t p = 0; (p = out.find(" selected", p)) != std::string::npos; ++p) ++selected;
+    EXPECT_EQ(1u, selected);
+    std::size_t options = 0;
+    for (std::size_t p = 0; (p = out.find("<option ", p)) != std::string::npos; ++p) ++options;
+    EXPECT_EQ(32u, options);
+    EXPECT_EQ("    </select>", out.substr(out.size() - 13));
+
+    buildLanguageSelector(out, false);
+    EXPECT_EQ(0u, out.find("<select name=\"login_locale\">\n"));
+}
+
+TEST(Attributes, TextAndTruth) {
+    TiXmlElement e("x");
+    e.SetAttribute("a", "true");
+    e.SetAttribute("b", "True");
+    EXPECT_TRUE(attributeIsTrue(e, "a"));
+    EXPECT_FALSE(attributeIsTrue(e, "b"));
+    EXPECT_FALSE(attributeIsTrue(e, "missing"));
+    EXPECT_EQ("", attributeText(e, "missing"));
+    EXPECT_EQ("True", attributeText(e, "b"));
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "installer/webui/pageserver/Responses.h"
+#include "support/LogCapture.h"
+
+using namespace pageserver;
+
+namespace {
+
+TEST(Responses, ForbiddenPageBytes) {
+    HandlerArg arg;
+    writeForbiddenPage(arg, "You do not have permission to access this document");
+    EXPECT_EQ(
+        "HTTP/1.1 403\r\n"
+        "Content-Type: text/html\r\n"
+        "\r\n\r\n"
+        "<!DOCTYPE html><html>\r\n"
+        "<head>\r\n"
+        "  <meta charset=\"utf-8\">\r\n"
+        "  <title>403 Forbidden</title>\r\n"
+        "</head>\r\n"
+        "<body>\r\n"
+        "<H1>Forbidden</H1>You do not have permission to access this document<br>\r\n"
+        "<hr>\r\n"
+        "</body></html>\r\n",
+        arg.output());
+    EXPECT_EQ(HandlerArg::endOfOutput, arg.flags);
+}
+
+TEST(Responses, InternalErrorPageBytes) {
+    testsupport::quietLog();
+    HandlerArg arg;
+    writeInternalErrorPage(arg, "Too many sessions.");
+    EXPECT_EQ(
+        "HTTP/1.1 200 OK\r\n"
+        "Content-Type: text/html\r\n"
+        "\r\n\r\n"
+        "<!DOCTYPE html><html>\r\n"
+        "<head>\r\n"
+        "  <meta charset=\"utf-8\">\r\n"
+        "  <title>Tavix Installer</title>\r\n"
+        "</head>\r\n"
+        "<body>\r\n"
+        "Internal error occured:<br>\r\n"
+        "Too many sessions.<br>\r\n"
+        "<hr>\r\n"
+        "</body></html>\r\n",
+        arg.output());
+    EXPECT_EQ(HandlerArg::endOfOutput, arg.flags);
+}
+
+TEST(Responses, RefreshToSummaryAfterHeader) {
+    HandlerArg arg;
+    writeHtmlHeader(arg);
+    EXPECT_EQ(0u, arg.flags);
+    writeRefreshToSummary(arg);
+    EXPECT_EQ(
+        "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n"
+        "\r\n\r\n<!DOCTYPE html><html>\r\n<head>\r\n  <meta charset=\"utf-8\">\r\n"
+        "  <meta http-equiv=\"refresh\" content=\"0; url=/summary.html\"/></head><body>\r\n</body></html>\r\n",
+        arg.output());
+    EXPECT_EQ(HandlerArg::endOfOutput, arg.flags);
+}
+
+TEST(Responses, TypedRepliesCarryTypeAndLength) {
+    struct Row {
+        void (*writer)(HandlerArg&, const void*, std::size_t);
+        const char* head;
+    };
+    const std::string body(100, 'x');
+    const Row rows[] = {
+        {writePngReply, "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-length: 100\r\n\r\n"},
+        {writeImageReply, "HTTP/1.1 200 OK\r\nContent-Type: image/gif\r\nContent-length: 100\r\n\r\n"},
+        {writeCssReply, "HTTP/1.1 200 OK\r\nContent-Type: text/css\r\nContent-length: 100\r\n\r\n"},
+        {writeJavaScriptReply, "HTTP/1.1 200 OK\r\nContent-Type: text/javascript\r\nContent-length: 100\r\n\r\n"},
+        {writeTextReply, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n"},
+    };
+    for (const Row& row : rows) {
+        HandlerArg arg;
+        row.writer(arg, body.data(), body.size());
+        EXPECT_EQ(std::string(row.head) + body, arg.output());
+        EXPECT_EQ(HandlerArg::endOfOutput, arg.flags);
+    }
+}
+
+TEST(Responses, AttachmentHeader) {
+    HandlerArg arg;
+    writeAttachmentHeader(arg, "installer.log", "text/plain");
+    EXPECT_EQ(
+        "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Disposition: attachment; filename=installer.log\r\n\r\n",
+        arg.output());
+    EXPECT_EQ(0u, arg.flags);
+}
+
+TEST(Responses, RawBytesAllOrNothing) {
+    HandlerArg exact;
+    exact.written = exact.out.size() - 10;
+    EXPECT_EQ(10u, writeRawBytes(exact, "0123456789", 10));
+    EXPECT_EQ(exact.out.size(), exact.written);
+    EXPECT_EQ(0u, exact.flags);
+
+    HandlerArg over;
+    over.written = over.out.size() - 10;
+    EXPECT_EQ(0u, writeRawBytes(over, "0123456789A", 11));
+    EXPECT_EQ(over.out.size() - 10, over.written);
+    EXPECT_EQ(HandlerArg::endOfOutput, over.flags);
+}
+
+TEST(Responses, HeaderLinesAreCutAtTheCapacity) {
+    HandlerArg arg;
+    arg.written = arg.out.size() - 5;
+    EXPECT_EQ(5, kitPrintf(arg, "HTTP/1.1 200 OK\r\n"));
+    EXPECT_EQ("HTTP/", std::string(arg.out.data() + arg.out.size() - 5, 5));
+    EXPECT_EQ(0, kitPrintf(arg, "more"));
+}
+
+}  // namespace
