@@ -75,6 +75,10 @@ std::string error::getClassName() const {
 // change the texts that earlier reports were matched against.
 static std::string source_place(const char* file) {
     std::string path(file);
+    // A compiler cache may hand the compiler the source as a path relative to the
+    // build folder ("../../../common/foundation/Log.cpp"), which the build's prefix
+    // map does not shorten: the place starts at the tree's own top folder either way.
+    while (path.compare(0, 2, "./") == 0 || path.compare(0, 3, "../") == 0) path.erase(0, path.find('/') + 1);
     auto slash = path.rfind('/');
     auto dot = path.rfind('.');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
