@@ -249,33 +249,29 @@ static void BM_DownloadsLibcurlMulti(benchmark::State& state) {
     curl_global_init(CURL_GLOBAL_ALL);
     const long before = srv.accepted.load();
     for (auto _ : state) {
+        // One multi handle per round keeps its connection between the files, which
+        // are fetched one after another as the file fetcher fetches them.
         CURLM* multi = curl_multi_init();
-        // One connection, as the downloaders' pool keeps: the transfers queue for it.
-        curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, 1L);
-        std::vector<CURL*> handles;
-        std::vector<std::string> bodies(kFiles);
+        std::size_t received = 0;
         for (int i = 0; i < kFiles; ++i) {
+            std::string body;
             CURL* easy = curl_easy_init();
             const std::string url = srv.base() + fileName(i);
             curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
             curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendTo);
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(&bodies[static_cast<std::size_t>(i)]));
+            curl_easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(&body));
             curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
             curl_multi_add_handle(multi, easy);
-            handles.push_back(easy);
-        }
-        int running = 0;
-        do {
-            if (curl_multi_perform(multi, &running) != CURLM_OK) break;
-            if (running) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
-        } while (running);
-        std::size_t received = 0;
-        for (CURL* easy : handles) {
+            int running = 1;
+            while (running) {
+                if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+                if (running) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            }
             curl_multi_remove_handle(multi, easy);
             curl_easy_cleanup(easy);
+            received += body.size();
         }
         curl_multi_cleanup(multi);
-        for (const std::string& body : bodies) received += body.size();
         if (received != kFiles * kFileSize) {
             state.SkipWithError("libcurl did not fetch every file");
             return;
