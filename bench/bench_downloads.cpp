@@ -1,20 +1,24 @@
 // Fetching 200 small catalogue files over loopback HTTP from a keep-alive server
-// in this process, against one curl process that fetches the same 200 URLs (and
-// reuses its connection between them). The counter "connections" is the TCP
-// connections the server accepted per round.
+// in this process. In-process work is compared with in-process libcurl, a whole
+// process with a whole process: most of a curl process's time is its own start-up.
+// The counter "connections" is the TCP connections the server accepted per round.
 //
 // BM_DownloadsFileFetcher: one file fetcher per round, as the catalogue is fetched;
 //   fresh:1 into a new directory each round, fresh:0 replacing the files of the
 //   round before (a refresh: on ext4 each replacing rename also waits for the disk).
 // BM_DownloadsIntoMemory: downloaders into memory, the transfer alone; pool:1 with
 //   one connection pool per round, pool:0 with a connection of its own per file.
+// BM_DownloadsLibcurlMulti: the reference of the two above: libcurl's multi
+//   interface in this process, the same 200 URLs over one connection into memory.
 // BM_DownloadsCurlProcess: "curl -s -o /dev/null URL ..." as a whole process;
 //   files:200 the same files, files:1 one file, the cost of starting curl alone.
+//   Its match on our side is a whole installer run (the README's start-up rows).
 //
 //   build/bench/omnisetup_bench --benchmark_filter=Downloads
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -228,3 +232,51 @@ static void BM_DownloadsCurlProcess(benchmark::State& state) {
     reportConnections(state, before);
 }
 BENCHMARK(BM_DownloadsCurlProcess)->ArgName("files")->Arg(kFiles)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace {
+std::size_t appendTo(char* data, std::size_t size, std::size_t count, void* into) {
+    static_cast<std::string*>(into)->append(data, size * count);
+    return size * count;
+}
+}  // namespace
+
+static void BM_DownloadsLibcurlMulti(benchmark::State& state) {
+    LoopbackServer& srv = loopback();
+    if (!srv.running()) {
+        state.SkipWithError("no loopback server");
+        return;
+    }
+    curl_global_init(CURL_GLOBAL_ALL);
+    const long before = srv.accepted.load();
+    for (auto _ : state) {
+        // One multi handle per round keeps its connection between the files, which
+        // are fetched one after another as the file fetcher fetches them.
+        CURLM* multi = curl_multi_init();
+        std::size_t received = 0;
+        for (int i = 0; i < kFiles; ++i) {
+            std::string body;
+            CURL* easy = curl_easy_init();
+            const std::string url = srv.base() + fileName(i);
+            curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendTo);
+            curl_easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(&body));
+            curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+            curl_multi_add_handle(multi, easy);
+            int running = 1;
+            while (running) {
+                if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+                if (running) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            }
+            curl_multi_remove_handle(multi, easy);
+            curl_easy_cleanup(easy);
+            received += body.size();
+        }
+        curl_multi_cleanup(multi);
+        if (received != kFiles * kFileSize) {
+            state.SkipWithError("libcurl did not fetch every file");
+            return;
+        }
+    }
+    reportConnections(state, before);
+}
+BENCHMARK(BM_DownloadsLibcurlMulti)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,6 +3,7 @@
 #include <sched.h>
 #include <spawn.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,17 +11,27 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 extern char** environ;
 
 namespace {
+// Where the installer runs from once the places below are covered.
+const char* const kInstallerCopy = "/tmp/installer-under-bench";
+
 // The installer writes its log under /var/log, tests its lock in /tmp and reads
 // the shared status block: in a private mount and IPC namespace with tmpfs over
-// those places (and the home directory's rc file) the machine keeps its own.
+// those places (and the home directory's rc file) the machine keeps its own. The
+// build tree may lie under one of them (a clone in /tmp or the home directory), so
+// the program is read before they are covered and written into the private /tmp.
 std::string isolateInstaller() {
     static std::string problem = [] {
+        std::ifstream in(OMNISETUP_INSTALLER, std::ios::binary);
+        const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (image.empty()) return std::string("cannot read ") + OMNISETUP_INSTALLER;
         if (::unshare(CLONE_NEWNS | CLONE_NEWIPC) != 0) return std::string("unshare: ") + std::strerror(errno);
         if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             return std::string("mount private: ") + std::strerror(errno);
@@ -28,6 +39,10 @@ std::string isolateInstaller() {
              {"/tmp", "/var/log", "/usr/local", static_cast<const char*>(getpwuid(geteuid())->pw_dir)})
             if (::mount("tmpfs", dir, "tmpfs", 0, "mode=1777") != 0)
                 return std::string("mount tmpfs over ") + dir + ": " + std::strerror(errno);
+        std::ofstream out(kInstallerCopy, std::ios::binary);
+        out << image;
+        out.close();
+        if (!out || ::chmod(kInstallerCopy, 0755) != 0) return std::string("cannot write ") + kInstallerCopy;
         return std::string();
     }();
     return problem;
@@ -65,13 +80,13 @@ void runWhole(benchmark::State& state, std::vector<std::string> args) {
 }  // namespace
 
 // The installer's long version: banner, root check, option store, log file, answer.
-static void BM_InstallerVersion(benchmark::State& state) { runWhole(state, {OMNISETUP_INSTALLER, "--version"}); }
+static void BM_InstallerVersion(benchmark::State& state) { runWhole(state, {kInstallerCopy, "--version"}); }
 BENCHMARK(BM_InstallerVersion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Start-up up to the lock: everything before the lock, then the lock's test
 // (the status query answers from there).
 static void BM_InstallerStartupToLock(benchmark::State& state) {
-    runWhole(state, {OMNISETUP_INSTALLER, "--query-status"});
+    runWhole(state, {kInstallerCopy, "--query-status"});
 }
 BENCHMARK(BM_InstallerStartupToLock)->Unit(benchmark::kMillisecond)->UseRealTime();
 

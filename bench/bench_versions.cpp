@@ -4,6 +4,7 @@
 // From text, what a caller holding two version texts pays:
 //   RPM rule:    Version(text) x2 + compare       vs librpm rpmverParse x2 + rpmverCmp
 //   Debian rule: DebVersion(text) x2 + compare    vs libapt-pkg debVersioningSystem::CmpVersion
+//                DebVersion::compareTexts, for a caller that keeps neither version, vs the same
 // Pre-parsed, what the repository pays for versions it already holds:
 //   RPM rule:    Version::compare                 vs librpm rpmverCmp on parsed EVRs, and
 //                                                    rpmvercmp on version and release texts
@@ -163,6 +164,12 @@ void BM_Deb_FromText_DebVersion(benchmark::State& state) {
     });
 }
 
+void BM_Deb_FromText_CompareTexts(benchmark::State& state) {
+    runPairs(state, [](const Mix& m, std::size_t a, std::size_t b) {
+        return DebVersion::compareTexts(m.texts[a], m.texts[b]);
+    });
+}
+
 void BM_Deb_FromText_libapt_CmpVersion(benchmark::State& state) {
     runPairs(state,
              [](const Mix& m, std::size_t a, std::size_t b) { return debVS.CmpVersion(m.texts[a], m.texts[b]); });
@@ -219,7 +226,8 @@ void BM_Agreement(benchmark::State& state) {
             }
             // Parsing on the spot must answer as the parsed objects do, and librpm
             // from the texts as librpm from the split parts.
-            if (sign(oursFromText<DebVersion>(ta, tb)) != deb || sign(oursFromText<Version>(ta, tb)) != rpm ||
+            if (sign(oursFromText<DebVersion>(ta, tb)) != deb || sign(DebVersion::compareTexts(ta, tb)) != deb ||
+                sign(oursFromText<Version>(ta, tb)) != rpm ||
                 sign(rpmFromText(ta, tb)) != sign(rpmEvrCompare(m, a, b)))
                 ++fromTextDiff;
         }
@@ -236,6 +244,7 @@ void BM_Agreement(benchmark::State& state) {
 BENCHMARK(BM_Rpm_FromText_Version);
 BENCHMARK(BM_Rpm_FromText_librpm_rpmverParse_rpmverCmp);
 BENCHMARK(BM_Deb_FromText_DebVersion);
+BENCHMARK(BM_Deb_FromText_CompareTexts);
 BENCHMARK(BM_Deb_FromText_libapt_CmpVersion);
 BENCHMARK(BM_Rpm_Parsed_VersionCompare);
 BENCHMARK(BM_Rpm_Parsed_VersionOrderCompare);

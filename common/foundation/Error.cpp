@@ -1,7 +1,10 @@
 #include "common/foundation/Error.h"
 
+#include <cstring>
+
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/SourcePath.h"
 
 error::error() : error(errkind::unclassified) {}
 
@@ -69,12 +72,18 @@ std::string error::getClassName() const {
     return "e_class broken";
 }
 
+const char* tree_path(const char* file) {
+    // The build's prefix map shortens absolute paths only.
+    while (std::strncmp(file, "./", 2) == 0 || std::strncmp(file, "../", 3) == 0) file = std::strchr(file, '/') + 1;
+    return file;
+}
+
 // Operators and support know a check by "top folder/file" ("common/Progress",
 // "installer/Options"): the layer folders inside the tree are how the code is
 // organised, not part of the name, so moving a file between layers does not
 // change the texts that earlier reports were matched against.
 static std::string source_place(const char* file) {
-    std::string path(file);
+    std::string path(tree_path(file));
     auto slash = path.rfind('/');
     auto dot = path.rfind('.');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);

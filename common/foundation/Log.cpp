@@ -69,13 +69,16 @@ private:
     __gnu_cxx::stdio_filebuf<char> buf;
 };
 
+// The file's parts of one statement gather in the stream's buffer and go out in one
+// write when the statement ends (~Log): a line costs one system call instead of one
+// per part, and every finished statement is in the file before the next begins, so a
+// crash or an _exit after it loses nothing, and the dnf wrapper's lines appended to
+// the same file never land inside one of ours.
 void to_file(const std::string& text) {
-    if (Log::stream) {
+    if (Log::stream)
         *Log::stream << text;
-        Log::stream->flush();
-    } else {
+    else
         Log::preOpenBuffer << text;
-    }
 }
 }  // namespace
 
@@ -91,10 +94,7 @@ Log::Log(int lvl, Kind k) : level(lvl), kind(k), lock(mutex()) {
         to_file(time_prefix());
         atLineStart = false;
     }
-    if (stream && nesting > 0) {
-        *stream << std::string(static_cast<std::size_t>(nesting), '#');
-        stream->flush();
-    }
+    if (stream && nesting > 0) *stream << std::string(static_cast<std::size_t>(nesting), '#');
 }
 
 void Log::writeConsole(const char* bytes, std::size_t length) {
@@ -154,6 +154,7 @@ Log::~Log() {
             endOfLine();
         }
     }
+    if (stream) stream->flush();
 }
 
 void Log::openFile(const std::string& path, bool truncate) {
@@ -256,6 +257,7 @@ std::string Log::ConsoleMessages::get_new_lines() {
 std::string Log::ConsoleMessages::get_log(std::uint64_t limit) {
     std::lock_guard<std::recursive_mutex> guard(mutex());
     if (!stream) throw OM_INTERNAL_ERROR();
+    stream->flush();  // a statement still open on this thread has its parts in the buffer
     std::ifstream in(fileName, std::ios::binary);
     in.seekg(0, std::ios::end);
     std::streamoff end = in.tellg();

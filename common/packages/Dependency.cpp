@@ -1,6 +1,5 @@
 #include "common/packages/Dependency.h"
 
-#include <rpm/rpmfi.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/packages/AddressHash.h"
+#include "common/packages/FileMode.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
 #include "common/packages/Version.h"
@@ -445,6 +445,10 @@ std::string DependencyFile::getDigestText() const {
     return hasDigest ? fact.digest->toText() : std::string(fact.linkTarget);
 }
 
-bool DependencyFile::isDirectory() const { return rpmfiWhatis(static_cast<rpm_mode_t>(mode)) == XDIR; }
+bool DependencyFile::isDirectory() const {
+    return rpm_file_type(static_cast<std::uint16_t>(mode)) == RpmFileType::directory;
+}
 
-bool DependencyFile::isRegular() const { return rpmfiWhatis(static_cast<rpm_mode_t>(mode)) == REG; }
+bool DependencyFile::isRegular() const {
+    return rpm_file_type(static_cast<std::uint16_t>(mode)) == RpmFileType::regular;
+}

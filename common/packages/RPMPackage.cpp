@@ -1,19 +1,12 @@
-#include <rpm/header.h>
-#include <rpm/rpmfi.h>
-#include <rpm/rpmio.h>
-#include <rpm/rpmlib.h>
-#include <rpm/rpmlog.h>
-#include <rpm/rpmtag.h>
-#include <rpm/rpmtd.h>
-#include <rpm/rpmts.h>
-
 #include <fcntl.h>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
+#include "common/packages/FileMode.h"
 #include "common/packages/PackageFile.h"
+#include "common/packages/RpmLibrary.h"
 
 namespace {
 
@@ -23,35 +16,35 @@ bool rpmConfigRead = false;
 // One header value or array, freed with the object.
 class TagData {
 public:
-    TagData() : td(rpmtdNew()) {}
-    ~TagData() { rpmtdFree(td); }
+    TagData() : td(rpm_library().tdNew()) {}
+    ~TagData() { rpm_library().tdFree(td); }
     TagData(const TagData&) = delete;
     TagData& operator=(const TagData&) = delete;
 
     // False when the header has no such tag.
     bool get(Header h, rpmTagVal tag) {
-        rpmtdFreeData(td);
-        return headerGet(h, tag, td, HEADERGET_MINMEM) != 0;
+        rpm_library().tdFreeData(td);
+        return rpm_library().headerGet(h, tag, td, HEADERGET_MINMEM) != 0;
     }
     // An absent array is an empty one (a package without conflicts has none).
-    std::size_t getArray(Header h, rpmTagVal tag) { return get(h, tag) ? rpmtdCount(td) : 0; }
+    std::size_t getArray(Header h, rpmTagVal tag) { return get(h, tag) ? rpm_library().tdCount(td) : 0; }
 
     const char* string(std::size_t i) {
-        if (rpmtdSetIndex(td, static_cast<int>(i)) < 0)
+        if (rpm_library().tdSetIndex(td, static_cast<int>(i)) < 0)
             throw text_error(errkind::unexpectedData, "can't get string header");
-        const char* s = rpmtdGetString(td);
+        const char* s = rpm_library().tdGetString(td);
         if (!s) throw text_error(errkind::unexpectedData, "can't get string header");
         return s;
     }
     std::uint32_t u32(std::size_t i) {
-        if (rpmtdSetIndex(td, static_cast<int>(i)) < 0) throw text_error(errkind::unexpectedData, "can't get header");
-        const std::uint32_t* v = rpmtdGetUint32(td);
+        if (rpm_library().tdSetIndex(td, static_cast<int>(i)) < 0) throw text_error(errkind::unexpectedData, "can't get header");
+        const std::uint32_t* v = rpm_library().tdGetUint32(td);
         if (!v) throw text_error(errkind::unexpectedData, "can't get header");
         return *v;
     }
     std::uint16_t u16(std::size_t i) {
-        if (rpmtdSetIndex(td, static_cast<int>(i)) < 0) throw text_error(errkind::unexpectedData, "can't get header");
-        const std::uint16_t* v = rpmtdGetUint16(td);
+        if (rpm_library().tdSetIndex(td, static_cast<int>(i)) < 0) throw text_error(errkind::unexpectedData, "can't get header");
+        const std::uint16_t* v = rpm_library().tdGetUint16(td);
         if (!v) throw text_error(errkind::unexpectedData, "can't get header");
         return *v;
     }
@@ -101,7 +94,7 @@ void add_dependencies(Header h, rpmTagVal nameTag, rpmTagVal versionTag, rpmTagV
 
 RPMPackage::RPMPackage(const std::string& name, const std::string& versionText) : Package(name, versionText) {
     if (rpmConfigRead) return;
-    if (rpmReadConfigFiles(nullptr, nullptr) != 0) {
+    if (rpm_library().readConfigFiles(nullptr, nullptr) != 0) {
         Log(1) << "rpmReadConfigFiles() failed.";
         throw keyed_error(errkind::system, "err_rpm_read_config");
     }
@@ -112,33 +105,33 @@ void RPMPackage::readInfo() {
     const std::string file = getFile();
     error failure = keyed_error(errkind::system, "err_pkgread", file);
 
-    FD_t fd = Fopen(file.c_str(), "r");
-    if (!fd || Ferror(fd)) {
-        failure << ": " << Fstrerror(nullptr);
-        if (fd) Fclose(fd);
+    FD_t fd = rpm_library().fopen(file.c_str(), "r");
+    if (!fd || rpm_library().ferror(fd)) {
+        failure << ": " << rpm_library().fstrerror(nullptr);
+        if (fd) rpm_library().fclose(fd);
         throw failure;
     }
     // Commands may be started from another thread while the header is read: the
     // package file is not theirs to inherit.
-    if (const int fdno = Fileno(fd); fdno >= 0) {
+    if (const int fdno = rpm_library().fileno(fd); fdno >= 0) {
         const int flags = ::fcntl(fdno, F_GETFD);
         if (flags >= 0 && !(flags & FD_CLOEXEC)) ::fcntl(fdno, F_SETFD, flags | FD_CLOEXEC);
     }
-    rpmts ts = rpmtsCreate();
+    rpmts ts = rpm_library().tsCreate();
     Header h = nullptr;
-    const rpmRC rc = rpmReadPackageFile(ts, fd, file.c_str(), &h);
-    Fclose(fd);
+    const rpmRC rc = rpm_library().readPackageFile(ts, fd, file.c_str(), &h);
+    rpm_library().fclose(fd);
     struct Release {
         rpmts& ts;
         Header& h;
         ~Release() {
-            if (h) headerFree(h);
-            rpmtsFree(ts);
+            if (h) rpm_library().headerFree(h);
+            rpm_library().tsFree(ts);
         }
     } release{ts, h};
     // A signing key missing from the RPM database does not make the header unreadable.
     if (rc != RPMRC_OK && rc != RPMRC_NOKEY) {
-        const char* reason = rpmlogMessage();
+        const char* reason = rpm_library().logMessage();
         failure << ": " << (reason ? reason : "");
         throw failure;
     }
@@ -172,7 +165,7 @@ void RPMPackage::readInfo() {
         if (dir >= dirs) throw text_error(errkind::unexpectedData, "can't get string header");
         const std::string path = std::string(dirNames.string(dir)) + baseNames.string(i);
         const std::uint16_t mode = modes.u16(i);
-        const std::string digest = rpmfiWhatis(mode) == LINK ? linkTos.string(i) : digests.string(i);
+        const std::string digest = rpm_file_type(mode) == RpmFileType::link ? linkTos.string(i) : digests.string(i);
         addProvide(DependencyFile::make(path, mode, digest, this));
     }
 

@@ -1,20 +1,19 @@
 #include "common/packages/RpmPubkey.h"
 
-#include <rpm/rpmpgp.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "common/foundation/Error.h"
+#include "common/packages/RpmLibrary.h"
 
 std::string rpm_pubkey_version(const std::string& armoredKey) {
     uint8_t* packets = nullptr;
     size_t length = 0;
-    const pgpArmor armor = pgpParsePkts(armoredKey.c_str(), &packets, &length);
+    const pgpArmor armor = rpm_library().pgpParsePkts(armoredKey.c_str(), &packets, &length);
     const std::unique_ptr<uint8_t, void (*)(void*)> owned(packets, std::free);
     pgpKeyID_t keyId;
-    if (armor != PGPARMOR_PUBKEY || pgpPubkeyKeyID(packets, length, keyId) != 0)
+    if (armor != PGPARMOR_PUBKEY || rpm_library().pgpPubkeyKeyID(packets, length, keyId) != 0)
         throw text_error(errkind::badText, "The text is not an armoured public key that rpm can read.");
     char hex[9];
     std::snprintf(hex, sizeof hex, "%02x%02x%02x%02x", keyId[4], keyId[5], keyId[6], keyId[7]);

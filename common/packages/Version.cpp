@@ -531,6 +531,69 @@ Landmarks copyAndFindLandmarks(const unsigned char* p, std::size_t n, char* out)
 }
 #endif
 
+// How a text splits as a version ([epoch:]version[-release]), from its landmarks.
+struct Split {
+    bool epochPresent = false;
+    std::size_t versionStart = 0;
+    std::size_t versionLength = 0;
+    std::size_t releaseLength = 0;
+    // Where the Debian rule splits the stored version when the release is empty;
+    // false when only the full text can tell (see Version::debianDirect).
+    std::size_t debianUpstreamLength = 0;
+    bool debianDirect = false;
+};
+
+Split splitAt(const Landmarks& at, const unsigned char* p, std::size_t n) {
+    Split out;
+    std::size_t versionEnd = n;
+    if (at.dash != Landmarks::none) {
+        versionEnd = at.dash;
+        out.releaseLength = n - at.dash - 1;
+    }
+    if (at.colon != Landmarks::none) {
+        out.epochPresent = true;
+        out.versionStart = at.colon + 1;
+    }
+    out.versionLength = versionEnd - out.versionStart;
+
+    // The Debian shape. Only a version without an epoch can hold a '-', and only
+    // as its first byte.
+    if (at.blankInVersion) return out;
+    const std::string_view v = versionOrPlaceholder(
+        std::string_view(reinterpret_cast<const char*>(p) + out.versionStart, out.versionLength));
+    if (out.releaseLength == 0) {
+        if (!out.epochPresent && v == "<unknown>") return out;
+        out.debianUpstreamLength = !out.epochPresent && p[0] == '-' ? 0 : v.size();
+    } else {
+        if (at.specialInRelease) return out;
+        out.debianUpstreamLength = v.size();
+    }
+    out.debianDirect = true;
+    return out;
+}
+
+// The Debian parse a DebVersion made from the text would give, read off the text
+// itself; false for the rare shapes that need the full text rebuilt.
+bool debParseText(std::string_view t, DebParsed& parsed) {
+    const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+    constexpr std::size_t kScan = 48;  // what the vector scan reads at most
+    char scratch[kScan];
+    const Landmarks at = t.size() <= kScan ? copyAndFindLandmarks(p, t.size(), scratch) : findLandmarks(p, t.size());
+    const Split split = splitAt(at, p, t.size());
+    if (!split.debianDirect) return false;
+    parsed.epoch = split.epochPresent ? parseEpochPrefix(t.substr(0, at.colon)) : 0;
+    const std::string_view version = versionOrPlaceholder(t.substr(split.versionStart, split.versionLength));
+    if (split.releaseLength != 0) {
+        parsed.upstream = version;
+        parsed.revision = t.substr(at.dash + 1);
+    } else {
+        parsed.upstream = version.substr(0, split.debianUpstreamLength);
+        if (split.debianUpstreamLength < version.size())
+            parsed.revision = version.substr(split.debianUpstreamLength + 1);
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- Version --------------------------------------------------------------------
@@ -556,31 +619,15 @@ Version::Version(const std::string& source) {
     }
     text[n] = '\0';
     text[n + 1] = '\0';
-    std::size_t versionEnd = n;
-    if (at.dash != Landmarks::none) {
-        versionEnd = at.dash;
-        text[at.dash] = '\0';
-        releaseLength = n - at.dash - 1;
-    }
-    if (at.colon != Landmarks::none) {
-        epoch = parseEpochPrefix(std::string_view(source.data(), at.colon));
-        epochPresent = true;
-        versionStart = at.colon + 1;
-    }
-    versionLength = versionEnd - versionStart;
-
-    // The Debian shape. Only a version without an epoch can hold a '-', and only
-    // as its first byte.
-    if (at.blankInVersion) return;
-    const std::string_view v = versionOrPlaceholder(getVersion());
-    if (releaseLength == 0) {
-        if (!epochPresent && v == "<unknown>") return;
-        debianUpstreamLength = !epochPresent && p[0] == '-' ? 0 : v.size();
-    } else {
-        if (at.specialInRelease) return;
-        debianUpstreamLength = v.size();
-    }
-    debianDirect = true;
+    if (at.dash != Landmarks::none) text[at.dash] = '\0';
+    const Split split = splitAt(at, p, n);
+    if (split.epochPresent) epoch = parseEpochPrefix(std::string_view(source.data(), at.colon));
+    epochPresent = split.epochPresent;
+    versionStart = split.versionStart;
+    versionLength = split.versionLength;
+    releaseLength = split.releaseLength;
+    debianUpstreamLength = split.debianUpstreamLength;
+    debianDirect = split.debianDirect;
 }
 
 Version::Version(const Version& other)
@@ -689,6 +736,13 @@ int DebVersion::compare(const Version& other) const {
     if (VersionDebianView::readDirect(*this, pa) && VersionDebianView::readDirect(other, pb))
         return debCompareInformative(pa, pb);
     return debCompareFullTexts(*this, other);
+}
+
+int DebVersion::compareTexts(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) throwEmptyVersion();
+    DebParsed pa, pb;
+    if (debParseText(a, pa) && debParseText(b, pb)) return debCompareInformative(pa, pb);
+    return DebVersion(a).compare(DebVersion(b));
 }
 
 bool DebVersion::isValid() const { return VersionDebianView(*this).parsed.valid(); }

@@ -132,6 +132,11 @@ public:
     int compare(const Version& other) const override;
     int compareStrings(const char* a, const char* b) const override;
 
+    // DebVersion(a).compare(DebVersion(b)), the same result and the same lines on
+    // standard error, without building either version: for a caller that keeps
+    // neither. An empty text raises "err_empty_version".
+    static int compareTexts(const std::string& a, const std::string& b);
+
     // Whether the full text parses by the Debian rule and carries information.
     bool isValid() const;
 

@@ -1,6 +1,5 @@
 #include "installer/download/Downloader.h"
 
-#include <curl/curl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 
@@ -18,6 +17,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/Stopwatch.h"
+#include "installer/download/CurlLibrary.h"
 #include "installer/options/Options.h"
 
 namespace {
@@ -26,7 +26,7 @@ namespace {
 
 template <typename T>
 void setOpt(CURL* handle, CURLoption option, T value) {
-    if (curl_easy_setopt(handle, option, value) != CURLE_OK) throwSetupError();
+    if (curl_library().easy_setopt(handle, option, value) != CURLE_OK) throwSetupError();
 }
 
 void sleepSeconds(unsigned seconds) {
@@ -50,26 +50,24 @@ int makeDirectoryWithParents(const std::string& dir) {
     return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
-void ensureCurlGlobal() {
-    static const bool done = [] {
-        curl_global_init(CURL_GLOBAL_ALL);
-        return true;
-    }();
-    (void)done;
-}
 
 }  // namespace
 
 class ConnectionPool {
 public:
-    ConnectionPool();
+    ConnectionPool() = default;
     ~ConnectionPool();
     ConnectionPool(const ConnectionPool&) = delete;
     ConnectionPool& operator=(const ConnectionPool&) = delete;
 
-    CURLSH* share = nullptr;
+    // The share handle, made by the first downloader that transfers: a file fetcher
+    // over a local folder makes a pool too, and must not open libcurl for it.
+    CURLSH* handle();
 
 private:
+    CURLSH* share = nullptr;
+    std::mutex making;
+
     static void lock(CURL*, curl_lock_data data, curl_lock_access, void* self);
     static void unlock(CURL*, curl_lock_data data, void* self);
 
@@ -78,25 +76,30 @@ private:
     std::mutex locks[CURL_LOCK_DATA_LAST];
 };
 
-ConnectionPool::ConnectionPool() {
-    ensureCurlGlobal();
-    share = curl_share_init();
+CURLSH* ConnectionPool::handle() {
+    const std::lock_guard<std::mutex> guard(making);
+    if (share) return share;
+    share = curl_library().share_init();
     if (!share) throw keyed_error(errkind::system, "err_curl_init");
-    const bool ready = curl_share_setopt(share, CURLSHOPT_LOCKFUNC, &ConnectionPool::lock) == CURLSHE_OK &&
-                       curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, &ConnectionPool::unlock) == CURLSHE_OK &&
-                       curl_share_setopt(share, CURLSHOPT_USERDATA, static_cast<void*>(this)) == CURLSHE_OK &&
-                       curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT) == CURLSHE_OK &&
-                       curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS) == CURLSHE_OK &&
-                       curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION) == CURLSHE_OK;
+    const bool ready = curl_library().share_setopt(share, CURLSHOPT_LOCKFUNC, &ConnectionPool::lock) == CURLSHE_OK &&
+                       curl_library().share_setopt(share, CURLSHOPT_UNLOCKFUNC, &ConnectionPool::unlock) == CURLSHE_OK &&
+                       curl_library().share_setopt(share, CURLSHOPT_USERDATA, static_cast<void*>(this)) == CURLSHE_OK &&
+                       curl_library().share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT) == CURLSHE_OK &&
+                       curl_library().share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS) == CURLSHE_OK &&
+                       curl_library().share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION) == CURLSHE_OK;
     if (!ready) {
-        curl_share_cleanup(share);
+        curl_library().share_cleanup(share);
+        share = nullptr;
         throwSetupError();
     }
+    return share;
 }
 
 // Every downloader that used the pool holds it, so no easy handle is attached any
 // more: the cleanup closes the idle connections.
-ConnectionPool::~ConnectionPool() { curl_share_cleanup(share); }
+ConnectionPool::~ConnectionPool() {
+    if (share) curl_library().share_cleanup(share);
+}
 
 void ConnectionPool::lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
     static_cast<ConnectionPool*>(self)->locks[data].lock();
@@ -136,8 +139,7 @@ private:
 
 CurlDownloader::CurlDownloader(const std::string& t, std::shared_ptr<ConnectionPool> connections)
     : Downloader(t), pool(std::move(connections)) {
-    ensureCurlGlobal();
-    handle = curl_easy_init();
+    handle = curl_library().easy_init();
     if (!handle) throw keyed_error(errkind::system, "err_curl_init");
     try {
         const auto& timing = downloader_internal::timing();
@@ -160,15 +162,15 @@ CurlDownloader::CurlDownloader(const std::string& t, std::shared_ptr<ConnectionP
         setOpt(handle, CURLOPT_LOW_SPEED_LIMIT, timing.lowSpeedLimitBytes);
         setOpt(handle, CURLOPT_LOW_SPEED_TIME, timing.lowSpeedTimeSeconds);
         setOpt(handle, CURLOPT_ERRORBUFFER, errorText);
-        if (pool) setOpt(handle, CURLOPT_SHARE, pool->share);
+        if (pool) setOpt(handle, CURLOPT_SHARE, pool->handle());
     } catch (...) {
-        curl_easy_cleanup(handle);
+        curl_library().easy_cleanup(handle);
         throw;
     }
 }
 
 CurlDownloader::~CurlDownloader() {
-    if (handle) curl_easy_cleanup(handle);
+    if (handle) curl_library().easy_cleanup(handle);
 }
 
 size_t CurlDownloader::onWrite(char* data, size_t size, size_t count, void* self) {
@@ -279,11 +281,11 @@ void CurlDownloader::download(std::ostream& stream) {
         bytes->notifyObservers(false);
         errorText[0] = '\0';
         callbackFailure = nullptr;
-        const CURLcode result = curl_easy_perform(handle);
+        const CURLcode result = curl_library().easy_perform(handle);
         const std::streamoff got = stream.tellp() - start;
         Progress::checkTermination();
         if (callbackFailure && result != CURLE_WRITE_ERROR) std::rethrow_exception(callbackFailure);
-        errText = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(result));
+        errText = errorText[0] ? std::string(errorText) : std::string(curl_library().easy_strerror(result));
 
         bool giveUp = false;
         if (result == CURLE_OK) {
@@ -294,7 +296,7 @@ void CurlDownloader::download(std::ostream& stream) {
             if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, "err_no_space2");
             if (url.compare(0, 4, "http") == 0) {
                 long code = 0;
-                statusRead = curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK;
+                statusRead = curl_library().easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK;
                 if (statusRead) status = code;
                 if (statusRead && isRefusal(code)) {
                     mirrors.erase(mirrors.begin() + static_cast<std::ptrdiff_t>(index));
@@ -412,12 +414,11 @@ size_t onUrlWrite(char* chunk, size_t size, size_t count, void* self) {
 
 std::vector<char> downloadUrl(const std::string& url) {
     if (url.empty()) throw OM_INTERNAL_ERROR();
-    ensureCurlGlobal();
-    CURL* handle = curl_easy_init();
+    CURL* handle = curl_library().easy_init();
     if (!handle) throw keyed_error(errkind::system, "err_curl_init");
     struct Cleanup {
         CURL* h;
-        ~Cleanup() { curl_easy_cleanup(h); }
+        ~Cleanup() { curl_library().easy_cleanup(h); }
     } cleanup{handle};
     UrlSink sink;
     char errorText[CURL_ERROR_SIZE] = {0};
@@ -433,10 +434,10 @@ std::vector<char> downloadUrl(const std::string& url) {
     setOpt(handle, CURLOPT_CONNECTTIMEOUT, timing.connectTimeoutSeconds);
     setOpt(handle, CURLOPT_LOW_SPEED_LIMIT, timing.lowSpeedLimitBytes);
     setOpt(handle, CURLOPT_LOW_SPEED_TIME, timing.lowSpeedTimeSeconds);
-    const CURLcode result = curl_easy_perform(handle);
+    const CURLcode result = curl_library().easy_perform(handle);
     if (result == CURLE_OK) return std::move(sink.data);
     if (result == CURLE_WRITE_ERROR) throw keyed_error(errkind::system, "err_no_space2");
-    const std::string text = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(result));
+    const std::string text = errorText[0] ? std::string(errorText) : std::string(curl_library().easy_strerror(result));
     throw keyed_error(errkind::system, "err_pkg_dwnld", url, text);
 }
 

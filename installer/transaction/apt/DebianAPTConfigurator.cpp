@@ -1,5 +1,6 @@
 #include "installer/transaction/apt/DebianAPTConfigurator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <utility>
@@ -68,25 +69,39 @@ void DebianAPTConfigurator::doConfigure() {
     // fails from here on, the holder removes the temporary list and rolls back every
     // persistent list and keyring already changed, each recorded before its writing.
     configured = true;
-    writeSourceLists();
-    importKeys();
+    std::set<std::string> lines = writeSourceLists();
+    std::vector<std::string> keys = keysToImport();
+    importKeys(keys);
     if (Opsys().arch() == "x86_64") registerArchitecture("i386");
-    updateIndexes(true);
+    refreshed = {std::move(lines), std::move(keys), updateIndexes(true) == 0};
     checkSourceForCurrentRelease();
 }
 
 void DebianAPTConfigurator::reconfigureSources() {
-    writeSourceLists();
-    importKeys();
-    updateIndexes(true);
+    std::set<std::string> lines = writeSourceLists();
+    std::vector<std::string> keys = keysToImport();
+    // Repository activation mostly drops the source of a build nothing needs. When
+    // every remaining line was refreshed in this run and the keyrings would be
+    // exported from the same keys, importing and refreshing again (five gpg runs
+    // and a second "apt-get update") leaves APT with the same keyrings and the same
+    // view of the packages: it reads the lists of configured sources only.
+    const bool covered = std::includes(refreshed.lines.begin(), refreshed.lines.end(), lines.begin(), lines.end());
+    if (refreshed.clean && covered && keys == refreshed.keys) {
+        Log(Log::info) << "Info: the package indexes of this run cover the remaining sources and no key changed; "
+                          "they are not refreshed again.";
+        return;
+    }
+    importKeys(keys);
+    refreshed = {std::move(lines), std::move(keys), updateIndexes(true) == 0};
 }
 
-void DebianAPTConfigurator::writeSourceLists() {
+std::set<std::string> DebianAPTConfigurator::writeSourceLists() {
     // Each list is made whole in memory and then replaced in one step, so that a
     // source that cannot give its line leaves every list as it was, and an
     // interrupted run never leaves a list half written.
     std::vector<std::pair<std::string, bool>> order;  // path, persistent
     std::map<std::string, std::string> contents;
+    std::set<std::string> lines;
     for (const std::shared_ptr<Source>& s : sources->getSources()) {
         const auto* source = dynamic_cast<const SourceTavixApt*>(s.get());
         if (!source) continue;
@@ -101,6 +116,7 @@ void DebianAPTConfigurator::writeSourceLists() {
         Log(Log::warning) << "add line '" << escape_control_characters(line) << "' to "
                           << (persistent ? "persistent" : "temporary") << " source list '" << path << "'";
         file->second += "\n" + line;
+        lines.insert(line);
     }
     for (const auto& [path, persistent] : order) {
         if (persistent)
@@ -108,32 +124,39 @@ void DebianAPTConfigurator::writeSourceLists() {
         else
             fileops::replace_contents_durably(path, contents[path], 0644);
     }
+    return lines;
 }
 
-void DebianAPTConfigurator::importKeys() {
-    if (Options::instance().skipGpgCheck) return;
-    AptGpgKeyManager keys;
-    std::vector<std::shared_ptr<Build>> builds;
-    std::set<const Build*> seen;
+std::vector<std::string> DebianAPTConfigurator::keysToImport() const {
+    std::vector<std::string> keys;
+    if (Options::instance().skipGpgCheck) return keys;
+    std::set<const Build*> seenBuilds;
+    std::set<std::string> seenKeys;
     for (const std::shared_ptr<Source>& s : sources->getSources()) {
         const auto* source = dynamic_cast<const SourceTavixApt*>(s.get());
         if (!source) continue;
         std::shared_ptr<Build> build = source->getBuild();
         if (!build || !build->getDescription() || !build->getDescription()->gpgcheck) continue;
-        if (seen.insert(build.get()).second) builds.push_back(build);
+        if (!seenBuilds.insert(build.get()).second) continue;
+        const std::string& key = build->getDescription()->gpg_public_key;
+        if (key.empty()) {
+            Log(Log::debug) << "DEBUG: gpg public key for build " << *build
+                            << " is empty but gpgcheck is enabled: assume the key is installed in master product";
+        } else if (seenKeys.insert(key).second) {
+            // Builds of one product carry the same key; importing it again changes nothing.
+            keys.push_back(key);
+        }
     }
+    return keys;
+}
+
+void DebianAPTConfigurator::importKeys(const std::vector<std::string>& keyTexts) {
+    if (Options::instance().skipGpgCheck) return;
+    AptGpgKeyManager keys;
     backupPersistentFile(aptKeyringsKeyringPath);
     backupPersistentFile(aptTrustedPartsKeyringPath);
     backupPersistentFile(aptLegacyKeyringPath);
-    for (const std::shared_ptr<Build>& build : builds) {
-        const std::string& key = build->getDescription()->gpg_public_key;
-        if (!key.empty()) {
-            keys.importKey(key);
-        } else {
-            Log(Log::debug) << "DEBUG: gpg public key for build " << *build
-                            << " is empty but gpgcheck is enabled: assume the key is installed in master product";
-        }
-    }
+    for (const std::string& key : keyTexts) keys.importKey(key);
     keys.exportKeyring(aptKeyringsKeyringPath);
     keys.exportKeyring(aptTrustedPartsKeyringPath);
     keys.removeLegacyKeys();
@@ -151,7 +174,7 @@ void DebianAPTConfigurator::registerArchitecture(const std::string& arch) {
     if (status != 0) throw keyed_error(errkind::systemTransient, "err_dpkg_arch_register", arch, arch);
 }
 
-void DebianAPTConfigurator::updateIndexes(bool echo) {
+int DebianAPTConfigurator::updateIndexes(bool echo) {
     Log(Log::error) << Messages::getMessage("process_apt_get_update");
     int status = 0;
     try {
@@ -161,6 +184,7 @@ void DebianAPTConfigurator::updateIndexes(bool echo) {
         throw;
     }
     if (status != 0) Log(Log::error) << "Warning: there are errors in 'apt-get update'";
+    return status;
 }
 
 void DebianAPTConfigurator::checkSourceForCurrentRelease() {

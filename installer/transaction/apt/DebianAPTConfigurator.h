@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ public:
     DebianAPTConfigurator(SourceManager* sources, Repository* repository);
     ~DebianAPTConfigurator() override;
 
-    // Source lists and keys written again, then the indexes refreshed.
+    // Source lists written again; the keys imported and the indexes refreshed again
+    // unless every line was refreshed earlier in this run, that refresh went
+    // without errors, and the keys are the same.
     void reconfigureSources() override;
     // One "apt-cache policy" for all the names; what it offers is cached, and a name
     // it does not offer is cached as null. A failure only logs.
@@ -47,10 +50,15 @@ protected:
     void doRemoveTemporarySources() override;
 
 private:
-    void writeSourceLists();
-    void importKeys();
+    // The lines written, whichever list each went to.
+    std::set<std::string> writeSourceLists();
+    // The distinct keys of the sources' builds that ask for signature checks, in
+    // the order of the sources; none when checks are skipped.
+    std::vector<std::string> keysToImport() const;
+    void importKeys(const std::vector<std::string>& keys);
     void registerArchitecture(const std::string& arch);
-    void updateIndexes(bool echo);
+    // The exit status of "apt-get update".
+    int updateIndexes(bool echo);
     void checkSourceForCurrentRelease();
     // A package as APT offers it, owned by this configurator.
     const Package* makePackage(const std::string& name, const std::string& version);
@@ -58,6 +66,12 @@ private:
     SourceManager* sources;
     Repository* repository;
     bool cdromSourceSeen = false;
+    // What the package indexes were last refreshed for in this run.
+    struct Refreshed {
+        std::set<std::string> lines;
+        std::vector<std::string> keys;
+        bool clean = false;  // "apt-get update" reported no error
+    } refreshed;
     std::map<std::string, const Package*> availableCache;
     std::vector<std::unique_ptr<Package>> madePackages;
 };

@@ -143,6 +143,9 @@ TEST(Error, InternalErrorPlaceIsTopFolderAndFileWhateverTheLayer) {
         {"installer/main.cpp", "installer/main"},
         {"main.cpp", "main"},
         {"web_ui/a.b/Login.cpp", "web_ui/Login"},
+        // As a compiler cache may pass the source, relative to the build folder.
+        {"../../../common/foundation/Log.cpp", "common/Log"},
+        {"./installer/main.cpp", "installer/main"},
     };
     for (const auto& c : cases) EXPECT_EQ(internal_error_text(c.file, 7), prefix + c.place + ", line 7.") << c.file;
 }

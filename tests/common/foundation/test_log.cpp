@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
 #include <unistd.h>
 
 #include <boost/filesystem.hpp>
@@ -103,6 +106,36 @@ TEST_F(LogTest, ChildProcessesDoNotInheritTheLogFile) {
     Log(2) << "open";
     // A command run by the installer lists its own descriptors: the log must not be among them.
     EXPECT_EQ(testsupport::descriptorsInACommand(path), "0\n");
+}
+
+// The file is written a statement at a time: whatever way a process ends right after
+// a statement (an _exit that runs no destructor, a kill), every finished statement
+// is in the file, raw parts and status lines included, and nothing is written twice.
+TEST_F(LogTest, EveryFinishedStatementSurvivesAnAbruptEnd) {
+    struct Ending {
+        const char* name;
+        void (*end)();
+    };
+    const Ending endings[] = {
+        {"_exit", [] { ::_exit(0); }},
+        {"kill", [] { ::kill(::getpid(), SIGKILL); }},
+    };
+    for (const Ending& ending : endings) {
+        Log::openFile(path, true);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log(2) << "first " << 1 << " line";
+            Log(2, Log::raw) << "raw part";
+            Log(2, Log::status) << "status";
+            ending.end();
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "first 1 line\n" + prefixRe +
+                                                                "raw part" + "status\n")))
+            << ending.name << ": " << readFile(path);
+    }
 }
 
 TEST_F(LogTest, ConsoleMessagesOnAnAppendedFileStartAtItsEnd) {

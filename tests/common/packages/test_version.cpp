@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/foundation/Error.h"
@@ -290,6 +292,51 @@ TEST(VersionDebianRule, MalformedVersionsGiveMinus255AndAReason) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(DebVersion("1.0").compare(DebVersion(longBlank)), -255);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "version b has bad syntax: version string has embedded spaces\n");
+}
+
+// Comparing two texts without building versions must answer exactly as the
+// versions would, with the same lines on standard error: over random texts made of
+// the bytes that steer the parse, and over every landmark position.
+TEST(VersionDebianRule, TextCompareAgreesWithTheParsedCompare) {
+    std::vector<std::string> texts = {"<unknown>", "1:", ":1", "-1", "1-", "0:-", "1:2:3", "00:1", "+1:2",
+                                      "18446744073709551616:1", "1.0~rc1-2", "2:1.0-1-1", " 1.0", "1.0\t"};
+    std::mt19937 random(20261212);
+    const std::string alphabet = "0123456789.+~ab:-- \t";
+    for (int i = 0; i < 3000; ++i) {
+        std::string t(1 + random() % 14, '0');
+        for (char& c : t) c = alphabet[random() % alphabet.size()];
+        texts.push_back(t);
+    }
+    const std::vector<std::string> landmarks = textsWithLandmarksEverywhere();
+    for (std::size_t i = 0; i < landmarks.size(); i += 7) texts.push_back(landmarks[i]);
+
+    auto parsed = [](const std::string& a, const std::string& b) {
+        testing::internal::CaptureStderr();
+        const int r = DebVersion(a).compare(DebVersion(b));
+        return std::make_pair(r, testing::internal::GetCapturedStderr());
+    };
+    auto direct = [](const std::string& a, const std::string& b) {
+        testing::internal::CaptureStderr();
+        const int r = DebVersion::compareTexts(a, b);
+        return std::make_pair(r, testing::internal::GetCapturedStderr());
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        // Each text against a handful of others, itself and its neighbour among them.
+        for (std::size_t j : {i, (i + 1) % texts.size(), std::size_t(random() % texts.size()),
+                              std::size_t(random() % texts.size())}) {
+            const auto want = parsed(texts[i], texts[j]);
+            const auto got = direct(texts[i], texts[j]);
+            ASSERT_EQ(sign(got.first), sign(want.first)) << "[" << texts[i] << "] vs [" << texts[j] << "]";
+            ASSERT_EQ(got.first == -255, want.first == -255) << "[" << texts[i] << "] vs [" << texts[j] << "]";
+            ASSERT_EQ(got.second, want.second) << "[" << texts[i] << "] vs [" << texts[j] << "]";
+        }
+    }
+}
+
+TEST(VersionDebianRule, TextCompareRefusesAnEmptyText) {
+    const ErrorKind emptyVersion{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
+    for (const auto& [a, b] : {std::pair<const char*, const char*>{"", "1"}, {"1", ""}, {"", ""}})
+        EXPECT_RAISES(DebVersion::compareTexts(a, b), emptyVersion, Messages::getMessage("err_empty_version") + "\n");
 }
 
 TEST(VersionDebianRule, SettersChangeHowTheTextIsRead) {

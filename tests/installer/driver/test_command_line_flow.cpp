@@ -14,6 +14,7 @@
 #include "common/foundation/ShellQuote.h"
 #include "support/Checks.h"
 #include "support/Commands.h"
+#include "support/HttpServer.h"
 #include "support/RpmHost.h"
 #include "support/SampleCatalogue.h"
 #include "support/Sandbox.h"
@@ -74,6 +75,50 @@ protected:
         testsupport::sampleCatalogue();
     }
 };
+
+// libcurl and librpm with what they pull in are most of what loading the program
+// costs, so a run opens each only when it first downloads or reads an RPM header:
+// the answers the program gives on its own, a run from a local catalogue and a
+// Debian host never map librpm, and only a download maps libcurl. The loader's own
+// account of the files it maps (LD_DEBUG=files) tells; the run over HTTP shows
+// that the account sees a library opened late.
+TEST_F(CommandLineFlow, LargeLibrariesAreMappedOnlyByRunsThatUseThem) {
+    testsupport::TestHttpServer http;
+    ASSERT_TRUE(http.server.set_mount_point("/", sampleCatalogue()));
+    http.start();
+    struct Case {
+        const char* name;
+        std::string command;
+        bool curl;
+    };
+    const Case cases[] = {
+        {"version", "\"$INSTALLER\" --version", false},
+        {"help", "\"$INSTALLER\" help", false},
+        {"status", "\"$INSTALLER\" --query-status", false},
+        {"local", "inst list", false},
+        {"http", "\"$INSTALLER\" list --source " + shell_quote(http.base() + "products.inf3"), true},
+    };
+    std::string script;
+    for (const Case& c : cases) {
+        const std::string trace = std::string("/tmp/ld-") + c.name;
+        script += "LD_DEBUG=files LD_DEBUG_OUTPUT=" + trace + " " + c.command + " >/tmp/out-" + c.name +
+                  " 2>&1; echo \"" + c.name + " rc=$?\"\n" + "cat " + trace + ".* > " + trace + "\n" +
+                  "grep -q 'file=libc[.]so' " + trace + " && echo '" + c.name + " traced'\n" +
+                  "grep -q 'file=libcurl[.]' " + trace + " && echo '" + c.name + " curl'\n" +
+                  "grep -q 'file=librpm' " + trace + " && echo '" + c.name + " rpm'\n";
+    }
+    const std::string out = inSandbox(script + "cat /tmp/out-http\n");
+    for (const Case& c : cases) {
+        const std::string name = c.name;
+        EXPECT_TRUE(has(out, name + " traced\n")) << out;
+        EXPECT_EQ(has(out, name + " curl\n"), c.curl) << out;
+        EXPECT_FALSE(has(out, name + " rpm\n")) << out;
+    }
+    // The run over HTTP did what a local one does.
+    EXPECT_TRUE(has(out, "http rc=0\n")) << out;
+    EXPECT_TRUE(has(out, "local rc=0\n")) << out;
+    EXPECT_TRUE(has(out, "version rc=0\n")) << out;
+}
 
 TEST_F(CommandLineFlow, InstallsTheSampleProductOnceAndLeavesNoTemporaryFiles) {
     const std::string out = inSandbox(

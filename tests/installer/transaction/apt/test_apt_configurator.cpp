@@ -8,9 +8,12 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/ShellQuote.h"
 #include "common/packages/Package.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
@@ -19,6 +22,7 @@
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/ErrorChecks.h"
+#include "support/GpgKeys.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
 
@@ -54,6 +58,16 @@ std::string sampleLine() {
 // The fingerprints a key file or keyring holds, as gpg lists them.
 std::string fingerprints(const std::string& path) {
     return run("gpg --batch --no-options --show-keys --with-colons " + path + " | grep ^fpr");
+}
+
+// Another release's Debian build of the sample catalogue, with its description.
+std::shared_ptr<Build> debianBuildOf(apttest::SampleFlow& flow, const std::string& releaseId) {
+    for (const std::shared_ptr<Build>& b : flow.catalogue->getRelease(releaseId)->getBuilds()) {
+        if (b->getOsVendor() != "Debian") continue;
+        b->setDescription(std::make_shared<BuildInfFile>(flow.fetcher.getFile(b->getConfig()), b->getConfig()));
+        return b;
+    }
+    throw std::runtime_error("no Debian build of " + releaseId);
 }
 
 class AptConfigurator : public ::testing::Test {
@@ -171,6 +185,62 @@ TEST_F(AptConfigurator, FailedRefreshLeavesNothingBehind) {
         EXPECT_FALSE(exists(persistentList + ".om_back"));
         EXPECT_FALSE(exists(aptKeyringsKeyringPath));
         EXPECT_FALSE(exists(aptTrustedPartsKeyringPath));
+    });
+}
+
+// Repository activation drops the source of a build nothing needs (an add-on's,
+// which shares the product's repository and key): every line left was refreshed a
+// moment ago and the keyrings would be made from the same keys, so neither the keys
+// nor the indexes are done again, and APT sees what a refresh would have shown it.
+// A line never refreshed, or a changed key, still refreshes.
+TEST_F(AptConfigurator, SourcesLeftAfterADropAreNotRefreshedAgain) {
+    Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        // Counts the refreshes, found before the real apt-get by the shell's search.
+        writeFile("/usr/local/sbin/apt-get",
+                  "#!/bin/sh\n[ \"$1\" = update ] && echo update >> /tmp/apt-get-updates\n"
+                  "exec /usr/bin/apt-get \"$@\"\n");
+        ASSERT_EQ(run("chmod 0755 /usr/local/sbin/apt-get"), "");
+        auto refreshes = [] { return exists("/tmp/apt-get-updates") ? readFile("/tmp/apt-get-updates") : ""; };
+        const std::string keyrings = std::string(aptKeyringsKeyringPath) + " " + aptTrustedPartsKeyringPath;
+        // What APT reads of the configuration: the lists, the keyrings and what it offers.
+        auto aptView = [&] {
+            return run("cat /etc/apt/sources.list.d/*.list; md5sum " + keyrings +
+                       "; apt-cache policy; apt-cache policy tavix-core lumen-core");
+        };
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        const std::shared_ptr<Build> addOn = debianBuildOf(flow, "tavix-18.0");
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        flow.sources.createProductSources(flow.fetcher, addOn);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+        configurator.configure();
+        ASSERT_EQ(refreshes(), "update\n");
+        const std::string keyringsBefore = run("md5sum " + keyrings);
+
+        flow.sources.dropSource(addOn);
+        configurator.reconfigureSources();
+        EXPECT_EQ(refreshes(), "update\n") << "refreshed again";
+        EXPECT_EQ(readFile(temporaryList), temporaryHeader + "\n" + sampleLine());
+        EXPECT_EQ(run("md5sum " + keyrings), keyringsBefore);
+        const std::string skipped = aptView();
+        EXPECT_NE(skipped.find("19.1-1"), std::string::npos) << skipped;
+        run("/usr/bin/apt-get update");
+        EXPECT_EQ(aptView(), skipped);
+
+        const std::shared_ptr<Build> otherProduct = debianBuildOf(flow, "lumen-3.0");
+        flow.sources.createProductSources(flow.fetcher, otherProduct);
+        configurator.reconfigureSources();
+        EXPECT_EQ(refreshes(), "update\nupdate\n") << "a new line was not refreshed";
+
+        flow.sources.dropSource(otherProduct);
+        const std::string otherKey = testsupport::makeTestKeys({"Other <other@example.invalid>"}).at(0).armored;
+        flow.build->getDescription()->gpg_public_key = otherKey;
+        configurator.reconfigureSources();
+        EXPECT_EQ(refreshes(), "update\nupdate\nupdate\n") << "a changed key was not refreshed";
+        EXPECT_EQ(fingerprints(aptKeyringsKeyringPath), run("printf '%s' " + shell_quote(otherKey) +
+                                                            " | gpg --batch --no-options --show-keys --with-colons"
+                                                            " | grep ^fpr"));
     });
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+// A shared library opened when a run first needs it instead of at start-up. The
+// dynamic loader's work for a library and everything it pulls in is most of what a
+// short run (the version, help, the status query) costs, and most runs never touch
+// the downloader or the RPM reader; so the few layers that need a large library open
+// it by its soname here and bind the entry points they call.
+//
+// A library is never closed: the ones opened this way keep process-wide state (a
+// global initialisation, a read configuration, handlers registered at exit) that
+// would point nowhere once it was unmapped.
+
+#include <string>
+
+#include "common/foundation/Error.h"
+
+class SharedLibrary {
+public:
+    // Opens `soname` with every symbol bound now, so a missing one fails here and not
+    // in the middle of a transfer. When the loader refuses, raises `failure` followed
+    // by ": " and the loader's reason, which names the library.
+    SharedLibrary(std::string soname, error failure);
+    SharedLibrary(const SharedLibrary&) = delete;
+    SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+    // Points `entry` at the library's function `name`; raises the failure of the
+    // constructor, naming the library and the function, when it has none.
+    template <typename Function>
+    void bind(Function*& entry, const char* name) const {
+        static_assert(sizeof(Function*) == sizeof(void*), "a function address fits an object address");
+        void* found = address(name);
+        // POSIX guarantees the conversion that ISO C++ leaves to the platform.
+        static_assert(sizeof entry == sizeof found);
+        __builtin_memcpy(&entry, &found, sizeof entry);
+    }
+
+    const std::string& soname() const { return name; }
+
+private:
+    void* address(const char* symbol) const;
+
+    std::string name;
+    error failure;
+    void* handle = nullptr;
+};

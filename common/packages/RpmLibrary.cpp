@@ -1,0 +1,39 @@
+#include "common/packages/RpmLibrary.h"
+
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/SharedLibrary.h"
+
+namespace {
+RpmLibrary load() {
+    static const SharedLibrary library(OMNISETUP_RPM_SONAME, keyed_error(errkind::system, "err_rpm_read_config"));
+    RpmLibrary api{};
+    library.bind(api.readConfigFiles, "rpmReadConfigFiles");
+    library.bind(api.readPackageFile, "rpmReadPackageFile");
+    library.bind(api.tsCreate, "rpmtsCreate");
+    library.bind(api.tsFree, "rpmtsFree");
+    library.bind(api.headerGet, "headerGet");
+    library.bind(api.headerFree, "headerFree");
+    library.bind(api.tdNew, "rpmtdNew");
+    library.bind(api.tdFree, "rpmtdFree");
+    library.bind(api.tdFreeData, "rpmtdFreeData");
+    library.bind(api.tdCount, "rpmtdCount");
+    library.bind(api.tdSetIndex, "rpmtdSetIndex");
+    library.bind(api.tdGetString, "rpmtdGetString");
+    library.bind(api.tdGetUint32, "rpmtdGetUint32");
+    library.bind(api.tdGetUint16, "rpmtdGetUint16");
+    library.bind(api.fopen, "Fopen");
+    library.bind(api.fclose, "Fclose");
+    library.bind(api.ferror, "Ferror");
+    library.bind(api.fstrerror, "Fstrerror");
+    library.bind(api.fileno, "Fileno");
+    library.bind(api.logMessage, "rpmlogMessage");
+    library.bind(api.pgpParsePkts, "pgpParsePkts");
+    library.bind(api.pgpPubkeyKeyID, "pgpPubkeyKeyID");
+    return api;
+}
+}  // namespace
+
+const RpmLibrary& rpm_library() {
+    static const RpmLibrary api = load();
+    return api;
+}

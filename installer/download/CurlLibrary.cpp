@@ -1,0 +1,30 @@
+#include "installer/download/CurlLibrary.h"
+
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/SharedLibrary.h"
+
+namespace {
+CurlLibrary load() {
+    static const SharedLibrary library(OMNISETUP_CURL_SONAME, keyed_error(errkind::system, "err_curl_init"));
+    CurlLibrary api{};
+    library.bind(api.global_init, "curl_global_init");
+    library.bind(api.easy_init, "curl_easy_init");
+    library.bind(api.easy_setopt, "curl_easy_setopt");
+    library.bind(api.easy_perform, "curl_easy_perform");
+    library.bind(api.easy_getinfo, "curl_easy_getinfo");
+    library.bind(api.easy_strerror, "curl_easy_strerror");
+    library.bind(api.easy_cleanup, "curl_easy_cleanup");
+    library.bind(api.share_init, "curl_share_init");
+    library.bind(api.share_setopt, "curl_share_setopt");
+    library.bind(api.share_cleanup, "curl_share_cleanup");
+    // Before any handle exists and once per process, as libcurl asks; the static
+    // below makes it happen on one thread while the others wait.
+    api.global_init(CURL_GLOBAL_ALL);
+    return api;
+}
+}  // namespace
+
+const CurlLibrary& curl_library() {
+    static const CurlLibrary api = load();
+    return api;
+}
