@@ -5,11 +5,15 @@
 
 #include "installer/dialogs/BasicDialogs.h"
 #include "installer/dialogs/DlgAdvSettings.h"
+#include "installer/dialogs/DlgComponents.h"
 #include "installer/dialogs/DlgInstTypes.h"
+#include "installer/dialogs/DlgOptions.h"
+#include "installer/dialogs/DlgPackages.h"
 #include "installer/dialogs/DlgReleases.h"
 
 class BuildManager;
 class ComponentManager;
+class ParamManager;
 class Repository;
 
 // The one factory of the wizard's pages: pages are never constructed directly, so
@@ -29,6 +33,11 @@ public:
     virtual std::unique_ptr<DlgReleases> createReleases(BuildManager& builds, Repository* repository,
                                                         bool allVersions) = 0;
     virtual std::unique_ptr<DlgInstTypes> createInstTypes(BuildManager& builds, ComponentManager& components) = 0;
+    virtual std::unique_ptr<DlgComponents> createComponents(ComponentManager& components, BuildManager& builds) = 0;
+    virtual std::unique_ptr<DlgOptions> createOptions(ParamManager* params) = 0;
+    // The installer's planned package list, which must outlive the page.
+    virtual std::unique_ptr<DlgPackages> createPackages(const DlgPackages::packages_t& packages,
+                                                        Repository& repository) = 0;
     // Two creators rather than a flag: which one is called fixes the default.
     virtual std::unique_ptr<DlgYesNo> createYesNo(const std::string& question) = 0;
     virtual std::unique_ptr<DlgYesNo> createYesNoDefaultNo(const std::string& question) = 0;

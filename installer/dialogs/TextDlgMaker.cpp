@@ -2,7 +2,10 @@
 
 #include "installer/dialogs/TextBasicPages.h"
 #include "installer/dialogs/TextDlgAdvSettings.h"
+#include "installer/dialogs/TextDlgComponents.h"
 #include "installer/dialogs/TextDlgInstTypes.h"
+#include "installer/dialogs/TextDlgOptions.h"
+#include "installer/dialogs/TextDlgPackages.h"
 #include "installer/dialogs/TextDlgReleases.h"
 
 DlgMaker::~DlgMaker() {}
@@ -22,6 +25,19 @@ std::unique_ptr<DlgReleases> TextDlgMaker::createReleases(BuildManager& builds, 
 
 std::unique_ptr<DlgInstTypes> TextDlgMaker::createInstTypes(BuildManager& builds, ComponentManager& components) {
     return std::make_unique<TextDlgInstTypes>(builds, components);
+}
+
+std::unique_ptr<DlgComponents> TextDlgMaker::createComponents(ComponentManager& components, BuildManager& builds) {
+    return std::make_unique<TextDlgComponents>(components, builds);
+}
+
+std::unique_ptr<DlgOptions> TextDlgMaker::createOptions(ParamManager* params) {
+    return std::make_unique<TextDlgOptions>(params);
+}
+
+std::unique_ptr<DlgPackages> TextDlgMaker::createPackages(const DlgPackages::packages_t& packages,
+                                                          Repository& repository) {
+    return std::make_unique<TextDlgPackages>(packages, repository);
 }
 
 std::unique_ptr<DlgYesNo> TextDlgMaker::createYesNo(const std::string& question) {

@@ -10,6 +10,10 @@ public:
     std::unique_ptr<DlgReleases> createReleases(BuildManager& builds, Repository* repository,
                                                 bool allVersions) override;
     std::unique_ptr<DlgInstTypes> createInstTypes(BuildManager& builds, ComponentManager& components) override;
+    std::unique_ptr<DlgComponents> createComponents(ComponentManager& components, BuildManager& builds) override;
+    std::unique_ptr<DlgOptions> createOptions(ParamManager* params) override;
+    std::unique_ptr<DlgPackages> createPackages(const DlgPackages::packages_t& packages,
+                                                Repository& repository) override;
     std::unique_ptr<DlgYesNo> createYesNo(const std::string& question) override;
     std::unique_ptr<DlgYesNo> createYesNoDefaultNo(const std::string& question) override;
     std::unique_ptr<DlgMessage> createMessage(const std::string& text) override;
