@@ -160,6 +160,13 @@ void RunContext::buildSelection(const ReleaseRequest& request) {
     }
     if (request.releases.empty()) throw keyed_error(refusedCommand, "releases_no_selected");
     select_releases(catalogue, request.releases);
+    confirmSelection();
+}
+
+void RunContext::confirmSelection() {
+    require(Stage::catalogue, Stage::selection);
+    BuildManager& catalogue = builds();
+    if (catalogue.getSelectedReleaseIds().empty()) throw keyed_error(refusedCommand, "releases_no_selected");
     for (const auto& r : catalogue.getReleases(true))
         if (r->isSelected()) ReportError::set_product_version(r->prod()->getId(), r->getVersion().getEpochVersion());
     reached = Stage::selection;
@@ -198,16 +205,17 @@ void RunContext::buildConfigurator() {
     Log(Log::debug) << "Run: stage configurator built";
 }
 
-const std::vector<const Package*>& RunContext::buildPlan() {
+const std::vector<const Package*>& RunContext::buildPlan(const ExaminationQuestion& unpassed) {
     require(Stage::configurator, Stage::plan);
     RepositoryProcessor activation(&repository(), &fetcher(), &sinks(), configurator().get());
     components().accept(activation);
 
     ComponentsExamine& examination = held->examine.make(&components(), &fetcher());
-    if (!examination.doPreExamine(given.skipComponentsCheck) && hasUnpassedExaminations(examination.getPreResults()))
-        throw text_error(examinationRefused,
-                         Messages::getMessage("examine_unpassed") + "\n" +
-                             formatExamineResults(ExamineResultFormatter(), examination.getPreResults()));
+    if (!examination.doPreExamine(given.skipComponentsCheck) && hasUnpassedExaminations(examination.getPreResults())) {
+        const std::string results = formatExamineResults(ExamineResultFormatter(), examination.getPreResults());
+        if (!unpassed || !unpassed(results))
+            throw text_error(examinationRefused, Messages::getMessage("examine_unpassed") + "\n" + results);
+    }
 
     params().loadValues();
     record_selection(builds(), components());

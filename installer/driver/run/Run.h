@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,14 +85,21 @@ public:
     // Releases narrowed as the request says, then the named ones selected
     // ("releases_no_selected" when none is named).
     void buildSelection(const ReleaseRequest& request);
+    // The releases the catalogue has selected already, as a wizard page chose them
+    // ("releases_no_selected" when none is).
+    void confirmSelection();
     // The compatibility of the selected releases checked, their builds loaded into
     // the component model, the reader of installed extensions added.
     void buildComponents();
     // The host's package manager chosen, configured, and the component states checked.
     void buildConfigurator();
+    // Asked with the formatted results when the examination before installation
+    // finds issues; true goes on regardless.
+    using ExaminationQuestion = std::function<bool(const std::string& results)>;
     // For the component requests already applied: repository activation, the
     // examination before installation, the settings, the installer's package changes.
-    const std::vector<const Package*>& buildPlan();
+    // Unpassed examinations are refused, unless a question is given and answers true.
+    const std::vector<const Package*>& buildPlan(const ExaminationQuestion& unpassed = ExaminationQuestion());
     // Installs the plan. False, with the log line that says so, when it changes nothing.
     bool install();
 
