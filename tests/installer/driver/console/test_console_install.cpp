@@ -144,4 +144,86 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
     });
 }
 
+// Back from the packages page to the releases page and forward again on the same
+// choice: the components page keeps its entries, and the installation installs the
+// core without the web component that was deselected on the way.
+TEST_F(ConsoleInstall, GoingBackToTheReleasesKeepsTheChoices) {
+    testsupport::Sandbox::expect([&] {
+        prepareHost();
+        tmuxtest::Pane pane(wizard(" --all-versions"));
+        toInstallationTypes(pane);
+        pane.type("2");
+        ASSERT_TRUE(holds(pane, "(*) Custom"));
+        pane.type("");
+        ASSERT_TRUE(holds(pane, "] tavix-web"));
+        if (pane.screen().find("[*] tavix-web") != std::string::npos) {
+            pane.type(numberOf(pane, "] tavix-web"));
+            ASSERT_TRUE(holds(pane, "[ ] tavix-web"));
+        }
+        pane.type("");
+        ASSERT_TRUE(holds(pane, packagesPrompt));
+        // No component has settings: back leads to the components page, still as left.
+        pane.type("b");
+        ASSERT_TRUE(holds(pane, componentsPrompt));
+        ASSERT_TRUE(holds(pane, "[ ] tavix-web"));
+        pane.type("b");
+        ASSERT_TRUE(holds(pane, typesPrompt));
+        ASSERT_TRUE(holds(pane, "(*) Custom"));
+        pane.type("b");
+        ASSERT_TRUE(holds(pane, "Select an action or a number [F/b/q/s/"));
+        ASSERT_TRUE(holds(pane, "(*) Tavix 19.1"));
+        pane.type("");
+        ASSERT_TRUE(holds(pane, typesPrompt));
+        ASSERT_TRUE(holds(pane, "(*) Custom"));
+        pane.type("");
+        ASSERT_TRUE(holds(pane, componentsPrompt));
+        ASSERT_TRUE(holds(pane, "[ ] tavix-web"));
+        pane.type("");
+        ASSERT_TRUE(holds(pane, packagesPrompt));
+        pane.type("");
+        ASSERT_TRUE(holds(pane, success));
+        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+        EXPECT_EQ(installedVersion("tavix-core"), "19.1-1");
+        EXPECT_EQ(installedVersion("tavix-web"), "");
+    });
+}
+
+// S on the packages page shows the listing in less with the installer's prompt; q
+// returns to the page at once. Without less, more shows it and Enter is asked.
+TEST_F(ConsoleInstall, PackagesPageShowsTheListingThroughAPager) {
+    testsupport::Sandbox::expect([&] {
+        prepareHost();
+        {
+            tmuxtest::Pane pane(wizard(" --all-versions"));
+            toInstallationTypes(pane);
+            pane.type("");
+            ASSERT_TRUE(holds(pane, packagesPrompt));
+            pane.type("s");
+            ASSERT_TRUE(holds(pane, "Use arrow keys for navigation and 'q' to return to installer"));
+            ASSERT_TRUE(holds(pane, "tavix-web"));
+            pane.press("q");
+            ASSERT_TRUE(holds(pane, "Preparing Your System for Product Installation"));
+            ASSERT_TRUE(holds(pane, packagesPrompt));
+            EXPECT_EQ(pane.screen().find("press Enter"), std::string::npos) << pane.screen();
+            pane.type("q");
+            EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+        }
+        // The sandbox's own copy of the system: less is gone from it alone.
+        ASSERT_EQ(std::system("rm -f /usr/bin/less /bin/less"), 0);
+        tmuxtest::Pane pane(wizard(" --all-versions"));
+        toInstallationTypes(pane);
+        pane.type("");
+        ASSERT_TRUE(holds(pane, packagesPrompt));
+        pane.type("s");
+        ASSERT_TRUE(holds(pane, "(press Enter to continue)"));
+        ASSERT_TRUE(holds(pane, "tavix-web"));
+        EXPECT_EQ(pane.screen().find("Use arrow keys"), std::string::npos) << pane.screen();
+        pane.type("");
+        ASSERT_TRUE(holds(pane, "Preparing Your System for Product Installation"));
+        ASSERT_TRUE(holds(pane, packagesPrompt));
+        pane.type("q");
+        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+    });
+}
+
 }  // namespace
