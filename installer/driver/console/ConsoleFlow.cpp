@@ -399,8 +399,8 @@ void ConsoleWizard::planInstallation() {
         message << text(denied ? "components_deny_implicit_remove" : "need_also_remove_message") << "\n";
         describe_components(message, alsoRemove);
         if (denied) {
-            if (customSelection.empty() && (offerAllProducts || selectedProducts().empty()))
-                throw text_error(errkind::user, message.str());
+            const RefusedRemoval next = after_refused_removal(customSelection, selectedProducts(), offerAllProducts);
+            if (next.stop) throw text_error(errkind::user, message.str());
             tell(message.str());
             offerAllProducts = customSelection.empty();
             // The plan is not valid for this selection: page 5 is shown again.
@@ -515,6 +515,18 @@ void ConsoleWizard::walk() {
 }
 
 }  // namespace
+
+RefusedRemoval after_refused_removal(const std::set<std::string>& customSelection,
+                                     const std::set<std::string>& selectedProducts, bool offeredForRefusal) {
+    RefusedRemoval next;
+    if (!customSelection.empty()) {
+        next.offer = customSelection;
+        return next;
+    }
+    next.stop = offeredForRefusal || selectedProducts.empty();
+    if (!next.stop) next.offer = selectedProducts;
+    return next;
+}
 
 void work_interactive() { ConsoleWizard().walk(); }
 
