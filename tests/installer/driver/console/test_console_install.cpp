@@ -49,7 +49,7 @@ std::string installedVersion(const std::string& package) {
 }
 
 const std::string typesPrompt = "Select an action or a number [F/b/q/1-2]:";
-const std::string componentsPrompt = "Select an action or a number [F/b/q/a/d/1-2]:";
+const std::string componentsPrompt = "Select an action or a number [F/b/q/a/d/1-3]:";
 const std::string packagesPrompt = "Select an action [F/b/q/s]:";
 const std::string success = "The changes were applied successfully.";
 
@@ -63,9 +63,8 @@ std::string numberOf(const tmuxtest::Pane& pane, const std::string& text) {
     return screen.substr(begin, screen.find('.', begin) - begin);
 }
 
-// Welcome, the releases page with Tavix 19.1 chosen among all versions, and on to
-// the installation types page.
-void toInstallationTypes(const tmuxtest::Pane& pane) {
+// Welcome, the releases page with Tavix 19.1 chosen among all versions, and on.
+void chooseRelease(const tmuxtest::Pane& pane) {
     ASSERT_TRUE(holds(pane, "Select an action [F/q]:"));
     pane.type("");
     ASSERT_TRUE(holds(pane, "Select an action or a number [F/b/q/s/"));
@@ -74,6 +73,11 @@ void toInstallationTypes(const tmuxtest::Pane& pane) {
     pane.type(number);
     ASSERT_TRUE(holds(pane, "(*) Tavix 19.1"));
     pane.type("");
+}
+
+// On to the installation types page, which a product not yet installed offers.
+void toInstallationTypes(const tmuxtest::Pane& pane) {
+    ASSERT_NO_FATAL_FAILURE(chooseRelease(pane));
     ASSERT_TRUE(holds(pane, typesPrompt));
 }
 
@@ -91,7 +95,7 @@ TEST_F(ConsoleInstall, FullInstallationToTheSuccessText) {
     testsupport::Sandbox::expect([&] {
         prepareHost();
         tmuxtest::Pane pane(wizard(" --all-versions"));
-        toInstallationTypes(pane);
+        ASSERT_NO_FATAL_FAILURE(toInstallationTypes(pane));
         pane.type("");
         ASSERT_TRUE(holds(pane, "Preparing Your System for Product Installation"));
         ASSERT_TRUE(holds(pane, "packages required for the product to function properly which"));
@@ -111,20 +115,19 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
         prepareHost();
         {
             tmuxtest::Pane pane(wizard(" --all-versions"));
-            toInstallationTypes(pane);
+            ASSERT_NO_FATAL_FAILURE(toInstallationTypes(pane));
             pane.type("");
             ASSERT_TRUE(holds(pane, packagesPrompt));
             pane.type("");
             ASSERT_TRUE(holds(pane, success));
             ASSERT_EQ(pane.waitForExit(), 0) << pane.screen();
         }
-        // Custom: the web component toggled on the components page, then the plan.
-        auto custom = [&](const std::string& markBefore, const std::string& markAfter, const std::string& plan) {
+        // An installed product offers no installation types: its components page
+        // follows the releases page, where the web component is toggled.
+        auto change = [&](const std::string& markBefore, const std::string& markAfter, const std::string& plan) {
             tmuxtest::Pane pane(wizard(" --all-versions"));
-            toInstallationTypes(pane);
-            pane.type("2");
-            ASSERT_TRUE(holds(pane, "(*) Custom"));
-            pane.type("");
+            ASSERT_NO_FATAL_FAILURE(chooseRelease(pane));
+            ASSERT_TRUE(holds(pane, "Main components list for Tavix"));
             ASSERT_TRUE(holds(pane, "[" + markBefore + "] tavix-web"));
             const std::string web = numberOf(pane, "] tavix-web");
             pane.type(web);
@@ -136,10 +139,10 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
             ASSERT_TRUE(holds(pane, success));
             EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
         };
-        custom("=", "X", "There are 1 packages that are installed, but will be removed.");
+        ASSERT_NO_FATAL_FAILURE(change("=", "X", "packages that are installed, but will be removed."));
         EXPECT_EQ(installedVersion("tavix-web"), "");
         EXPECT_EQ(installedVersion("tavix-core"), "19.1-1");
-        custom(" ", "*", "There are 1 packages required for the product");
+        ASSERT_NO_FATAL_FAILURE(change(" ", "*", "packages required for the product"));
         EXPECT_EQ(installedVersion("tavix-web"), "19.1-1");
     });
 }
@@ -151,7 +154,7 @@ TEST_F(ConsoleInstall, GoingBackToTheReleasesKeepsTheChoices) {
     testsupport::Sandbox::expect([&] {
         prepareHost();
         tmuxtest::Pane pane(wizard(" --all-versions"));
-        toInstallationTypes(pane);
+        ASSERT_NO_FATAL_FAILURE(toInstallationTypes(pane));
         pane.type("2");
         ASSERT_TRUE(holds(pane, "(*) Custom"));
         pane.type("");
@@ -195,7 +198,7 @@ TEST_F(ConsoleInstall, PackagesPageShowsTheListingThroughAPager) {
         prepareHost();
         {
             tmuxtest::Pane pane(wizard(" --all-versions"));
-            toInstallationTypes(pane);
+            ASSERT_NO_FATAL_FAILURE(toInstallationTypes(pane));
             pane.type("");
             ASSERT_TRUE(holds(pane, packagesPrompt));
             pane.type("s");
@@ -211,7 +214,7 @@ TEST_F(ConsoleInstall, PackagesPageShowsTheListingThroughAPager) {
         // The sandbox's own copy of the system: less is gone from it alone.
         ASSERT_EQ(std::system("rm -f /usr/bin/less /bin/less"), 0);
         tmuxtest::Pane pane(wizard(" --all-versions"));
-        toInstallationTypes(pane);
+        ASSERT_NO_FATAL_FAILURE(toInstallationTypes(pane));
         pane.type("");
         ASSERT_TRUE(holds(pane, packagesPrompt));
         pane.type("s");
