@@ -1,9 +1,12 @@
 #include "installer/driver/console/ConsoleFlow.h"
 
-#include "installer/driver/run/SystemExit.h"
+#include "installer/driver/console/ConsoleWizard.h"
 
 namespace driver {
 
-void work_interactive() { not_in_this_build(); }
+void work_interactive() {
+    ConsoleWizard wizard(WizardSettings::fromOptions(Options::instance()));
+    wizard.walk();
+}
 
 }  // namespace driver
