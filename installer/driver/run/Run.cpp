@@ -160,13 +160,6 @@ void RunContext::buildSelection(const ReleaseRequest& request) {
     }
     if (request.releases.empty()) throw keyed_error(refusedCommand, "releases_no_selected");
     select_releases(catalogue, request.releases);
-    confirmSelection();
-}
-
-void RunContext::confirmSelection() {
-    require(Stage::catalogue, Stage::selection);
-    BuildManager& catalogue = builds();
-    if (catalogue.getSelectedReleaseIds().empty()) throw keyed_error(refusedCommand, "releases_no_selected");
     for (const auto& r : catalogue.getReleases(true))
         if (r->isSelected()) ReportError::set_product_version(r->prod()->getId(), r->getVersion().getEpochVersion());
     reached = Stage::selection;

@@ -85,9 +85,6 @@ public:
     // Releases narrowed as the request says, then the named ones selected
     // ("releases_no_selected" when none is named).
     void buildSelection(const ReleaseRequest& request);
-    // The releases the catalogue has selected already, as a wizard page chose them
-    // ("releases_no_selected" when none is).
-    void confirmSelection();
     // The compatibility of the selected releases checked, their builds loaded into
     // the component model, the reader of installed extensions added.
     void buildComponents();

@@ -165,31 +165,39 @@ TEST(TextDialogPassword, EndOfInputEndsTheQuestion) {
     EXPECT_RAISES(TextDialog::askPassword("Password", ""), lostInput, lostText);
 }
 
+// Every way a page waits for the operator, and the page header, which checks first.
+const struct WaitingRead {
+    const char* what;
+    void (*read)();
+    bool reads;  // waits for input (the header does not)
+} waitingReads[] = {
+    {"askAction", [] { TextDialog::askAction("F/q", "F"); }, true},
+    {"askText", [] { TextDialog::askText("Name", ""); }, true},
+    {"pressEnter", [] { TextDialog::pressEnter("text"); }, true},
+    {"readPassword", [] { TextDialog::readPassword(); }, true},
+    {"printHeader", [] { TextDialog::printHeader("title"); }, false},
+};
+
+// The read must leave by the interruption of that signal, not by an error.
+void expectInterrupted(const WaitingRead& r, int signal) {
+    try {
+        r.read();
+        ADD_FAILURE() << r.what << " went on";
+    } catch (const Progress::Interrupted& i) {
+        EXPECT_EQ(i.signal, signal) << r.what;
+    } catch (const error& e) {
+        ADD_FAILURE() << r.what << ": " << e.getMessage();
+    }
+}
+
 // A termination recorded while a page waits: the interruption leaves the page, not
 // the lost-session error, even where the read found the input at its end.
 TEST(TextDialogSignals, RecordedTerminationLeavesEveryRead) {
     testsupport::expectIsolated(testsupport::privateTmpAndIpc, [] {
-        const struct {
-            const char* what;
-            void (*read)();
-        } reads[] = {
-            {"askAction", [] { TextDialog::askAction("F/q", "F"); }},
-            {"askText", [] { TextDialog::askText("Name", ""); }},
-            {"pressEnter", [] { TextDialog::pressEnter("text"); }},
-            {"readPassword", [] { TextDialog::readPassword(); }},
-            {"printHeader", [] { TextDialog::printHeader("title"); }},
-        };
-        for (const auto& r : reads) {
+        for (const auto& r : waitingReads) {
             ScriptedTerminal t("");
             Progress::setTerminationSignal(SIGTERM);
-            try {
-                r.read();
-                ADD_FAILURE() << r.what << " went on";
-            } catch (const Progress::Interrupted& i) {
-                EXPECT_EQ(i.signal, SIGTERM) << r.what;
-            } catch (const error& e) {
-                ADD_FAILURE() << r.what << ": " << e.getMessage();
-            }
+            expectInterrupted(r, SIGTERM);
         }
     });
 }
@@ -207,16 +215,8 @@ protected:
 // A signal during the read is the interruption, never the end of the session.
 TEST(TextDialogSignals, SignalDuringTheReadIsTheInterruption) {
     testsupport::expectIsolated(testsupport::privateTmpAndIpc, [] {
-        const struct {
-            const char* what;
-            void (*read)();
-        } reads[] = {
-            {"askAction", [] { TextDialog::askAction("F/q", "F"); }},
-            {"askText", [] { TextDialog::askText("Name", ""); }},
-            {"pressEnter", [] { TextDialog::pressEnter("text"); }},
-            {"readPassword", [] { TextDialog::readPassword(); }},
-        };
-        for (const auto& r : reads) {
+        for (const auto& r : waitingReads) {
+            if (!r.reads) continue;
             InterruptedInput buffer;
             std::istream input(&buffer);
             std::ostringstream output;
@@ -229,14 +229,7 @@ TEST(TextDialogSignals, SignalDuringTheReadIsTheInterruption) {
             };
             t.clearScreen = false;
             TextDialog::TerminalScope scope(t);
-            try {
-                r.read();
-                ADD_FAILURE() << r.what << " went on";
-            } catch (const Progress::Interrupted& i) {
-                EXPECT_EQ(i.signal, SIGINT) << r.what;
-            } catch (const error& e) {
-                ADD_FAILURE() << r.what << ": " << e.getMessage();
-            }
+            expectInterrupted(r, SIGINT);
         }
     });
 }

@@ -45,9 +45,10 @@ Pane::Pane(const std::string& command)
     : socket("wizard-test-" + std::to_string(::getpid()) + "-" + std::to_string(++panesMade)) {
     // No configuration of the machine's: the pane only keeps its dead command.
     const std::string config = "/tmp/" + socket + ".conf";
-    testsupport::writeFile(config, "set -g remain-on-exit on\nset -g history-limit 0\n");
+    testsupport::writeFile(config, "set -g remain-on-exit on\n");
     const std::string start = "tmux -L " + shell_quote(socket) + " -f " + shell_quote(config) +
-                              " new-session -d -s wizard -x 200 -y 60 " + shell_quote(command);
+                              " new-session -d -s wizard -x 200 -y 60 " +
+                              shell_quote(command + "; echo \"[exit status $?]\"");
     if (std::system(start.c_str()) != 0) throw std::runtime_error("tmux did not start: " + start);
 }
 
@@ -63,8 +64,10 @@ std::string Pane::screen() const {
     return text + "\n";
 }
 
+std::string Pane::everything() const { return tmux("capture-pane -p -S - -t wizard"); }
+
 bool Pane::waitFor(const std::string& text, std::chrono::seconds limit) const {
-    return poll([&] { return screen().find(text) != std::string::npos; }, limit);
+    return poll([&] { return everything().find(text) != std::string::npos; }, limit);
 }
 
 bool Pane::waitForScreen(const std::string& text, std::chrono::seconds limit) const {
@@ -83,21 +86,25 @@ void Pane::type(const std::string& text) const {
 void Pane::press(const std::string& key) const { tmux("send-keys -t wizard " + shell_quote(key)); }
 
 int Pane::waitForExit(std::chrono::seconds limit) const {
-    std::string state;
-    const bool dead = poll(
+    // Said by the shell as soon as the command ends: the pane itself lives on while
+    // anything the command left behind holds its terminal.
+    const std::string marker = "[exit status ";
+    std::string text;
+    const bool ended = poll(
         [&] {
-            state = tmux("display-message -p -t wizard '#{pane_dead} #{pane_dead_status}'");
-            // The pane reads as dead once its terminal closed, which may come
-            // before the status of the command is known.
-            return state.compare(0, 2, "1 ") == 0 && state.size() > 2 &&
-                   std::isdigit(static_cast<unsigned char>(state[2]));
+            text = everything();
+            return text.find(marker) != std::string::npos;
         },
         limit);
-    return dead ? std::atoi(state.c_str() + 2) : -1;
+    return ended ? std::atoi(text.c_str() + text.find(marker) + marker.size()) : -1;
 }
 
 pid_t Pane::pid() const {
-    return static_cast<pid_t>(std::atol(tmux("display-message -p -t wizard '#{pane_pid}'").c_str()));
+    // The shell of the pane runs the command as its one child.
+    const std::string shell = tmux("display-message -p -t wizard '#{pane_pid}'");
+    const std::string shellPid = std::to_string(std::atol(shell.c_str()));
+    const std::string children = testsupport::readFile("/proc/" + shellPid + "/task/" + shellPid + "/children");
+    return static_cast<pid_t>(std::atol(children.c_str()));
 }
 
 }  // namespace tmuxtest

@@ -13,8 +13,8 @@ namespace tmuxtest {
 
 class Pane {
 public:
-    // Starts the command (run by /bin/sh) in a pane of 200 columns and 60 lines; the
-    // pane stays after the command ends, so that its exit status can be read.
+    // Starts the command (run by /bin/sh, which then says its exit status) in a pane
+    // of 200 columns and 60 lines.
     explicit Pane(const std::string& command);
     ~Pane();
     Pane(const Pane&) = delete;
@@ -22,7 +22,11 @@ public:
 
     // The visible screen, trailing blank lines left out.
     std::string screen() const;
-    // Waits until the screen holds the text; false when the time is up.
+    // The screen with the lines scrolled off it: a dead pane's notice scrolls the
+    // screen by one line.
+    std::string everything() const;
+    // Waits until the screen or the lines scrolled off it hold the text; false when
+    // the time is up.
     bool waitFor(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(180)) const;
     // Waits until the screen is exactly the text.
     bool waitForScreen(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(180)) const;
@@ -34,7 +38,7 @@ public:
     void press(const std::string& key) const;
     // Waits for the command to end; its exit status, or -1 when the time is up.
     int waitForExit(std::chrono::seconds limit = std::chrono::seconds(180)) const;
-    // The process the pane runs.
+    // The process of the command (the shell's child).
     pid_t pid() const;
 
 private:

@@ -42,6 +42,9 @@ std::string installedVersion(const std::string& package) {
                         " 2>/dev/null | sed -n 's/^ii *//p'");
 }
 
+// The end of the installer's log in the sandbox, for a failure's message.
+std::string logTail() { return apttest::run("find /var/log -name omnisetup3.log -exec tail -n 40 {} +"); }
+
 ::testing::AssertionResult holds(const tmuxtest::Pane& pane, const std::string& text,
                                  std::chrono::seconds limit = std::chrono::seconds(120)) {
     if (pane.waitFor(text, limit)) return ::testing::AssertionSuccess();
@@ -102,7 +105,7 @@ TEST_F(ConsoleInstall, FullInstallationToTheSuccessText) {
         ASSERT_TRUE(holds(pane, "There are 0 packages that need to be upgraded"));
         pane.type("");
         ASSERT_TRUE(holds(pane, success));
-        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen() << logTail();
         EXPECT_EQ(installedVersion("tavix-core"), "19.1-1");
         EXPECT_EQ(installedVersion("tavix-web"), "19.1-1");
     });
@@ -120,7 +123,7 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
             ASSERT_TRUE(holds(pane, packagesPrompt));
             pane.type("");
             ASSERT_TRUE(holds(pane, success));
-            ASSERT_EQ(pane.waitForExit(), 0) << pane.screen();
+            ASSERT_EQ(pane.waitForExit(), 0) << pane.screen() << logTail();
         }
         // An installed product offers no installation types: its components page
         // follows the releases page, where the web component is toggled.
@@ -137,7 +140,7 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
             ASSERT_TRUE(holds(pane, plan)) << pane.screen();
             pane.type("");
             ASSERT_TRUE(holds(pane, success));
-            EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+            EXPECT_EQ(pane.waitForExit(), 0) << pane.screen() << logTail();
         };
         ASSERT_NO_FATAL_FAILURE(change("=", "X", "packages that are installed, but will be removed."));
         EXPECT_EQ(installedVersion("tavix-web"), "");
@@ -185,7 +188,7 @@ TEST_F(ConsoleInstall, GoingBackToTheReleasesKeepsTheChoices) {
         ASSERT_TRUE(holds(pane, packagesPrompt));
         pane.type("");
         ASSERT_TRUE(holds(pane, success));
-        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen() << logTail();
         EXPECT_EQ(installedVersion("tavix-core"), "19.1-1");
         EXPECT_EQ(installedVersion("tavix-web"), "");
     });
@@ -209,7 +212,7 @@ TEST_F(ConsoleInstall, PackagesPageShowsTheListingThroughAPager) {
             ASSERT_TRUE(holds(pane, packagesPrompt));
             EXPECT_EQ(pane.screen().find("press Enter"), std::string::npos) << pane.screen();
             pane.type("q");
-            EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+            EXPECT_EQ(pane.waitForExit(), 0) << pane.screen() << logTail();
         }
         // The sandbox's own copy of the system: less is gone from it alone.
         ASSERT_EQ(std::system("rm -f /usr/bin/less /bin/less"), 0);
@@ -218,14 +221,17 @@ TEST_F(ConsoleInstall, PackagesPageShowsTheListingThroughAPager) {
         pane.type("");
         ASSERT_TRUE(holds(pane, packagesPrompt));
         pane.type("s");
-        ASSERT_TRUE(holds(pane, "(press Enter to continue)"));
         ASSERT_TRUE(holds(pane, "tavix-web"));
         EXPECT_EQ(pane.screen().find("Use arrow keys"), std::string::npos) << pane.screen();
+        // more waits at the end of the listing; after it, Enter is asked.
+        ASSERT_TRUE(holds(pane, "Press space to continue, 'q' to quit."));
+        pane.press("q");
+        ASSERT_TRUE(holds(pane, "(press Enter to continue)"));
         pane.type("");
         ASSERT_TRUE(holds(pane, "Preparing Your System for Product Installation"));
         ASSERT_TRUE(holds(pane, packagesPrompt));
         pane.type("q");
-        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen() << logTail();
     });
 }
 
