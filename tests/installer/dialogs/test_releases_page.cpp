@@ -30,9 +30,9 @@ using dialogtest::ScriptedTerminal;
 namespace {
 
 std::string release(const std::string& id, const std::string& codename, const std::string& version,
-                    bool fitsHost = true) {
+                    bool fitsHost = true, const std::string& extra = std::string()) {
     return "<release id=\"" + id + "\" name=\"" + id + " name\" codename=\"" + codename + "\" version=\"" + version +
-           "\" upgrade_allowed_from=\"0.1\">" + hostBuild(id + ".inf3", fitsHost) + "</release>\n";
+           "\" upgrade_allowed_from=\"0.1\"" + extra + ">" + hostBuild(id + ".inf3", fitsHost) + "</release>\n";
 }
 
 const std::string legend =
@@ -191,6 +191,48 @@ TEST_F(ReleasesPage, TwoSelectedReleasesOfOneProductAreAnInternalError) {
     for (const auto& r : catalogue->getReleases())
         if (r->prod()->getId() == "a") r->setSelected(true);
     EXPECT_RAISES(shown.show(), errkind::internal, ::testing::HasSubstr("installer/DlgReleases, line 32."));
+}
+
+// An upgrade of the installed product is confirmed first; no keeps the operator on the page.
+TEST_F(ReleasesPage, UpgradeIsConfirmedBeforeGoingOn) {
+    products({{"a", "Alpha"}});
+    dir.write("a.inf3",
+              cataloguetest::productFile(
+                  "a", release("a-1", "one", "1.0") + release("a-2", "two", "2.0", true, " nokeyupdate_from=\"1.5\"")));
+    cataloguetest::install(repository, "a-core", "1.0");
+    ScriptedTerminal t("2\nf\nn\nq\n");
+    EXPECT_EQ(page().show(), Dialog::Quit);
+    EXPECT_EQ(selected(), std::vector<std::string>{"a-2"});
+    const std::string chosen = pageHeader + body +
+                               "1. ( ) Alpha one (currently installed)\n2. (*) Alpha two (stable)\n\n" + legend +
+                               " [F/b/q/s/1-2]: ";
+    EXPECT_EQ(t.printed(),
+              pageHeader + body + "1. (*) Alpha one (currently installed)\n2. ( ) Alpha two (stable)\n\n" + legend +
+                  " [F/b/q/s/1-2]: " + chosen +
+                  "\nYou have the product version Alpha 1.0 installed.\nDo you want to upgrade it? [Y/n]: " + chosen);
+}
+
+// Releases that cannot share a server: the checker's text on a page of its own,
+// then the releases page again.
+TEST_F(ReleasesPage, IncompatibleReleasesAreRefused) {
+    dir.write("products.inf3", cataloguetest::vendorsFile("<product id=\"a\" name=\"Alpha\" reference=\"a.inf3\"/>"
+                                                          "<product id=\"b\" name=\"Beta\" reference=\"b.inf3\">"
+                                                          "<incompatible_with prod_id=\"a\"/></product>"));
+    dir.write("a.inf3", cataloguetest::productFile("a", release("a-1", "one", "1.0")));
+    dir.write("b.inf3", cataloguetest::productFile("b", release("b-1", "uno", "3.0")));
+    ScriptedTerminal t("1\n3\nf\n\nq\n");
+    EXPECT_EQ(page().show(), Dialog::Quit);
+    const std::string both =
+        pageHeader + body +
+        "\n1. [*] Alpha\n  2. (*) Alpha one (stable)\n\n3. [*] Beta\n  4. (*) Beta uno 3.0 (stable)\n\n" + legend +
+        " [F/b/q/s/1-4]: ";
+    const std::string printed = t.printed();
+    const std::size_t refused = printed.find(both);
+    ASSERT_NE(refused, std::string::npos) << printed;
+    EXPECT_EQ(printed.substr(refused + both.size()),
+              "\n\nThe products 'Beta' and 'Alpha' cannot be installed on the same server.\n\n"
+              "(press Enter to continue) " +
+                  both);
 }
 
 // A page that counts its shows and answers as told.
