@@ -33,7 +33,7 @@ void prepareHost() {
 }
 
 std::string wizard(const std::string& more = std::string()) {
-    return "exec " + shell_quote(installer) + " --source " + shell_quote(sampleSource()) + more;
+    return shell_quote(installer) + " --source " + shell_quote(sampleSource()) + more;
 }
 
 // What dpkg says of a package: its version when installed, else an empty text.
