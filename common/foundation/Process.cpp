@@ -191,7 +191,12 @@ auto without_sigpipe(Write write, Failed failed) -> decltype(write()) {
     errno = 0;
     auto result = write();
     int err = errno;
-    if (failed(result) && err == EPIPE && !alreadyPending) {
+    // A reader that leaves in the middle of a write raises SIGPIPE even when the write
+    // returns the part it did write, so a pending signal is looked for, not the result.
+    sigset_t pendingAfter;
+    const bool raised = (failed(result) && err == EPIPE) ||
+                        (sigpending(&pendingAfter) == 0 && sigismember(&pendingAfter, SIGPIPE) == 1);
+    if (raised && !alreadyPending) {
         struct timespec zero = {0, 0};
         while (sigtimedwait(&pipeOnly, nullptr, &zero) < 0 && errno == EINTR) {
         }

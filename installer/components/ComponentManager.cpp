@@ -23,8 +23,6 @@ bool sharesAName(const std::set<std::string>& a, const std::vector<std::string>&
     return std::any_of(b.begin(), b.end(), [&a](const std::string& n) { return a.count(n) != 0; });
 }
 
-bool isVisible(const OmComponent& c) { return !c.hidden || (c.show_installed_hidden && c.isInstalled()); }
-
 }  // namespace
 
 ComponentManager::Visitor::~Visitor() = default;
@@ -91,7 +89,7 @@ void ComponentManager::setRequestModeForAll(comp_nodes_t::const_iterator first, 
         } else if (!(c = std::dynamic_pointer_cast<OmComponent>(node))) {
             throw OM_INTERNAL_ERROR();
         }
-        if (skipHidden && !isVisible(*c)) continue;
+        if (skipHidden && !c->isVisible()) continue;
         if (c->getInstallMode() == OmComponent::ERROR) continue;
         if (request == OmComponent::REQ_LEAVE && c->isRequired()) continue;
         c->setRequestMode(request);
@@ -290,7 +288,7 @@ void ComponentManager::edit_components_tree_replace(const std::shared_ptr<OmRadi
 ComponentManager::SelectedCounter::SelectedCounter(const std::string& product) : productId(product) {}
 
 void ComponentManager::SelectedCounter::visit(const std::shared_ptr<OmComponent>& c) {
-    if (c->getProductId() != productId || in_radio_group || !isVisible(*c)) return;
+    if (c->getProductId() != productId || in_radio_group || !c->isVisible()) return;
     auto& count = counts[path.back()];
     count.second += 1;
     if (c->willBeInstalled()) count.first += 1;

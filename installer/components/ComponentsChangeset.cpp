@@ -247,7 +247,7 @@ void ComponentsChangeset::MarkAllComponents::run(comp_nodes_t::const_iterator fi
                 if (!changeset->willBeInstalledNew(chosen)) mark(chosen);
             }
         } else if (auto c = std::dynamic_pointer_cast<OmComponent>(node)) {
-            if (skipHidden && c->hidden && !(c->show_installed_hidden && c->isInstalled())) continue;
+            if (skipHidden && !c->isVisible()) continue;
             mark(c);
         } else {
             throw OM_INTERNAL_ERROR();

@@ -97,6 +97,9 @@ public:
     void setRequestMode(request_mode_t mode) { request_mode = mode; }
 
     bool isInstalled() const;
+    // Listed and counted by the pages: not hidden, or hidden but installed and
+    // marked to be shown once installed.
+    bool isVisible() const { return !hidden || (show_installed_hidden && isInstalled()); }
     bool willBeRemoved() const;
     bool willBeInstalledOrUpgraded() const;
     bool willBeInstalled() const;

@@ -1,9 +1,28 @@
 #include "installer/driver/console/ConsoleFlow.h"
 
-#include "installer/driver/run/SystemExit.h"
+#include "installer/driver/console/ConsoleWizard.h"
 
 namespace driver {
 
-void work_interactive() { not_in_this_build(); }
+void work_interactive() {
+    ConsoleWizard wizard(WizardSettings::fromOptions(Options::instance()));
+    wizard.walk();
+}
+
+}  // namespace driver
+
+namespace driver {
+
+RefusedRemoval after_refused_removal(const std::set<std::string>& customSelection,
+                                     const std::set<std::string>& selectedProducts, bool offeredForRefusal) {
+    RefusedRemoval next;
+    if (!customSelection.empty()) {
+        next.offer = customSelection;
+        return next;
+    }
+    next.stop = offeredForRefusal || selectedProducts.empty();
+    if (!next.stop) next.offer = selectedProducts;
+    return next;
+}
 
 }  // namespace driver

@@ -205,12 +205,13 @@ void RunContext::buildConfigurator() {
     Log(Log::debug) << "Run: stage configurator built";
 }
 
-const std::vector<const Package*>& RunContext::buildPlan() {
+const std::vector<const Package*>& RunContext::buildPlan(const ExaminationQuestion& unpassed) {
     activateRepositories();
-    if (!examineBeforeInstallation())
-        throw text_error(examinationRefused,
-                         Messages::getMessage("examine_unpassed") + "\n" +
-                             formatExamineResults(ExamineResultFormatter(), examine().getPreResults()));
+    if (!examineBeforeInstallation()) {
+        const std::string results = formatExamineResults(ExamineResultFormatter(), examine().getPreResults());
+        if (!unpassed || !unpassed(results))
+            throw text_error(examinationRefused, Messages::getMessage("examine_unpassed") + "\n" + results);
+    }
     params().loadValues();
     makeInstaller();
     return resolvePlan();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,9 +90,13 @@ public:
     void buildComponents();
     // The host's package manager chosen, configured, and the component states checked.
     void buildConfigurator();
+    // Asked with the formatted results when the examination before installation
+    // finds issues; true goes on regardless.
+    using ExaminationQuestion = std::function<bool(const std::string& results)>;
     // For the component requests already applied: repository activation, the
     // examination before installation, the settings, the installer's package changes.
-    const std::vector<const Package*>& buildPlan();
+    // Unpassed examinations are refused, unless a question is given and answers true.
+    const std::vector<const Package*>& buildPlan(const ExaminationQuestion& unpassed = ExaminationQuestion());
     // The same plan step by step, for a front end that asks between the steps (the
     // web wizard shows the examination and the settings pages in between):
     // repository activation for the builds with selected components;

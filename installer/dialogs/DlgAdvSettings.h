@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "installer/dialogs/Dialog.h"
+
+// The download settings as the flow hands them to the advanced settings page: the
+// page shows them and reads nothing of the option store itself.
+struct DownloadSettings {
+    std::string source;  // a URL or an absolute path
+    std::string target;  // where downloaded files are stored
+    std::string proxyHost;
+    std::int64_t proxyPort = 0;
+    std::string proxyUser;
+    // Kept with the record, never shown.
+    std::string proxyPassword;
+    std::uint32_t downloadRetries = 0;
+    // The configuration file the operator may edit to change them.
+    std::string configFile;
+};
+
+// Shows the download settings and how to change them (by restarting the installer
+// with other options): they cannot be changed on the page.
+class DlgAdvSettings : public Dialog {
+public:
+    explicit DlgAdvSettings(DownloadSettings settings) : settings(std::move(settings)) {}
+
+    const DownloadSettings settings;
+    // Set by the flow after a failed catalogue load: quitting is the only way out.
+    bool quitOnly = false;
+};

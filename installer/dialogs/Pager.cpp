@@ -1,0 +1,103 @@
+#include "installer/dialogs/Pager.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Process.h"
+#include "common/foundation/UniqueFd.h"
+
+extern char** environ;
+
+namespace {
+
+bool executable(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// The path of the program as execvp would find it, searched here because the child
+// may only make system calls before it execs.
+std::string locate(const std::string& name) {
+    if (name.find('/') != std::string::npos) return name;
+    const char* path = std::getenv("PATH");
+    const std::string dirs = path ? path : "/usr/bin:/bin";
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t end = dirs.find(':', begin);
+        std::string dir = dirs.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (dir.empty()) dir = ".";
+        const std::string candidate = dir + "/" + name;
+        if (executable(candidate)) return candidate;
+        if (end == std::string::npos) return std::string();
+        begin = end + 1;
+    }
+}
+
+void writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = process_detail::write_no_sigpipe(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        // EPIPE: the reader is gone, which only means the operator has seen enough.
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
+int run_program(const std::vector<std::string>& argv, const std::string* input, bool quiet) {
+    if (argv.empty()) return -1;
+    const std::string program = locate(argv.front());
+    if (program.empty()) return -1;
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    using process_detail::child_use_fd;
+    UniqueFd feed[2];
+    if (input && process_detail::make_pipe(feed) != 0) return -1;
+    UniqueFd report[2];
+    if (process_detail::make_pipe(report) != 0) return -1;
+    UniqueFd devNull;
+    if (quiet) devNull.reset(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+
+    auto child = [&] {
+        // Child: system calls only (see start_child).
+        if (input) child_use_fd(feed[0].get(), 0);
+        if (devNull) {
+            child_use_fd(devNull.get(), 1);
+            child_use_fd(devNull.get(), 2);
+        }
+        process_detail::child_reset_signals();
+        ::execve(program.c_str(), args.data(), environ);
+        process_detail::child_report_errno(report[1].get(), errno);
+        ::_exit(127);
+    };
+    const pid_t pid = process_detail::start_child(child);
+    report[1].reset();
+    feed[0].reset();
+    if (pid < 0) return -1;
+    const int startError = process_detail::read_exec_report(report[0].get());
+    if (input && startError == 0) writeAll(feed[1].get(), *input);
+    // The end of the text: the pager shows it and waits for the operator.
+    feed[1].reset();
+
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            Log(Log::warning) << "Warning: exit status of '" << argv.front() << "' is lost";
+            return -1;
+        }
+    }
+    if (startError != 0) return -1;
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}

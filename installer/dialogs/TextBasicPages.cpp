@@ -1,0 +1,59 @@
+#include "installer/dialogs/TextBasicPages.h"
+
+#include <locale>
+#include <ostream>
+
+#include "common/foundation/Messages.h"
+
+namespace {
+
+void writeLine(std::ostream& os, const char* key) { os << Messages::getMessage(key) << "\n"; }
+
+}  // namespace
+
+void TextDlgHello::printPage() {
+    printHeader(Messages::getMessage("hello_page_hdr"));
+    std::ostream& os = out();
+    writeLine(os, "hello_page_body");
+    writeLine(os, "wizard_legend_header");
+    writeLine(os, "wizard_legend_f_forward");
+    writeLine(os, "wizard_legend_q_quit");
+    os << "\n" << Messages::getMessage("wizard_prompt_action");
+}
+
+Dialog::Result TextDlgHello::show() {
+    printPage();
+    for (;;) {
+        const Answer answer = askAction("F/q", "F");
+        if (answer.isAction()) {
+            const char letter = answer.getAction();
+            if (letter == 'F' || letter == 'N') return Forward;
+            if (letter == 'Q') return Quit;
+        }
+        writeRetry("wizard_prompt_action_retry");
+    }
+}
+
+Dialog::Result TextDlgMessage::show() {
+    pressEnter(text);
+    return Done;
+}
+
+Dialog::Result TextDlgPrompt::show() {
+    answer = askText(prompt, defaultValue);
+    return Done;
+}
+
+void TextDlgYesNo::printQuestion() { out() << "\n" << std::flush << question; }
+
+Dialog::Result TextDlgYesNo::show() {
+    printQuestion();
+    const std::locale locale;
+    for (;;) {
+        std::string reply = askText(defaultYes ? " [Y/n]" : " [y/n]", std::string());
+        for (char& c : reply) c = std::tolower(c, locale);
+        if ((reply.empty() && defaultYes) || reply == "y" || reply == "yes") return Yes;
+        if (reply == "n" || reply == "no") return No;
+        writeRetry("yesno_retry");
+    }
+}

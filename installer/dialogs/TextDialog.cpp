@@ -1,0 +1,201 @@
+#include "installer/dialogs/TextDialog.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <limits>
+#include <utility>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
+#include "common/foundation/UniqueFd.h"
+
+namespace {
+
+// The operator closed the input (Ctrl+D): nothing more can be asked.
+constexpr ErrorKind lostInput{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::none};
+
+// Puts the controlling terminal's modes back as they were when it was made: a
+// password read that a signal or an error cut short must not leave the operator's
+// terminal without echo.
+class TerminalModesGuard {
+public:
+    TerminalModesGuard() : tty(::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+        saved = tty && ::tcgetattr(tty.get(), &modes) == 0;
+    }
+    ~TerminalModesGuard() {
+        if (saved) ::tcsetattr(tty.get(), TCSANOW, &modes);
+    }
+    TerminalModesGuard(const TerminalModesGuard&) = delete;
+    TerminalModesGuard& operator=(const TerminalModesGuard&) = delete;
+
+private:
+    UniqueFd tty;
+    struct termios modes {};
+    bool saved = false;
+};
+
+// The C library's password reader, on the controlling terminal, without a prompt of
+// its own. Its buffer is wiped once copied, so the password stays in one place.
+bool readSecretFromTerminal(std::string& secret) {
+    TerminalModesGuard modes;
+    char* entry = ::getpass("");
+    if (!entry) return false;
+    const std::size_t length = std::strlen(entry);
+    secret.assign(entry, length);
+    std::memset(entry, 0, length);
+    return true;
+}
+
+void runClear() {
+    std::cout.flush();
+    // The header goes below whatever is on the screen when clearing fails.
+    const int ignored = std::system("clear");
+    (void)ignored;
+}
+
+TextDialog::Terminal& current() {
+    static TextDialog::Terminal terminal = TextDialog::Terminal::standard();
+    return terminal;
+}
+
+std::istream& in() { return *current().in; }
+
+// After a read: a signal that ended it is the interruption, whatever the stream says.
+void checkTerminationAfterRead() {
+    if (!Progress::isTerminationPending()) return;
+    in().clear();
+    if (current().in == &std::cin) std::clearerr(stdin);
+    Progress::checkTermination();
+}
+
+[[noreturn]] void raiseLostInput() { throw keyed_error(lostInput, "err_user_lost"); }
+
+}  // namespace
+
+TextDialog::Terminal TextDialog::Terminal::standard() {
+    Terminal t;
+    t.in = &std::cin;
+    t.out = &std::cout;
+    t.readSecret = &readSecretFromTerminal;
+    t.clear = &runClear;
+    return t;
+}
+
+TextDialog::Terminal& TextDialog::terminal() { return current(); }
+
+TextDialog::TerminalScope::TerminalScope(Terminal replacement) : saved(std::move(current())) {
+    current() = std::move(replacement);
+}
+
+TextDialog::TerminalScope::~TerminalScope() { current() = std::move(saved); }
+
+std::ostream& TextDialog::out() { return *current().out; }
+
+void TextDialog::writeRetry(const char* key) { out() << Messages::getMessage(key); }
+
+void TextDialog::printHeader(const std::string& title) {
+    Progress::checkTermination();
+    if (current().clearScreen) {
+        out().flush();
+        if (current().clear) current().clear();
+    } else {
+        out() << "\n\n\n\n\n";
+    }
+    out() << title << "\n" << std::string(79, '=') << "\n\n";
+}
+
+std::string TextDialog::readLine() {
+    Progress::checkTermination();
+    out().flush();
+    std::string line;
+    std::getline(in(), line);
+    checkTerminationAfterRead();
+    return line;
+}
+
+TextDialog::Answer TextDialog::parseAnswer(const std::string& text) {
+    if (text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0])))
+        return Answer(Answer::Action, std::toupper(static_cast<unsigned char>(text[0])));
+    if (text.empty()) return Answer();
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return Answer();
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno != 0 || value > static_cast<unsigned long long>(INT_MAX)) return Answer();
+    return Answer(Answer::Number, static_cast<std::int32_t>(value));
+}
+
+TextDialog::Answer TextDialog::askAction(const std::string& options, const std::string& defaultAnswer) {
+    if (!options.empty()) out() << " [" << options << "]: ";
+    const std::string line = readLine();
+    if (in().fail()) raiseLostInput();
+    return parseAnswer(line.empty() ? defaultAnswer : line);
+}
+
+std::string TextDialog::askText(const std::string& prompt, const std::string& defaultValue) {
+    out() << prompt;
+    if (!defaultValue.empty()) out() << " [" << defaultValue << "]";
+    out() << ": ";
+    const std::string line = readLine();
+    if (in().fail()) raiseLostInput();
+    return line.empty() ? defaultValue : line;
+}
+
+std::string TextDialog::readPassword() {
+    Progress::checkTermination();
+    out().flush();
+    std::string secret;
+    const bool read = current().readSecret && current().readSecret(secret);
+    checkTerminationAfterRead();
+    // Without this, a password without a default would be asked for ever once the
+    // input has ended.
+    if (!read) raiseLostInput();
+    return secret;
+}
+
+std::string TextDialog::askPassword(const std::string& prompt, const std::string& defaultValue) {
+    for (;;) {
+        out() << prompt;
+        if (!defaultValue.empty()) out() << " [" << std::string(defaultValue.size(), '*') << "]";
+        out() << ": ";
+        const std::string first = readPassword();
+        if (first.empty()) {
+            if (!defaultValue.empty()) return defaultValue;
+            continue;
+        }
+        out() << Messages::getMessage("retype_password");
+        const std::string second = readPassword();
+        if (first == second) return first;
+        out() << Messages::getMessage("err_passwds_missmatch") << "\n";
+    }
+}
+
+void TextDialog::pressEnter(const std::string& text) {
+    out() << "\n\n" << text << "\n";
+    Log(Log::warning) << text;
+    Progress::checkTermination();
+    out() << Messages::getMessage("message_press_enter") << " ";
+    out().flush();
+    in().ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    checkTerminationAfterRead();
+    // ignore() stops at the end of input without failing: that, too, is Ctrl+D.
+    if (in().fail() || in().eof()) raiseLostInput();
+}
+
+std::string TextDialog::makeOptions(const std::string& letters, int count) {
+    if (count <= 0) return "b/q";
+    if (count == 1) return letters + "/1";
+    return letters + "/1-" + std::to_string(count);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+// The terminal frame every text page is drawn and answered through: the header, one
+// line of input, an answer turned into an action letter or a number, a line of text
+// or a password with a default, and the wait for Enter. It keeps no state between
+// calls; pages derive from it privately to borrow its operations.
+//
+// Every read checks the termination state first, and again when the read ended
+// without a line, so that a signal that interrupted a blocked read (the driver's
+// handler does not restart system calls) ends the page as Progress::Interrupted and
+// is never mistaken for the end of input ("err_user_lost").
+class TextDialog {
+public:
+    class Answer {
+    public:
+        enum Kind : std::int32_t { Invalid = 0, Action = 1, Number = 2 };
+
+        Answer() = default;
+        Answer(Kind kind, std::int32_t value) : kind(kind), value(value) {}
+
+        bool isAction() const { return kind == Action; }
+        bool isNumber() const { return kind == Number; }
+        // The letter, upper-cased.
+        char getAction() const { return static_cast<char>(value); }
+        std::int32_t getNumber() const { return value; }
+        Kind getKind() const { return kind; }
+
+    private:
+        Kind kind = Invalid;
+        std::int32_t value = -1;
+    };
+
+    // Where the pages read and write. The wizard uses the process's standard streams
+    // and its controlling terminal; tests put streams of their own in its place.
+    struct Terminal {
+        std::istream* in;
+        std::ostream* out;
+        // Reads one password without echo; false at the end of input.
+        std::function<bool(std::string& secret)> readSecret;
+        // Clears the screen before a page header; its failure is not reported.
+        std::function<void()> clear;
+        // Off with the no-clear setting: each page then starts after five line breaks.
+        bool clearScreen = true;
+
+        // Standard input and output, the controlling terminal's password reader
+        // and the system's "clear" command.
+        static Terminal standard();
+    };
+    // The terminal in use.
+    static Terminal& terminal();
+    // Puts another terminal in place for its lifetime.
+    class TerminalScope {
+    public:
+        explicit TerminalScope(Terminal replacement);
+        ~TerminalScope();
+        TerminalScope(const TerminalScope&) = delete;
+        TerminalScope& operator=(const TerminalScope&) = delete;
+
+    private:
+        Terminal saved;
+    };
+
+    // Clears the screen (or writes five line breaks), then the title, a rule of 79
+    // '=' and an empty line.
+    static void printHeader(const std::string& title);
+    // One line of input without its newline.
+    static std::string readLine();
+    // A single letter is an action (upper-cased); digits only, up to 2147483647,
+    // are a number; anything else, a blank or a sign included, is invalid.
+    static Answer parseAnswer(const std::string& text);
+    // Writes " [options]: " (nothing for empty options), reads a line; an empty line
+    // stands for the default.
+    static Answer askAction(const std::string& options, const std::string& defaultAnswer);
+    // Writes the prompt, " [default]" for a default, ": "; the line, or the default
+    // for an empty one.
+    static std::string askText(const std::string& prompt, const std::string& defaultValue);
+    // One password, never echoed.
+    static std::string readPassword();
+    // A password typed twice alike; an empty first entry takes the default, which is
+    // shown only as one '*' per character. Nothing of either entry is logged.
+    static std::string askPassword(const std::string& prompt, const std::string& defaultValue);
+    // Shows a text (also logged at level 1) and waits for Enter.
+    static void pressEnter(const std::string& text);
+    // The options text of a page with count numbered lines: "b/q" for none,
+    // letters + "/1" for one, letters + "/1-" + count for more.
+    static std::string makeOptions(const std::string& letters, int count);
+
+    // The output of the terminal in use.
+    static std::ostream& out();
+    // The retry text of a page, written without a line break so that the options
+    // of the next question follow it on the same line.
+    static void writeRetry(const char* key);
+};

@@ -1,0 +1,61 @@
+#include "installer/dialogs/TextDlgAdvSettings.h"
+
+#include <ostream>
+
+#include "common/foundation/Messages.h"
+#include "installer/options/SourceUrl.h"
+#include "messages/Addresses.h"
+
+namespace {
+
+const std::string& text(const char* key) { return Messages::getMessage(key); }
+
+}  // namespace
+
+void TextDlgAdvSettings::printPage() {
+    printHeader(text("settings_page_hdr"));
+    std::ostream& os = out();
+    os << text("wizard_current_settings") << "\n";
+    os << text("source_product_source");
+    // The official server by name; a source that only starts with its address is
+    // another site and is shown in full.
+    const bool local = isAbsolutePath(settings.source);
+    if (settings.source == OM_UPDATE_SERVER_URL)
+        os << text("source_from_tavix") << "\n";
+    else
+        os << text(local ? "source_from_local" : "source_from_network") << " " << settings.source << "\n";
+    if (!local) {
+        os << text("source_target_dir") << settings.target << "\n";
+        if (!settings.proxyHost.empty()) {
+            os << text("proxy_proxy_host") << settings.proxyHost << ':' << settings.proxyPort << "\n";
+            if (!settings.proxyUser.empty())
+                os << text("proxy_auth") << settings.proxyUser << "\n";
+            else
+                os << text("proxy_no_auth") << "\n";
+        } else {
+            os << text("proxy_no_proxy") << "\n";
+        }
+        os << text("settings_download_retries") << settings.downloadRetries << "\n";
+    }
+    os << "\n";
+    os << text("settings_page_body") << "\n";
+    os << text("settings_page_cfg") << settings.configFile << "\n";
+    os << "\n";
+    os << text("wizard_legend_header") << "\n";
+    if (!quitOnly) os << text("wizard_legend_b_back") << "\n";
+    os << text("wizard_legend_q_quit") << "\n";
+    os << "\n" << text("wizard_prompt_action");
+}
+
+Dialog::Result TextDlgAdvSettings::show() {
+    printPage();
+    for (;;) {
+        const Answer answer = quitOnly ? askAction("Q", "Q") : askAction("B/q", "B");
+        if (answer.isAction()) {
+            const char letter = answer.getAction();
+            if (letter == 'Q') return Quit;
+            if (!quitOnly && (letter == 'B' || letter == 'P')) return Back;
+        }
+        writeRetry("wizard_prompt_action_retry");
+    }
+}

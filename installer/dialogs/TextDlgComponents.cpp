@@ -1,0 +1,222 @@
+#include "installer/dialogs/TextDlgComponents.h"
+
+#include <iomanip>
+#include <ostream>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "installer/catalogue/Build.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/components/ComponentsChangeset.h"
+#include "installer/components/OmGroup.h"
+
+namespace {
+
+// The place support knows these checks by.
+const char* const place = "installer/TextDlgComponents";
+
+const std::string& text(const char* key) { return Messages::getMessage(key); }
+
+std::string selectedOf(const ComponentManager::SelectedCounter& counter, const std::string& group) {
+    const auto it = counter.counts.find(group);
+    const std::pair<int, int> figures = it == counter.counts.end() ? std::make_pair(0, 0) : it->second;
+    return format_message("components_page_num_selected", figures.first, figures.second);
+}
+
+ComponentManager::SelectedCounter countFor(const ComponentManager& manager, const std::string& productId) {
+    ComponentManager::SelectedCounter counter(productId);
+    manager.accept(counter);
+    return counter;
+}
+
+}  // namespace
+
+TextDlgComponents::TextDlgComponents(ComponentManager& manager, BuildManager& builds)
+    : DlgComponents(manager), builds(builds) {
+    for (const auto& release : builds.getReleases(true)) {
+        if (!release->isSelected()) continue;
+        for (const auto& build : release->getBuilds())
+            if (build->hasUninstallSupport()) uninstallSupported = true;
+        productNames.emplace_back(release->prod()->getId(), release->prod()->getName());
+    }
+    if (productNames.empty()) throw OM_INTERNAL_ERROR_AT(place, __LINE__);
+    currentProduct = productNames.front().first;
+    ComponentManager::MarkComponentsForUpgrade upgrades({});
+    manager.accept(upgrades);
+    upgrades.applyForUpgrade(&manager);
+}
+
+const comp_nodes_t& TextDlgComponents::shownNodes() const {
+    return openGroups.empty() ? manager.roots : openGroups.back()->children;
+}
+
+std::vector<std::pair<std::string, std::string>> TextDlgComponents::productLines() const {
+    std::vector<std::pair<std::string, std::string>> lines;
+    if (!openGroups.empty() || offeredProducts.size() < 2) return lines;
+    for (const auto& product : productNames)
+        if (offeredProducts.count(product.first)) lines.push_back(product);
+    return lines;
+}
+
+bool TextDlgComponents::hasSubGroups(comp_nodes_t::const_iterator first, comp_nodes_t::const_iterator last) {
+    for (; first != last; ++first)
+        if (std::dynamic_pointer_cast<OmSubGroup>(*first)) return true;
+    return false;
+}
+
+void TextDlgComponents::printPage() {
+    std::ostream& os = out();
+    int number = 1;
+    if (openGroups.empty()) {
+        std::string productName;
+        if (offeredProducts.size() > 1) {
+            printHeader(text("components_page_hdr"));
+            os << text("components_page_body1") << "\n\n";
+            for (const auto& product : productLines()) {
+                os << number++ << ". (" << (product.first == currentProduct ? '*' : ' ') << ") " << product.second
+                   << "  ........ " << selectedOf(countFor(manager, product.first), "") << "\n";
+                if (product.first == currentProduct) productName = product.second;
+            }
+        } else {
+            const std::pair<std::string, std::string>* offered = nullptr;
+            for (const auto& product : productNames)
+                if (!offered && offeredProducts.count(product.first)) offered = &product;
+            if (!offered) throw OM_INTERNAL_ERROR_AT(place, __LINE__);
+            productName = offered->second;
+            printHeader(text("components_page_hdr1") + productName);
+            os << " " << selectedOf(countFor(manager, offered->first), "") << "\n";
+        }
+        os << "\n" << format_message("components_page_body2", productName) << "\n\n";
+    } else {
+        printHeader(text("components_page_hdr") + " / " + openGroups.back()->name);
+        os << text("components_page_body3") << "\n";
+    }
+    const comp_nodes_t& nodes = shownNodes();
+    printNodes(nodes.begin(), nodes.end(), number);
+    itemCount = number - 1;
+
+    os << "\n"
+       << text(hasSubGroups(nodes.begin(), nodes.end()) ? "components_page_bottom_toggle_groups"
+                                                        : "components_page_bottom_toggle_components")
+       << "\n\n"
+       << text("wizard_legend_header") << "\n";
+    if (openGroups.empty()) os << text("wizard_legend_f_forward") << "\n";
+    for (const char* key :
+         {"wizard_legend_b_back", "wizard_legend_q_quit", "wizard_legend_a_select_all", "wizard_legend_d_deselect_all"})
+        os << text(key) << "\n";
+    os << "\n" << text("wizard_prompt_action_or_number");
+}
+
+void TextDlgComponents::printNodes(comp_nodes_t::const_iterator first, comp_nodes_t::const_iterator last, int& number) {
+    const ComponentManager::SelectedCounter counter = countFor(manager, currentProduct);
+    std::ostream& os = out();
+    auto lineNumber = [&]() -> std::ostream& { return os << std::setw(2) << number++; };
+    for (; first != last; ++first) {
+        const auto& node = *first;
+        if (node->getProductId() != currentProduct) continue;
+        if (const auto component = std::dynamic_pointer_cast<OmComponent>(node)) {
+            if (!component->isVisible()) continue;
+            if (component->isRequired())
+                lineNumber() << ".  *  " << component->getDescription() << "\n";
+            else
+                lineNumber() << ". [" << component->getStatusMark() << "] " << component->getDescription() << "\n";
+        } else if (const auto radio = std::dynamic_pointer_cast<OmRadioGroup>(node)) {
+            os << "\n  " << radio->getDescription() << "\n";
+            for (const auto& alternative : radio->getAlternatives()) {
+                if (!alternative->isVisible()) continue;
+                lineNumber() << ". (" << alternative->getStatusMark() << ") " << alternative->getDescription() << "\n";
+            }
+            os << "\n";
+        } else if (const auto group = std::dynamic_pointer_cast<OmSubGroup>(node)) {
+            lineNumber() << ". [" << group->getStatusMark() << "] <+> " << group->getDescription() << " // "
+                         << selectedOf(counter, group->name) << "\n";
+        }
+    }
+}
+
+bool TextDlgComponents::toggleByNumber(int number) {
+    int line = 0;
+    for (const auto& product : productLines()) {
+        if (++line == number) {
+            currentProduct = product.first;
+            return true;
+        }
+    }
+    for (const auto& node : shownNodes()) {
+        if (node->getProductId() != currentProduct) continue;
+        if (const auto radio = std::dynamic_pointer_cast<OmRadioGroup>(node)) {
+            for (const auto& alternative : radio->getAlternatives()) {
+                if (!alternative->isVisible() || ++line != number) continue;
+                toggle(alternative);
+                return true;
+            }
+            continue;
+        }
+        const auto component = std::dynamic_pointer_cast<OmComponent>(node);
+        if (component && !component->isVisible()) continue;
+        if (++line != number) continue;
+        if (const auto group = std::dynamic_pointer_cast<OmSubGroup>(node)) {
+            openGroups.push_back(group);
+            return true;
+        }
+        if (!component) throw OM_INTERNAL_ERROR_AT(place, __LINE__);
+        toggle(component);
+        return true;
+    }
+    return false;
+}
+
+void TextDlgComponents::markAll(OmComponent::request_mode_t request) {
+    ComponentsChangeset changeset;
+    ComponentsChangeset::MarkAllComponents(&changeset, currentProduct, request, true, true).run(shownNodes());
+    // Conflicts it records are what the explanation reports.
+    manager.resolveComponents(&changeset);
+    if (confirmImplicitChanges(changeset)) manager.applyChangeset(changeset);
+}
+
+bool TextDlgComponents::canGoForward() {
+    if (manager.isAnySelected()) return true;
+    pressEnter(text("components_atleast_one"));
+    return false;
+}
+
+Dialog::Result TextDlgComponents::show() {
+    openGroups.clear();
+    if (!offeredProducts.empty()) currentProduct = *offeredProducts.begin();
+    if (manager.isAllInstalled() && !uninstallSupported) {
+        out() << "\n" << std::flush << text("components_allready_installed") << "\n" << std::flush;
+        return Quit;
+    }
+    for (;;) {
+        printPage();
+        for (;;) {
+            const bool top = openGroups.empty();
+            const Answer answer = askAction(makeOptions(top ? "F/b/q/a/d" : "B/q/a/d", static_cast<int>(itemCount)),
+                                            top ? "F" : "B");
+            if (answer.isNumber()) {
+                if (toggleByNumber(answer.getNumber())) break;
+            } else if (answer.isAction()) {
+                const char letter = answer.getAction();
+                if (letter == 'A' || letter == 'D') {
+                    markAll(letter == 'A' ? OmComponent::REQ_INSTALL : OmComponent::REQ_LEAVE);
+                    break;
+                }
+                if (letter == 'B' || letter == 'P') {
+                    if (top) return Back;
+                    openGroups.pop_back();
+                    break;
+                }
+                if ((letter == 'F' || letter == 'N') && top) {
+                    if (canGoForward()) return Forward;
+                    break;
+                }
+                if (letter == 'Q') return Quit;
+            }
+            writeRetry("wizard_prompt_action_or_number_retry");
+        }
+    }
+}

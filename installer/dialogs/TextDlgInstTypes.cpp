@@ -1,0 +1,106 @@
+#include "installer/dialogs/TextDlgInstTypes.h"
+
+#include <iomanip>
+#include <ostream>
+
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Release.h"
+#include "installer/components/ComponentManager.h"
+
+namespace {
+
+const std::string& text(const char* key) { return Messages::getMessage(key); }
+
+}  // namespace
+
+void TextDlgInstTypes::printPage() {
+    InstTypes& data = components.inst_types;
+    const InstTypes::Product& product = data.getProduct(currentProduct);
+    std::string title = product.name;
+    const std::string releaseId = builds.getSelectedReleaseId(currentProduct);
+    if (!releaseId.empty())
+        if (const auto release = builds.getRelease(releaseId)) title += " " + release->getCodename();
+
+    std::ostream& os = out();
+    int number = 0;
+    if (selection.size() == 1) {
+        printHeader(format_message("insttypes_page_hdr1", title));
+        os << text("insttypes_page_body") << "\n\n";
+    } else {
+        printHeader(text("insttypes_page_hdr"));
+        os << text("insttypes_page_body") << "\n\n";
+        for (const auto& record : data) {
+            const auto& chosen = data.getInstType(record, typeFor(record.id));
+            os << std::setw(2) << ++number << ". (" << (record.id == currentProduct ? '*' : ' ') << ") " << record.name
+               << " (" << chosen.names.front() << " installation"
+               << ")\n";
+        }
+        os << "\n" << format_message("insttypes_page_hdr1", title) << ":\n\n";
+    }
+    const std::string& chosenType = typeFor(currentProduct);
+    for (const auto& type : product.types)
+        os << std::setw(2) << ++number << ". (" << (type.names.front() == chosenType ? '*' : ' ') << ") "
+           << type.names.front() << "\n       " << type.description << "\n\n";
+    itemCount = number;
+
+    os << "\n";
+    for (const char* key :
+         {"wizard_legend_header", "wizard_legend_f_forward", "wizard_legend_b_back", "wizard_legend_q_quit"})
+        os << text(key) << "\n";
+    os << "\n" << text("wizard_prompt_action_or_number");
+}
+
+bool TextDlgInstTypes::selectByNumber(int number) {
+    const InstTypes& data = components.inst_types;
+    int productLines = 0;
+    if (selection.size() > 1) {
+        for (const auto& record : data) {
+            if (++productLines == number) {
+                currentProduct = record.id;
+                return true;
+            }
+        }
+    }
+    if (number <= productLines) return false;
+    int typeNumber = productLines;
+    for (const auto& type : components.inst_types.getProduct(currentProduct).types) {
+        if (++typeNumber == number) {
+            typeFor(currentProduct) = type.names.front();
+            return true;
+        }
+    }
+    return false;
+}
+
+Dialog::Result TextDlgInstTypes::show() {
+    reapply = false;
+    if (selection.empty()) return Forward;
+    currentProduct = selection.front().first;
+    for (;;) {
+        printPage();
+        for (;;) {
+            const Answer answer = askAction(makeOptions("F/b/q", itemCount), "F");
+            if (answer.isNumber() && selectByNumber(answer.getNumber())) break;
+            if (answer.isAction()) {
+                switch (answer.getAction()) {
+                    case 'B':
+                    case 'P':
+                        return Back;
+                    case 'F':
+                    case 'N':
+                        return Forward;
+                    case 'L':
+                        reapply = true;
+                        return Forward;
+                    case 'Q':
+                        return Quit;
+                    default:
+                        break;
+                }
+            }
+            writeRetry("wizard_prompt_action_or_number_retry");
+        }
+    }
+}

@@ -1,0 +1,195 @@
+#include "installer/dialogs/TextDlgOptions.h"
+
+#include <iomanip>
+#include <ostream>
+
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "installer/components/OmComponent.h"
+#include "installer/components/Param.h"
+
+namespace {
+
+const std::string& text(const char* key) { return Messages::getMessage(key); }
+
+// The legend lines of each definition state.
+const std::vector<const char*> legends[] = {
+    {"wizard_legend_f_forward_skip_params", "wizard_legend_r_redefine_params_all"},
+    {"wizard_legend_f_forward_specify_params"},
+    {"wizard_legend_f_forward_specify_params", "wizard_legend_u_specify_undefined_params"},
+};
+const char* const letters[] = {"F/r/b/q", "F/b/q", "F/u/b/q"};
+
+// The value a question offers as its default: the value once defined, else the
+// setting's default.
+std::string shownValue(const Param& param) {
+    if (param.isDefined()) return param.getValue();
+    if (param.hasDefaultValue()) return param.getDefault();
+    return std::string();
+}
+
+}  // namespace
+
+void TextDlgOptions::printPage() {
+    printHeader(text("options_page_hdr"));
+    const int configurable = params->countConfigurableComponents();
+    const int defined = params->countFullyDefinedComponents();
+    std::ostream& os = out();
+    os << configurable << text("options_page_body1");
+    if (defined == 0) {
+        os << text("options_page_body3");
+        definitionState = 1;
+    } else if (configurable == defined) {
+        os << text("options_page_body4");
+        definitionState = 0;
+    } else {
+        os << format_message("options_page_body2", configurable - defined);
+        definitionState = 2;
+    }
+    os << "\n" << text("wizard_legend_header") << "\n";
+    for (const char* key : legends[definitionState]) os << text(key) << "\n";
+    os << text("wizard_legend_b_back") << "\n" << text("wizard_legend_q_quit") << "\n\n" << text("wizard_prompt_action");
+}
+
+std::string TextDlgOptions::choiceLetters() const { return letters[definitionState]; }
+
+Dialog::Result TextDlgOptions::askAll(bool onlyUndefined) {
+    Asker asker(onlyUndefined);
+    do {
+        asker.currentComponent.reset();
+        asker.componentCount = 0;
+        asker.redo = false;
+        params->accept(asker, asker.restartParam, true);
+    } while (asker.redo);
+    return Forward;
+}
+
+Dialog::Result TextDlgOptions::show() {
+    printPage();
+    for (;;) {
+        const Answer answer = askAction(choiceLetters(), "F");
+        if (answer.isAction()) {
+            switch (answer.getAction()) {
+                case 'B':
+                case 'P':
+                    return Back;
+                case 'Q':
+                    return Quit;
+                case 'F':
+                case 'N':
+                    return definitionState == 0 ? Forward : askAll(false);
+                case 'U':
+                    if (definitionState == 2) return askAll(true);
+                    if (definitionState == 0) return askAll(false);
+                    break;
+                case 'R':
+                    if (definitionState == 0) return askAll(false);
+                    break;
+                default:
+                    break;
+            }
+        }
+        writeRetry("wizard_prompt_action_retry");
+    }
+}
+
+void TextDlgOptions::Asker::visit(const param_ptr& param) {
+    if (redo) return;
+    // The answer U passes over what is already defined; a choice whose branch still
+    // lacks a value is not defined, so it is asked with that branch.
+    if (onlyUndefined && param->isDefined()) return;
+    const std::shared_ptr<OmComponent>& component = param->getComponents().front();
+    if (component != currentComponent) {
+        if (currentComponent) {
+            confirmComponent();
+            if (redo) return;
+        }
+        ++componentCount;
+        currentComponent = component;
+        restartParam = param;
+        out() << "\n\n" << componentCount << ") Component: " << component->getDescription() << "\n\n";
+    }
+    askParam(param);
+}
+
+void TextDlgOptions::Asker::finish() {
+    if (!redo) confirmComponent();
+}
+
+void TextDlgOptions::Asker::confirmComponent() {
+    if (!currentComponent) return;
+    std::ostream& os = out();
+    os << format_message("options_page_body5", currentComponent->getDescription()) << "\n"
+       << text("wizard_legend_header") << "\n"
+       << text("wizard_legend_f_forward") << "\n"
+       << text("wizard_legend_r_redefine_params_one") << "\n\n";
+    os << text("wizard_prompt_action");
+    for (;;) {
+        const Answer answer = askAction("F/r", "F");
+        if (answer.isAction()) {
+            const char letter = answer.getAction();
+            if (letter == 'F' || letter == 'N') return;
+            if (letter == 'R') {
+                redo = true;
+                return;
+            }
+        }
+        writeRetry("wizard_prompt_action_retry");
+    }
+}
+
+void TextDlgOptions::Asker::askParam(const param_ptr& param) {
+    std::ostream& os = out();
+    std::string shown = shownValue(*param);
+    // Asks until the setting accepts the answer; an empty answer takes the value shown.
+    auto validated = [&](std::string (*ask)(const std::string&, const std::string&)) {
+        while (!param->setValue(ask(param->getName(), shown))) os << param->getErrorMessage() << "\n";
+    };
+
+    if (const auto choice = std::dynamic_pointer_cast<ParamEnum>(param)) {
+        os << param->getDescription() << "\n";
+        const auto& choices = choice->getChoices();
+        std::size_t preferred = 0;
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            const bool marked = choices[i].first == shown;
+            if (marked) preferred = i;
+            os << std::setw(2) << i + 1 << ". (" << (marked ? '*' : ' ') << ") " << choices[i].second << "\n";
+        }
+        const std::string range = choices.size() == 1 ? "1" : "1-" + std::to_string(choices.size());
+        os << text("wizard_prompt_number");
+        for (;;) {
+            const Answer answer = askAction(range, "F");
+            std::size_t picked = choices.size();
+            if (answer.isNumber() && answer.getNumber() >= 1 &&
+                static_cast<std::size_t>(answer.getNumber()) <= choices.size())
+                picked = static_cast<std::size_t>(answer.getNumber()) - 1;
+            else if (answer.isAction() && answer.getAction() == 'F' && !choices.empty())
+                picked = preferred;
+            if (picked < choices.size()) {
+                param->setValue(choices[picked].first);
+                break;
+            }
+            writeRetry("wizard_prompt_number_retry");
+        }
+    } else if (std::dynamic_pointer_cast<ParamBool>(param)) {
+        os << param->getDescription() << "\n";
+        if (shown == "true") shown = "yes";
+        if (shown == "false") shown = "no";
+        validated(&TextDialog::askText);
+    } else if (std::dynamic_pointer_cast<SubParams>(param)) {
+        os << "\n --- " << param->getDescription() << " ---\n";
+    } else if (std::dynamic_pointer_cast<ParamPassword>(param)) {
+        os << param->getDescription() << "\n";
+        validated(&TextDialog::askPassword);
+    } else if (std::dynamic_pointer_cast<ParamStatic>(param)) {
+        os << param->getDescription() << "\n" << param->getName() << ": " << param->getDefault() << "\n";
+        param->setValue(param->getDefault());
+    } else if (std::dynamic_pointer_cast<ParamHidden>(param)) {
+        param->setValue(param->getDefault());
+        return;
+    } else {
+        os << param->getDescription() << "\n";
+        validated(&TextDialog::askText);
+    }
+    os << "\n";
+}

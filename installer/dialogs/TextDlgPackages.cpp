@@ -1,0 +1,87 @@
+#include "installer/dialogs/TextDlgPackages.h"
+
+#include <ostream>
+#include <sstream>
+
+#include "common/foundation/FileOps.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "installer/dialogs/DlgMaker.h"
+#include "installer/dialogs/Pager.h"
+#include "installer/reports/PackagesReporter.h"
+
+namespace {
+
+const std::string& text(const char* key) { return Messages::getMessage(key); }
+
+const char* const morePath = "/bin/more";
+
+void waitForEnter() { DlgMaker::create()->createMessage(std::string())->show(); }
+
+}  // namespace
+
+const std::vector<std::string>& TextDlgPackages::lessCommand() {
+    static const std::vector<std::string> argv = {
+        "less", "-m", "-C", "-PmUse arrow keys for navigation and 'q' to return to installer"};
+    return argv;
+}
+
+const std::vector<std::string>& TextDlgPackages::moreCommand() {
+    static const std::vector<std::string> argv = {morePath, "-d"};
+    return argv;
+}
+
+void TextDlgPackages::printPage() {
+    printHeader(text("packages_page_hdr"));
+    std::ostream& os = out();
+    os << format_message("packages_page_body_install", installCount) << "\n";
+    os << format_message("packages_page_body_upgrade", upgradeCount) << "\n";
+    if (removeCount > 0) os << format_message("packages_page_body_remove", removeCount) << "\n";
+    os << "\n";
+    for (const char* key : {"wizard_legend_header", "wizard_legend_f_forward", "wizard_legend_b_back",
+                            "wizard_legend_q_quit", "wizard_legend_s_show_packages"})
+        os << text(key) << "\n";
+    os << "\n" << text("wizard_prompt_action");
+}
+
+void TextDlgPackages::showPackages() {
+    std::ostringstream listing;
+    PackagesReporter(&packages, &repository).put(listing, OutputForm::text);
+    const std::string shown = listing.str();
+    // The pagers write to the terminal themselves: what the page wrote must be there first.
+    out() << std::flush;
+
+    if (run_program({"less", "--version"}, nullptr, true) == 0) {
+        run_program(lessCommand(), &shown, false);
+        return;
+    }
+    if (fileops::is_file(morePath)) {
+        run_program(moreCommand(), &shown, false);
+        waitForEnter();
+        return;
+    }
+    Log(Log::error) << text("err_no_pagers");
+    out() << shown << "\n";
+    waitForEnter();
+}
+
+Dialog::Result TextDlgPackages::show() {
+    for (;;) {
+        printPage();
+        for (;;) {
+            const Answer answer = askAction("F/b/q/s", "F");
+            if (answer.isAction()) {
+                const char letter = answer.getAction();
+                if (letter == 'B' || letter == 'P') return Back;
+                if (letter == 'F' || letter == 'N') return Forward;
+                if (letter == 'Q') return Quit;
+                if (letter == 'S') {
+                    showPackages();
+                    break;
+                }
+            }
+            writeRetry("wizard_prompt_action_retry");
+        }
+    }
+}

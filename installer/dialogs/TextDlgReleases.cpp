@@ -1,0 +1,195 @@
+#include "installer/dialogs/TextDlgReleases.h"
+
+#include <ostream>
+#include <sstream>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Opsys.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
+
+namespace {
+
+const std::string& text(const char* key) { return Messages::getMessage(key); }
+
+// The interface kind of the console wizard, for which a release may show its status.
+constexpr int consoleInterface = 1;
+
+}  // namespace
+
+TextDlgReleases::TextDlgReleases(BuildManager& builds, Repository* repository, bool allVersions)
+    : DlgReleases(builds, repository), allVersions(allVersions) {
+    const Opsys system;
+    std::string previousProduct;
+    for (const auto& release : builds.getReleases(true)) {
+        if (!release->hasSupportedBuild(system)) continue;
+        const std::string& productId = release->prod()->getId();
+        if (items.empty() || productId != previousProduct) {
+            std::string chosen = builds.getSelectedReleaseId(productId);
+            if (chosen.empty()) {
+                chosen = builds.getCurrentReleaseId(productId);
+                if (!chosen.empty()) builds.selectRelease(productId, chosen);
+            }
+            Item product;
+            product.expanded = !chosen.empty();
+            product.productId = productId;
+            product.productName = release->prod()->getName();
+            items.push_back(product);
+            previousProduct = productId;
+        }
+        Item line;
+        line.release = release;
+        items.push_back(line);
+        if (release->isCurrent()) builds.selectRelease(productId, release->getId());
+    }
+}
+
+const Release& TextDlgReleases::releaseOf(const Item& item) const {
+    if (!item.release) throw text_error(errkind::internal, "bad item object");
+    return *item.release;
+}
+
+bool TextDlgReleases::canSkip() const {
+    if (allVersions || items.size() != 2) return false;
+    return !items[0].productId.empty() && items[1].productId.empty() && releaseOf(items[1]).isSelected();
+}
+
+bool TextDlgReleases::isSingleUpdate() const {
+    if (allVersions || items.size() != 3) return false;
+    if (items[0].productId.empty() || !items[1].productId.empty() || !items[2].productId.empty()) return false;
+    const Release& newer = releaseOf(items[1]);
+    const Release& installed = releaseOf(items[2]);
+    return installed.isCurrent() && !newer.getCodename().empty() && newer.getCodename() == installed.getCodename();
+}
+
+bool TextDlgReleases::isSingleProduct() const {
+    if (allVersions) return false;
+    int products = 0;
+    for (const auto& item : items)
+        if (!item.productId.empty()) ++products;
+    return products == 1;
+}
+
+std::vector<std::size_t> TextDlgReleases::numberedLines(bool singleProduct) const {
+    std::vector<std::size_t> numbered;
+    bool expanded = false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (!item.productId.empty()) {
+            expanded = singleProduct || item.expanded;
+            if (!singleProduct) numbered.push_back(i);
+        } else if (expanded) {
+            numbered.push_back(i);
+        }
+    }
+    return numbered;
+}
+
+void TextDlgReleases::printPage(bool singleUpdate, bool singleProduct) {
+    printHeader(text("releases_page_hdr"));
+    std::ostream& os = out();
+    if (items.empty()) {
+        std::ostringstream system;
+        Opsys().print(system);
+        os << format_message("releases_no_avail", system.str()) << "\n\n\n";
+    } else {
+        if (!singleUpdate) os << text("releases_page_body") << "\n";
+        int number = 0;
+        for (const std::size_t index : numberedLines(singleProduct)) {
+            const Item& item = items[index];
+            ++number;
+            if (!item.productId.empty()) {
+                os << "\n" << number << ". [" << (item.expanded ? '*' : ' ') << "] " << item.productName << "\n";
+                continue;
+            }
+            const Release& release = releaseOf(item);
+            os << (singleProduct ? "" : "  ") << number << ". " << (release.isSelected() ? "(*) " : "( ) ");
+            if (singleUpdate) {
+                os << text(number == 1 ? "releases_install_latest_update" : "releases_add_remove_components");
+            } else {
+                if (allVersions)
+                    os << release.getName();
+                else {
+                    os << release.prod()->getName() << " " << release.getCodename();
+                    // The first lines name the release by its codename alone.
+                    if (number >= 4) os << " " << release.getVersion();
+                }
+                if (release.isVisible(consoleInterface)) os << " (" << release.getStatusLabel() << ")";
+            }
+            os << "\n";
+        }
+        os << "\n";
+        rowCount = number;
+    }
+    for (const char* key : {"wizard_legend_header", "wizard_legend_f_forward", "wizard_legend_b_back",
+                            "wizard_legend_q_quit", "wizard_legend_s_advanced_settings"})
+        os << text(key) << "\n";
+    os << "\n" << text("wizard_prompt_action_or_number");
+}
+
+bool TextDlgReleases::selectByNumber(int number, bool singleProduct) {
+    const std::vector<std::size_t> numbered = numberedLines(singleProduct);
+    if (number < 1 || static_cast<std::size_t>(number) > numbered.size()) return false;
+    Item& item = items[numbered[static_cast<std::size_t>(number) - 1]];
+    if (item.productId.empty()) {
+        const Release& release = releaseOf(item);
+        builds.selectRelease(release.prod()->getId(), release.getId());
+        return true;
+    }
+    if (item.expanded) {
+        builds.unselectProduct(item.productId);
+        item.expanded = false;
+        return true;
+    }
+    item.expanded = true;
+    // The product's first release, then each current one in turn: the installed
+    // release wins when there is one.
+    bool first = true;
+    for (const auto& release : builds.getReleases()) {
+        if (release->prod()->getId() != item.productId) continue;
+        if (first || release->isCurrent()) builds.selectRelease(item.productId, release->getId());
+        first = false;
+    }
+    return true;
+}
+
+Dialog::Result TextDlgReleases::show() {
+    if (canSkip() && canContinue()) {
+        askCustomerFeedback();
+        return Forward;
+    }
+    const bool singleUpdate = isSingleUpdate();
+    const bool singleProduct = singleUpdate || isSingleProduct();
+    for (;;) {
+        printPage(singleUpdate, singleProduct);
+        for (bool redraw = false; !redraw;) {
+            const Answer answer = askAction(makeOptions("F/b/q/s", rowCount), "F");
+            if (answer.isNumber() && selectByNumber(answer.getNumber(), singleProduct)) break;
+            switch (answer.isAction() ? answer.getAction() : '\0') {
+                case 'B':
+                case 'P':
+                    return Back;
+                case 'Q':
+                    return Quit;
+                case 'F':
+                case 'N':
+                    if (canContinue()) {
+                        askCustomerFeedback();
+                        return Forward;
+                    }
+                    redraw = true;
+                    break;
+                case 'S':
+                    if (settingsDialog && settingsDialog->show() == Quit) return Quit;
+                    redraw = true;
+                    break;
+                default:
+                    writeRetry("wizard_prompt_action_or_number_retry");
+                    break;
+            }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "installer/dialogs/DlgReleases.h"
+#include "installer/dialogs/TextDialog.h"
+
+class Release;
+
+// The products of the catalogue with their releases that have a build for this
+// system. A number opens or closes a product, or selects one of its releases; every
+// choice is made in the catalogue at once. Building the page already selects: the
+// installed release of a product that has nothing selected, and every current release.
+class TextDlgReleases : public DlgReleases, private TextDialog {
+public:
+    // A product line carries the product id; a release line belongs to the product
+    // line before it.
+    struct Item {
+        std::shared_ptr<Release> release;  // none for a product line
+        bool expanded = false;             // product lines only
+        std::string productId;             // non-empty exactly for a product line
+        std::string productName;           // product lines only
+    };
+
+    TextDlgReleases(BuildManager& builds, Repository* repository, bool allVersions);
+
+    Result show() override;
+
+    // One product with one release, already selected: nothing to ask.
+    bool canSkip() const;
+    // One product with a newer release and the current one of the same codename:
+    // the page offers the update or a change of components.
+    bool isSingleUpdate() const;
+    bool isSingleProduct() const;
+    void printPage(bool singleUpdate, bool singleProduct);
+    // Applies a typed number as printPage numbered the lines with the same flag;
+    // false when the number names no line.
+    bool selectByNumber(int number, bool singleProduct);
+
+    const std::vector<Item>& lines() const { return items; }
+    int rows() const { return rowCount; }
+
+private:
+    // The lines that carry a number, in number order.
+    std::vector<std::size_t> numberedLines(bool singleProduct) const;
+    const Release& releaseOf(const Item& item) const;
+
+    std::vector<Item> items;
+    int rowCount = 0;
+    // The tier filter is off: no shortcuts, and releases are listed by name.
+    const bool allVersions;
+};

@@ -1,0 +1,436 @@
+#include "installer/driver/console/ConsoleWizard.h"
+
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/ProductInf3FileGuard.h"
+#include "installer/catalogue/Release.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/components/InstTypes.h"
+#include "installer/components/OmComponent.h"
+#include "installer/components/ParamManager.h"
+#include "installer/dialogs/DlgMaker.h"
+#include "installer/dialogs/TextDialog.h"
+#include "installer/download/Downloader.h"
+#include "installer/driver/console/ConsoleFlow.h"
+#include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/PackageSystem.h"
+#include "installer/driver/run/RunRecords.h"
+#include "installer/driver/run/SelfUpgrade.h"
+#include "installer/driver/run/SystemExit.h"
+#include "installer/driver/run/WizardSteps.h"
+#include "installer/reports/ErrorReport.h"
+
+namespace driver {
+
+namespace {
+
+// The operator stopped at the host's configuration warnings: said on the page
+// already, so neither a console line nor an error report follows.
+constexpr ErrorKind stoppedByUser{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
+constexpr int quietFailure = 1;
+constexpr ErrorKind examinationStopped{ErrorClass::system, RetryAdvice::none, SystemState::stable,
+                                       SupportAdvice::maybe};
+
+// Each caution of a selected release on a page of its own, read before going on.
+class ConsoleCautions : public CautionCollector {
+public:
+    explicit ConsoleCautions(DlgMaker& maker) : maker(maker) {}
+
+protected:
+    void caution(const std::string& text) override { maker.createMessage(text)->show(); }
+
+private:
+    DlgMaker& maker;
+};
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::ostringstream os;
+    join_texts(os, texts);
+    return os.str();
+}
+
+}  // namespace
+
+WizardSettings WizardSettings::fromOptions(const Options& options) {
+    WizardSettings s;
+    s.run = RunSettings::fromOptions(options);
+    s.download.source = options.source.url;
+    s.download.target = options.target;
+    s.download.proxyHost = options.proxyHost;
+    s.download.proxyPort = options.proxyPort;
+    s.download.proxyUser = options.proxyUser;
+    s.download.proxyPassword = options.proxyPassword;
+    s.download.downloadRetries = options.downloadRetryCount;
+    s.download.configFile = options.findRcFile();
+    if (s.download.configFile.empty()) s.download.configFile = options.getRcFilePaths().front();
+    s.catalogue = ReleaseRequest::fromOptions(options);
+    s.allVersions = options.allVersions;
+    s.resumed = options.userInteractionModeSet;
+    s.resumedReleases = options.releaseSelections;
+    s.clearScreen = !no_clear;
+    return s;
+}
+
+ConsoleWizard::ConsoleWizard(WizardSettings settings)
+    : given(std::move(settings)), runContext(given.run), dialogs(DlgMaker::create()) {}
+
+ConsoleWizard::~ConsoleWizard() = default;
+
+void ConsoleWizard::walk() {
+    TextDialog::terminal().clearScreen = given.clearScreen;
+    Progress::stage(1, 10);
+    Progress::step("check_system_packages", Messages::getMessage("check_system_packages"));
+    // The pages in the order the operator meets them; each answers the next.
+    static const struct {
+        Page page;
+        Page (ConsoleWizard::*show)();
+    } pages[] = {
+        {hello, &ConsoleWizard::showHello},
+        {releases, &ConsoleWizard::showReleases},
+        {loading, &ConsoleWizard::loadBuilds},
+        {installationTypes, &ConsoleWizard::showInstallationTypes},
+        {components, &ConsoleWizard::showComponents},
+        {settings, &ConsoleWizard::showSettings},
+        {packages, &ConsoleWizard::showPackages},
+        {installation, &ConsoleWizard::install},
+    };
+    Page page = firstPage();
+    while (page != leave) {
+        Page next = leave;
+        try {
+            for (const auto& row : pages)
+                if (row.page == page) next = (this->*row.show)();
+        } catch (const error& e) {
+            // The welcome page only fails for the end of input: nothing to report.
+            if (page == hello) throw;
+            if (!installAgain(e)) throw;
+            next = last == Dialog::Quit ? leave : releases;
+        }
+        page = next;
+    }
+}
+
+ConsoleWizard::Page ConsoleWizard::firstPage() {
+    if (!given.resumed) return hello;
+    reach = 1;
+    if (given.resumedReleases.empty()) return releases;
+    // The releases were chosen before the restart: the wizard goes on where it was.
+    load_catalogue(runContext, given.catalogue);
+    settingsPage = dialogs->createAdvSettings(given.download);
+    releasesPage = dialogs->createReleases(runContext.builds(), &runContext.repository(), given.allVersions);
+    releasesPage->settingsDialog = settingsPage.get();
+    select_releases(runContext.builds(), given.resumedReleases);
+    for (const auto& r : runContext.builds().getReleases(true))
+        if (r->isSelected()) confirmedReleases.push_back(r->getId());
+    reach = 2;
+    return loading;
+}
+
+ConsoleWizard::Page ConsoleWizard::passOn(Page from) const {
+    return last == Dialog::Back ? static_cast<Page>(from - 1) : static_cast<Page>(from + 1);
+}
+
+ConsoleWizard::Page ConsoleWizard::showHello() {
+    if (!helloPage) helloPage = dialogs->createHello();
+    last = helloPage->show();
+    if (last == Dialog::Quit) return leave;
+    if (last != Dialog::Forward) return hello;
+    if (reach < 1) reach = 1;
+    return releases;
+}
+
+bool ConsoleWizard::loadCatalogue(Page& next) {
+    settingsPage = dialogs->createAdvSettings(given.download);
+    try {
+        try {
+            load_catalogue(runContext, given.catalogue);
+            runContext.builds().selectDefaultRelease();
+        } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+            // The catalogue demands another installer: it continues the wizard
+            // where this one stands.
+            SelfUpgrade::download(given.run.sourceUrl);
+            SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("textUI", SourceUrl(given.run.sourceUrl),
+                                                                       given.run.target, Downloader::getProxy(),
+                                                                       &runContext.builds()));
+        }
+    } catch (const error& e) {
+        const auto question =
+            dialogs->createYesNo(e.getMessage() + "\n" + Messages::getMessage("question_show_settings"));
+        if (question->show() != Dialog::Yes) {
+            next = leave;
+            return false;
+        }
+        settingsPage->quitOnly = true;
+        last = settingsPage->show();
+        next = last == Dialog::Quit ? leave : last == Dialog::Back ? hello : releases;
+        return false;
+    }
+    releasesPage = dialogs->createReleases(runContext.builds(), &runContext.repository(), given.allVersions);
+    releasesPage->settingsDialog = settingsPage.get();
+    return true;
+}
+
+ConsoleWizard::Page ConsoleWizard::showReleases() {
+    if (runContext.stage() >= Stage::configurator) runContext.configurator()->rollback();
+    if (reach <= 1) {
+        Page next = leave;
+        if (!loadCatalogue(next)) return next;
+    }
+    for (const auto& notice : runContext.builds().getUpgradeNotes()) dialogs->createMessage(notice)->show();
+    last = releasesPage->show();
+    if (last == Dialog::Back) return hello;
+    if (last == Dialog::Quit) return leave;
+    if (last != Dialog::Forward) return releases;
+
+    const std::vector<std::string> ids = runContext.builds().getSelectedReleaseIds();
+    if (ids == confirmedReleases && reach > 1) return loading;
+    if (ids != confirmedReleases) reach = 1;
+    confirmedReleases = ids;
+    Log(Log::info) << "Product page: selected releases: " << joined(ids);
+    reach = 2;
+    return loading;
+}
+
+void ConsoleWizard::selectChosenReleases() {
+    if (runContext.stage() >= Stage::selection) runContext.resetFrom(Stage::selection);
+    ReleaseRequest chosen;
+    // The catalogue was narrowed before the releases page; the page chose in it.
+    chosen.crop = false;
+    for (const auto& r : runContext.builds().getReleases(true))
+        if (r->isSelected()) chosen.releases.emplace_back(r->prod()->getId(), r->getId());
+    runContext.buildSelection(chosen);
+}
+
+ConsoleWizard::Page ConsoleWizard::loadBuilds() {
+    if (reach > 2) return passOn(loading);
+    selectChosenReleases();
+    try {
+        runContext.buildComponents();
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        SelfUpgrade::download(given.run.sourceUrl);
+        SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state(
+            "textUI", SourceUrl(given.run.sourceUrl), given.run.target, Downloader::getProxy(), &runContext.builds()));
+    }
+    ConsoleCautions cautions(*dialogs);
+    runContext.builds().accept(cautions);
+    runContext.buildConfigurator();
+    const std::string warnings = check_system_configuration(*runContext.configurator().get());
+    if (!warnings.empty() &&
+        dialogs->createYesNo(warnings + "\n" + Messages::getMessage("question_continue"))->show() == Dialog::No) {
+        error stopped = keyed_error(stoppedByUser, "err_stopped_by_user");
+        stopped.setFlag(quietFailure);
+        throw stopped;
+    }
+    reach = 3;
+    last = Dialog::Forward;
+    return installationTypes;
+}
+
+ConsoleWizard::Page ConsoleWizard::showInstallationTypes() {
+    ComponentManager& manager = runContext.components();
+    if (reach <= 3) {
+        const auto base = manager.getBaseComponent(std::string());
+        if (base && base->getInstallMode() == OmComponent::UPGRADE) manager.markBaseForInstall();
+        typesPage = dialogs->createInstTypes(runContext.builds(), manager);
+    }
+    if (typesPage->selection.empty()) {
+        customProducts = custom_selection_products(runContext.builds());
+        return passOn(installationTypes);
+    }
+    last = typesPage->show();
+    if (last == Dialog::Back) return loading;
+    if (last == Dialog::Quit) return leave;
+    if (last != Dialog::Forward) return installationTypes;
+
+    listComponents = listComponents || typesPage->reapply;
+    if (typesPage->selection == confirmedTypes && !listComponents) {
+        if (reach > 3) return components;
+    } else {
+        reach = 3;
+    }
+    applyInstallationTypes();
+    reach = 4;
+    return components;
+}
+
+void ConsoleWizard::applyInstallationTypes() {
+    ComponentManager& manager = runContext.components();
+    confirmedTypes = typesPage->selection;
+    customProducts = custom_selection_products(runContext.builds());
+    listComponents = false;
+    for (const auto& choice : typesPage->selection) {
+        Log(Log::info) << "Installation types page: product: " << choice.first
+                       << ", installation type: " << choice.second;
+        ComponentManager::setRequestModeForAll(manager.roots, OmComponent::REQ_LEAVE, choice.first, false);
+        manager.selectByInstallationType(choice.second, choice.first);
+        const auto& type = manager.inst_types.getInstType(manager.inst_types.getProduct(choice.first), choice.second);
+        if (type.kind == InstTypes::KIND_CUSTOM)
+            customProducts.insert(choice.first);
+        else
+            customProducts.erase(choice.first);
+        if (typesPage->reapply) {
+            customProducts.insert(choice.first);
+            listComponents = true;
+        }
+    }
+    record_selection(runContext.builds(), manager);
+}
+
+std::set<std::string> ConsoleWizard::selectedProducts() const {
+    std::set<std::string> ids;
+    for (const auto& r : runContext.builds().getReleases(true))
+        if (r->isSelected()) ids.insert(r->prod()->getId());
+    return ids;
+}
+
+ConsoleWizard::Page ConsoleWizard::showComponents() {
+    std::set<std::string> offered = customProducts;
+    if (offered.empty() && offeredForRefusal) offered = selectedProducts();
+    if (reach <= 4 || !componentsPage) {
+        if (runContext.stage() >= Stage::plan) runContext.resetFrom(Stage::plan);
+        componentsPage = dialogs->createComponents(runContext.components(), runContext.builds());
+    } else if (offered.empty()) {
+        return passOn(components);
+    }
+    if (!offered.empty()) {
+        componentsPage->offeredProducts = offered;
+        last = componentsPage->show();
+        if (last == Dialog::Back) return installationTypes;
+        if (last == Dialog::Quit) return leave;
+        if (last != Dialog::Forward) return components;
+        const std::vector<std::string> selection = runContext.components().getSelection();
+        if (selection == confirmedSelection && reach > 4 && runContext.stage() == Stage::plan) return settings;
+        if (selection != confirmedSelection) reach = 4;
+    }
+    return planInstallation();
+}
+
+bool ConsoleWizard::examinationQuestion(const std::string& results) {
+    const std::string unpassed = Messages::getMessage("examine_unpassed");
+    last = dialogs
+               ->createYesNoDefaultNo(unpassed + "\n" + results + "\n" + Messages::getMessage("examine_skip_yesno") +
+                                      "\n" + Messages::getMessage("question_continue"))
+               ->show();
+    const bool stopped = last == Dialog::No;
+    ReportLog(-1) << unpassed << std::endl << results << std::endl;
+    ReportLog(-1) << "User continued installation: " << (stopped ? "No" : "Yes") << std::endl;
+    ReportError::Details details;
+    details.severity = 1;
+    details.component = "precheck";
+    details.summary = unpassed;
+    details.userContinued = stopped ? 1 : 0;
+    ReportError::send(details);
+    if (stopped) {
+        error e(examinationStopped);
+        e << Messages::getMessage("err_examine_stopped");
+        e.addLine(examinationStopped) << Messages::getMessage("err_stopped_by_user");
+        e.setFlag(quietFailure);
+        throw e;
+    }
+    return true;
+}
+
+ConsoleWizard::Page ConsoleWizard::planInstallation() {
+    if (runContext.stage() >= Stage::plan) runContext.resetFrom(Stage::plan);
+    ComponentManager& manager = runContext.components();
+    confirmedSelection = manager.getSelection();
+    Log(Log::info) << "The following components were selected: " << joined(confirmedSelection);
+    const auto& planned =
+        runContext.buildPlan([this](const std::string& results) { return examinationQuestion(results); });
+
+    const auto alsoInstall = manager.needAlsoInstall(planned);
+    if (!alsoInstall.empty())
+        dialogs->createMessage(Messages::getMessage("need_also_message") + joined(alsoInstall))->show();
+    bool denied = false;
+    const auto alsoRemove = manager.needAlsoRemove(planned, runContext.repository(), &denied);
+    if (!alsoRemove.empty()) {
+        std::ostringstream message;
+        message << Messages::getMessage(denied ? "components_deny_implicit_remove" : "need_also_remove_message")
+                << "\n";
+        describe_components(message, alsoRemove);
+        if (denied) {
+            const RefusedRemoval next = after_refused_removal(customProducts, selectedProducts(), offeredForRefusal);
+            if (next.stop) throw text_error(errkind::user, message.str());
+            dialogs->createMessage(message.str())->show();
+            offeredForRefusal = customProducts.empty();
+            // The plan does not hold for this selection: the components page again.
+            confirmedSelection.clear();
+            runContext.resetFrom(Stage::plan);
+            reach = 4;
+            last = Dialog::No;
+            return components;
+        }
+        if (dialogs->createYesNo(message.str() + "\n" + Messages::getMessage("question_continue"))->show() !=
+            Dialog::Yes) {
+            last = Dialog::No;
+            return components;
+        }
+    }
+    last = Dialog::Forward;
+    reach = 5;
+    return settings;
+}
+
+ConsoleWizard::Page ConsoleWizard::showSettings() {
+    if (runContext.params().countConfigurableComponents() == 0) {
+        Log(Log::debug) << "DEBUG: Skipping the component options page because no components need to be set up";
+        return passOn(settings);
+    }
+    if (reach <= 5 || !optionsPage) {
+        Log(Log::info) << "Custom configuration page: create";
+        optionsPage = dialogs->createOptions(&runContext.params());
+    }
+    last = optionsPage->show();
+    Log(Log::info) << "Custom configuration page: close";
+    if (last == Dialog::Forward) return packages;
+    if (last == Dialog::Back) return components;
+    return last == Dialog::Quit ? leave : settings;
+}
+
+ConsoleWizard::Page ConsoleWizard::showPackages() {
+    if (reach <= 6 || !packagesPage)
+        packagesPage = dialogs->createPackages(runContext.planned(), runContext.repository());
+    last = packagesPage->show();
+    if (last == Dialog::Forward) return installation;
+    if (last == Dialog::Back) return settings;
+    return last == Dialog::Quit ? leave : packages;
+}
+
+ConsoleWizard::Page ConsoleWizard::install() {
+    // An installation that failed before is tried again on the same plan.
+    if (runContext.stage() == Stage::installation) runContext.resetFrom(Stage::installation);
+    reach = installation;
+    runContext.install();
+    return leave;
+}
+
+bool ConsoleWizard::installAgain(const error& failure) {
+    if (!failure.hasFlag(quietFailure)) {
+        ReportLog(-1) << "ERROR: " << std::endl << failure.getReport() << std::endl;
+        ReportError::Details details;
+        details.severity = 0;
+        details.component = "installer";
+        details.summary = failure.getMessage();
+        ReportError::send(details);
+    }
+    if (!ProductInf3FileGuard::newBuildAvailable) {
+        Progress::fail(failure.getReport());
+        return false;
+    }
+    std::cout << failure.getReport() << std::endl;
+    if (dialogs->createYesNo(Messages::getMessage("install_again"))->show() != Dialog::Yes) return false;
+    Log(Log::info) << "The product configuration was changed. This could happen because there is a new version "
+                      "available.";
+    return true;
+}
+
+}  // namespace driver

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/foundation/Error.h"
+#include "installer/dialogs/Dialog.h"
+#include "installer/dialogs/DlgAdvSettings.h"
+#include "installer/driver/run/Run.h"
+
+class DlgComponents;
+class DlgHello;
+class DlgInstTypes;
+class DlgMaker;
+class DlgOptions;
+class DlgPackages;
+class DlgReleases;
+
+namespace driver {
+
+// What the console wizard is given by the option store, taken once at its start so
+// that no page reads an option.
+struct WizardSettings {
+    RunSettings run;
+    DownloadSettings download;
+    // The tiers and release ids the catalogue is narrowed to before the releases page.
+    ReleaseRequest catalogue;
+    // The tier filter is off: the releases page lists every release by name.
+    bool allVersions = false;
+    // Started again by a self-upgrade in the middle of the wizard: the welcome page
+    // was seen, and the releases named were chosen there.
+    bool resumed = false;
+    std::vector<ReleaseSelection> resumedReleases;
+    // The no-clear setting.
+    bool clearScreen = true;
+
+    static WizardSettings fromOptions(const Options& options);
+};
+
+// The console wizard's walk over its pages. Each page builds what it needs on the
+// run at the stage it is first needed, shows its dialog and answers the page to go
+// to next. The reach mark is the highest page whose results are still valid: a
+// page rebuilds only below it, so going back and forward again keeps the
+// operator's entries, and a page whose confirmed choice changed lowers it so that
+// every later page rebuilds.
+class ConsoleWizard {
+public:
+    enum Page { leave = 0, hello, releases, loading, installationTypes, components, settings, packages, installation };
+
+    explicit ConsoleWizard(WizardSettings settings);
+    ~ConsoleWizard();
+    ConsoleWizard(const ConsoleWizard&) = delete;
+    ConsoleWizard& operator=(const ConsoleWizard&) = delete;
+
+    // Walks from the first page until the operator quits or the installation has run.
+    void walk();
+
+    // What the later pages start from.
+    RunContext& run() { return runContext; }
+    DlgMaker& maker() { return *dialogs; }
+    const std::set<std::string>& customSelection() const { return customProducts; }
+    int reachMark() const { return reach; }
+
+private:
+    Page firstPage();
+    Page showHello();
+    Page showReleases();
+    Page loadBuilds();
+    Page showInstallationTypes();
+    Page showComponents();
+    Page showSettings();
+    Page showPackages();
+    Page install();
+
+    // A page with nothing to show passes on in the direction the operator went.
+    Page passOn(Page from) const;
+    // The catalogue loaded anew with the dialogs of the releases step; false when
+    // loading failed and the operator did not go back to the welcome page.
+    bool loadCatalogue(Page& next);
+    void selectChosenReleases();
+    void applyInstallationTypes();
+    // After the components were confirmed: the plan, the examination question, and
+    // what the plan adds or removes beyond the operator's choice.
+    Page planInstallation();
+    bool examinationQuestion(const std::string& results);
+    std::set<std::string> selectedProducts() const;
+    // A failure once the catalogue is loaded: reported, and, when the vendor
+    // published a new build meanwhile, the operator may install again from the
+    // releases page with everything kept; false when the failure passes on.
+    bool installAgain(const error& failure);
+
+    WizardSettings given;
+    RunContext runContext;
+    std::unique_ptr<DlgMaker> dialogs;
+    std::unique_ptr<DlgHello> helloPage;
+    std::unique_ptr<DlgAdvSettings> settingsPage;
+    std::unique_ptr<DlgReleases> releasesPage;
+    std::unique_ptr<DlgInstTypes> typesPage;
+    std::unique_ptr<DlgComponents> componentsPage;
+    std::unique_ptr<DlgOptions> optionsPage;
+    std::unique_ptr<DlgPackages> packagesPage;
+
+    int reach = 0;
+    Dialog::Result last = Dialog::Forward;
+    std::vector<std::string> confirmedReleases;
+    std::vector<std::pair<std::string, std::string>> confirmedTypes;
+    std::set<std::string> customProducts;
+    // The operator asked to see the components of a product (L); kept until the
+    // installation types are applied anew.
+    bool listComponents = false;
+    // The component selection the plan was made for.
+    std::vector<std::string> confirmedSelection;
+    // The components page is shown for a refused removal although no product's
+    // components were offered (after_refused_removal).
+    bool offeredForRefusal = false;
+};
+
+}  // namespace driver

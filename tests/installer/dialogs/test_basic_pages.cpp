@@ -1,0 +1,123 @@
+// The welcome, message, prompt and yes/no pages and the factory that makes them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "installer/dialogs/DlgMaker.h"
+#include "installer/dialogs/TextBasicPages.h"
+#include "messages/Addresses.h"
+#include "support_dialogs.h"
+
+using dialogtest::ScriptedTerminal;
+
+namespace {
+
+// The welcome page as the operator sees it.
+std::string helloPage() {
+    return dialogtest::header(
+               "The Tavix Installation and Upgrade Wizard will guide you through\n"
+               "the installation or upgrade process.") +
+           "------ IMPORTANT ------\n"
+           "\n"
+           "* New installation of product(s) should be performed on clean servers only.\n"
+           "\n"
+           "* Before upgrading Tavix, be sure to back up your data.\n"
+           "\n"
+           "* By using this Wizard you agree to the terms and conditions described at\n"
+           "  " OM_LEGAL_TERMS_URL
+           " and those of the Tavix End User\n"
+           "  License Agreement.\n"
+           "\n" +
+           dialogtest::legendHeader + dialogtest::forwardLine + dialogtest::quitLine + "\nSelect an action [F/q]: ";
+}
+
+TEST(WelcomePage, AcceptsForwardAndQuitOnly) {
+    const struct {
+        const char* typed;
+        Dialog::Result result;
+        int retries;
+    } cases[] = {
+        {"\n", Dialog::Forward, 0},  {"f\n", Dialog::Forward, 0}, {"n\n", Dialog::Forward, 0},
+        {"N\n", Dialog::Forward, 0}, {"q\n", Dialog::Quit, 0},    {"b\n3\n?\nQ\n", Dialog::Quit, 3},
+    };
+    for (const auto& c : cases) {
+        ScriptedTerminal t(c.typed);
+        const auto page = DlgMaker::create()->createHello();
+        EXPECT_EQ(page->show(), c.result) << c.typed;
+        std::string expected = helloPage();
+        for (int i = 0; i < c.retries; ++i) expected += dialogtest::actionRetry + " [F/q]: ";
+        EXPECT_EQ(t.printed(), expected) << c.typed;
+    }
+}
+
+TEST(YesNoPage, AnswersByDefault) {
+    const struct {
+        bool defaultYes;
+        const char* typed;
+        Dialog::Result result;
+        int retries;
+    } cases[] = {
+        {true, "\n", Dialog::Yes, 0},      {true, "Y\n", Dialog::Yes, 0},       {true, "YES\n", Dialog::Yes, 0},
+        {true, "yEs\n", Dialog::Yes, 0},   {true, "N\n", Dialog::No, 0},        {true, "No\n", Dialog::No, 0},
+        {true, "yep\nn\n", Dialog::No, 1}, {true, "yes \ny\n", Dialog::Yes, 1}, {true, " y\ny\n", Dialog::Yes, 1},
+        {false, "\nn\n", Dialog::No, 1},   {false, "y\n", Dialog::Yes, 0},      {false, "\n\nYes\n", Dialog::Yes, 2},
+    };
+    for (const auto& c : cases) {
+        ScriptedTerminal t(c.typed);
+        const auto maker = DlgMaker::create();
+        const auto page = c.defaultYes ? maker->createYesNo("Go on?") : maker->createYesNoDefaultNo("Go on?");
+        EXPECT_EQ(page->defaultYes, c.defaultYes);
+        EXPECT_EQ(page->show(), c.result) << c.typed;
+        const std::string options = c.defaultYes ? " [Y/n]: " : " [y/n]: ";
+        std::string expected = "\nGo on?" + options;
+        for (int i = 0; i < c.retries; ++i) expected += "Type Y for yes or N for no" + options;
+        EXPECT_EQ(t.printed(), expected) << c.typed;
+    }
+}
+
+TEST(MessagePage, ReturnsDoneAfterEnterWhateverWasTyped) {
+    for (const char* text : {"", "A notice\nof two lines"}) {
+        ScriptedTerminal t("whatever\n");
+        EXPECT_EQ(DlgMaker::create()->createMessage(text)->show(), Dialog::Done);
+        EXPECT_EQ(t.printed(), "\n\n" + std::string(text) + "\n(press Enter to continue) ");
+    }
+}
+
+TEST(PromptPage, StoresTheLineOrTheDefault) {
+    ScriptedTerminal t("\ntyped\n");
+    const auto maker = DlgMaker::create();
+    const auto withDefault = maker->createPrompt("Directory", "/opt");
+    EXPECT_EQ(withDefault->answer, "");
+    EXPECT_EQ(withDefault->show(), Dialog::Done);
+    EXPECT_EQ(withDefault->answer, "/opt");
+    const auto typed = maker->createPrompt("Directory", "/opt");
+    EXPECT_EQ(typed->show(), Dialog::Done);
+    EXPECT_EQ(typed->answer, "typed");
+    EXPECT_EQ(t.printed(), "Directory [/opt]: Directory [/opt]: ");
+}
+
+// Every creator makes a new text page of its kind.
+TEST(DialogFactory, EveryCreatorMakesANewTextPage) {
+    const auto maker = DlgMaker::create();
+    const auto hello1 = maker->createHello();
+    const auto hello2 = maker->createHello();
+    EXPECT_NE(hello1.get(), hello2.get());
+    EXPECT_NE(dynamic_cast<TextDlgHello*>(hello1.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TextDlgMessage*>(maker->createMessage("m").get()), nullptr);
+    EXPECT_NE(dynamic_cast<TextDlgPrompt*>(maker->createPrompt("p", "d").get()), nullptr);
+    const auto yes = maker->createYesNo("q");
+    const auto no = maker->createYesNoDefaultNo("q");
+    EXPECT_NE(dynamic_cast<TextDlgYesNo*>(yes.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TextDlgYesNo*>(no.get()), nullptr);
+    EXPECT_EQ(yes->question, "q");
+    EXPECT_TRUE(yes->defaultYes);
+    EXPECT_FALSE(no->defaultYes);
+    DownloadSettings settings;
+    settings.source = "/media/x/";
+    const auto advanced = maker->createAdvSettings(settings);
+    EXPECT_EQ(advanced->settings.source, "/media/x/");
+    EXPECT_FALSE(advanced->quitOnly);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// The component settings page: what it offers by how much is defined, and the walk
+// that asks each setting by its kind until the setting accepts the answer.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/foundation/Messages.h"
+#include "common/foundation/TinyBind.h"
+#include "installer/components/ParamManager.h"
+#include "installer/dialogs/DlgMaker.h"
+#include "installer/dialogs/TextDlgOptions.h"
+#include "installer/options/Options.h"
+#include "support/ErrorChecks.h"
+#include "support/Scratch.h"
+#include "support_components.h"
+#include "support_dialogs.h"
+
+using dialogtest::ScriptedTerminal;
+
+namespace {
+
+using M = OmComponent::install_mode_t;
+
+const char* const settingsXml = R"(<settings>
+  <setting id="port" type="integer" default-value="8443">
+    <name>Port</name><description>The web port</description><error-message>Not a port</error-message>
+  </setting>
+  <setting id="pw" type="password" min-length="4">
+    <name>Password</name><description>The admin password</description><error-message>Too short</error-message>
+  </setting>
+  <setting id="engine" type="enum">
+    <name>Engine</name><description>The database engine</description>
+    <choice id="a"><name>Alpha</name></choice><choice id="b"><name>Beta</name></choice>
+  </setting>
+</settings>)";
+
+class SettingsPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = std::make_unique<testsupport::ScratchDir>("omnisetup-settings-page");
+        Options::setHomeDirForTesting(home->path);
+        char program[] = "installer";
+        char* argv[] = {program, nullptr};
+        Options::rebuildForTesting(1, argv);
+        Messages::setLocale("en_US");
+        params = std::make_unique<ParamManager>();
+    }
+    void TearDown() override {
+        params.reset();
+        Options::setHomeDirForTesting(std::string());
+    }
+    std::shared_ptr<OmComponent> installing(const std::string& name, const char* xml) {
+        auto c = w.componentIn(M::INSTALL, name);
+        c->setRequestMode(OmComponent::REQ_INSTALL);
+        tinybind::Document doc;
+        doc.Parse(xml);
+        params->createParams(c, doc.RootElement());
+        return c;
+    }
+    TextDlgOptions& page() {
+        made = DlgMaker::create()->createOptions(params.get());
+        auto* text = dynamic_cast<TextDlgOptions*>(made.get());
+        EXPECT_NE(text, nullptr);
+        return *text;
+    }
+    param_ptr setting(const std::string& id) {
+        for (const auto& p : params->getParams())
+            if (p->getId() == id) return p;
+        return nullptr;
+    }
+
+    std::unique_ptr<testsupport::ScratchDir> home;
+    World w;
+    std::unique_ptr<ParamManager> params;
+    std::unique_ptr<DlgOptions> made;
+};
+
+// A non-number for an integer, passwords that differ, a choice out of range: each
+// is answered on the spot and asked again until the setting accepts.
+TEST_F(SettingsPage, TheWalkValidatesEveryAnswer) {
+    installing("web", settingsXml);
+    ScriptedTerminal t("\nabc\n\n3\nB\n2\nf\n", {"abcd", "abce", "ab", "ab", "secret", "secret"});
+    EXPECT_EQ(page().show(), Dialog::Forward);
+    EXPECT_EQ(setting("port")->getValue(), "8443");
+    EXPECT_EQ(setting("pw")->getValue(), "secret");
+    EXPECT_EQ(setting("engine")->getValue(), "b");
+    const std::string legend =
+        "Available actions:\n(F) Go forward and specify parameters for all components\n(B) Go back\n"
+        "(Q) Cancel installation\n\nSelect an action [F/b/q]: ";
+    const std::string numberRetry = "Type a number from the list above to select an item";
+    EXPECT_EQ(t.printed(),
+              dialogtest::header("Components Parameters Specification") +
+                  "1 components selected for installation require that you specify certain settings.\n"
+                  "Now you need to define each parameter you will be asked for.\n\n" +
+                  legend +
+                  "\n\n1) Component: web description\n\n"
+                  "The web port\nPort [8443]: Not a port\nPort [8443]: \n"
+                  "The admin password\nPassword: Retype password: "
+                  "The specified passwords do not match\n"
+                  "Password: Retype password: Too short - The specified password is too short. The password "
+                  "should be at least 4 characters long.\n"
+                  "Password: Retype password: \n"
+                  "The database engine\n 1. ( ) Alpha\n 2. ( ) Beta\nSelect a number [1-2]: " +
+                  numberRetry + " [1-2]: " + numberRetry + " [1-2]: \n" +
+                  "\nComponent 'web description': all required parameters were defined.\n\n"
+                  "Available actions:\n(F) Go forward\n(R) Redefine the values I just entered\n\n"
+                  "Select an action [F/r]: ");
+}
+
+// All defined: F goes on without a question; R asks again; with two components R
+// after the second asks only the second's settings, numbered 1 again.
+TEST_F(SettingsPage, RedefiningOneComponentAsksOnlyItsSettings) {
+    installing("web", R"(<settings><setting id="port" type="integer"><name>Port</name></setting></settings>)");
+    installing("mail", R"(<settings><setting id="box" type="string"><name>Box</name></setting></settings>)");
+    setting("port")->setValue("80");
+    setting("box")->setValue("in");
+    {
+        ScriptedTerminal t("r\n\nf\n\nr\nout\n\n");
+        TextDlgOptions& shown = page();
+        EXPECT_EQ(shown.show(), Dialog::Forward);
+        EXPECT_EQ(shown.definitionState, 0);
+        EXPECT_EQ(shown.choiceLetters(), "F/r/b/q");
+        const std::string out = t.printed();
+        EXPECT_NE(out.find("(F) Go forward and skip parameters specification\n"
+                           "(R) Redefine parameters for all components\n"),
+                  std::string::npos);
+        EXPECT_NE(out.find("\n\n1) Component: web description\n\n\nPort [80]: \n"), std::string::npos);
+        EXPECT_NE(out.find("\n\n2) Component: mail description\n\n\nBox [in]: \n"), std::string::npos);
+        // The second pass starts at the mail settings, numbered from 1.
+        EXPECT_NE(out.find("\n\n1) Component: mail description\n\n\nBox [in]: \n"), std::string::npos);
+        EXPECT_EQ(out.find("1) Component: web description"), out.rfind("1) Component: web description"));
+    }
+    EXPECT_EQ(setting("box")->getValue(), "out");
+    ScriptedTerminal t("f\n");
+    EXPECT_EQ(page().show(), Dialog::Forward);
+    EXPECT_EQ(t.printed().find("Component:"), std::string::npos);
+}
+
+// None defined: R and U are refused; some defined: U asks only what is missing.
+TEST_F(SettingsPage, LettersFollowWhatIsDefined) {
+    installing("web", R"(<settings><setting id="port" type="integer"><name>Port</name></setting></settings>)");
+    installing("mail", R"(<settings><setting id="box" type="string"><name>Box</name></setting></settings>)");
+    {
+        ScriptedTerminal t("r\nu\nq\n");
+        EXPECT_EQ(page().show(), Dialog::Quit);
+        const std::string retry = "Type one of the characters from the legend above [F/b/q]: ";
+        EXPECT_NE(t.printed().find("[F/b/q]: " + retry + retry), std::string::npos);
+    }
+    setting("port")->setValue("80");
+    ScriptedTerminal t("u\nbox1\n\n");
+    TextDlgOptions& shown = page();
+    EXPECT_EQ(shown.show(), Dialog::Forward);
+    EXPECT_EQ(shown.definitionState, 2);
+    EXPECT_NE(t.printed().find("Parameters for 1 components require specification.\n"), std::string::npos);
+    EXPECT_EQ(t.printed().find("Port"), std::string::npos);
+    EXPECT_EQ(setting("box")->getValue(), "box1");
+}
+
+TEST_F(SettingsPage, ANullSettingsManagerIsAnInternalError) {
+    ScriptedTerminal t("");
+    TextDlgOptions nothing(nullptr);
+    EXPECT_RAISES(nothing.show(), errkind::nullPointer, ::testing::StartsWith("Try of use NULL pointer: "));
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The components page: its numbering (products first when there are several,
+// radio alternatives one number each, hidden components none), subgroups, select
+// and deselect all, and when it lets the operator go forward.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Error.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/components/OmGroup.h"
+#include "installer/dialogs/DlgMaker.h"
+#include "installer/dialogs/TextDlgComponents.h"
+#include "support/CatalogueFiles.h"
+#include "support_components.h"
+#include "support_dialogs.h"
+
+using dialogtest::header;
+using dialogtest::ScriptedTerminal;
+
+namespace {
+
+using M = OmComponent::install_mode_t;
+using R = OmComponent::request_mode_t;
+using C = std::shared_ptr<OmComponent>;
+
+const std::string legendTop =
+    "Available actions:\n(F) Go forward\n(B) Go back\n(Q) Cancel installation\n(A) Select all\n(D) Deselect all\n"
+    "\nSelect an action or a number";
+const std::string legendGroup =
+    "Available actions:\n(B) Go back\n(Q) Cancel installation\n(A) Select all\n(D) Deselect all\n"
+    "\nSelect an action or a number";
+const std::string toggleComponents = "Enter a number to toggle the respective component.\n\n";
+const std::string toggleGroups =
+    "Enter a number to toggle the respective component or view the group (marked with <+>).\n\n";
+
+std::string release(const std::string& id, const std::string& name) {
+    return "<product id=\"" + id + "\" name=\"" + name + "\" reference=\"" + id + ".inf3\"/>";
+}
+
+class ComponentsPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("products.inf3", cataloguetest::vendorsFile(release("prod", "Prod") + release("mail", "Mail")));
+        for (const std::string id : {"prod", "mail"})
+            dir.write(id + ".inf3",
+                      cataloguetest::productFile(id, "<release id=\"" + id +
+                                                         "-1\" name=\"R\" codename=\"Onyx\" version=\"1.0\" "
+                                                         "upgrade_allowed_from=\"0.1\">" +
+                                                         cataloguetest::hostBuild(id + "-1.inf3") + "</release>"));
+        try {
+            catalogue = dir.load();
+            catalogue->detectInstalledReleases(w.repository);
+        } catch (const error& e) {
+            FAIL() << e.getMessage();
+        }
+        // An installed base: the page selects nothing by itself.
+        add(M::UP2DATE, "base");
+    }
+    C add(M mode, const std::string& name, const std::string& product = "prod") {
+        auto c = w.componentIn(mode, name, product);
+        manager.roots.push_back(c);
+        return c;
+    }
+    TextDlgComponents& page(const std::vector<std::string>& products) {
+        for (const auto& id : products) catalogue->selectRelease(id, id + "-1");
+        made = DlgMaker::create()->createComponents(manager, *catalogue);
+        made->offeredProducts.insert(products.begin(), products.end());
+        auto* text = dynamic_cast<TextDlgComponents*>(made.get());
+        EXPECT_NE(text, nullptr);
+        return *text;
+    }
+
+    World w;
+    ComponentManager manager;
+    cataloguetest::CatalogueDir dir;
+    std::unique_ptr<BuildManager> catalogue;
+    std::unique_ptr<DlgComponents> made;
+};
+
+// One product: no product lines; a hidden component takes no number unless it is
+// installed and shown once installed; a radio group's heading takes none.
+TEST_F(ComponentsPage, OneProductNumbersItsComponentsFromOne) {
+    const C mail = add(M::INSTALL, "mail");
+    add(M::INSTALL, "secret")->hidden = true;
+    const C shown = add(M::UP2DATE, "agent");
+    shown->hidden = true;
+    shown->show_installed_hidden = true;
+    const C mysql = w.componentIn(M::INSTALL, "mysql");
+    const C pgsql = w.componentIn(M::INSTALL, "pgsql");
+    auto db = std::make_shared<OmRadioGroup>("db", "Database", w.releaseOf("prod").build);
+    db->addComponent(mysql);
+    db->addComponent(pgsql);
+    manager.roots.push_back(db);
+
+    ScriptedTerminal t("2\n9\nf\n");
+    TextDlgComponents& shownPage = page({"prod"});
+    EXPECT_EQ(shownPage.show(), Dialog::Forward);
+    auto drawn = [](const std::string& selected, char mailMark) {
+        return header("Main components list for Prod") + " " + selected + " components selected\n" +
+               "\nPlease select the components of Prod you want to install:\n\n"
+               " 1. [=] base description\n"
+               " 2. [" +
+               std::string(1, mailMark) +
+               "] mail description\n"
+               " 3. [=] agent description\n"
+               "\n  Database\n"
+               " 4. ( ) mysql description\n"
+               " 5. ( ) pgsql description\n"
+               "\n\n" +
+               toggleComponents + legendTop + " [F/b/q/a/d/1-5]: ";
+    };
+    EXPECT_EQ(t.printed(), drawn("2 of 4", ' ') + drawn("3 of 4", '*') + dialogtest::numberRetry +
+                               " [F/b/q/a/d/1-5]: ");
+    EXPECT_EQ(mail->getRequestMode(), R::REQ_INSTALL);
+}
+
+// Two products: the products are lines 1 and 2, in the catalogue's order, and the
+// components follow; the page starts on the first offered id, and a product's
+// number makes it current. Line 10 has no leading blank.
+TEST_F(ComponentsPage, SeveralProductsAreNumberedFirst) {
+    for (const std::string name : {"a", "b", "c", "d", "e", "f", "g"}) add(M::INSTALL, name);
+    add(M::INSTALL, "imap", "mail");
+    ScriptedTerminal t("1\nq\n");
+    TextDlgComponents& shown = page({"prod", "mail"});
+    EXPECT_EQ(shown.show(), Dialog::Quit);
+    auto products = [](char prodMark, char mailMark) {
+        return header("Primary components list") + "Show components for the product:\n\n" + "1. (" + prodMark +
+               ") Prod  ........ 1 of 8 components selected\n" + "2. (" + mailMark +
+               ") Mail  ........ 0 of 1 components selected\n";
+    };
+    const std::string end = "\n" + toggleComponents + legendTop;
+    EXPECT_EQ(t.printed(), products(' ', '*') +
+                               "\nPlease select the components of Mail you want to install:\n\n"
+                               " 3. [ ] imap description\n" +
+                               end + " [F/b/q/a/d/1-3]: " + products('*', ' ') +
+                               "\nPlease select the components of Prod you want to install:\n\n"
+                               " 3. [=] base description\n"
+                               " 4. [ ] a description\n 5. [ ] b description\n 6. [ ] c description\n"
+                               " 7. [ ] d description\n 8. [ ] e description\n 9. [ ] f description\n"
+                               "10. [ ] g description\n" +
+                               end + " [F/b/q/a/d/1-10]: ");
+    EXPECT_EQ(shown.current(), "prod");
+}
+
+// A subgroup opens by its number, numbers its members from 1, has no forward line
+// and B as default; F is refused there; B closes it and B again leaves the page.
+TEST_F(ComponentsPage, SubgroupsOpenAndCloseWithBack) {
+    auto extras = std::make_shared<OmSubGroup>("extras", "Extras", w.releaseOf("prod").build);
+    const C spam = w.componentIn(M::INSTALL, "spam");
+    extras->children.push_back(spam);
+    manager.roots.push_back(extras);
+    ScriptedTerminal t("2\nf\n1\n\nb\n");
+    TextDlgComponents& shown = page({"prod"});
+    EXPECT_EQ(shown.show(), Dialog::Back);
+    const std::string out = t.printed();
+    EXPECT_NE(out.find(" 2. [ ] <+> Extras // 0 of 1 components selected\n\n" + toggleGroups + legendTop),
+              std::string::npos);
+    const std::string inside = header("Primary components list / extras") +
+                               "Select the components you want to install:\n"
+                               " 1. [ ] spam description\n\n" +
+                               toggleComponents + legendGroup + " [B/q/a/d/1]: ";
+    EXPECT_NE(out.find(inside + dialogtest::numberRetry + " [B/q/a/d/1]: "), std::string::npos);
+    // After the toggle the group is drawn again with the member selected; Enter closes it.
+    EXPECT_NE(out.find(" 1. [*] spam description\n"), std::string::npos);
+    EXPECT_NE(out.find(" 2. [*] <+> Extras // 1 of 1 components selected\n"), std::string::npos);
+    EXPECT_EQ(spam->getRequestMode(), R::REQ_INSTALL);
+}
+
+TEST_F(ComponentsPage, ForwardNeedsSomethingToChange) {
+    add(M::INSTALL, "mail");
+    ScriptedTerminal t("f\n\nq\n");
+    TextDlgComponents& shown = page({"prod"});
+    EXPECT_EQ(shown.show(), Dialog::Quit);
+    EXPECT_NE(t.printed().find(
+                  "[F/b/q/a/d/1-2]: \n\nTo continue, you must select at least one component.\n"
+                  "(press Enter to continue) " +
+                  header("Main components list for Prod")),
+              std::string::npos);
+}
+
+TEST_F(ComponentsPage, NothingToDoQuitsAtOnce) {
+    add(M::UP2DATE, "mail");
+    ScriptedTerminal t("");
+    TextDlgComponents& shown = page({"prod"});
+    EXPECT_EQ(shown.show(), Dialog::Quit);
+    EXPECT_EQ(t.printed(),
+              "\nYou already have the latest version of product(s) and all the selected components installed. "
+              "Installation will not continue.\n");
+}
+
+// A selects every visible component and one alternative of a radio group; D
+// deselects them again and leaves installed components installed.
+TEST_F(ComponentsPage, SelectAndDeselectAll) {
+    const C mail = add(M::INSTALL, "mail");
+    const C secret = add(M::INSTALL, "secret");
+    secret->hidden = true;
+    const C mysql = w.componentIn(M::INSTALL, "mysql");
+    const C pgsql = w.componentIn(M::INSTALL, "pgsql");
+    auto db = std::make_shared<OmRadioGroup>("db", "Database", w.releaseOf("prod").build);
+    db->addComponent(mysql);
+    db->addComponent(pgsql);
+    db->default_name = "pgsql";
+    manager.roots.push_back(db);
+    const C base = std::dynamic_pointer_cast<OmComponent>(manager.roots.front());
+    {
+        ScriptedTerminal t("a\nq\n");
+        EXPECT_EQ(page({"prod"}).show(), Dialog::Quit);
+        EXPECT_EQ(mail->getRequestMode(), R::REQ_INSTALL);
+        EXPECT_EQ(pgsql->getRequestMode(), R::REQ_INSTALL);
+        EXPECT_NE(mysql->getRequestMode(), R::REQ_INSTALL);
+        EXPECT_EQ(secret->getRequestMode(), R::REQ_LEAVE);
+    }
+    {
+        ScriptedTerminal t("d\nq\n");
+        EXPECT_EQ(made->show(), Dialog::Quit);
+        EXPECT_EQ(mail->getRequestMode(), R::REQ_LEAVE);
+        EXPECT_EQ(pgsql->getRequestMode(), R::REQ_LEAVE);
+        EXPECT_EQ(base->getStatusMark(), '=');
+    }
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+// The console wizard in a real terminal: the installer runs on the sample catalogue
+// inside the sandbox, in a tmux pane; the test types keys and compares the screen
+// with the English texts the operator reads.
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "common/foundation/ShellQuote.h"
+#include "installer/transaction/apt/support_apt_host.h"
+#include "support/Sandbox.h"
+#include "support/Scratch.h"
+#include "support_tmux.h"
+
+namespace {
+
+const std::string installer = OMNISETUP_BINARY_DIR "/installer/installer";
+const std::string probe = OMNISETUP_BINARY_DIR "/tests/console_password_probe";
+
+std::string sampleSource() {
+    std::string folder = apttest::sampleCatalogue();
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder + "/products.inf3";
+}
+
+// Inside the sandbox: a Debian 12 host whose APT knows only local stand-ins, and an
+// operator who has not yet decided about feedback.
+void prepareHost() {
+    apttest::prepareHost("12.12");
+    ASSERT_EQ(std::system("mkdir -p /var/helvarine && rm -f /var/helvarine/feedback-*"), 0);
+}
+
+std::string wizard(const std::string& source, const std::string& more = std::string()) {
+    return shell_quote(installer) + " --source " + shell_quote(source) + more;
+}
+
+// A port on the loopback that nothing listens on: bound by the system's choice, then let go.
+int closedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+const std::string rule = std::string(79, '=') + "\n";
+
+const std::string welcome =
+    "The Tavix Installation and Upgrade Wizard will guide you through\n"
+    "the installation or upgrade process.\n" +
+    rule +
+    "\n"
+    "------ IMPORTANT ------\n"
+    "\n"
+    "* New installation of product(s) should be performed on clean servers only.\n"
+    "\n"
+    "* Before upgrading Tavix, be sure to back up your data.\n"
+    "\n"
+    "* By using this Wizard you agree to the terms and conditions described at\n"
+    "  https://www.tavix.example/legal and those of the Tavix End User\n"
+    "  License Agreement.\n"
+    "\n"
+    "Available actions:\n"
+    "(F) Go forward\n"
+    "(Q) Cancel installation\n"
+    "\n"
+    "Select an action [F/q]:\n";
+
+std::string releasesPage(const std::string& lines, const std::string& options) {
+    return "Select the products to install and their versions\n" + rule +
+           "\n"
+           "The following product versions are available:\n" +
+           lines +
+           "\n"
+           "Available actions:\n"
+           "(F) Go forward\n"
+           "(B) Go back\n"
+           "(Q) Cancel installation\n"
+           "(S) Show advanced settings\n"
+           "\n"
+           "Select an action or a number [" +
+           options + "]:\n";
+}
+
+// The sample catalogue on this host: Tavix's stable release, chosen as installed
+// products are, and Lumen, closed.
+const std::string sampleReleases = "\n1. [*] Tavix\n  2. (*) Tavix  (stable)\n\n3. [ ] Lumen\n";
+
+std::string typesPage(const char* fullMark, const char* customMark) {
+    return "Select the installation type for Tavix\n" + rule +
+           "\n"
+           "Installation types for the product:\n"
+           "\n"
+           " 1. (" +
+           fullMark +
+           ") Full\n"
+           "       Install all components.\n"
+           "\n"
+           " 2. (" +
+           customMark +
+           ") Custom\n"
+           "       Custom components selection. Recommended only for experienced users.\n"
+           "\n"
+           "\n"
+           "Available actions:\n"
+           "(F) Go forward\n"
+           "(B) Go back\n"
+           "(Q) Cancel installation\n"
+           "\n"
+           "Select an action or a number [F/b/q/1-2]:\n";
+}
+
+// Waits until the screen is the page (a redrawn page equals the old one only once
+// the typed answer below it is gone).
+::testing::AssertionResult shows(const tmuxtest::Pane& pane, const std::string& page) {
+    if (pane.waitForScreen(page)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected:\n" << page << "\nscreen:\n" << pane.screen();
+}
+
+::testing::AssertionResult holds(const tmuxtest::Pane& pane, const std::string& text) {
+    if (pane.waitFor(text)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected to see:\n" << text << "\nscreen:\n" << pane.everything();
+}
+
+class ConsoleWizard : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        apttest::sampleCatalogue();
+        apttest::testRepos();
+    }
+};
+
+// The welcome page with its legend; a wrong letter is answered on the same line;
+// Ctrl+D ends the session with its text and a failure.
+TEST_F(ConsoleWizard, WelcomePageRefusesAWrongLetterAndEndsOnCtrlD) {
+    const std::string source = sampleSource();
+    testsupport::Sandbox::expect([&] {
+        prepareHost();
+        tmuxtest::Pane pane(wizard(source));
+        ASSERT_TRUE(shows(pane, welcome));
+        pane.type("b");
+        ASSERT_TRUE(shows(pane, welcome.substr(0, welcome.size() - 1) +
+                                    " b\nType one of the characters from the legend above [F/q]:\n"));
+        pane.press("C-d");
+        EXPECT_EQ(pane.waitForExit(), 1) << pane.screen();
+        EXPECT_TRUE(holds(pane, "You have just finished your session by pressing Ctrl + D."));
+    });
+}
+
+// A termination signal while the page waits for the operator ends the run at once,
+// as interrupted, without a key being pressed.
+TEST_F(ConsoleWizard, TerminationSignalEndsTheWaitingPage) {
+    const std::string source = sampleSource();
+    testsupport::Sandbox::expect([&] {
+        prepareHost();
+        tmuxtest::Pane pane(wizard(source));
+        ASSERT_TRUE(shows(pane, welcome));
+        ASSERT_EQ(::kill(pane.pid(), SIGTERM), 0);
+        EXPECT_EQ(pane.waitForExit(), 2) << pane.screen();
+    });
+}
+
+// Closing a product unselects it, and going forward with nothing selected is
+// refused with a message; opening another selects its release; S shows the
+// settings and B comes back to the same page.
+TEST_F(ConsoleWizard, ReleasesPageOpensClosesAndShowsTheSettings) {
+    const std::string source = sampleSource();
+    testsupport::Sandbox::expect([&] {
+        prepareHost();
+        tmuxtest::Pane pane(wizard(source));
+        ASSERT_TRUE(shows(pane, welcome));
+        pane.type("");
+        ASSERT_TRUE(shows(pane, releasesPage(sampleReleases, "F/b/q/s/1-3")));
+        pane.type("1");
+        const std::string closed = releasesPage("\n1. [ ] Tavix\n\n2. [ ] Lumen\n", "F/b/q/s/1-2");
+        ASSERT_TRUE(shows(pane, closed));
+        pane.type("f");
+        ASSERT_TRUE(shows(pane, closed.substr(0, closed.size() - 1) +
+                                    " f\n\n\nNo product version was selected.\n(press Enter to continue)\n"));
+        pane.type("");
+        ASSERT_TRUE(shows(pane, closed));
+        pane.type("2");
+        const std::string lumen =
+            releasesPage("\n1. [ ] Tavix\n\n2. [*] Lumen\n  3. (*) Lumen  (stable)\n", "F/b/q/s/1-3");
+        ASSERT_TRUE(shows(pane, lumen));
+        pane.type("s");
+        ASSERT_TRUE(holds(pane, "Advanced Settings\n" + rule +
+                                    "\nCurrent settings:\n Install products from: local media " + source +
+                                    "\n\nThese settings"));
+        EXPECT_TRUE(holds(pane,
+                          "The installer configuration file location: /root/.config/.omnisetuprc\n\n"
+                          "Available actions:\n(B) Go back\n(Q) Cancel installation\n\nSelect an action [B/q]:\n"));
+        pane.type("b");
+        ASSERT_TRUE(shows(pane, lumen));
+        pane.type("q");
+        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+    });
+}
+
+// A source that cannot be reached: its error and the question whether to see the
+// settings; yes shows them with quitting as the only way out.
+TEST_F(ConsoleWizard, UnreachableSourceOffersTheSettingsAndQuits) {
+    testsupport::Sandbox::expect([&] {
+        prepareHost();
+        const std::string source = "http://127.0.0.1:" + std::to_string(closedPort()) + "/products.inf3";
+        tmuxtest::Pane pane(wizard(source, " --download-retry-count 1"));
+        ASSERT_TRUE(shows(pane, welcome));
+        pane.type("f");
+        ASSERT_TRUE(holds(pane,
+                          "This may be caused by a problem with the installation source, your connection or the "
+                          "installer settings.\n"
+                          "The installer will quit due to an unrecoverable error.\n"
+                          "Would you like to view the current installer settings and how to change them? [Y/n]:\n"));
+        EXPECT_TRUE(holds(pane, "Failed to download the file " + source));
+        pane.type("");
+        ASSERT_TRUE(holds(pane, "Advanced Settings\n" + rule +
+                                    "\nCurrent settings:\n Install products from: other network site " + source +
+                                    "\n Store downloaded files in: /root/helvarine\n Do not use proxy.\n"
+                                    " The maximum number of retries during downloading: 1\n\nThese settings"));
+        const std::string quitOnly = "Available actions:\n(Q) Cancel installation\n\nSelect an action [Q]:\n";
+        ASSERT_TRUE(holds(pane, quitOnly));
+        pane.type("b");
+        ASSERT_TRUE(holds(pane, "Select an action [Q]: b\nType one of the characters from the legend above [Q]:\n"));
+        pane.type("");
+        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+    });
+}
+
+// Forward from the releases page: the feedback question, the builds loaded and the
+// host's APT configured, then the installation types of the chosen product; a
+// number chooses a type.
+TEST_F(ConsoleWizard, ReachesTheInstallationTypesPage) {
+    const std::string source = sampleSource();
+    testsupport::Sandbox::expect([&] {
+        prepareHost();
+        tmuxtest::Pane pane(wizard(source));
+        ASSERT_TRUE(shows(pane, welcome));
+        pane.type("F");
+        ASSERT_TRUE(shows(pane, releasesPage(sampleReleases, "F/b/q/s/1-3")));
+        pane.type("F");
+        ASSERT_TRUE(holds(pane,
+                          "\n\nWould you like to help Tavix make better products by sending information\n"
+                          "about issues occurred, including installation and upgrade issues? [Y/n]:\n"));
+        pane.type("n");
+        ASSERT_TRUE(shows(pane, typesPage("*", " ")));
+        EXPECT_EQ(::access("/var/helvarine/feedback-disabled", F_OK), 0);
+        pane.type("2");
+        ASSERT_TRUE(shows(pane, typesPage(" ", "*")));
+        pane.type("q");
+        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+    });
+}
+
+// A password typed in a real terminal is never shown; a signal during the read ends
+// it as interrupted and leaves the terminal echoing again.
+TEST_F(ConsoleWizard, PasswordIsNeitherShownNorLeftWithoutEcho) {
+    testsupport::Sandbox::expect([&] {
+        const std::string command = shell_quote(probe) + " /tmp/probe.pid; stty -a > /tmp/stty";
+        {
+            tmuxtest::Pane pane(command);
+            ASSERT_TRUE(holds(pane, "Password:"));
+            pane.type("s3cret-pw");
+            ASSERT_TRUE(holds(pane, "Retype password:"));
+            pane.type("s3cret-pw");
+            ASSERT_TRUE(holds(pane, "read 9 characters\n"));
+            EXPECT_EQ(pane.everything().find("s3cret"), std::string::npos) << pane.everything();
+        }
+        ::unlink("/tmp/stty");
+        ::unlink("/tmp/probe.pid");
+        tmuxtest::Pane pane(command);
+        ASSERT_TRUE(holds(pane, "Password:"));
+        ASSERT_TRUE(pane.waitForFile("/tmp/probe.pid"));
+        const pid_t reader = std::stoi(testsupport::readFile("/tmp/probe.pid"));
+        ASSERT_EQ(::kill(reader, SIGTERM), 0);
+        ASSERT_TRUE(holds(pane, "interrupted by signal 15\n"));
+        ASSERT_TRUE(pane.waitForFile("/tmp/stty"));
+        std::istringstream modes(testsupport::readFile("/tmp/stty"));
+        std::string word;
+        bool echo = false;
+        while (modes >> word) {
+            EXPECT_NE(word, "-echo");
+            echo = echo || word == "echo";
+        }
+        EXPECT_TRUE(echo) << testsupport::readFile("/tmp/stty");
+    });
+}
+
+}  // namespace
