@@ -14,7 +14,6 @@
 
 namespace pageserver {
 
-namespace names = protocol::pageserver;
 
 namespace {
 
@@ -41,9 +40,9 @@ std::string printDocument(TiXmlElement* root) {
 }
 
 TiXmlElement* commandElement(const char* command) {
-    auto* root = new TiXmlElement(names::requestRoot);
-    auto* element = new TiXmlElement(names::commandElement);
-    element->SetAttribute(names::commandValue, command);
+    auto* root = new TiXmlElement(protocol::requestRoot);
+    auto* element = new TiXmlElement(protocol::commandElement);
+    element->SetAttribute(protocol::commandName, command);
     root->LinkEndChild(element);
     return root;
 }
@@ -51,14 +50,14 @@ TiXmlElement* commandElement(const char* command) {
 // The three checks every answer passes; an empty result means the root is usable.
 std::string rootProblem(TiXmlElement* root) {
     if (root == nullptr) return Messages::getMessage("web_err_pl_responce_no_root");
-    if (root->ValueStr() != names::answerRoot) return Messages::getMessage("web_err_pl_responce_wrong_root");
-    if (root->Attribute(names::statusAttribute) == nullptr)
+    if (root->ValueStr() != protocol::answerRoot) return Messages::getMessage("web_err_pl_responce_wrong_root");
+    if (root->Attribute(protocol::statusAttribute) == nullptr)
         return Messages::getMessage("web_err_pl_responce_no_status");
     return std::string();
 }
 
 std::string backendErrorText(TiXmlElement* root) {
-    const char* message = root->Attribute(names::errorMessageAttribute);
+    const char* message = root->Attribute(protocol::errorMessageAttribute);
     return message ? message : "Unknown error occured in backend.";
 }
 
@@ -73,9 +72,9 @@ bool isKnownLocale(const std::string& name) {
 std::string commandRequest(const char* command) { return printDocument(commandElement(command)); }
 
 std::string setLocaleRequest(const std::string& localeName) {
-    TiXmlElement* root = commandElement(names::setLocaleCommand);
-    auto* locale = new TiXmlElement(names::localeElement);
-    locale->SetAttribute(names::localeName, localeName);
+    TiXmlElement* root = commandElement(protocol::command::setLocale);
+    auto* locale = new TiXmlElement(protocol::pageserver::localeElement);
+    locale->SetAttribute(protocol::pageserver::localeName, localeName);
     root->LinkEndChild(locale);
     return printDocument(root);
 }
@@ -115,9 +114,9 @@ bool checkBackendReply(const std::string& answer, std::string& errorText, std::s
     TiXmlElement* root = document.RootElement();
     errorText = rootProblem(root);
     if (!errorText.empty()) return false;
-    status = root->Attribute(names::statusAttribute);
-    if (status == names::statusOk || status == names::statusWarning || status == names::statusBadValues ||
-        status == names::statusBadPage)
+    status = root->Attribute(protocol::statusAttribute);
+    if (status == protocol::status::ok || status == protocol::status::warning || status == protocol::status::badValues ||
+        status == protocol::status::badPage)
         return true;
     errorText = backendErrorText(root);
     return false;
@@ -132,37 +131,37 @@ TiXmlElement* Backend::requestBackend(HandlerArg& arg, tinybind::Document& docum
         const std::string answer = postHandler(arg);
         std::string errorText;
         if (!checkBackendReply(answer, errorText, status)) throw backendError(errorText);
-        if (status == names::statusOk) {
+        if (status == protocol::status::ok) {
             redirectToCurrentPage(arg);
-            status = names::statusRedirect;
+            status = protocol::pageserver::statusRedirect;
             return nullptr;
         }
-        if (status == names::statusBadValues) warnings.push_back(Messages::getMessage("web_bad_fields_values"));
+        if (status == protocol::status::badValues) warnings.push_back(Messages::getMessage("web_bad_fields_values"));
         document.Parse(answer.c_str());
     }
     TiXmlElement* root = document.RootElement();
     const std::string problem = rootProblem(root);
     if (!problem.empty()) throw backendError(problem);
-    status = root->Attribute(names::statusAttribute);
-    for (TiXmlElement* w = root->FirstChildElement(names::warningElement); w;
-         w = w->NextSiblingElement(names::warningElement))
+    status = root->Attribute(protocol::statusAttribute);
+    for (TiXmlElement* w = root->FirstChildElement(protocol::warningElement); w;
+         w = w->NextSiblingElement(protocol::warningElement))
         warnings.push_back(tinybind::get_text(w, false));
-    if (status == names::statusOk || status == names::statusWarning || status == names::statusBadValues)
+    if (status == protocol::status::ok || status == protocol::status::warning || status == protocol::status::badValues)
         return root->FirstChildElement();
-    if (status == names::statusError) throw backendError(backendErrorText(root));
-    if (status == names::statusBadPage) redirectToCurrentPage(arg);
+    if (status == protocol::status::error) throw backendError(backendErrorText(root));
+    if (status == protocol::status::badPage) redirectToCurrentPage(arg);
     return nullptr;
 }
 
 std::string Backend::currentPageUrl() {
     tinybind::Document document;
-    document.Parse(sendToBackend(commandRequest(names::getCurrentPageCommand)).c_str());
+    document.Parse(sendToBackend(commandRequest(protocol::command::getCurrentPage)).c_str());
     TiXmlElement* root = document.RootElement();
-    if (root == nullptr || root->ValueStr() != names::answerRoot) return pageUrlOf("");
-    const char* status = root->Attribute(names::statusAttribute);
-    if (status == nullptr || std::string(status) != names::statusOk) return pageUrlOf("");
-    TiXmlElement* page = root->FirstChildElement(names::pageElement);
-    const char* id = page ? page->Attribute(names::pageIdAttribute) : nullptr;
+    if (root == nullptr || root->ValueStr() != protocol::answerRoot) return pageUrlOf("");
+    const char* status = root->Attribute(protocol::statusAttribute);
+    if (status == nullptr || std::string(status) != protocol::status::ok) return pageUrlOf("");
+    TiXmlElement* page = root->FirstChildElement(protocol::pageElement);
+    const char* id = page ? page->Attribute(protocol::pageId) : nullptr;
     return pageUrlOf(id ? id : "");
 }
 

@@ -83,9 +83,9 @@ void handleClear(PageServerState& state, HandlerArg& arg) {
         tinybind::Document document;
         std::string status;
         std::vector<std::string> warnings;
-        state.backend.requestBackend(arg, document, commandRequest(protocol::pageserver::clearCommand), status,
+        state.backend.requestBackend(arg, document, commandRequest(protocol::command::clear), status,
                                      warnings);
-        if (status == protocol::pageserver::statusBadPage) return;
+        if (status == protocol::status::badPage) return;
     } catch (const error&) {
         // The reset is best effort: the browser goes to the summary either way.
         arg.written = 0;
