@@ -20,12 +20,6 @@ namespace {
 [[noreturn]] void raise_exit(int code) { throw boost::enable_current_exception(SystemExit(code)); }
 }  // namespace
 
-void not_in_this_build() {
-    error e = text_error(errkind::user, "This run mode is not available in this build.");
-    e.setFlag(1);
-    throw e;
-}
-
 void exit_with_success() {
     send_notice_email(true);
     Log(3) << "Exit with success";

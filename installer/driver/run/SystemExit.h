@@ -15,11 +15,6 @@ struct SystemExit {
 // otherwise "Exit with error", the wait for Enter, code 1.
 [[noreturn]] void exit_with_error();
 
-// A run mode that this build does not carry ends the run as a failure the operator
-// can read, never as a success that did nothing; no error report, as there is
-// nothing the vendor could learn from it.
-[[noreturn]] void not_in_this_build();
-
 void send_notice_email(bool success);
 // Only with both --remove-everything and --interactive-uninstall.
 void press_enter_to_exit();

@@ -213,28 +213,6 @@ TEST(EntryModes, SecondInstallerReportsBusy) {
         "");
 }
 
-// A flow this build does not carry is a failure with a report, never a silent success.
-TEST(EntryModes, MissingFlowEndsAsAFailure) {
-    EXPECT_EQ(isolated([] {
-                  Checks c;
-                  const std::string message = "This run mode is not available in this build.";
-                  RunResult r = runInstaller({});
-                  c.eq(r.status, 1, "console status");
-                  c.eq(r.out, "\nERROR: " + message + "\n\n", "console out");
-                  r = runInstaller({"--web-interface", "--enable-xml-output"});
-                  c.eq(r.status, 0, "xml status");
-                  c.eq(r.out,
-                       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"error\" "
-                       "error_message=\"" +
-                           message + "&#x0A;\" error_class=\"user\" />\n",
-                       "xml out");
-                  c.eq(r.err, "ERROR: " + message + "\n\n", "xml err");
-                  c.yes(InstallerLock::isLocked(0) == 0, "lock released");
-                  return c.failures;
-              }),
-              "");
-}
-
 // The launched wizard is the installer with its back end alone: the launcher reports
 // it launched only once the back end answers, so it must be able to start here.
 TEST(EntryModes, ServiceLauncherStartsTheWebWizardWithItsArgumentsIntact) {
