@@ -45,7 +45,10 @@ TEST(DpkgActivity, DpkgOfTheGroupIsFoundByItsStatFile) {
     }
 }
 
+// In a group of its own: tests running beside this one under the same runner share
+// its group, and some of them run dpkg.
 TEST(DpkgActivity, TheLiveProcessTableHoldsNoDpkgInThisGroup) {
+    ASSERT_EQ(::setpgid(0, 0), 0);
     EXPECT_FALSE(dpkg_runs_in_group(::getpgrp()));
 }
 
