@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
 #include "installer/components/ParamManager.h"
@@ -91,7 +92,7 @@ TEST_F(SettingsPage, TheWalkValidatesEveryAnswer) {
         "(Q) Cancel installation\n\nSelect an action [F/b/q]: ";
     const std::string numberRetry = "Type a number from the list above to select an item";
     EXPECT_EQ(t.printed(),
-              dialogtest::header("Components Parameters Specification") +
+              dialogtest::header(Messages::getMessage("options_page_hdr")) +
                   "1 components selected for installation require that you specify certain settings.\n"
                   "Now you need to define each parameter you will be asked for.\n\n" +
                   legend +
@@ -123,8 +124,8 @@ TEST_F(SettingsPage, RedefiningOneComponentAsksOnlyItsSettings) {
         EXPECT_EQ(shown.definitionState, 0);
         EXPECT_EQ(shown.choiceLetters(), "F/r/b/q");
         const std::string out = t.printed();
-        EXPECT_NE(out.find("(F) Go forward and skip parameters specification\n"
-                           "(R) Redefine parameters for all components\n"),
+        EXPECT_NE(out.find(Messages::getMessage("wizard_legend_f_forward_skip_params") +
+                           "\n(R) Redefine parameters for all components\n"),
                   std::string::npos);
         EXPECT_NE(out.find("\n\n1) Component: web description\n\n\nPort [80]: \n"), std::string::npos);
         EXPECT_NE(out.find("\n\n2) Component: mail description\n\n\nBox [in]: \n"), std::string::npos);
@@ -153,7 +154,7 @@ TEST_F(SettingsPage, LettersFollowWhatIsDefined) {
     TextDlgOptions& shown = page();
     EXPECT_EQ(shown.show(), Dialog::Forward);
     EXPECT_EQ(shown.definitionState, 2);
-    EXPECT_NE(t.printed().find("Parameters for 1 components require specification.\n"), std::string::npos);
+    EXPECT_NE(t.printed().find(format_message("options_page_body2", 1)), std::string::npos);
     EXPECT_EQ(t.printed().find("Port"), std::string::npos);
     EXPECT_EQ(setting("box")->getValue(), "box1");
 }
