@@ -351,8 +351,9 @@ TEST(PageServerInput, SlowClientsDoNotHoldOthersUp) {
 TEST(PageServerHttps, ServesWithTheGeneratedCertificate) {
     const std::string base = "https://127.0.0.1:" + std::to_string(Servers::tls->port());
     int rc = -1;
-    EXPECT_EQ(testsupport::readFile(std::string(OMNISETUP_SOURCE_DIR) + "/installer/webui/pageserver/web/images/ok.png"),
-              curl({"-k", base + "/images/ok.png"}, &rc));
+    // The embedded copy, not the source file: the sandbox mounts its own /tmp, which hides a checkout there.
+    const pageserver::EmbeddedFile& png = pageserver::embeddedFile("/images/ok.png");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(png.bytes), png.size), curl({"-k", base + "/images/ok.png"}, &rc));
     EXPECT_EQ(0, rc);
     const HttpResponse login = parseResponse(curl({"-k", "-i", base + "/"}, &rc));
     EXPECT_EQ(0, rc);
