@@ -43,3 +43,21 @@ private:
     error failure;
     void* handle = nullptr;
 };
+
+// The process's one table of a library's entry points, made on the first call: opens
+// `soname` (raising `makeFailure()` as the constructor above does) and lets
+// `bindAll(library, table)` fill a fresh table, binding every entry and doing any
+// once-per-process set-up the library asks for. The statics make the first call
+// happen on one thread while the others wait, and keep nothing when opening or a
+// bind raises, so the next call tries again. Each library has a table type of its
+// own, which keeps the statics apart.
+template <typename Api, typename MakeFailure, typename BindAll>
+const Api& open_once(const char* soname, MakeFailure makeFailure, BindAll bindAll) {
+    static const Api api = [&] {
+        static const SharedLibrary library(soname, makeFailure());
+        Api table{};
+        bindAll(library, table);
+        return table;
+    }();
+    return api;
+}

@@ -4,9 +4,7 @@
 #include "common/foundation/SharedLibrary.h"
 
 namespace {
-RpmLibrary load() {
-    static const SharedLibrary library(OMNISETUP_RPM_SONAME, keyed_error(errkind::system, "err_rpm_read_config"));
-    RpmLibrary api{};
+void bindAll(const SharedLibrary& library, RpmLibrary& api) {
     library.bind(api.readConfigFiles, "rpmReadConfigFiles");
     library.bind(api.readPackageFile, "rpmReadPackageFile");
     library.bind(api.tsCreate, "rpmtsCreate");
@@ -29,11 +27,10 @@ RpmLibrary load() {
     library.bind(api.logMessage, "rpmlogMessage");
     library.bind(api.pgpParsePkts, "pgpParsePkts");
     library.bind(api.pgpPubkeyKeyID, "pgpPubkeyKeyID");
-    return api;
 }
 }  // namespace
 
 const RpmLibrary& rpm_library() {
-    static const RpmLibrary api = load();
-    return api;
+    return open_once<RpmLibrary>(
+        OMNISETUP_RPM_SONAME, [] { return keyed_error(errkind::system, "err_rpm_read_config"); }, bindAll);
 }

@@ -4,9 +4,7 @@
 #include "common/foundation/SharedLibrary.h"
 
 namespace {
-CurlLibrary load() {
-    static const SharedLibrary library(OMNISETUP_CURL_SONAME, keyed_error(errkind::system, "err_curl_init"));
-    CurlLibrary api{};
+void bindAll(const SharedLibrary& library, CurlLibrary& api) {
     library.bind(api.global_init, "curl_global_init");
     library.bind(api.easy_init, "curl_easy_init");
     library.bind(api.easy_setopt, "curl_easy_setopt");
@@ -17,14 +15,13 @@ CurlLibrary load() {
     library.bind(api.share_init, "curl_share_init");
     library.bind(api.share_setopt, "curl_share_setopt");
     library.bind(api.share_cleanup, "curl_share_cleanup");
-    // Before any handle exists and once per process, as libcurl asks; the static
-    // below makes it happen on one thread while the others wait.
+    // Before any handle exists and once per process, as libcurl asks; the table is
+    // made on one thread while the others wait.
     api.global_init(CURL_GLOBAL_ALL);
-    return api;
 }
 }  // namespace
 
 const CurlLibrary& curl_library() {
-    static const CurlLibrary api = load();
-    return api;
+    return open_once<CurlLibrary>(
+        OMNISETUP_CURL_SONAME, [] { return keyed_error(errkind::system, "err_curl_init"); }, bindAll);
 }

@@ -54,3 +54,63 @@ TEST(SharedLibrary, MissingLibraryOrFunctionIsNamedInTheCallersError) {
             EXPECT_NE(message.find(part), std::string::npos) << c.soname << ": " << message;
     }
 }
+
+namespace {
+// Tables of their own for the tests below, each with its own statics, and how often
+// their binding ran.
+struct LengthTable {
+    std::size_t (*length)(const char*);
+};
+int lengthBinds = 0;
+const LengthTable& lengthTable() {
+    return open_once<LengthTable>("libc.so.6", failure, [](const SharedLibrary& library, LengthTable& table) {
+        ++lengthBinds;
+        library.bind(table.length, "strlen");
+    });
+}
+
+struct AbsentTable {
+    void (*entry)();
+};
+int absentBinds = 0;
+const AbsentTable& absentTable() {
+    return open_once<AbsentTable>("libc.so.6", failure, [](const SharedLibrary& library, AbsentTable& table) {
+        ++absentBinds;
+        library.bind(table.entry, "omnisetup_absent_function");
+    });
+}
+
+struct UnopenedTable {
+    void (*entry)();
+};
+const UnopenedTable& unopenedTable() {
+    return open_once<UnopenedTable>("libomnisetup-absent.so.1", failure,
+                                    [](const SharedLibrary& library, UnopenedTable& table) {
+                                        library.bind(table.entry, "anything");
+                                    });
+}
+}  // namespace
+
+// One table for the process, bound on the first call only.
+TEST(SharedLibrary, OpenOnceBindsTheTableOnTheFirstCallOnly) {
+    const LengthTable& first = lengthTable();
+    EXPECT_EQ(&lengthTable(), &first);
+    EXPECT_EQ(lengthBinds, 1);
+    ASSERT_NE(first.length, nullptr);
+    EXPECT_EQ(first.length("seven c"), 7u);
+}
+
+// A failed first call keeps nothing: the next call opens and binds again and raises
+// the same error, naming what is missing.
+TEST(SharedLibrary, OpenOnceTriesAgainAfterAFailure) {
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        const std::string message = raisedBy([] { absentTable(); });
+        EXPECT_NE(message.find("The library could not be loaded: libc.so.6 has no omnisetup_absent_function"),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(absentBinds, attempt);
+        const std::string unopened = raisedBy([] { unopenedTable(); });
+        EXPECT_NE(unopened.find("The library could not be loaded: "), std::string::npos) << unopened;
+        EXPECT_NE(unopened.find("libomnisetup-absent.so.1"), std::string::npos) << unopened;
+    }
+}
