@@ -28,6 +28,12 @@ void makeRpmHost() {
         " && test -x /usr/bin/dnf-3");
 }
 
+void addSystemRepository() {
+    run("mkdir -p /tmp/baseos && createrepo_c --quiet /tmp/baseos >/dev/null");
+    writeFile("/etc/yum.repos.d/rocky.repo",
+              "[baseos]\nname=Rocky Linux 9 - BaseOS\nbaseurl=file:///tmp/baseos/\nenabled=1\ngpgcheck=0\n");
+}
+
 void replaceWrapperInterpreter(int exitCode) {
     writeFile("/usr/libexec/platform-python.standin", "#!/bin/sh\nexit " + std::to_string(exitCode) + "\n");
     run("chmod 755 /usr/libexec/platform-python.standin"

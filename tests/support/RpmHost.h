@@ -17,6 +17,11 @@ namespace testsupport {
 // python3, and the folder of the .repo files).
 void makeRpmHost();
 
+// Inside a sandbox only, after makeRpmHost: the host's own enabled repository, as a
+// real host has its base system's, here a local one without packages, so that the
+// checks of the package manager's configuration find the host sound.
+void addSystemRepository();
+
 // Inside a sandbox only: the wrapper's interpreter replaced by a stand-in that
 // exits at once with the code, whatever it is asked to run.
 void replaceWrapperInterpreter(int exitCode);

@@ -1,15 +1,23 @@
 // The console wizard installs: in a real terminal, on the sample catalogue inside
-// the sandbox with real apt and dpkg, from the welcome page to the success text;
-// then it adds a component, removes it, and rebuilds what going back changed. The
-// packages page shows its listing through less, or through more without less.
+// the sandbox with the host's real package manager (apt and dpkg on Debian, dnf and
+// rpm on a Red Hat-family host), from the welcome page to the success text; then it
+// adds a component, removes it, and rebuilds what going back changed. The packages
+// page shows its listing through less, or through more without less.
+//
+// Each run is a scenario: a table of what the operator does and the text the screen
+// shows after it, played into the pane.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/foundation/ShellQuote.h"
 #include "installer/transaction/apt/support_apt_host.h"
+#include "support/RpmHost.h"
 #include "support/Sandbox.h"
 #include "support_tmux.h"
 
@@ -23,38 +31,83 @@ std::string sampleSource() {
     return folder + "/products.inf3";
 }
 
-// Inside the sandbox: a Debian 12 host whose APT knows only local stand-ins, and an
-// operator who has already answered the feedback question.
-void prepareHost() {
-    apttest::prepareHost("12.12");
+// Every release of the catalogue, so that the scenarios name the release they install.
+std::string wizard() { return shell_quote(installer) + " --source " + shell_quote(sampleSource()) + " --all-versions"; }
+
+// The end of the installer's log in the sandbox, for a failure's message.
+std::string logTail() { return apttest::run("find /var/log -name omnisetup3.log -exec tail -n 40 {} +"); }
+
+// An operator who has already answered the feedback question.
+void skipFeedbackQuestion() {
     ASSERT_EQ(std::system("mkdir -p /var/helvarine && rm -f /var/helvarine/feedback-* && "
                           "touch /var/helvarine/feedback-disabled"),
               0);
 }
 
-std::string wizard(const std::string& more = std::string()) {
-    return shell_quote(installer) + " --source " + shell_quote(sampleSource()) + more;
-}
+// A host the wizard installs on, made inside the sandbox, and how its package
+// manager tells what is installed.
+struct Host {
+    const char* name;
+    std::function<void()> prepare;
+    // The newest release of Tavix with a build for the host.
+    const char* release;
+    // The installed version-release of a package, else an empty text.
+    std::function<std::string(const std::string&)> installedVersion;
+};
 
-// What dpkg says of a package: its version when installed, else an empty text.
-std::string installedVersion(const std::string& package) {
-    return apttest::run("dpkg-query -W -f '${db:Status-Abbrev}${Version}' " + shell_quote(package) +
-                        " 2>/dev/null | sed -n 's/^ii *//p'");
-}
+// Debian 12 whose APT knows only local stand-ins.
+const Host debian{"Debian 12 with apt",
+                  [] {
+                      apttest::prepareHost("12.12");
+                      skipFeedbackQuestion();
+                  },
+                  "Tavix 19.1",
+                  [](const std::string& package) {
+                      return apttest::run("dpkg-query -W -f '${db:Status-Abbrev}${Version}' " +
+                                          shell_quote(package) + " 2>/dev/null | sed -n 's/^ii *//p'");
+                  }};
 
-// The end of the installer's log in the sandbox, for a failure's message.
-std::string logTail() { return apttest::run("find /var/log -name omnisetup3.log -exec tail -n 40 {} +"); }
+// Rocky Linux 9 with real dnf, an empty RPM database and a base repository.
+const Host rocky{"Rocky Linux 9 with dnf",
+                 [] {
+                     testsupport::makeRpmHost();
+                     testsupport::addSystemRepository();
+                     skipFeedbackQuestion();
+                 },
+                 "Tavix 18.5",
+                 [](const std::string& package) {
+                     return apttest::run("rpm -q --quiet " + shell_quote(package) +
+                                         " && rpm -q --queryformat '%{VERSION}-%{RELEASE}' " + shell_quote(package));
+                 }};
 
-::testing::AssertionResult holds(const tmuxtest::Pane& pane, const std::string& text,
-                                 std::chrono::seconds limit = std::chrono::seconds(120)) {
-    if (pane.waitFor(text, limit)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected to see:\n" << text << "\nscreen:\n" << pane.screen();
-}
-
+const std::string welcomePrompt = "Select an action [F/q]:";
+const std::string releasesPrompt = "Select an action or a number [F/b/q/s/";
 const std::string typesPrompt = "Select an action or a number [F/b/q/1-2]:";
 const std::string componentsPrompt = "Select an action or a number [F/b/q/a/d/1-3]:";
 const std::string packagesPrompt = "Select an action [F/b/q/s]:";
+const std::string packagesHeader = "Preparing Your System for Product Installation";
 const std::string success = "The changes were applied successfully.";
+
+// One step of a scenario: what the operator does, then the text the screen (or what
+// scrolled off it) must hold before the next step.
+struct Step {
+    enum Kind { See, Type, Choose, Press } kind;
+    // Type: typed as it stands, then Enter. Choose: the text of the screen line whose
+    // number is typed. Press: one key by its tmux name. See: nothing.
+    std::string keys;
+    std::string expect;
+};
+using Scenario = std::vector<Step>;
+
+Step see(const std::string& text) { return {Step::See, "", text}; }
+Step type(const std::string& keys, const std::string& text) { return {Step::Type, keys, text}; }
+Step choose(const std::string& line, const std::string& text) { return {Step::Choose, line, text}; }
+Step press(const std::string& key, const std::string& text) { return {Step::Press, key, text}; }
+
+Scenario operator+(Scenario first, const Scenario& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
 
 // The number of the screen's line that holds the text.
 std::string numberOf(const tmuxtest::Pane& pane, const std::string& text) {
@@ -66,22 +119,72 @@ std::string numberOf(const tmuxtest::Pane& pane, const std::string& text) {
     return screen.substr(begin, screen.find('.', begin) - begin);
 }
 
-// Welcome, the releases page with Tavix 19.1 chosen among all versions, and on.
-void chooseRelease(const tmuxtest::Pane& pane) {
-    ASSERT_TRUE(holds(pane, "Select an action [F/q]:"));
-    pane.type("");
-    ASSERT_TRUE(holds(pane, "Select an action or a number [F/b/q/s/"));
-    const std::string number = numberOf(pane, ") Tavix 19.1");
-    ASSERT_FALSE(number.empty()) << pane.screen();
-    pane.type(number);
-    ASSERT_TRUE(holds(pane, "(*) Tavix 19.1"));
-    pane.type("");
+::testing::AssertionResult holds(const tmuxtest::Pane& pane, const std::string& text) {
+    if (pane.waitFor(text, std::chrono::seconds(120))) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected to see:\n" << text << "\nscreen:\n" << pane.screen();
+}
+
+// Plays the steps in order; fails at the first whose text does not show, naming it.
+::testing::AssertionResult play(const tmuxtest::Pane& pane, const Scenario& scenario) {
+    int number = 0;
+    for (const Step& step : scenario) {
+        ++number;
+        if (step.kind == Step::Type) pane.type(step.keys);
+        if (step.kind == Step::Press) pane.press(step.keys);
+        if (step.kind == Step::Choose) {
+            const std::string line = numberOf(pane, step.keys);
+            if (line.empty())
+                return ::testing::AssertionFailure()
+                       << "step " << number << ": no line holds '" << step.keys << "'\nscreen:\n" << pane.screen();
+            pane.type(line);
+        }
+        const ::testing::AssertionResult shown = holds(pane, step.expect);
+        if (!shown) return ::testing::AssertionFailure() << "step " << number << ": " << shown.message();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The command ended with that exit status.
+::testing::AssertionResult exits(const tmuxtest::Pane& pane, int status) {
+    const int ended = pane.waitForExit();
+    if (ended == status) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "exit status " << ended << "\nscreen:\n" << pane.screen() << logTail();
+}
+
+// Welcome, then the releases page with the release chosen among all versions.
+Scenario chooseRelease(const std::string& release) {
+    return {see(welcomePrompt), type("", releasesPrompt), choose(") " + release, "(*) " + release)};
 }
 
 // On to the installation types page, which a product not yet installed offers.
-void toInstallationTypes(const tmuxtest::Pane& pane) {
-    ASSERT_NO_FATAL_FAILURE(chooseRelease(pane));
-    ASSERT_TRUE(holds(pane, typesPrompt));
+Scenario toInstallationTypes(const std::string& release) {
+    return chooseRelease(release) + Scenario{type("", typesPrompt)};
+}
+
+// The full installation type: no components page, the packages page with the plan,
+// and the success text.
+Scenario fullInstallation(const std::string& release) {
+    return toInstallationTypes(release) + Scenario{
+                                              type("", packagesHeader),
+                                              see("packages required for the product to function properly which"),
+                                              see("There are 0 packages that need to be upgraded"),
+                                              see(packagesPrompt),
+                                              type("", success),
+                                          };
+}
+
+// An installed product offers no installation types: its components page follows
+// the releases page, where the web component is toggled from one mark to another
+// and the packages page shows the plan.
+Scenario toggleWeb(const std::string& markBefore, const std::string& markAfter, const std::string& plan) {
+    return chooseRelease(debian.release) + Scenario{
+                                               type("", "Main components list for Tavix"),
+                                               see("[" + markBefore + "] tavix-web"),
+                                               choose("] tavix-web", "[" + markAfter + "] tavix-web"),
+                                               type("", packagesPrompt),
+                                               see(plan),
+                                               type("", success),
+                                           };
 }
 
 class ConsoleInstall : public ::testing::Test {
@@ -90,63 +193,50 @@ protected:
         apttest::sampleCatalogue();
         apttest::testRepos();
     }
+
+    // From the welcome page to the success text on the host: the full installation
+    // type, and its package manager shows the release's packages installed.
+    static void installFully(const Host& host, const std::vector<std::pair<std::string, std::string>>& packages) {
+        testsupport::Sandbox::expect([&] {
+            SCOPED_TRACE(host.name);
+            ASSERT_NO_FATAL_FAILURE(host.prepare());
+            tmuxtest::Pane pane(wizard());
+            ASSERT_TRUE(play(pane, fullInstallation(host.release)));
+            EXPECT_TRUE(exits(pane, 0));
+            for (const auto& [package, version] : packages) EXPECT_EQ(host.installedVersion(package), version);
+        });
+    }
 };
 
-// From the welcome page to the success text: the full installation type, no
-// component page, the packages page, and dpkg shows both packages installed.
 TEST_F(ConsoleInstall, FullInstallationToTheSuccessText) {
-    testsupport::Sandbox::expect([&] {
-        prepareHost();
-        tmuxtest::Pane pane(wizard(" --all-versions"));
-        ASSERT_NO_FATAL_FAILURE(toInstallationTypes(pane));
-        pane.type("");
-        ASSERT_TRUE(holds(pane, "Preparing Your System for Product Installation"));
-        ASSERT_TRUE(holds(pane, "packages required for the product to function properly which"));
-        ASSERT_TRUE(holds(pane, "There are 0 packages that need to be upgraded"));
-        pane.type("");
-        ASSERT_TRUE(holds(pane, success));
-        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen() << logTail();
-        EXPECT_EQ(installedVersion("tavix-core"), "19.1-1");
-        EXPECT_EQ(installedVersion("tavix-web"), "19.1-1");
-    });
+    installFully(debian, {{"tavix-core", "19.1-1"}, {"tavix-web", "19.1-1"}});
 }
+
+TEST_F(ConsoleInstall, FullInstallationOnAnRpmHostToTheSuccessText) { installFully(rocky, {{"tavix-core", "18.5-1"}}); }
 
 // A full installation, then a custom one that removes the web component on the
 // components page, then one that adds it again.
 TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
     testsupport::Sandbox::expect([&] {
-        prepareHost();
-        {
-            tmuxtest::Pane pane(wizard(" --all-versions"));
-            ASSERT_NO_FATAL_FAILURE(toInstallationTypes(pane));
-            pane.type("");
-            ASSERT_TRUE(holds(pane, packagesPrompt));
-            pane.type("");
-            ASSERT_TRUE(holds(pane, success));
-            ASSERT_EQ(pane.waitForExit(), 0) << pane.screen() << logTail();
-        }
-        // An installed product offers no installation types: its components page
-        // follows the releases page, where the web component is toggled.
-        auto change = [&](const std::string& markBefore, const std::string& markAfter, const std::string& plan) {
-            tmuxtest::Pane pane(wizard(" --all-versions"));
-            ASSERT_NO_FATAL_FAILURE(chooseRelease(pane));
-            ASSERT_TRUE(holds(pane, "Main components list for Tavix"));
-            ASSERT_TRUE(holds(pane, "[" + markBefore + "] tavix-web"));
-            const std::string web = numberOf(pane, "] tavix-web");
-            pane.type(web);
-            ASSERT_TRUE(holds(pane, "[" + markAfter + "] tavix-web"));
-            pane.type("");
-            ASSERT_TRUE(holds(pane, packagesPrompt));
-            ASSERT_TRUE(holds(pane, plan)) << pane.screen();
-            pane.type("");
-            ASSERT_TRUE(holds(pane, success));
-            EXPECT_EQ(pane.waitForExit(), 0) << pane.screen() << logTail();
+        ASSERT_NO_FATAL_FAILURE(debian.prepare());
+        const struct {
+            const char* what;
+            Scenario scenario;
+            const char* core;  // dpkg's versions afterwards
+            const char* web;
+        } runs[] = {
+            {"full installation", fullInstallation(debian.release), "19.1-1", "19.1-1"},
+            {"web removed", toggleWeb("=", "X", "packages that are installed, but will be removed."), "19.1-1", ""},
+            {"web added", toggleWeb(" ", "*", "packages required for the product"), "19.1-1", "19.1-1"},
         };
-        ASSERT_NO_FATAL_FAILURE(change("=", "X", "packages that are installed, but will be removed."));
-        EXPECT_EQ(installedVersion("tavix-web"), "");
-        EXPECT_EQ(installedVersion("tavix-core"), "19.1-1");
-        ASSERT_NO_FATAL_FAILURE(change(" ", "*", "packages required for the product"));
-        EXPECT_EQ(installedVersion("tavix-web"), "19.1-1");
+        for (const auto& run : runs) {
+            SCOPED_TRACE(run.what);
+            tmuxtest::Pane pane(wizard());
+            ASSERT_TRUE(play(pane, run.scenario));
+            ASSERT_TRUE(exits(pane, 0));
+            EXPECT_EQ(debian.installedVersion("tavix-core"), run.core);
+            EXPECT_EQ(debian.installedVersion("tavix-web"), run.web);
+        }
     });
 }
 
@@ -155,83 +245,70 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
 // core without the web component that was deselected on the way.
 TEST_F(ConsoleInstall, GoingBackToTheReleasesKeepsTheChoices) {
     testsupport::Sandbox::expect([&] {
-        prepareHost();
-        tmuxtest::Pane pane(wizard(" --all-versions"));
-        ASSERT_NO_FATAL_FAILURE(toInstallationTypes(pane));
-        pane.type("2");
-        ASSERT_TRUE(holds(pane, "(*) Custom"));
-        pane.type("");
-        ASSERT_TRUE(holds(pane, "] tavix-web"));
+        ASSERT_NO_FATAL_FAILURE(debian.prepare());
+        tmuxtest::Pane pane(wizard());
+        ASSERT_TRUE(play(pane, toInstallationTypes(debian.release) +
+                                   Scenario{type("2", "(*) Custom"), type("", "] tavix-web")}));
+        // Whether the custom type starts with the web component selected is the
+        // catalogue's choice; the walk needs it deselected.
         if (pane.screen().find("[*] tavix-web") != std::string::npos) {
-            pane.type(numberOf(pane, "] tavix-web"));
-            ASSERT_TRUE(holds(pane, "[ ] tavix-web"));
+            ASSERT_TRUE(play(pane, {choose("] tavix-web", "[ ] tavix-web")}));
         }
-        pane.type("");
-        ASSERT_TRUE(holds(pane, packagesPrompt));
-        // No component has settings: back leads to the components page, still as left.
-        pane.type("b");
-        ASSERT_TRUE(holds(pane, componentsPrompt));
-        ASSERT_TRUE(holds(pane, "[ ] tavix-web"));
-        pane.type("b");
-        ASSERT_TRUE(holds(pane, typesPrompt));
-        ASSERT_TRUE(holds(pane, "(*) Custom"));
-        pane.type("b");
-        ASSERT_TRUE(holds(pane, "Select an action or a number [F/b/q/s/"));
-        ASSERT_TRUE(holds(pane, "(*) Tavix 19.1"));
-        pane.type("");
-        ASSERT_TRUE(holds(pane, typesPrompt));
-        ASSERT_TRUE(holds(pane, "(*) Custom"));
-        pane.type("");
-        ASSERT_TRUE(holds(pane, componentsPrompt));
-        ASSERT_TRUE(holds(pane, "[ ] tavix-web"));
-        pane.type("");
-        ASSERT_TRUE(holds(pane, packagesPrompt));
-        pane.type("");
-        ASSERT_TRUE(holds(pane, success));
-        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen() << logTail();
-        EXPECT_EQ(installedVersion("tavix-core"), "19.1-1");
-        EXPECT_EQ(installedVersion("tavix-web"), "");
+        ASSERT_TRUE(play(pane, {
+                                   type("", packagesPrompt),
+                                   // No component has settings: back leads to the components page, still as left.
+                                   type("b", componentsPrompt),
+                                   see("[ ] tavix-web"),
+                                   type("b", typesPrompt),
+                                   see("(*) Custom"),
+                                   type("b", releasesPrompt),
+                                   see("(*) Tavix 19.1"),
+                                   type("", typesPrompt),
+                                   see("(*) Custom"),
+                                   type("", componentsPrompt),
+                                   see("[ ] tavix-web"),
+                                   type("", packagesPrompt),
+                                   type("", success),
+                               }));
+        EXPECT_TRUE(exits(pane, 0));
+        EXPECT_EQ(debian.installedVersion("tavix-core"), "19.1-1");
+        EXPECT_EQ(debian.installedVersion("tavix-web"), "");
     });
 }
 
 // S on the packages page shows the listing in less with the installer's prompt; q
 // returns to the page at once. Without less, more shows it and Enter is asked.
 TEST_F(ConsoleInstall, PackagesPageShowsTheListingThroughAPager) {
+    const Scenario toPackages = toInstallationTypes(debian.release) + Scenario{type("", packagesPrompt)};
     testsupport::Sandbox::expect([&] {
-        prepareHost();
+        ASSERT_NO_FATAL_FAILURE(debian.prepare());
         {
-            tmuxtest::Pane pane(wizard(" --all-versions"));
-            ASSERT_NO_FATAL_FAILURE(toInstallationTypes(pane));
-            pane.type("");
-            ASSERT_TRUE(holds(pane, packagesPrompt));
-            pane.type("s");
-            ASSERT_TRUE(holds(pane, "Use arrow keys for navigation and 'q' to return to installer"));
-            ASSERT_TRUE(holds(pane, "tavix-web"));
-            pane.press("q");
-            ASSERT_TRUE(holds(pane, "Preparing Your System for Product Installation"));
-            ASSERT_TRUE(holds(pane, packagesPrompt));
+            tmuxtest::Pane pane(wizard());
+            ASSERT_TRUE(play(pane, toPackages + Scenario{
+                                                    type("s", "Use arrow keys for navigation and 'q' to return to "
+                                                              "installer"),
+                                                    see("tavix-web"),
+                                                    press("q", packagesHeader),
+                                                    see(packagesPrompt),
+                                                }));
             EXPECT_EQ(pane.screen().find("press Enter"), std::string::npos) << pane.screen();
             pane.type("q");
-            EXPECT_EQ(pane.waitForExit(), 0) << pane.screen() << logTail();
+            EXPECT_TRUE(exits(pane, 0));
         }
         // The sandbox's own copy of the system: less is gone from it alone.
         ASSERT_EQ(std::system("rm -f /usr/bin/less /bin/less"), 0);
-        tmuxtest::Pane pane(wizard(" --all-versions"));
-        ASSERT_NO_FATAL_FAILURE(toInstallationTypes(pane));
-        pane.type("");
-        ASSERT_TRUE(holds(pane, packagesPrompt));
-        pane.type("s");
-        ASSERT_TRUE(holds(pane, "tavix-web"));
+        tmuxtest::Pane pane(wizard());
+        ASSERT_TRUE(play(pane, toPackages + Scenario{type("s", "tavix-web")}));
         EXPECT_EQ(pane.screen().find("Use arrow keys"), std::string::npos) << pane.screen();
         // more waits at the end of the listing; after it, Enter is asked.
-        ASSERT_TRUE(holds(pane, "Press space to continue, 'q' to quit."));
-        pane.press("q");
-        ASSERT_TRUE(holds(pane, "(press Enter to continue)"));
-        pane.type("");
-        ASSERT_TRUE(holds(pane, "Preparing Your System for Product Installation"));
-        ASSERT_TRUE(holds(pane, packagesPrompt));
+        ASSERT_TRUE(play(pane, {
+                                   see("Press space to continue, 'q' to quit."),
+                                   press("q", "(press Enter to continue)"),
+                                   type("", packagesHeader),
+                                   see(packagesPrompt),
+                               }));
         pane.type("q");
-        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen() << logTail();
+        EXPECT_TRUE(exits(pane, 0));
     });
 }
 
