@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/foundation/ShellQuote.h"
+#include "installer/transaction/apt/support_apt_host.h"
 #include "support/Checks.h"
 #include "support/Commands.h"
 #include "support/HttpServer.h"
@@ -23,19 +24,6 @@
 namespace {
 
 const std::string installer = OMNISETUP_BINARY_DIR "/installer/installer";
-
-// The stand-in repositories of the host's own release, made once per program.
-const std::string& testRepos() {
-    static testsupport::ScratchDir dir("cli-test-repos");
-    static const std::string path = [] {
-        ::chmod(dir.path.c_str(), 0755);
-        const std::string script = std::string(OMNISETUP_FIXTURES_DIR) + "/apt/make-test-repos";
-        if (std::system((shell_quote(script) + " " + shell_quote(dir.path) + " >/dev/null").c_str()) != 0)
-            ADD_FAILURE() << script << " failed";
-        return dir.path;
-    }();
-    return path;
-}
 
 // A shell prelude for the sandbox: a Debian 12 host whose only APT source is the
 // local stand-in of its release, so that nothing is fetched from outside; then
@@ -51,7 +39,7 @@ std::string prelude() {
            "printf '12.11\\n' > /etc/debian_version\n"
            "rm -f /etc/apt/sources.list /etc/apt/sources.list.d/* /etc/apt/trusted.gpg /etc/apt/trusted.gpg.d/*\n"
            "echo " +
-           shell_quote("deb [trusted=yes] file:" + testRepos() + "/debian-12.12 bookworm main contrib") +
+           shell_quote("deb [trusted=yes] file:" + apttest::testRepos() + "/debian-12.12 bookworm main contrib") +
            " > /etc/apt/sources.list.d/system.list\n"
            "INSTALLER=" +
            shell_quote(installer) + " SOURCE=" + shell_quote(sampleCatalogue() + "products.inf3") +
@@ -68,10 +56,52 @@ std::string inSandbox(const std::string& script) {
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// A script that runs the command (which names the arguments as $args) once for each
+// of the argument lists, the shell words of `lists`: "<args> rc=<status>", then each
+// line it printed as "<args> printed: <line>".
+std::string eachRun(const std::string& command, const std::string& lists) {
+    return "for args in " + lists + "; do\n  " + command +
+           " > /tmp/row 2>&1; echo \"$args rc=$?\"\n"
+           "  sed \"s/^/$args printed: /\" /tmp/row\n"
+           "done\n";
+}
+
+// A run of the installer per row, each with the stages of the run its debug log
+// names, in order, and what it printed.
+struct StageRow {
+    const char* name;
+    const char* args;
+    const char* stages;   // the stages the run built, in order
+    const char* printed;  // a line of what it printed
+};
+
+// "<name> rc=<status> stages: <stage> <stage> ... \n" a row, then each line it
+// printed as "<name> printed: <line>".
+template <std::size_t N>
+std::string runStageRows(const StageRow (&rows)[N]) {
+    std::string script =
+        "log=/var/log/tavix/install/omnisetup3.log\n"
+        "row() { name=$1; shift; rm -f \"$log\"; inst \"$@\" --debug > /tmp/row 2>&1; rc=$?\n"
+        "  printf '%s rc=%s stages: %s\\n' \"$name\" \"$rc\" \"$(sed -n 's/.*Run: stage \\([a-z]*\\).*/\\1/p' "
+        "\"$log\" | tr '\\n' ' ')\"\n"
+        "  sed \"s/^/$name printed: /\" /tmp/row; }\n";
+    for (const StageRow& r : rows) script += std::string("row ") + r.name + " " + r.args + "\n";
+    return inSandbox(script);
+}
+
+// The lines the row of that name printed, with their prefix.
+std::string printedBy(const std::string& out, const std::string& name) {
+    std::string printed;
+    for (std::size_t at = out.find(name + " printed: "); at != std::string::npos;
+         at = out.find(name + " printed: ", at + 1))
+        printed += out.substr(at, out.find('\n', at) - at) + "\n";
+    return printed;
+}
+
 class CommandLineFlow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        testRepos();
+        apttest::testRepos();
         testsupport::sampleCatalogue();
     }
 };
@@ -314,31 +344,19 @@ TEST_F(CommandLineFlow, TerminationStopsTheRunAndHangupLetsItFinish) {
 // configured (no index refresh, no foreign architecture), with the names that would
 // have been valid where the refusal is about a name.
 TEST_F(CommandLineFlow, RefusalsComeBeforeAnySourceIsConfigured) {
-    struct Row {
-        const char* name;
-        const char* args;
-        const char* stages;
-        const char* printed;
-    };
-    const Row rows[] = {
+    const StageRow rows[] = {
         {"type", "install tavix-18.0 --preset Ful", "catalogue selection components",
          "There is no installation type 'Ful' of the product 'tavix'. Installation types: Full, Custom."},
         {"component", "install tavix-18.0 --components no-such", "catalogue selection components",
          "The following component(s) were not found in the product 'tavix': no-such."},
         {"upgrade", "upgrade tavix-18.5", "catalogue selection", "The product 'tavix' is not installed yet."},
     };
-    std::string script =
-        "log=/var/log/tavix/install/omnisetup3.log\n"
-        "row() { name=$1; shift; rm -f \"$log\"; inst \"$@\" --debug > /tmp/row 2>&1; rc=$?\n"
-        "  printf '%s rc=%s stages: %s\\n' \"$name\" \"$rc\" \"$(sed -n 's/.*Run: stage \\([a-z]*\\).*/\\1/p' "
-        "\"$log\" | tr '\\n' ' ')\"\n"
-        "  sed \"s/^/$name printed: /\" /tmp/row; }\n";
-    for (const Row& r : rows) script += std::string("row ") + r.name + " " + r.args + "\n";
-    const std::string out = inSandbox(script);
-    for (const Row& r : rows) {
+    const std::string out = runStageRows(rows);
+    for (const StageRow& r : rows) {
         const std::string name = r.name;
         EXPECT_TRUE(has(out, name + " rc=1 stages: " + r.stages + " \n")) << name << "\n" << out;
         EXPECT_TRUE(has(out, r.printed)) << name << "\n" << out;
+        EXPECT_TRUE(has(printedBy(out, name), r.printed)) << name << "\n" << out;
         EXPECT_FALSE(has(out, name + " printed: " + "Synchronizing")) << name << "\n" << out;
         EXPECT_FALSE(has(out, name + " printed: " + "Registering")) << name << "\n" << out;
     }
@@ -348,11 +366,8 @@ TEST_F(CommandLineFlow, RefusalsComeBeforeAnySourceIsConfigured) {
 // refused for its real cause, not as missing from the source.
 TEST_F(CommandLineFlow, RefusedSelectionNamesItsRealCause) {
     const std::string out = inSandbox(
-        "inst install tavix-18.0 > /dev/null 2>&1 || echo first-install-failed\n"
-        "for args in 'install lumen' 'upgrade tavix-19.1'; do\n"
-        "  inst $args > /tmp/row 2>&1; echo \"$args rc=$?\"\n"
-        "  sed \"s/^/$args printed: /\" /tmp/row\n"
-        "done\n");
+        "inst install tavix-18.0 > /dev/null 2>&1 || echo first-install-failed\n" +
+        eachRun("inst $args", "'install lumen' 'upgrade tavix-19.1'"));
     EXPECT_FALSE(has(out, "first-install-failed")) << out;
     EXPECT_TRUE(has(out, "install lumen rc=1\n")) << out;
     EXPECT_TRUE(has(out, "install lumen printed: ERROR: The products 'Lumen' and 'Tavix' cannot be installed on the "
@@ -370,10 +385,7 @@ TEST_F(CommandLineFlow, RefusedSelectionNamesItsRealCause) {
 // never speaks of packages not installed, which a failed installation does.
 TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
     const std::string out = inSandbox(
-        "for args in list list-all 'install tavix'; do\n"
-        "  \"$INSTALLER\" $args --source /nonexistent/products.inf3 > /tmp/row 2>&1; echo \"$args rc=$?\"\n"
-        "  sed \"s/^/$args printed: /\" /tmp/row\n"
-        "done\n");
+eachRun("\"$INSTALLER\" $args --source /nonexistent/products.inf3", "list list-all 'install tavix'"));
     for (const std::string command : {"list", "list-all"}) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(has(out, command + " rc=1\n")) << out;
@@ -495,19 +507,30 @@ TEST_F(CommandLineFlow, MainJobWorksFromAClosedCloneAndWaitsForABackgroundRun) {
     EXPECT_FALSE(has(out, "foreground: Waiting")) << out;
 }
 
+// Inside a sandbox: a Red Hat-family host, the shell commands `before` (which stop
+// at the first that fails), then the installation of Tavix 18.0 from the sample
+// catalogue, checked to end with status 0 and real rpm to show its package. What
+// the installer printed.
+std::string installOnRpmHost(testsupport::Checks& c, const std::string& before = std::string()) {
+    testsupport::makeRpmHost();
+    if (!before.empty())
+        c.yes(std::system(("set -e\n" + before + "exit 0\n").c_str()) == 0, "the commands before: " + before);
+    const int status = std::system((shell_quote(installer) + " install tavix-18.0 --source " +
+                                    shell_quote(sampleCatalogue() + "products.inf3") + " > /tmp/run 2>&1")
+                                       .c_str());
+    const std::string out = testsupport::readFile("/tmp/run");
+    c.yes(WIFEXITED(status) && WEXITSTATUS(status) == 0, "exit status 0: " + out);
+    c.yes(has(testsupport::installedRpms(), "tavix-core-18.0-1\n"), "tavix-core installed");
+    return out;
+}
+
 // The same installation on a Red Hat-family host: the installer detects it, writes
 // the dnf wrapper and its repository file, and real dnf installs the sample RPM.
 TEST_F(CommandLineFlow, InstallsTheSampleProductOnAnRpmHost) {
     const std::string verdict = testsupport::Sandbox::run([] {
         testsupport::Checks c;
-        testsupport::makeRpmHost();
-        const int status = std::system((shell_quote(installer) + " install tavix-18.0 --source " +
-                                        shell_quote(sampleCatalogue() + "products.inf3") + " > /tmp/run 2>&1")
-                                           .c_str());
-        const std::string out = testsupport::readFile("/tmp/run");
-        c.yes(WIFEXITED(status) && WEXITSTATUS(status) == 0, "exit status 0: " + out);
+        const std::string out = installOnRpmHost(c);
         c.yes(has(out, "The changes were applied successfully."), "the success text: " + out);
-        c.yes(has(testsupport::installedRpms(), "tavix-core-18.0-1\n"), "tavix-core installed");
         return c.failures;
     });
     EXPECT_EQ(verdict, "");
@@ -542,20 +565,10 @@ TEST_F(CommandLineFlow, SigningKeyIsImportedFromPlainTextOrCdata) {
 
         const std::string verdict = testsupport::Sandbox::run([plain] {
             testsupport::Checks c;
-            testsupport::makeRpmHost();
-            if (plain)
-                c.yes(
-                    std::system(("set -e\n" + keyAsPlainText(sampleCatalogue() + "tavix/18.0/rpm-9.inf3") + "exit 0\n")
-                                    .c_str()) == 0,
-                    "the key rewritten as plain text");
-            const int status = std::system((shell_quote(installer) + " install tavix-18.0 --source " +
-                                            shell_quote(sampleCatalogue() + "products.inf3") + " > /tmp/run 2>&1")
-                                               .c_str());
-            const std::string run = testsupport::readFile("/tmp/run");
-            c.yes(WIFEXITED(status) && WEXITSTATUS(status) == 0, "exit status 0: " + run);
+            const std::string run = installOnRpmHost(
+                c, plain ? keyAsPlainText(sampleCatalogue() + "tavix/18.0/rpm-9.inf3") : std::string());
             c.yes(!has(run, "Unable to import GPG key"), "the key imported: " + run);
             c.yes(has(testsupport::commandOutput("rpm -qa 'gpg-pubkey*' | wc -l"), "1\n"), "one key in rpm");
-            c.yes(has(testsupport::installedRpms(), "tavix-core-18.0-1\n"), "tavix-core installed");
             return c.failures;
         });
         EXPECT_EQ(verdict, "") << (plain ? "plain text" : "CDATA");
@@ -592,13 +605,7 @@ TEST_F(CommandLineFlow, InstallAddRemoveUpgradeAndListOnTheHostsPackages) {
 // no further: a listing never configures more than it lists, and only a change runs
 // the installation.
 TEST_F(CommandLineFlow, EachCommandStopsAfterItsStage) {
-    struct Row {
-        const char* name;
-        const char* args;
-        const char* stages;   // the stages the run built, in order
-        const char* printed;  // a line of what it printed
-    };
-    const Row rows[] = {
+    const StageRow rows[] = {
         {"all", "list-all", "catalogue", "tavix        tavix-19.1"},
         {"products", "list", "catalogue", "tavix        (Tavix)"},
         {"releases", "list tavix", "catalogue", "tavix        tavix-18.0"},
@@ -614,22 +621,11 @@ TEST_F(CommandLineFlow, EachCommandStopsAfterItsStage) {
         {"install", "install tavix-18.0", "catalogue selection components configurator plan installation",
          "The changes were applied successfully."},
     };
-    std::string script =
-        "log=/var/log/tavix/install/omnisetup3.log\n"
-        "row() { name=$1; shift; rm -f \"$log\"; inst \"$@\" --debug > /tmp/row 2>&1; rc=$?\n"
-        "  printf '%s rc=%s stages: %s\\n' \"$name\" \"$rc\" \"$(sed -n 's/.*Run: stage \\([a-z]*\\).*/\\1/p' "
-        "\"$log\" | tr '\\n' ' ')\"\n"
-        "  sed \"s/^/$name printed: /\" /tmp/row; }\n";
-    for (const Row& r : rows) script += std::string("row ") + r.name + " " + r.args + "\n";
-    const std::string out = inSandbox(script);
-    for (const Row& r : rows) {
+    const std::string out = runStageRows(rows);
+    for (const StageRow& r : rows) {
         const std::string name = r.name;
         EXPECT_TRUE(has(out, name + " rc=0 stages: " + r.stages + " \n")) << name << "\n" << out;
-        std::string printed;
-        for (std::size_t at = out.find(name + " printed: "); at != std::string::npos;
-             at = out.find(name + " printed: ", at + 1))
-            printed += out.substr(at, out.find('\n', at) - at) + "\n";
-        EXPECT_TRUE(has(printed, r.printed)) << name << "\n" << out;
+        EXPECT_TRUE(has(printedBy(out, name), r.printed)) << name << "\n" << out;
     }
 }
 
