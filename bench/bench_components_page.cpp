@@ -38,10 +38,11 @@ struct Page {
     explicit Page(int components) {
         dir.write("products.inf3",
                   cataloguetest::vendorsFile("<product id=\"prod\" name=\"Prod\" reference=\"prod.inf3\"/>"));
-        dir.write("prod.inf3", cataloguetest::productFile(
-                                   "prod", "<release id=\"prod-1\" name=\"R\" codename=\"Onyx\" version=\"1.0\" "
-                                           "upgrade_allowed_from=\"0.1\">" +
-                                               cataloguetest::hostBuild("prod-1.inf3") + "</release>"));
+        dir.write("prod.inf3",
+                  cataloguetest::productFile("prod",
+                                             "<release id=\"prod-1\" name=\"R\" codename=\"Onyx\" version=\"1.0\" "
+                                             "upgrade_allowed_from=\"0.1\">" +
+                                                 cataloguetest::hostBuild("prod-1.inf3") + "</release>"));
         catalogue = dir.load();
         catalogue->detectInstalledReleases(world.repository);
         catalogue->selectRelease("prod", "prod-1");

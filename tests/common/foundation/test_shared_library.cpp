@@ -41,7 +41,8 @@ TEST(SharedLibrary, MissingLibraryOrFunctionIsNamedInTheCallersError) {
     };
     const Case cases[] = {
         {"libomnisetup-absent.so.1", nullptr, {"The library could not be loaded: ", "libomnisetup-absent.so.1"}},
-        {"libc.so.6", "omnisetup_absent_function",
+        {"libc.so.6",
+         "omnisetup_absent_function",
          {"The library could not be loaded: ", "libc.so.6", "omnisetup_absent_function"}},
     };
     for (const Case& c : cases) {
@@ -84,10 +85,9 @@ struct UnopenedTable {
     void (*entry)();
 };
 const UnopenedTable& unopenedTable() {
-    return open_once<UnopenedTable>("libomnisetup-absent.so.1", failure,
-                                    [](const SharedLibrary& library, UnopenedTable& table) {
-                                        library.bind(table.entry, "anything");
-                                    });
+    return open_once<UnopenedTable>(
+        "libomnisetup-absent.so.1", failure,
+        [](const SharedLibrary& library, UnopenedTable& table) { library.bind(table.entry, "anything"); });
 }
 }  // namespace
 

@@ -365,9 +365,8 @@ TEST_F(CommandLineFlow, RefusalsComeBeforeAnySourceIsConfigured) {
 // A product or release that the catalogue holds but the selection may not take is
 // refused for its real cause, not as missing from the source.
 TEST_F(CommandLineFlow, RefusedSelectionNamesItsRealCause) {
-    const std::string out = inSandbox(
-        "inst install tavix-18.0 > /dev/null 2>&1 || echo first-install-failed\n" +
-        eachRun("inst $args", "'install lumen' 'upgrade tavix-19.1'"));
+    const std::string out = inSandbox("inst install tavix-18.0 > /dev/null 2>&1 || echo first-install-failed\n" +
+                                      eachRun("inst $args", "'install lumen' 'upgrade tavix-19.1'"));
     EXPECT_FALSE(has(out, "first-install-failed")) << out;
     EXPECT_TRUE(has(out, "install lumen rc=1\n")) << out;
     EXPECT_TRUE(has(out, "install lumen printed: ERROR: The products 'Lumen' and 'Tavix' cannot be installed on the "
@@ -384,8 +383,8 @@ TEST_F(CommandLineFlow, RefusedSelectionNamesItsRealCause) {
 // A listing that cannot read the catalogue says so and where to look for help; it
 // never speaks of packages not installed, which a failed installation does.
 TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
-    const std::string out = inSandbox(
-eachRun("\"$INSTALLER\" $args --source /nonexistent/products.inf3", "list list-all 'install tavix'"));
+    const std::string out =
+        inSandbox(eachRun("\"$INSTALLER\" $args --source /nonexistent/products.inf3", "list list-all 'install tavix'"));
     for (const std::string command : {"list", "list-all"}) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(has(out, command + " rc=1\n")) << out;

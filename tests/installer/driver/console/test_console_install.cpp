@@ -25,14 +25,10 @@ namespace {
 
 const std::string installer = OMNISETUP_BINARY_DIR "/installer/installer";
 
-std::string sampleSource() {
-    std::string folder = apttest::sampleCatalogue();
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
-    return folder + "/products.inf3";
-}
-
 // Every release of the catalogue, so that the scenarios name the release they install.
-std::string wizard() { return shell_quote(installer) + " --source " + shell_quote(sampleSource()) + " --all-versions"; }
+std::string wizard() {
+    return shell_quote(installer) + " --source " + shell_quote(apttest::sampleSource()) + " --all-versions";
+}
 
 // The end of the installer's log in the sandbox, for a failure's message.
 std::string logTail() { return apttest::run("find /var/log -name omnisetup3.log -exec tail -n 40 {} +"); }
@@ -63,8 +59,8 @@ const Host debian{"Debian 12 with apt",
                   },
                   "Tavix 19.1",
                   [](const std::string& package) {
-                      return apttest::run("dpkg-query -W -f '${db:Status-Abbrev}${Version}' " +
-                                          shell_quote(package) + " 2>/dev/null | sed -n 's/^ii *//p'");
+                      return apttest::run("dpkg-query -W -f '${db:Status-Abbrev}${Version}' " + shell_quote(package) +
+                                          " 2>/dev/null | sed -n 's/^ii *//p'");
                   }};
 
 // Rocky Linux 9 with real dnf, an empty RPM database and a base repository.
@@ -135,7 +131,8 @@ std::string numberOf(const tmuxtest::Pane& pane, const std::string& text) {
             const std::string line = numberOf(pane, step.keys);
             if (line.empty())
                 return ::testing::AssertionFailure()
-                       << "step " << number << ": no line holds '" << step.keys << "'\nscreen:\n" << pane.screen();
+                       << "step " << number << ": no line holds '" << step.keys << "'\nscreen:\n"
+                       << pane.screen();
             pane.type(line);
         }
         const ::testing::AssertionResult shown = holds(pane, step.expect);
@@ -247,8 +244,8 @@ TEST_F(ConsoleInstall, GoingBackToTheReleasesKeepsTheChoices) {
     testsupport::Sandbox::expect([&] {
         ASSERT_NO_FATAL_FAILURE(debian.prepare());
         tmuxtest::Pane pane(wizard());
-        ASSERT_TRUE(play(pane, toInstallationTypes(debian.release) +
-                                   Scenario{type("2", "(*) Custom"), type("", "] tavix-web")}));
+        ASSERT_TRUE(play(
+            pane, toInstallationTypes(debian.release) + Scenario{type("2", "(*) Custom"), type("", "] tavix-web")}));
         // Whether the custom type starts with the web component selected is the
         // catalogue's choice; the walk needs it deselected.
         if (pane.screen().find("[*] tavix-web") != std::string::npos) {
@@ -285,8 +282,9 @@ TEST_F(ConsoleInstall, PackagesPageShowsTheListingThroughAPager) {
         {
             tmuxtest::Pane pane(wizard());
             ASSERT_TRUE(play(pane, toPackages + Scenario{
-                                                    type("s", "Use arrow keys for navigation and 'q' to return to "
-                                                              "installer"),
+                                                    type("s",
+                                                         "Use arrow keys for navigation and 'q' to return to "
+                                                         "installer"),
                                                     see("tavix-web"),
                                                     press("q", packagesHeader),
                                                     see(packagesPrompt),

@@ -24,12 +24,6 @@ namespace {
 const std::string installer = OMNISETUP_BINARY_DIR "/installer/installer";
 const std::string probe = OMNISETUP_BINARY_DIR "/tests/console_password_probe";
 
-std::string sampleSource() {
-    std::string folder = apttest::sampleCatalogue();
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
-    return folder + "/products.inf3";
-}
-
 // Inside the sandbox: a Debian 12 host whose APT knows only local stand-ins, and an
 // operator who has not yet decided about feedback.
 void prepareHost() {
@@ -144,7 +138,7 @@ protected:
 // The welcome page with its legend; a wrong letter is answered on the same line;
 // Ctrl+D ends the session with its text and a failure.
 TEST_F(ConsoleWizard, WelcomePageRefusesAWrongLetterAndEndsOnCtrlD) {
-    const std::string source = sampleSource();
+    const std::string source = apttest::sampleSource();
     testsupport::Sandbox::expect([&] {
         prepareHost();
         tmuxtest::Pane pane(wizard(source));
@@ -161,7 +155,7 @@ TEST_F(ConsoleWizard, WelcomePageRefusesAWrongLetterAndEndsOnCtrlD) {
 // A termination signal while the page waits for the operator ends the run at once,
 // as interrupted, without a key being pressed.
 TEST_F(ConsoleWizard, TerminationSignalEndsTheWaitingPage) {
-    const std::string source = sampleSource();
+    const std::string source = apttest::sampleSource();
     testsupport::Sandbox::expect([&] {
         prepareHost();
         tmuxtest::Pane pane(wizard(source));
@@ -175,7 +169,7 @@ TEST_F(ConsoleWizard, TerminationSignalEndsTheWaitingPage) {
 // refused with a message; opening another selects its release; S shows the
 // settings and B comes back to the same page.
 TEST_F(ConsoleWizard, ReleasesPageOpensClosesAndShowsTheSettings) {
-    const std::string source = sampleSource();
+    const std::string source = apttest::sampleSource();
     testsupport::Sandbox::expect([&] {
         prepareHost();
         tmuxtest::Pane pane(wizard(source));
@@ -241,7 +235,7 @@ TEST_F(ConsoleWizard, UnreachableSourceOffersTheSettingsAndQuits) {
 // host's APT configured, then the installation types of the chosen product; a
 // number chooses a type.
 TEST_F(ConsoleWizard, ReachesTheInstallationTypesPage) {
-    const std::string source = sampleSource();
+    const std::string source = apttest::sampleSource();
     testsupport::Sandbox::expect([&] {
         prepareHost();
         tmuxtest::Pane pane(wizard(source));

@@ -71,6 +71,12 @@ const std::string& testRepos() {
     return path;
 }
 
+std::string sampleSource() {
+    std::string folder = sampleCatalogue();
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder + "/products.inf3";
+}
+
 std::string run(const std::string& command, int* status) {
     int raw = 0;
     const std::string out = testsupport::commandOutput("(" + command + ") 2>&1", &raw);
@@ -104,14 +110,14 @@ Session::Session() : parts(new Parts) {
     char arg0[] = "omnisetup";
     char* argv[] = {arg0, nullptr};
     Options::rebuildForTesting(1, argv);
-    Options::instance().source = SourceUrl(sampleCatalogue() + "/products.inf3");
+    Options::instance().source = SourceUrl(sampleSource());
 }
 
 Session::~Session() = default;
 
 std::string Session::log() const { return parts->file.text(); }
 
-SampleFlow::SampleFlow(const std::string& releaseId) : fetcher(sampleCatalogue() + "/products.inf3", target.path) {
+SampleFlow::SampleFlow(const std::string& releaseId) : fetcher(sampleSource(), target.path) {
     catalogue = std::make_unique<BuildManager>(fetcher, "");
     const std::shared_ptr<Release> release = catalogue->getRelease(releaseId);
     if (!release) throw std::runtime_error("no release " + releaseId + " in the sample catalogue");

@@ -21,6 +21,8 @@ namespace apttest {
 // and the repositories of tests/fixtures/apt/make-test-repos.
 const std::string& sampleCatalogue();
 const std::string& testRepos();
+// The sample catalogue's vendors file, the source a run is given.
+std::string sampleSource();
 
 // What a shell command prints on its standard output and error; its exit code
 // through status.
