@@ -1,5 +1,6 @@
 #include "common/packages/Version.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <iostream>
@@ -572,24 +573,61 @@ Split splitAt(const Landmarks& at, const unsigned char* p, std::size_t n) {
     return out;
 }
 
-// The Debian parse a DebVersion made from the text would give, read off the text
-// itself; false for the rare shapes that need the full text rebuilt.
+// The Debian parse a DebVersion made from the text would give, in one pass over the
+// text, for the shapes whose full text ([epoch:]version[-release] as the version
+// would print it) is the text itself: no blank, and at most one ':', which ends an
+// epoch of digits only and is followed by something other than '-'. The first '-'
+// must not be the last byte either (the version would drop it). Then the Debian
+// split is the text's own last '-', as libapt-pkg reads it. False for the rest,
+// which the caller parses the long way. A byte table keeps the pass to one load
+// and one test per byte, as the landmark scan of a stored version could not: that
+// scan also copies and splits, which a compare of two texts never needs.
 bool debParseText(std::string_view t, DebParsed& parsed) {
+    enum : unsigned char { plain = 0, dash = 1, colon = 2, blank = 3 };
+    static constexpr auto kinds = [] {
+        std::array<unsigned char, 256> k{};
+        k['-'] = dash;
+        k[':'] = colon;
+        k[' '] = k['\t'] = blank;
+        return k;
+    }();
     const auto* p = reinterpret_cast<const unsigned char*>(t.data());
-    constexpr std::size_t kScan = 48;  // what the vector scan reads at most
-    char scratch[kScan];
-    const Landmarks at = t.size() <= kScan ? copyAndFindLandmarks(p, t.size(), scratch) : findLandmarks(p, t.size());
-    const Split split = splitAt(at, p, t.size());
-    if (!split.debianDirect) return false;
-    parsed.epoch = split.epochPresent ? parseEpochPrefix(t.substr(0, at.colon)) : 0;
-    const std::string_view version = versionOrPlaceholder(t.substr(split.versionStart, split.versionLength));
-    if (split.releaseLength != 0) {
-        parsed.upstream = version;
-        parsed.revision = t.substr(at.dash + 1);
+    const std::size_t n = t.size();
+    std::size_t colonAt = Landmarks::none, firstDash = Landmarks::none, lastDash = Landmarks::none;
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char kind = kinds[p[i]];
+        if (kind == plain) continue;
+        if (kind == dash) {
+            // A '-' in the first position belongs to the version.
+            if (firstDash == Landmarks::none && i > 0) firstDash = i;
+            lastDash = i;
+        } else if (kind == blank || colonAt != Landmarks::none) {
+            return false;
+        } else {
+            colonAt = i;
+        }
+    }
+    if (firstDash == n - 1) return false;
+    std::size_t versionStart = 0;
+    parsed.epoch = 0;
+    if (colonAt != Landmarks::none) {
+        // Digits only before the ':' also means no '-' there.
+        if (colonAt == 0 || colonAt + 1 == n || p[colonAt + 1] == '-') return false;
+        for (std::size_t i = 0; i < colonAt; ++i) {
+            if (!isDigit(p[i])) return false;
+            const unsigned digit = static_cast<unsigned>(p[i] - '0');
+            parsed.epoch = parsed.epoch > (kEpochMax - digit) / 10 ? kEpochMax : parsed.epoch * 10 + digit;
+        }
+        versionStart = colonAt + 1;
+    } else if (t == "<unknown>") {
+        return false;
+    }
+    if (lastDash == Landmarks::none) {
+        parsed.upstream = t.substr(versionStart);
+        parsed.revision = std::string_view();
     } else {
-        parsed.upstream = version.substr(0, split.debianUpstreamLength);
-        if (split.debianUpstreamLength < version.size())
-            parsed.revision = version.substr(split.debianUpstreamLength + 1);
+        parsed.upstream = t.substr(versionStart, lastDash - versionStart);
+        parsed.revision = t.substr(lastDash + 1);
     }
     return true;
 }
