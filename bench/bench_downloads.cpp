@@ -9,7 +9,9 @@
 // BM_DownloadsIntoMemory: downloaders into memory, the transfer alone; pool:1 with
 //   one connection pool per round, pool:0 with a connection of its own per file.
 // BM_DownloadsLibcurlMulti: the reference of the two above: libcurl's multi
-//   interface in this process, the same 200 URLs over one connection into memory.
+//   interface in this process, the same 200 URLs over one connection into memory;
+//   "idle_waits" counts its waits per round that ended on a timer (0: every wait
+//   ended because the connection had something).
 // BM_DownloadsCurlProcess: "curl -s -o /dev/null URL ..." as a whole process;
 //   files:200 the same files, files:1 one file, the cost of starting curl alone.
 //   Its match on our side is a whole installer run (the README's start-up rows).
@@ -248,6 +250,7 @@ static void BM_DownloadsLibcurlMulti(benchmark::State& state) {
     }
     curl_global_init(CURL_GLOBAL_ALL);
     const long before = srv.accepted.load();
+    long idleWaits = 0;
     for (auto _ : state) {
         // One multi handle per round keeps its connection between the files, which
         // are fetched one after another as the file fetcher fetches them.
@@ -265,7 +268,13 @@ static void BM_DownloadsLibcurlMulti(benchmark::State& state) {
             int running = 1;
             while (running) {
                 if (curl_multi_perform(multi, &running) != CURLM_OK) break;
-                if (running) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+                if (!running) break;
+                // A wait that ends with no descriptor ready ended on a timer, not on
+                // the transfer: counted, so that the figure shows whether it is libcurl
+                // that was measured or its timeouts.
+                int ready = 0;
+                curl_multi_poll(multi, nullptr, 0, 1000, &ready);
+                if (ready == 0) ++idleWaits;
             }
             curl_multi_remove_handle(multi, easy);
             curl_easy_cleanup(easy);
@@ -278,5 +287,6 @@ static void BM_DownloadsLibcurlMulti(benchmark::State& state) {
         }
     }
     reportConnections(state, before);
+    state.counters["idle_waits"] = benchmark::Counter(static_cast<double>(idleWaits), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DownloadsLibcurlMulti)->Unit(benchmark::kMillisecond)->UseRealTime();

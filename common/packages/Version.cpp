@@ -430,11 +430,18 @@ Landmarks findLandmarks(const unsigned char* p, std::size_t n) {
     return out;
 }
 
+// Where the bytes that steer a split lie in a text of at most kMaskedText bytes,
+// one bit per position for each kind: what both the landmarks of a stored version
+// and the one-pass parse of a compared text are read from.
+constexpr std::size_t kMaskedText = 48;
+struct ByteMasks {
+    std::uint64_t dash = 0, colon = 0, blank = 0;
+};
+
 #if defined(__SSE2__)
-// The same findings from one bit per byte position for each kind of byte, sixteen
-// bytes at a time. Loads stay inside the text: a short text is gathered from two
-// overlapping pieces, a longer one ends with an overlapping chunk; a byte seen twice
-// sets the same bit twice and is stored twice at the same place.
+// Sixteen bytes at a time. Loads stay inside the text: a short text is gathered from
+// two overlapping pieces, a longer one ends with an overlapping chunk; a byte seen
+// twice sets the same bit twice and is stored twice at the same place.
 struct ChunkMasks {
     std::uint64_t dash, colon, blank;
     explicit ChunkMasks(__m128i c)
@@ -452,84 +459,105 @@ inline std::uint32_t loadPiece4(const unsigned char* p) {
 
 inline void storePiece4(char* out, std::uint32_t v) { std::memcpy(out, &v, sizeof v); }
 
-// Copies the n bytes (at most 48) to `out` and finds their landmarks.
-Landmarks copyAndFindLandmarks(const unsigned char* p, std::size_t n, char* out) {
-    std::uint64_t dash, colon, blank;
+// The masks of the n bytes (at most kMaskedText); with kCopy the bytes are also
+// copied to `out` from the same loads.
+template <bool kCopy>
+ByteMasks maskBytes(const unsigned char* p, std::size_t n, char* out) {
+    ByteMasks found;
     if (n >= 16) {
         const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), first);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n - 16), last);
+        if constexpr (kCopy) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), first);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n - 16), last);
+        }
         const ChunkMasks a(first), z(last);
-        dash = a.dash | z.dash << (n - 16);
-        colon = a.colon | z.colon << (n - 16);
-        blank = a.blank | z.blank << (n - 16);
+        found.dash = a.dash | z.dash << (n - 16);
+        found.colon = a.colon | z.colon << (n - 16);
+        found.blank = a.blank | z.blank << (n - 16);
         if (n > 32) {
             const __m128i middle = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), middle);
+            if constexpr (kCopy) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), middle);
             const ChunkMasks m(middle);
-            dash |= m.dash << 16;
-            colon |= m.colon << 16;
-            blank |= m.blank << 16;
+            found.dash |= m.dash << 16;
+            found.colon |= m.colon << 16;
+            found.blank |= m.blank << 16;
         }
-    } else {
-        // The first and the last `piece` bytes in the low and the high half; fewer
-        // than four bytes each at its own position in the low half.
-        __m128i c;
-        std::size_t piece = 8, highAt = 0;
-        if (n >= 8) {
-            const __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-            const __m128i high = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + n - 8));
+        return found;
+    }
+    // The first and the last `piece` bytes in the low and the high half; fewer
+    // than four bytes each at its own position in the low half.
+    __m128i c;
+    std::size_t piece = 8, highAt = 0;
+    if (n >= 8) {
+        const __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+        const __m128i high = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + n - 8));
+        if constexpr (kCopy) {
             _mm_storel_epi64(reinterpret_cast<__m128i*>(out), low);
             _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n - 8), high);
-            c = _mm_unpacklo_epi64(low, high);
-            highAt = n - 8;
-        } else if (n >= 4) {
-            const std::uint32_t low = loadPiece4(p), high = loadPiece4(p + n - 4);
+        }
+        c = _mm_unpacklo_epi64(low, high);
+        highAt = n - 8;
+    } else if (n >= 4) {
+        const std::uint32_t low = loadPiece4(p), high = loadPiece4(p + n - 4);
+        if constexpr (kCopy) {
             storePiece4(out, low);
             storePiece4(out + n - 4, high);
-            c = _mm_unpacklo_epi64(_mm_cvtsi32_si128(static_cast<int>(low)), _mm_cvtsi32_si128(static_cast<int>(high)));
-            piece = 4;
-            highAt = n - 4;
-        } else {
-            int low = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                out[i] = static_cast<char>(p[i]);
-                low |= p[i] << (8 * i);
-            }
-            c = _mm_cvtsi32_si128(low);
         }
-        const ChunkMasks m(c);
-        const std::uint64_t lowBits = (std::uint64_t(1) << piece) - 1;
-        auto place = [&](std::uint64_t bits) { return (bits & lowBits) | ((bits >> 8) & lowBits) << highAt; };
-        dash = place(m.dash);
-        colon = place(m.colon);
-        blank = place(m.blank);
+        c = _mm_unpacklo_epi64(_mm_cvtsi32_si128(static_cast<int>(low)), _mm_cvtsi32_si128(static_cast<int>(high)));
+        piece = 4;
+        highAt = n - 4;
+    } else {
+        int low = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if constexpr (kCopy) out[i] = static_cast<char>(p[i]);
+            low |= p[i] << (8 * i);
+        }
+        c = _mm_cvtsi32_si128(low);
     }
+    const ChunkMasks m(c);
+    const std::uint64_t lowBits = (std::uint64_t(1) << piece) - 1;
+    auto place = [&](std::uint64_t bits) { return (bits & lowBits) | ((bits >> 8) & lowBits) << highAt; };
+    found.dash = place(m.dash);
+    found.colon = place(m.colon);
+    found.blank = place(m.blank);
+    return found;
+}
+#else
+template <bool kCopy>
+ByteMasks maskBytes(const unsigned char* p, std::size_t n, char* out) {
+    if constexpr (kCopy) std::memcpy(out, p, n);
+    ByteMasks found;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t bit = std::uint64_t(1) << i;
+        if (p[i] == '-') found.dash |= bit;
+        if (p[i] == ':') found.colon |= bit;
+        if (isBlank(p[i])) found.blank |= bit;
+    }
+    return found;
+}
+#endif
 
+// Copies the n bytes (at most kMaskedText) to `out` and finds their landmarks.
+Landmarks copyAndFindLandmarks(const unsigned char* p, std::size_t n, char* out) {
+    const ByteMasks masks = maskBytes<true>(p, n, out);
     Landmarks found;
     // A '-' in the first position belongs to the version.
-    const std::uint64_t dashes = dash & ~std::uint64_t(1);
+    const std::uint64_t dashes = masks.dash & ~std::uint64_t(1);
     std::uint64_t beforeDash = ~std::uint64_t(0);
     if (dashes) {
         found.dash = static_cast<std::size_t>(__builtin_ctzll(dashes));
         beforeDash = (std::uint64_t(1) << found.dash) - 1;
-        found.specialInRelease = ((dash | colon | blank) >> found.dash >> 1) != 0;
+        found.specialInRelease = ((masks.dash | masks.colon | masks.blank) >> found.dash >> 1) != 0;
     }
     std::uint64_t versionPart = beforeDash;
-    if (const std::uint64_t colons = colon & beforeDash) {
+    if (const std::uint64_t colons = masks.colon & beforeDash) {
         found.colon = static_cast<std::size_t>(__builtin_ctzll(colons));
         versionPart &= ~std::uint64_t(0) << found.colon << 1;
     }
-    found.blankInVersion = (blank & versionPart) != 0;
+    found.blankInVersion = (masks.blank & versionPart) != 0;
     return found;
 }
-#else
-Landmarks copyAndFindLandmarks(const unsigned char* p, std::size_t n, char* out) {
-    std::memcpy(out, p, n);
-    return findLandmarks(p, n);
-}
-#endif
 
 // How a text splits as a version ([epoch:]version[-release]), from its landmarks.
 struct Split {
@@ -572,24 +600,46 @@ Split splitAt(const Landmarks& at, const unsigned char* p, std::size_t n) {
     return out;
 }
 
-// The Debian parse a DebVersion made from the text would give, read off the text
-// itself; false for the rare shapes that need the full text rebuilt.
+// The Debian parse a DebVersion made from the text would give, read off the byte
+// masks of the text, for the shapes whose full text ([epoch:]version[-release] as
+// the version would print it) is the text itself: at most kMaskedText bytes, no
+// blank, at most one ':', which ends an epoch of digits only and is followed by
+// something other than '-', and a first '-' that is not the last byte (the version
+// would drop it). Then the Debian split is the text's own last '-', as libapt-pkg
+// reads it. False for the rest, which the caller parses the long way. No branch
+// depends on where the bytes lie, so mixed texts cost no mispredictions.
 bool debParseText(std::string_view t, DebParsed& parsed) {
     const auto* p = reinterpret_cast<const unsigned char*>(t.data());
-    constexpr std::size_t kScan = 48;  // what the vector scan reads at most
-    char scratch[kScan];
-    const Landmarks at = t.size() <= kScan ? copyAndFindLandmarks(p, t.size(), scratch) : findLandmarks(p, t.size());
-    const Split split = splitAt(at, p, t.size());
-    if (!split.debianDirect) return false;
-    parsed.epoch = split.epochPresent ? parseEpochPrefix(t.substr(0, at.colon)) : 0;
-    const std::string_view version = versionOrPlaceholder(t.substr(split.versionStart, split.versionLength));
-    if (split.releaseLength != 0) {
-        parsed.upstream = version;
-        parsed.revision = t.substr(at.dash + 1);
+    const std::size_t n = t.size();
+    if (n > kMaskedText) return false;
+    const ByteMasks masks = maskBytes<false>(p, n, nullptr);
+    // A '-' in the first position belongs to the version, so it is not a first dash.
+    const std::uint64_t laterDashes = masks.dash & ~std::uint64_t(1);
+    if (masks.blank || (masks.colon & (masks.colon - 1)) ||
+        (laterDashes && static_cast<std::size_t>(__builtin_ctzll(laterDashes)) == n - 1))
+        return false;
+    std::size_t versionStart = 0;
+    parsed.epoch = 0;
+    if (masks.colon) {
+        const auto colonAt = static_cast<std::size_t>(__builtin_ctzll(masks.colon));
+        // Digits only before the ':' also means no '-' there.
+        if (colonAt == 0 || colonAt + 1 == n || p[colonAt + 1] == '-') return false;
+        for (std::size_t i = 0; i < colonAt; ++i) {
+            if (!isDigit(p[i])) return false;
+            const unsigned digit = static_cast<unsigned>(p[i] - '0');
+            parsed.epoch = parsed.epoch > (kEpochMax - digit) / 10 ? kEpochMax : parsed.epoch * 10 + digit;
+        }
+        versionStart = colonAt + 1;
+    } else if (t == "<unknown>") {
+        return false;
+    }
+    if (masks.dash == 0) {
+        parsed.upstream = t.substr(versionStart);
+        parsed.revision = std::string_view();
     } else {
-        parsed.upstream = version.substr(0, split.debianUpstreamLength);
-        if (split.debianUpstreamLength < version.size())
-            parsed.revision = version.substr(split.debianUpstreamLength + 1);
+        const auto lastDash = static_cast<std::size_t>(63 - __builtin_clzll(masks.dash));
+        parsed.upstream = t.substr(versionStart, lastDash - versionStart);
+        parsed.revision = t.substr(lastDash + 1);
     }
     return true;
 }

@@ -72,15 +72,16 @@ void AptGpgKeyManager::importKey(const std::string& keyText) {
     }
 }
 
-void AptGpgKeyManager::exportKeyring(const std::string& keyringPath) {
-    const std::string folder = path_dirname(keyringPath);
-    if (!folder.empty()) {
+void AptGpgKeyManager::exportKeyrings(const std::vector<std::string>& keyringPaths) {
+    for (const std::string& keyringPath : keyringPaths) {
+        const std::string folder = path_dirname(keyringPath);
+        if (folder.empty()) continue;
         fileops::create_directory(folder);
         struct stat st;
         if (::stat(folder.c_str(), &st) == 0) ::chmod(folder.c_str(), (st.st_mode & 07777) | 0755);
     }
     try {
-        // The keys come back on standard output and replace the keyring in one
+        // The keys come back on standard output and replace each keyring in one
         // rename: APT, and a run interrupted half-way, see the old keyring or the
         // new one, never none.
         std::ostringstream keys, errors;
@@ -90,13 +91,16 @@ void AptGpgKeyManager::exportKeyring(const std::string& keyringPath) {
             logGpgErrors("exportKeyring", errors);
             throw;
         }
-        if (keys.str().empty()) {
-            // An empty keyring would make every package of the product's sources
-            // untrusted, those of a master product that brought its key earlier too.
-            Log(1) << "Warning: no GPG key to export, " << keyringPath << " is left as it was";
-            return;
+        const std::string exported = keys.str();
+        for (const std::string& keyringPath : keyringPaths) {
+            if (exported.empty()) {
+                // An empty keyring would make every package of the product's sources
+                // untrusted, those of a master product that brought its key earlier too.
+                Log(1) << "Warning: no GPG key to export, " << keyringPath << " is left as it was";
+                continue;
+            }
+            fileops::replace_contents_durably(keyringPath, exported, 0644);
         }
-        fileops::replace_contents_durably(keyringPath, keys.str(), 0644);
     } catch (error& e) {
         e.addLine(errkind::system) << "Unable to export GPG keyring.";
         throw;

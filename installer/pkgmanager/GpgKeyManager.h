@@ -59,9 +59,11 @@ public:
     AptGpgKeyManager();
 
     void importKey(const std::string& keyText) override;
-    // Replaces the keyring file with every key collected so far; mode 0644, its
-    // folder created and opened to everyone (0755 added).
-    void exportKeyring(const std::string& keyringPath);
+    // Replaces each keyring file with every key collected so far; mode 0644, its
+    // folder created and opened to everyone (0755 added). The keys are exported
+    // once for all the files: each gpg run costs a process and a look at the home.
+    void exportKeyrings(const std::vector<std::string>& keyringPaths);
+    void exportKeyring(const std::string& keyringPath) { exportKeyrings({keyringPath}); }
     // The fingerprints of the primary keys in the keyring (never of subkeys); empty
     // when there is no such file.
     std::unordered_set<std::string> getFingerprints(const std::string& keyringPath);

@@ -157,8 +157,7 @@ void DebianAPTConfigurator::importKeys(const std::vector<std::string>& keyTexts)
     backupPersistentFile(aptTrustedPartsKeyringPath);
     backupPersistentFile(aptLegacyKeyringPath);
     for (const std::string& key : keyTexts) keys.importKey(key);
-    keys.exportKeyring(aptKeyringsKeyringPath);
-    keys.exportKeyring(aptTrustedPartsKeyringPath);
+    keys.exportKeyrings({aptKeyringsKeyringPath, aptTrustedPartsKeyringPath});
     keys.removeLegacyKeys();
 }
 

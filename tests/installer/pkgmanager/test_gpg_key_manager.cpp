@@ -161,6 +161,29 @@ TEST_F(KeyManagers, AptFindsTheFirstGpgPresent) {
     }
 }
 
+// Every keyring of one export holds the same keys, so gpg exports them once: a gpg
+// on the PATH that notes its arguments sees one export for two keyrings.
+TEST_F(KeyManagers, AptWritesSeveralKeyringsFromOneExport) {
+    const std::string realGpg = testsupport::commandOutput("command -v gpg | tr -d '\\n'");
+    ASSERT_FALSE(realGpg.empty());
+    testsupport::expectIsolated(testsupport::privateTmp, [&] {
+        ASSERT_EQ(::mkdir("/tmp/bin", 0755), 0);
+        testsupport::writeFile("/tmp/bin/gpg", "#!/bin/sh\necho \"$*\" >>/tmp/gpg.calls\nexec " +
+                                                   shell_quote(realGpg) + " \"$@\"\n");
+        ASSERT_EQ(::chmod("/tmp/bin/gpg", 0755), 0);
+        ::setenv("PATH", ("/tmp/bin:" + std::string(std::getenv("PATH"))).c_str(), 1);
+        AptGpgKeyManager manager;
+        manager.importKey(alpha().armored);
+        manager.exportKeyrings({"/tmp/a/tavix.gpg", "/tmp/b/c/tavix.gpg"});
+        for (const char* keyring : {"/tmp/a/tavix.gpg", "/tmp/b/c/tavix.gpg"}) {
+            EXPECT_EQ(modeOf(keyring), 0644u) << keyring;
+            EXPECT_EQ(primaryKeysIn(keyring), 1) << keyring;
+        }
+        EXPECT_EQ(testsupport::readFile("/tmp/a/tavix.gpg"), testsupport::readFile("/tmp/b/c/tavix.gpg"));
+        EXPECT_EQ(testsupport::commandOutput("grep -c -e --export /tmp/gpg.calls"), "1\n");
+    });
+}
+
 // The private gpg home and every key file go, after a failed import too, and no
 // gpg process is left running for the home.
 TEST_F(KeyManagers, AptLeavesNothingBehind) {
@@ -206,8 +229,7 @@ TEST_F(KeyManagers, AptWritesTheFixedKeyringsAndCleansTheLegacyOne) {
             const std::string before = testsupport::readFile(aptLegacyKeyringPath);
             AptGpgKeyManager manager;
             manager.importKey(alpha().armored);
-            manager.exportKeyring(aptKeyringsKeyringPath);
-            manager.exportKeyring(aptTrustedPartsKeyringPath);
+            manager.exportKeyrings({aptKeyringsKeyringPath, aptTrustedPartsKeyringPath});
             manager.removeLegacyKeys();
             for (const char* keyring : {aptKeyringsKeyringPath, aptTrustedPartsKeyringPath}) {
                 EXPECT_EQ(modeOf(keyring), 0644u) << keyring;
