@@ -4,7 +4,10 @@
 #include <boost/format.hpp>
 #include <regex>
 
+#include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "messages/Addresses.h"
+#include "support/LogCapture.h"
 
 namespace langcheck {
 
@@ -264,6 +267,160 @@ std::string joined(const std::vector<const char*>& keys, const std::vector<std::
     boost::format fmt(text);
     for (const auto& v : values) fmt % v;
     return fmt.str();
+}
+
+const std::vector<Catalogue> everyCatalogue = {&Written::ui, &Written::web, &Written::errors};
+const std::vector<Catalogue> consoleAndErrorCatalogues = {&Written::ui, &Written::errors};
+
+const char* const usageSections[17] = {
+    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
+    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
+    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
+
+const char* const continueOutros[5] = {"web_bestwith_outtro", "web_components_deps_outtro",
+                                       "web_components_deps_remove_outtro", "web_components_deps_denied_remove_outro",
+                                       "web_components_deps_conflict_outro"};
+
+const std::set<std::string> webNamesAndAddresses = {"web_caption", "web_intro2", "web_copyright",
+                                                    "web_selfupgrade_autorefresh3", "web_warn_server_end"};
+
+void expectTexts(const MessageMap& texts, const std::map<std::string, std::string>& expected) {
+    SCOPED_TRACE("texts fixed word for word");
+    for (const auto& [key, text] : expected) EXPECT_EQ(texts.at(key), text) << key;
+}
+
+void expectSameAsEnglishOnly(const Written& translation, const std::set<std::string>& ui,
+                             const std::set<std::string>& web, const std::set<std::string>& errors) {
+    SCOPED_TRACE("texts the same as English");
+    EXPECT_EQ(sameAsEnglish(translation.ui, english().ui), ui);
+    EXPECT_EQ(sameAsEnglish(translation.web, english().web), web);
+    EXPECT_EQ(sameAsEnglish(translation.errors, english().errors), errors);
+}
+
+void expectEnglishOptionNames(const Written& translation, const std::vector<Catalogue>& catalogues) {
+    SCOPED_TRACE("the option names of English");
+    for (auto catalogue : catalogues)
+        for (const auto& [key, text] : translation.*catalogue)
+            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+}
+
+void expectGlossary(const Written& translation, const std::vector<GlossaryRow>& glossary) {
+    SCOPED_TRACE("glossary");
+    for (const auto& row : glossary)
+        for (auto catalogue : row.catalogues) {
+            auto missing = keysMissingTerm(translation.*catalogue, english().*catalogue, row.term);
+            missing.erase(std::remove_if(missing.begin(), missing.end(),
+                                         [&](const std::string& key) {
+                                             return std::count(row.exempt.begin(), row.exempt.end(), key) > 0;
+                                         }),
+                          missing.end());
+            EXPECT_EQ(missing, std::vector<std::string>{}) << row.term.english;
+        }
+}
+
+void expectGlossary(const MessageMap& translation, const MessageMap& english, const std::vector<Term>& glossary) {
+    SCOPED_TRACE("glossary");
+    for (const auto& term : glossary)
+        EXPECT_EQ(keysMissingTerm(translation, english, term), std::vector<std::string>{}) << term.english;
+}
+
+void expectJoined(const std::vector<JoinedCase>& cases) {
+    SCOPED_TRACE("joined texts");
+    for (const auto& c : cases) EXPECT_EQ(joined(c.keys, c.values), c.expected) << c.keys.front();
+}
+
+void expectHelpLines(const MessageMap& ui, const std::vector<HelpCase>& cases, size_t width) {
+    SCOPED_TRACE("command help lines");
+    for (const auto& c : cases) {
+        const auto help = lines(commandHelp(ui.at(c.key)));
+        auto at = help.begin();
+        for (const auto& line : c.expected) {
+            at = std::find(at, help.end(), line);
+            EXPECT_NE(at, help.end()) << c.key << ": " << line;
+        }
+        for (const auto& line : help) EXPECT_LE(columns(line), width) << line;
+    }
+}
+
+void expectCommandListWithoutColumn(const MessageMap& ui) {
+    SCOPED_TRACE("command list");
+    const auto commands = lines(ui.at("usage_commands"));
+    const char* words[] = {"list",   "list-all", "install", "update",  "add",
+                           "remove", "upgrade",  "stop",    "version", "help"};
+    std::set<size_t> starts;
+    size_t found = 0;
+    for (const char* word : words)
+        for (const auto& line : commands)
+            if (line.rfind(std::string("   ") + word + " ", 0) == 0) {
+                ++found;
+                const size_t start = line.find_first_not_of(' ', 4 + std::string(word).size());
+                EXPECT_GE(start - 3 - std::string(word).size(), 1u) << line;
+                EXPECT_LE(start - 3 - std::string(word).size(), 3u) << line;
+                starts.insert(start);
+            }
+    EXPECT_EQ(found, 10u);
+    EXPECT_GT(starts.size(), 1u);
+    for (const auto& line : commands) EXPECT_LE(columns(line), 80u) << line;
+    EXPECT_NE(ui.at("usage_commands").find("'installer help COMMAND'"), std::string::npos);
+    EXPECT_NE(ui.at("usage_commands").find("'installer --help-options'"), std::string::npos);
+    EXPECT_NE(ui.at("usage_end").find("'installer help'"), std::string::npos);
+}
+
+std::vector<SampleRow> sectionSampleRows() {
+    std::vector<SampleRow> rows;
+    for (const char* key : usageSections) rows.push_back({key, 27});
+    return rows;
+}
+
+std::vector<SampleRow> englishSampleRows(size_t tailDepth) {
+    std::vector<SampleRow> rows = {{"usage_components", 2}};
+    for (auto& row : sectionSampleRows()) rows.push_back(std::move(row));
+    for (const char* key :
+         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
+        rows.push_back({key, tailDepth});
+    return rows;
+}
+
+void expectSampleLinesInOrder(const MessageMap& ui, const std::vector<SampleRow>& rows, Indents indents) {
+    SCOPED_TRACE("sample lines of English");
+    for (const auto& [key, depth] : rows) {
+        std::vector<std::string> samples, translated;
+        for (const auto& line : lines(english().ui.at(key)))
+            if (indent(line) == depth) samples.push_back(indents == Indents::asEnglish ? line : trimmed(line));
+        for (const auto& line : lines(ui.at(key)))
+            translated.push_back(indents == Indents::ignored ? trimmed(line) : line);
+        auto at = translated.begin();
+        for (const auto& sample : samples) {
+            at = std::find(at, translated.end(), sample);
+            EXPECT_NE(at, translated.end()) << key << ": " << sample;
+        }
+    }
+}
+
+void expectDownloadSamples(const MessageMap& ui) {
+    SCOPED_TRACE("download samples");
+    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
+                              "C:\\HelvarineInstaller\\helvarine", "products.inf3"})
+        EXPECT_NE(ui.at("usage_download").find(value), std::string::npos) << value;
+}
+
+void expectSectionFrame(const MessageMap& ui, const std::string& key) {
+    SCOPED_TRACE("frame of " + key);
+    const std::string& text = ui.at(key);
+    const auto rows = lines(text);
+    EXPECT_EQ(rows[0][0], ' ');
+    EXPECT_NE(rows[0][1], ' ');
+    EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
+}
+
+void LanguageStore::SetUp() {
+    testsupport::quietLog();
+    if (locale_) Messages::setLocale(locale_);
+}
+
+void LanguageStore::TearDown() {
+    Messages::setLocale("en_US");
+    Log::resetForTesting();
 }
 
 }  // namespace langcheck

@@ -2,8 +2,12 @@
 
 // What the tests of one translation share: the texts a language's own fillers write,
 // lines and columns as the console shows them, the option names and sample lines a
-// text carries, and the use of a glossary's terms.
+// text carries, the use of a glossary's terms, and the check bodies that several
+// languages run, each with its own parameters.
 
+#include <gtest/gtest.h>
+
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -100,5 +104,108 @@ std::string joined(const std::vector<const char*>& keys, const std::vector<std::
 
 // The no-break space, U+00A0.
 extern const std::string nbsp;
+
+// ---------------------------------------------------------------------------
+// Check bodies that several languages share. Each asserts with gtest, once for every
+// key, line or term as the tests it came from did, and names the check it runs with a
+// SCOPED_TRACE; what differs between languages comes in as a parameter, and what one
+// language checks beyond it stays in that language's test.
+
+// One of the three catalogues of a `Written`.
+using Catalogue = MessageMap Written::*;
+extern const std::vector<Catalogue> everyCatalogue;             // console, web and errors
+extern const std::vector<Catalogue> consoleAndErrorCatalogues;  // all but the web texts
+
+// The sections of the long usage, in the order the help prints them.
+extern const char* const usageSections[17];
+
+// The web texts that end by telling the user to press Continue, naming the button by
+// its label.
+extern const char* const continueOutros[5];
+
+// The web texts that are the product's name, its copyright and the server's address,
+// which many languages leave as English writes them.
+extern const std::set<std::string> webNamesAndAddresses;
+
+// Every key of `expected` has that text in `texts`.
+void expectTexts(const MessageMap& texts, const std::map<std::string, std::string>& expected);
+
+// The keys of each catalogue whose text is byte for byte the English one are these and
+// no others.
+void expectSameAsEnglishOnly(const Written& translation, const std::set<std::string>& ui,
+                             const std::set<std::string>& web, const std::set<std::string>& errors);
+
+// Every text of the catalogues names the options of its English twin, in its order.
+void expectEnglishOptionNames(const Written& translation, const std::vector<Catalogue>& catalogues = everyCatalogue);
+
+// A glossary row over several catalogues: the keys in `exempt` use the English word as a
+// name in the source and need no rendering.
+struct GlossaryRow {
+    Term term;
+    std::vector<Catalogue> catalogues;
+    std::vector<std::string> exempt = {};
+};
+void expectGlossary(const Written& translation, const std::vector<GlossaryRow>& glossary);
+// Every term of the glossary rendered wherever its English text uses it, in one catalogue.
+void expectGlossary(const MessageMap& translation, const MessageMap& english, const std::vector<Term>& glossary);
+
+// Texts a raiser joins, filled with `values`, read `expected` in the store's language.
+struct JoinedCase {
+    std::vector<const char*> keys;
+    std::vector<std::string> values;
+    std::string expected;
+};
+void expectJoined(const std::vector<JoinedCase>& cases);
+
+// The command help of `key`, filled, holds the `expected` lines in that order, and none
+// of its lines is wider than `width` columns.
+struct HelpCase {
+    const char* key;
+    std::vector<std::string> expected;
+};
+void expectHelpLines(const MessageMap& ui, const std::vector<HelpCase>& cases, size_t width = 80);
+
+// The command list of the short usage: every command word three blanks in, its
+// description one to three blanks after it so that the descriptions form no column,
+// no line wider than 80 columns, and the help commands as the user types them.
+void expectCommandListWithoutColumn(const MessageMap& ui);
+
+// Where English sets the sample command lines of a usage text: `depth` blanks in.
+struct SampleRow {
+    std::string key;
+    size_t depth;
+};
+// 27 blanks in the usage sections.
+std::vector<SampleRow> sectionSampleRows();
+// Two blanks in the help of COMPONENTS, 27 in the usage sections, `tailDepth` in the
+// help of the list, install, upgrade and update commands.
+std::vector<SampleRow> englishSampleRows(size_t tailDepth = 4);
+// Where the translation sets a sample line: as far in as English, at the line start,
+// or anywhere (only its words are compared).
+enum class Indents { asEnglish, flushLeft, ignored };
+// Every sample line of the English text stands in the translation, in the English order.
+void expectSampleLinesInOrder(const MessageMap& ui, const std::vector<SampleRow>& rows, Indents indents);
+
+// The addresses, paths and file name of the download section's samples, which no
+// language translates.
+void expectDownloadSamples(const MessageMap& ui);
+
+// A usage section opens with a heading one blank in and ends with an empty line.
+void expectSectionFrame(const MessageMap& ui, const std::string& key);
+
+// The message store under one language for a test, and under English again after it;
+// the log is quiet during the test and emptied after it, so that a test can assert
+// that nothing was logged.
+class LanguageStore : public ::testing::Test {
+protected:
+    // `locale`: the one the store is set to before every test; none where each test
+    // sets its own spelling of it.
+    explicit LanguageStore(const char* locale = nullptr) : locale_(locale) {}
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    const char* locale_;
+};
 
 }  // namespace langcheck

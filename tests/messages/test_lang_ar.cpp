@@ -27,11 +27,6 @@ const Written& arabic() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 const char* const exampleTails[] = {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
                                     "usage_cmd_update_tail"};
 
@@ -66,7 +61,7 @@ TEST(ArabicCatalogue, TextsFixedWordForWord) {
         {"pkg_select_depend", " \"%s\" من \"%s\""},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(arabic().ui.at(key), text) << key;
+    expectTexts(arabic().ui, ui);
     EXPECT_EQ(lines(arabic().ui.at("usage_header"))[0], "الاستخدام: المُثبت [خيارات]");
     EXPECT_EQ(lines(arabic().ui.at("usage_commands"))[0], "الاستخدام: installer COMMAND [OPTIONS]");
 
@@ -91,7 +86,7 @@ TEST(ArabicCatalogue, TextsFixedWordForWord) {
         {"web_inprogress", "قيد التقدم..."},
         {"web_warn_server_or", "، أو"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(arabic().web.at(key), text) << key;
+    expectTexts(arabic().web, web);
 }
 
 TEST(ArabicCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
@@ -213,28 +208,12 @@ TEST(ArabicCatalogue, LiteralsOptionsAndSampleLinesStayLatin) {
               (std::vector<std::string>{"err_rc_eqsign: 'parameter_name=parameter_value'",
                                         "err_rc_line: 'parameter_name=parameter_value'",
                                         "err_rc_value: 'parameter_name=parameter_value'"}));
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : arabic().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(arabic());
 
     // Every sample command line of the usage sections and of the command help stands in
     // the Arabic text, in the English order.
-    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
-    for (const char* key : sections) rows.emplace_back(key, 27);
-    for (const char* key : exampleTails) rows.emplace_back(key, 4);
-    for (const auto& [key, depth] : rows) {
-        std::vector<std::string> translated;
-        for (const auto& line : lines(arabic().ui.at(key))) translated.push_back(trimmed(line));
-        auto at = translated.begin();
-        for (const auto& line : lines(english().ui.at(key))) {
-            if (indent(line) != depth) continue;
-            at = std::find(at, translated.end(), trimmed(line));
-            EXPECT_NE(at, translated.end()) << key << ": " << line;
-        }
-    }
-    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
-                              "C:\\HelvarineInstaller\\helvarine", "products.inf3"})
-        EXPECT_NE(arabic().ui.at("usage_download").find(value), std::string::npos) << value;
+    expectSampleLinesInOrder(arabic().ui, englishSampleRows(), Indents::ignored);
+    expectDownloadSamples(arabic().ui);
     for (const char* name : {"<URL or absolute path>", "<product id>", "<component id>"})
         EXPECT_EQ(keysHolding(arabic().ui, name), keysHolding(english().ui, name)) << name;
     EXPECT_NE(arabic().ui.at("usage_obsolete").find("'--installation-type Full'"), std::string::npos);
@@ -245,7 +224,7 @@ TEST(ArabicCatalogue, LiteralsOptionsAndSampleLinesStayLatin) {
     EXPECT_NE(arabic().ui.at("usage_verbose").find("\"--verbose\" أو \"-v\""), std::string::npos);
     EXPECT_NE(arabic().ui.at("warn_deprecated_option").find("\"%s\""), std::string::npos);
     // A continued example line ends with one backslash; the Windows path has single ones.
-    for (const char* key : sections)
+    for (const char* key : usageSections)
         for (const auto& line : lines(arabic().ui.at(key))) EXPECT_EQ(line.find("\\\\"), std::string::npos) << line;
 }
 
@@ -345,7 +324,7 @@ TEST(ArabicCatalogue, RowsWithTheirOwnLayout) {
 // one before the heading of the next, lines within 80 columns.
 TEST(ArabicCatalogue, UsageSectionsFollowOneAnother) {
     const MessageMap& m = arabic().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const std::string& text = m.at(key);
         const std::string key_ = key;
@@ -367,7 +346,7 @@ TEST(ArabicCatalogue, UsageSectionsFollowOneAnother) {
     // line separates two sections.
     std::string usage = m.at("usage_header");
     std::vector<std::string> headings;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         EXPECT_NE(m.at(key)[0], ' ') << key;
         headings.push_back(" " + lines(m.at(key))[0]);
         usage += m.at(key);
@@ -382,7 +361,7 @@ TEST(ArabicCatalogue, UsageSectionsFollowOneAnother) {
     }
     EXPECT_EQ(printed.back(), lines(m.at("usage_end")).back());
     // Empty lines between option entries only in these.
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         const std::string key_ = key;
         const bool spaced = key_ == "usage_install" || key_ == "usage_automation";
         const std::string& text = m.at(key);
@@ -418,8 +397,7 @@ TEST(ArabicCatalogue, WebTextsFollowTheArabicHabits) {
         EXPECT_EQ(q.find('"'), std::string::npos) << key;
     }
     // A cited button stands between double quotation marks in the notices of the page.
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(w.at(key).find("\"" + w.at("web_continue") + "\""), std::string::npos) << key;
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("\"" + w.at("web_cancel_modifying") + "\""),
               std::string::npos);
@@ -434,14 +412,8 @@ TEST(ArabicCatalogue, WebTextsFollowTheArabicHabits) {
 // ---------------------------------------------------------------------------
 // The message store under the Arabic locale names.
 
-class ArabicStore : public ::testing::Test {
+class ArabicStore : public LanguageStore {
 protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-
     std::vector<std::string> keysNotArabic() {
         std::vector<std::string> wrong;
         for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})

@@ -28,14 +28,6 @@ const Written& catalan() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
-const char* const commandTails[] = {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
-                                    "usage_cmd_update_tail"};
-
 }  // namespace
 
 TEST(CatalanCatalogue, TextsFixedWordForWord) {
@@ -64,7 +56,7 @@ TEST(CatalanCatalogue, TextsFixedWordForWord) {
         {"status_daemon_launched", "El daemon de Tavix Installer ha estat iniciat."},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(catalan().ui.at(key), text) << key;
+    expectTexts(catalan().ui, ui);
     EXPECT_NE(catalan().ui.at("usage_upgrade").find("2) actualitzar a Tavix 12.5.30:\n"), std::string::npos);
     EXPECT_EQ(catalan().ui.at("usage_header").rfind("Ús: installer [OPTIONS]\n", 0), 0u);
     EXPECT_EQ(catalan().ui.at("usage_commands").rfind("Ús: installer COMMAND [OPTIONS]\n", 0), 0u);
@@ -90,15 +82,11 @@ TEST(CatalanCatalogue, TextsFixedWordForWord) {
         {"web_components_dropdown_leave_installed", "Deixar-ho instal·lat"},
         {"web_inprogress", "En curs..."},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(catalan().web.at(key), text) << key;
+    expectTexts(catalan().web, web);
 }
 
 TEST(CatalanCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(catalan().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
-    EXPECT_EQ(sameAsEnglish(catalan().web, english().web),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh3",
-                                     "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(catalan().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(catalan(), {"Omnisetup", "error_rep_none"}, webNamesAndAddresses, {});
 }
 
 TEST(CatalanCatalogue, TextsUseTheGlossary) {
@@ -161,17 +149,11 @@ TEST(CatalanCatalogue, LettersWarningWordsAndQuotationMarks) {
 TEST(CatalanCatalogue, QuotedLiteralsOptionsAndSampleLinesStayEnglish) {
     EXPECT_EQ(literalsMissing(catalan().ui, english().ui), std::vector<std::string>{});
     EXPECT_EQ(literalsMissing(catalan().errors, english().errors), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : catalan().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
-    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
-    for (const char* key : sections) rows.emplace_back(key, 27);
-    for (const char* key : commandTails) rows.emplace_back(key, 4);
-    for (const auto& [key, depth] : rows)
+    expectEnglishOptionNames(catalan());
+    for (const auto& [key, depth] : englishSampleRows())
         EXPECT_EQ(sampleLinesMissing(catalan().ui, key, depth), std::vector<std::string>{});
-    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
-                              "C:\\HelvarineInstaller\\helvarine", "products.inf3", "<URL o ruta absoluta>"})
-        EXPECT_NE(catalan().ui.at("usage_download").find(value), std::string::npos) << value;
+    expectDownloadSamples(catalan().ui);
+    EXPECT_NE(catalan().ui.at("usage_download").find("<URL o ruta absoluta>"), std::string::npos);
     for (const auto& [key, word] : std::map<std::string, std::string>{{"usage_selector", "SELECTOR"},
                                                                       {"usage_product", "PRODUCT"},
                                                                       {"usage_components", "COMPONENTS"},
@@ -220,7 +202,7 @@ TEST(CatalanCatalogue, TextsSayWhatEnglishSays) {
 TEST(CatalanCatalogue, ConsoleLayout) {
     const MessageMap& m = catalan().ui;
     EXPECT_EQ(usageLinesWiderThan(m, 80), std::vector<std::string>{});
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const std::string& text = m.at(key);
         EXPECT_EQ(text[0], ' ');
@@ -259,31 +241,18 @@ TEST(CatalanCatalogue, WebConfirmationsEscapeTheirApostrophes) {
     }
     // Outside the script strings an apostrophe is plain.
     EXPECT_EQ(w.at("web_login"), "Nom d'usuari");
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(w.at(key).find("clic a " + w.at("web_continue")), std::string::npos) << key;
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("clic a " + w.at("web_cancel_modifying")),
               std::string::npos);
     EXPECT_EQ(w.at("web_selfupgrade_autorefresh1").back(), ' ');
 }
 
-class CatalanStore : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-};
+class CatalanStore : public LanguageStore {};
 
 TEST_F(CatalanStore, JoinedErrorTextsReadAsOneMessage) {
     Messages::setLocale("ca_ES.UTF-8");
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_comps_not_found", "err_comps_not_found_use_list"},
          {"java, horde"},
          "No s'han trobat els components del producte següents: java, horde. Utilitzi l'ordre 'list' per a "
@@ -298,11 +267,5 @@ TEST_F(CatalanStore, JoinedErrorTextsReadAsOneMessage) {
          "d'ordres l'ID del producte al qual vol actualitzar, de la taula anterior o de la sortida de l'ordre "
          "'list'."},
     };
-    for (const auto& c : cases) {
-        std::string joined;
-        for (const char* key : c.keys) joined += Messages::getMessage(key);
-        boost::format fmt(joined);
-        for (const auto& v : c.values) fmt % v;
-        EXPECT_EQ(fmt.str(), c.expected) << c.keys.front();
-    }
+    expectJoined(cases);
 }

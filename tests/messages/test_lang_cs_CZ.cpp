@@ -28,11 +28,6 @@ const Written& czech() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 const MessageMap* const allCatalogues[] = {&czech().ui, &czech().web, &czech().errors};
 
 // The texts with their line breaks and the indentation after them read as one blank,
@@ -86,7 +81,7 @@ TEST(CzechCatalogue, TextsFixedWordForWord) {
         {"err_read_prodsinfo", "Načtení informací o produktu ze souboru se nezdařilo "},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(czech().ui.at(key), text) << key;
+    expectTexts(czech().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_language", "Jazyk"},
@@ -108,7 +103,7 @@ TEST(CzechCatalogue, TextsFixedWordForWord) {
         {"web_selfupgrade_autorefresh2", "odkaz"},
         {"web_add_components", "Přidat součásti"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(czech().web.at(key), text) << key;
+    expectTexts(czech().web, web);
 }
 
 // Texts given word for word that said something other than the English text: the
@@ -137,11 +132,7 @@ TEST(CzechCatalogue, MendedTextsSayWhatEnglishSays) {
 }
 
 TEST(CzechCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(czech().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
-    EXPECT_EQ(sameAsEnglish(czech().web, english().web),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh3",
-                                     "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(czech().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(czech(), {"Omnisetup", "error_rep_none"}, webNamesAndAddresses, {});
 }
 
 // One Czech term per concept, in every text whose English text uses the concept.
@@ -238,30 +229,11 @@ TEST(CzechCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
               (std::vector<std::string>{"err_rc_eqsign: 'parameter_name=parameter_value'",
                                         "err_rc_line: 'parameter_name=parameter_value'",
                                         "err_rc_value: 'parameter_name=parameter_value'"}));
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : czech().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(czech());
 
     // The sample lines of English, in English order.
-    std::vector<std::string> keys(std::begin(sections), std::end(sections));
-    for (const char* key : {"usage_components", "usage_cmd_list_tail", "usage_cmd_install_tail",
-                            "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
-        keys.push_back(key);
-    for (const auto& key : keys) {
-        std::vector<std::string> samples, translated;
-        const size_t depth = key == "usage_components" ? 2 : key.rfind("usage_cmd_", 0) == 0 ? 4 : 27;
-        for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == depth) samples.push_back(trimmed(line));
-        for (const auto& line : lines(m.at(key))) translated.push_back(trimmed(line));
-        auto at = translated.begin();
-        for (const auto& sample : samples) {
-            at = std::find(at, translated.end(), sample);
-            EXPECT_NE(at, translated.end()) << key << ": " << sample;
-        }
-    }
-    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
-                              "C:\\HelvarineInstaller\\helvarine", "products.inf3"})
-        EXPECT_NE(m.at("usage_download").find(value), std::string::npos) << value;
+    expectSampleLinesInOrder(m, englishSampleRows(), Indents::ignored);
+    expectDownloadSamples(m);
     EXPECT_NE(m.at("usage_opt_source").find("products.inf3"), std::string::npos);
     EXPECT_NE(m.at("usage_install").find("--installation-type Recommended"), std::string::npos);
     EXPECT_NE(m.at("usage_install").find("--installation-type Full"), std::string::npos);
@@ -294,7 +266,7 @@ TEST(CzechCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
 // at 29; placeholder names of six options in Czech, the others as in English.
 TEST(CzechCatalogue, UsageSectionsKeepTheirColumns) {
     const MessageMap& m = czech().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
         const auto samples = englishSampleLines(key);
@@ -410,8 +382,7 @@ TEST(CzechCatalogue, WebTextsJoinAsOneSentence) {
     EXPECT_EQ(w.at("web_selfupgrade_autorefresh2").find(' '), std::string::npos);
     EXPECT_EQ(w.at("web_selfupgrade_autorefresh3"), ".");
     // Buttons are cited by their labels, without quotation marks.
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(w.at(key).find("na " + w.at("web_continue")), std::string::npos) << key;
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("klikněte na " + w.at("web_cancel_modifying")),
               std::string::npos);
@@ -426,27 +397,15 @@ TEST(CzechCatalogue, WebTextsJoinAsOneSentence) {
 // ---------------------------------------------------------------------------
 // The message store under the Czech locale name.
 
-class CzechStore : public ::testing::Test {
+class CzechStore : public LanguageStore {
 protected:
-    void SetUp() override {
-        testsupport::quietLog();
-        Messages::setLocale("cs_CZ.UTF-8");
-    }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
+    CzechStore() : LanguageStore("cs_CZ.UTF-8") {}
 };
 
 TEST_F(CzechStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getLocale(), "cs_CZ.UTF-8");
     EXPECT_EQ(Log::record.str(), "");
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_comps_not_found_in_prod", "err_comps_not_found_use_list"},
          {"tavix", "java, horde"},
          "V" + nbsp +
@@ -463,7 +422,7 @@ TEST_F(CzechStore, TextsReadAsTheOperatorSeesThem) {
         {{"components_page_num_selected"}, {"3", "12"}, "vybráno 3 z 12 součástí"},
         {{"download_total_progress", "download_file"}, {"2", "7"}, "(2 z" + nbsp + "7) Stahování souboru "},
     };
-    for (const auto& c : cases) EXPECT_EQ(joined(c.keys, c.values), c.expected) << c.keys.front();
+    expectJoined(cases);
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
               "Máte nainstalovanou verzi Tavix 12.5.30 produktu\nOpravdu ji chcete aktualizovat na vyšší verzi?");

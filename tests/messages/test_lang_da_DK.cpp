@@ -23,11 +23,6 @@ const Written& danish() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 }  // namespace
 
 TEST(DanishCatalogue, TextsFixedWordForWord) {
@@ -52,7 +47,7 @@ TEST(DanishCatalogue, TextsFixedWordForWord) {
         {"components_page_hdr1", "Hovedkomponenter-liste for "},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(danish().ui.at(key), text) << key;
+    expectTexts(danish().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_language", "Sprog"},
@@ -72,7 +67,7 @@ TEST(DanishCatalogue, TextsFixedWordForWord) {
         {"web_components_dropdown_leave_installed", "Lad være installeret"},
         {"web_inprogress", "I gang..."},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(danish().web.at(key), text) << key;
+    expectTexts(danish().web, web);
 
     // The pointers to the help name the program as the synopses do, with the command word
     // "help" that the program accepts: the quoted 'KOMMANDOEN hjælp til
@@ -154,8 +149,7 @@ TEST(DanishCatalogue, TextsUseTheGlossary) {
     EXPECT_NE(danish().errors.at("err_rc_ignored").find("Udfaset parameter"), std::string::npos);
     EXPECT_NE(danish().ui.at("usage_deprecated").find("udfaset"), std::string::npos);
     // Buttons are cited by their labels.
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_conflict_outro", "web_components_deps_denied_remove_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(danish().web.at(key).find("på " + danish().web.at("web_continue")), std::string::npos) << key;
     EXPECT_NE(danish().web.at("web_enable_source_edit_hint").find("SOURCE"), std::string::npos);
 }
@@ -176,9 +170,7 @@ TEST(DanishCatalogue, QuotationMarksAndLettersAreTheDanishOnes) {
                                         "err_rc_value: 'parameter_name=parameter_value'"}));
     for (const char* key : {"err_rc_eqsign", "err_rc_line", "err_rc_value"})
         EXPECT_NE(danish().errors.at(key).find("'parameternavn=parameterværdi'"), std::string::npos) << key;
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : danish().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(danish());
     size_t withDanishLetters = 0;
     for (const auto& [key, text] : danish().ui)
         withDanishLetters += text.find("æ") != std::string::npos || text.find("ø") != std::string::npos ||
@@ -255,12 +247,10 @@ TEST(DanishCatalogue, CommandHelpNamesTheSyntaxWordsInDanish) {
 
 TEST(DanishCatalogue, UsageSectionsKeepTheirColumns) {
     const MessageMap& m = danish().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
-        EXPECT_EQ(text[0][0], ' ');
-        EXPECT_NE(text[0][1], ' ');
-        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 2), "\n\n");
+        expectSectionFrame(m, key);
         const std::string k = key;
         const size_t shift = (k == "usage_automation" || k == "usage_console") ? 1 : 0;
         for (size_t i = 1; i < text.size(); ++i) {
@@ -295,16 +285,7 @@ TEST(DanishCatalogue, UsageSectionsKeepTheirColumns) {
     for (const char* name : {"<URL eller absolut sti>", "<nummer>", "<komponent-id>", "<produkt-id>"})
         EXPECT_FALSE(keysHolding(m, name).empty()) << name;
     // Every sample line of the English usage stands in the Danish text, in order.
-    for (const char* key : sections) {
-        std::vector<std::string> translated;
-        for (const auto& line : lines(m.at(key))) translated.push_back(trimmed(line));
-        auto at = translated.begin();
-        for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == 27) {
-                at = std::find(at, translated.end(), trimmed(line));
-                EXPECT_NE(at, translated.end()) << key << ": " << line;
-            }
-    }
+    expectSampleLinesInOrder(m, sectionSampleRows(), Indents::ignored);
     for (const char* key :
          {"usage_commands", "usage_header", "usage_end", "usage_selector", "usage_product", "usage_components",
           "usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})

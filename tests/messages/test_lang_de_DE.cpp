@@ -28,11 +28,6 @@ const Written& german() {
 
 // The help of one command, formatted as the command help formats it.
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 }  // namespace
 
 TEST(GermanCatalogue, TextsFixedWordForWord) {
@@ -60,7 +55,7 @@ TEST(GermanCatalogue, TextsFixedWordForWord) {
         {"warn_deprecated_option", "ACHTUNG: Die Befehlszeilenoption \"%s\" ist veraltet und wird ignoriert."},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(german().ui.at(key), text) << key;
+    expectTexts(german().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_language", "Sprache"},
@@ -83,7 +78,7 @@ TEST(GermanCatalogue, TextsFixedWordForWord) {
         {"web_components_to_be_installed", "Installieren"},
         {"web_components_to_be_removed", "Entfernen"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(german().web.at(key), text) << key;
+    expectTexts(german().web, web);
 }
 
 TEST(GermanCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
@@ -97,7 +92,7 @@ TEST(GermanCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
 
 // Each term of the glossary, wherever the English text uses it.
 TEST(GermanCatalogue, ConsoleTextsUseTheGlossary) {
-    const Term glossary[] = {
+    const std::vector<Term> glossary = {
         {"Tavix Installer", {"Tavix Installer", "Tavix-Installer"}},
         {"component", {"Komponente"}},
         {"package", {"Paket"}},
@@ -116,8 +111,7 @@ TEST(GermanCatalogue, ConsoleTextsUseTheGlossary) {
         {"update", {"Update", "Upgrade", "aktualisier"}},
         {"upgrade", {"Update", "Upgrade", "aktualisier"}},
     };
-    for (const auto& term : glossary)
-        EXPECT_EQ(keysMissingTerm(german().ui, english().ui, term), std::vector<std::string>{}) << term.english;
+    expectGlossary(german().ui, english().ui, glossary);
 }
 
 // What the program reads stays English between the quotation marks; only the value names
@@ -143,31 +137,12 @@ TEST(GermanCatalogue, QuotationMarksArePlainAscii) {
 // Option names, sample command lines and commands are what the user types: every text
 // names the options of its English twin in the same order, and carries its sample lines.
 TEST(GermanCatalogue, OptionsAndSampleLinesAreTheEnglishOnes) {
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : german().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(german());
 
     // Sample lines: English sets them at 27 blanks in the sections, at 4 in the command
     // help and at 2 in the help of COMPONENTS; German at other depths.
-    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
-    for (const char* key : sections) rows.emplace_back(key, 27);
-    for (const char* key :
-         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
-        rows.emplace_back(key, 4);
-    for (const auto& [key, depth] : rows) {
-        std::vector<std::string> samples, translated;
-        for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == depth) samples.push_back(trimmed(line));
-        for (const auto& line : lines(german().ui.at(key))) translated.push_back(trimmed(line));
-        auto at = translated.begin();
-        for (const auto& sample : samples) {
-            at = std::find(at, translated.end(), sample);
-            EXPECT_NE(at, translated.end()) << key << ": " << sample;
-        }
-    }
-    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
-                              "C:\\HelvarineInstaller\\helvarine", "products.inf3"})
-        EXPECT_NE(german().ui.at("usage_download").find(value), std::string::npos) << value;
+    expectSampleLinesInOrder(german().ui, englishSampleRows(), Indents::ignored);
+    expectDownloadSamples(german().ui);
     EXPECT_NE(german().ui.at("usage_opt_source").find("products.inf3"), std::string::npos);
 }
 
@@ -328,13 +303,11 @@ TEST(GermanCatalogue, UsageTextsKeepTheirGermanLayout) {
         {"usage_console", {{"", 5}}},
         {"usage_download", {{"", 5}}},
     };
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
         ASSERT_GE(text.size(), 2u);
-        EXPECT_EQ(text[0][0], ' ');
-        EXPECT_NE(text[0][1], ' ');
-        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 2), "\n\n");
+        expectSectionFrame(m, key);
         auto depths = optionDepth.count(key) ? optionDepth.at(key) : std::map<std::string, size_t>{{"", 4}};
         bool unindented = depths.size() == 1 && depths.begin()->second == 0;
         for (size_t i = 1; i < text.size(); ++i) {
@@ -400,14 +373,8 @@ TEST(GermanCatalogue, UsageTextsKeepTheirGermanLayout) {
 // ---------------------------------------------------------------------------
 // The message store under the German locale names.
 
-class GermanStore : public ::testing::Test {
+class GermanStore : public LanguageStore {
 protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-
     // Every key of the three catalogues reads the German text, or English where German
     // writes none (the five English-only keys).
     void expectGermanEverywhere() {
@@ -433,12 +400,7 @@ TEST_F(GermanStore, TheFullLocaleNameSelectsGerman) {
 // Texts that raisers join before they fill them, as the operator reads them.
 TEST_F(GermanStore, JoinedErrorTextsReadAsOneMessage) {
     Messages::setLocale("de_DE");
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_comps_not_found", "err_comps_not_found_use_list"},
          {"java, horde"},
          "Die folgenden Produktkomponenten wurden nicht gefunden: java, horde. Verwenden Sie den Befehl 'list', um "
@@ -456,11 +418,5 @@ TEST_F(GermanStore, JoinedErrorTextsReadAsOneMessage) {
          "Die Release-ID 'TAVIX_12_5_30' und die Version '12.6.0' können nicht gleichzeitig ausgewählt werden. "
          "Geben Sie in der Befehlszeile nur eines davon an."},
     };
-    for (const auto& c : cases) {
-        std::string joined;
-        for (const char* key : c.keys) joined += Messages::getMessage(key);
-        boost::format fmt(joined);
-        for (const auto& v : c.values) fmt % v;
-        EXPECT_EQ(fmt.str(), c.expected) << c.keys.front();
-    }
+    expectJoined(cases);
 }

@@ -26,11 +26,6 @@ const Written& greek() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 // A Greek letter: U+0370 to U+03FF and U+1F00 to U+1FFF, two or three bytes in UTF-8.
 bool hasGreek(const std::string& text) {
     for (size_t i = 0; i + 1 < text.size(); ++i) {
@@ -63,7 +58,7 @@ TEST(GreekCatalogue, TextsFixedWordForWord) {
         {"pkg_select_depend", " \"%s\" από \"%s\""},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(greek().ui.at(key), text) << key;
+    expectTexts(greek().ui, ui);
     EXPECT_EQ(lines(greek().ui.at("usage_header"))[0], "Χρήση: installer [OPTIONS]");
     EXPECT_EQ(lines(greek().ui.at("usage_commands"))[0], "Χρήση: installer COMMAND [OPTIONS]");
 
@@ -87,15 +82,11 @@ TEST(GreekCatalogue, TextsFixedWordForWord) {
         {"web_components_dropdown_leave_installed", "Να μείνει εγκατεστημένο"},
         {"web_inprogress", "Σε εξέλιξη..."},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(greek().web.at(key), text) << key;
+    expectTexts(greek().web, web);
 }
 
 TEST(GreekCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(greek().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
-    EXPECT_EQ(sameAsEnglish(greek().web, english().web),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh3",
-                                     "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(greek().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(greek(), {"Omnisetup", "error_rep_none"}, webNamesAndAddresses, {});
     // Every other text is written in Greek letters.
     const std::set<std::string> latin = {"Omnisetup",          "error_rep_none", "web_caption",
                                          "web_intro2",         "web_copyright",  "web_selfupgrade_autorefresh3",
@@ -109,46 +100,31 @@ TEST(GreekCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
 
 // One term per concept across the three catalogues.
 TEST(GreekCatalogue, TextsUseTheGlossary) {
-    struct Row {
-        Term term;
-        std::vector<MessageMap Written::*> catalogues;
-        std::vector<std::string> exempt = {};  // where the English word is a name in the source
-    };
-    const auto all = std::vector<MessageMap Written::*>{&Written::ui, &Written::web, &Written::errors};
-    const auto consoleAndErrors = std::vector<MessageMap Written::*>{&Written::ui, &Written::errors};
-    const Row glossary[] = {
+    // Where the English word is a name in the source, the key is exempt.
+    const std::vector<GlossaryRow> glossary = {
         {{"installer", {"πρόγραμμα εγκατάστασης", "προγράμματος εγκατάστασης", "Tavix Installer"}},
-         all,
+         everyCatalogue,
          {"err_unkn_pkgtype"}},
-        {{"component", {"στοιχεί", "Στοιχεί"}}, all, {"err_component_not_resolved"}},
-        {{"package", {"πακέτ"}}, consoleAndErrors, {"err_basepkg_noread"}},
-        {{"product version", {"έκδοση προϊόντος", "έκδοσης προϊόντος", "εκδόσεις προϊόντ"}}, all},
-        {{"release", {"κυκλοφορ"}}, consoleAndErrors},
-        {{"tier", {"επίπεδ", "κατηγορ"}}, consoleAndErrors},
-        {{"preset", {"προκαθορισμέν"}}, consoleAndErrors},
+        {{"component", {"στοιχεί", "Στοιχεί"}}, everyCatalogue, {"err_component_not_resolved"}},
+        {{"package", {"πακέτ"}}, consoleAndErrorCatalogues, {"err_basepkg_noread"}},
+        {{"product version", {"έκδοση προϊόντος", "έκδοσης προϊόντος", "εκδόσεις προϊόντ"}}, everyCatalogue},
+        {{"release", {"κυκλοφορ"}}, consoleAndErrorCatalogues},
+        {{"tier", {"επίπεδ", "κατηγορ"}}, consoleAndErrorCatalogues},
+        {{"preset", {"προκαθορισμέν"}}, consoleAndErrorCatalogues},
         {{"installation source", {"προέλευση εγκατάστασης", "προέλευσης εγκατάστασης", "Προέλευση εγκατάστασης"}},
-         consoleAndErrors},
-        {{"setting", {"ρυθμίσ", "ρύθμισ", "Ρυθμίσ"}}, all},
-        {{"wizard", {"Οδηγ"}}, consoleAndErrors},
-        {{"log file", {"αρχείο καταγραφής", "αρχείου καταγραφής"}}, all},
-        {{"command line", {"γραμμή εντολών", "γραμμής εντολών"}}, consoleAndErrors},
-        {{"proxy", {"διακομιστή μεσολάβησης"}}, all},
-        {{"ID", {"αναγνωριστικ"}}, consoleAndErrors},
-        {{"upgrade", {"αναβάθμισ", "αναβαθμ", "Αναβάθμισ", "Αναβαθμ"}}, consoleAndErrors},
-        {{"download", {"λήψ"}}, consoleAndErrors},
-        {{"option", {"επιλογ", "Επιλογ"}}, consoleAndErrors},
-        {{"Warning", {"Προειδοποίηση", "προειδοποι", "ΠΡΟΕΙΔΟΠΟΙΗΣΗ"}}, consoleAndErrors},
+         consoleAndErrorCatalogues},
+        {{"setting", {"ρυθμίσ", "ρύθμισ", "Ρυθμίσ"}}, everyCatalogue},
+        {{"wizard", {"Οδηγ"}}, consoleAndErrorCatalogues},
+        {{"log file", {"αρχείο καταγραφής", "αρχείου καταγραφής"}}, everyCatalogue},
+        {{"command line", {"γραμμή εντολών", "γραμμής εντολών"}}, consoleAndErrorCatalogues},
+        {{"proxy", {"διακομιστή μεσολάβησης"}}, everyCatalogue},
+        {{"ID", {"αναγνωριστικ"}}, consoleAndErrorCatalogues},
+        {{"upgrade", {"αναβάθμισ", "αναβαθμ", "Αναβάθμισ", "Αναβαθμ"}}, consoleAndErrorCatalogues},
+        {{"download", {"λήψ"}}, consoleAndErrorCatalogues},
+        {{"option", {"επιλογ", "Επιλογ"}}, consoleAndErrorCatalogues},
+        {{"Warning", {"Προειδοποίηση", "προειδοποι", "ΠΡΟΕΙΔΟΠΟΙΗΣΗ"}}, consoleAndErrorCatalogues},
     };
-    for (const auto& row : glossary)
-        for (auto catalogue : row.catalogues) {
-            auto missing = keysMissingTerm(greek().*catalogue, english().*catalogue, row.term);
-            missing.erase(std::remove_if(missing.begin(), missing.end(),
-                                         [&](const std::string& key) {
-                                             return std::count(row.exempt.begin(), row.exempt.end(), key) > 0;
-                                         }),
-                          missing.end());
-            EXPECT_EQ(missing, std::vector<std::string>{}) << row.term.english;
-        }
+    expectGlossary(greek(), glossary);
     // The tiers of the selector options are "κατηγορίες εκδόσεων", elsewhere "επίπεδο κυκλοφορίας".
     EXPECT_NE(greek().ui.at("usage_selectors").find("κατηγορίες εκδόσεων"), std::string::npos);
     EXPECT_NE(greek().ui.at("usage_selector").find("επίπεδο κυκλοφορίας"), std::string::npos);
@@ -189,9 +165,7 @@ TEST(GreekCatalogue, QuestionMarksArticlesAndQuotationMarks) {
               (std::vector<std::string>{"err_rc_eqsign: 'parameter_name=parameter_value'",
                                         "err_rc_line: 'parameter_name=parameter_value'",
                                         "err_rc_value: 'parameter_name=parameter_value'"}));
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : greek().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(greek());
 }
 
 TEST(GreekCatalogue, UsageSectionsKeepTheirColumns) {
@@ -208,12 +182,11 @@ TEST(GreekCatalogue, UsageSectionsKeepTheirColumns) {
         {{"usage_web", "--without-ssl"}, 1},
         {{"usage_selectors", "--all-versions"}, 3},
     };
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const std::string& text = m.at(key);
         const auto rows = lines(text);
-        EXPECT_EQ(indent(rows[0]), 1u);
-        EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
+        expectSectionFrame(m, key);
         std::vector<std::string> samples;
         for (const auto& line : lines(english().ui.at(key)))
             if (indent(line) == 27) samples.push_back(trimmed(line));
@@ -282,11 +255,7 @@ TEST(GreekCatalogue, UsageSectionsKeepTheirColumns) {
 
 TEST(GreekCatalogue, CommandHelpAndCommandList) {
     const MessageMap& m = greek().ui;
-    struct Case {
-        const char* key;
-        std::vector<std::string> expected;  // lines that the filled help holds, in order
-    };
-    const Case cases[] = {
+    const std::vector<HelpCase> cases = {
         {"usage_cmd_list_tail",
          {"    list", "    list tavix", "    list tavix all", "    list tavix testing",
           "    list tavix 12.5.30 --components", "    list TAVIX_12_5_30 --presets"}},
@@ -298,15 +267,7 @@ TEST(GreekCatalogue, CommandHelpAndCommandList) {
         {"usage_components",
          {"   --components java --components horde", "   --components java horde", "   --components java,horde"}},
     };
-    for (const auto& c : cases) {
-        const auto help = lines(commandHelp(m.at(c.key)));
-        auto at = help.begin();
-        for (const auto& line : c.expected) {
-            at = std::find(at, help.end(), line);
-            EXPECT_NE(at, help.end()) << c.key << ": " << line;
-        }
-        for (const auto& line : help) EXPECT_LE(columns(line), 80u) << line;
-    }
+    expectHelpLines(m, cases);
     for (const char* word : {"PRODUCT"}) EXPECT_NE(m.at("usage_cmd_add_remove_tail").find(word), std::string::npos);
     EXPECT_NE(m.at("usage_selector").find("SELECTOR"), std::string::npos);
     EXPECT_NE(m.at("usage_components").find("COMPONENTS"), std::string::npos);
@@ -319,26 +280,7 @@ TEST(GreekCatalogue, CommandHelpAndCommandList) {
         if (line.find("π.χ.") != std::string::npos) examplesAt.insert(columns(line.substr(0, line.find("π.χ."))));
     EXPECT_EQ(examplesAt.size(), 4u);
 
-    const auto commands = lines(m.at("usage_commands"));
-    const char* words[] = {"list",   "list-all", "install", "update",  "add",
-                           "remove", "upgrade",  "stop",    "version", "help"};
-    std::set<size_t> starts;
-    size_t found = 0;
-    for (const char* word : words)
-        for (const auto& line : commands)
-            if (line.rfind(std::string("   ") + word + " ", 0) == 0) {
-                ++found;
-                const size_t start = line.find_first_not_of(' ', 4 + std::string(word).size());
-                EXPECT_GE(start - 3 - std::string(word).size(), 1u) << line;
-                EXPECT_LE(start - 3 - std::string(word).size(), 3u) << line;
-                starts.insert(start);
-            }
-    EXPECT_EQ(found, 10u);
-    EXPECT_GT(starts.size(), 1u);
-    for (const auto& line : commands) EXPECT_LE(columns(line), 80u) << line;
-    EXPECT_NE(m.at("usage_commands").find("'installer help COMMAND'"), std::string::npos);
-    EXPECT_NE(m.at("usage_commands").find("'installer --help-options'"), std::string::npos);
-    EXPECT_NE(m.at("usage_end").find("'installer help'"), std::string::npos);
+    expectCommandListWithoutColumn(m);
 }
 
 TEST(GreekCatalogue, RowsWithTheirOwnLayout) {
@@ -365,8 +307,7 @@ TEST(GreekCatalogue, RowsWithTheirOwnLayout) {
 
 TEST(GreekCatalogue, WebTextsNameButtonsByTheirLabels) {
     const MessageMap& w = greek().web;
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+    for (const char* key : continueOutros)
         EXPECT_TRUE(w.at(key).find("πατήστε " + w.at("web_continue")) != std::string::npos ||
                     w.at(key).find("πατήσετε " + w.at("web_continue")) != std::string::npos)
             << key;
@@ -383,14 +324,7 @@ TEST(GreekCatalogue, WebTextsNameButtonsByTheirLabels) {
 // ---------------------------------------------------------------------------
 // The message store under the Greek locale.
 
-class GreekStore : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-};
+class GreekStore : public LanguageStore {};
 
 TEST_F(GreekStore, TextsReadAsTheOperatorSeesThem) {
     Messages::setLocale("el_GR.UTF-8");

@@ -27,11 +27,6 @@ const Written& spanish() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 const char* const commandTails[] = {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
                                     "usage_cmd_update_tail"};
 
@@ -61,7 +56,7 @@ TEST(SpanishCatalogue, TextsFixedWordForWord) {
         {"usage_cmd_install", "Instale un producto mediante un grupo específico de componentes."},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(spanish().ui.at(key), text) << key;
+    expectTexts(spanish().ui, ui);
 
     // "Summary" is "Resumen": the page heading names what the page shows, not its actions.
     const std::map<std::string, std::string> web = {
@@ -84,15 +79,11 @@ TEST(SpanishCatalogue, TextsFixedWordForWord) {
         {"web_components_dropdown_leave_installed", "Dejarlo instalado"},
         {"web_inprogress", "En curso..."},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(spanish().web.at(key), text) << key;
+    expectTexts(spanish().web, web);
 }
 
 TEST(SpanishCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(spanish().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
-    EXPECT_EQ(sameAsEnglish(spanish().web, english().web),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh3",
-                                     "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(spanish().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(spanish(), {"Omnisetup", "error_rep_none"}, webNamesAndAddresses, {});
 }
 
 TEST(SpanishCatalogue, TextsUseTheGlossary) {
@@ -146,18 +137,12 @@ TEST(SpanishCatalogue, PunctuationAndQuotationMarks) {
 TEST(SpanishCatalogue, QuotedLiteralsOptionsAndSampleLinesStayEnglish) {
     EXPECT_EQ(literalsMissing(spanish().ui, english().ui), std::vector<std::string>{});
     EXPECT_EQ(literalsMissing(spanish().errors, english().errors), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : spanish().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(spanish());
 
-    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
-    for (const char* key : sections) rows.emplace_back(key, 27);
-    for (const char* key : commandTails) rows.emplace_back(key, 4);
-    for (const auto& [key, depth] : rows)
+    for (const auto& [key, depth] : englishSampleRows())
         EXPECT_EQ(sampleLinesMissing(spanish().ui, key, depth), std::vector<std::string>{});
-    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
-                              "C:\\HelvarineInstaller\\helvarine", "products.inf3", "<URL o ruta absoluta>"})
-        EXPECT_NE(spanish().ui.at("usage_download").find(value), std::string::npos) << value;
+    expectDownloadSamples(spanish().ui);
+    EXPECT_NE(spanish().ui.at("usage_download").find("<URL o ruta absoluta>"), std::string::npos);
     EXPECT_NE(spanish().ui.at("usage_selector").find("SELECTOR"), std::string::npos);
     EXPECT_NE(spanish().ui.at("usage_product").find("PRODUCT"), std::string::npos);
     EXPECT_NE(spanish().ui.at("usage_components").find("COMPONENTS"), std::string::npos);
@@ -228,7 +213,7 @@ TEST(SpanishCatalogue, RowsWithTheirOwnLayout) {
 TEST(SpanishCatalogue, UsageLinesFitEightyColumns) {
     const MessageMap& m = spanish().ui;
     EXPECT_EQ(usageLinesWiderThan(m, 80), std::vector<std::string>{});
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const std::string& text = m.at(key);
         const auto rows = lines(text);
@@ -245,8 +230,7 @@ TEST(SpanishCatalogue, UsageLinesFitEightyColumns) {
 
 TEST(SpanishCatalogue, WebButtonsAreNamedByTheirLabels) {
     const MessageMap& w = spanish().web;
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(w.at(key).find("clic en " + w.at("web_continue")), std::string::npos) << key;
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("clic en " + w.at("web_cancel_modifying")),
               std::string::npos);
@@ -256,23 +240,11 @@ TEST(SpanishCatalogue, WebButtonsAreNamedByTheirLabels) {
         EXPECT_EQ(count(w.at(key), "\\n¿"), 1u) << key;
 }
 
-class SpanishStore : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-};
+class SpanishStore : public LanguageStore {};
 
 TEST_F(SpanishStore, JoinedErrorTextsReadAsOneMessage) {
     Messages::setLocale("es_ES.UTF-8");
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_comps_not_found_in_prod", "err_comps_not_found_use_list"},
          {"tavix", "java, horde"},
          "No se han encontrado los siguientes componentes en el producto 'tavix': java, horde. Use el comando "
@@ -290,11 +262,5 @@ TEST_F(SpanishStore, JoinedErrorTextsReadAsOneMessage) {
          "La suma de comprobación MD5 del archivo products.inf3 no coincide con el valor indicado en el archivo "
          "de configuración. Esperada: abc, real: def."},
     };
-    for (const auto& c : cases) {
-        std::string joined;
-        for (const char* key : c.keys) joined += Messages::getMessage(key);
-        boost::format fmt(joined);
-        for (const auto& v : c.values) fmt % v;
-        EXPECT_EQ(fmt.str(), c.expected) << c.keys.front();
-    }
+    expectJoined(cases);
 }

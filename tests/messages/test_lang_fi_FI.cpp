@@ -26,11 +26,6 @@ const Written& finnish() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 // Where the sample command lines of a usage section stand.
 size_t sampleIndent(const std::string& key) {
     return key == "usage_install" || key == "usage_remove" || key == "usage_upgrade" ? 29 : 26;
@@ -62,7 +57,7 @@ TEST(FinnishCatalogue, TextsFixedWordForWord) {
         {"source_product_source", " Asenna tuotteita kohteesta "},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(finnish().ui.at(key), text) << key;
+    expectTexts(finnish().ui, ui);
     EXPECT_EQ(lines(finnish().ui.at("usage_header"))[0], "Käyttö: asennusohjelma [VALINNAT]");
     EXPECT_EQ(lines(finnish().ui.at("usage_commands"))[0], "Käyttö: asennusohjelman KOMENTO [VALINNAT]");
 
@@ -86,59 +81,40 @@ TEST(FinnishCatalogue, TextsFixedWordForWord) {
         {"web_components_dropdown_leave_installed", "Jätä se asennetuksi"},
         {"web_inprogress", "Käsittelyssä..."},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(finnish().web.at(key), text) << key;
+    expectTexts(finnish().web, web);
 }
 
 TEST(FinnishCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(finnish().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
-    EXPECT_EQ(sameAsEnglish(finnish().web, english().web),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh3",
-                                     "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(finnish().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(finnish(), {"Omnisetup", "error_rep_none"}, webNamesAndAddresses, {});
 }
 
 // One term per concept across the three catalogues.
 TEST(FinnishCatalogue, TextsUseTheGlossary) {
-    struct Row {
-        Term term;
-        std::vector<MessageMap Written::*> catalogues;
-        std::vector<std::string> exempt = {};  // where the English word is a name in the source
-    };
-    const auto all = std::vector<MessageMap Written::*>{&Written::ui, &Written::web, &Written::errors};
-    const auto consoleAndErrors = std::vector<MessageMap Written::*>{&Written::ui, &Written::errors};
-    const Row glossary[] = {
-        {{"installer", {"asennusohjelm", "Tavix Installer"}}, all, {"err_unkn_pkgtype"}},
-        {{"component", {"komponent"}}, all, {"err_component_not_resolved"}},
-        {{"package", {"paket"}}, consoleAndErrors, {"err_basepkg_noread"}},
-        {{"product version", {"tuoteversio"}}, all},
-        {{"release", {"julkaisu"}}, consoleAndErrors},
-        {{"tier", {"taso"}}, consoleAndErrors},
-        {{"installation type", {"asennustyyp"}}, all},
-        {{"installation source", {"asennuslähde", "asennuslähte"}}, consoleAndErrors},
-        {{"preset", {"esiaset"}}, consoleAndErrors},
-        {{"setting", {"asetu"}}, all},
-        {{"wizard", {"ohjat"}}, consoleAndErrors},
-        {{"log file", {"lokitiedosto"}}, all},
-        {{"command line", {"komentori"}}, consoleAndErrors},
-        {{"operating system", {"käyttöjärjestelm"}}, all},
-        {{"proxy", {"välityspalvel"}}, all},
+    // Where the English word is a name in the source, the key is exempt.
+    const std::vector<GlossaryRow> glossary = {
+        {{"installer", {"asennusohjelm", "Tavix Installer"}}, everyCatalogue, {"err_unkn_pkgtype"}},
+        {{"component", {"komponent"}}, everyCatalogue, {"err_component_not_resolved"}},
+        {{"package", {"paket"}}, consoleAndErrorCatalogues, {"err_basepkg_noread"}},
+        {{"product version", {"tuoteversio"}}, everyCatalogue},
+        {{"release", {"julkaisu"}}, consoleAndErrorCatalogues},
+        {{"tier", {"taso"}}, consoleAndErrorCatalogues},
+        {{"installation type", {"asennustyyp"}}, everyCatalogue},
+        {{"installation source", {"asennuslähde", "asennuslähte"}}, consoleAndErrorCatalogues},
+        {{"preset", {"esiaset"}}, consoleAndErrorCatalogues},
+        {{"setting", {"asetu"}}, everyCatalogue},
+        {{"wizard", {"ohjat"}}, consoleAndErrorCatalogues},
+        {{"log file", {"lokitiedosto"}}, everyCatalogue},
+        {{"command line", {"komentori"}}, consoleAndErrorCatalogues},
+        {{"operating system", {"käyttöjärjestelm"}}, everyCatalogue},
+        {{"proxy", {"välityspalvel"}}, everyCatalogue},
         // In the web texts "option" is an entry of the actions list, not a command-line option.
-        {{"option", {"valin"}}, consoleAndErrors},
-        {{"update", {"päivit"}}, all},
-        {{"upgrade", {"päivit"}}, all},
-        {{"patch", {"korjaustiedosto"}}, consoleAndErrors},
-        {{"Warning", {"Varoitus"}}, consoleAndErrors},
+        {{"option", {"valin"}}, consoleAndErrorCatalogues},
+        {{"update", {"päivit"}}, everyCatalogue},
+        {{"upgrade", {"päivit"}}, everyCatalogue},
+        {{"patch", {"korjaustiedosto"}}, consoleAndErrorCatalogues},
+        {{"Warning", {"Varoitus"}}, consoleAndErrorCatalogues},
     };
-    for (const auto& row : glossary)
-        for (auto catalogue : row.catalogues) {
-            auto missing = keysMissingTerm(finnish().*catalogue, english().*catalogue, row.term);
-            missing.erase(std::remove_if(missing.begin(), missing.end(),
-                                         [&](const std::string& key) {
-                                             return std::count(row.exempt.begin(), row.exempt.end(), key) > 0;
-                                         }),
-                          missing.end());
-            EXPECT_EQ(missing, std::vector<std::string>{}) << row.term.english;
-        }
+    expectGlossary(finnish(), glossary);
 }
 
 // The display name stands alone only as the name itself; in a sentence the noun after
@@ -175,19 +151,16 @@ TEST(FinnishCatalogue, PlainQuotationMarksAndTheEnglishLiterals) {
               (std::vector<std::string>{"err_rc_eqsign: 'parameter_name=parameter_value'",
                                         "err_rc_line: 'parameter_name=parameter_value'",
                                         "err_rc_value: 'parameter_name=parameter_value'"}));
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : finnish().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(finnish());
 }
 
 TEST(FinnishCatalogue, UsageSectionsKeepTheirColumns) {
     const MessageMap& m = finnish().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const std::string& text = m.at(key);
         const auto rows = lines(text);
-        EXPECT_EQ(indent(rows[0]), 1u);
-        EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
+        expectSectionFrame(m, key);
         std::vector<std::string> samples;
         for (const auto& line : lines(english().ui.at(key)))
             if (indent(line) == 27 || (std::string(key) == "usage_download" && indent(line) == 25 &&
@@ -238,11 +211,7 @@ TEST(FinnishCatalogue, UsageTextsDescribeTheEnglishOptions) {
 
 TEST(FinnishCatalogue, CommandHelpAndCommandList) {
     const MessageMap& m = finnish().ui;
-    struct Case {
-        const char* key;
-        std::vector<std::string> expected;  // lines that the filled help holds, in order
-    };
-    const Case cases[] = {
+    const std::vector<HelpCase> cases = {
         {"usage_cmd_list_tail",
          {"  Luettele saatavana olevat tuotteet:", "    list", "    list tavix", "    list tavix all",
           "   Näytä Tavixin uusin saatavana oleva esiversio (taso 'testing'):", "    list tavix testing",
@@ -253,15 +222,7 @@ TEST(FinnishCatalogue, CommandHelpAndCommandList) {
         {"usage_cmd_upgrade_tail", {"   upgrade tavix 12.5.30", "   upgrade TAVIX_12_5_30", "   upgrade tavix stable"}},
         {"usage_cmd_update_tail", {"    update", "    update tavix", "    update --panel-only"}},
     };
-    for (const auto& c : cases) {
-        const auto help = lines(commandHelp(m.at(c.key)));
-        auto at = help.begin();
-        for (const auto& line : c.expected) {
-            at = std::find(at, help.end(), line);
-            EXPECT_NE(at, help.end()) << c.key << ": " << line;
-        }
-        for (const auto& line : help) EXPECT_LE(columns(line), 80u) << line;
-    }
+    expectHelpLines(m, cases);
     // The captions of the list examples after the first stand three blanks in.
     const auto list = lines(m.at("usage_cmd_list_tail"));
     for (size_t i = 3; i < list.size(); ++i) EXPECT_TRUE(indent(list[i]) == 3 || indent(list[i]) == 4) << list[i];
@@ -270,26 +231,7 @@ TEST(FinnishCatalogue, CommandHelpAndCommandList) {
 
     // The command list: every command word three blanks in, its description one to three
     // blanks after it, so the descriptions do not form a column.
-    const auto commands = lines(m.at("usage_commands"));
-    const char* words[] = {"list",   "list-all", "install", "update",  "add",
-                           "remove", "upgrade",  "stop",    "version", "help"};
-    std::set<size_t> starts;
-    size_t found = 0;
-    for (const char* word : words)
-        for (const auto& line : commands)
-            if (line.rfind(std::string("   ") + word + " ", 0) == 0) {
-                ++found;
-                const size_t start = line.find_first_not_of(' ', 4 + std::string(word).size());
-                EXPECT_GE(start - 3 - std::string(word).size(), 1u) << line;
-                EXPECT_LE(start - 3 - std::string(word).size(), 3u) << line;
-                starts.insert(start);
-            }
-    EXPECT_EQ(found, 10u);
-    EXPECT_GT(starts.size(), 1u);
-    for (const auto& line : commands) EXPECT_LE(columns(line), 80u) << line;
-    EXPECT_NE(m.at("usage_commands").find("'installer help COMMAND'"), std::string::npos);
-    EXPECT_NE(m.at("usage_commands").find("'installer --help-options'"), std::string::npos);
-    EXPECT_NE(m.at("usage_end").find("'installer help'"), std::string::npos);
+    expectCommandListWithoutColumn(m);
 }
 
 TEST(FinnishCatalogue, RowsWithTheirOwnLayout) {
@@ -326,8 +268,7 @@ TEST(FinnishCatalogue, RowsWithTheirOwnLayout) {
 
 TEST(FinnishCatalogue, WebTextsNameButtonsByTheirLabels) {
     const MessageMap& w = finnish().web;
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"}) {
+    for (const char* key : continueOutros) {
         const std::string& t = w.at(key);
         EXPECT_NE(t.find(" " + w.at("web_continue")), std::string::npos) << key;
         for (const std::string& quoted : {"'" + w.at("web_continue"), "\"" + w.at("web_continue")})
@@ -345,14 +286,7 @@ TEST(FinnishCatalogue, WebTextsNameButtonsByTheirLabels) {
 // ---------------------------------------------------------------------------
 // The message store under the Finnish locale.
 
-class FinnishStore : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-};
+class FinnishStore : public LanguageStore {};
 
 TEST_F(FinnishStore, TextsReadAsTheOperatorSeesThem) {
     Messages::setLocale("fi_FI.UTF-8");

@@ -30,11 +30,6 @@ const Written& french() {
 
 const std::string installer = "Programme d'installation de Tavix";
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 }  // namespace
 
 TEST(FrenchCatalogue, TextsFixedWordForWord) {
@@ -67,7 +62,7 @@ TEST(FrenchCatalogue, TextsFixedWordForWord) {
          "Utilisez la commande 'installer help' pour des infos sur une interface basée sur les commandes.\n"},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(french().ui.at(key), text) << key;
+    expectTexts(french().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_caption", installer},
@@ -91,18 +86,16 @@ TEST(FrenchCatalogue, TextsFixedWordForWord) {
         {"web_inprogress", "En cours..."},
         {"web_selfupgrade_autorefresh2", "lien"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(french().web.at(key), text) << key;
+    expectTexts(french().web, web);
 }
 
 TEST(FrenchCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(french().ui, english().ui), std::set<std::string>{"error_rep_none"});
-    EXPECT_EQ(sameAsEnglish(french().web, english().web),
-              (std::set<std::string>{"web_product_version", "web_selfupgrade_autorefresh3", "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(french().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(french(), {"error_rep_none"},
+                            {"web_product_version", "web_selfupgrade_autorefresh3", "web_warn_server_end"}, {});
 }
 
 TEST(FrenchCatalogue, ConsoleTextsUseTheGlossary) {
-    const Term glossary[] = {
+    const std::vector<Term> glossary = {
         {"Tavix Installer", {installer}},
         {"installer", {"programme d'installation"}},
         {"component", {"composant"}},
@@ -119,8 +112,7 @@ TEST(FrenchCatalogue, ConsoleTextsUseTheGlossary) {
         {"operating system", {"système d'exploitation", "systèmes d'exploitation"}},
         {"Warning!", {"Attention !"}},
     };
-    for (const auto& term : glossary)
-        EXPECT_EQ(keysMissingTerm(french().ui, english().ui, term), std::vector<std::string>{}) << term.english;
+    expectGlossary(french().ui, english().ui, glossary);
     // "upgrade" is "mise à niveau" but in the question quoted word for word, which says "mettre à jour".
     auto upgrade = keysMissingTerm(french().ui, english().ui, {"upgrade", {"à niveau"}});
     EXPECT_EQ(upgrade, std::vector<std::string>{"releases_upgrade_request2"});
@@ -163,29 +155,10 @@ TEST(FrenchCatalogue, PunctuationAndQuotationMarks) {
 }
 
 TEST(FrenchCatalogue, OptionsAndSampleLinesAreTheEnglishOnes) {
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : french().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(french());
 
-    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
-    for (const char* key : sections) rows.emplace_back(key, 27);
-    for (const char* key :
-         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
-        rows.emplace_back(key, 4);
-    for (const auto& [key, depth] : rows) {
-        std::vector<std::string> samples, translated;
-        for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == depth) samples.push_back(trimmed(line));
-        for (const auto& line : lines(french().ui.at(key))) translated.push_back(trimmed(line));
-        auto at = translated.begin();
-        for (const auto& sample : samples) {
-            at = std::find(at, translated.end(), sample);
-            EXPECT_NE(at, translated.end()) << key << ": " << sample;
-        }
-    }
-    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
-                              "C:\\HelvarineInstaller\\helvarine", "products.inf3"})
-        EXPECT_NE(french().ui.at("usage_download").find(value), std::string::npos) << value;
+    expectSampleLinesInOrder(french().ui, englishSampleRows(), Indents::ignored);
+    expectDownloadSamples(french().ui);
     // The upper-case words of the command help stay English.
     EXPECT_NE(french().ui.at("usage_cmd_add_remove_tail").find("PRODUCT (PRODUIT)"), std::string::npos);
     EXPECT_NE(french().ui.at("usage_selector").find("SELECTOR"), std::string::npos);
@@ -257,12 +230,10 @@ TEST(FrenchCatalogue, RowsWithTheirOwnLayout) {
 
 TEST(FrenchCatalogue, UsageSectionsKeepTheirColumns) {
     const MessageMap& m = french().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
-        EXPECT_EQ(text[0][0], ' ');
-        EXPECT_NE(text[0][1], ' ');
-        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 2), "\n\n");
+        expectSectionFrame(m, key);
         for (size_t i = 1; i < text.size(); ++i) {
             const std::string& line = text[i];
             if (line.empty()) continue;
@@ -277,7 +248,7 @@ TEST(FrenchCatalogue, UsageSectionsKeepTheirColumns) {
     for (const std::string option : {"--show-all-releases", "--enable-xml-output", "--remove-everything",
                                      "--proxy-host <host>", "--proxy-port <port>", "--proxy-user <user>"}) {
         bool found = false;
-        for (const char* key : sections)
+        for (const char* key : usageSections)
             for (const auto& line : lines(m.at(key)))
                 if (line.rfind("    " + option + " ", 0) == 0) {
                     found = true;
@@ -314,7 +285,7 @@ TEST(FrenchCatalogue, OptionDescriptionsDescribe) {
     // In the sections: the words after an option on its line, or the line under an option
     // that stands alone.
     static const std::regex option("^ *--[a-z][a-z0-9-]*(?:[ =]<[^>]*>)*");
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         const auto text = lines(m.at(key));
         for (size_t i = 1; i < text.size(); ++i) {
             std::smatch at;
@@ -361,8 +332,7 @@ TEST(FrenchCatalogue, WebTextsNameTheInstallerAndEscapeTheirApostrophes) {
         EXPECT_NE(w.at(key).find(installer), std::string::npos) << key;
     EXPECT_EQ(w.at("web_selfupgrade_autorefresh1").back(), ' ');
     // Buttons are cited by their labels, without quotation marks.
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(w.at(key).find("cliquez sur " + w.at("web_continue")), std::string::npos) << key;
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("cliquez sur " + w.at("web_cancel_modifying")),
               std::string::npos);
@@ -379,14 +349,8 @@ TEST(FrenchCatalogue, WebTextsNameTheInstallerAndEscapeTheirApostrophes) {
 // ---------------------------------------------------------------------------
 // The message store under the French locale names.
 
-class FrenchStore : public ::testing::Test {
+class FrenchStore : public LanguageStore {
 protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-
     void expectFrenchEverywhere() {
         std::vector<std::string> wrong;
         for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
@@ -409,12 +373,7 @@ TEST_F(FrenchStore, TheFullLocaleNameSelectsFrench) {
 
 TEST_F(FrenchStore, JoinedErrorTextsReadAsOneMessage) {
     Messages::setLocale("fr_FR");
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_comps_not_found_in_prod", "err_comps_not_found_use_list"},
          {"tavix", "java, horde"},
          "Les composants suivants sont introuvables dans le produit 'tavix'" + nbsp +
@@ -429,11 +388,5 @@ TEST_F(FrenchStore, JoinedErrorTextsReadAsOneMessage) {
          "contient soit l'ID du produit et la version de révision, soit l'ID de révision. Consultez le tableau "
          "ci-dessus ou la sortie de la commande 'list' pour connaître les valeurs possibles."},
     };
-    for (const auto& c : cases) {
-        std::string joined;
-        for (const char* key : c.keys) joined += Messages::getMessage(key);
-        boost::format fmt(joined);
-        for (const auto& v : c.values) fmt % v;
-        EXPECT_EQ(fmt.str(), c.expected) << c.keys.front();
-    }
+    expectJoined(cases);
 }

@@ -30,11 +30,6 @@ const Written& hebrew() {
 const std::string lrm = "\u200E";  // LEFT-TO-RIGHT MARK
 const std::string rlm = "\u200F";  // RIGHT-TO-LEFT MARK
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 const char* const exampleTails[] = {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
                                     "usage_cmd_update_tail"};
 
@@ -114,7 +109,7 @@ TEST(HebrewCatalogue, TextsFixedWordForWord) {
          "שימוש: [OPTIONS] של מתקין\n\nהפעל את Tavix Installer ללא אפשרויות להפעיל אותו כאשף אינטראקטיבי.\n\n"},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(hebrew().ui.at(key), text) << key;
+    expectTexts(hebrew().ui, ui);
     EXPECT_EQ(lines(hebrew().ui.at("usage_commands"))[0], "שימוש: COMMAND [OPTIONS] של מתקין");
     const std::string& target = hebrew().ui.at("source_target_dir");
     EXPECT_EQ(target.substr(target.size() - 5), "ב-: ");
@@ -140,15 +135,11 @@ TEST(HebrewCatalogue, TextsFixedWordForWord) {
         {"web_components_dropdown_leave_installed", "השאר מותקן"},
         {"web_inprogress", "מתבצע..."},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(hebrew().web.at(key), text) << key;
+    expectTexts(hebrew().web, web);
 }
 
 TEST(HebrewCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(hebrew().ui, english().ui), std::set<std::string>{"error_rep_none"});
-    EXPECT_EQ(sameAsEnglish(hebrew().web, english().web),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh3",
-                                     "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(hebrew().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(hebrew(), {"error_rep_none"}, webNamesAndAddresses, {});
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
         for (const auto& [key, text] : hebrew().*catalogue)
             if (text != (english().*catalogue).at(key)) {
@@ -187,7 +178,7 @@ TEST(HebrewCatalogue, DirectionMarksStandWhereTheRunsNeedThem) {
                 EXPECT_EQ(text.find(other), std::string::npos) << key;
         }
     // Sample command lines carry none: a mark copied into a shell would spoil the option.
-    for (const char* key : sections)
+    for (const char* key : usageSections)
         for (const auto& line : lines(hebrew().ui.at(key)))
             if (!holdsHebrewLetter(line)) {
                 EXPECT_EQ(line.find(lrm), std::string::npos) << line;
@@ -274,18 +265,11 @@ TEST(HebrewCatalogue, LiteralsOptionsAndSampleLinesStayLatin) {
               (std::vector<std::string>{"err_rc_eqsign: 'parameter_name=parameter_value'",
                                         "err_rc_line: 'parameter_name=parameter_value'",
                                         "err_rc_value: 'parameter_name=parameter_value'"}));
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : hebrew().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(hebrew());
 
-    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
-    for (const char* key : sections) rows.emplace_back(key, 27);
-    for (const char* key : exampleTails) rows.emplace_back(key, 3);
-    for (const auto& [key, depth] : rows)
+    for (const auto& [key, depth] : englishSampleRows(3))
         EXPECT_EQ(sampleCommands(hebrew().ui.at(key), depth), sampleCommands(english().ui.at(key), depth)) << key;
-    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
-                              "C:\\HelvarineInstaller\\helvarine", "products.inf3"})
-        EXPECT_NE(hebrew().ui.at("usage_download").find(value), std::string::npos) << value;
+    expectDownloadSamples(hebrew().ui);
     for (const char* name : {"<URL or absolute path>", "<product id>", "<release id>"})
         EXPECT_EQ(keysHolding(hebrew().ui, name), keysHolding(english().ui, name)) << name;
     // The settings table puts the host, port and user into Hebrew.
@@ -375,7 +359,7 @@ TEST(HebrewCatalogue, RowsWithTheirOwnLayout) {
 
 TEST(HebrewCatalogue, UsageSectionsKeepTheirColumns) {
     const MessageMap& m = hebrew().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const std::string text = withoutMarks(m.at(key));
         const auto textLines = lines(text);
@@ -416,8 +400,7 @@ TEST(HebrewCatalogue, UsageSectionsKeepTheirColumns) {
 TEST(HebrewCatalogue, WebTextsFollowTheHebrewHabits) {
     const MessageMap& w = hebrew().web;
     // A cited button stands between ASCII apostrophes, in HTML content only.
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(w.at(key).find("'" + withoutMarks(w.at("web_continue")) + "'"), std::string::npos) << key;
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("'" + w.at("web_cancel_modifying") + "'"),
               std::string::npos);
@@ -432,14 +415,7 @@ TEST(HebrewCatalogue, WebTextsFollowTheHebrewHabits) {
 // ---------------------------------------------------------------------------
 // The message store under the Hebrew locale name.
 
-class HebrewStore : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-};
+class HebrewStore : public LanguageStore {};
 
 // The store hands the marks out as they stand, and joined texts read as one message.
 TEST_F(HebrewStore, TextsReadAsTheOperatorSeesThem) {

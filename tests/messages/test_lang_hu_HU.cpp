@@ -26,11 +26,6 @@ const Written& hungarian() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 const std::string closingQuote = "\xE2\x80\x99";  // ’
 
 }  // namespace
@@ -56,7 +51,7 @@ TEST(HungarianCatalogue, TextsFixedWordForWord) {
         {"pkg_select_depend", "    \"%s\" / \"%s\""},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(hungarian().ui.at(key), text) << key;
+    expectTexts(hungarian().ui, ui);
     EXPECT_EQ(lines(hungarian().ui.at("usage_header"))[0], "Használat: telepítő [BEÁLLÍTÁSOK] ");
     EXPECT_EQ(lines(hungarian().ui.at("usage_commands"))[0], "Használat: telepítő PARANCS [BEÁLLÍTÁSOK] ");
     const std::string retry = hungarian().ui.at("wizard_prompt_action_or_number_retry");
@@ -86,7 +81,7 @@ TEST(HungarianCatalogue, TextsFixedWordForWord) {
          " Küszöbölje ki az összes talált problémát, majd futtassa ismét a Tavix Installer segédprogramot."},
         {"err_inf3_relid", "Nem található az „id” végleges kiadás attribútum %s fájlban, %s helyen."},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(hungarian().errors.at(key), text) << key;
+    expectTexts(hungarian().errors, errors);
 
     const std::map<std::string, std::string> web = {
         {"web_caption", "Tavix Installer"},
@@ -108,56 +103,37 @@ TEST(HungarianCatalogue, TextsFixedWordForWord) {
         {"web_components_dropdown_leave_installed", "Telepítve elhagyás"},
         {"web_inprogress", "Folyamatban"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(hungarian().web.at(key), text) << key;
+    expectTexts(hungarian().web, web);
 }
 
 TEST(HungarianCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(hungarian().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
-    EXPECT_EQ(sameAsEnglish(hungarian().web, english().web),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh3",
-                                     "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(hungarian().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(hungarian(), {"Omnisetup", "error_rep_none"}, webNamesAndAddresses, {});
 }
 
 // One term per concept across the three catalogues.
 TEST(HungarianCatalogue, TextsUseTheGlossary) {
-    struct Row {
-        Term term;
-        std::vector<MessageMap Written::*> catalogues;
-        std::vector<std::string> exempt = {};  // where the English word is a name in the source
+    // Where the English word is a name in the source, the key is exempt.
+    const std::vector<GlossaryRow> glossary = {
+        {{"installer", {"telepítő", "Tavix Installer", "Tavix Telepítő"}}, everyCatalogue, {"err_unkn_pkgtype"}},
+        {{"component", {"összetev", "Összetev"}}, everyCatalogue},
+        {{"package", {"csomag"}}, consoleAndErrorCatalogues, {"err_basepkg_noread"}},
+        {{"release", {"kiadás"}}, consoleAndErrorCatalogues},
+        {{"tier", {"szint"}}, consoleAndErrorCatalogues},
+        {{"product version", {"termékverzió"}}, everyCatalogue, {"releases_upgrade_request1"}},
+        {{"update", {"frissít"}}, everyCatalogue},
+        {{"upgrade", {"magasabb verzió", "frissít"}}, everyCatalogue},
+        {{"installation type", {"telepítési típus"}}, everyCatalogue},
+        {{"option", {"beállítás"}}, consoleAndErrorCatalogues},
+        {{"setting", {"beállítás"}}, everyCatalogue},
+        {{"installation source", {"telepítési forrás", "installation source"}}, consoleAndErrorCatalogues},
+        {{"wizard", {"varázsló"}}, consoleAndErrorCatalogues},
+        {{"log file", {"naplófájl"}}, everyCatalogue},
+        {{"operating system", {"operációs rendszer", "operációsrendszer"}}, everyCatalogue},
+        {{"repository", {"tároló", "adattár"}}, consoleAndErrorCatalogues},
+        {{"extension", {"bővítmény"}}, consoleAndErrorCatalogues},
+        {{"Warning", {"Figyelmeztetés"}}, consoleAndErrorCatalogues},
     };
-    const auto all = std::vector<MessageMap Written::*>{&Written::ui, &Written::web, &Written::errors};
-    const auto consoleAndErrors = std::vector<MessageMap Written::*>{&Written::ui, &Written::errors};
-    const Row glossary[] = {
-        {{"installer", {"telepítő", "Tavix Installer", "Tavix Telepítő"}}, all, {"err_unkn_pkgtype"}},
-        {{"component", {"összetev", "Összetev"}}, all},
-        {{"package", {"csomag"}}, consoleAndErrors, {"err_basepkg_noread"}},
-        {{"release", {"kiadás"}}, consoleAndErrors},
-        {{"tier", {"szint"}}, consoleAndErrors},
-        {{"product version", {"termékverzió"}}, all, {"releases_upgrade_request1"}},
-        {{"update", {"frissít"}}, all},
-        {{"upgrade", {"magasabb verzió", "frissít"}}, all},
-        {{"installation type", {"telepítési típus"}}, all},
-        {{"option", {"beállítás"}}, consoleAndErrors},
-        {{"setting", {"beállítás"}}, all},
-        {{"installation source", {"telepítési forrás", "installation source"}}, consoleAndErrors},
-        {{"wizard", {"varázsló"}}, consoleAndErrors},
-        {{"log file", {"naplófájl"}}, all},
-        {{"operating system", {"operációs rendszer", "operációsrendszer"}}, all},
-        {{"repository", {"tároló", "adattár"}}, consoleAndErrors},
-        {{"extension", {"bővítmény"}}, consoleAndErrors},
-        {{"Warning", {"Figyelmeztetés"}}, consoleAndErrors},
-    };
-    for (const auto& row : glossary)
-        for (auto catalogue : row.catalogues) {
-            auto missing = keysMissingTerm(hungarian().*catalogue, english().*catalogue, row.term);
-            missing.erase(std::remove_if(missing.begin(), missing.end(),
-                                         [&](const std::string& key) {
-                                             return std::count(row.exempt.begin(), row.exempt.end(), key) > 0;
-                                         }),
-                          missing.end());
-            EXPECT_EQ(missing, std::vector<std::string>{}) << row.term.english;
-        }
+    expectGlossary(hungarian(), glossary);
     // Upgrading is going to a higher version wherever the command or its option is described.
     for (const char* key :
          {"usage_cmd_upgrade", "usage_upgrade", "usage_cmd_upgrade_tail", "err_cmd_upgrade_no_product"}) {
@@ -322,12 +298,11 @@ TEST(HungarianCatalogue, ConsoleRowsOnOneLineOrEndingWithABlank) {
 
 TEST(HungarianCatalogue, UsageSectionsHaveNoIndentation) {
     const MessageMap& m = hungarian().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const std::string& text = m.at(key);
         const auto rows = lines(text);
-        EXPECT_EQ(indent(rows[0]), 1u);
-        EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
+        expectSectionFrame(m, key);
         for (size_t i = 1; i < rows.size(); ++i) {
             EXPECT_LE(columns(rows[i]), 80u) << rows[i];
             if (!rows[i].empty()) {
@@ -382,11 +357,7 @@ TEST(HungarianCatalogue, UsageSectionsHaveNoIndentation) {
 
 TEST(HungarianCatalogue, CommandHelpAndCommandList) {
     const MessageMap& m = hungarian().ui;
-    struct Case {
-        const char* key;
-        std::vector<std::string> expected;  // lines that the filled help holds, in order
-    };
-    const Case cases[] = {
+    const std::vector<HelpCase> cases = {
         {"usage_cmd_list_tail",
          {"    list", "    list tavix", "    list tavix all", "    list tavix testing",
           "    list tavix 12.5.30 --components", "    list TAVIX_12_5_30 --presets"}},
@@ -397,16 +368,9 @@ TEST(HungarianCatalogue, CommandHelpAndCommandList) {
          {"    upgrade tavix 12.5.30", "    upgrade TAVIX_12_5_30", "    upgrade tavix stable"}},
         {"usage_cmd_update_tail", {"    update", "    update tavix", "    update --panel-only"}},
     };
-    for (const auto& c : cases) {
-        const auto help = lines(commandHelp(m.at(c.key)));
-        EXPECT_EQ(help[0], "Példák:");
-        auto at = help.begin();
-        for (const auto& line : c.expected) {
-            at = std::find(at, help.end(), line);
-            EXPECT_NE(at, help.end()) << c.key << ": " << line;
-        }
-        for (const auto& line : help) EXPECT_LE(columns(line), 80u) << line;
-    }
+    expectHelpLines(m, cases);
+    // Every example block opens with its heading.
+    for (const auto& c : cases) EXPECT_EQ(lines(commandHelp(m.at(c.key)))[0], "Példák:") << c.key;
     EXPECT_NE(m.at("usage_cmd_list_tail").find("alapértelmezett kiadási szintek legújabb"), std::string::npos);
     EXPECT_NE(m.at("usage_selector").find("VÁLASZTÓ"), std::string::npos);
     EXPECT_NE(m.at("usage_product").find("TERMÉK"), std::string::npos);
@@ -432,8 +396,7 @@ TEST(HungarianCatalogue, CommandHelpAndCommandList) {
 
 TEST(HungarianCatalogue, WebTexts) {
     const MessageMap& w = hungarian().web;
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(w.at(key).find("a " + w.at("web_continue") + " gomb"), std::string::npos) << key;
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("a " + w.at("web_cancel_modifying") + " gomb"),
               std::string::npos);
@@ -456,14 +419,7 @@ TEST(HungarianCatalogue, WebTexts) {
 // ---------------------------------------------------------------------------
 // The message store under the Hungarian locale.
 
-class HungarianStore : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-};
+class HungarianStore : public LanguageStore {};
 
 TEST_F(HungarianStore, TextsReadAsTheOperatorSeesThem) {
     Messages::setLocale("hu_HU.UTF-8");

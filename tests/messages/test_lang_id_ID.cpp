@@ -27,11 +27,6 @@ const Written& indonesian() {
 
 const std::string installer = "Pemasang Tavix";
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 // The error texts whose every line ends with a blank before its line break.
 const std::set<std::string> blankBeforeBreak = {"err_cache_shortline",
                                                 "err_comprem_required",
@@ -80,7 +75,7 @@ TEST(IndonesianCatalogue, TextsFixedWordForWord) {
         {"err_opt_conflict", "Opsi %s dan %s tidak dapat digunakan bersama"},
         {"err_installation_stopped_apt_error", "apt-get gagal disertai dengan pesan berikut:"},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(indonesian().errors.at(key), text) << key;
+    expectTexts(indonesian().errors, errors);
 
     const std::map<std::string, std::string> ui = {
         {"Omnisetup", installer},
@@ -102,7 +97,7 @@ TEST(IndonesianCatalogue, TextsFixedWordForWord) {
         {"proxy_no_auth", "Jangan gunakan autentikasi proxy"},
         {"source_target_dir", "Simpan file yang diunduh di: "},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(indonesian().ui.at(key), text) << key;
+    expectTexts(indonesian().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_caption", installer},
@@ -125,14 +120,12 @@ TEST(IndonesianCatalogue, TextsFixedWordForWord) {
         {"web_components_dropdown_leave_installed", "Biarkan terpasang"},
         {"web_inprogress", "Sedang berlangsung..."},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(indonesian().web.at(key), text) << key;
+    expectTexts(indonesian().web, web);
 }
 
 TEST(IndonesianCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(indonesian().ui, english().ui), std::set<std::string>{"error_rep_none"});
-    EXPECT_EQ(sameAsEnglish(indonesian().web, english().web),
-              (std::set<std::string>{"web_copyright", "web_selfupgrade_autorefresh3", "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(indonesian().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(indonesian(), {"error_rep_none"},
+                            {"web_copyright", "web_selfupgrade_autorefresh3", "web_warn_server_end"}, {});
 }
 
 TEST(IndonesianCatalogue, ErrorTermsStandInTheirKeys) {
@@ -196,7 +189,7 @@ TEST(IndonesianCatalogue, ErrorTermsStandInTheirKeys) {
 }
 
 TEST(IndonesianCatalogue, ConsoleAndWebTextsUseTheGlossary) {
-    const Term glossary[] = {
+    const std::vector<Term> glossary = {
         {"component", {"komponen"}},
         {"package", {"paket"}},
         {"release", {"rilis"}},
@@ -215,8 +208,7 @@ TEST(IndonesianCatalogue, ConsoleAndWebTextsUseTheGlossary) {
         {"upgrade", {"ingkat"}},
         {"update", {"baru"}},
     };
-    for (const auto& term : glossary)
-        EXPECT_EQ(keysMissingTerm(indonesian().ui, english().ui, term), std::vector<std::string>{}) << term.english;
+    expectGlossary(indonesian().ui, english().ui, glossary);
     for (const Term& term : {Term{"component", {"komponen"}}, Term{"installation", {"pemasangan", "dipasang"}},
                              Term{"update", {"baru"}}, Term{"product", {"produk"}}})
         EXPECT_EQ(keysMissingTerm(indonesian().web, english().web, term), std::vector<std::string>{}) << term.english;
@@ -254,9 +246,7 @@ TEST(IndonesianCatalogue, LiteralsAndOptionNamesStayEnglish) {
     EXPECT_EQ(literalsMissing(indonesian().errors, english().errors),
               (std::vector<std::string>{"err_opt_conflict: '--%s'", "err_opt_conflict: '--%s'"}));
     EXPECT_EQ(literalsMissing(indonesian().ui, english().ui), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : indonesian().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(indonesian());
     for (const char* literal : {"'yes'", "'no'"})
         EXPECT_NE(indonesian().errors.at("err_bool_val").find(literal), std::string::npos) << literal;
     for (const char* key : {"err_dpkg_arch_register", "err_exec_dpkg_arch_register"})
@@ -287,12 +277,10 @@ TEST(IndonesianCatalogue, ErrorTextsKeepTheirLines) {
 
 TEST(IndonesianCatalogue, UsageSectionsKeepTheirColumns) {
     const MessageMap& m = indonesian().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
-        EXPECT_EQ(text[0][0], ' ');
-        EXPECT_NE(text[0][1], ' ');
-        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 2), "\n\n");
+        expectSectionFrame(m, key);
         // Lines fit 80 columns, but for a sample line as long in English.
         const auto english = lines(langcheck::english().ui.at(key));
         for (const auto& line : text)
@@ -301,7 +289,7 @@ TEST(IndonesianCatalogue, UsageSectionsKeepTheirColumns) {
             }
     }
     // The English option set, in the English order.
-    for (const char* key : sections) EXPECT_EQ(optionNames(m.at(key)), optionNames(english().ui.at(key))) << key;
+    for (const char* key : usageSections) EXPECT_EQ(optionNames(m.at(key)), optionNames(english().ui.at(key))) << key;
 
     // The layout the language keeps: the first override line at the first column, the
     // continuation of the product paragraph one column left, the selector lines flush left.
@@ -340,23 +328,11 @@ TEST(IndonesianCatalogue, CommandHelpFillsTheExampleValues) {
 // ---------------------------------------------------------------------------
 // The message store under the Indonesian locale.
 
-class IndonesianStore : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-};
+class IndonesianStore : public LanguageStore {};
 
 TEST_F(IndonesianStore, JoinedErrorTextsReadAsOneMessage) {
     Messages::setLocale("id_ID.UTF-8");
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_stopped_by_user", "err_examine_stopped"},
          {},
          "Pemasangan dihentikan atas permintaan pengguna.  \nPecahkan semua masalah yang ditemukan dan jalankan "
@@ -372,11 +348,5 @@ TEST_F(IndonesianStore, JoinedErrorTextsReadAsOneMessage) {
          "memeriksa nama komponen yang tersedia."},
         {{"err_deps_resolve_build"}, {"libc6"}, "Tidak dapat memasang paket \xE2\x80\x9Clibc6\xE2\x80\x9D."},
     };
-    for (const auto& c : cases) {
-        std::string joined;
-        for (const char* key : c.keys) joined += Messages::getMessage(key);
-        boost::format fmt(joined);
-        for (const auto& v : c.values) fmt % v;
-        EXPECT_EQ(fmt.str(), c.expected) << c.keys.front();
-    }
+    expectJoined(cases);
 }

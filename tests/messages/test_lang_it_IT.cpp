@@ -28,11 +28,6 @@ const Written& italian() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 }  // namespace
 
 TEST(ItalianCatalogue, TextsFixedWordForWord) {
@@ -58,7 +53,7 @@ TEST(ItalianCatalogue, TextsFixedWordForWord) {
         {"pkg_select_depend", " \"%s\" da \"%s\""},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(italian().ui.at(key), text) << key;
+    expectTexts(italian().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_caption", "Tavix Installer"},
@@ -82,7 +77,7 @@ TEST(ItalianCatalogue, TextsFixedWordForWord) {
         {"web_components_dropdown_leave_installed", "Mantenere installato"},
         {"web_inprogress", "In corso..."},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(italian().web.at(key), text) << key;
+    expectTexts(italian().web, web);
 
     const std::map<std::string, std::string> errors = {
         {"err_lock_locked", "Tavix Installer è già in esecuzione."},
@@ -112,7 +107,7 @@ TEST(ItalianCatalogue, TextsFixedWordForWord) {
          "Nessuna opzione di comando specificata.\nPer visualizzare la lista di opzioni di comando, esegui "
          "l'utility Tavix Installer con l'opzione --help-options."},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(italian().errors.at(key), text) << key;
+    expectTexts(italian().errors, errors);
 }
 
 TEST(ItalianCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
@@ -290,17 +285,11 @@ TEST(ItalianCatalogue, TextsSayWhatEnglishSays) {
 TEST(ItalianCatalogue, UsageTextsKeepOptionsSamplesAndWidth) {
     const MessageMap& m = italian().ui;
     EXPECT_EQ(literalsMissing(m, english().ui), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : italian().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
-    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
-    for (const char* key : sections) rows.emplace_back(key, 27);
-    for (const char* key :
-         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
-        rows.emplace_back(key, 4);
-    for (const auto& [key, depth] : rows) EXPECT_EQ(sampleLinesMissing(m, key, depth), std::vector<std::string>{});
+    expectEnglishOptionNames(italian());
+    for (const auto& [key, depth] : englishSampleRows())
+        EXPECT_EQ(sampleLinesMissing(m, key, depth), std::vector<std::string>{});
     EXPECT_EQ(usageLinesWiderThan(m, 80), std::vector<std::string>{});
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         const std::string& text = m.at(key);
         EXPECT_EQ(text.substr(0, 2).find_first_not_of(' '), 1u) << key;
         EXPECT_EQ(text.substr(text.size() - 2), "\n\n") << key;
@@ -328,8 +317,7 @@ TEST(ItalianCatalogue, WebConfirmationsEscapeTheirApostrophes) {
     EXPECT_EQ(w.at("web_iup_cancel_confirm"), "L\\'installazione del prodotto non è completata.\\nAnnullare comunque?");
     // Outside the script strings apostrophes are plain; buttons are named by their labels.
     EXPECT_EQ(w.at("web_cancel_installation"), "Annulla l'installazione");
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(w.at(key).find("clic su " + w.at("web_continue")), std::string::npos) << key;
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("fare clic su " + w.at("web_cancel_modifying")),
               std::string::npos);
@@ -340,23 +328,11 @@ TEST(ItalianCatalogue, WebConfirmationsEscapeTheirApostrophes) {
     EXPECT_EQ(w.at("web_cancel_modifying"), "Annulla la modifica");
 }
 
-class ItalianStore : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-};
+class ItalianStore : public LanguageStore {};
 
 TEST_F(ItalianStore, JoinedErrorTextsReadAsOneMessage) {
     Messages::setLocale("it_IT.UTF-8");
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_deps_conflict"},
          {},
          "Le richieste di installazione o rimozione per i seguenti componenti sono in conflitto tra loro: "},
@@ -373,13 +349,7 @@ TEST_F(ItalianStore, JoinedErrorTextsReadAsOneMessage) {
          "Il selettore 'x' non corrisponde ad alcun ID prodotto, ID release, livello di release o versione di "
          "release. Usa il comando 'list' o 'list-all' per elencare gli elementi noti."},
     };
-    for (const auto& c : cases) {
-        std::string joined;
-        for (const char* key : c.keys) joined += Messages::getMessage(key);
-        boost::format fmt(joined);
-        for (const auto& v : c.values) fmt % v;
-        EXPECT_EQ(fmt.str(), c.expected) << c.keys.front();
-    }
+    expectJoined(cases);
     // The rows Italian leaves out read in English.
     EXPECT_EQ(Messages::getMessage("err_rpmdb_open"), english().errors.at("err_rpmdb_open"));
 }

@@ -84,11 +84,6 @@ size_t displayColumns(const std::string& line) {
     return n;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 }  // namespace
 
 TEST(JapaneseCatalogue, TextsFixedWordForWord) {
@@ -118,7 +113,7 @@ TEST(JapaneseCatalogue, TextsFixedWordForWord) {
         {"components_remove_also", "以下のコンポーネントを削除します。"},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(japanese().ui.at(key), text) << key;
+    expectTexts(japanese().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_language", "言語"},
@@ -147,7 +142,7 @@ TEST(JapaneseCatalogue, TextsFixedWordForWord) {
         {"web_cancel_modifying", "変更をキャンセル"},
         {"web_components_group_hint_selected", "（#{selected} / #{total} 件を選択済み）"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(japanese().web.at(key), text) << key;
+    expectTexts(japanese().web, web);
 
     const std::map<std::string, std::string> errors = {
         {"err_lock_locked", "Tavix インストーラは既に実行中です。"},
@@ -175,14 +170,12 @@ TEST(JapaneseCatalogue, TextsFixedWordForWord) {
          "オプション --presets、--components、--options には、特定のリリースをリリース ID または製品 ID と"
          "バージョンとして指定する必要があります。"},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(japanese().errors.at(key), text) << key;
+    expectTexts(japanese().errors, errors);
 }
 
 TEST(JapaneseCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(japanese().ui, english().ui), std::set<std::string>{"error_rep_none"});
-    EXPECT_EQ(sameAsEnglish(japanese().web, english().web),
-              (std::set<std::string>{"web_copyright", "web_copyright_notice", "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(japanese().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(japanese(), {"error_rep_none"},
+                            {"web_copyright", "web_copyright_notice", "web_warn_server_end"}, {});
 }
 
 // Each term of the error catalogue's terminology, in the key where it stands. The row
@@ -250,9 +243,7 @@ TEST(JapaneseCatalogue, ConsoleTextsUseTheGlossary) {
 TEST(JapaneseCatalogue, LiteralsAndOptionsStayEnglish) {
     EXPECT_EQ(literalsMissing(japanese().ui, english().ui), std::vector<std::string>{});
     EXPECT_EQ(literalsMissing(japanese().errors, english().errors), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : japanese().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(japanese());
 
     // Latin words of the error texts, outside quotes, options, paths and fields: the
     // names and tokens kept in English, nothing else.
@@ -565,7 +556,7 @@ TEST(JapaneseCatalogue, ConsoleTextsKeepTheirJapaneseLayout) {
 
 TEST(JapaneseCatalogue, UsageTextsKeepTheirLayout) {
     const MessageMap& m = japanese().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
         ASSERT_GE(text.size(), 2u);
@@ -593,25 +584,8 @@ TEST(JapaneseCatalogue, UsageTextsKeepTheirLayout) {
     for (size_t i = 1; i <= 4; ++i) EXPECT_NE(selector[i].find("、例：'"), std::string::npos) << selector[i];
 
     // The sample command lines are the English ones, in the English order.
-    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
-    for (const char* key : sections) rows.emplace_back(key, 27);
-    for (const char* key :
-         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
-        rows.emplace_back(key, 4);
-    for (const auto& [key, depth] : rows) {
-        std::vector<std::string> samples, translated;
-        for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == depth) samples.push_back(line);
-        for (const auto& line : lines(m.at(key))) translated.push_back(line);
-        auto at = translated.begin();
-        for (const auto& sample : samples) {
-            at = std::find(at, translated.end(), sample);
-            EXPECT_NE(at, translated.end()) << key << ": " << sample;
-        }
-    }
-    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
-                              "C:\\HelvarineInstaller\\helvarine", "products.inf3"})
-        EXPECT_NE(m.at("usage_download").find(value), std::string::npos) << value;
+    expectSampleLinesInOrder(m, englishSampleRows(), Indents::asEnglish);
+    expectDownloadSamples(m);
 
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
     EXPECT_NE(list.find("（'testing' リリース階層）"), std::string::npos) << list;
@@ -633,14 +607,7 @@ TEST(JapaneseCatalogue, UsageTextsKeepTheirLayout) {
 // ---------------------------------------------------------------------------
 // The message store under the Japanese locale names.
 
-class JapaneseStore : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-};
+class JapaneseStore : public LanguageStore {};
 
 // Every key reads the Japanese text, or English where Japanese writes none: the five
 // English-only console keys and the retired error rows.

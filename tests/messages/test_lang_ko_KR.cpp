@@ -61,7 +61,7 @@ TEST(KoreanCatalogue, TextsFixedWordForWord) {
         {"pkg_select_depend", " \"%s\" (\"%s\"에서)"},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(korean().ui.at(key), text) << key;
+    expectTexts(korean().ui, ui);
     EXPECT_EQ(lines(korean().ui.at("usage_header"))[0], "사용법: installer [옵션]");
     EXPECT_EQ(lines(korean().ui.at("usage_commands"))[0], "사용: installer COMMAND [OPTIONS]");
 
@@ -84,7 +84,7 @@ TEST(KoreanCatalogue, TextsFixedWordForWord) {
         {"web_inprogress", "진행 중..."},
         {"web_selfupgrade_autorefresh2", "링크"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(korean().web.at(key), text) << key;
+    expectTexts(korean().web, web);
     EXPECT_TRUE(endsWith(korean().web.at("web_selfupgrade_autorefresh1"), ". "));
     EXPECT_TRUE(endsWith(korean().web.at("web_omnisetup_using"), "."));
     EXPECT_NE(korean().web.at("web_releases_no_avail").find("<a href=\"preferences.html\">사용해 볼 수 있습니다</a>"),
@@ -112,15 +112,14 @@ TEST(KoreanCatalogue, TextsFixedWordForWord) {
         {"err_examine_stopped", " \n발견된 모든 문제를 해결하고 Tavix Installer를 다시 실행하십시오."},
         {"err_binf3_build", "파일에서 루트 요소 이름이 잘못 지정되었습니다. %s"},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(korean().errors.at(key), text) << key;
+    expectTexts(korean().errors, errors);
 }
 
 TEST(KoreanCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(korean().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
-    EXPECT_EQ(sameAsEnglish(korean().web, english().web),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_copyright_notice",
-                                     "web_selfupgrade_autorefresh3", "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(korean().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(korean(), {"Omnisetup", "error_rep_none"},
+                            {"web_caption", "web_intro2", "web_copyright", "web_copyright_notice",
+                             "web_selfupgrade_autorefresh3", "web_warn_server_end"},
+                            {});
 }
 
 TEST(KoreanCatalogue, TextsUseTheTerminologyAndGlossary) {
@@ -188,9 +187,7 @@ TEST(KoreanCatalogue, LiteralsAndOptionsStayEnglish) {
     EXPECT_EQ(literalsMissing(korean().errors, english().errors), std::vector<std::string>{});
     // The one command named without quotation marks.
     EXPECT_EQ(korean().errors.at("err_exec_cmd_not_found").find("'"), std::string::npos);
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : korean().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(korean());
     for (const char* option : {"--reinstall-patch", "--repatch", "--mirror-os"})
         EXPECT_EQ(keysHolding(korean().ui, option), std::set<std::string>{"usage_deprecated"}) << option;
     EXPECT_EQ(keysHolding(korean().ui, "--show-upgradable-components"), std::set<std::string>{"usage_list"});
@@ -317,25 +314,13 @@ TEST(KoreanCatalogue, UsageTextsFitTheTerminal) {
 // ---------------------------------------------------------------------------
 // The message store under "ko_KR.UTF-8".
 
-class KoreanStore : public ::testing::Test {
+class KoreanStore : public LanguageStore {
 protected:
-    void SetUp() override {
-        testsupport::quietLog();
-        Messages::setLocale("ko_KR.UTF-8");
-    }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
+    KoreanStore() : LanguageStore("ko_KR.UTF-8") {}
 };
 
 TEST_F(KoreanStore, TextsReadAsTheOperatorSeesThem) {
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_mk5check"},
          {"a.hdr.gz", "0123", "4567"},
          "a.hdr.gz 파일의 MD5 체크섬이 구성 파일에 지정된 값과 일치하지 않습니다. 예상: 0123, 실제: 4567."},
@@ -357,7 +342,7 @@ TEST_F(KoreanStore, TextsReadAsTheOperatorSeesThem) {
         {{"components_page_num_selected"}, {"3", "12"}, "구성 요소 3개 선택됨(전체 12개 중)"},
         {{"download_file", "download_total_progress"}, {"1", "3"}, "파일 다운로드 (1/3) "},
     };
-    for (const auto& c : cases) EXPECT_EQ(joined(c.keys, c.values), c.expected) << c.keys.front();
+    expectJoined(cases);
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
               "제품 버전이 있습니다. Tavix 12.5.30이(가) 설치되었습니다. \n업그레이드하시겠습니까?");

@@ -28,11 +28,6 @@ const Written& malay() {
 
 const std::string installer = "Pemasang Tavix";
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 std::string lowerAscii(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
     return s;
@@ -70,7 +65,7 @@ TEST(MalayCatalogue, TextsFixedWordForWord) {
         {"err_examine_stopped", "\n Selesaikan semua isu yang ditemui dan jalankan Pemasang Tavix semula."},
         {"err_installation_stopped_apt_error", "apt-get gagal dengan mesej berikut:"},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(malay().errors.at(key), text) << key;
+    expectTexts(malay().errors, errors);
 
     const std::map<std::string, std::string> ui = {
         {"Omnisetup", installer},
@@ -90,7 +85,7 @@ TEST(MalayCatalogue, TextsFixedWordForWord) {
         {"usage_hdr_general_opts", "Pilihan umum"},
         {"pkg_select_depend", "    \"%s\" daripada \"%s\""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(malay().ui.at(key), text) << key;
+    expectTexts(malay().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_caption", installer},
@@ -114,14 +109,12 @@ TEST(MalayCatalogue, TextsFixedWordForWord) {
         {"web_add_components_intro", "Tambah atau Alih Keluar Komponen Produk"},
         {"web_warn_server_or", "atau"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(malay().web.at(key), text) << key;
+    expectTexts(malay().web, web);
 }
 
 TEST(MalayCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(malay().ui, english().ui), std::set<std::string>{"error_rep_none"});
-    EXPECT_EQ(sameAsEnglish(malay().web, english().web),
-              (std::set<std::string>{"web_copyright", "web_selfupgrade_autorefresh3", "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(malay().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(malay(), {"error_rep_none"},
+                            {"web_copyright", "web_selfupgrade_autorefresh3", "web_warn_server_end"}, {});
 }
 
 TEST(MalayCatalogue, ErrorTermsStandInTheirKeys) {
@@ -195,7 +188,7 @@ TEST(MalayCatalogue, ErrorTermsStandInTheirKeys) {
 }
 
 TEST(MalayCatalogue, ConsoleAndWebTextsUseTheGlossary) {
-    const Term glossary[] = {
+    const std::vector<Term> glossary = {
         {"component", {"komponen"}},
         {"package", {"pakej"}},
         // The file name products.inf3 counts as the English word.
@@ -217,8 +210,7 @@ TEST(MalayCatalogue, ConsoleAndWebTextsUseTheGlossary) {
         {"option", {"pilihan"}},
         {"Warning:", {"Amaran:", "AMARAN:"}},
     };
-    for (const auto& term : glossary)
-        EXPECT_EQ(keysMissingTerm(malay().ui, english().ui, term), std::vector<std::string>{}) << term.english;
+    expectGlossary(malay().ui, english().ui, glossary);
     for (const Term& term : {Term{"component", {"komponen"}}, Term{"update", {"kemas kini", "ngemas kini"}},
                              Term{"product", {"produk"}}, Term{"installation", {"pemasangan", "pasang"}}})
         EXPECT_EQ(keysMissingTerm(malay().web, english().web, term), std::vector<std::string>{}) << term.english;
@@ -242,9 +234,7 @@ TEST(MalayCatalogue, LiteralsAndOptionNamesStayEnglish) {
                                         "err_rc_value: 'parameter_name=parameter_value'"}));
     EXPECT_NE(malay().errors.at("err_rc_eqsign").find("'parameter_name=parameter_value'"), std::string::npos);
     EXPECT_EQ(literalsMissing(malay().ui, english().ui), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : malay().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(malay());
     EXPECT_NE(malay().errors.at("err_custom_installation_in_non_interactive_mode").find("--installation-type Custom"),
               std::string::npos);
     EXPECT_NE(malay().ui.at("err_no_pagers").find("'less'"), std::string::npos);
@@ -274,12 +264,10 @@ TEST(MalayCatalogue, ErrorTextsEndEveryLineWithABlank) {
 
 TEST(MalayCatalogue, UsageTextsKeepTheirOwnColumns) {
     const MessageMap& m = malay().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
-        EXPECT_EQ(text[0][0], ' ');
-        EXPECT_NE(text[0][1], ' ');
-        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 2), "\n\n");
+        expectSectionFrame(m, key);
         // The first option at the margin, the later ones four blanks in, everything else
         // at column 26; no line beyond 80 columns.
         EXPECT_EQ(text[1].rfind("--", 0), 0u);
@@ -292,15 +280,7 @@ TEST(MalayCatalogue, UsageTextsKeepTheirOwnColumns) {
         // The English option set, in the English order.
         EXPECT_EQ(optionNames(m.at(key)), optionNames(english().ui.at(key)));
         // The sample lines of English, word for word.
-        std::vector<std::string> samples, translated;
-        for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == 27) samples.push_back(trimmed(line));
-        for (const auto& line : text) translated.push_back(trimmed(line));
-        auto at = translated.begin();
-        for (const auto& sample : samples) {
-            at = std::find(at, translated.end(), sample);
-            EXPECT_NE(at, translated.end()) << sample;
-        }
+        expectSampleLinesInOrder(m, {{key, 27}}, Indents::ignored);
     }
     // The examples of the command help at the margin.
     for (const char* key : {"usage_cmd_install_tail", "usage_cmd_list_tail", "usage_cmd_update_tail",
@@ -338,23 +318,11 @@ TEST(MalayCatalogue, RowsWithTheirOwnLayout) {
 // ---------------------------------------------------------------------------
 // The message store under the Malay locale.
 
-class MalayStore : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-};
+class MalayStore : public LanguageStore {};
 
 TEST_F(MalayStore, JoinedErrorTextsReadAsOneMessage) {
     Messages::setLocale("ms_MY.UTF-8");
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_stopped_by_user", "err_examine_stopped"},
          {},
          "Pemasangan telah dihentikan atas permintaan pengguna. \n Selesaikan semua isu yang ditemui dan jalankan "
@@ -371,11 +339,5 @@ TEST_F(MalayStore, JoinedErrorTextsReadAsOneMessage) {
          "Ralat huraian baris perintah: Tidak perlu argumen lagi selepas pilihan. \nArgumen berikut telah dijumpai "
          "selepas pilihan terakhir: \n"},
     };
-    for (const auto& c : cases) {
-        std::string joined;
-        for (const char* key : c.keys) joined += Messages::getMessage(key);
-        boost::format fmt(joined);
-        for (const auto& v : c.values) fmt % v;
-        EXPECT_EQ(fmt.str(), c.expected) << c.keys.front();
-    }
+    expectJoined(cases);
 }

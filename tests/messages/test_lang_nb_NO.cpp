@@ -24,11 +24,6 @@ const Written& norwegian() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 }  // namespace
 
 TEST(NorwegianCatalogue, TextsFixedWordForWord) {
@@ -52,7 +47,7 @@ TEST(NorwegianCatalogue, TextsFixedWordForWord) {
         {"settings_page_hdr", "Avanserte innstillinger"},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(norwegian().ui.at(key), text) << key;
+    expectTexts(norwegian().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_language", "Språk"},
@@ -72,7 +67,7 @@ TEST(NorwegianCatalogue, TextsFixedWordForWord) {
         {"web_components_dropdown_leave_installed", "La være installert"},
         {"web_inprogress", "Pågår..."},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(norwegian().web.at(key), text) << key;
+    expectTexts(norwegian().web, web);
 
     const std::map<std::string, std::string> errors = {
         {"err_lock_locked", "Tavix Installer kjører allerede."},
@@ -98,15 +93,11 @@ TEST(NorwegianCatalogue, TextsFixedWordForWord) {
         {"err_exec_forkfail", "Klarte ikke å kjøre en ekstern kommando: fork-operasjon mislyktes."},
         {"err_examine_stopped", "\nLøs alle problemer som ble funnet og kjør Tavix Installer på nytt."},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(norwegian().errors.at(key), text) << key;
+    expectTexts(norwegian().errors, errors);
 }
 
 TEST(NorwegianCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(norwegian().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
-    EXPECT_EQ(sameAsEnglish(norwegian().web, english().web),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh3",
-                                     "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(norwegian().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(norwegian(), {"Omnisetup", "error_rep_none"}, webNamesAndAddresses, {});
 }
 
 TEST(NorwegianCatalogue, ErrorTextsUseTheTerminology) {
@@ -282,7 +273,7 @@ TEST(NorwegianCatalogue, JoinedAndFilledErrorTexts) {
 }
 
 TEST(NorwegianCatalogue, ConsoleTextsUseTheGlossary) {
-    const Term glossary[] = {
+    const std::vector<Term> glossary = {
         {"component", {"komponent"}},
         {"package", {"pakke"}},
         {"release", {"utgivelse", "versjon"}},
@@ -295,8 +286,7 @@ TEST(NorwegianCatalogue, ConsoleTextsUseTheGlossary) {
         {"dependency", {"avhengighet"}},
         {"Warning:", {"Advarsel:"}},
     };
-    for (const auto& term : glossary)
-        EXPECT_EQ(keysMissingTerm(norwegian().ui, english().ui, term), std::vector<std::string>{}) << term.english;
+    expectGlossary(norwegian().ui, english().ui, glossary);
     const MessageMap& m = norwegian().ui;
     EXPECT_NE(m.at("hello_page_hdr").find("Tavix Installation and Upgrade Wizard"), std::string::npos);
     EXPECT_NE(m.at("download_ext_catalog_feed").find("Extension Catalog"), std::string::npos);
@@ -311,8 +301,7 @@ TEST(NorwegianCatalogue, ConsoleTextsUseTheGlossary) {
     EXPECT_NE(m.at("usage_commands").find("'installer help COMMAND'"), std::string::npos);
     EXPECT_NE(m.at("usage_commands").find("'installer --help-options'"), std::string::npos);
     // Buttons are cited by their labels, and an ellipsis mostly follows a blank.
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_conflict_outro", "web_components_deps_denied_remove_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(norwegian().web.at(key).find("på " + norwegian().web.at("web_continue")), std::string::npos) << key;
     EXPECT_EQ(norwegian().web.at("web_progress_waiting"), "Venter ...");
     EXPECT_EQ(norwegian().web.at("web_copyright_notice").back(), '.');
@@ -321,9 +310,7 @@ TEST(NorwegianCatalogue, ConsoleTextsUseTheGlossary) {
 TEST(NorwegianCatalogue, UsageTextsKeepOptionsSamplesAndColumns) {
     const MessageMap& m = norwegian().ui;
     EXPECT_EQ(literalsMissing(m, english().ui), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web})
-        for (const auto& [key, text] : norwegian().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(norwegian(), {&Written::ui, &Written::web});
     for (const char* name : {"<URL eller absolutt bane>", "<nummer>", "<versjonsnivåer>", "<komponent-id>",
                              "<produkt-id>", "<versjon-id>", "<typenavn>", "<host>", "<port>", "<arg>", "<file.pem>"})
         EXPECT_FALSE(keysHolding(m, name).empty()) << name;
@@ -331,7 +318,7 @@ TEST(NorwegianCatalogue, UsageTextsKeepOptionsSamplesAndColumns) {
     EXPECT_NE(m.at("usage_list").find("--select-release-id"), std::string::npos);
 
     const std::set<std::string> deepSamples = {"usage_install", "usage_remove", "usage_upgrade", "usage_automation"};
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
         EXPECT_EQ(text[0][0], ' ');

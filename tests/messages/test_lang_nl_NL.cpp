@@ -27,10 +27,6 @@ const Written& dutch() {
 // The usage sections that keep the English columns; the others set option names three
 // blanks in, descriptions 17 blanks in and sample lines 18.
 const std::set<std::string> englishColumns = {"usage_install", "usage_deprecated", "usage_no_warn", "usage_help"};
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
 
 }  // namespace
 
@@ -54,7 +50,7 @@ TEST(DutchCatalogue, TextsFixedWordForWord) {
         {"pkg_select_depend", "    \"%s\" van \"%s\""},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(dutch().ui.at(key), text) << key;
+    expectTexts(dutch().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_language", "Taal"},
@@ -75,7 +71,7 @@ TEST(DutchCatalogue, TextsFixedWordForWord) {
         {"web_inprogress", "Bezig met uitvoering…"},
         {"web_caption", "Tavix Installer"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(dutch().web.at(key), text) << key;
+    expectTexts(dutch().web, web);
 
     const std::map<std::string, std::string> errors = {
         {"err_lock_locked", "Tavix Installer wordt reeds uitgevoerd."},
@@ -103,7 +99,7 @@ TEST(DutchCatalogue, TextsFixedWordForWord) {
         // Mended: the quoted "Kan de toepassingscache niet bijwerken." lost the name of apt.
         {"err_aptget_update_exec", "Kan de apt-cache niet bijwerken."},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(dutch().errors.at(key), text) << key;
+    expectTexts(dutch().errors, errors);
 }
 
 TEST(DutchCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
@@ -278,7 +274,7 @@ TEST(DutchCatalogue, JoinedAndFilledErrorTexts) {
 }
 
 TEST(DutchCatalogue, ConsoleTextsUseTheGlossary) {
-    const Term glossary[] = {
+    const std::vector<Term> glossary = {
         {"component", {"component"}},
         {"package", {"pakket"}},
         {"release", {"release"}},
@@ -290,8 +286,7 @@ TEST(DutchCatalogue, ConsoleTextsUseTheGlossary) {
         {"log file", {"logbestand"}},
         {"Warning:", {"Waarschuwing:"}},
     };
-    for (const auto& term : glossary)
-        EXPECT_EQ(keysMissingTerm(dutch().ui, english().ui, term), std::vector<std::string>{}) << term.english;
+    expectGlossary(dutch().ui, english().ui, glossary);
     // One word per concept across the catalogues.
     for (const MessageMap* texts : {&dutch().ui, &dutch().web, &dutch().errors}) {
         EXPECT_EQ(keysHolding(*texts, "verouderde parameter"), std::set<std::string>{});
@@ -326,22 +321,10 @@ TEST(DutchCatalogue, QuotationMarksAndEllipses) {
 
 TEST(DutchCatalogue, OptionsAndSampleLinesAreTheEnglishOnes) {
     EXPECT_EQ(literalsMissing(dutch().ui, english().ui), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web})
-        for (const auto& [key, text] : dutch().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(dutch(), {&Written::ui, &Written::web});
 
     // Every sample line of the English usage stands in the Dutch text, in order.
-    for (const char* key : sections) {
-        std::vector<std::string> samples, translated;
-        for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == 27) samples.push_back(trimmed(line));
-        for (const auto& line : lines(dutch().ui.at(key))) translated.push_back(trimmed(line));
-        auto at = translated.begin();
-        for (const auto& sample : samples) {
-            at = std::find(at, translated.end(), sample);
-            EXPECT_NE(at, translated.end()) << key << ": " << sample;
-        }
-    }
+    expectSampleLinesInOrder(dutch().ui, sectionSampleRows(), Indents::ignored);
     const MessageMap& m = dutch().ui;
     EXPECT_EQ(lines(m.at("usage_commands"))[0], "Gebruik: installer OPDRACHT [OPTIES]");
     EXPECT_EQ(lines(m.at("usage_header"))[0], "Gebruik: installer [OPTIES]");
@@ -378,7 +361,7 @@ TEST(DutchCatalogue, CommandHelpFillsTheExampleValues) {
 
 TEST(DutchCatalogue, UsageSectionsKeepTheirColumns) {
     const MessageMap& m = dutch().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
         EXPECT_EQ(text[0][0], ' ');

@@ -75,7 +75,7 @@ TEST(PolishCatalogue, TextsFixedWordForWord) {
         {"question_continue", "Czy chcesz kontynuować?"},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(polish().ui.at(key), text) << key;
+    expectTexts(polish().ui, ui);
     EXPECT_EQ(lines(polish().ui.at("usage_header"))[0], "Użycie: Instalator [OPCJE]");
     EXPECT_EQ(lines(polish().ui.at("usage_commands"))[0], "Użycie: installer COMMAND [OPTIONS]");
 
@@ -111,7 +111,7 @@ TEST(PolishCatalogue, TextsFixedWordForWord) {
         {"web_iup_cancel_confirm", "Instalacja produktu nie została zakończona. Anulować pomimo to?"},
         {"web_install_cancel_confirm", "Instalacja produktu nie została zakończona. Anulować pomimo to?"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(polish().web.at(key), text) << key;
+    expectTexts(polish().web, web);
 
     const std::map<std::string, std::string> errors = {
         {"err_lock_locked", "Instalator Tavix jest już uruchomiony."},
@@ -134,7 +134,7 @@ TEST(PolishCatalogue, TextsFixedWordForWord) {
         {"err_empty_version", "Wersja jest nieokreślona. Błąd w Version, linia 91."},
         {"param_password_too_short", "Podane hasło jest za krótkie. Hasło powinno mieć co najmniej %s znaki/ów."},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(polish().errors.at(key), text) << key;
+    expectTexts(polish().errors, errors);
 }
 
 // The retry line was given with "sekundę(y)", wrong after most numbers (5 and more
@@ -154,10 +154,8 @@ TEST(PolishCatalogue, MendedTextsSayWhatEnglishSays) {
 }
 
 TEST(PolishCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(polish().ui, english().ui), std::set<std::string>{"error_rep_none"});
-    EXPECT_EQ(sameAsEnglish(polish().web, english().web),
-              (std::set<std::string>{"web_copyright", "web_selfupgrade_autorefresh3", "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(polish().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(polish(), {"error_rep_none"},
+                            {"web_copyright", "web_selfupgrade_autorefresh3", "web_warn_server_end"}, {});
 }
 
 // ASCII punctuation, the slash endings and the opening words.
@@ -234,9 +232,7 @@ TEST(PolishCatalogue, ErrorTextsUseTheTerminologyAndTheirQuotes) {
     EXPECT_NE(e.at("err_cmd_upgrade_no_release").find("''list'"), std::string::npos);
     EXPECT_EQ(literalsMissing(e, english().errors),
               (std::vector<std::string>{"err_curl_init: 'curl'", "err_rc_eqsign: 'parameter_name=parameter_value'"}));
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : polish().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(polish());
 }
 
 TEST(PolishCatalogue, ErrorTextsNameTheInstallerAsTheKeyWants) {
@@ -318,26 +314,9 @@ TEST(PolishCatalogue, ConsoleTextsUseTheGlossary) {
 TEST(PolishCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
     const MessageMap& m = polish().ui;
     EXPECT_EQ(literalsMissing(m, english().ui), std::vector<std::string>{});
-    std::vector<std::string> keys(std::begin(narrowSections), std::end(narrowSections));
-    keys.insert(keys.end(), std::begin(wideSections), std::end(wideSections));
-    for (const char* key : {"usage_components", "usage_cmd_list_tail", "usage_cmd_install_tail",
-                            "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
-        keys.push_back(key);
-    for (const auto& key : keys) {
-        std::vector<std::string> samples, translated;
-        const size_t depth = key == "usage_components" ? 2 : key.rfind("usage_cmd_", 0) == 0 ? 4 : 27;
-        for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == depth) samples.push_back(trimmed(line));
-        for (const auto& line : lines(m.at(key))) translated.push_back(trimmed(line));
-        auto at = translated.begin();
-        for (const auto& sample : samples) {
-            at = std::find(at, translated.end(), sample);
-            EXPECT_NE(at, translated.end()) << key << ": " << sample;
-        }
-    }
-    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
-                              "C:\\HelvarineInstaller\\helvarine", "products.inf3", "--target <dir>"})
-        EXPECT_NE(m.at("usage_download").find(value), std::string::npos) << value;
+    expectSampleLinesInOrder(m, englishSampleRows(), Indents::ignored);
+    expectDownloadSamples(m);
+    EXPECT_NE(m.at("usage_download").find("--target <dir>"), std::string::npos);
     EXPECT_NE(m.at("usage_download").find("--source <URL lub ścieżka bezwględna>"), std::string::npos);
     EXPECT_NE(m.at("usage_install").find("--install-component <komponent id>"), std::string::npos);
     EXPECT_NE(m.at("usage_remove").find("--remove-component <id komponentu>"), std::string::npos);
@@ -477,16 +456,9 @@ TEST(PolishCatalogue, WebTextsFollowThePolishHabits) {
 // ---------------------------------------------------------------------------
 // The message store under the Polish locale name.
 
-class PolishStore : public ::testing::Test {
+class PolishStore : public LanguageStore {
 protected:
-    void SetUp() override {
-        testsupport::quietLog();
-        Messages::setLocale("pl_PL.UTF-8");
-    }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
+    PolishStore() : LanguageStore("pl_PL.UTF-8") {}
 };
 
 TEST_F(PolishStore, TextsReadAsTheOperatorSeesThem) {

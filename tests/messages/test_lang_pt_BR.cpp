@@ -29,11 +29,6 @@ const Written& brazilian() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 // Columns on a terminal whose tab stops stand every eight columns.
 size_t shownColumns(const std::string& line) {
     size_t at = 0;
@@ -72,7 +67,7 @@ TEST(BrazilianPortugueseCatalogue, TextsFixedWordForWord) {
         {"install_ok", "As alterações foram aplicadas com sucesso."},
         {"install_start", "Aplicando as alterações ao sistema"},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(brazilian().ui.at(key), text) << key;
+    expectTexts(brazilian().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_caption", "Instalador do Tavix"},
@@ -107,7 +102,7 @@ TEST(BrazilianPortugueseCatalogue, TextsFixedWordForWord) {
         {"web_update_components_intro", "Atualizar Componentes do Produto"},
         {"web_selfupgrade_ready", "O Instalador Tavix foi atualizado."},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(brazilian().web.at(key), text) << key;
+    expectTexts(brazilian().web, web);
 
     const std::map<std::string, std::string> errors = {
         {"err_lock_locked", "O Instalador Tavix já está funcionando."},
@@ -138,15 +133,14 @@ TEST(BrazilianPortugueseCatalogue, TextsFixedWordForWord) {
          "'parameter_name=parameter_value'."},
         {"err_stopped_by_user", "A instalação foi interrompida por uma solicitação do usuário. "},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(brazilian().errors.at(key), text) << key;
+    expectTexts(brazilian().errors, errors);
 }
 
 TEST(BrazilianPortugueseCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(brazilian().ui, english().ui), std::set<std::string>{"error_rep_none"});
-    EXPECT_EQ(sameAsEnglish(brazilian().web, english().web),
-              (std::set<std::string>{"web_back", "web_copyright", "web_selfupgrade_autorefresh2",
-                                     "web_selfupgrade_autorefresh3", "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(brazilian().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(brazilian(), {"error_rep_none"},
+                            {"web_back", "web_copyright", "web_selfupgrade_autorefresh2",
+                             "web_selfupgrade_autorefresh3", "web_warn_server_end"},
+                            {});
 }
 
 // Brazilian words, never the European ones; ASCII quotation marks, no typographic dashes
@@ -325,30 +319,12 @@ TEST(BrazilianPortugueseCatalogue, ConsoleTextsUseTheGlossary) {
 TEST(BrazilianPortugueseCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
     const MessageMap& m = brazilian().ui;
     EXPECT_EQ(literalsMissing(m, english().ui), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web})
-        for (const auto& [key, text] : brazilian().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(brazilian(), {&Written::ui, &Written::web});
 
     // Every sample line of English, whole, at the line start.
-    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
-    for (const char* key : sections) rows.emplace_back(key, 27);
-    for (const char* key :
-         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
-        rows.emplace_back(key, 4);
-    for (const auto& [key, depth] : rows) {
-        std::vector<std::string> samples;
-        for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == depth) samples.push_back(trimmed(line));
-        const auto translated = lines(m.at(key));
-        auto at = translated.begin();
-        for (const auto& sample : samples) {
-            at = std::find(at, translated.end(), sample);
-            EXPECT_NE(at, translated.end()) << key << ": " << sample;
-        }
-    }
-    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
-                              "C:\\HelvarineInstaller\\helvarine", "products.inf3", "<URL ou caminho absoluto>"})
-        EXPECT_NE(m.at("usage_download").find(value), std::string::npos) << value;
+    expectSampleLinesInOrder(m, englishSampleRows(), Indents::flushLeft);
+    expectDownloadSamples(m);
+    EXPECT_NE(m.at("usage_download").find("<URL ou caminho absoluto>"), std::string::npos);
     EXPECT_NE(m.at("settings_page_body").find("<URL or path>"), std::string::npos);
     EXPECT_NE(m.at("usage_install").find("<component id>"), std::string::npos);
 
@@ -380,7 +356,7 @@ TEST(BrazilianPortugueseCatalogue, ConsoleTextsKeepTheirLayout) {
     const MessageMap& m = brazilian().ui;
     // Sections: the heading one blank in, everything else at the line start, within 80
     // columns on the terminal.
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
         ASSERT_GE(text.size(), 2u);
@@ -453,8 +429,7 @@ TEST(BrazilianPortugueseCatalogue, WebTextsNameTheInstallerAndTheButtons) {
     EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});
     EXPECT_NE(w.at("web_enable_source_edit_hint").find("SOURCE"), std::string::npos);
     EXPECT_TRUE(ends_with(w.at("web_selfupgrade_autorefresh1"), "este "));
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(w.at(key).find("em " + w.at("web_continue")), std::string::npos) << key;
     EXPECT_NE(w.at("web_bestwith_outtro").find("clique em Continuar para"), std::string::npos);
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("clique em " + w.at("web_cancel_modifying")),
@@ -469,26 +444,14 @@ TEST(BrazilianPortugueseCatalogue, WebTextsNameTheInstallerAndTheButtons) {
 // ---------------------------------------------------------------------------
 // The message store under "pt_BR.UTF-8": texts as the operator reads them.
 
-class BrazilianPortugueseStore : public ::testing::Test {
+class BrazilianPortugueseStore : public LanguageStore {
 protected:
-    void SetUp() override {
-        testsupport::quietLog();
-        Messages::setLocale("pt_BR.UTF-8");
-    }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
+    BrazilianPortugueseStore() : LanguageStore("pt_BR.UTF-8") {}
 };
 
 TEST_F(BrazilianPortugueseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getLocale(), "pt_BR.UTF-8");
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_mk5check"},
          {"a.hdr.gz", "0123", "4567"},
          "A soma de verificação MD5 do arquivo a.hdr.gz não corresponde ao valor especificado no arquivo de "
@@ -508,7 +471,7 @@ TEST_F(BrazilianPortugueseStore, TextsReadAsTheOperatorSeesThem) {
         {{"err_pkg_dwnld"}, {"/tmp/ação/файл.rpm", "timeout"}, "Falha ao baixar o arquivo /tmp/ação/файл.rpm: timeout"},
         {{"components_page_num_selected"}, {"3", "12"}, "3 de 12 componentes selecionados"},
     };
-    for (const auto& c : cases) EXPECT_EQ(joined(c.keys, c.values), c.expected) << c.keys.front();
+    expectJoined(cases);
 
     const auto override = lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}));
     ASSERT_EQ(override.size(), 3u);

@@ -29,11 +29,6 @@ const Written& european() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 }  // namespace
 
 TEST(EuropeanPortugueseCatalogue, TextsFixedWordForWord) {
@@ -70,7 +65,7 @@ TEST(EuropeanPortugueseCatalogue, TextsFixedWordForWord) {
         {"wizard_legend_r_redefine_params_one", "(R) Redefinir os valores que acabei de introduzir;"},
         {"wizard_legend_s_show_packages", "(S) Apresentar uma lista de pacotes."},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(european().ui.at(key), text) << key;
+    expectTexts(european().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_caption", "Tavix Installer"},
@@ -105,7 +100,7 @@ TEST(EuropeanPortugueseCatalogue, TextsFixedWordForWord) {
         // Mended: the fixed wording said "Registo" (registration, log) on the button that logs in.
         {"web_submit_user", "Iniciar sessão"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(european().web.at(key), text) << key;
+    expectTexts(european().web, web);
 
     const std::map<std::string, std::string> errors = {
         {"err_lock_locked", "O Tavix Installer já está em execução."},
@@ -138,15 +133,11 @@ TEST(EuropeanPortugueseCatalogue, TextsFixedWordForWord) {
         // Mended: the participle agrees with "a instalação".
         {"err_stopped_by_user", "A instalação foi interrompida a pedido de um utilizador. "},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(european().errors.at(key), text) << key;
+    expectTexts(european().errors, errors);
 }
 
 TEST(EuropeanPortugueseCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(european().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
-    EXPECT_EQ(sameAsEnglish(european().web, english().web),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh3",
-                                     "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(european().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(european(), {"Omnisetup", "error_rep_none"}, webNamesAndAddresses, {});
 }
 
 // European words and spelling; no pronoun for the user; ASCII punctuation.
@@ -293,7 +284,7 @@ TEST(EuropeanPortugueseCatalogue, ErrorTextsKeepTheirEndsAndLines) {
 }
 
 TEST(EuropeanPortugueseCatalogue, ConsoleTextsUseTheGlossary) {
-    const Term glossary[] = {
+    const std::vector<Term> glossary = {
         {"component", {"componente"}},
         {"package", {"pacote"}},
         {"preset", {"predefiniç"}},
@@ -309,8 +300,7 @@ TEST(EuropeanPortugueseCatalogue, ConsoleTextsUseTheGlossary) {
         {"build", {"compilação"}},
         {"installation source", {"origem da instalação"}},
     };
-    for (const auto& term : glossary)
-        EXPECT_EQ(keysMissingTerm(european().ui, english().ui, term), std::vector<std::string>{}) << term.english;
+    expectGlossary(european().ui, english().ui, glossary);
     // Ongoing actions: "A" and the infinitive.
     for (const char* key : {"download_file", "progress_stage_prep", "progress_stage_download", "install_start",
                             "install_remove", "install_install_package", "installling_pkgs", "checking_deps"})
@@ -325,30 +315,11 @@ TEST(EuropeanPortugueseCatalogue, ConsoleTextsUseTheGlossary) {
 TEST(EuropeanPortugueseCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
     const MessageMap& m = european().ui;
     EXPECT_EQ(literalsMissing(m, english().ui), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web})
-        for (const auto& [key, text] : european().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(european(), {&Written::ui, &Written::web});
 
-    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
-    for (const char* key : sections) rows.emplace_back(key, 27);
-    for (const char* key :
-         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
-        rows.emplace_back(key, 4);
-    for (const auto& [key, depth] : rows) {
-        std::vector<std::string> samples;
-        for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == depth) samples.push_back(trimmed(line));
-        std::vector<std::string> translated;
-        for (const auto& line : lines(m.at(key))) translated.push_back(trimmed(line));
-        auto at = translated.begin();
-        for (const auto& sample : samples) {
-            at = std::find(at, translated.end(), sample);
-            EXPECT_NE(at, translated.end()) << key << ": " << sample;
-        }
-    }
-    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
-                              "C:\\HelvarineInstaller\\helvarine", "products.inf3", "<URL ou caminho absoluto>"})
-        EXPECT_NE(m.at("usage_download").find(value), std::string::npos) << value;
+    expectSampleLinesInOrder(m, englishSampleRows(), Indents::ignored);
+    expectDownloadSamples(m);
+    EXPECT_NE(m.at("usage_download").find("<URL ou caminho absoluto>"), std::string::npos);
     for (const char* name : {"<type name>", "<component id>"})
         EXPECT_NE(m.at("usage_install").find(name), std::string::npos) << name;
     EXPECT_NE(m.at("usage_opt_dry_run").find("[I], [U] e [R]"), std::string::npos);
@@ -366,7 +337,7 @@ TEST(EuropeanPortugueseCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
 
 TEST(EuropeanPortugueseCatalogue, ConsoleTextsKeepTheirLayout) {
     const MessageMap& m = european().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
         ASSERT_GE(text.size(), 2u);
@@ -430,8 +401,7 @@ TEST(EuropeanPortugueseCatalogue, WebTextsNameTheInstallerAndTheButtons) {
     EXPECT_NE(w.at("web_progress_inactivity").find("o Installer"), std::string::npos);
     EXPECT_NE(w.at("web_enable_source_edit_hint").find("'SOURCE'"), std::string::npos);
     EXPECT_TRUE(ends_with(w.at("web_selfupgrade_autorefresh1"), "esta "));
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(w.at(key).find("em " + w.at("web_continue")), std::string::npos) << key;
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("clique em " + w.at("web_cancel_modifying")),
               std::string::npos);
@@ -442,26 +412,14 @@ TEST(EuropeanPortugueseCatalogue, WebTextsNameTheInstallerAndTheButtons) {
 // ---------------------------------------------------------------------------
 // The message store under "pt_PT.UTF-8": texts as the operator reads them.
 
-class EuropeanPortugueseStore : public ::testing::Test {
+class EuropeanPortugueseStore : public LanguageStore {
 protected:
-    void SetUp() override {
-        testsupport::quietLog();
-        Messages::setLocale("pt_PT.UTF-8");
-    }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
+    EuropeanPortugueseStore() : LanguageStore("pt_PT.UTF-8") {}
 };
 
 TEST_F(EuropeanPortugueseStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getLocale(), "pt_PT.UTF-8");
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_mk5check"},
          {"a.hdr.gz", "0123", "4567"},
          "A soma de verificação MD5 do ficheiro a.hdr.gz não coincide com o valor definido no ficheiro de "
@@ -487,7 +445,7 @@ TEST_F(EuropeanPortugueseStore, TextsReadAsTheOperatorSeesThem) {
          "\"list\"."},
         {{"components_page_num_selected"}, {"3", "12"}, "3 de 12 componentes selecionados"},
     };
-    for (const auto& c : cases) EXPECT_EQ(joined(c.keys, c.values), c.expected) << c.keys.front();
+    expectJoined(cases);
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
               "Erro de análise de linha de comando: Não deve haver mais argumentos após as opções.\n"
               "Os argumentos seguintes foram encontrados após a última opção:\nextra\n");

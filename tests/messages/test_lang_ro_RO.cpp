@@ -32,11 +32,6 @@ const Written& romanian() {
 const std::string quoteOpen = "\u201E";   // „
 const std::string quoteClose = "\u201D";  // ”
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 size_t shownColumns(const std::string& line) {
     size_t at = 0;
     for (size_t i = 0; i < line.size(); ++i) {
@@ -73,7 +68,7 @@ TEST(RomanianCatalogue, TextsFixedWordForWord) {
         {"components_page_num_selected", "Componente selectate: %s din %s"},
         {"download_retry", "%s. Se va face o nouă tentativă peste %s s..."},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(romanian().ui.at(key), text) << key;
+    expectTexts(romanian().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_caption", "Tavix Installer"},
@@ -108,7 +103,7 @@ TEST(RomanianCatalogue, TextsFixedWordForWord) {
         {"web_add_components", "Adăugare componente"},
         {"web_warn_server_or", "sau"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(romanian().web.at(key), text) << key;
+    expectTexts(romanian().web, web);
 
     const std::map<std::string, std::string> errors = {
         {"err_lock_locked", "Tavix Installer se execută deja."},
@@ -137,15 +132,14 @@ TEST(RomanianCatalogue, TextsFixedWordForWord) {
          "Sursa de instalare nu conține niciun nr. de lansare cu ID-ul „%s” pentru produsul „%s”."},
         {"err_examine_stopped", " Rezolvați toate problemele depistate și executați din nou Tavix Installer."},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(romanian().errors.at(key), text) << key;
+    expectTexts(romanian().errors, errors);
 }
 
 TEST(RomanianCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(romanian().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
-    EXPECT_EQ(sameAsEnglish(romanian().web, english().web),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh2",
-                                     "web_selfupgrade_autorefresh3", "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(romanian().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(romanian(), {"Omnisetup", "error_rep_none"},
+                            {"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh2",
+                             "web_selfupgrade_autorefresh3", "web_warn_server_end"},
+                            {});
 }
 
 // ș and ț with the comma below, never the cedilla; quotations between „ and ”, never ASCII
@@ -328,29 +322,9 @@ TEST(RomanianCatalogue, ConsoleTextsUseTheGlossary) {
 
 TEST(RomanianCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
     const MessageMap& m = romanian().ui;
-    for (auto catalogue : {&Written::ui, &Written::web})
-        for (const auto& [key, text] : romanian().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
-    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
-    for (const char* key : sections) rows.emplace_back(key, 27);
-    for (const char* key :
-         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
-        rows.emplace_back(key, 4);
-    for (const auto& [key, depth] : rows) {
-        std::vector<std::string> samples;
-        for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == depth) samples.push_back(trimmed(line));
-        std::vector<std::string> translated;
-        for (const auto& line : lines(m.at(key))) translated.push_back(trimmed(line));
-        auto at = translated.begin();
-        for (const auto& sample : samples) {
-            at = std::find(at, translated.end(), sample);
-            EXPECT_NE(at, translated.end()) << key << ": " << sample;
-        }
-    }
-    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
-                              "C:\\HelvarineInstaller\\helvarine", "products.inf3"})
-        EXPECT_NE(m.at("usage_download").find(value), std::string::npos) << value;
+    expectEnglishOptionNames(romanian(), {&Written::ui, &Written::web});
+    expectSampleLinesInOrder(m, englishSampleRows(), Indents::ignored);
+    expectDownloadSamples(m);
     EXPECT_NE(m.at("usage_install").find("--installation-type Recommended"), std::string::npos);
     EXPECT_NE(m.at("usage_selector").find("„stable” (stabil)"), std::string::npos);
     EXPECT_NE(m.at("usage_obsolete").find("„--installation-type Full” (Complet)"), std::string::npos);
@@ -369,7 +343,7 @@ TEST(RomanianCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
 
 TEST(RomanianCatalogue, ConsoleTextsKeepTheirLayout) {
     const MessageMap& m = romanian().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
         ASSERT_GE(text.size(), 2u);
@@ -441,8 +415,7 @@ TEST(RomanianCatalogue, WebTextsNameTheInstallerAndTheButtons) {
         EXPECT_NE(w.at(key).find("Tavix Installer"), std::string::npos) << key;
     EXPECT_NE(w.at("web_progress_inactivity").find("cu Installer"), std::string::npos);
     EXPECT_NE(w.at("web_enable_source_edit_hint").find("SOURCE"), std::string::npos);
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(w.at(key).find("clic pe " + w.at("web_continue")), std::string::npos) << key;
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("clic pe " + w.at("web_cancel_modifying")),
               std::string::npos);
@@ -453,26 +426,14 @@ TEST(RomanianCatalogue, WebTextsNameTheInstallerAndTheButtons) {
 // ---------------------------------------------------------------------------
 // The message store under "ro_RO.UTF-8": texts as the operator reads them.
 
-class RomanianStore : public ::testing::Test {
+class RomanianStore : public LanguageStore {
 protected:
-    void SetUp() override {
-        testsupport::quietLog();
-        Messages::setLocale("ro_RO.UTF-8");
-    }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
+    RomanianStore() : LanguageStore("ro_RO.UTF-8") {}
 };
 
 TEST_F(RomanianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getLocale(), "ro_RO.UTF-8");
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_mk5check"},
          {"a.hdr.gz", "0123", "4567"},
          "Suma de control MD5 a fișierului a.hdr.gz este diferită de valoarea specificată în fișierul de "
@@ -491,7 +452,7 @@ TEST_F(RomanianStore, TextsReadAsTheOperatorSeesThem) {
         {{"components_page_num_selected"}, {"3", "12"}, "Componente selectate: 3 din 12"},
         {{"download_retry"}, {"Eroare", "60"}, "Eroare. Se va face o nouă tentativă peste 60 s..."},
     };
-    for (const auto& c : cases) EXPECT_EQ(joined(c.keys, c.values), c.expected) << c.keys.front();
+    expectJoined(cases);
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
               "Eroare la analiza liniei de comandă: după opțiuni nu se pot specifica alte argumente.\n"
               "Următoarele argumente au fost specificate după ultima opțiune:\nextra\n");

@@ -63,11 +63,6 @@ bool isUpperCase(const std::string& ch) {
     return (cp >= 0x410 && cp <= 0x42F) || cp == 0x401;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 }  // namespace
 
 TEST(RussianCatalogue, TextsFixedWordForWord) {
@@ -97,7 +92,7 @@ TEST(RussianCatalogue, TextsFixedWordForWord) {
         {"confirm_uninstallation", "Вы уверены, что хотите удалить %s?"},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(russian().ui.at(key), text) << key;
+    expectTexts(russian().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_language", "Язык"},
@@ -131,7 +126,7 @@ TEST(RussianCatalogue, TextsFixedWordForWord) {
         {"web_intro2", "Установщика Tavix"},
         {"web_warn_server_or", "или"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(russian().web.at(key), text) << key;
+    expectTexts(russian().web, web);
 
     const std::map<std::string, std::string> errors = {
         {"err_lock_locked", "Установщик Tavix уже запущен."},
@@ -159,14 +154,12 @@ TEST(RussianCatalogue, TextsFixedWordForWord) {
          "Предупреждение: игнорируется устаревший параметр в конфигурационном файле установщика Tavix: "},
         {"err_examine_stopped", "\n Устраните все обнаруженные проблемы и перезапустите установщик Tavix."},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(russian().errors.at(key), text) << key;
+    expectTexts(russian().errors, errors);
 }
 
 TEST(RussianCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(russian().ui, english().ui), std::set<std::string>{"error_rep_none"});
-    EXPECT_EQ(sameAsEnglish(russian().web, english().web),
-              (std::set<std::string>{"web_copyright", "web_selfupgrade_autorefresh3", "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(russian().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(russian(), {"error_rep_none"},
+                            {"web_copyright", "web_selfupgrade_autorefresh3", "web_warn_server_end"}, {});
 }
 
 // No ё, and ASCII punctuation: no guillemets, typographic quotes, dashes or ellipses.
@@ -390,9 +383,7 @@ TEST(RussianCatalogue, ConsoleTextsUseTheGlossary) {
 TEST(RussianCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
     const MessageMap& m = russian().ui;
     EXPECT_EQ(literalsMissing(m, english().ui), std::vector<std::string>{"usage_commands: 'installer help COMMAND'"});
-    for (auto catalogue : {&Written::ui, &Written::web})
-        for (const auto& [key, text] : russian().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(russian(), {&Written::ui, &Written::web});
 
     // The value names of the command help in Russian, the synopsis line in English.
     EXPECT_EQ(lines(m.at("usage_selector"))[0], "Каждый СЕЛЕКТОР является одной из следующих сущностей:");
@@ -414,25 +405,8 @@ TEST(RussianCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
         EXPECT_EQ(commands[6 + i].rfind("    " + std::string(words[i]) + " ", 0), 0u) << commands[6 + i];
 
     // Sample command lines as in English, and the command help filled with its values.
-    std::vector<std::pair<std::string, size_t>> rows = {{"usage_components", 2}};
-    for (const char* key : sections) rows.emplace_back(key, 27);
-    for (const char* key :
-         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
-        rows.emplace_back(key, 4);
-    for (const auto& [key, depth] : rows) {
-        std::vector<std::string> samples;
-        for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == depth) samples.push_back(line);
-        const auto translated = lines(m.at(key));
-        auto at = translated.begin();
-        for (const auto& sample : samples) {
-            at = std::find(at, translated.end(), sample);
-            EXPECT_NE(at, translated.end()) << key << ": " << sample;
-        }
-    }
-    for (const char* value : {OM_UPDATE_SERVER_URL, "/root/helvarine/", OM_UPDATE_SERVER_WINDOWS_URL,
-                              "C:\\HelvarineInstaller\\helvarine", "products.inf3"})
-        EXPECT_NE(m.at("usage_download").find(value), std::string::npos) << value;
+    expectSampleLinesInOrder(m, englishSampleRows(), Indents::asEnglish);
+    expectDownloadSamples(m);
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
     EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     EXPECT_NE(list.find("\n    list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
@@ -444,7 +418,7 @@ TEST(RussianCatalogue, ConsoleTextsKeepWhatTheProgramReads) {
 
 TEST(RussianCatalogue, ConsoleTextsKeepTheirRussianLayout) {
     const MessageMap& m = russian().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
         ASSERT_GE(text.size(), 2u);
@@ -546,14 +520,8 @@ TEST(RussianCatalogue, WebTextsFollowTheRussianHabits) {
 // ---------------------------------------------------------------------------
 // The message store under the Russian locale names.
 
-class RussianStore : public ::testing::Test {
+class RussianStore : public LanguageStore {
 protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-
     // Every key reads the Russian text, or English where Russian writes none: the five
     // English-only console keys and the retired error rows.
     void expectRussianEverywhere() {

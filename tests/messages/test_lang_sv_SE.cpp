@@ -23,11 +23,6 @@ const Written& swedish() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 }  // namespace
 
 TEST(SwedishCatalogue, TextsFixedWordForWord) {
@@ -56,7 +51,7 @@ TEST(SwedishCatalogue, TextsFixedWordForWord) {
         {"usage_cmd_update", "Uppdatera en installerad produkt."},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(swedish().ui.at(key), text) << key;
+    expectTexts(swedish().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_language", "Språk"},
@@ -85,7 +80,7 @@ TEST(SwedishCatalogue, TextsFixedWordForWord) {
         {"web_operations_log", "Driftlogg:"},
         {"web_selfupgrade_autorefresh2", "länk"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(swedish().web.at(key), text) << key;
+    expectTexts(swedish().web, web);
 
     const std::map<std::string, std::string> errors = {
         {"err_lock_locked", "Tavix Installer körs redan."},
@@ -114,15 +109,14 @@ TEST(SwedishCatalogue, TextsFixedWordForWord) {
          "Ett okänt tillval specificerades. Kör Tavix Installer med tillvalet --help-options för att visa vilka "
          "tillval som är tillgängliga i det tillvalsbaserade gränssnittet du använder."},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(swedish().errors.at(key), text) << key;
+    expectTexts(swedish().errors, errors);
 }
 
 TEST(SwedishCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(swedish().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
-    EXPECT_EQ(sameAsEnglish(swedish().web, english().web),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_product_version",
-                                     "web_selfupgrade_autorefresh3", "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(swedish().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(swedish(), {"Omnisetup", "error_rep_none"},
+                            {"web_caption", "web_intro2", "web_copyright", "web_product_version",
+                             "web_selfupgrade_autorefresh3", "web_warn_server_end"},
+                            {});
 }
 
 TEST(SwedishCatalogue, ErrorTextsUseTheTerminology) {
@@ -316,7 +310,7 @@ TEST(SwedishCatalogue, JoinedAndFilledErrorTexts) {
 }
 
 TEST(SwedishCatalogue, ConsoleTextsUseTheGlossary) {
-    const Term glossary[] = {
+    const std::vector<Term> glossary = {
         {"component", {"komponent"}},
         {"package", {"paket"}},
         {"product version", {"produktversion"}},
@@ -337,8 +331,7 @@ TEST(SwedishCatalogue, ConsoleTextsUseTheGlossary) {
         {"Error:", {"Fel:"}},
         {"Notice:", {"Obs!"}},
     };
-    for (const auto& term : glossary)
-        EXPECT_EQ(keysMissingTerm(swedish().ui, english().ui, term), std::vector<std::string>{}) << term.english;
+    expectGlossary(swedish().ui, english().ui, glossary);
     const MessageMap& m = swedish().ui;
     EXPECT_NE(m.at("press_enter_to_exit").find("ENTER"), std::string::npos);
     EXPECT_EQ(m.at("install_install_package"), "Installera paketet ");
@@ -354,8 +347,7 @@ TEST(SwedishCatalogue, ConsoleTextsUseTheGlossary) {
     for (const MessageMap* texts : {&swedish().ui, &swedish().web, &swedish().errors})
         EXPECT_EQ(keysHolding(*texts, "ogillas"), std::set<std::string>{});
     // Web texts: buttons by their labels, the display name joined by a hyphen.
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_conflict_outro", "web_components_deps_denied_remove_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(swedish().web.at(key).find("på " + swedish().web.at("web_continue")), std::string::npos) << key;
     EXPECT_NE(swedish().web.at("web_selfupgrade_prepare").find("Tavix Installer-versionen..."), std::string::npos);
     EXPECT_EQ(swedish().web.at("web_installer_settings"), "Installer-inställningar");
@@ -366,9 +358,7 @@ TEST(SwedishCatalogue, ConsoleTextsUseTheGlossary) {
 TEST(SwedishCatalogue, UsageTextsKeepOptionsSamplesAndColumns) {
     const MessageMap& m = swedish().ui;
     EXPECT_EQ(literalsMissing(m, english().ui), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web})
-        for (const auto& [key, text] : swedish().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(swedish(), {&Written::ui, &Written::web});
     EXPECT_EQ(lines(m.at("usage_commands"))[0], "Användning: installer COMMAND [OPTIONS]");
     EXPECT_EQ(lines(m.at("usage_header"))[0], "Användning: installer [OPTIONS]");
     EXPECT_NE(m.at("usage_commands").find("'installer help COMMAND'"), std::string::npos);
@@ -384,12 +374,10 @@ TEST(SwedishCatalogue, UsageTextsKeepOptionsSamplesAndColumns) {
               std::string::npos);
     EXPECT_NE(m.at("usage_cmd_upgrade_tail").find("(vald efter versions-ID):\n    upgrade %3%"), std::string::npos);
 
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
-        EXPECT_EQ(text[0][0], ' ');
-        EXPECT_NE(text[0][1], ' ');
-        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 2), "\n\n");
+        expectSectionFrame(m, key);
         std::vector<std::string> translated;
         for (const auto& line : text) translated.push_back(trimmed(line));
         auto at = translated.begin();

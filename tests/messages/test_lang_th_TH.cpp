@@ -63,7 +63,7 @@ TEST(ThaiCatalogue, TextsFixedWordForWord) {
         {"Omnisetup", "Tavix Installer"},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(thai().ui.at(key), text) << key;
+    expectTexts(thai().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_language", "ภาษา"},
@@ -83,7 +83,7 @@ TEST(ThaiCatalogue, TextsFixedWordForWord) {
         {"web_components_dropdown_leave_installed", "ปล่อยให้ติดตั้ง"},
         {"web_inprogress", "อยู่ระหว่างการดำเนินงาน..."},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(thai().web.at(key), text) << key;
+    expectTexts(thai().web, web);
     EXPECT_TRUE(endsWith(thai().web.at("web_releases_no_avail"), "</a>.<br>"));
 
     // Mended: the quoted err_bool_val misspells the word for parameter ("พาราเตอร์").
@@ -110,7 +110,7 @@ TEST(ThaiCatalogue, TextsFixedWordForWord) {
          "มีการกำหนดค่าที่ไม่ถูกต้อง '%s' สำหรับพารามิเตอร์ '%s' คุณสามารถใช้ค่า \n"
          "'yes' หรือ 'no' กับพารามิเตอร์นี้ได้เท่านั้น"},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(thai().errors.at(key), text) << key;
+    expectTexts(thai().errors, errors);
 }
 
 TEST(ThaiCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
@@ -183,9 +183,7 @@ TEST(ThaiCatalogue, ErrorTextsUseTheTerminology) {
 
 TEST(ThaiCatalogue, LiteralsAndOptionsStayEnglish) {
     EXPECT_EQ(literalsMissing(thai().ui, english().ui), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : thai().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(thai());
     for (const char* option : {"--reinstall-patch", "--repatch", "--mirror-os"})
         EXPECT_EQ(keysHolding(thai().ui, option), std::set<std::string>{"usage_deprecated"}) << option;
     EXPECT_EQ(keysHolding(thai().ui, "--show-upgradable-components"), std::set<std::string>{"usage_list"});
@@ -297,25 +295,13 @@ TEST(ThaiCatalogue, ConsoleTextsKeepTheirLayouts) {
 // ---------------------------------------------------------------------------
 // The message store under "th_TH.UTF-8".
 
-class ThaiStore : public ::testing::Test {
+class ThaiStore : public LanguageStore {
 protected:
-    void SetUp() override {
-        testsupport::quietLog();
-        Messages::setLocale("th_TH.UTF-8");
-    }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
+    ThaiStore() : LanguageStore("th_TH.UTF-8") {}
 };
 
 TEST_F(ThaiStore, TextsReadAsTheOperatorSeesThem) {
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_mk5check"},
          {"a.hdr.gz", "0123", "4567"},
          "การตรวจสอบความถูกต้องข้อมูล MD5 ของไฟล์ a.hdr.gz ไม่ตรงกับค่าที่ระบุอยู่ในไฟล์การกำหนดค่า "
@@ -333,7 +319,7 @@ TEST_F(ThaiStore, TextsReadAsTheOperatorSeesThem) {
          "เพื่อดูรายละเอียดเกี่ยวกับตัวเลือกที่สามารถใช้กับคำสั่งนี้ได้"},
         {{"components_page_num_selected"}, {"3", "12"}, "3 จาก 12 คอมโพเนนท์ถูกเลือกไว้"},
     };
-    for (const auto& c : cases) EXPECT_EQ(joined(c.keys, c.values), c.expected) << c.keys.front();
+    expectJoined(cases);
     const std::string args = Messages::getMessage("err_unkn_arg") + "extra\nmore\n";
     EXPECT_EQ(lines(args)[1], "พบอาร์กิวเมนต์ต่อไปนี้หลังตัวเลือกสุดท้าย: extra");
     EXPECT_EQ(lines(args)[2], "more");

@@ -26,11 +26,6 @@ const Written& filipino() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 std::string lowerAscii(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
     return s;
@@ -74,7 +69,7 @@ TEST(FilipinoCatalogue, TextsFixedWordForWord) {
         {"err_no_product_id", "Walang produktong may ID na '%s' sa source ng installation."},
         {"err_installation_stopped_apt_error", "Hindi naisagawa ang apt-get at nakakuha ito ng ganitong mensahe:"},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(filipino().errors.at(key), text) << key;
+    expectTexts(filipino().errors, errors);
 
     const std::map<std::string, std::string> ui = {
         {"Omnisetup", "Tavix Installer"},
@@ -95,7 +90,7 @@ TEST(FilipinoCatalogue, TextsFixedWordForWord) {
         {"download_all_done", "Na-download ang lahat ng file."},
         {"user_canceled", "Naantala ng user"},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(filipino().ui.at(key), text) << key;
+    expectTexts(filipino().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_language", "Language"},
@@ -116,16 +111,15 @@ TEST(FilipinoCatalogue, TextsFixedWordForWord) {
         {"web_components_dropdown_do_not_install", "Huwag I-install"},
         {"web_inprogress", "Kasalukuyang isinasagawa..."},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(filipino().web.at(key), text) << key;
+    expectTexts(filipino().web, web);
 }
 
 TEST(FilipinoCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(filipino().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
-    EXPECT_EQ(sameAsEnglish(filipino().web, english().web),
-              (std::set<std::string>{"web_caption", "web_copyright", "web_intro2", "web_language", "web_password",
-                                     "web_selfupgrade_autorefresh2", "web_selfupgrade_autorefresh3",
-                                     "web_warn_server_end", "web_mirror_server"}));
-    EXPECT_EQ(sameAsEnglish(filipino().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(
+        filipino(), {"Omnisetup", "error_rep_none"},
+        {"web_caption", "web_copyright", "web_intro2", "web_language", "web_password", "web_selfupgrade_autorefresh2",
+         "web_selfupgrade_autorefresh3", "web_warn_server_end", "web_mirror_server"},
+        {});
 }
 
 TEST(FilipinoCatalogue, ErrorTermsStandInTheirKeys) {
@@ -198,7 +192,7 @@ TEST(FilipinoCatalogue, ErrorTermsStandInTheirKeys) {
 }
 
 TEST(FilipinoCatalogue, ConsoleAndWebTextsUseTheGlossary) {
-    const Term glossary[] = {
+    const std::vector<Term> glossary = {
         {"component", {"component"}},
         {"package", {"package"}},
         {"release", {"release"}},
@@ -212,8 +206,7 @@ TEST(FilipinoCatalogue, ConsoleAndWebTextsUseTheGlossary) {
         {"update", {"update"}},
         {"Warning:", {"Babala:", "BABALA:"}},
     };
-    for (const auto& term : glossary)
-        EXPECT_EQ(keysMissingTerm(filipino().ui, english().ui, term), std::vector<std::string>{}) << term.english;
+    expectGlossary(filipino().ui, english().ui, glossary);
     for (const Term& term : {Term{"component", {"component"}}, Term{"update", {"update"}},
                              Term{"product", {"produkto"}}, Term{"installation", {"install"}}})
         EXPECT_EQ(keysMissingTerm(filipino().web, english().web, term), std::vector<std::string>{}) << term.english;
@@ -245,9 +238,7 @@ TEST(FilipinoCatalogue, LiteralsAndOptionNamesStayEnglish) {
                                         "err_rc_value: 'parameter_name=parameter_value'"}));
     EXPECT_NE(filipino().errors.at("err_rc_eqsign").find("'parameter_name=parameter_value'"), std::string::npos);
     EXPECT_EQ(literalsMissing(filipino().ui, english().ui), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : filipino().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(filipino());
 }
 
 TEST(FilipinoCatalogue, ErrorTextsKeepTheirLines) {
@@ -283,12 +274,10 @@ TEST(FilipinoCatalogue, ErrorTextsKeepTheirLines) {
 
 TEST(FilipinoCatalogue, UsageTextsStandFlushLeft) {
     const MessageMap& m = filipino().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
-        EXPECT_EQ(text[0][0], ' ');
-        EXPECT_NE(text[0][1], ' ');
-        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 2), "\n\n");
+        expectSectionFrame(m, key);
         for (size_t i = 1; i < text.size(); ++i) {
             EXPECT_LE(columns(text[i]), 80u) << text[i];
             // The override options keep the English columns.
@@ -337,23 +326,11 @@ TEST(FilipinoCatalogue, RowsWithTheirOwnLayout) {
 // ---------------------------------------------------------------------------
 // The message store under the Filipino locale.
 
-class FilipinoStore : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-};
+class FilipinoStore : public LanguageStore {};
 
 TEST_F(FilipinoStore, JoinedErrorTextsReadAsOneMessage) {
     Messages::setLocale("tl_PH.UTF-8");
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_mk5check"},
          {"pkg.rpm", "abc", "def"},
          "Hindi tumutugma ang MD5 checksum ng file na pkg.rpm sa nakasaad na value sa configuration file. "
@@ -370,11 +347,5 @@ TEST_F(FilipinoStore, JoinedErrorTextsReadAsOneMessage) {
          "Itinigil ang pag-install dahil sa kahilingan ng user. \n Lutasin ang lahat ng nakitang isyu at i-run muli "
          "ang Tavix Installer."},
     };
-    for (const auto& c : cases) {
-        std::string joined;
-        for (const char* key : c.keys) joined += Messages::getMessage(key);
-        boost::format fmt(joined);
-        for (const auto& v : c.values) fmt % v;
-        EXPECT_EQ(fmt.str(), c.expected) << c.keys.front();
-    }
+    expectJoined(cases);
 }

@@ -27,11 +27,6 @@ const Written& turkish() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 // The text without its trailing blanks and line breaks.
 std::string withoutEnd(const std::string& text) {
     const auto last = text.find_last_not_of(" \n");
@@ -61,7 +56,7 @@ TEST(TurkishCatalogue, TextsFixedWordForWord) {
         {"user_canceled", "Kullanıcı tarafından kesildi"},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(turkish().ui.at(key), text) << key;
+    expectTexts(turkish().ui, ui);
 
     const std::map<std::string, std::string> errors = {
         {"err_lock_locked", "Tavix Installer zaten çalışıyor."},
@@ -86,7 +81,7 @@ TEST(TurkishCatalogue, TextsFixedWordForWord) {
         {"err_no_product_id", "Kurulum kaynağında '%s' kimliğine sahip ürün yok."},
         {"err_opt_no_rel_for_version_in_prod_id", "Sürümü '%s' olan yayım, '%s' ürününde bulunamadı"},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(turkish().errors.at(key), text) << key;
+    expectTexts(turkish().errors, errors);
 
     const std::map<std::string, std::string> web = {
         {"web_language", "Dil"},
@@ -108,60 +103,43 @@ TEST(TurkishCatalogue, TextsFixedWordForWord) {
         {"web_caption", "Tavix Installer"},
         {"web_intro2", "Tavix Installer"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(turkish().web.at(key), text) << key;
+    expectTexts(turkish().web, web);
 }
 
 TEST(TurkishCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
     // The empty row is empty in every language; every other console text is Turkish.
-    EXPECT_EQ(sameAsEnglish(turkish().ui, english().ui), std::set<std::string>{"error_rep_none"});
-    EXPECT_EQ(sameAsEnglish(turkish().web, english().web),
-              (std::set<std::string>{"web_caption", "web_copyright", "web_intro2", "web_selfupgrade_autorefresh3",
-                                     "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(turkish().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(
+        turkish(), {"error_rep_none"},
+        {"web_caption", "web_copyright", "web_intro2", "web_selfupgrade_autorefresh3", "web_warn_server_end"}, {});
 }
 
 // One term per concept across the three catalogues.
 TEST(TurkishCatalogue, TextsUseTheGlossary) {
-    struct Row {
-        Term term;
-        std::vector<MessageMap Written::*> catalogues;
-        std::vector<std::string> exempt = {};  // where the English word is a name in the source
-    };
-    const auto all = std::vector<MessageMap Written::*>{&Written::ui, &Written::web, &Written::errors};
-    const auto consoleAndErrors = std::vector<MessageMap Written::*>{&Written::ui, &Written::errors};
-    const Row glossary[] = {
-        {{"component", {"bileşen", "Bileşen", "BİLEŞEN"}}, all},
-        {{"package", {"paket", "Paket"}}, consoleAndErrors},
+    // Where the English word is a name in the source, the key is exempt.
+    const std::vector<GlossaryRow> glossary = {
+        {{"component", {"bileşen", "Bileşen", "BİLEŞEN"}}, everyCatalogue},
+        {{"package", {"paket", "Paket"}}, consoleAndErrorCatalogues},
         // "products.inf3" is a file name; the upgrade question names the product in its second half.
         {{"product", {"ürün", "Ürün", "ÜRÜN"}},
-         all,
+         everyCatalogue,
          {"usage_download", "usage_opt_source", "releases_upgrade_request1"}},
-        {{"release", {"yayım", "Yayım", "yayın"}}, consoleAndErrors},
-        {{"ID", {"kimli", "Kimli"}}, consoleAndErrors},
-        {{"installation source", {"kurulum kaynağ", "Kurulum kaynağ"}}, consoleAndErrors},
-        {{"repository", {"depo"}}, consoleAndErrors},
-        {{"option", {"seçenek", "seçeneğ", "Seçenek", "SEÇENEK"}}, consoleAndErrors},
-        {{"command", {"komut", "Komut", "KOMUT"}}, consoleAndErrors},
-        {{"configuration file", {"yapılandırma dosya"}}, all},
-        {{"extension", {"uzantı", "Uzantı"}}, consoleAndErrors},
-        {{"upgrade", {"yükselt", "Yükselt", "yükseltme"}}, consoleAndErrors},
-        {{"update", {"güncelle", "Güncelle"}}, all},
-        {{"tier", {"katman"}}, consoleAndErrors},
-        {{"preset", {"ön ayar"}}, consoleAndErrors},
-        {{"log file", {"günlük dosya"}}, all},
-        {{"operating system", {"işletim sistem", "İşletim sistem"}}, all},
-        {{"Warning", {"Uyarı", "UYARI", "uyarı"}}, consoleAndErrors},
+        {{"release", {"yayım", "Yayım", "yayın"}}, consoleAndErrorCatalogues},
+        {{"ID", {"kimli", "Kimli"}}, consoleAndErrorCatalogues},
+        {{"installation source", {"kurulum kaynağ", "Kurulum kaynağ"}}, consoleAndErrorCatalogues},
+        {{"repository", {"depo"}}, consoleAndErrorCatalogues},
+        {{"option", {"seçenek", "seçeneğ", "Seçenek", "SEÇENEK"}}, consoleAndErrorCatalogues},
+        {{"command", {"komut", "Komut", "KOMUT"}}, consoleAndErrorCatalogues},
+        {{"configuration file", {"yapılandırma dosya"}}, everyCatalogue},
+        {{"extension", {"uzantı", "Uzantı"}}, consoleAndErrorCatalogues},
+        {{"upgrade", {"yükselt", "Yükselt", "yükseltme"}}, consoleAndErrorCatalogues},
+        {{"update", {"güncelle", "Güncelle"}}, everyCatalogue},
+        {{"tier", {"katman"}}, consoleAndErrorCatalogues},
+        {{"preset", {"ön ayar"}}, consoleAndErrorCatalogues},
+        {{"log file", {"günlük dosya"}}, everyCatalogue},
+        {{"operating system", {"işletim sistem", "İşletim sistem"}}, everyCatalogue},
+        {{"Warning", {"Uyarı", "UYARI", "uyarı"}}, consoleAndErrorCatalogues},
     };
-    for (const auto& row : glossary)
-        for (auto catalogue : row.catalogues) {
-            auto missing = keysMissingTerm(turkish().*catalogue, english().*catalogue, row.term);
-            missing.erase(std::remove_if(missing.begin(), missing.end(),
-                                         [&](const std::string& key) {
-                                             return std::count(row.exempt.begin(), row.exempt.end(), key) > 0;
-                                         }),
-                          missing.end());
-            EXPECT_EQ(missing, std::vector<std::string>{}) << row.term.english;
-        }
+    expectGlossary(turkish(), glossary);
 }
 
 TEST(TurkishCatalogue, ErrorTextsNameTheProgramWithItsEndings) {
@@ -304,12 +282,11 @@ TEST(TurkishCatalogue, ConsoleTextsNameTheInstallerInTurkish) {
 
 TEST(TurkishCatalogue, UsageSectionsKeepTheEnglishColumns) {
     const MessageMap& m = turkish().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const std::string& text = m.at(key);
         const auto rows = lines(text);
-        EXPECT_EQ(indent(rows[0]), 1u);
-        EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
+        expectSectionFrame(m, key);
         std::vector<std::string> samples;
         for (const auto& line : lines(english().ui.at(key)))
             if (indent(line) == 27) samples.push_back(line);
@@ -343,9 +320,7 @@ TEST(TurkishCatalogue, UsageSectionsKeepTheEnglishColumns) {
         EXPECT_NE(m.at("usage_deprecated").find(std::string("\n    ") + option), std::string::npos) << option;
     EXPECT_EQ(m.at("usage_upgrade").find("--reinstall-patch"), std::string::npos);
     EXPECT_EQ(m.at("usage_obsolete").find("--mirror-os"), std::string::npos);
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : turkish().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(turkish());
 }
 
 TEST(TurkishCatalogue, CommandHelpFillsItsFieldsAlsoBeforeAnEnding) {
@@ -373,22 +348,14 @@ TEST(TurkishCatalogue, WebTexts) {
     EXPECT_NE(w.at("web_enable_source_edit_hint").find("SOURCE"), std::string::npos);
     EXPECT_NE(w.at("web_short_or_intro").find("Tavix'i"), std::string::npos);
     EXPECT_NE(w.at("web_mirror_url").find("URL'si"), std::string::npos);
-    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                            "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"})
+    for (const char* key : continueOutros)
         EXPECT_NE(w.at(key).find(w.at("web_continue") + "'a tıkla"), std::string::npos) << key;
 }
 
 // ---------------------------------------------------------------------------
 // The message store under the Turkish locale.
 
-class TurkishStore : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-};
+class TurkishStore : public LanguageStore {};
 
 TEST_F(TurkishStore, TextsReadAsTheOperatorSeesThem) {
     Messages::setLocale("tr_TR.UTF-8");

@@ -30,11 +30,6 @@ const Written& ukrainian() {
     return w;
 }
 
-const char* const sections[] = {
-    "usage_install",  "usage_remove",   "usage_upgrade",    "usage_selectors", "usage_list",       "usage_feedback",
-    "usage_download", "usage_proxy",    "usage_override",   "usage_no_warn",   "usage_automation", "usage_web",
-    "usage_console",  "usage_obsolete", "usage_deprecated", "usage_logging",   "usage_help"};
-
 const std::string typographicApostrophe = "\xE2\x80\x99";
 
 // The sample lines of an English usage text, trimmed: its lines at the depth where
@@ -77,7 +72,7 @@ TEST(UkrainianCatalogue, TextsFixedWordForWord) {
         {"user_canceled", "Перервано користувачем"},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(ukrainian().ui.at(key), text) << key;
+    expectTexts(ukrainian().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_language", "Мова"},
@@ -99,7 +94,7 @@ TEST(UkrainianCatalogue, TextsFixedWordForWord) {
         {"web_components_group_hint_selected", "(вибрано #{selected} з #{total})"},
         {"web_warn_server_or", "або"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(ukrainian().web.at(key), text) << key;
+    expectTexts(ukrainian().web, web);
 
     const std::map<std::string, std::string> errors = {
         {"err_lock_locked", "Tavix Installer вже запущено."},
@@ -125,15 +120,11 @@ TEST(UkrainianCatalogue, TextsFixedWordForWord) {
          "Внутрішня помилка інсталятора: зазначено аргумент NULL вмісто рядка тексту (Regexp:match(), line 31)."},
         {"err_rc_param", "ПОПЕРЕДЖЕННЯ: Невідомий параметр у файлі конфігурації Tavix Installer: "},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(ukrainian().errors.at(key), text) << key;
+    expectTexts(ukrainian().errors, errors);
 }
 
 TEST(UkrainianCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
-    EXPECT_EQ(sameAsEnglish(ukrainian().ui, english().ui), (std::set<std::string>{"Omnisetup", "error_rep_none"}));
-    EXPECT_EQ(sameAsEnglish(ukrainian().web, english().web),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_copyright", "web_selfupgrade_autorefresh3",
-                                     "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(ukrainian().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(ukrainian(), {"Omnisetup", "error_rep_none"}, webNamesAndAddresses, {});
 }
 
 // ASCII punctuation; guillemets and the typographic apostrophe only where they belong.
@@ -230,9 +221,7 @@ TEST(UkrainianCatalogue, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) 
                                         "err_rc_value: 'parameter_name=parameter_value'"}));
     for (const char* key : {"err_rc_eqsign", "err_rc_line", "err_rc_value"})
         EXPECT_NE(e.at(key).find("'параметр_ім'я=параметр_значення'"), std::string::npos) << key;
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : ukrainian().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(ukrainian());
 }
 
 // A blank before every line break; the texts whose number of lines differs from English.
@@ -297,7 +286,7 @@ TEST(UkrainianCatalogue, ConsoleTextsUseOneTermPerConcept) {
 
 TEST(UkrainianCatalogue, UsageTextsStandFlushLeft) {
     const MessageMap& m = ukrainian().ui;
-    for (const char* key : sections) {
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
         EXPECT_EQ(indent(text[0]), 1u);
@@ -312,7 +301,7 @@ TEST(UkrainianCatalogue, UsageTextsStandFlushLeft) {
     // two samples or a sample and a caption.
     const std::set<std::string> joined = {"--components java horde", "--components java,horde", "install",
                                           "update --panel-only"};
-    std::vector<std::string> keys(std::begin(sections), std::end(sections));
+    std::vector<std::string> keys(std::begin(usageSections), std::end(usageSections));
     for (const char* key : {"usage_components", "usage_cmd_list_tail", "usage_cmd_install_tail",
                             "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
         keys.push_back(key);
@@ -438,16 +427,9 @@ TEST(UkrainianCatalogue, WebTextsFollowTheUkrainianHabits) {
 // ---------------------------------------------------------------------------
 // The message store under the Ukrainian locale name.
 
-class UkrainianStore : public ::testing::Test {
+class UkrainianStore : public LanguageStore {
 protected:
-    void SetUp() override {
-        testsupport::quietLog();
-        Messages::setLocale("uk_UA.UTF-8");
-    }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
+    UkrainianStore() : LanguageStore("uk_UA.UTF-8") {}
 };
 
 TEST_F(UkrainianStore, TextsReadAsTheOperatorSeesThem) {

@@ -90,7 +90,7 @@ TEST(VietnameseCatalogue, TextsFixedWordForWord) {
         {"err_rc_value",
          "'%s' - giá trị thông số bị thiếu. \nTất cả các dòng cần theo định dạng 'parameter_name=parameter_value'."},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(vietnamese().errors.at(key), text) << key;
+    expectTexts(vietnamese().errors, errors);
     // Mended: the text says "install or upgrade" where English says only install.
     EXPECT_EQ(vietnamese().errors.at("err_ext_package_install"),
               "Kh\xC3\xB4ng th\xC3\xAA\u0309 ca\u0300i \xC4\x91\xC4\x83\u0323t ph\xC3\xA2\u0300n m\xC6\xA1\u0309 "
@@ -115,7 +115,7 @@ TEST(VietnameseCatalogue, TextsFixedWordForWord) {
         {"download_all_done", "Đa\u0303 ta\u0309i tâ\u0301t ca\u0309 ca\u0301c tâ\u0323p tin."},
         {"user_canceled", "Gián đoạn do người dùng"},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(vietnamese().ui.at(key), text) << key;
+    expectTexts(vietnamese().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_caption", installer},
@@ -137,15 +137,13 @@ TEST(VietnameseCatalogue, TextsFixedWordForWord) {
         {"web_components_dropdown_leave_installed", "Vẫn giữ cài đặt"},
         {"web_inprogress", "Đang tiến hành..."},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(vietnamese().web.at(key), text) << key;
+    expectTexts(vietnamese().web, web);
 }
 
 TEST(VietnameseCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
     // The empty row stays empty in every language.
-    EXPECT_EQ(sameAsEnglish(vietnamese().ui, english().ui), std::set<std::string>{"error_rep_none"});
-    EXPECT_EQ(sameAsEnglish(vietnamese().web, english().web),
-              (std::set<std::string>{"web_copyright", "web_selfupgrade_autorefresh3", "web_warn_server_end"}));
-    EXPECT_EQ(sameAsEnglish(vietnamese().errors, english().errors), std::set<std::string>{});
+    expectSameAsEnglishOnly(vietnamese(), {"error_rep_none"},
+                            {"web_copyright", "web_selfupgrade_autorefresh3", "web_warn_server_end"}, {});
 }
 
 TEST(VietnameseCatalogue, EachErrorTextKeepsItsFormOfTheToneMarks) {
@@ -306,9 +304,7 @@ TEST(VietnameseCatalogue, ErrorTermsNamesAndPunctuation) {
               (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build", "err_bool_val",
                                      "err_cmd_upgrade_no_product", "err_cmd_upgrade_no_release"}));
     EXPECT_EQ(literalsMissing(e, english().errors), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : vietnamese().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(vietnamese());
 }
 
 TEST(VietnameseCatalogue, ErrorTextsKeepTheirLines) {
@@ -350,9 +346,7 @@ TEST(VietnameseCatalogue, UsageTextsStandFlushLeftButFour) {
     for (const char* key : flushLeft) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
-        EXPECT_EQ(text[0][0], ' ');
-        EXPECT_NE(text[0][1], ' ');
-        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 2), "\n\n");
+        expectSectionFrame(m, key);
         for (size_t i = 1; i < text.size(); ++i) {
             EXPECT_EQ(indent(text[i]), 0u) << text[i];
             EXPECT_LE(columns(text[i]), 80u) << text[i];
@@ -442,23 +436,11 @@ TEST(VietnameseCatalogue, WebTextsNameTheInstaller) {
 // ---------------------------------------------------------------------------
 // The message store under the Vietnamese locale.
 
-class VietnameseStore : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::quietLog(); }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
-};
+class VietnameseStore : public LanguageStore {};
 
 TEST_F(VietnameseStore, JoinedErrorTextsReadAsOneMessage) {
     Messages::setLocale("vi_VN.UTF-8");
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_mk5check"},
          {"a.rpm", "abc", "def"},
          "Ki\xE1\xBB\x83m t\xE1\xBB\x95ng MD5 cho t\xE1\xBB\x87p a.rpm kh\xC3\xB4ng kh\xE1\xBB\x9Bp v\xE1\xBB\x9Bi "
@@ -472,13 +454,7 @@ TEST_F(VietnameseStore, JoinedErrorTextsReadAsOneMessage) {
          "c th\xC6\xB0 m\xE1\xBB\xA5"
          "c /tmp/x. Permission denied"},
     };
-    for (const auto& c : cases) {
-        std::string joined;
-        for (const char* key : c.keys) joined += Messages::getMessage(key);
-        boost::format fmt(joined);
-        for (const auto& v : c.values) fmt % v;
-        EXPECT_EQ(fmt.str(), c.expected) << c.keys.front();
-    }
+    expectJoined(cases);
     // The stop sentence, its blank, a line break, a blank and the advice.
     const std::string stopped =
         Messages::getMessage("err_stopped_by_user") + Messages::getMessage("err_examine_stopped");

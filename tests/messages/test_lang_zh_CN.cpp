@@ -101,7 +101,7 @@ TEST(SimplifiedChineseCatalogue, TextsFixedWordForWord) {
         {"Omnisetup", "Tavix Installer"},
         {"error_rep_none", ""},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(chinese().ui.at(key), text) << key;
+    expectTexts(chinese().ui, ui);
     EXPECT_EQ(lines(chinese().ui.at("err_pkg_downgrade"))[0], "无法降级 '%s' 程序包到版本 %s：");
     EXPECT_NE(chinese().ui.at("deps_long_report").find("参考日志文件: %s."), std::string::npos);
     EXPECT_NE(chinese().ui.at("usage_product").find("使用 'list' 命令查看哪些产品 ID 是有效的。"), std::string::npos);
@@ -139,7 +139,7 @@ TEST(SimplifiedChineseCatalogue, TextsFixedWordForWord) {
         {"web_installer_settings", "Installer 设置"},
         {"web_mirror_url", ".inf3文件目录URL "},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(chinese().web.at(key), text) << key;
+    expectTexts(chinese().web, web);
     for (const char* key : {"web_uc_cancel_confirm", "web_ac_cancel_confirm"})
         EXPECT_TRUE(endsWith(chinese().web.at(key), "\\n仍要取消吗？")) << key;
     const std::vector<std::pair<const char*, const char*>> webParts = {
@@ -173,7 +173,7 @@ TEST(SimplifiedChineseCatalogue, TextsFixedWordForWord) {
         {"err_opt_selector_rel_id_and_version", "无法一次选择版本 ID '%s' 和版本 '%s'。"},
         {"err_rc_eqsign", "'%s'。\n等号 (=) 丢失。各行应采用格式 'parameter_name=parameter_value'。"},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(chinese().errors.at(key), text) << key;
+    expectTexts(chinese().errors, errors);
 }
 
 TEST(SimplifiedChineseCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
@@ -259,9 +259,7 @@ TEST(SimplifiedChineseCatalogue, TextsUseTheTerminology) {
 // and the usage texts describe the English option set in the English order.
 TEST(SimplifiedChineseCatalogue, LiteralsAndOptionsStayEnglish) {
     EXPECT_EQ(literalsMissing(chinese().ui, english().ui), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : chinese().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(chinese());
     for (const char* option : {"--reinstall-patch", "--repatch", "--mirror-os"})
         EXPECT_EQ(keysHolding(chinese().ui, option), std::set<std::string>{"usage_deprecated"}) << option;
     EXPECT_EQ(keysHolding(chinese().ui, "--show-upgradable-components"), std::set<std::string>{"usage_list"});
@@ -440,25 +438,13 @@ TEST(SimplifiedChineseCatalogue, UsageTextsFitTheTerminal) {
 // ---------------------------------------------------------------------------
 // The message store under "zh_CN.UTF-8".
 
-class SimplifiedChineseStore : public ::testing::Test {
+class SimplifiedChineseStore : public LanguageStore {
 protected:
-    void SetUp() override {
-        testsupport::quietLog();
-        Messages::setLocale("zh_CN.UTF-8");
-    }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
+    SimplifiedChineseStore() : LanguageStore("zh_CN.UTF-8") {}
 };
 
 TEST_F(SimplifiedChineseStore, TextsReadAsTheOperatorSeesThem) {
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_mk5check"},
          {"a.hdr.gz", "0123", "4567"},
          "a.hdr.gz 文件的 MD5 校验和不匹配在配置文件中指定的值。预期：0123，实际：4567。"},
@@ -490,7 +476,7 @@ TEST_F(SimplifiedChineseStore, TextsReadAsTheOperatorSeesThem) {
         {{"components_page_num_selected"}, {"3", "12"}, "3/12组件已选"},
         {{"download_file", "download_total_progress"}, {"1", "3"}, "正在下载文件 （1/3）"},
     };
-    for (const auto& c : cases) EXPECT_EQ(joined(c.keys, c.values), c.expected) << c.keys.front();
+    expectJoined(cases);
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
               "命令行解析错误：选项后不得有参数。在上一个选项后找到了以下参数：extra\n");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +

@@ -68,7 +68,7 @@ TEST(TraditionalChineseCatalogue, TextsFixedWordForWord) {
         {"user_canceled", "由用戶中止"},
         {"Omnisetup", "Tavix Installer"},
     };
-    for (const auto& [key, text] : ui) EXPECT_EQ(traditional().ui.at(key), text) << key;
+    expectTexts(traditional().ui, ui);
 
     const std::map<std::string, std::string> web = {
         {"web_language", "語言"},
@@ -93,7 +93,7 @@ TEST(TraditionalChineseCatalogue, TextsFixedWordForWord) {
         {"web_uc_cancel_confirm", "元件更新未完成。\\n仍要取消嗎？"},
         {"web_selfupgrade_autorefresh2", "連結"},
     };
-    for (const auto& [key, text] : web) EXPECT_EQ(traditional().web.at(key), text) << key;
+    expectTexts(traditional().web, web);
     EXPECT_NE(traditional().web.at("web_selfupgrade_autorefresh1").find("<br>若遇到任何問題，請點按"),
               std::string::npos);
     EXPECT_NE(traditional().web.at("web_releases_no_avail").find("<a href=\"preferences.html\">其他來源</a>。<br>"),
@@ -118,7 +118,7 @@ TEST(TraditionalChineseCatalogue, TextsFixedWordForWord) {
          "未指定任何命令選項。對於一系列的命令選項，請使用 --help-options 選項運行 Tavix Installer 工具。"},
         {"err_inf3_norel", "檔 %s 中沒有產品發行版本的清單"},
     };
-    for (const auto& [key, text] : errors) EXPECT_EQ(traditional().errors.at(key), text) << key;
+    expectTexts(traditional().errors, errors);
 }
 
 TEST(TraditionalChineseCatalogue, OnlyTheNamedTextsEqualTheirEnglishTwins) {
@@ -239,33 +239,19 @@ TEST(TraditionalChineseCatalogue, TextsUseTheTerminology) {
 
 TEST(TraditionalChineseCatalogue, LiteralsAndOptionsStayEnglish) {
     EXPECT_EQ(literalsMissing(traditional().ui, english().ui), std::vector<std::string>{});
-    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
-        for (const auto& [key, text] : traditional().*catalogue)
-            EXPECT_EQ(optionNames(text), optionNames((english().*catalogue).at(key))) << key;
+    expectEnglishOptionNames(traditional());
 }
 
 // ---------------------------------------------------------------------------
 // The message store under "zh_TW.UTF-8".
 
-class TraditionalChineseStore : public ::testing::Test {
+class TraditionalChineseStore : public LanguageStore {
 protected:
-    void SetUp() override {
-        testsupport::quietLog();
-        Messages::setLocale("zh_TW.UTF-8");
-    }
-    void TearDown() override {
-        Messages::setLocale("en_US");
-        Log::resetForTesting();
-    }
+    TraditionalChineseStore() : LanguageStore("zh_TW.UTF-8") {}
 };
 
 TEST_F(TraditionalChineseStore, TextsReadAsTheOperatorSeesThem) {
-    struct Case {
-        std::vector<const char*> keys;
-        std::vector<std::string> values;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const std::vector<JoinedCase> cases = {
         {{"err_mk5check"},
          {"a.hdr.gz", "0123", "4567"},
          "a.hdr.gz 檔的 MD5 校驗和不匹配在設定檔中指定的值。預期：0123，實際：4567。"},
@@ -282,7 +268,7 @@ TEST_F(TraditionalChineseStore, TextsReadAsTheOperatorSeesThem) {
         {{"components_page_num_selected"}, {"3", "12"}, "3/12組件已選"},
         {{"download_file", "download_retry_progress"}, {"2", "5"}, "正在下載檔案 （重試 2/5）"},
     };
-    for (const auto& c : cases) EXPECT_EQ(joined(c.keys, c.values), c.expected) << c.keys.front();
+    expectJoined(cases);
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
               "命令列解析錯誤：選項後不得有參數。在上一個選項後找到了以下參數：extra\n");
     EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "(#{total} 選 #{selected})");
