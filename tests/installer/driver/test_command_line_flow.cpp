@@ -799,6 +799,7 @@ std::string helpTexts() {
     std::string joined;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text.compare(i, 2, "\\\n") == 0) {
+            while (!joined.empty() && joined.back() == ' ') joined.pop_back();
             i += 2;
             while (i < text.size() && text[i] == ' ') ++i;
             joined += ' ';
@@ -823,7 +824,7 @@ void runHelpScene(const std::vector<HelpStep>& steps) {
         "    sleep 0.1; waited=$((waited + 1)); done\n"
         "  echo \"step $n rc=$rc\"; sed \"s/^/step $n printed: /\" /tmp/step\n"
         "  echo \"step $n packages: $(dpkg-query -W -f '${Status} ${Package}=${Version}\\n' 'tavix*' 2>/dev/null |"
-        " awk '$3 == \"installed\" { printf \"%s \", $4 }')\"; }\n";
+        " awk '$3 == \"installed\" { printf \"%s%s\", sep, $4; sep = \" \" }')\"; }\n";
     for (const HelpStep& step : steps) {
         std::string command = step.command;
         if (step.example) {
@@ -838,7 +839,9 @@ void runHelpScene(const std::vector<HelpStep>& steps) {
         const std::string n = "step " + std::to_string(i + 1);
         SCOPED_TRACE(steps[i].command);
         EXPECT_TRUE(has(out, n + " rc=0\n")) << out;
-        EXPECT_TRUE(has(out, n + " printed: " + steps[i].printed)) << out;
+        if (*steps[i].printed) {
+            EXPECT_TRUE(has(out, n + " printed: " + steps[i].printed)) << out;
+        }
         EXPECT_TRUE(has(out, n + " packages: " + steps[i].packages + "\n")) << out;
     }
 }
@@ -850,7 +853,91 @@ TEST_F(CommandLineFlow, HelpListExamplesWorkAsPrinted) {
         {true, "list tavix all", "tavix        TAVIX_12_5_30", ""},
         {true, "list tavix testing", "tavix        TAVIX_12_5_30", ""},
         {true, "list tavix 12.5.30 --components", "  horde             [install] - horde", ""},
-        {true, "list TAVIX_12_5_30 --presets", "Recommended - The recommended set of components.", ""},
+        {true, "list TAVIX_12_5_30 --presets", "    Recommended - The recommended set of components.", ""},
+    });
+}
+
+// The help's installations: each example from a host without Tavix, the removal
+// of everything between them.
+TEST_F(CommandLineFlow, HelpInstallExamplesWorkAsPrinted) {
+    const char* const removeAll = "--select-product-id tavix --remove-everything";
+    const char* const applied = "The changes were applied successfully.";
+    const char* const recommended =
+        "tavix-core=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-qmail=12.5.30-1 tavix-web-hosting=12.5.30-1";
+    runHelpScene({
+        {true, "install", applied, "tavix-core=18.0-1"},
+        {true, removeAll, applied, ""},
+        {true, "install testing", applied, recommended},
+        {true, removeAll, applied, ""},
+        {true, "install tavix 12.5.30", applied, recommended},
+        {true, removeAll, applied, ""},
+        {true, "install TAVIX_12_5_30 --preset Full --without java horde", applied,
+         "tavix-core=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-postfix=12.5.30-1 tavix-qmail=12.5.30-1 "
+         "tavix-web-hosting=12.5.30-1"},
+    });
+}
+
+// The option help's examples of installation types and components, one after the
+// other on one host.
+TEST_F(CommandLineFlow, HelpOptionExamplesWorkAsPrinted) {
+    const char* const removeAll = "--select-product-id tavix --remove-everything";
+    const std::string release = "--select-product-id tavix --select-release-current ";
+    static const std::string addJava = release + "--install-component java";
+    static const std::string removeHorde = release + "--remove-component horde";
+    static const std::string replaceQmail = release + "--remove-component qmail --install-component postfix";
+    static const std::string updateAll = release + "--upgrade-installed-components";
+    runHelpScene({
+        {true, "--select-product-id tavix --select-release-latest --installation-type Recommended", "",
+         "tavix-core=18.0-1"},
+        {true, removeAll, "", ""},
+        {true, "--select-product-id tavix --select-release-latest --tier stable --installation-type Full", "",
+         "tavix-core=18.0-1"},
+        {true, removeAll, "", ""},
+        {true,
+         "--select-product-id tavix --select-release-id TAVIX_12_5_30 --install-component panel "
+         "--install-component phpgroup --install-component web-hosting ...",
+         "", "tavix-core=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-web-hosting=12.5.30-1"},
+        {true, addJava.c_str(), "",
+         "tavix-core=12.5.30-1 tavix-java=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-web-hosting=12.5.30-1"},
+        // What the next two examples take away must be there first.
+        {false, "add tavix --components horde qmail", "",
+         "tavix-core=12.5.30-1 tavix-horde=12.5.30-1 tavix-java=12.5.30-1 tavix-phpgroup=12.5.30-1 "
+         "tavix-qmail=12.5.30-1 tavix-web-hosting=12.5.30-1"},
+        {true, removeHorde.c_str(), "",
+         "tavix-core=12.5.30-1 tavix-java=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-qmail=12.5.30-1 "
+         "tavix-web-hosting=12.5.30-1"},
+        {true, replaceQmail.c_str(), "",
+         "tavix-core=12.5.30-1 tavix-java=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-postfix=12.5.30-1 "
+         "tavix-web-hosting=12.5.30-1"},
+        {true, updateAll.c_str(), "",
+         "tavix-core=12.5.30-1 tavix-java=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-postfix=12.5.30-1 "
+         "tavix-web-hosting=12.5.30-1"},
+        {true, "--select-product-id tavix --check-updates", "",
+         "tavix-core=12.5.30-1 tavix-java=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-postfix=12.5.30-1 "
+         "tavix-web-hosting=12.5.30-1"},
+    });
+}
+
+// The help's upgrades and updates, each upgrade from the stable 12.0.18.
+TEST_F(CommandLineFlow, HelpUpgradeExamplesWorkAsPrinted) {
+    const char* const removeAll = "--select-product-id tavix --remove-everything";
+    const char* const older = "tavix-core=12.0.18-1 tavix-qmail=12.0.18-1";
+    const char* const upgraded = "tavix-core=12.5.30-1 tavix-qmail=12.5.30-1";
+    runHelpScene({
+        {false, "install TAVIX_12_0_18", "", older},
+        {true, "upgrade tavix 12.5.30", "", upgraded},
+        {true, removeAll, "", ""},
+        {false, "install TAVIX_12_0_18", "", older},
+        {true, "upgrade TAVIX_12_5_30", "", upgraded},
+        {true, removeAll, "", ""},
+        {false, "install TAVIX_12_0_18", "", older},
+        {true, "--select-product-id tavix --select-release-id TAVIX_12_5_30 --upgrade-installed-components", "",
+         upgraded},
+        {true, "update", "", upgraded},
+        {true, "update tavix", "", upgraded},
+        {true, "update --panel-only", "", upgraded},
+        // The stable release takes the product on from 12.5.30; the components 18.0 lacks stay.
+        {true, "upgrade tavix stable", "", "tavix-core=18.0-1 tavix-qmail=12.5.30-1"},
     });
 }
 
