@@ -478,25 +478,29 @@ std::string command_program_name(const std::string& command) {
     return command;
 }
 
+int wait_stoppable(POpen& child, bool echo, ChildStop* stop) {
+    child.setCancelable(true);
+    if (stop) child.setStopDeferredWhile(stop->deferWhile);
+    try {
+        const int status = child.wait(echo);
+        Progress::checkTermination();
+        return status;
+    } catch (const Progress::Interrupted&) {
+        if (stop) {
+            stop->outcome = child.stopOutcome();
+            stop->status = child.waitStatus();
+        }
+        throw;
+    }
+}
+
 int check_exit_status(const std::string& command, bool echo, bool raiseOnFailure, std::ostream* outputSink,
                       std::ostream* errorSink, ChildStop* stop) {
     std::istringstream noInput;
     std::ostringstream ownOutput, ownErrors;
     std::unique_ptr<POpen> child =
         POpen::start(command, noInput, outputSink ? *outputSink : ownOutput, errorSink ? *errorSink : ownErrors);
-    child->setCancelable(true);
-    if (stop) child->setStopDeferredWhile(stop->deferWhile);
-    int status = 0;
-    try {
-        status = child->wait(echo);
-        Progress::checkTermination();
-    } catch (const Progress::Interrupted&) {
-        if (stop) {
-            stop->outcome = child->stopOutcome();
-            stop->status = child->waitStatus();
-        }
-        throw;
-    }
+    const int status = wait_stoppable(*child, echo, stop);
 
     if (child->startError() != 0)
         throw exec_error(errkind::commandNotFound, Messages::getMessage("err_exec_execfail"), command);

@@ -35,7 +35,9 @@ public:
     // short (a package manager amid its transaction): the termination then waits
     // for the child to end by itself. The group is held still while it is asked, so
     // the answer cannot go stale before the stop.
-    void setStopDeferredWhile(std::function<bool(pid_t group)> deferWhile) { stopDeferredWhile = std::move(deferWhile); }
+    void setStopDeferredWhile(std::function<bool(pid_t group)> deferWhile) {
+        stopDeferredWhile = std::move(deferWhile);
+    }
 
     // What a termination did to the child: nothing, stopped its group, or let it finish.
     enum class StopOutcome { none, stopped, deferred };
@@ -93,12 +95,16 @@ struct ChildStop {
     int status = -1;  // the wait status of a child that was let finish
 };
 
+// Waits for child as one that a termination of the installer stops (setCancelable)
+// and returns its wait status. With stop, the stop is deferred as stop says, and
+// what the termination did is recorded there before the interruption passes on.
+int wait_stoppable(POpen& child, bool echo, ChildStop* stop = nullptr);
+
 // Runs command, waits for it and returns its exit code (0 to 255, each the
 // command's own). A signal or a shell that failed to start always raise; with raiseOnFailure, 127 and any other
 // non-zero code raise too.
 int check_exit_status(const std::string& command, bool echo = false, bool raiseOnFailure = true,
-                      std::ostream* outputSink = nullptr, std::ostream* errorSink = nullptr,
-                      ChildStop* stop = nullptr);
+                      std::ostream* outputSink = nullptr, std::ostream* errorSink = nullptr, ChildStop* stop = nullptr);
 
 // The trimmed output lines of command + " " + arguments, run by the C library's
 // popen() in the installer's own environment.

@@ -359,5 +359,12 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_rpmtrans_err"] = "حدث خطأ أثناء تثبيت الحزم.";
     m["err_opendir"] = "فشل فتح الدليل %s: %s.";
     m["err_component_not_resolved"] = "حدث خطأ داخلي في Tavix Installer، Component، السطر 47.";
+    m["err_no_such_inst_type"] = "لا يوجد نوع تثبيت '%s' للمنتج '%s'. أنواع التثبيت: %s.";
+    m["err_pm_stopped_unchanged"] = "تم إيقاف مدير الحزم قبل أن يغيّر أي حزمة.";
+    m["err_pm_let_finish_succeeded"] =
+        "كان مدير الحزم قد بدأ تغيير الحزم فتُرك ليُكمل: نجحت "
+        "معاملته. لم يتم تشغيل الإجراءات التالية للتثبيت.";
+    m["err_pm_let_finish_failed"] = "كان مدير الحزم قد بدأ تغيير الحزم فتُرك ليُكمل: فشلت معاملته (حالة الخروج %s).";
+    m["err_apt_policy_empty"] = "(لم يطبع الأمر apt-cache policy شيئاً؛ حالة الخروج %s)";
 }
 }  // namespace catalogue_ar

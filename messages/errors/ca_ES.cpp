@@ -390,5 +390,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_rpmtrans_err"] = "S'ha produït un error durant la instal·lació dels paquets.";
     m["err_opendir"] = "No s'ha pogut obrir el directori %s: %s.";
     m["err_component_not_resolved"] = "S'ha produït un error intern a Tavix Installer, Component, línia 47.";
+    m["err_no_such_inst_type"] = "No hi ha cap tipus d'instal·lació '%s' del producte '%s'. Tipus d'instal·lació: %s.";
+    m["err_pm_stopped_unchanged"] = "El gestor de paquets s'ha aturat abans de canviar cap paquet.";
+    m["err_pm_let_finish_succeeded"] =
+        "El gestor de paquets ja havia començat a canviar paquets i se l'ha deixat acabar: la seva "
+        "transacció ha tingut èxit. Les accions posteriors a la instal·lació no s'han executat.";
+    m["err_pm_let_finish_failed"] =
+        "El gestor de paquets ja havia començat a canviar paquets i se l'ha deixat "
+        "acabar: la seva transacció ha fallat (estat de sortida %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy no ha mostrat res; estat de sortida %s)";
 }
 }  // namespace catalogue_ca_ES

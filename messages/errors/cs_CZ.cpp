@@ -377,5 +377,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_opendir"] = "Adresář %s se nepodařilo otevřít: %s.";
     m["err_component_not_resolved"] =
         "V\u00A0programu Tavix Installer došlo k\u00A0vnitřní chybě, Component, řádek 47.";
+    m["err_no_such_inst_type"] = "Typ instalace '%s' produktu '%s' neexistuje. Typy instalace: %s.";
+    m["err_pm_stopped_unchanged"] = "Správce balíčků byl zastaven dříve, než změnil jakýkoli balíček.";
+    m["err_pm_let_finish_succeeded"] =
+        "Správce balíčků už začal měnit balíčky, a proto byl ponechán doběhnout: jeho "
+        "transakce byla úspěšná. Akce po instalaci nebyly spuštěny.";
+    m["err_pm_let_finish_failed"] =
+        "Správce balíčků už začal měnit balíčky, a proto byl ponechán "
+        "doběhnout: jeho transakce selhala (návratový kód %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy nic nevypsal; návratový kód %s)";
 }
 }  // namespace catalogue_cs_CZ

@@ -382,5 +382,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_rpmtrans_err"] = "Der opstod en fejl under installationen af pakker.";
     m["err_opendir"] = "Kunne ikke åbne mappen %s: %s.";
     m["err_component_not_resolved"] = "Der opstod en intern fejl i Tavix Installer, Component, linje 47.";
+    m["err_no_such_inst_type"] = "Der findes ingen installationstype '%s' for produktet '%s'. Installationstyper: %s.";
+    m["err_pm_stopped_unchanged"] = "Pakkehåndteringen blev stoppet, før den ændrede nogen pakke.";
+    m["err_pm_let_finish_succeeded"] =
+        "Pakkehåndteringen var begyndt at ændre pakker og fik lov at gøre det færdigt: dens "
+        "transaktion lykkedes. Handlingerne efter installationen blev ikke kørt.";
+    m["err_pm_let_finish_failed"] =
+        "Pakkehåndteringen var begyndt at ændre pakker og fik lov at gøre det "
+        "færdigt: dens transaktion mislykkedes (afslutningsstatus %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy udskrev intet; afslutningsstatus %s)";
 }
 }  // namespace catalogue_da_DK

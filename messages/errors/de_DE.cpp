@@ -419,5 +419,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_rpmtrans_err"] = "Bei der Installation der Pakete ist ein Fehler aufgetreten.";
     m["err_opendir"] = "Das Verzeichnis %s konnte nicht geöffnet werden: %s.";
     m["err_component_not_resolved"] = "Im Tavix Installer ist ein interner Fehler aufgetreten, Component, Zeile 47.";
+    m["err_no_such_inst_type"] = "Es gibt keinen Installationstyp '%s' des Produkts '%s'. Installationstypen: %s.";
+    m["err_pm_stopped_unchanged"] = "Der Paketmanager wurde angehalten, bevor er ein Paket geändert hat.";
+    m["err_pm_let_finish_succeeded"] =
+        "Der Paketmanager hatte bereits begonnen, Pakete zu ändern, und durfte zu Ende laufen: Seine "
+        "Transaktion war erfolgreich. Die Aktionen nach der Installation wurden nicht ausgeführt.";
+    m["err_pm_let_finish_failed"] =
+        "Der Paketmanager hatte bereits begonnen, Pakete zu ändern, und durfte zu Ende "
+        "laufen: Seine Transaktion ist fehlgeschlagen (Exit-Status %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy hat nichts ausgegeben; Exit-Status %s)";
 }
 }  // namespace catalogue_de_DE

@@ -381,5 +381,15 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_rpmtrans_err"] = "An error occurred during installation of packages.";
     m["err_opendir"] = "Failed to open the directory %s: %s.";
     m["err_component_not_resolved"] = "An internal error occurred in Tavix Installer, Component, line 47.";
+    // Interruptions, refused installation types and empty tool output
+    m["err_no_such_inst_type"] = "There is no installation type '%s' of the product '%s'. Installation types: %s.";
+    m["err_pm_stopped_unchanged"] = "The package manager was stopped before it changed any package.";
+    m["err_pm_let_finish_succeeded"] =
+        "The package manager had begun changing packages and was let finish: its "
+        "transaction succeeded. The actions after the installation did not run.";
+    m["err_pm_let_finish_failed"] =
+        "The package manager had begun changing packages and was let "
+        "finish: its transaction failed (exit status %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy printed nothing; exit status %s)";
 }
 }  // namespace catalogue_en_US

@@ -399,5 +399,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_rpmtrans_err"] = "Se ha producido un error durante la instalación de los paquetes.";
     m["err_opendir"] = "No se pudo abrir el directorio %s: %s.";
     m["err_component_not_resolved"] = "Se ha producido un error interno en Tavix Installer, Component, línea 47.";
+    m["err_no_such_inst_type"] = "No existe el tipo de instalación '%s' del producto '%s'. Tipos de instalación: %s.";
+    m["err_pm_stopped_unchanged"] = "El gestor de paquetes se detuvo antes de modificar ningún paquete.";
+    m["err_pm_let_finish_succeeded"] =
+        "El gestor de paquetes ya había empezado a modificar paquetes y se le dejó terminar: su transacción se "
+        "completó correctamente. Las acciones posteriores a la instalación no se ejecutaron.";
+    m["err_pm_let_finish_failed"] =
+        "El gestor de paquetes ya había empezado a modificar paquetes y se le "
+        "dejó terminar: su transacción falló (estado de salida %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy no mostró nada; estado de salida %s)";
 }
 }  // namespace catalogue_es_ES

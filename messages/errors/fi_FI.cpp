@@ -382,5 +382,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_rpmtrans_err"] = "Pakettien asennuksen aikana tapahtui virhe.";
     m["err_opendir"] = "Hakemiston %s avaaminen epäonnistui: %s.";
     m["err_component_not_resolved"] = "Tavix Installer -ohjelmassa tapahtui sisäinen virhe, Component, rivi 47.";
+    m["err_no_such_inst_type"] = "Asennustyyppiä '%s' ei ole tuotteella '%s'. Asennustyypit: %s.";
+    m["err_pm_stopped_unchanged"] = "Paketinhallinta pysäytettiin ennen kuin se muutti yhtään pakettia.";
+    m["err_pm_let_finish_succeeded"] =
+        "Paketinhallinta oli jo alkanut muuttaa paketteja, joten sen annettiin päättyä: sen "
+        "transaktio onnistui. Asennuksen jälkeisiä toimintoja ei suoritettu.";
+    m["err_pm_let_finish_failed"] =
+        "Paketinhallinta oli jo alkanut muuttaa paketteja, joten sen annettiin "
+        "päättyä: sen transaktio epäonnistui (paluuarvo %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy ei tulostanut mitään; paluuarvo %s)";
 }
 }  // namespace catalogue_fi_FI

@@ -414,5 +414,16 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_opendir"] = "Impossible d'ouvrir le répertoire %s\u00A0: %s.";
     m["err_component_not_resolved"] =
         "Une erreur interne s'est produite dans le Programme d'installation de Tavix, Component, ligne 47.";
+    m["err_no_such_inst_type"] =
+        "Il n'existe pas de type d'installation '%s' du "
+        "produit '%s'. Types d'installation : %s.";
+    m["err_pm_stopped_unchanged"] = "Le gestionnaire de paquets a été arrêté avant de modifier le moindre paquet.";
+    m["err_pm_let_finish_succeeded"] =
+        "Le gestionnaire de paquets avait commencé à modifier des paquets et a été laissé terminer : sa "
+        "transaction a réussi. Les actions postérieures à l'installation n'ont pas été exécutées.";
+    m["err_pm_let_finish_failed"] =
+        "Le gestionnaire de paquets avait commencé à modifier des paquets et a été "
+        "laissé terminer : sa transaction a échoué (code de sortie %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy n'a rien affiché ; code de sortie %s)";
 }
 }  // namespace catalogue_fr_FR

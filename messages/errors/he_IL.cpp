@@ -360,5 +360,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_rpmtrans_err"] = "אירעה שגיאה במהלך התקנת החבילות.";
     m["err_opendir"] = "פתיחת הספרייה %s נכשלה: %s.";
     m["err_component_not_resolved"] = "אירעה שגיאה פנימית ב-Tavix Installer,\u200F Component,\u200F שורה 47.";
+    m["err_no_such_inst_type"] = "אין סוג התקנה '%s' של המוצר '%s'. סוגי ההתקנה: %s.";
+    m["err_pm_stopped_unchanged"] = "מנהל החבילות נעצר לפני ששינה חבילה כלשהי.";
+    m["err_pm_let_finish_succeeded"] =
+        "מנהל החבילות כבר התחיל לשנות חבילות והורשה לסיים: הטרנזקציה "
+        "שלו הצליחה. הפעולות שלאחר ההתקנה לא הופעלו.";
+    m["err_pm_let_finish_failed"] =
+        "מנהל החבילות כבר התחיל לשנות חבילות והורשה לסיים: "
+        "הטרנזקציה שלו נכשלה (מצב יציאה %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy לא הדפיס דבר; מצב יציאה %s)";
 }
 }  // namespace catalogue_he_IL

@@ -332,5 +332,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "Győződjön meg róla, hogy a parancssorban szerepel vagy a termékazonosító és a kiadás verziója is, vagy a "
         "kiadásazonosító. A lehetséges értékeket lásd a fenti táblázatban vagy a „list” parancs kimenetében.";
+    m["err_no_such_inst_type"] = "Nincs '%s' telepítési típus a(z) '%s' termékhez. Telepítési típusok: %s.";
+    m["err_pm_stopped_unchanged"] = "A csomagkezelő leállt, mielőtt bármelyik csomagot módosította volna.";
+    m["err_pm_let_finish_succeeded"] =
+        "A csomagkezelő már megkezdte a csomagok módosítását, ezért hagytuk befejezni: a "
+        "tranzakciója sikeres volt. A telepítés utáni műveletek nem futottak le.";
+    m["err_pm_let_finish_failed"] =
+        "A csomagkezelő már megkezdte a csomagok módosítását, ezért hagytuk "
+        "befejezni: a tranzakciója sikertelen volt (kilépési állapot: %s).";
+    m["err_apt_policy_empty"] = "(az apt-cache policy semmit sem írt ki; kilépési állapot: %s)";
 }
 }  // namespace catalogue_hu_HU

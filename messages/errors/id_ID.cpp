@@ -350,5 +350,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "Pastikan baris perintah memuat ID produk dan versi rilis, atau ID rilis. Lihat tabel di "
         "atas atau output perintah 'list' untuk nilai yang mungkin.";
+    m["err_no_such_inst_type"] = "Tidak ada jenis instalasi '%s' untuk produk '%s'. Jenis instalasi: %s.";
+    m["err_pm_stopped_unchanged"] = "Pengelola paket dihentikan sebelum mengubah paket apa pun.";
+    m["err_pm_let_finish_succeeded"] =
+        "Pengelola paket sudah mulai mengubah paket dan dibiarkan selesai: "
+        "transaksinya berhasil. Tindakan setelah instalasi tidak dijalankan.";
+    m["err_pm_let_finish_failed"] =
+        "Pengelola paket sudah mulai mengubah paket dan dibiarkan "
+        "selesai: transaksinya gagal (status keluar %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy tidak mencetak apa pun; status keluar %s)";
 }
 }  // namespace catalogue_id_ID

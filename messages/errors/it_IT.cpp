@@ -378,5 +378,16 @@ void fillErrorCatalogue(MessageMap& m) {
         "Assicurarsi che nella riga di comando siano presenti l'ID del prodotto e la versione di release, "
         "oppure l'ID della release. Consultare la tabella precedente o l'output del comando 'list' per i "
         "valori possibili.";
+    m["err_no_such_inst_type"] =
+        "Non esiste il tipo di installazione '%s' del "
+        "prodotto '%s'. Tipi di installazione: %s.";
+    m["err_pm_stopped_unchanged"] = "Il gestore dei pacchetti è stato fermato prima che modificasse alcun pacchetto.";
+    m["err_pm_let_finish_succeeded"] =
+        "Il gestore dei pacchetti aveva già iniziato a modificare i pacchetti ed è stato lasciato terminare: la sua "
+        "transazione è riuscita. Le azioni successive all'installazione non sono state eseguite.";
+    m["err_pm_let_finish_failed"] =
+        "Il gestore dei pacchetti aveva già iniziato a modificare i pacchetti ed è stato "
+        "lasciato terminare: la sua transazione non è riuscita (stato di uscita %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy non ha stampato nulla; stato di uscita %s)";
 }
 }  // namespace catalogue_it_IT

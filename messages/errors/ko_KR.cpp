@@ -328,5 +328,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "명령줄에 제품 ID와 릴리스 버전이 모두 있거나 릴리스 ID가 있는지 확인하십시오. 가능한 값은 위 표나 'list' "
         "명령의 출력을 참조하십시오.";
+    m["err_no_such_inst_type"] = "설치 유형 '%s'이(가) 제품 '%s'에 없습니다. 설치 유형: %s.";
+    m["err_pm_stopped_unchanged"] = "패키지 관리자가 패키지를 변경하기 전에 중지되었습니다.";
+    m["err_pm_let_finish_succeeded"] =
+        "패키지 관리자가 이미 패키지 변경을 시작했으므로 끝까지 실행되도록 두었습니다. 트랜잭션이 성공했습니다. 설치 "
+        "후 작업은 실행되지 않았습니다.";
+    m["err_pm_let_finish_failed"] =
+        "패키지 관리자가 이미 패키지 변경을 시작했으므로 끝까지 실행되도록 두었습니다. 트랜잭션이 실패했습니다(종료 "
+        "상태 %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy가 아무것도 출력하지 않았습니다. 종료 상태 %s)";
 }
 }  // namespace catalogue_ko_KR

@@ -357,5 +357,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "Pastikan sama ada ID produk dan versi keluaran, atau ID keluaran, terdapat pada baris perintah. "
         "Rujuk jadual di atas atau output 'list' perintah untuk nilai yang mungkin.";
+    m["err_no_such_inst_type"] = "Tiada jenis pemasangan '%s' bagi produk '%s'. Jenis pemasangan: %s.";
+    m["err_pm_stopped_unchanged"] = "Pengurus pakej telah dihentikan sebelum ia mengubah sebarang pakej.";
+    m["err_pm_let_finish_succeeded"] =
+        "Pengurus pakej telah mula mengubah pakej dan dibiarkan selesai: "
+        "transaksinya berjaya. Tindakan selepas pemasangan tidak dijalankan.";
+    m["err_pm_let_finish_failed"] =
+        "Pengurus pakej telah mula mengubah pakej dan dibiarkan "
+        "selesai: transaksinya gagal (status keluar %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy tidak mencetak apa-apa; status keluar %s)";
 }
 }  // namespace catalogue_ms_MY

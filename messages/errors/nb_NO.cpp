@@ -349,5 +349,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "Sørg for at enten både produkt-ID og utgivelsesversjon eller utgivelses-ID står i kommandolinjen. "
         "Se tabellen ovenfor eller utdataene fra “list”-kommandoen for mulige verdier.";
+    m["err_no_such_inst_type"] = "Det finnes ingen installasjonstype '%s' for produktet '%s'. Installasjonstyper: %s.";
+    m["err_pm_stopped_unchanged"] = "Pakkebehandleren ble stoppet før den endret noen pakke.";
+    m["err_pm_let_finish_succeeded"] =
+        "Pakkebehandleren hadde begynt å endre pakker og fikk fullføre: "
+        "transaksjonen lyktes. Handlingene etter installasjonen ble ikke kjørt.";
+    m["err_pm_let_finish_failed"] =
+        "Pakkebehandleren hadde begynt å endre pakker og fikk fullføre: "
+        "transaksjonen mislyktes (avslutningsstatus %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy skrev ikke ut noe; avslutningsstatus %s)";
 }
 }  // namespace catalogue_nb_NO

@@ -376,5 +376,14 @@ void fillErrorCatalogue(MessageMap& m) {
         "Zorg ervoor dat de opdrachtregel ofwel het productkenmerk en de releaseversie, ofwel het "
         "releasekenmerk bevat. Zie de tabel hierboven of de uitvoer van de opdracht 'list' voor de "
         "mogelijke waarden.";
+    m["err_no_such_inst_type"] = "Er is geen installatietype '%s' van het product '%s'. Installatietypen: %s.";
+    m["err_pm_stopped_unchanged"] = "Het pakketbeheer is gestopt voordat het een pakket had gewijzigd.";
+    m["err_pm_let_finish_succeeded"] =
+        "Het pakketbeheer was al begonnen pakketten te wijzigen en mocht afmaken: de "
+        "transactie is geslaagd. De acties na de installatie zijn niet uitgevoerd.";
+    m["err_pm_let_finish_failed"] =
+        "Het pakketbeheer was al begonnen pakketten te wijzigen en mocht "
+        "afmaken: de transactie is mislukt (afsluitstatus %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy gaf geen uitvoer; afsluitstatus %s)";
 }
 }  // namespace catalogue_nl_NL

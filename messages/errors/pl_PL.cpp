@@ -346,5 +346,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "Upewnij się, że w linii polecenia podano albo ID produktu i wersję wydania, albo ID wydania. "
         "Możliwe wartości znajdziesz w tabeli powyżej lub w wyniku polecenia ''list'.";
+    m["err_no_such_inst_type"] = "Nie ma typu instalacji '%s' produktu '%s'. Typy instalacji: %s.";
+    m["err_pm_stopped_unchanged"] = "Menedżer pakietów został zatrzymany, zanim zmienił jakikolwiek pakiet.";
+    m["err_pm_let_finish_succeeded"] =
+        "Menedżer pakietów zaczął już zmieniać pakiety i pozwolono mu dokończyć: jego "
+        "transakcja się powiodła. Działania po instalacji nie zostały wykonane.";
+    m["err_pm_let_finish_failed"] =
+        "Menedżer pakietów zaczął już zmieniać pakiety i pozwolono mu "
+        "dokończyć: jego transakcja się nie powiodła (kod wyjścia %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy nic nie wypisało; kod wyjścia %s)";
 }
 }  // namespace catalogue_pl_PL

@@ -362,5 +362,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "Certifique-se de que a linha de comando contenha o ID do produto e a versão de lançamento, ou o ID de "
         "liberação. Consulte a tabela acima ou a saída do comando \"list\" para ver os valores possíveis.";
+    m["err_no_such_inst_type"] = "Não existe o tipo de instalação '%s' do produto '%s'. Tipos de instalação: %s.";
+    m["err_pm_stopped_unchanged"] = "O gerenciador de pacotes foi interrompido antes de alterar qualquer pacote.";
+    m["err_pm_let_finish_succeeded"] =
+        "O gerenciador de pacotes já tinha começado a alterar pacotes e foi deixado terminar: sua "
+        "transação foi bem-sucedida. As ações posteriores à instalação não foram executadas.";
+    m["err_pm_let_finish_failed"] =
+        "O gerenciador de pacotes já tinha começado a alterar pacotes e foi "
+        "deixado terminar: sua transação falhou (status de saída %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy não imprimiu nada; status de saída %s)";
 }
 }  // namespace catalogue_pt_BR

@@ -359,5 +359,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "Certifique-se de que a linha de comando contém a ID do produto e a versão de lançamento, ou a ID de "
         "lançamento. Consulte a tabela acima ou a saída do comando 'list' para ver os valores possíveis.";
+    m["err_no_such_inst_type"] = "Não existe o tipo de instalação '%s' do produto '%s'. Tipos de instalação: %s.";
+    m["err_pm_stopped_unchanged"] = "O gestor de pacotes foi parado antes de alterar qualquer pacote.";
+    m["err_pm_let_finish_succeeded"] =
+        "O gestor de pacotes já tinha começado a alterar pacotes e foi deixado terminar: a sua "
+        "transação foi bem-sucedida. As ações posteriores à instalação não foram executadas.";
+    m["err_pm_let_finish_failed"] =
+        "O gestor de pacotes já tinha começado a alterar pacotes e foi deixado "
+        "terminar: a sua transação falhou (estado de saída %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy não apresentou nada; estado de saída %s)";
 }
 }  // namespace catalogue_pt_PT

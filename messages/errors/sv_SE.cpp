@@ -351,5 +351,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "Se till att antingen både produkt-ID och programversion eller versions-ID finns på kommandoraden. "
         "Se tabellen ovan eller utdata från kommandot 'list' för möjliga värden.";
+    m["err_no_such_inst_type"] = "Det finns ingen installationstyp '%s' för produkten '%s'. Installationstyper: %s.";
+    m["err_pm_stopped_unchanged"] = "Pakethanteraren stoppades innan den ändrade något paket.";
+    m["err_pm_let_finish_succeeded"] =
+        "Pakethanteraren hade börjat ändra paket och fick slutföra: dess "
+        "transaktion lyckades. Åtgärderna efter installationen kördes inte.";
+    m["err_pm_let_finish_failed"] =
+        "Pakethanteraren hade börjat ändra paket och fick slutföra: "
+        "dess transaktion misslyckades (slutstatus %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy skrev inte ut något; slutstatus %s)";
 }
 }  // namespace catalogue_sv_SE

@@ -367,5 +367,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "Tiyaking nasa command line ang ID ng produkto at ang release version, o ang ID ng release. Tingnan ang "
         "table sa itaas o ang output ng command na 'list' para sa mga posibleng value.";
+    m["err_no_such_inst_type"] = "Walang uri ng pag-install na '%s' ang produktong '%s'. Mga uri ng pag-install: %s.";
+    m["err_pm_stopped_unchanged"] = "Itinigil ang package manager bago nito binago ang anumang package.";
+    m["err_pm_let_finish_succeeded"] =
+        "Nagsimula na ang package manager na baguhin ang mga package kaya hinayaan itong matapos: "
+        "nagtagumpay ang transaksyon nito. Hindi pinatakbo ang mga aksyon pagkatapos ng pag-install.";
+    m["err_pm_let_finish_failed"] =
+        "Nagsimula na ang package manager na baguhin ang mga package kaya hinayaan "
+        "itong matapos: nabigo ang transaksyon nito (exit status %s).";
+    m["err_apt_policy_empty"] = "(walang inilabas ang apt-cache policy; exit status %s)";
 }
 }  // namespace catalogue_tl_PH

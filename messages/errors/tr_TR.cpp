@@ -341,5 +341,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "Komut satırında ya hem ürün kimliğinin hem de yayım sürümünün ya da yayım kimliğinin bulunduğundan emin "
         "olun. Olası değerler için yukarıdaki tabloya veya 'list' komutunun çıktısına bakın.";
+    m["err_no_such_inst_type"] = "'%s' kurulum türü '%s' ürününde yok. Kurulum türleri: %s.";
+    m["err_pm_stopped_unchanged"] = "Paket yöneticisi herhangi bir paketi değiştirmeden önce durduruldu.";
+    m["err_pm_let_finish_succeeded"] =
+        "Paket yöneticisi paketleri değiştirmeye başlamıştı ve bitirmesine izin verildi: "
+        "işlemi başarılı oldu. Kurulum sonrası eylemler çalıştırılmadı.";
+    m["err_pm_let_finish_failed"] =
+        "Paket yöneticisi paketleri değiştirmeye başlamıştı ve bitirmesine "
+        "izin verildi: işlemi başarısız oldu (çıkış durumu %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy hiçbir şey yazdırmadı; çıkış durumu %s)";
 }
 }  // namespace catalogue_tr_TR

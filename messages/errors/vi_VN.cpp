@@ -334,5 +334,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "Hãy đảm bảo rằng trên dòng lệnh có cả ID sản phẩm và phiên bản phát hành, hoặc có ID bản phát hành. Tham "
         "khảo bảng ở trên hoặc kết quả của lệnh \"list\" để biết các giá trị có thể dùng.";
+    m["err_no_such_inst_type"] = "Không có kiểu cài đặt '%s' của sản phẩm '%s'. Các kiểu cài đặt: %s.";
+    m["err_pm_stopped_unchanged"] = "Trình quản lý gói đã bị dừng trước khi thay đổi bất kỳ gói nào.";
+    m["err_pm_let_finish_succeeded"] =
+        "Trình quản lý gói đã bắt đầu thay đổi các gói nên được để chạy xong: giao dịch của "
+        "nó đã thành công. Các hành động sau khi cài đặt không được chạy.";
+    m["err_pm_let_finish_failed"] =
+        "Trình quản lý gói đã bắt đầu thay đổi các gói nên được để chạy "
+        "xong: giao dịch của nó đã thất bại (mã thoát %s).";
+    m["err_apt_policy_empty"] = "(apt-cache policy không in ra gì; mã thoát %s)";
 }
 }  // namespace catalogue_vi_VN

@@ -291,5 +291,11 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_product"] = "首先，請從上表或 'list' 命令的輸出中，將您要升級到的產品的 ID 添加到命令列中。";
     m["err_cmd_upgrade_no_release"] =
         "請確保命令列中同時包含產品 ID 和發行版本，或包含版本 ID。有關可能的值，請參考上表或 'list' 命令的輸出。";
+    m["err_no_such_inst_type"] = "安裝類型 '%s' 在產品 '%s' 中不存在。安裝類型：%s。";
+    m["err_pm_stopped_unchanged"] = "套件管理程式在變更任何套件之前已被停止。";
+    m["err_pm_let_finish_succeeded"] =
+        "套件管理程式已開始變更套件，因此讓其執行完畢：其交易已成功。安裝後的動作未執行。";
+    m["err_pm_let_finish_failed"] = "套件管理程式已開始變更套件，因此讓其執行完畢：其交易失敗（結束狀態 %s）。";
+    m["err_apt_policy_empty"] = "（apt-cache policy 未輸出任何內容；結束狀態 %s）";
 }
 }  // namespace catalogue_zh_TW

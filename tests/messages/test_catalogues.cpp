@@ -440,13 +440,13 @@ const std::vector<CatalogueRules>& catalogues() {
           {"zh_TW", "web_selfupgrade_autorefresh1"}},
          {},
          {}},
-        // 225 product texts plus the fetcher's refusal of paths outside its directory. Where
+        // 230 product texts plus the fetcher's refusal of paths outside its directory. Where
         // a raiser continues a text on the same line, Japanese ends the text on its full
         // stop and lets the continuation follow it directly.
         {"error",
          &Language::errors,
          errorCatalogueKeys,
-         226,
+         231,
          {"err_", "param_"},
          {},
          true,
@@ -582,7 +582,7 @@ TEST(Catalogues, EnglishKeySetsHaveTheirSizeShapeAndNoSharedKeys) {
             EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), key)) << "retired key " << key;
     }
     EXPECT_EQ(uiCatalogueEnglishOnlyKeys().size(), 5u);
-    // Error keys are lower-case words joined by underscores: 216 "err_" and 9 "param_".
+    // Error keys are lower-case words joined by underscores: 222 "err_" and 9 "param_".
     size_t params = 0;
     for (const auto& key : errorCatalogueKeys()) {
         EXPECT_EQ(key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), std::string::npos) << key;

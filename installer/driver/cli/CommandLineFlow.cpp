@@ -116,9 +116,7 @@ void checkRequestNames(RunContext& run, const std::string& productId, const Prod
             std::string valid;
             for (const auto& type : product->types)
                 if (!type.names.empty()) valid += (valid.empty() ? "" : ", ") + type.names.front();
-            throw text_error(refusedSelection, "There is no installation type '" + request.installationType +
-                                                   "' of the product '" + productId +
-                                                   "'. Installation types: " + valid + ".");
+            throw keyed_error(refusedSelection, "err_no_such_inst_type", request.installationType, productId, valid);
         }
     }
     if (request.mode != PM_INSTALLATION_TYPE && request.mode != PM_COMPONENTS) return;

@@ -18,8 +18,8 @@
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
-#include "installer/download/Downloader.h"
 #include "installer/components/ComponentsChangeset.h"
+#include "installer/download/Downloader.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/pkgmanager/SourceConfig.h"
 #include "installer/pkgmanager/SourceTavix.h"
@@ -105,11 +105,11 @@ void raise_why_not_selectable(const std::vector<std::shared_ptr<Release>>& every
                     reachable = r.get();
             if (!reachable) continue;
             const Product& product = *wanted->prod();
-            throw text_error(selectionRefused,
-                             format_message("upgrade_from_not_supported_versions",
-                                            product.getName() + " " + installedText,
-                                            product.getName() + " " + std::string(reachable->getVersion().getVersion()),
-                                            product.getUpgradeArticle()));
+            throw text_error(
+                selectionRefused,
+                format_message("upgrade_from_not_supported_versions", product.getName() + " " + installedText,
+                               product.getName() + " " + std::string(reachable->getVersion().getVersion()),
+                               product.getUpgradeArticle()));
         }
     }
 }
@@ -125,11 +125,7 @@ public:
 class CheckInstalled : public ComponentManager::Visitor {
 public:
     CheckInstalled(Repository& repository, SystemSpecificConfigurator* configurator)
-        : repository(repository), configurator(configurator) {
-        const std::string text = Messages::getMessage("checking_comps_status");
-        Progress::step("checking_comps_status", text);
-        Log(0) << text;
-    }
+        : repository(repository), configurator(configurator) {}
     void visit(const std::shared_ptr<OmComponent>& component) override {
         component->checkInstalled(repository, configurator);
     }
@@ -143,6 +139,11 @@ private:
 
 void check_component_states(Repository& repository, ComponentManager& components,
                             SystemSpecificConfigurator* configurator) {
+    // The step is shown as it begins: the query of every key package's candidate
+    // that comes first is the longest part of it on a host with large indexes.
+    const std::string text = Messages::getMessage("checking_comps_status");
+    Progress::step("checking_comps_status", text);
+    Log(0) << text;
     repository.getBriefPackagesInfo();
     PreparePackagesList keys;
     components.accept(keys);

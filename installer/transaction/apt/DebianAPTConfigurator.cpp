@@ -12,8 +12,8 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/Process.h"
-#include "common/foundation/ShellQuote.h"
 #include "common/foundation/Progress.h"
+#include "common/foundation/ShellQuote.h"
 #include "common/foundation/SystemCmd.h"
 #include "common/foundation/Text.h"
 #include "common/packages/PackageFile.h"
@@ -74,6 +74,12 @@ void DebianAPTConfigurator::doConfigure() {
     importKeys(keys);
     if (Opsys().arch() == "x86_64") registerArchitecture("i386");
     refreshed = {std::move(lines), std::move(keys), updateIndexes(true) == 0};
+    // The check reads apt's whole policy, which apt builds anew after a refresh: on
+    // a host with large indexes the longest silence of the preparation. The title of
+    // the preparation stage says what runs.
+    const std::string preparing = Messages::getMessage("progress_stage_prep");
+    Progress::step("check_sources", preparing);
+    Log(Log::error) << preparing;
     checkSourceForCurrentRelease();
 }
 
@@ -204,7 +210,7 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
         // An interruption may have cut the listing short: it is reported as itself,
         // never as a source that the listing seemed to lack.
         Progress::checkTermination();
-        if (output.empty()) output = "(apt-cache policy printed nothing; exit status " + std::to_string(status) + ")";
+        if (output.empty()) output = format_message("err_apt_policy_empty", status);
     }
     if (scan.cdromSeen()) cdromSourceSeen = true;
     if (!scan.foundCurrentRelease()) {

@@ -1,7 +1,5 @@
 #include "installer/transaction/apt/DpkgActivity.h"
 
-#include <sys/stat.h>
-
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -27,14 +25,6 @@ bool is_dpkg_of_group(const std::string& stat, pid_t group) {
     return processGroup == static_cast<long>(group);
 }
 
-std::string stat_fingerprint(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return "-";
-    std::ostringstream out;
-    out << st.st_ino << ':' << st.st_size << ':' << st.st_mtim.tv_sec << '.' << st.st_mtim.tv_nsec;
-    return out.str();
-}
-
 }  // namespace
 
 bool dpkg_runs_in_group(pid_t group, const std::string& procRoot) {
@@ -52,16 +42,18 @@ bool dpkg_runs_in_group(pid_t group, const std::string& procRoot) {
 
 DpkgActivity::DpkgActivity(std::string dpkgDirectory, std::string procRoot)
     : dpkgDirectory(std::move(dpkgDirectory)), procRoot(std::move(procRoot)) {
-    noted = fingerprint();
+    note();
 }
+
+bool DpkgActivity::changingNow(pid_t group) const { return dpkg_runs_in_group(group, procRoot); }
 
 // The status file is replaced whenever dpkg ends a run or sums up its journal, and
 // the journal folder gains an entry with each change of a package's state. The
 // entries are named, not timed: two changes within one tick of the file clock
 // would leave the same time.
-std::string DpkgActivity::fingerprint() const {
+std::string DpkgActivity::stateFingerprint() const {
     namespace fs = boost::filesystem;
-    std::string print = stat_fingerprint(dpkgDirectory + "/status");
+    std::string print = file_fingerprint(dpkgDirectory + "/status");
     std::set<std::string> journal;
     boost::system::error_code ec;
     for (fs::directory_iterator it(dpkgDirectory + "/updates", ec), end; !ec && it != end; it.increment(ec))
@@ -69,5 +61,3 @@ std::string DpkgActivity::fingerprint() const {
     for (const std::string& entry : journal) print += " " + entry;
     return print;
 }
-
-bool DpkgActivity::begun(pid_t group) const { return dpkg_runs_in_group(group, procRoot) || fingerprint() != noted; }

@@ -1,31 +1,29 @@
 #pragma once
 
-// Whether dpkg has begun changing packages since a given moment. An apt-get run
-// may be stopped while it reads indexes or fetches packages; once dpkg has begun,
-// a stop leaves packages half unpacked or unconfigured, so the run must be let
-// finish instead.
+// Whether dpkg has begun changing packages since apt-get started: until then an
+// interruption stops apt-get, afterwards it is let finish (TransactionActivity).
 
 #include <sys/types.h>
 
 #include <string>
 
+#include "installer/transaction/TransactionActivity.h"
+
 // Whether a process named dpkg belongs to the process group, read from procRoot
 // ("/proc": one folder per process with its "stat" file).
 bool dpkg_runs_in_group(pid_t group, const std::string& procRoot = "/proc");
 
-class DpkgActivity {
+class DpkgActivity : public TransactionActivity {
 public:
     // Notes dpkg's state files as they are now.
     explicit DpkgActivity(std::string dpkgDirectory = "/var/lib/dpkg", std::string procRoot = "/proc");
 
+private:
     // dpkg runs in the group now, or has changed its state files since the note:
     // every change of dpkg's package states goes through them before it touches a file.
-    bool begun(pid_t group) const;
-
-private:
-    std::string fingerprint() const;
+    bool changingNow(pid_t group) const override;
+    std::string stateFingerprint() const override;
 
     std::string dpkgDirectory;
     std::string procRoot;
-    std::string noted;
 };

@@ -26,6 +26,7 @@
 #include "installer/components/OmComponent.h"
 #include "installer/options/Options.h"
 #include "installer/reports/ErrorReport.h"
+#include "installer/transaction/InterruptibleTransaction.h"
 #include "installer/transaction/apt/AptGetPlan.h"
 #include "installer/transaction/apt/DebianAPTConfigurator.h"
 #include "installer/transaction/apt/DpkgActivity.h"
@@ -42,20 +43,6 @@ constexpr ErrorKind aptResolveFailed{ErrorClass::dependencies, RetryAdvice::none
                                      SupportAdvice::need};
 // A transaction that failed: dpkg may have changed part of the system.
 constexpr ErrorKind aptInstallFailed{ErrorClass::packages, RetryAdvice::none, SystemState::broken, SupportAdvice::need};
-
-// What an interrupted transaction did, for the report of the interruption.
-std::string interruptedTransactionNote(const ChildStop& stop) {
-    if (stop.outcome == POpen::StopOutcome::stopped)
-        return "The package manager was stopped before it changed any package.";
-    if (stop.outcome != POpen::StopOutcome::deferred) return std::string();
-    const int code = WIFEXITED(stop.status) ? WEXITSTATUS(stop.status) : -1;
-    if (code == 0)
-        return "The package manager had begun changing packages and was let finish: its transaction succeeded. "
-               "The actions after the installation did not run.";
-    return "The package manager had begun changing packages and was let finish: its transaction failed (exit "
-           "status " +
-           std::to_string(code) + ").";
-}
 
 std::function<void(unsigned)>& retryWaitOverride() {
     static std::function<void(unsigned)> wait;
@@ -278,14 +265,9 @@ void InstallDeb::installPackages(const package_list_t& list) {
             }
             // apt-get may be stopped until dpkg begins; from then on it is let finish.
             const DpkgActivity dpkg;
-            ChildStop stop;
-            stop.deferWhile = [&dpkg](pid_t group) { return dpkg.begun(group); };
-            try {
-                status = check_exit_status(command, true, false, &output, &output, &stop);
-            } catch (const Progress::Interrupted&) {
-                Progress::setInterruptionNote(interruptedTransactionNote(stop));
-                throw;
-            }
+            status = run_interruptible_transaction(dpkg, [&](ChildStop& stop) {
+                return check_exit_status(command, true, false, &output, &output, &stop);
+            });
             if (status == 0) break;
             // Only a lock held by another process is worth waiting for.
             if (attempt == lockRetries || output.str().find(LOCK_HELD) == std::string::npos)

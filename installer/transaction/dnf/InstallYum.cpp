@@ -21,6 +21,8 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/options/Options.h"
 #include "installer/reports/ErrorReport.h"
+#include "installer/transaction/InterruptibleTransaction.h"
+#include "installer/transaction/dnf/RpmActivity.h"
 #include "installer/transaction/dnf/YumConfigurator.h"
 
 namespace {
@@ -85,7 +87,17 @@ std::string InstallYum::wrapperCommand(const std::string& mode, const package_li
 void InstallYum::runWrapper(const std::string& mode, const package_list_t& list, std::ostream* output) {
     const std::string command = wrapperCommand(mode, list);
     std::string captured, errors;
-    const int status = YumConfigurator::runCollected(command, true, captured, errors);
+    int status = -1;
+    if (mode == "perform") {
+        // dnf may be stopped while it resolves and downloads; once rpm has begun
+        // changing packages it is let finish.
+        const RpmActivity rpm;
+        status = run_interruptible_transaction(rpm, [&](ChildStop& stop) {
+            return YumConfigurator::runCollected(command, true, captured, errors, &stop);
+        });
+    } else {
+        status = YumConfigurator::runCollected(command, true, captured, errors);
+    }
     if (output) *output << captured;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
 

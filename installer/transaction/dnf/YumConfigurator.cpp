@@ -255,11 +255,12 @@ void YumConfigurator::configureWrapper() {
     }
 }
 
-int YumConfigurator::runCollected(const std::string& command, bool echo, std::string& output, std::string& errors) {
+int YumConfigurator::runCollected(const std::string& command, bool echo, std::string& output, std::string& errors,
+                                  ChildStop* stop) {
     std::istringstream noInput;
     std::ostringstream out, err;
     std::unique_ptr<POpen> child = POpen::start(command, noInput, out, err);
-    int status = child->wait(echo);
+    const int status = wait_stoppable(*child, echo, stop);
     output = out.str();
     errors = err.str();
     return status;

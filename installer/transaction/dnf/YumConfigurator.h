@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Process.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
 
 class Package;
@@ -61,8 +62,10 @@ public:
     const std::set<std::string>& getRepositoryIds() const { return repositoryIds; }
 
     // Runs a command with its output and error output collected (and echoed into the
-    // log when asked); the wait status.
-    static int runCollected(const std::string& command, bool echo, std::string& output, std::string& errors);
+    // log when asked); the wait status. A termination of the installer stops it (its
+    // whole process group), or, with stop, as stop says (see wait_stoppable).
+    static int runCollected(const std::string& command, bool echo, std::string& output, std::string& errors,
+                            ChildStop* stop = nullptr);
 
     // The part of a wrapper run's status worth a log line (level 2): nothing for a
     // clean exit, else what ended the command, followed by its error output.

@@ -43,8 +43,11 @@ TEST_F(SampleCatalogue, GeneratedCatalogueLoadsWhole) {
 
     std::vector<std::string> ids;
     for (const auto& r : catalogue.getReleases()) ids.push_back(r->getId());
-    EXPECT_EQ(ids, (std::vector<std::string>{"tavix-18.0", "tavix-18.5", "tavix-19.0", "tavix-19.1", "lumen-2.0",
-                                             "lumen-3.0"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"tavix-18.0", "tavix-18.5", "tavix-19.0", "tavix-19.1", "TAVIX_12_0_18",
+                                             "TAVIX_12_5_30", "lumen-2.0", "lumen-3.0"}));
+    // What the help's examples name: the release 12.5.30 in the tier "testing".
+    EXPECT_EQ(catalogue.getRelease("TAVIX_12_5_30")->getVersion().getVersion(), "12.5.30");
+    EXPECT_TRUE(catalogue.getRelease("TAVIX_12_5_30")->getTags().contains("testing"));
     EXPECT_EQ(catalogue.getProduct("lumen")->getIncompatibleProducts(), std::vector<std::string>{"tavix"});
     EXPECT_EQ(catalogue.getRelease("tavix-18.5")->getHideBits(), Release::HIDE_WEB | Release::HIDE_IF_FILTERED);
     EXPECT_TRUE(catalogue.getRelease("tavix-19.0")->getPromotedTags().contains("stable"));
@@ -59,7 +62,7 @@ TEST_F(SampleCatalogue, GeneratedCatalogueLoadsWhole) {
     for (const auto& r : catalogue.getReleases())
         builds.insert(builds.end(), r->getBuilds().begin(), r->getBuilds().end());
     for (const auto& b : catalogue.getAddons()[0]->getBuilds()) builds.push_back(b);
-    EXPECT_EQ(builds.size(), 11u);
+    EXPECT_EQ(builds.size(), 13u);
     const std::string packagesIndex = testsupport::readFile(root + "repo/debian-12/Packages");
     const std::string rpmIndex = testsupport::readFile(root + "repo/rpm-9/repodata/repomd.xml");
     ASSERT_FALSE(rpmIndex.empty());
@@ -73,6 +76,9 @@ TEST_F(SampleCatalogue, GeneratedCatalogueLoadsWhole) {
         const BuildInfFile description(fetcher.getFile(b->getConfig()), b->getConfig());
         EXPECT_EQ(description.os_version, b->getOsVersion());
         ASSERT_FALSE(description.components.empty());
+        // Every build offers the installation type "Recommended" that the help names.
+        ASSERT_EQ(description.insttypes.size(), 1u);
+        EXPECT_NE(("," + description.insttypes[0].name + ",").find(",Recommended,"), std::string::npos);
         for (const auto& c : description.components)
             for (const Package* p : c->packages) {
                 const std::string repo = b->getOsVendor() == "Debian" ? "repo/debian-12/" : "repo/rpm-9/";

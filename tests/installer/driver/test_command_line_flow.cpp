@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/foundation/ShellQuote.h"
 #include "installer/transaction/apt/support_apt_host.h"
@@ -134,8 +135,8 @@ TEST_F(CommandLineFlow, LargeLibrariesAreMappedOnlyByRunsThatUseThem) {
         script += "LD_DEBUG=files LD_DEBUG_OUTPUT=" + trace + " " + c.command + " >/tmp/out-" + c.name +
                   " 2>&1; echo \"" + c.name + " rc=$?\"\n" + "cat " + trace + ".* > " + trace + "\n" +
                   "grep -q 'file=libc[.]so' " + trace + " && echo '" + c.name + " traced'\n" +
-                  "grep -q 'file=libcurl[.]' " + trace + " && echo '" + c.name + " curl'\n" +
-                  "grep -q 'file=librpm' " + trace + " && echo '" + c.name + " rpm'\n";
+                  "grep -q 'file=libcurl[.]' " + trace + " && echo '" + c.name + " curl'\n" + "grep -q 'file=librpm' " +
+                  trace + " && echo '" + c.name + " rpm'\n";
     }
     const std::string out = inSandbox(script + "cat /tmp/out-http\n");
     for (const Case& c : cases) {
@@ -369,13 +370,15 @@ TEST_F(CommandLineFlow, RefusedSelectionNamesItsRealCause) {
                                       eachRun("inst $args", "'install lumen' 'upgrade tavix-19.1'"));
     EXPECT_FALSE(has(out, "first-install-failed")) << out;
     EXPECT_TRUE(has(out, "install lumen rc=1\n")) << out;
-    EXPECT_TRUE(has(out, "install lumen printed: ERROR: The products 'Lumen' and 'Tavix' cannot be installed on the "
-                         "same server."))
+    EXPECT_TRUE(has(out,
+                    "install lumen printed: ERROR: The products 'Lumen' and 'Tavix' cannot be installed on the "
+                    "same server."))
         << out;
     EXPECT_TRUE(has(out, "upgrade tavix-19.1 rc=1\n")) << out;
-    EXPECT_TRUE(has(out, "upgrade tavix-19.1 printed: ERROR: You can upgrade Tavix 18.0 only to Tavix 19.0 or "
-                         "earlier. If you want to upgrade to the latest version, refer to the following article: "
-                         "https://tavix.invalid/kb/upgrade"))
+    EXPECT_TRUE(has(out,
+                    "upgrade tavix-19.1 printed: ERROR: You can upgrade Tavix 18.0 only to Tavix 19.0 or "
+                    "earlier. If you want to upgrade to the latest version, refer to the following article: "
+                    "https://tavix.invalid/kb/upgrade"))
         << out;
     EXPECT_FALSE(has(out, "at the installation source")) << out;
 }
@@ -388,7 +391,8 @@ TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
     for (const std::string command : {"list", "list-all"}) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(has(out, command + " rc=1\n")) << out;
-        EXPECT_TRUE(has(out, command + " printed: ERROR: Failed to read product information from the file products.inf3: "))
+        EXPECT_TRUE(
+            has(out, command + " printed: ERROR: Failed to read product information from the file products.inf3: "))
             << out;
         EXPECT_TRUE(has(out, command + " printed: Visit ")) << out;
     }
@@ -535,6 +539,104 @@ TEST_F(CommandLineFlow, InstallsTheSampleProductOnAnRpmHost) {
     EXPECT_EQ(verdict, "");
 }
 
+// The interruption on an RPM host, as on the APT side: dnf is held by a hook of the
+// wrapper's interpreter while it resolves, or once rpm's transaction is under way
+// (rpm holds its transaction lock), and the installer gets SIGINT there. Resolving,
+// the wrapper's whole group is stopped and nothing is installed; in rpm's
+// transaction the wrapper is let finish and the package is installed. Either way
+// no process of the wrapper is left and the report says what was done.
+TEST_F(CommandLineFlow, InterruptOnAnRpmHostStopsDnfUntilRpmsTransactionHasBegun) {
+    const struct Row {
+        const char* stage;
+        const char* note;
+        bool installed;
+    } rows[] = {
+        {"resolve", "The package manager was stopped before it changed any package.", false},
+        {"transaction",
+         "The package manager had begun changing packages and was let finish: its transaction succeeded. "
+         "The actions after the installation did not run.",
+         true},
+    };
+    // The hook: the wrapper's interpreter runs the wrapper through it (the wrapper's
+    // interpreter options shut out the environment's Python path), and only the
+    // wrapper's transaction run is held, at the stage the row names.
+    const std::string hook = R"PY(import os, runpy, sys, time
+sys.argv = sys.argv[1:]
+def hold():
+    open('/tmp/held', 'w').close()
+    while not os.path.exists('/tmp/go'):
+        time.sleep(0.1)
+if '--perform' in sys.argv:
+    stage = open('/tmp/hold-stage').read().strip()
+    if stage == 'resolve':
+        import dnf
+        resolve = dnf.Base.resolve
+        def held_resolve(self, *args, **kwargs):
+            hold()
+            return resolve(self, *args, **kwargs)
+        dnf.Base.resolve = held_resolve
+    else:
+        import rpm
+        run = rpm.TransactionSet.run
+        def held_run(self, callback, data):
+            # Not the test transaction, which rpm runs without its lock.
+            flags = self.setFlags(0)
+            self.setFlags(flags)
+            if flags & rpm.RPMTRANS_FLAG_TEST:
+                return run(self, callback, data)
+            def held_callback(*args):
+                if not os.path.exists('/tmp/held'):
+                    hold()
+                return callback(*args)
+            return run(self, held_callback, data)
+        rpm.TransactionSet.run = held_run
+runpy.run_path(sys.argv[0], run_name='__main__')
+)PY";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stage);
+        const std::string verdict = testsupport::Sandbox::run([&] {
+            testsupport::Checks c;
+            testsupport::makeRpmHost();
+            ::mkdir("/tmp/hook", 0755);
+            testsupport::writeFile("/tmp/hook/held.py", hook);
+            testsupport::writeFile("/tmp/hold-stage", row.stage);
+            testsupport::writeFile(
+                "/tmp/interpreter",
+                "#!/bin/sh\noptions=$1\nshift\nexec /usr/bin/python3 \"$options\" /tmp/hook/held.py \"$@\"\n");
+            const std::string script =
+                "chmod 755 /tmp/interpreter && mv -f /tmp/interpreter "
+                "/usr/libexec/platform-python\n" +
+                shell_quote(installer) + " install tavix-18.0 --source " +
+                shell_quote(sampleCatalogue() + "products.inf3") + R"SH( > /tmp/run 2>&1 &
+pid=$!
+waited=0
+until [ -e /tmp/held ] || [ $waited -ge 3000 ]; do sleep 0.1; waited=$((waited + 1)); done
+[ -e /tmp/held ] || echo never-held
+kill -INT $pid
+if [ "$(cat /tmp/hold-stage)" = transaction ]; then
+    waited=0
+    until grep -q 'The termination waits until' /tmp/run || [ $waited -ge 3000 ]; do
+        sleep 0.1; waited=$((waited + 1))
+    done
+    touch /tmp/go
+fi
+wait $pid; echo "rc=$?"
+cat /tmp/run
+echo "left:$(ps -e -o comm= | grep -E '^(platform-python|python3|dnf_install|rpm)' | tr '\n' ' ')"
+)SH";
+            const std::string out = testsupport::commandOutput(script);
+            const std::string installed = testsupport::installedRpms();
+            c.yes(!has(out, "never-held"), "held: " + out);
+            c.yes(has(out, "rc=2\n"), "exit status 2: " + out);
+            c.yes(has(out, "\nERROR: Interrupted by user\n" + std::string(row.note) + "\nleft:\n"),
+                  "the report and no process left: " + out);
+            c.yes(has(installed, "tavix-core-18.0-1\n") == row.installed, "installed: '" + installed + "'");
+            return c.failures;
+        });
+        EXPECT_EQ(verdict, "");
+    }
+}
+
 // The shell commands that turn the signing key of a sample build description from
 // a CDATA section into plain element text, the way a vendor writes it by hand.
 std::string keyAsPlainText(const std::string& description) {
@@ -626,6 +728,212 @@ TEST_F(CommandLineFlow, EachCommandStopsAfterItsStage) {
         EXPECT_TRUE(has(out, name + " rc=0 stages: " + r.stages + " \n")) << name << "\n" << out;
         EXPECT_TRUE(has(printedBy(out, name), r.printed)) << name << "\n" << out;
     }
+}
+
+// Each step with a progress text shows it before its long work, not after: the
+// check of the host's sources (apt's whole policy) after the index refresh, the
+// component status step (one policy query of every key package) and the dependency
+// check (apt-get's plan). apt-cache and apt-get's file method write a mark into the
+// same output as they start; the test reads the order, never the time.
+TEST_F(CommandLineFlow, ProgressTextsComeBeforeTheLongWorkOfTheirSteps) {
+    const std::string out = inSandbox(R"SH(mkdir -p /usr/local/bin
+cat > /usr/local/bin/apt-cache <<'END'
+#!/bin/sh
+echo "[apt-cache $*]" >> /tmp/run
+exec /usr/bin/apt-cache "$@"
+END
+cat > /tmp/plan-method <<'END'
+#!/bin/sh
+case " $(tr '\0' ' ' < /proc/$PPID/cmdline)" in *" --just-print "*) echo "[planning]" >> /tmp/run ;; esac
+exec /usr/lib/apt/methods/file "$@"
+END
+chmod 755 /usr/local/bin/apt-cache /tmp/plan-method
+echo 'Dir::Bin::Methods::file "/tmp/plan-method";' > /etc/apt/apt.conf.d/00mark
+: > /tmp/run
+PATH=/usr/local/bin:$PATH inst install tavix-18.0 >> /tmp/run 2>&1; echo "rc=$?"
+cat /tmp/run
+)SH");
+    ASSERT_TRUE(has(out, "rc=0\n")) << out;
+    // Each text, then the first mark of its work after it, in this order.
+    const char* const order[] = {"Reading package lists...",
+                                 "\nPreparing the system\n",
+                                 "[apt-cache policy]",
+                                 "\nDetecting installed product components.\n",
+                                 "[apt-cache policy -- tavix-core ",
+                                 "\nChecking whether the package dependencies are resolved.\n",
+                                 "[planning]",
+                                 "\nInstalling packages\n"};
+    std::size_t at = 0;
+    for (const char* text : order) {
+        const std::size_t found = out.find(text, at);
+        ASSERT_NE(found, std::string::npos) << "'" << text << "' after offset " << at << "\n" << out;
+        at = found + 1;
+    }
+}
+
+// ---- the help's examples
+
+// One command of a scene: an example as the help prints it, or a step that sets
+// the scene up for the next example. After it, the run's status, a line of what it
+// printed, and the Tavix packages the host then holds ("name=version " each, in
+// name order).
+struct HelpStep {
+    bool example;
+    const char* command;
+    const char* printed;
+    const char* packages;
+};
+
+// The help of every command and the option help, with the lines an example
+// continues on joined: an example of the table must stand there as printed.
+std::string helpTexts() {
+    int status = 0;
+    std::string text;
+    for (const char* words : {"help list", "help install", "help upgrade", "help update", "--help-options"})
+        text += testsupport::commandOutput(shell_quote(installer) + " " + words + " 2>&1", &status);
+    std::string joined;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\\\n") == 0) {
+            while (!joined.empty() && joined.back() == ' ') joined.pop_back();
+            i += 2;
+            while (i < text.size() && text[i] == ' ') ++i;
+            joined += ' ';
+            --i;
+            continue;
+        }
+        joined += text[i];
+    }
+    return joined;
+}
+
+// Runs the steps of one scene in one sandbox and checks each: every example is in
+// the help as printed ("..." where the help shortens a list of components), and it
+// works there against the sample catalogue.
+void runHelpScene(const std::vector<HelpStep>& steps) {
+    static const std::string help = helpTexts();
+    std::string script =
+        "n=0\n"
+        "step() { n=$((n + 1)); inst \"$@\" > /tmp/step 2>&1; rc=$?\n"
+        // A legacy-option installation may go on in the background: its end is waited for.
+        "  waited=0; while \"$INSTALLER\" --query-status 2>/dev/null | grep -q '^BUSY' && [ $waited -lt 3000 ]; do\n"
+        "    sleep 0.1; waited=$((waited + 1)); done\n"
+        "  echo \"step $n rc=$rc\"; sed \"s/^/step $n printed: /\" /tmp/step\n"
+        "  echo \"step $n packages: $(dpkg-query -W -f '${Status} ${Package}=${Version}\\n' 'tavix*' 2>/dev/null |"
+        " awk '$3 == \"installed\" { printf \"%s%s\", sep, $4; sep = \" \" }')\"; }\n";
+    for (const HelpStep& step : steps) {
+        std::string command = step.command;
+        if (step.example) {
+            EXPECT_TRUE(has(help, " " + command + "\n")) << command << "\n" << help;
+        }
+        const std::size_t shortened = command.rfind(" ...");
+        if (shortened != std::string::npos) command.erase(shortened);
+        script += "step " + command + "\n";
+    }
+    const std::string out = inSandbox(script);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::string n = "step " + std::to_string(i + 1);
+        SCOPED_TRACE(steps[i].command);
+        EXPECT_TRUE(has(out, n + " rc=0\n")) << out;
+        if (*steps[i].printed) {
+            EXPECT_TRUE(has(out, n + " printed: " + steps[i].printed)) << out;
+        }
+        EXPECT_TRUE(has(out, n + " packages: " + steps[i].packages + "\n")) << out;
+    }
+}
+
+TEST_F(CommandLineFlow, HelpListExamplesWorkAsPrinted) {
+    runHelpScene({
+        {true, "list", "tavix        (Tavix)", ""},
+        {true, "list tavix", "tavix        tavix-18.0", ""},
+        {true, "list tavix all", "tavix        TAVIX_12_5_30", ""},
+        {true, "list tavix testing", "tavix        TAVIX_12_5_30", ""},
+        {true, "list tavix 12.5.30 --components", "  horde             [install] - horde", ""},
+        {true, "list TAVIX_12_5_30 --presets", "    Recommended - The recommended set of components.", ""},
+    });
+}
+
+// The help's installations: each example from a host without Tavix, the removal
+// of everything between them.
+TEST_F(CommandLineFlow, HelpInstallExamplesWorkAsPrinted) {
+    const char* const removeAll = "--select-product-id tavix --remove-everything";
+    const char* const applied = "The changes were applied successfully.";
+    const char* const recommended =
+        "tavix-core=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-qmail=12.5.30-1 tavix-web-hosting=12.5.30-1";
+    runHelpScene({
+        {true, "install", applied, "tavix-core=18.0-1"},
+        {true, removeAll, applied, ""},
+        {true, "install testing", applied, recommended},
+        {true, removeAll, applied, ""},
+        {true, "install tavix 12.5.30", applied, recommended},
+        {true, removeAll, applied, ""},
+        {true, "install TAVIX_12_5_30 --preset Full --without java horde", applied,
+         "tavix-core=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-postfix=12.5.30-1 tavix-qmail=12.5.30-1 "
+         "tavix-web-hosting=12.5.30-1"},
+    });
+}
+
+// The option help's examples of installation types and components, one after the
+// other on one host.
+TEST_F(CommandLineFlow, HelpOptionExamplesWorkAsPrinted) {
+    const char* const removeAll = "--select-product-id tavix --remove-everything";
+    const std::string release = "--select-product-id tavix --select-release-current ";
+    static const std::string addJava = release + "--install-component java";
+    static const std::string removeHorde = release + "--remove-component horde";
+    static const std::string replaceQmail = release + "--remove-component qmail --install-component postfix";
+    static const std::string updateAll = release + "--upgrade-installed-components";
+    runHelpScene({
+        {true, "--select-product-id tavix --select-release-latest --installation-type Recommended", "",
+         "tavix-core=18.0-1"},
+        {true, removeAll, "", ""},
+        {true, "--select-product-id tavix --select-release-latest --tier stable --installation-type Full", "",
+         "tavix-core=18.0-1"},
+        {true, removeAll, "", ""},
+        {true,
+         "--select-product-id tavix --select-release-id TAVIX_12_5_30 --install-component panel "
+         "--install-component phpgroup --install-component web-hosting ...",
+         "", "tavix-core=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-web-hosting=12.5.30-1"},
+        {true, addJava.c_str(), "",
+         "tavix-core=12.5.30-1 tavix-java=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-web-hosting=12.5.30-1"},
+        // What the next two examples take away must be there first.
+        {false, "add tavix --components horde qmail", "",
+         "tavix-core=12.5.30-1 tavix-horde=12.5.30-1 tavix-java=12.5.30-1 tavix-phpgroup=12.5.30-1 "
+         "tavix-qmail=12.5.30-1 tavix-web-hosting=12.5.30-1"},
+        {true, removeHorde.c_str(), "",
+         "tavix-core=12.5.30-1 tavix-java=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-qmail=12.5.30-1 "
+         "tavix-web-hosting=12.5.30-1"},
+        {true, replaceQmail.c_str(), "",
+         "tavix-core=12.5.30-1 tavix-java=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-postfix=12.5.30-1 "
+         "tavix-web-hosting=12.5.30-1"},
+        {true, updateAll.c_str(), "",
+         "tavix-core=12.5.30-1 tavix-java=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-postfix=12.5.30-1 "
+         "tavix-web-hosting=12.5.30-1"},
+        {true, "--select-product-id tavix --check-updates", "",
+         "tavix-core=12.5.30-1 tavix-java=12.5.30-1 tavix-phpgroup=12.5.30-1 tavix-postfix=12.5.30-1 "
+         "tavix-web-hosting=12.5.30-1"},
+    });
+}
+
+// The help's upgrades and updates, each upgrade from the stable 12.0.18.
+TEST_F(CommandLineFlow, HelpUpgradeExamplesWorkAsPrinted) {
+    const char* const removeAll = "--select-product-id tavix --remove-everything";
+    const char* const older = "tavix-core=12.0.18-1 tavix-qmail=12.0.18-1";
+    const char* const upgraded = "tavix-core=12.5.30-1 tavix-qmail=12.5.30-1";
+    runHelpScene({
+        {false, "install TAVIX_12_0_18", "", older},
+        {true, "upgrade tavix 12.5.30", "", upgraded},
+        {true, removeAll, "", ""},
+        {false, "install TAVIX_12_0_18", "", older},
+        {true, "upgrade TAVIX_12_5_30", "", upgraded},
+        {true, removeAll, "", ""},
+        {false, "install TAVIX_12_0_18", "", older},
+        {true, "--select-product-id tavix --select-release-id TAVIX_12_5_30 --upgrade-installed-components", "",
+         upgraded},
+        {true, "update", "", upgraded},
+        {true, "update tavix", "", upgraded},
+        {true, "update --panel-only", "", upgraded},
+        // The stable release takes the product on from 12.5.30; the components 18.0 lacks stay.
+        {true, "upgrade tavix stable", "", "tavix-core=18.0-1 tavix-qmail=12.5.30-1"},
+    });
 }
 
 }  // namespace
