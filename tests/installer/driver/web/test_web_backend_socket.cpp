@@ -431,6 +431,15 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_NE(::stat("/tmp/omnisetup_webui_socket", &st), 0);
         EXPECT_THAT(testsupport::readFile("/tmp/web.out"), ::testing::Not(::testing::HasSubstr("ThreadSanitizer")));
+        // The guards of the loaded catalogue files live from the loading of the
+        // builds, requests before the installation, until the wizard starts over
+        // after it: each checks its file when it ends, so none may end before.
+        const std::string installerLog = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
+        const auto started = installerLog.find("Installation started in background");
+        const auto guardEnded = installerLog.find("ProductInf3FileGuard destroyed");
+        ASSERT_NE(started, std::string::npos) << installerLog;
+        ASSERT_NE(guardEnded, std::string::npos) << installerLog;
+        EXPECT_GT(guardEnded, started);
 
         int rc = 0;
         EXPECT_EQ(apttest::run("dpkg-query -W -f '${Package} ${Version}' tavix-core", &rc), "tavix-core 18.0-1");
