@@ -10,7 +10,9 @@ FUZZ_TARGETS ?= xml package_xml package_cache version dependency extension_feed 
 
 TSAN_BUILD ?= build-tsan
 TSAN_TESTS ?= installer_driver_web_test_web_self_upgrade installer_driver_web_test_web_backend_socket \
-	installer_webui_backend_test_backend_protocol web-backend-alone
+	installer_driver_web_test_web_service_mode installer_webui_backend_test_backend_protocol web-backend-alone
+# Line tables only: enough for the reports to name files and lines, a fraction of the disk of full debug data.
+TSAN_FLAGS ?= -fsanitize=thread -g1
 
 .PHONY: deps configure build test tsan-web run bench fuzz clean
 
@@ -37,13 +39,22 @@ test: build
 
 # The web back end's tests once more under ThreadSanitizer: the loop, the installation
 # thread and the self-upgrade thread share flags, the capture of the output and the
-# per-product progress. Only these tests, in a build of their own.
+# per-product progress. Only these tests, in a build of their own. The back end runs
+# as a process of its own inside the sandbox, so its reports go to files (log_path)
+# rather than to an output a test may not show: any file there fails the target.
 tsan-web: deps
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
-		-DCMAKE_CXX_FLAGS="-fsanitize=thread -g0" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
+		-DCMAKE_C_FLAGS="$(TSAN_FLAGS)" -DCMAKE_CXX_FLAGS="$(TSAN_FLAGS)" \
+		-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
 	cmake --build $(TSAN_BUILD) --target $(TSAN_TESTS) -j $(JOBS)
-	TSAN_OPTIONS="halt_on_error=1 exitcode=66" ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) \
-		-R '^(WebSelfUpgrade|WebBackendSocket|BackendProtocol)'
+	rm -rf $(TSAN_BUILD)/tsan-reports && mkdir -p $(TSAN_BUILD)/tsan-reports
+	reports=$(abspath $(TSAN_BUILD))/tsan-reports; \
+	TSAN_OPTIONS="log_path=$$reports/report exitcode=66 second_deadlock_stack=1" \
+		ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) \
+		-R '^(WebSelfUpgrade|WebBackendSocket|WebServiceMode|BackendProtocol[A-Za-z]*)\.'; rc=$$?; \
+	if [ -n "$$(ls -A $$reports)" ]; then cat $$reports/*; echo "ThreadSanitizer reported the races above"; exit 1; fi; \
+	exit $$rc
 
 # The installer's main job in the sandbox: the sample product from the sample
 # catalogue. It builds the installer alone, not the tests, benchmarks and fuzz replays.

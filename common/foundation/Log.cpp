@@ -25,7 +25,7 @@ std::unique_ptr<std::ostream> Log::stream;
 std::string Log::fileName;
 std::ostringstream Log::preOpenBuffer;
 std::ostringstream Log::record;
-std::unique_ptr<std::ostringstream> Log::capture;
+std::unique_ptr<std::string> Log::capture;
 
 namespace {
 bool atLineStart = true;
@@ -109,7 +109,7 @@ void Log::writeOthers(const std::string& part) {
     if (kind == console_status) return;
     if (level <= recordLevel) record << part;
     if (level <= fileLevel) to_file(part);
-    if (capture && level == 0) *capture << part;
+    if (capture && level == 0) capture->append(part);
 }
 
 Log& Log::write(const std::string& text) {
@@ -224,7 +224,7 @@ void Log::resetForTesting() {
 Log::ConsoleMessages::ConsoleMessages() {
     std::lock_guard<std::recursive_mutex> guard(mutex());
     if (!stream) throw OM_INTERNAL_ERROR();
-    capture.reset(new std::ostringstream);
+    capture.reset(new std::string);
     readPosition = 0;
     std::streamoff pos = stream->tellp();
     startPosition = pos < 0 ? 0 : static_cast<std::uint64_t>(pos);
@@ -235,21 +235,21 @@ Log::ConsoleMessages::~ConsoleMessages() {
     capture.reset();
 }
 
+// Both readers copy only what they return: the capture holds all an installation
+// printed, and the writing thread waits on the same mutex while they copy.
 std::string Log::ConsoleMessages::get_head() {
     std::lock_guard<std::recursive_mutex> guard(mutex());
-    std::string text = capture ? capture->str() : std::string();
-    if (text.size() > 262144) text.resize(262144);
+    std::string text = capture ? capture->substr(0, 262144) : std::string();
     readPosition = text.size();
     return text;
 }
 
 std::string Log::ConsoleMessages::get_new_lines() {
     std::lock_guard<std::recursive_mutex> guard(mutex());
-    std::string text = capture ? capture->str() : std::string();
-    if (readPosition >= text.size()) return std::string();
-    auto nl = text.rfind('\n');
+    if (!capture || readPosition >= capture->size()) return std::string();
+    const auto nl = capture->rfind('\n');
     if (nl == std::string::npos || nl < readPosition) return std::string();
-    std::string out = text.substr(static_cast<std::size_t>(readPosition), nl + 1 - readPosition);
+    std::string out = capture->substr(static_cast<std::size_t>(readPosition), nl + 1 - readPosition);
     readPosition = nl + 1;
     return out;
 }

@@ -45,7 +45,8 @@ public:
     static std::string fileName;
     static std::ostringstream preOpenBuffer;
     static std::ostringstream record;
-    static std::unique_ptr<std::ostringstream> capture;
+    // The captured console text as a plain string, so that a poll copies only what is new.
+    static std::unique_ptr<std::string> capture;
 
     static std::recursive_mutex& mutex();
 

@@ -31,7 +31,12 @@ std::unique_ptr<StatusBlock> localBlock;  // stands in when the segment cannot b
 std::recursive_timed_mutex blockMutex;
 
 std::unique_lock<std::recursive_timed_mutex> lock_block_for_thread() {
-    std::unique_lock<std::recursive_timed_mutex> l(blockMutex, StatusSegment::lockTimeout);
+    // A deadline on the system clock: the steady clock's wait (pthread_mutex_clocklock)
+    // is one the thread checker of this compiler does not see, so it would take every
+    // release of this lock for a release of a lock never taken, and lose the order the
+    // lock gives to the block. A clock step only lengthens or shortens one wait.
+    std::unique_lock<std::recursive_timed_mutex> l(blockMutex,
+                                                   std::chrono::system_clock::now() + StatusSegment::lockTimeout);
     if (!l.owns_lock())
         throw keyed_error(errkind::systemTransient, "err_lock_failed", InstallerLock::lockFilePath,
                           std::strerror(ETIMEDOUT));

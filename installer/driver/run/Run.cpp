@@ -130,7 +130,7 @@ int RunContext::alive(Stage stage) { return aliveCount[index(stage)]; }
 
 void RunContext::require(Stage before, Stage next) const {
     if (reached != before) {
-        Log(3) << "Run: stage " << stage_name(next) << " asked for at stage " << stage_name(reached);
+        Log(3) << "Run: stage " << stage_name(next) << " asked for at stage " << stage_name(reached.load());
         throw OM_INTERNAL_ERROR();
     }
 }

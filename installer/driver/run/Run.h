@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -136,7 +137,9 @@ private:
     void require(Stage before, Stage next) const;
 
     RunSettings given;
-    Stage reached = Stage::none;
+    // Atomic: the web wizard's loop asks for the stage while its installation thread
+    // moves the run to the plan and the installation.
+    std::atomic<Stage> reached{Stage::none};
     std::unique_ptr<Held> held;
     std::vector<const Package*> plannedPackages;
 };

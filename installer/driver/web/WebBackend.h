@@ -58,6 +58,7 @@ private:
     void stepCatalogue();
     bool stepRequestedReleases();
     void stepLoadBuilds();
+    void stepComponentsForUpdate();
     void stepInstallationTypes();
     void stepReleaseList();
     bool stepComponentChoice();
@@ -109,6 +110,9 @@ private:
     bool timeoutPending = false;
     bool cmdlineSelectionDone = false;
     bool cmdGetReleases = false;
+    // "get_components_for_update" answers with the components of the installed
+    // releases, which may first have to be loaded by the processing steps.
+    bool cmdComponentsForUpdate = false;
     bool productSelectionPending = false;
     bool applyInstallationTypes = false;
     bool componentsChosen = false;

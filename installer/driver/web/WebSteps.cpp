@@ -57,6 +57,7 @@ bool WebBackend::processingSteps() {
     stepCatalogue();
     if (!stepRequestedReleases()) return false;
     stepLoadBuilds();
+    stepComponentsForUpdate();
     stepInstallationTypes();
     stepReleaseList();
     if (!stepComponentChoice()) return false;
@@ -266,6 +267,20 @@ void WebBackend::stepLoadBuilds() {
             sendErrorReport(0, "installer", e.getMessage());
         }
         failStep(e, true);
+    }
+}
+
+// After the installed releases' builds are loaded: their components, as the
+// components list shows them. A failed load has answered with its error already.
+void WebBackend::stepComponentsForUpdate() {
+    if (!cmdComponentsForUpdate) return;
+    cmdComponentsForUpdate = false;
+    if (!savedFailure.text.empty()) return;
+    try {
+        requireComponents();
+        proto.sendComponents(&runContext->components(), presetProductIds, nullptr);
+    } catch (const error& e) {
+        proto.sendError(e);
     }
 }
 

@@ -92,6 +92,8 @@ public:
     TiXmlElement* findCurrentElement(const Param& param) {
         if (!open.empty()) return open.back();
         const auto& components = param.getComponents();
+        // A setting of no component has no product to go under.
+        if (components.empty()) throw OM_INTERNAL_ERROR();
         const OmComponent& first = *components.front();
         const auto& release = first.getBuild()->getRelease();
         if (!release) throw OM_INTERNAL_ERROR();

@@ -28,9 +28,11 @@ const std::string pingAnswer = "<?xml version=\"1.0\" encoding=\"UTF-8\" standal
 
 std::string catalogueFile() { return apttest::sampleCatalogue() + "/products.inf3"; }
 
+std::string givenSource() { return "--source " + shell_quote(catalogueFile()); }
+
 // Inside the sandbox: the host prepared, the back end started in the background,
 // serving once this returns. setup runs first (it may change the catalogue copy).
-void startBackend(const std::string& setup = std::string()) {
+void startBackend(const std::string& setup = std::string(), const std::string& source = givenSource()) {
     apttest::prepareHost("12.12");
     if (!setup.empty()) {
         ASSERT_EQ(std::system(setup.c_str()), 0) << setup;
@@ -38,8 +40,8 @@ void startBackend(const std::string& setup = std::string()) {
     const std::string line =
         "env -u XDG_CONFIG_HOME -u WEB_SECRET -u TAVIX_INSTALLER_DEBUG -u OMNISETUP_VERSION "
         "-u OM_WEB_UI_DEFAULT_PAGE_OVERRIDE " +
-        shell_quote(webtest::backendAlone()) + " --web-interface --without-ssl --disable-browser --source " +
-        shell_quote(catalogueFile()) + " </dev/null >/tmp/web.out 2>&1 &";
+        shell_quote(webtest::backendAlone()) + " --web-interface --without-ssl --disable-browser " + source +
+        " </dev/null >/tmp/web.out 2>&1 &";
     ASSERT_EQ(std::system(line.c_str()), 0);
     ASSERT_TRUE(webtest::waitUntilServing()) << testsupport::readFile("/tmp/web.out");
 }
@@ -151,8 +153,9 @@ TEST_F(WebBackendSocket, CommandsOutOfPlaceAnswerTheCurrentPage) {
             EXPECT_EQ(answer.status(), "bad_page") << answer.text;
             EXPECT_EQ(attr(answer.find("page"), "id"), "summary");
         }
-        const char* const notSelected[] = {"get_components_list", "get_components_settings", "get_pre_examine",
-                                           "set_pre_examine"};
+        // Nothing is installed, so there is nothing to update either.
+        const char* const notSelected[] = {"get_components_list", "get_components_for_update",
+                                           "get_components_settings", "get_pre_examine", "set_pre_examine"};
         for (const char* name : notSelected) {
             SCOPED_TRACE(name);
             const Answer answer(ask(command(name)));
@@ -220,6 +223,85 @@ TEST_F(WebBackendSocket, PreferencesAreValidatedAndTheGivenSourceIsLocked) {
         EXPECT_EQ(attr(now.find("target"), "path"), "/tmp/t2");
         EXPECT_EQ(attr(now.find("proxy"), "host"), "127.0.0.1");
         EXPECT_EQ(attr(now.find("proxy"), "port"), "3129");
+        EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+    });
+}
+
+std::vector<std::string> productIds(const Answer& answer) {
+    std::vector<std::string> ids;
+    for (const TiXmlElement* p = answer.find("product"); p; p = p->NextSiblingElement("product"))
+        ids.push_back(attr(p, "id"));
+    return ids;
+}
+
+std::string warnings(const Answer& answer) {
+    std::string texts;
+    for (const TiXmlElement* w = answer.root()->FirstChildElement("warning"); w; w = w->NextSiblingElement("warning"))
+        texts += std::string(w->GetText() ? w->GetText() : "") + "\n";
+    return texts;
+}
+
+// Without a source on the command line the browser may choose one; each new choice
+// gives the next releases list from its catalogue.
+TEST_F(WebBackendSocket, ANewSourceGivesTheNextReleasesListFromItsCatalogue) {
+    testsupport::Sandbox::expect([] {
+        // The vendor's own server is out of reach at once (nothing listens on the
+        // loopback's HTTPS port), and a second catalogue lists Tavix alone.
+        const std::string other = "/tmp/other-catalogue";
+        startBackend("echo '127.0.0.1 autoinstall.tavix.example' >>/etc/hosts && cp -a " +
+                         shell_quote(apttest::sampleCatalogue()) + " " + other + " && sed -i '/lumen/,/<\\/product>/d' " +
+                         other + "/products.inf3",
+                     "--download-retry-count 1");
+        const Answer unreachable(ask(command("get_releases_list")));
+        EXPECT_EQ(unreachable.status(), "error") << unreachable.text;
+        const Answer preferences(ask(command("get_preferences")));
+        EXPECT_EQ(attr(preferences.find("source"), "type"), "tavix") << preferences.text;
+        EXPECT_EQ(attr(preferences.find("source"), "locked"), "");
+
+        auto chooseLocal = [](const std::string& path) {
+            return Answer(ask(command("set_preferences", "",
+                                      "<preferences><source type=\"local\"><source path=\"" + path +
+                                          "\"/><target path=\"/tmp/t\"/></source></preferences>")));
+        };
+        const struct {
+            std::string catalogue;
+            std::vector<std::string> products;
+        } choices[] = {
+            {catalogueFile(), {"tavix", "lumen"}},
+            {other + "/products.inf3", {"tavix"}},
+            {catalogueFile(), {"tavix", "lumen"}},
+        };
+        for (const auto& c : choices) {
+            SCOPED_TRACE(c.catalogue);
+            EXPECT_EQ(chooseLocal(c.catalogue).status(), "ok");
+            const Answer releases(ask(command("get_releases_list")));
+            ASSERT_EQ(releases.status(), "ok") << releases.text;
+            EXPECT_EQ(productIds(releases), c.products) << releases.text;
+            const Answer now(ask(command("get_preferences")));
+            EXPECT_EQ(attr(now.find("source")->FirstChildElement("source"), "path"), c.catalogue) << now.text;
+        }
+        EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+    });
+}
+
+// A release with a caution: the first choice of it answers the releases with the
+// caution; the same choice again is the operator going on, and the wizard moves on
+// to the installation types without the caution a second time.
+TEST_F(WebBackendSocket, ACautionIsShownOnceAndTheSameChoiceGoesOn) {
+    testsupport::Sandbox::expect([] {
+        startBackend();
+        const std::string choice = "<products><product id=\"tavix\" release_id=\"tavix-19.0\"/></products>";
+        const Answer cautioned(ask(command("product_selection", "", choice)));
+        EXPECT_EQ(cautioned.status(), "warning") << cautioned.text;
+        EXPECT_EQ(warnings(cautioned), "Tavix 19.0 is a preview; keep a backup.\n");
+        EXPECT_EQ(productIds(cautioned), (std::vector<std::string>{"tavix", "lumen"}));
+
+        const Answer accepted(ask(command("product_selection", "", choice)));
+        EXPECT_EQ(accepted.status(), "ok") << accepted.text;
+        EXPECT_EQ(warnings(accepted), "");
+        EXPECT_EQ(attr(Answer(ask(command("get_current_page"))).find("page"), "id"), "installation-types");
+        const Answer components(ask(command("get_components_list")));
+        EXPECT_EQ(attr(components.find("product"), "id"), "tavix") << components.text;
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
     });
 }
@@ -331,6 +413,16 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         const Answer again(ask(command("get_releases_list")));
         EXPECT_EQ(again.status(), "ok") << again.text;
         EXPECT_EQ(attr(again.find("product"), "current_version"), "18.0") << again.text;
+        // The components of what is installed now, for an update: listed as the
+        // components list shows them, with the installed one marked.
+        const Answer update(ask(command("get_components_for_update")));
+        ASSERT_EQ(update.status(), "ok") << update.text;
+        EXPECT_EQ(attr(update.find("product"), "id"), "tavix") << update.text;
+        EXPECT_EQ(attr(update.find("product"), "action"), "up2date");
+        EXPECT_EQ(attr(update.find("component"), "id"), "tavix-core");
+        EXPECT_EQ(attr(update.find("component"), "installed"), "true");
+        EXPECT_EQ(attr(update.find("component"), "action"), "up2date");
+        EXPECT_EQ(attr(Answer(ask(command("get_current_page"))).find("page"), "id"), "components");
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
         // The back end ends and takes its socket with it; under ThreadSanitizer its
         // output says whether the threads shared anything unguarded.
@@ -339,6 +431,15 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_NE(::stat("/tmp/omnisetup_webui_socket", &st), 0);
         EXPECT_THAT(testsupport::readFile("/tmp/web.out"), ::testing::Not(::testing::HasSubstr("ThreadSanitizer")));
+        // The guards of the loaded catalogue files live from the loading of the
+        // builds, requests before the installation, until the wizard starts over
+        // after it: each checks its file when it ends, so none may end before.
+        const std::string installerLog = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
+        const auto started = installerLog.find("Installation started in background");
+        const auto guardEnded = installerLog.find("ProductInf3FileGuard destroyed");
+        ASSERT_NE(started, std::string::npos) << installerLog;
+        ASSERT_NE(guardEnded, std::string::npos) << installerLog;
+        EXPECT_GT(guardEnded, started);
 
         int rc = 0;
         EXPECT_EQ(apttest::run("dpkg-query -W -f '${Package} ${Version}' tavix-core", &rc), "tavix-core 18.0-1");
