@@ -16,4 +16,10 @@ int shttpd_get_var(const char* name, const char* buf, std::size_t bufLength, cha
 // The same into a text of at most limit - 1 bytes; empty when the name is absent.
 std::string formVariable(const std::string& data, const char* name, std::size_t limit);
 
+// A posted or queried value whole, never cut: a decoded value is no longer than the
+// text it came in, and the HTTP layer bounds that text already. Empty when absent.
+std::string wholeFormValue(const std::string& data, const char* name);
+// Whether the name is there at all (a disabled control is not posted).
+bool hasFormVariable(const std::string& data, const char* name);
+
 }  // namespace pageserver

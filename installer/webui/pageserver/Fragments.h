@@ -17,6 +17,17 @@ using TemplateVariables = std::map<std::string, std::string>;
 // request goes through here before it reaches a page.
 std::string escapeHtmlLines(const std::string& text);
 
+// Text for the inside of a quoted string in a page's script, single or double quoted,
+// in a script block or in an event attribute alike: backslash, both quotes, "<", ">",
+// "&", control bytes and the two line separators script treats as line ends become
+// \uXXXX escapes, so the value can neither end its string nor its script block nor an
+// attribute, and an attribute's entity decoding finds nothing to decode.
+std::string escapeScriptString(const std::string& text);
+
+// The address when it is an http or https one (scheme in any case), else empty: a
+// catalogue's or back end's "javascript:" or "data:" address never becomes a link.
+std::string httpLinkOnly(const std::string& url);
+
 // Every http:// or https:// address in the text becomes a link that opens a new window.
 std::string linkifyUrls(const std::string& text);
 

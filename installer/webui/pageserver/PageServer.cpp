@@ -14,7 +14,12 @@
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/EmbeddedFiles.h"
 #include "installer/webui/pageserver/HttpKit.h"
+#include "installer/webui/pageserver/PreferencesPage.h"
+#include "installer/webui/pageserver/ProductPages.h"
+#include "installer/webui/pageserver/ProgressPage.h"
+#include "installer/webui/pageserver/ProductIcons.h"
 #include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/pageserver/SummaryPage.h"
 #include "installer/webui/protocol/PageServerNames.h"
 
 namespace pageserver {
@@ -98,6 +103,15 @@ void handleClear(PageServerState& state, HandlerArg& arg) {
 void registerPages(HttpKit& kit, PageServerState& state) {
     kit.registerUri("/", [&state](HandlerArg& arg) { handleRoot(state, arg); });
     kit.registerUri("/clear.html", [&state](HandlerArg& arg) { handleClear(state, arg); });
+    kit.registerUri("/summary.html", [&state](HandlerArg& arg) { handleSummary(state, arg); });
+    kit.registerUri("/preferences.html", [&state](HandlerArg& arg) { handlePreferences(state, arg); });
+    kit.registerUri("/iup.html", [&state](HandlerArg& arg) { handleProductSelection(state, arg); });
+    kit.registerUri("/installation_types.html",
+                    [&state](HandlerArg& arg) { handleInstallationTypeSelection(state, arg); });
+    kit.registerUri("/install_progress.html", [&state](HandlerArg& arg) { handleInstallProgress(state, arg); });
+    kit.registerUri("/percentage.html", [&state](HandlerArg& arg) { handlePercentage(state, arg); });
+    kit.registerUri("/get_enabled_product_icon", [&state](HandlerArg& arg) { handleEnabledProductIcon(state, arg); });
+    kit.registerUri("/get_disabled_product_icon", [&state](HandlerArg& arg) { handleDisabledProductIcon(state, arg); });
 }
 
 void registerAssets(HttpKit& kit) {
