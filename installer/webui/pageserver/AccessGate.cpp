@@ -6,7 +6,6 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
-#include "installer/webui/pageserver/EmbeddedFiles.h"
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/PasswordCheck.h"
@@ -17,11 +16,6 @@ namespace pageserver {
 namespace {
 
 const char* const tooManySessions = "Too many sessions.";
-
-void renderTemplate(HandlerArg& arg, const char* name, TemplateVariables& variables) {
-    const EmbeddedFile& file = embeddedFile(name);
-    send_html_chunk(arg, reinterpret_cast<const char*>(file.bytes), file.size, variables);
-}
 
 // The form's text field, trimmed of white space at both ends, at most limit - 1 bytes.
 std::string trimmedField(const std::string& body, const char* name, std::size_t limit) {
@@ -156,7 +150,7 @@ void loginPage(PageServerState& state, HandlerArg& arg) {
     kitPrintf(arg, "Content-Type: text/html\r\n");
     writeSessionCookie(arg, *state.sessions.current());
     kitPrintf(arg, "\r\n\r\n");
-    renderTemplate(arg, templateName, variables);
+    renderEmbeddedTemplate(arg, templateName, variables);
     arg.flags |= HandlerArg::endOfOutput;
 }
 

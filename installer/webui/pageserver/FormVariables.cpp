@@ -15,6 +15,26 @@ int hexValue(char c) {
     return -1;
 }
 
+// A field name as a browser writes it into an application/x-www-form-urlencoded body.
+std::string formEncodedName(const std::string& name) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : name) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
+            c == '.' || c == '_') {
+            out += c;
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 int shttpd_get_var(const char* name, const char* buf, std::size_t bufLength, char* value, std::size_t valueSize) {
@@ -53,6 +73,10 @@ std::string formVariable(const std::string& data, const char* name, std::size_t 
     std::vector<char> value(limit == 0 ? 1 : limit, '\0');
     const int n = shttpd_get_var(name, data.data(), data.size(), value.data(), value.size());
     return n < 0 ? std::string() : std::string(value.data(), static_cast<std::size_t>(n));
+}
+
+std::string postedField(const std::string& body, const std::string& name) {
+    return formVariable(body, formEncodedName(name).c_str(), body.size() + 1);
 }
 
 }  // namespace pageserver

@@ -16,4 +16,10 @@ int shttpd_get_var(const char* name, const char* buf, std::size_t bufLength, cha
 // The same into a text of at most limit - 1 bytes; empty when the name is absent.
 std::string formVariable(const std::string& data, const char* name, std::size_t limit);
 
+// A posted form field read whole: the value is bounded only by the body it came in, so
+// a long selection or setting value is never cut to a buffer. The name is looked for
+// as a browser encodes it in a form body, so a field named after a catalogue id with
+// blanks, "&", "=" or other bytes is still found. Empty when the field is absent.
+std::string postedField(const std::string& body, const std::string& name);
+
 }  // namespace pageserver

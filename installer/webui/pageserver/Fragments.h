@@ -17,6 +17,23 @@ using TemplateVariables = std::map<std::string, std::string>;
 // request goes through here before it reaches a page.
 std::string escapeHtmlLines(const std::string& text);
 
+// Text for an attribute value in double or single quotes: "&" (always), "<", ">", both
+// quotes and every control byte become references, so the browser gives back exactly
+// this text (a value with a double quote is posted whole, not cut at the quote).
+std::string escapeHtmlAttribute(const std::string& text);
+
+// The inside of a script string in either quotes, inside a <script> element or an
+// event attribute: quotes, the backslash, "<", ">", "&", "/", line breaks and other
+// control bytes become "\uXXXX" escapes, so no value can end the string, the
+// attribute or the element, nor smuggle in a reference. The script gets the text back
+// unchanged and must show it as text, never as markup.
+std::string escapeScriptString(const std::string& text);
+
+// A part of a script name made from a value: letters and digits stay, every other byte
+// (the "_" included) becomes "_" and two hexadecimal digits, so distinct values give
+// distinct names and no value can end the name.
+std::string scriptIdentifier(const std::string& text);
+
 // Every http:// or https:// address in the text becomes a link that opens a new window.
 std::string linkifyUrls(const std::string& text);
 

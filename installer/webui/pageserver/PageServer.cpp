@@ -12,7 +12,10 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/TinyBind.h"
 #include "installer/webui/pageserver/AccessGate.h"
+#include "installer/webui/pageserver/ComponentPages.h"
+#include "installer/webui/pageserver/ComponentSettingsPage.h"
 #include "installer/webui/pageserver/EmbeddedFiles.h"
+#include "installer/webui/pageserver/ExaminationPage.h"
 #include "installer/webui/pageserver/HttpKit.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/protocol/PageServerNames.h"
@@ -98,6 +101,15 @@ void handleClear(PageServerState& state, HandlerArg& arg) {
 void registerPages(HttpKit& kit, PageServerState& state) {
     kit.registerUri("/", [&state](HandlerArg& arg) { handleRoot(state, arg); });
     kit.registerUri("/clear.html", [&state](HandlerArg& arg) { handleClear(state, arg); });
+    kit.registerUri("/select_components.html",
+                    [&state](HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::select); });
+    kit.registerUri("/update_components.html",
+                    [&state](HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::update); });
+    kit.registerUri("/add_components.html",
+                    [&state](HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::addRemove); });
+    kit.registerUri("/log.html", [&state](HandlerArg& arg) { handleLog(state, arg); });
+    kit.registerUri("/cp.html", [&state](HandlerArg& arg) { handleComponentSettings(state, arg); });
+    kit.registerUri("/examine.html", [&state](HandlerArg& arg) { handleExamine(state, arg); });
 }
 
 void registerAssets(HttpKit& kit) {

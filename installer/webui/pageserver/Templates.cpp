@@ -6,6 +6,7 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
+#include "installer/webui/pageserver/EmbeddedFiles.h"
 
 namespace pageserver {
 namespace {
@@ -123,6 +124,15 @@ private:
 
 std::size_t send_html_chunk(HandlerArg& arg, const char* templ, std::size_t length, TemplateVariables& variables) {
     return Renderer(arg, templ, length, variables).run();
+}
+
+}  // namespace pageserver
+
+namespace pageserver {
+
+std::size_t renderEmbeddedTemplate(HandlerArg& arg, const char* name, TemplateVariables& variables) {
+    const EmbeddedFile& file = embeddedFile(name);
+    return send_html_chunk(arg, reinterpret_cast<const char*>(file.bytes), file.size, variables);
 }
 
 }  // namespace pageserver
