@@ -7,10 +7,10 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
 #include "installer/webui/pageserver/FormVariables.h"
+#include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/PasswordCheck.h"
 #include "installer/webui/pageserver/Responses.h"
-#include "installer/webui/pageserver/Templates.h"
 
 namespace pageserver {
 namespace {
@@ -150,7 +150,7 @@ void loginPage(PageServerState& state, HandlerArg& arg) {
     kitPrintf(arg, "Content-Type: text/html\r\n");
     writeSessionCookie(arg, *state.sessions.current());
     kitPrintf(arg, "\r\n\r\n");
-    renderEmbeddedTemplate(arg, templateName, variables);
+    renderTemplate(arg, templateName, variables);
     arg.flags |= HandlerArg::endOfOutput;
 }
 

@@ -24,12 +24,12 @@ error backendError(const std::string& text) {
     return e;
 }
 
-std::string printDocument(TiXmlElement* root, const char* indent = "  ") {
+std::string printDocument(TiXmlElement* root) {
     TiXmlDocument document;
     document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
     document.LinkEndChild(root);
     TiXmlPrinter printer;
-    printer.SetIndent(indent);
+    printer.SetIndent("  ");
     printer.SetLineBreak("");
     document.Accept(&printer);
     // The declaration stands on a line of its own, as the back end's reader expects.
@@ -72,8 +72,6 @@ bool isKnownLocale(const std::string& name) {
 std::string commandRequest(const char* command) { return printDocument(commandElement(command)); }
 
 TiXmlElement* newRequestRoot(const char* command) { return commandElement(command); }
-
-std::string formRequestText(TiXmlElement* root) { return printDocument(root, "") + "\n"; }
 
 std::string setLocaleRequest(const std::string& localeName) {
     TiXmlElement* root = commandElement(protocol::command::setLocale);

@@ -58,10 +58,8 @@ bool checkBackendReply(const std::string& answer, std::string& errorText, std::s
 std::string commandRequest(const char* command);
 std::string setLocaleRequest(const std::string& localeName);
 // The root of a form's request: `request` with its `command`; the page adds its
-// elements and hands the root to formRequestText, which owns it from then on and
-// prints it compactly, with one newline after it.
+// elements and prints it with printRequest (PageRender.h).
 TiXmlElement* newRequestRoot(const char* command);
-std::string formRequestText(TiXmlElement* root);
 
 // The page-id table of the installer's pages.
 std::string pageUrlOf(const std::string& pageId);

@@ -3,9 +3,11 @@
 #include <tinyxml.h>
 
 #include "common/foundation/Messages.h"
+#include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/ComponentsLiteral.h"
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/PageSteps.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/protocol/PageServerNames.h"
@@ -53,7 +55,7 @@ std::string componentSelectionRequest(const std::string& body) {
                                           component->SetAttribute("state", state);
                                           return component;
                                       }));
-    return formRequestText(root);
+    return printRequest(root);
 }
 
 void componentsPage(PageServerState& state, HandlerArg& arg, ComponentPageKind kind) {
@@ -66,13 +68,9 @@ void componentsPage(PageServerState& state, HandlerArg& arg, ComponentPageKind k
 
     TemplateVariables variables;
     setVersionVariable(variables);
-    if (answer.status == protocol::status::warning) {
-        for (const TiXmlElement* e = answer.reply; e; e = e->NextSiblingElement())
-            if (e->ValueStr() == "dependencies_info") {
-                addDependencyLists(*e, variables);
-                break;
-            }
-    }
+    if (answer.status == protocol::status::warning)
+        if (const TiXmlElement* info = siblingNamed(answer.reply, "dependencies_info"))
+            addDependencyLists(*info, variables);
     variables["select_components_intro"] = Messages::getMessage(row.introKey);
     variables["back_button_visibility"] = row.backButtonVisibility;
     variables["header_class"] = row.headerClass;
@@ -88,24 +86,20 @@ void componentsPage(PageServerState& state, HandlerArg& arg, ComponentPageKind k
         variables["allow_submit"] = "disabled";
     else
         variables["web_components_caption"] = Messages::getMessage(row.captionKey);
-    addMessageBlocks(variables, answer.warnings, answer.errorText);
-    renderPage(state, arg, "install-select-components.html", variables);
+    variables["csrf_token"] = getCsrfToken(state);
+    finishPage(arg, "install-select-components.html", variables, answer.warnings, answer.errorText);
 }
 
 void handleLog(PageServerState& state, HandlerArg& arg) {
     TiXmlElement* root = newRequestRoot(protocol::command::getLog);
     root->FirstChildElement()->SetAttribute("size", "1000000");
-    // The request is printed without the newline of a form's request.
-    std::string request = formRequestText(root);
-    request.pop_back();
     PageAnswer answer;
-    if (!askForPage(state, arg, request, Backend::PostHandler(), answer)) return;
+    if (!askForPage(state, arg, printRequest(root), Backend::PostHandler(), answer)) return;
     if (!answer.errorText.empty()) {
         writeTextReply(arg, answer.errorText.data(), answer.errorText.size());
         return;
     }
-    const TiXmlElement* log = answer.reply;
-    while (log && log->ValueStr() != "log") log = log->NextSiblingElement();
+    const TiXmlElement* log = siblingNamed(answer.reply, "log");
     const TiXmlNode* text = log ? log->FirstChild() : nullptr;
     while (text && text->ToText() == nullptr) text = text->NextSibling();
     if (text) {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "common/foundation/Messages.h"
+#include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/FormVariables.h"
+#include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/PageSteps.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/protocol/PageServerNames.h"
@@ -204,7 +206,7 @@ std::string componentParamsRequest(const std::string& body) {
             setting->SetAttribute("value", postedField(body, productId + "_" + settingId));
             return setting;
         }));
-    return formRequestText(root);
+    return printRequest(root);
 }
 
 void handleComponentSettings(PageServerState& state, HandlerArg& arg) {
@@ -216,8 +218,7 @@ void handleComponentSettings(PageServerState& state, HandlerArg& arg) {
 
     TemplateVariables variables;
     setVersionVariable(variables);
-    const TiXmlElement* products = answer.reply;
-    while (products && products->ValueStr() != "products") products = products->NextSiblingElement();
+    const TiXmlElement* products = siblingNamed(answer.reply, "products");
     if (!renderSettingsForm(products, variables)) {
         writeInternalErrorPage(arg, Messages::getMessage("web_err_pl_responce_no_prodname"));
         return;
@@ -230,8 +231,8 @@ void handleComponentSettings(PageServerState& state, HandlerArg& arg) {
     }
     // The confirmation text goes into a script string of the cancel link.
     variables["cancel_confirm"] = escapeScriptString(Messages::getMessage("web_install_cancel_confirm"));
-    addMessageBlocks(variables, answer.warnings, answer.errorText);
-    renderPage(state, arg, "install-components-parameters.html", variables);
+    variables["csrf_token"] = getCsrfToken(state);
+    finishPage(arg, "install-components-parameters.html", variables, answer.warnings, answer.errorText);
 }
 
 }  // namespace pageserver

@@ -4,8 +4,10 @@
 
 #include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
+#include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/PageSteps.h"
 #include "installer/webui/protocol/PageServerNames.h"
 
@@ -29,7 +31,7 @@ std::string preExamineRequest(const std::string& body) {
     auto* examine = new TiXmlElement("examine");
     examine->SetAttribute("ignore", postedField(body, "strong_yes") == "true" ? "true" : "false");
     root->LinkEndChild(examine);
-    return formRequestText(root);
+    return printRequest(root);
 }
 
 void handleExamine(PageServerState& state, HandlerArg& arg) {
@@ -40,7 +42,6 @@ void handleExamine(PageServerState& state, HandlerArg& arg) {
     if (!askForPage(state, arg, commandRequest(protocol::command::getPreExamine), post, answer)) return;
 
     TemplateVariables variables;
-    addMessageBlocks(variables, answer.warnings, answer.errorText);
     setVersionVariable(variables);
     variables["examine_answer"] = examineAnswer(answer.reply);
     const bool mustTick = answer.status == protocol::status::warning;
@@ -48,7 +49,8 @@ void handleExamine(PageServerState& state, HandlerArg& arg) {
     if (mustTick)
         variables["must_checked_errmsg"] =
             "<div class=\"error-description\">" + Messages::getMessage("web_select_checkbox_to_continue") + "</div>\n";
-    renderPage(state, arg, "examine.html", variables);
+    variables["csrf_token"] = getCsrfToken(state);
+    finishPage(arg, "examine.html", variables, answer.warnings, answer.errorText);
 }
 
 }  // namespace pageserver

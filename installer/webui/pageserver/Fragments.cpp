@@ -3,7 +3,9 @@
 #include <tinyxml.h>
 
 #include <boost/regex.hpp>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "common/foundation/BuildInfo.h"
 #include "common/foundation/Messages.h"
@@ -67,6 +69,38 @@ std::string escapeHtmlLines(const std::string& text) {
     return out;
 }
 
+std::string escapeScriptString(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        // U+2028 and U+2029 (E2 80 A8/A9) end a line inside a script string.
+        if (c == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
+            (static_cast<unsigned char>(text[i + 2]) == 0xA8 || static_cast<unsigned char>(text[i + 2]) == 0xA9)) {
+            out += static_cast<unsigned char>(text[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+            i += 2;
+        } else if (c < 32 || c == 127 || c == '\\' || c == '\'' || c == '"' || c == '<' || c == '>' || c == '&') {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string httpLinkOnly(const std::string& url) {
+    const auto startsWith = [&url](const char* scheme) {
+        const std::size_t n = std::strlen(scheme);
+        if (url.size() <= n) return false;
+        for (std::size_t i = 0; i < n; ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://") ? url : std::string();
+}
+
 std::string escapeHtmlAttribute(const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
@@ -80,26 +114,6 @@ std::string escapeHtmlAttribute(const std::string& text) {
             out += c;
         }
     }
-    return out;
-}
-
-std::string escapeScriptString(const std::string& text) {
-    static const std::string special = "\"'\\<>&/";
-    std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    for (const char c : text) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 32 || u == 127 || special.find(c) != std::string::npos) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(u));
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    // U+2028 and U+2029 end a line in older script engines: escaped as well.
-    replaceAll(out, "\xE2\x80\xA8", "\\u2028");
-    replaceAll(out, "\xE2\x80\xA9", "\\u2029");
     return out;
 }
 

@@ -22,17 +22,21 @@ std::string escapeHtmlLines(const std::string& text);
 // this text (a value with a double quote is posted whole, not cut at the quote).
 std::string escapeHtmlAttribute(const std::string& text);
 
-// The inside of a script string in either quotes, inside a <script> element or an
-// event attribute: quotes, the backslash, "<", ">", "&", "/", line breaks and other
-// control bytes become "\uXXXX" escapes, so no value can end the string, the
-// attribute or the element, nor smuggle in a reference. The script gets the text back
-// unchanged and must show it as text, never as markup.
-std::string escapeScriptString(const std::string& text);
-
 // A part of a script name made from a value: letters and digits stay, every other byte
 // (the "_" included) becomes "_" and two hexadecimal digits, so distinct values give
 // distinct names and no value can end the name.
 std::string scriptIdentifier(const std::string& text);
+
+// Text for the inside of a quoted string in a page's script, single or double quoted,
+// in a script block or in an event attribute alike: backslash, both quotes, "<", ">",
+// "&", control bytes and the two line separators script treats as line ends become
+// \uXXXX escapes, so the value can neither end its string nor its script block nor an
+// attribute, and an attribute's entity decoding finds nothing to decode.
+std::string escapeScriptString(const std::string& text);
+
+// The address when it is an http or https one (scheme in any case), else empty: a
+// catalogue's or back end's "javascript:" or "data:" address never becomes a link.
+std::string httpLinkOnly(const std::string& url);
 
 // Every http:// or https:// address in the text becomes a link that opens a new window.
 std::string linkifyUrls(const std::string& text);

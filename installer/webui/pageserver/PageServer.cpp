@@ -17,7 +17,9 @@
 #include "installer/webui/pageserver/EmbeddedFiles.h"
 #include "installer/webui/pageserver/ExaminationPage.h"
 #include "installer/webui/pageserver/HttpKit.h"
+#include "installer/webui/pageserver/ProductIcons.h"
 #include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/pageserver/SummaryPage.h"
 #include "installer/webui/protocol/PageServerNames.h"
 
 namespace pageserver {
@@ -101,6 +103,9 @@ void handleClear(PageServerState& state, HandlerArg& arg) {
 void registerPages(HttpKit& kit, PageServerState& state) {
     kit.registerUri("/", [&state](HandlerArg& arg) { handleRoot(state, arg); });
     kit.registerUri("/clear.html", [&state](HandlerArg& arg) { handleClear(state, arg); });
+    kit.registerUri("/summary.html", [&state](HandlerArg& arg) { handleSummary(state, arg); });
+    kit.registerUri("/get_enabled_product_icon", [&state](HandlerArg& arg) { handleEnabledProductIcon(state, arg); });
+    kit.registerUri("/get_disabled_product_icon", [&state](HandlerArg& arg) { handleDisabledProductIcon(state, arg); });
     kit.registerUri("/select_components.html",
                     [&state](HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::select); });
     kit.registerUri("/update_components.html",

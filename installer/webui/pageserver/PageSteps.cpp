@@ -6,8 +6,6 @@
 #include "common/foundation/TextLists.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/FormVariables.h"
-#include "installer/webui/pageserver/Responses.h"
-#include "installer/webui/pageserver/Templates.h"
 #include "installer/webui/protocol/PageServerNames.h"
 
 namespace pageserver {
@@ -25,13 +23,6 @@ bool askForPage(PageServerState& state, HandlerArg& arg, const std::string& requ
         arg.flags = 0;
     }
     return answer.status != protocol::pageserver::statusRedirect && answer.status != protocol::status::badPage;
-}
-
-void renderPage(PageServerState& state, HandlerArg& arg, const char* templateName, TemplateVariables& variables) {
-    variables["csrf_token"] = getCsrfToken(state);
-    writeHtmlHeader(arg);
-    renderEmbeddedTemplate(arg, templateName, variables);
-    arg.flags |= HandlerArg::endOfOutput;
 }
 
 TiXmlElement* postedProducts(const std::string& body, const char* listSuffix, const char* container,

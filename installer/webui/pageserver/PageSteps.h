@@ -32,9 +32,6 @@ struct PageAnswer {
 bool askForPage(PageServerState& state, HandlerArg& arg, const std::string& request, const Backend::PostHandler& post,
                 PageAnswer& answer);
 
-// The last steps: the form token, the header block, the template, the end of output.
-void renderPage(PageServerState& state, HandlerArg& arg, const char* templateName, TemplateVariables& variables);
-
 // The `products` element of a form's request: one `product` with its `id` per word of
 // the posted "product_list", holding one `container` element with what item makes of
 // each word of the posted field product id + listSuffix (nullptr: left out). Every

@@ -6,7 +6,6 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
-#include "installer/webui/pageserver/EmbeddedFiles.h"
 
 namespace pageserver {
 namespace {
@@ -128,11 +127,3 @@ std::size_t send_html_chunk(HandlerArg& arg, const char* templ, std::size_t leng
 
 }  // namespace pageserver
 
-namespace pageserver {
-
-std::size_t renderEmbeddedTemplate(HandlerArg& arg, const char* name, TemplateVariables& variables) {
-    const EmbeddedFile& file = embeddedFile(name);
-    return send_html_chunk(arg, reinterpret_cast<const char*>(file.bytes), file.size, variables);
-}
-
-}  // namespace pageserver

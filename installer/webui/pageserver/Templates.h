@@ -18,9 +18,6 @@ namespace pageserver {
 // Rendering stops where the output buffer is full. The end-of-output flag is the page's.
 std::size_t send_html_chunk(HandlerArg& arg, const char* templ, std::size_t length, TemplateVariables& variables);
 
-// Renders the embedded template of that name (EmbeddedFiles.h) the same way.
-std::size_t renderEmbeddedTemplate(HandlerArg& arg, const char* name, TemplateVariables& variables);
-
 // Longest tag name the engine accepts.
 constexpr std::size_t maxTagNameLength = 128;
 

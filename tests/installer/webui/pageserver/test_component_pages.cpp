@@ -187,7 +187,7 @@ TEST_F(WebComponentsPage, PostedSelectionReachesTheBackEndWholeAndOkRedirects) {
                                                          "&tavix_component-5=&empty_components=");
     ASSERT_EQ(1u, pages.requests.size());
     const std::string& request = pages.requests[0];
-    EXPECT_EQ(0u, request.find("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<request>"
+    EXPECT_EQ(0u, request.find("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><request>"
                                "<command value=\"component_selection\" /><products><product id=\"tavix\"><components>"
                                "<component id=\"component-0\" state=\"remove\" />"));
     EXPECT_NE(std::string::npos, request.find("<component id=\"component-399\" state=\"install\" />"));

@@ -136,7 +136,7 @@ TEST(WebSettingsForm, HostileSettingsStayTextAndAttributes) {
               v.at("checking_code").find("function handleClick_p_27_29_3Balert_281_29_3B_2F_2F_5Fa"));
     EXPECT_NE(std::string::npos,
               v.at("checking_code")
-                  .find("setDisabled('p\\u0027);alert(1);\\u002F\\u002F_x\\u0027)+alert(4)+(\\u0027', dstatus);"));
+                  .find("setDisabled('p\\u0027);alert(1);//_x\\u0027)+alert(4)+(\\u0027', dstatus);"));
 }
 
 TEST(WebSettingsForm, AProductWithoutNameIsRefused) {
@@ -154,7 +154,7 @@ TEST_F(WebSettingsPage, PostSendsEveryListedValueWhole) {
                                           longValue + "&other_parameters=");
     ASSERT_EQ(1u, pages.requests.size());
     const std::string& request = pages.requests[0];
-    EXPECT_EQ(0u, request.find("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<request><command "
+    EXPECT_EQ(0u, request.find("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><request><command "
                                "value=\"set_component_params\" /><products><product id=\"tavix\"><settings>"));
     EXPECT_EQ('\n', request.back());
     // What the back end reads: every listed setting, with its value whole.

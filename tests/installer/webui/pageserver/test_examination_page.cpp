@@ -64,7 +64,7 @@ TEST_F(WebExaminationPage, OnlyExactlyTrueConfirms) {
         const HandlerArg arg = pages.post(handleExamine, row.fields);
         ASSERT_EQ(1u, pages.requests.size());
         EXPECT_EQ(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<request><command "
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><request><command "
             "value=\"set_pre_examine\" /><examine ignore=\"" +
                 std::string(row.ignore) + "\" /></request>\n",
             pages.requests[0]);

@@ -40,6 +40,39 @@ TEST(EscapeHtmlLines, Table) {
     for (const EscapeCase& c : cases) EXPECT_EQ(c.out, escapeHtmlLines(c.in)) << c.in;
 }
 
+// What may stand between the quotes of a script string: nothing that ends the string,
+// the script block or the attribute around it survives as itself.
+TEST(EscapeScriptString, Table) {
+    const EscapeCase cases[] = {
+        {"plain id-1.2_x", "plain id-1.2_x"},
+        {"it's", "it\\u0027s"},
+        {"say \"hi\"", "say \\u0022hi\\u0022"},
+        {"back\\slash", "back\\u005Cslash"},
+        {"</script><script>alert(1)</script>", "\\u003C/script\\u003E\\u003Cscript\\u003Ealert(1)\\u003C/script\\u003E"},
+        {"a&quot;b", "a\\u0026quot;b"},
+        {"line\nbreak\r", "line\\u000Abreak\\u000D"},
+        {"sep\xe2\x80\xa8para\xe2\x80\xa9", "sep\\u2028para\\u2029"},
+        {"caf\xc3\xa9 \xe2\x80\x94", "caf\xc3\xa9 \xe2\x80\x94"},
+        {"", ""},
+    };
+    for (const EscapeCase& c : cases) EXPECT_EQ(c.out, escapeScriptString(c.in)) << c.in;
+}
+
+TEST(HttpLinkOnly, Table) {
+    const EscapeCase cases[] = {
+        {"https://tavix.example/a", "https://tavix.example/a"},
+        {"HTTP://tavix.example/", "HTTP://tavix.example/"},
+        {"javascript:alert(1)", ""},
+        {" javascript:alert(1)", ""},
+        {"JaVaScRiPt:alert(1)", ""},
+        {"data:text/html,<script>", ""},
+        {"//tavix.example/", ""},
+        {"http://", ""},
+        {"", ""},
+    };
+    for (const EscapeCase& c : cases) EXPECT_EQ(c.out, httpLinkOnly(c.in)) << c.in;
+}
+
 TEST(EscapeHtmlAttribute, Table) {
     const EscapeCase cases[] = {
         {"say \"hi\"", "say &#x22;hi&#x22;"},
@@ -51,20 +84,6 @@ TEST(EscapeHtmlAttribute, Table) {
         {"caf\xc3\xa9 plain", "caf\xc3\xa9 plain"},
     };
     for (const EscapeCase& c : cases) EXPECT_EQ(c.out, escapeHtmlAttribute(c.in)) << c.in;
-}
-
-TEST(EscapeScriptString, Table) {
-    const EscapeCase cases[] = {
-        {"it's \"q\"", "it\\u0027s \\u0022q\\u0022"},
-        {"</script><script>alert(1)</script>",
-         "\\u003C\\u002Fscript\\u003E\\u003Cscript\\u003Ealert(1)\\u003C\\u002Fscript\\u003E"},
-        {"back\\slash", "back\\u005Cslash"},
-        {"a&amp;b", "a\\u0026amp;b"},
-        {"line\nbreak\r", "line\\u000Abreak\\u000D"},
-        {"sep\xe2\x80\xa8par\xe2\x80\xa9", "sep\\u2028par\\u2029"},
-        {"caf\xc3\xa9", "caf\xc3\xa9"},
-    };
-    for (const EscapeCase& c : cases) EXPECT_EQ(c.out, escapeScriptString(c.in)) << c.in;
 }
 
 TEST(ScriptIdentifier, OnlyLettersAndDigitsAndDistinctForDistinctValues) {

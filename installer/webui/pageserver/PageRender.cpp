@@ -1,0 +1,79 @@
+#include "installer/webui/pageserver/PageRender.h"
+
+#include <tinyxml.h>
+
+#include <cstdio>
+
+#include "installer/webui/pageserver/EmbeddedFiles.h"
+#include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/pageserver/Templates.h"
+#include "installer/webui/protocol/ProtocolNames.h"
+
+namespace pageserver {
+
+void renderTemplate(HandlerArg& arg, const char* name, TemplateVariables& variables) {
+    const EmbeddedFile& file = embeddedFile(name);
+    send_html_chunk(arg, reinterpret_cast<const char*>(file.bytes), file.size, variables);
+}
+
+void finishPage(HandlerArg& arg, const char* templateName, TemplateVariables& variables,
+                const std::vector<std::string>& warnings, const std::string& errorText) {
+    addMessageBlocks(variables, warnings, errorText);
+    writeHtmlHeader(arg);
+    renderTemplate(arg, templateName, variables);
+    arg.flags |= HandlerArg::endOfOutput;
+}
+
+TiXmlElement* siblingNamed(TiXmlElement* first, const char* name) {
+    for (TiXmlElement* e = first; e; e = e->NextSiblingElement())
+        if (e->ValueStr() == name) return e;
+    return nullptr;
+}
+
+std::string productIconUrl(const std::string& productId, bool enabled) {
+    std::string url = enabled ? "/get_enabled_product_icon?prod_id=" : "/get_disabled_product_icon?prod_id=";
+    for (const char c : productId) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_' ||
+            u == '.') {
+            url += c;
+        } else {
+            char escape[4];
+            std::snprintf(escape, sizeof escape, "%%%02X", static_cast<unsigned>(u));
+            url += escape;
+        }
+    }
+    return url;
+}
+
+std::string productBlockOpening(const std::string& productId, bool enabled, const char* extraClass) {
+    return std::string("<div class=\"product") + extraClass + "\" style=\"background-image: url('" +
+           productIconUrl(productId, enabled) + "');\">";
+}
+
+TiXmlElement* appendChild(TiXmlElement& parent, const char* name) {
+    auto* element = new TiXmlElement(name);
+    parent.LinkEndChild(element);
+    return element;
+}
+
+std::string printRequest(TiXmlElement* root) {
+    TiXmlDocument document;
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
+    document.LinkEndChild(root);
+    TiXmlPrinter printer;
+    printer.SetIndent("");
+    printer.SetLineBreak("");
+    document.Accept(&printer);
+    return printer.Str() + "\n";
+}
+
+std::string releasesListRequest(const std::string& sessionId) {
+    auto* root = new TiXmlElement(protocol::requestRoot);
+    TiXmlElement* command = appendChild(*root, protocol::commandElement);
+    command->SetAttribute(protocol::commandName, protocol::command::getReleasesList);
+    command->SetAttribute("session_id", sessionId);
+    return printRequest(root);
+}
+
+}  // namespace pageserver

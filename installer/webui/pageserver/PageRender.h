@@ -1,0 +1,42 @@
+#pragma once
+
+// What every page of the wizard does alike once it has its answer: find the answer's
+// elements, render its template, and the addresses of the product icons.
+
+#include <string>
+#include <vector>
+
+#include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/HandlerArg.h"
+
+class TiXmlElement;
+
+namespace pageserver {
+
+// Renders an embedded template after what the output already holds.
+void renderTemplate(HandlerArg& arg, const char* name, TemplateVariables& variables);
+
+// The end of a page: the message blocks, the 200 header, the template, the end of output.
+void finishPage(HandlerArg& arg, const char* templateName, TemplateVariables& variables,
+                const std::vector<std::string>& warnings, const std::string& errorText);
+
+// The first element named name among first and its following siblings, or nullptr.
+TiXmlElement* siblingNamed(TiXmlElement* first, const char* name);
+
+// The icon address of a product, the id percent-encoded: it stands inside a CSS url('')
+// inside a style attribute, where an escaped quote would be decoded back first.
+std::string productIconUrl(const std::string& productId, bool enabled);
+
+// The product's icon as the summary, selection and progress rows show it: the opening
+// of the product block with the icon as its background, and the extra class given.
+std::string productBlockOpening(const std::string& productId, bool enabled, const char* extraClass = "");
+
+// A new child element of parent, named name.
+TiXmlElement* appendChild(TiXmlElement& parent, const char* name);
+// A request document built element by element (so no posted text can change its
+// shape), printed compactly and followed by one line feed.
+std::string printRequest(TiXmlElement* root);
+// The get_releases_list request of the summary and selection pages.
+std::string releasesListRequest(const std::string& sessionId);
+
+}  // namespace pageserver

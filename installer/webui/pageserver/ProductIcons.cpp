@@ -1,0 +1,100 @@
+#include "installer/webui/pageserver/ProductIcons.h"
+
+#include <tinyxml.h>
+
+#include <vector>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/TinyBind.h"
+#include "installer/webui/pageserver/EmbeddedFiles.h"
+#include "installer/webui/pageserver/FormVariables.h"
+#include "installer/webui/pageserver/PageRender.h"
+#include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/protocol/ProtocolNames.h"
+
+namespace pageserver {
+namespace {
+
+// Icons the back end gave, kept for the life of the page server: every page of the
+// wizard shows the same few, and each would otherwise cost a round trip through the
+// installer and a Base64 decoding per row. Ids the back end has no icon for are not
+// kept (a later answer may have one), so only real catalogue products fill it; the
+// bound only guards against a back end that answers every id.
+constexpr std::size_t iconCacheLimit = 256;
+
+void sendDefaultProductIcon(HandlerArg& arg, bool enabled) {
+    const EmbeddedFile& icon = embeddedFile(enabled ? "/images/icon_default_product.png"
+                                                    : "/images/icon_default_product_disabled.png");
+    writePngReply(arg, icon.bytes, icon.size);
+}
+
+std::string productIconRequest(const std::string& id, bool enabled) {
+    auto* root = new TiXmlElement(protocol::requestRoot);
+    TiXmlElement* command = appendChild(*root, protocol::commandElement);
+    command->SetAttribute(protocol::commandName, protocol::command::getProductIcon);
+    command->SetAttribute("prod_id", id);
+    command->SetAttribute("enabled", enabled ? "true" : "false");
+    return printRequest(root);
+}
+
+int base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+void productIconPage(PageServerState& state, HandlerArg& arg, bool enabled) {
+    const std::string id = arg.hasQuery ? formVariable(arg.query, "prod_id", 1024) : std::string();
+    if (id.empty()) return sendDefaultProductIcon(arg, enabled);
+    const std::string key = (enabled ? "1" : "0") + id;
+    const auto cached = state.productIcons.find(key);
+    if (cached != state.productIcons.end())
+        return writePngReply(arg, cached->second.data(), cached->second.size());
+
+    tinybind::Document document;
+    std::string status;
+    std::vector<std::string> ignored;
+    TiXmlElement* data = nullptr;
+    try {
+        data = state.backend.requestBackend(arg, document, productIconRequest(id, enabled), status, ignored);
+    } catch (const error&) {
+        return sendDefaultProductIcon(arg, enabled);
+    }
+    // "bad_page" has been answered with its redirect already.
+    if (status == protocol::status::badPage) return;
+    const char* text = data ? data->GetText() : nullptr;
+    if (status != protocol::status::ok || text == nullptr || *text == '\0') return sendDefaultProductIcon(arg, enabled);
+    std::string bytes;
+    decodeBase64(text, bytes);
+    if (bytes.empty()) return sendDefaultProductIcon(arg, enabled);
+    if (state.productIcons.size() < iconCacheLimit) state.productIcons[key] = bytes;
+    writePngReply(arg, bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+void decodeBase64(const std::string& text, std::string& bytes) {
+    int group[4];
+    int count = 0;
+    for (const char c : text) {
+        if (c == '=') break;
+        const int value = base64Value(c);
+        if (value < 0) continue;
+        group[count++] = value;
+        if (count < 4) continue;
+        bytes += static_cast<char>((group[0] << 2) | (group[1] >> 4));
+        bytes += static_cast<char>(((group[1] & 0x0F) << 4) | (group[2] >> 2));
+        bytes += static_cast<char>(((group[2] & 0x03) << 6) | group[3]);
+        count = 0;
+    }
+    if (count >= 2) bytes += static_cast<char>((group[0] << 2) | (group[1] >> 4));
+    if (count == 3) bytes += static_cast<char>(((group[1] & 0x0F) << 4) | (group[2] >> 2));
+}
+
+void handleEnabledProductIcon(PageServerState& state, HandlerArg& arg) { productIconPage(state, arg, true); }
+void handleDisabledProductIcon(PageServerState& state, HandlerArg& arg) { productIconPage(state, arg, false); }
+
+}  // namespace pageserver
