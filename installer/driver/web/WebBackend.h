@@ -61,6 +61,7 @@ private:
     void stepInstallationTypes();
     void stepReleaseList();
     bool stepComponentChoice();
+    void stepComponentsForUpdate();
     bool stepSelectionCheck();
     void stepExamination();
     void stepSettings();
@@ -112,6 +113,7 @@ private:
     bool productSelectionPending = false;
     bool applyInstallationTypes = false;
     bool componentsChosen = false;
+    bool componentsForUpdateAsked = false;
     bool preExaminePassed = false;
     bool startInstallation = false;
 

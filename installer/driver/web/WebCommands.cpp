@@ -222,6 +222,7 @@ void WebBackend::componentsForUpdate() {
     if (builds.getSelectedReleaseIds() != before) dropComponents();
     pages.reset();
     pages.setCurrent(protocol::page::components);
+    componentsForUpdateAsked = true;
 }
 
 void WebBackend::progress(bool delta) {

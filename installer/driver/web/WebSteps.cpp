@@ -57,6 +57,7 @@ bool WebBackend::processingSteps() {
     stepCatalogue();
     if (!stepRequestedReleases()) return false;
     stepLoadBuilds();
+    stepComponentsForUpdate();
     stepInstallationTypes();
     stepReleaseList();
     if (!stepComponentChoice()) return false;
@@ -65,6 +66,16 @@ bool WebBackend::processingSteps() {
     stepApplySettings();
     stepStartInstallation();
     return true;
+}
+
+// "get_components_for_update" is answered once the trees of the installed releases
+// are built, which may take the pass after the command: until then it had no answer
+// but an empty "ok", and the add-and-remove and update pages showed no product.
+void WebBackend::stepComponentsForUpdate() {
+    if (!componentsForUpdateAsked) return;
+    componentsForUpdateAsked = false;
+    // A failed build has answered with its error already.
+    if (hasComponents()) proto.sendComponents(&runContext->components(), presetProductIds, nullptr);
 }
 
 void WebBackend::dropComponents() {
@@ -78,7 +89,8 @@ void WebBackend::failStep(const error& e, bool answer) {
 }
 
 void WebBackend::answerReleaseList(bool withComponents) {
-    proto.sendReleasesList(runContext->builds(), withComponents && hasComponents() ? &runContext->components() : nullptr);
+    proto.sendReleasesList(runContext->builds(),
+                           withComponents && hasComponents() ? &runContext->components() : nullptr);
 }
 
 void WebBackend::answerChoice(const ComponentsChangeset& changeset) {
@@ -270,8 +282,7 @@ void WebBackend::stepLoadBuilds() {
 }
 
 void WebBackend::stepInstallationTypes() {
-    if (!savedFailure.text.empty() || !hasComponents() || requestedProducts.empty() || !applyInstallationTypes)
-        return;
+    if (!savedFailure.text.empty() || !hasComponents() || requestedProducts.empty() || !applyInstallationTypes) return;
     try {
         Log(Log::debug) << "DEBUG: web_ui: select components by product install types preset";
         presetProductIds.clear();

@@ -76,7 +76,7 @@ void componentsPage(PageServerState& state, HandlerArg& arg, ComponentPageKind k
     variables["header_class"] = row.headerClass;
     variables["web_cancel_something"] = Messages::getMessage(row.cancelKey);
     // The confirmation text goes into a script string of the cancel link.
-    variables["cancel_confirm"] = escapeScriptString(Messages::getMessage(row.cancelConfirmKey));
+    variables["cancel_confirm"] = dialogText(row.cancelConfirmKey);
     variables["show_legend"] = row.showLegend;
     if (row.showLegendUpdates) variables["show_legend_updates"] = "yes";
     variables["var_products_config"] = productsLiteral(answer.reply);

@@ -230,7 +230,7 @@ void handleComponentSettings(PageServerState& state, HandlerArg& arg) {
         variables["web_params_note"] = Messages::getMessage("web_params_note");
     }
     // The confirmation text goes into a script string of the cancel link.
-    variables["cancel_confirm"] = escapeScriptString(Messages::getMessage("web_install_cancel_confirm"));
+    variables["cancel_confirm"] = dialogText("web_install_cancel_confirm");
     variables["csrf_token"] = getCsrfToken(state);
     finishPage(arg, "install-components-parameters.html", variables, answer.warnings, answer.errorText);
 }

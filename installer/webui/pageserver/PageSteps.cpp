@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include "common/foundation/Error.h"
+#include "common/foundation/Messages.h"
 #include "common/foundation/TextLists.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/FormVariables.h"
@@ -23,6 +24,12 @@ bool askForPage(PageServerState& state, HandlerArg& arg, const std::string& requ
         arg.flags = 0;
     }
     return answer.status != protocol::pageserver::statusRedirect && answer.status != protocol::status::badPage;
+}
+
+std::string dialogText(const char* key) {
+    std::string text = Messages::getMessage(key);
+    for (std::size_t pos = 0; (pos = text.find("\\n", pos)) != std::string::npos;) text.replace(pos, 2, "\n");
+    return escapeScriptString(text);
 }
 
 TiXmlElement* postedProducts(const std::string& body, const char* listSuffix, const char* container,

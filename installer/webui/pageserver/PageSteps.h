@@ -32,6 +32,11 @@ struct PageAnswer {
 bool askForPage(PageServerState& state, HandlerArg& arg, const std::string& request, const Backend::PostHandler& post,
                 PageAnswer& answer);
 
+// A catalogue text for a confirmation dialog, escaped for its script string: the
+// catalogue writes the line breaks of such texts as "\n", which the dialog shows as
+// line breaks, not as a backslash and a letter.
+std::string dialogText(const char* key);
+
 // The `products` element of a form's request: one `product` with its `id` per word of
 // the posted "product_list", holding one `container` element with what item makes of
 // each word of the posted field product id + listSuffix (nullptr: left out). Every
