@@ -29,30 +29,66 @@ export const installLimitMs = 900_000;
 export function startWizard(setup = '') {
   const args = setup ? [setup] : [];
   const child = spawn(wizardProgram, args, { stdio: ['pipe', 'pipe', 'pipe'] });
-  let out = '';
   let err = '';
   child.stderr.on('data', (d) => { err += d; });
   const ended = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
+  // Standard output: the line "ready PORT SECRET", then one "answer LENGTH\n" and its
+  // payload per "ask" line, in order.
+  let out = Buffer.alloc(0);
+  let readyLine = null;
+  const waiting = [];
+  let signalReady;
+  const readyLineSeen = new Promise((resolve) => { signalReady = resolve; });
+  child.stdout.on('data', (d) => {
+    out = Buffer.concat([out, d]);
+    for (;;) {
+      const newline = out.indexOf(10);
+      if (newline < 0) return;
+      const line = out.subarray(0, newline).toString('utf8');
+      if (readyLine === null) {
+        readyLine = line;
+        out = out.subarray(newline + 1);
+        signalReady(readyLine);
+        continue;
+      }
+      const m = /^answer (\d+)$/.exec(line);
+      const end = newline + 1 + Number(m ? m[1] : 0);
+      if (!m || out.length < end || waiting.length === 0) return;
+      const payload = out.subarray(newline + 1, end).toString('utf8');
+      out = out.subarray(end);
+      waiting.shift()(payload);
+    }
+  });
   const ready = new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error('the wizard did not start in time:\n' + err)), readyLimitMs);
-    child.stdout.on('data', (d) => {
-      out += d;
-      const m = /^ready (\d+) ([a-z]+)\n/m.exec(out);
-      if (m) {
-        clearTimeout(timer);
-        resolve({ port: Number(m[1]), secret: m[2] });
-      }
+    readyLineSeen.then((line) => {
+      clearTimeout(timer);
+      const m = /^ready (\d+) ([a-z]+)$/.exec(line);
+      if (m) resolve({ port: Number(m[1]), secret: m[2] });
+      else reject(new Error('the wizard said: ' + line + '\n' + err));
     });
     ended.then(({ code, signal }) => {
       clearTimeout(timer);
       reject(new Error(`the wizard ended before serving (${code ?? signal}):\n${err}`));
     });
   });
+  const exchange = (kind, line) => {
+    assert.ok(!line.includes('\n'), 'one line');
+    return new Promise((resolve) => {
+      waiting.push(resolve);
+      child.stdin.write(kind + ' ' + line + '\n');
+    });
+  };
   return ready.then(({ port, secret }) => ({
     port,
     secret,
     base: `http://127.0.0.1:${port}`,
     output: () => err,
+    // One request to the back end, as the page server would send it, for a step whose
+    // page a test does not drive; resolves to the answer document.
+    ask(request) { return exchange('ask', request); },
+    // What a shell command run inside the wizard's sandbox prints (with its errors).
+    run(command) { return exchange('run', command); },
     // Closing its input ends the sandbox and everything in it.
     async stop() {
       child.stdin.end();

@@ -7,7 +7,8 @@
 // SETUP-COMMAND runs inside the sandbox before the installer starts, with CATALOGUE
 // naming the folder of the catalogue's products.inf3 (a copy the sandbox throws away:
 // a fixture may rewrite it). Once the wizard serves, one line goes to standard output:
-// "ready PORT SECRET". Everything ends, the sandbox with it, when standard input closes.
+// "ready PORT SECRET". Standard input takes requests for the back end (serveInput);
+// everything ends, the sandbox with it, when it closes.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -26,11 +27,21 @@
 #include "installer/webui/backend/WebSecret.h"
 #include "installer/webui/pageserver/WebInterface.h"
 #include "support/Sandbox.h"
+#include "support_web_client.h"
 
 namespace {
 
 // The report line's descriptor, kept apart from the installer's own output.
 int reportFd = -1;
+
+void report(const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(reportFd, text.data() + done, text.size() - done);
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
 
 class LoopbackPageServer : public driver::PageServer {
 public:
@@ -47,17 +58,41 @@ std::unique_ptr<driver::PageServer> startOnLoopback() {
     settings.server.listenAddress = "127.0.0.1";
     settings.openBrowser = false;
     auto child = pageserver::launchPageServer(settings);
-    const std::string line = "ready " + std::to_string(child->port()) + " " + get_env("WEB_SECRET") + "\n";
-    const ssize_t n = ::write(reportFd, line.data(), line.size());
-    (void)n;  // a reader that went away ends this run through standard input anyway
+    report("ready " + std::to_string(child->port()) + " " + get_env("WEB_SECRET") + "\n");
     return std::make_unique<LoopbackPageServer>(std::move(child));
 }
 
-// Standard input closed: the sandbox's first process ends, and every process in it.
-void endWhenInputCloses(int fd) {
+
+// Standard input: lines "ask REQUEST" (one XML request on one line) go to the back
+// end as the page server would send them, for the steps whose pages a test does not
+// drive; lines "run COMMAND" run a shell command in the sandbox (dpkg -l, to see what
+// the wizard installed). Each answer comes back as "answer LENGTH" and the payload.
+// Closed: the sandbox's first process ends, and every process in it.
+void serveInput(int fd) {
     std::thread([fd] {
-        char buffer[256];
-        while (::read(fd, buffer, sizeof buffer) > 0) {
+        std::string pending;
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {
+            pending.append(buffer, static_cast<std::size_t>(n));
+            std::size_t newline;
+            while ((newline = pending.find('\n')) != std::string::npos) {
+                const std::string line = pending.substr(0, newline);
+                pending.erase(0, newline + 1);
+                std::string answer;
+                if (line.rfind("ask ", 0) == 0) {
+                    try {
+                        answer = webtest::ask(line.substr(4));
+                    } catch (const std::exception& e) {
+                        answer = std::string("[no answer] ") + e.what();
+                    }
+                } else if (line.rfind("run ", 0) == 0) {
+                    answer = apttest::run(line.substr(4));
+                } else {
+                    answer = "[unknown line]";
+                }
+                report("answer " + std::to_string(answer.size()) + "\n" + answer);
+            }
         }
         std::fflush(nullptr);
         ::_exit(0);
@@ -83,7 +118,7 @@ std::string runWizard(const std::string& setup) {
     const int null = ::open("/dev/null", O_RDONLY);
     ::dup2(null, 0);
     ::dup2(2, 1);
-    endWhenInputCloses(input);
+    serveInput(input);
 
     driver::set_page_server_starter_for_testing(startOnLoopback);
     std::string program = "omnisetup", web = "--web-interface", noSsl = "--without-ssl",

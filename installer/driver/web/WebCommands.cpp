@@ -3,6 +3,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/foundation/Error.h"
@@ -21,6 +22,7 @@
 #include "installer/options/SourceUrl.h"
 #include "installer/pkgmanager/ProductsProgress.h"
 #include "installer/reports/ErrorReport.h"
+#include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 
 namespace driver {
@@ -225,13 +227,25 @@ void WebBackend::componentsForUpdate() {
     componentsForUpdateAsked = true;
 }
 
+namespace {
+
+// A terminal's carriage returns (progress redrawn in place) are no line breaks.
+std::string withoutCarriageReturns(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+}  // namespace
+
 void WebBackend::progress(bool delta) {
     Log(Log::debug) << "DEBUG: web_ui: begin of 'get_progress' command processing.";
     // Read before the output: a job seen finished has written all it will, so an
     // empty text then really is the end; read after, the last lines could be missed.
     const bool jobFinished = job->finished();
-    const std::string text =
-        delta ? quote_json_html(job->console().get_new_lines()) : nl_to_br(job->console().get_head());
+    // Package output is text on the page on both paths: escaped first, and only then
+    // its line breaks made breaks (the whole head used to go in as markup).
+    const std::string text = delta ? quote_json_html(job->console().get_new_lines())
+                                   : pageserver::escapeHtmlLines(withoutCarriageReturns(job->console().get_head()));
     ProductsProgress* store = ProductsProgress::instance();
     if (!store) throw OM_INTERNAL_ERROR();
     std::vector<ProductProgress> entries;

@@ -215,6 +215,9 @@ bool BackendProtocol::parsePreferences(Preferences& preferences, const TiXmlElem
 
     if (TiXmlElement* proxy = request->FirstChildElement("proxy")) {
         try {
+            // Unticking a box is the operator's "no proxy" or "no credentials": the
+            // values behind it go, rather than staying in use while the page says done.
+            result.proxy = Downloader::Proxy();
             if (tinybind::get_attribute(proxy, "use") == "true") {
                 result.proxy.host = tinybind::get_attribute(proxy, "host");
                 result.proxy.port = static_cast<int>(to_long(tinybind::get_attribute(proxy, "port")));

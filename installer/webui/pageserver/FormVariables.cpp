@@ -75,8 +75,17 @@ std::string formVariable(const std::string& data, const char* name, std::size_t 
     return n < 0 ? std::string() : std::string(value.data(), static_cast<std::size_t>(n));
 }
 
+std::string wholeFormValue(const std::string& data, const char* name) {
+    return formVariable(data, name, data.size() + 1);
+}
+
+bool hasFormVariable(const std::string& data, const char* name) {
+    char ignored[1];
+    return shttpd_get_var(name, data.data(), data.size(), ignored, sizeof ignored) >= 0;
+}
+
 std::string postedField(const std::string& body, const std::string& name) {
-    return formVariable(body, formEncodedName(name).c_str(), body.size() + 1);
+    return wholeFormValue(body, formEncodedName(name).c_str());
 }
 
 }  // namespace pageserver

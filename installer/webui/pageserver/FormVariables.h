@@ -16,10 +16,14 @@ int shttpd_get_var(const char* name, const char* buf, std::size_t bufLength, cha
 // The same into a text of at most limit - 1 bytes; empty when the name is absent.
 std::string formVariable(const std::string& data, const char* name, std::size_t limit);
 
-// A posted form field read whole: the value is bounded only by the body it came in, so
-// a long selection or setting value is never cut to a buffer. The name is looked for
-// as a browser encodes it in a form body, so a field named after a catalogue id with
-// blanks, "&", "=" or other bytes is still found. Empty when the field is absent.
+// A posted or queried value whole, never cut: a decoded value is no longer than the
+// text it came in, and the HTTP layer bounds that text already. Empty when absent.
+std::string wholeFormValue(const std::string& data, const char* name);
+// Whether the name is there at all (a disabled control is not posted).
+bool hasFormVariable(const std::string& data, const char* name);
+// A posted field of a name made from catalogue ids, read whole (wholeFormValue): the
+// name is looked for as a browser encodes it in a form body, so a field named after an
+// id with blanks, "&", "=" or other bytes is still found. Empty when absent.
 std::string postedField(const std::string& body, const std::string& name);
 
 }  // namespace pageserver

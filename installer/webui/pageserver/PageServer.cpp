@@ -17,6 +17,9 @@
 #include "installer/webui/pageserver/EmbeddedFiles.h"
 #include "installer/webui/pageserver/ExaminationPage.h"
 #include "installer/webui/pageserver/HttpKit.h"
+#include "installer/webui/pageserver/PreferencesPage.h"
+#include "installer/webui/pageserver/ProductPages.h"
+#include "installer/webui/pageserver/ProgressPage.h"
 #include "installer/webui/pageserver/ProductIcons.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/SummaryPage.h"
@@ -104,6 +107,12 @@ void registerPages(HttpKit& kit, PageServerState& state) {
     kit.registerUri("/", [&state](HandlerArg& arg) { handleRoot(state, arg); });
     kit.registerUri("/clear.html", [&state](HandlerArg& arg) { handleClear(state, arg); });
     kit.registerUri("/summary.html", [&state](HandlerArg& arg) { handleSummary(state, arg); });
+    kit.registerUri("/preferences.html", [&state](HandlerArg& arg) { handlePreferences(state, arg); });
+    kit.registerUri("/iup.html", [&state](HandlerArg& arg) { handleProductSelection(state, arg); });
+    kit.registerUri("/installation_types.html",
+                    [&state](HandlerArg& arg) { handleInstallationTypeSelection(state, arg); });
+    kit.registerUri("/install_progress.html", [&state](HandlerArg& arg) { handleInstallProgress(state, arg); });
+    kit.registerUri("/percentage.html", [&state](HandlerArg& arg) { handlePercentage(state, arg); });
     kit.registerUri("/get_enabled_product_icon", [&state](HandlerArg& arg) { handleEnabledProductIcon(state, arg); });
     kit.registerUri("/get_disabled_product_icon", [&state](HandlerArg& arg) { handleDisabledProductIcon(state, arg); });
     kit.registerUri("/select_components.html",

@@ -197,11 +197,14 @@ TEST(BackendProtocolPreferences, AcceptedValuesReplaceTheCurrentOnes) {
          "old", 3128, "u"},
         {"default server", "<source type=\"tavix\"><target path=\"/t\"/></source>", BackendProtocol::defaultSource(),
          "/t", "old", 3128, "u"},
-        {"no proxy in use keeps the proxy", "<proxy use=\"false\" host=\"new\" port=\"1\"/>",
-         "http://mirror.invalid/products.inf3", "/var/tmp/target", "old", 3128, "u"},
-        {"proxy without credentials in use", "<proxy use=\"true\" host=\"new\" port=\"8080\"><auth use=\"false\" "
-                                             "user=\"x\" password=\"y\"/></proxy>",
-         "http://mirror.invalid/products.inf3", "/var/tmp/target", "new", 8080, "u"},
+        // Unticked boxes used to leave the old proxy and credentials in use.
+        {"no proxy in use clears the proxy", "<proxy use=\"false\" host=\"new\" port=\"1\"/>",
+         "http://mirror.invalid/products.inf3", "/var/tmp/target", "", 0, ""},
+        {"proxy without credentials in use clears them", "<proxy use=\"true\" host=\"new\" port=\"8080\"><auth "
+                                                         "use=\"false\" user=\"x\" password=\"y\"/></proxy>",
+         "http://mirror.invalid/products.inf3", "/var/tmp/target", "new", 8080, ""},
+        {"no proxy element keeps the proxy", "<source type=\"tavix\"><target path=\"/t\"/></source>",
+         BackendProtocol::defaultSource(), "/t", "old", 3128, "u"},
         {"proxy with credentials", "<proxy use=\"true\" host=\"new\" port=\"8080\"><auth use=\"true\" user=\"x\" "
                                    "password=\"y\"/></proxy>",
          "http://mirror.invalid/products.inf3", "/var/tmp/target", "new", 8080, "x"},
@@ -218,6 +221,9 @@ TEST(BackendProtocolPreferences, AcceptedValuesReplaceTheCurrentOnes) {
         EXPECT_EQ(p.proxy.host, row.host);
         EXPECT_EQ(p.proxy.port, row.port);
         EXPECT_EQ(p.proxy.user, row.user);
+        if (row.user.empty()) {
+            EXPECT_EQ(p.proxy.password, "");
+        }
         EXPECT_EQ(printed(proto.getResponse()), std::string(declaration) + "<omnisetup status=\"ok\" />");
     }
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+// "/iup.html" and "/installation_types.html": the products that can be installed or
+// upgraded, each with its release and, where the release has them, its installation
+// types; the choice goes to the back end as product_selection or
+// installation_type_selection.
+
+#include <string>
+#include <vector>
+
+#include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/HandlerArg.h"
+#include "installer/webui/pageserver/PageServerState.h"
+
+class TiXmlElement;
+
+namespace pageserver {
+
+void handleProductSelection(PageServerState& state, HandlerArg& arg);
+void handleInstallationTypeSelection(PageServerState& state, HandlerArg& arg);
+
+// The row markup and script code of one product element, appended to the variables
+// products_list, recheck_submit_code, recheck_calls, install_type_choose and
+// install_type_desc_set.
+void appendProductChoice(const TiXmlElement& product, TemplateVariables& variables);
+
+// The selection request of a posted form, every value read whole.
+std::string productSelectionRequest(const std::string& body);
+
+}  // namespace pageserver

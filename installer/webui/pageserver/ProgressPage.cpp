@@ -1,0 +1,184 @@
+#include "installer/webui/pageserver/ProgressPage.h"
+
+#include <tinyxml.h>
+
+#include <vector>
+
+#include "common/foundation/Error.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/TinyBind.h"
+#include "installer/webui/pageserver/AccessGate.h"
+#include "installer/webui/pageserver/PageRender.h"
+#include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/protocol/ProtocolNames.h"
+
+namespace pageserver {
+namespace {
+
+// The status and percentage of a product: its last progress child gives both.
+struct ProductState {
+    std::string status, percentage;
+    bool hasStatus = false, hasPercentage = false;
+};
+
+ProductState stateOf(const TiXmlElement& product) {
+    ProductState s;
+    for (const TiXmlElement* p = product.FirstChildElement("progress"); p; p = p->NextSiblingElement("progress")) {
+        s = ProductState();
+        if (const char* status = p->Attribute("status")) s.status = status, s.hasStatus = true;
+        if (const char* percentage = p->Attribute("percentage")) s.percentage = percentage, s.hasPercentage = true;
+    }
+    return s;
+}
+
+// One row's state blocks: the element's id suffix, its class, the state it shows in,
+// and its content.
+struct StateBlock {
+    const char* suffix;
+    const char* cssClass;
+    const char* state;
+    const char* textKey;  // nullptr: a mark without text
+};
+
+const StateBlock stateBlocks[] = {
+    {"_waiting", "note-wait", "waiting", "web_progress_waiting"},
+    {"_ok", "note-ok", "completed", nullptr},
+    {"_error", "note-error", "failed", nullptr},
+    {"_inprogress", "note-wait", "started", "web_inprogress"},
+};
+
+std::string gauge(const std::string& p, bool shown) {
+    const std::string hidden = " style=\"display:none\"";
+    const auto image = [](const std::string& id, const char* file, const char* alt, const std::string& style) {
+        return std::string("<img src=\"images/gauge/") + file + "\" alt=\"" + alt + "\" id=\"" + id + "\"" + style + ">";
+    };
+    std::string out = "          <table width=\"100%\" cellspacing=\"0\" class=\"gauge\" id=\"" + p + "_progress\"" +
+                      (shown ? "" : " style=\"display: none\"") + "><tbody><tr>\n";
+    const std::string cell = "             ";
+    out += cell + "<td>" + image(p + "_start_image_empty", "begin-empty.gif", "", "") +
+           image(p + "_start_image_filled", "begin-filled.gif", "", " style=\"display: none\"") + "</td>\n";
+    out += cell + "<td width=\"0%\" class=\"bar-filled\" id=\"" + p + "_filled_part\">" +
+           image(p + "_empty_half1", "empty.gif", "0% completed", "") +
+           image(p + "_filled_half1", "fill.gif", "0% completed", hidden) + "</td>\n";
+    out += cell + "<td width=\"100%\" class=\"bar-empty\" id=\"" + p + "_empty_part\">" +
+           image(p + "_empty_half2", "empty.gif", "100% to go", "") +
+           image(p + "_filled_half2", "fill.gif", "100% to go", hidden) + "</td>\n";
+    out += cell + "<td>" + image(p + "_end_image_empty", "end-empty.gif", "", "") +
+           image(p + "_end_image_filled", "end-filled.gif", "", hidden) + "</td>\n";
+    return out + "          </tr></tbody></table>\n";
+}
+
+void appendConsoleContent(const TiXmlElement& console, TemplateVariables& v) {
+    // The back end sends the output escaped, its line breaks made breaks.
+    if (const char* text = console.GetText()) v["console_content"] += text;
+}
+
+std::string progressRequest(const char* command) { return commandRequest(command); }
+
+}  // namespace
+
+void appendProgressRow(const TiXmlElement& product, TemplateVariables& v) {
+    for (const char* needed : {"id", "name", "action", "version", "codename"})
+        if (!product.Attribute(needed)) return;
+    const ProductState s = stateOf(product);
+    if (!s.hasStatus) return;
+    if (s.status == "waiting" || s.status == "in_progress") v["successor_visibility"] = "style=\"display:none\"";
+    // The id names elements and nothing else: as an attribute value it is text.
+    const std::string id = escapeHtmlLines(attributeText(product, "id"));
+    std::string row = "      <tr>\n        <th>" + productBlockOpening(attributeText(product, "id"), true) +
+                      escapeHtmlLines(attributeText(product, "name")) + " " +
+                      escapeHtmlLines(attributeText(product, "codename")) + " <span>" +
+                      Messages::getMessage("web_product_version") + " " +
+                      escapeHtmlLines(attributeText(product, "version")) + "</span></div></th>\n                <td>";
+    bool first = true;
+    for (const StateBlock& b : stateBlocks) {
+        row += std::string("<span class=\"") + b.cssClass + "\" id=\"" + id + b.suffix + "\"";
+        if (s.status != b.state) row += " style=\"display: none\"";
+        row += " >" + (b.textKey ? Messages::getMessage(b.textKey) : std::string("&nbsp;")) + "</span>";
+        if (!first) row += "\n";
+        first = false;
+    }
+    row += gauge(id, s.status == "in_progress");
+    row += "</td>\n      </tr>\n";
+    v["products_status"] += row;
+}
+
+std::string progressFeed(const TiXmlElement* first) {
+    std::string out = "[";
+    for (const TiXmlElement* e = first; e; e = e->NextSiblingElement()) {
+        if (e->ValueStr() == "products") {
+            out += "[";
+            bool any = false;
+            for (const TiXmlElement* p = e->FirstChildElement("product"); p; p = p->NextSiblingElement("product")) {
+                const ProductState s = stateOf(*p);
+                if (!p->Attribute("id") || !s.hasStatus) continue;
+                // The separator goes before every entry but the first: a product without
+                // an entry at the end used to leave "}, ]", which no JSON reader takes.
+                if (any) out += ", ";
+                any = true;
+                out += "{ \"prodId\": \"" + escapeScriptString(attributeText(*p, "id")) + "\", \"status\": \"" +
+                       escapeScriptString(s.status) + "\" ";
+                if (s.hasPercentage) out += ", \"percentage\": \"" + escapeScriptString(s.percentage) + "\"";
+                out += "}";
+            }
+            out += "]";
+        } else if (e->ValueStr() == "console") {
+            out += ", [";
+            // The back end writes the new lines as one JSON string, quotes included.
+            if (const char* text = e->GetText()) out += std::string("{ \"output\": ") + text + "}";
+            out += "]";
+        }
+    }
+    return out + "]";
+}
+
+void handleInstallProgress(PageServerState& state, HandlerArg& arg) {
+    if (!checkAccess(state, arg)) return;
+    TemplateVariables v;
+    std::vector<std::string> messages;
+    std::string errorText, status;
+    tinybind::Document document;
+    TiXmlElement* first = nullptr;
+    try {
+        first = state.backend.requestBackend(arg, document, progressRequest(protocol::command::getProgress), status,
+                                             messages);
+    } catch (const error& e) {
+        errorText = e.getMessage();
+        first = nullptr;
+    }
+    if (status == protocol::status::badPage) return;
+    setVersionVariable(v);
+    v["progress_caption"] = errorText.empty() ? Messages::getMessage("web_progress_caption") : "";
+    for (const TiXmlElement* e = first; e; e = e->NextSiblingElement()) {
+        if (e->ValueStr() == "products")
+            for (const TiXmlElement* p = e->FirstChildElement("product"); p; p = p->NextSiblingElement("product"))
+                appendProgressRow(*p, v);
+        else if (e->ValueStr() == "console")
+            appendConsoleContent(*e, v);
+    }
+    finishPage(arg, "install_progress.html", v, messages, errorText);
+}
+
+void handlePercentage(PageServerState& state, HandlerArg& arg) {
+    if (!checkAccess(state, arg)) return;
+    std::vector<std::string> messages;
+    std::string status;
+    tinybind::Document document;
+    TiXmlElement* first = nullptr;
+    try {
+        first = state.backend.requestBackend(arg, document, progressRequest(protocol::command::getProgressDelta),
+                                             status, messages);
+    } catch (const error&) {
+        first = nullptr;  // the feed answers "[]": the page stops polling and offers its button
+    }
+    if (status == protocol::status::badPage) return;
+    kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nPragma: No-cache\r\n");
+    kitPrintf(arg,
+              "Cache-Control: post-check=0, pre-check=0, no-store, no-cache, must-revalidate, post-check=0, "
+              "pre-check=0\r\n\r\n");
+    const std::string body = progressFeed(first);
+    if (writeRawBytes(arg, body.data(), body.size()) != body.size()) return;
+    arg.flags |= HandlerArg::endOfOutput;
+}
+
+}  // namespace pageserver

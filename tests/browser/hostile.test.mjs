@@ -1,0 +1,55 @@
+// A hostile catalogue (tests/browser/fixtures/hostile-catalogue.sh): names, release
+// names, codenames and links holding markup, quotes, apostrophes and "javascript:".
+// Every page shows them as text; no script of theirs runs, no dialog opens (the
+// harness fails the test on one), and no such link is made.
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { withWizard, logInBySecret, sourceDir, installLimitMs } from './support.mjs';
+
+const fixture = path.join(sourceDir, 'tests/browser/fixtures/hostile-catalogue.sh');
+const shellQuote = (text) => `'${text.replaceAll("'", "'\\''")}'`;
+
+const NAME = '<img src=x onerror=alert(1)> "Ta\'vix" &lt;b&gt;';
+const RELEASE = '</script><script>alert(2)</script> O\'Neil "18"';
+const CODENAME = "');alert(3);('";
+
+// Nothing of the catalogue became markup or a link.
+async function expectInert(page) {
+  assert.equal(await page.locator('img[src="x"]').count(), 0, 'no image from a name');
+  assert.equal(await page.locator('a[href^="javascript:" i]').count(), 0, 'no javascript: link');
+  assert.equal(await page.locator('b').count(), 0, 'no markup from an escaped name');
+}
+
+test('a hostile catalogue is text on every page, through a whole installation', async () => {
+  await withWizard({ setup: `sh ${shellQuote(fixture)}` }, async ({ wizard, page }) => {
+    await logInBySecret(page, wizard);
+    const row = page.locator('table.product_summary tbody tr').first();
+    assert.match(await row.innerText(), new RegExp(NAME.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')));
+    assert.equal(await row.locator('a').count(), 0, 'the javascript: product site is no link');
+    await expectInert(page);
+
+    await page.click('#tool_install a');
+    const option = page.locator('#rels_tavix option[value="tavix-18.0"]');
+    assert.equal(await option.innerText(), `${RELEASE} (stable)`);
+    assert.match(await page.locator('#row_tavix strong').innerText(), /onerror/);
+    await expectInert(page);
+    await page.check('#checker_tavix');
+    await page.selectOption('#rels_tavix', 'tavix-18.0');
+    await Promise.all([page.waitForURL(/installation_types\.html$/), page.click('#submitProds')]);
+    assert.equal(await page.locator('#row_tavix label').first().innerText(), `${RELEASE} (stable)`);
+    await expectInert(page);
+
+    await Promise.all([page.waitForURL(/install_progress\.html$/, { waitUntil: 'commit' }), page.click('#submitProds')]);
+    const progressRow = page.locator('#products tr').first();
+    assert.match(await progressRow.innerText(), new RegExp(CODENAME.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')));
+    await page.locator('#msg_success').waitFor({ state: 'visible', timeout: installLimitMs });
+    await expectInert(page);
+
+    // Installed: the summary names the installed release by its codename, as text.
+    await Promise.all([page.waitForURL(/summary\.html/), page.click('#ok_button')]);
+    assert.ok((await page.locator('table.product_summary tbody tr').first().innerText()).includes(CODENAME));
+    await expectInert(page);
+  });
+});

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <string>
+
+#include "common/foundation/Messages.h"
+#include "installer/webui/pageserver/ProgressPage.h"
+
+using namespace pageserver;
+
+namespace {
+
+std::string feedOf(const std::string& children) {
+    TiXmlDocument document;
+    document.Parse(("<omnisetup status=\"ok\">" + children + "</omnisetup>").c_str());
+    return progressFeed(document.RootElement()->FirstChildElement());
+}
+
+TEST(ProgressFeed, Table) {
+    const struct {
+        const char* name;
+        const char* answer;
+        const char* feed;
+    } cases[] = {
+        {"a product at 45 per cent with new output",
+         "<products><product id='tavix'><progress status='in_progress' percentage='45'/></product></products>"
+         "<console>\"line&lt;br&gt;\\n\"</console>",
+         "[[{ \"prodId\": \"tavix\", \"status\": \"in_progress\" , \"percentage\": \"45\"}], "
+         "[{ \"output\": \"line<br>\\n\"}]]"},
+        {"no console", "<products><product id='t'><progress status='waiting'/></product></products>",
+         "[[{ \"prodId\": \"t\", \"status\": \"waiting\" }]]"},
+        {"console without text", "<products/><console/>", "[[], []]"},
+        // The last product had no entry: its separator used to stay behind, "}, ]".
+        {"the last product without status",
+         "<products><product id='a'><progress status='completed'/></product><product id='b'/></products>",
+         "[[{ \"prodId\": \"a\", \"status\": \"completed\" }]]"},
+        {"the first product without id",
+         "<products><product><progress status='waiting'/></product><product id='b'><progress "
+         "status='failed'/></product></products>",
+         "[[{ \"prodId\": \"b\", \"status\": \"failed\" }]]"},
+        {"two entries", "<products><product id='a'><progress status='completed'/></product>"
+                        "<product id='b'><progress status='started'/></product></products>",
+         "[[{ \"prodId\": \"a\", \"status\": \"completed\" }, { \"prodId\": \"b\", \"status\": \"started\" }]]"},
+        {"the last progress child wins",
+         "<products><product id='a'><progress status='waiting' percentage='1'/><progress status='completed'/>"
+         "</product></products>",
+         "[[{ \"prodId\": \"a\", \"status\": \"completed\" }]]"},
+        {"an id that would end the string", "<products><product id='a\"}]'><progress status='waiting'/></product>"
+                                            "</products>",
+         "[[{ \"prodId\": \"a\\u0022}]\", \"status\": \"waiting\" }]]"},
+        {"nothing", "", "[]"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.feed, feedOf(c.answer)) << c.name;
+}
+
+TEST(ProgressRows, StatesAndEscapedTexts) {
+    Messages::setLocale("en_US");
+    TiXmlDocument document;
+    document.Parse(
+        "<products><product id='a' name='&lt;b&gt;A&apos;s&lt;/b&gt;' action='install' version='1' codename='c'>"
+        "<progress status='in_progress' percentage='5'/></product>"
+        "<product id='b' name='B' action='install' version='1'><progress status='waiting'/></product></products>");
+    TemplateVariables v;
+    for (const TiXmlElement* p = document.RootElement()->FirstChildElement(); p; p = p->NextSiblingElement())
+        appendProgressRow(*p, v);
+    const std::string& rows = v["products_status"];
+    EXPECT_NE(std::string::npos, rows.find("&lt;b&gt;A&apos;s&lt;/b&gt; c")) << rows;
+    EXPECT_EQ(std::string::npos, rows.find("<b>")) << rows;
+    EXPECT_NE(std::string::npos, rows.find("id=\"a_progress\"><tbody>")) << "the gauge shows in progress";
+    EXPECT_NE(std::string::npos, rows.find("id=\"a_waiting\" style=\"display: none\"")) << rows;
+    EXPECT_EQ(std::string::npos, rows.find("b_waiting")) << "no codename: no row";
+    EXPECT_EQ("style=\"display:none\"", v["successor_visibility"]);
+}
+
+}  // namespace
