@@ -79,7 +79,8 @@ void WebBackend::failStep(const error& e, bool answer) {
 }
 
 void WebBackend::answerReleaseList(bool withComponents) {
-    proto.sendReleasesList(runContext->builds(), withComponents && hasComponents() ? &runContext->components() : nullptr);
+    proto.sendReleasesList(runContext->builds(),
+                           withComponents && hasComponents() ? &runContext->components() : nullptr);
 }
 
 void WebBackend::answerChoice(const ComponentsChangeset& changeset) {
@@ -285,8 +286,7 @@ void WebBackend::stepComponentsForUpdate() {
 }
 
 void WebBackend::stepInstallationTypes() {
-    if (!savedFailure.text.empty() || !hasComponents() || requestedProducts.empty() || !applyInstallationTypes)
-        return;
+    if (!savedFailure.text.empty() || !hasComponents() || requestedProducts.empty() || !applyInstallationTypes) return;
     try {
         Log(Log::debug) << "DEBUG: web_ui: select components by product install types preset";
         presetProductIds.clear();

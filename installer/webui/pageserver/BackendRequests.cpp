@@ -71,6 +71,8 @@ bool isKnownLocale(const std::string& name) {
 
 std::string commandRequest(const char* command) { return printDocument(commandElement(command)); }
 
+TiXmlElement* newRequestRoot(const char* command) { return commandElement(command); }
+
 std::string setLocaleRequest(const std::string& localeName) {
     TiXmlElement* root = commandElement(protocol::command::setLocale);
     auto* locale = new TiXmlElement(protocol::pageserver::localeElement);

@@ -57,6 +57,9 @@ bool checkBackendReply(const std::string& answer, std::string& errorText, std::s
 // from a request is ever pasted into them.
 std::string commandRequest(const char* command);
 std::string setLocaleRequest(const std::string& localeName);
+// The root of a form's request: `request` with its `command`; the page adds its
+// elements and prints it with printRequest (PageRender.h).
+TiXmlElement* newRequestRoot(const char* command);
 
 // The page-id table of the installer's pages.
 std::string pageUrlOf(const std::string& pageId);

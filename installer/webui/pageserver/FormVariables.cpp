@@ -15,6 +15,26 @@ int hexValue(char c) {
     return -1;
 }
 
+// A field name as a browser writes it into an application/x-www-form-urlencoded body.
+std::string formEncodedName(const std::string& name) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : name) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
+            c == '.' || c == '_') {
+            out += c;
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 int shttpd_get_var(const char* name, const char* buf, std::size_t bufLength, char* value, std::size_t valueSize) {
@@ -62,6 +82,10 @@ std::string wholeFormValue(const std::string& data, const char* name) {
 bool hasFormVariable(const std::string& data, const char* name) {
     char ignored[1];
     return shttpd_get_var(name, data.data(), data.size(), ignored, sizeof ignored) >= 0;
+}
+
+std::string postedField(const std::string& body, const std::string& name) {
+    return wholeFormValue(body, formEncodedName(name).c_str());
 }
 
 }  // namespace pageserver

@@ -21,5 +21,9 @@ std::string formVariable(const std::string& data, const char* name, std::size_t 
 std::string wholeFormValue(const std::string& data, const char* name);
 // Whether the name is there at all (a disabled control is not posted).
 bool hasFormVariable(const std::string& data, const char* name);
+// A posted field of a name made from catalogue ids, read whole (wholeFormValue): the
+// name is looked for as a browser encodes it in a form body, so a field named after an
+// id with blanks, "&", "=" or other bytes is still found. Empty when absent.
+std::string postedField(const std::string& body, const std::string& name);
 
 }  // namespace pageserver

@@ -101,6 +101,36 @@ std::string httpLinkOnly(const std::string& url) {
     return startsWith("http://") || startsWith("https://") ? url : std::string();
 }
 
+std::string escapeHtmlAttribute(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || u < 32 || u == 127) {
+            char ref[8];
+            std::snprintf(ref, sizeof ref, "&#x%02X;", static_cast<unsigned>(u));
+            out += ref;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string scriptIdentifier(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+            out += c;
+        } else {
+            char escape[4];
+            std::snprintf(escape, sizeof escape, "_%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            out += escape;
+        }
+    }
+    return out;
+}
+
 std::string linkifyUrls(const std::string& text) {
     static const boost::regex url("(https?://[\\w0-9:#@%/$~_?\\+\\-=\\.&\\\\]*)");
     return boost::regex_replace(text, url, "(?1<a href=\"$&\" target=\"_blank\">$&</a>)",

@@ -17,6 +17,16 @@ using TemplateVariables = std::map<std::string, std::string>;
 // request goes through here before it reaches a page.
 std::string escapeHtmlLines(const std::string& text);
 
+// Text for an attribute value in double or single quotes: "&" (always), "<", ">", both
+// quotes and every control byte become references, so the browser gives back exactly
+// this text (a value with a double quote is posted whole, not cut at the quote).
+std::string escapeHtmlAttribute(const std::string& text);
+
+// A part of a script name made from a value: letters and digits stay, every other byte
+// (the "_" included) becomes "_" and two hexadecimal digits, so distinct values give
+// distinct names and no value can end the name.
+std::string scriptIdentifier(const std::string& text);
+
 // Text for the inside of a quoted string in a page's script, single or double quoted,
 // in a script block or in an event attribute alike: backslash, both quotes, "<", ">",
 // "&", control bytes and the two line separators script treats as line ends become

@@ -12,7 +12,10 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/TinyBind.h"
 #include "installer/webui/pageserver/AccessGate.h"
+#include "installer/webui/pageserver/ComponentPages.h"
+#include "installer/webui/pageserver/ComponentSettingsPage.h"
 #include "installer/webui/pageserver/EmbeddedFiles.h"
+#include "installer/webui/pageserver/ExaminationPage.h"
 #include "installer/webui/pageserver/HttpKit.h"
 #include "installer/webui/pageserver/PreferencesPage.h"
 #include "installer/webui/pageserver/ProductPages.h"
@@ -112,6 +115,15 @@ void registerPages(HttpKit& kit, PageServerState& state) {
     kit.registerUri("/percentage.html", [&state](HandlerArg& arg) { handlePercentage(state, arg); });
     kit.registerUri("/get_enabled_product_icon", [&state](HandlerArg& arg) { handleEnabledProductIcon(state, arg); });
     kit.registerUri("/get_disabled_product_icon", [&state](HandlerArg& arg) { handleDisabledProductIcon(state, arg); });
+    kit.registerUri("/select_components.html",
+                    [&state](HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::select); });
+    kit.registerUri("/update_components.html",
+                    [&state](HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::update); });
+    kit.registerUri("/add_components.html",
+                    [&state](HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::addRemove); });
+    kit.registerUri("/log.html", [&state](HandlerArg& arg) { handleLog(state, arg); });
+    kit.registerUri("/cp.html", [&state](HandlerArg& arg) { handleComponentSettings(state, arg); });
+    kit.registerUri("/examine.html", [&state](HandlerArg& arg) { handleExamine(state, arg); });
 }
 
 void registerAssets(HttpKit& kit) {

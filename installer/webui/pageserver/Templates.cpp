@@ -126,3 +126,4 @@ std::size_t send_html_chunk(HandlerArg& arg, const char* templ, std::size_t leng
 }
 
 }  // namespace pageserver
+

@@ -79,4 +79,16 @@ TEST(FormVariables, BodyWithNulBytesIsReadByLength) {
     EXPECT_EQ(-1, shttpd_get_var("lo", hidden.data(), hidden.size(), value, sizeof value));
 }
 
+// A posted selection or setting value is read whole, however long: the 2 KB buffers
+// of the forms used to cut it, and a cut id no longer named its component.
+TEST(PostedField, WholeValuesAndNamesAsTheBrowserEncodesThem) {
+    const std::string longList(70000, 'c');
+    const std::string body = "product_list=p1&p1_components=" + longList + "&p+one_x%26y%3Dz=install&q=%22quoted%22";
+    EXPECT_EQ(longList, postedField(body, "p1_components"));
+    EXPECT_EQ("install", postedField(body, "p one_x&y=z"));
+    EXPECT_EQ("\"quoted\"", postedField(body, "q"));
+    EXPECT_EQ("", postedField(body, "absent"));
+    EXPECT_EQ("p1", postedField(body, "product_list"));
+}
+
 }  // namespace

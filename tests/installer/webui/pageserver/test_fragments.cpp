@@ -73,6 +73,27 @@ TEST(HttpLinkOnly, Table) {
     for (const EscapeCase& c : cases) EXPECT_EQ(c.out, httpLinkOnly(c.in)) << c.in;
 }
 
+TEST(EscapeHtmlAttribute, Table) {
+    const EscapeCase cases[] = {
+        {"say \"hi\"", "say &#x22;hi&#x22;"},
+        {"it's", "it&#x27;s"},
+        {"<b>&amp;</b>", "&#x3C;b&#x3E;&#x26;amp;&#x3C;/b&#x3E;"},
+        // A reference is escaped too: the browser must give the text back as it was.
+        {"&#x41;", "&#x26;#x41;"},
+        {"two\nlines\r\t", "two&#x0A;lines&#x0D;&#x09;"},
+        {"caf\xc3\xa9 plain", "caf\xc3\xa9 plain"},
+    };
+    for (const EscapeCase& c : cases) EXPECT_EQ(c.out, escapeHtmlAttribute(c.in)) << c.in;
+}
+
+TEST(ScriptIdentifier, OnlyLettersAndDigitsAndDistinctForDistinctValues) {
+    EXPECT_EQ("abc123", scriptIdentifier("abc123"));
+    EXPECT_EQ("a_5Fb", scriptIdentifier("a_b"));
+    EXPECT_EQ("x_28_29_3Balert_281_29", scriptIdentifier("x();alert(1)"));
+    EXPECT_NE(scriptIdentifier("a_5Fb"), scriptIdentifier("a_b"));
+    EXPECT_NE(scriptIdentifier("a-b"), scriptIdentifier("a.b"));
+}
+
 TEST(LinkifyUrls, Table) {
     const EscapeCase cases[] = {
         {"see https://kb.tavix.example/a/b.html now",

@@ -174,7 +174,9 @@ TEST(PageServerStart, FailuresSayWhyAndRaise) {
 }
 
 TEST(PageServerAssets, EveryAssetWithItsTypeAndLength) {
-    ASSERT_EQ(49u, staticAssets().size());
+    // The 49 files of the wizard's look, then the component tree script.
+    ASSERT_EQ(50u, staticAssets().size());
+    EXPECT_STREQ("/js/components.js", staticAssets().back().path);
     for (const EmbeddedFile& asset : staticAssets()) {
         const HttpResponse r = get(plainPort(), asset.path);
         EXPECT_EQ(200, r.status) << asset.path;

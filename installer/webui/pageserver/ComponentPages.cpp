@@ -1,0 +1,112 @@
+#include "installer/webui/pageserver/ComponentPages.h"
+
+#include <tinyxml.h>
+
+#include "common/foundation/Messages.h"
+#include "installer/webui/pageserver/AccessGate.h"
+#include "installer/webui/pageserver/ComponentsLiteral.h"
+#include "installer/webui/pageserver/FormVariables.h"
+#include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/PageRender.h"
+#include "installer/webui/pageserver/PageSteps.h"
+#include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/protocol/PageServerNames.h"
+
+namespace pageserver {
+namespace {
+
+// What sets the three pages apart; the template and the handler are the same.
+struct PageRow {
+    const char* command;
+    const char* introKey;
+    const char* backButtonVisibility;
+    const char* headerClass;
+    const char* cancelKey;
+    const char* cancelConfirmKey;
+    const char* showLegend;
+    bool showLegendUpdates;
+    const char* updateMode;
+    const char* updateByDefault;
+    const char* captionKey;
+};
+
+const PageRow& rowOf(ComponentPageKind kind) {
+    static const PageRow rows[] = {
+        {protocol::command::getComponentsList, "web_short_or_intro", "inline", "install_upgrade_product",
+         "web_cancel_installation", "web_iup_cancel_confirm", "yes", true, "false", "true", "web_components_intro"},
+        {protocol::command::getComponentsForUpdate, "web_update_components_intro", "none", "update_components",
+         "web_cancel_updating", "web_uc_cancel_confirm", "no", false, "true", "true", "web_components_update"},
+        {protocol::command::getComponentsForUpdate, "web_add_components_intro", "none", "add_remove_components",
+         "web_cancel_modifying", "web_ac_cancel_confirm", "yes", false, "false", "false", "web_components_add"},
+    };
+    return rows[static_cast<int>(kind)];
+}
+
+}  // namespace
+
+std::string componentSelectionRequest(const std::string& body) {
+    TiXmlElement* root = newRequestRoot(protocol::command::componentSelection);
+    root->LinkEndChild(postedProducts(body, "_components", "components",
+                                      [&body](const std::string& productId, const std::string& componentId) {
+                                          const std::string state = postedField(body, productId + "_" + componentId);
+                                          if (state.empty()) return static_cast<TiXmlElement*>(nullptr);
+                                          auto* component = new TiXmlElement("component");
+                                          component->SetAttribute("id", componentId);
+                                          component->SetAttribute("state", state);
+                                          return component;
+                                      }));
+    return printRequest(root);
+}
+
+void componentsPage(PageServerState& state, HandlerArg& arg, ComponentPageKind kind) {
+    const PageRow& row = rowOf(kind);
+    PageAnswer answer;
+    const auto post = [&state](HandlerArg& posted) {
+        return state.backend.sendToBackend(componentSelectionRequest(posted.body));
+    };
+    if (!askForPage(state, arg, commandRequest(row.command), post, answer)) return;
+
+    TemplateVariables variables;
+    setVersionVariable(variables);
+    if (answer.status == protocol::status::warning)
+        if (const TiXmlElement* info = siblingNamed(answer.reply, "dependencies_info"))
+            addDependencyLists(*info, variables);
+    variables["select_components_intro"] = Messages::getMessage(row.introKey);
+    variables["back_button_visibility"] = row.backButtonVisibility;
+    variables["header_class"] = row.headerClass;
+    variables["web_cancel_something"] = Messages::getMessage(row.cancelKey);
+    // The confirmation text goes into a script string of the cancel link.
+    variables["cancel_confirm"] = dialogText(row.cancelConfirmKey);
+    variables["show_legend"] = row.showLegend;
+    if (row.showLegendUpdates) variables["show_legend_updates"] = "yes";
+    variables["var_products_config"] = productsLiteral(answer.reply);
+    variables["var_updateComponentsMode"] = row.updateMode;
+    variables["var_updateComponentsByDefault"] = row.updateByDefault;
+    if (!answer.errorText.empty())
+        variables["allow_submit"] = "disabled";
+    else
+        variables["web_components_caption"] = Messages::getMessage(row.captionKey);
+    variables["csrf_token"] = getCsrfToken(state);
+    finishPage(arg, "install-select-components.html", variables, answer.warnings, answer.errorText);
+}
+
+void handleLog(PageServerState& state, HandlerArg& arg) {
+    TiXmlElement* root = newRequestRoot(protocol::command::getLog);
+    root->FirstChildElement()->SetAttribute("size", "1000000");
+    PageAnswer answer;
+    if (!askForPage(state, arg, printRequest(root), Backend::PostHandler(), answer)) return;
+    if (!answer.errorText.empty()) {
+        writeTextReply(arg, answer.errorText.data(), answer.errorText.size());
+        return;
+    }
+    const TiXmlElement* log = siblingNamed(answer.reply, "log");
+    const TiXmlNode* text = log ? log->FirstChild() : nullptr;
+    while (text && text->ToText() == nullptr) text = text->NextSibling();
+    if (text) {
+        writeAttachmentHeader(arg, "tavix-installation-log.txt", "text/plain");
+        writeRawBytes(arg, text->Value(), text->ValueStr().size());
+    }
+    arg.flags |= HandlerArg::endOfOutput;
+}
+
+}  // namespace pageserver

@@ -1,0 +1,56 @@
+#include "installer/webui/pageserver/ExaminationPage.h"
+
+#include <tinyxml.h>
+
+#include "common/foundation/Messages.h"
+#include "common/foundation/TinyBind.h"
+#include "installer/webui/pageserver/AccessGate.h"
+#include "installer/webui/pageserver/FormVariables.h"
+#include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/PageRender.h"
+#include "installer/webui/pageserver/PageSteps.h"
+#include "installer/webui/protocol/PageServerNames.h"
+
+namespace pageserver {
+
+std::string examineAnswer(const TiXmlElement* examine) {
+    std::string box = "<div class=\"msg-warning\">\n";
+    const TiXmlElement* warnings = examine ? examine->FirstChildElement("warnings") : nullptr;
+    for (const TiXmlElement* w = warnings ? warnings->FirstChildElement("warning") : nullptr; w;
+         w = w->NextSiblingElement("warning")) {
+        box += "<div class=\"warning-name\">" + escapeHtmlLines(attributeText(*w, "name")) + "</div>\n";
+        const TiXmlElement* description = w->FirstChildElement("error");
+        const std::string text = description ? tinybind::get_text_as_written(description, true) : std::string();
+        if (!text.empty()) box += "<div>" + linkifyUrls(escapeHtmlLines(text)) + "</div>\n";
+    }
+    return box + "</div>\n";
+}
+
+std::string preExamineRequest(const std::string& body) {
+    TiXmlElement* root = newRequestRoot(protocol::command::setPreExamine);
+    auto* examine = new TiXmlElement("examine");
+    examine->SetAttribute("ignore", postedField(body, "strong_yes") == "true" ? "true" : "false");
+    root->LinkEndChild(examine);
+    return printRequest(root);
+}
+
+void handleExamine(PageServerState& state, HandlerArg& arg) {
+    PageAnswer answer;
+    const auto post = [&state](HandlerArg& posted) {
+        return state.backend.sendToBackend(preExamineRequest(posted.body));
+    };
+    if (!askForPage(state, arg, commandRequest(protocol::command::getPreExamine), post, answer)) return;
+
+    TemplateVariables variables;
+    setVersionVariable(variables);
+    variables["examine_answer"] = examineAnswer(answer.reply);
+    const bool mustTick = answer.status == protocol::status::warning;
+    variables["status"] = mustTick ? "label form-error" : "label";
+    if (mustTick)
+        variables["must_checked_errmsg"] =
+            "<div class=\"error-description\">" + Messages::getMessage("web_select_checkbox_to_continue") + "</div>\n";
+    variables["csrf_token"] = getCsrfToken(state);
+    finishPage(arg, "examine.html", variables, answer.warnings, answer.errorText);
+}
+
+}  // namespace pageserver

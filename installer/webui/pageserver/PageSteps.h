@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/foundation/TinyBind.h"
+#include "installer/webui/pageserver/BackendRequests.h"
+#include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/HandlerArg.h"
+#include "installer/webui/pageserver/PageServerState.h"
+
+class TiXmlElement;
+
+namespace pageserver {
+
+// What a page's one back-end request brought: the answer's first child element (for
+// "ok", "warning" and "bad_values"), its status and warnings, or the text of the error
+// that the page shows instead.
+struct PageAnswer {
+    tinybind::Document document;
+    TiXmlElement* reply = nullptr;
+    std::string status;
+    std::string errorText;
+    std::vector<std::string> warnings;
+};
+
+// The steps every form page takes first: the gate, then the display request (or, for a
+// POST, the form's request built by post). An error of the back end is caught into
+// errorText and whatever was written for it is dropped, so the page goes on to show it.
+// False: the page has answered already (the gate, a redirect, a bad page).
+bool askForPage(PageServerState& state, HandlerArg& arg, const std::string& request, const Backend::PostHandler& post,
+                PageAnswer& answer);
+
+// A catalogue text for a confirmation dialog, escaped for its script string: the
+// catalogue writes the line breaks of such texts as "\n", which the dialog shows as
+// line breaks, not as a backslash and a letter.
+std::string dialogText(const char* key);
+
+// The `products` element of a form's request: one `product` with its `id` per word of
+// the posted "product_list", holding one `container` element with what item makes of
+// each word of the posted field product id + listSuffix (nullptr: left out). Every
+// field is read whole.
+using PostedItem = std::function<TiXmlElement*(const std::string& productId, const std::string& word)>;
+TiXmlElement* postedProducts(const std::string& body, const char* listSuffix, const char* container,
+                             const PostedItem& item);
+
+}  // namespace pageserver

@@ -1,0 +1,165 @@
+// The component pages in a real browser over the sample catalogue with real apt: the
+// tree with a dependency the back end adds, the examination's failure passed by its box,
+// the settings with a refused and a taken value, the installation to its end,
+// and then a remove-components and an add-components run on the installed product.
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { withWizard, installLimitMs } from './support.mjs';
+
+// tavix-web needs tavix-core, asks for a port, and a check before installing fails
+// until the operator chooses to go on regardless.
+const setup = [
+  'd="$CATALOGUE/tavix/19.1"',
+  `sed -i -e 's|<component name="tavix-web" description="tavix-web">|&<requires>tavix-core</requires>` +
+    `<examine scope="pre_install" name="Disk check" script="check-disk.sh"/>|' ` +
+    `-e 's|\\(<package name="tavix-web"[^>]*\\)/>|\\1><settings><setting id="port" type="integer" min="1" ` +
+    `max="65535"><name>Port</name></setting></settings></package>|' "$d/debian-12.inf3"`,
+  `printf '#!/bin/sh\\necho "Little free space, see https://tavix.invalid/kb/disk" >&2\\nexit 2\\n' > "$d/check-disk.sh"`,
+].join(' && ');
+
+// A catalogue text as the page shows it (the page carries its texts for the script).
+async function text(page, key) {
+  return page.locator(`#om-texts span[data-key="${key}"]`).textContent();
+}
+
+function treeItem(page, name) {
+  return page.locator('li.component-item', {
+    has: page.locator(':scope > .component-row > .component-name', { hasText: new RegExp(`^${name}$`) }),
+  });
+}
+
+// Opens an item's drop-down menu and picks the action with that catalogue text.
+async function pick(page, name, key) {
+  const item = treeItem(page, name);
+  await item.locator('.dropdown-box').first().click();
+  await item.locator('.dropdown-item:visible', { hasText: await text(page, key) }).first().click();
+}
+
+async function field(page, name) {
+  return page.locator(`input[name="${name}"]`).inputValue();
+}
+
+// Posts the form and lands where the back end sends the browser.
+async function submit(page, expectedPath) {
+  await Promise.all([page.waitForNavigation(), page.click('#continue_button')]);
+  if (expectedPath) assert.equal(new URL(page.url()).pathname, expectedPath);
+}
+
+// From a posted selection to the installation: the examination is passed and the port
+// given wherever the back end asks for them.
+async function goOnToInstallation(page) {
+  for (let step = 0; step < 5; ++step) {
+    const path = new URL(page.url()).pathname;
+    if (path === '/install_progress.html') return;
+    if (path === '/examine.html') await page.check('#strong_yes');
+    else if (path === '/cp.html' && (await page.locator('input[name="tavix_port"]').count()) > 0)
+      await page.fill('input[name="tavix_port"]', '8081');
+    else assert.fail('unexpected page ' + path);
+    await submit(page);
+  }
+  assert.fail('the installation did not start: ' + page.url());
+}
+
+// Waits for the installation job's end in its log, then fetches the final state the
+// way the summary does, so that the next run may start.
+async function waitForInstallation(page, base) {
+  const end = Date.now() + installLimitMs;
+  let log = '';
+  while (Date.now() < end) {
+    const answer = await page.request.get(`${base}/log.html`);
+    log = await answer.text();
+    if (/The changes were applied successfully\.|ERROR:/.test(log)) break;
+    await new Promise((resolve) => setTimeout(resolve, 500));
+  }
+  assert.match(log, /The changes were applied successfully\./, log.slice(-4000));
+  for (let i = 0; i < 2; ++i) await page.request.get(`${base}/summary.html`, { maxRedirects: 0 });
+  return log;
+}
+
+// Product, release and installation type, as the product choice form posts them.
+async function chooseTavix(page, base) {
+  await page.goto(`${base}/summary.html`);
+  await page.goto(`${base}/add_components.html`);
+  const token = await page.locator('input[name="csrf_token"]').inputValue();
+  const chosen = await page.request.post(`${base}/iup.html`, {
+    form: { csrf_token: token, selected_products: 'tavix', rel_tavix: 'tavix-19.1', itypes_tavix: 'Custom' },
+    maxRedirects: 0,
+  });
+  assert.equal(chosen.status(), 303, await chosen.text());
+}
+
+test('install through the tree, the settings and the examination; then remove and add a component', async () => {
+  await withWizard({ setup }, async ({ wizard, session, page }) => {
+    const base = wizard.base;
+    await page.request.get(`${base}/?secret=${wizard.secret}`, { maxRedirects: 0 });
+    await chooseTavix(page, base);
+
+    await page.goto(`${base}/select_components.html`);
+    await treeItem(page, 'tavix-web').waitFor();
+    // Cancelling asks first, its text on lines of their own; dismissed, the page stays.
+    session.expectDialog(async (dialog) => {
+      assert.equal(dialog.type(), 'confirm');
+      assert.match(dialog.message(), /\n/);
+      await dialog.dismiss();
+    });
+    await page.click('#cancel_link');
+    assert.equal(new URL(page.url()).pathname, '/select_components.html');
+    assert.equal(await field(page, 'product_list'), 'tavix');
+    assert.deepEqual((await field(page, 'tavix_components')).split(' ').slice(0, 2), ['tavix-core', 'tavix-web']);
+    // Only tavix-web is asked for; it needs tavix-core, which the back end adds.
+    if ((await field(page, 'tavix_tavix-web')) !== 'install') await pick(page, 'tavix-web', 'web_components_dropdown_to_install');
+    if ((await field(page, 'tavix_tavix-core')) === 'install')
+      await pick(page, 'tavix-core', 'web_components_dropdown_do_not_install');
+    assert.equal(await field(page, 'tavix_tavix-core'), 'leave');
+    assert.match(await treeItem(page, 'tavix-web').locator('.component-hint').first().textContent(),
+                 new RegExp(await text(page, 'web_components_to_be_installed')));
+    await submit(page, '/select_components.html');
+    assert.match(await page.locator('#dependencies-warning').textContent(), /tavix-core/);
+    assert.equal(await field(page, 'tavix_tavix-core'), 'install', 'the added component starts marked');
+    await submit(page, '/examine.html');
+
+    // The check's warning, its address a link; the box must be ticked to go on.
+    assert.match(await page.locator('.warning-name').first().textContent(), /Disk check/);
+    assert.equal(await page.locator('.msg-warning a[href="https://tavix.invalid/kb/disk"]').count(), 1);
+    await submit(page, '/examine.html');
+    await page.locator('#confirmation.form-error').waitFor();
+    await page.check('#strong_yes');
+    await submit(page, '/cp.html');
+
+    // A port that is no number is refused with its marker; a right one is taken.
+    await page.fill('input[name="tavix_port"]', 'abc');
+    await submit(page, '/cp.html');
+    await page.locator('.label.form-error input[name="tavix_port"]').waitFor();
+    assert.equal(await page.locator('.msg-warning').count(), 1, 'the page says that a value was refused');
+    await page.fill('input[name="tavix_port"]', '8080');
+    await submit(page, '/install_progress.html');
+
+    const log = await waitForInstallation(page, base);
+    assert.match(log, /tavix-web/);
+
+    // Remove: both are installed now; tavix-web goes.
+    await page.goto(`${base}/add_components.html`);
+    await treeItem(page, 'tavix-web').waitFor();
+    assert.equal(await field(page, 'tavix_tavix-web'), 'leave');
+    await pick(page, 'tavix-web', 'web_components_dropdown_delete');
+    assert.equal(await field(page, 'tavix_tavix-web'), 'remove');
+    assert.equal(await field(page, 'tavix_tavix-core'), 'leave');
+    await submit(page);
+    await goOnToInstallation(page);
+    await waitForInstallation(page, base);
+
+    // Add: tavix-web comes back.
+    await page.goto(`${base}/add_components.html`);
+    await treeItem(page, 'tavix-web').waitFor();
+    assert.equal(await treeItem(page, 'tavix-core').locator('.dropdown-heading .installed').count(), 1,
+                 'tavix-core stayed installed');
+    await pick(page, 'tavix-web', 'web_components_dropdown_to_install');
+    await submit(page);
+    await goOnToInstallation(page);
+    await waitForInstallation(page, base);
+    await page.goto(`${base}/add_components.html`);
+    await treeItem(page, 'tavix-web').waitFor();
+    assert.equal(await treeItem(page, 'tavix-web').locator('.dropdown-heading .installed').count(), 1);
+  });
+});
