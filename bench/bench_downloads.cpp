@@ -287,6 +287,7 @@ static void BM_DownloadsLibcurlMulti(benchmark::State& state) {
         }
     }
     reportConnections(state, before);
-    state.counters["idle_waits"] = benchmark::Counter(static_cast<double>(idleWaits), benchmark::Counter::kAvgIterations);
+    state.counters["idle_waits"] =
+        benchmark::Counter(static_cast<double>(idleWaits), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DownloadsLibcurlMulti)->Unit(benchmark::kMillisecond)->UseRealTime();

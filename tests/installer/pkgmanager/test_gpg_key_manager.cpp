@@ -168,8 +168,8 @@ TEST_F(KeyManagers, AptWritesSeveralKeyringsFromOneExport) {
     ASSERT_FALSE(realGpg.empty());
     testsupport::expectIsolated(testsupport::privateTmp, [&] {
         ASSERT_EQ(::mkdir("/tmp/bin", 0755), 0);
-        testsupport::writeFile("/tmp/bin/gpg", "#!/bin/sh\necho \"$*\" >>/tmp/gpg.calls\nexec " +
-                                                   shell_quote(realGpg) + " \"$@\"\n");
+        testsupport::writeFile("/tmp/bin/gpg",
+                               "#!/bin/sh\necho \"$*\" >>/tmp/gpg.calls\nexec " + shell_quote(realGpg) + " \"$@\"\n");
         ASSERT_EQ(::chmod("/tmp/bin/gpg", 0755), 0);
         ::setenv("PATH", ("/tmp/bin:" + std::string(std::getenv("PATH"))).c_str(), 1);
         AptGpgKeyManager manager;

@@ -260,7 +260,10 @@ TEST_F(ConsoleWizard, ReachesTheInstallationTypesPage) {
 // it as interrupted and leaves the terminal echoing again.
 TEST_F(ConsoleWizard, PasswordIsNeitherShownNorLeftWithoutEcho) {
     testsupport::Sandbox::expect([&] {
-        const std::string command = shell_quote(probe) + " /tmp/probe.pid; stty -a > /tmp/stty";
+        // The modes appear under their name in one rename: the file the shell opens
+        // for stty exists, empty, before stty has written a word.
+        const std::string command =
+            shell_quote(probe) + " /tmp/probe.pid; stty -a > /tmp/stty.part && mv /tmp/stty.part /tmp/stty";
         {
             tmuxtest::Pane pane(command);
             ASSERT_TRUE(holds(pane, "Password:"));
