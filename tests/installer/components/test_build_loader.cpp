@@ -214,7 +214,8 @@ protected:
 // ---- the sample catalogue
 
 // A fresh installation of the newest release: its components in entry order, the
-// add-on that fits it joined to its tree, the two types every fresh product gets,
+// add-on that fits it joined to its tree, the type its build describes (the full set
+// under its second name Recommended) and the custom type every fresh product gets,
 // and the packages of both builds still in the repository once the loader is gone.
 TEST_F(BuildLoaderTest, SampleReleaseWithItsAddon) {
     Flow run(testsupport::sampleCatalogue(), target.path);
@@ -222,7 +223,7 @@ TEST_F(BuildLoaderTest, SampleReleaseWithItsAddon) {
     run.load();
 
     EXPECT_EQ(run.roots(), "tavix-core tavix-web nightjar-backup");
-    EXPECT_EQ(run.types("tavix"), "Full:1[] Custom:2[]");
+    EXPECT_EQ(run.types("tavix"), "Full,Recommended:0[tavix-core,tavix-web] Custom:2[]");
     const auto& types = run.manager.inst_types.getProduct("tavix").types;
     EXPECT_EQ(types.front().description, "Install all components.");
     EXPECT_EQ(types.back().description, "Custom components selection. Recommended only for experienced users.");
