@@ -31,7 +31,8 @@ test('256 KB of package output reach the progress page whole, by the feed and by
     await Promise.all([page.waitForURL(/install_progress\.html$/, { waitUntil: 'commit' }), page.click('#submitProds')]);
 
     // The feed: the last line arrives while the installation waits.
-    await page.waitForFunction(() => document.getElementById('console_content').innerText.includes('noise 3999'),
+    // (The page may still be arriving when the wait starts: no element yet is no line yet.)
+    await page.waitForFunction(() => document.getElementById('console_content')?.innerText.includes('noise 3999'),
       null, { timeout: installLimitMs });
     await expectAllNoise(page);
     assert.equal(await page.locator('#msg_success').isVisible(), false);

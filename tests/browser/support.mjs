@@ -122,6 +122,8 @@ export async function openBrowser(wizard) {
     if (m.type() === 'error') problems.push('console error: ' + m.text());
   });
   page.on('requestfailed', (r) => {
+    // A poll the page itself abandons when it navigates (a reload) is no fault of ours.
+    if (r.failure()?.errorText === 'net::ERR_ABORTED') return;
     if (r.url().startsWith(wizard.base)) problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`);
   });
   page.on('response', (r) => {
