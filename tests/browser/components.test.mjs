@@ -6,6 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { withWizard, installLimitMs } from './support.mjs';
+import { chooseTavixCustom, submit } from './component-steps.mjs';
 
 // tavix-web needs tavix-core, asks for a port, and a check before installing fails
 // until the operator chooses to go on regardless.
@@ -40,12 +41,6 @@ async function field(page, name) {
   return page.locator(`input[name="${name}"]`).inputValue();
 }
 
-// Posts the form and lands where the back end sends the browser.
-async function submit(page, expectedPath) {
-  await Promise.all([page.waitForNavigation(), page.click('#continue_button')]);
-  if (expectedPath) assert.equal(new URL(page.url()).pathname, expectedPath);
-}
-
 // From a posted selection to the installation: the examination is passed and the port
 // given wherever the back end asks for them.
 async function goOnToInstallation(page) {
@@ -61,39 +56,25 @@ async function goOnToInstallation(page) {
   assert.fail('the installation did not start: ' + page.url());
 }
 
-// Waits for the installation job's end in its log, then fetches the final state the
-// way the summary does, so that the next run may start.
-async function waitForInstallation(page, base) {
-  const end = Date.now() + installLimitMs;
-  let log = '';
-  while (Date.now() < end) {
-    const answer = await page.request.get(`${base}/log.html`);
-    log = await answer.text();
-    if (/The changes were applied successfully\.|ERROR:/.test(log)) break;
-    await new Promise((resolve) => setTimeout(resolve, 500));
-  }
-  assert.match(log, /The changes were applied successfully\./, log.slice(-4000));
-  for (let i = 0; i < 2; ++i) await page.request.get(`${base}/summary.html`, { maxRedirects: 0 });
+// Watches the progress page to the end of the installation, takes the log the page
+// offers, and goes back to the summary as the operator does, so that the next run may
+// start.
+async function watchInstallation(page, base) {
+  assert.equal(new URL(page.url()).pathname, '/install_progress.html');
+  await page.locator('#msg_success').waitFor({ state: 'visible', timeout: installLimitMs });
+  const download = await page.request.get(`${base}/log.html`);
+  assert.match(download.headers()['content-disposition'] ?? '', /attachment; filename=tavix-installation-log\.txt/);
+  const log = await download.text();
+  await Promise.all([page.waitForURL(/summary\.html/), page.click('#ok_button')]);
+  // The summary's pictures are all in before the test moves on.
+  await page.waitForLoadState('networkidle');
   return log;
-}
-
-// Product, release and installation type, as the product choice form posts them.
-async function chooseTavix(page, base) {
-  await page.goto(`${base}/summary.html`);
-  await page.goto(`${base}/add_components.html`);
-  const token = await page.locator('input[name="csrf_token"]').inputValue();
-  const chosen = await page.request.post(`${base}/iup.html`, {
-    form: { csrf_token: token, selected_products: 'tavix', rel_tavix: 'tavix-19.1', itypes_tavix: 'Custom' },
-    maxRedirects: 0,
-  });
-  assert.equal(chosen.status(), 303, await chosen.text());
 }
 
 test('install through the tree, the settings and the examination; then remove and add a component', async () => {
   await withWizard({ setup }, async ({ wizard, session, page }) => {
     const base = wizard.base;
-    await page.request.get(`${base}/?secret=${wizard.secret}`, { maxRedirects: 0 });
-    await chooseTavix(page, base);
+    await chooseTavixCustom(page, wizard);
 
     await page.goto(`${base}/select_components.html`);
     await treeItem(page, 'tavix-web').waitFor();
@@ -135,8 +116,8 @@ test('install through the tree, the settings and the examination; then remove an
     await page.fill('input[name="tavix_port"]', '8080');
     await submit(page, '/install_progress.html');
 
-    const log = await waitForInstallation(page, base);
-    assert.match(log, /tavix-web/);
+    const log = await watchInstallation(page, base);
+    assert.match(log, /tavix-web/, 'the log download holds the installation');
 
     // Remove: both are installed now; tavix-web goes.
     await page.goto(`${base}/add_components.html`);
@@ -147,7 +128,7 @@ test('install through the tree, the settings and the examination; then remove an
     assert.equal(await field(page, 'tavix_tavix-core'), 'leave');
     await submit(page);
     await goOnToInstallation(page);
-    await waitForInstallation(page, base);
+    await watchInstallation(page, base);
 
     // Add: tavix-web comes back.
     await page.goto(`${base}/add_components.html`);
@@ -157,7 +138,7 @@ test('install through the tree, the settings and the examination; then remove an
     await pick(page, 'tavix-web', 'web_components_dropdown_to_install');
     await submit(page);
     await goOnToInstallation(page);
-    await waitForInstallation(page, base);
+    await watchInstallation(page, base);
     await page.goto(`${base}/add_components.html`);
     await treeItem(page, 'tavix-web').waitFor();
     assert.equal(await treeItem(page, 'tavix-web').locator('.dropdown-heading .installed').count(), 1);

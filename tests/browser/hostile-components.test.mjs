@@ -8,6 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { withWizard, sourceDir } from './support.mjs';
+import { chooseTavixCustom, submit } from './component-steps.mjs';
 
 const fixture = path.join(sourceDir, 'tests/browser/fixtures/hostile-catalogue.sh');
 const shellQuote = (text) => `'${text.replaceAll("'", "'\\''")}'`;
@@ -22,23 +23,10 @@ async function expectInert(page) {
   assert.equal(await page.locator('b, i').count(), 0, 'no markup from a text');
 }
 
-async function submit(page) {
-  await Promise.all([page.waitForNavigation(), page.click('#continue_button')]);
-  return new URL(page.url()).pathname;
-}
-
 test('hostile components and settings are text on the component pages', async () => {
   await withWizard({ setup: `sh ${shellQuote(fixture)}` }, async ({ wizard, page }) => {
     const base = wizard.base;
-    await page.request.get(`${base}/?secret=${wizard.secret}`, { maxRedirects: 0 });
-    await page.goto(`${base}/summary.html`);
-    await page.goto(`${base}/add_components.html`);
-    const token = await page.locator('input[name="csrf_token"]').inputValue();
-    const chosen = await page.request.post(`${base}/iup.html`, {
-      form: { csrf_token: token, selected_products: 'tavix', rel_tavix: 'tavix-19.1', itypes_tavix: 'Custom' },
-      maxRedirects: 0,
-    });
-    assert.equal(chosen.status(), 303, await chosen.text());
+    await chooseTavixCustom(page, wizard);
 
     await page.goto(`${base}/select_components.html`);
     const names = page.locator('.component-name');
