@@ -321,9 +321,11 @@ TEST_F(WebBackendSocket, ReleasesListShowsTheSampleCatalogue) {
         }
         // The add-on is no product of its own.
         EXPECT_THAT(products, ::testing::ElementsAre("tavix", "lumen")) << answer.text;
-        // Nothing installed: every release installs; the latest of each product is preselected.
+        // Nothing installed: every release installs, in the catalogue's order; the latest of
+        // each product is preselected.
         EXPECT_THAT(releases, ::testing::ElementsAre("tavix-18.0 install", "tavix-18.5 install", "tavix-19.0 install",
-                                                     "tavix-19.1 install *", "lumen-2.0 install", "lumen-3.0 install *"))
+                                                     "tavix-19.1 install *", "TAVIX_12_0_18 install",
+                                                     "TAVIX_12_5_30 install", "lumen-2.0 install", "lumen-3.0 install *"))
             << answer.text;
         // The feedback question is still open on a fresh host.
         EXPECT_EQ(attr(answer.find("products"), "customer_feedback_required"), "true");
