@@ -339,14 +339,14 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "コマンドラインに製品 ID とリリースバージョンの両方、またはリリース ID が指定されていることを確認して"
         "ください。指定できる値については、上の表または 'list' コマンドの出力を参照してください。";
-    m["err_no_such_inst_type"] = "インストールタイプ '%s' は製品 '%s' にありません。インストールタイプ: %s。";
+    m["err_no_such_inst_type"] = "インストールタイプ '%s' は製品 '%s' にありません。インストールタイプ：%s。";
     m["err_pm_stopped_unchanged"] = "パッケージマネージャーは、パッケージを変更する前に停止されました。";
     m["err_pm_let_finish_succeeded"] =
         "パッケージマネージャーはすでにパッケージの変更を始めていたため、最後まで実行させました"
         "。トランザクションは成功しました。インストール後のアクションは実行されていません。";
     m["err_pm_let_finish_failed"] =
         "パッケージマネージャーはすでにパッケージの変更を始めていたため、最後まで実行させました。トランザクションは失敗"
-        "しました (終了ステータス %s)。";
-    m["err_apt_policy_empty"] = "(apt-cache policy は何も出力しませんでした。終了ステータス %s)";
+        "しました（終了ステータス %s）。";
+    m["err_apt_policy_empty"] = "（apt-cache policy は何も出力しませんでした。終了ステータス %s）";
 }
 }  // namespace catalogue_ja_JP

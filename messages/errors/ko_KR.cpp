@@ -336,6 +336,6 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_pm_let_finish_failed"] =
         "패키지 관리자가 이미 패키지 변경을 시작했으므로 끝까지 실행되도록 두었습니다. 트랜잭션이 실패했습니다(종료 "
         "상태 %s).";
-    m["err_apt_policy_empty"] = "(apt-cache policy가 아무것도 출력하지 않았습니다. 종료 상태 %s)";
+    m["err_apt_policy_empty"] = "apt-cache policy가 아무것도 출력하지 않았습니다(종료 상태 %s).";
 }
 }  // namespace catalogue_ko_KR

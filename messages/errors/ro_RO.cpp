@@ -345,7 +345,7 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "Asigurați-vă că în linia de comandă sunt prezente fie ID-ul produsului și versiunea de lansare, fie ID-ul "
         "de lansare. Consultați tabelul de mai sus sau ieșirea comenzii „list” pentru valorile posibile.";
-    m["err_no_such_inst_type"] = "Nu există tipul de instalare '%s' al produsului '%s'. Tipuri de instalare: %s.";
+    m["err_no_such_inst_type"] = "Nu există tipul de instalare „%s” al produsului „%s”. Tipuri de instalare: %s.";
     m["err_pm_stopped_unchanged"] = "Managerul de pachete a fost oprit înainte să modifice vreun pachet.";
     m["err_pm_let_finish_succeeded"] =
         "Managerul de pachete începuse deja să modifice pachete și a fost lăsat să termine: "

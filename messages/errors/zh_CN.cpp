@@ -296,10 +296,10 @@ void fillErrorCatalogue(MessageMap& m) {
     m["err_cmd_upgrade_no_release"] =
         "请确保命令行中同时包含产品 ID 和发行版本，或包含版本 ID。有关可能的值，请参考上表或 'list' 命令的输出。";
     m["err_no_such_inst_type"] = "安装类型 '%s' 在产品 '%s' 中不存在。安装类型：%s。";
-    m["err_pm_stopped_unchanged"] = "软件包管理器在更改任何软件包之前已被停止。";
+    m["err_pm_stopped_unchanged"] = "程序包管理器在更改任何程序包之前已被停止。";
     m["err_pm_let_finish_succeeded"] =
-        "软件包管理器已开始更改软件包，因此让其运行完毕：其事务已成功。安装后的操作未运行。";
-    m["err_pm_let_finish_failed"] = "软件包管理器已开始更改软件包，因此让其运行完毕：其事务失败（退出状态 %s）。";
+        "程序包管理器已开始更改程序包，因此让其运行完毕：其事务已成功。安装后的操作未运行。";
+    m["err_pm_let_finish_failed"] = "程序包管理器已开始更改程序包，因此让其运行完毕：其事务失败（退出状态 %s）。";
     m["err_apt_policy_empty"] = "（apt-cache policy 未输出任何内容；退出状态 %s）";
 }
 }  // namespace catalogue_zh_CN

@@ -282,6 +282,8 @@ TEST(JapaneseCatalogue, LiteralsAndOptionsStayEnglish) {
                                         "exec",
                                         "apt",
                                         "apt-get",
+                                        "apt-cache",
+                                        "policy",
                                         "dpkg-query",
                                         "rpm",
                                         "Yum",
@@ -311,6 +313,7 @@ TEST(JapaneseCatalogue, ErrorTextsPunctuateTheJapaneseWay) {
                                                            "err_ext_package_remove",
                                                            "err_installation_stopped_apt_error",
                                                            "err_mk5check",
+                                                           "err_no_such_inst_type",
                                                            "err_opt_need_prod_id",
                                                            "err_opt_selector_multiple_prod_ids",
                                                            "err_opt_selector_multiple_rel_ids",
@@ -331,9 +334,9 @@ TEST(JapaneseCatalogue, ErrorTextsPunctuateTheJapaneseWay) {
     EXPECT_EQ(e.at("err_installation_stopped_apt_error").substr(e.at("err_installation_stopped_apt_error").size() - 3),
               "：");
 
-    // Eighteen texts with full-width parentheses; ASCII ones only in call notation and in
+    // Twenty texts with full-width parentheses; ASCII ones only in call notation and in
     // the remark of the NULL argument.
-    EXPECT_EQ(keysHolding(e, "（").size(), 18u);
+    EXPECT_EQ(keysHolding(e, "（").size(), 20u);
     for (const auto& [key, text] : e) EXPECT_EQ(count(text, "（"), count(text, "）")) << key;
     for (const auto& [key, text] : e) {
         std::string rest = std::regex_replace(text, std::regex("[A-Za-z]+\\(\\)"), "");

@@ -254,6 +254,7 @@ TEST(RussianCatalogue, ErrorTextsNameTheProgramInRussian) {
                                         "readInfo", "ComponentManager",
                                         "Package",  "Custom",
                                         "apt",      "getMatch",
+                                        "apt-cache", "policy",
                                         "matchSub", "getNumSubexpr",
                                         "fork",     "exec",
                                         "apt-get",  "dpkg-query",
@@ -284,7 +285,7 @@ TEST(RussianCatalogue, ErrorTextsQuoteAndCapitaliseTheRussianWay) {
     // Capitals at the start but in the texts that begin lower-case or with a name or value.
     const std::set<std::string> notCapital = {
         "err_unkn_comp_status", "err_rcfile_open", "err_custom_installation_in_non_interactive_mode",
-        "err_rc_eqsign",        "err_rc_line",     "err_rc_value"};
+        "err_rc_eqsign",        "err_rc_line",     "err_rc_value", "err_apt_policy_empty"};
     for (const auto& [key, text] : e) EXPECT_EQ(isUpperCase(firstCharacter(text)), !notCapital.count(key)) << key;
     EXPECT_EQ(firstCharacter(e.at("err_unkn_comp_status")), "к");
     EXPECT_EQ(firstCharacter(e.at("err_rcfile_open")), "н");

@@ -303,7 +303,7 @@ TEST(SimplifiedChineseCatalogue, ErrorTextsPunctuateTheChineseWay) {
         "err_spsepval",   "err_rc_line",      "err_rc_value",    "err_deps_install_build", "err_deps_resolve_build"};
     EXPECT_EQ(keysHolding(e, "“"), typographic);
     EXPECT_EQ(keysHolding(e, "”"), typographic);
-    EXPECT_EQ(keysHolding(e, "'").size(), 38u);
+    EXPECT_EQ(keysHolding(e, "'").size(), 39u);
     EXPECT_EQ(keysHolding(e, "\""), std::set<std::string>{});
     EXPECT_NE(e.at("err_curl_setup").find("'curl'"), std::string::npos);
     EXPECT_NE(e.at("err_bool_val").find("'yes' 或 'no'"), std::string::npos);

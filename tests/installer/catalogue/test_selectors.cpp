@@ -304,10 +304,11 @@ TEST_F(Selectors, LogsOfferAndClassification) {
     const std::string log = Log::record.str();
     for (const char* line :
          {"Options::interpretSelectors(): valid product ids: 'lumen' 'tavix'\n",
-          "Options::interpretSelectors(): valid tags (tiers): 'beta' 'rc' 'stable'\n",
-          "Options::interpretSelectors(): valid release ids: 'lumen-2.0' 'lumen-3.0' 'tavix-18.0' 'tavix-18.5' "
-          "'tavix-19.0' 'tavix-19.1'\n",
-          "Options::interpretSelectors(): valid versions: '18.0' '18.5' '19.0' '19.1' '2.0' '3.0'\n",
+          "Options::interpretSelectors(): valid tags (tiers): 'beta' 'rc' 'stable' 'testing'\n",
+          "Options::interpretSelectors(): valid release ids: 'TAVIX_12_0_18' 'TAVIX_12_5_30' 'lumen-2.0' 'lumen-3.0' "
+          "'tavix-18.0' 'tavix-18.5' 'tavix-19.0' 'tavix-19.1'\n",
+          "Options::interpretSelectors(): valid versions: '12.0.18' '12.5.30' '18.0' '18.5' '19.0' '19.1' '2.0' "
+          "'3.0'\n",
           "Options::interpretSelectors(): classified selectors: prod_ids = ( 'lumen'), tags = ( 'rc'), rel_ids = "
           "(~empty), "
           "versions = ( '3.0')\n",
