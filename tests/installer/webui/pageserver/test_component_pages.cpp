@@ -241,7 +241,9 @@ TEST_F(WebComponentsPage, BadPageRedirectsWithoutAPage) {
 }
 
 TEST_F(WebComponentsPage, LogDownloadAsAttachmentEmptyOrErrorText) {
-    const std::string log(300000, 'l');
+    // As much as the page asks for, 1,000,000 bytes with the escaped end: it still fits the
+    // one response with its header lines.
+    const std::string log(1000000 - 5, 'l');
     pages.answer = [&log](const std::string&) {
         return "<omnisetup status=\"ok\"><log>" + log + "&lt;end&gt;</log></omnisetup>";
     };
