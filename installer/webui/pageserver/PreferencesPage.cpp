@@ -11,6 +11,7 @@
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/PageRender.h"
+#include "installer/webui/pageserver/PageSteps.h"
 #include "installer/webui/protocol/PageServerNames.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 
@@ -174,30 +175,21 @@ std::string setPreferencesRequest(const PreferencesForm& form) {
 }
 
 void handlePreferences(PageServerState& state, HandlerArg& arg) {
-    if (!checkAccess(state, arg)) return;
+    PageAnswer answer;
+    if (!askForPage(
+            state, arg, commandRequest(protocol::command::getPreferences),
+            [&state](HandlerArg& a) { return postPreferences(state, a); }, answer))
+        return;
     TemplateVariables v;
-    std::vector<std::string> messages;
-    std::string errorText, status;
-    tinybind::Document document;
-    TiXmlElement* first = nullptr;
     PreferencesForm form;
-    try {
-        first = state.backend.requestBackend(
-            arg, document, commandRequest(protocol::command::getPreferences), status, messages,
-            [&state](HandlerArg& a) { return postPreferences(state, a); });
-    } catch (const error& e) {
-        errorText = e.getMessage();
-        first = nullptr;
-    }
-    if (status == protocol::pageserver::statusRedirect || status == protocol::status::badPage) return;
     setVersionVariable(v);
-    const TiXmlElement* preferences = siblingNamed(first, "preferences");
+    const TiXmlElement* preferences = siblingNamed(answer.reply, "preferences");
     if (preferences) parsePreferencesAnswer(*preferences, form);
     buildLanguageSelector(v["language_selector"], false);
     setFormVariables(v, form);
     v["submit_disabled"] = preferences ? "" : "disabled";
     v["csrf_token"] = getCsrfToken(state);
-    finishPage(arg, "preferences.html", v, messages, errorText);
+    finishPage(arg, "preferences.html", v, answer.warnings, answer.errorText);
 }
 
 }  // namespace pageserver

@@ -9,6 +9,7 @@
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/PageRender.h"
+#include "installer/webui/pageserver/PageSteps.h"
 #include "installer/webui/pageserver/ReleaseVersions.h"
 #include "installer/webui/protocol/PageServerNames.h"
 #include "installer/webui/protocol/ProtocolNames.h"
@@ -118,26 +119,17 @@ const char* const feedbackBlock =
     "checked /> ";
 
 void productSelectionPage(PageServerState& state, HandlerArg& arg, bool typesPage) {
-    if (!checkAccess(state, arg)) return;
+    PageAnswer answer;
+    if (!askForPage(
+            state, arg, releasesListRequest(state.sessions.current()->id()),
+            [&state](HandlerArg& a) { return state.backend.sendToBackend(productSelectionRequest(a.body)); }, answer))
+        return;
     TemplateVariables v;
-    std::vector<std::string> messages;
-    std::string errorText, status;
-    tinybind::Document document;
-    TiXmlElement* first = nullptr;
-    try {
-        first = state.backend.requestBackend(arg, document, releasesListRequest(state.sessions.current()->id()), status,
-                                             messages, [&state](HandlerArg& a) {
-                                                 return state.backend.sendToBackend(productSelectionRequest(a.body));
-                                             });
-    } catch (const error& e) {
-        errorText = e.getMessage();
-        first = nullptr;
-    }
-    if (status == protocol::pageserver::statusRedirect || status == protocol::status::badPage) return;
     setVersionVariable(v);
-    if (status == protocol::status::warning)
-        if (const TiXmlElement* info = siblingNamed(first, "bestwith_info")) v["bestwith_notice"] = bestwithNotice(*info);
-    const TiXmlElement* products = siblingNamed(first, "products");
+    if (answer.status == protocol::status::warning)
+        if (const TiXmlElement* info = siblingNamed(answer.reply, "bestwith_info"))
+            v["bestwith_notice"] = bestwithNotice(*info);
+    const TiXmlElement* products = siblingNamed(answer.reply, "products");
     bool feedback = false, anyProduct = false;
     if (products) {
         feedback = attributeIsTrue(*products, "customer_feedback_required");
@@ -148,14 +140,14 @@ void productSelectionPage(PageServerState& state, HandlerArg& arg, bool typesPag
     }
     if (!v["products_list"].empty())
         v["page_caption"] = Messages::getMessage(typesPage ? "web_select_installation_types" : "web_select_products");
-    else if (errorText.empty())
-        messages.push_back(Messages::getMessage(anyProduct ? "web_products_allready_installed"
-                                                           : "releases_reporter_list_empty"));
+    else if (answer.errorText.empty())
+        answer.warnings.push_back(
+            Messages::getMessage(anyProduct ? "web_products_allready_installed" : "releases_reporter_list_empty"));
     v["csrf_token"] = getCsrfToken(state);
     if (anyProduct && feedback)
         v["customer_feedback_block"] =
             std::string(feedbackBlock) + Messages::getMessage("web_customer_feedback") + "\n  </div>\n</label><br/>\n";
-    finishPage(arg, "iup.html", v, messages, errorText);
+    finishPage(arg, "iup.html", v, answer.warnings, answer.errorText);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/foundation/TinyBind.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/PageRender.h"
+#include "installer/webui/pageserver/PageSteps.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 
@@ -133,30 +134,20 @@ std::string progressFeed(const TiXmlElement* first) {
 }
 
 void handleInstallProgress(PageServerState& state, HandlerArg& arg) {
-    if (!checkAccess(state, arg)) return;
+    PageAnswer answer;
+    if (!askForPage(state, arg, progressRequest(protocol::command::getProgress), Backend::PostHandler(), answer))
+        return;
     TemplateVariables v;
-    std::vector<std::string> messages;
-    std::string errorText, status;
-    tinybind::Document document;
-    TiXmlElement* first = nullptr;
-    try {
-        first = state.backend.requestBackend(arg, document, progressRequest(protocol::command::getProgress), status,
-                                             messages);
-    } catch (const error& e) {
-        errorText = e.getMessage();
-        first = nullptr;
-    }
-    if (status == protocol::status::badPage) return;
     setVersionVariable(v);
-    v["progress_caption"] = errorText.empty() ? Messages::getMessage("web_progress_caption") : "";
-    for (const TiXmlElement* e = first; e; e = e->NextSiblingElement()) {
+    v["progress_caption"] = answer.errorText.empty() ? Messages::getMessage("web_progress_caption") : "";
+    for (const TiXmlElement* e = answer.reply; e; e = e->NextSiblingElement()) {
         if (e->ValueStr() == "products")
             for (const TiXmlElement* p = e->FirstChildElement("product"); p; p = p->NextSiblingElement("product"))
                 appendProgressRow(*p, v);
         else if (e->ValueStr() == "console")
             appendConsoleContent(*e, v);
     }
-    finishPage(arg, "install_progress.html", v, messages, errorText);
+    finishPage(arg, "install_progress.html", v, answer.warnings, answer.errorText);
 }
 
 void handlePercentage(PageServerState& state, HandlerArg& arg) {

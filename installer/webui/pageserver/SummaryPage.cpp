@@ -13,6 +13,7 @@
 #include "common/foundation/TinyBind.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/PageRender.h"
+#include "installer/webui/pageserver/PageSteps.h"
 #include "installer/webui/pageserver/ReleaseVersions.h"
 #include "installer/webui/protocol/PageServerNames.h"
 #include "installer/webui/protocol/ProtocolNames.h"
@@ -159,20 +160,12 @@ void appendSummaryRows(const TiXmlElement& products, std::string& rows, unsigned
 }
 
 void handleSummary(PageServerState& state, HandlerArg& arg) {
-    if (!checkAccess(state, arg)) return;
+    PageAnswer answer;
+    if (!askForPage(state, arg, releasesListRequest(state.sessions.current()->id()), Backend::PostHandler(), answer))
+        return;
     TemplateVariables v;
-    std::vector<std::string> messages;
-    std::string errorText, status;
-    tinybind::Document document;
-    TiXmlElement* first = nullptr;
-    bool listProducts = true;
-    try {
-        first = state.backend.requestBackend(arg, document, releasesListRequest(state.sessions.current()->id()), status,
-                                             messages);
-    } catch (const error& e) {
-        errorText = e.getMessage();
-        listProducts = false;
-    }
+    const std::string& status = answer.status;
+    bool listProducts = answer.errorText.empty();
     if (status == protocol::status::prepareSelfUpgrade || status == protocol::status::startSelfUpgrade) {
         std::string block = "<h2 style=\"margin-top: 10%; margin-bottom: 10%; text-align: center;\">";
         block += Messages::getMessage(status == protocol::status::prepareSelfUpgrade ? "web_selfupgrade_prepare"
@@ -181,30 +174,30 @@ void handleSummary(PageServerState& state, HandlerArg& arg) {
         appendSelfUpgradeNotice(block);
         v["meta_refresh"] = "<meta http-equiv=\"refresh\" content=\"5; url='/summary.html?locale=" +
                             escapeHtmlLines(Messages::getLocale()) + "'\">";
-        messages.push_back(block);
+        answer.warnings.push_back(block);
         listProducts = false;
     }
-    if (status == protocol::pageserver::statusRedirect || status == protocol::status::badPage) return;
     setVersionVariable(v);
 
     unsigned operations = 0;
     std::string rows;
     if (status == "no_connect") {
-        messages.push_back("<div class=\"msg-warning\">" + Messages::getMessage("web_warn_server") + "<br /><a href=\"#\">" +
-                           Messages::getMessage("web_try_reconnect") + "</a> " +
-                           Messages::getMessage("web_warn_server_or") + " <a href=\"preferences.html\">" +
-                           Messages::getMessage("web_check_settings") + "</a>" +
-                           Messages::getMessage("web_warn_server_end") + "</div>\n");
+        answer.warnings.push_back("<div class=\"msg-warning\">" + Messages::getMessage("web_warn_server") +
+                                  "<br /><a href=\"#\">" + Messages::getMessage("web_try_reconnect") + "</a> " +
+                                  Messages::getMessage("web_warn_server_or") + " <a href=\"preferences.html\">" +
+                                  Messages::getMessage("web_check_settings") + "</a>" +
+                                  Messages::getMessage("web_warn_server_end") + "</div>\n");
     } else if (listProducts) {
-        if (const TiXmlElement* products = siblingNamed(first, "products")) appendSummaryRows(*products, rows, operations);
+        if (const TiXmlElement* products = siblingNamed(answer.reply, "products"))
+            appendSummaryRows(*products, rows, operations);
         if (!rows.empty())
             v["web_products_summary"] = Messages::getMessage("web_products_summary");
         else
-            messages.push_back(format_text(Messages::getMessage("web_releases_no_avail"), runningSystem()));
+            answer.warnings.push_back(format_text(Messages::getMessage("web_releases_no_avail"), runningSystem()));
     }
     setTiles(v, operations);
     v["products_summary"] = rows;
-    finishPage(arg, "summary.html", v, messages, errorText);
+    finishPage(arg, "summary.html", v, answer.warnings, answer.errorText);
 }
 
 }  // namespace pageserver
