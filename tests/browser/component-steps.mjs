@@ -1,10 +1,12 @@
 // Steps the component pages' browser tests share.
 
 import assert from 'node:assert/strict';
+import { installLimitMs } from './support.mjs';
 
-// Logs in by the secret and chooses tavix 19.1 with the installation type "Custom",
-// as the product choice form posts it; the wizard is then at its components page.
-export async function chooseTavixCustom(page, wizard) {
+// Logs in by the secret and chooses a product's release with the installation type
+// "Custom", as the product choice form posts it; the wizard is then at its components
+// page.
+export async function chooseCustom(page, wizard, product = 'tavix', release = 'tavix-19.1') {
   const base = wizard.base;
   await page.request.get(`${base}/?secret=${wizard.secret}`, { maxRedirects: 0 });
   await page.goto(`${base}/summary.html`);
@@ -12,7 +14,7 @@ export async function chooseTavixCustom(page, wizard) {
   await page.goto(`${base}/add_components.html`);
   const token = await page.locator('input[name="csrf_token"]').inputValue();
   const chosen = await page.request.post(`${base}/iup.html`, {
-    form: { csrf_token: token, selected_products: 'tavix', rel_tavix: 'tavix-19.1', itypes_tavix: 'Custom' },
+    form: { csrf_token: token, selected_products: product, [`rel_${product}`]: release, [`itypes_${product}`]: 'Custom' },
     maxRedirects: 0,
   });
   assert.equal(chosen.status(), 303, await chosen.text());
@@ -24,4 +26,65 @@ export async function submit(page, expectedPath) {
   const path = new URL(page.url()).pathname;
   if (expectedPath) assert.equal(path, expectedPath);
   return path;
+}
+
+// A catalogue text as the page shows it (the components page carries its texts for
+// the script).
+export async function text(page, key) {
+  return page.locator(`#om-texts span[data-key="${key}"]`).textContent();
+}
+
+// The value of a form field, hidden ones included.
+export async function field(page, name) {
+  return page.locator(`input[name="${name}"]`).inputValue();
+}
+
+// The tree's item whose own name is exactly that text (not a member's).
+export function treeItem(page, name) {
+  return page.locator('li.component-item', {
+    has: page.locator(':scope > .component-row > .component-name', {
+      hasText: new RegExp(`^${name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`),
+    }),
+  });
+}
+
+// Opens an item's drop-down menu and picks the action with that catalogue text.
+export async function pick(page, name, key) {
+  const item = treeItem(page, name);
+  await item.locator('.dropdown-box').first().click();
+  await item.locator('.dropdown-item:visible', { hasText: await text(page, key) }).first().click();
+}
+
+// From a posted selection to the installation: the examination is passed wherever the
+// back end asks for it, and fillSettings(page) fills the settings page when it comes
+// (it returns false when it has nothing to fill there).
+export async function goOnToInstallation(page, fillSettings = async () => false) {
+  for (let step = 0; step < 5; ++step) {
+    const path = new URL(page.url()).pathname;
+    if (path === '/install_progress.html') return;
+    if (path === '/examine.html') await page.check('#strong_yes');
+    else if (path !== '/cp.html' || !(await fillSettings(page))) assert.fail('unexpected page ' + path);
+    await submit(page);
+  }
+  assert.fail('the installation did not start: ' + page.url());
+}
+
+// Watches the progress page to the end of the installation, takes the log the page
+// offers, and goes back to the summary as the operator does, so that the next run may
+// start. Returns the log.
+export async function watchInstallation(page, base) {
+  assert.equal(new URL(page.url()).pathname, '/install_progress.html');
+  await page.locator('#msg_success').waitFor({ state: 'visible', timeout: installLimitMs });
+  const download = await page.request.get(`${base}/log.html`);
+  assert.match(download.headers()['content-disposition'] ?? '', /attachment; filename=tavix-installation-log\.txt/);
+  const log = await download.text();
+  await Promise.all([page.waitForURL(/summary\.html/), page.click('#ok_button')]);
+  // The summary's pictures are all in before the test moves on.
+  await page.waitForLoadState('networkidle');
+  return log;
+}
+
+// The status and version dpkg has of each package, as "name status version" lines.
+export async function dpkgStates(wizard, ...packages) {
+  return wizard.run(`dpkg-query -W -f='\${Package} \${Status} \${Version}\\n' ${packages.join(' ')} 2>/dev/null; true`);
 }

@@ -5,8 +5,9 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withWizard, installLimitMs } from './support.mjs';
-import { chooseTavixCustom, submit } from './component-steps.mjs';
+import { withWizard } from './support.mjs';
+import { chooseCustom, submit, text, field, treeItem, pick, goOnToInstallation, watchInstallation }
+  from './component-steps.mjs';
 
 // tavix-web needs tavix-core, asks for a port, and a check before installing fails
 // until the operator chooses to go on regardless.
@@ -19,62 +20,17 @@ const setup = [
   `printf '#!/bin/sh\\necho "Little free space, see https://tavix.invalid/kb/disk" >&2\\nexit 2\\n' > "$d/check-disk.sh"`,
 ].join(' && ');
 
-// A catalogue text as the page shows it (the page carries its texts for the script).
-async function text(page, key) {
-  return page.locator(`#om-texts span[data-key="${key}"]`).textContent();
-}
-
-function treeItem(page, name) {
-  return page.locator('li.component-item', {
-    has: page.locator(':scope > .component-row > .component-name', { hasText: new RegExp(`^${name}$`) }),
-  });
-}
-
-// Opens an item's drop-down menu and picks the action with that catalogue text.
-async function pick(page, name, key) {
-  const item = treeItem(page, name);
-  await item.locator('.dropdown-box').first().click();
-  await item.locator('.dropdown-item:visible', { hasText: await text(page, key) }).first().click();
-}
-
-async function field(page, name) {
-  return page.locator(`input[name="${name}"]`).inputValue();
-}
-
-// From a posted selection to the installation: the examination is passed and the port
-// given wherever the back end asks for them.
-async function goOnToInstallation(page) {
-  for (let step = 0; step < 5; ++step) {
-    const path = new URL(page.url()).pathname;
-    if (path === '/install_progress.html') return;
-    if (path === '/examine.html') await page.check('#strong_yes');
-    else if (path === '/cp.html' && (await page.locator('input[name="tavix_port"]').count()) > 0)
-      await page.fill('input[name="tavix_port"]', '8081');
-    else assert.fail('unexpected page ' + path);
-    await submit(page);
-  }
-  assert.fail('the installation did not start: ' + page.url());
-}
-
-// Watches the progress page to the end of the installation, takes the log the page
-// offers, and goes back to the summary as the operator does, so that the next run may
-// start.
-async function watchInstallation(page, base) {
-  assert.equal(new URL(page.url()).pathname, '/install_progress.html');
-  await page.locator('#msg_success').waitFor({ state: 'visible', timeout: installLimitMs });
-  const download = await page.request.get(`${base}/log.html`);
-  assert.match(download.headers()['content-disposition'] ?? '', /attachment; filename=tavix-installation-log\.txt/);
-  const log = await download.text();
-  await Promise.all([page.waitForURL(/summary\.html/), page.click('#ok_button')]);
-  // The summary's pictures are all in before the test moves on.
-  await page.waitForLoadState('networkidle');
-  return log;
+// The settings page asks for the port wherever the back end sends it.
+async function fillPort(page) {
+  if ((await page.locator('input[name="tavix_port"]').count()) === 0) return false;
+  await page.fill('input[name="tavix_port"]', '8081');
+  return true;
 }
 
 test('install through the tree, the settings and the examination; then remove and add a component', async () => {
   await withWizard({ setup }, async ({ wizard, session, page }) => {
     const base = wizard.base;
-    await chooseTavixCustom(page, wizard);
+    await chooseCustom(page, wizard);
 
     await page.goto(`${base}/select_components.html`);
     await treeItem(page, 'tavix-web').waitFor();
@@ -113,6 +69,9 @@ test('install through the tree, the settings and the examination; then remove an
     await submit(page, '/cp.html');
     await page.locator('.label.form-error input[name="tavix_port"]').waitFor();
     assert.equal(await page.locator('.msg-warning').count(), 1, 'the page says that a value was refused');
+    // The port has no error text of its own: the general one says what was refused.
+    assert.equal(await page.locator('.form-error-description').textContent(),
+                 "Unable to apply the setting 'Port' because of incorrect value ('abc')");
     await page.fill('input[name="tavix_port"]', '8080');
     await submit(page, '/install_progress.html');
 
@@ -127,7 +86,7 @@ test('install through the tree, the settings and the examination; then remove an
     assert.equal(await field(page, 'tavix_tavix-web'), 'remove');
     assert.equal(await field(page, 'tavix_tavix-core'), 'leave');
     await submit(page);
-    await goOnToInstallation(page);
+    await goOnToInstallation(page, fillPort);
     await watchInstallation(page, base);
 
     // Add: tavix-web comes back.
@@ -137,7 +96,7 @@ test('install through the tree, the settings and the examination; then remove an
                  'tavix-core stayed installed');
     await pick(page, 'tavix-web', 'web_components_dropdown_to_install');
     await submit(page);
-    await goOnToInstallation(page);
+    await goOnToInstallation(page, fillPort);
     await watchInstallation(page, base);
     await page.goto(`${base}/add_components.html`);
     await treeItem(page, 'tavix-web').waitFor();

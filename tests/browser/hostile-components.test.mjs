@@ -8,7 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { withWizard, sourceDir } from './support.mjs';
-import { chooseTavixCustom, submit } from './component-steps.mjs';
+import { chooseCustom, submit } from './component-steps.mjs';
 
 const fixture = path.join(sourceDir, 'tests/browser/fixtures/hostile-catalogue.sh');
 const shellQuote = (text) => `'${text.replaceAll("'", "'\\''")}'`;
@@ -26,7 +26,7 @@ async function expectInert(page) {
 test('hostile components and settings are text on the component pages', async () => {
   await withWizard({ setup: `sh ${shellQuote(fixture)}` }, async ({ wizard, page }) => {
     const base = wizard.base;
-    await chooseTavixCustom(page, wizard);
+    await chooseCustom(page, wizard);
 
     await page.goto(`${base}/select_components.html`);
     const names = page.locator('.component-name');

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/FormVariables.h"
@@ -107,8 +108,12 @@ private:
         std::string label = setting.FirstChildElement("name") ? childText(setting, "name") : id;
         const bool hasError = setting.FirstChildElement("error") != nullptr;
         std::string errorText = hasError ? childText(setting, "error") : std::string();
-        // An error element without text still marks the field.
-        if (hasError && errorText.empty()) errorText = " ";
+        // A setting whose catalogue gives no error text of its own, refused by a check
+        // that explains nothing (a number that is none), comes back with an empty error:
+        // the marker alone would not say what is wrong, so the general text names the
+        // setting and the refused value.
+        if (hasError && errorText.find_first_not_of(" \t\r\n") == std::string::npos)
+            errorText = format_message("err_param_invalid", label, value);
         if (type != "static-text") parameters += id + " ";
 
         if (isTextFieldType(type) || type == "password") {

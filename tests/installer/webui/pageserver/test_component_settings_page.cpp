@@ -96,6 +96,35 @@ TEST(WebSettingsForm, ParameterListsLegendsAndErrorMarkers) {
     EXPECT_EQ(std::string::npos, form.find("no id"));
 }
 
+// A refused value whose setting has no error text of its own still says what is
+// wrong: the general text with the setting's label and the value, both as text.
+TEST(WebSettingsForm, AnErrorWithoutTextGetsTheGeneralTextOfTheSettingAndValue) {
+    struct Row {
+        const char* setting;
+        const char* description;  // expected text of the error's description
+    } rows[] = {
+        {"<setting id=\"port\" type=\"integer\" value=\"abc\"><name>Port</name><error/></setting>",
+         "Unable to apply the setting &apos;Port&apos; because of incorrect value (&apos;abc&apos;)"},
+        {"<setting id=\"port\" type=\"integer\" value=\"\"><error> \n</error></setting>",
+         "Unable to apply the setting &apos;port&apos; because of incorrect value (&apos;&apos;)"},
+        {"<setting id=\"m\" type=\"string\" value=\"&lt;b&gt;%s\"><name>M&apos;s</name><error></error></setting>",
+         "Unable to apply the setting &apos;M&apos;s&apos; because of incorrect value (&apos;&lt;b&gt;%s&apos;)"},
+        {"<setting id=\"on\" type=\"boolean\" value=\"x\"><name>On</name><error/></setting>",
+         "Unable to apply the setting &apos;On&apos; because of incorrect value (&apos;x&apos;)"},
+        {"<setting id=\"port\" type=\"integer\" value=\"abc\"><name>Port</name><error>Own text</error></setting>",
+         "Own text"},
+    };
+    for (const Row& row : rows) {
+        const std::string form = rendered("<products><product id=\"p\" name=\"P\"><settings>" +
+                                          std::string(row.setting) + "</settings></product></products>")
+                                     .at("components_settings");
+        EXPECT_NE(std::string::npos, form.find("<div class=\"label form-error\">")) << form;
+        EXPECT_NE(std::string::npos,
+                  form.find("<div class=\"form-error-description\">" + std::string(row.description) + "</div>\n"))
+            << form;
+    }
+}
+
 TEST(WebSettingsForm, DependentSettingsGetTheirScript) {
     const TemplateVariables v = rendered(
         "<products><product id=\"p\" name=\"P\"><settings>"
