@@ -51,6 +51,10 @@ test('a product without removal support has check boxes and hides what is instal
     await extras.check();
     assert.equal(await field(page, 'lumen_java'), 'install');
     assert.equal(await field(page, 'lumen_horde'), 'install');
+    // The group started folded (it held no change then) and stays so until unfolded.
+    assert.match(await treeItem(page, 'Extras').getAttribute('class'), /\bcollapsed\b/);
+    await treeItem(page, 'Extras').locator(':scope > .component-row > .plus-minus').click();
+    assert.ok(await box(page, 'horde').isVisible());
     assert.ok(await box(page, 'horde').isChecked());
     await box(page, 'horde').uncheck();
     assert.equal(await field(page, 'lumen_horde'), 'leave');
@@ -68,7 +72,8 @@ test('a product without removal support has check boxes and hides what is instal
 
     // The add page: what is installed is hidden while the product's box is ticked.
     await page.goto(`${base}/add_components.html`);
-    await treeItem(page, 'horde').waitFor();
+    await treeItem(page, 'Extras').waitFor();
+    await treeItem(page, 'Extras').locator(':scope > .component-row > .plus-minus').click();
     assert.ok(await treeItem(page, 'horde').isVisible());
     assert.ok(await treeItem(page, 'lumen-core').isHidden());
     assert.ok(await treeItem(page, 'java').isHidden());

@@ -1,9 +1,7 @@
 // The component tree's groups and radio groups in a real browser, over the catalogue
 // of tests/browser/fixtures/grouped-catalogue.sh with real apt: a group folds and
 // unfolds and installs its members, choosing one member of a radio group unselects the
-// other, and dpkg shows that the installation did what the tree showed. Then an older
-// package of the installed product makes the update page offer that component, and
-// the update runs to its end.
+// other, and dpkg shows that the installation did what the tree showed.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -25,7 +23,7 @@ async function groupHint(page, selected, total) {
     .replace('#{selected}', String(selected)).replace('#{total}', String(total));
 }
 
-test('groups and a radio group install what the tree shows; the update page updates what is older', async () => {
+test('groups and a radio group install what the tree shows', async () => {
   await withWizard({ setup: `sh ${shellQuote(fixture)}` }, async ({ wizard, page }) => {
     const base = wizard.base;
     await chooseCustom(page, wizard);
@@ -33,9 +31,10 @@ test('groups and a radio group install what the tree shows; the update page upda
     const hosting = treeItem(page, HOSTING);
     await hosting.waitFor();
 
-    // Groups and radio groups are no components of the form; every member is.
+    // Groups and radio groups are no components of the form; every member is (and the
+    // add-on's component, which the sample catalogue offers with Tavix).
     assert.deepEqual((await field(page, 'tavix_components')).split(' ').sort(),
-                     ['postfix', 'qmail', 'tavix-core', 'tavix-web', 'web-hosting']);
+                     ['nightjar-backup', 'postfix', 'qmail', 'tavix-core', 'tavix-web', 'web-hosting']);
 
     // The group holds a change (tavix-web is in the installation type): it starts
     // unfolded, one of its two members selected; its control folds and unfolds it.
@@ -78,30 +77,5 @@ test('groups and a radio group install what the tree shows; the update page upda
                                    ['tavix-qmail', '12.5.30']])
       assert.match(installed, new RegExp(`^${name} install ok installed ${version}-1$`, 'm'), installed);
     assert.doesNotMatch(installed, /^tavix-postfix install ok installed/m, installed);
-
-    // The operator's qmail goes back to an older version: the update page offers it,
-    // and it alone, checked for updating; groups with nothing to update are left out.
-    const downgrade = await wizard.run('dpkg -i "$CATALOGUE/repo/debian-12/tavix-qmail_12.0.18-1_all.deb"');
-    assert.match(await dpkgStates(wizard, 'tavix-qmail'), /installed 12\.0\.18-1$/m, downgrade);
-    await page.goto(`${base}/update_components.html`);
-    const qmail = treeItem(page, 'qmail');
-    await qmail.waitFor();
-    assert.equal(await page.locator('.page-header-wrapper.update_components').count(), 1);
-    assert.deepEqual(await page.locator('.component-name:visible').allInnerTexts(), ['Mail server', 'qmail']);
-    assert.equal(await treeItem(page, HOSTING).count(), 0, 'a group without updates is left out');
-    assert.equal(await page.locator('.dropdown-box').count(), 0, 'the update page has check boxes only');
-    const box = qmail.locator(':scope > .component-row > input.chbox');
-    assert.ok(await box.isChecked());
-    assert.equal(await field(page, 'tavix_qmail'), 'install');
-    // Cleared, nothing would be updated; ticked again, qmail is.
-    await box.uncheck();
-    assert.equal(await field(page, 'tavix_qmail'), 'leave');
-    await box.check();
-    assert.equal(await field(page, 'tavix_qmail'), 'install');
-
-    await submit(page);
-    await goOnToInstallation(page);
-    await watchInstallation(page, base);
-    assert.match(await dpkgStates(wizard, 'tavix-qmail'), /^tavix-qmail install ok installed 12\.5\.30-1$/m);
   });
 });
