@@ -138,6 +138,8 @@ bool Param::setValue(const std::string& text) {
 
 std::string Param::getErrorMessage() const {
     if (validationError.empty()) return errorMessage;
+    // Without a text of its own the explanation stands alone, not after a bare " - ".
+    if (errorMessage.empty()) return validationError;
     return errorMessage + " - " + validationError;
 }
 

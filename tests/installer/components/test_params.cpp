@@ -161,6 +161,12 @@ TEST_F(ParamTest, PasswordExplainsRefusalThenForgetsIt) {
     EXPECT_TRUE(p->isValid());
     EXPECT_EQ(p->getErrorMessage(), "Bad password");
 
+    // A setting without an error text of its own gives the explanation alone.
+    auto plain = std::make_shared<ParamPassword>(w.componentIn(M::INSTALL, "e"), "pw", "8", "", "", "");
+    EXPECT_FALSE(plain->setValue("short"));
+    EXPECT_EQ(plain->getErrorMessage(),
+              "The specified password is too short. The password should be at least 8 characters long.");
+
     auto broken = std::make_shared<ParamPassword>(w.componentIn(M::INSTALL, "d"), "pw", "", "", "([", "");
     EXPECT_FALSE(broken->setValue("whatever"));
     EXPECT_EQ(broken->getValidationError(), "The specified password could not be validated for an unknown reason.");
