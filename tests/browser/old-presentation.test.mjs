@@ -1,7 +1,7 @@
 // The tree's old presentation, for a product without removal support (Lumen 3.0 of
 // tests/browser/fixtures/grouped-catalogue.sh), in a real browser with real apt: check
-// boxes instead of menus, a status class on every name, a group with a box of its own,
-// and the product's box that hides installed components. After the installation, the
+// boxes instead of menus, a status class on every name, a group and a radio group with
+// boxes of their own, and the product's box that hides installed components. After the installation, the
 // add page shows the installed components with disabled, cleared boxes, hidden until
 // that box is cleared.
 
@@ -62,13 +62,32 @@ test('a product without removal support has check boxes and hides what is instal
     assert.equal(await treeItem(page, 'Extras').locator(':scope > .component-row > .component-hint').textContent(),
                  await groupHint(page, 1, 2));
 
+    // The radio group has no choice yet: its box takes the first member, and a radio
+    // button then moves the choice.
+    const mail = box(page, 'Mail server');
+    assert.ok(!(await mail.isChecked()));
+    await mail.check();
+    assert.equal(await field(page, 'lumen_postfix'), 'install');
+    assert.equal(await field(page, 'lumen_qmail'), 'leave');
+    await treeItem(page, 'Mail server').locator(':scope > .component-row > .plus-minus').click();
+    assert.ok(await page.locator('#lumen_postfix').isChecked());
+    await page.check('#lumen_qmail');
+    assert.ok(!(await page.locator('#lumen_postfix').isChecked()));
+    assert.equal(await field(page, 'lumen_postfix'), 'leave');
+    assert.equal(await field(page, 'lumen_qmail'), 'install');
+    assert.ok(await mail.isChecked());
+    for (const name of ['postfix', 'qmail'])
+      assert.match(await nameOf(page, name).getAttribute('class'), /\bnot-installed\b/, name);
+
     await submit(page);
     await goOnToInstallation(page);
     await watchInstallation(page, base);
-    const installed = await dpkgStates(wizard, 'lumen-core', 'tavix-java', 'tavix-horde');
+    const installed = await dpkgStates(wizard, 'lumen-core', 'tavix-java', 'tavix-horde', 'tavix-qmail', 'tavix-postfix');
     assert.match(installed, /^lumen-core install ok installed 3\.0-1$/m, installed);
     assert.match(installed, /^tavix-java install ok installed 12\.5\.30-1$/m, installed);
-    assert.doesNotMatch(installed, /^tavix-horde install ok installed/m, installed);
+    assert.match(installed, /^tavix-qmail install ok installed 12\.5\.30-1$/m, installed);
+    for (const name of ['tavix-horde', 'tavix-postfix'])
+      assert.doesNotMatch(installed, new RegExp(`^${name} install ok installed`, 'm'), installed);
 
     // The add page: what is installed is hidden while the product's box is ticked.
     await page.goto(`${base}/add_components.html`);
@@ -77,7 +96,10 @@ test('a product without removal support has check boxes and hides what is instal
     assert.ok(await treeItem(page, 'horde').isVisible());
     assert.ok(await treeItem(page, 'lumen-core').isHidden());
     assert.ok(await treeItem(page, 'java').isHidden());
+    // The installed choice of a radio group hides the whole group.
+    assert.ok(await treeItem(page, 'Mail server').isHidden());
     await page.locator('.sh-box .heading label.show-only input').uncheck();
+    assert.ok(await treeItem(page, 'Mail server').isVisible());
     for (const name of ['lumen-core', 'java']) {
       assert.ok(await treeItem(page, name).isVisible(), name);
       assert.ok(await box(page, name).isDisabled(), name);

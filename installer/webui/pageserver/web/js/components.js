@@ -356,6 +356,12 @@ Om.ComponentRadioGroup = Class.create(Om.ComponentGroup, {
   },
   stateHook: function() {
     var member = this.selected;
+    // Installing a group that has no choice yet takes its first member: the menu asks
+    // for it, and so does the group's check box, which would otherwise clear itself again.
+    if (!member && this.markedFor == 'install' && this.members.length) {
+      member = this.selected = this.members[0];
+      if (member.radio) member.radio.checked = true;
+    }
     if (!member) return;
     if (this.markedFor == 'install') member.install();
     else if (this.markedFor == 'remove') member.remove();
