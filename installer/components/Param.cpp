@@ -143,6 +143,12 @@ std::string Param::getErrorMessage() const {
     return errorMessage + " - " + validationError;
 }
 
+std::string Param::refusalText(const std::string& refused) const {
+    const std::string text = getErrorMessage();
+    if (text.find_first_not_of(" \t\r\n") != std::string::npos) return text;
+    return format_message("err_param_invalid", name.empty() ? id : name, refused);
+}
+
 bool SubParams::isDefined() const {
     if (undefined) return false;
     auto it = branches.find(value);

@@ -46,6 +46,10 @@ public:
     bool setValue(const std::string& text);
     // The error-message text, with the validator's own explanation when there is one.
     std::string getErrorMessage() const;
+    // What to tell the operator about a refused answer: the error text, or where
+    // neither the catalogue nor the check explains anything (a number that is
+    // none), the general text naming the setting and the refused value.
+    std::string refusalText(const std::string& refused) const;
 
     const std::string& getId() const { return id; }
     const std::string& getValue() const { return value; }

@@ -143,7 +143,11 @@ void TextDlgOptions::Asker::askParam(const param_ptr& param) {
     std::string shown = shownValue(*param);
     // Asks until the setting accepts the answer; an empty answer takes the value shown.
     auto validated = [&](std::string (*ask)(const std::string&, const std::string&)) {
-        while (!param->setValue(ask(param->getName(), shown))) os << param->getErrorMessage() << "\n";
+        for (;;) {
+            const std::string answer = ask(param->getName(), shown);
+            if (param->setValue(answer)) return;
+            os << param->refusalText(answer) << "\n";
+        }
     };
 
     if (const auto choice = std::dynamic_pointer_cast<ParamEnum>(param)) {

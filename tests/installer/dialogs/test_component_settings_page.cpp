@@ -110,6 +110,23 @@ TEST_F(SettingsPage, TheWalkValidatesEveryAnswer) {
                   "Select an action [F/r]: ");
 }
 
+// A setting whose catalogue gives no error text, refused by a check that explains
+// nothing, is not answered by an empty line: the general text names it and the value.
+TEST_F(SettingsPage, ARefusalWithoutAnyTextNamesTheSettingAndTheValue) {
+    installing("web", R"(<settings><setting id="port" type="integer"><name>Port</name></setting>
+      <setting id="nameless" type="integer"/></settings>)");
+    ScriptedTerminal t("\nabc\n80\n<b>\n81\nf\n");
+    EXPECT_EQ(page().show(), Dialog::Forward);
+    EXPECT_EQ(setting("port")->getValue(), "80");
+    EXPECT_EQ(setting("nameless")->getValue(), "81");
+    EXPECT_NE(t.printed().find("Port: Unable to apply the setting 'Port' because of incorrect value ('abc')\nPort: "),
+              std::string::npos)
+        << t.printed();
+    EXPECT_NE(t.printed().find("Unable to apply the setting 'nameless' because of incorrect value ('<b>')\n"),
+              std::string::npos)
+        << t.printed();
+}
+
 // All defined: F goes on without a question; R asks again; with two components R
 // after the second asks only the second's settings, numbered 1 again.
 TEST_F(SettingsPage, RedefiningOneComponentAsksOnlyItsSettings) {
