@@ -226,13 +226,14 @@ void BM_InstalledDebianLoadFresh(benchmark::State& state) {
         return;
     }
     std::vector<double> ours, theirs, ratios;
-    double ownCpu = 0, commandsCpu = 0;
+    double ownCpu = 0, commandsCpu = 0, ownFaults = 0;
     std::size_t packages = 0;
     for (auto _ : state) {
         FILE* p = popen(OMNISETUP_LOAD_INSTALLED, "r");
         double wall = 0, own = 0, commands = 0;
-        const int read = p ? std::fscanf(p, "%lf %lf %lf %zu", &wall, &own, &commands, &packages) : 0;
-        if (!p || pclose(p) != 0 || read != 4) {
+        long faults = 0;
+        const int read = p ? std::fscanf(p, "%lf %lf %lf %zu %ld", &wall, &own, &commands, &packages, &faults) : 0;
+        if (!p || pclose(p) != 0 || read != 5) {
             state.SkipWithError("the load failed in its process");
             return;
         }
@@ -249,6 +250,7 @@ void BM_InstalledDebianLoadFresh(benchmark::State& state) {
         ratios.push_back(tool / wall);
         ownCpu += own;
         commandsCpu += commands;
+        ownFaults += static_cast<double>(faults);
     }
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
@@ -261,6 +263,7 @@ void BM_InstalledDebianLoadFresh(benchmark::State& state) {
     state.counters["ratio"] = median(ratios);
     state.counters["own_cpu_ms"] = 1000 * ownCpu / n;
     state.counters["commands_cpu_ms"] = 1000 * commandsCpu / n;
+    state.counters["own_faults"] = ownFaults / n;
 }
 BENCHMARK(BM_InstalledDebianLoadFresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
 
