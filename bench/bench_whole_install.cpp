@@ -94,6 +94,6 @@ void WholeRun_InstallSampleProduct(benchmark::State& state) {
     state.counters["overhead"] = median(ours) / median(theirs) - 1;
     state.counters["overhead_pairwise"] = median(overheads);
 }
-BENCHMARK(WholeRun_InstallSampleProduct)->UseManualTime()->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(WholeRun_InstallSampleProduct)->UseManualTime()->Iterations(9)->Unit(benchmark::kSecond);
 
 }  // namespace
