@@ -82,8 +82,8 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 // The whole output of the query, read straight into the one buffer the records
 // are then filtered and parsed in. The list is some hundred kilobytes: it is
-// reserved at once, so that growing never copies it, and each read fills the
-// string only as far as the pipe gave.
+// reserved at once, so that growing seldom copies it, and the string keeps only
+// what the pipe gave.
 std::string readAll(int fd) {
     constexpr std::size_t kChunk = 32768;
     std::string out;
@@ -149,30 +149,29 @@ void SourceSysDeb::keepBriefRecords(std::string& text) {
             // One provide a line, up to the first empty one: "P:, " alone is a
             // package without provides.
             provides.assign(line);
+            // Calls visit(offset, size) for each provide of the line, in order.
+            auto eachProvide = [&provides](auto&& visit) {
+                for (std::size_t from = 4;;) {
+                    const std::size_t comma = provides.find(", ", from);
+                    const std::size_t size = (comma == std::string::npos ? provides.size() : comma) - from;
+                    if (size == 0) return;
+                    visit(from, size);
+                    if (comma == std::string::npos) return;
+                    from = comma + 2;
+                }
+            };
             std::size_t length = 0;
-            for (std::size_t from = 4;;) {
-                const std::size_t comma = provides.find(", ", from);
-                const std::size_t size = (comma == std::string::npos ? provides.size() : comma) - from;
-                if (size == 0) break;
-                length += 3 + size;
-                if (comma == std::string::npos) break;
-                from = comma + 2;
-            }
+            eachProvide([&length](std::size_t, std::size_t size) { length += 3 + size; });
             if (write + length > next) {
                 text.insert(next, write + length - next, '\n');
                 next = write + length;
             }
-            for (std::size_t from = 4;;) {
-                const std::size_t comma = provides.find(", ", from);
-                const std::size_t size = (comma == std::string::npos ? provides.size() : comma) - from;
-                if (size == 0) break;
+            eachProvide([&](std::size_t from, std::size_t size) {
                 std::memcpy(&text[write], "P:", 2);
                 std::memcpy(&text[write + 2], provides.data() + from, size);
                 text[write + 2 + size] = '\n';
                 write += 3 + size;
-                if (comma == std::string::npos) break;
-                from = comma + 2;
-            }
+            });
         } else if (!startsWith(line, "s:")) {
             // Forward or in place: the written text never passes the read text.
             std::memmove(&text[write], line.data(), line.size() + 1);
