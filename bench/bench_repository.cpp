@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -208,6 +209,63 @@ void BM_InstalledDebianLoad(benchmark::State& state) {
     loadInstalled<SourceSysDeb>(state, false);
 }
 BENCHMARK(BM_InstalledDebianLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// The same load in a freshly executed process (bench/helpers/load_installed.cpp),
+// in turn with "dpkg-query -W" alone, so that a drift of the machine's speed
+// touches both alike: the child of BM_InstalledDebianLoad is forked from this
+// binary and pays a copy of every page it writes, which a real run does not.
+// ratio: the median of the pairs' dpkg-query time / ours (above 1: we are faster).
+void BM_InstalledDebianLoadFresh(benchmark::State& state) {
+    if (std::system("command -v dpkg-query >/dev/null 2>&1") != 0) {
+        state.SkipWithError("no dpkg-query");
+        return;
+    }
+    const std::string& problem = benchsupport::isolateTmpAndIpc();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    std::vector<double> ours, theirs, ratios;
+    double ownCpu = 0, commandsCpu = 0, ownFaults = 0;
+    std::size_t packages = 0;
+    for (auto _ : state) {
+        FILE* p = popen(OMNISETUP_LOAD_INSTALLED, "r");
+        double wall = 0, own = 0, commands = 0;
+        long faults = 0;
+        const int read = p ? std::fscanf(p, "%lf %lf %lf %zu %ld", &wall, &own, &commands, &packages, &faults) : 0;
+        if (!p || pclose(p) != 0 || read != 5) {
+            state.SkipWithError("the load failed in its process");
+            return;
+        }
+        std::size_t count = 0;
+        const auto start = std::chrono::steady_clock::now();
+        if (!runAndRead("dpkg-query -W 2>/dev/null", false, &count)) {
+            state.SkipWithError("dpkg-query -W failed");
+            return;
+        }
+        const double tool = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(wall);
+        ours.push_back(wall);
+        theirs.push_back(tool);
+        ratios.push_back(tool / wall);
+        ownCpu += own;
+        commandsCpu += commands;
+        ownFaults += static_cast<double>(faults);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double n = static_cast<double>(state.iterations());
+    state.counters["packages"] = static_cast<double>(packages);
+    state.counters["ours_ms"] = 1000 * median(ours);
+    state.counters["dpkg_query_W_ms"] = 1000 * median(theirs);
+    state.counters["ratio"] = median(ratios);
+    state.counters["own_cpu_ms"] = 1000 * ownCpu / n;
+    state.counters["commands_cpu_ms"] = 1000 * commandsCpu / n;
+    state.counters["own_faults"] = ownFaults / n;
+}
+BENCHMARK(BM_InstalledDebianLoadFresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
 
 // The same database through the query the source runs, without the source.
 void BM_DpkgQueryBrief(benchmark::State& state) { runTool(state, SourceSysDeb::briefCommand(), true); }

@@ -70,9 +70,12 @@ void WholeRun_InstallSampleProduct(benchmark::State& state) {
         hostPrelude(repos) + "mkdir -p /etc/apt/keyrings; gpg --dearmor < " +
         shell_quote(cat + "/keys/sample-catalogue.asc") + " > /etc/apt/keyrings/tavix.gpg; echo " +
         shell_quote("deb [signed-by=/etc/apt/keyrings/tavix.gpg] file:" + cat + "/repo/debian-12 ./") +
-        " > /etc/apt/sources.list.d/tavix.list; apt-get update && "
+        " > /etc/apt/sources.list.d/tavix.list; "
+        // The installer registers i386 on an x86_64 host before it refreshes: the
+        // reference then refreshes the indexes of the same architectures.
+        "if [ \"$(uname -m)\" = x86_64 ]; then dpkg --add-architecture i386; fi; apt-get update && "
         "apt-get install -y tavix-core=18.0-1";
-    std::vector<double> ours, theirs;
+    std::vector<double> ours, theirs, overheads;
     for (auto _ : state) {
         // In turn, so that a drift of the machine's speed touches both sides alike.
         const double a = secondsOf(installer);
@@ -83,12 +86,14 @@ void WholeRun_InstallSampleProduct(benchmark::State& state) {
         }
         ours.push_back(a);
         theirs.push_back(b);
+        overheads.push_back(a / b - 1);
         state.SetIterationTime(a);
     }
     state.counters["installer_s"] = median(ours);
     state.counters["apt_get_s"] = median(theirs);
     state.counters["overhead"] = median(ours) / median(theirs) - 1;
+    state.counters["overhead_pairwise"] = median(overheads);
 }
-BENCHMARK(WholeRun_InstallSampleProduct)->UseManualTime()->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(WholeRun_InstallSampleProduct)->UseManualTime()->Iterations(9)->Unit(benchmark::kSecond);
 
 }  // namespace

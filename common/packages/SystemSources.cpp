@@ -80,56 +80,107 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
-std::string readAll(std::FILE* stream) {
+// The whole output of the query, read straight into the one buffer the records
+// are then filtered and parsed in. The list is some hundred kilobytes: it is
+// reserved at once, so that growing seldom copies it, and the string keeps only
+// what the pipe gave.
+std::string readAll(int fd) {
+    constexpr std::size_t kChunk = 32768;
     std::string out;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, stream)) > 0) out.append(buffer, n);
-    return out;
+    out.reserve(262144);
+    for (;;) {
+        const std::size_t used = out.size();
+        if (out.capacity() - used < kChunk) out.reserve(2 * out.capacity());
+        out.resize(used + kChunk);
+        const ssize_t n = ::read(fd, &out[used], kChunk);
+        if (n < 0 && errno == EINTR) {
+            out.resize(used);
+            continue;
+        }
+        if (n < 0) {
+            error e(errkind::system);
+            e << "Cannot read the output of dpkg-query: " << std::strerror(errno);
+            throw e;
+        }
+        out.resize(used + static_cast<std::size_t>(n));
+        if (n == 0) return out;
+    }
 }
 
 }  // namespace
 
-std::string SourceSysDeb::briefCommand() { return "dpkg-query --show " + shell_quote(kDpkgShowFormat); }
+// "exec": the shell becomes dpkg-query instead of starting it and waiting, one
+// process less on every run; the exit status is dpkg-query's either way.
+std::string SourceSysDeb::briefCommand() { return "exec dpkg-query --show " + shell_quote(kDpkgShowFormat); }
 
 std::string SourceSysDeb::briefRecords(const std::string& output) {
-    std::string out;
-    out.reserve(output.size());
+    std::string records = output;
+    keepBriefRecords(records);
+    return records;
+}
+
+void SourceSysDeb::keepBriefRecords(std::string& text) {
+    // The records are written over the output they come from: every listed record
+    // drops its status line before its provides, and a record that is not listed
+    // is dropped whole, so the written text stays behind the text still to read.
+    // Only the provides line grows (", " becomes "\nP:"); a line that would pass
+    // the end of its own room first moves the rest of the output further on.
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    std::string provides;  // the provides line being split, apart from the text it is written over
+    std::size_t write = 0;
+    std::size_t read = 0;
     // Within the record of an installed or held package: from its status line up to
     // and including its "X:" line.
     bool listed = false;
-    std::size_t begin = 0;
-    while (begin < output.size()) {
-        std::size_t end = output.find('\n', begin);
-        if (end == std::string::npos) end = output.size();
-        const std::string_view line(output.data() + begin, end - begin);
-        begin = end + 1;
+    while (read < text.size()) {
+        const std::size_t end = text.find('\n', read);  // there is one: the text ends with it
+        const std::string_view line(text.data() + read, end - read);
+        // Taken now: making room for the provides may move the text under the view.
+        const bool recordEnds = startsWith(line, "X:");
+        std::size_t next = end + 1;
         if (!listed) {
-            if (!startsWith(line, "s:install ok") && !startsWith(line, "s:hold ok")) continue;
+            if (!startsWith(line, "s:install ok") && !startsWith(line, "s:hold ok")) {
+                read = next;
+                continue;
+            }
             listed = true;
         }
         if (startsWith(line, "P:, ")) {
             // One provide a line, up to the first empty one: "P:, " alone is a
             // package without provides.
-            std::size_t from = 4;
-            for (;;) {
-                std::size_t comma = line.find(", ", from);
-                const std::string_view provide =
-                    line.substr(from, comma == std::string_view::npos ? comma : comma - from);
-                if (provide.empty()) break;
-                out += "P:";
-                out += provide;
-                out += '\n';
-                if (comma == std::string_view::npos) break;
-                from = comma + 2;
+            provides.assign(line);
+            // Calls visit(offset, size) for each provide of the line, in order.
+            auto eachProvide = [&provides](auto&& visit) {
+                for (std::size_t from = 4;;) {
+                    const std::size_t comma = provides.find(", ", from);
+                    const std::size_t size = (comma == std::string::npos ? provides.size() : comma) - from;
+                    if (size == 0) return;
+                    visit(from, size);
+                    if (comma == std::string::npos) return;
+                    from = comma + 2;
+                }
+            };
+            std::size_t length = 0;
+            eachProvide([&length](std::size_t, std::size_t size) { length += 3 + size; });
+            if (write + length > next) {
+                text.insert(next, write + length - next, '\n');
+                next = write + length;
             }
+            eachProvide([&](std::size_t from, std::size_t size) {
+                std::memcpy(&text[write], "P:", 2);
+                std::memcpy(&text[write + 2], provides.data() + from, size);
+                text[write + 2 + size] = '\n';
+                write += 3 + size;
+            });
         } else if (!startsWith(line, "s:")) {
-            out += line;
-            out += '\n';
+            // Forward or in place: the written text never passes the read text.
+            std::memmove(&text[write], line.data(), line.size() + 1);
+            write += line.size() + 1;
         }
-        if (startsWith(line, "X:")) listed = false;
+        if (recordEnds) listed = false;
+        read = next;
     }
-    return out;
+    text.resize(write);
 }
 
 void SourceSysDeb::readPackagesBrief() {
@@ -140,7 +191,8 @@ void SourceSysDeb::readPackagesBrief() {
         SystemCmd cmd(command, SystemCmd::read);
         // The package database is small; filtering it here costs less than starting
         // filter programs, and dpkg-query's own status is the command's status.
-        std::string records = briefRecords(readAll(cmd.getStream()));
+        std::string records = readAll(::fileno(cmd.getStream()));
+        keepBriefRecords(records);
         if (!records.empty()) {
             std::FILE* f = ::fmemopen(&records[0], records.size(), "r");
             if (!f) throw std::bad_alloc();

@@ -21,6 +21,8 @@ public:
     // The records of briefCommand's output that are read: those of installed and
     // held packages, without the status line, one provide a line.
     static std::string briefRecords(const std::string& output);
+    // The same, in place: text, the output, becomes its records.
+    static void keepBriefRecords(std::string& text);
 };
 
 // The installed packages of an RPM host, read through rpm.

@@ -10,34 +10,12 @@
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Process.h"
+#include "common/foundation/ProgramPath.h"
 #include "common/foundation/UniqueFd.h"
 
 extern char** environ;
 
 namespace {
-
-bool executable(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
-// The path of the program as execvp would find it, searched here because the child
-// may only make system calls before it execs.
-std::string locate(const std::string& name) {
-    if (name.find('/') != std::string::npos) return name;
-    const char* path = std::getenv("PATH");
-    const std::string dirs = path ? path : "/usr/bin:/bin";
-    std::size_t begin = 0;
-    for (;;) {
-        const std::size_t end = dirs.find(':', begin);
-        std::string dir = dirs.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-        if (dir.empty()) dir = ".";
-        const std::string candidate = dir + "/" + name;
-        if (executable(candidate)) return candidate;
-        if (end == std::string::npos) return std::string();
-        begin = end + 1;
-    }
-}
 
 void writeAll(int fd, const std::string& text) {
     std::size_t done = 0;
@@ -54,7 +32,9 @@ void writeAll(int fd, const std::string& text) {
 
 int run_program(const std::vector<std::string>& argv, const std::string* input, bool quiet) {
     if (argv.empty()) return -1;
-    const std::string program = locate(argv.front());
+    // Searched here, not by execvp, because the child may only make system calls
+    // before it execs.
+    const std::string program = find_program(argv.front());
     if (program.empty()) return -1;
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));

@@ -12,6 +12,7 @@ void bindAll(const SharedLibrary& library, CurlLibrary& api) {
     library.bind(api.easy_getinfo, "curl_easy_getinfo");
     library.bind(api.easy_strerror, "curl_easy_strerror");
     library.bind(api.easy_cleanup, "curl_easy_cleanup");
+    library.bind(api.easy_reset, "curl_easy_reset");
     library.bind(api.share_init, "curl_share_init");
     library.bind(api.share_setopt, "curl_share_setopt");
     library.bind(api.share_cleanup, "curl_share_cleanup");

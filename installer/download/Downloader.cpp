@@ -64,9 +64,20 @@ public:
     // over a local folder makes a pool too, and must not open libcurl for it.
     CURLSH* handle();
 
+    // A transfer handle for one downloader: one that a finished downloader gave back,
+    // its options reset, or a new one. libcurl makes a handle's transfer machinery
+    // (a socket pair, its buffers) on its first transfer and keeps it, so a file
+    // fetched through a handle of the pool does not make and drop it again; the
+    // catalogue and packages are fetched as hundreds of files, each with a
+    // downloader of its own.
+    CURL* takeTransfer();
+    void giveBack(CURL* transfer);
+
 private:
     CURLSH* share = nullptr;
     std::mutex making;
+    std::vector<CURL*> idle;  // given back, still attached to the share
+    std::mutex idleLock;
 
     static void lock(CURL*, curl_lock_data data, curl_lock_access, void* self);
     static void unlock(CURL*, curl_lock_data data, void* self);
@@ -95,9 +106,35 @@ CURLSH* ConnectionPool::handle() {
     return share;
 }
 
-// Every downloader that used the pool holds it, so no easy handle is attached any
-// more: the cleanup closes the idle connections.
+CURL* ConnectionPool::takeTransfer() {
+    {
+        const std::lock_guard<std::mutex> guard(idleLock);
+        if (!idle.empty()) {
+            CURL* transfer = idle.back();
+            idle.pop_back();
+            return transfer;
+        }
+    }
+    return curl_library().easy_init();
+}
+
+void ConnectionPool::giveBack(CURL* transfer) {
+    // Back to the state of a new handle at once: nothing of it may point into the
+    // downloader that is going away (its buffers and callbacks); its connections
+    // stay in the share.
+    curl_library().easy_reset(transfer);
+    const std::lock_guard<std::mutex> guard(idleLock);
+    try {
+        idle.push_back(transfer);
+    } catch (...) {
+        curl_library().easy_cleanup(transfer);
+    }
+}
+
+// Every downloader that used the pool holds it, so the only handles still attached
+// are the idle ones: they go first, then the cleanup closes the idle connections.
 ConnectionPool::~ConnectionPool() {
+    for (CURL* transfer : idle) curl_library().easy_cleanup(transfer);
     if (share) curl_library().share_cleanup(share);
 }
 
@@ -139,7 +176,7 @@ private:
 
 CurlDownloader::CurlDownloader(const std::string& t, std::shared_ptr<ConnectionPool> connections)
     : Downloader(t), pool(std::move(connections)) {
-    handle = curl_library().easy_init();
+    handle = pool ? pool->takeTransfer() : curl_library().easy_init();
     if (!handle) throw keyed_error(errkind::system, "err_curl_init");
     try {
         const auto& timing = downloader_internal::timing();
@@ -170,7 +207,11 @@ CurlDownloader::CurlDownloader(const std::string& t, std::shared_ptr<ConnectionP
 }
 
 CurlDownloader::~CurlDownloader() {
-    if (handle) curl_library().easy_cleanup(handle);
+    if (!handle) return;
+    if (pool)
+        pool->giveBack(handle);
+    else
+        curl_library().easy_cleanup(handle);
 }
 
 size_t CurlDownloader::onWrite(char* data, size_t size, size_t count, void* self) {

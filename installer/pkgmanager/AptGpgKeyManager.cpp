@@ -52,8 +52,11 @@ AptGpgKeyManager::AutoremovedTempdir::~AutoremovedTempdir() {
 AptGpgKeyManager::AptGpgKeyManager() : gpgProgram(findGpgProgram()) {}
 
 // The program is one of three fixed names, written as it is so that messages name it plainly.
+// Only public keys pass through the private home, and gpg needs no agent for them:
+// without "--no-autostart" the import starts one, a daemon that outlives the run's
+// use of the home by minutes, and whose start is most of the import's time.
 std::string AptGpgKeyManager::gpgCommand() const {
-    return gpgProgram + " --no-options --homedir " + shell_quote(homeDir.path()) + " --batch";
+    return gpgProgram + " --no-options --homedir " + shell_quote(homeDir.path()) + " --batch --no-autostart";
 }
 
 void AptGpgKeyManager::importKey(const std::string& keyText) {

@@ -3,6 +3,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/Process.h"
+#include "common/foundation/ProgramPath.h"
 #include "common/foundation/ShellQuote.h"
 
 const char* const aptLegacyKeyringPath = "/etc/apt/trusted.gpg";
@@ -10,12 +11,8 @@ const char* const aptTrustedPartsKeyringPath = "/etc/apt/trusted.gpg.d/tavix.gpg
 const char* const aptKeyringsKeyringPath = "/etc/apt/keyrings/tavix.gpg";
 
 bool isCommandAvailable(const std::string& program) {
-    try {
-        return check_exit_status("command -v " + shell_quote(program), false, false) == 0;
-    } catch (const error&) {
-        // A shell that cannot start finds nothing either.
-        return false;
-    }
+    const std::string path = find_program(program);
+    return !path.empty() && is_executable_file(path);
 }
 
 GpgKeyManager::~GpgKeyManager() = default;

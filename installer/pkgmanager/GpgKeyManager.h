@@ -12,7 +12,8 @@ extern const char* const aptLegacyKeyringPath;        // "/etc/apt/trusted.gpg"
 extern const char* const aptTrustedPartsKeyringPath;  // "/etc/apt/trusted.gpg.d/tavix.gpg"
 extern const char* const aptKeyringsKeyringPath;      // "/etc/apt/keyrings/tavix.gpg"
 
-// Whether the shell finds the program ("command -v"); never raises.
+// Whether the program is found as the shell's "command -v" finds it (find_program);
+// never raises.
 bool isCommandAvailable(const std::string& program);
 
 // Makes the public key that signs the product's packages known to the host's

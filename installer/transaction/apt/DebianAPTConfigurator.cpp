@@ -36,8 +36,9 @@ namespace {
 
 const char* const PERSISTENT_HEADER = "## Persistent repositories for Tavix Products.";
 const char* const TEMPORARY_HEADER = "## Temporary repositories used by Tavix Installer during installation or update.";
-// The names follow "--": none of them is ever read as an option.
-const char* const APT_CACHE_POLICY = "env LANG=C LC_ALL=C apt-cache policy -- ";
+// The names follow "--": none of them is ever read as an option. The shell's own
+// assignments set the locale for the one command, without an "env" process.
+const char* const APT_CACHE_POLICY = "LANG=C LC_ALL=C apt-cache policy -- ";
 
 // The product whose persistent list a source's lines go to: that of its build's release.
 std::string productIdOf(const SourceTavixApt& source) {

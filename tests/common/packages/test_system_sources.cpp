@@ -197,6 +197,22 @@ TEST_F(SystemSourcesTest, DebianRecordsAreTheFormerShellFiltersOutput) {
     EXPECT_EQ(SourceSysDeb::briefRecords(output), throughFormerFilters(output)) << "this machine's dpkg database";
 }
 
+// The records are written over the output they come from; a provides line grows by
+// a byte for each provide beyond three, so a first record with many provides has
+// less room than its status line freed, and the records after it must stay whole.
+TEST_F(SystemSourcesTest, DebianRecordsWithManyProvidesKeepTheRecordsAfterThem) {
+    for (int provides : {3, 4, 26, 27, 28, 200}) {
+        std::string output = "s:install ok installed\nN:a\nP:, ";
+        for (int i = 0; i < provides; ++i) output += (i ? ", p" : "p") + std::to_string(i);
+        output += "\nX:\ns:install ok installed\nN:b\nV:1\nP:, q (= 1)\nX:\n";
+        const std::string records = SourceSysDeb::briefRecords(output);
+        EXPECT_EQ(records, throughFormerFilters(output)) << provides << " provides";
+        EXPECT_NE(records.find("\nP:p" + std::to_string(provides - 1) + "\nX:\nN:b\nV:1\nP:q (= 1)\nX:\n"),
+                  std::string::npos)
+            << provides << " provides";
+    }
+}
+
 TEST_F(SystemSourcesTest, PackageNamesFromTheCatalogueNeverReachTheShell) {
     testsupport::ScratchDir dir("om_inject");
     const std::string marker = dir.path + "/ran";

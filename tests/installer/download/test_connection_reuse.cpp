@@ -4,8 +4,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/foundation/Error.h"
 #include "installer/download/Downloader.h"
@@ -151,6 +154,44 @@ TEST_F(ConnectionReuseTest, ConnectionClosedWhileIdleIsReplacedWithoutRetry) {
     EXPECT_EQ(fetchOne(fetcher, "f1"), "body of /cat/f1");
     EXPECT_EQ(server.requestCount(), 2u);
     EXPECT_EQ(connections.load(), 2);
+    EXPECT_EQ(waited, 0u);
+}
+
+// Downloaders of one pool take the transfer handles earlier ones gave back: nothing
+// of the one before may travel with the next file (its credentials, its resume
+// point after a retry), while the connection does.
+TEST_F(ConnectionReuseTest, HandleOfThePoolCarriesNothingOfTheDownloaderBefore) {
+    std::vector<std::string> authorizations;
+    std::mutex seen;
+    // Even files ask for credentials first, as a server does; the requests answered
+    // carry what each downloader sent.
+    server.server.Get(R"(/cat/a(\d+))", [&](const httplib::Request& req, httplib::Response& res) {
+        const std::string authorization = req.get_header_value("Authorization");
+        if (authorization.empty() && std::stoi(req.matches[1]) % 2 == 0) {
+            res.status = 401;
+            res.set_header("WWW-Authenticate", "Basic realm=\"catalogue\"");
+            return;
+        }
+        const std::lock_guard<std::mutex> guard(seen);
+        authorizations.push_back(authorization);
+        res.set_content("body of " + req.path, "text/plain");
+    });
+    server.start();
+    auto pool = makeConnectionPool();
+    for (int i = 0; i < 4; ++i) {
+        auto d = Downloader::create("a" + std::to_string(i), pool);
+        d->addMirror(server.base("cat"));
+        if (i % 2 == 0) d->setAuth("user", "secret");
+        std::ostringstream out;
+        d->download(out);
+        EXPECT_EQ(out.str(), "body of /cat/a" + std::to_string(i));
+    }
+    ASSERT_EQ(authorizations.size(), 4u);
+    EXPECT_FALSE(authorizations[0].empty());
+    EXPECT_EQ(authorizations[1], "");
+    EXPECT_FALSE(authorizations[2].empty());
+    EXPECT_EQ(authorizations[3], "");
+    EXPECT_EQ(connections.load(), 1);
     EXPECT_EQ(waited, 0u);
 }
 

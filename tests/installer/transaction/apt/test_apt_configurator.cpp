@@ -433,4 +433,31 @@ TEST_F(AptConfigurator, AvailablePackages) {
     });
 }
 
+// APT's answers are read in the C locale whatever the operator's: the parser knows
+// only the English words of "apt-cache policy".
+TEST_F(AptConfigurator, PolicyOfPackagesIsAskedInTheCLocale) {
+    Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+        configurator.configure();
+
+        const std::string real = run("command -v apt-cache | tr -d '\\n'");
+        ASSERT_FALSE(real.empty());
+        ::mkdir("/tmp/locale-bin", 0755);
+        testsupport::writeFile("/tmp/locale-bin/apt-cache",
+                               "#!/bin/sh\necho \"$LANG $LC_ALL\" >> /tmp/locale-seen\nexec " + real + " \"$@\"\n");
+        ::chmod("/tmp/locale-bin/apt-cache", 0755);
+        ::setenv("PATH", ("/tmp/locale-bin:" + std::string(std::getenv("PATH"))).c_str(), 1);
+        ::setenv("LANG", "de_DE.UTF-8", 1);
+        ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+        configurator.prepareAvailablePackagesList({"tavix-core"});
+        ASSERT_NE(configurator.getAvailablePackage("tavix-core"), nullptr);
+        ASSERT_NE(configurator.getAvailablePackage("tavix-addon"), nullptr);
+        EXPECT_EQ(readFile("/tmp/locale-seen"), "C C\nC C\n");
+    });
+}
+
 }  // namespace
