@@ -24,21 +24,6 @@ error backendError(const std::string& text) {
     return e;
 }
 
-std::string printDocument(TiXmlElement* root) {
-    TiXmlDocument document;
-    document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
-    document.LinkEndChild(root);
-    TiXmlPrinter printer;
-    printer.SetIndent("  ");
-    printer.SetLineBreak("");
-    document.Accept(&printer);
-    // The declaration stands on a line of its own, as the back end's reader expects.
-    std::string text = printer.Str();
-    const std::size_t end = text.find("?>");
-    if (end != std::string::npos) text.insert(end + 2, "\n");
-    return text;
-}
-
 TiXmlElement* commandElement(const char* command) {
     auto* root = new TiXmlElement(protocol::requestRoot);
     auto* element = new TiXmlElement(protocol::commandElement);
@@ -69,7 +54,19 @@ bool isKnownLocale(const std::string& name) {
 
 }  // namespace
 
-std::string commandRequest(const char* command) { return printDocument(commandElement(command)); }
+std::string printRequest(TiXmlElement* root) {
+    TiXmlDocument document;
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
+    document.LinkEndChild(root);
+    TiXmlPrinter printer;
+    printer.SetIndent("");
+    printer.SetLineBreak("");
+    document.Accept(&printer);
+    // One line and its line feed: the back end's debug log shows each request as one line.
+    return printer.Str() + "\n";
+}
+
+std::string commandRequest(const char* command) { return printRequest(commandElement(command)); }
 
 TiXmlElement* newRequestRoot(const char* command) { return commandElement(command); }
 
@@ -78,7 +75,13 @@ std::string setLocaleRequest(const std::string& localeName) {
     auto* locale = new TiXmlElement(protocol::pageserver::localeElement);
     locale->SetAttribute(protocol::pageserver::localeName, localeName);
     root->LinkEndChild(locale);
-    return printDocument(root);
+    return printRequest(root);
+}
+
+std::string releasesListRequest(const std::string& sessionId) {
+    TiXmlElement* root = commandElement(protocol::command::getReleasesList);
+    root->FirstChildElement(protocol::commandElement)->SetAttribute("session_id", sessionId);
+    return printRequest(root);
 }
 
 std::string pageUrlOf(const std::string& pageId) {

@@ -57,9 +57,14 @@ bool checkBackendReply(const std::string& answer, std::string& errorText, std::s
 // from a request is ever pasted into them.
 std::string commandRequest(const char* command);
 std::string setLocaleRequest(const std::string& localeName);
+// The get_releases_list request of the summary and selection pages.
+std::string releasesListRequest(const std::string& sessionId);
 // The root of a form's request: `request` with its `command`; the page adds its
-// elements and prints it with printRequest (PageRender.h).
+// elements and prints it with printRequest.
 TiXmlElement* newRequestRoot(const char* command);
+// The one printer of every request: the document (taking root) printed compactly on
+// one line after its XML declaration, then one line feed.
+std::string printRequest(TiXmlElement* root);
 
 // The page-id table of the installer's pages.
 std::string pageUrlOf(const std::string& pageId);

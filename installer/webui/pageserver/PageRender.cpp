@@ -7,7 +7,6 @@
 #include "installer/webui/pageserver/EmbeddedFiles.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/Templates.h"
-#include "installer/webui/protocol/ProtocolNames.h"
 
 namespace pageserver {
 
@@ -55,25 +54,6 @@ TiXmlElement* appendChild(TiXmlElement& parent, const char* name) {
     auto* element = new TiXmlElement(name);
     parent.LinkEndChild(element);
     return element;
-}
-
-std::string printRequest(TiXmlElement* root) {
-    TiXmlDocument document;
-    document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
-    document.LinkEndChild(root);
-    TiXmlPrinter printer;
-    printer.SetIndent("");
-    printer.SetLineBreak("");
-    document.Accept(&printer);
-    return printer.Str() + "\n";
-}
-
-std::string releasesListRequest(const std::string& sessionId) {
-    auto* root = new TiXmlElement(protocol::requestRoot);
-    TiXmlElement* command = appendChild(*root, protocol::commandElement);
-    command->SetAttribute(protocol::commandName, protocol::command::getReleasesList);
-    command->SetAttribute("session_id", sessionId);
-    return printRequest(root);
 }
 
 }  // namespace pageserver

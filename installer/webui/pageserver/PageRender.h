@@ -33,10 +33,5 @@ std::string productBlockOpening(const std::string& productId, bool enabled, cons
 
 // A new child element of parent, named name.
 TiXmlElement* appendChild(TiXmlElement& parent, const char* name);
-// A request document built element by element (so no posted text can change its
-// shape), printed compactly and followed by one line feed.
-std::string printRequest(TiXmlElement* root);
-// The get_releases_list request of the summary and selection pages.
-std::string releasesListRequest(const std::string& sessionId);
 
 }  // namespace pageserver

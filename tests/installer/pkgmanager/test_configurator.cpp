@@ -115,46 +115,46 @@ TEST_F(ConfiguratorTest, CommitFlagFollowsTheCalls) {
     EXPECT_FALSE(c.willCommitChanges());
 }
 
-TEST_F(ConfiguratorTest, RollbackRestoresAnExistingFileByteForByte) {
-    writeFile(file, original);
-    FileConfigurator c;
-    c.configure();
-    c.write("[new]\n");
-    EXPECT_EQ(readFile(file), "[new]\n");
-    EXPECT_EQ(readFile(file + ".om_back"), original);
-    c.rollback();
-    EXPECT_EQ(readFile(file), original);
-    EXPECT_EQ(folder(), onlyTheFile);
-}
-
-TEST_F(ConfiguratorTest, CommitKeepsTheNewContentsOfAnExistingFile) {
-    writeFile(file, original);
-    FileConfigurator c;
-    c.configure();
-    c.write("[new]\n");
-    c.setCommitChanges();
-    c.finishPersistentChanges();
-    EXPECT_EQ(readFile(file), "[new]\n");
-    EXPECT_EQ(folder(), onlyTheFile);
-}
-
-TEST_F(ConfiguratorTest, NewFileIsRemovedByRollbackAndKeptByCommit) {
-    {
+// The persistent file after a rollback or a commit, whether it was there before or
+// not: a rollback puts back the earlier bytes (or no file), a commit keeps the new
+// contents, and neither leaves its backup.
+TEST_F(ConfiguratorTest, RollbackRestoresAndCommitKeepsThePersistentFile) {
+    const struct {
+        const char* what;
+        bool existed;
+        bool commit;
+    } rows[] = {
+        {"existing file, rollback", true, false},
+        {"existing file, commit", true, true},
+        {"new file, rollback", false, false},
+        {"new file, commit", false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (const std::string& name : folder()) std::filesystem::remove(root.path + "/etc/yum.repos.d/" + name);
+        if (row.existed) writeFile(file, original);
         FileConfigurator c;
         c.configure();
         c.write("[new]\n");
-        c.rollback();
-        EXPECT_FALSE(present(file));
-        EXPECT_TRUE(folder().empty());
-    }
-    {
-        FileConfigurator c;
-        c.configure();
-        c.write("[new]\n");
-        c.setCommitChanges();
-        c.finishPersistentChanges();
         EXPECT_EQ(readFile(file), "[new]\n");
-        EXPECT_EQ(folder(), onlyTheFile);
+        if (row.existed) {
+            EXPECT_EQ(readFile(file + ".om_back"), original);
+        }
+        if (row.commit) {
+            c.setCommitChanges();
+            c.finishPersistentChanges();
+        } else {
+            c.rollback();
+        }
+        if (row.commit) {
+            EXPECT_EQ(readFile(file), "[new]\n");
+        } else if (row.existed) {
+            EXPECT_EQ(readFile(file), original);
+        } else {
+            EXPECT_FALSE(present(file));
+        }
+        const bool kept = row.existed || row.commit;
+        EXPECT_EQ(folder(), kept ? onlyTheFile : std::vector<std::string>());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "support_tmux.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -36,19 +37,72 @@ bool poll(F done, std::chrono::seconds limit) {
     return true;
 }
 
+// The text of terminal output: escape sequences (CSI, OSC, character set and the other
+// two-byte ones), carriage returns and the other controls left out, line feeds and tabs
+// kept.
+std::string withoutControls(const std::string& raw) {
+    std::string text;
+    std::size_t i = 0;
+    while (i < raw.size()) {
+        const unsigned char c = static_cast<unsigned char>(raw[i]);
+        if (c != 0x1b) {
+            if (c >= 0x20 || c == '\n' || c == '\t') text += raw[i];
+            ++i;
+            continue;
+        }
+        const char kind = i + 1 < raw.size() ? raw[i + 1] : '\0';
+        i += 2;
+        if (kind == '[') {
+            // Parameters and intermediates up to the final byte.
+            while (i < raw.size() && !(raw[i] >= 0x40 && raw[i] <= 0x7e)) ++i;
+            ++i;
+        } else if (kind == ']') {
+            // Up to the bell or the string terminator.
+            while (i < raw.size() && raw[i] != '\a' && !(raw[i] == 0x1b && i + 1 < raw.size() && raw[i + 1] == '\\'))
+                ++i;
+            i += (i < raw.size() && raw[i] == '\a') ? 1 : 2;
+        } else if (kind == '(' || kind == ')' || kind == '*' || kind == '+') {
+            ++i;  // the character set's name
+        }
+    }
+    return text;
+}
+
+// The output's text as the screen shows its lines: without spaces at their ends, and
+// the last line ended too (a prompt waits at the end of its line).
+std::string asShown(const std::string& raw) {
+    const std::string text = withoutControls(raw);
+    std::string shown;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string::npos) end = text.size();
+        std::size_t last = end;
+        while (last > begin && text[last - 1] == ' ') --last;
+        shown.append(text, begin, last - begin).push_back('\n');
+        begin = end + 1;
+    }
+    return shown;
+}
+
 // Each pane its own server: a server told to end may still be going when the next starts.
 int panesMade = 0;
 
 }  // namespace
 
 Pane::Pane(const std::string& command)
-    : socket("wizard-test-" + std::to_string(::getpid()) + "-" + std::to_string(++panesMade)) {
+    : socket("wizard-test-" + std::to_string(::getpid()) + "-" + std::to_string(++panesMade)),
+      files("wizard-test"),
+      transcript(files.path + "/written") {
     // No configuration of the machine's: the pane only keeps its dead command.
-    const std::string config = "/tmp/" + socket + ".conf";
+    const std::string config = files.path + "/tmux.conf";
     testsupport::writeFile(config, "set -g remain-on-exit on\n");
+    // The copy of the command's output is attached in the same call that starts it: the
+    // server reads nothing from the pane before its queue of commands is done.
     const std::string start = "tmux -L " + shell_quote(socket) + " -f " + shell_quote(config) +
                               " new-session -d -s wizard -x 200 -y 60 " +
-                              shell_quote(command + "; echo \"[exit status $?]\"");
+                              shell_quote(command + "; echo \"[exit status $?]\"") + " " + shell_quote(";") +
+                              " pipe-pane -t wizard " + shell_quote("cat >> " + shell_quote(transcript));
     if (std::system(start.c_str()) != 0) throw std::runtime_error("tmux did not start: " + start);
 }
 
@@ -66,8 +120,13 @@ std::string Pane::screen() const {
 
 std::string Pane::everything() const { return tmux("capture-pane -p -S - -t wizard"); }
 
-bool Pane::waitFor(const std::string& text, std::chrono::seconds limit) const {
-    return poll([&] { return everything().find(text) != std::string::npos; }, limit);
+std::string Pane::writtenSinceKeys() const {
+    const std::string raw = testsupport::readFile(transcript);
+    return keysMark < raw.size() ? asShown(raw.substr(keysMark)) : std::string();
+}
+
+bool Pane::waitForSinceKeys(const std::string& text, std::chrono::seconds limit) const {
+    return poll([&] { return writtenSinceKeys().find(text) != std::string::npos; }, limit);
 }
 
 bool Pane::waitForScreen(const std::string& text, std::chrono::seconds limit) const {
@@ -78,12 +137,24 @@ bool Pane::waitForFile(const std::string& path, std::chrono::seconds limit) cons
     return poll([&] { return ::access(path.c_str(), F_OK) == 0; }, limit);
 }
 
-void Pane::type(const std::string& text) const {
-    if (!text.empty()) tmux("send-keys -t wizard -l " + shell_quote(text));
-    press("Enter");
+void Pane::markKeys() const {
+    // Output still on its way through tmux when the keys go counts as after them: the
+    // scenarios send keys once the page's prompt is out, so that is a prompt's tail.
+    struct stat status {};
+    keysMark = ::stat(transcript.c_str(), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
 }
 
-void Pane::press(const std::string& key) const { tmux("send-keys -t wizard " + shell_quote(key)); }
+void Pane::type(const std::string& text) const {
+    // The echo of the text belongs to what the keys bring.
+    markKeys();
+    if (!text.empty()) tmux("send-keys -t wizard -l " + shell_quote(text));
+    tmux("send-keys -t wizard Enter");
+}
+
+void Pane::press(const std::string& key) const {
+    markKeys();
+    tmux("send-keys -t wizard " + shell_quote(key));
+}
 
 int Pane::waitForExit(std::chrono::seconds limit) const {
     // Said by the shell as soon as the command ends: the pane itself lives on while

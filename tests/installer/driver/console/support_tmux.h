@@ -7,7 +7,10 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstddef>
 #include <string>
+
+#include "support/Scratch.h"
 
 namespace tmuxtest {
 
@@ -25,9 +28,16 @@ public:
     // The screen with the lines scrolled off it: a dead pane's notice scrolls the
     // screen by one line.
     std::string everything() const;
-    // Waits until the screen or the lines scrolled off it hold the text; false when
-    // the time is up.
-    bool waitFor(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(180)) const;
+    // Waits until what the command wrote since the last keys typed or pressed (since
+    // it started, before any) holds the text, as a terminal shows it: its controls,
+    // carriage returns and the spaces ending a line left out, the last line ended,
+    // lines however long. Exact where the screen and its
+    // scrollback are not: a page drawn again after a key is never mistaken for the same
+    // page still shown from before (a pager that ends puts the old screen back); false
+    // when the time is up.
+    bool waitForSinceKeys(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(180)) const;
+    // What the command wrote since the last keys, as waitForSinceKeys reads it.
+    std::string writtenSinceKeys() const;
     // Waits until the screen is exactly the text.
     bool waitForScreen(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(180)) const;
     // Waits until the file exists (written by the pane's command after it ended).
@@ -43,7 +53,13 @@ public:
 
 private:
     std::string tmux(const std::string& arguments) const;
+    void markKeys() const;
     std::string socket;
+    // The server's configuration and the copy of everything the command writes.
+    testsupport::ScratchDir files;
+    std::string transcript;
+    // How much of the transcript was written when the last keys were sent.
+    mutable std::size_t keysMark = 0;
 };
 
 }  // namespace tmuxtest

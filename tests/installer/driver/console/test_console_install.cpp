@@ -84,8 +84,9 @@ const std::string packagesPrompt = "Select an action [F/b/q/s]:";
 const std::string packagesHeader = "Preparing Your System for Product Installation";
 const std::string success = "The changes were applied successfully.";
 
-// One step of a scenario: what the operator does, then the text the screen (or what
-// scrolled off it) must hold before the next step.
+// One step of a scenario: what the operator does, then the text the installer must
+// write after the operator's last keys before the next step: a page met again after
+// going back counts only once it is drawn again.
 struct Step {
     enum Kind { See, Type, Choose, Press } kind;
     // Type: typed as it stands, then Enter. Choose: the text of the screen line whose
@@ -116,8 +117,11 @@ std::string numberOf(const tmuxtest::Pane& pane, const std::string& text) {
 }
 
 ::testing::AssertionResult holds(const tmuxtest::Pane& pane, const std::string& text) {
-    if (pane.waitFor(text, std::chrono::seconds(120))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected to see:\n" << text << "\nscreen:\n" << pane.screen();
+    if (pane.waitForSinceKeys(text, std::chrono::seconds(120))) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected to see:\n"
+                                         << text << "\nwritten since the last keys:\n"
+                                         << pane.writtenSinceKeys() << "\nscreen:\n"
+                                         << pane.screen();
 }
 
 // Plays the steps in order; fails at the first whose text does not show, naming it.

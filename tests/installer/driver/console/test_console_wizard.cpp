@@ -122,9 +122,13 @@ std::string typesPage(const char* fullMark, const char* customMark) {
     return ::testing::AssertionFailure() << "expected:\n" << page << "\nscreen:\n" << pane.screen();
 }
 
+// Waits until the text is written in answer to the last keys (or, before any, since
+// the start).
 ::testing::AssertionResult holds(const tmuxtest::Pane& pane, const std::string& text) {
-    if (pane.waitFor(text)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected to see:\n" << text << "\nscreen:\n" << pane.everything();
+    if (pane.waitForSinceKeys(text)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected to see:\n"
+                                         << text << "\nwritten since the last keys:\n"
+                                         << pane.writtenSinceKeys();
 }
 
 class ConsoleWizard : public ::testing::Test {
@@ -225,7 +229,11 @@ TEST_F(ConsoleWizard, UnreachableSourceOffersTheSettingsAndQuits) {
         const std::string quitOnly = "Available actions:\n(Q) Cancel installation\n\nSelect an action [Q]:\n";
         ASSERT_TRUE(holds(pane, quitOnly));
         pane.type("b");
-        ASSERT_TRUE(holds(pane, "Select an action [Q]: b\nType one of the characters from the legend above [Q]:\n"));
+        // The prompt was written before the key: the answer stands on its line.
+        ASSERT_TRUE(holds(pane, "b\nType one of the characters from the legend above [Q]:\n"));
+        EXPECT_NE(pane.screen().find("Select an action [Q]: b\nType one of the characters from the legend above [Q]:\n"),
+                  std::string::npos)
+            << pane.screen();
         pane.type("");
         EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
     });

@@ -70,6 +70,19 @@ std::shared_ptr<Build> debianBuildOf(apttest::SampleFlow& flow, const std::strin
     throw std::runtime_error("no Debian build of " + releaseId);
 }
 
+// The holder's clean-up of a run that did not commit, over a host whose persistent
+// list was earlierList: the temporary list, the backup and the keyrings are gone, and
+// the persistent list is the earlier one again.
+void expectReleasedWithoutCommit(DebianAPTConfigurator& configurator) {
+    configurator.removeTemporarySources();
+    configurator.finishPersistentChanges();
+    EXPECT_FALSE(exists(temporaryList));
+    EXPECT_EQ(readFile(persistentList), earlierList);
+    EXPECT_FALSE(exists(persistentList + ".om_back"));
+    EXPECT_FALSE(exists(aptKeyringsKeyringPath));
+    EXPECT_FALSE(exists(aptTrustedPartsKeyringPath));
+}
+
 class AptConfigurator : public ::testing::Test {
 protected:
     // Made before any sandbox, so that every sandbox sees them.
@@ -119,13 +132,7 @@ TEST_F(AptConfigurator, ConfigureThenReleaseWithoutCommit) {
         EXPECT_NE(log.find("Warning: not connected 'non-free' repository section"), std::string::npos);
         EXPECT_EQ(log.find("Warning: not connected 'contrib' repository section"), std::string::npos);
 
-        configurator.removeTemporarySources();
-        configurator.finishPersistentChanges();
-        EXPECT_FALSE(exists(temporaryList));
-        EXPECT_EQ(readFile(persistentList), earlierList);
-        EXPECT_FALSE(exists(persistentList + ".om_back"));
-        EXPECT_FALSE(exists(aptKeyringsKeyringPath));
-        EXPECT_FALSE(exists(aptTrustedPartsKeyringPath));
+        expectReleasedWithoutCommit(configurator);
     });
 }
 
@@ -178,13 +185,7 @@ TEST_F(AptConfigurator, FailedRefreshLeavesNothingBehind) {
         EXPECT_EQ(readFile(temporaryList), temporaryHeader + "\n" + sampleLine()) << "the refresh ran before the lists";
         EXPECT_TRUE(exists(aptKeyringsKeyringPath));
 
-        configurator.removeTemporarySources();
-        configurator.finishPersistentChanges();
-        EXPECT_FALSE(exists(temporaryList));
-        EXPECT_EQ(readFile(persistentList), earlierList);
-        EXPECT_FALSE(exists(persistentList + ".om_back"));
-        EXPECT_FALSE(exists(aptKeyringsKeyringPath));
-        EXPECT_FALSE(exists(aptTrustedPartsKeyringPath));
+        expectReleasedWithoutCommit(configurator);
     });
 }
 

@@ -133,8 +133,8 @@ TEST_F(Gate, LocaleQueryNamesOnlyALanguageOfTheTable) {
     EXPECT_TRUE(checkAccess(state, good));
     ASSERT_EQ(1u, requests.size());
     EXPECT_EQ(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
-        "<request>  <command value=\"set_locale\" />  <locale name=\"fr_FR\" /></request>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>"
+        "<request><command value=\"set_locale\" /><locale name=\"fr_FR\" /></request>\n",
         requests[0]);
     HandlerArg back = request("GET", cookie, "locale=en_US");
     checkAccess(state, back);
