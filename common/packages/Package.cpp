@@ -133,7 +133,26 @@ std::string Package::evaluateString(const std::string& text) const {
 
 void Package::addRequire(const std::string& text) {
     if (text.empty() || isRpmlibName(text)) return;
-    requires_.push_back(makeDependency(text));
+    if (!requires_.empty()) {
+        requires_.push_back(makeDependency(text));
+        return;
+    }
+    // Only a relation can make the text fail to parse: such a text is parsed now, so
+    // that a broken record is reported where it is read.
+    if (text.find_first_of("<=>") != std::string::npos) makeDependency(text);
+    requireTexts.push_back(internedId(internName(text)));
+}
+
+const Package::dependencies_t& Package::getRequires() const {
+    if (!requireTexts.empty()) {
+        // Made only while there are no objects: the texts come first in the list.
+        auto* self = const_cast<Package*>(this);
+        requires_.reserve(requireTexts.size());
+        for (std::uint32_t id : requireTexts) requires_.push_back(self->makeDependency(internedName(id)));
+        requireTexts.clear();
+        requireTexts.shrink_to_fit();
+    }
+    return requires_;
 }
 
 void Package::addProvide(const std::string& text) {
@@ -188,17 +207,19 @@ void Package::addObsolete(const std::string& text) {
     obsoletes.push_back(makeDependency(text));
 }
 
-std::shared_ptr<Dependency> Package::getRequire(std::size_t index) const { return entryAt(requires_, index); }
+std::shared_ptr<Dependency> Package::getRequire(std::size_t index) const { return entryAt(getRequires(), index); }
 std::shared_ptr<Dependency> Package::getProvide(std::size_t index) const { return entryAt(getProvides(), index); }
 std::shared_ptr<Dependency> Package::getConflict(std::size_t index) const { return entryAt(conflicts, index); }
 std::shared_ptr<Dependency> Package::getObsolete(std::size_t index) const { return entryAt(obsoletes, index); }
 
 void Package::removeRequire(std::size_t index) {
+    getRequires();
     if (index < requires_.size()) requires_.erase(requires_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void Package::clearDependencies() {
     requires_.clear();
+    requireTexts.clear();
     provides.clear();
     providePositions.clear();
     files.clear();
@@ -210,7 +231,7 @@ void Package::clearDependencies() {
 void Package::copyDependencies(const Package& other) {
     if (&other == this) return;
     clearDependencies();
-    requires_ = other.requires_;
+    requires_ = other.getRequires();
     // The other's objects, those of its file rows too: the provides stay the ones its
     // list holds, with their master.
     provides = other.getProvides();
@@ -233,6 +254,7 @@ bool Package::anyProvideOrSelf(const DependencyPredicate& pred) {
 }
 
 bool Package::requiresProvidedBy(const Package* p) const {
+    // Requirements still kept as text have no resolvers.
     for (const auto& r : requires_) {
         for (std::size_t i = 0; i < r->getResolverCount(); ++i) {
             auto provide = r->getResolver(i);

@@ -139,7 +139,9 @@ public:
     std::shared_ptr<Dependency> getProvide(std::size_t index) const;
     std::shared_ptr<Dependency> getConflict(std::size_t index) const;
     std::shared_ptr<Dependency> getObsolete(std::size_t index) const;
-    const dependencies_t& getRequires() const { return requires_; }
+    // Makes the objects of requirements kept as text on the first call; they stay.
+    const dependencies_t& getRequires() const;
+    std::size_t getRequireCount() const { return requires_.size() + requireTexts.size(); }
     // Makes the objects of the file table's rows on the first call; they stay, so
     // references and weak pointers to them last as the list does.
     const dependencies_t& getProvides() const;
@@ -216,7 +218,11 @@ private:
     // Where in the whole list of provides the file table's row stands.
     std::size_t listPositionOfRow(std::size_t row) const;
 
-    dependencies_t requires_;
+    // The requirements made as objects; while there are none, those added are kept
+    // as their pooled text (4 bytes each) and made when first asked for: most of the
+    // installed packages' requirements are never looked at one by one.
+    mutable dependencies_t requires_;
+    mutable std::vector<std::uint32_t> requireTexts;
     // The provides made as objects, and where each stands in the whole list; the
     // rows of the file table take the other places, in order.
     dependencies_t provides;

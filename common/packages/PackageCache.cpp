@@ -12,6 +12,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Text.h"
+#include "common/packages/InternedNames.h"
 #include "common/packages/PackageFile.h"
 #include "headers/checked_pointer"
 
@@ -211,6 +212,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                     // The lists are complete: the room they grew into for more goes back,
                     // about a quarter of them with a hundred file provides.
                     pkg->requires_.shrink_to_fit();
+                    pkg->requireTexts.shrink_to_fit();
                     pkg->provides.shrink_to_fit();
                     pkg->providePositions.shrink_to_fit();
                     pkg->files.shrink();
@@ -238,7 +240,7 @@ void Package::dump(std::FILE* f, const std::string& fileName) const {
     }
     const Version& v = *checked_pointer<Version>(version);
     std::string out;
-    out.reserve(256 + 64 * (requires_.size() + getProvideCount()));
+    out.reserve(256 + 64 * (getRequireCount() + getProvideCount()));
     auto put = [&out](const char* tag, std::string_view text) {
         out += tag;
         out += text;
@@ -260,6 +262,9 @@ void Package::dump(std::FILE* f, const std::string& fileName) const {
     put("B:", std::to_string(buildTime));
     put("M:", md5.toText());
     for (const auto& d : requires_) put("R:", printed(*d));
+    // Requirements kept as text are printed as their objects would be, without
+    // keeping the objects.
+    for (std::uint32_t id : requireTexts) put("R:", printed(*const_cast<Package*>(this)->makeDependency(internedName(id))));
     auto putFile = [&put](const DependencyFile::Facts& file) {
         put("m:", std::to_string(file.mode));
         std::string text = file.digestText();

@@ -390,8 +390,10 @@ std::uint64_t mixedHash(std::uint64_t h) {
     return h;
 }
 
-// At most four names in five slots: a search for a missing name stays short.
-std::size_t slotsFor(std::size_t names) { return names + names / 4 + 16; }
+// At most eight names in nine slots: with 16 bits of the hash kept in each slot, a
+// search passes over most occupied slots without reading their names, and the
+// slots read lie side by side.
+std::size_t slotsFor(std::size_t names) { return names + names / 8 + 16; }
 
 }  // namespace
 
@@ -401,9 +403,6 @@ Repository::ProvidesIndex::Key Repository::ProvidesIndex::keyOf(const Dependency
 }
 
 Repository::ProvidesIndex::Slot Repository::ProvidesIndex::slotOf(Entry e, std::uint64_t mixed) {
-    // A repository of four million packages, or a package of thirty million files,
-    // is far beyond any system; the fields are sized to keep a slot at 8 bytes.
-    if (e.package > kListed || e.place >= (1u << 26)) throw OM_INTERNAL_ERROR();
     return (mixed & 0xffff) << 48 | static_cast<Slot>(e.package) << 26 | e.place;
 }
 
@@ -467,6 +466,9 @@ void Repository::ProvidesIndex::rehash(std::size_t capacity, const pkgs_t& list)
 }
 
 void Repository::ProvidesIndex::add(Entry e, const Key& key, const pkgs_t& list) {
+    // A repository of four million packages, or a package of thirty million files,
+    // is far beyond any system; the fields are sized to keep a slot at 8 bytes.
+    if (e.package >= kListed || e.place >= (1u << 26)) throw OM_INTERNAL_ERROR();
     if (slotsFor(names + 1) > slots.size()) rehash(std::max(slotsFor(names + 1), slots.size() * 2), list);
     const std::uint64_t mixed = mixedHash(key.hash());
     Slot& s = slots[locate(key, mixed, list)];
@@ -508,10 +510,13 @@ void Repository::indexProvides(Package* p, std::size_t index) {
     const auto package = static_cast<std::uint32_t>(index);
     p->visitProvides(
         [&](std::size_t k, const std::shared_ptr<Dependency>& d) {
+            if (k >= ProvidesIndex::kObject) throw OM_INTERNAL_ERROR();
             providesIndex.add({package, static_cast<std::uint32_t>(k) | ProvidesIndex::kObject},
                               ProvidesIndex::keyOf(d.get()), pkgList);
         },
         [&](std::size_t row) {
+            // A place must leave the object flag free to say which kind it is.
+            if (row >= ProvidesIndex::kObject) throw OM_INTERNAL_ERROR();
             providesIndex.add({package, static_cast<std::uint32_t>(row)},
                               ProvidesIndex::Key{nullptr, p->getFileTable().at(row)}, pkgList);
         });

@@ -168,7 +168,7 @@ private:
     };
     // The provides by name, as (package, place) pairs in 8-byte slots: the place is a
     // row of the package's file table or an index in its object provides, so a file
-    // costs its slot and no object. Open addressing at four names in five slots: a
+    // costs its slot and no object. Open addressing at eight names in nine slots: a
     // name with a single provider (nearly every file) keeps it in its slot, and only
     // a name with several owns a list.
     class ProvidesIndex {

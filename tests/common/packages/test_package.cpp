@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -35,6 +37,19 @@ std::size_t occurrences(const std::string& haystack, const std::string& needle) 
     for (std::size_t pos = haystack.find(needle); pos != std::string::npos; pos = haystack.find(needle, pos + 1))
         ++count;
     return count;
+}
+
+// The package's record in the package cache text.
+std::string dumped(const Package& p) {
+    p.getFile();
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* f = open_memstream(&text, &size);
+    p.dump(f);
+    std::fclose(f);
+    std::string out(text, size);
+    std::free(text);
+    return out;
 }
 
 }  // namespace
@@ -240,6 +255,8 @@ TEST(Package, FileTableRowsAreTheFileProvidesTheyReplace) {
         {"/etc/empty", 0100644, ""},
         {"relative", 0, ""},
         {"/dev/foo", 020644, "ignored-target"},
+        {"/odd/wide", 0x1a1ed, ""},  // modes beyond 16 bits and below 0 read back whole
+        {"/odd/negative", -1, "target"},
     };
     Package table("foo", std::string("1.0"));
     Package objects("foo", std::string("1.0"));
@@ -278,17 +295,6 @@ TEST(Package, FileTableRowsAreTheFileProvidesTheyReplace) {
     EXPECT_EQ(table.getFileProvide(2), made[3]);  // the third row stands after one named provide
 
     // The package cache text is the same, written before and after the objects are made.
-    auto dumped = [](const Package& p) {
-        p.getFile();
-        char* text = nullptr;
-        std::size_t size = 0;
-        std::FILE* f = open_memstream(&text, &size);
-        p.dump(f);
-        std::fclose(f);
-        std::string out(text, size);
-        std::free(text);
-        return out;
-    };
     Package fresh("foo", std::string("1.0"));
     fresh.setType('s');
     table.setType('s');
@@ -317,6 +323,36 @@ TEST(Package, FileTableRowsAreTheFileProvidesTheyReplace) {
     // A malformed digest adds nothing.
     EXPECT_THROW(table.addFileProvide("/usr/bin/bad", 0100644, "xyz"), error);
     EXPECT_EQ(table.getProvideCount(), cases.size() + 2);
+}
+
+// Requirements added as text before any is asked for read back as the objects
+// made at once would, print the same into the package cache before and after, and
+// a text that cannot be parsed is refused when added, not when first read.
+TEST(Package, RequirementsKeptAsTextReadAsObjects) {
+    const std::vector<std::string> texts = {"libc.so.6()(64bit)  ", "/bin/sh", "libfoo >= 1:2.0-3", "bar = 4",
+                                            "baz < 2.1"};
+    Package lazy("foo", std::string("1.0"));
+    lazy.setType('s');
+    for (const auto& t : texts) lazy.addRequire(t);
+    EXPECT_RAISES(lazy.addRequire("broken = 1:"),
+                  ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+                  Messages::getMessage("err_empty_version") + "\n");
+    EXPECT_EQ(lazy.getRequireCount(), texts.size());
+    const std::string before = dumped(lazy);
+    EXPECT_NE(before.find("R:libfoo >= 1:2.0-3\n"), std::string::npos);
+    ASSERT_EQ(lazy.getRequires().size(), texts.size());
+    EXPECT_EQ(dumped(lazy), before);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        auto eager = Package("foo", std::string("1.0")).makeDependency(texts[i]);
+        EXPECT_TRUE(lazy.getRequire(i)->isEqual(eager)) << texts[i];
+        EXPECT_EQ(lazy.getRequire(i)->getMaster(), &lazy);
+    }
+    // Made once: later additions come after them, the objects stay the same.
+    const Dependency* first = lazy.getRequire(0).get();
+    lazy.addRequire("late");
+    ASSERT_EQ(lazy.getRequires().size(), texts.size() + 1);
+    EXPECT_EQ(lazy.getRequire(0).get(), first);
+    EXPECT_EQ(lazy.getRequire(texts.size())->getName(), "late");
 }
 
 TEST(Package, SelfProvide) {
