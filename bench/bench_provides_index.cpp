@@ -45,7 +45,7 @@ const std::vector<Package*>& packagesWithFiles(std::size_t provides) {
         for (int k = 0; k < kProvidesPerPackage && i * kProvidesPerPackage + k < provides; ++k) {
             const std::string path = "/usr/share/" + name + "/part" + std::to_string(k % 7) + "/file" +
                                      std::to_string(k) + (k % 3 ? ".py" : ".so.1");
-            p->addProvide(std::shared_ptr<Dependency>(new DependencyFile(path, 0100644, "")));
+            p->addFileProvide(path, 0100644, "");
         }
         packages.push_back(p);
     }

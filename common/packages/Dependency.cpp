@@ -394,16 +394,9 @@ const char* DependencyFile::pooledEmpty() {
 DependencyFile::DependencyFile(const std::string& path, int m, const std::string& digestText, Package* masterPkg)
     : Dependency(masterPkg), mode(m), hasDigest(false) {
     fact.linkTarget = pooledEmpty();
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        directory = internName("");
-        baseName = internName(path);
-    } else {
-        directory = internName(path.substr(0, slash + 1));
-        baseName = internName(path.substr(slash + 1));
-    }
+    splitPath(path, directory, baseName);
     if (digestText.empty()) return;
-    if ((static_cast<unsigned>(mode) & S_IFMT) == S_IFREG) {
+    if (digestIsMd5(mode)) {
         fact.digest = new md5rep_t(md5rep_t::fromText(digestText));
         hasDigest = true;
     } else {
@@ -416,7 +409,46 @@ DependencyFile::DependencyFile(Package* masterPkg, const char* dir, const char* 
     fact.linkTarget = pooledEmpty();
 }
 
+void DependencyFile::splitPath(const std::string& path, const char*& dir, const char*& base) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        dir = internName("");
+        base = internName(path);
+    } else {
+        dir = internName(path.substr(0, slash + 1));
+        base = internName(path.substr(slash + 1));
+    }
+}
+
+bool DependencyFile::digestIsMd5(int m) { return (static_cast<unsigned>(m) & S_IFMT) == S_IFREG; }
+
+DependencyFile::DependencyFile(const Facts& f, Package* masterPkg)
+    : Dependency(masterPkg), directory(f.directory), baseName(f.baseName), mode(f.mode), hasDigest(f.digest != nullptr) {
+    if (hasDigest)
+        fact.digest = new md5rep_t(*f.digest);
+    else
+        fact.linkTarget = f.linkTarget;
+}
+
+std::shared_ptr<Dependency> DependencyFile::make(const Facts& f, Package* masterPkg) {
+    return std::allocate_shared<DependencyFile>(PooledAllocator<DependencyFile>(), f, masterPkg);
+}
+
 DependencyFile::~DependencyFile() = default;
+
+DependencyFile::Facts DependencyFile::facts() const {
+    return Facts{directory, baseName, mode, getDigest(), getLinkTarget()};
+}
+
+std::string DependencyFile::Facts::digestText() const { return digest ? digest->toText() : std::string(linkTarget); }
+
+bool DependencyFile::Facts::isDirectory() const {
+    return rpm_file_type(static_cast<std::uint16_t>(mode)) == RpmFileType::directory;
+}
+
+std::uint64_t DependencyFile::Facts::hash() const { return addressHash(directory, baseName); }
+
+void DependencyFile::Facts::print(std::ostream& os) const { os << directory << baseName; }
 
 std::string DependencyFile::getName() const {
     std::string out(directory);
@@ -429,7 +461,7 @@ bool DependencyFile::matches(const Dependency* other) const {
     return b && b->directory == directory && b->baseName == baseName;
 }
 
-std::uint64_t DependencyFile::hash() const { return addressHash(directory, baseName); }
+std::uint64_t DependencyFile::hash() const { return facts().hash(); }
 
 bool DependencyFile::sameName(const Dependency* other) const { return matches(other); }
 
@@ -441,13 +473,9 @@ std::shared_ptr<Dependency> DependencyFile::clone() const {
 
 std::ostream& DependencyFile::print(std::ostream& os) const { return os << directory << baseName; }
 
-std::string DependencyFile::getDigestText() const {
-    return hasDigest ? fact.digest->toText() : std::string(fact.linkTarget);
-}
+std::string DependencyFile::getDigestText() const { return facts().digestText(); }
 
-bool DependencyFile::isDirectory() const {
-    return rpm_file_type(static_cast<std::uint16_t>(mode)) == RpmFileType::directory;
-}
+bool DependencyFile::isDirectory() const { return facts().isDirectory(); }
 
 bool DependencyFile::isRegular() const {
     return rpm_file_type(static_cast<std::uint16_t>(mode)) == RpmFileType::regular;

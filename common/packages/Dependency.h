@@ -115,6 +115,26 @@ public:
         static void operator delete(void* p) noexcept;
     };
 
+    // What a file provide says, in pooled form: a package's file table keeps these
+    // for its files and makes the objects only when asked for them.
+    struct Facts {
+        const char* directory;
+        const char* baseName;
+        int mode;
+        const md5rep_t* digest;  // null when the file has no digest
+        const char* linkTarget;  // pooled; "" when the file has a digest or no target
+
+        // The digest as 32 hex digits when there is one, else the link target.
+        std::string digestText() const;
+        bool isDirectory() const;
+        // As hash() of the dependency.
+        std::uint64_t hash() const;
+        bool sameName(const Facts& other) const {
+            return directory == other.directory && baseName == other.baseName;
+        }
+        void print(std::ostream& os) const;
+    };
+
     // The path is split at its last '/'. A non-empty digest text is parsed into an
     // MD5 for a regular file and kept as the link target for every other file type.
     DependencyFile(const std::string& path, int mode, const std::string& digest, Package* master = nullptr);
@@ -123,8 +143,16 @@ public:
     // Like the interned names, the pool serves one thread at a time.
     static std::shared_ptr<Dependency> make(const std::string& path, int mode, const std::string& digest,
                                             Package* master);
+    // The pooled directory (up to and with the last '/', "" without one) and base name of a path.
+    static void splitPath(const std::string& path, const char*& directory, const char*& baseName);
+    // Whether a digest text of a file of this mode is its MD5 (else its link target).
+    static bool digestIsMd5(int mode);
+    // The file the facts describe; the digest is copied.
+    DependencyFile(const Facts& facts, Package* master);
+    static std::shared_ptr<Dependency> make(const Facts& facts, Package* master);
     ~DependencyFile() override;
 
+    Facts facts() const;
     std::string getName() const override;
     using Dependency::matches;
     bool matches(const Dependency* other) const override;

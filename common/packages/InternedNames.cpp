@@ -12,31 +12,36 @@ constexpr std::size_t kBlockSize = 65536;
 
 // Copies are carved from large blocks that are never freed, so thousands of
 // names cost a handful of allocations and every pooled pointer stays valid.
+//
+// Each copy is preceded by its id (4 bytes), so that the id of a pooled name is
+// read in place: compact tables store ids where a pointer would take twice the room.
 class NameArena {
 public:
-    const char* copy(std::string_view text) {
-        std::size_t need = text.size() + 1;
+    const char* copy(std::string_view text, std::uint32_t id) {
+        std::size_t need = sizeof id + text.size() + 1;
         if (need > kBlockSize) {
             // A name this long does not occur in package data; give it a block of
             // its own so that the current block keeps serving the short names.
-            char* own = allocate(need);
-            std::memcpy(own, text.data(), text.size());
-            own[text.size()] = '\0';
-            return own;
+            return place(allocate(need), text, id);
         }
         if (current == nullptr || need > static_cast<std::size_t>(end - current)) {
             current = allocate(kBlockSize);
             end = current + kBlockSize;
         }
-        char* out = current;
-        std::memcpy(out, text.data(), text.size());
-        out[text.size()] = '\0';
+        const char* out = place(current, text, id);
         std::size_t used = (need + 3) & ~static_cast<std::size_t>(3);
         current = (used >= static_cast<std::size_t>(end - current)) ? end : current + used;
         return out;
     }
 
 private:
+    static const char* place(char* at, std::string_view text, std::uint32_t id) {
+        std::memcpy(at, &id, sizeof id);
+        char* out = at + sizeof id;
+        std::memcpy(out, text.data(), text.size());
+        out[text.size()] = '\0';
+        return out;
+    }
     static char* allocate(std::size_t bytes) {
         // Deliberately never released: pooled names live until the process ends.
         return new char[bytes];
@@ -108,6 +113,7 @@ private:
 struct Pool {
     NameArena arena;
     NameTable names;
+    std::vector<const char*> byId;
 };
 
 Pool& pool() {
@@ -120,12 +126,21 @@ const char* intern(std::string_view text) {
     Pool& p = pool();
     const std::uint64_t hash = hashOf(text);
     if (const char* found = p.names.find(text, hash)) return found;
-    const char* copy = p.arena.copy(text);
+    const char* copy = p.arena.copy(text, static_cast<std::uint32_t>(p.byId.size()));
     p.names.insert(copy, text, hash);
+    p.byId.push_back(copy);
     return copy;
 }
 
 }  // namespace
+
+std::uint32_t internedId(const char* pooled) {
+    std::uint32_t id;
+    std::memcpy(&id, pooled - sizeof id, sizeof id);
+    return id;
+}
+
+const char* internedName(std::uint32_t id) { return pool().byId[id]; }
 
 const char* internName(const char* text) { return intern(text ? std::string_view(text) : std::string_view()); }
 

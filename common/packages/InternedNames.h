@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Package and architecture names are kept once in a process-wide pool: every
@@ -10,3 +11,10 @@
 // ends. It has no lock: it is used by one thread at a time.
 const char* internName(const char* text);
 const char* internName(const std::string& text);
+
+// Every pooled name has a small number, given in pooling order from 0: tables that
+// hold many names store the number, half the size of the pointer.
+// The number of a pointer that internName returned.
+std::uint32_t internedId(const char* pooled);
+// The pooled name of a number that internedId returned.
+const char* internedName(std::uint32_t id);

@@ -61,7 +61,7 @@ const std::string& Package::getFile() const {
 }
 
 bool Package::anyProvide(const DependencyPredicate& pred) const {
-    for (const auto& d : provides)
+    for (const auto& d : getProvides())
         if (pred(d)) return true;
     return false;
 }
@@ -133,15 +133,69 @@ std::string Package::evaluateString(const std::string& text) const {
 
 void Package::addRequire(const std::string& text) {
     if (text.empty() || isRpmlibName(text)) return;
-    requires_.push_back(makeDependency(text));
+    if (!requires_.empty()) {
+        requires_.push_back(makeDependency(text));
+        return;
+    }
+    // Only a relation can make the text fail to parse: such a text is parsed now, so
+    // that a broken record is reported where it is read.
+    if (text.find_first_of("<=>") != std::string::npos) makeDependency(text);
+    requireTexts.push_back(internedId(internName(text)));
+}
+
+const Package::dependencies_t& Package::getRequires() const {
+    if (!requireTexts.empty()) {
+        // Made only while there are no objects: the texts come first in the list.
+        auto* self = const_cast<Package*>(this);
+        requires_.reserve(requireTexts.size());
+        for (std::uint32_t id : requireTexts) requires_.push_back(self->makeDependency(internedName(id)));
+        requireTexts.clear();
+        requireTexts.shrink_to_fit();
+    }
+    return requires_;
 }
 
 void Package::addProvide(const std::string& text) {
     if (text.empty()) return;
-    provides.push_back(makeDependency(text));
+    addProvide(makeDependency(text));
 }
 
-void Package::addProvide(const std::shared_ptr<Dependency>& provide) { provides.push_back(provide); }
+void Package::addProvide(const std::shared_ptr<Dependency>& provide) {
+    providePositions.push_back(static_cast<std::uint32_t>(getProvideCount()));
+    provides.push_back(provide);
+    if (allProvides) allProvides->push_back(provide);
+}
+
+void Package::addFileProvide(const std::string& path, int mode, const std::string& digest) {
+    files.add(path, mode, digest);
+    if (allProvides) allProvides->push_back(files.make(files.size() - 1, this));
+}
+
+const Package::dependencies_t& Package::getProvides() const {
+    if (files.empty()) return provides;
+    if (!allProvides) {
+        std::unique_ptr<dependencies_t> all(new dependencies_t);
+        all->reserve(getProvideCount());
+        visitProvides([&all](std::size_t, const std::shared_ptr<Dependency>& d) { all->push_back(d); },
+                      [&all, this](std::size_t row) { all->push_back(files.make(row, const_cast<Package*>(this))); });
+        allProvides = std::move(all);
+    }
+    return *allProvides;
+}
+
+std::size_t Package::listPositionOfRow(std::size_t row) const {
+    // The objects stand at increasing places: each at or before the row's place moves it on.
+    std::size_t at = row;
+    for (std::uint32_t p : providePositions) {
+        if (p > at) break;
+        ++at;
+    }
+    return at;
+}
+
+std::shared_ptr<Dependency> Package::getFileProvide(std::size_t row) const {
+    return getProvides()[listPositionOfRow(row)];
+}
 
 void Package::addConflict(const std::string& text) {
     if (text.empty()) return;
@@ -153,18 +207,23 @@ void Package::addObsolete(const std::string& text) {
     obsoletes.push_back(makeDependency(text));
 }
 
-std::shared_ptr<Dependency> Package::getRequire(std::size_t index) const { return entryAt(requires_, index); }
-std::shared_ptr<Dependency> Package::getProvide(std::size_t index) const { return entryAt(provides, index); }
+std::shared_ptr<Dependency> Package::getRequire(std::size_t index) const { return entryAt(getRequires(), index); }
+std::shared_ptr<Dependency> Package::getProvide(std::size_t index) const { return entryAt(getProvides(), index); }
 std::shared_ptr<Dependency> Package::getConflict(std::size_t index) const { return entryAt(conflicts, index); }
 std::shared_ptr<Dependency> Package::getObsolete(std::size_t index) const { return entryAt(obsoletes, index); }
 
 void Package::removeRequire(std::size_t index) {
+    getRequires();
     if (index < requires_.size()) requires_.erase(requires_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void Package::clearDependencies() {
     requires_.clear();
+    requireTexts.clear();
     provides.clear();
+    providePositions.clear();
+    files.clear();
+    allProvides.reset();
     conflicts.clear();
     obsoletes.clear();
 }
@@ -172,8 +231,11 @@ void Package::clearDependencies() {
 void Package::copyDependencies(const Package& other) {
     if (&other == this) return;
     clearDependencies();
-    requires_ = other.requires_;
-    provides = other.provides;
+    requires_ = other.getRequires();
+    // The other's objects, those of its file rows too: the provides stay the ones its
+    // list holds, with their master.
+    provides = other.getProvides();
+    for (std::size_t i = 0; i < provides.size(); ++i) providePositions.push_back(static_cast<std::uint32_t>(i));
     conflicts = other.conflicts;
     obsoletes = other.obsoletes;
 }
@@ -192,6 +254,7 @@ bool Package::anyProvideOrSelf(const DependencyPredicate& pred) {
 }
 
 bool Package::requiresProvidedBy(const Package* p) const {
+    // Requirements still kept as text have no resolvers.
     for (const auto& r : requires_) {
         for (std::size_t i = 0; i < r->getResolverCount(); ++i) {
             auto provide = r->getResolver(i);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/packages/Dependency.h"
+#include "common/packages/FileTable.h"
 #include "common/packages/Version.h"
 
 class Source;
@@ -128,6 +129,9 @@ public:
     // Nothing for "".
     void addProvide(const std::string& text);
     void addProvide(const std::shared_ptr<Dependency>& provide);
+    // A file provide kept in the package's file table: the way package records add
+    // their files. Its object is made when the provides are first asked for.
+    void addFileProvide(const std::string& path, int mode, const std::string& digest);
     void addConflict(const std::string& text);
     void addObsolete(const std::string& text);
     // Empty pointer when the index is out of range.
@@ -135,8 +139,23 @@ public:
     std::shared_ptr<Dependency> getProvide(std::size_t index) const;
     std::shared_ptr<Dependency> getConflict(std::size_t index) const;
     std::shared_ptr<Dependency> getObsolete(std::size_t index) const;
-    const dependencies_t& getRequires() const { return requires_; }
-    const dependencies_t& getProvides() const { return provides; }
+    // Makes the objects of requirements kept as text on the first call; they stay.
+    const dependencies_t& getRequires() const;
+    std::size_t getRequireCount() const { return requires_.size() + requireTexts.size(); }
+    // Makes the objects of the file table's rows on the first call; they stay, so
+    // references and weak pointers to them last as the list does.
+    const dependencies_t& getProvides() const;
+    std::size_t getProvideCount() const { return provides.size() + files.size(); }
+    // The provides kept as objects, in list order: all but the rows of the file table.
+    const dependencies_t& getObjectProvides() const { return provides; }
+    const FileTable& getFileTable() const { return files; }
+    // The provide of a row of the file table, as getProvides() holds it.
+    std::shared_ptr<Dependency> getFileProvide(std::size_t row) const;
+    // Walks the provides in list order, an object provide to onObject (the index in
+    // getObjectProvides() and the object), a row of the file table to onRow (its
+    // index), without making objects for the rows.
+    template <typename OnObject, typename OnRow>
+    void visitProvides(OnObject onObject, OnRow onRow) const;
     const dependencies_t& getConflicts() const { return conflicts; }
     const dependencies_t& getObsoletes() const { return obsoletes; }
     // Later requirements move down; out of range does nothing.
@@ -196,13 +215,41 @@ private:
     std::int64_t size;
     TiXmlElement* xmlElement;
     std::unique_ptr<Extras> extras;
-    dependencies_t requires_;
+    // Where in the whole list of provides the file table's row stands.
+    std::size_t listPositionOfRow(std::size_t row) const;
+
+    // The requirements made as objects; while there are none, those added are kept
+    // as their pooled text (4 bytes each) and made when first asked for: most of the
+    // installed packages' requirements are never looked at one by one.
+    mutable dependencies_t requires_;
+    mutable std::vector<std::uint32_t> requireTexts;
+    // The provides made as objects, and where each stands in the whole list; the
+    // rows of the file table take the other places, in order.
     dependencies_t provides;
+    std::vector<std::uint32_t> providePositions;
+    FileTable files;
+    // The whole list, objects made for the rows, once asked for (only with rows).
+    mutable std::unique_ptr<dependencies_t> allProvides;
     dependencies_t conflicts;
     dependencies_t obsoletes;
     Source* source;
     std::shared_ptr<Dependency> selfProvide;
 };
+
+template <typename OnObject, typename OnRow>
+void Package::visitProvides(OnObject onObject, OnRow onRow) const {
+    std::size_t object = 0;
+    std::size_t row = 0;
+    const std::size_t total = getProvideCount();
+    for (std::size_t at = 0; at < total; ++at) {
+        if (object < provides.size() && providePositions[object] == at) {
+            onObject(object, provides[object]);
+            ++object;
+        } else {
+            onRow(row++);
+        }
+    }
+}
 
 // name, then "-" + [epoch:]version[-release] when there is a version, then "." +
 // arch when the arch is not "": the text by which packages appear in logs.

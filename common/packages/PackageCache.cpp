@@ -12,6 +12,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Text.h"
+#include "common/packages/InternedNames.h"
 #include "common/packages/PackageFile.h"
 #include "headers/checked_pointer"
 
@@ -201,7 +202,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                         (next == 'm' ? mode : digest) = checked_value(line);
                     }
                     if (!mode.empty() || !digest.empty())
-                        pkg->addProvide(DependencyFile::make(path, static_cast<int>(to_long(mode)), digest, pkg.get()));
+                        pkg->addFileProvide(path, static_cast<int>(to_long(mode)), digest);
                     else
                         pkg->addProvide(DependencyLogical::make(path, pkg.get()));
                     break;
@@ -211,7 +212,10 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                     // The lists are complete: the room they grew into for more goes back,
                     // about a quarter of them with a hundred file provides.
                     pkg->requires_.shrink_to_fit();
+                    pkg->requireTexts.shrink_to_fit();
                     pkg->provides.shrink_to_fit();
+                    pkg->providePositions.shrink_to_fit();
+                    pkg->files.shrink();
                     return pkg.release();
                 default:
                     Log(0) << "Warning: unknow tag in cache, whole line is: " << line << "'";
@@ -236,7 +240,7 @@ void Package::dump(std::FILE* f, const std::string& fileName) const {
     }
     const Version& v = *checked_pointer<Version>(version);
     std::string out;
-    out.reserve(256 + 64 * (requires_.size() + provides.size()));
+    out.reserve(256 + 64 * (getRequireCount() + getProvideCount()));
     auto put = [&out](const char* tag, std::string_view text) {
         out += tag;
         out += text;
@@ -258,15 +262,25 @@ void Package::dump(std::FILE* f, const std::string& fileName) const {
     put("B:", std::to_string(buildTime));
     put("M:", md5.toText());
     for (const auto& d : requires_) put("R:", printed(*d));
-    for (const auto& d : provides) {
-        put("P:", printed(*d));
-        if (const auto* fileDep = dynamic_cast<const DependencyFile*>(d.get())) {
-            put("m:", std::to_string(fileDep->getMode()));
-            std::string text = fileDep->getDigestText();
-            if (text == "00000000000000000000000000000000") text.clear();
-            put("5:", text);
-        }
-    }
+    // Requirements kept as text are printed as their objects would be, without
+    // keeping the objects.
+    for (std::uint32_t id : requireTexts) put("R:", printed(*const_cast<Package*>(this)->makeDependency(internedName(id))));
+    auto putFile = [&put](const DependencyFile::Facts& file) {
+        put("m:", std::to_string(file.mode));
+        std::string text = file.digestText();
+        if (text == "00000000000000000000000000000000") text.clear();
+        put("5:", text);
+    };
+    visitProvides(
+        [&](std::size_t, const std::shared_ptr<Dependency>& d) {
+            put("P:", printed(*d));
+            if (const auto* fileDep = dynamic_cast<const DependencyFile*>(d.get())) putFile(fileDep->facts());
+        },
+        [&](std::size_t row) {
+            const DependencyFile::Facts file = files.at(row);
+            put("P:", std::string(file.directory) + file.baseName);
+            putFile(file);
+        });
     for (const auto& d : conflicts) put("C:", printed(*d));
     for (const auto& d : obsoletes) put("O:", printed(*d));
     out += "X:\n";

@@ -602,7 +602,8 @@ int PkgManager::smartGravity(const std::shared_ptr<Dependency>& r, const Package
     }
     if (auto* named = dynamic_cast<const DependencyLogical*>(r.get())) {
         auto versionedProvide = [&](const Package* p) -> const DependencyLogical* {
-            for (const auto& provide : p->getProvides()) {
+            // The named provides are objects already: the files need not be made.
+            for (const auto& provide : p->getObjectProvides()) {
                 auto* logical = dynamic_cast<const DependencyLogical*>(provide.get());
                 if (logical && logical->getVersion() && named->matches(logical)) return logical;
             }

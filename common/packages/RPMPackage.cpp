@@ -166,7 +166,7 @@ void RPMPackage::readInfo() {
         const std::string path = std::string(dirNames.string(dir)) + baseNames.string(i);
         const std::uint16_t mode = modes.u16(i);
         const std::string digest = rpm_file_type(mode) == RpmFileType::link ? linkTos.string(i) : digests.string(i);
-        addProvide(DependencyFile::make(path, mode, digest, this));
+        addFileProvide(path, mode, digest);
     }
 
     add_dependencies(h, RPMTAG_CONFLICTNAME, RPMTAG_CONFLICTVERSION, RPMTAG_CONFLICTFLAGS,

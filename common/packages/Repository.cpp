@@ -143,7 +143,7 @@ void Repository::appendPackage(Package* p) {
     // Appending keeps list order, so the current name and provides indexes can take
     // the package as a rebuild would: adds between lookups then cost nothing extra.
     if (!namesStale) nameIndex[p->getName()].push_back(p);
-    if (!providesStale) indexProvides(p);
+    if (!providesStale) indexProvides(p, pkgList.size() - 1);
 }
 
 void Repository::listChanged() {
@@ -189,9 +189,12 @@ void Repository::addFromCache(std::FILE* f, Package::type_t type, int mode, Sour
                 return;
             }
             if (appended.empty()) return;
+            // Without a replacement the appended packages are the end of the list, in order.
+            std::size_t index = repo.pkgList.size() - appended.size();
             for (Package* p : appended) {
                 if (!repo.namesStale) repo.nameIndex[p->getName()].push_back(p);
-                if (!repo.providesStale) repo.indexProvides(p);
+                if (!repo.providesStale) repo.indexProvides(p, index);
+                ++index;
             }
             repo.obsoletesStale = repo.conflictsStale = repo.requiresStale = true;
         }
@@ -387,23 +390,42 @@ std::uint64_t mixedHash(std::uint64_t h) {
     return h;
 }
 
-// At most four names in five slots: a search for a missing name stays short.
-std::size_t slotsFor(std::size_t names) { return names + names / 4 + 16; }
+// At most eight names in nine slots: with 16 bits of the hash kept in each slot, a
+// search passes over most occupied slots without reading their names, and the
+// slots read lie side by side.
+std::size_t slotsFor(std::size_t names) { return names + names / 8 + 16; }
 
 }  // namespace
 
-Repository::ProvidesIndex::ProvidesIndex(const ProvidesIndex& other) : slots(other.slots), names(other.names) {
-    lists.reserve(other.lists.size());
-    for (const auto& l : other.lists) lists.emplace_back(new std::vector<std::shared_ptr<Dependency>>(*l));
+Repository::ProvidesIndex::Key Repository::ProvidesIndex::keyOf(const Dependency* d) {
+    if (const auto* f = dynamic_cast<const DependencyFile*>(d)) return Key{nullptr, f->facts()};
+    return Key{d, DependencyFile::Facts{}};
 }
 
-Repository::ProvidesIndex& Repository::ProvidesIndex::operator=(const ProvidesIndex& other) {
-    if (this == &other) return *this;
-    ProvidesIndex copy(other);
-    slots.swap(copy.slots);
-    lists.swap(copy.lists);
-    names = copy.names;
-    return *this;
+Repository::ProvidesIndex::Slot Repository::ProvidesIndex::slotOf(Entry e, std::uint64_t mixed) {
+    return (mixed & 0xffff) << 48 | static_cast<Slot>(e.package) << 26 | e.place;
+}
+
+Repository::ProvidesIndex::Entry Repository::ProvidesIndex::firstOf(Slot s) const {
+    const Entry e = entryOf(s);
+    return e.package == kListed ? lists[e.place].front() : e;
+}
+
+Repository::ProvidesIndex::Key Repository::ProvidesIndex::keyOfEntry(Entry e, const pkgs_t& list) {
+    const Package* p = list[e.package];
+    if (e.place & kObject) return keyOf(p->getObjectProvides()[e.place & ~kObject].get());
+    return Key{nullptr, p->getFileTable().at(e.place)};
+}
+
+bool Repository::ProvidesIndex::sameName(const Key& key, Entry e, const pkgs_t& list) {
+    const Package* p = list[e.package];
+    if (e.place & kObject) {
+        const Dependency* d = p->getObjectProvides()[e.place & ~kObject].get();
+        if (key.object) return key.object->sameName(d);
+        const auto* f = dynamic_cast<const DependencyFile*>(d);
+        return f && f->getDirectory() == key.file.directory && f->getBaseName() == key.file.baseName;
+    }
+    return !key.object && p->getFileTable().sameName(e.place, key.file);
 }
 
 void Repository::ProvidesIndex::clear() {
@@ -413,62 +435,91 @@ void Repository::ProvidesIndex::clear() {
     names = 0;
 }
 
-void Repository::ProvidesIndex::reserve(std::size_t wanted) {
-    if (slotsFor(wanted) > slots.size()) rehash(slotsFor(wanted));
+void Repository::ProvidesIndex::reserve(std::size_t wanted, const pkgs_t& list) {
+    if (slotsFor(wanted) > slots.size()) rehash(slotsFor(wanted), list);
 }
 
-std::size_t Repository::ProvidesIndex::locate(const std::shared_ptr<Dependency>& d, std::uint64_t mixed) const {
+std::size_t Repository::ProvidesIndex::locate(const Key& key, std::uint64_t mixed, const pkgs_t& list) const {
     const std::size_t capacity = slots.size();
     // The high bits of the product pick the slot: any table size will do.
     std::size_t i = static_cast<std::size_t>((static_cast<unsigned __int128>(mixed) * capacity) >> 64);
-    const auto check = static_cast<std::uint32_t>(mixed);
+    const Slot check = (mixed & 0xffff) << 48;
     for (;;) {
-        const Slot& s = slots[i];
-        if (!s.first || (s.check == check && DepSameName()(d, s.first))) return i;
+        const Slot s = slots[i];
+        if (s == kFree || ((s & (Slot(0xffff) << 48)) == check && sameName(key, firstOf(s), list))) return i;
         if (++i == capacity) i = 0;
     }
 }
 
-void Repository::ProvidesIndex::rehash(std::size_t capacity) {
-    std::vector<Slot> old(capacity);
+void Repository::ProvidesIndex::rehash(std::size_t capacity, const pkgs_t& list) {
+    std::vector<Slot> old(capacity, kFree);
     old.swap(slots);
-    for (Slot& s : old) {
-        if (!s.first) continue;
+    for (Slot s : old) {
+        if (s == kFree) continue;
         // The names are distinct: the first free slot is the place.
-        const std::uint64_t mixed = mixedHash(DepHash()(s.first));
+        const std::uint64_t mixed = mixedHash(keyOfEntry(firstOf(s), list).hash());
         std::size_t i = static_cast<std::size_t>((static_cast<unsigned __int128>(mixed) * capacity) >> 64);
-        while (slots[i].first)
+        while (slots[i] != kFree)
             if (++i == capacity) i = 0;
-        slots[i] = std::move(s);
+        slots[i] = s;
     }
 }
 
-void Repository::ProvidesIndex::add(const std::shared_ptr<Dependency>& d) {
-    if (slotsFor(names + 1) > slots.size()) rehash(std::max(slotsFor(names + 1), slots.size() * 2));
-    const std::uint64_t mixed = mixedHash(DepHash()(d));
-    Slot& s = slots[locate(d, mixed)];
-    if (!s.first) {
-        s.first = d;
-        s.check = static_cast<std::uint32_t>(mixed);
+void Repository::ProvidesIndex::add(Entry e, const Key& key, const pkgs_t& list) {
+    // A repository of four million packages, or a package of thirty million files,
+    // is far beyond any system; the fields are sized to keep a slot at 8 bytes.
+    if (e.package >= kListed || e.place >= (1u << 26)) throw OM_INTERNAL_ERROR();
+    if (slotsFor(names + 1) > slots.size()) rehash(std::max(slotsFor(names + 1), slots.size() * 2), list);
+    const std::uint64_t mixed = mixedHash(key.hash());
+    Slot& s = slots[locate(key, mixed, list)];
+    if (s == kFree) {
+        s = slotOf(e, mixed);
         ++names;
         return;
     }
-    if (s.list == 0) {
-        lists.emplace_back(new std::vector<std::shared_ptr<Dependency>>{s.first});
-        s.list = static_cast<std::uint32_t>(lists.size());
+    const Entry held = entryOf(s);
+    if (held.package != kListed) {
+        lists.push_back(std::vector<Entry>{held});
+        s = slotOf(Entry{kListed, static_cast<std::uint32_t>(lists.size() - 1)}, mixed);
     }
-    lists[s.list - 1]->push_back(d);
+    lists[entryOf(s).place].push_back(e);
 }
 
-Repository::provide_range_t Repository::ProvidesIndex::find(const std::shared_ptr<Dependency>& d) const {
-    if (slots.empty()) return provide_range_t();
-    const Slot& s = slots[locate(d, mixedHash(DepHash()(d)))];
-    if (!s.first) return provide_range_t();
-    return s.list ? provide_range_t(lists[s.list - 1].get()) : provide_range_t(s.first);
+template <typename Visit>
+void Repository::ProvidesIndex::forEach(const Key& key, const pkgs_t& list, Visit visit) const {
+    if (slots.empty()) return;
+    const Slot s = slots[locate(key, mixedHash(key.hash()), list)];
+    if (s == kFree) return;
+    const Entry e = entryOf(s);
+    if (e.package != kListed) {
+        visit(e);
+        return;
+    }
+    const std::vector<Entry>& entries = lists[e.place];
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        if (!visit(*it)) return;
 }
 
-void Repository::indexProvides(Package* p) {
-    for (const auto& d : p->getProvides()) providesIndex.add(d);
+std::shared_ptr<Dependency> Repository::provideOf(ProvidesIndex::Entry e) const {
+    const Package* p = pkgList[e.package];
+    if (e.place & ProvidesIndex::kObject) return p->getObjectProvides()[e.place & ~ProvidesIndex::kObject];
+    return p->getFileProvide(e.place);
+}
+
+void Repository::indexProvides(Package* p, std::size_t index) {
+    const auto package = static_cast<std::uint32_t>(index);
+    p->visitProvides(
+        [&](std::size_t k, const std::shared_ptr<Dependency>& d) {
+            if (k >= ProvidesIndex::kObject) throw OM_INTERNAL_ERROR();
+            providesIndex.add({package, static_cast<std::uint32_t>(k) | ProvidesIndex::kObject},
+                              ProvidesIndex::keyOf(d.get()), pkgList);
+        },
+        [&](std::size_t row) {
+            // A place must leave the object flag free to say which kind it is.
+            if (row >= ProvidesIndex::kObject) throw OM_INTERNAL_ERROR();
+            providesIndex.add({package, static_cast<std::uint32_t>(row)},
+                              ProvidesIndex::Key{nullptr, p->getFileTable().at(row)}, pkgList);
+        });
 }
 
 void Repository::rebuildProvides() {
@@ -477,11 +528,11 @@ void Repository::rebuildProvides() {
     StaleUnlessDone guard(providesStale);
     providesIndex.clear();
     std::size_t provides = 0;
-    for (const Package* p : pkgList) provides += p->getProvides().size();
-    providesIndex.reserve(provides);
-    for (Package* p : pkgList) {
+    for (const Package* p : pkgList) provides += p->getProvideCount();
+    providesIndex.reserve(provides, pkgList);
+    for (std::size_t i = 0; i < pkgList.size(); ++i) {
         Progress::checkTermination();
-        indexProvides(p);
+        indexProvides(pkgList[i], i);
     }
     guard.finished();
 }
@@ -532,31 +583,48 @@ void Repository::ensureConflicts() {
                 conflictsReverse.emplace(m, p);
             }
         }
-        for (const auto& provide : p->getProvides()) {
-            auto* f = dynamic_cast<DependencyFile*>(provide.get());
-            if (!f || f->isDirectory()) continue;
-            for (const auto& g : findProviders(provide)) {
-                auto* gf = dynamic_cast<DependencyFile*>(g.get());
-                // The place named is the one support knows this check by.
-                if (!gf) throw OM_INTERNAL_ERROR_AT("common/Repository", 533);
-                Package* r = g->getMaster();
-                if (!r) continue;
-                if (r->getName() == p->getName() && (r->getArch() == p->getArch() || compareVersions(r, p) == 0))
-                    continue;
-                if (pairRecorded(conflictsForward, p, r)) continue;
-                if (f->getDigestText() == gf->getDigestText() &&
-                    std::strcmp(f->getLinkTarget(), gf->getLinkTarget()) == 0)
-                    continue;
-                std::ostringstream printed;
-                f->print(printed);
-                Log(3) << "Warning: packages conflict by files detected: package " << *p << "\n  conflict with package "
-                       << *r << "\n  both have file " << printed.str() << " with different md5 sum.";
-                conflictsForward.emplace(p, r);
-                conflictsReverse.emplace(r, p);
-            }
-        }
+        // Over the file table itself: making an object of every file of the system
+        // for this scan would cost more than all the rest of the packages.
+        p->visitProvides(
+            [&](std::size_t, const std::shared_ptr<Dependency>& provide) {
+                auto* f = dynamic_cast<DependencyFile*>(provide.get());
+                if (f && !f->isDirectory()) addFileConflicts(p, f->facts());
+            },
+            [&](std::size_t row) {
+                const DependencyFile::Facts file = p->getFileTable().at(row);
+                if (!file.isDirectory()) addFileConflicts(p, file);
+            });
     }
     guard.finished();
+}
+
+void Repository::addFileConflicts(Package* p, const DependencyFile::Facts& f) {
+    providesIndex.forEach(ProvidesIndex::Key{nullptr, f}, pkgList, [&](ProvidesIndex::Entry e) {
+        Package* owner = pkgList[e.package];
+        DependencyFile::Facts g;
+        Package* r = owner;
+        if (e.place & ProvidesIndex::kObject) {
+            const auto& provide = owner->getObjectProvides()[e.place & ~ProvidesIndex::kObject];
+            auto* gf = dynamic_cast<const DependencyFile*>(provide.get());
+            // The place named is the one support knows this check by.
+            if (!gf) throw OM_INTERNAL_ERROR_AT("common/Repository", 533);
+            g = gf->facts();
+            r = provide->getMaster();
+        } else {
+            g = owner->getFileTable().at(e.place);
+        }
+        if (!r) return true;
+        if (r->getName() == p->getName() && (r->getArch() == p->getArch() || compareVersions(r, p) == 0)) return true;
+        if (pairRecorded(conflictsForward, p, r)) return true;
+        if (f.digestText() == g.digestText() && std::strcmp(f.linkTarget, g.linkTarget) == 0) return true;
+        std::ostringstream printed;
+        f.print(printed);
+        Log(3) << "Warning: packages conflict by files detected: package " << *p << "\n  conflict with package " << *r
+               << "\n  both have file " << printed.str() << " with different md5 sum.";
+        conflictsForward.emplace(p, r);
+        conflictsReverse.emplace(r, p);
+        return true;
+    });
 }
 
 void Repository::resolveRequires() {
@@ -659,7 +727,18 @@ Package* Repository::findNewer(Package* p) {
 Repository::provide_range_t Repository::findProviders(const std::shared_ptr<Dependency>& d) {
     ensureProvides();
     if (!d) return provide_range_t();
-    return providesIndex.find(d);
+    std::vector<ProvidesIndex::Entry> found;
+    providesIndex.forEach(ProvidesIndex::keyOf(d.get()), pkgList, [&found](ProvidesIndex::Entry e) {
+        found.push_back(e);
+        return true;
+    });
+    if (found.empty()) return provide_range_t();
+    if (found.size() == 1) return provide_range_t(provideOf(found.front()));
+    // Made oldest first, as the view lists them newest first.
+    deps_t made;
+    made.reserve(found.size());
+    for (auto it = found.rbegin(); it != found.rend(); ++it) made.push_back(provideOf(*it));
+    return provide_range_t(std::move(made));
 }
 
 Package* Repository::findLatestProvider(const std::string& name) {

@@ -56,8 +56,9 @@ protected:
     bool fullDone = false;
 };
 
-// A view over index entries, newest entry first: a list of the index, or the one
-// entry an index keeps without a list (held by the view itself).
+// A view over index entries, newest entry first: a list of the index, the one
+// entry an index keeps without a list, or entries made for the view (both held by
+// the view itself).
 template <typename T>
 class IndexRange {
 public:
@@ -65,15 +66,23 @@ public:
     IndexRange() = default;
     explicit IndexRange(const std::vector<T>* v) : items(v) {}
     explicit IndexRange(const T& only) : one(only), hasOne(true) {}
-    iterator begin() const { return iterator(items ? items->data() + items->size() : hasOne ? &one + 1 : nullptr); }
-    iterator end() const { return iterator(items ? items->data() : hasOne ? &one : nullptr); }
+    explicit IndexRange(std::vector<T>&& made) : own(std::move(made)), owns(true) {}
+    iterator begin() const { return iterator(last()); }
+    iterator end() const { return iterator(first()); }
     bool empty() const { return size() == 0; }
-    std::size_t size() const { return items ? items->size() : hasOne ? 1 : 0; }
+    std::size_t size() const { return static_cast<std::size_t>(last() - first()); }
 
 private:
+    const T* first() const { return items ? items->data() : owns ? own.data() : hasOne ? &one : nullptr; }
+    const T* last() const {
+        return items ? items->data() + items->size() : owns ? own.data() + own.size() : hasOne ? &one + 1 : nullptr;
+    }
+
     const std::vector<T>* items = nullptr;
     T one{};
     bool hasOne = false;
+    std::vector<T> own;
+    bool owns = false;
 };
 
 // Every package known to a run, in insertion order, with lookup indexes that are
@@ -154,49 +163,62 @@ public:
     void unregisterSource(Source* s) { sources.erase(s); }
 
 private:
-    struct DepHash {
-        std::size_t operator()(const std::shared_ptr<Dependency>& d) const {
-            return static_cast<std::size_t>(d->hash());
-        }
-    };
-    struct DepSameName {
-        bool operator()(const std::shared_ptr<Dependency>& a, const std::shared_ptr<Dependency>& b) const {
-            return a->sameName(b);
-        }
-    };
     struct CStrLess {
         bool operator()(const char* a, const char* b) const;
     };
-    // The provides by name. Open addressing, one 24-byte slot per name: a name with
-    // a single provider (nearly every file) keeps it in its slot, and only a name
-    // with several owns a list. With a node and a list for every one of hundreds of
-    // thousands of file provides, the index would outweigh the packages.
+    // The provides by name, as (package, place) pairs in 8-byte slots: the place is a
+    // row of the package's file table or an index in its object provides, so a file
+    // costs its slot and no object. Open addressing at eight names in nine slots: a
+    // name with a single provider (nearly every file) keeps it in its slot, and only
+    // a name with several owns a list.
     class ProvidesIndex {
     public:
-        ProvidesIndex() = default;
-        // A copy owns copies of the lists: a repository copied whole must not share them.
-        ProvidesIndex(const ProvidesIndex& other);
-        ProvidesIndex& operator=(const ProvidesIndex& other);
+        struct Entry {
+            std::uint32_t package;  // in the repository's list
+            std::uint32_t place;    // kObject set: an object provide, else a file row
+        };
+        static constexpr std::uint32_t kObject = 1u << 25;
+        // What a lookup compares: a file by its pooled names, any other provide by its own sameName.
+        struct Key {
+            const Dependency* object;  // null for a file
+            DependencyFile::Facts file;
+            std::uint64_t hash() const { return object ? object->hash() : file.hash(); }
+        };
+        static Key keyOf(const Dependency* d);
+
         void clear();
         // Room for this many names without growing.
-        void reserve(std::size_t names);
-        void add(const std::shared_ptr<Dependency>& d);
-        provide_range_t find(const std::shared_ptr<Dependency>& d) const;
+        void reserve(std::size_t names, const pkgs_t& list);
+        void add(Entry e, const Key& key, const pkgs_t& list);
+        // The entries of the key's name, newest first, while visit returns true.
+        template <typename Visit>
+        void forEach(const Key& key, const pkgs_t& list, Visit visit) const;
 
     private:
-        struct Slot {
-            std::shared_ptr<Dependency> first;  // null: the slot is free
-            std::uint32_t check = 0;            // more bits of the hash, to pass over most others unasked
-            std::uint32_t list = 0;             // 1 + the index in lists when the name has several providers
-        };
-        // The slot of d's name, or the free slot where it would go.
-        std::size_t locate(const std::shared_ptr<Dependency>& d, std::uint64_t mixed) const;
-        void rehash(std::size_t capacity);
+        // check (16 bits) | package (22 bits) | place (26 bits); all ones: free.
+        using Slot = std::uint64_t;
+        static constexpr Slot kFree = ~Slot(0);
+        static constexpr std::uint32_t kListed = (1u << 22) - 1;  // the package field of a slot with a list
+
+        static Slot slotOf(Entry e, std::uint64_t mixed);
+        static Entry entryOf(Slot s) {
+            return Entry{static_cast<std::uint32_t>(s >> 26) & kListed, static_cast<std::uint32_t>(s) & ((1u << 26) - 1)};
+        }
+        Entry firstOf(Slot s) const;
+        static bool sameName(const Key& key, Entry e, const pkgs_t& list);
+        static Key keyOfEntry(Entry e, const pkgs_t& list);
+        // The slot of the key's name, or the free slot where it would go.
+        std::size_t locate(const Key& key, std::uint64_t mixed, const pkgs_t& list) const;
+        void rehash(std::size_t capacity, const pkgs_t& list);
 
         std::vector<Slot> slots;
-        std::vector<std::unique_ptr<std::vector<std::shared_ptr<Dependency>>>> lists;
+        std::vector<std::vector<Entry>> lists;
         std::size_t names = 0;
     };
+    // The provide object of an index entry (made for a file row).
+    std::shared_ptr<Dependency> provideOf(ProvidesIndex::Entry e) const;
+    // Records the conflicts of p with the other packages that have the file, other contents.
+    void addFileConflicts(Package* p, const DependencyFile::Facts& file);
 
     // Appends to the list and, while they are current, to the name and provides indexes.
     void appendPackage(Package* p);
@@ -210,7 +232,8 @@ private:
     void ensureRequires();
     void rebuildNames();
     void rebuildProvides();
-    void indexProvides(Package* p);
+    // The package stands at that index of the list.
+    void indexProvides(Package* p, std::size_t index);
     void addObsoletePairs(Package* p);
 
     pkgs_t pkgList;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -37,6 +39,19 @@ std::size_t occurrences(const std::string& haystack, const std::string& needle) 
     return count;
 }
 
+// The package's record in the package cache text.
+std::string dumped(const Package& p) {
+    p.getFile();
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* f = open_memstream(&text, &size);
+    p.dump(f);
+    std::fclose(f);
+    std::string out(text, size);
+    std::free(text);
+    return out;
+}
+
 }  // namespace
 
 // ---- interned names ---------------------------------------------------------------
@@ -69,6 +84,21 @@ TEST(InternedNames, EarlierPointersSurviveNewBlocks) {
         ASSERT_STREQ(ptr, text.c_str());
         ASSERT_EQ(ptr, internName(text));
     }
+}
+
+// The number of a pooled name gives the name back, the long names with a block of
+// their own included, and different names have different numbers.
+TEST(InternedNames, NumbersGiveTheirNamesBack) {
+    const std::vector<std::string> texts = {"", "libfoo", "/usr/lib/", std::string(70000, 'n'), "libfoo2"};
+    std::vector<std::uint32_t> ids;
+    for (const auto& t : texts) {
+        const char* pooled = internName(t);
+        ids.push_back(internedId(pooled));
+        EXPECT_EQ(internedName(ids.back()), pooled);
+        EXPECT_EQ(internedId(internName(t)), ids.back());
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        for (std::size_t j = i + 1; j < ids.size(); ++j) EXPECT_NE(ids[i], ids[j]);
 }
 
 // ---- identity and printing ---------------------------------------------------------
@@ -202,6 +232,127 @@ TEST(Package, AddingDependencies) {
     q.clearDependencies();
     EXPECT_TRUE(q.getRequires().empty() && q.getProvides().empty() && q.getConflicts().empty() &&
                 q.getObsoletes().empty());
+}
+
+// Files added to the file table come out of getProvides() as the objects the same
+// facts made directly would be, in the order added among the named provides, and
+// once made they stay: pointers and weak pointers held survive later additions.
+TEST(Package, FileTableRowsAreTheFileProvidesTheyReplace) {
+    const std::string md5(32, 'c');
+    const std::string sha256 = "5891b5b522d5df086d0ff0b110fbd9d21bb4fc7163af34d08286a2e846f6be03";
+    struct Case {
+        const char* path;  // null: a named provide
+        int mode;
+        std::string digest;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, 0, "foo-api = 2"},
+        {"/usr/bin/foo", 0100755, md5},
+        {"/usr/lib/libfoo.so", 0120777, "libfoo.so.1"},  // a link keeps its target
+        {"/usr/share/foo", 040755, ""},                   // a directory
+        {nullptr, 0, "foo-bin"},
+        {"/etc/foo.conf", 0100644, sha256},  // the first 16 bytes of a longer digest
+        {"/etc/empty", 0100644, ""},
+        {"relative", 0, ""},
+        {"/dev/foo", 020644, "ignored-target"},
+        {"/odd/wide", 0x1a1ed, ""},  // modes beyond 16 bits and below 0 read back whole
+        {"/odd/negative", -1, "target"},
+    };
+    Package table("foo", std::string("1.0"));
+    Package objects("foo", std::string("1.0"));
+    for (const auto& c : cases) {
+        if (!c.path) {
+            table.addProvide(c.digest);
+            objects.addProvide(c.digest);
+            continue;
+        }
+        table.addFileProvide(c.path, c.mode, c.digest);
+        objects.addProvide(DependencyFile::make(c.path, c.mode, c.digest, &objects));
+    }
+    EXPECT_EQ(table.getProvideCount(), cases.size());
+    EXPECT_EQ(table.getObjectProvides().size(), 2u);
+    EXPECT_EQ(table.getFileTable().size(), cases.size() - 2);
+    const auto& made = table.getProvides();
+    ASSERT_EQ(made.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& want = objects.getProvides()[i];
+        const auto& got = made[i];
+        EXPECT_EQ(got->getName(), want->getName()) << i;
+        EXPECT_EQ(got->getMaster(), &table) << i;
+        EXPECT_EQ(got->hash(), want->hash()) << i;
+        EXPECT_TRUE(got->sameName(want) && want->sameName(got)) << i;
+        EXPECT_EQ(table.getProvide(i), got) << i;
+        auto* f = dynamic_cast<const DependencyFile*>(got.get());
+        auto* g = dynamic_cast<const DependencyFile*>(want.get());
+        ASSERT_EQ(f == nullptr, g == nullptr) << i;
+        if (!f) continue;
+        EXPECT_EQ(f->getMode(), g->getMode()) << i;
+        EXPECT_EQ(f->getDigestText(), g->getDigestText()) << i;
+        EXPECT_EQ(f->getLinkTarget(), g->getLinkTarget()) << i;
+        EXPECT_EQ(f->getDigest() == nullptr, g->getDigest() == nullptr) << i;
+        EXPECT_EQ(f->isDirectory(), g->isDirectory()) << i;
+    }
+    EXPECT_EQ(table.getFileProvide(2), made[3]);  // the third row stands after one named provide
+
+    // The package cache text is the same, written before and after the objects are made.
+    Package fresh("foo", std::string("1.0"));
+    fresh.setType('s');
+    table.setType('s');
+    objects.setType('s');
+    for (const auto& c : cases)
+        c.path ? fresh.addFileProvide(c.path, c.mode, c.digest) : fresh.addProvide(c.digest);
+    EXPECT_EQ(dumped(fresh), dumped(objects));
+    EXPECT_EQ(dumped(table), dumped(objects));
+
+    std::weak_ptr<Dependency> held = made[1];
+    const Dependency* first = made[1].get();
+    table.addFileProvide("/usr/bin/later", 0100755, md5);
+    table.addProvide("later-api");
+    ASSERT_EQ(table.getProvides().size(), cases.size() + 2);
+    EXPECT_EQ(held.lock().get(), first);
+    EXPECT_EQ(table.getProvides()[1].get(), first);
+    EXPECT_EQ(table.getProvides()[cases.size()]->getName(), "/usr/bin/later");
+    EXPECT_EQ(table.getProvides()[cases.size() + 1]->getName(), "later-api");
+
+    // Copied dependencies are the other's objects, its file rows' ones too.
+    Package copy("bar", std::string("1.0"));
+    copy.copyDependencies(table);
+    EXPECT_EQ(copy.getProvides(), table.getProvides());
+    EXPECT_EQ(copy.getProvide(1)->getMaster(), &table);
+
+    // A malformed digest adds nothing.
+    EXPECT_THROW(table.addFileProvide("/usr/bin/bad", 0100644, "xyz"), error);
+    EXPECT_EQ(table.getProvideCount(), cases.size() + 2);
+}
+
+// Requirements added as text before any is asked for read back as the objects
+// made at once would, print the same into the package cache before and after, and
+// a text that cannot be parsed is refused when added, not when first read.
+TEST(Package, RequirementsKeptAsTextReadAsObjects) {
+    const std::vector<std::string> texts = {"libc.so.6()(64bit)  ", "/bin/sh", "libfoo >= 1:2.0-3", "bar = 4",
+                                            "baz < 2.1"};
+    Package lazy("foo", std::string("1.0"));
+    lazy.setType('s');
+    for (const auto& t : texts) lazy.addRequire(t);
+    EXPECT_RAISES(lazy.addRequire("broken = 1:"),
+                  ErrorKind{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+                  Messages::getMessage("err_empty_version") + "\n");
+    EXPECT_EQ(lazy.getRequireCount(), texts.size());
+    const std::string before = dumped(lazy);
+    EXPECT_NE(before.find("R:libfoo >= 1:2.0-3\n"), std::string::npos);
+    ASSERT_EQ(lazy.getRequires().size(), texts.size());
+    EXPECT_EQ(dumped(lazy), before);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        auto eager = Package("foo", std::string("1.0")).makeDependency(texts[i]);
+        EXPECT_TRUE(lazy.getRequire(i)->isEqual(eager)) << texts[i];
+        EXPECT_EQ(lazy.getRequire(i)->getMaster(), &lazy);
+    }
+    // Made once: later additions come after them, the objects stay the same.
+    const Dependency* first = lazy.getRequire(0).get();
+    lazy.addRequire("late");
+    ASSERT_EQ(lazy.getRequires().size(), texts.size() + 1);
+    EXPECT_EQ(lazy.getRequire(0).get(), first);
+    EXPECT_EQ(lazy.getRequire(texts.size())->getName(), "late");
 }
 
 TEST(Package, SelfProvide) {

@@ -116,6 +116,10 @@ TEST_F(RepositoryTest, ProvidesIndexAgreesWithAScan) {
         p->addProvide("shared" + std::to_string(i % 7) + " = " + std::to_string(i));
         p->addProvide(DependencyFile::make("/usr/share/ix/" + std::to_string(i % 1500), 0100644, "", p));
         p->addProvide("/usr/share/ix/" + std::to_string(i % 1500));
+        // Rows of the file table between the objects, some on the names above.
+        p->addFileProvide("/usr/share/ix/" + std::to_string(i % 1300), 0100644, "");
+        p->addProvide("late" + std::to_string(i % 3));
+        p->addFileProvide("/usr/lib/ix/" + std::to_string(i), 0100644, "");
         ASSERT_TRUE(repo.addPackage(p, nullptr));
         if (i % 500 == 0) {
             for (const auto& d : p->getProvides()) asked.push_back(d);
@@ -274,6 +278,48 @@ TEST_F(RepositoryTest, RequiresAndFileConflicts) {
     EXPECT_EQ(repo.getUnresolvedRequires().count(app), 1u);
     EXPECT_TRUE(repo.conflictsWith(lib, list[2]));
     EXPECT_FALSE(repo.conflictsWith(lib, list[3]));  // same digest: no conflict
+}
+
+// File clashes between rows of file tables and file objects alike: different
+// contents conflict (in the order the index lists the providers), equal digests,
+// equal link targets, directories and another version of the same package (same
+// architecture) do not.
+TEST_F(RepositoryTest, FileConflictsOverTablesAndObjects) {
+    Repository repo;
+    const std::string sumA(32, 'a');
+    const std::string sumB(32, 'b');
+    auto* base = new Package("base", std::string("1.0"));
+    base->addFileProvide("/usr/bin/x", 0100755, sumA);
+    base->addFileProvide("/usr/share/dir", 040755, "");
+    base->addFileProvide("/usr/lib/link", 0120777, "target1");
+    auto* object = new Package("object", std::string("1.0"));
+    object->addProvide(DependencyFile::make("/usr/bin/x", 0100755, sumB, object));
+    auto* table = new Package("table", std::string("1.0"));
+    table->addFileProvide("/usr/share/dir", 040700, "");
+    table->addFileProvide("/usr/lib/link", 0120777, "target2");
+    table->addFileProvide("/usr/bin/x", 0100755, sumB);
+    auto* same = new Package("same", std::string("1.0"));
+    same->addFileProvide("/usr/bin/x", 0100755, sumA);
+    same->addFileProvide("/usr/lib/link", 0120777, "target1");
+    auto* newer = new Package("base", std::string("2.0"));
+    newer->addFileProvide("/usr/bin/x", 0100755, sumB);
+    for (Package* p : {base, object, table, same, newer}) ASSERT_TRUE(repo.addPackage(p, nullptr));
+
+    auto conflicts = [&](Package* p) {
+        std::vector<Package*> out;
+        auto range = repo.findConflicts(p);
+        for (auto it = range.first; it != range.second; ++it) out.push_back(it->second);
+        return out;
+    };
+    // In the order of the package's files, each file's providers newest first.
+    EXPECT_EQ(conflicts(base), (std::vector<Package*>{table, object}));
+    EXPECT_EQ(conflicts(object), (std::vector<Package*>{same, base}));
+    EXPECT_EQ(conflicts(table), (std::vector<Package*>{same, base}));
+    EXPECT_EQ(conflicts(same), (std::vector<Package*>{newer, table, object}));
+    EXPECT_EQ(conflicts(newer), (std::vector<Package*>{same}));
+    EXPECT_NE(log().find("both have file /usr/bin/x with different md5 sum."), std::string::npos);
+    EXPECT_NE(log().find("both have file /usr/lib/link with different md5 sum."), std::string::npos);
+    EXPECT_EQ(repo.findProviders(std::make_shared<DependencyFile>("/usr/lib/link", 0, "")).size(), 3u);
 }
 
 TEST_F(RepositoryTest, BaseSourcePrintsItsAddress) {
