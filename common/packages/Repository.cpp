@@ -411,14 +411,22 @@ Repository::ProvidesIndex::Entry Repository::ProvidesIndex::firstOf(Slot s) cons
     return e.package == kListed ? lists[e.place].front() : e;
 }
 
-Repository::ProvidesIndex::Key Repository::ProvidesIndex::keyOfEntry(Entry e, const pkgs_t& list) {
+const Package* Repository::ProvidesIndex::packageOf(Entry e, const pkgs_t& list) {
+    if (e.package >= list.size()) throw OM_INTERNAL_ERROR();
     const Package* p = list[e.package];
+    const std::size_t held = (e.place & kObject) ? p->getObjectProvides().size() : p->getFileTable().size();
+    if ((e.place & ~kObject) >= held) throw OM_INTERNAL_ERROR();
+    return p;
+}
+
+Repository::ProvidesIndex::Key Repository::ProvidesIndex::keyOfEntry(Entry e, const pkgs_t& list) {
+    const Package* p = packageOf(e, list);
     if (e.place & kObject) return keyOf(p->getObjectProvides()[e.place & ~kObject].get());
     return Key{nullptr, p->getFileTable().at(e.place)};
 }
 
 bool Repository::ProvidesIndex::sameName(const Key& key, Entry e, const pkgs_t& list) {
-    const Package* p = list[e.package];
+    const Package* p = packageOf(e, list);
     if (e.place & kObject) {
         const Dependency* d = p->getObjectProvides()[e.place & ~kObject].get();
         if (key.object) return key.object->sameName(d);
@@ -501,7 +509,7 @@ void Repository::ProvidesIndex::forEach(const Key& key, const pkgs_t& list, Visi
 }
 
 std::shared_ptr<Dependency> Repository::provideOf(ProvidesIndex::Entry e) const {
-    const Package* p = pkgList[e.package];
+    const Package* p = ProvidesIndex::packageOf(e, pkgList);
     if (e.place & ProvidesIndex::kObject) return p->getObjectProvides()[e.place & ~ProvidesIndex::kObject];
     return p->getFileProvide(e.place);
 }

@@ -185,6 +185,10 @@ private:
             std::uint64_t hash() const { return object ? object->hash() : file.hash(); }
         };
         static Key keyOf(const Dependency* d);
+        // The package an entry names, after checking that the place it names is still
+        // there: entries hold places, not objects, so a listed package whose provides
+        // shrank while the index was current would send a read past their end.
+        static const Package* packageOf(Entry e, const pkgs_t& list);
 
         void clear();
         // Room for this many names without growing.

@@ -322,6 +322,24 @@ TEST_F(RepositoryTest, FileConflictsOverTablesAndObjects) {
     EXPECT_EQ(repo.findProviders(std::make_shared<DependencyFile>("/usr/lib/link", 0, "")).size(), 3u);
 }
 
+// The index holds places in the packages' lists: when a listed package loses its
+// provides behind the index's back, a lookup refuses instead of reading past them.
+TEST_F(RepositoryTest, AnIndexPlaceThatIsGoneIsAnInternalErrorNotARead) {
+    Repository repo;
+    auto* p = new Package("p", std::string("1.0"));
+    p->addFileProvide("/usr/bin/p", 0100755, "");
+    p->addProvide("virtual-p");
+    const auto named = p->makeDependency("virtual-p");
+    ASSERT_TRUE(repo.addPackage(p, nullptr));
+    const auto file = std::make_shared<DependencyFile>("/usr/bin/p", 0, "");
+    ASSERT_EQ(repo.findProviders(file).size(), 1u);
+    ASSERT_EQ(repo.findProviders(named).size(), 1u);
+    p->clearDependencies();
+    for (const std::shared_ptr<Dependency>& asked : std::vector<std::shared_ptr<Dependency>>{file, named})
+        EXPECT_RAISES(repo.findProviders(asked), errkind::internal, testsupport::internalErrorAt("common/Repository"))
+            << asked->getName();
+}
+
 TEST_F(RepositoryTest, BaseSourcePrintsItsAddress) {
     Repository repo;
     TestSource src(&repo);
