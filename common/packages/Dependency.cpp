@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <new>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "common/foundation/Error.h"
@@ -324,19 +326,28 @@ DependencyFile::md5rep_t DependencyFile::md5rep_t::fromText(const std::string& t
         e << "MD5 string size is not 32- " << text.size() << " " << text;
         throw e;
     }
-    for (std::size_t i = 0; i < 32; ++i) {
-        int value = hexValue(text[i]);
-        if (value < 0) {
-            unsigned code = static_cast<unsigned char>(text[i]);
-            std::cerr << std::hex << code << std::dec << "\n";
-            error e(errkind::internal);
-            e << "MD5 string contains non-hex symbol: " << text[i] << " (" << code << ")";
-            throw e;
-        }
-        if (i % 2 == 0)
-            out.bytes[i / 2] = static_cast<unsigned char>(value << 4);
-        else
-            out.bytes[i / 2] = static_cast<unsigned char>(out.bytes[i / 2] | value);
+    // A table and one test after the loop: a whole system has millions of digests,
+    // and a branch per random hex digit is mispredicted half the time.
+    static const auto values = [] {
+        std::array<signed char, 256> table{};
+        for (int c = 0; c < 256; ++c) table[c] = static_cast<signed char>(hexValue(static_cast<char>(c)));
+        return table;
+    }();
+    int invalid = 0;
+    for (std::size_t i = 0; i < 16; ++i) {
+        const int high = values[static_cast<unsigned char>(text[2 * i])];
+        const int low = values[static_cast<unsigned char>(text[2 * i + 1])];
+        invalid |= high | low;
+        out.bytes[i] = static_cast<unsigned char>((high & 0x0f) << 4 | (low & 0x0f));
+    }
+    if (invalid < 0) {
+        const char* bad = text.c_str();
+        while (hexValue(*bad) >= 0) ++bad;
+        unsigned code = static_cast<unsigned char>(*bad);
+        std::cerr << std::hex << code << std::dec << "\n";
+        error e(errkind::internal);
+        e << "MD5 string contains non-hex symbol: " << *bad << " (" << code << ")";
+        throw e;
     }
     return out;
 }
@@ -415,8 +426,9 @@ void DependencyFile::splitPath(const std::string& path, const char*& dir, const 
         dir = internName("");
         base = internName(path);
     } else {
-        dir = internName(path.substr(0, slash + 1));
-        base = internName(path.substr(slash + 1));
+        const std::string_view whole(path);
+        dir = internName(whole.substr(0, slash + 1));
+        base = internName(whole.substr(slash + 1));
     }
 }
 

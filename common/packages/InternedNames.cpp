@@ -145,3 +145,5 @@ const char* internedName(std::uint32_t id) { return pool().byId[id]; }
 const char* internName(const char* text) { return intern(text ? std::string_view(text) : std::string_view()); }
 
 const char* internName(const std::string& text) { return intern(std::string_view(text)); }
+
+const char* internName(std::string_view text) { return intern(text); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Package and architecture names are kept once in a process-wide pool: every
 // holder stores the pooled pointer, so two names are equal exactly when their
@@ -11,6 +12,8 @@
 // ends. It has no lock: it is used by one thread at a time.
 const char* internName(const char* text);
 const char* internName(const std::string& text);
+// A part of a longer text, pooled without copying it into a string first.
+const char* internName(std::string_view text);
 
 // Every pooled name has a small number, given in pooling order from 0: tables that
 // hold many names store the number, half the size of the pointer.

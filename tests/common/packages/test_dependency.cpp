@@ -261,6 +261,12 @@ TEST(DependencyFile, Md5TextErrors) {
         {std::string(31, 'a'), "MD5 string size is not 32- 31 aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"},
         {std::string(33, 'a'), "MD5 string size is not 32- 33 aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"},
         {"g" + std::string(31, '0'), "MD5 string contains non-hex symbol: g (103)\n"},
+        // Every place is checked, and the first bad character is the one named.
+        {std::string(31, '0') + "/", "MD5 string contains non-hex symbol: / (47)\n"},
+        {std::string(10, 'f') + ":" + std::string(20, '0') + "G", "MD5 string contains non-hex symbol: : (58)\n"},
+        {"0123456789abcdeffedcba9876543210", nullptr},
+        // Only the first 32 characters of a 64-character digest are read.
+        {"0123456789abcdeffedcba9876543210" + std::string(32, 'z'), nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -269,7 +275,7 @@ TEST(DependencyFile, Md5TextErrors) {
             EXPECT_RAISES(DependencyFile::md5rep_t::fromText(c.text), errkind::internal, c.message);
         else
             EXPECT_EQ(DependencyFile::md5rep_t::fromText(c.text).toText(),
-                      c.text.empty() ? std::string(32, '0') : c.text);
+                      c.text.empty() ? std::string(32, '0') : c.text.substr(0, 32));
         testing::internal::GetCapturedStderr();
     }
 }
