@@ -493,6 +493,12 @@ void Repository::ProvidesIndex::add(Entry e, const Key& key, const pkgs_t& list)
     lists[entryOf(s).place].push_back(e);
 }
 
+void Repository::ProvidesIndex::prefetch(const Key& key) const {
+    if (slots.empty()) return;
+    const std::uint64_t mixed = mixedHash(key.hash());
+    __builtin_prefetch(&slots[static_cast<std::size_t>((static_cast<unsigned __int128>(mixed) * slots.size()) >> 64)]);
+}
+
 template <typename Visit>
 void Repository::ProvidesIndex::forEach(const Key& key, const pkgs_t& list, Visit visit) const {
     if (slots.empty()) return;
@@ -516,6 +522,7 @@ std::shared_ptr<Dependency> Repository::provideOf(ProvidesIndex::Entry e) const 
 
 void Repository::indexProvides(Package* p, std::size_t index) {
     const auto package = static_cast<std::uint32_t>(index);
+    const FileTable& files = p->getFileTable();
     p->visitProvides(
         [&](std::size_t k, const std::shared_ptr<Dependency>& d) {
             if (k >= ProvidesIndex::kObject) throw OM_INTERNAL_ERROR();
@@ -525,8 +532,11 @@ void Repository::indexProvides(Package* p, std::size_t index) {
         [&](std::size_t row) {
             // A place must leave the object flag free to say which kind it is.
             if (row >= ProvidesIndex::kObject) throw OM_INTERNAL_ERROR();
+            // Some rows ahead: far enough for the slot to arrive before it is read.
+            constexpr std::size_t kAhead = 8;
+            if (row + kAhead < files.size()) providesIndex.prefetch(ProvidesIndex::Key{nullptr, files.at(row + kAhead)});
             providesIndex.add({package, static_cast<std::uint32_t>(row)},
-                              ProvidesIndex::Key{nullptr, p->getFileTable().at(row)}, pkgList);
+                              ProvidesIndex::Key{nullptr, files.at(row)}, pkgList);
         });
 }
 

@@ -194,6 +194,10 @@ private:
         // Room for this many names without growing.
         void reserve(std::size_t names, const pkgs_t& list);
         void add(Entry e, const Key& key, const pkgs_t& list);
+        // Asks the processor for the slot of a name about to be added: a full system
+        // adds millions of names at random places, and waiting for each slot in turn
+        // was a large part of building the index.
+        void prefetch(const Key& key) const;
         // The entries of the key's name, newest first, while visit returns true.
         template <typename Visit>
         void forEach(const Key& key, const pkgs_t& list, Visit visit) const;
