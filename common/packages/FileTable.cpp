@@ -76,18 +76,18 @@ bool FileTable::sameName(std::size_t i, const DependencyFile::Facts& file) const
     return (r.directory & kNumber) == internedId(file.directory) && (r.baseName & kNumber) == internedId(file.baseName);
 }
 
-void FileTable::shrink() {
-    rows.shrink_to_fit();
-    modes.shrink_to_fit();
-    wideModes.shrink_to_fit();
-    digests.shrink_to_fit();
-    links.shrink_to_fit();
-}
-
 void FileTable::clear() {
     rows.clear();
     modes.clear();
     wideModes.clear();
     digests.clear();
     links.clear();
+}
+
+void FileTable::swap(FileTable& other) noexcept {
+    rows.swap(other.rows);
+    modes.swap(other.modes);
+    wideModes.swap(other.wideModes);
+    digests.swap(other.digests);
+    links.swap(other.links);
 }

@@ -25,8 +25,9 @@ public:
     std::shared_ptr<Dependency> make(std::size_t row, Package* master) const;
     // The same name as the file, compared by number without reading the texts.
     bool sameName(std::size_t row, const DependencyFile::Facts& file) const;
-    // Gives back the room the vectors grew into.
-    void shrink();
+    // Exchanges the rows, and the room of the vectors, with other's. (A copy holds
+    // exactly its rows, without room to grow.)
+    void swap(FileTable& other) noexcept;
     void clear();
 
 private:

@@ -12,6 +12,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Text.h"
+#include "common/packages/FileTable.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/PackageFile.h"
 #include "headers/checked_pointer"
@@ -44,6 +45,13 @@ struct LineBuffer {
     bool read(std::FILE* f) { return getline(&data, &capacity, f) >= 0; }
 };
 thread_local LineBuffer lineBuffer;
+
+// The file table a record is read into, emptied but keeping its room (as much as
+// the largest record needed) for the next record. Grown afresh for each of
+// thousands of packages and shrunk after, its vectors cost two dozen allocations
+// per record, and that growth was a fifth of the time of a full load. A package
+// gets an exact copy: one allocation per vector.
+thread_local FileTable recordFiles;
 
 // The single tags in character order (upper-case before lower-case).
 const char singleTags[] = "ABEFLMNSVfs";
@@ -107,7 +115,8 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
     bool held[singleCount] = {};
     std::unique_ptr<Package> pkg;
     std::string line;
-    std::string mode, digest;
+    // Kept across the lines of a record: a provide line and its facts reuse the room.
+    std::string path, mode, digest;
 
     auto value_of = [&](char tag) -> const std::string& { return values[single_index(tag)]; };
 
@@ -136,6 +145,8 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
         if (arch.empty()) arch = "all";
         if (fileName.empty()) fileName = "dummy_filename_" + name + "-" + versionText + ".rpm";
         pkg.reset(Package::create(name, versionText, fileName));
+        recordFiles.clear();
+        pkg->files.swap(recordFiles);
         // Refused too is what the writer could not write back: an epoch with an empty
         // version ("V:1:") would be written as "V:", and a version or release that
         // begins or ends in white space ("V:1: 2", "V:1 -2") would lose it when read.
@@ -189,7 +200,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                     break;
                 case 'P': {
                     build();
-                    const std::string path = value;
+                    path = value;
                     mode.clear();
                     digest.clear();
                     // The file facts of a provide follow it directly as 'm' and '5' lines.
@@ -215,7 +226,11 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                     pkg->requireTexts.shrink_to_fit();
                     pkg->provides.shrink_to_fit();
                     pkg->providePositions.shrink_to_fit();
-                    pkg->files.shrink();
+                    {
+                        FileTable exact(pkg->files);
+                        pkg->files.swap(exact);
+                        recordFiles.swap(exact);
+                    }
                     return pkg.release();
                 default:
                     Log(0) << "Warning: unknow tag in cache, whole line is: " << line << "'";

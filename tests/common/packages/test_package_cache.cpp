@@ -183,6 +183,26 @@ TEST(PackageCache, LineCounterRunsAcrossRecordsOfOneStream) {
                   inputLine(8, "N:c") + Messages::getMessage("err_cache_descend") + "\n");
 }
 
+// The reader keeps the room of one record's file table for the next: each package
+// holds its own files only, after a larger record and after one that failed.
+TEST(PackageCache, EachRecordHoldsOnlyItsOwnFiles) {
+    auto file = [](const std::string& path, const std::string& digest) {
+        return "P:" + path + "\nm:33188\n5:" + digest + "\n";
+    };
+    auto big = read_one("N:big\nV:1\n" + file("/a/1", hex32) + file("/a/2", "") + file("/a/3", hex32) + "X:\n");
+    EXPECT_THROW(read_one("N:bad\nV:1\n" + file("/b/1", hex32) + file("/b/2", "") + "N:late\nX:\n"), error);
+    auto small = read_one("N:small\nV:1\nP:libs = 1\n" + file("/c/1", "") + "X:\n");
+    auto none = read_one("N:none\nV:1\nX:\n");
+
+    EXPECT_EQ(printed(big->getProvides()), (std::vector<std::string>{"/a/1", "/a/2", "/a/3"}));
+    EXPECT_EQ(dynamic_cast<DependencyFile*>(big->getProvide(2).get())->getDigestText(), hex32);
+    EXPECT_EQ(dynamic_cast<DependencyFile*>(big->getProvide(1).get())->getDigest(), nullptr);
+    EXPECT_EQ(printed(small->getProvides()), (std::vector<std::string>{"libs = 1", "/c/1"}));
+    EXPECT_EQ(dynamic_cast<DependencyFile*>(small->getProvide(1).get())->getDigest(), nullptr);
+    EXPECT_TRUE(none->getProvides().empty());
+    EXPECT_EQ(none->getFileTable().size(), 0u);
+}
+
 // Lines are read whole, however long: a long path or name is not cut, and its
 // tail is not read as a line of its own.
 TEST(PackageCache, LinesLongerThanAnyBuffer) {
