@@ -1,7 +1,6 @@
-// The Arabic catalogues against their own conventions: the texts fixed word for word,
-// the glossary, the absence of direction marks, the Arabic punctuation, what stays in
-// Latin letters, the layout of the console and usage texts, and the locale names that
-// select Arabic, the pattern of its countries included.
+// The Arabic catalogues beyond what ar.rules lists: the checks of their own
+// layout, words and store that only Arabic needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

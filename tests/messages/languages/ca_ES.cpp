@@ -1,8 +1,6 @@
-// The Catalan catalogues against their own conventions: the texts fixed word for word,
-// the glossary, the middle dot of "l·l", the warning words, the quotation marks, the
-// rows that keep English, the layout of the console and usage texts, the escaped
-// apostrophes of the web confirmations, and the joined error texts under the Catalan
-// locale.
+// The Catalan catalogues beyond what ca_ES.rules lists: the checks of their own
+// layout, words and store that only Catalan needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

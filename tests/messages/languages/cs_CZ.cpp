@@ -1,7 +1,6 @@
-// The Czech catalogues against their own conventions: the texts fixed word for word
-// and the ones mended, the glossary, the names of the program and the product, the
-// no-break spaces after one-letter prepositions, the layout of the console and usage
-// texts, the web pieces, and the texts as the operator reads them under "cs_CZ.UTF-8".
+// The Czech catalogues beyond what cs_CZ.rules lists: the checks of their own
+// layout, words and store that only Czech needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

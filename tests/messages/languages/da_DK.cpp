@@ -1,7 +1,6 @@
-// The Danish catalogues against their own conventions: the texts fixed word for word and
-// the ones mended, the glossary, the words kept in English and the Danish words of the
-// synopses, the layout of the console and usage texts, and the error texts that Danish
-// writes in full.
+// The Danish catalogues beyond what da_DK.rules lists: the checks of their own
+// layout, words and store that only Danish needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

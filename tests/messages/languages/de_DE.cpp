@@ -1,6 +1,6 @@
-// The German catalogues against their own conventions: the texts fixed word for word,
-// the glossary, the quotation marks, the rows that keep English, the layout of the
-// console and usage texts, and the locale names that select German.
+// The German catalogues beyond what de_DE.rules lists: the checks of their own
+// layout, words and store that only German needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

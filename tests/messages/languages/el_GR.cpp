@@ -1,7 +1,6 @@
-// The Greek catalogues against their own conventions: the texts fixed word for word,
-// the glossary, the Greek question mark, the Latin names with their Greek article, the
-// quotation marks, the rows with a layout of their own, the columns of the usage texts,
-// and the message store under the Greek locale.
+// The Greek catalogues beyond what el_GR.rules lists: the checks of their own
+// layout, words and store that only Greek needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-// The Spanish catalogues against their own conventions: the texts fixed word for word,
-// the glossary, the opening question and exclamation marks, the quotation marks, the
-// rows that keep English, the layout of the console and usage texts, and the joined
-// error texts under the Spanish locale.
+// The Spanish catalogues beyond what es_ES.rules lists: the checks of their own
+// layout, words and store that only Spanish needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-// The Finnish catalogues against their own conventions: the texts fixed word for word,
-// the glossary, the name of the installer, the quotation marks, the rows with a layout
-// of their own, the columns of the usage texts, and the message store under the
-// Finnish locale.
+// The Finnish catalogues beyond what fi_FI.rules lists: the checks of their own
+// layout, words and store that only Finnish needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

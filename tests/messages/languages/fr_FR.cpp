@@ -1,7 +1,6 @@
-// The French catalogues against their own conventions: the texts fixed word for word,
-// the glossary, the blanks before punctuation, the quotation marks, the rows that keep
-// English, the layout of the console and usage texts, and the locale names that select
-// French.
+// The French catalogues beyond what fr_FR.rules lists: the checks of their own
+// layout, words and store that only French needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-// The Hebrew catalogues against their own conventions: the texts fixed word for word,
-// the direction marks and where they stand, the glossary, what stays in Latin letters,
-// the layout of the console and usage texts, and the locale names that select Hebrew.
+// The Hebrew catalogues beyond what he_IL.rules lists: the checks of their own
+// layout, words and store that only Hebrew needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-// The Hungarian catalogues against their own conventions: the texts fixed word for word,
-// the glossary, the name of the program, the quotation marks and entity texts of the
-// error texts, the rows printed on one line or ending with a blank, the unindented
-// usage texts, and the message store under the Hungarian locale.
+// The Hungarian catalogues beyond what hu_HU.rules lists: the checks of their own
+// layout, words and store that only Hungarian needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-// The Indonesian catalogues against their own conventions: the texts fixed word for word,
-// the terminology, the program's name, the characters outside ASCII, the line layout of
-// the error texts and of the usage texts, and the locale names that select Indonesian.
+// The Indonesian catalogues beyond what id_ID.rules lists: the checks of their own
+// layout, words and store that only Indonesian needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

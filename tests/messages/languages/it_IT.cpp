@@ -1,8 +1,6 @@
-// The Italian catalogues against their own conventions: the texts fixed word for word
-// (and the few mended ones), the glossary and the terms of the error texts, the name
-// of the installer, the warning words, the punctuation and layout the error texts keep,
-// the layout of the console and usage texts, the escaped apostrophes of the web
-// confirmations, and the joined error texts under the Italian locale.
+// The Italian catalogues beyond what it_IT.rules lists: the checks of their own
+// layout, words and store that only Italian needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-// The Japanese catalogues against their own conventions: the texts fixed word for word,
-// the terminology, the full-width punctuation and the blanks around Latin text, the
-// names of the program, the layout of the error texts and of the console and usage
-// texts, and the locale names that select Japanese.
+// The Japanese catalogues beyond what ja_JP.rules lists: the checks of their own
+// layout, words and store that only Japanese needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

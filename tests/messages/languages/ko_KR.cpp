@@ -1,8 +1,6 @@
-// The Korean catalogues against their own conventions: the texts fixed word for word,
-// the terminology and glossary, the particle pairs after values, the ASCII punctuation
-// and the full stops, the blank before every line break of the error texts, the names of
-// the program, the widths and the option set of the usage texts, and what the operator
-// sees under "ko_KR.UTF-8".
+// The Korean catalogues beyond what ko_KR.rules lists: the checks of their own
+// layout, words and store that only Korean needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

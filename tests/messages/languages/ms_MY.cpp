@@ -1,7 +1,6 @@
-// The Malay catalogues against their own conventions: the texts fixed word for word, the
-// terminology, the program's name, plain ASCII, the blank before every line break of the
-// error texts, the usage texts' own columns and syntax words, and the locale names that
-// select Malay.
+// The Malay catalogues beyond what ms_MY.rules lists: the checks of their own
+// layout, words and store that only Malay needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-// The Norwegian Bokmål catalogues against their own conventions: the texts fixed word
-// for word, the terminology, the "Klarte ikke" and "Kunne ikke" openings, the quotation
-// marks (typographic around four command words), the forms of the program's name, and
-// the layout of the error texts and of the console and usage texts.
+// The Norwegian Bokmål catalogues beyond what nb_NO.rules lists: the checks of their own
+// layout, words and store that only Norwegian Bokmål needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

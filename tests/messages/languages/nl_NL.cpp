@@ -1,7 +1,6 @@
-// The Dutch catalogues against their own conventions: the texts fixed word for word and
-// the ones mended, the terminology, the forms of the program's name, the "Kan ... niet"
-// openings, the quotation marks and ellipses, the layout of the error texts and of the
-// console and usage texts.
+// The Dutch catalogues beyond what nl_NL.rules lists: the checks of their own
+// layout, words and store that only Dutch needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,6 @@
-// The Polish catalogues against their own conventions: the texts fixed word for word
-// and the one mended, the terminology, the forms of the installer's name, ASCII
-// punctuation and the slash endings of counts, the layout of the error, console and
-// usage texts, the web pieces, and the texts as the operator reads them under
-// "pl_PL.UTF-8".
+// The Polish catalogues beyond what pl_PL.rules lists: the checks of their own
+// layout, words and store that only Polish needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

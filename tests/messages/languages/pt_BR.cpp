@@ -1,8 +1,6 @@
-// The Brazilian Portuguese catalogues against their own conventions: the texts fixed word
-// for word (and the few that say what the program does where the fixed wording did not),
-// the terminology, the forms of the program's name, ASCII punctuation, the layout of the
-// error texts and of the console and usage texts, the web labels, and the texts as the
-// operator reads them under "pt_BR.UTF-8".
+// The Brazilian Portuguese catalogues beyond what pt_BR.rules lists: the checks of their own
+// layout, words and store that only Brazilian Portuguese needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

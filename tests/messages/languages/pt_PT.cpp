@@ -1,8 +1,6 @@
-// The European Portuguese catalogues against their own conventions: the texts fixed word
-// for word (and the few that say what the program does where the fixed wording did not),
-// European words and spelling, the terminology, the program's name, the quotation marks,
-// the layout of the error texts and of the console and usage texts, the web labels, and
-// the texts as the operator reads them under "pt_PT.UTF-8".
+// The European Portuguese catalogues beyond what pt_PT.rules lists: the checks of their own
+// layout, words and store that only European Portuguese needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,6 @@
-// The Romanian catalogues against their own conventions: the texts fixed word for word
-// (and the two counts that read right for every number), the comma-below letters and the
-// Romanian quotation marks, the terminology, the program's name, the layout of the error
-// texts and of the console and usage texts, the web labels, and the texts as the
-// operator reads them under "ro_RO.UTF-8".
+// The Romanian catalogues beyond what ro_RO.rules lists: the checks of their own
+// layout, words and store that only Romanian needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-// The Russian catalogues against their own conventions: the texts fixed word for word,
-// the terminology, the forms of the program's name, ASCII punctuation and the letter е,
-// the layout of the error texts and of the console and usage texts, and the locale
-// names that select Russian.
+// The Russian catalogues beyond what ru_RU.rules lists: the checks of their own
+// layout, words and store that only Russian needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

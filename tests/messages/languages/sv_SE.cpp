@@ -1,7 +1,6 @@
-// The Swedish catalogues against their own conventions: the texts fixed word for word and
-// the ones mended, the terminology, the openings of failures, the two forms of the
-// apostrophe, the forms of the program's name, and the layout of the error texts and of
-// the console and usage texts.
+// The Swedish catalogues beyond what sv_SE.rules lists: the checks of their own
+// layout, words and store that only Swedish needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,6 @@
-// The Thai catalogues against their own conventions: the texts fixed word for word, the
-// terminology, Latin text set off by blanks from Thai letters, sentences without full
-// stops, the line layout of the error texts, the layouts the console texts keep, the
-// widths and the option set of the usage texts, and what the operator sees under
-// "th_TH.UTF-8".
+// The Thai catalogues beyond what th_TH.rules lists: the checks of their own
+// layout, words and store that only Thai needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

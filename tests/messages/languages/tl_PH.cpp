@@ -1,7 +1,6 @@
-// The Filipino catalogues against their own conventions: the texts fixed word for word,
-// the terminology and the English words that stay, ASCII but for one closing quote, the
-// line layout of the error texts, the flush-left usage texts, and the locale names that
-// select Filipino.
+// The Filipino catalogues beyond what tl_PH.rules lists: the checks of their own
+// layout, words and store that only Filipino needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

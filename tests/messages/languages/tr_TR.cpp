@@ -1,7 +1,6 @@
-// The Turkish catalogues against their own conventions: the texts fixed word for word,
-// the glossary, the program's names and their case endings, values without suffixes,
-// the dotted and dotless i, punctuation and line layout of the error texts, the usage
-// texts, and the message store under the Turkish locale.
+// The Turkish catalogues beyond what tr_TR.rules lists: the checks of their own
+// layout, words and store that only Turkish needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

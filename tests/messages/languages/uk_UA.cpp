@@ -1,8 +1,6 @@
-// The Ukrainian catalogues against their own conventions: the texts fixed word for
-// word, the terminology, the English name of the program, ASCII punctuation and where
-// other marks stand, the blanks before line breaks and the lines Ukrainian joins or
-// splits, the flush-left usage texts, the web pieces, and the texts as the operator
-// reads them under "uk_UA.UTF-8".
+// The Ukrainian catalogues beyond what uk_UA.rules lists: the checks of their own
+// layout, words and store that only Ukrainian needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

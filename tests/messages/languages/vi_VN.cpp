@@ -1,7 +1,6 @@
-// The Vietnamese catalogues against their own conventions: the texts fixed word for word,
-// the two forms of the tone marks and the keys that use each, the terminology and the
-// program's names, punctuation, the line layout of the error texts, the flush-left usage
-// texts, and the locale names that select Vietnamese.
+// The Vietnamese catalogues beyond what vi_VN.rules lists: the checks of their own
+// layout, words and store that only Vietnamese needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

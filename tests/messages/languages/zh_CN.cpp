@@ -1,8 +1,6 @@
-// The Simplified Chinese catalogues against their own conventions: the texts fixed word
-// for word, the terminology, the full-width punctuation and the blanks around Latin
-// text, the quotation marks, the names of the program, the line layout of the error
-// texts, the widths and the option set of the usage texts, and what the operator sees
-// under "zh_CN.UTF-8".
+// The Simplified Chinese catalogues beyond what zh_CN.rules lists: the checks of their own
+// layout, words and store that only Simplified Chinese needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,6 @@
-// The Traditional Chinese catalogues against their own conventions. They are the
-// Simplified Chinese texts in traditional characters with the words current in Taiwan,
-// so beside the texts fixed word for word and the terminology, the check that carries
-// the layout rules over is that every text has the punctuation, blanks, line breaks,
-// fields and Latin text of its Simplified twin.
+// The Traditional Chinese catalogues beyond what zh_TW.rules lists: the checks of their own
+// layout, words and store that only Traditional Chinese needs. The rules file says what the
+// suite checks of every language (README.md beside it).
 
 #include <gtest/gtest.h>
 
