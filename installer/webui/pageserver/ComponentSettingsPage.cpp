@@ -202,16 +202,16 @@ bool renderSettingsForm(const TiXmlElement* products, TemplateVariables& variabl
 }
 
 std::string componentParamsRequest(const std::string& body) {
-    TiXmlElement* root = newRequestRoot(protocol::command::setComponentParams);
-    root->LinkEndChild(postedProducts(
-        body, "_parameters", "settings", [&body](const std::string& productId, const std::string& settingId) {
-            auto* setting = new TiXmlElement("setting");
-            setting->SetAttribute("id", settingId);
-            // A cleared box or a disabled field is not posted: empty.
-            setting->SetAttribute("value", postedField(body, productId + "_" + settingId));
-            return setting;
-        }));
-    return printRequest(root);
+    std::unique_ptr<TiXmlElement> root = newRequestRoot(protocol::command::setComponentParams);
+    appendPostedProducts(*root, body, "_parameters", "settings",
+                         [](const PostedForm& form, const std::string& productId, const std::string& settingId) {
+                             auto setting = std::make_unique<TiXmlElement>("setting");
+                             setting->SetAttribute("id", settingId);
+                             // A cleared box or a disabled field is not posted: empty.
+                             setting->SetAttribute("value", form.field(productId + "_" + settingId));
+                             return setting;
+                         });
+    return printRequest(std::move(root));
 }
 
 void handleComponentSettings(PageServerState& state, HandlerArg& arg) {
@@ -219,7 +219,7 @@ void handleComponentSettings(PageServerState& state, HandlerArg& arg) {
     const auto post = [&state](HandlerArg& posted) {
         return state.backend.sendToBackend(componentParamsRequest(posted.body));
     };
-    if (!askForPage(state, arg, commandRequest(protocol::command::getComponentsSettings), post, answer)) return;
+    if (!askForPage(state, arg, commandOnly(protocol::command::getComponentsSettings), post, answer)) return;
 
     TemplateVariables variables;
     setVersionVariable(variables);

@@ -23,18 +23,17 @@ namespace {
 constexpr std::size_t iconCacheLimit = 256;
 
 void sendDefaultProductIcon(HandlerArg& arg, bool enabled) {
-    const EmbeddedFile& icon = embeddedFile(enabled ? "/images/icon_default_product.png"
-                                                    : "/images/icon_default_product_disabled.png");
+    const EmbeddedFile& icon =
+        embeddedFile(enabled ? "/images/icon_default_product.png" : "/images/icon_default_product_disabled.png");
     writePngReply(arg, icon.bytes, icon.size);
 }
 
 std::string productIconRequest(const std::string& id, bool enabled) {
-    auto* root = new TiXmlElement(protocol::requestRoot);
-    TiXmlElement* command = appendChild(*root, protocol::commandElement);
-    command->SetAttribute(protocol::commandName, protocol::command::getProductIcon);
+    std::unique_ptr<TiXmlElement> root = newRequestRoot(protocol::command::getProductIcon);
+    TiXmlElement* command = root->FirstChildElement(protocol::commandElement);
     command->SetAttribute("prod_id", id);
     command->SetAttribute("enabled", enabled ? "true" : "false");
-    return printRequest(root);
+    return printRequest(std::move(root));
 }
 
 int base64Value(char c) {
@@ -51,12 +50,11 @@ void productIconPage(PageServerState& state, HandlerArg& arg, bool enabled) {
     if (id.empty()) return sendDefaultProductIcon(arg, enabled);
     const std::string key = (enabled ? "1" : "0") + id;
     const auto cached = state.productIcons.find(key);
-    if (cached != state.productIcons.end())
-        return writePngReply(arg, cached->second.data(), cached->second.size());
+    if (cached != state.productIcons.end()) return writePngReply(arg, cached->second.data(), cached->second.size());
 
     tinybind::Document document;
     std::string status;
-    std::vector<std::string> ignored;
+    std::vector<PageMessage> ignored;
     TiXmlElement* data = nullptr;
     try {
         data = state.backend.requestBackend(arg, document, productIconRequest(id, enabled), status, ignored);

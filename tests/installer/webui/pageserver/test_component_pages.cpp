@@ -133,7 +133,8 @@ TEST_F(WebComponentsPage, EachKindAsksItsCommandAndShowsItsTexts) {
         EXPECT_EQ(row.updatesLegend, page.find("component-state updates_available") != std::string::npos);
         EXPECT_NE(std::string::npos, page.find(row.modeAndDefault)) << row.command;
         EXPECT_EQ(std::string::npos, page.find("continue_button\" disabled"));
-        EXPECT_NE(std::string::npos, page.find("return confirm('"));
+        EXPECT_NE(std::string::npos, page.find("if (confirm('"));
+        EXPECT_NE(std::string::npos, page.find("<form id=\"cancel_form\" method=\"post\" action=\"clear.html\""));
         EXPECT_EQ(std::string::npos, page.find("\\u005Cn")) << "the dialog's line breaks are line breaks";
         EXPECT_NE(0u, arg.flags & HandlerArg::endOfOutput);
     }

@@ -1,7 +1,7 @@
 #include <fcntl.h>
-#include <signal.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -157,7 +157,8 @@ TEST(PageServerStart, AnnouncesTheAddressThenKeepsTheLogOffTheConsole) {
 TEST(PageServerStart, FailuresSayWhyAndRaise) {
     const std::string raised = "Can't start build-in web-server\n";
     EXPECT_EQ(raised, Servers::portInUse.raised);
-    EXPECT_NE(std::string::npos, Servers::portInUse.printed.find("cannot open port " + std::to_string(Servers::busyPort)))
+    EXPECT_NE(std::string::npos,
+              Servers::portInUse.printed.find("cannot open port " + std::to_string(Servers::busyPort)))
         << Servers::portInUse.printed;
     EXPECT_NE(std::string::npos,
               Servers::portInUse.printed.find("open_listening_port(" + std::to_string(Servers::busyPort) + "): "));
@@ -279,12 +280,14 @@ TEST(PageServerLogin, LocaleFromTheQueryOnlyFromTheLanguageTable) {
         EXPECT_EQ(std::string::npos, Servers::backend.requests()[i].find("set_locale"));
 }
 
-TEST(PageServerClear, ResetsWithoutASessionAndSendsToTheSummary) {
-    const HttpResponse r = get(plainPort(), "/clear.html");
-    EXPECT_EQ(200, r.status);
-    EXPECT_EQ("", r.header("set-cookie"));
-    EXPECT_NE(std::string::npos, r.body.find("<meta http-equiv=\"refresh\" content=\"0; url=/summary.html\"/>"));
-    EXPECT_TRUE(countsRequest("clear"));
+TEST(PageServerClear, WithoutASessionTheLoginPageAndNoReset) {
+    for (const HttpResponse& r : {get(plainPort(), "/clear.html"), post(plainPort(), "/clear.html", "csrf_token=x")}) {
+        EXPECT_EQ(200, r.status);
+        EXPECT_EQ(24u, sessionCookieOf(r).size());
+        EXPECT_NE(std::string::npos, r.body.find("name=\"password\""));
+    }
+    EXPECT_EQ(200, get(plainPort(), "/images/ok.png").status);
+    EXPECT_FALSE(countsRequest("clear"));
 }
 
 TEST(PageServerInput, HostileRequestsAreAnsweredAndTheServerLives) {
@@ -355,12 +358,14 @@ TEST(PageServerHttps, ServesWithTheGeneratedCertificate) {
     int rc = -1;
     // The embedded copy, not the source file: the sandbox mounts its own /tmp, which hides a checkout there.
     const pageserver::EmbeddedFile& png = pageserver::embeddedFile("/images/ok.png");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(png.bytes), png.size), curl({"-k", base + "/images/ok.png"}, &rc));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(png.bytes), png.size),
+              curl({"-k", base + "/images/ok.png"}, &rc));
     EXPECT_EQ(0, rc);
     const HttpResponse login = parseResponse(curl({"-k", "-i", base + "/"}, &rc));
     EXPECT_EQ(0, rc);
     EXPECT_EQ(200, login.status);
-    EXPECT_EQ("sessionID=" + sessionCookieOf(login) + "; secure; HttpOnly; SameSite=Strict", login.header("set-cookie"));
+    EXPECT_EQ("sessionID=" + sessionCookieOf(login) + "; secure; HttpOnly; SameSite=Strict",
+              login.header("set-cookie"));
 
     curl({"--cacert", Servers::certificate, base + "/"}, &rc);
     EXPECT_NE(0, rc) << "the certificate names no host: only an operator's exception accepts it";
