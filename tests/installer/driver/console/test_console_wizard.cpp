@@ -88,8 +88,8 @@ std::string releasesPage(const std::string& lines, const std::string& options) {
 }
 
 // The sample catalogue on this host: Tavix's stable release, chosen as installed
-// products are, and Lumen, closed.
-const std::string sampleReleases = "\n1. [*] Tavix\n  2. (*) Tavix  (stable)\n\n3. [ ] Lumen\n";
+// products are, named with its version, and Lumen, closed.
+const std::string sampleReleases = "\n1. [*] Tavix\n  2. (*) Tavix 18.0 (stable)\n\n3. [ ] Lumen\n";
 
 std::string typesPage(const char* fullMark, const char* customMark) {
     return "Select the installation type for Tavix\n" + rule +
@@ -140,7 +140,8 @@ protected:
 };
 
 // The welcome page with its legend; a wrong letter is answered on the same line;
-// Ctrl+D ends the session with its text and a failure.
+// Ctrl+D ends the session with its one line and a failure, without advice about
+// packages that nobody tried to install.
 TEST_F(ConsoleWizard, WelcomePageRefusesAWrongLetterAndEndsOnCtrlD) {
     const std::string source = apttest::sampleSource();
     testsupport::Sandbox::expect([&] {
@@ -152,7 +153,8 @@ TEST_F(ConsoleWizard, WelcomePageRefusesAWrongLetterAndEndsOnCtrlD) {
                                     " b\nType one of the characters from the legend above [F/q]:\n"));
         pane.press("C-d");
         EXPECT_EQ(pane.waitForExit(), 1) << pane.screen();
-        EXPECT_TRUE(holds(pane, "You have just finished your session by pressing Ctrl + D."));
+        EXPECT_EQ(pane.writtenSinceKeys(),
+                  "\nERROR: You have just finished your session by pressing Ctrl + D.\n\n[exit status 1]\n");
     });
 }
 
@@ -190,7 +192,7 @@ TEST_F(ConsoleWizard, ReleasesPageOpensClosesAndShowsTheSettings) {
         ASSERT_TRUE(shows(pane, closed));
         pane.type("2");
         const std::string lumen =
-            releasesPage("\n1. [ ] Tavix\n\n2. [*] Lumen\n  3. (*) Lumen  (stable)\n", "F/b/q/s/1-3");
+            releasesPage("\n1. [ ] Tavix\n\n2. [*] Lumen\n  3. (*) Lumen 2.0 (stable)\n", "F/b/q/s/1-3");
         ASSERT_TRUE(shows(pane, lumen));
         pane.type("s");
         ASSERT_TRUE(holds(pane, "Advanced Settings\n" + rule +
@@ -231,8 +233,9 @@ TEST_F(ConsoleWizard, UnreachableSourceOffersTheSettingsAndQuits) {
         pane.type("b");
         // The prompt was written before the key: the answer stands on its line.
         ASSERT_TRUE(holds(pane, "b\nType one of the characters from the legend above [Q]:\n"));
-        EXPECT_NE(pane.screen().find("Select an action [Q]: b\nType one of the characters from the legend above [Q]:\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            pane.screen().find("Select an action [Q]: b\nType one of the characters from the legend above [Q]:\n"),
+            std::string::npos)
             << pane.screen();
         pane.type("");
         EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
