@@ -51,7 +51,7 @@ TEST(GermanCatalogue, TextsFixedWordForWord) {
         {"pkg_select_depend", "    \"%s\" von \"%s\""},
         {"question_continue", "Möchten Sie fortfahren?"},
         {"releases_upgrade_request2", " installiert. Möchten Sie ein Upgrade durchführen?"},
-        {"options_page_body5", " Komponente \"%s\": Alle erforderlichen Parameter wurden definiert.\n"},
+        {"options_page_body5", "\nKomponente \"%s\": Alle erforderlichen Parameter wurden definiert.\n"},
         {"warn_deprecated_option", "ACHTUNG: Die Befehlszeilenoption \"%s\" ist veraltet und wird ignoriert."},
         {"error_rep_none", ""},
     };
@@ -238,7 +238,8 @@ TEST(GermanCatalogue, RowsWithTheirOwnLayout) {
     const auto hello = lines(m.at("hello_page_body"));
     ASSERT_GE(hello.size(), 7u);
     EXPECT_EQ(hello[0], "------ WICHTIG ------");
-    EXPECT_NE(m.at("hello_page_body").back(), '\n');
+    // The legend follows on a line of its own.
+    EXPECT_EQ(m.at("hello_page_body").back(), '\n');
     EXPECT_NE(m.at("hello_page_body").find(OM_LEGAL_TERMS_URL), std::string::npos);
     const size_t lastItem = m.at("hello_page_body").rfind("\n* ");
     for (const auto& line : lines(m.at("hello_page_body").substr(lastItem + 3))) EXPECT_NE(line[0], ' ') << line;

@@ -502,7 +502,7 @@ TEST(JapaneseCatalogue, WebTextsFollowTheJapaneseHabits) {
 
 TEST(JapaneseCatalogue, ConsoleTextsKeepTheirJapaneseLayout) {
     const MessageMap& m = japanese().ui;
-    EXPECT_EQ(m.at("options_page_body2").find('\n'), std::string::npos);
+    EXPECT_EQ(m.at("options_page_body2").find('\n'), m.at("options_page_body2").size() - 1);
     EXPECT_EQ(m.at("packages_page_body_install").rfind(" 製品", 0), 0u);
     for (const char* key : {"install_again", "error_supp_maybe"}) EXPECT_EQ(count(m.at(key), "\n"), 0u) << key;
     for (const char* key : {"examine_skip_yesno", "err_dep_from_pkg_unresolved"})
