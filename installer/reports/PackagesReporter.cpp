@@ -86,19 +86,25 @@ std::vector<PackagesReporter::PkgEntry> PackagesReporter::makeEntries() const {
     return entries;
 }
 
+std::vector<PackagesReporter::PkgEntry> PackagesReporter::listedEntries() const {
+    std::vector<PkgEntry> entries = makeEntries();
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(),
+                       [](const PkgEntry& e) { return e.action == PkgEntry::INSTALL && e.package->getType() == 'd'; }),
+        entries.end());
+    return entries;
+}
+
 std::ostream& PackagesReporter::put(std::ostream& os, OutputForm form) const {
-    const std::vector<PkgEntry> entries = makeEntries();
     if (form != OutputForm::xml) {
         int counter = 0;
-        for (const PkgEntry& e : entries) {
-            // An installed placeholder changes nothing the operator would recognise.
-            if (e.action == PkgEntry::INSTALL && e.package->getType() == 'd') continue;
+        for (const PkgEntry& e : listedEntries())
             os << rightInWidth(std::to_string(++counter), 3) << actionMarks[e.action] << *e.package << "\n";
-        }
         if (counter == 0) os << Messages::getMessage("packages_no_reqpackages") << "\n";
         os.flush();
         return os;
     }
+    const std::vector<PkgEntry> entries = makeEntries();
     Group system("system_packages");
     Group build("build_packages");
     for (const PkgEntry& e : entries) {

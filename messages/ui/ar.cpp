@@ -64,8 +64,7 @@ const CatalogueEntry texts[] = {
      "\n"
      "* باستخدامك هذا المعالج، فإنك توافق على الشروط والأحكام الموضحة في\n"
      " " OM_LEGAL_TERMS_URL " وعلى شروط اتفاقية ترخيص\n"
-     " المستخدم النهائي لـTavix.\n"
-     "\n"},
+     " المستخدم النهائي لـTavix.\n"},
     {"settings_page_hdr", "الإعدادات المتقدمة"},
     {"wizard_current_settings", "الإعدادات الحالية:"},
     {"source_product_source", " تثبيت المنتجات من: "},
@@ -149,12 +148,10 @@ const CatalogueEntry texts[] = {
      "هناك %s من الحزم المطلوبة لكي يعمل المنتج بشكل صحيح\n"
      " ولم يتم العثور عليها\n"
      " في نظامك.\n"},
-    // This row and the next end without a line break: no empty line follows them.
     {"packages_page_body_upgrade",
      "هناك %s من الحزم التي يجب ترقيتها\n"
-     " من أجل تثبيت\n"
-     " المنتج."},
-    {"packages_page_body_remove", "هناك %s من الحزم المثبتة التي ستتم إزالتها."},
+     "من أجل تثبيت المنتج.\n"},
+    {"packages_page_body_remove", "هناك %s من الحزم المثبتة التي ستتم إزالتها.\n"},
     {"packages_no_reqpackages", "لا حاجة إلى حزم إضافية لتثبيت المكونات المحددة."},
     {"err_no_pagers", "تحذير: تعذر العثور على الأداة 'less' أو الأداة 'more'."},
     {"question_continue", "هل تريد المتابعة؟"},

@@ -54,7 +54,7 @@ const CatalogueEntry texts[] = {
      "\n"
      "* Durch die Nutzung dieses Assistenten stimmen Sie den Geschäftsbedingungen\n"
      "unter " OM_LEGAL_TERMS_URL " und denen des\n"
-     "Endbenutzer-Lizenzvertrags von Tavix zu."},
+     "Endbenutzer-Lizenzvertrags von Tavix zu.\n"},
     {"settings_page_hdr", "Erweiterte Einstellungen"},
     {"wizard_current_settings", "Aktuelle Einstellungen:"},
     {"source_product_source", " Produkte installieren von: "},
@@ -138,8 +138,7 @@ const CatalogueEntry texts[] = {
     {"options_page_body3", "Sie müssen nun jeden Parameter festlegen, nach dem Sie gefragt werden.\n"},
     {"options_page_body2", "Die Parameter von %s Komponenten müssen angegeben werden.\n"},
     {"options_page_body4", "Die Parameter aller Komponenten wurden bereits festgelegt.\n"},
-    // Begins with a blank where English has an empty line.
-    {"options_page_body5", " Komponente \"%s\": Alle erforderlichen Parameter wurden definiert.\n"},
+    {"options_page_body5", "\nKomponente \"%s\": Alle erforderlichen Parameter wurden definiert.\n"},
     {"packages_page_hdr", "Vorbereitung Ihres Systems auf die Produktinstallation"},
     {"packages_page_body_install",
      "Es gibt %s Pakete, die für das ordnungsgemäße Funktionieren des Produkts\n"

@@ -130,8 +130,7 @@ const CatalogueEntry texts[] = {
     {"options_page_hdr", "Indicación de los parámetros de los componentes"},
     {"options_page_body1", " componentes seleccionados para la instalación requieren que indique\nciertos ajustes.\n"},
     {"options_page_body3", "Ahora debe definir cada parámetro que se le solicite.\n"},
-    // The legend follows on the next line, without an empty line between.
-    {"options_page_body2", "Deben indicarse los parámetros de los componentes de %s."},
+    {"options_page_body2", "Deben indicarse los parámetros de los componentes de %s.\n"},
     {"options_page_body4", "Ya se han definido los parámetros de todos los componentes.\n"},
     {"options_page_body5", "\nComponente '%s': se han definido todos los parámetros obligatorios.\n"},
     {"packages_page_hdr", "Preparación del sistema para la instalación del producto"},

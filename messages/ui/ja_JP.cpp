@@ -133,8 +133,7 @@ const CatalogueEntry texts[] = {
     {"options_page_body1",
      " 個のコンポーネントがインストール対象として選択されており、特定の設定を指定する必要があります。\n"},
     {"options_page_body3", "これから、質問される各パラメータを定義する必要があります。\n"},
-    // No line break: on the settings page one empty line fewer stands before the legend.
-    {"options_page_body2", "%s 個のコンポーネントのパラメータを指定する必要があります。"},
+    {"options_page_body2", "%s 個のコンポーネントのパラメータを指定する必要があります。\n"},
     {"options_page_body4", "すべてのコンポーネントのパラメータは既に定義されています。\n"},
     {"options_page_body5", "\nコンポーネント '%s'：必要なすべてのパラメータが定義されました。\n"},
     {"packages_page_hdr", "製品のインストールに向けたシステムの準備"},

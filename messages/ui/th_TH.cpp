@@ -80,7 +80,7 @@ const CatalogueEntry texts[] = {
      "\n"
      "หากต้องการเปลี่ยนการตั้งค่าเหล่านี้ คุณต้องออกจากตัวติดตั้งแล้วเริ่มใหม่ด้วยการตั้งค่าใหม่\n"
      "สำหรับรายละเอียดเกี่ยวกับตัวเลือกบรรทัดคำสั่ง ให้เรียกใช้ตัวติดตั้งด้วยตัวเลือก\n"
-     "'--help-options'"},
+     "'--help-options'\n"},
     {"settings_page_cfg", "ตำแหน่งไฟล์การกำหนดค่าของตัวติดตั้ง: "},
     {"releases_page_hdr", "เลือกผลิตภัณฑ์ที่จะติดตั้งและเวอร์ชั่นของผลิตภัณฑ์"},
     {"releases_page_body", "มีผลิตภัณฑ์เวอร์ชั่นต่อไปนี้ให้ใช้:"},
@@ -219,10 +219,8 @@ const CatalogueEntry texts[] = {
     {"err_pkg_depconfl", "เนื่องจาก \"%s\" ขัดแย้งกับ \"%s\""},
     {"pkg_select_reason", "เลือกแพคเกจ \"%s\" เนื่องจากความขึ้นต่อกันต่อไปนี้:"},
     {"pkg_select_depend", "    \"%s\" จาก \"%s\""},
-    // Begins with a blank and breaks its first sentence after its first words.
     {"goto_webinterface_url",
-     " อินเทอร์เฟซเว็บ\n"
-     "เริ่มทำงานแล้ว\n"
+     "\nอินเทอร์เฟซเว็บเริ่มทำงานแล้ว\n"
      "  โปรดไปที่ %s ในเบราว์เซอร์ของคุณ\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer ถูกปิดเนื่องจากไม่มีการใช้งานเป็นเวลานาน"},
     {"upgrade_from_not_supported_versions",

@@ -131,8 +131,7 @@ const CatalogueEntry texts[] = {
     {"options_page_body3", "Тепер потрібно визначити кожен параметр, який буде запитано.\n"},
     {"options_page_body2", "Кількість компонентів, параметри яких потрібно зазначити: %s.\n"},
     {"options_page_body4", "Параметри всіх компонентів уже визначено.\n"},
-    // Blanks where English has its line breaks: no empty line before, none before the legend.
-    {"options_page_body5", " Компонент '%s': усі обов'язкові параметри визначено. "},
+    {"options_page_body5", "\nКомпонент '%s': усі обов'язкові параметри визначено.\n"},
     {"packages_page_hdr", "Підготовка системи до встановлення продукту"},
     {"packages_page_body_install",
      "Кількість пакунків, потрібних для належної роботи продукту, які не було \n"

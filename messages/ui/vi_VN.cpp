@@ -132,16 +132,14 @@ const CatalogueEntry texts[] = {
     {"options_page_body3", "Bây giờ bạn cần xác định từng thông số sẽ được hỏi.\n"},
     {"options_page_body2", "Cần chỉ ra thông số cho %s thành phần.\n"},
     {"options_page_body4", "Thông số cho tất cả các thành phần đã được xác định.\n"},
-    // A blank, not a line break, before the message.
-    {"options_page_body5", " Thành phần '%s': tất cả các thông số bắt buộc đã được xác định.\n"},
+    {"options_page_body5", "\nThành phần '%s': tất cả các thông số bắt buộc đã được xác định.\n"},
     {"packages_page_hdr", "Chuẩn bị hệ thống của bạn để cài đặt sản phẩm"},
     {"packages_page_body_install",
      "Có %s gói cần thiết để sản phẩm hoạt động đúng nhưng\n"
      "không tìm thấy trong hệ thống của bạn.\n"},
     // One line.
     {"packages_page_body_upgrade", "Có %s gói cần được nâng cấp để cài đặt sản phẩm.\n"},
-    // No line break at the end: one empty line fewer before the legend.
-    {"packages_page_body_remove", "Có %s gói đã được cài đặt nhưng sẽ bị gỡ bỏ."},
+    {"packages_page_body_remove", "Có %s gói đã được cài đặt nhưng sẽ bị gỡ bỏ.\n"},
     {"packages_no_reqpackages", "Không cần thêm gói nào để cài đặt các thành phần đã chọn."},
     {"err_no_pagers", "Cảnh báo: Không tìm thấy trình tiện ích 'less' hay 'more'."},
     {"question_continue", "Bạn có muốn tiếp tục?"},

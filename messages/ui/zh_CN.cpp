@@ -49,7 +49,7 @@ const CatalogueEntry texts[] = {
      "* 产品的全新安装只能在干净的服务器上执行。\n"
      "* 升级 Tavix 之前，请务必备份您的数据。\n"
      "* 使用本向导即表示您同意 " OM_LEGAL_TERMS_URL " 中所述的条款和条件\n"
-     "以及 Tavix 最终用户许可协议的条款。"},
+     "以及 Tavix 最终用户许可协议的条款。\n"},
     {"settings_page_hdr", "高级设置"},
     {"wizard_current_settings", "当前设置："},
     // The value follows the full-width colon directly.
@@ -120,26 +120,26 @@ const CatalogueEntry texts[] = {
     {"options_page_body3", "现在，您需要定义将询问您的每个参数。\n"},
     {"options_page_body2", "需要为 %s 个组件指定参数。\n"},
     {"options_page_body4", "所有组件的参数均已定义。\n"},
-    {"options_page_body5", "\n组件 '%s'：已定义所有必需的参数。"},
+    {"options_page_body5", "\n组件 '%s'：已定义所有必需的参数。\n"},
     {"packages_page_hdr", "正在为产品安装准备您的系统"},
     {"packages_page_body_install",
      "有 %s 个产品正常运行所需的程序包\n"
-     "在您的系统中未找到。"},
+     "在您的系统中未找到。\n"},
     {"packages_page_body_upgrade",
      "有 %s 个程序包需要升级\n"
-     "才能安装该产品。"},
-    {"packages_page_body_remove", "有 %s 个程序包已安装，但将被移除。"},
+     "才能安装该产品。\n"},
+    {"packages_page_body_remove", "有 %s 个程序包已安装，但将被移除。\n"},
     {"packages_no_reqpackages", "安装所选组件不需要其他程序包。"},
     {"err_no_pagers", "警告：既找不到 'less' 实用程序，也找不到 'more' 实用程序。"},
     {"question_continue", "您想要继续吗？"},
     {"examine_skip_yesno",
      "在未解决所发现问题的情况下继续安装或升级\n"
-     "可能会损坏您的数据。"},
+     "可能会损坏您的数据。\n"},
     {"question_show_settings",
      "这可能是由安装源、您的连接或安装程序设置的问题导致的。安装程序将因不可恢复的错误而退出。"
      "您想要查看当前的安装程序设置以及如何更改它们吗？"},
     {"need_also_message", "您选择的组件将需要安装以下组件中的程序包：\n"},
-    {"need_also_remove_message", "您选择的组件将需要移除以下组件中的程序包："},
+    {"need_also_remove_message", "您选择的组件将需要移除以下组件中的程序包：\n"},
     {"install_again",
      "注意：在 Tavix Installer 安装程序包期间发布了新的产品内部版本。\n"
      "您想要安装它吗？"},

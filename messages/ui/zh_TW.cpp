@@ -46,7 +46,7 @@ const CatalogueEntry texts[] = {
      "* 產品的全新安裝只能在乾淨的伺服器上執行。\n"
      "* 升級 Tavix 之前，請務必備份您的資料。\n"
      "* 使用本精靈即表示您同意 " OM_LEGAL_TERMS_URL " 中所述的條款和條件\n"
-     "以及 Tavix 最終使用者授權合約的條款。"},
+     "以及 Tavix 最終使用者授權合約的條款。\n"},
     {"settings_page_hdr", "高級設定"},
     {"wizard_current_settings", "當前設定："},
     // The value follows the full-width colon directly.
@@ -117,26 +117,26 @@ const CatalogueEntry texts[] = {
     {"options_page_body3", "現在，您需要定義將詢問您的每個參數。\n"},
     {"options_page_body2", "需要為 %s 個元件指定參數。\n"},
     {"options_page_body4", "所有元件的參數均已定義。\n"},
-    {"options_page_body5", "\n元件 '%s'：已定義所有必需的參數。"},
+    {"options_page_body5", "\n元件 '%s'：已定義所有必需的參數。\n"},
     {"packages_page_hdr", "正在為產品安裝準備您的系統"},
     {"packages_page_body_install",
      "有 %s 個產品正常運行所需的套裝程式\n"
-     "在您的系統中未找到。"},
+     "在您的系統中未找到。\n"},
     {"packages_page_body_upgrade",
      "有 %s 個套裝程式需要升級\n"
-     "才能安裝該產品。"},
-    {"packages_page_body_remove", "有 %s 個套裝程式已安裝，但將被移除。"},
+     "才能安裝該產品。\n"},
+    {"packages_page_body_remove", "有 %s 個套裝程式已安裝，但將被移除。\n"},
     {"packages_no_reqpackages", "安裝所選元件不需要其他套裝程式。"},
     {"err_no_pagers", "警告：既找不到 'less' 實用程式，也找不到 'more' 實用程式。"},
     {"question_continue", "您想要繼續嗎？"},
     {"examine_skip_yesno",
      "在未解決所發現問題的情況下繼續安裝或升級\n"
-     "可能會損壞您的資料。"},
+     "可能會損壞您的資料。\n"},
     {"question_show_settings",
      "這可能是由安裝源、您的連線或安裝程式設定的問題導致的。安裝程式將因不可恢復的錯誤而退出。"
      "您想要查看當前的安裝程式設定以及如何更改它們嗎？"},
     {"need_also_message", "您選擇的元件將需要安裝以下元件中的套裝程式：\n"},
-    {"need_also_remove_message", "您選擇的元件將需要移除以下元件中的套裝程式："},
+    {"need_also_remove_message", "您選擇的元件將需要移除以下元件中的套裝程式：\n"},
     {"install_again",
      "注意：在 Tavix Installer 安裝套裝程式期間發佈了新的產品內部版本。\n"
      "您想要安裝它嗎？"},

@@ -363,6 +363,25 @@ TEST_F(CommandLineFlow, RefusalsComeBeforeAnySourceIsConfigured) {
     }
 }
 
+// A number setting given beyond its maximum with --options is refused with the
+// setting's own error text, before anything is installed.
+TEST_F(CommandLineFlow, ANumberSettingBeyondItsRangeIsRefused) {
+    const std::string description = sampleCatalogue() + "tavix/18.0/debian-12.inf3";
+    const std::string out = inSandbox(
+        "sed -i 's|\"/></component>|\"><settings><setting id=\"port\" type=\"integer\" min=\"1\" max=\"65535\">"
+        "<name>Port</name><error-message>Not a port</error-message></setting></settings></package></component>|' " +
+        shell_quote(description) +
+        "\n"
+        "inst install tavix-18.0 --options port=70000 > /tmp/run 2>&1; echo \"rc=$?\"\n"
+        "cat /tmp/run\n"
+        "dpkg-query -W tavix-core >/dev/null 2>&1 && echo installed\n"
+        "true\n");
+    EXPECT_TRUE(has(out, "rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "Unable to apply the setting 'port' because of incorrect value ('70000') : Not a port\n"))
+        << out;
+    EXPECT_FALSE(has(out, "\ninstalled")) << out;
+}
+
 // A product or release that the catalogue holds but the selection may not take is
 // refused for its real cause, not as missing from the source.
 TEST_F(CommandLineFlow, RefusedSelectionNamesItsRealCause) {

@@ -210,7 +210,7 @@ LANGUAGE_TEST(ar, RowsWithTheirOwnLayout) {
     // More and shorter lines, each after a break beginning with one blank.
     const std::map<std::string, size_t> broken = {{"ask_customer_feedback", 4},      {"hello_page_hdr", 3},
                                                   {"question_show_settings", 7},     {"err_pkg_downgrade", 3},
-                                                  {"packages_page_body_install", 3}, {"packages_page_body_upgrade", 3}};
+                                                  {"packages_page_body_install", 3}};
     for (const auto& [key, count] : broken) {
         const auto text = lines(m.at(key));
         EXPECT_EQ(text.size(), count) << key;
@@ -225,13 +225,16 @@ LANGUAGE_TEST(ar, RowsWithTheirOwnLayout) {
     EXPECT_EQ(m.at("error_supp_maybe"), m.at("error_supp_none") + " " + m.at("error_supp_need"));
     EXPECT_EQ(m.at("install_again").find('\n'), std::string::npos);
     EXPECT_EQ(lines(m.at("releases_no_avail")).size(), 4u);
-    for (const char* key : {"packages_page_body_upgrade", "packages_page_body_remove", "usage_cmd_add_remove_tail"})
-        EXPECT_NE(m.at(key).back(), '\n') << key;
-    // The welcome page: items two empty lines apart, an empty line at the end, and the
+    EXPECT_NE(m.at("usage_cmd_add_remove_tail").back(), '\n');
+    // The page texts end on English's line break: the legend follows without an empty line.
+    for (const char* key : {"packages_page_body_upgrade", "packages_page_body_remove"})
+        EXPECT_EQ(m.at(key).back(), '\n') << key;
+    EXPECT_EQ(lines(m.at("packages_page_body_upgrade")).size(), 2u);
+    // The welcome page: items two empty lines apart, one line break at the end, and the
     // vendor's terms page by its address.
     const std::string& hello = m.at("hello_page_body");
     EXPECT_EQ(count(hello, "\n\n\n*"), 2u);
-    EXPECT_EQ(hello.substr(hello.size() - 2), "\n\n");
+    EXPECT_EQ(hello.substr(hello.size() - 2), ".\n");
     EXPECT_NE(hello.find(OM_LEGAL_TERMS_URL), std::string::npos);
 
     // The settings table: Arabic column titles over the English rule and setting rows,

@@ -117,7 +117,7 @@ LANGUAGE_TEST(es_ES, ErrorTextsSayWhatEnglishSays) {
 LANGUAGE_TEST(es_ES, RowsWithTheirOwnLayout) {
     const MessageMap& m = spanish().ui;
     EXPECT_EQ(m.at("releases_upgrade_request2").find('\n'), std::string::npos);
-    EXPECT_NE(m.at("options_page_body2").back(), '\n');
+    EXPECT_EQ(m.at("options_page_body2").back(), '\n');
     EXPECT_EQ(lines(m.at("examine_skip_yesno")).at(1)[0], ' ');
     // The address line of the web wizard notice begins in the first column.
     const auto web = lines(m.at("goto_webinterface_url"));

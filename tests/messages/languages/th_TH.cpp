@@ -197,9 +197,10 @@ LANGUAGE_TEST(th_TH, ConsoleTextsKeepTheirLayouts) {
     for (const char* key : {"usage_header", "usage_commands"})
         EXPECT_EQ(m.at(key).rfind("การใช้งาน: โปรแกรมติดตั้ง ", 0), 0u) << key;
     EXPECT_EQ(m.at("usage_end").back(), ' ');
-    for (const char* key : {"usage_cmd_install_tail", "usage_product", "settings_page_body"})
-        EXPECT_NE(m.at(key).back(), '\n') << key;
-    EXPECT_EQ(m.at("goto_webinterface_url").front(), ' ');
+    for (const char* key : {"usage_cmd_install_tail", "usage_product"}) EXPECT_NE(m.at(key).back(), '\n') << key;
+    // The console texts begin and end on English's line breaks.
+    EXPECT_EQ(m.at("settings_page_body").back(), '\n');
+    EXPECT_EQ(lines(m.at("goto_webinterface_url")).size(), lines(english().ui.at("goto_webinterface_url")).size());
     for (const char* key :
          {"err_pkg_downgrade", "hello_page_hdr", "packages_page_body_install", "packages_page_body_upgrade"})
         EXPECT_EQ(lines(m.at(key)).size(), 1u) << key;

@@ -278,10 +278,11 @@ LANGUAGE_TEST(uk_UA, ConsoleTextsKeepTheirOwnLayout) {
         }
     EXPECT_EQ(rows, 8u);
 
+    // Between an empty line and the legend, as in English.
     const std::string& body5 = m.at("options_page_body5");
-    EXPECT_EQ(body5.front(), ' ');
-    EXPECT_EQ(body5.back(), ' ');
-    EXPECT_EQ(body5.find('\n'), std::string::npos);
+    EXPECT_EQ(body5.front(), '\n');
+    EXPECT_EQ(body5.back(), '\n');
+    EXPECT_EQ(count(body5, "\n"), 2u);
     EXPECT_EQ(m.at("hello_page_hdr").find('\n'), std::string::npos);
     const auto hello = lines(m.at("hello_page_body"));
     EXPECT_EQ(hello.size(), lines(english().ui.at("hello_page_body")).size() - 1);

@@ -409,7 +409,8 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         const std::string description = apttest::sampleCatalogue() + "/tavix/18.0/debian-12.inf3";
         startBackend(
             "sed -i 's|\"/></component>|\"><settings><setting id=\"port\" type=\"integer\" min=\"1\" "
-            "max=\"65535\"><name>Port</name></setting></settings></package></component>|' " +
+            "max=\"65535\"><name>Port</name><error-message>Not a port</error-message></setting></settings>"
+            "</package></component>|' " +
             shell_quote(description));
 
         const std::string choice =
@@ -455,6 +456,14 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
                   std::string(shown->FirstChildElement("error-message")->GetText()
                                   ? shown->FirstChildElement("error-message")->GetText()
                                   : ""));
+
+        // Beyond the setting's maximum: refused with the setting's own text.
+        const Answer beyond = sendPort("70000");
+        EXPECT_EQ(beyond.status(), "bad_values") << beyond.text;
+        const TiXmlElement* bounded = beyond.find("setting");
+        ASSERT_NE(bounded, nullptr) << beyond.text;
+        ASSERT_NE(bounded->FirstChildElement("error"), nullptr) << beyond.text;
+        EXPECT_STREQ(bounded->FirstChildElement("error")->GetText(), "Not a port") << beyond.text;
 
         EXPECT_EQ(sendPort("8080").status(), "ok");
         EXPECT_EQ(attr(Answer(ask(command("get_current_page"))).find("page"), "id"), "installation");
