@@ -322,6 +322,7 @@ void work_locked(std::time_t start) {
         // installer that started meanwhile makes it a busy report, as for the caller's own test.
         if (background::answer_pending()) test_lock();
         InstallerLock lock(0, false);
+        Progress::begin();
         background::announce_started();
         open_log_file(start);
         setup_proxy_environment(options.proxyHost, options.proxyPort, options.proxyUser, options.proxyPassword);

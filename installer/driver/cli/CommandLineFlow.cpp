@@ -6,6 +6,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
 #include "common/packages/Repository.h"
 #include "common/packages/Version.h"
 #include "installer/catalogue/BuildManager.h"
@@ -128,6 +129,17 @@ void checkRequestNames(RunContext& run, const std::string& productId, const Prod
     components.accept(names);
 }
 
+// The release list answers a selection it cannot make, but not a selection of a
+// product the source does not have: its empty table would read as a product
+// without releases. Refused as the selection itself refuses it.
+void refuseUnknownProducts(RunContext& run, const ReleaseRequest& request) {
+    for (const ReleaseSelection& selection : request.releases) {
+        if (selection.productId.empty() || run.builds().getProduct(selection.productId)) continue;
+        throw text_error(errkind::badOption, format_message("err_no_product_id", selection.productId) + "\n" +
+                                                 Messages::getMessage("err_no_prod_rel_id_advice"));
+    }
+}
+
 void selectForProduct(RunContext& run, const std::string& productId, const ProductRequest& request) {
     const Options& options = Options::instance();
     const std::string installed = run.builds().getInstalledVersion(productId);
@@ -214,6 +226,7 @@ void work_non_interactive() {
 
     ReleaseRequest releases = ReleaseRequest::fromOptions(options);
     releases.crop = kind != CMD_SHOW_OS_LIST;
+    if (kind == CMD_SHOW_RELEASES) refuseUnknownProducts(run, releases);
     try {
         run.buildSelection(releases);
     } catch (const error&) {

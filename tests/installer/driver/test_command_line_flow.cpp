@@ -191,6 +191,87 @@ TEST_F(CommandLineFlow, DryRunInstallsNothingAndCleansUp) {
     EXPECT_FALSE(has(out, "persistent-left")) << out;
 }
 
+// A command that installs nothing leaves the package manager's configuration as it
+// found it, however it ends: dpkg's foreign architectures and every file under
+// /etc/apt (path, mode, content) are compared before and after. It ends normally,
+// with a failure after the sources were configured (the host's own release source
+// is gone), and interrupted while apt-get refreshes the indexes. An installation
+// keeps what it needs.
+TEST_F(CommandLineFlow, CommandsThatInstallNothingLeaveThePackageManagerAsTheyFoundIt) {
+    const std::string out = inSandbox(R"SH(snapshot() {
+  dpkg --print-foreign-architectures | sed 's/^/architecture /'
+  find /etc/apt -printf '%p %m %y\n' | sort
+  find /etc/apt -type f -exec md5sum {} + | sort
+}
+compare() { snapshot > /tmp/after; diff /tmp/before /tmp/after > /tmp/diff && echo "$1 unchanged" || { echo "$1 changed:"; cat /tmp/diff; }; }
+printf '#!/bin/sh\ntouch /tmp/held\nwhile [ ! -e /tmp/go ]; do sleep 0.1; done\n' > /tmp/hold
+chmod 755 /tmp/hold
+for args in 'install tavix --dry-run' 'list tavix-18.0 --components' 'list tavix-18.0 --sources' 'list tavix-18.0 --presets' 'list-all'; do
+  snapshot > /tmp/before; inst $args > /tmp/run 2>&1; echo "$args rc=$?"; compare "$args"
+done
+# A failure after the sources were configured: no source of the host's own release.
+mv /etc/apt/sources.list.d/system.list /tmp/system.list
+snapshot > /tmp/before; inst list tavix-18.0 --components > /tmp/run 2>&1; echo "failing rc=$?"
+grep -c 'Not found source for system packages' /tmp/run | sed 's/^/failing found=/'; compare failing
+mv /tmp/system.list /etc/apt/sources.list.d/system.list
+# Interrupted while apt-get refreshes the indexes, after the architecture was registered.
+echo 'APT::Update::Pre-Invoke {"/tmp/hold";};' > /etc/apt/apt.conf.d/00hold
+snapshot > /tmp/before
+"$INSTALLER" install tavix --dry-run --source "$SOURCE" > /tmp/run 2>&1 &
+pid=$!
+waited=0; until [ -e /tmp/held ] || [ $waited -ge 3000 ]; do sleep 0.1; waited=$((waited + 1)); done
+dpkg --print-foreign-architectures | sed 's/^/while held: /'
+kill -INT $pid; touch /tmp/go; wait $pid; echo "interrupted rc=$?"; compare interrupted
+rm /etc/apt/apt.conf.d/00hold
+inst install tavix-18.0 > /tmp/run 2>&1; echo "install rc=$?"
+dpkg --print-foreign-architectures | sed 's/^/installed: /'
+ls /etc/apt/sources.list.d | sed 's/^/installed: /'
+)SH");
+    for (const std::string row : {"install tavix --dry-run", "list tavix-18.0 --components",
+                                  "list tavix-18.0 --sources", "list tavix-18.0 --presets", "list-all"}) {
+        EXPECT_TRUE(has(out, row + " rc=0\n")) << out;
+        EXPECT_TRUE(has(out, row + " unchanged\n")) << out;
+    }
+    EXPECT_TRUE(has(out, "failing rc=1\nfailing found=1\nfailing unchanged\n")) << out;
+    // The architecture was there while the run was held, and went with the run.
+    EXPECT_TRUE(has(out, "while held: i386\n")) << out;
+    EXPECT_TRUE(has(out, "interrupted rc=2\ninterrupted unchanged\n")) << out;
+    EXPECT_TRUE(has(out, "install rc=0\ninstalled: i386\n")) << out;
+    EXPECT_TRUE(has(out, "installed: tavix.list\n")) << out;
+}
+
+// The status query while a run is held in its index refresh, after an earlier run
+// failed: busy, with the running run's state only (exit status 1 in text, the
+// document in XML); once nothing runs, the last run's end.
+TEST_F(CommandLineFlow, StatusQueryWhileBusyTellsOnlyTheRunningRun) {
+    const std::string out = inSandbox(R"SH(inst install tavix-18.0 > /dev/null 2>&1
+inst install tavix-18.0 > /tmp/run 2>&1; echo "failed rc=$?"
+printf '#!/bin/sh\ntouch /tmp/held\nwhile [ ! -e /tmp/go ]; do sleep 0.1; done\n' > /tmp/hold
+chmod 755 /tmp/hold
+echo 'APT::Update::Pre-Invoke {"/tmp/hold";};' > /etc/apt/apt.conf.d/00hold
+inst upgrade tavix-18.5 > /tmp/upgrade 2>&1 &
+pid=$!
+waited=0; until [ -e /tmp/held ] || [ $waited -ge 3000 ]; do sleep 0.1; waited=$((waited + 1)); done
+"$INSTALLER" --query-status > /tmp/text; echo "busy text rc=$?"; sed 's/^/busy text: /' /tmp/text
+"$INSTALLER" --query-status --enable-xml-output > /tmp/xml; echo "busy xml rc=$?"; sed 's/^/busy xml: /' /tmp/xml
+touch /tmp/go; wait $pid; echo "upgrade rc=$?"
+"$INSTALLER" --query-status > /tmp/text; echo "idle rc=$?"; sed 's/^/idle: /' /tmp/text
+)SH");
+    EXPECT_TRUE(has(out, "failed rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "busy text rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "busy text: BUSY: Update operation was locked by another update process.\n")) << out;
+    EXPECT_TRUE(has(out, "busy xml rc=0\n")) << out;
+    EXPECT_TRUE(has(out, "status=\"query_busy\"")) << out;
+    // Nothing of the earlier failure while the upgrade runs.
+    EXPECT_FALSE(has(out, "busy text: Omnisetup failed")) << out;
+    EXPECT_FALSE(has(out, "already installed")) << out;
+    EXPECT_FALSE(has(out, "finished=")) << out;
+    EXPECT_FALSE(has(out, "failed=")) << out;
+    EXPECT_TRUE(has(out, "upgrade rc=0\n")) << out;
+    EXPECT_TRUE(has(out, "idle rc=0\n")) << out;
+    EXPECT_TRUE(has(out, "idle: Omnisetup finished. \n")) << out;
+}
+
 // An installation the catalogue cannot serve, asked for with the long options and
 // XML output: the answer is one status document that names the failure, the exit
 // status is 0 (the document carries the outcome), and nothing was installed or
@@ -510,6 +591,60 @@ TEST_F(CommandLineFlow, MainJobWorksFromAClosedCloneAndWaitsForABackgroundRun) {
     EXPECT_FALSE(has(out, "foreground: Waiting")) << out;
 }
 
+// The `make run ARGS="..."` examples of the README, in its order.
+std::vector<std::string> readmeMakeRunExamples() {
+    const std::string readme = testsupport::readFile(std::string(OMNISETUP_FIXTURES_DIR) + "/../../README.md");
+    std::vector<std::string> examples;
+    const std::string opening = "make run ARGS=\"";
+    for (std::size_t at = readme.find(opening); at != std::string::npos; at = readme.find(opening, at)) {
+        at += opening.size();
+        const std::size_t end = readme.find('"', at);
+        if (end == std::string::npos) break;
+        const std::string args = readme.substr(at, end - at);
+        // The README's placeholder for any command.
+        if (args != "…" && args != "...") examples.push_back(args);
+        at = end;
+    }
+    return examples;
+}
+
+// Every `make run` example of the README works as printed, and so do the pages of
+// the help it sends newcomers to: scripts/run-sample gets the words as make gives
+// them (the recipe's shell splits ARGS), in a sandbox of its own inside this one,
+// which has the stand-in sources. The commands that only print something run
+// without the catalogue's --source.
+TEST_F(CommandLineFlow, EveryMakeRunExampleOfTheReadmeWorks) {
+    std::vector<std::string> examples = readmeMakeRunExamples();
+    ASSERT_FALSE(examples.empty());
+    // `make run` alone, and the help's pages the README names.
+    examples.insert(examples.begin(), "");
+    for (const char* page : {"help", "help list", "help install", "help upgrade", "--help-options", "version"})
+        examples.push_back(page);
+    std::string runSample = testsupport::Sandbox::script();
+    runSample.replace(runSample.rfind("sandbox"), std::string("sandbox").size(), "run-sample");
+    std::string script =
+        "clone=$(mktemp -d /root/clone.XXXXXX)\n"
+        "mkdir -p \"$clone/build/installer\"\n"
+        "ln -s \"$INSTALLER\" \"$clone/build/installer/installer\"\n"
+        "cp -R \"$(dirname \"$SOURCE\")\" \"$clone/build/sample-catalogue\"\n";
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+        const std::string n = "example " + std::to_string(i);
+        script += "sh " + shell_quote(runSample) + " \"$clone/build\" " + examples[i] + " > /tmp/run 2>&1; echo \"" +
+                  n + " rc=$?\"; sed \"s/^/" + n + ": /\" /tmp/run\n";
+    }
+    const std::string out = inSandbox(script);
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+        const std::string n = "example " + std::to_string(i);
+        SCOPED_TRACE("make run ARGS=\"" + examples[i] + "\"");
+        EXPECT_TRUE(has(out, n + " rc=0\n")) << out;
+        EXPECT_FALSE(has(out, n + ": ERROR")) << out;
+        const bool page = examples[i].compare(0, 4, "help") == 0 || examples[i] == "--help-options";
+        if (page) EXPECT_TRUE(has(out, n + ": Usage: installer")) << out;
+        // A page reads no catalogue, and lists no packages.
+        EXPECT_EQ(has(out, n + ": Sample packages in the sandbox:"), !page && examples[i] != "version") << out;
+    }
+}
+
 // Inside a sandbox: a Red Hat-family host, the shell commands `before` (which stop
 // at the first that fails), then the installation of Tavix 18.0 from the sample
 // catalogue, checked to end with status 0 and real rpm to show its package. What
@@ -718,7 +853,7 @@ TEST_F(CommandLineFlow, EachCommandStopsAfterItsStage) {
         {"components", "list tavix-18.0 --components", "catalogue selection components configurator",
          "tavix-core        [install] - tavix-core"},
         {"dry-run", "install tavix-18.0 --dry-run", "catalogue selection components configurator plan",
-         "1. [I] tavix-core-18.0-1.all"},
+         "1. [I] tavix-core=18.0-1"},
         {"install", "install tavix-18.0", "catalogue selection components configurator plan installation",
          "The changes were applied successfully."},
     };

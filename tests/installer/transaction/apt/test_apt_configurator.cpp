@@ -81,6 +81,8 @@ void expectReleasedWithoutCommit(DebianAPTConfigurator& configurator) {
     EXPECT_FALSE(exists(persistentList + ".om_back"));
     EXPECT_FALSE(exists(aptKeyringsKeyringPath));
     EXPECT_FALSE(exists(aptTrustedPartsKeyringPath));
+    // The architecture the configuration registered goes with the rest.
+    EXPECT_EQ(run("dpkg --print-foreign-architectures"), "");
 }
 
 class AptConfigurator : public ::testing::Test {
@@ -154,6 +156,24 @@ TEST_F(AptConfigurator, CommitKeepsListsAndKeyringsAndDropsTheBackups) {
         EXPECT_FALSE(exists(persistentList + ".om_back"));
         EXPECT_EQ(modeOf(aptKeyringsKeyringPath), 0644u);
         EXPECT_EQ(modeOf(aptTrustedPartsKeyringPath), 0644u);
+        EXPECT_EQ(run("dpkg --print-foreign-architectures"), "i386\n");
+    });
+}
+
+// An architecture the host had registered before belongs to the host: a roll-back
+// leaves it, as it leaves every file it did not change.
+TEST_F(AptConfigurator, RollBackKeepsAnArchitectureTheHostHad) {
+    Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        ASSERT_EQ(run("dpkg --add-architecture i386"), "");
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+        configurator.configure();
+        configurator.removeTemporarySources();
+        configurator.finishPersistentChanges();
+        EXPECT_EQ(run("dpkg --print-foreign-architectures"), "i386\n");
     });
 }
 
