@@ -192,8 +192,17 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Varoitus: APT-lähdeluettelosta löytyi CD/DVD-lähteitä.\n"
      "Tavix Installer -ohjelma voi jumiutua, kun APT yrittää asentaa jotakin CD/DVD-levyltä."},
+    {"warn_apt_sections_missing",
+     "Varoitus: Tämän järjestelmän julkaisun APT-lähteistä (%s) puuttuvat osiot %s. Osia, jotka "
+     "tarvitsevat paketteja näistä osioista, ei voi asentaa: lisää osiot APT-lähteiden näille "
+     "riveille."},
     {"err_set_proxyvar", "Varoitus: Ympäristömuuttujan http_proxy asettaminen epäonnistui."},
     {"install_ok", "Muutokset otettiin käyttöön."},
+    {"changes_products", "Muuttuneet tuotteet:"},
+    {"changes_components", "Muuttuneet osat:"},
+    {"changes_installed", "asennettu"},
+    {"changes_upgraded", "päivitetty"},
+    {"changes_removed", "poistettu"},
     {"err_send_mail", "Varoitus: Asennusraportin lähettäminen sähköpostitse epäonnistui."},
     {"examine_perform", "Käynnistetään komponenttien ja tuotteen tarkistukset..."},
     {"examine_unpassed", "Komponenttien ja tuotteen tarkistus havaitsi vähintään yhden tärkeän ongelman:"},
@@ -210,6 +219,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer -ohjelma ei ole käynnissä."},
     {"status_locked_by_another", "Toinen päivitysprosessi on lukinnut päivitystoiminnon."},
     {"status_busy", "Toinen Tavix Installer -ohjelman instanssi on jo käynnissä."},
+    {"status_lock_holder", "Sitä pitää prosessi %s (%s)."},
+    {"status_lock_advice", "Odota, että se päättyy, tai pysäytä se komennolla 'installer stop'."},
     {"status_daemon_launched", "Tavix Installer -ohjelman taustaprosessi käynnistettiin."},
     {"stop_already_stopped", "Tavix Installer -ohjelma ei ole käynnissä."},
     {"stop_sent", "Tavix Installer -ohjelman pysäyttämistä pyydettiin."},
@@ -240,6 +251,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", " \"%s\" kohteesta \"%s\""},
     {"goto_webinterface_url", "\nVerkkokäyttöliittymä on nyt käynnistetty.\n Avaa selaimessasi osoite %s.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer -ohjelma suljettiin pitkän käyttämättömyyden vuoksi."},
+    {"webinterface_stopped", "Verkkokäyttöliittymä pysäytettiin."},
     {"upgrade_from_not_supported_versions",
      "Tuotteen %s voi päivittää vain versioon %s tai sitä vanhempaan. Jos haluat päivittää uusimpaan "
      "versioon, katso seuraava artikkeli: %s"},

@@ -1,5 +1,6 @@
 #include "installer/driver/cli/CommandLineFlow.h"
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "installer/driver/run/Run.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/run/SystemExit.h"
+#include "installer/reports/ChangeReporters.h"
 #include "installer/reports/Feedback.h"
 
 namespace driver {
@@ -252,7 +254,11 @@ void work_non_interactive() {
     run.buildPlan();
     answerAfter(Stage::plan);
 
-    run.install();
+    // Taken from the plan before the run, whose end makes its versions the installed
+    // ones; told after the success text, on standard output, where the XML document
+    // would tell the end instead.
+    const AppliedChangesReporter changes(run.builds(), run.components());
+    if (run.install() && form == OutputForm::text) changes.put(std::cout, form) << std::flush;
 }
 
 }  // namespace driver

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -265,10 +266,23 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
     std::vector<const char*> expected;
     if (host.vendor() == "Ubuntu") expected = {"universe", "multiverse"};
     if (host.vendor() == "Debian") expected = {"contrib", "non-free"};
-    for (const char* section : expected) {
-        if (!scan.sections().count(section))
-            Log(Log::error) << "Warning: not connected '" << section << "' repository section";
+    std::string missing;
+    for (const char* section : expected)
+        if (!scan.sections().count(section)) missing += (missing.empty() ? "" : ", ") + std::string(section);
+    if (missing.empty()) return;
+    // One warning that names the lines to change and why, once per process: a wizard
+    // that configures again after "back" has nothing new to say.
+    std::string sources;
+    for (const std::string& source : scan.currentReleaseSources()) sources += (sources.empty() ? "" : ", ") + source;
+    const std::string warning = format_message("warn_apt_sections_missing", sources, missing);
+    static std::mutex saidMutex;
+    static std::set<std::string> said;
+    bool first;
+    {
+        std::lock_guard<std::mutex> g(saidMutex);
+        first = said.insert(warning).second;
     }
+    if (first) Log(Log::error) << warning;
 }
 
 const Package* DebianAPTConfigurator::makePackage(const std::string& name, const std::string& version) {

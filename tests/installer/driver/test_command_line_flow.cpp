@@ -242,18 +242,21 @@ ls /etc/apt/sources.list.d | sed 's/^/installed: /'
 
 // The status query while a run is held in its index refresh, after an earlier run
 // failed: busy, with the running run's state only (exit status 1 in text, the
-// document in XML); once nothing runs, the last run's end.
-TEST_F(CommandLineFlow, StatusQueryWhileBusyTellsOnlyTheRunningRun) {
+// document in XML); once nothing runs, the last run's end. A second run is refused
+// naming the process that holds the lock, and what can be done.
+TEST_F(CommandLineFlow, WhileBusyTheAnswersTellOnlyTheRunningRunAndWhoItIs) {
     const std::string out = inSandbox(R"SH(inst install tavix-18.0 > /dev/null 2>&1
 inst install tavix-18.0 > /tmp/run 2>&1; echo "failed rc=$?"
 printf '#!/bin/sh\ntouch /tmp/held\nwhile [ ! -e /tmp/go ]; do sleep 0.1; done\n' > /tmp/hold
 chmod 755 /tmp/hold
 echo 'APT::Update::Pre-Invoke {"/tmp/hold";};' > /etc/apt/apt.conf.d/00hold
-inst upgrade tavix-18.5 > /tmp/upgrade 2>&1 &
+"$INSTALLER" upgrade tavix-18.5 --source "$SOURCE" --proxy-pass hidden-word > /tmp/upgrade 2>&1 &
 pid=$!
+echo "holder $pid"
 waited=0; until [ -e /tmp/held ] || [ $waited -ge 3000 ]; do sleep 0.1; waited=$((waited + 1)); done
 "$INSTALLER" --query-status > /tmp/text; echo "busy text rc=$?"; sed 's/^/busy text: /' /tmp/text
 "$INSTALLER" --query-status --enable-xml-output > /tmp/xml; echo "busy xml rc=$?"; sed 's/^/busy xml: /' /tmp/xml
+inst list tavix-18.0 --components > /tmp/second 2>&1; echo "second rc=$?"; sed 's/^/second: /' /tmp/second
 touch /tmp/go; wait $pid; echo "upgrade rc=$?"
 "$INSTALLER" --query-status > /tmp/text; echo "idle rc=$?"; sed 's/^/idle: /' /tmp/text
 )SH");
@@ -267,6 +270,19 @@ touch /tmp/go; wait $pid; echo "upgrade rc=$?"
     EXPECT_FALSE(has(out, "already installed")) << out;
     EXPECT_FALSE(has(out, "finished=")) << out;
     EXPECT_FALSE(has(out, "failed=")) << out;
+    // The holder by its process id and command line, as a second run and the query meet it.
+    const std::size_t at = out.find("holder ");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string pid = out.substr(at + 7, out.find('\n', at) - at - 7);
+    // A password on the holder's command line is not shown.
+    const std::string holder = "It is held by process " + pid + " (" + installer + " upgrade tavix-18.5 --source " +
+                               sampleCatalogue() + "products.inf3 --proxy-pass ***).\n";
+    EXPECT_FALSE(has(out, "hidden-word")) << out;
+    const std::string advice = "Wait for it to end, or stop it with 'installer stop'.\n";
+    EXPECT_TRUE(has(out, "second rc=1\nsecond: \nsecond: BUSY: Update operation was locked by another update "
+                         "process.\nsecond: " + holder + "second: " + advice))
+        << out;
+    EXPECT_TRUE(has(out, "busy text: " + holder + "busy text: " + advice)) << out;
     EXPECT_TRUE(has(out, "upgrade rc=0\n")) << out;
     EXPECT_TRUE(has(out, "idle rc=0\n")) << out;
     EXPECT_TRUE(has(out, "idle: Omnisetup finished. \n")) << out;
@@ -464,11 +480,60 @@ TEST_F(CommandLineFlow, RefusedSelectionNamesItsRealCause) {
     EXPECT_FALSE(has(out, "at the installation source")) << out;
 }
 
+// A source that cannot serve is named, with what the operator can do: another
+// source, or more tries, by the option of the syntax in use; a missing local
+// directory is called one, named once. A listing that needs a release names the
+// option given and the release ids; a release list of an unknown product is refused.
+TEST_F(CommandLineFlow, WhatCannotBeServedSaysWhatWasTriedAndWhatToDo) {
+    const std::string dead = "http://127.0.0.1:9/products.inf3";
+    const std::string out = inSandbox(
+        "row() { name=$1; shift; \"$INSTALLER\" \"$@\" > /tmp/row 2>&1; echo \"$name rc=$?\"; "
+        "sed \"s/^/$name: /\" /tmp/row; }\n"
+        "row dead list --source " + dead + " --tries 1\n"
+        "row dead-long --show-releases --source " + dead + " --download-retry-count 1\n"
+        "row dir list --source /nonexistent\n"
+        "row dir-slash list --source /nonexistent/\n"
+        "row dir-file list --source /nonexistent/products.inf3\n"
+        "row sources list --sources --source \"$SOURCE\"\n"
+        "row components list tavix --components --source \"$SOURCE\"\n"
+        "row unknown --select-product-id tavx --show-releases --source \"$SOURCE\"\n");
+    const std::string tried = "The installation source " + dead +
+                              " could not be read. Check its address and that it answers, give another source with "
+                              "--source, or let each file be tried more times with ";
+    EXPECT_TRUE(has(out, "dead rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "dead: ERROR: Failed to read product information from the file products.inf3: ")) << out;
+    EXPECT_TRUE(has(out, "dead: " + tried + "--tries.\n")) << out;
+    EXPECT_TRUE(has(out, "dead-long rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "dead-long: " + tried + "--download-retry-count.\n")) << out;
+    for (const std::string row : {"dir", "dir-slash", "dir-file"}) {
+        EXPECT_TRUE(has(out, row + " rc=1\n")) << out;
+        EXPECT_TRUE(has(out,
+                        row + ": ERROR: The directory /nonexistent of the installation source was not found. Give the "
+                              "directory that holds products.inf3 with --source.\n"))
+            << out;
+        EXPECT_EQ(printedBy(out, row).find("nonexistent"), printedBy(out, row).rfind("nonexistent")) << out;
+    }
+    EXPECT_TRUE(has(out, "sources rc=1\n")) << out;
+    EXPECT_TRUE(has(out,
+                    "sources: ERROR: The option '--sources' needs an exact release: a release ID, or a product ID "
+                    "and a version. Release IDs: tavix-18.0, tavix-18.5, tavix-19.0, tavix-19.1, TAVIX_12_0_18, "
+                    "TAVIX_12_5_30, lumen-2.0, lumen-3.0.\n"))
+        << out;
+    EXPECT_TRUE(has(out,
+                    "components: ERROR: The option '--components' needs an exact release: a release ID, or a "
+                    "product ID and a version. Release IDs: tavix-18.0, tavix-18.5, tavix-19.0, tavix-19.1, "
+                    "TAVIX_12_0_18, TAVIX_12_5_30.\n"))
+        << out;
+    EXPECT_TRUE(has(out, "unknown rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "unknown: ERROR: There is no product with ID 'tavx' at the installation source.\n")) << out;
+    EXPECT_FALSE(has(out, "unknown: --- prod_id")) << out;
+}
+
 // A listing that cannot read the catalogue says so and where to look for help; it
 // never speaks of packages not installed, which a failed installation does.
 TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
-    const std::string out =
-        inSandbox(eachRun("\"$INSTALLER\" $args --source /nonexistent/products.inf3", "list list-all 'install tavix'"));
+    const std::string out = inSandbox("mkdir -p /tmp/empty\n" + eachRun("\"$INSTALLER\" $args --source /tmp/empty/products.inf3",
+                                                                     "list list-all 'install tavix'"));
     for (const std::string command : {"list", "list-all"}) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(has(out, command + " rc=1\n")) << out;
@@ -639,7 +704,9 @@ TEST_F(CommandLineFlow, EveryMakeRunExampleOfTheReadmeWorks) {
         EXPECT_TRUE(has(out, n + " rc=0\n")) << out;
         EXPECT_FALSE(has(out, n + ": ERROR")) << out;
         const bool page = examples[i].compare(0, 4, "help") == 0 || examples[i] == "--help-options";
-        if (page) EXPECT_TRUE(has(out, n + ": Usage: installer")) << out;
+        if (page) {
+            EXPECT_TRUE(has(out, n + ": Usage: installer")) << out;
+        }
         // A page reads no catalogue, and lists no packages.
         EXPECT_EQ(has(out, n + ": Sample packages in the sandbox:"), !page && examples[i] != "version") << out;
     }
@@ -835,6 +902,64 @@ TEST_F(CommandLineFlow, InstallAddRemoveUpgradeAndListOnTheHostsPackages) {
     EXPECT_TRUE(has(out, "upgrade packages: ii tavix-core 18.5-1;\n")) << out;
     EXPECT_TRUE(has(out, "list=0\n")) << out;
     EXPECT_TRUE(has(out, "tavix        (Tavix)")) << out;
+}
+
+// After the success text, a run tells on standard output what it changed: the
+// products with their old and new versions, then the components. The XML form
+// keeps its one document there, and the foreground switch of the long options
+// keeps an XML installation in the foreground.
+TEST_F(CommandLineFlow, TheEndOfARunTellsWhatChangedOnStandardOutput) {
+    const std::string out = inSandbox(
+        "step() { name=$1; shift; inst \"$@\" > /tmp/out 2> /tmp/err; echo \"$name rc=$?\"\n"
+        "  sed \"s/^/$name out: /\" /tmp/out; grep -c 'The changes were applied successfully.' /tmp/err | "
+        "sed \"s/^/$name success on stderr: /\"; }\n"
+        "step install install tavix-18.0\n"
+        "step add add tavix --components nightjar-backup\n"
+        "step upgrade upgrade tavix-18.5\n"
+        "step remove remove tavix --components nightjar-backup\n"
+        "step everything --select-product-id tavix --remove-everything\n"
+        "step xml install tavix-18.0 --enable-xml-output --no-daemon\n"
+        "dpkg-query -W -f 'xml installed ${Package} ${Version}\\n' tavix-core\n");
+    struct Row {
+        const char* name;
+        std::string told;
+    } rows[] = {
+        {"install", "Products changed:\n  Tavix 18.0 (installed)\nComponents changed:\n  tavix-core 18.0-1 (installed)\n"},
+        {"add", "Components changed:\n  nightjar-backup 1.0-1 (installed)\n"},
+        {"upgrade",
+         "Products changed:\n  Tavix 18.0 \u2192 18.5 (upgraded)\nComponents changed:\n  tavix-core 18.0-1 \u2192 18.5-1 "
+         "(upgraded)\n"},
+        {"remove", "Components changed:\n  nightjar-backup 1.0-1 (removed)\n"},
+        {"everything", "Products changed:\n  Tavix 18.5 (removed)\nComponents changed:\n  tavix-core 18.5-1 (removed)\n"},
+    };
+    for (const Row& row : rows) {
+        const std::string name = row.name;
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(has(out, name + " rc=0\n")) << out;
+        EXPECT_TRUE(has(out, name + " success on stderr: 1\n")) << out;
+        // The lines told, as the run printed them on standard output.
+        std::string told;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(name + " out: ", 0) == 0 && line.size() > name.size() + 6)
+                told += line.substr(name.size() + 6) + "\n";
+        EXPECT_EQ(told, row.told) << out;
+    }
+    // XML: one document, nothing else, and the installation done in the foreground.
+    EXPECT_TRUE(has(out, "xml rc=0\nxml out: <?xml ")) << out;
+    EXPECT_TRUE(has(out, "status=\"install_ok\"")) << out;
+    EXPECT_FALSE(has(out, "xml out: Products changed")) << out;
+    EXPECT_TRUE(has(out, "xml installed tavix-core 18.0-1\n")) << out;
+}
+
+// The listing of every release names the tier of each as the console does: a
+// release without tags is stable there too (its hide tags hide it from filtered
+// listings only), and several tiers come in one order.
+TEST_F(CommandLineFlow, ListAllNamesTheTierOfEveryRelease) {
+    const std::string out = inSandbox("inst list-all; echo \"rc=$?\"\n");
+    EXPECT_TRUE(has(out, "rc=0\n")) << out;
+    EXPECT_TRUE(has(out, "tavix        tavix-19.1           (Tavix 19.1)                             (stable)\n")) << out;
+    EXPECT_TRUE(has(out, "lumen        lumen-3.0            (Lumen 3.0)                              (beta,rc)\n")) << out;
 }
 
 // Each command runs the stages of the run up to the one after which it answers, and

@@ -76,7 +76,7 @@ TEST_F(CommandSyntaxTest, AcceptedCommands) {
              EXPECT_FALSE(o.noDaemon);
              EXPECT_TRUE(o.isBackgroundInstall());
          }},
-        {{"list", "--no-daemon"}, [](Options& o) { EXPECT_FALSE(xml_output); }},
+        {{"list", "--no-daemon"}, [](Options& o) { EXPECT_TRUE(o.noDaemon); EXPECT_FALSE(xml_output); }},
         {{"list", "--components", "--options"},
          [](Options& o) {
              EXPECT_EQ(o.workMode, WM_COMMAND_LINE);

@@ -130,11 +130,23 @@ TEST_F(AptConfigurator, ConfigureThenReleaseWithoutCommit) {
                   std::string::npos);
         EXPECT_NE(log.find("Registering i386 architecture support"), std::string::npos);
         EXPECT_NE(log.find("Synchronizing the Debian APT package index files..."), std::string::npos);
-        // The stand-in of the host's release has main and contrib.
-        EXPECT_NE(log.find("Warning: not connected 'non-free' repository section"), std::string::npos);
-        EXPECT_EQ(log.find("Warning: not connected 'contrib' repository section"), std::string::npos);
+        // The stand-in of the host's release has main and contrib: one warning names
+        // its line and the section it lacks.
+        const std::string warning = "Warning: the APT sources of this system's release (file:" +
+                                    apttest::testRepos() + "/debian-12.12 bookworm) lack the sections non-free. ";
+        const std::size_t at = log.find(warning);
+        EXPECT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.find("lack the sections", at + 1), std::string::npos) << "one warning: " << log;
 
         expectReleasedWithoutCommit(configurator);
+
+        // A wizard that configures again (after "back") has nothing new to say.
+        DebianAPTConfigurator again(&flow.sources, &flow.repository);
+        again.configure();
+        const std::string later = session.log();
+        EXPECT_EQ(later.find("lack the sections", later.find(warning) + 1), std::string::npos) << later;
+        again.removeTemporarySources();
+        again.finishPersistentChanges();
     });
 }
 
