@@ -229,8 +229,7 @@ const CatalogueEntry texts[] = {
      "No s'ha pogut llegir l'origen d'instal·lació %s. Comprovi'n l'adreça i que respongui, indiqui "
      "un altre origen amb --source o deixi que cada arxiu s'intenti més vegades amb %s."},
     {"err_source_dir_missing",
-     "No s'ha trobat el directori %s de l'origen d'instal·lació. Indiqui amb --source el directori "
-     "que conté products.inf3."},
+     "No s'ha trobat el directori %s de l'origen d'instal·lació. Indiqui un directori existent amb --source."},
     {"err_mk5check",
      "La suma de verificació MD5 de l'arxiu %s no coincideix amb el valor indicat a l'arxiu de "
      "configuració. Esperada: %s, real: %s."},

@@ -222,8 +222,7 @@ const CatalogueEntry texts[] = {
      "Zdroj instalací %s nelze přečíst. Zkontrolujte jeho adresu a\u00A0to, zda odpovídá, zadejte "
      "jiný zdroj pomocí --source, nebo nechte každý soubor zkoušet vícekrát pomocí %s."},
     {"err_source_dir_missing",
-     "Adresář %s zdroje instalací nebyl nalezen. Zadejte pomocí --source adresář, který obsahuje "
-     "products.inf3."},
+     "Adresář %s ve zdroji instalací nebyl nalezen. Zadejte pomocí --source existující adresář."},
     {"err_mk5check",
      "Kontrolní součet MD5 souboru %s neodpovídá hodnotě uvedené v\u00A0konfiguračním souboru. "
      "Očekáváno: %s, skutečnost: %s."},

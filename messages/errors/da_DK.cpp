@@ -226,8 +226,7 @@ const CatalogueEntry texts[] = {
      "Installationskilden %s kunne ikke læses. Kontrollér dens adresse, og at den svarer, angiv en "
      "anden kilde med --source, eller lad hver fil blive forsøgt flere gange med %s."},
     {"err_source_dir_missing",
-     "Mappen %s på installationskilden blev ikke fundet. Angiv med --source den mappe, der indeholder "
-     "products.inf3."},
+     "Mappen %s på installationskilden blev ikke fundet. Angiv en eksisterende mappe med --source."},
     {"err_mk5check",
      "MD5-kontrolsummen for filen %s svarer ikke til den værdi, der er angivet i konfigurationsfilen. "
      "Forventet: %s, faktisk: %s."},

@@ -239,8 +239,7 @@ const CatalogueEntry texts[] = {
      "antwortet, geben Sie mit --source eine andere Quelle an oder lassen Sie jede Datei mit %s öfter "
      "versuchen."},
     {"err_source_dir_missing",
-     "Das Verzeichnis %s der Installationsquelle wurde nicht gefunden. Geben Sie mit --source das "
-     "Verzeichnis an, das products.inf3 enthält."},
+     "Das Verzeichnis %s der Installationsquelle wurde nicht gefunden. Geben Sie mit --source ein vorhandenes Verzeichnis an."},
     {"err_mk5check",
      "Die MD5-Prüfsumme der Datei %s stimmt nicht mit dem in der Konfigurationsdatei angegebenen Wert "
      "überein. Erwartet: %s, tatsächlich: %s."},

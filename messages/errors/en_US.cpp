@@ -223,8 +223,7 @@ const CatalogueEntry texts[] = {
      "The installation source %s could not be read. Check its address and that it answers, give "
      "another source with --source, or let each file be tried more times with %s."},
     {"err_source_dir_missing",
-     "The directory %s of the installation source was not found. Give the directory that holds "
-     "products.inf3 with --source."},
+     "The directory %s of the installation source was not found. Give an existing directory with --source."},
     {"err_mk5check",
      "The MD5 checksum of the %s file does not match the value specified in the configuration "
      "file. Expected: %s, actual: %s."},

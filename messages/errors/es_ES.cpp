@@ -232,8 +232,7 @@ const CatalogueEntry texts[] = {
      "No se ha podido leer el origen de instalación %s. Compruebe su dirección y que responda, "
      "indique otro origen con --source o deje que cada archivo se intente más veces con %s."},
     {"err_source_dir_missing",
-     "No se ha encontrado el directorio %s del origen de instalación. Indique con --source el "
-     "directorio que contiene products.inf3."},
+     "No se ha encontrado el directorio %s del origen de instalación. Indique un directorio existente con --source."},
     {"err_mk5check",
      "La suma de comprobación MD5 del archivo %s no coincide con el valor indicado en el archivo de "
      "configuración. Esperada: %s, real: %s."},

@@ -226,8 +226,7 @@ const CatalogueEntry texts[] = {
      "Asennuslähdettä %s ei voitu lukea. Tarkista sen osoite ja että se vastaa, anna toinen lähde "
      "valinnalla --source tai anna jokaista tiedostoa yrittää useammin valinnalla %s."},
     {"err_source_dir_missing",
-     "Asennuslähteen hakemistoa %s ei löytynyt. Anna valinnalla --source hakemisto, jossa "
-     "products.inf3 on."},
+     "Asennuslähteen hakemistoa %s ei löytynyt. Anna olemassa oleva hakemisto valinnalla --source."},
     {"err_mk5check",
      "Tiedoston %s MD5-tarkistussumma ei vastaa määritystiedostossa annettua arvoa. Odotettu: %s, "
      "todellinen: %s."},

@@ -239,8 +239,7 @@ const CatalogueEntry texts[] = {
      "La source d'installation %s n'a pas pu être lue. Vérifiez son adresse et qu'elle répond, "
      "indiquez une autre source avec --source ou faites essayer chaque fichier plus de fois avec %s."},
     {"err_source_dir_missing",
-     "Le répertoire %s de la source d'installation est introuvable. Indiquez avec --source le "
-     "répertoire qui contient products.inf3."},
+     "Le répertoire %s de la source d'installation est introuvable. Indiquez un répertoire existant avec --source."},
     {"err_mk5check",
      "La somme de contrôle MD5 du fichier %s ne correspond pas à la valeur indiquée dans le fichier de "
      "configuration. Attendue\u00A0: %s, obtenue\u00A0: %s."},

@@ -218,8 +218,7 @@ const CatalogueEntry texts[] = {
      "másik forrást a --source beállítással, vagy engedje, hogy minden fájlt többször próbáljon a(z) "
      "%s beállítással."},
     {"err_source_dir_missing",
-     "A telepítési forrás %s könyvtára nem található. A --source beállítással adja meg azt a "
-     "könyvtárat, amely a products.inf3 fájlt tartalmazza."},
+     "A telepítési forrás %s könyvtára nem található. Adjon meg egy létező könyvtárat a --source beállítással."},
     {"err_mk5check",
      "%s fájl MD5 ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: %s, "
      "tényleges: %s."},

@@ -227,8 +227,7 @@ const CatalogueEntry texts[] = {
      "Sumber pemasangan %s tidak dapat dibaca. Periksa alamatnya dan apakah sumber itu merespons, "
      "tentukan sumber lain dengan --source, atau biarkan setiap file dicoba lebih sering dengan %s."},
     {"err_source_dir_missing",
-     "Direktori %s dari sumber pemasangan tidak ditemukan. Tentukan direktori yang berisi "
-     "products.inf3 dengan --source."},
+     "Direktori %s dari sumber pemasangan tidak ditemukan. Tentukan direktori yang ada dengan --source."},
     {"err_mk5check",
      "Checksum MD5 dari file %s tidak cocok dengan nilai yang ditentukan dalam file konfigurasi. "
      "Diharapkan: %s, aktual: %s."},

@@ -240,8 +240,7 @@ const CatalogueEntry texts[] = {
      "Impossibile leggere l'origine dell'installazione %s. Verifica il suo indirizzo e che risponda, "
      "specifica un'altra origine con --source oppure fai tentare ogni file più volte con %s."},
     {"err_source_dir_missing",
-     "La directory %s dell'origine dell'installazione non è stata trovata. Specifica con --source la "
-     "directory che contiene products.inf3."},
+     "La directory %s dell'origine dell'installazione non è stata trovata. Specifica una directory esistente con --source."},
     {"err_mk5check",
      "Il checksum MD5 del file %s non corrisponde al valore specificato nel file di "
      "configurazione.Atteso: %s, effettivo: %s."},

@@ -232,8 +232,7 @@ const CatalogueEntry texts[] = {
      "Sumber pemasangan %s tidak dapat dibaca. Semak alamatnya dan sama ada ia menjawab, tentukan "
      "sumber lain dengan --source, atau biarkan setiap fail dicuba lebih banyak kali dengan %s."},
     {"err_source_dir_missing",
-     "Direktori %s bagi sumber pemasangan tidak ditemui. Tentukan direktori yang mengandungi "
-     "products.inf3 dengan --source."},
+     "Direktori %s bagi sumber pemasangan tidak ditemui. Tentukan direktori yang wujud dengan --source."},
     {"err_mk5check",
      "Tambah semak MD5 fail %s tidak sepadan dengan nilai yang ditentukan dalam fail konfigurasi. "
      "Dijangkakan: %s, sebenar: %s."},

@@ -225,8 +225,7 @@ const CatalogueEntry texts[] = {
      "Installasjonskilden %s kunne ikke leses. Kontroller adressen og at den svarer, angi en annen "
      "kilde med --source, eller la hver fil bli forsøkt flere ganger med %s."},
     {"err_source_dir_missing",
-     "Katalogen %s på installasjonskilden ble ikke funnet. Angi katalogen som inneholder "
-     "products.inf3, med --source."},
+     "Katalogen %s på installasjonskilden ble ikke funnet. Angi en eksisterende katalog med --source."},
     {"err_mk5check",
      "MD5-kontrollsummen til filen %s matcher ikke verdien som er angitt i konfigurasjonsfilen. "
      "Forventet: %s, virkelig: %s."},

@@ -238,8 +238,7 @@ const CatalogueEntry texts[] = {
      "De installatiebron %s kan niet worden gelezen. Controleer het adres en of de bron antwoordt, "
      "geef met --source een andere bron op, of laat elk bestand vaker proberen met %s."},
     {"err_source_dir_missing",
-     "De map %s van de installatiebron is niet gevonden. Geef met --source de map op die "
-     "products.inf3 bevat."},
+     "De map %s van de installatiebron is niet gevonden. Geef met --source een bestaande map op."},
     {"err_mk5check",
      "De MD5-checksum van het bestand %s komt niet overeen met de waarde die is opgegeven in het "
      "configuratiebestand. Verwacht: %s, daadwerkelijk: %s."},

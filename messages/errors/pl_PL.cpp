@@ -225,8 +225,7 @@ const CatalogueEntry texts[] = {
      "Nie można odczytać źródła instalacji %s. Sprawdź jego adres i czy odpowiada, podaj inne źródło "
      "za pomocą --source albo pozwól ponawiać pobieranie każdego pliku więcej razy za pomocą %s."},
     {"err_source_dir_missing",
-     "Nie znaleziono katalogu %s źródła instalacji. Podaj za pomocą --source katalog, który zawiera "
-     "products.inf3."},
+     "Nie znaleziono katalogu %s źródła instalacji. Podaj istniejący katalog za pomocą --source."},
     {"err_mk5check",
      "Suma kontrolna MD5 checksum pliku %s nie pasuje do wartości określonej w pliku konfiguracyjnym. "
      "Oczekiwany: %s, rzeczywisty: %s."},

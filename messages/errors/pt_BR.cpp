@@ -231,8 +231,7 @@ const CatalogueEntry texts[] = {
      "Não foi possível ler a origem da instalação %s. Verifique o endereço e se ela responde, "
      "especifique outra origem com --source ou deixe que cada arquivo seja tentado mais vezes com %s."},
     {"err_source_dir_missing",
-     "O diretório %s da origem da instalação não foi encontrado. Especifique com --source o diretório "
-     "que contém products.inf3."},
+     "O diretório %s da origem da instalação não foi encontrado. Especifique um diretório existente com --source."},
     {"err_mk5check",
      "A soma de verificação MD5 do arquivo %s não corresponde ao valor especificado no arquivo de "
      "configuração. Esperado: %s, atual: %s."},

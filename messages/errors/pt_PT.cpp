@@ -232,8 +232,7 @@ const CatalogueEntry texts[] = {
      "Não foi possível ler a origem de transferência %s. Verifique o endereço e se responde, indique "
      "outra origem com --source ou deixe que cada ficheiro seja tentado mais vezes com %s."},
     {"err_source_dir_missing",
-     "O diretório %s da origem de transferência não foi encontrado. Indique com --source o diretório "
-     "que contém products.inf3."},
+     "O diretório %s da origem de transferência não foi encontrado. Indique um diretório existente com --source."},
     {"err_mk5check",
      "A soma de verificação MD5 do ficheiro %s não coincide com o valor definido no ficheiro de configuração. "
      "Esperado: %s, real: %s."},

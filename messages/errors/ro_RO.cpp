@@ -222,8 +222,7 @@ const CatalogueEntry texts[] = {
      "specificați o altă sursă cu --source sau lăsați fiecare fișier să fie încercat de mai multe ori "
      "cu %s."},
     {"err_source_dir_missing",
-     "Directorul %s al sursei de instalare nu a fost găsit. Specificați cu --source directorul care "
-     "conține products.inf3."},
+     "Directorul %s al sursei de instalare nu a fost găsit. Specificați un director existent cu --source."},
     {"err_mk5check",
      "Suma de control MD5 a fișierului %s este diferită de valoarea specificată în fișierul de configurare. "
      "Valoarea așteptată: %s, valoare efectivă: %s."},

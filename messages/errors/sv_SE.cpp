@@ -227,8 +227,7 @@ const CatalogueEntry texts[] = {
      "Installationskällan %s kunde inte läsas. Kontrollera adressen och att den svarar, ange en annan "
      "källa med --source eller låt varje fil försökas fler gånger med %s."},
     {"err_source_dir_missing",
-     "Katalogen %s på installationskällan hittades inte. Ange katalogen som innehåller products.inf3 "
-     "med --source."},
+     "Katalogen %s på installationskällan hittades inte. Ange en befintlig katalog med --source."},
     {"err_mk5check",
      "MD5-checksumma för filen %s matchar inte värdet som har specificerats i konfigurationsfilen. "
      "Förväntat: %s, faktiskt: %s."},

@@ -241,8 +241,7 @@ const CatalogueEntry texts[] = {
      "tumukoy ng ibang source gamit ang --source, o hayaang subukan nang mas maraming beses ang bawat "
      "file gamit ang %s."},
     {"err_source_dir_missing",
-     "Hindi nakita ang directory na %s ng source ng installation. Tukuyin gamit ang --source ang "
-     "directory na naglalaman ng products.inf3."},
+     "Hindi nakita ang directory na %s ng source ng installation. Tumukoy ng umiiral na directory gamit ang --source."},
     {"err_mk5check",
      "Hindi tumutugma ang MD5 checksum ng file na %s sa nakasaad na value sa configuration file. "
      "Inaasahan: %s, aktwal: %s."},

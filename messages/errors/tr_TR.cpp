@@ -223,8 +223,7 @@ const CatalogueEntry texts[] = {
      "%s kurulum kaynağı okunamadı. Adresini ve yanıt verip vermediğini denetleyin, --source ile "
      "başka bir kaynak belirtin veya %s ile her dosyanın daha çok denenmesini sağlayın."},
     {"err_source_dir_missing",
-     "Kurulum kaynağının %s dizini bulunamadı. products.inf3 dosyasını içeren dizini --source ile "
-     "belirtin."},
+     "Kurulum kaynağının %s dizini bulunamadı. Var olan bir dizini --source ile belirtin."},
     {"err_mk5check",
      "%s dosyasının MD5 kontrol toplamı, yapılandırma dosyasında belirtilen değerle eşleşmiyor. Beklenen: %s, "
      "gerçek: %s."},

@@ -224,8 +224,7 @@ const CatalogueEntry texts[] = {
      "Không đọc được nguồn cài đặt %s. Hãy kiểm tra địa chỉ và xem nguồn có phản hồi không, chỉ ra "
      "nguồn khác bằng --source, hoặc cho phép thử mỗi tập tin nhiều lần hơn bằng %s."},
     {"err_source_dir_missing",
-     "Không tìm thấy thư mục %s của nguồn cài đặt. Hãy chỉ ra thư mục chứa products.inf3 bằng "
-     "--source."},
+     "Không tìm thấy thư mục %s của nguồn cài đặt. Hãy chỉ ra một thư mục có sẵn bằng --source."},
     {"err_mk5check",
      "Kiểm tổng MD5 cho tệp %s không khớp với giá trị ghi trong tệp cấu hình. Dự kiến: %s, thực tế: %s."},
     {"err_rel_notsupp", "Phiên bản phát hành mà bạn đã chọn không có sẵn cho hệ điều hành của bạn."},

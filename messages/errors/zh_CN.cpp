@@ -101,7 +101,7 @@ const CatalogueEntry texts[] = {
     {"err_opt_requires", "选项 '--%s' 要求同时指定选项 '--%s'"},
     {"err_opt_list_requires_exact_release",
      "选项 --presets、--components 和 --options 要求指定确切的版本，可以是版本 ID，也可以是产品 ID 和版本"},
-    {"err_opt_list_option_requires_release", "选项 '--%s' 需要确切的版本：版本 ID，或产品 ID 和版本。版本 ID：%s。"},
+    {"err_opt_list_option_requires_release", "选项 --%s 需要确切的版本：版本 ID，或产品 ID 和版本。版本 ID：%s。"},
     {"err_opt_version_requires_prod_id", "必须与版本 '%s' 一起指定产品 ID 才能指定版本"},
     {"err_opt_no_rel_for_version_in_prod_id", "找不到版本号为 '%s' 的版本（产品 '%s'）。"},
     {"err_opt_no_rel_id", "找不到 ID 为 '%s' 的版本。"},
@@ -196,7 +196,8 @@ const CatalogueEntry texts[] = {
      "下载文件 %s 失败：\n"
      "%s"},
     {"err_source_unreachable", "无法读取安装源 %s。请检查其地址及其是否响应，使用 --source 指定其他源，或使用 %s 让每个文件尝试更多次。"},
-    {"err_source_dir_missing", "未找到安装源的目录 %s。请使用 --source 指定包含 products.inf3 的目录。"},
+    {"err_source_dir_missing",
+     "未找到安装源的目录 %s。请使用 --source 指定一个存在的目录。"},
     {"err_mk5check", "%s 文件的 MD5 校验和不匹配在配置文件中指定的值。预期：%s，实际：%s。"},
     {"err_rel_notsupp", "您选择的发行版不适用于您的操作系统。"},
     {"err_no_prod_rel_id_advice",

@@ -196,12 +196,11 @@ const CatalogueEntry texts[] = {
      "Program Tavix Installer se může zablokovat, když se APT pokusí něco nainstalovat "
      "z\u00A0CD/DVD."},
     {"warn_apt_sections_missing",
-     "Varování: Zdrojům APT vydání tohoto systému (%s) chybí sekce %s. Komponenty, které potřebují "
-     "balíčky z\u00A0těchto sekcí, nelze nainstalovat: doplňte sekce do těchto řádků zdrojů APT."},
+     "Varování: Zdrojům APT vydání tohoto systému (%s) chybí sekce %s. Součásti, které potřebují balíčky z\u00A0těchto sekcí, nelze nainstalovat: doplňte sekce do těchto řádků zdrojů APT."},
     {"err_set_proxyvar", "Varování: Proměnnou prostředí http_proxy se nepodařilo nastavit."},
     {"install_ok", "Změny byly úspěšně aplikovány."},
     {"changes_products", "Změněné produkty:"},
-    {"changes_components", "Změněné komponenty:"},
+    {"changes_components", "Změněné součásti:"},
     {"changes_installed", "nainstalováno"},
     {"changes_upgraded", "upgradováno"},
     {"changes_removed", "odebráno"},

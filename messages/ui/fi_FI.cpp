@@ -193,13 +193,11 @@ const CatalogueEntry texts[] = {
      "Varoitus: APT-lähdeluettelosta löytyi CD/DVD-lähteitä.\n"
      "Tavix Installer -ohjelma voi jumiutua, kun APT yrittää asentaa jotakin CD/DVD-levyltä."},
     {"warn_apt_sections_missing",
-     "Varoitus: Tämän järjestelmän julkaisun APT-lähteistä (%s) puuttuvat osiot %s. Osia, jotka "
-     "tarvitsevat paketteja näistä osioista, ei voi asentaa: lisää osiot APT-lähteiden näille "
-     "riveille."},
+     "Varoitus: Tämän järjestelmän julkaisun APT-lähteistä (%s) puuttuvat osiot %s. Komponentteja, jotka tarvitsevat paketteja näistä osioista, ei voi asentaa: lisää osiot APT-lähteiden näille riveille."},
     {"err_set_proxyvar", "Varoitus: Ympäristömuuttujan http_proxy asettaminen epäonnistui."},
     {"install_ok", "Muutokset otettiin käyttöön."},
     {"changes_products", "Muuttuneet tuotteet:"},
-    {"changes_components", "Muuttuneet osat:"},
+    {"changes_components", "Muuttuneet komponentit:"},
     {"changes_installed", "asennettu"},
     {"changes_upgraded", "päivitetty"},
     {"changes_removed", "poistettu"},

@@ -194,12 +194,11 @@ const CatalogueEntry texts[] = {
      "Może to spowodować zawieszenie Instalatora Tavix, gdy APT spróbuje zainstalować coś "
      "z płyty CD/DVD."},
     {"warn_apt_sections_missing",
-     "Ostrzeżenie: W źródłach APT wydania tego systemu (%s) brakuje sekcji %s. Nie można zainstalować "
-     "składników, które wymagają pakietów z tych sekcji: dodaj sekcje do tych wierszy źródeł APT."},
+     "Ostrzeżenie: W źródłach APT wydania tego systemu (%s) brakuje sekcji %s. Nie można zainstalować komponentów, które wymagają pakietów z tych sekcji: dodaj sekcje do tych wierszy źródeł APT."},
     {"err_set_proxyvar", "Ostrzeżenie: Nie udało się ustawić zmiennej środowiskowej http_proxy."},
     {"install_ok", "Zmiany zostały zastosowane."},
     {"changes_products", "Zmienione produkty:"},
-    {"changes_components", "Zmienione składniki:"},
+    {"changes_components", "Zmienione komponenty:"},
     {"changes_installed", "zainstalowano"},
     {"changes_upgraded", "uaktualniono"},
     {"changes_removed", "usunięto"},

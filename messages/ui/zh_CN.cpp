@@ -176,7 +176,7 @@ const CatalogueEntry texts[] = {
     {"install_install_package", "正在安装程序包"},
     {"warn_apt_cdrom_in_source",
      "警告：在 APT 源列表中检测到 CD/DVD 源。当 APT 尝试从 CD/DVD 安装内容时，这可能导致 Tavix Installer 挂起。"},
-    {"warn_apt_sections_missing", "警告：此系统版本的 APT 源（%s）缺少以下部分：%s。需要这些部分中的软件包的组件无法安装：请将这些部分添加到 APT 源的相应行中。"},
+    {"warn_apt_sections_missing", "警告：此系统版本的 APT 源（%s）缺少以下部分：%s。需要这些部分中的程序包的组件无法安装：请将这些部分添加到 APT 源的相应行中。"},
     {"err_set_proxyvar", "警告：设置 http_proxy 环境变量失败。"},
     {"install_ok", "已成功应用更改。"},
     {"changes_products", "已更改的产品："},
