@@ -1,11 +1,13 @@
 #include "installer/reports/ChangeReporters.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "common/foundation/Messages.h"
+#include "common/packages/Package.h"
 #include "common/packages/Version.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
@@ -99,6 +101,8 @@ struct ProductComponents {
 
 class ComponentChanges : public ComponentManager::Visitor {
 public:
+    explicit ComponentChanges(const std::vector<const Package*>& planned) : planned(planned) {}
+
     std::vector<Change> changes;
     std::map<std::string, ProductComponents> products;
 
@@ -110,13 +114,27 @@ public:
         } else if (c->willBeInstalledOrUpgraded()) {
             product.installs = product.staysInstalled = true;
             if (c->isInstalled())
-                changes.push_back({Change::upgraded, c->name, c->getLocalVersion(), c->getServerVersion()});
+                changes.push_back({Change::upgraded, c->name, c->getLocalVersion(), plannedVersion(*c)});
             else
-                changes.push_back({Change::installed, c->name, "", c->getServerVersion()});
+                changes.push_back({Change::installed, c->name, "", plannedVersion(*c)});
         } else if (c->isInstalled()) {
             product.staysInstalled = true;
         }
     }
+
+private:
+    // The version the plan installs of the component's key package: the newest offer
+    // (the server version) may be of a later release than the one selected.
+    std::string plannedVersion(const OmComponent& c) const {
+        std::vector<std::string> keys;
+        c.getKeyPackages(keys);
+        for (const Package* p : planned)
+            if (p->getVersion() && std::find(keys.begin(), keys.end(), p->getName()) != keys.end())
+                return p->getVersion()->toString();
+        return c.getServerVersion();
+    }
+
+    const std::vector<const Package*>& planned;
 };
 
 class SelectedReleases : public BuildManager::Visitor {
@@ -150,9 +168,10 @@ void writeChanges(std::ostream& os, const char* headingKey, const std::vector<Ch
 
 }  // namespace
 
-AppliedChangesReporter::AppliedChangesReporter(BuildManager& catalogue, const ComponentManager& components)
+AppliedChangesReporter::AppliedChangesReporter(BuildManager& catalogue, const ComponentManager& components,
+                                               const std::vector<const Package*>& planned)
     : Reporter(ok) {
-    ComponentChanges walk;
+    ComponentChanges walk(planned);
     components.accept(walk);
     componentChanges = walk.changes;
     SelectedReleases selected;

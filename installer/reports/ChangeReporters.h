@@ -9,6 +9,7 @@
 
 class BuildManager;
 class ComponentManager;
+class Package;
 
 // What an installation run set out to change, for the error report: plain text,
 // one line per release or component, without a status frame.
@@ -42,7 +43,9 @@ private:
 // run's end is its status document.
 class AppliedChangesReporter : public Reporter {
 public:
-    AppliedChangesReporter(BuildManager& catalogue, const ComponentManager& components);
+    // The components' new versions are those of their key packages in the plan.
+    AppliedChangesReporter(BuildManager& catalogue, const ComponentManager& components,
+                           const std::vector<const Package*>& planned);
     std::ostream& put(std::ostream& os, OutputForm form) const override;
 
     struct Change {

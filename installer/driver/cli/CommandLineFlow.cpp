@@ -257,7 +257,7 @@ void work_non_interactive() {
     // Taken from the plan before the run, whose end makes its versions the installed
     // ones; told after the success text, on standard output, where the XML document
     // would tell the end instead.
-    const AppliedChangesReporter changes(run.builds(), run.components());
+    const AppliedChangesReporter changes(run.builds(), run.components(), run.planned());
     if (run.install() && form == OutputForm::text) changes.put(std::cout, form) << std::flush;
 }
 

@@ -225,7 +225,7 @@ kill -INT $pid; touch /tmp/go; wait $pid; echo "interrupted rc=$?"; compare inte
 rm /etc/apt/apt.conf.d/00hold
 inst install tavix-18.0 > /tmp/run 2>&1; echo "install rc=$?"
 dpkg --print-foreign-architectures | sed 's/^/installed: /'
-ls /etc/apt/sources.list.d | sed 's/^/installed: /'
+ls /etc/apt/keyrings | sed 's/^/installed: /'
 )SH");
     for (const std::string row : {"install tavix --dry-run", "list tavix-18.0 --components",
                                   "list tavix-18.0 --sources", "list tavix-18.0 --presets", "list-all"}) {
@@ -237,7 +237,7 @@ ls /etc/apt/sources.list.d | sed 's/^/installed: /'
     EXPECT_TRUE(has(out, "while held: i386\n")) << out;
     EXPECT_TRUE(has(out, "interrupted rc=2\ninterrupted unchanged\n")) << out;
     EXPECT_TRUE(has(out, "install rc=0\ninstalled: i386\n")) << out;
-    EXPECT_TRUE(has(out, "installed: tavix.list\n")) << out;
+    EXPECT_TRUE(has(out, "installed: tavix.gpg\n")) << out;
 }
 
 // The status query while a run is held in its index refresh, after an earlier run
@@ -508,8 +508,8 @@ TEST_F(CommandLineFlow, WhatCannotBeServedSaysWhatWasTriedAndWhatToDo) {
     for (const std::string row : {"dir", "dir-slash", "dir-file"}) {
         EXPECT_TRUE(has(out, row + " rc=1\n")) << out;
         EXPECT_TRUE(has(out,
-                        row + ": ERROR: The directory /nonexistent of the installation source was not found. Give the "
-                              "directory that holds products.inf3 with --source.\n"))
+                        row + ": ERROR: The directory /nonexistent of the installation source was not found. Give an "
+                              "existing directory with --source.\n"))
             << out;
         EXPECT_EQ(printedBy(out, row).find("nonexistent"), printedBy(out, row).rfind("nonexistent")) << out;
     }
@@ -654,6 +654,10 @@ TEST_F(CommandLineFlow, MainJobWorksFromAClosedCloneAndWaitsForABackgroundRun) {
     }
     EXPECT_TRUE(has(out, "background: Waiting for the installation in the background to end...\n")) << out;
     EXPECT_FALSE(has(out, "foreground: Waiting")) << out;
+    // The end of the log is the installation's, not that of the status probes.
+    EXPECT_TRUE(has(out, "background: The end of its log:\n")) << out;
+    EXPECT_TRUE(has(out, "background: The changes were applied successfully.\n")) << out;
+    EXPECT_FALSE(has(out, "--query-status")) << out;
 }
 
 // The `make run ARGS="..."` examples of the README, in its order.
@@ -677,14 +681,20 @@ std::vector<std::string> readmeMakeRunExamples() {
 // the help it sends newcomers to: scripts/run-sample gets the words as make gives
 // them (the recipe's shell splits ARGS), in a sandbox of its own inside this one,
 // which has the stand-in sources. The commands that only print something run
-// without the catalogue's --source.
-TEST_F(CommandLineFlow, EveryMakeRunExampleOfTheReadmeWorks) {
-    std::vector<std::string> examples = readmeMakeRunExamples();
-    ASSERT_FALSE(examples.empty());
+// without the catalogue's --source. Each shard runs every fourth example, so that
+// each stays within a test's time.
+class MakeRunExamples : public CommandLineFlow, public ::testing::WithParamInterface<int> {};
+constexpr int makeRunShards = 4;
+
+TEST_P(MakeRunExamples, WorkAsTheReadmePrintsThem) {
+    std::vector<std::string> all = readmeMakeRunExamples();
+    ASSERT_FALSE(all.empty());
     // `make run` alone, and the help's pages the README names.
-    examples.insert(examples.begin(), "");
+    all.insert(all.begin(), "");
     for (const char* page : {"help", "help list", "help install", "help upgrade", "--help-options", "version"})
-        examples.push_back(page);
+        all.push_back(page);
+    std::vector<std::string> examples;
+    for (std::size_t i = GetParam(); i < all.size(); i += makeRunShards) examples.push_back(all[i]);
     std::string runSample = testsupport::Sandbox::script();
     runSample.replace(runSample.rfind("sandbox"), std::string("sandbox").size(), "run-sample");
     std::string script =
@@ -711,6 +721,8 @@ TEST_F(CommandLineFlow, EveryMakeRunExampleOfTheReadmeWorks) {
         EXPECT_EQ(has(out, n + ": Sample packages in the sandbox:"), !page && examples[i] != "version") << out;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, MakeRunExamples, ::testing::Range(0, makeRunShards));
 
 // Inside a sandbox: a Red Hat-family host, the shell commands `before` (which stop
 // at the first that fails), then the installation of Tavix 18.0 from the sample

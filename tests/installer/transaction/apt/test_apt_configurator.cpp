@@ -136,7 +136,7 @@ TEST_F(AptConfigurator, ConfigureThenReleaseWithoutCommit) {
                                     apttest::testRepos() + "/debian-12.12 bookworm) lack the sections non-free. ";
         const std::size_t at = log.find(warning);
         EXPECT_NE(at, std::string::npos) << log;
-        EXPECT_EQ(log.find("lack the sections", at + 1), std::string::npos) << "one warning: " << log;
+        EXPECT_EQ(log.find("lack the sections", at + warning.size()), std::string::npos) << "one warning: " << log;
 
         expectReleasedWithoutCommit(configurator);
 
@@ -144,7 +144,7 @@ TEST_F(AptConfigurator, ConfigureThenReleaseWithoutCommit) {
         DebianAPTConfigurator again(&flow.sources, &flow.repository);
         again.configure();
         const std::string later = session.log();
-        EXPECT_EQ(later.find("lack the sections", later.find(warning) + 1), std::string::npos) << later;
+        EXPECT_EQ(later.find("lack the sections", later.find(warning) + warning.size()), std::string::npos) << later;
         again.removeTemporarySources();
         again.finishPersistentChanges();
     });
