@@ -74,7 +74,7 @@ Session* checkAccess(PageServerState& state, HandlerArg& arg) {
     if (loginBySecret(state, arg))
         state.backend.applyQueryLocale(arg);
     else
-        loginPage(state, arg);
+        loginPage(state, arg, arg.hasQuery && !formVariable(arg.query, "secret", 256).empty());
     return nullptr;
 }
 
@@ -119,9 +119,12 @@ bool checkCsrfToken(PageServerState& state, HandlerArg& arg) {
     return true;
 }
 
-void loginPage(PageServerState& state, HandlerArg& arg) {
+void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
     TemplateVariables variables;
     setVersionVariable(variables);
+    // A link that no longer logs in says so: the secret works once, and only the
+    // running page server's.
+    variables["link_refused"] = linkRefused ? "true" : "";
     buildLanguageSelector(variables["language_selector"], true);
     variables["current_login"] = escapeHtmlLines(currentUserName());
 

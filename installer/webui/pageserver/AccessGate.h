@@ -18,8 +18,9 @@ Session* checkAccess(PageServerState& state, HandlerArg& arg);
 
 // Logs in by the query parameter "secret", once per page-server process.
 bool loginBySecret(PageServerState& state, HandlerArg& arg);
-// The login page, and the password login it posts.
-void loginPage(PageServerState& state, HandlerArg& arg);
+// The login page, and the password login it posts; with linkRefused, it tells that the
+// login link of the request was used already or is not valid.
+void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused = false);
 // A 303 to the current page that sets the current session's cookie.
 void redirectWithSessionCookie(PageServerState& state, HandlerArg& arg);
 

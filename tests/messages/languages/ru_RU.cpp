@@ -242,12 +242,14 @@ LANGUAGE_TEST(ru_RU, ConsoleTextsUseTheGlossary) {
         EXPECT_EQ(missing, std::vector<std::string>{}) << term.english;
     }
     EXPECT_EQ(keysHolding(russian().ui, "Tavix Installer"), std::set<std::string>{});
-    // The English program word only in the command syntax (web addresses aside).
+    // The English program word only in the command syntax (web addresses aside), and
+    // in the command the busy answer names.
     MessageMap withoutAddresses;
     for (const auto& [key, text] : russian().ui)
         withoutAddresses[key] = std::regex_replace(text, std::regex("https?://[^ )\\n]*"), "");
     EXPECT_EQ(keysHolding(withoutAddresses, "installer"),
-              (std::set<std::string>{"usage_cmd_prefix", "usage_header", "usage_commands", "usage_end"}));
+              (std::set<std::string>{"usage_cmd_prefix", "usage_header", "usage_commands", "usage_end",
+                                     "status_lock_advice"}));
     for (const char* key : {"status_not_locked", "warn_apt_cdrom_in_source", "usage_cmd_stop"})
         EXPECT_NE(russian().ui.at(key).find("становщик"), std::string::npos) << key;
 }

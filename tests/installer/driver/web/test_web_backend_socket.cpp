@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -154,6 +155,33 @@ TEST_F(WebBackendSocket, MalformedRequestsAreAnsweredOrDroppedAndTheLoopGoesOn) 
 
 // Commands out of place are sent back to the page the operator is on; the
 // commands that need chosen releases say so.
+// An interrupt (Ctrl-C in the terminal that started it) ends the web interface with
+// the status of an interruption and words of its own: no installation failed.
+TEST_F(WebBackendSocket, AnInterruptStopsTheWebInterfaceInItsOwnWords) {
+    testsupport::Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        // A shell waits for the back end and adds its exit status to its output.
+        const std::string backend = shell_quote(webtest::backendAlone()) +
+                                    " --web-interface --without-ssl --disable-browser " + givenSource() +
+                                    " </dev/null >/tmp/web.out 2>&1 & echo $! > /tmp/web.pid; wait $!; echo \"rc=$?\" >> "
+                                    "/tmp/web.out";
+        ASSERT_EQ(std::system(("env -u XDG_CONFIG_HOME -u WEB_SECRET -u TAVIX_INSTALLER_DEBUG sh -c " +
+                               shell_quote(backend) + " &")
+                                  .c_str()),
+                  0);
+        ASSERT_TRUE(webtest::waitUntilServing()) << testsupport::readFile("/tmp/web.out");
+        ASSERT_EQ(std::system("kill -INT $(cat /tmp/web.pid)"), 0);
+        // The interrupt is acted on in the wait for the next request.
+        for (int i = 0; i < 300 && testsupport::readFile("/tmp/web.out").find("rc=") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::string out = testsupport::readFile("/tmp/web.out");
+        EXPECT_THAT(out, ::testing::HasSubstr("\nThe web interface was stopped.\n"));
+        EXPECT_THAT(out, ::testing::HasSubstr("rc=2\n"));
+        EXPECT_THAT(out, ::testing::Not(::testing::HasSubstr("Interrupted by user")));
+        EXPECT_THAT(out, ::testing::Not(::testing::HasSubstr("ERROR")));
+    });
+}
+
 TEST_F(WebBackendSocket, CommandsOutOfPlaceAnswerTheCurrentPage) {
     testsupport::Sandbox::expect([] {
         startBackend();
