@@ -235,9 +235,8 @@ void WebBackend::progress(bool delta) {
     // its line breaks made breaks (the whole head used to go in as markup). A line that
     // a program redrew in place shows its last state, as the terminal would have; the
     // feed hands out whole lines only, so no state is cut from its line.
-    const std::string text =
-        delta ? quote_json_html(fold_carriage_returns(job->console().get_new_lines()))
-              : pageserver::escapeHtmlLines(fold_carriage_returns(job->console().get_head()));
+    const std::string text = delta ? quote_json_html(fold_carriage_returns(job->console().get_new_lines()))
+                                   : pageserver::escapeHtmlLines(fold_carriage_returns(job->console().get_head()));
     ProductsProgress* store = ProductsProgress::instance();
     if (!store) throw OM_INTERNAL_ERROR();
     std::vector<ProductProgress> entries;

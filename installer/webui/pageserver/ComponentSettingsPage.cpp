@@ -102,8 +102,9 @@ private:
     void labelBlock(const std::string& label, const std::string& control, const std::string& errorText,
                     const std::string& field = std::string()) {
         markup += std::string("<div class=\"label") + (errorText.empty() ? "" : " form-error") + "\">";
-        markup += "<span class=\"field-name\"" + (field.empty() ? std::string() : " id=\"" + attribute(labelId(field)) + "\"") +
-                  ">" + escapeHtmlLines(label) + "</span>";
+        markup += "<span class=\"field-name\"" +
+                  (field.empty() ? std::string() : " id=\"" + attribute(labelId(field)) + "\"") + ">" +
+                  escapeHtmlLines(label) + "</span>";
         markup += "<span class=\"field-value\">" + control + "</span></div>\n";
         if (!errorText.empty())
             markup += "<div class=\"form-error-description\">" + escapeHtmlLines(errorText) + "</div>\n";
@@ -146,7 +147,8 @@ private:
     void boolean(const TiXmlElement& setting, const std::string& field, const std::string& nameAndId,
                  const std::string& label, const std::string& errorText, bool checked) {
         const TiXmlElement* dependent = setting.FirstChildElement("settings");
-        std::string box = "<input class=\"chbox\" type=\"checkbox\"" + nameAndId + labelledBy(field) + " value=\"true\"";
+        std::string box =
+            "<input class=\"chbox\" type=\"checkbox\"" + nameAndId + labelledBy(field) + " value=\"true\"";
         if (checked) box += " checked";
         if (dependent) box += " onclick=\"" + handlerName(field) + "(this)\"";
         labelBlock(label, box + ">", errorText, field);

@@ -191,10 +191,11 @@ void appendProductChoice(const TiXmlElement& product, TemplateVariables& v) {
     if (installed)
         row += "              <div>" + Messages::getMessage("web_product_version") + " " + html(installedVersion) +
                "</div>\n";
-    row += "            </div>\n            <div class=\"select-product-install\">\n              <table "
-           "cellspacing=\"0\">\n                <tr>\n                  <th id=\"relhead_" + html(id) + "\">" +
-           Messages::getMessage(installed ? "web_upgrade_to" : "web_install_version") +
-           "</th>\n                  <td colspan=\"2\">\n";
+    row +=
+        "            </div>\n            <div class=\"select-product-install\">\n              <table "
+        "cellspacing=\"0\">\n                <tr>\n                  <th id=\"relhead_" +
+        html(id) + "\">" + Messages::getMessage(installed ? "web_upgrade_to" : "web_install_version") +
+        "</th>\n                  <td colspan=\"2\">\n";
     if (labelOnly) {
         row += "                    <label>" + html(releaseTitle(chosen)) + "</label>\n";
         const std::string link = httpLinkOnly(chosen.detailsUrl);
@@ -216,8 +217,8 @@ void appendProductChoice(const TiXmlElement& product, TemplateVariables& v) {
         row += "                <tr>\n                  <th id=\"typehead_" + html(id) + "\">" +
                Messages::getMessage("web_installation_type") +
                "</th>\n                  <td>\n                    <select disabled=\"\" name=\"itypes_" + html(id) +
-               "\" id=\"itypes_" + html(id) + "\" aria-labelledby=\"typehead_" + html(id) + " " + nameId + "\" onclick=\"setITypeDesc('" + js(id) + "')\" onchange=\"setITypeDesc('" +
-               js(id) + "')\"></select>\n";
+               "\" id=\"itypes_" + html(id) + "\" aria-labelledby=\"typehead_" + html(id) + " " + nameId +
+               "\" onclick=\"setITypeDesc('" + js(id) + "')\" onchange=\"setITypeDesc('" + js(id) + "')\"></select>\n";
         row += "                  </td>\n";
         appendInstallTypeScripts(choices, v);
         row += "                  <td class=\"preview\">\n                    <label>\n                      <input "

@@ -164,7 +164,6 @@ TEST(UtilsText, NewlinesToBreaksAndRegexQuoting) {
               "a\\.b\\^c\\$d\\|e\\(f\\)g\\[h\\]i\\{j\\}k\\*l\\+m\\?n\\\\o-p");
 }
 
-
 // Terminal output folded for a page: each line keeps its last non-empty state, every
 // line feed stays.
 TEST(UtilsText, CarriageReturnRewritesFoldToTheirLastState) {

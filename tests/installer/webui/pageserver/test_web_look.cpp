@@ -109,9 +109,9 @@ TEST(WebLook, EveryClassOfTheTemplatesAndTheTreeScriptHasAStyleRule) {
     const std::string sheet = embedded("/css/style.css");
     const std::set<std::string> used = classesUsed(markup, script);
     // The reading itself: classes from each place it reads them.
-    for (const char* c : {"page-footer", "tools-item", "copyright", "component-row", "to-be-deleted",
-                          "dropdown-box-expanded", "partly-installed", "updates_available", "disabled", "hide-list",
-                          "inactive", "collapsed"})
+    for (const char* c :
+         {"page-footer", "tools-item", "copyright", "component-row", "to-be-deleted", "dropdown-box-expanded",
+          "partly-installed", "updates_available", "disabled", "hide-list", "inactive", "collapsed"})
         EXPECT_TRUE(used.count(c)) << c << " not read";
     EXPECT_FALSE(used.count("up2date")) << "an action, not a class";
     EXPECT_EQ(std::vector<std::string>(), unstyled(sheet, markup, script));
@@ -142,8 +142,8 @@ TEST(WebLook, EveryPageHasItsFooterInEveryLanguage) {
         EXPECT_EQ(std::string::npos, copyright.find("&copy;")) << "the sign is the page's";
         const std::string copyrightLine =
             maker + "&copy; " + copyright + " " + Messages::getMessage("web_copyright_notice") + "</a>";
-        const std::string termsLine =
-            Messages::getMessage("web_omnisetup_using") + " " + terms + Messages::getMessage("web_terms_conditions") + "</a>";
+        const std::string termsLine = Messages::getMessage("web_omnisetup_using") + " " + terms +
+                                      Messages::getMessage("web_terms_conditions") + "</a>";
         for (const auto& t : templates) {
             SCOPED_TRACE(t.name);
             HandlerArg arg;
@@ -176,7 +176,8 @@ TEST(WebLook, ThePreferencesMarkTheRequiredFields) {
         ASSERT_NE(std::string::npos, label);
         const std::size_t mark = page.find(star, label);
         ASSERT_NE(std::string::npos, mark);
-        EXPECT_EQ(std::string::npos, page.substr(label + text.size(), mark - label - text.size()).find_first_not_of(' '))
+        EXPECT_EQ(std::string::npos,
+                  page.substr(label + text.size(), mark - label - text.size()).find_first_not_of(' '))
             << "only blanks between the label and its star";
         EXPECT_EQ("</span>", page.substr(mark + star.size(), 7));
     }
