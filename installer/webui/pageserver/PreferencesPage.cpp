@@ -142,16 +142,14 @@ PreferencesForm preferencesFromPost(const std::string& body) {
     form.mirrorUrl = trim(wholeFormValue(body, "mirror_url"));
     form.sourcePath = trim(wholeFormValue(body, "source_path"));
     form.targetPath = trim(wholeFormValue(body, "target_path"));
+    // The proxy fields go as posted, ticked or not: the boxes' "use" attributes tell
+    // the back end what is in force, and it drops what an unticked box stands for.
     form.useProxy = wholeFormValue(body, "use_proxy") == "true";
-    form.proxyAuthentication = form.useProxy && wholeFormValue(body, "proxy_auth") == "true";
-    if (form.useProxy) {
-        form.proxyHost = trim(wholeFormValue(body, "proxy_host"));
-        form.proxyPort = wholeFormValue(body, "proxy_port");
-    }
-    if (form.proxyAuthentication) {
-        form.proxyUser = wholeFormValue(body, "proxy_user");
-        form.proxyPassword = wholeFormValue(body, "proxy_pwd");
-    }
+    form.proxyHost = trim(wholeFormValue(body, "proxy_host"));
+    form.proxyPort = wholeFormValue(body, "proxy_port");
+    form.proxyAuthentication = wholeFormValue(body, "proxy_auth") == "true";
+    form.proxyUser = wholeFormValue(body, "proxy_user");
+    form.proxyPassword = wholeFormValue(body, "proxy_pwd");
     return form;
 }
 

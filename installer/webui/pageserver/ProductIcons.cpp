@@ -15,13 +15,6 @@
 namespace pageserver {
 namespace {
 
-// Icons the back end gave, kept for the life of the page server: every page of the
-// wizard shows the same few, and each would otherwise cost a round trip through the
-// installer and a Base64 decoding per row. Ids the back end has no icon for are not
-// kept (a later answer may have one), so only real catalogue products fill it; the
-// bound only guards against a back end that answers every id.
-constexpr std::size_t iconCacheLimit = 256;
-
 void sendDefaultProductIcon(HandlerArg& arg, bool enabled) {
     const EmbeddedFile& icon =
         embeddedFile(enabled ? "/images/icon_default_product.png" : "/images/icon_default_product_disabled.png");
@@ -48,10 +41,8 @@ int base64Value(char c) {
 void productIconPage(PageServerState& state, HandlerArg& arg, bool enabled) {
     const std::string id = arg.hasQuery ? formVariable(arg.query, "prod_id", 1024) : std::string();
     if (id.empty()) return sendDefaultProductIcon(arg, enabled);
-    const std::string key = (enabled ? "1" : "0") + id;
-    const auto cached = state.productIcons.find(key);
-    if (cached != state.productIcons.end()) return writePngReply(arg, cached->second.data(), cached->second.size());
-
+    // Asked afresh every time: the back end's catalogue may have changed since (another
+    // source in the preferences, a new release), and a kept icon would outlive it.
     tinybind::Document document;
     std::string status;
     std::vector<PageMessage> ignored;
@@ -68,7 +59,6 @@ void productIconPage(PageServerState& state, HandlerArg& arg, bool enabled) {
     std::string bytes;
     decodeBase64(text, bytes);
     if (bytes.empty()) return sendDefaultProductIcon(arg, enabled);
-    if (state.productIcons.size() < iconCacheLimit) state.productIcons[key] = bytes;
     writePngReply(arg, bytes.data(), bytes.size());
 }
 

@@ -173,14 +173,19 @@ void appendProductChoice(const TiXmlElement& product, TemplateVariables& v) {
     row += "<input class=\"chbox\" type=\"checkbox\" ";
     if (attributeIsTrue(product, "selected")) row += "checked=\"\" ";
     if (hasTypes) row += "disabled=\"\" ";
-    row += "value=\"" + html(id) + "\" id=\"checker_" + html(id) + "\" onclick=\"prodSelect('" + js(id) + "')\" />";
+    // The box, the release and the type are named by the product's name and their row
+    // heads, which stand apart from them in the table: a screen reader reads out which
+    // product a control chooses for.
+    const std::string nameId = "name_" + html(id);
+    row += "value=\"" + html(id) + "\" id=\"checker_" + html(id) + "\" aria-labelledby=\"" + nameId +
+           "\" onclick=\"prodSelect('" + js(id) + "')\" />";
     row += "</td>\n";
     v["recheck_submit_code"] += "\tif (document.getElementById('checker_" + js(id) +
                                 "').checked) {\n\t\tsubmitDisabled = false;\n\t\tif (0 != selectedProducts.length)\n"
                                 "\t\t\tselectedProducts += ' ';\n\t\tselectedProducts += '" +
                                 js(id) + "';\n\t}\n\n";
     row += "          <td>\n            " + productBlockOpening(id, installed) + "\n";
-    row += "              <div><strong>" + html(name);
+    row += "              <div><strong id=\"" + nameId + "\">" + html(name);
     if (!installedCodename.empty()) row += " " + html(installedCodename);
     row += "</strong></div>\n";
     if (installed)
@@ -188,8 +193,8 @@ void appendProductChoice(const TiXmlElement& product, TemplateVariables& v) {
                "</div>\n";
     row +=
         "            </div>\n            <div class=\"select-product-install\">\n              <table "
-        "cellspacing=\"0\">\n                <tr>\n                  <th>" +
-        Messages::getMessage(installed ? "web_upgrade_to" : "web_install_version") +
+        "cellspacing=\"0\">\n                <tr>\n                  <th id=\"relhead_" +
+        html(id) + "\">" + Messages::getMessage(installed ? "web_upgrade_to" : "web_install_version") +
         "</th>\n                  <td colspan=\"2\">\n";
     if (labelOnly) {
         row += "                    <label>" + html(releaseTitle(chosen)) + "</label>\n";
@@ -198,7 +203,8 @@ void appendProductChoice(const TiXmlElement& product, TemplateVariables& v) {
             row += "                    <a href=\"" + html(link) + "\" target=\"_blank\">" +
                    Messages::getMessage("web_prodversion_details") + "</a>\n";
     }
-    row += "                    <select disabled=\"\" name=\"rel_" + html(id) + "\" id=\"rels_" + html(id) + "\" ";
+    row += "                    <select disabled=\"\" name=\"rel_" + html(id) + "\" id=\"rels_" + html(id) +
+           "\" aria-labelledby=\"relhead_" + html(id) + " " + nameId + "\" ";
     if (labelOnly) row += "hidden=\"\" ";
     row += ">\n";
     for (const ReleaseChoice& c : choices) {
@@ -208,10 +214,11 @@ void appendProductChoice(const TiXmlElement& product, TemplateVariables& v) {
     }
     row += "                    </select>\n                  </td>\n                </tr>\n";
     if (hasTypes) {
-        row += "                <tr>\n                  <th>" + Messages::getMessage("web_installation_type") +
+        row += "                <tr>\n                  <th id=\"typehead_" + html(id) + "\">" +
+               Messages::getMessage("web_installation_type") +
                "</th>\n                  <td>\n                    <select disabled=\"\" name=\"itypes_" + html(id) +
-               "\" id=\"itypes_" + html(id) + "\" onclick=\"setITypeDesc('" + js(id) +
-               "')\" onchange=\"setITypeDesc('" + js(id) + "')\"></select>\n";
+               "\" id=\"itypes_" + html(id) + "\" aria-labelledby=\"typehead_" + html(id) + " " + nameId +
+               "\" onclick=\"setITypeDesc('" + js(id) + "')\" onchange=\"setITypeDesc('" + js(id) + "')\"></select>\n";
         row += "                  </td>\n";
         appendInstallTypeScripts(choices, v);
         row +=
