@@ -89,7 +89,13 @@ std::recursive_mutex& Log::mutex() {
 
 Log::Log(int lvl, bool newline) : Log(lvl, newline ? line : raw) {}
 
+bool Log::reaches(int lvl) {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    return lvl <= consoleLevel || lvl <= recordLevel || lvl <= fileLevel || (capture && lvl == 0);
+}
+
 Log::Log(int lvl, Kind k) : level(lvl), kind(k), lock(mutex()) {
+    reaching = (kind != line && kind != raw) || reaches(level);
     if (level <= fileLevel && atLineStart && kind != console_status) {
         to_file(time_prefix());
         atLineStart = false;

@@ -367,6 +367,7 @@ private:
 BuildManager::BuildManager(FileFetcher& fetcher, const std::string& fileName, const RootCheck& rootCheck) {
     try {
         Loader(*this, fetcher, rootCheck).load(fileName);
+        listsChanged();
     } catch (...) {
         // No destructor runs for a manager that was never made.
         breakBuildCycles();
