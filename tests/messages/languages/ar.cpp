@@ -208,8 +208,10 @@ LANGUAGE_TEST(ar, CommandHelpFillsTheExampleValues) {
 LANGUAGE_TEST(ar, RowsWithTheirOwnLayout) {
     const MessageMap& m = arabic().ui;
     // More and shorter lines, each after a break beginning with one blank.
-    const std::map<std::string, size_t> broken = {{"ask_customer_feedback", 4},      {"hello_page_hdr", 3},
-                                                  {"question_show_settings", 7},     {"err_pkg_downgrade", 3},
+    const std::map<std::string, size_t> broken = {{"ask_customer_feedback", 4},
+                                                  {"hello_page_hdr", 3},
+                                                  {"question_show_settings", 7},
+                                                  {"err_pkg_downgrade", 3},
                                                   {"packages_page_body_install", 3}};
     for (const auto& [key, count] : broken) {
         const auto text = lines(m.at(key));

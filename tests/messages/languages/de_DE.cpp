@@ -117,7 +117,8 @@ LANGUAGE_TEST(de_DE, RowsWithTheirOwnLayout) {
     const auto hello = lines(m.at("hello_page_body"));
     ASSERT_GE(hello.size(), 7u);
     EXPECT_EQ(hello[0], "------ WICHTIG ------");
-    EXPECT_NE(m.at("hello_page_body").back(), '\n');
+    // The legend follows on a line of its own.
+    EXPECT_EQ(m.at("hello_page_body").back(), '\n');
     EXPECT_NE(m.at("hello_page_body").find(OM_LEGAL_TERMS_URL), std::string::npos);
     const size_t lastItem = m.at("hello_page_body").rfind("\n* ");
     for (const auto& line : lines(m.at("hello_page_body").substr(lastItem + 3))) EXPECT_NE(line[0], ' ') << line;

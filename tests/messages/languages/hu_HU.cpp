@@ -169,22 +169,28 @@ LANGUAGE_TEST(hu_HU, ErrorTextsKeepTheirOwnLayout) {
     EXPECT_GT(fullStops, e.size() * 3 / 4);
 }
 
-LANGUAGE_TEST(hu_HU, ConsoleRowsOnOneLineOrEndingWithABlank) {
+// Rows that English breaks into two lines take one, between the line breaks English
+// has at their ends, which the pages join the texts on.
+LANGUAGE_TEST(hu_HU, ConsoleRowsOnOneLine) {
     const MessageMap& m = hungarian().ui;
+    auto inner = [](const std::string& text) {
+        const std::size_t first = text.find_first_not_of('\n');
+        const std::size_t last = text.find_last_not_of('\n');
+        return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    };
     for (const char* key : {"error_supp_maybe", "error_sys_unsure", "err_pkg_downgrade", "err_dep_from_pkg_unresolved",
                             "install_again", "releases_upgrade_request2", "warn_apt_cdrom_in_source",
-                            "deps_long_report", "examine_skip_yesno", "releases_no_avail"})
-        EXPECT_EQ(m.at(key).find('\n'), std::string::npos) << key;
-    EXPECT_EQ(count(m.at("goto_webinterface_url"), "\n"), 1u);
-    EXPECT_EQ(m.at("goto_webinterface_url").back(), '\n');
+                            "deps_long_report", "examine_skip_yesno", "releases_no_avail", "goto_webinterface_url"})
+        EXPECT_EQ(inner(m.at(key)).find('\n'), std::string::npos) << key;
     for (const char* key : {"hello_page_body", "packages_page_body_upgrade"})
         EXPECT_EQ(count(m.at(key), "\n") + 1, count(english().ui.at(key), "\n")) << key;
     for (const char* key :
          {"need_also_message", "need_also_remove_message", "options_page_body1", "options_page_body2",
           "options_page_body3", "options_page_body4", "deps_long_report", "err_dep_from_pkg_unresolved",
-          "examine_skip_yesno", "releases_no_avail", "settings_page_body", "usage_selector"})
-        EXPECT_EQ(m.at(key).back(), ' ') << key;
-    EXPECT_EQ(m.at("need_also_message").substr(m.at("need_also_message").size() - 2), ": ");
+          "examine_skip_yesno", "releases_no_avail", "settings_page_body"})
+        EXPECT_EQ(m.at(key).back(), '\n') << key;
+    EXPECT_EQ(m.at("usage_selector").back(), ' ');
+    EXPECT_EQ(m.at("need_also_message").substr(m.at("need_also_message").size() - 3), ": \n");
 
     // The settings table: no leading blanks, one English cell, the English rule, and bars
     // that do not all stand where the rule has its "+".
@@ -199,8 +205,8 @@ LANGUAGE_TEST(hu_HU, ConsoleRowsOnOneLineOrEndingWithABlank) {
         misaligned += columns(row->substr(0, row->find('|'))) != rule.find('+');
     }
     EXPECT_GT(misaligned, 0u);
-    // The closing paragraph has one line fewer, and its last line ends with a blank.
-    EXPECT_EQ(count(m.at("settings_page_body"), "\n") + 2, count(english().ui.at("settings_page_body"), "\n"));
+    // The closing paragraph has one line fewer; the text ends on English's line break.
+    EXPECT_EQ(count(m.at("settings_page_body"), "\n") + 1, count(english().ui.at("settings_page_body"), "\n"));
 
     // Console texts hold no character references; their quotation marks are plain.
     for (const auto& [key, text] : m)

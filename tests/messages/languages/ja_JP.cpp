@@ -383,7 +383,7 @@ LANGUAGE_TEST(ja_JP, WebTextsFollowTheJapaneseHabits) {
 
 LANGUAGE_TEST(ja_JP, ConsoleTextsKeepTheirJapaneseLayout) {
     const MessageMap& m = japanese().ui;
-    EXPECT_EQ(m.at("options_page_body2").find('\n'), std::string::npos);
+    EXPECT_EQ(m.at("options_page_body2").find('\n'), m.at("options_page_body2").size() - 1);
     for (const char* key : {"install_again", "error_supp_maybe"}) EXPECT_EQ(count(m.at(key), "\n"), 0u) << key;
     for (const char* key : {"examine_skip_yesno", "err_dep_from_pkg_unresolved"})
         EXPECT_EQ(count(m.at(key), "\n"), 1u) << key;

@@ -300,7 +300,7 @@ LANGUAGE_TEST(vi_VN, UsageTextsStandFlushLeftButFour) {
 LANGUAGE_TEST(vi_VN, ConsoleRowsWithTheirOwnLayout) {
     const MessageMap& m = vietnamese().ui;
     EXPECT_NE(m.at("usage_product").back(), '\n');
-    EXPECT_NE(m.at("packages_page_body_remove").back(), '\n');
+    EXPECT_EQ(m.at("packages_page_body_remove").back(), '\n');
     for (const char* key : {"hello_page_hdr", "packages_page_body_upgrade"})
         EXPECT_LE(count(m.at(key), "\n"), 1u) << key;
     EXPECT_EQ(m.at("hello_page_hdr").find('\n'), std::string::npos);
