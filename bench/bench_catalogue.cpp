@@ -7,13 +7,16 @@
 // directory; BM_CatalogueQueries decides every release's state against installed
 // key packages, checks upgrade support, asks for the latest and current release of
 // every product, selects one release per product and walks the catalogue with the
-// compatibility checker. Counters: releases/s, and "peak_MB": how far the resident
-// set rose while one catalogue was loaded, in a forked child.
+// compatibility checker, over 50 products x 40 releases, 100 x 80 and 200 x 160:
+// "s/release" stays flat where the work grows linearly with the catalogue.
+// Counters: releases/s, and "peak_MB": how far the resident set rose while one
+// catalogue was loaded, in a forked child.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -38,13 +41,15 @@ std::string productId(int p) { return "prod" + std::to_string(p); }
 
 // Written once, removed when the benchmark ends.
 struct CatalogueFiles {
-    CatalogueFiles() {
-        dir = std::filesystem::temp_directory_path() / ("omnisetup-bench-catalogue-" + std::to_string(::getpid()));
+    CatalogueFiles(int products, int releases) {
+        dir = std::filesystem::temp_directory_path() / ("omnisetup-bench-catalogue-" + std::to_string(::getpid()) +
+                                                        "-" + std::to_string(products) + "x" +
+                                                        std::to_string(releases));
         std::filesystem::create_directories(dir);
         const Opsys host;
         std::ofstream vendors(dir / "products.inf3");
         vendors << "<vendors><vendor><products>\n";
-        for (int p = 0; p < kProducts; ++p) {
+        for (int p = 0; p < products; ++p) {
             const std::string id = productId(p);
             vendors << "<product id=\"" << id << "\" name=\"Product " << p << "\" reference=\"" << id
                     << "/product.inf3\">";
@@ -54,7 +59,7 @@ struct CatalogueFiles {
             std::ofstream product(dir / id / "product.inf3");
             product << "<product id=\"" << id << "\"><keypackages><keypackage>" << id
                     << "-core</keypackage></keypackages>\n";
-            for (int r = 0; r < kReleases; ++r) {
+            for (int r = 0; r < releases; ++r) {
                 const std::string version = std::to_string(10 + r / 4) + "." + std::to_string(r % 4);
                 product << "<release id=\"" << id << "-" << version << "\" name=\"Product " << p << " " << version
                         << "\" version=\"" << version << "\" upgrade_allowed_from=\"" << 10 + r / 8 << ".0\" tags=\""
@@ -68,7 +73,7 @@ struct CatalogueFiles {
                         << "  <build os_name=\"Rocky\" os_vendor=\"Rocky\" os_version=\"9\" os_arch=\"x86_64\" "
                            "config=\""
                         << version << "/rpm-9.inf3\"/>\n"
-                        << "  <compatibility_info><best_with product_id=\"" << productId((p + 1) % kProducts)
+                        << "  <compatibility_info><best_with product_id=\"" << productId((p + 1) % products)
                         << "\"><version>" << version << "</version></best_with></compatibility_info>\n"
                         << "</release>\n";
             }
@@ -80,9 +85,11 @@ struct CatalogueFiles {
     std::filesystem::path dir;
 };
 
-const CatalogueFiles& files() {
-    static const CatalogueFiles f;
-    return f;
+const CatalogueFiles& files(int products = kProducts, int releases = kReleases) {
+    static std::map<std::pair<int, int>, std::unique_ptr<CatalogueFiles>> made;
+    auto& f = made[{products, releases}];
+    if (!f) f = std::make_unique<CatalogueFiles>(products, releases);
+    return *f;
 }
 
 void quiet() {
@@ -128,9 +135,12 @@ BENCHMARK(BM_CatalogueLoadHttp)->Unit(benchmark::kMillisecond);
 
 void BM_CatalogueQueries(benchmark::State& state) {
     quiet();
-    const auto catalogue = loadFrom((files().dir / "products.inf3").string(), (files().dir / "target").string());
+    const int products = static_cast<int>(state.range(0));
+    const int total = products * static_cast<int>(state.range(1));
+    const CatalogueFiles& f = files(products, static_cast<int>(state.range(1)));
+    const auto catalogue = loadFrom((f.dir / "products.inf3").string(), (f.dir / "target").string());
     Repository repository;
-    for (int p = 0; p < kProducts; p += 2) {
+    for (int p = 0; p < products; p += 2) {
         auto* installed = new Package((productId(p) + "-core").c_str(), "12.1");
         installed->setType('s');
         repository.addPackage(installed, nullptr);
@@ -138,7 +148,7 @@ void BM_CatalogueQueries(benchmark::State& state) {
     for (auto _ : state) {
         catalogue->detectInstalledReleases(repository);
         catalogue->checkUpgradeSupport({"stable"});
-        for (int p = 0; p < kProducts; ++p) {
+        for (int p = 0; p < products; ++p) {
             benchmark::DoNotOptimize(catalogue->getCurrentReleaseId(productId(p)));
             const std::string latest = catalogue->getLatestReleaseId(productId(p));
             catalogue->selectRelease(productId(p), latest);
@@ -148,8 +158,11 @@ void BM_CatalogueQueries(benchmark::State& state) {
         benchmark::DoNotOptimize(checker.getWarnings().size());
     }
     state.counters["releases/s"] =
-        benchmark::Counter(static_cast<double>(kReleasesTotal) * state.iterations(), benchmark::Counter::kIsRate);
+        benchmark::Counter(static_cast<double>(total) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["s/release"] = benchmark::Counter(static_cast<double>(total) * state.iterations(),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["releases"] = total;
 }
-BENCHMARK(BM_CatalogueQueries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueQueries)->Args({50, 40})->Args({100, 80})->Args({200, 160})->Unit(benchmark::kMillisecond);
 
 }  // namespace

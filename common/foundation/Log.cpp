@@ -89,7 +89,13 @@ std::recursive_mutex& Log::mutex() {
 
 Log::Log(int lvl, bool newline) : Log(lvl, newline ? line : raw) {}
 
+bool Log::reaches(int lvl) {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    return lvl <= consoleLevel || lvl <= recordLevel || lvl <= fileLevel || (capture && lvl == 0);
+}
+
 Log::Log(int lvl, Kind k) : level(lvl), kind(k), lock(mutex()) {
+    reaching = (kind != line && kind != raw) || reaches(level);
     if (level <= fileLevel && atLineStart && kind != console_status) {
         to_file(time_prefix());
         atLineStart = false;
@@ -105,11 +111,13 @@ void Log::writeConsole(const char* bytes, std::size_t length) {
     }
 }
 
-void Log::writeOthers(const std::string& part) {
+void Log::writeOthers(const std::string& part) { writeOthers(part, part); }
+
+void Log::writeOthers(const std::string& part, const std::string& captured) {
     if (kind == console_status) return;
     if (level <= recordLevel) record << part;
     if (level <= fileLevel) to_file(part);
-    if (capture && level == 0) capture->append(part);
+    if (capture && level == 0) capture->append(captured);
 }
 
 Log& Log::write(const std::string& text) {
@@ -123,13 +131,18 @@ Log& Log::write(const std::string& text) {
 Log& Log::writeRaw(const char* bytes, std::size_t length) {
     if (level > fileLevel) return *this;
     writeConsole(bytes, length);
-    std::string kept;
+    // The console view keeps the carriage returns of a line that a program redraws in
+    // place, so that it can show the line's last state; the file and the record keep
+    // printable text and line feeds only.
+    std::string kept, shown;
     kept.reserve(length);
+    shown.reserve(length);
     for (std::size_t i = 0; i < length; ++i) {
         unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (c == '\n' || (c >= 0x20 && c <= 0x7F)) kept.push_back(static_cast<char>(c));
+        if (c == '\n' || c == '\r' || (c >= 0x20 && c <= 0x7F)) shown.push_back(static_cast<char>(c));
     }
-    writeOthers(kept);
+    writeOthers(kept, shown);
     width += kept.size();
     return *this;
 }

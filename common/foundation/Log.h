@@ -26,10 +26,17 @@ public:
 
     template <typename T>
     Log& operator<<(const T& value) {
+        // A line no output takes is not formatted: debug lines are most of the
+        // lines the program writes, and by default none of them is kept.
+        if (!reaching) return *this;
         std::ostringstream os;
         os << value;
         return write(os.str());
     }
+
+    // Whether a line of that level reaches any output: the console, the record,
+    // the log file, or the console capture. Read under the log mutex.
+    static bool reaches(int level);
 
     static void openFile(const std::string& path, bool truncate);
     static std::string getFileName();
@@ -73,11 +80,15 @@ public:
 
 private:
     void writeOthers(const std::string& part);
+    // The file and the record get part, the console view captured.
+    void writeOthers(const std::string& part, const std::string& captured);
     void writeConsole(const char* bytes, std::size_t length);
     void endOfLine();
 
     int level;
     Kind kind;
+    // Decided when the line begins; a status line always formats, its width erases the last one.
+    bool reaching = true;
     std::uint64_t width = 0;
     std::unique_lock<std::recursive_mutex> lock;
 };

@@ -76,8 +76,18 @@ void log_group_move(int written, unsigned failedMask) {
 
 namespace process_detail {
 
-ExecPlan::ExecPlan(const std::string& command, const char* argv0, const std::vector<std::string>& cLocale) {
-    args = {argv0, "-c", command};
+ExecPlan::ExecPlan(const std::string& command, const char* argv0, const std::vector<std::string>& cLocale)
+    : args{argv0, "-c", command} {
+    prepare(cLocale);
+}
+
+ExecPlan::ExecPlan(const std::string& path, const std::vector<std::string>& argv,
+                   const std::vector<std::string>& cLocale)
+    : program(path), args(argv) {
+    prepare(cLocale);
+}
+
+void ExecPlan::prepare(const std::vector<std::string>& cLocale) {
     for (char** e = environ; e && *e; ++e) {
         bool replaced = false;
         for (const std::string& name : cLocale)

@@ -135,11 +135,16 @@ public:
     // "/bin/sh" with argv0, "-c" and command; the installer's environment with each
     // variable of cLocale set to "C".
     ExecPlan(const std::string& command, const char* argv0, const std::vector<std::string>& cLocale);
-    const char* path() const { return "/bin/sh"; }
+    // program (a path) with the arguments argv, argv[0] included, and the same environment.
+    ExecPlan(const std::string& program, const std::vector<std::string>& argv, const std::vector<std::string>& cLocale);
+    const char* path() const { return program.c_str(); }
     char* const* argv() { return argPointers.data(); }
     char* const* envp() { return envPointers.data(); }
 
 private:
+    void prepare(const std::vector<std::string>& cLocale);
+
+    std::string program = "/bin/sh";
     std::vector<std::string> args;
     std::vector<std::string> env;
     std::vector<char*> argPointers;

@@ -11,12 +11,15 @@
 #include <cstring>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Process.h"
+#include "common/foundation/ProgramPath.h"
+#include "common/foundation/ShellQuote.h"
 
 namespace {
 error system_error(const std::string& text) {
@@ -77,12 +80,44 @@ void Pipe::closeIn() {
 
 // ---------------------------------------------------------------- SystemCmd
 
+namespace {
+
+// The locale every system command runs in, shell or not.
+const std::vector<std::string> kCommandLocale = {"LC_ALL", "LANG"};
+
+// The argument vector as the command line a shell would split into it, for the log
+// and the messages that name the command.
+std::string joinedWords(const std::vector<std::string>& argv) {
+    std::string out;
+    for (const std::string& word : argv) out += (out.empty() ? "" : " ") + shell_word(word);
+    return out;
+}
+
+// Where the program of an argument vector is: found on the PATH as the shell would
+// find it, or the name itself, so that exec reports it missing as the shell would.
+std::string programOf(const std::vector<std::string>& argv) {
+    if (argv.empty()) throw OM_INTERNAL_ERROR();
+    const std::string found = find_program(argv.front());
+    return found.empty() ? argv.front() : found;
+}
+
+}  // namespace
+
 SystemCmd::SystemCmd(const std::string& cmd, open_mode_t mode) : command(cmd) {
     Log(Log::info) << "omnisetup: read output of " << command;
-
     // Prepared before the child starts: it may only make system calls until it runs
     // the shell (see start_child).
-    process_detail::ExecPlan plan(command, "sh", {"LC_ALL", "LANG"});
+    process_detail::ExecPlan plan(command, "sh", kCommandLocale);
+    start(plan, mode);
+}
+
+SystemCmd::SystemCmd(const std::vector<std::string>& argv, open_mode_t mode) : command(joinedWords(argv)) {
+    Log(Log::info) << "omnisetup: read output of " << command;
+    process_detail::ExecPlan plan(programOf(argv), argv, kCommandLocale);
+    start(plan, mode);
+}
+
+void SystemCmd::start(process_detail::ExecPlan& plan, open_mode_t mode) {
     stopFd.reset(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     if (!stopFd) throw system_error("SystemCmd: Can't create event descriptor: ");
     UniqueFd report[2];

@@ -5,8 +5,13 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/foundation/UniqueFd.h"
+
+namespace process_detail {
+class ExecPlan;
+}
 
 // A pair of pipe descriptors, both opened close-on-exec so that no other child
 // (nor a daemon started by a package script) inherits them by accident.
@@ -29,7 +34,8 @@ private:
     UniqueFd fdIn;
 };
 
-// One shell command ("/bin/sh -c", LC_ALL=C, LANG=C). The caller reads the
+// One system command (a "/bin/sh -c" command line, or a program and its
+// arguments; LC_ALL=C, LANG=C either way). The caller reads the
 // command's standard output (or feeds its standard input) through stream, while a
 // thread of its own copies the command's standard error into the log.
 // Values taken from data must enter the command through shell_quote().
@@ -38,6 +44,10 @@ public:
     enum open_mode_t { read = 0, write = 1 };
 
     SystemCmd(const std::string& command, open_mode_t mode);
+    // The program argv[0] (found on the PATH) started directly with these arguments,
+    // no shell between: for a command whose words are all known beforehand. The
+    // same locale, pipes and logging as a shell command.
+    SystemCmd(const std::vector<std::string>& argv, open_mode_t mode);
     virtual ~SystemCmd();
     SystemCmd(const SystemCmd&) = delete;
     SystemCmd& operator=(const SystemCmd&) = delete;
@@ -65,6 +75,7 @@ public:
     };
 
 private:
+    void start(process_detail::ExecPlan& plan, open_mode_t mode);
     void stopLogger();
 
     std::string command;

@@ -1,6 +1,7 @@
 #include "common/foundation/WebUiTransport.h"
 
 #include <poll.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -11,16 +12,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/UniqueFd.h"
 
 const char* const WebUiTransport::socketPath = "/tmp/omnisetup_webui_socket";
-// The page server sends forms of a few kilobytes; anything near this is not one of its requests.
-const unsigned long WebUiTransport::maxMessageLength = 64UL * 1024 * 1024;
+const std::size_t WebUiTransport::maxRequestLength = 8UL * 1024 * 1024;
+
+error WebUiTransport::requestTooLarge() {
+    return text_error(errkind::user, "The request is larger than the " + std::to_string(maxRequestLength) +
+                                         " bytes the installer reads from a page.");
+}
 
 namespace {
 
@@ -39,20 +44,22 @@ error setup_error(const char* text) {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-enum class Frame { incomplete, complete, bad };
+enum class Frame { incomplete, complete, bad, tooLong };
 
 // Reads the framing of buffer: white space, a decimal length, one separator and
-// the payload. payloadStart is set once the separator is in.
-Frame parse_frame(const std::string& buffer, std::size_t& payloadStart) {
+// the payload. payloadStart is set once the separator is in; announced is the length
+// as far as it is read (beyond maxRequestLength for tooLong).
+Frame parse_frame(const std::string& buffer, std::size_t& payloadStart, std::size_t* announced = nullptr) {
     std::size_t i = 0;
     while (i < buffer.size() && is_space(buffer[i])) ++i;
     if (i > 64) return Frame::bad;
     if (i == buffer.size()) return Frame::incomplete;
     if (buffer[i] < '0' || buffer[i] > '9') return Frame::bad;
-    unsigned long length = 0;
+    std::size_t length = 0;
     while (i < buffer.size() && buffer[i] >= '0' && buffer[i] <= '9') {
-        length = length * 10 + static_cast<unsigned long>(buffer[i] - '0');
-        if (length > WebUiTransport::maxMessageLength) return Frame::bad;
+        length = length * 10 + static_cast<std::size_t>(buffer[i] - '0');
+        if (announced) *announced = length;
+        if (length > WebUiTransport::maxRequestLength) return Frame::tooLong;
         ++i;
     }
     if (i == buffer.size()) return Frame::incomplete;
@@ -73,6 +80,59 @@ std::string payload_of(const std::string& buffer) {
 }
 
 std::string frame(const std::string& text) { return std::to_string(text.size()) + "\n" + text; }
+
+// The socket's path lies in a folder every local user may write to: whatever is there
+// before the installer binds is looked at without following it, and only a socket an
+// earlier installer (root) left, on which nobody listens any more, is taken away.
+std::string user_name(uid_t uid) {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+        return std::string(found->pw_name) + " (uid " + std::to_string(uid) + ")";
+    return "uid " + std::to_string(uid);
+}
+
+bool someone_listens(const sockaddr_un& addr) {
+    UniqueFd probe(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!probe) return true;  // cannot tell: leave it
+    if (::connect(probe.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) return true;
+    return errno != ECONNREFUSED;
+}
+
+error socket_path_error(const std::string& what) {
+    error e(errkind::blockedStart);
+    e << "The web interface cannot create its socket " << WebUiTransport::socketPath << ": " << what
+      << ". Remove it if no installer is running, then start the installer again.";
+    return e;
+}
+
+sockaddr_un socket_address();
+
+void clear_socket_path() {
+    struct stat st {};
+    if (::lstat(WebUiTransport::socketPath, &st) != 0) {
+        if (errno == ENOENT) return;
+        throw socket_path_error(std::string("it cannot be examined (") + std::strerror(errno) + ")");
+    }
+    const std::string owner = "owned by " + user_name(st.st_uid);
+    if (S_ISLNK(st.st_mode)) {
+        std::vector<char> target(4096);
+        const ssize_t n = ::readlink(WebUiTransport::socketPath, target.data(), target.size() - 1);
+        throw socket_path_error("there is a symbolic link" +
+                                (n >= 0 ? " to " + std::string(target.data(), static_cast<std::size_t>(n)) : std::string()) +
+                                ", " + owner);
+    }
+    if (S_ISDIR(st.st_mode)) throw socket_path_error("there is a directory, " + owner);
+    if (S_ISREG(st.st_mode)) throw socket_path_error("there is a regular file, " + owner);
+    if (!S_ISSOCK(st.st_mode)) throw socket_path_error("there is a special file, " + owner);
+    if (st.st_uid != 0) throw socket_path_error("there is a socket " + owner);
+    const sockaddr_un addr = socket_address();
+    if (someone_listens(addr)) throw socket_path_error("there is a socket on which another program listens");
+    Log(Log::info) << "Removing the stale web interface socket " << WebUiTransport::socketPath;
+    if (::unlink(WebUiTransport::socketPath) != 0 && errno != ENOENT)
+        throw socket_path_error(std::string("its stale socket cannot be removed (") + std::strerror(errno) + ")");
+}
 
 sockaddr_un socket_address() {
     sockaddr_un addr;
@@ -104,6 +164,7 @@ public:
     void wait() override {
         dropConnection();
         buffer.clear();
+        refused = false;
         for (;;) {
             // While a connection is open only it is watched: the next client waits in
             // the backlog instead of making the listener ready over and over.
@@ -141,6 +202,7 @@ public:
     }
 
     std::string getRequest() override {
+        if (refused) throw WebUiTransport::requestTooLarge();
         std::size_t start = 0;
         if (parse_frame(buffer, start) != Frame::complete) return std::string();
         return buffer.substr(start);
@@ -148,7 +210,8 @@ public:
 
     void sendAnswer(const std::string& text) override {
         if (!connection) {
-            Log(Log::error) << "Warning: XML answer is already sent (try to send '" << text << "'";
+            // The answer's text is not logged: what it may hold is for its sender to mask.
+            Log(Log::error) << "Warning: XML answer is already sent (try to send " << text.size() << " bytes)";
             return;
         }
         const std::string bytes = frame(text);
@@ -176,22 +239,33 @@ public:
             throw e;
         }
         const std::string bytes = frame(text);
-        ssize_t n = ::send(fd.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (n < 0 || static_cast<std::size_t>(n) != bytes.size()) {
-            error e = setup_error("Can't write request portion: ");
-            throw e;
+        std::size_t sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t n = ::send(fd.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR) continue;
+            // A server that refuses a request by its length answers before reading it
+            // and closes: its answer waits to be read.
+            if (n < 0 && (errno == EPIPE || errno == ECONNRESET) && sent > 0) break;
+            if (n <= 0) {
+                error e = setup_error("Can't write request portion: ");
+                throw e;
+            }
+            sent += static_cast<std::size_t>(n);
         }
-        if (::shutdown(fd.get(), SHUT_WR) != 0) {
+        if (sent == bytes.size() && ::shutdown(fd.get(), SHUT_WR) != 0) {
             error e = setup_error("Can't complete write request portion: ");
             throw e;
         }
         buffer.clear();
-        char buf[32];
+        // The page server asks from its HTTP library's threads, whose stacks are small.
+        char buf[4096];
         for (;;) {
             ssize_t got = ::read(fd.get(), buf, sizeof buf);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) {
-                std::fprintf(stderr, "ERROR reading from socket: %s\n", std::strerror(errno));
+                // After a refused request the reset follows the answer.
+                if (errno != ECONNRESET || sent == bytes.size() || buffer.empty())
+                    std::fprintf(stderr, "ERROR reading from socket: %s\n", std::strerror(errno));
                 break;
             }
             if (got == 0) break;
@@ -215,7 +289,7 @@ private:
         owner = ::getpid();
         listener.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
         if (!listener) throw setup_error("BackendProtocol: create socket failed: ");
-        if (fileops::exists(socketPath)) fileops::remove(socketPath);
+        clear_socket_path();
         sockaddr_un addr = socket_address();
         // Owner-only from the moment the file exists; then exactly 0600, as for every
         // file of the installer that another user must not touch.
@@ -235,10 +309,11 @@ private:
 
     void dropConnection() { connection.reset(); }
 
-    // One read on the open connection; true once a whole request is in.
+    // One read on the open connection; true once a whole request is in, or once its
+    // length says it is too long to be read (the answer then refuses it).
     bool readRequestPart() {
-        char buf[32];
-        ssize_t n = ::read(connection.get(), buf, sizeof buf);
+        readBuffer.resize(65536);
+        ssize_t n = ::read(connection.get(), readBuffer.data(), readBuffer.size());
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) return false;
             Log(Log::error) << "ERROR: read xml_command to buf: " << std::strerror(errno);
@@ -254,11 +329,19 @@ private:
             buffer.clear();
             return false;
         }
-        buffer.append(buf, static_cast<std::size_t>(n));
-        std::size_t start = 0;
-        switch (parse_frame(buffer, start)) {
+        buffer.append(readBuffer.data(), static_cast<std::size_t>(n));
+        std::size_t start = 0, announced = 0;
+        switch (parse_frame(buffer, start, &announced)) {
             case Frame::incomplete:
                 return false;
+            case Frame::tooLong:
+                // The rest is never read: the refusal goes back at once, and the client
+                // reads it after its write has failed on the closed connection.
+                Log(Log::error) << "ERROR: read xml_command to buf: a request of " << announced
+                                << " bytes or more is refused";
+                refused = true;
+                buffer.clear();
+                return true;
             case Frame::bad:
                 Log(Log::error) << "ERROR: read xml_command to buf: request without a valid length, connection dropped";
                 dropConnection();
@@ -276,6 +359,8 @@ private:
     UniqueFd connection;
     pid_t owner = 0;  // the process that bound the socket file
     std::string buffer;
+    std::vector<char> readBuffer;
+    bool refused = false;  // the last request announced more than maxRequestLength
 };
 
 // ---------------------------------------------------------------- handles
@@ -311,11 +396,6 @@ void WebUiTransport::sendAnswer(const TiXmlNode& document) {
     TiXmlPrinter printer;
     printer.SetStreamPrinting();
     document.Accept(&printer);
-    const TiXmlElement* root = document.ToDocument() ? document.ToDocument()->RootElement() : document.ToElement();
-    TiXmlPrinter rootPrinter;
-    rootPrinter.SetStreamPrinting();
-    if (root) root->Accept(&rootPrinter);
-    Log(Log::debug) << "answer sent: " << rootPrinter.CStr();
     instance->sendAnswer(printer.CStr());
 }
 

@@ -109,9 +109,15 @@ std::string readAll(int fd) {
 
 }  // namespace
 
-// "exec": the shell becomes dpkg-query instead of starting it and waiting, one
-// process less on every run; the exit status is dpkg-query's either way.
-std::string SourceSysDeb::briefCommand() { return "exec dpkg-query --show " + shell_quote(kDpkgShowFormat); }
+// Started directly, without a shell: every word is known beforehand, and a shell
+// to start it cost a process of its own on every run.
+std::vector<std::string> SourceSysDeb::briefArguments() { return {"dpkg-query", "--show", kDpkgShowFormat}; }
+
+std::string SourceSysDeb::briefCommand() {
+    std::string line = "exec";
+    for (const std::string& word : briefArguments()) line += " " + shell_quote(word);
+    return line;
+}
 
 std::string SourceSysDeb::briefRecords(const std::string& output) {
     std::string records = output;
@@ -185,10 +191,9 @@ void SourceSysDeb::keepBriefRecords(std::string& text) {
 
 void SourceSysDeb::readPackagesBrief() {
     announce("check_system_packages");
-    const std::string command = briefCommand();
-    Log(1) << "DebRepository: readSystemPackagesBrief: execute " << command;
+    Log(1) << "DebRepository: readSystemPackagesBrief: execute " << briefCommand();
     try {
-        SystemCmd cmd(command, SystemCmd::read);
+        SystemCmd cmd(briefArguments(), SystemCmd::read);
         // The package database is small; filtering it here costs less than starting
         // filter programs, and dpkg-query's own status is the command's status.
         std::string records = readAll(::fileno(cmd.getStream()));

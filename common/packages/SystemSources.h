@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/packages/Repository.h"
 
@@ -15,8 +16,10 @@ public:
     bool readsInstalledPackages() const override;
     std::string getPkgVersionFromSystemDirectly(const std::string& name) override;
 
-    // The brief list command: one record for every package of the dpkg database,
-    // with its status.
+    // The brief list query, started without a shell: one record for every package
+    // of the dpkg database, with its status.
+    static std::vector<std::string> briefArguments();
+    // The same as a shell command line.
     static std::string briefCommand();
     // The records of briefCommand's output that are read: those of installed and
     // held packages, without the status line, one provide a line.

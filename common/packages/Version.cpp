@@ -229,7 +229,7 @@ inline int debWeight(const unsigned char* p, const unsigned char* e) {
     return c + 256;
 }
 
-int debFragments(std::string_view as, std::string_view bs) {
+__attribute__((always_inline)) inline int debFragments(std::string_view as, std::string_view bs) {
     const unsigned char* a = reinterpret_cast<const unsigned char*>(as.data());
     const unsigned char* ae = a + as.size();
     const unsigned char* b = reinterpret_cast<const unsigned char*>(bs.data());
@@ -257,7 +257,7 @@ int debFragments(std::string_view as, std::string_view bs) {
     return 0;
 }
 
-int debCompareParsed(const DebParsed& a, const DebParsed& b) {
+__attribute__((always_inline)) inline int debCompareParsed(const DebParsed& a, const DebParsed& b) {
     if (a.epoch != b.epoch) return a.epoch > b.epoch ? 1 : -1;
     int r = debFragments(a.upstream, b.upstream);
     if (r != 0) return r;
@@ -354,7 +354,7 @@ int debOrderCompare(const Version& a, const Version& b) {
 
 // The compare of two parsed versions, which reports (and sorts as -255) a version
 // without a digit to compare by.
-int debCompareInformative(const DebParsed& pa, const DebParsed& pb) {
+__attribute__((always_inline)) inline int debCompareInformative(const DebParsed& pa, const DebParsed& pb) {
     if (!pa.informative()) {
         std::cerr << "version a is noninformative\n";
         return -255;
@@ -538,9 +538,74 @@ ByteMasks maskBytes(const unsigned char* p, std::size_t n, char* out) {
 }
 #endif
 
-// Copies the n bytes (at most kMaskedText) to `out` and finds their landmarks.
-Landmarks copyAndFindLandmarks(const unsigned char* p, std::size_t n, char* out) {
-    const ByteMasks masks = maskBytes<true>(p, n, out);
+#if defined(__SSE2__) && defined(_GLIBCXX_USE_CXX11_ABI) && _GLIBCXX_USE_CXX11_ABI
+// A std::string's buffer always has room for at least 16 bytes: 15 characters and
+// the NUL of a short text are kept in the object itself, and a longer text has room
+// for its own size. So the first sixteen bytes can be loaded whatever the length,
+// and the bytes past the text masked off afterwards: a short version, the usual
+// case, costs one load and no branch on its length.
+constexpr bool kWholeFirstChunk = true;
+
+// As ChunkMasks, but with every byte below '!' or above 0x7f (a control character,
+// a byte of a multi-byte character) among the blanks, in one compare: a text with
+// such a byte takes the long way, where the blank is told from the rest.
+struct WideChunkMasks {
+    std::uint64_t dash, colon, blank;
+    explicit WideChunkMasks(__m128i c)
+        : dash(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8('-'))))),
+          colon(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8(':'))))),
+          blank(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(c, _mm_set1_epi8('!'))))) {}
+};
+
+template <bool kCopy>
+__attribute__((always_inline)) inline ByteMasks maskString(const std::string& s, char* out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const std::size_t n = s.size();
+    // The last sixteen bytes of a longer text, the first ones again of a shorter
+    // one: up to 32 bytes take two loads and no branch on the length.
+    const std::size_t tail = n > 16 ? n - 16 : 0;
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + tail));
+    if constexpr (kCopy) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), first);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + tail), last);
+    }
+    const WideChunkMasks a(first), z(last);
+    ByteMasks found{a.dash | z.dash << tail, a.colon | z.colon << tail, a.blank | z.blank << tail};
+    if (n > 32) {
+        const __m128i middle = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        if constexpr (kCopy) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), middle);
+        const WideChunkMasks m(middle);
+        found.dash |= m.dash << 16;
+        found.colon |= m.colon << 16;
+        found.blank |= m.blank << 16;
+    }
+    // Bytes past a short text were loaded too.
+    const std::uint64_t inText = (std::uint64_t(1) << n) - 1;
+    found.dash &= inText;
+    found.colon &= inText;
+    found.blank &= inText;
+    return found;
+}
+#else
+constexpr bool kWholeFirstChunk = false;
+
+template <bool kCopy>
+ByteMasks maskString(const std::string& s, char* out) {
+    return maskBytes<kCopy>(reinterpret_cast<const unsigned char*>(s.data()), s.size(), out);
+}
+#endif
+
+// The masks of a text of at most kMaskedText bytes; with kCopy the bytes are copied
+// to `out` too, which must have room for max(16, size) bytes.
+template <bool kCopy>
+__attribute__((always_inline)) inline ByteMasks maskText(const std::string& s, char* out) {
+    if (kWholeFirstChunk && s.capacity() >= 15) return maskString<kCopy>(s, out);
+    return maskBytes<kCopy>(reinterpret_cast<const unsigned char*>(s.data()), s.size(), out);
+}
+
+// The landmarks of a text from its masks.
+Landmarks landmarksOf(const ByteMasks& masks) {
     Landmarks found;
     // A '-' in the first position belongs to the version.
     const std::uint64_t dashes = masks.dash & ~std::uint64_t(1);
@@ -606,41 +671,40 @@ Split splitAt(const Landmarks& at, const unsigned char* p, std::size_t n) {
 // blank, at most one ':', which ends an epoch of digits only and is followed by
 // something other than '-', and a first '-' that is not the last byte (the version
 // would drop it). Then the Debian split is the text's own last '-', as libapt-pkg
-// reads it. False for the rest, which the caller parses the long way. No branch
-// depends on where the bytes lie, so mixed texts cost no mispredictions.
-bool debParseText(std::string_view t, DebParsed& parsed) {
-    const auto* p = reinterpret_cast<const unsigned char*>(t.data());
-    const std::size_t n = t.size();
+// reads it. False for the rest, which the caller parses the long way.
+//
+// Every test is a bit operation on the masks, gathered into one answer: a compare
+// reads two texts of mixed shapes, and a branch per test missed on them.
+__attribute__((always_inline)) inline bool debParseText(const std::string& text, DebParsed& parsed) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
     if (n > kMaskedText) return false;
-    const ByteMasks masks = maskBytes<false>(p, n, nullptr);
+    const ByteMasks m = maskText<false>(text, nullptr);
+    const std::uint64_t lastByte = std::uint64_t(1) << (n - 1);
     // A '-' in the first position belongs to the version, so it is not a first dash.
-    const std::uint64_t laterDashes = masks.dash & ~std::uint64_t(1);
-    if (masks.blank || (masks.colon & (masks.colon - 1)) ||
-        (laterDashes && static_cast<std::size_t>(__builtin_ctzll(laterDashes)) == n - 1))
-        return false;
+    const std::uint64_t laterDashes = m.dash & ~std::uint64_t(1);
+    // The bits below the ':', which must all be digits; none without a ':'.
+    const std::uint64_t epochBits = m.colon ? (m.colon & (0 - m.colon)) - 1 : 0;
+    std::uint64_t bad = m.blank | (m.colon & (m.colon - 1)) | (laterDashes == lastByte) | (m.colon & 1) |
+                        (m.colon & lastByte) | (m.dash & (m.colon << 1));
+    // "<unknown>" is the blank version, not a version of that text.
+    if (n == 9 && !m.colon) bad |= std::memcmp(p, "<unknown>", 9) == 0;
+    if (bad) return false;
     std::size_t versionStart = 0;
     parsed.epoch = 0;
-    if (masks.colon) {
-        const auto colonAt = static_cast<std::size_t>(__builtin_ctzll(masks.colon));
-        // Digits only before the ':' also means no '-' there.
-        if (colonAt == 0 || colonAt + 1 == n || p[colonAt + 1] == '-') return false;
-        for (std::size_t i = 0; i < colonAt; ++i) {
+    if (epochBits | m.colon) {
+        versionStart = static_cast<std::size_t>(__builtin_ctzll(m.colon)) + 1;
+        for (std::size_t i = 0; i + 1 < versionStart; ++i) {
             if (!isDigit(p[i])) return false;
             const unsigned digit = static_cast<unsigned>(p[i] - '0');
             parsed.epoch = parsed.epoch > (kEpochMax - digit) / 10 ? kEpochMax : parsed.epoch * 10 + digit;
         }
-        versionStart = colonAt + 1;
-    } else if (t == "<unknown>") {
-        return false;
     }
-    if (masks.dash == 0) {
-        parsed.upstream = t.substr(versionStart);
-        parsed.revision = std::string_view();
-    } else {
-        const auto lastDash = static_cast<std::size_t>(63 - __builtin_clzll(masks.dash));
-        parsed.upstream = t.substr(versionStart, lastDash - versionStart);
-        parsed.revision = t.substr(lastDash + 1);
-    }
+    const std::size_t lastDash = m.dash ? static_cast<std::size_t>(63 - __builtin_clzll(m.dash)) : n;
+    const std::size_t revisionStart = lastDash < n ? lastDash + 1 : n;
+    const char* t = text.data();
+    parsed.upstream = std::string_view(t + versionStart, lastDash - versionStart);
+    parsed.revision = std::string_view(t + revisionStart, n - revisionStart);
     return true;
 }
 
@@ -661,7 +725,8 @@ Version::Version(const std::string& source) {
     // the version, and two NULs end the text (the release may be empty).
     Landmarks at;
     if (n + 2 <= kInlineText) {
-        at = copyAndFindLandmarks(p, n, inlineText);
+        static_assert(kInlineText >= 16, "the first chunk is stored whole");
+        at = landmarksOf(maskText<true>(source, inlineText));
     } else {
         text = new char[n + 2];
         std::memcpy(text, p, n);

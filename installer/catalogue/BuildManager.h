@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "installer/catalogue/BuildInfFile.h"
@@ -63,6 +64,8 @@ public:
     // ---- queries; "main" reads the main list, "all" the cropped list and then the main list
     // all: the cropped list followed by the main list; otherwise a copy of the main list.
     std::vector<std::shared_ptr<Release>> getReleases(bool all = false) const;
+    // The main list itself, for walks that change nothing: valid until the next change.
+    const std::vector<std::shared_ptr<Release>>& mainReleases() const { return releases; }
     std::shared_ptr<Release> getRelease(const std::string& releaseId) const;  // main
     std::shared_ptr<Product> getProduct(const std::string& productId) const;  // all
     std::string getCurrentReleaseId(const std::string& productId) const;      // main
@@ -113,10 +116,23 @@ private:
     // wizard) does not keep every one of them.
     void breakBuildCycles();
 
+    // The releases of each product, in list order: the queries ask per product,
+    // and a catalogue of many products would otherwise be walked whole for each.
+    // Made on first use after each change of the lists.
+    struct ProductIndex {
+        std::unordered_map<std::string, std::vector<Release*>> main;
+        std::unordered_map<std::string, std::vector<Release*>> all;  // the cropped ones first
+    };
+    const std::vector<Release*>& mainOf(const std::string& productId) const;
+    const std::vector<Release*>& allOf(const std::string& productId) const;
+    const ProductIndex& byProduct() const;
+    void listsChanged() { index.reset(); }
+
     std::vector<std::shared_ptr<Release>> releases;
     std::vector<std::shared_ptr<Release>> cropped;
     std::vector<std::weak_ptr<Release>> made;
     std::vector<std::shared_ptr<Addon>> addons;  // ascending by version
     std::string currentFile;
     std::vector<std::string> upgradeNotes;
+    mutable std::unique_ptr<ProductIndex> index;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -32,6 +34,33 @@ void keepOnly(ReleaseList& list, Keep keep) {
 
 }  // namespace
 
+const BuildManager::ProductIndex& BuildManager::byProduct() const {
+    if (!index) {
+        auto made = std::make_unique<ProductIndex>();
+        for (const auto& r : cropped) made->all[productOf(*r)].push_back(r.get());
+        for (const auto& r : releases) {
+            made->all[productOf(*r)].push_back(r.get());
+            made->main[productOf(*r)].push_back(r.get());
+        }
+        index = std::move(made);
+    }
+    return *index;
+}
+
+const std::vector<Release*>& BuildManager::mainOf(const std::string& productId) const {
+    static const std::vector<Release*> none;
+    const auto& main = byProduct().main;
+    const auto it = main.find(productId);
+    return it == main.end() ? none : it->second;
+}
+
+const std::vector<Release*>& BuildManager::allOf(const std::string& productId) const {
+    static const std::vector<Release*> none;
+    const auto& all = byProduct().all;
+    const auto it = all.find(productId);
+    return it == all.end() ? none : it->second;
+}
+
 std::vector<std::shared_ptr<Release>> BuildManager::getReleases(bool all) const {
     if (!all) return releases;
     ReleaseList out(cropped);
@@ -46,14 +75,13 @@ std::shared_ptr<Release> BuildManager::getRelease(const std::string& releaseId) 
 }
 
 std::shared_ptr<Product> BuildManager::getProduct(const std::string& productId) const {
-    for (const auto& r : getReleases(true))
-        if (productOf(*r) == productId) return r->prod();
-    return nullptr;
+    const auto& of = allOf(productId);
+    return of.empty() ? nullptr : of.front()->prod();
 }
 
 std::string BuildManager::getCurrentReleaseId(const std::string& productId) const {
-    for (const auto& r : releases)
-        if (productOf(*r) == productId && r->isCurrent()) return r->getId();
+    for (const Release* r : mainOf(productId))
+        if (r->isCurrent()) return r->getId();
     return std::string();
 }
 
@@ -65,34 +93,34 @@ std::string BuildManager::getCurrentVersion(const std::string& productId) const 
 }
 
 std::string BuildManager::getInstalledVersion(const std::string& productId) const {
-    for (const auto& r : releases)
-        if (productOf(*r) == productId && r->isActual() && !r->getInstalledVersion().empty())
-            return r->getInstalledVersion();
+    for (const Release* r : mainOf(productId))
+        if (r->isActual() && !r->getInstalledVersion().empty()) return r->getInstalledVersion();
     return std::string();
 }
 
 std::string BuildManager::getSelectedVersion(const std::string& productId) const {
-    for (const auto& r : releases)
-        if (productOf(*r) == productId && r->isSelected()) return std::string(r->getVersion().getVersion());
+    for (const Release* r : mainOf(productId))
+        if (r->isSelected()) return std::string(r->getVersion().getVersion());
     return std::string();
 }
 
 std::string BuildManager::getSelectedReleaseId(const std::string& productId) const {
-    for (const auto& r : getReleases(true))
-        if (productOf(*r) == productId && r->isSelected()) return r->getId();
+    for (const Release* r : allOf(productId))
+        if (r->isSelected()) return r->getId();
     return std::string();
 }
 
 std::vector<std::string> BuildManager::getSelectedReleaseIds() const {
     std::vector<std::string> ids;
-    for (const auto& r : getReleases(true))
-        if (r->isSelected()) ids.push_back(r->getId());
+    for (const auto* list : {&cropped, &releases})
+        for (const auto& r : *list)
+            if (r->isSelected()) ids.push_back(r->getId());
     return ids;
 }
 
 bool BuildManager::isProductSelected(const std::string& productId) const {
-    for (const auto& r : getReleases(true))
-        if (productOf(*r) == productId && r->isSelected()) return true;
+    for (const Release* r : allOf(productId))
+        if (r->isSelected()) return true;
     return false;
 }
 
@@ -107,8 +135,8 @@ std::string BuildManager::getLatestReleaseId(const std::string& productId) const
     const Version zero("0");
     const Version* best = &zero;
     std::string result;
-    for (const auto& r : releases) {
-        if (productOf(*r) != productId || !(r->getVersion() > *best)) continue;
+    for (const Release* r : mainOf(productId)) {
+        if (!(r->getVersion() > *best)) continue;
         best = &r->getVersion();
         result = r->getId();
     }
@@ -128,6 +156,7 @@ void BuildManager::detectInstalledReleases(Repository& repository) {
 
 void BuildManager::cropReleasesByTags(const std::vector<std::string>& tags, const std::vector<std::string>& keepIds) {
     ::cropReleasesByTags(releases, cropped, tags, keepIds);
+    listsChanged();
 }
 
 // Collects the releases of products that conflict with an installed product.
@@ -169,6 +198,7 @@ private:
 void BuildManager::removeNotActualReleases() {
     Log(3) << "DEBUG: Removing not actual releases...";
     keepOnly(releases, [](const Release& r) { return r.isActual(); });
+    listsChanged();
     ConflictCollector collector(*this);
     accept(collector);
     keepOnly(releases, [&](const Release& r) {
@@ -176,6 +206,7 @@ void BuildManager::removeNotActualReleases() {
             if (x.get() == &r) return false;
         return true;
     });
+    listsChanged();
     Log(3) << "DEBUG: Removing not actual releases: done";
 }
 
@@ -184,6 +215,7 @@ void BuildManager::removeHiddenReleases() {
     keepOnly(releases, [](const Release& r) {
         return !(r.getUpdateMode() == Release::MODE_INSTALL && r.prod() && r.prod()->isHiddenToInstall());
     });
+    listsChanged();
     Log(3) << "DEBUG: Removing releases of products that are hidden for clean installation: done";
 }
 
@@ -192,16 +224,22 @@ void BuildManager::removeRelease(const std::weak_ptr<Release>& release) {
     const std::shared_ptr<Release> r(release);  // an expired pointer raises bad_weak_ptr
     const auto it = std::find(releases.begin(), releases.end(), r);
     if (it != releases.end()) releases.erase(it);
+    listsChanged();
 }
 
 void BuildManager::selectRelease(const std::string& productId, const std::string& releaseId) {
     bool productFound = false;
     bool selected = false;
-    for (const auto& r : getReleases(true)) {
-        if (!productId.empty() && productOf(*r) != productId) continue;
+    auto select = [&](Release& r) {
         productFound = true;
-        r->setSelected(r->getId() == releaseId);
-        selected = selected || r->isSelected();
+        r.setSelected(r.getId() == releaseId);
+        selected = selected || r.isSelected();
+    };
+    if (productId.empty()) {
+        for (const auto* list : {&cropped, &releases})
+            for (const auto& r : *list) select(*r);
+    } else {
+        for (Release* r : allOf(productId)) select(*r);
     }
     if (selected) return;
     const std::string shown = productId.empty() ? format_text("<default=%s>", DEFAULT_PRODUCT_ID) : productId;
@@ -211,12 +249,12 @@ void BuildManager::selectRelease(const std::string& productId, const std::string
 }
 
 void BuildManager::unselectProduct(const std::string& productId) {
-    for (const auto& r : getReleases(true))
-        if (productOf(*r) == productId) r->setSelected(false);
+    for (Release* r : allOf(productId)) r->setSelected(false);
 }
 
 void BuildManager::unselectAll() {
-    for (const auto& r : getReleases(true)) r->setSelected(false);
+    for (const auto* list : {&cropped, &releases})
+        for (const auto& r : *list) r->setSelected(false);
 }
 
 void BuildManager::selectDefaultRelease() {
@@ -238,15 +276,15 @@ void BuildManager::selectDefaultRelease() {
 
 void BuildManager::checkUpgradeSupport(const std::vector<std::string>& tags) {
     upgradeNotes.clear();
-    std::set<std::string> productsSeen;
+    // Views of the ids the products hold, which outlive the walk.
+    std::unordered_set<std::string_view> productsSeen;
     const Version zero("0");
     for (const auto& r : releases) {
         if (r->getInstalledVersion().empty() || !productsSeen.insert(productOf(*r)).second) continue;
         const Version installed(r->getInstalledVersion());
         bool blocked = false;
         const Version* best = &zero;
-        for (const auto& q : releases) {
-            if (productOf(*q) != productOf(*r)) continue;
+        for (const Release* q : mainOf(productOf(*r))) {
             const bool tagged =
                 std::any_of(tags.begin(), tags.end(), [&](const std::string& t) { return q->getTags().contains(t); });
             if (!tagged || !(q->getVersion() > installed)) continue;

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string shown(const Release& r) { return r.getName().empty() ? r.getId() : r.getName(); }
+const std::string& shown(const Release& r) { return r.getName().empty() ? r.getId() : r.getName(); }
 
 }  // namespace
 
@@ -30,8 +30,30 @@ void ReleasesCompatibilityChecker::visitRelease(std::shared_ptr<Release> r) {
         return;
     }
     Log(3) << "ReleasesCompatibilityChecker: check " << r->getName();
-    for (const auto& q : catalogue.getReleases()) {
-        if (q->prod()->getId() == r->prod()->getId()) continue;
+    const std::vector<std::shared_ptr<Release>>& main = catalogue.mainReleases();
+    // Every release of the catalogue is passed with a line of its own; when no
+    // output keeps debug lines, only the releases that can be compared are walked,
+    // in the same order, so that a large catalogue costs the selection, not the
+    // selection times the catalogue.
+    const bool lines = Log::reaches(Log::debug);
+    if (!lines && !candidates) {
+        candidates.emplace();
+        for (const auto& q : main)
+            if (q->isSelected() && !q->isCurrent()) candidates->push_back(q.get());
+    }
+    auto compare = [&](const Release& q) {
+        Log(3) << "  secondary is " << q.getName() << " checked and current, check it";
+        if (r->isIncompatibleWith(q)) reportIncompatible(*r, q);
+        if (isBestWith(*r, q)) reportBest(*r, q);
+    };
+    const std::string& product = r->prod()->getId();
+    if (!lines) {
+        for (const Release* q : *candidates)
+            if (q->prod()->getId() != product) compare(*q);
+        return;
+    }
+    for (const auto& q : main) {
+        if (q->prod()->getId() == product) continue;
         if (q->isCurrent()) {
             Log(3) << "  secondary " << q->getName() << " is current, skip";
             continue;
@@ -40,9 +62,7 @@ void ReleasesCompatibilityChecker::visitRelease(std::shared_ptr<Release> r) {
             Log(3) << "  secondary " << q->getName() << " is not checked for install, skip";
             continue;
         }
-        Log(3) << "  secondary is " << q->getName() << " checked and current, check it";
-        if (r->isIncompatibleWith(*q)) reportIncompatible(*r, *q);
-        if (isBestWith(*r, *q)) reportBest(*r, *q);
+        compare(*q);
     }
 }
 
@@ -54,12 +74,17 @@ void ReleasesCompatibilityChecker::reportIncompatible(const Release& a, const Re
 bool ReleasesCompatibilityChecker::isBestWith(const Release& a, const Release& b) const {
     Log(3) << "debug: ReleasesCompatibilityChecker::isBestWith: have products " << shown(a) << " and " << shown(b)
            << " any best with link?... ";
-    for (const auto& r : catalogue.getReleases()) {
-        if (r->prod()->getId() != a.prod()->getId()) continue;
-        if (r->getBestWith().count(b.prod()->getId())) {
-            Log(3) << "yes";
-            return true;
-        }
+    if (!bestWithLinks) {
+        // Any release of a product may give the link: the products each product's
+        // releases name, gathered in one pass over the catalogue instead of one per pair.
+        bestWithLinks.emplace();
+        for (const auto& r : catalogue.mainReleases())
+            for (const auto& entry : r->getBestWith()) (*bestWithLinks)[r->prod()->getId()].insert(entry.first);
+    }
+    const auto links = bestWithLinks->find(a.prod()->getId());
+    if (links != bestWithLinks->end() && links->second.count(b.prod()->getId())) {
+        Log(3) << "yes";
+        return true;
     }
     Log(3) << "no";
     return false;

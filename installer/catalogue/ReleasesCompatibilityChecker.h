@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "installer/catalogue/BuildManager.h"
@@ -51,4 +54,9 @@ private:
     std::vector<BestWithInfo> bestWithInfo;
     std::string errors;
     BuildManager& catalogue;
+    // Made on first use, once per walk: for each product, the products that the
+    // best-with tables of its releases name.
+    mutable std::optional<std::unordered_map<std::string, std::unordered_set<std::string>>> bestWithLinks;
+    // The selected releases that are not installed, in catalogue order.
+    std::optional<std::vector<const Release*>> candidates;
 };

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,21 @@ namespace {
 bool packageMatches(const Package& package, const char* name, const std::string& arch) {
     if (std::strcmp(package.getName(), name) != 0) return false;
     return arch.empty() || arch == (package.getArch() ? package.getArch() : "");
+}
+
+// A Debian package as apt-get names one of a version ("name=version", with ":arch"
+// unless it fits every architecture), so that the operator can ask apt about it;
+// any other in the package model's own form.
+std::string shown(const Package& package) {
+    const Version* version = package.getVersion();
+    if (!dynamic_cast<const DebVersion*>(version)) {
+        std::ostringstream os;
+        os << package;
+        return os.str();
+    }
+    const std::string arch = package.getArch() ? package.getArch() : "";
+    return std::string(package.getName()) + (arch.empty() || arch == "all" ? "" : ":" + arch) + "=" +
+           version->toString();
 }
 
 const char* const actionNames[] = {"install", "upgrade", "remove"};
@@ -99,7 +115,7 @@ std::ostream& PackagesReporter::put(std::ostream& os, OutputForm form) const {
     if (form != OutputForm::xml) {
         int counter = 0;
         for (const PkgEntry& e : listedEntries())
-            os << rightInWidth(std::to_string(++counter), 3) << actionMarks[e.action] << *e.package << "\n";
+            os << rightInWidth(std::to_string(++counter), 3) << actionMarks[e.action] << shown(*e.package) << "\n";
         if (counter == 0) os << Messages::getMessage("packages_no_reqpackages") << "\n";
         os.flush();
         return os;

@@ -214,8 +214,16 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "تحذير: تم اكتشاف مصادر CD/DVD في قائمة مصادر APT.\n"
      "قد يتسبب ذلك في توقف Tavix Installer عن الاستجابة عندما يحاول APT تثبيت شيء من قرص CD/DVD."},
+    {"warn_apt_sections_missing",
+     "تحذير: تفتقر مصادر APT لإصدار هذا النظام (%s) إلى الأقسام %s. لا يمكن تثبيت المكونات التي تحتاج "
+     "إلى حزم من هذه الأقسام: أضف الأقسام إلى تلك الأسطر في مصادر APT."},
     {"err_set_proxyvar", "تحذير: فشل تعيين متغير البيئة http_proxy."},
     {"install_ok", "تم تطبيق التغييرات بنجاح."},
+    {"changes_products", "المنتجات التي تغيّرت:"},
+    {"changes_components", "المكونات التي تغيّرت:"},
+    {"changes_installed", "مثبّت"},
+    {"changes_upgraded", "تمت ترقيته"},
+    {"changes_removed", "تمت إزالته"},
     {"err_send_mail", "تحذير: فشل إرسال تقرير التثبيت عبر البريد الإلكتروني."},
     {"examine_perform", "جاري تشغيل برامج فحص المكونات والمنتج..."},
     {"examine_unpassed", "اكتشف التحقق من المكونات والمنتج مشكلة مهمة واحدة على الأقل:"},
@@ -231,6 +239,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer ليس قيد التشغيل."},
     {"status_locked_by_another", "تم قفل عملية التحديث من قبل عملية تحديث أخرى."},
     {"status_busy", "هناك نسخة أخرى من Tavix Installer قيد التشغيل بالفعل."},
+    {"status_lock_holder", "تحتفظ به العملية %s (%s)."},
+    {"status_lock_advice", "انتظر حتى تنتهي، أو أوقفها باستخدام 'installer stop'."},
     {"status_daemon_launched", "تم تشغيل daemon الخاص بـTavix Installer."},
     {"stop_already_stopped", "مثبت منصة Tavix ليس قيد التشغيل."},
     {"stop_sent", "تم طلب إيقاف تشغيل مثبت منصة Tavix."},
@@ -260,6 +270,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", " \"%s\" من \"%s\""},
     {"goto_webinterface_url", "\nتم بدء تشغيل واجهة الويب الآن.\n  يرجى زيارة %s في المتصفح.\n\n"},
     {"webinterface_exit_by_timeout", " تم إغلاق Tavix Installer بسبب فترة طويلة من عدم النشاط."},
+    {"webinterface_stopped", "تم إيقاف واجهة الويب."},
     {"upgrade_from_not_supported_versions",
      "يمكنك ترقية %s إلى %s أو إلى نسخة أقدم منها فقط. إذا كنت تريد الترقية إلى أحدث نسخة، فراجع المقالة "
      "التالية: %s"},

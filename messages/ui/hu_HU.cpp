@@ -194,8 +194,17 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Figyelmeztetés: Az APT forráslistájában CD/DVD-források találhatók. Emiatt a Tavix Installer segédprogram "
      "lefagyhat, amikor az APT a CD/DVD-ről próbál telepíteni valamit."},
+    {"warn_apt_sections_missing",
+     "Figyelmeztetés: A rendszer kiadásának APT-forrásaiból (%s) hiányoznak a következő szakaszok: "
+     "%s. Az ezekből a szakaszokból csomagokat igénylő összetevők nem telepíthetők: adja hozzá a "
+     "szakaszokat az APT-források ezen soraihoz."},
     {"err_set_proxyvar", "Figyelmeztetés: Nem sikerült beállítani a http_proxy környezeti változót."},
     {"install_ok", "A módosítások alkalmazása sikerült."},
+    {"changes_products", "Módosult termékek:"},
+    {"changes_components", "Módosult összetevők:"},
+    {"changes_installed", "telepítve"},
+    {"changes_upgraded", "frissítve"},
+    {"changes_removed", "eltávolítva"},
     {"err_send_mail", "Figyelmeztetés: Nem sikerült e-mailben elküldeni a telepítési jelentést."},
     {"examine_perform", "Az összetevő- és termékellenőrzők indítása..."},
     {"examine_unpassed", "Az összetevők és a termék ellenőrzése legalább egy fontos problémát talált:"},
@@ -212,6 +221,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "A Tavix Installer segédprogram nem fut."},
     {"status_locked_by_another", "A frissítési műveletet egy másik frissítési folyamat zárolta."},
     {"status_busy", "Már fut a Tavix Installer segédprogram egy másik példánya."},
+    {"status_lock_holder", "A(z) %s folyamat tartja (%s)."},
+    {"status_lock_advice", "Várja meg, amíg befejeződik, vagy állítsa le az 'installer stop' paranccsal."},
     {"status_daemon_launched", "A Tavix Installer démon elindult."},
     {"stop_already_stopped", "A Tavix Installer segédprogram nem fut."},
     {"stop_sent", "A Tavix Installer segédprogram leállítása kérve."},
@@ -240,6 +251,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", "    \"%s\" / \"%s\""},
     {"goto_webinterface_url", "\nA webes felület elindult. Nyissa meg a(z) %s címet a böngészőjében.\n\n"},
     {"webinterface_exit_by_timeout", " A Tavix Installer segédprogram hosszú tétlenség miatt bezárult."},
+    {"webinterface_stopped", "A webes felület leállt."},
     {"upgrade_from_not_supported_versions",
      "A(z) %s magasabb verzióra frissítése csak a(z) %s vagy korábbi verzióig lehetséges. Ha a legújabb "
      "verzióra szeretne frissíteni, olvassa el a következő cikket: %s"},

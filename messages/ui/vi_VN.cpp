@@ -198,8 +198,16 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Cảnh báo: Phát hiện các nguồn CD/DVD trong danh sách nguồn của APT.\n"
      "Điều này có thể làm Bộ cài Tavix bị treo khi APT cố cài đặt thứ gì đó từ CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Cảnh báo: Các nguồn APT của bản phát hành hệ thống này (%s) thiếu các phần %s. Không thể cài "
+     "đặt các thành phần cần gói từ các phần này: hãy thêm các phần vào những dòng đó của nguồn APT."},
     {"err_set_proxyvar", "Cảnh báo: Không thiết lập được biến môi trường http_proxy."},
     {"install_ok", "Áp dụng các thay đổi thành công."},
+    {"changes_products", "Sản phẩm đã thay đổi:"},
+    {"changes_components", "Thành phần đã thay đổi:"},
+    {"changes_installed", "đã cài đặt"},
+    {"changes_upgraded", "đã nâng cấp"},
+    {"changes_removed", "đã gỡ bỏ"},
     {"err_send_mail", "Cảnh báo: Không gửi được báo cáo cài đặt qua email."},
     {"examine_perform", "Đang khởi chạy các trình kiểm tra thành phần và sản phẩm..."},
     {"examine_unpassed", "Quá trình kiểm tra thành phần và sản phẩm đã phát hiện ít nhất một vấn đề quan trọng:"},
@@ -216,6 +224,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Bộ cài Tavix không chạy."},
     {"status_locked_by_another", "Thao tác cập nhật đã bị một tiến trình cập nhật khác khóa."},
     {"status_busy", "Một tiến trình khác của Bộ cài Tavix đang chạy."},
+    {"status_lock_holder", "Tiến trình %s (%s) đang giữ khóa."},
+    {"status_lock_advice", "Hãy đợi đến khi nó kết thúc hoặc dừng nó bằng 'installer stop'."},
     {"status_daemon_launched", "Tiến trình nền của Bộ cài Tavix đã được khởi chạy."},
     {"stop_already_stopped", "Bộ cài Tavix không chạy."},
     {"stop_sent", "Đã yêu cầu tắt Bộ cài Tavix."},
@@ -250,6 +260,7 @@ const CatalogueEntry texts[] = {
     {"goto_webinterface_url",
      "\nGiao diện web đã được khởi động.\nVui lòng truy cập %s trong trình duyệt của bạn.\n\n"},
     {"webinterface_exit_by_timeout", " Bộ cài Tavix đã đóng do không hoạt động trong thời gian dài."},
+    {"webinterface_stopped", "Giao diện web đã dừng."},
     {"upgrade_from_not_supported_versions",
      "Bạn chỉ có thể nâng cấp %s lên %s hoặc phiên bản cũ hơn. Nếu bạn muốn nâng cấp lên phiên bản mới nhất, "
      "hãy tham khảo bài viết sau: %s"},

@@ -272,7 +272,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"console and usage",
          &Language::ui,
          uiCatalogueKeys,
-         260,
+         269,
          {""},
          {uiCatalogueEnglishOnlyKeys().begin(), uiCatalogueEnglishOnlyKeys().end()},
          false,
@@ -390,7 +390,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"web",
          &Language::web,
          webCatalogueKeys,
-         126,
+         127,
          {"web_"},
          {},
          false,
@@ -408,7 +408,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"error",
          &Language::errors,
          errorCatalogueKeys,
-         231,
+         235,
          {"err_", "param_"},
          {},
          true,
@@ -544,7 +544,7 @@ TEST(Catalogues, EnglishKeySetsHaveTheirSizeShapeAndNoSharedKeys) {
             EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), key)) << "retired key " << key;
     }
     EXPECT_EQ(uiCatalogueEnglishOnlyKeys().size(), 5u);
-    // Error keys are lower-case words joined by underscores: 222 "err_" and 9 "param_".
+    // Error keys are lower-case words joined by underscores: 226 "err_" and 9 "param_".
     size_t params = 0;
     for (const auto& key : errorCatalogueKeys()) {
         EXPECT_EQ(key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), std::string::npos) << key;

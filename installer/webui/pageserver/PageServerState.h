@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "installer/webui/pageserver/BackendRequests.h"
@@ -15,8 +14,6 @@ struct PageServerState {
     SessionStore sessions;
     std::string secret;  // WEB_SECRET at start; empty once used
     Backend backend;
-    // Product icons the back end gave, by "1" or "0" (enabled or not) and the product id.
-    std::map<std::string, std::string> productIcons;
 
     PageServerState() = default;
     // Internal seam for tests.

@@ -8,6 +8,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -51,6 +52,48 @@ TEST(SystemCmd, OutputOnStreamStandardErrorInLogAndConsole) {
     EXPECT_NE(text.find("omnisetup: read output of echo"), std::string::npos);
     EXPECT_NE(text.find("] x\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Warning"), std::string::npos) << text;
+}
+
+// Started from an argument vector, every word reaches the program as it is, with
+// no shell to read quotes, variables or separators in it, in the locale of every
+// system command; the log and the messages name it as a shell line would.
+TEST(SystemCmd, ArgumentVectorReachesTheProgramWordForWord) {
+    LogFile log;
+    std::string out;
+    {
+        SystemCmd cmd(std::vector<std::string>{"printf", "%s|%s|%s\\n", "$LC_ALL;`false` *", "it's", ""},
+                      SystemCmd::read);
+        out = readAll(cmd.getStream());
+        EXPECT_EQ(cmd.wait(), 0);
+    }
+    EXPECT_EQ(out, "$LC_ALL;`false` *|it's|\n");
+    {
+        SystemCmd cmd(std::vector<std::string>{"env"}, SystemCmd::read);
+        out = readAll(cmd.getStream());
+        EXPECT_EQ(cmd.wait(), 0);
+    }
+    EXPECT_NE(out.find("\nLC_ALL=C\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nLANG=C\n"), std::string::npos) << out;
+    EXPECT_NE(log.text().find("omnisetup: read output of printf '%s|%s|%s\\n' '$LC_ALL;`false` *' 'it'\\''s' ''\n"),
+              std::string::npos)
+        << log.text();
+    {
+        SystemCmd cmd(std::vector<std::string>{"false", "--"}, SystemCmd::read);
+        EXPECT_RAISES(cmd.check(), commandFailed, "Error 1 in execution of false\n");
+    }
+}
+
+// A program that is nowhere on the PATH ends as the shell's "not found" does: 127,
+// and the installer's warning that it could not start.
+TEST(SystemCmd, ArgumentVectorWithAMissingProgram) {
+    LogFile log;
+    {
+        SystemCmd cmd(std::vector<std::string>{"omnisetup_no_such_command_here", "x"}, SystemCmd::read);
+        EXPECT_EQ(cmd.wait(), 127);
+    }
+    EXPECT_NE(log.text().find(Messages::getMessage("err_exec_execfail") + " (" + std::strerror(ENOENT) + ")\n"),
+              std::string::npos)
+        << log.text();
 }
 
 TEST(SystemCmd, ExitCodes) {

@@ -23,6 +23,7 @@
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
+#include "support/Scratch.h"
 
 // The socket lives at a fixed path under /tmp: this whole test program runs in a
 // private mount namespace with its own empty /tmp.
@@ -151,7 +152,7 @@ TEST(WebUiTransport, FramingBothWaysAndOwnerOnlySocket) {
     server.sendAnswer(answer("ok"));
     const std::string printed = "<omnisetup><status>ok</status></omnisetup>";
     EXPECT_EQ(client.collect(), std::to_string(printed.size()) + "\n" + printed);
-    EXPECT_NE(log.text().find("answer sent: " + printed), std::string::npos) << log.text();
+    EXPECT_EQ(log.text().find("answer sent"), std::string::npos) << "its sender logs it, masked: " << log.text();
 }
 
 TEST(WebUiTransport, ClientRequestAgainstTheServer) {
@@ -166,6 +167,43 @@ TEST(WebUiTransport, ClientRequestAgainstTheServer) {
     EXPECT_EQ(client.collect(), "<omnisetup><status>busy</status></omnisetup>");
 }
 
+// A request up to the bound is read whole; one byte more is refused by its length,
+// unread, and the client still gets the refusal its server answers.
+TEST(WebUiTransport, RequestsBeyondTheBoundAreRefusedUnreadWithAnAnswer) {
+    WebUiTransport server(WebUiTransport::server);
+    for (const std::size_t length : {WebUiTransport::maxRequestLength, WebUiTransport::maxRequestLength + 1}) {
+        SCOPED_TRACE(length);
+        const std::string request = "<request/>" + std::string(length - 10, ' ');
+        Client client = spawnClient([&request] {
+            WebUiTransport side(WebUiTransport::client);
+            return side.request(request);
+        });
+        server.wait();
+        if (length == WebUiTransport::maxRequestLength) {
+            EXPECT_EQ(server.getRequest(), request);
+            server.sendAnswer(answer("ok"));
+            EXPECT_EQ(client.collect(), "<omnisetup><status>ok</status></omnisetup>");
+            continue;
+        }
+        try {
+            server.getRequest();
+            ADD_FAILURE() << "not refused";
+        } catch (const error& e) {
+            EXPECT_EQ(e.getMessage(), WebUiTransport::requestTooLarge().getMessage());
+            EXPECT_EQ(e.getMessage(),
+                      "The request is larger than the 8388608 bytes the installer reads from a page.\n");
+        }
+        server.sendAnswer(answer("refused"));
+        EXPECT_EQ(client.collect(), "<omnisetup><status>refused</status></omnisetup>");
+    }
+    // A length no request has: refused as soon as it passes the bound.
+    Client absurd = rawClient("99999999999999999999\nx");
+    server.wait();
+    EXPECT_THROW(server.getRequest(), error);
+    server.sendAnswer(answer("refused"));
+    EXPECT_EQ(absurd.collect(), "47\n<omnisetup><status>refused</status></omnisetup>");
+}
+
 TEST(WebUiTransport, EmptyRequestAndAnswerSentTwice) {
     testsupport::LogFile log;
     WebUiTransport server(WebUiTransport::server);
@@ -175,10 +213,12 @@ TEST(WebUiTransport, EmptyRequestAndAnswerSentTwice) {
     server.sendAnswer(answer("ok"));
     server.sendAnswer(answer("again"));
     EXPECT_EQ(client.collect(), "42\n<omnisetup><status>ok</status></omnisetup>");
-    EXPECT_NE(log.text().find("Warning: XML answer is already sent (try to send "
-                              "'<omnisetup><status>again</status></omnisetup>'"),
-              std::string::npos)
+    const std::string again = "<omnisetup><status>again</status></omnisetup>";
+    EXPECT_NE(
+        log.text().find("Warning: XML answer is already sent (try to send " + std::to_string(again.size()) + " bytes)"),
+        std::string::npos)
         << log.text();
+    EXPECT_EQ(log.text().find(again), std::string::npos) << "what an answer holds is for its sender to mask";
 }
 
 TEST(WebUiTransport, TimeOutWithoutRequests) {
@@ -204,8 +244,9 @@ TEST(WebUiTransport, BrokenRequestsAreDropped) {
         std::string bytes;
         bool closeEarly;
     } cases[] = {
-        {"ends before the payload", "10\nabc", true}, {"ends inside the length", "12", true},
-        {"not a length", "abc\n<request/>", false},   {"absurd length", "99999999999999999999\nx", false},
+        {"ends before the payload", "10\nabc", true},
+        {"ends inside the length", "12", true},
+        {"not a length", "abc\n<request/>", false},
         {"more than announced", "3\nabcdef", false},
     };
     for (const Case& c : cases) {
@@ -264,11 +305,20 @@ TEST(WebUiTransport, SecondClientWaitsWithoutSpinning) {
     EXPECT_EQ(second.collect(), "43\n<omnisetup><status>two</status></omnisetup>");
 }
 
+// A socket file as an installer that ended without cleaning up leaves it: bound, then
+// nobody listening. Owned by uid afterwards.
+void leaveSocketFile(uid_t uid) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strcpy(addr.sun_path, WebUiTransport::socketPath);
+    ASSERT_EQ(0, ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr));
+    ::close(fd);
+    ASSERT_EQ(0, ::lchown(WebUiTransport::socketPath, uid, uid));
+}
+
 TEST(WebUiTransport, StaleSocketFileAndLastHandle) {
-    {
-        std::ofstream stale(WebUiTransport::socketPath);
-        stale << "left by an earlier run";
-    }
+    leaveSocketFile(0);
     {
         WebUiTransport server(WebUiTransport::server);
         struct stat st;
@@ -287,6 +337,59 @@ TEST(WebUiTransport, StaleSocketFileAndLastHandle) {
     }
     struct stat st;
     EXPECT_NE(::stat(WebUiTransport::socketPath, &st), 0) << "socket file left behind";
+}
+
+// Anything else at the socket's path, put there by a local user or another program,
+// stays where it is: the installer says what is in the way and stops at once.
+TEST(WebUiTransport, WhatIsInTheWayIsNamedAndLeftAlone) {
+    const std::string path = WebUiTransport::socketPath;
+    const std::string advice = ". Remove it if no installer is running, then start the installer again.\n";
+    testsupport::writeFile("/tmp/target", "secret of root");
+    int listening = -1;
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        std::string what;
+    } cases[] = {
+        {"dangling link", [&] { ::symlink("/tmp/nowhere", path.c_str()); },
+         "there is a symbolic link to /tmp/nowhere, owned by root (uid 0)"},
+        {"link to a file", [&] { ::symlink("/tmp/target", path.c_str()); },
+         "there is a symbolic link to /tmp/target, owned by root (uid 0)"},
+        {"directory", [&] { ::mkdir(path.c_str(), 0777); }, "there is a directory, owned by root (uid 0)"},
+        {"file", [&] { testsupport::writeFile(path, "x"); }, "there is a regular file, owned by root (uid 0)"},
+        {"fifo", [&] { ::mkfifo(path.c_str(), 0666); }, "there is a special file, owned by root (uid 0)"},
+        {"another user's socket", [&] { leaveSocketFile(65534); }, "there is a socket owned by nobody (uid 65534)"},
+        {"a socket in use",
+         [&] {
+             leaveSocketFile(0);
+             ::unlink(path.c_str());
+             listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             sockaddr_un addr{};
+             addr.sun_family = AF_UNIX;
+             std::strcpy(addr.sun_path, path.c_str());
+             ::bind(listening, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+             ::listen(listening, 1);
+         },
+         "there is a socket on which another program listens"},
+    };
+    for (const auto& c : cases) {
+        c.plant();
+        struct stat before {};
+        ASSERT_EQ(0, ::lstat(path.c_str(), &before)) << c.name;
+        EXPECT_TRUE(testsupport::raisesError([] { WebUiTransport server(WebUiTransport::server); }, errkind::blockedStart,
+                                             "The web interface cannot create its socket " + path + ": " + c.what + advice))
+            << c.name;
+        struct stat after {};
+        ASSERT_EQ(0, ::lstat(path.c_str(), &after)) << c.name << ": removed";
+        EXPECT_EQ(before.st_ino, after.st_ino) << c.name << ": replaced";
+        if (S_ISDIR(after.st_mode))
+            ::rmdir(path.c_str());
+        else
+            ::unlink(path.c_str());
+        if (listening >= 0) ::close(listening);
+        listening = -1;
+    }
+    EXPECT_EQ("secret of root", testsupport::readFile("/tmp/target"));
 }
 
 // The page server is a forked child of the installer and inherits its transport:

@@ -301,11 +301,21 @@ TEST(VersionDebianRule, TextCompareAgreesWithTheParsedCompare) {
     std::vector<std::string> texts = {"<unknown>", "1:", ":1", "-1", "1-", "0:-", "1:2:3", "00:1", "+1:2",
                                       "18446744073709551616:1", "1.0~rc1-2", "2:1.0-1-1", " 1.0", "1.0\t"};
     std::mt19937 random(20261212);
-    const std::string alphabet = "0123456789.+~ab:-- \t";
-    for (int i = 0; i < 3000; ++i) {
-        std::string t(1 + random() % 14, '0');
+    // Control characters and bytes of multi-byte characters are no blanks, but the
+    // quick reading leaves them to the long way; lengths reach past 16 and 32 bytes,
+    // where a text is read in more than one piece.
+    const std::string alphabet = std::string("0123456789.+~ab:-- \t\n\x80\xff") + '\0';
+    for (int i = 0; i < 4000; ++i) {
+        std::string t(1 + random() % (i % 4 == 0 ? 50 : 14), '0');
         for (char& c : t) c = alphabet[random() % alphabet.size()];
         texts.push_back(t);
+    }
+    // Short texts whose room lies elsewhere than in the string itself, with other
+    // bytes behind them.
+    for (std::size_t i = 0; i < 400; ++i) {
+        std::string roomy(64, '-');
+        roomy.assign(texts[i]);
+        texts.push_back(std::move(roomy));
     }
     const std::vector<std::string> landmarks = textsWithLandmarksEverywhere();
     for (std::size_t i = 0; i < landmarks.size(); i += 7) texts.push_back(landmarks[i]);

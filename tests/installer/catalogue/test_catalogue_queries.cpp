@@ -154,6 +154,9 @@ TEST_F(CatalogueQueries, HiddenReleasesDependOnInterfaceTierFilterAndTags) {
         {"all,filtered", true, {"stable"}, CMD_SHOW_ALL_RELEASES, true, true, true},
         {"query,autoassigned", false, {}, CMD_NONE, true, true, false},
         {"query,autoassigned", true, {}, CMD_NONE, true, true, true},
+        // The listing of every release names every tier.
+        {"query,autoassigned", false, {}, CMD_SHOW_ALL_RELEASES, true, true, true},
+        {"query", true, {"stable"}, CMD_SHOW_ALL_RELEASES, true, true, true},
         {"interactive,nonfiltered", true, {}, CMD_NONE, false, false, true},
     };
     for (const auto& row : rows) {
@@ -206,6 +209,28 @@ TEST_F(CatalogueQueries, LatestReleaseIsTheFirstOfTheHighestVersion) {
     catalogue->selectDefaultRelease();
     EXPECT_EQ(catalogue->getSelectedReleaseIds(), std::vector<std::string>{"t2a"});
     EXPECT_EQ(catalogue->findRelease("tavix", "1.0")->getId(), "t1");
+}
+
+// The per-product questions are answered from the lists as they stand after each
+// change, also when the same question was asked before the change.
+TEST_F(CatalogueQueries, QueriesFollowEveryChangeOfTheLists) {
+    // p2 only promotes the tier that p1 carries: cropping moves it to the cropped list.
+    load({{"p", {"/>", release("p2", "2.0", "tags=\"x\" promoted_tags=\"stable\"") +
+                           release("p1", "1.0", "tags=\"stable\"")}},
+          {"q", {"/>", release("q1", "1.0")}}});
+    EXPECT_EQ(catalogue->getLatestReleaseId("p"), "p2");
+    catalogue->cropReleasesByTags({"stable"}, {});
+    EXPECT_EQ(catalogue->getLatestReleaseId("p"), "p1");
+    catalogue->selectRelease("p", "p2");  // a cropped release is still selectable
+    EXPECT_EQ(catalogue->getSelectedReleaseId("p"), "p2");
+    EXPECT_TRUE(catalogue->isProductSelected("p"));
+    EXPECT_EQ(catalogue->getSelectedVersion("p"), "");  // the main list only
+    catalogue->removeRelease(catalogue->getRelease("p1"));
+    EXPECT_EQ(catalogue->getLatestReleaseId("p"), "");
+    EXPECT_EQ(catalogue->getProduct("p")->getName(), "p product");
+    EXPECT_EQ(catalogue->getLatestReleaseId("q"), "q1");
+    catalogue->unselectAll();
+    EXPECT_FALSE(catalogue->isProductSelected("p"));
 }
 
 TEST_F(CatalogueQueries, SelectionErrorsCarryTheirAdvice) {

@@ -107,4 +107,49 @@ TEST_F(CompatibilityChecker, InstalledAndUnselectedReleasesAreNotCompared) {
     EXPECT_NE(Log::record.str().find("  secondary b3 is not checked for install, skip"), std::string::npos);
 }
 
+// Three products, each selected: a and b declare each other incompatible, a2 works
+// better with newer releases of b and c. The findings must not depend on whether
+// debug lines are kept, which decides how the checker walks the catalogue.
+TEST_F(CompatibilityChecker, FindingsAreTheSameWhetherOrNotDebugLinesAreKept) {
+    dir.write("products.inf3",
+              cataloguetest::vendorsFile(
+                  "<product id=\"a\" name=\"Ay\" reference=\"a.inf3\"><incompatible_with prod_id=\"b\"/></product>"
+                  "<product id=\"b\" name=\"Bee\" reference=\"b.inf3\"><incompatible_with prod_id=\"a\"/></product>"
+                  "<product id=\"c\" name=\"Cee\" reference=\"c.inf3\"/>"));
+    const std::string bestWith = "<best_with product_id=\"b\"><version>3.0</version></best_with>"
+                                 "<best_with product_id=\"c\"><version>2.0</version><version>4.0</version></best_with>";
+    dir.write("a.inf3", cataloguetest::productFile("a", release("a1", "1.0") + release("a2", "2.0", bestWith)));
+    dir.write("b.inf3", cataloguetest::productFile("b", release("b1", "1.0") + release("b3", "3.0")));
+    dir.write("c.inf3", cataloguetest::productFile(
+                            "c", release("c1", "1.0", "<best_with product_id=\"a\"><version>9.0</version></best_with>") +
+                                     release("c2", "2.0")));
+    catalogue = dir.load();
+    catalogue->detectInstalledReleases(repository);
+    catalogue->selectRelease("a", "a2");
+    catalogue->selectRelease("b", "b1");
+    catalogue->selectRelease("c", "c1");
+    auto findings = [](const ReleasesCompatibilityChecker& checker) {
+        std::string out = checker.getErrors() + "|" + checker.getWarnings();
+        for (const auto& info : checker.getBestWithInfo())
+            for (const auto& b : info.bestwith) out += "|" + info.id + ">" + b.id + " " + b.version + "/" + b.instead_of;
+        return out;
+    };
+    ASSERT_TRUE(Log::reaches(Log::debug));
+    const std::string kept = findings(check());
+    EXPECT_EQ(kept,
+              "The products 'Ay' and 'Bee' cannot be installed on the same server.\n"
+              "The products 'Bee' and 'Ay' cannot be installed on the same server.|"
+              "\na2 works better with Bee 3.0, but b1 was selected"
+              "\na2 works better with Cee 4.0, but c1 was selected"
+              "\nc1 works better with Ay 9.0, but a2 was selected"
+              "|a>b 3.0/1.0|a>c 4.0/1.0|c>a 9.0/2.0");
+    const int saved[] = {Log::consoleLevel, Log::recordLevel, Log::fileLevel};
+    Log::consoleLevel = Log::recordLevel = Log::fileLevel = Log::info;
+    const std::string dropped = findings(check());
+    Log::consoleLevel = saved[0];
+    Log::recordLevel = saved[1];
+    Log::fileLevel = saved[2];
+    EXPECT_EQ(dropped, kept);
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #include <fcntl.h>
-#include <signal.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +14,8 @@
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/ShellQuote.h"
 #include "installer/webui/pageserver/EmbeddedFiles.h"
 #include "installer/webui/pageserver/PasswordCheck.h"
 #include "installer/webui/pageserver/SelfSignedCertificate.h"
@@ -51,6 +53,7 @@ public:
         plain = launch(TlsSettings{});
         tls = launch(TlsSettings{certificate, "", "", ""});
         tls13 = launch(TlsSettings{certificate, "TLSv1.3", "", ""});
+        tlsCbcByChoice = launch(TlsSettings{certificate, "", "ECDHE-RSA-AES128-SHA", ""});
 
         const int busy = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in sin{};
@@ -81,6 +84,7 @@ public:
         plain.reset();
         tls.reset();
         tls13.reset();
+        tlsCbcByChoice.reset();
         backend.stop();
     }
 
@@ -113,7 +117,7 @@ public:
 
     static std::unique_ptr<testsupport::ScratchDir> scratch;
     static std::string certificate;
-    static std::unique_ptr<WebInterface> plain, tls, tls13;
+    static std::unique_ptr<WebInterface> plain, tls, tls13, tlsCbcByChoice;
     static int busyPort;
     static FailedStart portInUse, commaProtocols, emptyCertificate;
     static std::string emptyCertificatePath;
@@ -121,7 +125,7 @@ public:
 };
 std::unique_ptr<testsupport::ScratchDir> Servers::scratch = std::make_unique<testsupport::ScratchDir>("pageserver");
 std::string Servers::certificate;
-std::unique_ptr<WebInterface> Servers::plain, Servers::tls, Servers::tls13;
+std::unique_ptr<WebInterface> Servers::plain, Servers::tls, Servers::tls13, Servers::tlsCbcByChoice;
 int Servers::busyPort = 0;
 FailedStart Servers::portInUse, Servers::commaProtocols, Servers::emptyCertificate;
 std::string Servers::emptyCertificatePath;
@@ -157,7 +161,8 @@ TEST(PageServerStart, AnnouncesTheAddressThenKeepsTheLogOffTheConsole) {
 TEST(PageServerStart, FailuresSayWhyAndRaise) {
     const std::string raised = "Can't start build-in web-server\n";
     EXPECT_EQ(raised, Servers::portInUse.raised);
-    EXPECT_NE(std::string::npos, Servers::portInUse.printed.find("cannot open port " + std::to_string(Servers::busyPort)))
+    EXPECT_NE(std::string::npos,
+              Servers::portInUse.printed.find("cannot open port " + std::to_string(Servers::busyPort)))
         << Servers::portInUse.printed;
     EXPECT_NE(std::string::npos,
               Servers::portInUse.printed.find("open_listening_port(" + std::to_string(Servers::busyPort) + "): "));
@@ -234,9 +239,14 @@ TEST(PageServerLogin, MalformedOrUnknownCookieGetsANewSession) {
 
 // One scenario, since at most one session is logged in at a time.
 TEST(PageServerLogin, SecretGateCsrfAndHandedOverId) {
-    EXPECT_EQ(200, get(plainPort(), "/?secret=wrongwrongwrongwrong").status);
+    // A link that does not log in says so on the login page; the page alone does not.
+    const std::string refused = Messages::getMessage("web_login_link_refused");
+    const HttpResponse wrong = get(plainPort(), "/?secret=wrongwrongwrongwrong");
+    EXPECT_EQ(200, wrong.status);
+    EXPECT_NE(std::string::npos, wrong.body.find(refused)) << wrong.body;
 
     const HttpResponse before = get(plainPort(), "/");
+    EXPECT_EQ(std::string::npos, before.body.find(refused));
     const std::string oldId = sessionCookieOf(before);
     const HttpResponse login = get(plainPort(), std::string("/?secret=") + secret, "sessionID=" + oldId);
     EXPECT_EQ(303, login.status);
@@ -264,6 +274,7 @@ TEST(PageServerLogin, SecretGateCsrfAndHandedOverId) {
 
     const HttpResponse again = get(plainPort(), std::string("/?secret=") + secret);
     EXPECT_EQ(200, again.status) << "the secret works once";
+    EXPECT_NE(std::string::npos, again.body.find(refused)) << "and says it was used";
 
     const HttpResponse handedOver = get(plainPort(), "/", std::string("sessionID=") + handedOverId);
     EXPECT_EQ(303, handedOver.status);
@@ -279,12 +290,14 @@ TEST(PageServerLogin, LocaleFromTheQueryOnlyFromTheLanguageTable) {
         EXPECT_EQ(std::string::npos, Servers::backend.requests()[i].find("set_locale"));
 }
 
-TEST(PageServerClear, ResetsWithoutASessionAndSendsToTheSummary) {
-    const HttpResponse r = get(plainPort(), "/clear.html");
-    EXPECT_EQ(200, r.status);
-    EXPECT_EQ("", r.header("set-cookie"));
-    EXPECT_NE(std::string::npos, r.body.find("<meta http-equiv=\"refresh\" content=\"0; url=/summary.html\"/>"));
-    EXPECT_TRUE(countsRequest("clear"));
+TEST(PageServerClear, WithoutASessionTheLoginPageAndNoReset) {
+    for (const HttpResponse& r : {get(plainPort(), "/clear.html"), post(plainPort(), "/clear.html", "csrf_token=x")}) {
+        EXPECT_EQ(200, r.status);
+        EXPECT_EQ(24u, sessionCookieOf(r).size());
+        EXPECT_NE(std::string::npos, r.body.find("name=\"password\""));
+    }
+    EXPECT_EQ(200, get(plainPort(), "/images/ok.png").status);
+    EXPECT_FALSE(countsRequest("clear"));
 }
 
 TEST(PageServerInput, HostileRequestsAreAnsweredAndTheServerLives) {
@@ -355,17 +368,27 @@ TEST(PageServerHttps, ServesWithTheGeneratedCertificate) {
     int rc = -1;
     // The embedded copy, not the source file: the sandbox mounts its own /tmp, which hides a checkout there.
     const pageserver::EmbeddedFile& png = pageserver::embeddedFile("/images/ok.png");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(png.bytes), png.size), curl({"-k", base + "/images/ok.png"}, &rc));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(png.bytes), png.size),
+              curl({"-k", base + "/images/ok.png"}, &rc));
     EXPECT_EQ(0, rc);
     const HttpResponse login = parseResponse(curl({"-k", "-i", base + "/"}, &rc));
     EXPECT_EQ(0, rc);
     EXPECT_EQ(200, login.status);
-    EXPECT_EQ("sessionID=" + sessionCookieOf(login) + "; secure; HttpOnly; SameSite=Strict", login.header("set-cookie"));
+    EXPECT_EQ("sessionID=" + sessionCookieOf(login) + "; secure; HttpOnly; SameSite=Strict",
+              login.header("set-cookie"));
 
     curl({"--cacert", Servers::certificate, base + "/"}, &rc);
     EXPECT_NE(0, rc) << "the certificate names no host: only an operator's exception accepts it";
-    curl({base.substr(0, 4) + base.substr(5) + "/images/ok.png"}, &rc);
-    EXPECT_NE(0, rc) << "plain HTTP on the TLS port";
+    // Plain HTTP on the TLS port is sent to the same host over HTTPS, not served.
+    const HttpResponse plain = parseResponse(curl({"-i", base.substr(0, 4) + base.substr(5) + "/images/ok.png"}, &rc));
+    EXPECT_EQ(0, rc);
+    EXPECT_EQ(302, plain.status);
+    EXPECT_EQ(base + "/", plain.header("location"));
+    EXPECT_EQ(base + "/\n", plain.body);
+    // Without a Host header the address the connection came in on stands for it.
+    const HttpResponse bare = rawRequest(Servers::tls->port(), "GET / HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(302, bare.status);
+    EXPECT_EQ(base + "/", bare.header("location"));
 }
 
 TEST(PageServerHttps, ProtocolListLimitsTheVersions) {
@@ -375,6 +398,48 @@ TEST(PageServerHttps, ProtocolListLimitsTheVersions) {
     EXPECT_NE(0, rc);
     curl({"-k", "--tlsv1.3", url}, &rc);
     EXPECT_EQ(0, rc);
+}
+
+// Whether a handshake with these client settings succeeds, as openssl's own client sees it.
+bool handshakes(int port, const std::vector<std::string>& clientSettings) {
+    std::string command = "openssl s_client -brief -connect 127.0.0.1:" + std::to_string(port);
+    for (const std::string& setting : clientSettings) command += " " + shell_quote(setting);
+    command += " </dev/null 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    ::pclose(pipe);
+    return out.find("CONNECTION ESTABLISHED") != std::string::npos;
+}
+
+TEST(PageServerHttps, ForwardSecretAeadSuitesByDefault) {
+    // The client offers everything it knows, its own security level lowered, so that only
+    // the server decides.
+    const struct {
+        std::vector<std::string> client;
+        bool accepted;
+    } cases[] = {
+        {{"-tls1_2", "-cipher", "ECDHE-RSA-AES128-GCM-SHA256"}, true},
+        {{"-tls1_2", "-cipher", "ECDHE-RSA-CHACHA20-POLY1305"}, true},
+        {{"-tls1_3"}, true},
+        {{"-tls1_2", "-cipher", "AES128-GCM-SHA256:@SECLEVEL=0"}, false},      // static RSA key exchange
+        {{"-tls1_2", "-cipher", "ECDHE-RSA-AES128-SHA:@SECLEVEL=0"}, false},   // CBC with SHA-1
+        {{"-tls1_2", "-cipher", "ECDHE-RSA-AES256-SHA384:@SECLEVEL=0"}, false},  // CBC
+        {{"-tls1_1", "-cipher", "DEFAULT:@SECLEVEL=0"}, false},
+        {{"-tls1", "-cipher", "DEFAULT:@SECLEVEL=0"}, false},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        for (const std::string& word : c.client) text += word + " ";
+        EXPECT_EQ(c.accepted, handshakes(Servers::tls->port(), c.client)) << text;
+    }
+}
+
+TEST(PageServerHttps, TheOperatorsCipherListStillChooses) {
+    EXPECT_TRUE(handshakes(Servers::tlsCbcByChoice->port(), {"-tls1_2", "-cipher", "ECDHE-RSA-AES128-SHA:@SECLEVEL=0"}));
+    EXPECT_FALSE(handshakes(Servers::tlsCbcByChoice->port(), {"-tls1_2", "-cipher", "ECDHE-RSA-AES128-GCM-SHA256"}));
 }
 
 }  // namespace
