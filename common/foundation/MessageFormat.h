@@ -34,6 +34,13 @@ inline std::string format_text_list(const std::string& text, const std::vector<s
     return f.str();
 }
 
+// The key of a text that counts things, for that count: the key's "_one" row for
+// exactly one thing, which every catalogue writes in its language's words for one
+// ("1 package", not "1 packages"), else the key itself.
+inline std::string counted_key(const char* key, long long count) {
+    return count == 1 ? std::string(key) + "_one" : std::string(key);
+}
+
 // The current-language text of a key, filled with values.
 template <typename... A>
 std::string format_message(const char* key, const A&... args) {

@@ -25,7 +25,8 @@ const std::string& text(const char* key) { return Messages::getMessage(key); }
 std::string selectedOf(const ComponentManager::SelectedCounter& counter, const std::string& group) {
     const auto it = counter.counts.find(group);
     const std::pair<int, int> figures = it == counter.counts.end() ? std::make_pair(0, 0) : it->second;
-    return format_message("components_page_num_selected", figures.first, figures.second);
+    return format_message(counted_key("components_page_num_selected", figures.second).c_str(), figures.first,
+                          figures.second);
 }
 
 // Refusals that only say this choice cannot be made. Everything else -- a fault of

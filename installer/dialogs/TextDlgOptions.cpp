@@ -35,7 +35,7 @@ void TextDlgOptions::printPage() {
     const int configurable = params->countConfigurableComponents();
     const int defined = params->countFullyDefinedComponents();
     std::ostream& os = out();
-    os << configurable << text("options_page_body1");
+    os << configurable << Messages::getMessage(counted_key("options_page_body1", configurable));
     if (defined == 0) {
         os << text("options_page_body3");
         definitionState = 1;
@@ -43,12 +43,14 @@ void TextDlgOptions::printPage() {
         os << text("options_page_body4");
         definitionState = 0;
     } else {
-        os << format_message("options_page_body2", configurable - defined);
+        os << format_message(counted_key("options_page_body2", configurable - defined).c_str(), configurable - defined);
         definitionState = 2;
     }
     os << "\n" << text("wizard_legend_header") << "\n";
     for (const char* key : legends[definitionState]) os << text(key) << "\n";
-    os << text("wizard_legend_b_back") << "\n" << text("wizard_legend_q_quit") << "\n\n" << text("wizard_prompt_action");
+    os << text("wizard_legend_b_back") << "\n"
+       << text("wizard_legend_q_quit") << "\n\n"
+       << text("wizard_prompt_action");
 }
 
 std::string TextDlgOptions::choiceLetters() const { return letters[definitionState]; }

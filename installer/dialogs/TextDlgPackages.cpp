@@ -37,9 +37,12 @@ void TextDlgPackages::printPage() {
     std::ostream& os = out();
     // A line for each kind of change there is; a plan that changes nothing says so
     // in the words of the listing.
-    if (installCount > 0) os << format_message("packages_page_body_install", installCount) << "\n";
-    if (upgradeCount > 0) os << format_message("packages_page_body_upgrade", upgradeCount) << "\n";
-    if (removeCount > 0) os << format_message("packages_page_body_remove", removeCount) << "\n";
+    if (installCount > 0)
+        os << format_message(counted_key("packages_page_body_install", installCount).c_str(), installCount) << "\n";
+    if (upgradeCount > 0)
+        os << format_message(counted_key("packages_page_body_upgrade", upgradeCount).c_str(), upgradeCount) << "\n";
+    if (removeCount > 0)
+        os << format_message(counted_key("packages_page_body_remove", removeCount).c_str(), removeCount) << "\n";
     if (installCount == 0 && upgradeCount == 0 && removeCount == 0) os << text("packages_no_reqpackages") << "\n";
     os << "\n";
     for (const char* key : {"wizard_legend_header", "wizard_legend_f_forward", "wizard_legend_b_back",

@@ -119,6 +119,7 @@ const CatalogueEntry texts[] = {
     {"components_page_hdr1", "قائمة المكونات الأساسية لـ "},
     {"components_page_body1", "عرض مكونات المنتج:"},
     {"components_page_num_selected", "تم تحديد %s من %s من المكونات"},
+    {"components_page_num_selected_one", "تم تحديد %s من %s من المكونات"},
     {"components_page_body2", "يرجى تحديد مكونات %s التي تريد تثبيتها:"},
     {"components_page_body3", "حدد المكونات التي تريد تثبيتها:"},
     {"components_page_bottom_toggle_components", "أدخل رقمًا لتبديل حالة المكون المقابل."},
@@ -137,8 +138,10 @@ const CatalogueEntry texts[] = {
      "ضمنيًا: "},
     {"options_page_hdr", "تحديد معلمات المكونات"},
     {"options_page_body1", " من المكونات المحددة للتثبيت تتطلب منك تحديد إعدادات معينة.\n"},
+    {"options_page_body1_one", " من المكونات المحددة للتثبيت تتطلب منك تحديد إعدادات معينة.\n"},
     {"options_page_body3", "يجب عليك الآن تعريف كل معلمة سيُطلب منك إدخالها.\n"},
     {"options_page_body2", "معلمات %s من المكونات تتطلب التحديد.\n"},
+    {"options_page_body2_one", "معلمات %s من المكونات تتطلب التحديد.\n"},
     {"options_page_body4", "تم بالفعل تعريف معلمات جميع المكونات.\n"},
     {"options_page_body5",
      "\nالمكون '%s':\n"
@@ -148,10 +151,18 @@ const CatalogueEntry texts[] = {
      "هناك %s من الحزم المطلوبة لكي يعمل المنتج بشكل صحيح\n"
      " ولم يتم العثور عليها\n"
      " في نظامك.\n"},
+    {"packages_page_body_install_one",
+     "هناك %s من الحزم المطلوبة لكي يعمل المنتج بشكل صحيح\n"
+     " ولم يتم العثور عليها\n"
+     " في نظامك.\n"},
     {"packages_page_body_upgrade",
      "هناك %s من الحزم التي يجب ترقيتها\n"
      "من أجل تثبيت المنتج.\n"},
+    {"packages_page_body_upgrade_one",
+     "هناك %s من الحزم التي يجب ترقيتها\n"
+     "من أجل تثبيت المنتج.\n"},
     {"packages_page_body_remove", "هناك %s من الحزم المثبتة التي ستتم إزالتها.\n"},
+    {"packages_page_body_remove_one", "هناك %s من الحزم المثبتة التي ستتم إزالتها.\n"},
     {"packages_no_reqpackages", "لا حاجة إلى حزم إضافية لتثبيت المكونات المحددة."},
     {"err_no_pagers", "تحذير: تعذر العثور على الأداة 'less' أو الأداة 'more'."},
     {"question_continue", "هل تريد المتابعة؟"},

@@ -108,6 +108,7 @@ const CatalogueEntry texts[] = {
     {"components_page_hdr1", "Llista de components principals per "},
     {"components_page_body1", "Mostrar els components del producte:"},
     {"components_page_num_selected", "%s de %s components seleccionats"},
+    {"components_page_num_selected_one", "%s de %s component seleccionat"},
     {"components_page_body2", "Seleccioni els components de %s que vol instal·lar:"},
     {"components_page_body3", "Seleccioni els components que vol instal·lar:"},
     {"components_page_bottom_toggle_components", "Introdueixi un número per a canviar l'estat del component."},
@@ -129,18 +130,29 @@ const CatalogueEntry texts[] = {
      "que no es poden eliminar implícitament: "},
     {"options_page_hdr", "Indicació dels paràmetres dels components"},
     {"options_page_body1", " components seleccionats per a la instal·lació requereixen que indiqui\ncertes opcions.\n"},
+    {"options_page_body1_one",
+     " component seleccionat per a la instal·lació requereix que indiqui\n"
+     "certes opcions.\n"},
     {"options_page_body3", "Ara ha de definir cada paràmetre que se li demani.\n"},
     {"options_page_body2", "Cal indicar els paràmetres dels components de %s.\n"},
+    {"options_page_body2_one", "Cal indicar els paràmetres de %s component.\n"},
     {"options_page_body4", "Ja s'han definit els paràmetres de tots els components.\n"},
     {"options_page_body5", "\nComponent '%s': s'han definit tots els paràmetres obligatoris.\n"},
     {"packages_page_hdr", "Preparació del sistema per a la instal·lació del producte"},
     {"packages_page_body_install",
      "Hi ha %s paquets necessaris per al funcionament correcte del producte que\n"
      "no s'han trobat al seu sistema.\n"},
+    {"packages_page_body_install_one",
+     "Hi ha %s paquet necessari per al funcionament correcte del producte que\n"
+     "no s'ha trobat al seu sistema.\n"},
     {"packages_page_body_upgrade",
      "Hi ha %s paquets que cal actualitzar\n"
      "per a instal·lar el producte.\n"},
+    {"packages_page_body_upgrade_one",
+     "Hi ha %s paquet que cal actualitzar\n"
+     "per a instal·lar el producte.\n"},
     {"packages_page_body_remove", "Hi ha %s paquets instal·lats que s'eliminaran.\n"},
+    {"packages_page_body_remove_one", "Hi ha %s paquet instal·lat que s'eliminarà.\n"},
     {"packages_no_reqpackages", "No calen paquets addicionals per a instal·lar els components seleccionats."},
     {"err_no_pagers", "No ha estat possible trobar cap de les utilitats 'less' i 'more'."},
     {"question_continue", "Desitja continuar?"},

@@ -108,6 +108,7 @@ const CatalogueEntry texts[] = {
     {"components_page_hdr1", "Lista de componentes principales de "},
     {"components_page_body1", "Mostrar los componentes del producto:"},
     {"components_page_num_selected", "%s de %s componentes seleccionados"},
+    {"components_page_num_selected_one", "%s de %s componente seleccionado"},
     {"components_page_body2", "Seleccione los componentes de %s que desea instalar:"},
     {"components_page_body3", "Seleccione los componentes que desea instalar:"},
     {"components_page_bottom_toggle_components", "Introduzca un número para cambiar el estado del componente."},
@@ -129,18 +130,29 @@ const CatalogueEntry texts[] = {
      "que no pueden eliminarse implícitamente: "},
     {"options_page_hdr", "Indicación de los parámetros de los componentes"},
     {"options_page_body1", " componentes seleccionados para la instalación requieren que indique\nciertos ajustes.\n"},
+    {"options_page_body1_one",
+     " componente seleccionado para la instalación requiere que indique\n"
+     "ciertos ajustes.\n"},
     {"options_page_body3", "Ahora debe definir cada parámetro que se le solicite.\n"},
     {"options_page_body2", "Deben indicarse los parámetros de los componentes de %s.\n"},
+    {"options_page_body2_one", "Deben indicarse los parámetros de %s componente.\n"},
     {"options_page_body4", "Ya se han definido los parámetros de todos los componentes.\n"},
     {"options_page_body5", "\nComponente '%s': se han definido todos los parámetros obligatorios.\n"},
     {"packages_page_hdr", "Preparación del sistema para la instalación del producto"},
     {"packages_page_body_install",
      "Hay %s paquetes necesarios para el correcto funcionamiento del producto que\n"
      "no se han encontrado en su sistema.\n"},
+    {"packages_page_body_install_one",
+     "Hay %s paquete necesario para el correcto funcionamiento del producto que\n"
+     "no se ha encontrado en su sistema.\n"},
     {"packages_page_body_upgrade",
      "Hay %s paquetes que deben actualizarse\n"
      "para instalar el producto.\n"},
+    {"packages_page_body_upgrade_one",
+     "Hay %s paquete que debe actualizarse\n"
+     "para instalar el producto.\n"},
     {"packages_page_body_remove", "Hay %s paquetes instalados que se eliminarán.\n"},
+    {"packages_page_body_remove_one", "Hay %s paquete instalado que se eliminará.\n"},
     {"packages_no_reqpackages", "No se requieren paquetes adicionales para instalar los componentes seleccionados."},
     {"err_no_pagers", "Advertencia: no se ha encontrado ninguna de las utilidades 'less' y 'more'."},
     {"question_continue", "¿Desea continuar?"},

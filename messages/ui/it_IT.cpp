@@ -108,6 +108,7 @@ const CatalogueEntry texts[] = {
     {"components_page_hdr1", "Elenco dei componenti principali per "},
     {"components_page_body1", "Mostra i componenti del prodotto:"},
     {"components_page_num_selected", "%s di %s componenti selezionati"},
+    {"components_page_num_selected_one", "%s di %s componente selezionato"},
     {"components_page_body2", "Seleziona i componenti di %s che vuoi installare:"},
     {"components_page_body3", "Seleziona i componenti che vuoi installare:"},
     {"components_page_bottom_toggle_components", "Inserire un numero per cambiare lo stato del componente."},
@@ -131,18 +132,29 @@ const CatalogueEntry texts[] = {
     {"options_page_hdr", "Specifica dei parametri dei componenti"},
     {"options_page_body1",
      " componenti selezionati per l'installazione richiedono che tu specifichi\nalcune impostazioni.\n"},
+    {"options_page_body1_one",
+     " componente selezionato per l'installazione richiede che tu specifichi\n"
+     "alcune impostazioni.\n"},
     {"options_page_body3", "Ora devi definire ogni parametro che ti verrà richiesto.\n"},
     {"options_page_body2", "I parametri dei componenti di %s devono essere specificati.\n"},
+    {"options_page_body2_one", "I parametri di %s componente devono essere specificati.\n"},
     {"options_page_body4", "I parametri di tutti i componenti sono già stati definiti.\n"},
     {"options_page_body5", "\nComponente '%s': tutti i parametri obbligatori sono stati definiti.\n"},
     {"packages_page_hdr", "Preparazione del sistema per l'installazione del prodotto"},
     {"packages_page_body_install",
      "Ci sono %s pacchetti necessari al corretto funzionamento del prodotto che\n"
      "non sono stati trovati nel sistema.\n"},
+    {"packages_page_body_install_one",
+     "C'è %s pacchetto necessario al corretto funzionamento del prodotto che\n"
+     "non è stato trovato nel sistema.\n"},
     {"packages_page_body_upgrade",
      "Ci sono %s pacchetti di cui eseguire l'upgrade\n"
      "per installare il prodotto.\n"},
+    {"packages_page_body_upgrade_one",
+     "C'è %s pacchetto di cui eseguire l'upgrade\n"
+     "per installare il prodotto.\n"},
     {"packages_page_body_remove", "Ci sono %s pacchetti installati che verranno rimossi.\n"},
+    {"packages_page_body_remove_one", "C'è %s pacchetto installato che verrà rimosso.\n"},
     {"packages_no_reqpackages",
      "Per l'installazione dei componenti selezionati non sono necessari pacchetti aggiuntivi."},
     {"err_no_pagers", "Attenzione: non è stata trovata nessuna delle utility 'less' e 'more'."},

@@ -110,6 +110,7 @@ const CatalogueEntry texts[] = {
     {"components_page_body1", "제품의 구성 요소 표시:"},
     // The number selected first, the total second, as the caller gives them.
     {"components_page_num_selected", "구성 요소 %s개 선택됨(전체 %s개 중)"},
+    {"components_page_num_selected_one", "구성 요소 %s개 선택됨(전체 %s개 중)"},
     {"components_page_body2", "설치할 %s 구성 요소를 선택하십시오:"},
     {"components_page_body3", "설치할 구성 요소를 선택하십시오:"},
     {"components_page_bottom_toggle_components", "해당 구성 요소를 전환하려면 번호를 입력하십시오."},
@@ -130,18 +131,27 @@ const CatalogueEntry texts[] = {
      "합니다: "},
     {"options_page_hdr", "구성 요소 매개 변수 지정"},
     {"options_page_body1", " 개의 설치 대상 구성 요소에 특정 설정을 지정해야 합니다.\n"},
+    {"options_page_body1_one", " 개의 설치 대상 구성 요소에 특정 설정을 지정해야 합니다.\n"},
     {"options_page_body3", "이제 질문을 받게 될 각 매개 변수를 정의해야 합니다.\n"},
     {"options_page_body2", "%s 구성 요소의 매개 변수를 지정해야 합니다.\n"},
+    {"options_page_body2_one", "%s 구성 요소의 매개 변수를 지정해야 합니다.\n"},
     {"options_page_body4", "모든 구성 요소의 매개 변수가 이미 정의되었습니다.\n"},
     {"options_page_body5", "\n구성 요소 '%s': 필요한 매개 변수가 모두 정의되었습니다.\n"},
     {"packages_page_hdr", "제품 설치를 위한 시스템 준비"},
     {"packages_page_body_install",
      "제품이 제대로 작동하는 데 필요한 패키지 중 %s개를 시스템에서\n"
      "찾을 수 없습니다.\n"},
+    {"packages_page_body_install_one",
+     "제품이 제대로 작동하는 데 필요한 패키지 중 %s개를 시스템에서\n"
+     "찾을 수 없습니다.\n"},
     {"packages_page_body_upgrade",
      "제품을 설치하려면 %s개의 패키지를\n"
      "업그레이드해야 합니다.\n"},
+    {"packages_page_body_upgrade_one",
+     "제품을 설치하려면 %s개의 패키지를\n"
+     "업그레이드해야 합니다.\n"},
     {"packages_page_body_remove", "%s개의 패키지가 설치되어 있지만 제거됩니다.\n"},
+    {"packages_page_body_remove_one", "%s개의 패키지가 설치되어 있지만 제거됩니다.\n"},
     {"packages_no_reqpackages", "선택한 구성 요소를 설치하는 데 추가 패키지가 필요하지 않습니다."},
     {"err_no_pagers", "경고: 'less' 또는 'more' 유틸리티를 찾을 수 없습니다."},
     {"question_continue", "계속하시겠습니까?"},

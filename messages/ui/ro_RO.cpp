@@ -109,6 +109,7 @@ const CatalogueEntry texts[] = {
     {"components_page_body1", "Afișarea componentelor pentru produsul:"},
     // "Ați selectat %s componente" needs "de" before the noun from twenty on.
     {"components_page_num_selected", "Componente selectate: %s din %s"},
+    {"components_page_num_selected_one", "Componente selectate: %s din %s"},
     {"components_page_body2", "Selectați componentele %s pe care doriți să le instalați:"},
     {"components_page_body3", "Selectați componentele pe care doriți să le instalați:"},
     {"components_page_bottom_toggle_components", "Introduceți un număr pentru a comuta componenta respectivă."},
@@ -131,18 +132,28 @@ const CatalogueEntry texts[] = {
     {"options_page_hdr", "Specificarea parametrilor componentelor"},
     // Follows a count: "5 dintre componentele ..." reads right for every number.
     {"options_page_body1", " dintre componentele selectate pentru instalare necesită să specificați anumite setări.\n"},
+    {"options_page_body1_one",
+     " dintre componentele selectate pentru instalare necesită să specificați anumite setări.\n"},
     {"options_page_body3", "Acum trebuie să definiți fiecare parametru care vi se solicită.\n"},
     {"options_page_body2", "Componente ai căror parametri trebuie specificați: %s.\n"},
+    {"options_page_body2_one", "Componente ai căror parametri trebuie specificați: %s.\n"},
     {"options_page_body4", "Parametrii pentru toate componentele au fost deja definiți.\n"},
     {"options_page_body5", "\nComponenta „%s”: toți parametrii necesari au fost definiți.\n"},
     {"packages_page_hdr", "Pregătirea sistemului pentru instalarea produsului"},
     {"packages_page_body_install",
      "Pachete necesare pentru funcționarea corectă a produsului care nu au fost\n"
      "găsite în sistem: %s.\n"},
+    {"packages_page_body_install_one",
+     "Pachete necesare pentru funcționarea corectă a produsului care nu au fost\n"
+     "găsite în sistem: %s.\n"},
     {"packages_page_body_upgrade",
      "Pachete la care trebuie să se facă upgrade\n"
      "pentru a instala produsul: %s.\n"},
+    {"packages_page_body_upgrade_one",
+     "Pachete la care trebuie să se facă upgrade\n"
+     "pentru a instala produsul: %s.\n"},
     {"packages_page_body_remove", "Pachete instalate care vor fi eliminate: %s.\n"},
+    {"packages_page_body_remove_one", "Pachete instalate care vor fi eliminate: %s.\n"},
     {"packages_no_reqpackages", "Pentru instalarea componentelor selectate nu sunt necesare pachete suplimentare."},
     {"err_no_pagers", "Avertisment: Imposibil de găsit utilitarele „less” sau „more”."},
     {"question_continue", "Continuați?"},

@@ -77,7 +77,7 @@ std::string formatCommandHelp(const std::string& text) {
 
 TEST(UiCatalogue, EnglishHasItsKeysAndFiveOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
-    EXPECT_EQ(m.size(), 254u);
+    EXPECT_EQ(m.size(), 269u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
     EXPECT_EQ(std::set<std::string>(englishOnly.begin(), englishOnly.end()),
               (std::set<std::string>{"usage_opt_list_sources", "releases_install_latest_update",

@@ -94,7 +94,7 @@ TEST_F(SettingsPage, TheWalkValidatesEveryAnswer) {
     const std::string numberRetry = "Type a number from the list above to select an item";
     EXPECT_EQ(t.printed(),
               dialogtest::header(Messages::getMessage("options_page_hdr")) +
-                  "1 components selected for installation require that you specify certain settings.\n"
+                  "1 component selected for installation requires that you specify certain settings.\n"
                   "Now you need to define each parameter you will be asked for.\n\n" +
                   legend +
                   "\n\n1) Component: web description\n\n"
@@ -172,7 +172,9 @@ TEST_F(SettingsPage, LettersFollowWhatIsDefined) {
     TextDlgOptions& shown = page();
     EXPECT_EQ(shown.show(), Dialog::Forward);
     EXPECT_EQ(shown.definitionState, 2);
-    EXPECT_NE(t.printed().find(format_message("options_page_body2", 1)), std::string::npos);
+    // One component left: said of one.
+    EXPECT_NE(t.printed().find("Parameters for 1 component require specification.\n"), std::string::npos)
+        << t.printed();
     EXPECT_EQ(t.printed().find("Port"), std::string::npos);
     EXPECT_EQ(setting("box")->getValue(), "box1");
 }

@@ -132,7 +132,7 @@ TEST_F(ComponentsPage, SeveralProductsAreNumberedFirst) {
     auto products = [](char prodMark, char mailMark) {
         return header("Primary components list") + "Show components for the product:\n\n" + "1. (" + prodMark +
                ") Prod  ........ 1 of 8 components selected\n" + "2. (" + mailMark +
-               ") Mail  ........ 0 of 1 components selected\n";
+               ") Mail  ........ 0 of 1 component selected\n";
     };
     const std::string end = "\n" + toggleComponents + legendTop;
     EXPECT_EQ(t.printed(), products(' ', '*') +
@@ -159,7 +159,7 @@ TEST_F(ComponentsPage, SubgroupsOpenAndCloseWithBack) {
     TextDlgComponents& shown = page({"prod"});
     EXPECT_EQ(shown.show(), Dialog::Back);
     const std::string out = t.printed();
-    EXPECT_NE(out.find(" 2. [ ] <+> Extras // 0 of 1 components selected\n\n" + toggleGroups + legendTop),
+    EXPECT_NE(out.find(" 2. [ ] <+> Extras // 0 of 1 component selected\n\n" + toggleGroups + legendTop),
               std::string::npos);
     const std::string inside = header("Primary components list / extras") +
                                "Select the components you want to install:\n"
@@ -168,7 +168,7 @@ TEST_F(ComponentsPage, SubgroupsOpenAndCloseWithBack) {
     EXPECT_NE(out.find(inside + dialogtest::numberRetry + " [B/q/a/d/1]: "), std::string::npos);
     // After the toggle the group is drawn again with the member selected; Enter closes it.
     EXPECT_NE(out.find(" 1. [*] spam description\n"), std::string::npos);
-    EXPECT_NE(out.find(" 2. [*] <+> Extras // 1 of 1 components selected\n"), std::string::npos);
+    EXPECT_NE(out.find(" 2. [*] <+> Extras // 1 of 1 component selected\n"), std::string::npos);
     EXPECT_EQ(spam->getRequestMode(), R::REQ_INSTALL);
 }
 

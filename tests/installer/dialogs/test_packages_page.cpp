@@ -1,5 +1,5 @@
-// The packages page: its counts agree with the listing behind S, and a count of
-// nothing has no line.
+// The packages page: its counts agree with the listing behind S, a count of
+// nothing has no line, and one package is said of one.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,7 +19,10 @@ namespace {
 const std::string installLine =
     "There are %d packages required for the product to function properly which\nwere not found in your system.\n";
 const std::string upgradeLine = "There are %d packages that need to be upgraded\nin order to install the product.\n";
-const std::string removeLine = "There are %d packages that are installed, but will be removed.\n";
+const std::string installOne =
+    "There is 1 package required for the product to function properly which\nwas not found in your system.\n\n";
+const std::string upgradeOne = "There is 1 package that needs to be upgraded\nin order to install the product.\n\n";
+const std::string removeOne = "There is 1 package that is installed, but will be removed.\n\n";
 
 // The text with its count, and the line break the page writes after it.
 std::string filled(const std::string& text, int count) {
@@ -61,7 +64,7 @@ TEST_F(PackagesPage, CountsWhatTheListingShows) {
          0,
          0,
          1,
-         filled(removeLine, 1)},
+         removeOne},
         {"a placeholder for what is not installed",
          {w.repository.addRemoverFor("absent", "")},
          0,
@@ -73,8 +76,9 @@ TEST_F(PackagesPage, CountsWhatTheListingShows) {
          1,
          1,
          1,
-         filled(installLine, 1) + filled(upgradeLine, 1) + filled(removeLine, 1)},
+         installOne + upgradeOne + removeOne},
         {"installs only", {offer('b', "c", "1.0"), offer('u', "d", "1.0")}, 2, 0, 0, filled(installLine, 2)},
+        {"upgrades only", {offer('b', "b", "2.0"), offer('u', "horde", "2.0")}, 0, 2, 0, filled(upgradeLine, 2)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

@@ -163,13 +163,12 @@ Scenario toInstallationTypes(const std::string& release) {
     return chooseRelease(release) + Scenario{type("", typesPrompt)};
 }
 
-// The full installation type: no components page, the packages page with the plan,
-// and the success text.
+// The full installation type: no components page, the packages page with the plan
+// (nothing to upgrade, so no line says so), and the success text.
 Scenario fullInstallation(const std::string& release) {
     return toInstallationTypes(release) + Scenario{
                                               type("", packagesHeader),
-                                              see("packages required for the product to function properly which"),
-                                              see("There are 0 packages that need to be upgraded"),
+                                              see("required for the product to function properly which"),
                                               see(packagesPrompt),
                                               type("", success),
                                           };
@@ -228,8 +227,9 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
             const char* web;
         } runs[] = {
             {"full installation", fullInstallation(debian.release), "19.1-1", "19.1-1"},
-            {"web removed", toggleWeb("=", "X", "packages that are installed, but will be removed."), "19.1-1", ""},
-            {"web added", toggleWeb(" ", "*", "packages required for the product"), "19.1-1", "19.1-1"},
+            {"web removed", toggleWeb("=", "X", "There is 1 package that is installed, but will be removed."), "19.1-1",
+             ""},
+            {"web added", toggleWeb(" ", "*", "There is 1 package required for the product"), "19.1-1", "19.1-1"},
         };
         for (const auto& run : runs) {
             SCOPED_TRACE(run.what);
