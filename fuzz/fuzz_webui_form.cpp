@@ -12,6 +12,7 @@
 
 #include "FuzzSupport.h"
 #include "common/foundation/TextLists.h"
+#include "common/foundation/TinyBind.h"
 #include "common/foundation/WebUiTransport.h"
 #include "installer/webui/backend/BackendProtocol.h"
 #include "installer/webui/pageserver/ComponentPages.h"

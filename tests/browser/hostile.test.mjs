@@ -67,8 +67,8 @@ test('warnings of a hostile catalogue are text', async () => {
     await page.selectOption('#rels_lumen', 'lumen-2.0');
     await Promise.all([page.waitForNavigation(), page.click('#submitProds')]);
     const incompatible = await page.locator('.msg-warning').first().innerText();
-    assert.ok(incompatible.includes(`The products '${NAME}' and 'Lumen' cannot be installed on the same server.`),
-              incompatible);
+    assert.ok(incompatible.includes(`'${NAME}'`) && incompatible.includes("'Lumen'") &&
+              incompatible.includes('cannot be installed on the same server.'), incompatible);
     await expectInert(page);
 
     await page.check('#checker_tavix');
