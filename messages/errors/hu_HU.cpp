@@ -311,7 +311,7 @@ const CatalogueEntry texts[] = {
      "az --install-component beállítást."},
     {"err_not_root", "A Tavix Installer segédprogramot root jogosultságokkal kell futtatni."},
     {"err_opt_parse_add",
-     "A &apos;help %s -v&apos; beállításokkal futtassa a Tavix Installer segédprogramot e parancs estén "
+     "A 'help %s -v' beállításokkal futtassa a Tavix Installer segédprogramot e parancs estén "
      "rendelkezésre álló beállításokra vonatkozó részletekért."},
     {"err_prod_ver_already_installed",
      "A(z) %s verzió a(z) '%s' termékből már telepítve van. A frissítéshez használja az „update” parancsot, "

@@ -328,7 +328,7 @@ const CatalogueEntry texts[] = {
      "pemasangan kustom, gunakan opsi --install-component."},
     {"err_not_root", "Pemasang Tavix harus dijalankan dengan hak istimewa root."},
     {"err_opt_parse_add",
-     "Jalankan Pemasang Tavix dengan opsi &apos;help %s -v&apos; untuk mendapatkan informasi tentang opsi "
+     "Jalankan Pemasang Tavix dengan opsi 'help %s -v' untuk mendapatkan informasi tentang opsi "
      "yang tersedia untuk perintah ini."},
     {"err_prod_ver_already_installed",
      "Versi %s dari produk '%s' sudah terpasang. Gunakan perintah 'update' untuk memperbaruinya "

@@ -306,7 +306,7 @@ const CatalogueEntry texts[] = {
      "--install-component 옵션을 사용하십시오."},
     {"err_not_root", "Tavix Installer는 루트 권한으로 실행해야 합니다."},
     {"err_opt_parse_add",
-     "이 명령으로 사용 가능한 옵션에 관한 세부 정보를 확인하려면 &apos;help %s -v&apos; 옵션으로 Tavix "
+     "이 명령으로 사용 가능한 옵션에 관한 세부 정보를 확인하려면 'help %s -v' 옵션으로 Tavix "
      "Installer를 실행하십시오."},
     {"err_prod_ver_already_installed",
      "%s 버전의 '%s' 제품이 이미 설치되어 있습니다. 업데이트하려면 'update' 명령을, 추가 구성 요소를 "

@@ -336,7 +336,7 @@ const CatalogueEntry texts[] = {
      "pemasangan tersuai, gunakan pilihan --install-component."},
     {"err_not_root", "Pemasang Tavix hendaklah dilaksanakan dengan keistimewaan akar."},
     {"err_opt_parse_add",
-     "Jalankan Pemasang Tavix dengan pilihan &apos;help %s -v&apos; untuk butiran tentang pilihan yang "
+     "Jalankan Pemasang Tavix dengan pilihan 'help %s -v' untuk butiran tentang pilihan yang "
      "tersedia dengan perintah ini."},
     {"err_prod_ver_already_installed",
      "Versi %s bagi produk '%s' sudah dipasang. Gunakan perintah 'update' untuk mengemas kininya "

@@ -339,7 +339,7 @@ const CatalogueEntry texts[] = {
      "personalizada, use a opção --install-component."},
     {"err_not_root", "O Instalador Tavix deve ser executado com privilégios de root."},
     {"err_opt_parse_add",
-     "Execute o Instalador do Tavix com as opções &apos;help %s -v&apos; para obter detalhes sobre as opções "
+     "Execute o Instalador do Tavix com as opções 'help %s -v' para obter detalhes sobre as opções "
      "disponíveis com este comando."},
     {"err_prod_ver_already_installed",
      "A versão %s do produto '%s' já está instalada. Use o comando 'update' para atualizá-la ou o comando "

@@ -4,7 +4,7 @@
 // "%s" fields of its English twin in number and order, and the blanks and line breaks at
 // either end where a raiser joins it to another text; only the text after which the
 // examination's advice follows starts its line without the English blank. The reader is
-// "du". Apostrophes are plain in most texts and the entity "&apos;" in the catalogue-file
+// "du". Apostrophes are plain in most texts and the entity "'" in the catalogue-file
 // texts and a few others, which the store returns as it does "&lt;" and "&gt;". The
 // program is "Tavix Installer", with the Swedish genitive "s" for possession.
 namespace catalogue_sv_SE {
@@ -27,7 +27,7 @@ const CatalogueEntry texts[] = {
     {"err_unlock_failed", "Det går inte att låsa upp filen %s: %s"},
     {"err_lock_test", "Kan inte kontrollera om filen %s är låst: %s"},
     {"err_non_digit", "Ogiltigt talformat."},
-    {"err_bad_regexp", "Kan inte kompilera det reguljära uttrycket &apos;%s&apos;: %s"},
+    {"err_bad_regexp", "Kan inte kompilera det reguljära uttrycket '%s': %s"},
     {"err_bad_match_arg",
      "Internfel i installationsprogrammet: argumentet NULL har angetts i stället för en textsträng "
      "(Regexp:match(), rad 31)."},
@@ -46,7 +46,7 @@ const CatalogueEntry texts[] = {
      "Kunde inte anropa funktionen getMatch: Den här funktionen stöder inte deluttryck. "
      "Deluttryck kräver funktionen matchSub."},
     {"err_spsepval",
-     "Det finns ett syntaxfel på raden &apos;%s&apos;:\n"
+     "Det finns ett syntaxfel på raden '%s':\n"
      "Du bör skilja värdena åt med blanksteg."},
     {"err_mkdir", "Kunde inte skapa katalogen %s: %s"},
     {"err_rmfile2", "Kan inte ta bort filen %s; %s"},
@@ -78,15 +78,15 @@ const CatalogueEntry texts[] = {
     {"err_rc_param", "VARNING: Okänd parameter i Tavix Installers konfigurationsfil: "},
     {"err_rc_ignored", "VARNING: Föråldrad parameter ignorerades i Tavix Installers konfigurationsfil: "},
     {"err_rc_line",
-     "&apos;%s&apos;\n"
-     "Alla rader ska ha formatet &apos;parameter_name=parameter_value&apos;."},
+     "'%s'\n"
+     "Alla rader ska ha formatet 'parameter_name=parameter_value'."},
     {"err_rc_eqsign",
      "'%s'.\n"
      "Likhetstecknet (=) saknas.\n"
      "Alla rader ska ha formatet 'parameter_name=parameter_value'."},
     {"err_rc_value",
-     "&apos;%s&apos; - parametervärdet saknas.\n"
-     "Alla rader ska ha formatet &apos;parameter_name=parameter_value&apos;."},
+     "'%s' - parametervärdet saknas.\n"
+     "Alla rader ska ha formatet 'parameter_name=parameter_value'."},
     {"err_noquote_closed", "Ett avslutande citattecken hittades inte."},
     {"err_file_create", "Det går inte att skapa filen %s"},
     // A mirror may not make the installer write outside its download directory.
@@ -102,7 +102,7 @@ const CatalogueEntry texts[] = {
      "köpt från en certifikatutfärdare eller ett självsignerat SSL-certifikat.\n"
      "Om du förstår säkerhetsriskerna och inte vill använda en säker \n"
      "anslutning ska du utfärda kommandot installer_file_name --web-interface --without-ssl.\n"},
-    {"err_param_invalid", "Kunde inte tillämpa inställningen &apos;%s på grund av felaktigt värde (&apos;%s&apos;)"},
+    {"err_param_invalid", "Kunde inte tillämpa inställningen '%s på grund av felaktigt värde ('%s')"},
     {"param_path_not_valid", "Den angivna sökvägen är ogiltig."},
     {"param_path_not_full", "Den angivna sökvägen är inte fullständig. Ange en fullständig sökväg."},
     {"param_path_not_directory", "Den angivna sökvägen är inte en katalog."},
@@ -191,20 +191,20 @@ const CatalogueEntry texts[] = {
     {"err_inf3_nonprod",
      "Syntaxfel i filen %s:\n"
      "Rotelementet har fel namn."},
-    {"err_inf3_noid", "Rotelementets attribut &apos;id&apos; hittades inte i filen %s"},
+    {"err_inf3_noid", "Rotelementets attribut 'id' hittades inte i filen %s"},
     {"err_prod_keypkg", "Listan över produktnyckelpaket hittades inte i filen %s"},
     {"err_inf3_norel", "Det finns ingen lista över produktens versioner i filen %s"},
-    {"err_inf3_relid", "Versionsattributet &apos;id&apos; hittades inte i filen %s, i %s"},
-    {"err_inf3_relname", "Versionsattributet &apos;name&apos; hittades inte i filen %s, i %s"},
-    {"err_inf3_relver", "Versionsattributet &apos;version&apos; hittades inte i filen %s, i %s"},
-    {"err_inf3_upgalw", "Versionsattributet &apos;upgrade_allowed_from&apos; hittades inte i filen %s, i %s"},
-    {"err_inf3_vndr", "Byggattributet &apos;os_vendor&apos; hittades inte i filen %s, i %s"},
-    {"err_inf3_osname", "Byggattributet &apos;os_name&apos; hittades inte i filen %s, i %s"},
-    {"err_inf3_osver", "Byggattributet &apos;os_version&apos; hittades inte i filen %s, i %s"},
-    {"err_inf3_osarch", "Byggattributet &apos;os_arch&apos; hittades inte i filen %s i %s"},
-    {"err_inf3_bcfg", "Byggattributet &apos;config&apos; hittades inte i filen %s, i %s"},
+    {"err_inf3_relid", "Versionsattributet 'id' hittades inte i filen %s, i %s"},
+    {"err_inf3_relname", "Versionsattributet 'name' hittades inte i filen %s, i %s"},
+    {"err_inf3_relver", "Versionsattributet 'version' hittades inte i filen %s, i %s"},
+    {"err_inf3_upgalw", "Versionsattributet 'upgrade_allowed_from' hittades inte i filen %s, i %s"},
+    {"err_inf3_vndr", "Byggattributet 'os_vendor' hittades inte i filen %s, i %s"},
+    {"err_inf3_osname", "Byggattributet 'os_name' hittades inte i filen %s, i %s"},
+    {"err_inf3_osver", "Byggattributet 'os_version' hittades inte i filen %s, i %s"},
+    {"err_inf3_osarch", "Byggattributet 'os_arch' hittades inte i filen %s i %s"},
+    {"err_inf3_bcfg", "Byggattributet 'config' hittades inte i filen %s, i %s"},
     {"err_missing_attr", "Attributet %s hittades inte."},
-    {"err_inf_fname", "Byggattributet &apos;config&apos; är tomt."},
+    {"err_inf_fname", "Byggattributet 'config' är tomt."},
     {"err_config_parse",
      "Syntaxfel i filen %s:\n"
      "%s"},
@@ -212,9 +212,9 @@ const CatalogueEntry texts[] = {
     {"err_binf3_comps", "Listan över produktkomponenter hittades inte i filen %s"},
     {"err_binf3_compkey", "Listan över nyckelpaket för komponenten %s är tom."},
     {"err_incompatible_products",
-     "Produkterna &apos;%s&apos; och &apos;%s&apos; kan inte installeras på samma server."},
+     "Produkterna '%s' och '%s' kan inte installeras på samma server."},
     {"err_build_incomp", "Versionen du försökte installera passar inte ditt operativsystem."},
-    {"err_curl_init", "Det gick inte att initiera &apos;curl&apos;-biblioteket."},
+    {"err_curl_init", "Det gick inte att initiera 'curl'-biblioteket."},
     {"err_srcs_empty", "Kan inte hämta paket eftersom du inte har angett varifrån paketen ska laddas ner."},
     {"err_curl_setup", "Kunde inte konfigurera 'curl'-biblioteket."},
     {"err_pkg_dwnld",
@@ -233,7 +233,7 @@ const CatalogueEntry texts[] = {
     {"err_no_release_id", "Det finns ingen version med ID '%s' av produkten '%s' på installationskällan."},
     {"err_no_space2", "Filen kunde inte laddas ner, troligen på grund av för lite ledigt diskutrymme.\n"},
     {"err_md5_pre", "Kunde inte beräkna MD5-checksumman för filen %s."},
-    {"err_bad_keypackages", "Kunde inte sammanställa en lista över nyckelpaket för produktkomponenten &apos;%s&apos;."},
+    {"err_bad_keypackages", "Kunde inte sammanställa en lista över nyckelpaket för produktkomponenten '%s'."},
     {"err_download_mkdir", "Kan inte skapa katalogen: %s."},
     {"err_ext_catalog_feed_parse", "Kunde inte tolka flödet från tilläggskatalogen: %s."},
     {"err_ext_catalog_feed_parse_item", "Kunde inte tolka en post i flödet från tilläggskatalogen: %s."},
@@ -253,7 +253,7 @@ const CatalogueEntry texts[] = {
     {"err_misheaders", "Tavix Installers konfigurationsfiler %s och %s innehåller paketlistor som inte matchar."},
     {"err_mispkg", "Paketet %s hittades inte i någon av paketkatalogerna och kan därför inte installeras."},
     {"err_empty_comp", "Det finns inga paket i komponenten %s."},
-    {"err_examine_launch_failed", "Kunde inte starta kontrollskriptet &apos;%s&apos;."},
+    {"err_examine_launch_failed", "Kunde inte starta kontrollskriptet '%s'."},
     {"err_comps_not_found", "Följande produktkomponent(er) hittades inte: %s. "},
     {"err_comps_not_found_in_prod", "Följande komponent(er) hittades inte i produkten '%s': %s. "},
     {"err_comps_not_found_use_list", "Använd kommandot 'list' för att kontrollera namnen på tillgängliga komponenter."},
@@ -263,7 +263,7 @@ const CatalogueEntry texts[] = {
      "Kan inte lägga till arkitekturen %s. Kör kommandot `/usr/bin/dpkg --add-architecture %s` manuellt "
      "och starta om installationen eller uppgraderingen."},
     {"err_aptget_update_exec", "Kunde inte uppdatera apt-cachen."},
-    {"err_no_apt", "&apos;Apt&apos;programmet hittades inte i systemet."},
+    {"err_no_apt", "'Apt'programmet hittades inte i systemet."},
     {"err_debinstall", "Ett fel inträffade vid ett försök att installera paket."},
     {"err_deb_inst_exec", "Kunde inte köra ett kommando för paketinstallation."},
     {"err_downgrade",

@@ -298,7 +298,7 @@ const CatalogueEntry texts[] = {
      "ให้ใช้ --install-component option"},
     {"err_not_root", "ควรเรียกใช้ Tavix Installer ด้วยสิทธิ์ root"},
     {"err_opt_parse_add",
-     "เปิดการทำงานของโปรแกรมติดตั้ง Tavix โดยใช้ตัวเลือก &apos;help %s -v&apos; "
+     "เปิดการทำงานของโปรแกรมติดตั้ง Tavix โดยใช้ตัวเลือก 'help %s -v' "
      "เพื่อดูรายละเอียดเกี่ยวกับตัวเลือกที่สามารถใช้กับคำสั่งนี้ได้"},
     {"err_prod_ver_already_installed",
      "เวอร์ชั่น %s ของผลิตภัณฑ์ '%s' ติดตั้งอยู่แล้ว ใช้คำสั่ง 'update' เพื่ออัพเดต "

@@ -343,7 +343,7 @@ const CatalogueEntry texts[] = {
      "na pag-install, gamitin ang --install-component option."},
     {"err_not_root", "Dapat i-execute ang Tavix Installer nang may mga root privilege."},
     {"err_opt_parse_add",
-     "I-run ang Tavix Installer nang may mga opsyong &apos;help %s -v&apos; para sa mga detalye sa mga opsyong "
+     "I-run ang Tavix Installer nang may mga opsyong 'help %s -v' para sa mga detalye sa mga opsyong "
      "available sa command na ito."},
     {"err_prod_ver_already_installed",
      "Naka-install na ang bersyong %s ng produktong '%s'. Gamitin ang command na 'update' para i-update ito o "

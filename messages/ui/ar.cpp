@@ -283,7 +283,7 @@ const CatalogueEntry texts[] = {
     // Command-line usage: the extended option help, the command list and the help of
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
-    {"usage_cmd_prefix", "الاستخدام: المُثبت "},
+    {"usage_cmd_prefix", "الاستخدام: installer "},
     {"usage_cmd_version", "عرض معلومات نسخة مثبت Tavix."},
     {"usage_cmd_help", "عرض التعليمات لأمر معين أو سرد جميع الأوامر."},
     {"usage_cmd_list_all", "سرد جميع المنتجات والإصدارات المتاحة في مصدر التثبيت."},
@@ -422,7 +422,7 @@ const CatalogueEntry texts[] = {
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back.
     {"usage_header",
-     "الاستخدام: المُثبت [خيارات]\n"
+     "الاستخدام: installer [خيارات]\n"
      "شغّل مثبت Tavix بدون خيارات\n"
      " لبدء تشغيله كمعالج تفاعلي.\n"
      " "},

@@ -278,7 +278,7 @@ const CatalogueEntry texts[] = {
     // Command-line usage: the extended option help, the command list and the help of
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
-    {"usage_cmd_prefix", "Použití: instalační program "},
+    {"usage_cmd_prefix", "Použití: installer "},
     {"usage_cmd_version", "Zobrazit informace o\u00A0verzi programu Tavix Installer."},
     {"usage_cmd_help", "Zobrazit nápovědu k\u00A0zadanému příkazu nebo vypsat všechny příkazy."},
     {"usage_cmd_list_all", "Vypsat všechny produkty a vydání dostupné ve zdroji instalací."},
@@ -408,7 +408,7 @@ const CatalogueEntry texts[] = {
     // a blank before its title and closes with an empty line. Descriptions begin one
     // column right of the English ones and sample lines two.
     {"usage_header",
-     "Použití: instalační program [OPTIONS]\n"
+     "Použití: installer [OPTIONS]\n"
      "\n"
      "Spuštěním programu Tavix Installer bez možností jej spustíte jako interaktivního\n"
      "průvodce.\n"
@@ -737,7 +737,7 @@ const CatalogueEntry texts[] = {
     // The command words stand three blanks in, their descriptions after one to three
     // blanks, without a column.
     {"usage_commands",
-     "Použití: instalační program COMMAND [OPTIONS]\n"
+     "Použití: installer COMMAND [OPTIONS]\n"
      "\n"
      "Instalace, aktualizace nebo upgrade prostředí Tavix.\n"
      "Není-li zadán žádný příkaz, spustí se program Tavix Installer v\u00A0interaktivním\n"

@@ -410,7 +410,7 @@ const CatalogueEntry texts[] = {
 
     // The extended option help, printed section after section.
     {"usage_header",
-     "Anvendelse: installationsprogram [VALGMULIGHEDER]\n"
+     "Anvendelse: installer [VALGMULIGHEDER]\n"
      "\n"
      "Kør Tavix Installer uden valgmuligheder for at bruge den interaktive guide.\n"
      "\n"},
@@ -735,11 +735,11 @@ const CatalogueEntry texts[] = {
      "\n"
      "    --help-options  Viser denne hjælpeside.\n"
      "\n"},
-    {"usage_end", "Se 'installationsprogram help' for at læse om en kommandobaseret grænseflade.\n"},
+    {"usage_end", "Se 'installer help' for at læse om en kommandobaseret grænseflade.\n"},
 
     // Command words three blanks in; the descriptions form no column.
     {"usage_commands",
-     "Anvendelse: installationsprogram KOMMANDO [VALGMULIGHEDER]\n"
+     "Anvendelse: installer KOMMANDO [VALGMULIGHEDER]\n"
      "\n"
      "Installer, opdater eller opgrader Tavix.\n"
      "Uden en kommando starter Tavix Installer i interaktiv tilstand.\n"

@@ -283,7 +283,7 @@ const CatalogueEntry texts[] = {
     // Command-line usage: the extended option help, the command list and the help of
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
-    {"usage_cmd_prefix", "Χρήση: πρόγραμμα εγκατάστασης "},
+    {"usage_cmd_prefix", "Χρήση: installer "},
     {"usage_cmd_version", "Εμφάνιση πληροφοριών έκδοσης του Tavix Installer."},
     {"usage_cmd_help", "Εμφάνιση βοήθειας για μια συγκεκριμένη εντολή ή λίστα όλων των εντολών."},
     {"usage_cmd_list_all", "Λίστα όλων των προϊόντων και κυκλοφοριών που διατίθενται από την προέλευση εγκατάστασης."},

@@ -273,7 +273,7 @@ const CatalogueEntry texts[] = {
     // Command-line usage: the extended option help, the command list and the help of
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
-    {"usage_cmd_prefix", "Käyttö: asennusohjelma "},
+    {"usage_cmd_prefix", "Käyttö: installer "},
     {"usage_cmd_version", "Näytä Tavix Installer -ohjelman versiotiedot."},
     {"usage_cmd_help", "Näytä annetun komennon ohje tai luettele kaikki komennot."},
     {"usage_cmd_list_all", "Luettele kaikki asennuslähteestä saatavana olevat tuotteet ja julkaisut."},
@@ -404,7 +404,7 @@ const CatalogueEntry texts[] = {
     // a blank before its title and closes with an empty line. Descriptions continue
     // 26 blanks in, the example command lines of the first three sections 29.
     {"usage_header",
-     "Käyttö: asennusohjelma [VALINNAT]\n"
+     "Käyttö: installer [VALINNAT]\n"
      "\n"
      "Käynnistä Tavix Installer -ohjelma ilman valintoja, niin se käynnistyy\n"
      "vuorovaikutteisena ohjattuna toimintona.\n"
@@ -733,7 +733,7 @@ const CatalogueEntry texts[] = {
     // The command list: three blanks before each command word, its description one to
     // three blanks after it.
     {"usage_commands",
-     "Käyttö: asennusohjelman KOMENTO [VALINNAT]\n"
+     "Käyttö: installer KOMENTO [VALINNAT]\n"
      "\n"
      "Asenna tai päivitä Tavix.\n"
      "Jos komentoa ei anneta, Tavix Installer -ohjelma käynnistyy\n"

@@ -297,7 +297,7 @@ const CatalogueEntry texts[] = {
     // Command-line usage: the extended option help, the command list and the help of one
     // command (%1% the product id, %2% an example version, %3% an example release id). The
     // usage lines name the program in words; the sample command lines keep "installer".
-    {"usage_cmd_prefix", "Utilisation\u00A0: Programme d'installation "},
+    {"usage_cmd_prefix", "Utilisation\u00A0: installer "},
     {"usage_cmd_version", "Affiche les informations de version du Programme d'installation de Tavix."},
     {"usage_cmd_help", "Affiche l'aide d'une commande donnée ou la liste de toutes les commandes."},
     {"usage_cmd_list_all",

@@ -394,7 +394,7 @@ const CatalogueEntry texts[] = {
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "שימוש: [OPTIONS] של מתקין\n\nהפעל את Tavix Installer ללא אפשרויות להפעיל אותו כאשף אינטראקטיבי.\n\n"},
+     "שימוש: installer [OPTIONS]\n\nהפעל את Tavix Installer ללא אפשרויות להפעיל אותו כאשף אינטראקטיבי.\n\n"},
     {"usage_install",
      " אפשרויות להתקנת מוצרים ורכיבים:\n"
      "    --installation-type <type name>\n"
@@ -712,7 +712,7 @@ const CatalogueEntry texts[] = {
     {"usage_end", "לקבלת מידע על ממשק מבוסס פקודות, עיין ב-'installer help'.\n"},
 
     {"usage_commands",
-     "שימוש: COMMAND [OPTIONS] של מתקין\n"
+     "שימוש: installer COMMAND [OPTIONS]\n"
      "\n"
      "התקנה, עדכון או שדרוג של Tavix.\n"
      "אם לא צוינה פקודה, Tavix Installer\u200F יופעל במצב אינטראקטיבי.\n"

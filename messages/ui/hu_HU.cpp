@@ -267,7 +267,7 @@ const CatalogueEntry texts[] = {
     // Command-line usage: the extended option help, the command list and the help of
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
-    {"usage_cmd_prefix", "Használat: telepítő "},
+    {"usage_cmd_prefix", "Használat: installer "},
     {"usage_cmd_version", "A Tavix Installer segédprogram verzióadatainak megjelenítése."},
     {"usage_cmd_help", "Egy adott parancs súgójának megjelenítése vagy az összes parancs listázása."},
     {"usage_cmd_list_all", "A telepítési forrásból elérhető összes termék és kiadás listázása."},
@@ -402,7 +402,7 @@ const CatalogueEntry texts[] = {
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "Használat: telepítő [BEÁLLÍTÁSOK] \n"
+     "Használat: installer [BEÁLLÍTÁSOK]\n"
      "\n"
      "Ha beállítások nélkül futtatja a Tavix Installer segédprogramot, interaktív\n"
      "varázslóként indul el.\n"
@@ -706,7 +706,7 @@ const CatalogueEntry texts[] = {
 
     // The command list: each command word, one blank and its description.
     {"usage_commands",
-     "Használat: telepítő PARANCS [BEÁLLÍTÁSOK] \n"
+     "Használat: installer PARANCS [BEÁLLÍTÁSOK]\n"
      "\n"
      "A Tavix telepítése, frissítése vagy magasabb verzióra frissítése.\n"
      "Ha nincs megadva parancs, a Tavix Installer segédprogram interaktív módban\n"

@@ -276,7 +276,7 @@ const CatalogueEntry texts[] = {
     // Command-line usage: the extended option help, the command list and the help of one
     // command (%1% the product id, %2% an example version, %3% an example release id). The
     // examples of the command help stand at the margin.
-    {"usage_cmd_prefix", "Penggunaan: pemasang "},
+    {"usage_cmd_prefix", "Penggunaan: installer "},
     {"usage_cmd_version", "Menunjukkan maklumat versi Pemasang Tavix."},
     {"usage_cmd_help", "Menunjukkan bantuan untuk perintah tertentu atau menyenaraikan semua perintah."},
     {"usage_cmd_list_all", "Menyenaraikan semua produk dan keluaran yang tersedia di sumber pemasangan."},
@@ -417,7 +417,7 @@ const CatalogueEntry texts[] = {
     // section stands at the margin, the later ones four blanks in; descriptions and
     // examples start at column 26.
     {"usage_header",
-     "Penggunaan: pemasang [PILIHAN]\n"
+     "Penggunaan: installer [PILIHAN]\n"
      "\n"
      "Jalankan Pemasang Tavix tanpa pilihan untuk memulakannya sebagai bestari\n"
      "interaktif.\n"

@@ -279,7 +279,7 @@ const CatalogueEntry texts[] = {
     // Command-line usage: the extended option help, the command list and the help of
     // one command (formatted with the product id, an example release version and an
     // example release id as %1%, %2% and %3%).
-    {"usage_cmd_prefix", "Bruk: installasjonsprogram "},
+    {"usage_cmd_prefix", "Bruk: installer "},
     {"usage_cmd_version", "Vis versjonsinformasjon for Tavix Installer."},
     {"usage_cmd_help", "Vis hjelp for en gitt kommando, eller vis alle kommandoer."},
     {"usage_cmd_list_all", "Vis alle produkter og utgivelser som er tilgjengelige fra installasjonskilden."},
@@ -736,7 +736,7 @@ const CatalogueEntry texts[] = {
 
     // Command words three blanks in; the descriptions form no column.
     {"usage_commands",
-     "Bruk: installasjonsprogram COMMAND [OPTIONS]\n"
+     "Bruk: installer COMMAND [OPTIONS]\n"
      "\n"
      "Installer, oppdater eller oppgrader Tavix.\n"
      "Hvis ingen kommando er angitt, starter Tavix Installer i interaktiv modus.\n"

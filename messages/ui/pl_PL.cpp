@@ -275,7 +275,7 @@ const CatalogueEntry texts[] = {
     // Command-line usage: the extended option help, the command list and the help of
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
-    {"usage_cmd_prefix", "Użycie: instalator "},
+    {"usage_cmd_prefix", "Użycie: installer "},
     {"usage_cmd_version", "Wyświetla informacje o wersji Tavix Installera."},
     {"usage_cmd_help", "Wyświetla pomoc dla podanego polecenia lub listę wszystkich poleceń."},
     {"usage_cmd_list_all", "Wyświetla wszystkie produkty i wydania dostępne w źródle instalacji."},
@@ -405,7 +405,7 @@ const CatalogueEntry texts[] = {
     // its option on the same line; in some sections its further lines stand near the
     // left margin.
     {"usage_header",
-     "Użycie: Instalator [OPCJE]\n"
+     "Użycie: installer [OPCJE]\n"
      "\n"
      "Uruchom Instalator Tavix bez opcji, aby uruchomić go jako interaktywny kreator.\n"
      "\n"},

@@ -279,7 +279,7 @@ const CatalogueEntry texts[] = {
     // Command-line usage: the extended option help, the command list and the help of
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
-    {"usage_cmd_prefix", "Uso: instalador "},
+    {"usage_cmd_prefix", "Uso: installer "},
     {"usage_cmd_version", "Mostrar as informações de versão do Instalador Tavix."},
     {"usage_cmd_help", "Mostrar a ajuda de um comando ou listar todos os comandos."},
     {"usage_cmd_list_all", "Listar todos os produtos e versões disponíveis na origem da instalação."},
@@ -417,8 +417,9 @@ const CatalogueEntry texts[] = {
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "Uso: instalador [OPTIONS] Execute o Instalador Tavix sem opções para iniciá-lo como um assistente "
-     "interativo.\n"
+     "Uso: installer [OPTIONS]\n"
+     "\n"
+     "Execute o Instalador do Tavix sem opções para iniciá-lo como um assistente interativo.\n"
      "\n"},
     {"usage_install",
      " Opções de instalação de produtos e componentes:\n"

@@ -259,7 +259,7 @@ const CatalogueEntry texts[] = {
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
     // The synopsis names the program with the Thai word for installer.
-    {"usage_cmd_prefix", "การใช้งาน: โปรแกรมติดตั้ง "},
+    {"usage_cmd_prefix", "การใช้งาน: installer "},
     {"usage_cmd_version", "แสดงข้อมูลเวอร์ชั่นของ Tavix Installer"},
     {"usage_cmd_help", "แสดงความช่วยเหลือสำหรับคำสั่งที่ระบุหรือแสดงรายการคำสั่งทั้งหมด"},
     {"usage_cmd_list_all", "แสดงรายการผลิตภัณฑ์และรุ่นปรับปรุงทั้งหมดที่มีให้ใช้จากแหล่งที่มาสำหรับการติดตั้ง"},
@@ -388,7 +388,7 @@ const CatalogueEntry texts[] = {
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "การใช้งาน: โปรแกรมติดตั้ง [OPTIONS]\n"
+     "การใช้งาน: installer [OPTIONS]\n"
      "\n"
      "เรียกใช้ Tavix Installer โดยไม่มีตัวเลือกเพื่อเริ่มเป็นตัวช่วยแบบโต้ตอบ\n"
      "\n"},
@@ -667,7 +667,7 @@ const CatalogueEntry texts[] = {
     {"usage_end", "ดู 'installer help' สำหรับข้อมูลเกี่ยวกับอินเทอร์เฟซแบบใช้คำสั่ง "},
 
     {"usage_commands",
-     "การใช้งาน: โปรแกรมติดตั้ง COMMAND [OPTIONS]\n"
+     "การใช้งาน: installer COMMAND [OPTIONS]\n"
      "\n"
      "ติดตั้ง อัพเดต หรืออัพเกรด Tavix\n"
      "หากไม่ได้ระบุคำสั่ง Tavix Installer จะเริ่มในโหมดโต้ตอบ\n"

@@ -22,10 +22,10 @@ const CatalogueEntry texts[] = {
 
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
     // command line's notices about component dependencies.
-    {"wizard_legend_header", "Các thao tác có sẵn:"},
-    {"wizard_legend_f_forward", "(F) Đi tiếp"},
-    {"wizard_legend_b_back", "(B) Quay lại"},
-    {"wizard_legend_q_quit", "(Q) Hủy cài đặt"},
+    {"wizard_legend_header", "Các thao tác có sẵn:"},
+    {"wizard_legend_f_forward", "(F) Đi tiếp"},
+    {"wizard_legend_b_back", "(B) Quay lại"},
+    {"wizard_legend_q_quit", "(Q) Hủy cài đặt"},
     {"wizard_legend_s_advanced_settings", "(S) Hiển thị các thiết lập nâng cao"},
     {"wizard_legend_a_select_all", "(A) Chọn tất cả"},
     {"wizard_legend_d_deselect_all", "(D) Bỏ chọn tất cả"},
@@ -35,11 +35,11 @@ const CatalogueEntry texts[] = {
     {"wizard_legend_r_redefine_params_all", "(R) Xác định lại các thông số cho tất cả các thành phần"},
     {"wizard_legend_r_redefine_params_one", "(R) Xác định lại các giá trị tôi vừa nhập"},
     {"wizard_legend_s_show_packages", "(S) Hiển thị danh sách các gói"},
-    {"wizard_prompt_action", "Chọn một thao tác"},
+    {"wizard_prompt_action", "Chọn một thao tác"},
     {"wizard_prompt_action_retry", "Nhập một trong các ký tự của chú giải ở trên"},
     {"wizard_prompt_action_or_number", "Chọn một thao tác hoặc một số"},
     {"wizard_prompt_action_or_number_retry", "Nhập một số hoặc ký tự của thao tác từ chú giải ở trên"},
-    {"wizard_prompt_number", "Chọn một số"},
+    {"wizard_prompt_number", "Chọn một số"},
     {"wizard_prompt_number_retry", "Nhập một số từ danh sách ở trên để chọn một mục"},
     {"yesno_retry", "Nhập Y cho có hoặc N cho không"},
     {"message_press_enter", "(nhấn Enter để tiếp tục)"},
@@ -176,7 +176,7 @@ const CatalogueEntry texts[] = {
     {"download_completed", "hoàn tất."},
     {"download_done", "đã xong."},
     {"download_retry", "%s. Sẽ thử lại sau %s giây..."},
-    {"download_all_done", "Đã tải tất cả các tập tin."},
+    {"download_all_done", "Đã tải tất cả các tập tin."},
     {"download_ext_catalog_feed", "Đang tải về feed của Catalog phần mở rộng..."},
     {"progress_stage_init", "Bộ cài Tavix đã được khởi động"},
     {"progress_stage_prep", "Đang chuẩn bị hệ thống"},
@@ -276,7 +276,7 @@ const CatalogueEntry texts[] = {
 
     // Command-line usage: the extended option help, the command list and the help of one
     // command (%1% the product id, %2% an example version, %3% an example release id).
-    {"usage_cmd_prefix", "Cách dùng: bộ cài "},
+    {"usage_cmd_prefix", "Cách dùng: installer "},
     {"usage_cmd_version", "Hiển thị thông tin phiên bản của Bộ cài Tavix."},
     {"usage_cmd_help", "Hiển thị trợ giúp cho một lệnh cụ thể hoặc liệt kê tất cả các lệnh."},
     {"usage_cmd_list_all", "Liệt kê tất cả các sản phẩm và bản phát hành có sẵn tại nguồn cài đặt."},
@@ -412,7 +412,7 @@ const CatalogueEntry texts[] = {
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "Cách dùng: bộ cài [OPTIONS]\n"
+     "Cách dùng: installer [OPTIONS]\n"
      "\n"
      "Chạy Bộ cài Tavix không có tùy chọn để khởi động nó như một trình hướng dẫn\n"
      "tương tác.\n"
@@ -726,7 +726,7 @@ const CatalogueEntry texts[] = {
     {"usage_end", "Xem 'installer help' để biết thông tin về giao diện dựa trên lệnh.\n"},
 
     {"usage_commands",
-     "Cách dùng: bộ cài COMMAND [OPTIONS]\n"
+     "Cách dùng: installer COMMAND [OPTIONS]\n"
      "\n"
      "Cài đặt, cập nhật hoặc nâng cấp Tavix.\n"
      "Nếu không chỉ ra lệnh nào, Bộ cài Tavix sẽ khởi động ở chế độ tương tác.\n"
