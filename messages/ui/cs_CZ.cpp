@@ -734,8 +734,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "Informace o\u00A0rozhraní založeném na příkazech zobrazí 'installer help'.\n"},
 
-    // The command words stand three blanks in, their descriptions after one to three
-    // blanks, without a column.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Použití: installer COMMAND [OPTIONS]\n"
      "\n"
@@ -744,14 +744,14 @@ const CatalogueEntry texts[] = {
      "režimu.\n"
      "\n"
      "Příkazy:\n"
-     "   list   Zobrazit dostupné produkty, vydání, součásti nebo předvolby\n"
-     "   list-all  Zobrazit všechny produkty a vydání\n"
-     "   install  Nainstalovat produkt\n"
-     "   update  Aktualizovat nainstalovaný produkt\n"
-     "   add   Přidat součásti do nainstalovaného produktu\n"
+     "    list      Zobrazit dostupné produkty, vydání, součásti nebo předvolby\n"
+     "    list-all  Zobrazit všechny produkty a vydání\n"
+     "    install   Nainstalovat produkt\n"
+     "    update    Aktualizovat nainstalovaný produkt\n"
+     "    add       Přidat součásti do nainstalovaného produktu\n"
      "   remove  Odebrat součásti z\u00A0nainstalovaného produktu\n"
-     "   upgrade  Aktualizovat nainstalovaný produkt na vyšší verzi\n"
-     "   stop   Zastavit již spuštěný program Tavix Installer\n"
+     "    upgrade   Aktualizovat nainstalovaný produkt na vyšší verzi\n"
+     "    stop      Zastavit již spuštěný program Tavix Installer\n"
      "   version  Zobrazit informace o\u00A0verzi programu Tavix Installer\n"
      "   help   Zobrazit nápovědu k\u00A0zadanému příkazu nebo vypsat všechny příkazy\n"
      "\n"

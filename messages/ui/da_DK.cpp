@@ -737,7 +737,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "Se 'installer help' for at læse om en kommandobaseret grænseflade.\n"},
 
-    // Command words three blanks in; the descriptions form no column.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Anvendelse: installer KOMMANDO [VALGMULIGHEDER]\n"
      "\n"
@@ -745,16 +746,16 @@ const CatalogueEntry texts[] = {
      "Uden en kommando starter Tavix Installer i interaktiv tilstand.\n"
      "\n"
      "Kommandoer:\n"
-     "   list  Vis tilgængelige produkter, releases, komponenter og præindstillinger\n"
-     "   list-all  Vis alle produkter og releases\n"
-     "   install  Installer et produkt\n"
-     "   update    Opdater et installeret produkt\n"
-     "   add      Føj komponenter til et installeret produkt\n"
-     "   remove  Fjern komponenter fra et installeret produkt\n"
-     "   upgrade  Opgrader et installeret produkt\n"
-     "   stop     Stop en Tavix Installer, der allerede kører\n"
-     "   version   Vis versionsoplysninger om Tavix Installer\n"
-     "   help      Vis hjælp til en bestemt kommando, eller vis alle kommandoer\n"
+     "    list      Vis tilgængelige produkter, releases, komponenter og præindstillinger\n"
+     "    list-all  Vis alle produkter og releases\n"
+     "    install   Installer et produkt\n"
+     "    update    Opdater et installeret produkt\n"
+     "    add       Føj komponenter til et installeret produkt\n"
+     "    remove    Fjern komponenter fra et installeret produkt\n"
+     "    upgrade   Opgrader et installeret produkt\n"
+     "    stop      Stop en Tavix Installer, der allerede kører\n"
+     "    version   Vis versionsoplysninger om Tavix Installer\n"
+     "    help      Vis hjælp til en bestemt kommando, eller vis alle kommandoer\n"
      "\n"
      "Se 'installationsprogram help KOMMANDO' for at læse mere om en bestemt kommando.\n"
      "Se 'installationsprogram --help-options' for at læse om den udvidede grænseflade\n"

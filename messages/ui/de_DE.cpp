@@ -756,7 +756,8 @@ const CatalogueEntry texts[] = {
      "Falls dieser Befehl fehlschlägt, laden Sie die neueste Version des Installers\n"
      "vom Update-Server des Herstellers herunter: " OM_UPDATE_SERVER_URL "\n"},
 
-    // The command list has no columns: the command word, one blank and its description.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Einsatz: installer BEFEHL [OPTIONEN]\n"
      "\n"
@@ -764,16 +765,16 @@ const CatalogueEntry texts[] = {
      "Ohne Befehl startet der Tavix Installer im interaktiven Modus.\n"
      "\n"
      "Befehle:\n"
-     "list Zeigt verfügbare Produkte, Releases, Komponenten oder Voreinstellungen an\n"
-     "list-all Zeigt alle Produkte und Releases an\n"
-     "install Installiert ein Produkt\n"
-     "update Aktualisiert ein installiertes Produkt\n"
-     "add Fügt einem installierten Produkt Komponenten hinzu\n"
-     "remove Entfernt Komponenten aus einem installierten Produkt\n"
-     "upgrade Führt ein Upgrade eines installierten Produkts durch\n"
-     "stop Beendet einen bereits laufenden Tavix Installer\n"
-     "version Zeigt die Versionsinformationen des Tavix Installers an\n"
-     "help Zeigt die Hilfe zu einem angegebenen Befehl an oder listet alle Befehle auf\n"
+     "    list      Zeigt verfügbare Produkte, Releases, Komponenten oder Voreinstellungen an\n"
+     "    list-all  Zeigt alle Produkte und Releases an\n"
+     "    install   Installiert ein Produkt\n"
+     "    update    Aktualisiert ein installiertes Produkt\n"
+     "    add       Fügt einem installierten Produkt Komponenten hinzu\n"
+     "    remove    Entfernt Komponenten aus einem installierten Produkt\n"
+     "    upgrade   Führt ein Upgrade eines installierten Produkts durch\n"
+     "    stop      Beendet einen bereits laufenden Tavix Installer\n"
+     "    version   Zeigt die Versionsinformationen des Tavix Installers an\n"
+     "    help      Zeigt die Hilfe zu einem angegebenen Befehl an oder listet alle Befehle auf\n"
      "\n"
      "Weitere Informationen zu einem Befehl erhalten Sie mit 'installer help BEFEHL'.\n"
      "Die erweiterte Schnittstelle mit Optionen beschreibt 'installer --help-options'.\n"},

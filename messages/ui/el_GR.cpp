@@ -771,8 +771,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "Δείτε 'installer help' για τη διεπαφή που βασίζεται σε εντολές.\n"},
 
-    // The command list: three blanks before each command word, its description one to
-    // three blanks after it.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Χρήση: installer COMMAND [OPTIONS]\n"
      "\n"
@@ -781,16 +781,16 @@ const CatalogueEntry texts[] = {
      "λειτουργία.\n"
      "\n"
      "Εντολές:\n"
-     "   list Εμφάνιση προϊόντων, κυκλοφοριών, στοιχείων ή προκαθορισμένων ρυθμίσεων\n"
-     "   list-all Εμφάνιση όλων των προϊόντων και κυκλοφοριών\n"
-     "   install Εγκατάσταση προϊόντος\n"
-     "   update  Ενημέρωση εγκατεστημένου προϊόντος\n"
-     "   add Προσθήκη στοιχείων σε εγκατεστημένο προϊόν\n"
-     "   remove Κατάργηση στοιχείων από εγκατεστημένο προϊόν\n"
-     "   upgrade Αναβάθμιση εγκατεστημένου προϊόντος\n"
-     "   stop Διακοπή ενός Tavix Installer που εκτελείται ήδη\n"
-     "   version Εμφάνιση πληροφοριών έκδοσης του Tavix Installer\n"
-     "   help   Εμφάνιση βοήθειας για μια εντολή ή λίστα όλων των εντολών\n"
+     "    list      Εμφάνιση προϊόντων, κυκλοφοριών, στοιχείων ή προκαθορισμένων ρυθμίσεων\n"
+     "    list-all  Εμφάνιση όλων των προϊόντων και κυκλοφοριών\n"
+     "    install   Εγκατάσταση προϊόντος\n"
+     "    update    Ενημέρωση εγκατεστημένου προϊόντος\n"
+     "    add       Προσθήκη στοιχείων σε εγκατεστημένο προϊόν\n"
+     "    remove    Κατάργηση στοιχείων από εγκατεστημένο προϊόν\n"
+     "    upgrade   Αναβάθμιση εγκατεστημένου προϊόντος\n"
+     "    stop      Διακοπή ενός Tavix Installer που εκτελείται ήδη\n"
+     "    version   Εμφάνιση πληροφοριών έκδοσης του Tavix Installer\n"
+     "    help      Εμφάνιση βοήθειας για μια εντολή ή λίστα όλων των εντολών\n"
      "\n"
      "Δείτε 'installer help COMMAND' για πληροφορίες σχετικά με μια εντολή.\n"
      "Δείτε 'installer --help-options' για την εκτεταμένη διεπαφή με επιλογές.\n"},

@@ -730,8 +730,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "Komentopohjaisen käyttöliittymän ohjeet näet komennolla 'installer help'.\n"},
 
-    // The command list: three blanks before each command word, its description one to
-    // three blanks after it.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Käyttö: installer KOMENTO [VALINNAT]\n"
      "\n"
@@ -740,16 +740,16 @@ const CatalogueEntry texts[] = {
      "vuorovaikutteisessa tilassa.\n"
      "\n"
      "Komennot:\n"
-     "   list Näytä saatavana olevat tuotteet, julkaisut, komponentit tai esiasetukset\n"
-     "   list-all Näytä kaikki tuotteet ja julkaisut\n"
-     "   install Asenna tuote\n"
-     "   update  Asenna asennetun tuotteen päivitykset\n"
-     "   add Lisää komponentteja asennettuun tuotteeseen\n"
-     "   remove Poista komponentteja asennetusta tuotteesta\n"
-     "   upgrade Päivitä asennettu tuote\n"
-     "   stop Pysäytä jo käynnissä oleva Tavix Installer -ohjelma\n"
-     "   version Näytä Tavix Installer -ohjelman versiotiedot\n"
-     "   help   Näytä annetun komennon ohje tai luettele kaikki komennot\n"
+     "    list      Näytä saatavana olevat tuotteet, julkaisut, komponentit tai esiasetukset\n"
+     "    list-all  Näytä kaikki tuotteet ja julkaisut\n"
+     "    install   Asenna tuote\n"
+     "    update    Asenna asennetun tuotteen päivitykset\n"
+     "    add       Lisää komponentteja asennettuun tuotteeseen\n"
+     "    remove    Poista komponentteja asennetusta tuotteesta\n"
+     "    upgrade   Päivitä asennettu tuote\n"
+     "    stop      Pysäytä jo käynnissä oleva Tavix Installer -ohjelma\n"
+     "    version   Näytä Tavix Installer -ohjelman versiotiedot\n"
+     "    help      Näytä annetun komennon ohje tai luettele kaikki komennot\n"
      "\n"
      "Tietoja yksittäisestä komennosta näet komennolla 'installer help COMMAND'.\n"
      "Laajennetun valintapohjaisen käyttöliittymän ohjeet näet komennolla\n"

@@ -790,28 +790,29 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "Utilisez la commande 'installer help' pour des infos sur une interface basée sur les commandes.\n"},
 
-    // The command list has no columns, and every line of the text ends with a blank.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
-     "Utilisation\u00A0: installer COMMAND [OPTIONS] \n"
-     " \n"
-     "Installe, met à jour ou met à niveau Tavix. \n"
-     " \n"
-     "Sans commande, le Programme d'installation de Tavix démarre en mode interactif. \n"
-     " \n"
-     "Commandes\u00A0: \n"
-     "list Affiche les produits, révisions, composants ou préréglages disponibles \n"
-     "list-all Affiche tous les produits et toutes les révisions \n"
-     "install Installe un produit \n"
-     "update Met à jour un produit installé \n"
-     "add Ajoute des composants à un produit installé \n"
-     "remove Supprime des composants d'un produit installé \n"
-     "upgrade Met à niveau un produit installé \n"
-     "stop Arrête un Programme d'installation de Tavix déjà en cours d'exécution \n"
-     "version Affiche les informations de version du Programme d'installation de Tavix \n"
-     "help Affiche l'aide d'une commande donnée ou la liste de toutes les commandes \n"
-     " \n"
-     "Syntaxe, options et exemples d'une commande\u00A0: 'installer help COMMAND'. \n"
-     "Interface étendue basée sur les options\u00A0: 'installer --help-options'. \n"},
+     "Utilisation\u00A0: installer COMMAND [OPTIONS]\n"
+     "\n"
+     "Installe, met à jour ou met à niveau Tavix.\n"
+     "\n"
+     "Sans commande, le Programme d'installation de Tavix démarre en mode interactif.\n"
+     "\n"
+     "Commandes\u00A0:\n"
+     "    list      Affiche les produits, révisions, composants ou préréglages disponibles\n"
+     "    list-all  Affiche tous les produits et toutes les révisions\n"
+     "    install   Installe un produit\n"
+     "    update    Met à jour un produit installé\n"
+     "    add       Ajoute des composants à un produit installé\n"
+     "    remove    Supprime des composants d'un produit installé\n"
+     "    upgrade   Met à niveau un produit installé\n"
+     "    stop      Arrête un Programme d'installation de Tavix déjà en cours d'exécution\n"
+     "    version   Affiche les informations de version du Programme d'installation de Tavix\n"
+     "    help      Affiche l'aide d'une commande donnée ou la liste de toutes les commandes\n"
+     "\n"
+     "Syntaxe, options et exemples d'une commande\u00A0: 'installer help COMMAND'.\n"
+     "Interface étendue basée sur les options\u00A0: 'installer --help-options'.\n"},
 
     {"warn_deprecated_option",
      "AVERTISSEMENT\u00A0: l'option de ligne de commande '%s' est dépréciée et sera ignorée."},

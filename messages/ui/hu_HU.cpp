@@ -704,7 +704,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "A parancsalapú felületről az „installer help” parancs ad tájékoztatást.\n"},
 
-    // The command list: each command word, one blank and its description.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Használat: installer PARANCS [BEÁLLÍTÁSOK]\n"
      "\n"
@@ -713,16 +714,16 @@ const CatalogueEntry texts[] = {
      "indul el.\n"
      "\n"
      "Parancsok:\n"
-     "list Az elérhető termékek, kiadások, összetevők, előbeállítások megjelenítése\n"
-     "list-all Az összes termék és kiadás megjelenítése\n"
-     "install Termék telepítése\n"
-     "update Egy telepített termék frissítése\n"
-     "add Összetevők hozzáadása egy telepített termékhez\n"
-     "remove Összetevők eltávolítása egy telepített termékből\n"
-     "upgrade Egy telepített termék magasabb verzióra frissítése\n"
-     "stop Egy már futó Tavix Installer segédprogram leállítása\n"
-     "version A Tavix Installer segédprogram verzióadatainak megjelenítése\n"
-     "help Egy adott parancs súgójának megjelenítése vagy az összes parancs listázása\n"
+     "    list      Az elérhető termékek, kiadások, összetevők, előbeállítások megjelenítése\n"
+     "    list-all  Az összes termék és kiadás megjelenítése\n"
+     "    install   Termék telepítése\n"
+     "    update    Egy telepített termék frissítése\n"
+     "    add       Összetevők hozzáadása egy telepített termékhez\n"
+     "    remove    Összetevők eltávolítása egy telepített termékből\n"
+     "    upgrade   Egy telepített termék magasabb verzióra frissítése\n"
+     "    stop      Egy már futó Tavix Installer segédprogram leállítása\n"
+     "    version   A Tavix Installer segédprogram verzióadatainak megjelenítése\n"
+     "    help      Egy adott parancs súgójának megjelenítése vagy az összes parancs listázása\n"
      "\n"
      "Egy adott parancsról az 'installer help COMMAND' ad további tájékoztatást.\n"
      "A bővített, beállításalapú felületről az 'installer --help-options' ad\n"

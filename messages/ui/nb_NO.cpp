@@ -734,7 +734,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "Se 'installer help' for informasjon om et kommandobasert grensesnitt.\n"},
 
-    // Command words three blanks in; the descriptions form no column.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Bruk: installer COMMAND [OPTIONS]\n"
      "\n"
@@ -742,16 +743,16 @@ const CatalogueEntry texts[] = {
      "Hvis ingen kommando er angitt, starter Tavix Installer i interaktiv modus.\n"
      "\n"
      "Kommandoer:\n"
-     "   list     Vis produkter, utgivelser, komponenter eller forhåndsinnstillinger\n"
-     "   list-all  Vis alle produkter og utgivelser\n"
-     "   install  Installer et produkt\n"
-     "   update   Oppdater et installert produkt\n"
-     "   add   Legg til komponenter i et installert produkt\n"
-     "   remove   Fjern komponenter fra et installert produkt\n"
-     "   upgrade  Oppgrader et installert produkt\n"
-     "   stop     Stopp en Tavix Installer som allerede kjører\n"
-     "   version  Vis versjonsinformasjon for Tavix Installer\n"
-     "   help     Vis hjelp for en bestemt kommando, eller vis alle kommandoer\n"
+     "    list      Vis produkter, utgivelser, komponenter eller forhåndsinnstillinger\n"
+     "    list-all  Vis alle produkter og utgivelser\n"
+     "    install   Installer et produkt\n"
+     "    update    Oppdater et installert produkt\n"
+     "    add       Legg til komponenter i et installert produkt\n"
+     "    remove    Fjern komponenter fra et installert produkt\n"
+     "    upgrade   Oppgrader et installert produkt\n"
+     "    stop      Stopp en Tavix Installer som allerede kjører\n"
+     "    version   Vis versjonsinformasjon for Tavix Installer\n"
+     "    help      Vis hjelp for en bestemt kommando, eller vis alle kommandoer\n"
      "\n"
      "Se 'installer help COMMAND' for mer informasjon om en bestemt kommando.\n"
      "Se 'installer --help-options' for det utvidede alternativbaserte grensesnittet.\n"},

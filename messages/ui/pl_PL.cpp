@@ -698,7 +698,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "Informacje o interfejsie opartym na poleceniach wyświetli 'installer help'.\n"},
 
-    // Most descriptions stand two blanks after the command word, without a column.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Użycie: installer COMMAND [OPTIONS]\n"
      "\n"
@@ -707,16 +708,16 @@ const CatalogueEntry texts[] = {
      "interaktywnym.\n"
      "\n"
      "Polecenia:\n"
-     "    list  Pokazuje produkty, wydania, komponenty, wcześniej określone ustawienia\n"
+     "    list      Pokazuje produkty, wydania, komponenty, wcześniej określone ustawienia\n"
      "    list-all  Wyświetla wszystkie produkty i wydania\n"
-     "    install  Instaluje produkt\n"
-     "    update  Aktualizuje zainstalowany produkt\n"
-     "    add  Dodaje komponenty do zainstalowanego produktu\n"
-     "    remove  Usuwa komponenty z zainstalowanego produktu\n"
-     "    upgrade  Podnosi parametry zainstalowanego produktu\n"
+     "    install   Instaluje produkt\n"
+     "    update    Aktualizuje zainstalowany produkt\n"
+     "    add       Dodaje komponenty do zainstalowanego produktu\n"
+     "    remove    Usuwa komponenty z zainstalowanego produktu\n"
+     "    upgrade   Podnosi parametry zainstalowanego produktu\n"
      "    stop      Zatrzymuje już uruchomiony Instalator Tavix\n"
-     "    version  Wyświetla informacje o wersji Instalatora Tavix\n"
-     "    help  Wyświetla pomoc dla podanego polecenia lub listę wszystkich poleceń\n"
+     "    version   Wyświetla informacje o wersji Instalatora Tavix\n"
+     "    help      Wyświetla pomoc dla podanego polecenia lub listę wszystkich poleceń\n"
      "\n"
      "Więcej informacji o konkretnym poleceniu wyświetli 'installer help COMMAND'.\n"
      "Rozszerzony interfejs oparty na opcjach opisuje 'installer --help-options'.\n"},

@@ -714,7 +714,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "Consulte 'installer help' para saber mais sobre a interface baseada em comandos.\n"},
 
-    // No columns: each command word, one blank and its description.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Uso: installer COMANDO [OPÇÕES]\n"
      "\n"
@@ -723,16 +724,16 @@ const CatalogueEntry texts[] = {
      "interativo.\n"
      "\n"
      "Comandos:\n"
-     "list Mostrar os produtos, versões, componentes ou predefinições disponíveis\n"
-     "list-all Mostrar todos os produtos e versões\n"
-     "install Instalar um produto\n"
-     "update Atualizar um produto instalado\n"
-     "add Adicionar componentes a um produto instalado\n"
-     "remove Remover componentes de um produto instalado\n"
-     "upgrade Fazer o upgrade de um produto instalado\n"
-     "stop Parar um Instalador Tavix que já está em execução\n"
-     "version Mostrar as informações de versão do Instalador Tavix\n"
-     "help Mostrar a ajuda de um comando especificado ou listar todos os comandos\n"
+     "    list      Mostrar os produtos, versões, componentes ou predefinições disponíveis\n"
+     "    list-all  Mostrar todos os produtos e versões\n"
+     "    install   Instalar um produto\n"
+     "    update    Atualizar um produto instalado\n"
+     "    add       Adicionar componentes a um produto instalado\n"
+     "    remove    Remover componentes de um produto instalado\n"
+     "    upgrade   Fazer o upgrade de um produto instalado\n"
+     "    stop      Parar um Instalador Tavix que já está em execução\n"
+     "    version   Mostrar as informações de versão do Instalador Tavix\n"
+     "    help      Mostrar a ajuda de um comando especificado ou listar todos os comandos\n"
      "\n"
      "Consulte 'installer help COMMAND' para obter mais informações sobre um comando.\n"
      "Consulte 'installer --help-options' para ver a interface estendida baseada em\n"

@@ -758,7 +758,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "Consultați „installer help” pentru informații despre interfața cu comenzi.\n"},
 
-    // No columns: each command word, one blank and its description.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Utilizare: installer COMANDA [OPȚIUNI]\n"
      "\n"
@@ -766,16 +767,16 @@ const CatalogueEntry texts[] = {
      "Dacă nu se specifică nicio comandă, Tavix Installer pornește în mod interactiv.\n"
      "\n"
      "Comenzi:\n"
-     "list Afișarea produselor, versiunilor de lansare, componentelor sau presetărilor\n"
-     "list-all Afișarea tuturor produselor și versiunilor de lansare\n"
-     "install Instalarea unui produs\n"
-     "update Actualizarea unui produs instalat\n"
-     "add Adăugarea de componente la un produs instalat\n"
-     "remove Eliminarea de componente dintr-un produs instalat\n"
-     "upgrade Upgrade-ul unui produs instalat\n"
-     "stop Oprirea unui Tavix Installer care se execută deja\n"
-     "version Afișarea informațiilor despre versiunea Tavix Installer\n"
-     "help Afișarea ajutorului pentru o comandă dată sau listarea tuturor comenzilor\n"
+     "    list      Afișarea produselor, versiunilor de lansare, componentelor sau presetărilor\n"
+     "    list-all  Afișarea tuturor produselor și versiunilor de lansare\n"
+     "    install   Instalarea unui produs\n"
+     "    update    Actualizarea unui produs instalat\n"
+     "    add       Adăugarea de componente la un produs instalat\n"
+     "    remove    Eliminarea de componente dintr-un produs instalat\n"
+     "    upgrade   Upgrade-ul unui produs instalat\n"
+     "    stop      Oprirea unui Tavix Installer care se execută deja\n"
+     "    version   Afișarea informațiilor despre versiunea Tavix Installer\n"
+     "    help      Afișarea ajutorului pentru o comandă dată sau listarea tuturor comenzilor\n"
      "\n"
      "Consultați „installer help COMANDA” pentru informații despre o anumită comandă.\n"
      "Consultați „installer --help-options” pentru interfața extinsă, bazată pe\n"

@@ -729,7 +729,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "Se 'installer help' för information om ett kommandobaserat gränssnitt.\n"},
 
-    // Command words three blanks in; the descriptions form no column.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Användning: installer COMMAND [OPTIONS]\n"
      "\n"
@@ -737,16 +738,16 @@ const CatalogueEntry texts[] = {
      "Om inget kommando anges startar Tavix Installer i interaktivt läge.\n"
      "\n"
      "Kommandon:\n"
-     "   list  Visa produkter, versioner, komponenter eller förinställningar\n"
-     "   list-all  Visa alla produkter och versioner\n"
-     "   install   Installera en produkt\n"
-     "   update  Uppdatera en installerad produkt\n"
-     "   add     Lägg till komponenter i en installerad produkt\n"
-     "   remove  Ta bort komponenter från en installerad produkt\n"
-     "   upgrade   Uppgradera en installerad produkt\n"
-     "   stop    Stoppa en Tavix Installer som redan körs\n"
-     "   version  Visa versionsinformation för Tavix Installer\n"
-     "   help    Visa hjälp för ett visst kommando eller lista alla kommandon\n"
+     "    list      Visa produkter, versioner, komponenter eller förinställningar\n"
+     "    list-all  Visa alla produkter och versioner\n"
+     "    install   Installera en produkt\n"
+     "    update    Uppdatera en installerad produkt\n"
+     "    add       Lägg till komponenter i en installerad produkt\n"
+     "    remove    Ta bort komponenter från en installerad produkt\n"
+     "    upgrade   Uppgradera en installerad produkt\n"
+     "    stop      Stoppa en Tavix Installer som redan körs\n"
+     "    version   Visa versionsinformation för Tavix Installer\n"
+     "    help      Visa hjälp för ett visst kommando eller lista alla kommandon\n"
      "\n"
      "Se 'installer help COMMAND' för mer information om ett visst kommando.\n"
      "Se 'installer --help-options' för det utökade alternativbaserade gränssnittet.\n"},

@@ -716,7 +716,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "Komut tabanlı arayüz hakkında bilgi için 'installer help' komutuna bakın.\n"},
 
-    // The command list: its descriptions do not form a column.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Kullanım: installer KOMUT [SEÇENEKLER]\n"
      "\n"
@@ -724,16 +725,16 @@ const CatalogueEntry texts[] = {
      "Komut belirtilmezse Tavix Kurulumcusu etkileşimli modda başlar.\n"
      "\n"
      "Komutlar:\n"
-     "    list   Kullanılabilir ürünleri, yayımları, bileşenleri, ön ayarları göster\n"
+     "    list      Kullanılabilir ürünleri, yayımları, bileşenleri, ön ayarları göster\n"
      "    list-all  Tüm ürünleri ve yayımları göster\n"
-     "    install Bir ürün kur\n"
-     "    update  Yüklü bir ürünü güncelle\n"
-     "    add   Yüklü bir ürüne bileşen ekle\n"
-     "    remove  Yüklü bir üründen bileşen kaldır\n"
+     "    install   Bir ürün kur\n"
+     "    update    Yüklü bir ürünü güncelle\n"
+     "    add       Yüklü bir ürüne bileşen ekle\n"
+     "    remove    Yüklü bir üründen bileşen kaldır\n"
      "    upgrade   Yüklü bir ürünü yükselt\n"
-     "    stop  Zaten çalışan bir Tavix Kurulumcusu'nu durdur\n"
-     "    version  Tavix Kurulumcusu sürüm bilgilerini göster\n"
-     "    help  Belirli bir komutun yardımını göster veya tüm komutları listele\n"
+     "    stop      Zaten çalışan bir Tavix Kurulumcusu'nu durdur\n"
+     "    version   Tavix Kurulumcusu sürüm bilgilerini göster\n"
+     "    help      Belirli bir komutun yardımını göster veya tüm komutları listele\n"
      "\n"
      "Bir komut hakkında ayrıntılı bilgi için 'installer help KOMUT' komutuna bakın.\n"
      "Genişletilmiş seçenek tabanlı arayüz için 'installer --help-options' komutuna\n"
