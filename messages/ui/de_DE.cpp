@@ -187,12 +187,12 @@ const CatalogueEntry texts[] = {
     {"download_retry_progress", " (Wiederholung %s von %s)"},
     {"download_completed", "abgeschlossen."},
     {"download_done", "ist fertig."},
-    {"download_retry", "%s. Wird erneut versucht in %s Sekunde(n)..."},
+    {"download_retry", "%s. Neuer Versuch in %s Sekunde(n)..."},
     {"download_all_done", "Alle Dateien wurden heruntergeladen."},
     {"download_ext_catalog_feed", "Feed des Erweiterungskatalogs wird heruntergeladen..."},
     {"progress_stage_init", "Der Tavix Installer wurde gestartet"},
     {"progress_stage_prep", "System wird vorbereitet"},
-    {"progress_stage_resolv", "Pakete werden aufgelöst"},
+    {"progress_stage_resolv", "Paketabhängigkeiten werden aufgelöst"},
     {"progress_stage_download", "Pakete werden heruntergeladen"},
     {"install_start", "Änderungen werden auf das System angewendet"},
     {"dpkg_register_new_arch", "Unterstützung der Architektur %s wird registriert"},
@@ -510,9 +510,9 @@ const CatalogueEntry texts[] = {
      "                         Wählt ein Produkt anhand seiner Kennung aus. Die\n"
      "                         Produktkennungen zeigt die Option\n"
      "                          --show-all-releases an.\n"
-     "                         Diese Option hängt von der Reihenfolge ab. Sie muss vor\n"
-     "                         den Optionen angegeben werden, die ein Release\n"
-     "                         auswählen.\n"
+     "                         Bei dieser Option ist die Reihenfolge wichtig: Sie\n"
+     "                         muss vor den Optionen angegeben werden, die ein\n"
+     "                         Release auswählen.\n"
      "\n"
      "    --select-release-id <versions-id>\n"
      "                         Wählt ein Release des Produkts anhand seiner Kennung\n"
@@ -657,8 +657,8 @@ const CatalogueEntry texts[] = {
      "                         oder als XML, wenn --enable-xml-output angegeben ist.\n"
      "\n"
      "    --check-updates      Zeigt die Releases an, auf die die installierte\n"
-     "                         Produktversion aktualisiert oder per Upgrade gebracht\n"
-     "                         werden kann.\n"
+     "                         Produktversion aktualisiert oder auf eine neuere\n"
+     "                         Version hochgestuft werden kann.\n"
      "                         Beispiel:\n"
      "                          --select-product-id tavix --check-updates\n"
      "\n"
@@ -759,7 +759,7 @@ const CatalogueEntry texts[] = {
     // The command list in the English columns: four blanks, the command word, and its
     // description from the fifteenth column.
     {"usage_commands",
-     "Einsatz: installer BEFEHL [OPTIONEN]\n"
+     "Verwendung: installer BEFEHL [OPTIONEN]\n"
      "\n"
      "Installation, Update und Upgrade von Tavix.\n"
      "Ohne Befehl startet der Tavix Installer im interaktiven Modus.\n"
