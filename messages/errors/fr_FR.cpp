@@ -124,7 +124,7 @@ const CatalogueEntry texts[] = {
      "son ID de révision, soit par l'ID du produit et la version"},
     {"err_opt_version_requires_prod_id",
      "Un ID de produit doit être indiqué avec la version '%s' pour désigner une révision"},
-    {"err_opt_no_rel_for_version_in_prod_id", "Impossible de trouver la révision de version '%s' dans le produit '%s'"},
+    {"err_opt_no_rel_for_version_in_prod_id", "Impossible de trouver la révision en version '%s' dans le produit '%s'"},
     {"err_opt_no_rel_id", "Impossible de trouver la révision d'ID '%s'"},
     {"err_opt_only_prod_id_selector", "Seul le sélecteur d'ID de produit est autorisé pour la commande '%s'."},
     {"err_opt_no_installed_prods",

@@ -315,12 +315,12 @@ const CatalogueEntry texts[] = {
      "    list %1%\n"
      " Listez toutes les révisions de Tavix disponibles\u00A0:\n"
      "    list %1% all\n"
-     " Affichez la dernière révision d'aperçu de Tavix (avec le niveau 'testing')\u00A0:\n"
+     " Affichez la dernière préversion de Tavix (avec le niveau 'testing')\u00A0:\n"
      "    list %1% testing\n"
-     " Listez les composants de Tavix\u00A0%2% (sélectionnée par l'ID du produit et la\n"
+     " Listez les composants de Tavix\u00A0%2% (sélectionné par l'ID du produit et la\n"
      " version)\u00A0:\n"
      "    list %1% %2% --components\n"
-     " Listez les préréglages d'installation de Tavix\u00A0%2% (sélectionnée par l'ID\n"
+     " Listez les préréglages d'installation de Tavix\u00A0%2% (sélectionné par l'ID\n"
      " de révision)\u00A0:\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "Installe un produit avec un ensemble donné de composants."},
@@ -329,9 +329,9 @@ const CatalogueEntry texts[] = {
      " Installez l'ensemble recommandé de composants de la dernière révision de Tavix\n"
      " en disponibilité générale\u00A0:\n"
      "    install\n"
-     " Installez la dernière révision d'aperçu de Tavix disponible\u00A0:\n"
+     " Installez la dernière préversion de Tavix disponible\u00A0:\n"
      "    install testing\n"
-     " Installez Tavix\u00A0%2% (sélectionnée par la version)\u00A0:\n"
+     " Installez Tavix\u00A0%2% (sélectionné par la version)\u00A0:\n"
      "    install %1% %2%\n"
      " Installez l'ensemble complet des composants de Tavix\u00A0%2% sauf 'java' et\n"
      " 'horde' (la révision est sélectionnée par son ID)\u00A0:\n"
@@ -339,10 +339,10 @@ const CatalogueEntry texts[] = {
     {"usage_cmd_upgrade", "Met à niveau un produit installé."},
     {"usage_cmd_upgrade_tail",
      "Exemples\u00A0:\n"
-     " Mettez à niveau vers Tavix\u00A0%2% (sélectionnée par l'ID du produit et la\n"
+     " Mettez à niveau vers Tavix\u00A0%2% (sélectionné par l'ID du produit et la\n"
      " version)\u00A0:\n"
      "    upgrade %1% %2%\n"
-     " Mettez à niveau vers Tavix\u00A0%2% (sélectionnée par l'ID de révision)\u00A0:\n"
+     " Mettez à niveau vers Tavix\u00A0%2% (sélectionné par l'ID de révision)\u00A0:\n"
      "    upgrade %3%\n"
      " Mettez à niveau vers la dernière révision stable de Tavix disponible\u00A0:\n"
      "    upgrade %1% stable\n"},
@@ -717,50 +717,50 @@ const CatalogueEntry texts[] = {
      "                         si le produit propose ce type d'installation.\n"
      "\n"},
     {"usage_deprecated",
-     " Options dépréciées et ignorées\u00A0:\n"
-     "    --source-type        Cette option est dépréciée et sera ignorée.\n"
+     " Options obsolètes et ignorées\u00A0:\n"
+     "    --source-type        Cette option est obsolète et sera ignorée.\n"
      "                         Le type de source est déterminé à partir de la valeur\n"
      "                         de l'option --source.\n"
      "\n"
-     "    --no-space-check     Cette option est dépréciée et sera ignorée.\n"
+     "    --no-space-check     Cette option est obsolète et sera ignorée.\n"
      "                         Pour ignorer la vérification de l'espace disque,\n"
      "                         utilisez l'option --skip-components-check.\n"
      "\n"
-     "    --add-source         Cette option est dépréciée et sera ignorée.\n"
+     "    --add-source         Cette option est obsolète et sera ignorée.\n"
      "                         Ajoutez les dépôts de packages avec le gestionnaire de\n"
      "                         packages du système (apt ou yum).\n"
      "\n"
      "    --show-additional-source-types\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
+     "                         Cette option est obsolète et sera ignorée.\n"
      "\n"
      "    --show-additional-sources\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
+     "                         Cette option est obsolète et sera ignorée.\n"
      "\n"
      "    --allow-kernel-install\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
+     "                         Cette option est obsolète et sera ignorée.\n"
      "                         Les versions du produit récentes n'ont pas besoin d'une\n"
      "                         mise à jour du noyau.\n"
      "\n"
      "    --install-system-only\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
+     "                         Cette option est obsolète et sera ignorée.\n"
      "                         Les packages du produit sont toujours installés.\n"
      "\n"
      "    --disable-major-updates\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
+     "                         Cette option est obsolète et sera ignorée.\n"
      "                         Les mises à jour contenant uniquement des correctifs ne\n"
      "                         sont plus prises en charge\u00A0; chaque mise à jour est\n"
      "                         installée comme une révision complète.\n"
      "\n"
      "    --reinstall-patch\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
+     "                         Cette option est obsolète et sera ignorée.\n"
      "                         Les correctifs ne sont plus utilisés depuis Glarvant.\n"
      "\n"
      "    --repatch\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
+     "                         Cette option est obsolète et sera ignorée.\n"
      "                         Les correctifs ne sont plus utilisés depuis Glarvant.\n"
      "\n"
      "    --mirror-os\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
+     "                         Cette option est obsolète et sera ignorée.\n"
      "\n"},
     {"usage_logging",
      " Options de contrôle de la journalisation\u00A0:\n"
@@ -788,7 +788,9 @@ const CatalogueEntry texts[] = {
      "\n"
      "    --help-options       Affiche cette page d'aide.\n"
      "\n"},
-    {"usage_end", "Utilisez la commande 'installer help' pour des infos sur une interface basée sur les commandes.\n"},
+    {"usage_end",
+     "Utilisez la commande 'installer help' pour plus d'informations sur l'interface\n"
+     "basée sur les commandes.\n"},
 
     // The command list in the English columns: four blanks, the command word, and its
     // description from the fifteenth column.
@@ -814,8 +816,7 @@ const CatalogueEntry texts[] = {
      "Syntaxe, options et exemples d'une commande\u00A0: 'installer help COMMAND'.\n"
      "Interface étendue basée sur les options\u00A0: 'installer --help-options'.\n"},
 
-    {"warn_deprecated_option",
-     "AVERTISSEMENT\u00A0: l'option de ligne de commande '%s' est dépréciée et sera ignorée."},
+    {"warn_deprecated_option", "AVERTISSEMENT\u00A0: l'option de ligne de commande '%s' est obsolète et sera ignorée."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
