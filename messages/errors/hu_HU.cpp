@@ -91,13 +91,16 @@ const CatalogueEntry texts[] = {
     // A mirror may not make the installer write outside its download directory.
     {"err_unsafe_file_path", "A katalógus a letöltési könyvtáron kívüli fájlt nevez meg."},
     {"err_ssl_strong_recomended",
-     "Figyelmeztetés: Javasoljuk, hogy biztonságos kapcsolaton keresztül csatlakozzon a webes telepítő "
-     "varázslóhoz, hogy harmadik fél ne foghassa el az adminisztrátori jelszavát. Ehhez adja ki a "
-     "telepítő_fájl_neve --web-interface --ssl-cert /root/my_server_cert.pem parancsot, ahol a "
-     "/root/my_server_cert.pem a Tavix kapcsolatok védelmére használt SSL-tanúsítványfájl elérési útja. Ez "
-     "lehet hitelesítésszolgáltatótól vásárolt érvényes SSL-tanúsítvány vagy önaláírt SSL-tanúsítvány. Ha "
-     "tisztában van a biztonsági kockázatokkal, és nem kíván biztonságos kapcsolatot használni, adja ki a "
-     "telepítő_fájl_neve --web-interface --without-ssl parancsot. "},
+     "Figyelmeztetés: Javasoljuk, hogy biztonságos kapcsolaton keresztül\n"
+     "csatlakozzon a webes telepítő varázslóhoz, hogy harmadik fél ne foghassa el\n"
+     "az adminisztrátori jelszavát. Ehhez adja ki a telepítő_fájl_neve\n"
+     "--web-interface --ssl-cert /root/my_server_cert.pem parancsot, ahol a\n"
+     "/root/my_server_cert.pem a Tavix kapcsolatok védelmére használt\n"
+     "SSL-tanúsítványfájl elérési útja. Ez lehet hitelesítésszolgáltatótól\n"
+     "vásárolt érvényes SSL-tanúsítvány vagy önaláírt SSL-tanúsítvány. Ha\n"
+     "tisztában van a biztonsági kockázatokkal, és nem kíván biztonságos\n"
+     "kapcsolatot használni, adja ki a telepítő_fájl_neve --web-interface\n"
+     "--without-ssl parancsot.\n"},
     {"err_param_invalid", "A(z) '%s' beállítás nem alkalmazható a helytelen érték ('%s') miatt."},
     {"param_path_not_valid", "A megadott elérési út érvénytelen."},
     {"param_path_not_full", "A megadott elérési út nem teljes. Adjon meg teljes elérési utat."},

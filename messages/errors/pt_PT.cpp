@@ -90,14 +90,16 @@ const CatalogueEntry texts[] = {
     {"err_file_create", "Impossível criar o ficheiro %s"},
     {"err_unsafe_file_path", "O catálogo indica um ficheiro fora do diretório de transferência"},
     {"err_ssl_strong_recomended",
-     "Aviso: Recomendamos que se ligue ao assistente de instalação através da rede por meio de uma ligação "
-     "segura, para evitar que a sua palavra-passe de administrador seja intercetada por terceiros. Para tal, "
-     "emita o comando installer_file_name --web-interface --ssl-cert\n"
-     "/root/my_server_cert.pem, onde /root/my_server_cert.pem é o caminho para o ficheiro de certificado SSL "
-     "que irá utilizar para proteger as ligações ao Tavix. Deve ser um certificado SSL válido adquirido a uma "
-     "autoridade de certificação ou um certificado SSL auto assinado.\n"
-     "Se compreender os riscos de segurança e não quiser utilizar uma ligação segura, emita o comando "
-     "installer_file_name --web-interface --without-ssl.\n"},
+     "Aviso: Recomendamos que se ligue ao assistente de instalação através da rede\n"
+     "por meio de uma ligação segura, para evitar que a sua palavra-passe de\n"
+     "administrador seja intercetada por terceiros. Para tal, emita o comando\n"
+     "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem,\n"
+     "onde /root/my_server_cert.pem é o caminho para o ficheiro de certificado SSL\n"
+     "que irá utilizar para proteger as ligações ao Tavix. Deve ser um certificado\n"
+     "SSL válido adquirido a uma autoridade de certificação ou um certificado SSL\n"
+     "auto assinado. Se compreender os riscos de segurança e não quiser utilizar\n"
+     "uma ligação segura, emita o comando installer_file_name --web-interface\n"
+     "--without-ssl.\n"},
     {"err_param_invalid", "Impossível aplicar a definição '%s' devido a um valor incorreto ('%s')"},
     {"param_path_not_valid", "O caminho indicado não é válido."},
     {"param_path_not_full", "O caminho indicado não está completo. Por favor, especifique um caminho completo."},

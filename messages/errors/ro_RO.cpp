@@ -89,15 +89,16 @@ const CatalogueEntry texts[] = {
     {"err_unsafe_file_path", "Catalogul indică un fișier din afara directorului de descărcare"},
     // Nine lines, each ended by a blank and a line break; the first command whole on one.
     {"err_ssl_strong_recomended",
-     "Avertisment: Vă recomandăm să vă conectați la expertul de instalare bazat pe \n"
-     "web printr-o conexiune securizată, pentru a împiedica interceptarea parolei de \n"
-     "administrator de către terți. Pentru aceasta, executați comanda \n"
-     "nume_fisier_instalare --web-interface --ssl-cert /root/certif_server.pem \n"
-     "unde /root/certif_server.pem este calea către fișierul certificatului SSL pe care \n"
-     "îl veți utiliza pentru securizarea conexiunilor la Tavix. Acesta trebuie să fie un \n"
-     "certificat SSL valid, achiziționat de la o autoritate de certificare, sau un \n"
-     "certificat SSL autosemnat. Dacă înțelegeți riscurile de securitate și nu doriți să \n"
-     "utilizați o conexiune securizată, executați comanda nume_fisier_instalare --web-interface --without-ssl. \n"},
+     "Avertisment: Vă recomandăm să vă conectați la expertul de instalare bazat pe\n"
+     "web printr-o conexiune securizată, pentru a împiedica interceptarea parolei\n"
+     "de administrator de către terți. Pentru aceasta, executați comanda\n"
+     "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem, unde\n"
+     "/root/my_server_cert.pem este calea către fișierul certificatului SSL pe\n"
+     "care îl veți utiliza pentru securizarea conexiunilor la Tavix. Acesta\n"
+     "trebuie să fie un certificat SSL valid, achiziționat de la o autoritate de\n"
+     "certificare, sau un certificat SSL autosemnat. Dacă înțelegeți riscurile de\n"
+     "securitate și nu doriți să utilizați o conexiune securizată, executați\n"
+     "comanda installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Imposibil de aplicat setarea „%s” din cauza valorii incorecte („%s”)"},
     {"param_path_not_valid", "Calea specificată nu este validă."},
     {"param_path_not_full", "Calea specificată nu este completă. Specificați o cale completă."},

@@ -88,16 +88,16 @@ const CatalogueEntry texts[] = {
     // A mirror may not make the installer write outside its download directory.
     {"err_unsafe_file_path", "Katalog, indirme dizininin dışındaki bir dosyayı belirtiyor"},
     {"err_ssl_strong_recomended",
-     "Uyarı: Yönetici şifrenizin üçüncü kişilerce ele geçirilmesini önlemek için \n"
-     "web tabanlı kurulum sihirbazına güvenli bir bağlantı üzerinden bağlanmanızı \n"
-     "öneririz. Bunu yapmak için \n"
-     "installer_dosya_adı --web-interface --ssl-cert \n"
-     "/kök/sunucu_sertifikam.pem komutunu girin; burada /kök/sunucu_sertifikam.pem, \n"
-     "Tavix bağlantılarını güvenli hale getirmek için kullanacağınız SSL sertifika dosyasının yoludur.\n"
-     "Bu, bir sertifika yetkilisinden satın alınmış geçerli bir SSL sertifikası \n"
-     "ya da kendinden imzalı bir SSL sertifikası olmalıdır.\n"
-     "Güvenlik risklerini anlıyorsanız ve güvenli bağlantı kullanmak \n"
-     "istemiyorsanız, installer_file_name --web-interface --without-ssl komutunu verin.\n"},
+     "Uyarı: Yönetici şifrenizin üçüncü kişilerce ele geçirilmesini önlemek için\n"
+     "web tabanlı kurulum sihirbazına güvenli bir bağlantı üzerinden bağlanmanızı\n"
+     "öneririz. Bunu yapmak için installer_file_name --web-interface --ssl-cert\n"
+     "/root/my_server_cert.pem komutunu girin; burada /root/my_server_cert.pem,\n"
+     "Tavix bağlantılarını güvenli hale getirmek için kullanacağınız SSL sertifika\n"
+     "dosyasının yoludur. Bu, bir sertifika yetkilisinden satın alınmış geçerli\n"
+     "bir SSL sertifikası ya da kendinden imzalı bir SSL sertifikası olmalıdır.\n"
+     "Güvenlik risklerini anlıyorsanız ve güvenli bağlantı kullanmak\n"
+     "istemiyorsanız, installer_file_name --web-interface --without-ssl komutunu\n"
+     "verin.\n"},
     {"err_param_invalid", "'%s' ayarı, yanlış değer ('%s') nedeniyle uygulanamıyor"},
     {"param_path_not_valid", "Belirtilen yol geçerli değil."},
     {"param_path_not_full", "Belirtilen yol tam değil. Lütfen tam bir yol belirtin."},

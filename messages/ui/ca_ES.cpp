@@ -4,7 +4,7 @@
 // The Catalan console and usage texts, laid over the English ones under "ca_ES.UTF-8".
 // The five English-only keys are not written here.
 //
-// The user is addressed formally, in the third person ("Seleccioni", "Desitja");
+// The user is addressed formally, in the third person ("Seleccioni", "Vol");
 // legends, option descriptions and progress lines use infinitives or gerunds. Quotation
 // marks are the plain ASCII ones. A command is an "ordre"; "update" and "upgrade" are
 // both "actualitzar"; warnings and notices open with "Atenció!". Whatever the program
@@ -60,7 +60,7 @@ const CatalogueEntry texts[] = {
     {"source_from_tavix", "servidor oficial d'actualitzacions de Tavix"},
     {"source_from_local", "suport local"},
     {"source_from_network", "un altre lloc de la xarxa"},
-    {"source_target_dir", " Desar els arxius descarregats a: "},
+    {"source_target_dir", " Desar els fitxers descarregats a: "},
     {"proxy_proxy_host", " Utilitzar el proxy a (amfitrió:port) "},
     {"proxy_auth", " Autenticar-se al proxy com a usuari "},
     {"proxy_no_auth", " No utilitzar l'autenticació del proxy"},
@@ -68,11 +68,11 @@ const CatalogueEntry texts[] = {
     {"settings_download_retries", " Nombre màxim de reintents durant la descàrrega: "},
     {"settings_page_body",
      "Aquesta configuració (la ubicació dels paquets de distribució dels productes,\n"
-     "l'emmagatzematge dels arxius descarregats, la configuració del proxy i de les\n"
-     "descàrregues) es pot indicar amb arguments de la línia d'ordres o amb l'arxiu\n"
+     "l'emmagatzematge dels fitxers descarregats, la configuració del proxy i de les\n"
+     "descàrregues) es pot indicar amb arguments de la línia d'ordres o amb el fitxer\n"
      "de configuració.\n"
      "\n"
-     " Línia d'ordres             | Arxiu de configuració      | Resum\n"
+     " Línia d'ordres             | Fitxer de configuració     | Resum\n"
      " ---------------------------+----------------------------+---------------------\n"
      " --source <URL o ruta>      | SOURCE = <URL o ruta>      | origen d'instal·lació\n"
      " --target <directori>       | TARGET = <directori>       | dir. de descàrregues\n"
@@ -85,7 +85,7 @@ const CatalogueEntry texts[] = {
      "Per a canviar aquesta configuració, ha de sortir de l'instal·lador i tornar a\n"
      "iniciar-lo amb la nova configuració. Per a més detalls sobre les opcions de la\n"
      "línia d'ordres, executi l'instal·lador amb l'opció '--help-options'.\n"},
-    {"settings_page_cfg", "Ubicació de l'arxiu de configuració de l'instal·lador: "},
+    {"settings_page_cfg", "Ubicació del fitxer de configuració de l'instal·lador: "},
     {"releases_page_hdr", "Seleccioni els productes que vol instal·lar i les seves versions"},
     {"releases_page_body", "Hi ha disponibles les versions del producte següents:"},
     {"releases_no_avail",
@@ -97,9 +97,9 @@ const CatalogueEntry texts[] = {
     // The sentence names the product and version the console inserts, and ends right after
     // them; the question follows on the next line.
     {"releases_upgrade_request1", "La versió instal·lada del producte és "},
-    {"releases_upgrade_request2", ".\nDesitja actualitzar-la?"},
+    {"releases_upgrade_request2", ".\nVol actualitzar-la?"},
     {"ask_customer_feedback",
-     "Desitja ajudar Tavix a millorar els seus productes enviant informació \n"
+     "Vol ajudar Tavix a millorar els seus productes enviant informació \n"
      "sobre els problemes trobats, inclosos els d'instal·lació i actualització?"},
     {"insttypes_page_hdr", "Seleccioni el tipus d'instal·lació"},
     {"insttypes_page_hdr1", "Seleccioni el tipus d'instal·lació de %s"},
@@ -119,7 +119,7 @@ const CatalogueEntry texts[] = {
     {"components_install_also", "instal·lar o actualitzar els components següents: "},
     {"components_remove_also", "eliminar els components següents: "},
     {"components_unmark_also", "deseleccionar els components següents: "},
-    {"components_install_remove_them", "Desitja fer-ho?"},
+    {"components_install_remove_them", "Vol fer-ho?"},
     {"components_group_deny_conflict",
      "No és possible canviar l'estat d'aquests components, perquè es trencarien les dependències "
      "dels components següents: "},
@@ -143,14 +143,14 @@ const CatalogueEntry texts[] = {
     {"packages_page_body_remove", "Hi ha %s paquets instal·lats que s'eliminaran.\n"},
     {"packages_no_reqpackages", "No calen paquets addicionals per a instal·lar els components seleccionats."},
     {"err_no_pagers", "No ha estat possible trobar cap de les utilitats 'less' i 'more'."},
-    {"question_continue", "Desitja continuar?"},
+    {"question_continue", "Vol continuar?"},
     {"examine_skip_yesno",
      "Continuar amb la instal·lació o actualització sense resoldre els problemes\n"
      "trobats pot malmetre les seves dades.\n"},
     {"question_show_settings",
      "Pot ser degut a un problema amb l'origen d'instal·lació, amb la connexió o amb la configuració\n"
      "de l'instal·lador. L'instal·lador es tancarà a causa d'un error irrecuperable.\n"
-     "Desitja veure la configuració actual de l'instal·lador i com canviar-la?"},
+     "Vol veure la configuració actual de l'instal·lador i com canviar-la?"},
     {"need_also_message",
      "Els components que ha seleccionat requereixen instal·lar paquets dels components "
      "següents: \n"},
@@ -159,7 +159,7 @@ const CatalogueEntry texts[] = {
      "següents: \n"},
     {"install_again",
      "Atenció! S'ha publicat una nova build del producte mentre Tavix Installer instal·lava els "
-     "paquets.\nDesitja instal·lar-la?"},
+     "paquets.\nVol instal·lar-la?"},
     {"press_enter_to_exit", "Pressioni ENTER per a sortir..."},
     {"added_comps_by_deps",
      "S'instal·laran els components següents perquè els requereixen els components que ha seleccionat:"},
@@ -173,13 +173,13 @@ const CatalogueEntry texts[] = {
     {"cancel_uninstallation", "L'usuari ha cancel·lat l'eliminació."},
 
     // Progress, status, notice and error-report texts.
-    {"download_file", "Descarregant l'arxiu "},
+    {"download_file", "S'està baixant el fitxer "},
     {"download_total_progress", "(%s de %s) "},
     {"download_retry_progress", " (reintent %s de %s)"},
     {"download_completed", "completat."},
     {"download_done", "completat."},
     {"download_retry", "%s. Es tornarà a intentar d'aquí a %s segon(s)..."},
-    {"download_all_done", "S'han descarregat tots els arxius."},
+    {"download_all_done", "S'han descarregat tots els fitxers."},
     {"download_ext_catalog_feed", "Descarregant el feed del Catàleg d'extensions..."},
     {"progress_stage_init", "S'ha iniciat Tavix Installer"},
     {"progress_stage_prep", "Preparant el sistema"},
@@ -187,7 +187,7 @@ const CatalogueEntry texts[] = {
     {"progress_stage_download", "Descarregant els paquets"},
     {"install_start", "Aplicant els canvis al sistema"},
     {"dpkg_register_new_arch", "Registrant la compatibilitat amb l'arquitectura %s"},
-    {"process_apt_get_update", "Sincronitzant els arxius d'índex de paquets d'APT de Debian..."},
+    {"process_apt_get_update", "Sincronitzant els fitxers d'índex de paquets d'APT de Debian..."},
     {"checking_deps", "Comprovant si s'han resolt les dependències dels paquets."},
     {"installling_pkgs", "Instal·lant els paquets"},
     {"install_remove", "Eliminant el paquet "},
@@ -208,9 +208,9 @@ const CatalogueEntry texts[] = {
     {"components_allready_installed",
      "Ja té instal·lada la versió més recent dels productes i tots els components seleccionats. "
      "La instal·lació no continuarà."},
-    {"err_chk_md5", "No s'ha pogut calcular la suma de verificació de l'arxiu "},
+    {"err_chk_md5", "No s'ha pogut calcular la suma de verificació del fitxer "},
     {"new_build_avail", "Atenció! Hi ha una nova build del producte disponible al servidor."},
-    {"err_read_prodsinfo", "No s'ha pogut llegir la informació del producte de l'arxiu "},
+    {"err_read_prodsinfo", "No s'ha pogut llegir la informació del producte del fitxer "},
     {"status_not_locked", "Tavix Installer no s'està executant."},
     {"status_locked_by_another", "Un altre procés d'actualització ha bloquejat l'operació d'actualització."},
     {"status_busy", "Ja s'està executant una altra instància de Tavix Installer."},
@@ -241,7 +241,7 @@ const CatalogueEntry texts[] = {
      "No es pot tornar el paquet '%s' a la versió anterior %s:\n"
      "  actualment hi ha instal·lada la versió %s."},
     {"err_pkg_clash", "Els paquets \"%s\" i \"%s\" no es poden instal·lar alhora"},
-    {"err_pkg_fileconfl", "a causa del conflicte amb l'arxiu \"%s\""},
+    {"err_pkg_fileconfl", "a causa del conflicte amb el fitxer \"%s\""},
     {"err_pkg_depconfl", "perquè \"%s\" entra en conflicte amb \"%s\"."},
     {"pkg_select_reason", "S'ha triat el paquet \"%s\" a causa de les dependències següents:"},
     {"pkg_select_depend", "   \"%s\" de \"%s\""},
@@ -275,7 +275,7 @@ const CatalogueEntry texts[] = {
     {"deps_report_head", "El que segueix podria provocar l'error de la instal·lació:"},
     {"deps_long_report",
      "També s'han trobat altres problemes. Per a més detalls,\n"
-     "consulti l'arxiu de registre: %s.\n"},
+     "consulti el fitxer de registre: %s.\n"},
     {"examine_presetup", "Comprovació dels components abans de l'actualització"},
     {"examine_postsetup", "Comprovació dels components després de l'actualització"},
 
@@ -368,9 +368,9 @@ const CatalogueEntry texts[] = {
     {"usage_hdr_skip_opts", "Opcions per a desactivar aspectes del comportament"},
     {"usage_hdr_env_opts", "Opcions per a substituir l'entorn del sistema operatiu detectat"},
     {"usage_opt_source",
-     "Origen d'instal·lació: URL d'un mirror o ruta absoluta a un directori que contingui l'arxiu "
+     "Origen d'instal·lació: URL d'un mirror o ruta absoluta a un directori que contingui el fitxer "
      "products.inf3 de nivell superior"},
-    {"usage_opt_target", "Directori on desar els arxius descarregats temporals"},
+    {"usage_opt_target", "Directori on desar els fitxers descarregats temporals"},
     {"usage_opt_tries", "Nombre màxim de reintents de les operacions de descàrrega"},
     {"usage_opt_ext", "URL del punt d'accés del catàleg d'extensions de Tavix"},
     {"usage_opt_proxy_host", "Nom de domini o adreça IP del servidor proxy HTTP(S)"},
@@ -385,9 +385,9 @@ const CatalogueEntry texts[] = {
     {"usage_opt_xml",
      "Donar format XML a la sortida. En aquest mode, el codi de sortida és sempre zero i tots els "
      "errors s'informen com a part de l'XML"},
-    {"usage_opt_debug", "Maximitzar el nivell de detall de l'arxiu de registre"},
-    {"usage_opt_truncate_log", "Buidar l'arxiu de registre cada vegada que s'inicia Tavix Installer"},
-    {"usage_opt_separate_log", "Utilitzar un arxiu de registre nou cada vegada que s'inicia Tavix Installer"},
+    {"usage_opt_debug", "Maximitzar el nivell de detall del fitxer de registre"},
+    {"usage_opt_truncate_log", "Buidar el fitxer de registre cada vegada que s'inicia Tavix Installer"},
+    {"usage_opt_separate_log", "Utilitzar un fitxer de registre nou cada vegada que s'inicia Tavix Installer"},
     {"usage_opt_email", "Adreça de correu electrònic on enviar l'informe quan Tavix Installer acabi"},
     {"usage_opt_verbose", "Fer més detallat el missatge d'ajuda"},
     {"usage_opt_completion",
@@ -586,7 +586,7 @@ const CatalogueEntry texts[] = {
      " Opcions de descàrrega:\n"
      "    --source <URL o ruta absoluta>\n"
      "                         Origen d'instal·lació: URL d'un mirror o ruta\n"
-     "                         absoluta a un directori que contingui l'arxiu\n"
+     "                         absoluta a un directori que contingui el fitxer\n"
      "                         products.inf3 de nivell superior.\n"
      "                         Valors d'exemple:\n"
      "                         " OM_UPDATE_SERVER_URL "\n"
@@ -594,7 +594,7 @@ const CatalogueEntry texts[] = {
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
-     "    --target <dir>       Directori on desar els arxius descarregats temporals.\n"
+     "    --target <dir>       Directori on desar els fitxers descarregats temporals.\n"
      "                         Valor d'exemple:\n"
      "                         /root/helvarine/\n"
      "\n"
@@ -667,7 +667,7 @@ const CatalogueEntry texts[] = {
      "    --web-interface      Obrir l'assistent d'instal·lació web en un navegador.\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
-     "                         Arxiu del certificat que s'utilitza per a protegir\n"
+     "                         Fitxer del certificat que s'utilitza per a protegir\n"
      "                         les connexions amb l'assistent d'instal·lació web.\n"
      "\n"
      "    --without-ssl        No protegir les connexions amb l'assistent\n"
@@ -742,13 +742,13 @@ const CatalogueEntry texts[] = {
      "                         Adreça de correu electrònic on enviar els informes\n"
      "                         quan Tavix Installer completi una tasca.\n"
      "\n"
-     "    --truncate-log       Buidar l'arxiu de registre cada vegada que s'inicia\n"
+     "    --truncate-log       Buidar el fitxer de registre cada vegada que s'inicia\n"
      "                         Tavix Installer.\n"
      "\n"
-     "    --separate-log       Utilitzar un arxiu de registre nou cada vegada que\n"
+     "    --separate-log       Utilitzar un fitxer de registre nou cada vegada que\n"
      "                         s'inicia Tavix Installer.\n"
      "\n"
-     "    --debug              Maximitzar el nivell de detall de l'arxiu de registre.\n"
+     "    --debug              Maximitzar el nivell de detall del fitxer de registre.\n"
      "\n"},
     {"usage_help",
      " Opcions per a obtenir informació sobre Tavix Installer:\n"
