@@ -48,7 +48,7 @@ const CatalogueEntry texts[] = {
     {"hello_page_body",
      "------ IMPORTANTE ------\n"
      "\n"
-     "* La nuova installazione del(i) prodotto(i) va eseguita solo su server puliti.\n"
+     "* La nuova installazione dei prodotti va eseguita solo su server puliti.\n"
      "\n"
      "* Prima di eseguire l'upgrade di Tavix, assicurati di fare un backup dei dati.\n"
      "\n"
@@ -208,7 +208,7 @@ const CatalogueEntry texts[] = {
     {"read_system_packages", "Recupero delle informazioni sui pacchetti installati... "},
     {"checking_comps_status", "Rilevamento dei componenti del prodotto installati."},
     {"components_allready_installed",
-     "Hai già installato la versione più recente del(i) prodotto(i) e tutti i componenti selezionati. "
+     "Hai già installato la versione più recente dei prodotti e tutti i componenti selezionati. "
      "L'installazione non proseguirà."},
     {"err_chk_md5", "Impossibile calcolare il checksum del file "},
     {"new_build_avail", "Attenzione: sul server è disponibile una nuova build del prodotto."},
@@ -427,7 +427,7 @@ const CatalogueEntry texts[] = {
     // and usage_end are printed back to back, so each section opens with a blank before its
     // title and closes with an empty line. The synopsis keeps the English "Usage:".
     {"usage_header",
-     "Usage: installer [OPZIONI]\n"
+     "Utilizzo: installer [OPZIONI]\n"
      "\n"
      "Senza opzioni, Tavix Installer si avvia come procedura guidata interattiva.\n"
      "\n"},

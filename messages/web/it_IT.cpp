@@ -164,10 +164,10 @@ const CatalogueEntry texts[] = {
      "I seguenti componenti dipendono dai componenti che stai per rimuovere o sono in conflitto con i "
      "componenti che stai per installare, ma non possono essere rimossi implicitamente:"},
     {"web_components_deps_denied_remove_outro",
-     "Confermare di consentire la rimozione di questi componenti selezionando l'opzione corrispondente "
-     "nell'elenco delle azioni, oppure assicurarsi che non vengano rimossi altri componenti da cui questi "
-     "dipendono né installati componenti in conflitto con essi, quindi fare clic su Continua. Per "
-     "rinunciare alla rimozione dei componenti, fare clic su Annulla la modifica."},
+     "Conferma di consentire la rimozione di questi componenti selezionando l'opzione corrispondente "
+     "nell'elenco delle azioni, oppure assicurati che non vengano rimossi altri componenti da cui questi "
+     "dipendono né installati componenti in conflitto con essi, quindi fai clic su Continua. Per "
+     "rinunciare alla rimozione dei componenti, fai clic su Annulla la modifica."},
     {"web_components_deps_conflict_intro",
      "Le richieste di installazione o rimozione per i seguenti componenti sono in conflitto tra loro:"},
     {"web_components_deps_conflict_outro",
