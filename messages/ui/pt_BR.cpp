@@ -6,7 +6,7 @@
 //
 // The user is "você"; prompts are imperatives, legend rows and short option descriptions
 // infinitives. Quotation marks are ASCII. The display name is "Instalador do Tavix", the
-// program in sentences mostly "Instalador Tavix"; the usage lines call it "instalador",
+// program in sentences mostly "Instalador do Tavix"; the usage lines call it "instalador",
 // the command list and its pointers "installer". Whatever the program reads or runs stays
 // as in English: legend letters, the answers Y and N, option names, command words, tier
 // values, sample command lines, configuration keys and file names. Every blank and "\n"
@@ -159,7 +159,8 @@ const CatalogueEntry texts[] = {
     {"need_also_remove_message",
      "Os componentes que você selecionou exigirão a remoção de pacotes dos seguintes componentes: \n"},
     {"install_again",
-     "Aviso: Uma nova construção do produto foi lançada enquanto o Instalador Tavix instalava os pacotes.\n"
+     "Aviso: Uma nova compilação (build) do produto foi lançada enquanto o\n"
+     "Instalador do Tavix instalava os pacotes.\n"
      "Deseja instalá-la?"},
     {"press_enter_to_exit", "Pressione ENTER para sair ..."},
     {"added_comps_by_deps",
@@ -182,7 +183,7 @@ const CatalogueEntry texts[] = {
     {"download_retry", "%s. Nova tentativa em %s segundo(s)..."},
     {"download_all_done", "O download de todos os arquivos foi concluído."},
     {"download_ext_catalog_feed", "Baixando o feed do Catálogo de Extensões..."},
-    {"progress_stage_init", "O Instalador Tavix foi iniciado"},
+    {"progress_stage_init", "O Instalador do Tavix foi iniciado"},
     {"progress_stage_prep", "Preparando o sistema"},
     {"progress_stage_resolv", "Resolvendo o pacote"},
     {"progress_stage_download", "Baixando pacotes"},
@@ -196,7 +197,8 @@ const CatalogueEntry texts[] = {
     {"install_install_package", "Instalando o pacote "},
     {"warn_apt_cdrom_in_source",
      "Advertência: Foram detectadas origens de CD/DVD na lista de origens do APT.\n"
-     "Isso pode fazer o Instalador Tavix travar quando o APT tentar instalar algo do CD/DVD."},
+     "Isso pode fazer o Instalador do Tavix travar quando o APT tentar instalar algo\n"
+     "do CD/DVD."},
     {"err_set_proxyvar", "Advertência: Falha ao definir a variável de ambiente http_proxy."},
     // Shown after removals too, so it speaks of changes, not of installed packages.
     {"install_ok", "As alterações foram aplicadas com sucesso."},
@@ -211,14 +213,14 @@ const CatalogueEntry texts[] = {
      "Você já tem a última versão dos produtos e todos os componentes selecionados instalados. A instalação "
      "não continuará."},
     {"err_chk_md5", "Falha ao calcular uma soma de verificação para o arquivo "},
-    {"new_build_avail", "Advertência: Uma nova construção do produto está disponível no servidor."},
+    {"new_build_avail", "Advertência: Uma nova compilação (build) do produto está disponível no servidor."},
     {"err_read_prodsinfo", "Falha ao ler as informações do produto no arquivo "},
-    {"status_not_locked", "O Tavix Installer não está em execução."},
+    {"status_not_locked", "O Instalador do Tavix não está em execução."},
     {"status_locked_by_another", "A operação de atualização foi travada por outro processo de atualização."},
-    {"status_busy", "Outra instância do Tavix Installer já está em execução."},
-    {"status_daemon_launched", "O daemon do Instalador Tavix foi iniciado."},
-    {"stop_already_stopped", "O Tavix Installer não está em execução."},
-    {"stop_sent", "O encerramento do Tavix Installer foi solicitado."},
+    {"status_busy", "Outra instância do Instalador do Tavix já está em execução."},
+    {"status_daemon_launched", "O daemon do Instalador do Tavix foi iniciado."},
+    {"stop_already_stopped", "O Instalador do Tavix não está em execução."},
+    {"stop_sent", "O encerramento do Instalador do Tavix foi solicitado."},
     {"user_canceled", "Interrompido pelo usuário"},
     {"error_sys_stable", "Nem todos os pacotes foram instalados."},
     {"error_sys_unsure",
@@ -244,7 +246,8 @@ const CatalogueEntry texts[] = {
     {"pkg_select_reason", "O pacote \"%s\" foi escolhido por causa das seguintes dependências:"},
     {"pkg_select_depend", "    \"%s\" de \"%s\""},
     {"goto_webinterface_url", "\nA interface da Web foi iniciada.\n  Visite %s no seu navegador.\n\n"},
-    {"webinterface_exit_by_timeout", " O Instalador Tavix foi fechado por causa de um longo período de inatividade."},
+    {"webinterface_exit_by_timeout",
+     " O Instalador do Tavix foi fechado por causa de um longo período de inatividade."},
     {"upgrade_from_not_supported_versions",
      "Você pode fazer o upgrade de %s somente para %s ou uma versão anterior. Se você deseja fazer o upgrade "
      "para a última versão, consulte o seguinte artigo: %s"},
@@ -280,7 +283,7 @@ const CatalogueEntry texts[] = {
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
     {"usage_cmd_prefix", "Uso: installer "},
-    {"usage_cmd_version", "Mostrar as informações de versão do Instalador Tavix."},
+    {"usage_cmd_version", "Mostrar as informações de versão do Instalador do Tavix."},
     {"usage_cmd_help", "Mostrar a ajuda de um comando ou listar todos os comandos."},
     {"usage_cmd_list_all", "Listar todos os produtos e versões disponíveis na origem da instalação."},
     {"usage_cmd_list",
@@ -336,7 +339,7 @@ const CatalogueEntry texts[] = {
     {"usage_cmd_add", "Adicionar componentes a um produto instalado."},
     {"usage_cmd_remove", "Remover componentes de um produto instalado."},
     {"usage_cmd_add_remove_tail", "PRODUTO deve ser especificado, a menos que haja somente um produto instalado.\n"},
-    {"usage_cmd_stop", "Parar um Instalador Tavix que já está em execução."},
+    {"usage_cmd_stop", "Parar um Instalador do Tavix que já está em execução."},
     {"usage_selector",
      "Cada SELETOR é um dos seguintes:\n"
      "ID do produto,         por exemplo '%1%'\n"
@@ -375,15 +378,15 @@ const CatalogueEntry texts[] = {
     {"usage_opt_skip_examine", "Não executar os scripts de validação do ambiente e do estado do produto"},
     {"usage_opt_skip_gpg", "Não verificar as assinaturas GPG dos pacotes"},
     {"usage_opt_skip_cleanup", "Não limpar os repositórios de pacotes ao sair"},
-    {"usage_opt_no_self_upgrade", "Não permitir que o Instalador Tavix faça o próprio upgrade ou downgrade"},
+    {"usage_opt_no_self_upgrade", "Não permitir que o Instalador do Tavix faça o próprio upgrade ou downgrade"},
     {"usage_opt_help", "Mostrar esta mensagem de ajuda"},
     {"usage_opt_xml",
      "Formatar a saída como XML. Nesse modo, o código de saída é sempre zero e todos os erros são relatados "
      "como parte do XML"},
     {"usage_opt_debug", "Maximizar o detalhamento do arquivo de registro"},
-    {"usage_opt_truncate_log", "Limpar o arquivo de registro a cada inicialização do Instalador Tavix"},
-    {"usage_opt_separate_log", "Usar um novo arquivo de registro a cada inicialização do Instalador Tavix"},
-    {"usage_opt_email", "Endereço de e-mail para o qual enviar o relatório após o término do Instalador Tavix"},
+    {"usage_opt_truncate_log", "Limpar o arquivo de registro a cada inicialização do Instalador do Tavix"},
+    {"usage_opt_separate_log", "Usar um novo arquivo de registro a cada inicialização do Instalador do Tavix"},
+    {"usage_opt_email", "Endereço de e-mail para o qual enviar o relatório após o término do Instalador do Tavix"},
     {"usage_opt_verbose", "Tornar a mensagem de ajuda mais detalhada"},
     {"usage_opt_completion", "Gerar a lista de opções legível por máquina em vez da mensagem de ajuda de um comando"},
     {"usage_opt_override_os_name", "Substituir o nome do sistema operacional detectado"},
@@ -410,16 +413,17 @@ const CatalogueEntry texts[] = {
      "Atualizar somente os pacotes do Tavix, sem atualizar serviços de terceiros, se possível"},
     {"usage_opt_addremove_components", "Adicionar ou remover os componentes especificados"},
     {"usage_opt_stop_terminate",
-     "Encerrar o Instalador Tavix em execução o mais rápido possível, mesmo que uma instalação, atualização ou "
+     "Encerrar o Instalador do Tavix em execução o mais rápido possível, mesmo que uma instalação, atualização ou "
      "upgrade já esteja em andamento (ATENÇÃO: isso pode deixar o sistema em um estado inconsistente)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "Uso: installer [OPTIONS]\n"
+     "Uso: installer [OPÇÕES]\n"
      "\n"
-     "Execute o Instalador do Tavix sem opções para iniciá-lo como um assistente interativo.\n"
+     "Execute o Instalador do Tavix sem opções para iniciá-lo como um assistente\n"
+     "interativo.\n"
      "\n"},
     {"usage_install",
      " Opções de instalação de produtos e componentes:\n"
@@ -509,7 +513,7 @@ const CatalogueEntry texts[] = {
      "Por exemplo: --tier stable,release,testing\n"
      "\n"
      "--all-versions  Não filtrar as versões por níveis de liberação. Desde a versão\n"
-     "3.11 do Instalador Tavix, cada versão do produto pertence a um ou mais níveis\n"
+     "3.11 do Instalador do Tavix, cada versão do produto pertence a um ou mais níveis\n"
      "de liberação e, por padrão, são mostradas somente as últimas versões dos níveis\n"
      "'stable,release,current' e a versão instalada.\n"
      "\n"},
@@ -610,10 +614,10 @@ const CatalogueEntry texts[] = {
      "--enable-xml-output  Gerar toda a saída no formato XML. Os erros são relatados\n"
      "como parte da saída XML. Nesse modo, o código de saída é sempre zero.\n"
      "\n"
-     "--query-status  Verificar se o Instalador Tavix está ativo. O status é\n"
+     "--query-status  Verificar se o Instalador do Tavix está ativo. O status é\n"
      "retornado como código de saída (\n"
-     "0 - o Instalador Tavix está ocioso,\n"
-     "1 - o Instalador Tavix está em execução e ocupado),\n"
+     "0 - o Instalador do Tavix está ocioso,\n"
+     "1 - o Instalador do Tavix está em execução e ocupado),\n"
      "ou como XML quando --enable-xml-output é especificado.\n"
      "\n"
      "--check-updates\tMostrar as versões para as quais a versão instalada do produto\n"
@@ -696,16 +700,16 @@ const CatalogueEntry texts[] = {
      "Tavix concluir uma tarefa.\n"
      "\n"
      "--truncate-log  Limpar o arquivo de registro a cada inicialização do\n"
-     "Instalador Tavix.\n"
+     "Instalador do Tavix.\n"
      "\n"
      "--separate-log Usar um novo arquivo de registro a cada inicialização do\n"
-     "Instalador Tavix.\n"
+     "Instalador do Tavix.\n"
      "\n"
      "--debug  Maximizar o detalhamento do arquivo de registro.\n"
      "\n"},
     {"usage_help",
-     " Opções para obter informações sobre o Instalador Tavix:\n"
-     "--version  Mostrar a versão do Instalador Tavix.\n"
+     " Opções para obter informações sobre o Instalador do Tavix:\n"
+     "--version  Mostrar a versão do Instalador do Tavix.\n"
      "\n"
      "--usage,\n"
      "--help  Mostrar a página principal da ajuda.\n"
@@ -720,7 +724,7 @@ const CatalogueEntry texts[] = {
      "Uso: installer COMANDO [OPÇÕES]\n"
      "\n"
      "Instalar, atualizar ou fazer o upgrade do Tavix.\n"
-     "Se nenhum comando for especificado, o Instalador Tavix será iniciado no modo\n"
+     "Se nenhum comando for especificado, o Instalador do Tavix será iniciado no modo\n"
      "interativo.\n"
      "\n"
      "Comandos:\n"
@@ -731,8 +735,8 @@ const CatalogueEntry texts[] = {
      "    add       Adicionar componentes a um produto instalado\n"
      "    remove    Remover componentes de um produto instalado\n"
      "    upgrade   Fazer o upgrade de um produto instalado\n"
-     "    stop      Parar um Instalador Tavix que já está em execução\n"
-     "    version   Mostrar as informações de versão do Instalador Tavix\n"
+     "    stop      Parar um Instalador do Tavix que já está em execução\n"
+     "    version   Mostrar as informações de versão do Instalador do Tavix\n"
      "    help      Mostrar a ajuda de um comando especificado ou listar todos os comandos\n"
      "\n"
      "Consulte 'installer help COMMAND' para obter mais informações sobre um comando.\n"
