@@ -413,7 +413,7 @@ const CatalogueEntry texts[] = {
     {"usage_opt_addremove_components", "Adăugarea sau eliminarea componentelor specificate"},
     {"usage_opt_stop_terminate",
      "Încheierea cât mai rapidă a Tavix Installer în execuție, chiar dacă o instalare, o actualizare sau un "
-     "upgrade este deja în curs (AVERTISMENT: sistemul poate rămâne într-o stare inconsecventă)"},
+     "upgrade este deja în curs (AVERTISMENT: sistemul poate rămâne într-o stare incoerentă)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
@@ -688,50 +688,50 @@ const CatalogueEntry texts[] = {
      "                         oferă acest tip de instalare.\n"
      "\n"},
     {"usage_deprecated",
-     " Opțiuni perimate și ignorate:\n"
-     "    --source-type        Această opțiune este perimată și va fi ignorată.\n"
+     " Opțiuni învechite și ignorate:\n"
+     "    --source-type        Această opțiune este învechită și va fi ignorată.\n"
      "                         Tipul sursei este detectat din valoarea opțiunii\n"
      "                         --source.\n"
      "\n"
-     "    --no-space-check     Această opțiune este perimată și va fi ignorată.\n"
+     "    --no-space-check     Această opțiune este învechită și va fi ignorată.\n"
      "                         Pentru a omite verificarea spațiului pe disc, utilizați\n"
      "                         opțiunea --skip-components-check.\n"
      "\n"
-     "    --add-source         Această opțiune este perimată și va fi ignorată.\n"
+     "    --add-source         Această opțiune este învechită și va fi ignorată.\n"
      "                         Adăugați depozitele de pachete cu managerul de pachete\n"
      "                         al sistemului (apt sau yum).\n"
      "\n"
      "    --show-additional-source-types\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Această opțiune este învechită și va fi ignorată.\n"
      "\n"
      "    --show-additional-sources\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Această opțiune este învechită și va fi ignorată.\n"
      "\n"
      "    --allow-kernel-install\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Această opțiune este învechită și va fi ignorată.\n"
      "                         Versiunile moderne ale produsului nu necesită\n"
      "                         actualizarea kernelului.\n"
      "\n"
      "    --install-system-only\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Această opțiune este învechită și va fi ignorată.\n"
      "                         Pachetele produsului sunt instalate întotdeauna.\n"
      "\n"
      "    --disable-major-updates\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Această opțiune este învechită și va fi ignorată.\n"
      "                         Actualizările care conțin numai corecții nu mai sunt\n"
      "                         acceptate; fiecare actualizare se instalează ca\n"
      "                         versiune de lansare completă.\n"
      "\n"
      "    --reinstall-patch\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Această opțiune este învechită și va fi ignorată.\n"
      "                         Corecțiile nu se mai utilizează începând cu Glarvant.\n"
      "\n"
      "    --repatch\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Această opțiune este învechită și va fi ignorată.\n"
      "                         Corecțiile nu se mai utilizează începând cu Glarvant.\n"
      "\n"
      "    --mirror-os\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Această opțiune este învechită și va fi ignorată.\n"
      "\n"},
     {"usage_logging",
      " Opțiuni pentru controlul jurnalizării:\n"
@@ -782,7 +782,7 @@ const CatalogueEntry texts[] = {
      "Consultați „installer --help-options” pentru interfața extinsă, bazată pe\n"
      "opțiuni.\n"},
 
-    {"warn_deprecated_option", "AVERTISMENT: Opțiunea de linie de comandă „%s” este perimată și va fi ignorată."},
+    {"warn_deprecated_option", "AVERTISMENT: Opțiunea de linie de comandă „%s” este învechită și va fi ignorată."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
