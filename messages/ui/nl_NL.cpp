@@ -188,12 +188,12 @@ const CatalogueEntry texts[] = {
     {"download_retry_progress", " (nieuwe poging %s van %s)"},
     {"download_completed", "voltooid."},
     {"download_done", "is voltooid."},
-    {"download_retry", "%s. Zal opnieuw proberen over %s seconde(n)..."},
+    {"download_retry", "%s. Nieuwe poging over %s seconde(n)..."},
     {"download_all_done", "Alle bestanden zijn gedownload."},
     {"download_ext_catalog_feed", "Feed van de Uitbreidingscatalogus downloaden..."},
     {"progress_stage_init", "Tavix Installer is gestart"},
     {"progress_stage_prep", "Het systeem voorbereiden"},
-    {"progress_stage_resolv", "Pakket oplossen"},
+    {"progress_stage_resolv", "Pakketafhankelijkheden bepalen"},
     {"progress_stage_download", "Pakketten downloaden"},
     {"install_start", "Wijzigingen op het systeem toepassen"},
     {"dpkg_register_new_arch", "Ondersteuning voor de architectuur %s registreren"},
@@ -303,10 +303,10 @@ const CatalogueEntry texts[] = {
      "   list %1%\n Alle beschikbare Tavix-releases tonen:\n"
      "   list %1% all\n De nieuwste beschikbare preview-release van Tavix tonen (met niveau 'testing'):\n"
      "   list %1% testing\n"
-     " Componenten van Tavix %2% tonen (geselecteerd op productkenmerk en versie):\n"
+     " Componenten van Tavix %2% tonen (geselecteerd op product-ID en versie):\n"
      "   list %1% %2% --components\n"
      " Installatievoorinstellingen van Tavix %2% tonen (geselecteerd op\n"
-     " release-kenmerk):\n"
+     " release-ID):\n"
      "   list %3% --presets\n"},
     {"usage_cmd_install", "Een product installeren met een bepaalde set componenten."},
     {"usage_cmd_install_tail",
@@ -319,13 +319,13 @@ const CatalogueEntry texts[] = {
      " Tavix %2% installeren (geselecteerd op versie):\n"
      "   install %1% %2%\n"
      " De volledige set componenten van Tavix %2% installeren, behalve 'java'\n"
-     " en 'horde' (de release is geselecteerd op kenmerk):\n"
+     " en 'horde' (de release is geselecteerd op ID):\n"
      "   install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Een upgrade van een geïnstalleerd product uitvoeren."},
     {"usage_cmd_upgrade_tail",
-     "Voorbeelden:\n Upgraden naar Tavix %2% (geselecteerd op productkenmerk en versie):\n"
+     "Voorbeelden:\n Upgraden naar Tavix %2% (geselecteerd op product-ID en versie):\n"
      "   upgrade %1% %2%\n"
-     " Upgraden naar Tavix %2% (geselecteerd op release-kenmerk):\n"
+     " Upgraden naar Tavix %2% (geselecteerd op release-ID):\n"
      "   upgrade %3%\n Upgraden naar de nieuwste beschikbare stabiele release van Tavix:\n"
      "   upgrade %1% stable\n"},
     {"usage_cmd_update", "Een geïnstalleerd product bijwerken."},
@@ -341,10 +341,10 @@ const CatalogueEntry texts[] = {
     {"usage_cmd_stop", "Een Tavix Installer stoppen die al wordt uitgevoerd."},
     {"usage_selector",
      "Elke SELECTOR is een van de volgende:\n"
-     "  productkenmerk,   bijv. '%1%'\n"
+     "  product-ID,       bijv. '%1%'\n"
      "  releaseniveau,    bijv. 'stable', of 'all' om niet op niveau te filteren\n"
      "  releaseversie,    bijv. '%2%'\n"
-     "  release-kenmerk,  bijv. '%3%'\n"
+     "  release-ID,       bijv. '%3%'\n"
      "\nGebruik de opdracht 'list' om te controleren welke selectors geldig zijn.\n"},
     // Examples one blank in.
     {"usage_components",
@@ -354,8 +354,8 @@ const CatalogueEntry texts[] = {
      " --components java horde\n"
      " --components java,horde\n"},
     {"usage_product",
-     "PRODUCT is een selector voor het productkenmerk, bijv. '%1%'.\n"
-     "Gebruik de opdracht 'list' om te controleren welke productkenmerken geldig zijn.\n"},
+     "PRODUCT is een selector voor het product-ID, bijv. '%1%'.\n"
+     "Gebruik de opdracht 'list' om te controleren welke product-ID's geldig zijn.\n"},
     {"usage_verbose",
      "Voeg '--verbose' of '-v' toe aan de opdrachtregel om de volledige lijst met beschikbare opties te "
      "zien."},
@@ -439,8 +439,8 @@ const CatalogueEntry texts[] = {
      "                           --select-product-id tavix --select-release-latest \\\n"
      "                           --tier stable --installation-type Full\n"
      "\n"
-     "    --install-component <componentkenmerk>\n"
-     "                         Installeert het component met het opgegeven kenmerk.\n"
+     "    --install-component <component-ID>\n"
+     "                         Installeert het component met de opgegeven ID.\n"
      "                         Deze optie kan zowel voor een eerste installatie van\n"
      "                         een product worden gebruikt als om componenten aan een\n"
      "                         geïnstalleerd product toe te voegen.\n"
@@ -464,8 +464,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_remove",
      " Opties voor het verwijderen van producten en componenten:\n"
-     "   --remove-component <componentkenmerk>\n"
-     "                 Verwijdert het component met het opgegeven kenmerk.\n"
+     "   --remove-component <component-ID>\n"
+     "                 Verwijdert het component met de opgegeven ID.\n"
      "                 Voorbeelden:\n"
      "                 1) Het webmailcomponent 'horde' verwijderen:\n"
      "                  --select-product-id tavix --select-release-current \\\n"
@@ -497,14 +497,14 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_selectors",
      " Opties voor het selecteren van een product en de versie ervan:\n"
-     "   --select-product-id <productkenmerk>\n"
-     "                 Selecteert een product op basis van zijn kenmerk. Gebruik\n"
-     "                 --show-all-releases om de productkenmerken te zien.\n"
+     "   --select-product-id <product-ID>\n"
+     "                 Selecteert een product op basis van zijn ID. Gebruik\n"
+     "                 --show-all-releases om de product-ID's te zien.\n"
      "                 De volgorde van deze optie is van belang: ze moet vóór de\n"
      "                 opties staan die een release selecteren.\n"
      "\n"
      "   --select-release-id <release id>\n"
-     "                 Selecteert een productrelease op basis van zijn kenmerk.\n"
+     "                 Selecteert een productrelease op basis van zijn ID.\n"
      "\n"
      "   --select-release-latest\n"
      "                 Selecteert de nieuwste release die voor dit besturingssysteem\n"
@@ -528,8 +528,8 @@ const CatalogueEntry texts[] = {
      " Opties voor het tonen van items die op de installatiebron beschikbaar zijn:\n"
      "   --show-releases\n"
      "                 Toont de releases die voor dit besturingssysteem beschikbaar\n"
-     "                 zijn, met hun kenmerken, beschrijvingen en niveaus. De eerste\n"
-     "                 kolom is een productkenmerk en de tweede een release-kenmerk,\n"
+     "                 zijn, met hun ID's, beschrijvingen en niveaus. De eerste\n"
+     "                 kolom is een product-ID en de tweede een release-ID,\n"
      "                 te gebruiken met de opties --select-product-id,\n"
      "                 --select-release-id en --tier.\n"
      "\n"
@@ -693,49 +693,49 @@ const CatalogueEntry texts[] = {
      "                 installatietype biedt.\n"
      "\n"},
     {"usage_deprecated",
-     " Vervallen en genegeerde opties:\n"
-     "    --source-type        Deze optie is vervallen en wordt genegeerd.\n"
+     " Verouderde en genegeerde opties:\n"
+     "    --source-type        Deze optie is verouderd en wordt genegeerd.\n"
      "                         Het brontype wordt bepaald aan de hand van de waarde\n"
      "                         van de optie --source.\n"
      "\n"
-     "    --no-space-check     Deze optie is vervallen en wordt genegeerd.\n"
+     "    --no-space-check     Deze optie is verouderd en wordt genegeerd.\n"
      "                         Gebruik de optie --skip-components-check om de\n"
      "                         controle van de schijfruimte over te slaan.\n"
      "\n"
-     "    --add-source         Deze optie is vervallen en wordt genegeerd.\n"
+     "    --add-source         Deze optie is verouderd en wordt genegeerd.\n"
      "                         Voeg pakketopslagplaatsen toe met de pakketbeheerder\n"
      "                         van het systeem (apt of yum).\n"
      "\n"
      "    --show-additional-source-types\n"
-     "                         Deze optie is vervallen en wordt genegeerd.\n"
+     "                         Deze optie is verouderd en wordt genegeerd.\n"
      "\n"
      "    --show-additional-sources\n"
-     "                         Deze optie is vervallen en wordt genegeerd.\n"
+     "                         Deze optie is verouderd en wordt genegeerd.\n"
      "\n"
      "    --allow-kernel-install\n"
-     "                         Deze optie is vervallen en wordt genegeerd.\n"
+     "                         Deze optie is verouderd en wordt genegeerd.\n"
      "                         Moderne productversies hebben geen kernelupdate nodig.\n"
      "\n"
      "    --install-system-only\n"
-     "                         Deze optie is vervallen en wordt genegeerd.\n"
+     "                         Deze optie is verouderd en wordt genegeerd.\n"
      "                         Productpakketten worden altijd geïnstalleerd.\n"
      "\n"
      "    --disable-major-updates\n"
-     "                         Deze optie is vervallen en wordt genegeerd.\n"
+     "                         Deze optie is verouderd en wordt genegeerd.\n"
      "                         Updates die alleen patches bevatten, worden niet meer\n"
      "                         ondersteund; elke update wordt als volledige release\n"
      "                         geïnstalleerd.\n"
      "\n"
      "    --reinstall-patch\n"
-     "                         Deze optie is vervallen en wordt genegeerd.\n"
+     "                         Deze optie is verouderd en wordt genegeerd.\n"
      "                         Sinds Glarvant worden geen patches meer gebruikt.\n"
      "\n"
      "    --repatch\n"
-     "                         Deze optie is vervallen en wordt genegeerd.\n"
+     "                         Deze optie is verouderd en wordt genegeerd.\n"
      "                         Sinds Glarvant worden geen patches meer gebruikt.\n"
      "\n"
      "    --mirror-os\n"
-     "                         Deze optie is vervallen en wordt genegeerd.\n"
+     "                         Deze optie is verouderd en wordt genegeerd.\n"
      "\n"},
     {"usage_logging",
      " Opties voor de logboekregistratie:\n"
@@ -784,7 +784,7 @@ const CatalogueEntry texts[] = {
      "Zie 'installer help COMMAND' voor meer informatie over een bepaalde opdracht.\n"
      "Zie 'installer --help-options' voor de uitgebreide interface met opties.\n"},
 
-    {"warn_deprecated_option", "WAARSCHUWING: De opdrachtregeloptie '%s' is vervallen en wordt genegeerd."},
+    {"warn_deprecated_option", "WAARSCHUWING: De opdrachtregeloptie '%s' is verouderd en wordt genegeerd."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
