@@ -6,7 +6,7 @@
 //
 // The user is "du"; instructions and legends are imperatives, progress lines present
 // tense. Quotation marks are the plain ASCII ones, placed as in English. "release",
-// "tier", "build", "output", "feedback", "patch", "daemon" and "download" stay English.
+// "build", "output", "feedback", "patch", "daemon" and "download" stay English.
 // Whatever the program reads or runs stays as in English: legend letters, the answers Y
 // and N, option names, command words, sample command lines, configuration keys and file
 // names. The synopses and the command help name the program, the command, the options
@@ -89,8 +89,8 @@ const CatalogueEntry texts[] = {
      "\n"
      "Hvis du vil ændre disse indstillinger, skal du afslutte installationsprogrammet\n"
      "og starte det med de nye indstillinger. Kør installationsprogrammet med\n"
-     "valgmuligheden '--help-options' for at få oplysninger om kommandolinjens\n"
-     "valgmuligheder.\n"},
+     "indstillingen '--help-options' for at få oplysninger om kommandolinjens\n"
+     "indstillinger.\n"},
     {"settings_page_cfg", "Placering af installationsprogrammets konfigurationsfil: "},
     {"releases_page_hdr", "Vælg de produkter, der skal installeres, og deres versioner"},
     {"releases_page_body", "Følgende produktversioner er tilgængelige:"},
@@ -199,7 +199,8 @@ const CatalogueEntry texts[] = {
      "Advarsel: Der blev fundet cd/dvd-kilder i listen over APT-kilder.\n"
      "Det kan få Tavix Installer til at hænge, når APT forsøger at installere noget fra cd/dvd'en."},
     {"err_set_proxyvar", "Advarsel: Kunne ikke angive miljøvariablen http_proxy."},
-    {"install_ok", "Ændringerne blev korrekt overført."},
+    {"install_ok",
+     "Ændringerne blev anvendt."},
     {"err_send_mail", "Advarsel: Kunne ikke sende installationsrapporten med e-mail."},
     {"examine_perform", "Starter kontrol af komponenter og produkt..."},
     {"examine_unpassed", "Valideringen af komponenter og produkt fandt mindst ét vigtigt problem:"},
@@ -290,9 +291,9 @@ const CatalogueEntry texts[] = {
     // Captions after the first one blank in, commands three.
     {"usage_cmd_list_tail",
      "Eksempler:\n  Vis tilgængelige produkter:\n"
-     "   list\n Vis de nyeste tilgængelige releases af Tavix med standard-tiers:\n"
+     "   list\n Vis de nyeste tilgængelige releases af Tavix med standardniveauerne:\n"
      "   list %1%\n Vis alle tilgængelige releases af Tavix:\n"
-     "   list %1% all\n Vis den nyeste tilgængelige preview-release af Tavix (med tier 'testing'):\n"
+     "   list %1% all\n Vis den nyeste tilgængelige preview-release af Tavix (med niveauet 'testing'):\n"
      "   list %1% testing\n"
      " Vis komponenterne i Tavix %2% (valgt efter produkt-id og version):\n"
      "   list %1% %2% --components\n"
@@ -333,13 +334,13 @@ const CatalogueEntry texts[] = {
     {"usage_selector",
      "Hver VÆLGER er en af følgende:\n"
      "  produkt-id,       f.eks. '%1%'\n"
-     "  release-tier,     f.eks. 'stable' eller 'all' for ingen tier-filtrering\n"
+     "  release-niveau,   f.eks. 'stable' eller 'all' for ingen filtrering efter niveau\n"
      "  release-version,  f.eks. '%2%'\n"
      "  release-id,       f.eks. '%3%'\n"
      "\nBrug kommandoen 'list' til at kontrollere, hvilke vælgere der er gyldige.\n"},
     // Examples one blank in.
     {"usage_components",
-     "Valgmuligheder, der accepterer KOMPONENTER, kan have flere værdier.\n"
+     "Indstillinger, der accepterer KOMPONENTER, kan have flere værdier.\n"
      "Alle følgende er gyldige eksempler:\n"
      " --components java --components horde\n"
      " --components java horde\n"
@@ -349,13 +350,13 @@ const CatalogueEntry texts[] = {
      "Brug kommandoen 'list' til at kontrollere, hvilke produkt-id'er der er gyldige.\n"},
     {"usage_verbose",
      "Tilføj '--verbose' eller '-v' på kommandolinjen for at se den fulde liste over tilgængelige "
-     "valgmuligheder."},
-    {"usage_hdr_command_opts", "Kommandoens valgmuligheder"},
+     "indstillinger."},
+    {"usage_hdr_command_opts", "Kommandoens indstillinger"},
     {"usage_hdr_general_opts", "Generelle indstillinger"},
     {"usage_hdr_download_opts", "Indstillinger for download"},
     {"usage_hdr_proxy_opts", "Indstillinger for proxy"},
-    {"usage_hdr_skip_opts", "Valgmuligheder, der slår dele af adfærden fra"},
-    {"usage_hdr_env_opts", "Valgmuligheder, der tilsidesætter operativsystemets registrerede miljø"},
+    {"usage_hdr_skip_opts", "Indstillinger, der slår dele af adfærden fra"},
+    {"usage_hdr_env_opts", "Indstillinger, der tilsidesætter operativsystemets registrerede miljø"},
     {"usage_opt_source",
      "Installationskilde: en spejl-URL eller en absolut sti til en mappe, der indeholder filen products.inf3 "
      "på øverste niveau"},
@@ -380,7 +381,7 @@ const CatalogueEntry texts[] = {
     {"usage_opt_email", "E-mailadresse, som en rapport sendes til, når Tavix Installer er færdig"},
     {"usage_opt_verbose", "Gør hjælpemeddelelsen mere detaljeret"},
     {"usage_opt_completion",
-     "Skriver en maskinlæsbar liste over valgmuligheder som output i stedet for hjælpen til en kommando"},
+     "Skriver en maskinlæsbar liste over indstillinger som output i stedet for hjælpen til en kommando"},
     {"usage_opt_override_os_name", "Tilsidesætter operativsystemets registrerede navn"},
     {"usage_opt_override_os_vendor", "Tilsidesætter operativsystemets registrerede leverandør"},
     {"usage_opt_override_os_version", "Tilsidesætter operativsystemets registrerede version"},
@@ -393,13 +394,13 @@ const CatalogueEntry texts[] = {
      "Udfører ikke handlingen, men viser de pakker, der vil blive installeret, opdateret eller fjernet, "
      "markeret med henholdsvis [I], [U] og [R]"},
     {"usage_opt_install_preset",
-     "Installerer et foruddefineret sæt komponenter. Brug kommandoen 'list' med valgmuligheden '--presets' "
+     "Installerer et foruddefineret sæt komponenter. Brug kommandoen 'list' med indstillingen '--presets' "
      "for at se de tilgængelige præindstillinger"},
     {"usage_opt_install_with", "Føjer komponenter til den valgte præindstilling"},
     {"usage_opt_install_without", "Trækker komponenter fra den valgte præindstilling"},
     {"usage_opt_install_components", "Installerer de angivne komponenter"},
     {"usage_opt_install_options",
-     "Ændrer produktkomponenternes indstillinger. Brug kommandoen 'list' med valgmuligheden '--options' for "
+     "Ændrer produktkomponenternes indstillinger. Brug kommandoen 'list' med indstillingen '--options' for "
      "at se de tilgængelige indstillinger"},
     {"usage_opt_update_panel_only", "Opdaterer kun Tavix-pakker og om muligt ikke tredjepartstjenester"},
     {"usage_opt_addremove_components", "Tilføjer eller fjerner de angivne komponenter"},
@@ -410,16 +411,16 @@ const CatalogueEntry texts[] = {
 
     // The extended option help, printed section after section.
     {"usage_header",
-     "Anvendelse: installer [VALGMULIGHEDER]\n"
+     "Anvendelse: installer [INDSTILLINGER]\n"
      "\n"
-     "Kør Tavix Installer uden valgmuligheder for at bruge den interaktive guide.\n"
+     "Kør Tavix Installer uden indstillinger for at bruge den interaktive guide.\n"
      "\n"},
     // The first paragraph of --installation-type begins after one blank.
     {"usage_install",
-     " Valgmuligheder for installation af produkter og komponenter:\n"
+     " Indstillinger for installation af produkter og komponenter:\n"
      "    --installation-type <type name>\n"
      " Installerer et foruddefineret sæt komponenter (en installationstype). Denne\n"
-     " valgmulighed kan kun bruges til at installere et produkt, ikke når en version\n"
+     " indstilling kan kun bruges til at installere et produkt, ikke når en version\n"
      " af det allerede er installeret.\n"
      "                         Eksempler:\n"
      "                         1) Installer det anbefalede sæt komponenter fra den\n"
@@ -433,7 +434,7 @@ const CatalogueEntry texts[] = {
      "\n"
      "    --install-component <komponent-id>\n"
      "                         Installerer komponenten med det angivne id. Denne\n"
-     "                         valgmulighed kan bruges både ved den første\n"
+     "                         indstilling kan bruges både ved den første\n"
      "                         installation af et produkt og til at føje komponenter\n"
      "                         til et installeret produkt.\n"
      "                         Eksempler:\n"
@@ -450,11 +451,11 @@ const CatalogueEntry texts[] = {
      "\n"
      "    --set-option <setting_name>=<setting_value>\n"
      "                         Ændrer værdien af en komponentindstilling.\n"
-     "                         Brug valgmuligheden --show-options for at se en liste\n"
+     "                         Brug indstillingen --show-options for at se en liste\n"
      "                         over alle tilgængelige indstillinger.\n"
      "\n"},
     {"usage_remove",
-     " Valgmuligheder for fjernelse af produkter og komponenter:\n"
+     " Indstillinger for fjernelse af produkter og komponenter:\n"
      "    --remove-component <komponent-id>\n"
      "                         Fjerner komponenten med det angivne id.\n"
      "                         Eksempler:\n"
@@ -471,7 +472,7 @@ const CatalogueEntry texts[] = {
      "                          --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
-     " Valgmuligheder for opdatering og opgradering af et produkt:\n"
+     " Indstillinger for opdatering og opgradering af et produkt:\n"
      "    --upgrade-installed-components\n"
      "                         Opdaterer eller opgraderer alle installerede\n"
      "                         komponenter i den valgte produktversion.\n"
@@ -486,12 +487,12 @@ const CatalogueEntry texts[] = {
      "                          --upgrade-installed-components\n"
      "\n"},
     {"usage_selectors",
-     " Valgmuligheder for valg af et produkt og dets version:\n"
+     " Indstillinger for valg af et produkt og dets version:\n"
      "    --select-product-id <produkt-id>\n"
      "                         Vælger et produkt efter dets id. Brug\n"
      "                         --show-all-releases for at se produkternes id'er.\n"
-     "                         Rækkefølgen har betydning for denne valgmulighed. Den\n"
-     "                         skal angives før de valgmuligheder, der vælger en\n"
+     "                         Rækkefølgen har betydning for denne indstilling. Den\n"
+     "                         skal angives før de indstillinger, der vælger en\n"
      "                         release.\n"
      "\n"
      "    --select-release-id <release id>\n"
@@ -499,29 +500,29 @@ const CatalogueEntry texts[] = {
      "\n"
      "    --select-release-latest\n"
      "                         Vælger den nyeste release, der er tilgængelig for dette\n"
-     "                         operativsystem inden for de valgte tiers.\n"
+     "                         operativsystem inden for de valgte niveauer.\n"
      "\n"
      "    --select-release-current\n"
      "                         Vælger den installerede release.\n"
      "\n"
-     "    --tier <tiers>  Vælger releases fra de angivne tiers. Adskil\n"
-     "                         flere tiers med kommaer.\n"
+     "    --tier <tiers>  Vælger releases fra de angivne niveauer. Adskil\n"
+     "                         flere niveauer med kommaer.\n"
      "                         For eksempel: --tier stable,release,testing\n"
      "\n"
-     "    --all-versions  Filtrerer ikke releases efter tier. Siden version 3.11\n"
-     "                         af Tavix Installer hører hver produktversion til en\n"
-     "                         eller flere tiers, og som standard vises kun de nyeste\n"
-     "                         versioner fra tiers 'stable,release,current' og den\n"
+     "    --all-versions  Filtrerer ikke releases efter niveau. Siden version 3.11\n"
+     "                         af Tavix Installer hører hver produktversion til et\n"
+     "                         eller flere niveauer, og som standard vises kun de nyeste\n"
+     "                         versioner fra niveauerne 'stable,release,current' og den\n"
      "                         installerede version.\n"
      "\n"},
     // The continuation of --show-packages begins after one blank.
     {"usage_list",
-     " Valgmuligheder for visning af enheder, der findes på installationskilden:\n"
+     " Indstillinger for visning af enheder, der findes på installationskilden:\n"
      "    --show-releases  Viser de releases, der er tilgængelige for dette\n"
-     "                         operativsystem, med deres id'er, beskrivelser og tiers.\n"
+     "                         operativsystem, med deres id'er, beskrivelser og niveauer.\n"
      "                         Den første kolonne er et produkt-id, og den anden\n"
      "                         kolonne er et release-id, som kan bruges med\n"
-     "                         valgmulighederne --select-product-id,\n"
+     "                         indstillingerne --select-product-id,\n"
      "                         --select-release-id og --tier.\n"
      "\n"
      "    --show-all-releases  Viser alle releases, der er tilgængelige på\n"
@@ -541,7 +542,7 @@ const CatalogueEntry texts[] = {
      "                         Viser de installerede komponenter, der har\n"
      "                         opdateringer.\n"
      "\n"
-     "    --show-options  Viser komponenternes indstillinger. Denne valgmulighed\n"
+     "    --show-options  Viser komponenternes indstillinger. Denne indstilling\n"
      "                         kan kun bruges sammen med --show-components eller\n"
      "                         --show-upgradable-components.\n"
      "\n"
@@ -550,19 +551,19 @@ const CatalogueEntry texts[] = {
      " fjernet, markeret med henholdsvis [I], [U] og [R].\n"
      "\n"},
     {"usage_feedback",
-     " Valgmuligheder for feedback:\n"
+     " Indstillinger for feedback:\n"
      "    --enable-feedback  Starter automatisk afsendelse til Tavix af rapporter om \n"
      "                         problemer med installation og opgradering.\n"
-     "                         Vigtigt: Denne valgmulighed gælder for alle\n"
+     "                         Vigtigt: Denne indstilling gælder for alle\n"
      "                         fremtidige handlinger med Tavix.\n"
      "\n"
      "    --disable-feedback  Stopper automatisk afsendelse til Tavix af rapporter om\n"
      "                         problemer med installation og opgradering.\n"
-     "                         Vigtigt: Denne valgmulighed gælder for alle\n"
+     "                         Vigtigt: Denne indstilling gælder for alle\n"
      "                         fremtidige handlinger med Tavix.\n"
      "\n"},
     {"usage_download",
-     " Valgmuligheder for download:\n"
+     " Indstillinger for download:\n"
      "    --source <URL eller absolut sti>\n"
      "                         Installationskilde: en spejl-URL eller en absolut sti\n"
      "                         til en mappe, der indeholder filen products.inf3 på\n"
@@ -581,7 +582,7 @@ const CatalogueEntry texts[] = {
      "                         Maksimalt antal nye forsøg ved download.\n"
      "\n"},
     {"usage_proxy",
-     " Valgmuligheder for proxyserver:\n"
+     " Indstillinger for proxyserver:\n"
      "    --proxy-host <host>  HTTP(S)-proxyserverens domænenavn eller IP-adresse.\n"
      "\n"
      "    --proxy-port <port>  Proxyserverens portnummer.\n"
@@ -593,7 +594,7 @@ const CatalogueEntry texts[] = {
      "                         proxyserveren.\n"
      "\n"},
     {"usage_override",
-     " Valgmuligheder, der tilsidesætter operativsystemets registrerede miljø:\n"
+     " Indstillinger, der tilsidesætter operativsystemets registrerede miljø:\n"
      "    --override-os-name <arg>\n"
      "                         Tilsidesætter operativsystemets registrerede navn.\n"
      "\n"
@@ -613,18 +614,18 @@ const CatalogueEntry texts[] = {
      "                         (mulige værdier: 'dedicated', 'kq').\n"
      "\n"},
     {"usage_no_warn",
-     " Valgmuligheder, der undertrykker advarsler:\n"
+     " Indstillinger, der undertrykker advarsler:\n"
      "    --skip-components-check\n"
      "                         Kører ikke scripts, der validerer miljøets tilstand,\n"
      "                         heller ikke kontrollen før opgradering. Denne\n"
-     "                         valgmulighed er beregnet til uovervåget tilstand og\n"
+     "                         indstilling er beregnet til uovervåget tilstand og\n"
      "                         anbefales ikke ellers.\n"
      "\n"},
     // One column right of the other sections.
     {"usage_automation",
-     " Valgmuligheder for samspil med anden software og automatiske opdateringer:\n"
+     " Indstillinger for samspil med anden software og automatiske opdateringer:\n"
      "     --enable-xml-output  Leverer al output i XML-format. Fejl rapporteres\n"
-     "                          som en del af XML-outputtet. Exit code er altid nul\n"
+     "                          som en del af XML-outputtet. Afslutningskoden er altid nul\n"
      "                          i denne tilstand.\n"
      "\n"
      "     --query-status  Kontrollerer, om Tavix Installer er aktiv. Status\n"
@@ -641,7 +642,7 @@ const CatalogueEntry texts[] = {
      "     --no-daemon  Udfører installationsprocessen i forgrunden.\n"
      "\n"},
     {"usage_web",
-     " Valgmuligheder for webgrænsefladen:\n"
+     " Indstillinger for webgrænsefladen:\n"
      "    --web-interface  Åbner webinstallationsguiden i en browser.\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
@@ -653,12 +654,12 @@ const CatalogueEntry texts[] = {
      "\n"},
     // One column right of the other sections.
     {"usage_console",
-     " Valgmuligheder for den interaktive konsolbrugergrænseflade:\n"
+     " Indstillinger for den interaktive konsolbrugergrænseflade:\n"
      "     --no-clear  Rydder ikke skærmen ved skift mellem guidens\n"
      "                          sider.\n"
      "\n"},
     {"usage_obsolete",
-     " Forældede valgmuligheder:\n"
+     " Forældede indstillinger:\n"
      "    --disable-tavix-sys-updates\n"
      "                         Bruger ikke de opdateringer af operativsystemet, der\n"
      "                         leveres med Tavix og andre produkter.\n"
@@ -670,52 +671,52 @@ const CatalogueEntry texts[] = {
      "                         denne installationstype.\n"
      "\n"},
     {"usage_deprecated",
-     " Udfasede og ignorerede valgmuligheder:\n"
-     "    --source-type  Denne valgmulighed er udfaset og ignoreres.\n"
+     " Udfasede og ignorerede indstillinger:\n"
+     "    --source-type  Denne indstilling er udfaset og ignoreres.\n"
      "                         Kildetypen registreres ud fra værdien af\n"
-     "                         valgmuligheden --source.\n"
+     "                         indstillingen --source.\n"
      "\n"
-     "    --no-space-check  Denne valgmulighed er udfaset og ignoreres.\n"
-     "                         Brug valgmuligheden --skip-components-check for at\n"
+     "    --no-space-check  Denne indstilling er udfaset og ignoreres.\n"
+     "                         Brug indstillingen --skip-components-check for at\n"
      "                         springe kontrollen af diskplads over.\n"
      "\n"
-     "    --add-source  Denne valgmulighed er udfaset og ignoreres.\n"
+     "    --add-source  Denne indstilling er udfaset og ignoreres.\n"
      "                         Tilføj pakkearkiver med systemets pakkehåndtering\n"
      "                         (apt eller yum).\n"
      "\n"
      "    --show-additional-source-types\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
+     "                         Denne indstilling er udfaset og ignoreres.\n"
      "\n"
      "    --show-additional-sources\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
+     "                         Denne indstilling er udfaset og ignoreres.\n"
      "\n"
      "    --allow-kernel-install\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
+     "                         Denne indstilling er udfaset og ignoreres.\n"
      "                         Moderne produktversioner kræver ingen kerneopdatering.\n"
      "\n"
      "    --install-system-only\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
+     "                         Denne indstilling er udfaset og ignoreres.\n"
      "                         Produktpakker installeres altid.\n"
      "\n"
      "    --disable-major-updates\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
+     "                         Denne indstilling er udfaset og ignoreres.\n"
      "                         Opdateringer, der kun indeholder patches, understøttes\n"
      "                         ikke længere; hver opdatering installeres som en hel\n"
      "                         release.\n"
      "\n"
      "    --reinstall-patch\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
+     "                         Denne indstilling er udfaset og ignoreres.\n"
      "                         Patches bruges ikke siden Glarvant.\n"
      "\n"
      "    --repatch\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
+     "                         Denne indstilling er udfaset og ignoreres.\n"
      "                         Patches bruges ikke siden Glarvant.\n"
      "\n"
      "    --mirror-os\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
+     "                         Denne indstilling er udfaset og ignoreres.\n"
      "\n"},
     {"usage_logging",
-     " Valgmuligheder for logning:\n"
+     " Indstillinger for logning:\n"
      "    --notify-email <email>\n"
      "                         E-mailadresse, som rapporter sendes til, når Tavix\n"
      "                         Installer har udført en opgave.\n"
@@ -727,7 +728,7 @@ const CatalogueEntry texts[] = {
      "    --debug  Gør logfilen så detaljeret som muligt.\n"
      "\n"},
     {"usage_help",
-     " Valgmuligheder for oplysninger om Tavix Installer:\n"
+     " Indstillinger for oplysninger om Tavix Installer:\n"
      "    --version  Viser versionen af Tavix Installer.\n"
      "\n"
      "    --usage,\n"
@@ -740,7 +741,7 @@ const CatalogueEntry texts[] = {
     // The command list in the English columns: four blanks, the command word, and its
     // description from the fifteenth column.
     {"usage_commands",
-     "Anvendelse: installer KOMMANDO [VALGMULIGHEDER]\n"
+     "Anvendelse: installer KOMMANDO [INDSTILLINGER]\n"
      "\n"
      "Installer, opdater eller opgrader Tavix.\n"
      "Uden en kommando starter Tavix Installer i interaktiv tilstand.\n"
@@ -759,9 +760,9 @@ const CatalogueEntry texts[] = {
      "\n"
      "Se 'installationsprogram help KOMMANDO' for at læse mere om en bestemt kommando.\n"
      "Se 'installationsprogram --help-options' for at læse om den udvidede grænseflade\n"
-     "med valgmuligheder.\n"},
+     "med indstillinger.\n"},
 
-    {"warn_deprecated_option", "ADVARSEL: Kommandolinjens valgmulighed '%s' er udfaset og ignoreres."},
+    {"warn_deprecated_option", "ADVARSEL: Kommandolinjens indstilling '%s' er udfaset og ignoreres."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
