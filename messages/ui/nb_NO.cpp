@@ -173,7 +173,7 @@ const CatalogueEntry texts[] = {
     {"cancel_uninstallation", "Fjerningen ble avbrutt av brukeren."},
 
     // Progress, status, notice and error-report texts.
-    {"download_file", "Last ned fil "},
+    {"download_file", "Laster ned fil "},
     {"download_total_progress", "(%s av %s) "},
     {"download_retry_progress", " (nytt forsøk %s av %s)"},
     {"download_completed", "fullført."},
@@ -220,7 +220,7 @@ const CatalogueEntry texts[] = {
     {"error_sys_stable", "Ikke alle pakker ble installert."},
     {"error_sys_unsure",
      "Advarsel! Ikke alle pakker ble installert.\n"
-     "Vennligst kontroller om systemtjenestene dine fungerer."},
+     "Kontroller om systemtjenestene dine fungerer."},
     {"error_sys_broken", "Obs! Programvaren din fungerer kanskje ikke."},
     {"error_rep_again", "Prøv å installere pakkene på nytt senere."},
     {"error_supp_none", "Løs dette problemet og prøv å installere pakkene på nytt."},
