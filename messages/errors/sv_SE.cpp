@@ -61,11 +61,11 @@ const CatalogueEntry texts[] = {
     {"err_rcfile_open", "Kan inte läsa installationsprogrammets konfigurationsfil %s."},
     // Names the help option, as English does: a reader cannot look up an option unnamed.
     {"err_unkn_option",
-     "Ett okänt tillval specificerades. Kör Tavix Installer med tillvalet --help-options för att visa vilka "
-     "tillval som är tillgängliga i det tillvalsbaserade gränssnittet du använder."},
+     "Ett okänt alternativ angavs. Kör Tavix Installer med alternativet --help-options för att visa vilka alternativ "
+     "som är tillgängliga i det alternativbaserade gränssnittet du använder."},
     // The arguments found are arguments, not subjects.
     {"err_unkn_arg",
-     "Kommandoradens parsefel: det får inte finnas fler argument efter tillvalen.\n"
+     "Kommandoradens parsefel: det får inte finnas fler argument efter alternativen.\n"
      "Följande argument hittades efter det senaste alternativet:\n"},
     {"err_cmd_override",
      "En felaktig kombination av alternativ specificerades.\n"
@@ -92,16 +92,16 @@ const CatalogueEntry texts[] = {
     // A mirror may not make the installer write outside its download directory.
     {"err_unsafe_file_path", "Katalogen anger en fil utanför nerladdningskatalogen"},
     {"err_ssl_strong_recomended",
-     "Varning: vi rekommenderar att du ansluter till den webbaserade installationsguiden\n"
-     "via en säker anslutning för att förhindra att ditt administratörslösenord\n"
-     "fångas upp av någon annan. Om du vill göra det utfärdar du \n"
-     "kommandot installer_file_name --web-interface --ssl-cert \n"
-     "/root/my_server_cert.pem, där /root/my_server_cert.pem är sökvägen \n"
-     "till den SSL-certifikatfil som du använder för att skydda anslutningar \n"
-     "till Tavix. Det ska vara antingen ett giltigt SSL-certifikat \n"
-     "köpt från en certifikatutfärdare eller ett självsignerat SSL-certifikat.\n"
-     "Om du förstår säkerhetsriskerna och inte vill använda en säker \n"
-     "anslutning ska du utfärda kommandot installer_file_name --web-interface --without-ssl.\n"},
+     "Varning: vi rekommenderar att du ansluter till den webbaserade\n"
+     "installationsguiden via en säker anslutning för att förhindra att ditt\n"
+     "administratörslösenord fångas upp av någon annan. Om du vill göra det kör du\n"
+     "kommandot installer_file_name --web-interface --ssl-cert\n"
+     "/root/my_server_cert.pem, där /root/my_server_cert.pem är sökvägen till den\n"
+     "SSL-certifikatfil som du använder för att skydda anslutningar till Tavix.\n"
+     "Det ska vara antingen ett giltigt SSL-certifikat köpt från en\n"
+     "certifikatutfärdare eller ett självsignerat SSL-certifikat. Om du förstår\n"
+     "säkerhetsriskerna och inte vill använda en säker anslutning ska du köra\n"
+     "kommandot installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Kunde inte tillämpa inställningen '%s på grund av felaktigt värde ('%s')"},
     {"param_path_not_valid", "Den angivna sökvägen är ogiltig."},
     {"param_path_not_full", "Den angivna sökvägen är inte fullständig. Ange en fullständig sökväg."},
@@ -143,7 +143,7 @@ const CatalogueEntry texts[] = {
     {"err_opt_selector_multiple_rel_ids", "Kan inte välja flera versions-ID:n på en gång: %s. "},
     {"err_opt_selector_multiple_versions", "Kan inte välja flera versioner på en gång: %s. "},
     {"err_opt_selector_rel_id_and_version", "Kan inte välja versions-ID '%s' och versionen '%s'samtidigt. "},
-    {"err_opt_selector_only_one", "Specificera endast en av dem på kommandoraden."},
+    {"err_opt_selector_only_one", "Ange endast en av dem på kommandoraden."},
     {"err_opt_show_options_wo_components", "Alternativet --show-options används bara med --show-components"},
     {"err_opt_int_uninst_wo_rm_everything", "Tillvalet --interactive-uninstall används bara med --remove-everything"},
 
@@ -337,7 +337,7 @@ const CatalogueEntry texts[] = {
     {"err_comp_instalr", "Komponenten %s är redan installerad."},
     {"err_comp_uninstall_not_supported", "Komponenten %s kan inte tas bort"},
     {"err_src_xmlblist", "Alternativen --enable-xml-output och --show-os-list kan inte användas samtidigt."},
-    {"err_user_lost", "Du avslutade nyss din session genom att trycka på Ctrl och D."},
+    {"err_user_lost", "Du avslutade nyss din session genom att trycka på Ctrl+D."},
     {"err_show_pkglist", "Kan inte visa en lista över paket."},
     {"err_passwds_missmatch", "De angivna lösenorden matchar inte"},
     {"err_cmd_upgrade_no_smth", "Kommandot 'upgrade' kräver att versionen anges uttryckligen. "},

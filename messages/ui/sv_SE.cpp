@@ -158,7 +158,7 @@ const CatalogueEntry texts[] = {
     {"need_also_remove_message",
      "De komponenter som du har valt kräver borttagning av paket från följande komponenter: \n"},
     {"install_again",
-     "Obs! En ny version av produkten släpptes medan Tavix Installer installerade paketen.\n"
+     "Obs! En ny build av produkten släpptes medan Tavix Installer installerade paketen.\n"
      "Vill du installera den?"},
     {"press_enter_to_exit", "Tryck på ENTER för att avsluta ..."},
     {"added_comps_by_deps", "Följande komponenter installeras eftersom de krävs av de komponenter som du har valt:"},
@@ -754,7 +754,7 @@ const CatalogueEntry texts[] = {
 
     // The option name stands without quotation marks; "föråldrat" is the word every
     // deprecation text uses.
-    {"warn_deprecated_option", "VARNING: kommandoradens tillval %s är föråldrat och kommer att ignoreras."},
+    {"warn_deprecated_option", "VARNING: kommandoradsalternativet %s är föråldrat och kommer att ignoreras."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
