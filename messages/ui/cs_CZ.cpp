@@ -99,7 +99,9 @@ const CatalogueEntry texts[] = {
     // The console puts the product and its version between the two; the first line
     // ends without a full stop.
     {"releases_upgrade_request1", "Máte nainstalovanou verzi "},
-    {"releases_upgrade_request2", " produktu\nOpravdu ji chcete aktualizovat na vyšší verzi?"},
+    {"releases_upgrade_request2",
+     " produktu\n"
+     "Chcete ji aktualizovat na vyšší verzi?"},
     {"ask_customer_feedback",
      "Chcete pomoci společnosti Tavix vylepšovat produkty odesíláním informací \n"
      "o\u00A0vzniklých problémech, včetně problémů s\u00A0instalací a aktualizací na vyšší verzi?"},

@@ -44,14 +44,14 @@ const CatalogueEntry texts[] = {
     {"retype_password", "Wpisz ponownie hasło: "},
     {"hello_page_hdr",
      "Kreator instalacji i podnoszenia parametrów Tavixa przeprowadzi Cię\n"
-     "przez proces instalacji lub podniesienia parametrów."},
+     "przez proces instalacji lub uaktualnienia."},
     // The continuation lines of the last item start at the line start.
     {"hello_page_body",
      "------ WAŻNE ------\n"
      "\n"
      "* Nową instalację produktów należy wykonywać tylko na czystych serwerach.\n"
      "\n"
-     "* Przed podniesieniem parametrów Tavixa wykonaj kopię zapasową swoich danych.\n"
+     "* Przed uaktualnieniem Tavixa do nowszej wersji wykonaj kopię zapasową swoich danych.\n"
      "\n"
      "* Korzystając z tego kreatora, akceptujesz warunki opisane na stronie\n" OM_LEGAL_TERMS_URL
      " oraz warunki Umowy licencyjnej\n"
@@ -97,7 +97,7 @@ const CatalogueEntry texts[] = {
      "w informacjach o wydaniu Tavixa.\n"},
     {"releases_no_selected", "Nie wybrano żadnej wersji produktu."},
     {"releases_upgrade_request1", "Wersja produktu "},
-    {"releases_upgrade_request2", " jest zainstalowana.\nCzy chcesz podnieść jej parametry?"},
+    {"releases_upgrade_request2", " jest zainstalowana.\nCzy chcesz ją uaktualnić do nowszej wersji?"},
     {"ask_customer_feedback",
      "Czy chcesz pomóc Tavix tworzyć lepsze produkty, wysyłając informacje \n"
      "o napotkanych problemach, w tym problemach z instalacją i podnoszeniem parametrów?"},
@@ -116,7 +116,7 @@ const CatalogueEntry texts[] = {
     {"components_atleast_one", "Aby kontynuować, musisz wybrać co najmniej jeden komponent."},
     {"components_toggle_also", "Aby przełączyć stan tego komponentu, musisz także"},
     {"components_group_toggle_also", "Aby przełączyć stan tych komponentów, musisz także"},
-    {"components_install_also", "zainstalować następujące komponenty lub podnieść ich parametry: "},
+    {"components_install_also", "zainstalować lub uaktualnić następujące komponenty: "},
     {"components_remove_also", "usunąć następujące komponenty: "},
     {"components_unmark_also", "odznaczyć następujące komponenty: "},
     {"components_install_remove_them", "Czy chcesz to zrobić?"},
@@ -139,7 +139,7 @@ const CatalogueEntry texts[] = {
      "Liczba pakietów wymaganych do poprawnego działania produktu, których\n"
      "nie znaleziono w Twoim systemie: %s.\n"},
     {"packages_page_body_upgrade",
-     "Liczba pakietów, których parametry trzeba podnieść,\n"
+     "Liczba pakietów, które trzeba uaktualnić,\n"
      "aby zainstalować produkt: %s.\n"},
     {"packages_page_body_remove", "Liczba zainstalowanych pakietów, które zostaną usunięte: %s.\n"},
     {"packages_no_reqpackages", "Do instalacji wybranych komponentów nie są potrzebne żadne dodatkowe pakiety."},
@@ -242,7 +242,7 @@ const CatalogueEntry texts[] = {
     {"goto_webinterface_url", "\nInterfejs WWW został uruchomiony.\n  Otwórz w przeglądarce adres %s.\n\n"},
     {"webinterface_exit_by_timeout", " Instalator Tavix został zamknięty z powodu długiego braku aktywności."},
     {"upgrade_from_not_supported_versions",
-     "Możesz podnieść parametry %s tylko do wersji %s lub wcześniejszej. Jeśli chcesz przejść na "
+     "Możesz uaktualnić %s tylko do wersji %s lub wcześniejszej. Jeśli chcesz przejść na "
      "najnowszą wersję, zapoznaj się z następującym artykułem: %s"},
     {"os_win2003_not_supported",
      "Tavix nie obsługuje już systemu Windows Server 2003. Zalecamy korzystanie z nowszych wersji "
@@ -309,10 +309,10 @@ const CatalogueEntry texts[] = {
      "install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Podnosi parametry zainstalowanego produktu."},
     {"usage_cmd_upgrade_tail",
-     "Przykłady:\nPodnieś parametry do Tavixa %2% (wybranego według ID produktu i wersji):\n"
+     "Przykłady:\nUaktualnij do Tavixa %2% (wybranego według ID produktu i wersji):\n"
      "upgrade %1% %2%\n"
-     "Podnieś parametry do Tavixa %2% (wybranego według ID wydania):\n"
-     "upgrade %3%\nPodnieś parametry do najnowszego dostępnego stabilnego wydania Tavixa:\n"
+     "Uaktualnij do Tavixa %2% (wybranego według ID wydania):\n"
+     "upgrade %3%\nUaktualnij do najnowszego dostępnego stabilnego wydania Tavixa:\n"
      "upgrade %1% stable\n"},
     {"usage_cmd_update", "Aktualizuje zainstalowany produkt."},
     {"usage_cmd_update_tail",
@@ -470,7 +470,7 @@ const CatalogueEntry texts[] = {
      "      1) Zainstaluj najnowsze aktualizacje zainstalowanej wersji Tavixa:\n"
      "       --select-product-id tavix --select-release-current \\\n"
      "       --upgrade-installed-components\n"
-     "      2) Podnieś parametry Tavixa do wersji 12.5.30:\n"
+     "      2) Uaktualnij Tavixa do wersji 12.5.30:\n"
      "       --select-product-id tavix \\\n"
      "       --select-release-id TAVIX_12_5_30 \\\n"
      "       --upgrade-installed-components\n"
@@ -590,8 +590,8 @@ const CatalogueEntry texts[] = {
     {"usage_no_warn",
      " Opcje wyłączania ostrzeżeń:\n"
      "    --skip-components-check  Nie uruchamia skryptów sprawdzających stan\n"
-     "                         środowiska, łącznie ze sprawdzeniem przed podniesieniem\n"
-     "                         parametrów. Ta opcja jest przeznaczona dla trybu\n"
+     "                         środowiska, łącznie ze sprawdzeniem przed uaktualnieniem.\n"
+     "                         Ta opcja jest przeznaczona dla trybu\n"
      "                         nienadzorowanego i poza nim nie jest zalecana.\n"
      "\n"},
     {"usage_automation",
@@ -607,8 +607,7 @@ const CatalogueEntry texts[] = {
      "                         lub jako XML, jeśli podano opcję --enable-xml-output.\n"
      "\n"
      "    --check-updates  Wyświetla wydania, do których można zaktualizować\n"
-     "                         zainstalowaną wersję produktu lub podnieść jej\n"
-     "                         parametry.\n"
+     "                         zainstalowaną wersję produktu lub ją uaktualnić.\n"
      "                         Przykład:\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"
