@@ -175,7 +175,8 @@ const CatalogueEntry texts[] = {
     {"download_retry_progress", " (uudelleenyritys %s / %s)"},
     {"download_completed", "valmis."},
     {"download_done", "valmistui."},
-    {"download_retry", "%s. Yritetään uudelleen %s sekunnissa..."},
+    {"download_retry",
+     "%s. Yritetään uudelleen %s sekunnin kuluttua..."},
     {"download_all_done", "Kaikki tiedostot ladattiin."},
     {"download_ext_catalog_feed", "Ladataan laajennusluettelon syötettä..."},
     {"progress_stage_init", "Tavix Installer -ohjelma käynnistettiin"},
@@ -735,7 +736,7 @@ const CatalogueEntry texts[] = {
     {"usage_commands",
      "Käyttö: installer KOMENTO [VALINNAT]\n"
      "\n"
-     "Asenna tai päivitä Tavix.\n"
+     "Asenna Tavix, päivitä se tai päivitä se uudempaan versioon.\n"
      "Jos komentoa ei anneta, Tavix Installer -ohjelma käynnistyy\n"
      "vuorovaikutteisessa tilassa.\n"
      "\n"
