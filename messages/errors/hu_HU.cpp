@@ -21,7 +21,7 @@ const CatalogueEntry texts[] = {
     {"err_empty_output", "Nem érkezett adat a(z) %s segédprogramtól."},
     {"err_lock_get", "Nem sikerült &lt;file name&gt; fájl zárolása rendszerhiba miatt:"},
     {"err_lock_locked", "Már fut a Tavix Installer segédprogram."},
-    {"err_lock_file", "Nem sikerült %s fájl zárolása rendszerhiba miatt: %s."},
+    {"err_lock_file", "Nem sikerült zárolni a(z) %s fájlt rendszerhiba miatt: %s."},
     {"err_lock_shutdown", "Nem sikerült %s fájl zárolásának feloldása."},
     {"err_bad_semnum", "Hiba történt egy fájl zárolásának kísérlete közben. Hiba a Lock fájlban, sor: .."},
     {"err_lock_failed", "Nem sikerült %s fájl zárolása: %s."},
@@ -65,10 +65,10 @@ const CatalogueEntry texts[] = {
      "Parancssor elemzési hiba: Nem szerepelhet több argumentum a beállítások után. \n"
      "A következő argumentumok szerepeltek az utolsó beállítás után: \n"},
     {"err_cmd_override",
-     "Helytelen beállítás kombináció került megadásra. \n"
+     "Helytelen beállításkombinációt adtak meg. \n"
      "%s és %s beállítás nem használható együtt. \n"
-     "A telepítő súgóoldalát nézze meg a részletekért (a --help-options beállítás segítségével futtassa a "
-     "Tavix Installer segédprogramot)."},
+     "A telepítő súgóoldalát nézze meg a részletekért (a --help-options beállítás segítségével futtassa a Tavix "
+     "Installer segédprogramot)."},
     {"err_bool_val",
      "Helytelen '%s’ érték került megadásra a(z) '%s’ paraméterhez. \n"
      "Ennél a paraméternél csak a 'yes' vagy a 'no' érték használható."},
@@ -79,7 +79,7 @@ const CatalogueEntry texts[] = {
      "konfigurációs fájljában: "},
     {"err_rc_line",
      "'%s' \n"
-     "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie."},
+     "Minden sornak „paraméter_név=paraméter_érték” formátumúnak kell lennie."},
     {"err_rc_eqsign",
      "'%s'. Hiányzik az egyenlőségjel (=).\n"
      "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie."},
@@ -126,8 +126,7 @@ const CatalogueEntry texts[] = {
     {"err_opt_only_prod_id_selector", "A(z) '%s' parancsnál csak a termékazonosító választó engedélyezett."},
     {"err_opt_no_installed_prods", "Még nincs telepített termék. Először telepítsen egyet az „install” paranccsal."},
     {"err_opt_panel_only_requires_tavix",
-     "A --panel-only beállításhoz a termékazonosító választónak '%s’ értékűnek kell lennie, megadott érték: "
-     "'%s'."},
+     "A --panel-only beállításhoz a termékazonosító választónak „%s” értékűnek kell lennie, megadott érték: „%s”."},
     {"err_opt_need_prod_id",
      "Adja meg a módosítandó terméket a termékazonosító választó parancssorhoz adásával. Jelenleg a "
      "következő termékek vannak telepítve: %s."},
@@ -187,18 +186,18 @@ const CatalogueEntry texts[] = {
     {"err_inf3_parse", "Szintaktikai hiba %s fájlban: %s"},
     {"err_inf3_root", "Nem található gyökérelem %s fájlban."},
     {"err_inf3_nonprod", "Szintaktikai hiba %s fájlban: a gyökérelem neve helytelen."},
-    {"err_inf3_noid", "Nem található a gyökérelem „id” attribútuma %s fájlban."},
+    {"err_inf3_noid", "A(z) %s fájlban nem található a gyökérelem „id” attribútuma."},
     {"err_prod_keypkg", "Nem található a termék kulcscsomagjainak listája %s fájlban."},
-    {"err_inf3_norel", "Nincs a termék végleges kiadásainak listája %s fájlban."},
-    {"err_inf3_relid", "Nem található az „id” végleges kiadás attribútum %s fájlban, %s helyen."},
-    {"err_inf3_relname", "Nem található a „name” végleges kiadás attribútum %s fájlban, %s helyen."},
-    {"err_inf3_relver", "Nem található a „version” végleges kiadás attribútum %s fájlban, %s helyen."},
-    {"err_inf3_upgalw", "Nem található az „upgrade_allowed_from” végleges kiadás attribútum %s fájlban, %s helyen."},
-    {"err_inf3_vndr", "Nem található az „os_vendor” buildszám attribútum %s fájlban, %s helyen."},
-    {"err_inf3_osname", "Nem található az „os_name” buildszám attribútum %s fájlban, %s helyen."},
-    {"err_inf3_osver", "Nem található az „os_version” buildszám attribútum %s fájlban, %s helyen."},
-    {"err_inf3_osarch", "Nem található az „os_arch” buildszám attribútum %s fájlban, %s helyen."},
-    {"err_inf3_bcfg", "Nem található a „config” buildszám attribútum %s fájlban, %s helyen."},
+    {"err_inf3_norel", "A(z) %s fájlban nincs meg a termék kiadásainak listája."},
+    {"err_inf3_relid", "A(z) %s fájlban nem található a kiadás „id” attribútuma (hely: %s)."},
+    {"err_inf3_relname", "A(z) %s fájlban nem található a kiadás „name” attribútuma (hely: %s)."},
+    {"err_inf3_relver", "A(z) %s fájlban nem található a kiadás „version” attribútuma (hely: %s)."},
+    {"err_inf3_upgalw", "A(z) %s fájlban nem található a kiadás „upgrade_allowed_from” attribútuma (hely: %s)."},
+    {"err_inf3_vndr", "A(z) %s fájlban nem található a build „os_vendor” attribútuma (hely: %s)."},
+    {"err_inf3_osname", "A(z) %s fájlban nem található a build „os_name” attribútuma (hely: %s)."},
+    {"err_inf3_osver", "A(z) %s fájlban nem található a build „os_version” attribútuma (hely: %s)."},
+    {"err_inf3_osarch", "A(z) %s fájlban nem található a build „os_arch” attribútuma (hely: %s)."},
+    {"err_inf3_bcfg", "A(z) %s fájlban nem található a build „config” attribútuma (hely: %s)."},
     {"err_missing_attr", "%s attribútum nem található."},
     {"err_inf_fname", "A „config” buildszám attribútum üres."},
     {"err_config_parse", "Szintaktikai hiba %s fájlban: %s"},
@@ -211,12 +210,12 @@ const CatalogueEntry texts[] = {
     {"err_srcs_empty", "A csomagok nem kérhetők le, mert nem adta meg, honnan kell letölteni őket."},
     {"err_curl_setup", "Nem sikerült beállítani a „curl” könyvtárat."},
     {"err_pkg_dwnld",
-     "Nem sikerült letölteni %s fájlt: \n"
+     "Nem sikerült letölteni a(z) %s fájlt: \n"
      "%s"},
     {"err_mk5check",
      "%s fájl MD5 ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: %s, "
      "tényleges: %s."},
-    {"err_rel_notsupp", "A kiválasztott végleges kiadás nem érhető el az Ön operációs rendszeréhez."},
+    {"err_rel_notsupp", "A kiválasztott kiadás nem érhető el az Ön operációs rendszeréhez."},
     {"err_no_prod_rel_id_advice",
      "A --show-releases beállítással vagy a „list” paranccsal futtassa a Tavix Installer segédprogramot a "
      "termékek és a telepíthető legújabb kiadásaik listájának lekéréséhez. A telepítési forrásban lévő "
@@ -335,7 +334,7 @@ const CatalogueEntry texts[] = {
      "Győződjön meg róla, hogy a parancssorban szerepel vagy a termékazonosító és a kiadás verziója is, vagy a "
      "kiadásazonosító. A lehetséges értékeket lásd a fenti táblázatban vagy a „list” parancs kimenetében."},
     {"err_no_such_inst_type", "Nincs '%s' telepítési típus a(z) '%s' termékhez. Telepítési típusok: %s."},
-    {"err_pm_stopped_unchanged", "A csomagkezelő leállt, mielőtt bármelyik csomagot módosította volna."},
+    {"err_pm_stopped_unchanged", "A csomagkezelőt leállították, mielőtt bármelyik csomagot módosította volna."},
     {"err_pm_let_finish_succeeded",
      "A csomagkezelő már megkezdte a csomagok módosítását, ezért hagytuk befejezni: a "
      "tranzakciója sikeres volt. A telepítés utáni műveletek nem futottak le."},
