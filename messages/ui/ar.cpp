@@ -8,8 +8,8 @@
 // the Latin runs. Instructions are imperatives or polite requests with "يرجى"; work in
 // progress begins with "جاري"; Arabic sentences take the Arabic comma and question
 // mark, Latin tokens keep their own. Quotation marks are the plain ASCII ones. The
-// display name stays "Tavix Installer" in the progress and status rows, the usage texts
-// say "مثبت Tavix". Whatever the program reads or runs stays as in English: legend
+// program has one name in every text, "Tavix Installer"; a prefix joins it with a
+// tatweel ("لـ Tavix Installer"). Whatever the program reads or runs stays as in English: legend
 // letters, the answers Y and N, option names, command words, sample command lines,
 // configuration keys and file names.
 //
@@ -189,7 +189,7 @@ const CatalogueEntry texts[] = {
     {"download_retry_progress", " (المحاولة %s من %s)"},
     {"download_completed", "اكتمل."},
     {"download_done", "انتهى."},
-    {"download_retry", "%s. سيتم إعادة المحاولة خلال %s ثانية (ثوان)..."},
+    {"download_retry", "%s. ستتم إعادة المحاولة بعد %s ثانية..."},
     {"download_all_done", "تم تنزيل جميع الملفات."},
     {"download_ext_catalog_feed", "جاري تنزيل موجز كتالوج الإضافات..."},
     {"progress_stage_init", "تم بدء تشغيل Tavix Installer"},
@@ -284,7 +284,7 @@ const CatalogueEntry texts[] = {
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
     {"usage_cmd_prefix", "الاستخدام: installer "},
-    {"usage_cmd_version", "عرض معلومات نسخة مثبت Tavix."},
+    {"usage_cmd_version", "عرض معلومات نسخة Tavix Installer."},
     {"usage_cmd_help", "عرض التعليمات لأمر معين أو سرد جميع الأوامر."},
     {"usage_cmd_list_all", "سرد جميع المنتجات والإصدارات المتاحة في مصدر التثبيت."},
     {"usage_cmd_list",
@@ -347,7 +347,7 @@ const CatalogueEntry texts[] = {
     // Without a final line break: the help of add and remove shows no empty line before
     // its option list.
     {"usage_cmd_add_remove_tail", "يجب تحديد المنتج (PRODUCT) ما لم يكن هناك منتج واحد فقط مثبت."},
-    {"usage_cmd_stop", "إيقاف مثبت Tavix قيد التشغيل بالفعل."},
+    {"usage_cmd_stop", "إيقاف Tavix Installer قيد التشغيل بالفعل."},
     {"usage_selector",
      "كل مُحدد (SELECTOR) هو واحد مما يلي:\n"
      "  معرف المنتج، مثلاً '%1%'\n"
@@ -383,15 +383,15 @@ const CatalogueEntry texts[] = {
     {"usage_opt_skip_examine", "عدم تشغيل البرامج النصية للتحقق من حالة البيئة والمنتج"},
     {"usage_opt_skip_gpg", "عدم التحقق من توقيعات GPG للحزم"},
     {"usage_opt_skip_cleanup", "عدم تنظيف مستودعات الحزم عند الخروج"},
-    {"usage_opt_no_self_upgrade", "عدم السماح لمثبت Tavix بترقية نفسه أو الرجوع بنفسه إلى نسخة أقدم"},
+    {"usage_opt_no_self_upgrade", "عدم السماح لـ Tavix Installer بترقية نفسه أو الرجوع بنفسه إلى نسخة أقدم"},
     {"usage_opt_help", "عرض رسالة التعليمات هذه"},
     {"usage_opt_xml",
      "تنسيق المخرجات بصيغة XML. في هذا الوضع يكون رمز الخروج صفرًا دائمًا، ويتم الإبلاغ عن جميع الأخطاء "
      "ضمن مخرجات XML"},
     {"usage_opt_debug", "رفع مستوى تفصيل ملف السجل إلى الحد الأقصى"},
-    {"usage_opt_truncate_log", "مسح ملف السجل عند كل بدء تشغيل لمثبت Tavix"},
-    {"usage_opt_separate_log", "استخدام ملف سجل جديد عند كل بدء تشغيل لمثبت Tavix"},
-    {"usage_opt_email", "عنوان البريد الإلكتروني الذي يُرسل إليه التقرير بعد انتهاء مثبت Tavix"},
+    {"usage_opt_truncate_log", "مسح ملف السجل عند كل بدء تشغيل لـ Tavix Installer"},
+    {"usage_opt_separate_log", "استخدام ملف سجل جديد عند كل بدء تشغيل لـ Tavix Installer"},
+    {"usage_opt_email", "عنوان البريد الإلكتروني الذي يُرسل إليه التقرير بعد انتهاء Tavix Installer"},
     {"usage_opt_verbose", "جعل رسالة التعليمات أكثر تفصيلاً"},
     {"usage_opt_completion", "إخراج قائمة الخيارات بصيغة قابلة للقراءة آليًا بدلاً من رسالة التعليمات لأمر ما"},
     {"usage_opt_override_os_name", "تجاوز اسم نظام التشغيل المكتشف"},
@@ -423,7 +423,7 @@ const CatalogueEntry texts[] = {
     // usage_help and usage_end are printed back to back.
     {"usage_header",
      "الاستخدام: installer [خيارات]\n"
-     "شغّل مثبت Tavix بدون خيارات\n"
+     "شغّل Tavix Installer بدون خيارات\n"
      " لبدء تشغيله كمعالج تفاعلي.\n"
      " "},
     {"usage_install",
@@ -515,7 +515,7 @@ const CatalogueEntry texts[] = {
      " افصل بين عدة طبقات بفواصل.\n"
      " على سبيل المثال: --tier stable,release,testing\n"
      "--all-versions   عدم تصفية الإصدارات حسب طبقات الإصدار.\n"
-     " منذ النسخة 3.11 من مثبت Tavix، تنتمي كل نسخة منتج\n"
+     " منذ النسخة 3.11 من Tavix Installer، تنتمي كل نسخة منتج\n"
      " إلى طبقة إصدار واحدة أو أكثر، ولا تُعرض افتراضيًا\n"
      " إلا أحدث نسخ طبقات 'stable,release,current'\n"
      " (المستقرة، الإصدار، الحالية) والنسخة المثبتة.\n"
@@ -612,10 +612,10 @@ const CatalogueEntry texts[] = {
      " الأخطاء ضمن مخرجات XML. رمز الخروج صفر دائمًا\n"
      " في هذا الوضع.\n"
      "\n"
-     "--query-status   التحقق مما إذا كان مثبت Tavix نشطًا. تُعاد الحالة\n"
+     "--query-status   التحقق مما إذا كان Tavix Installer نشطًا. تُعاد الحالة\n"
      " كرمز الخروج (\n"
-     " 0 - مثبت Tavix خامل،\n"
-     " 1 - مثبت Tavix قيد التشغيل ومشغول)،\n"
+     " 0 - Tavix Installer خامل،\n"
+     " 1 - Tavix Installer قيد التشغيل ومشغول)،\n"
      " أو بصيغة XML عند تحديد --enable-xml-output.\n"
      "\n"
      "--check-updates  عرض الإصدارات التي يمكن تحديث نسخة المنتج\n"
@@ -689,16 +689,16 @@ const CatalogueEntry texts[] = {
      "خيارات التحكم في السجل:\n"
      "--notify-email <email>\n"
      " عنوان البريد الإلكتروني الذي تُرسل إليه التقارير\n"
-     " بعد أن يُكمل مثبت Tavix مهمة.\n"
-     "--truncate-log   مسح ملف السجل عند كل بدء تشغيل لمثبت Tavix.\n"
-     "--separate-log   استخدام ملف سجل جديد عند كل بدء تشغيل لمثبت Tavix.\n"
+     " بعد أن يُكمل Tavix Installer مهمة.\n"
+     "--truncate-log   مسح ملف السجل عند كل بدء تشغيل لـ Tavix Installer.\n"
+     "--separate-log   استخدام ملف سجل جديد عند كل بدء تشغيل لـ Tavix Installer.\n"
      "--debug          رفع مستوى تفصيل ملف السجل إلى الحد الأقصى.\n"
      " "},
     // Ends with an empty line, so that usage_end begins on a line of its own.
     {"usage_help",
      "خيارات الحصول على معلومات\n"
-     " حول مثبت Tavix:\n"
-     "--version        عرض نسخة مثبت Tavix.\n"
+     " حول Tavix Installer:\n"
+     "--version        عرض نسخة Tavix Installer.\n"
      "--usage,\n"
      "--help           عرض صفحة التعليمات الرئيسية.\n"
      "--help-options   عرض صفحة التعليمات هذه.\n"
@@ -709,7 +709,7 @@ const CatalogueEntry texts[] = {
     {"usage_commands",
      "الاستخدام: installer COMMAND [OPTIONS]\n"
      "تثبيت Tavix أو تحديثه أو ترقيته.\n"
-     "إذا لم يتم تحديد أي أمر، فسيبدأ مُثبِّت منصة Tavix في الوضع التفاعلي.\n"
+     "إذا لم يتم تحديد أي أمر، فسيبدأ Tavix Installer في الوضع التفاعلي.\n"
      "\n"
      "الأوامر:\n"
      "    list      عرض المنتجات أو الإصدارات أو المكونات أو الإعدادات المسبقة المتاحة\n"
@@ -719,8 +719,8 @@ const CatalogueEntry texts[] = {
      "    add       إضافة مكونات إلى منتج مثبت\n"
      "    remove    إزالة مكونات من منتج مثبت\n"
      "    upgrade   ترقية منتج مثبت\n"
-     "    stop      إيقاف مُثبِّت منصة Tavix قيد التشغيل بالفعل\n"
-     "    version   عرض معلومات نسخة مُثبِّت منصة Tavix\n"
+     "    stop      إيقاف Tavix Installer قيد التشغيل بالفعل\n"
+     "    version   عرض معلومات نسخة Tavix Installer\n"
      "    help      عرض التعليمات لأمر محدد أو سرد جميع الأوامر\n"
      "\n"
      "راجع 'installer help COMMAND' لمزيد من المعلومات حول أمر معين.\n"

@@ -20,7 +20,7 @@
 namespace catalogue_he_IL {
 const CatalogueEntry texts[] = {
     // The display name, used where the program names itself in a sentence it builds.
-    {"Omnisetup", "מתקין Tavix"},
+    {"Omnisetup", "Tavix Installer"},
 
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
     // command line's notices about component dependencies.
@@ -57,8 +57,7 @@ const CatalogueEntry texts[] = {
      "* לפני שדרוג Tavix, הקפד לגבות את הנתונים שלך.\n"
      "\n"
      "* השימוש באשף זה מהווה הסכמה לתנאים ולהתניות המתוארים בכתובת\n"
-     "  " OM_LEGAL_TERMS_URL "\u200E ולתנאים של Tavix\u200F החלים על משתמש הקצה לפי\n"
-     "  הסכם רישיון.\n"},
+     "  \u200E ולתנאי הסכם רישיון משתמש הקצה של Tavix.\n"},
     {"settings_page_hdr", "הגדרות מתקדמות"},
     {"wizard_current_settings", "הגדרות נוכחיות:"},
     // Ends with the prefix "from": the source follows it without a blank.
