@@ -125,7 +125,7 @@ const CatalogueEntry texts[] = {
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "DebVersion中出现内部错误，第&lt;line number&gt;行"},
     {"err_bad_pkgtag", "Tavix Installer 配置文件中有错误。"},
-    {"err_basepkg_noread", "内部错误：程序包类别不支持 readInfo() 方法"},
+    {"err_basepkg_noread", "内部错误：Package 类不支持 readInfo() 方法"},
     {"err_cache_pkgvers", "程序包描述中缺少版本号。"},
     {"err_cache_semicolon", "程序包描述中的条目格式错误：第二个字符不是冒号。"},
     {"err_cache_shortline",
@@ -194,7 +194,7 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "下载文件 %s 失败：\n"
      "%s"},
-    {"err_mk5check", "%s 文件的 MD5 校验和不匹配在配置文件中指定的值。预期：%s，实际：%s。"},
+    {"err_mk5check", "%s 文件的 MD5 校验和与配置文件中指定的值不匹配。预期：%s，实际：%s。"},
     {"err_rel_notsupp", "您选择的发行版不适用于您的操作系统。"},
     {"err_no_prod_rel_id_advice",
      "请使用 --show-releases 选项或 'list' 命令运行 Tavix Installer，获取可供安装的产品及其最新版本的列表。"
@@ -227,7 +227,7 @@ const CatalogueEntry texts[] = {
     {"err_comps_not_found", "找不到以下产品组件：%s。"},
     {"err_comps_not_found_in_prod", "在产品 '%s' 中找不到以下组件：%s。"},
     {"err_comps_not_found_use_list", "请使用 'list' 命令检查可用组件的名称。"},
-    {"err_deb_info_apt_cache", "从库中检索有关%s程序包的信息失败。"},
+    {"err_deb_info_apt_cache", "从 apt 软件仓库检索 %s 程序包的信息失败。"},
     {"err_exec_dpkg_arch_register", "无法执行命令`/usr/bin/dpkg --add-architecture %s`"},
     {"err_dpkg_arch_register",
      "无法添加 %s 架构。请手动运行命令`/usr/bin/dpkg --add-architecture %s`，然后重新开始安装或升级。"},
@@ -278,7 +278,7 @@ const CatalogueEntry texts[] = {
     {"err_chk_exclusive", "检查 Tavix Installer 是否已在运行失败。"},
     {"err_examine_stopped", "\n 解决所有发现的问题然后再运行 Tavix Installer。"},
     {"err_custom_installation_in_non_interactive_mode",
-     "在非交互模式下不允许使用自定义 --installation-type。要执行自定义安装，请使用 --install-component 选项。"},
+     "在非交互模式下不允许使用 --installation-type Custom。要执行自定义安装，请使用 --install-component 选项。"},
     {"err_not_root", "Tavix Installer 应以 root 权限执行。"},
     {"err_opt_parse_add", "请使用 'help %s -v' 选项运行 Tavix Installer，了解此命令可用选项的详细信息。"},
     {"err_prod_ver_already_installed",

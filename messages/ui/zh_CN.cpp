@@ -39,7 +39,7 @@ const CatalogueEntry texts[] = {
     {"wizard_prompt_action_or_number_retry", "请键入一个编号或上方图例中操作的字符"},
     {"wizard_prompt_number", "选择一个编号"},
     {"wizard_prompt_number_retry", "请键入上方列表中的编号以选择一项"},
-    {"yesno_retry", "是键入 Y 或否键入 N"},
+    {"yesno_retry", "请输入 Y（是）或 N（否）"},
     {"message_press_enter", "（按下 Enter 继续）"},
     {"retype_password", "重新键入密码: "},
     {"hello_page_hdr", "Tavix 安装和升级向导将指导您完成安装或升级过程。"},
@@ -89,8 +89,10 @@ const CatalogueEntry texts[] = {
      "请参阅 Tavix 发行说明。\n"},
     {"releases_no_selected", "未选择任何产品版本。"},
     // The product and version stand between the two pieces, against the characters.
-    {"releases_upgrade_request1", "您已安装此版"},
-    {"releases_upgrade_request2", "产品。您想要升级此产品吗？"},
+    {"releases_upgrade_request1", "您已安装产品版本 "},
+    {"releases_upgrade_request2",
+     "。\n"
+     "是否要升级？"},
     {"ask_customer_feedback",
      "您是否愿意发送有关所发生问题（包括安装和升级问题）的信息，\n"
      "帮助 Tavix 制作更好的产品？"},
