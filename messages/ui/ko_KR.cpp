@@ -97,8 +97,11 @@ const CatalogueEntry texts[] = {
     {"releases_no_selected", "제품 버전을 선택하지 않았습니다."},
     // The product name, a blank and the version stand between the two pieces; the
     // particle of the second follows the version directly.
-    {"releases_upgrade_request1", "제품 버전이 있습니다. "},
-    {"releases_upgrade_request2", "이(가) 설치되었습니다. \n업그레이드하시겠습니까?"},
+    {"releases_upgrade_request1",
+     "제품 버전 "},
+    {"releases_upgrade_request2",
+     "이(가) 설치되어 있습니다.\n"
+     "업그레이드하시겠습니까?"},
     {"ask_customer_feedback",
      "설치 및 업그레이드 문제를 포함하여 발생한 문제에 대한 정보를 보내 \n"
      "Tavix 제품 개선에 도움을 주시겠습니까?"},
