@@ -195,7 +195,7 @@ const CatalogueEntry texts[] = {
      "Hal ini dapat membuat Pemasang Tavix macet saat APT mencoba memasang sesuatu dari "
      "CD/DVD."},
     {"err_set_proxyvar", "Peringatan: Gagal mengatur variabel lingkungan http_proxy."},
-    {"install_ok", "Perubahan telah diterapkan dengan sukses."},
+    {"install_ok", "Perubahan berhasil diterapkan."},
     {"err_send_mail", "Peringatan: Gagal mengirim laporan pemasangan melalui surel."},
     {"examine_perform", "Menjalankan pemeriksa komponen dan produk..."},
     {"examine_unpassed", "Validasi komponen dan produk mendeteksi setidaknya satu masalah penting:"},

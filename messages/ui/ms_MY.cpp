@@ -22,7 +22,7 @@ const CatalogueEntry texts[] = {
     {"wizard_legend_header", "Tindakan yang tersedia:"},
     {"wizard_legend_f_forward", "(F) Pergi ke hadapan"},
     {"wizard_legend_b_back", "(B) Kembali"},
-    {"wizard_legend_q_quit", "(Q) Batal pemasangan"},
+    {"wizard_legend_q_quit", "(Q) Batalkan pemasangan"},
     {"wizard_legend_s_advanced_settings", "(S) Tunjukkan tetapan lanjutan"},
     {"wizard_legend_a_select_all", "(A) Pilih semua"},
     {"wizard_legend_d_deselect_all", "(D) Nyahpilih semua"},

@@ -22,9 +22,9 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Anda harus login ke akun pengguna di sistem operasi. Akun tersebut harus memiliki hak "
      "untuk memasang perangkat lunak."},
-    {"web_login", "Nama login"},
+    {"web_login", "Nama pengguna"},
     {"web_password", "Kata sandi"},
-    {"web_submit_user", "Log Masuk"},
+    {"web_submit_user", "Masuk"},
     {"web_wait_note", "Memuat konfigurasi sistem Anda... Proses ini mungkin memerlukan beberapa menit"},
     {"web_bad_login",
      "Anda tidak dapat login. Periksa apakah Anda memasukkan nama login dan kata sandi yang benar, "
