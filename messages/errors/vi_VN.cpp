@@ -34,7 +34,7 @@ const CatalogueEntry texts[] = {
     {"err_non_digit", "Định dạng số không hợp lệ."},
     {"err_bad_regexp", "Không thể biên dịch biểu thức chính quy '%s': %s"},
     {"err_bad_match_arg",
-     "Lỗi nội bộ của bộ cài: đối số VÔ HIỆU được chỉ ra thay vì chuỗi ký tự (Regexp:match(), dòng 31)."},
+     "Lỗi nội bộ của bộ cài: đối số NULL được chỉ ra thay vì chuỗi ký tự (Regexp:match(), dòng 31)."},
     {"err_regexp_nomem", "Trong khi tìm kiếm bằng biểu thức chính quy, hệ thống đã hết bộ nhớ."},
     {"err_bad_subexpr",
      "Không gọi được hàm getNumSubexpr. Hàm này chỉ chấp nhận các biểu thức chính quy có chứa biểu thức con."},
@@ -47,7 +47,7 @@ const CatalogueEntry texts[] = {
     {"err_spsepval",
      "Có lỗi cú pháp trong dòng '%s': \n"
      "bạn cần phân tách các giá trị bằng khoảng trắng."},
-    {"err_mkdir", "Không tạo được thư mục %s. %s"},
+    {"err_mkdir", "Không tạo được thư mục %s: %s"},
     {"err_rmfile2", "Không thể xóa tập tin %s. %s"},
     {"err_copy1", "Không thể sao chép tập tin %s vì không có tập tin như vậy."},
     {"err_copy2", "Không thể sao chép tập tin %s vì có một thư mục %s, nhưng không phải tập tin."},
@@ -66,7 +66,7 @@ const CatalogueEntry texts[] = {
      "Tìm thấy các đối số sau sau tùy chọn cuối cùng: \n"},
     {"err_cmd_override",
      "Kết hợp sai các tùy chọn được xác định. Không thể đồng thời sử dụng tùy chọn %s và %s. \n"
-     "Tham khảo trang trợ giúp trình cài đặt để biết chi tiết (chạy Tavix Installer có tùy chọn --help-options)."},
+     "Tham khảo trang trợ giúp trình cài đặt để biết chi tiết (chạy Bộ cài Tavix có tùy chọn --help-options)."},
     {"err_bool_val",
      "Giá trị sai '%s' được chỉ ra cho thông số '%s'. \n"
      "Bạn chỉ có thể dùng giá trị \"yes\" hoặc \"no\" với thông số này."},
@@ -138,7 +138,7 @@ const CatalogueEntry texts[] = {
     {"err_opt_selector_multiple_rel_ids", "Không thể chọn nhiều ID bản phát hành cùng lúc: %s. "},
     {"err_opt_selector_multiple_versions", "Không thể chọn nhiều phiên bản cùng lúc: %s. "},
     {"err_opt_selector_rel_id_and_version", "Không thể chọn cùng lúc ID bản phát hành '%s' và phiên bản '%s'. "},
-    {"err_opt_selector_only_one", "Vui lòng chỉ ra chỉ một trong số chúng trên dòng lệnh."},
+    {"err_opt_selector_only_one", "Vui lòng chỉ chỉ định một trong số đó trên dòng lệnh."},
     {"err_opt_show_options_wo_components", "Tùy chọn --show-options chỉ được dùng cùng với --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
      "Tùy chọn --interactive-uninstall chỉ được dùng cùng với --remove-everything"},
@@ -146,7 +146,7 @@ const CatalogueEntry texts[] = {
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Xảy ra một lỗi nội bộ trong DebVersion, dòng &lt;số dòng&gt;"},
     {"err_bad_pkgtag", "Có lỗi trong tập tin cấu hình của Bộ cài Tavix."},
-    {"err_basepkg_noread", "Lỗi nội bộ: phương thức readInfo() không được hạng gói hỗ trợ"},
+    {"err_basepkg_noread", "Lỗi nội bộ: lớp Package không hỗ trợ phương thức readInfo()"},
     {"err_cache_pkgvers", "Thiếu số phiên bản trong mô tả gói."},
     {"err_cache_semicolon", "Mục trong mô tả gói bị sai dạng: ký tự thứ hai không phải là dấu hai chấm."},
     {"err_cache_shortline",
@@ -218,10 +218,10 @@ const CatalogueEntry texts[] = {
      "Không tải về được tập tin %s:\n"
      "%s"},
     {"err_mk5check",
-     "Kiểm tổng MD5 cho tệp %s không khớp với giá trị ghi trong tệp cấu hình. Dự kiến: %s, thực tế: %s."},
+     "Kiểm tổng MD5 cho tập tin %s không khớp với giá trị ghi trong tập tin cấu hình. Dự kiến: %s, thực tế: %s."},
     {"err_rel_notsupp", "Phiên bản phát hành mà bạn đã chọn không có sẵn cho hệ điều hành của bạn."},
     {"err_no_prod_rel_id_advice",
-     "Chạy Tavix Installer với tùy chọn --show-releases hoặc lệnh 'list' để xem danh sách các sản phẩm và "
+     "Chạy Bộ cài Tavix với tùy chọn --show-releases hoặc lệnh 'list' để xem danh sách các sản phẩm và "
      "các bản phát hành mới nhất của chúng có sẵn để cài đặt. Dùng tùy chọn --show-all-releases hoặc lệnh "
      "'list-all' để xem danh sách tất cả các sản phẩm và bản phát hành của chúng từ nguồn cài đặt."},
     {"err_no_product_id", "Không có sản phẩm nào có ID '%s' tại nguồn cài đặt."},
@@ -300,15 +300,15 @@ const CatalogueEntry texts[] = {
     {"err_prod_nocurrent", "Sản phẩm '%s' chưa được cài đặt."},
     {"err_no_command",
      "Không có tùy chọn lệnh nào được xác định. \n"
-     "Để biết danh sách các tùy chọn lệnh, chạy tiện ích Tavix Installer bằng tùy chọn --help-options."},
+     "Để biết danh sách các tùy chọn lệnh, chạy Bộ cài Tavix bằng tùy chọn --help-options."},
     {"err_stopped_by_user", "Quá trình cài đặt đã bị dừng theo yêu cầu của người dùng. "},
     {"err_chk_exclusive", "Không kiểm tra được Bộ cài Tavix có đang chạy hay không."},
     {"err_examine_stopped",
      "\n"
      " Hãy giải quyết tất cả các vấn đề đã tìm thấy và chạy lại Bộ cài Tavix."},
     {"err_custom_installation_in_non_interactive_mode",
-     "--installation-type Custom không được phép trong chế độ không tương tác. Để thực hiện cài đặt tùy chỉnh, "
-     "hãy dùng --install-component option."},
+     "--installation-type Custom không được phép trong chế độ không tương tác. Để thực hiện cài đặt tùy chỉnh, hãy "
+     "dùng tùy chọn --install-component."},
     {"err_not_root", "Bộ cài Tavix cần được chạy với quyền root."},
     {"err_opt_parse_add",
      "Chạy bộ cài Tavix với tùy chọn 'help %s -v' để biết chi tiết về các tùy chọn có sẵn với lệnh "

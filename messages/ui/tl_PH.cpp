@@ -181,7 +181,7 @@ const CatalogueEntry texts[] = {
     {"download_retry_progress", " (muling pagsubok %s sa %s)"},
     {"download_completed", "nakumpleto."},
     {"download_done", "natapos."},
-    {"download_retry", "%s. Susubukang muli sa loob ng %s (na) segundo..."},
+    {"download_retry", "%s. Susubukang muli pagkalipas ng %s (na) segundo..."},
     {"download_all_done", "Na-download ang lahat ng file."},
     {"download_ext_catalog_feed", "Dina-download ang feed ng Extensions Catalog..."},
     {"progress_stage_init", "Sinimulan ang Tavix Installer"},

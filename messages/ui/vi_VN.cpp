@@ -107,7 +107,7 @@ const CatalogueEntry texts[] = {
     {"components_page_hdr", "Danh sách thành phần chính"},
     {"components_page_hdr1", "Danh sách thành phần chính của "},
     {"components_page_body1", "Hiển thị các thành phần của sản phẩm:"},
-    {"components_page_num_selected", "%s của %s thành phần được lựa chọn"},
+    {"components_page_num_selected", "Đã chọn %s/%s thành phần"},
     {"components_page_body2", "Vui lòng chọn các thành phần của %s mà bạn muốn cài đặt:"},
     {"components_page_body3", "Chọn các thành phần mà bạn muốn cài đặt:"},
     {"components_page_bottom_toggle_components", "Nhập một số để bật hoặc tắt thành phần tương ứng."},
