@@ -57,7 +57,7 @@ const CatalogueEntry texts[] = {
      "* לפני שדרוג Tavix, הקפד לגבות את הנתונים שלך.\n"
      "\n"
      "* השימוש באשף זה מהווה הסכמה לתנאים ולהתניות המתוארים בכתובת\n"
-     "  \u200E ולתנאי הסכם רישיון משתמש הקצה של Tavix.\n"},
+     "  " OM_LEGAL_TERMS_URL "\u200E ולתנאי הסכם רישיון משתמש הקצה של Tavix.\n"},
     {"settings_page_hdr", "הגדרות מתקדמות"},
     {"wizard_current_settings", "הגדרות נוכחיות:"},
     // Ends with the prefix "from": the source follows it without a blank.
