@@ -172,8 +172,9 @@ const CatalogueEntry texts[] = {
      "Les composants sélectionnés nécessitent la suppression de packages provenant des composants "
      "suivants\u00A0: \n"},
     {"install_again",
-     "Remarque\u00A0: un nouveau build du produit a été publié pendant que le Programme d'installation de "
-     "Tavix installait les packages.\nVoulez-vous l'installer ?"},
+     "Remarque\u00A0: un nouveau build du produit a été publié\n"
+     "pendant que le Programme d'installation de Tavix installait les packages.\n"
+     "Voulez-vous l'installer ?"},
     {"press_enter_to_exit", "Appuyez sur ENTRÉE pour quitter..."},
     {"added_comps_by_deps",
      "Les composants suivants vont être installés, car ils sont requis par les composants que vous avez "
@@ -242,8 +243,9 @@ const CatalogueEntry texts[] = {
     {"error_rep_again", "Réessayez d'installer les packages plus tard."},
     {"error_supp_none", "Résolvez ce problème et réessayez d'installer les packages."},
     // One line: the pointer to the support site follows the first sentence after a blank.
-    {"error_supp_maybe", "Résolvez ce problème et réessayez d'installer les packages. Consultez " OM_SUPPORT_URL
-                         " pour rechercher une solution."},
+    {"error_supp_maybe",
+     "Résolvez ce problème et réessayez d'installer les packages.\n"
+     "Consultez " OM_SUPPORT_URL " pour rechercher une solution."},
     {"error_supp_need", "Consultez " OM_SUPPORT_URL " pour rechercher une solution."},
     // No value of the retry field selects this row; it stays empty in every language.
     {"error_rep_none", ""},

@@ -150,8 +150,9 @@ const CatalogueEntry texts[] = {
     {"need_also_remove_message",
      "A kiválasztott összetevőkhöz a következő összetevők csomagjainak eltávolítása szükséges: "},
     {"install_again",
-     "Megjegyzés: Miközben a Tavix Installer segédprogram telepítette a csomagokat, a termék új buildje jelent "
-     "meg. Szeretné telepíteni?"},
+     "Megjegyzés: Miközben a Tavix Installer segédprogram telepítette a csomagokat,\n"
+     "a termék új buildje jelent meg.\n"
+     "Szeretné telepíteni?"},
     {"press_enter_to_exit", "A kilépéshez nyomja meg az ENTER billentyűt..."},
     {"added_comps_by_deps",
      "A következő összetevők telepítésre kerülnek, mert a kiválasztott összetevők igénylik őket:"},
@@ -185,8 +186,9 @@ const CatalogueEntry texts[] = {
     {"install_remove", "Csomag eltávolítása: "},
     {"install_install_package", "Csomag telepítése: "},
     {"warn_apt_cdrom_in_source",
-     "Figyelmeztetés: Az APT forráslistájában CD/DVD-források találhatók. Emiatt a Tavix Installer segédprogram "
-     "lefagyhat, amikor az APT a CD/DVD-ről próbál telepíteni valamit."},
+     "Figyelmeztetés: Az APT forráslistájában CD/DVD-források találhatók.\n"
+     "Emiatt a Tavix Installer segédprogram lefagyhat, amikor az APT a CD/DVD-ről\n"
+     "próbál telepíteni valamit."},
     {"err_set_proxyvar", "Figyelmeztetés: Nem sikerült beállítani a http_proxy környezeti változót."},
     {"install_ok", "A módosítások alkalmazása sikerült."},
     {"err_send_mail", "Figyelmeztetés: Nem sikerült e-mailben elküldeni a telepítési jelentést."},
@@ -216,8 +218,8 @@ const CatalogueEntry texts[] = {
     {"error_rep_again", "Később próbálja meg újra telepíteni a csomagokat."},
     {"error_supp_none", "Oldja meg a problémát, és próbálja meg újra telepíteni a csomagokat."},
     {"error_supp_maybe",
-     "Oldja meg a problémát, és próbálja meg újra telepíteni a csomagokat. Megoldást a(z) " OM_SUPPORT_URL
-     " címen kereshet."},
+     "Oldja meg a problémát, és próbálja meg újra telepíteni a csomagokat.\n"
+     "Megoldást a(z) " OM_SUPPORT_URL " címen kereshet."},
     {"error_supp_need", "Megoldást a(z) " OM_SUPPORT_URL " címen kereshet."},
     // No value of the retry field selects this row; it stays empty in every language.
     {"error_rep_none", ""},

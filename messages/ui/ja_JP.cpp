@@ -157,7 +157,8 @@ const CatalogueEntry texts[] = {
     {"need_also_message", "選択したコンポーネントには、以下のコンポーネントのパッケージのインストールが必要です：\n"},
     {"need_also_remove_message", "選択したコンポーネントには、以下のコンポーネントのパッケージの削除が必要です：\n"},
     {"install_again",
-     "お知らせ：Tavix インストーラがパッケージをインストールしている間に、新しい製品ビルドがリリースされました。"
+     "お知らせ：Tavix インストーラがパッケージをインストールしている間に、\n"
+     "新しい製品ビルドがリリースされました。\n"
      "このビルドをインストールしますか？"},
     {"press_enter_to_exit", "終了するには ENTER キーを押してください..."},
     {"added_comps_by_deps", "選択したコンポーネントに必要なため、以下のコンポーネントがインストールされます："},
@@ -225,8 +226,9 @@ const CatalogueEntry texts[] = {
     {"error_rep_again", "後でもう一度パッケージのインストールを試してください。"},
     {"error_supp_none", "この問題を解決してから、もう一度パッケージをインストールしてください。"},
     {"error_supp_maybe",
-     "この問題を解決してから、もう一度パッケージをインストールしてください。解決策を検索するには " OM_SUPPORT_URL
-     " にアクセスしてください。"},
+     "この問題を解決してから、もう一度パッケージをインストールしてください。\n"
+     "解決策を検索するには\n"
+     "" OM_SUPPORT_URL " にアクセスしてください。"},
     {"error_supp_need", "解決策を検索するには " OM_SUPPORT_URL " にアクセスしてください。"},
     // No value of the retry field selects this row; it stays empty in every language.
     {"error_rep_none", ""},

@@ -194,8 +194,9 @@ const CatalogueEntry texts[] = {
     {"install_remove", "Se elimină pachetul "},
     {"install_install_package", "Se instalează pachetul "},
     {"warn_apt_cdrom_in_source",
-     "Avertisment: În lista de surse APT au fost detectate surse CD/DVD. Din această cauză, Tavix Installer se "
-     "poate bloca atunci când APT încearcă să instaleze ceva de pe CD/DVD."},
+     "Avertisment: În lista de surse APT au fost detectate surse CD/DVD.\n"
+     "Din această cauză, Tavix Installer se poate bloca atunci când APT încearcă să\n"
+     "instaleze ceva de pe CD/DVD."},
     {"err_set_proxyvar", "Avertisment: Setarea variabilei de mediu http_proxy nu a reușit."},
     {"install_ok", "Modificările au fost aplicate cu succes."},
     {"err_send_mail", "Avertisment: Trimiterea prin e-mail a raportului de instalare nu a reușit."},
@@ -225,8 +226,8 @@ const CatalogueEntry texts[] = {
     {"error_rep_again", "Încercați să instalați pachetele din nou mai târziu."},
     {"error_supp_none", "Rezolvați această problemă și încercați din nou să instalați pachetele."},
     {"error_supp_maybe",
-     "Rezolvați această problemă și încercați din nou să instalați pachetele. Vizitați " OM_SUPPORT_URL
-     " pentru a căuta o soluție."},
+     "Rezolvați această problemă și încercați din nou să instalați pachetele.\n"
+     "Vizitați " OM_SUPPORT_URL " pentru a căuta o soluție."},
     {"error_supp_need", "Vizitați " OM_SUPPORT_URL " pentru a căuta o soluție."},
     {"error_rep_none", ""},
     {"releases_reporter_no_updates",
