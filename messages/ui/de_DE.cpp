@@ -235,9 +235,8 @@ const CatalogueEntry texts[] = {
     {"error_supp_none", "Bitte beheben Sie dieses Problem und versuchen Sie erneut, die Pakete zu installieren."},
     // One line: the pointer to the support site follows the first sentence after a blank.
     {"error_supp_maybe",
-     "Bitte beheben Sie dieses Problem und versuchen Sie erneut, die Pakete zu\n"
-     "installieren.\n"
-     "Besuchen Sie " OM_SUPPORT_URL ", um nach einer Lösung zu suchen."},
+     "Bitte beheben Sie dieses Problem und installieren Sie die Pakete dann erneut.\n"
+     "Lösungen finden Sie unter " OM_SUPPORT_URL "."},
     {"error_supp_need", "Besuchen Sie " OM_SUPPORT_URL ", um nach einer Lösung zu suchen."},
     // No value of the retry field selects this row; it stays empty in every language.
     {"error_rep_none", ""},
