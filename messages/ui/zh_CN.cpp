@@ -437,8 +437,8 @@ const CatalogueEntry texts[] = {
      "    --upgrade-installed-components\n"
      "                         更新或升级所选产品版本的所有已安装组件。\n"
      "                         示例：\n"
-     "                         1) 为已安装版本的 Tavix 安装最新更新：--select-product-id tavix "
-     "--select-release-current \\\n"
+     "                         1) 为已安装版本的 Tavix 安装最新更新：\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
      "                           --upgrade-installed-components\n"
      "                         2) 将 Tavix 升级到版本 12.5.30：\n"
      "                           --select-product-id tavix \\\n"
@@ -560,8 +560,9 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_automation",
      " 用于与其他软件交互和自动更新的选项：\n"
-     "    --enable-xml-output  以 XML 格式生成所有输出。错误作为 XML 输出的一部分报告。在此模式下，\n"
-     "                         退出代码始终为零。\n"
+     "    --enable-xml-output  以 XML 格式生成所有输出。\n"
+     "                         错误作为 XML 输出的一部分报告。\n"
+     "                         在此模式下，退出代码始终为零。\n"
      "\n"
      "    --query-status       检查 Tavix Installer 是否处于活动状态。状态\n"
      "                         以退出代码返回（\n"
@@ -666,7 +667,8 @@ const CatalogueEntry texts[] = {
      "安装、更新或升级 Tavix。\n"
      "如果未指定命令，Tavix Installer 将以交互模式启动。\n"
      "\n"
-     "命令：list      显示可用的产品、版本、组件或预设\n"
+     "命令：\n"
+     "    list      显示可用的产品、版本、组件或预设\n"
      "    list-all  显示所有产品和版本\n"
      "    install   安装产品\n"
      "    update    更新已安装的产品\n"
@@ -677,8 +679,8 @@ const CatalogueEntry texts[] = {
      "    version   显示 Tavix Installer 版本信息\n"
      "    help      显示指定命令的帮助，或列出所有命令\n"
      "\n"
-     "有关特定命令的详情，请参阅 'installer help COMMAND'。有关扩充的基于选项的界面，请参阅 "
-     "'installer --help-options'。"},
+     "有关特定命令的详情，请参阅 'installer help COMMAND'。\n"
+     "有关扩充的基于选项的界面，请参阅 'installer --help-options'。"},
 
     {"warn_deprecated_option", "警告：命令行选项 '%s' 已弃用，将被忽略。"},
 };

@@ -432,8 +432,8 @@ const CatalogueEntry texts[] = {
      "    --upgrade-installed-components\n"
      "                         更新或升級所選產品版本的所有已安裝元件。\n"
      "                         範例：\n"
-     "                         1) 為已安裝版本的 Tavix 安裝最新更新：--select-product-id tavix "
-     "--select-release-current \\\n"
+     "                         1) 為已安裝版本的 Tavix 安裝最新更新：\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
      "                           --upgrade-installed-components\n"
      "                         2) 將 Tavix 升級到版本 12.5.30：\n"
      "                           --select-product-id tavix \\\n"
@@ -555,8 +555,9 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_automation",
      " 用於與其他軟體互動和自動更新的選項：\n"
-     "    --enable-xml-output  以 XML 格式生成所有輸出。錯誤作為 XML 輸出的一部分報告。在此模式下，\n"
-     "                         退出代碼始終為零。\n"
+     "    --enable-xml-output  以 XML 格式生成所有輸出。\n"
+     "                         錯誤作為 XML 輸出的一部分報告。\n"
+     "                         在此模式下，退出代碼始終為零。\n"
      "\n"
      "    --query-status       檢查 Tavix Installer 是否處於活動狀態。狀態\n"
      "                         以退出代碼返回（\n"
@@ -661,7 +662,8 @@ const CatalogueEntry texts[] = {
      "安裝、更新或升級 Tavix。\n"
      "如果未指定命令，Tavix Installer 將以互動模式啟動。\n"
      "\n"
-     "命令：list      顯示可用的產品、版本、元件或預設\n"
+     "命令：\n"
+     "    list      顯示可用的產品、版本、元件或預設\n"
      "    list-all  顯示所有產品和版本\n"
      "    install   安裝產品\n"
      "    update    更新已安裝的產品\n"
@@ -672,8 +674,8 @@ const CatalogueEntry texts[] = {
      "    version   顯示 Tavix Installer 版本資訊\n"
      "    help      顯示指定命令的說明，或列出所有命令\n"
      "\n"
-     "有關特定命令的詳情，請參閱 'installer help COMMAND'。有關擴充的基於選項的介面，請參閱 "
-     "'installer --help-options'。"},
+     "有關特定命令的詳情，請參閱 'installer help COMMAND'。\n"
+     "有關擴充的基於選項的介面，請參閱 'installer --help-options'。"},
 
     {"warn_deprecated_option", "警告：命令列選項 '%s' 已棄用，將被忽略。"},
 };
