@@ -8,7 +8,7 @@
 // imperative, legends and prompts in the infinitive. A blank stands before ":", "?" and
 // "!": before ":" mostly a no-break space (U+00A0), which also binds a number to the
 // word after it and the product name to a version. Quotation marks are the plain ASCII
-// ones. The installer is "le Programme d'installation de Tavix". Whatever the program
+// ones. The installer is "le programme d'installation de Tavix". Whatever the program
 // reads or runs stays as in English: legend letters, the answers Y and N, option names,
 // command words, sample command lines, configuration keys, file names, and the words
 // COMMAND, PRODUCT, SELECTOR and COMPONENTS of the command help.
@@ -173,7 +173,7 @@ const CatalogueEntry texts[] = {
      "suivants\u00A0: \n"},
     {"install_again",
      "Remarque\u00A0: un nouveau build du produit a été publié\n"
-     "pendant que le Programme d'installation de Tavix installait les packages.\n"
+     "pendant que le programme d'installation de Tavix installait les packages.\n"
      "Voulez-vous l'installer ?"},
     {"press_enter_to_exit", "Appuyez sur ENTRÉE pour quitter..."},
     {"added_comps_by_deps",
@@ -198,7 +198,7 @@ const CatalogueEntry texts[] = {
     {"download_retry", "%s. Nouvel essai dans %s\u00A0seconde(s)..."},
     {"download_all_done", "Tous les fichiers ont été téléchargés."},
     {"download_ext_catalog_feed", "Téléchargement du flux du catalogue d'extensions..."},
-    {"progress_stage_init", "Le Programme d'installation de Tavix a démarré"},
+    {"progress_stage_init", "Le programme d'installation de Tavix a démarré"},
     {"progress_stage_prep", "Préparation du système"},
     {"progress_stage_resolv", "Résolution des packages"},
     {"progress_stage_download", "Téléchargement des packages"},
@@ -211,7 +211,7 @@ const CatalogueEntry texts[] = {
     {"install_install_package", "Installation du package "},
     {"warn_apt_cdrom_in_source",
      "Avertissement\u00A0: des sources CD/DVD ont été détectées dans la liste des sources APT.\n"
-     "Le Programme d'installation de Tavix risque de se bloquer lorsque APT tentera d'installer quelque chose "
+     "Le programme d'installation de Tavix risque de se bloquer lorsque APT tentera d'installer quelque chose "
      "depuis le CD/DVD."},
     {"err_set_proxyvar", "Avertissement\u00A0: impossible de définir la variable d'environnement http_proxy."},
     {"install_ok", "Les changements ont bien été appliqués."},
@@ -228,12 +228,12 @@ const CatalogueEntry texts[] = {
     {"err_chk_md5", "Impossible de calculer la somme de contrôle du fichier "},
     {"new_build_avail", "Avertissement\u00A0: un nouveau build du produit est disponible sur le serveur."},
     {"err_read_prodsinfo", "Impossible de lire les informations sur le produit dans le fichier "},
-    {"status_not_locked", "Le Programme d'installation de Tavix n'est pas en cours d'exécution."},
+    {"status_not_locked", "Le programme d'installation de Tavix n'est pas en cours d'exécution."},
     {"status_locked_by_another", "L'opération de mise à jour a été verrouillée par un autre processus de mise à jour."},
-    {"status_busy", "Une autre instance du Programme d'installation de Tavix est déjà en cours d'exécution."},
-    {"status_daemon_launched", "Le démon du Programme d'installation de Tavix a été lancé."},
-    {"stop_already_stopped", "Le Programme d'installation de Tavix ne s'exécute pas."},
-    {"stop_sent", "L'arrêt du Programme d'installation de Tavix a été demandé."},
+    {"status_busy", "Une autre instance du programme d'installation de Tavix est déjà en cours d'exécution."},
+    {"status_daemon_launched", "Le démon du programme d'installation de Tavix a été lancé."},
+    {"stop_already_stopped", "Le programme d'installation de Tavix ne s'exécute pas."},
+    {"stop_sent", "L'arrêt du programme d'installation de Tavix a été demandé."},
     {"user_canceled", "Interrompu par l'utilisateur"},
     {"error_sys_stable", "Certains packages n'ont pas été installés."},
     {"error_sys_unsure",
@@ -265,7 +265,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", "    \"%s\" de \"%s\""},
     {"goto_webinterface_url", "\nL'interface Web est maintenant démarrée.\n  Ouvrez %s dans votre navigateur.\n\n"},
     {"webinterface_exit_by_timeout",
-     " Le Programme d'installation de Tavix a été fermé après une longue période d'inactivité."},
+     " Le programme d'installation de Tavix a été fermé après une longue période d'inactivité."},
     {"upgrade_from_not_supported_versions",
      "Vous ne pouvez mettre à niveau %s que vers la version %s ou une version antérieure. Pour mettre à niveau "
      "vers la dernière version, consultez l'article suivant\u00A0: %s"},
@@ -305,7 +305,7 @@ const CatalogueEntry texts[] = {
     // command (%1% the product id, %2% an example version, %3% an example release id). The
     // usage lines name the program in words; the sample command lines keep "installer".
     {"usage_cmd_prefix", "Utilisation\u00A0: installer "},
-    {"usage_cmd_version", "Affiche les informations de version du Programme d'installation de Tavix."},
+    {"usage_cmd_version", "Affiche les informations de version du programme d'installation de Tavix."},
     {"usage_cmd_help", "Affiche l'aide d'une commande donnée ou la liste de toutes les commandes."},
     {"usage_cmd_list_all",
      "Liste tous les produits et toutes les révisions disponibles\n"
@@ -367,7 +367,7 @@ const CatalogueEntry texts[] = {
     {"usage_cmd_add", "Ajoute des composants à un produit installé."},
     {"usage_cmd_remove", "Supprime des composants d'un produit installé."},
     {"usage_cmd_add_remove_tail", "PRODUCT (PRODUIT) doit être indiqué, sauf si un seul produit est installé.\n"},
-    {"usage_cmd_stop", "Arrête un Programme d'installation de Tavix déjà en cours d'exécution."},
+    {"usage_cmd_stop", "Arrête un programme d'installation de Tavix déjà en cours d'exécution."},
     {"usage_selector",
      "Chaque SELECTOR est l'un des éléments suivants\u00A0:\n"
      "  ID de produit,        par ex. '%1%'\n"
@@ -409,17 +409,17 @@ const CatalogueEntry texts[] = {
     {"usage_opt_skip_gpg", "Ne vérifie pas les signatures GPG des packages."},
     {"usage_opt_skip_cleanup", "Ne nettoie pas les dépôts de packages à la sortie."},
     {"usage_opt_no_self_upgrade",
-     "N'autorise pas le Programme d'installation de Tavix à se mettre à niveau ou à se rétrograder lui-même."},
+     "N'autorise pas le programme d'installation de Tavix à se mettre à niveau ou à se rétrograder lui-même."},
     {"usage_opt_help", "Affiche ce message d'aide."},
     {"usage_opt_xml",
      "Formate la sortie en XML. Dans ce mode, le code de sortie est toujours zéro et toutes les erreurs sont "
      "signalées dans le XML."},
     {"usage_opt_debug", "Augmente au maximum le niveau de détail du fichier de log."},
-    {"usage_opt_truncate_log", "Vide le fichier de log à chaque démarrage du Programme d'installation de Tavix."},
+    {"usage_opt_truncate_log", "Vide le fichier de log à chaque démarrage du programme d'installation de Tavix."},
     {"usage_opt_separate_log",
-     "Utilise un nouveau fichier de log à chaque démarrage du Programme d'installation de Tavix."},
+     "Utilise un nouveau fichier de log à chaque démarrage du programme d'installation de Tavix."},
     {"usage_opt_email",
-     "Adresse e-mail à laquelle envoyer un rapport lorsque le Programme d'installation de Tavix a terminé."},
+     "Adresse e-mail à laquelle envoyer un rapport lorsque le programme d'installation de Tavix a terminé."},
     {"usage_opt_verbose", "Rend le message d'aide plus détaillé."},
     {"usage_opt_completion",
      "Produit une liste d'options lisible par une machine au lieu du message d'aide d'une commande."},
@@ -447,7 +447,7 @@ const CatalogueEntry texts[] = {
      "Met à jour uniquement les packages Tavix, sans mettre à jour les services tiers si possible."},
     {"usage_opt_addremove_components", "Ajoute ou supprime les composants indiqués."},
     {"usage_opt_stop_terminate",
-     "Arrête dès que possible le Programme d'installation de Tavix en cours d'exécution, même si une installation, "
+     "Arrête dès que possible le programme d'installation de Tavix en cours d'exécution, même si une installation, "
      "une mise à jour ou une mise à niveau est déjà en cours (ATTENTION\u00A0: le système risque de rester dans un "
      "état incohérent)."},
 
@@ -457,7 +457,7 @@ const CatalogueEntry texts[] = {
     {"usage_header",
      "Utilisation\u00A0: installer [OPTIONS]\n"
      "\n"
-     "Exécutez le Programme d'installation de Tavix sans options pour le démarrer\n"
+     "Exécutez le programme d'installation de Tavix sans options pour le démarrer\n"
      "comme un assistant interactif.\n"
      "\n"},
     {"usage_install",
@@ -556,7 +556,7 @@ const CatalogueEntry texts[] = {
      "                         Par exemple\u00A0: --tier stable,release,testing\n"
      "\n"
      "    --all-versions       Ne filtre pas les révisions par niveau. Depuis la\n"
-     "                         version 3.11 du Programme d'installation de Tavix,\n"
+     "                         version 3.11 du programme d'installation de Tavix,\n"
      "                         chaque version du produit appartient à un ou plusieurs\n"
      "                         niveaux, et par défaut seules les dernières versions des\n"
      "                         niveaux 'stable,release,current' et la version installée\n"
@@ -677,10 +677,10 @@ const CatalogueEntry texts[] = {
      "                         signalées dans la sortie XML. Dans ce mode, le code de\n"
      "                         sortie est toujours zéro.\n"
      "\n"
-     "    --query-status       Vérifie si le Programme d'installation de Tavix est\n"
+     "    --query-status       Vérifie si le programme d'installation de Tavix est\n"
      "                         actif. L'état est renvoyé comme code de sortie (\n"
-     "                         0 - le Programme d'installation de Tavix est inactif,\n"
-     "                         1 - le Programme d'installation de Tavix est en cours\n"
+     "                         0 - le programme d'installation de Tavix est inactif,\n"
+     "                         1 - le programme d'installation de Tavix est en cours\n"
      "                         d'exécution et occupé), ou au format XML si\n"
      "                         --enable-xml-output est indiqué.\n"
      "\n"
@@ -765,21 +765,21 @@ const CatalogueEntry texts[] = {
      " Options de contrôle de la journalisation\u00A0:\n"
      "    --notify-email <email>\n"
      "                         Adresse e-mail à laquelle envoyer les rapports lorsque\n"
-     "                         le Programme d'installation de Tavix a terminé une\n"
+     "                         le programme d'installation de Tavix a terminé une\n"
      "                         tâche.\n"
      "\n"
      "    --truncate-log       Vide le fichier de log à chaque démarrage du Programme\n"
      "                         d'installation de Tavix.\n"
      "\n"
      "    --separate-log       Utilise un nouveau fichier de log à chaque démarrage du\n"
-     "                         Programme d'installation de Tavix.\n"
+     "                         programme d'installation de Tavix.\n"
      "\n"
      "    --debug              Augmente au maximum le niveau de détail du fichier de\n"
      "                         log.\n"
      "\n"},
     {"usage_help",
-     " Options d'information sur le Programme d'installation de Tavix\u00A0:\n"
-     "    --version            Affiche la version du Programme d'installation de Tavix.\n"
+     " Options d'information sur le programme d'installation de Tavix\u00A0:\n"
+     "    --version            Affiche la version du programme d'installation de Tavix.\n"
      "\n"
      "    --usage,\n"
      "\n"
@@ -798,7 +798,7 @@ const CatalogueEntry texts[] = {
      "\n"
      "Installe, met à jour ou met à niveau Tavix.\n"
      "\n"
-     "Sans commande, le Programme d'installation de Tavix démarre en mode interactif.\n"
+     "Sans commande, le programme d'installation de Tavix démarre en mode interactif.\n"
      "\n"
      "Commandes\u00A0:\n"
      "    list      Affiche les produits, révisions, composants ou préréglages disponibles\n"
@@ -808,8 +808,8 @@ const CatalogueEntry texts[] = {
      "    add       Ajoute des composants à un produit installé\n"
      "    remove    Supprime des composants d'un produit installé\n"
      "    upgrade   Met à niveau un produit installé\n"
-     "    stop      Arrête un Programme d'installation de Tavix déjà en cours d'exécution\n"
-     "    version   Affiche les informations de version du Programme d'installation de Tavix\n"
+     "    stop      Arrête un programme d'installation de Tavix déjà en cours d'exécution\n"
+     "    version   Affiche les informations de version du programme d'installation de Tavix\n"
      "    help      Affiche l'aide d'une commande donnée ou la liste de toutes les commandes\n"
      "\n"
      "Syntaxe, options et exemples d'une commande\u00A0: 'installer help COMMAND'.\n"
