@@ -170,9 +170,9 @@ const CatalogueEntry texts[] = {
     {"web_components_deps_conflict_intro",
      "Le richieste di installazione o rimozione per i seguenti componenti sono in conflitto tra loro:"},
     {"web_components_deps_conflict_outro",
-     "Tutti i conflitti devono essere risolti prima di procedere con l'aggiornamento. Per risolvere il "
-     "conflitto, deselezionare uno o più dei componenti elencati. Dopo aver risolto questo conflitto e "
-     "fatto clic su Continua potrebbero essere rilevati altri conflitti."},
+     "Tutti i conflitti devono essere risolti prima di procedere con l'aggiornamento. Per risolvere il conflitto, "
+     "deseleziona uno o più dei componenti elencati. Dopo aver risolto questo conflitto e fatto clic su Continua "
+     "potrebbero essere rilevati altri conflitti."},
     {"web_back", "Indietro"},
     {"web_cancel_updating", "Annulla l'aggiornamento"},
     {"web_cancel_modifying", "Annulla la modifica"},
