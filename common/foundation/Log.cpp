@@ -28,6 +28,12 @@ std::ostringstream Log::record;
 std::unique_ptr<std::string> Log::capture;
 
 namespace {
+void logNote(int level, const std::string& text) { Log(level) << text; }
+
+// The message store's notes are log lines from the start of the program on: the
+// store cannot name the log itself, which asks it for its language.
+[[maybe_unused]] const bool notesLogged = (Messages::setNoteReader(&logNote), true);
+
 bool atLineStart = true;
 std::uint64_t lastStatusWidth = 0;
 std::string statusLocaleCache;

@@ -8,11 +8,33 @@
 #include <mutex>
 #include <shared_mutex>
 
-#include "common/foundation/Error.h"
-#include "common/foundation/Log.h"
 #include "messages/Languages.h"
 
 namespace {
+
+std::mutex noteMutex;
+Messages::NoteReader noteReader = nullptr;
+
+std::vector<std::pair<int, std::string>>& waitingNotes() {
+    static std::vector<std::pair<int, std::string>> notes;
+    return notes;
+}
+
+// Handed on outside the note lock: the reader writes a log line, which may ask the
+// store for its language.
+void note(int level, const std::string& text) {
+    Messages::NoteReader reader;
+    {
+        std::lock_guard<std::mutex> lock(noteMutex);
+        reader = noteReader;
+        if (!reader) {
+            waitingNotes().emplace_back(level, text);
+            return;
+        }
+    }
+    reader(level, text);
+}
+
 // A code without a region ("ar") also takes its language under any two-character region ("ar_EG.UTF-8").
 bool isRegionless(const Language& language) { return std::strchr(language.code, '_') == nullptr; }
 
@@ -86,13 +108,14 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
             return;
         }
     }
-    Log(1) << "Warning: Locale " + name + " is not supported, used en_US.";
-    Log(1) << "Supported locales are: " + supportedLocales();
+    note(1, "Warning: Locale " + name + " is not supported, used en_US.");
+    note(1, "Supported locales are: " + supportedLocales());
     localeName = "en_US";
 }
 
-const std::string& Messages::messages_rep::getMessage(const char* key) {
-    if (!key) throw OM_INTERNAL_ERROR();
+const std::string& Messages::messages_rep::getMessage(const char* given) {
+    // No key is a key without a text: shown and warned about as any other.
+    const char* const key = given ? given : "(null)";
     {
         std::shared_lock<std::shared_mutex> lock(storeMutex);
         auto it = texts.find(key);
@@ -106,9 +129,9 @@ const std::string& Messages::messages_rep::getMessage(const char* key) {
         text = &res.first->second;
         inserted = res.second;
     }
-    // Logged outside the store's lock (the log may look texts up itself), and only
-    // by the thread that stored the key, so two threads missing it warn once.
-    if (inserted) Log(1) << "Warning: unlocalized key " << key;
+    // Noted outside the store's lock (the log asks the store for its language), and
+    // only by the thread that stored the key, so two threads missing it warn once.
+    if (inserted) note(1, std::string("Warning: unlocalized key ") + key);
     return *text;
 }
 
@@ -122,9 +145,9 @@ void Messages::init() {
     std::string name;
     try {
         name = std::locale("").name();
-        Log(2) << "Environment locale name is '" + name + "'";
+        note(2, "Environment locale name is '" + name + "'");
     } catch (const std::exception&) {
-        Log(1) << "Can't create locale object, check your locale settings.\nOmnisetup will use en_US locale.";
+        note(1, "Can't create locale object, check your locale settings.\nOmnisetup will use en_US locale.");
         setenv("LC_ALL", "C", 1);
         setenv("LANG", "C", 1);
         name.clear();
@@ -137,21 +160,21 @@ void Messages::init() {
 void Messages::setLocale(const std::string& requested) {
     std::string name = requested;
     if (!name.empty() && name.find('.') == std::string::npos) name += ".UTF-8";
-    Log(2) << "Messages::setLocale: try to create object for locale: " << name;
+    note(2, "Messages::setLocale: try to create object for locale: " + name);
     if (name.size() > 3 && name[2] == '-') name[2] = '_';
     install(std::unique_ptr<messages_rep>(new messages_rep(name)));
 
     std::string envName = name;
     try {
         std::locale loc(name.c_str());
-        Log(3) << "DEBUG: Messages::setLocale: check locale " << loc.name();
+        note(3, "DEBUG: Messages::setLocale: check locale " + loc.name());
     } catch (const std::exception&) {
-        Log(2) << "Warning: locale name " << name << " is not valid, use 'C' instead";
+        note(2, "Warning: locale name " + name + " is not valid, use 'C' instead");
         envName = "C";
     }
     setenv("LC_ALL", envName.c_str(), 1);
     setenv("LANG", envName.c_str(), 1);
-    Log(3) << "DEBUG: Messages::setLocale: updated locale in environment to: " << envName;
+    note(3, "DEBUG: Messages::setLocale: updated locale in environment to: " + envName);
 }
 
 std::string Messages::getLocale() {
@@ -164,6 +187,16 @@ std::vector<std::pair<std::string, std::string>> Messages::getLanguageList() {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& l : languages()) out.emplace_back(l.display, l.code);
     return out;
+}
+
+void Messages::setNoteReader(NoteReader reader) {
+    std::vector<std::pair<int, std::string>> waiting;
+    {
+        std::lock_guard<std::mutex> lock(noteMutex);
+        noteReader = reader;
+        if (reader) waiting.swap(waitingNotes());
+    }
+    for (const auto& n : waiting) reader(n.first, n.second);
 }
 
 void Messages::resetForTesting() {

@@ -29,6 +29,13 @@ public:
     static std::string getLocale();
     static std::vector<std::pair<std::string, std::string>> getLanguageList();
 
+    // The store's own notes (a locale it cannot serve, a key without a text, the
+    // steps of a switch) go to one reader, the log (Log.cpp sets it), so that the
+    // store needs nothing of the log and the log may ask the store for its language.
+    // Notes made before the reader is set wait for it.
+    using NoteReader = void (*)(int level, const std::string& text);
+    static void setNoteReader(NoteReader reader);
+
     // Test seam: the next lookup builds the store from the environment again.
     // The old store is retired like a replaced one, so references stay valid.
     static void resetForTesting();

@@ -9,6 +9,14 @@
 class Package;
 class TiXmlElement;
 
+// Whether a run reads the extension catalogue feed that a build names, for the
+// packages of its extensions, and at which address when it is not the build's own.
+// A run that installs no extensions asks nobody.
+struct ExtensionCatalogueUse {
+    bool read = false;
+    std::string url;  // empty: the build's own address
+};
+
 // A build description: for one product release on one kind of operating system,
 // its components with their packages, installation types, component groups,
 // package repositories, extension packages, signing key and installation actions.
@@ -100,11 +108,14 @@ public:
     // demands, whose marker exception passes through the reading untouched.
     using RootCheck = std::function<void(const TiXmlElement* root)>;
 
+    using Extensions = ExtensionCatalogueUse;
+
     // Reads the file at localPath (the fetched copy); configPath is the build's
     // `config` as the catalogue names it, for messages and for the loader. The
     // root check, when given, sees the root first, whatever its name. A pending
     // termination signal ends the reading between components.
-    BuildInfFile(const std::string& localPath, const std::string& configPath, const RootCheck& rootCheck = RootCheck());
+    BuildInfFile(const std::string& localPath, const std::string& configPath, const RootCheck& rootCheck = RootCheck(),
+                 const Extensions& extensions = Extensions());
     ~BuildInfFile();
     BuildInfFile(const BuildInfFile&) = delete;
     BuildInfFile& operator=(const BuildInfFile&) = delete;

@@ -60,7 +60,8 @@ void BuildManager::Visitor::finishRelease(std::shared_ptr<Release>) {}
 // The reading of the catalogue files, kept apart from the manager's lists it fills.
 class BuildManager::Loader {
 public:
-    Loader(BuildManager& m, FileFetcher& f, const RootCheck& c) : manager(m), fetcher(f), rootCheck(c) {}
+    Loader(BuildManager& m, FileFetcher& f, const RootCheck& c, const BuildInfFile::Extensions& e)
+        : manager(m), fetcher(f), rootCheck(c), extensions(e) {}
 
     void load(const std::string& fileName) {
         Log(3) << "BuildManager::BuildManager: source_filename=" << fileName;
@@ -309,7 +310,7 @@ private:
 
     void readSingleBuild(const std::string& path) {
         const std::string config = path_basename(path);
-        const auto description = std::make_shared<BuildInfFile>(path, config, rootCheck);
+        const auto description = std::make_shared<BuildInfFile>(path, config, rootCheck, extensions);
         Product::Details details;
         details.upgrade_codes = description->upgrade_codes;
         details.product_codes = description->product_codes;
@@ -329,13 +330,15 @@ private:
     BuildManager& manager;
     FileFetcher& fetcher;
     const RootCheck& rootCheck;
+    const BuildInfFile::Extensions& extensions;
     std::vector<ProductRef> products;
     std::vector<ProductRef> addonRefs;
 };
 
-BuildManager::BuildManager(FileFetcher& fetcher, const std::string& fileName, const RootCheck& rootCheck) {
+BuildManager::BuildManager(FileFetcher& fetcher, const std::string& fileName, const RootCheck& rootCheck,
+                           const BuildInfFile::Extensions& extensions) {
     try {
-        Loader(*this, fetcher, rootCheck).load(fileName);
+        Loader(*this, fetcher, rootCheck, extensions).load(fileName);
     } catch (...) {
         // No destructor runs for a manager that was never made.
         breakBuildCycles();

@@ -50,8 +50,10 @@ public:
     using RootCheck = BuildInfFile::RootCheck;
 
     // Loads everything; an empty file name tries "products.inf3", then "versions.inf3".
-    // Every failure is an exception. The fetcher is used only here.
-    BuildManager(FileFetcher& fetcher, const std::string& fileName, const RootCheck& rootCheck = RootCheck());
+    // Every failure is an exception. The fetcher is used only here. The extensions
+    // are read for a catalogue that is one build description.
+    BuildManager(FileFetcher& fetcher, const std::string& fileName, const RootCheck& rootCheck = RootCheck(),
+                 const BuildInfFile::Extensions& extensions = BuildInfFile::Extensions());
     ~BuildManager();
     BuildManager(const BuildManager&) = delete;
     BuildManager& operator=(const BuildManager&) = delete;
@@ -81,6 +83,11 @@ public:
     const std::vector<std::shared_ptr<Addon>>& getAddons() const { return addons; }
     // Filled by checkUpgradeSupport.
     const std::vector<std::string>& getUpgradeNotes() const { return upgradeNotes; }
+    // Whether the releases are listed as filtered by tiers, which some hide tags of
+    // a release ask about (Release::isVisible): so unless the run lists every
+    // release or was given no tiers.
+    bool isTierFiltered() const { return tierFiltered; }
+    void setTierFiltered(bool filtered) { tierFiltered = filtered; }
 
     // ---- changes
     void detectInstalledReleases(Repository& repository);
@@ -97,7 +104,10 @@ public:
     void selectRelease(const std::string& productId, const std::string& releaseId);
     void unselectProduct(const std::string& productId);
     void unselectAll();
-    // Selects the latest release of the default product unless some release is current.
+    // The latest release of the default product unless some release is current, when
+    // there is one: what the wizard offers first.
+    std::string getDefaultReleaseId() const;  // main
+    // Selects the default release, when there is one.
     void selectDefaultRelease();
     // Notes, for each installed product, when a newer release of the tiers cannot be
     // reached from the installed version, naming the highest one that can.
@@ -119,4 +129,5 @@ private:
     std::vector<std::shared_ptr<Addon>> addons;  // ascending by version
     std::string currentFile;
     std::vector<std::string> upgradeNotes;
+    bool tierFiltered = true;
 };

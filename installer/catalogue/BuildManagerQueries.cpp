@@ -219,21 +219,25 @@ void BuildManager::unselectAll() {
     for (const auto& r : getReleases(true)) r->setSelected(false);
 }
 
-void BuildManager::selectDefaultRelease() {
+std::string BuildManager::getDefaultReleaseId() const {
     static const char* const prefix = "DEBUG: Selecting release of default product if no releases are current";
     Log(3) << prefix << "...";
     for (const auto& r : releases) {
         if (!r->isCurrent()) continue;
         Log(3) << prefix << ": nothing to do, there are current releases";
-        return;
+        return std::string();
     }
     const std::string latest = getLatestReleaseId(DEFAULT_PRODUCT_ID);
-    if (latest.empty()) {
-        Log(3) << prefix << ": nothing to do, cannot select latest release id for " << DEFAULT_PRODUCT_ID;
-        return;
-    }
+    if (latest.empty()) Log(3) << prefix << ": nothing to do, cannot select latest release id for " << DEFAULT_PRODUCT_ID;
+    return latest;
+}
+
+void BuildManager::selectDefaultRelease() {
+    const std::string latest = getDefaultReleaseId();
+    if (latest.empty()) return;
     selectRelease(DEFAULT_PRODUCT_ID, latest);
-    Log(3) << prefix << ": done, selected " << DEFAULT_PRODUCT_ID << "/" << latest;
+    Log(3) << "DEBUG: Selecting release of default product if no releases are current: done, selected "
+           << DEFAULT_PRODUCT_ID << "/" << latest;
 }
 
 void BuildManager::checkUpgradeSupport(const std::vector<std::string>& tags) {

@@ -8,7 +8,6 @@
 #include "common/packages/Repository.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/Product.h"
-#include "installer/options/Options.h"
 
 Release::Release(std::shared_ptr<Product> p, std::string i, std::string n, std::string c, const std::string& v,
                  const std::string& allowedFrom, const std::string& nokeyFrom)
@@ -208,11 +207,9 @@ int Release::parseHideTags(const std::string& text) {
     return bits;
 }
 
-bool Release::isVisible(int interfaceKind) const {
+bool Release::isVisible(int interfaceKind, bool filtered) const {
     if (isCurrent()) return true;
     if ((interfaceKind & hideBits & HIDE_INTERFACES) == 0) return true;
-    const Options& options = Options::instance();
-    const bool filtered = !options.releaseTiers.empty() && options.commandKind != CMD_SHOW_ALL_RELEASES;
     if (filtered && (hideBits & HIDE_IF_FILTERED)) return false;
     if (!filtered && (hideBits & HIDE_IF_NOT_FILTERED)) return false;
     if (tags.empty() && (hideBits & HIDE_IF_AUTOASSIGNED)) return false;

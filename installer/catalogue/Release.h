@@ -85,8 +85,9 @@ public:
     void setHideBits(int bits) { hideBits = bits; }
     // The bits of a `hide_tags` text: words separated by commas and blanks; unknown words are logged and add nothing.
     static int parseHideTags(const std::string& text);
-    // Whether the release is shown in that interface (an interface_t).
-    bool isVisible(int interfaceKind) const;
+    // Whether the release is shown in that interface (an interface_t), where the
+    // releases are listed filtered by tiers or not (BuildManager::isTierFiltered).
+    bool isVisible(int interfaceKind, bool tierFiltered) const;
     // "currently installed", the crop tag, or the tags as text.
     std::string getStatusLabel() const;
 

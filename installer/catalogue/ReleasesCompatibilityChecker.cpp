@@ -16,6 +16,17 @@ ReleasesCompatibilityChecker::ReleasesCompatibilityChecker(BuildManager& c) : ca
     Log(3) << "DEBUG: Checking selected releases for compatibility with each others.";
 }
 
+ReleasesCompatibilityChecker::ReleasesCompatibilityChecker(BuildManager& c,
+                                                           const std::vector<std::shared_ptr<Release>>& chosen)
+    : ReleasesCompatibilityChecker(c) {
+    choiceGiven = true;
+    for (const auto& r : chosen) choice.insert(r.get());
+}
+
+bool ReleasesCompatibilityChecker::selected(const Release& release) const {
+    return choiceGiven ? choice.count(&release) != 0 : release.isSelected();
+}
+
 void ReleasesCompatibilityChecker::visitRelease(std::shared_ptr<Release> r) {
     if (!r->isActual()) {
         Log(3) << r->getName() << " not actual, skip check";
@@ -25,7 +36,7 @@ void ReleasesCompatibilityChecker::visitRelease(std::shared_ptr<Release> r) {
         Log(3) << r->getName() << " is currently installed, skip check";
         return;
     }
-    if (!r->isSelected()) {
+    if (!selected(*r)) {
         Log(3) << shown(*r) << " not checked, skip check";
         return;
     }
@@ -36,7 +47,7 @@ void ReleasesCompatibilityChecker::visitRelease(std::shared_ptr<Release> r) {
             Log(3) << "  secondary " << q->getName() << " is current, skip";
             continue;
         }
-        if (!q->isSelected()) {
+        if (!selected(*q)) {
             Log(3) << "  secondary " << q->getName() << " is not checked for install, skip";
             continue;
         }

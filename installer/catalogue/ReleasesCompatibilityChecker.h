@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 // Walked over the catalogue, compares each selected release with the selected
 // releases of the other products: products that declare each other incompatible
 // are errors (the selection is refused), a release that works better with another
-// version of a selected product is a warning (the operator may go on).
+// version of a selected product is a warning (the operator may go on). The
+// releases compared are the catalogue's selection, or a choice given instead (a
+// page's, before anything is selected).
 class ReleasesCompatibilityChecker : public BuildManager::Visitor {
 public:
     // One recommended version of another product; the names are those of the web report.
@@ -28,6 +31,7 @@ public:
     };
 
     explicit ReleasesCompatibilityChecker(BuildManager& catalogue);
+    ReleasesCompatibilityChecker(BuildManager& catalogue, const std::vector<std::shared_ptr<Release>>& choice);
 
     void visitRelease(std::shared_ptr<Release> release) override;
     void visitAddon(Addon&) override {}
@@ -47,6 +51,10 @@ public:
     void reportIncompatible(const Release& a, const Release& b);
 
 private:
+    bool selected(const Release& release) const;
+
+    bool choiceGiven = false;
+    std::set<const Release*> choice;
     std::string warnings;
     std::vector<BestWithInfo> bestWithInfo;
     std::string errors;

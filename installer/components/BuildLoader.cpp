@@ -20,7 +20,6 @@
 #include "installer/components/OmGroup.h"
 #include "installer/components/ParamManager.h"
 #include "installer/download/FileFetcher.h"
-#include "installer/options/Options.h"
 #include "installer/pkgmanager/SourceConfig.h"
 
 namespace {
@@ -148,7 +147,8 @@ std::shared_ptr<BuildInfFile> BuildLoader::readDescription(const std::shared_ptr
     guards.push_back(guard);
     auto description =
         std::make_shared<BuildInfFile>(guard->getLocalPath(), build->getConfig(),
-                                       [this](const TiXmlElement* root) { sinks.checkRequiredVersion(root); });
+                                       [this](const TiXmlElement* root) { sinks.checkRequiredVersion(root); },
+                                       extensions);
     build->setDescription(description);
     return description;
 }
@@ -234,7 +234,7 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
         component->hardwired_with = c->hardwired_with;
         component->conflicts = c->conflicts;
         component->uninstall_support = c->uninstall_support;
-        component->hidden = c->hidden && !Options::instance().showHiddenComponents;
+        component->hidden = c->hidden && !showHidden;
         component->show_installed_hidden = c->show_installed_hidden;
         if (!d.jx_template_suffix.empty()) {
             component->jxtemplates = c->jxtemplates;

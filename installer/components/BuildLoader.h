@@ -91,6 +91,10 @@ public:
     // Set when the sibling product is selected: the main product's component of
     // that name is then left to the sibling product's own release.
     void setSibling(bool value) { sibling = value; }
+    // The operator asked to see hidden components too.
+    void setShowHidden(bool value) { showHidden = value; }
+    // Whether the descriptions read take their extensions from the feed, and whence.
+    void setExtensions(const BuildInfFile::Extensions& value) { extensions = value; }
 
     // A release that is not selected is passed over. Components are known by their
     // product and name: two products may each have a component of one name, while
@@ -133,6 +137,8 @@ private:
     GuardList& guards;
 
     bool sibling = false;
+    bool showHidden = false;
+    BuildInfFile::Extensions extensions;
     std::unique_ptr<SourceConfig> ownSource;
     std::map<std::weak_ptr<Build>, std::unique_ptr<SourceConfigLazyAddon>, std::owner_less<std::weak_ptr<Build>>>
         lazySources;

@@ -71,8 +71,9 @@ public:
     // Writes a resolved change set into the components' own request modes, for
     // every product that the change set names.
     void applyChangeset(const ComponentsChangeset& changeset);
-    // Remembers the type as the product's choice and selects its components.
-    void selectByInstallationType(const std::string& typeName, const std::string& productId);
+    // Remembers the type as the product's choice and selects its components; strict
+    // (the operator's `--strict`) refuses a component the type names and no tree has.
+    void selectByInstallationType(const std::string& typeName, const std::string& productId, bool strict = false);
     // Fills the change set (not null) with what the components' own states ask for.
     void getCurrentChanges(ComponentsChangeset* changeset) const;
     // "product/name" of every component to install, in walk order.

@@ -7,7 +7,6 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "installer/components/OmGroup.h"
-#include "installer/options/Options.h"
 
 namespace {
 
@@ -174,8 +173,14 @@ void ComponentsChangeset::print(std::ostream& out) const {
 
 ComponentsChangeset::MarkComponentsByName::MarkComponentsByName(ComponentsChangeset* cs, const std::string& product,
                                                                 const std::vector<std::string>& wanted,
-                                                                OmComponent::request_mode_t r, bool markExpl)
-    : changeset(cs), productId(product), names(wanted.begin(), wanted.end()), request(r), markExplicit(markExpl) {}
+                                                                OmComponent::request_mode_t r, bool markExpl,
+                                                                bool strictNames)
+    : changeset(cs),
+      productId(product),
+      names(wanted.begin(), wanted.end()),
+      request(r),
+      markExplicit(markExpl),
+      strict(strictNames) {}
 
 void ComponentsChangeset::MarkComponentsByName::mark(const comp_cptr_t& component) {
     changeset->setRequest(component, request);
@@ -217,7 +222,7 @@ void ComponentsChangeset::MarkComponentsByName::finish() {
         Log(2) << "Warning: the following component(s) were not found: " << quoted;
     else
         Log(2) << "Warning: the following component(s) were not found in product " << productId << ": " << quoted;
-    if (!Options::instance().strict || request != OmComponent::REQ_INSTALL) return;
+    if (!strict || request != OmComponent::REQ_INSTALL) return;
     const std::string first = productId.empty() ? format_message("err_comps_not_found", joined)
                                                 : format_message("err_comps_not_found_in_prod", productId, joined);
     throw text_error(componentsNotFound, first + Messages::getMessage("err_comps_not_found_use_list"));

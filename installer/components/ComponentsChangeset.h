@@ -78,11 +78,12 @@ private:
 
 // Puts the components (and radio groups) of the given names into a change set,
 // each name once; names left over are reported at the end of the walk, and
-// refused in strict mode when they were to be installed.
+// refused when strict (the operator's `--strict`) and they were to be installed.
 class ComponentsChangeset::MarkComponentsByName : public ComponentManager::Visitor {
 public:
     MarkComponentsByName(ComponentsChangeset* changeset, const std::string& productId,
-                         const std::vector<std::string>& names, OmComponent::request_mode_t request, bool markExplicit);
+                         const std::vector<std::string>& names, OmComponent::request_mode_t request, bool markExplicit,
+                         bool strict = false);
 
     void visit(const std::shared_ptr<OmComponent>& component) override;
     void enterRadioGroup(const std::shared_ptr<OmRadioGroup>& group) override;
@@ -96,6 +97,7 @@ private:
     std::set<std::string> names;
     OmComponent::request_mode_t request;
     bool markExplicit;
+    bool strict;
 };
 
 // Puts whole subtrees into a change set (the console wizard's select and clear).

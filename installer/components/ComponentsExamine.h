@@ -55,8 +55,17 @@ public:
 // catalogue is never modified and may be read-only.
 class ComponentsExamine {
 public:
+    // How the installer was started, for the {WORK_MODE} and {ARGUMENTS} placeholders:
+    // its run mode, and its arguments as one word, each quoted for the shell.
+    struct Invocation {
+        int workMode = 0;
+        std::string arguments;
+    };
+
     // The fetcher is not owned; a null one raises the null-pointer error when used.
-    ComponentsExamine(const ComponentManager* manager, FileFetcher* fetcher);
+    ComponentsExamine(const ComponentManager* manager, FileFetcher* fetcher, Invocation invocation);
+    ComponentsExamine(const ComponentManager* manager, FileFetcher* fetcher)
+        : ComponentsExamine(manager, fetcher, Invocation()) {}
 
     // A copy of the installation type chosen per product; a null manager raises
     // "setInstallationType: Invalid argument 'componentManager'.".
@@ -97,6 +106,7 @@ private:
     void runList(const std::vector<ExamineRecord>& list, bool skip, int returnCode, ExamineResults& results);
     void runOne(const ExamineRecord& record, int returnCode, ExamineResults& results);
 
+    Invocation invocation;
     std::vector<ExamineRecord> preList;
     std::vector<ExamineRecord> postList;
     checked_pointer<FileFetcher> fetcher;

@@ -249,7 +249,7 @@ public:
 
 // ---------------------------------------------------------------- the manager
 
-ParamManager::ParamManager() { currentManager = this; }
+ParamManager::ParamManager(std::string path) : savedPath(std::move(path)) { currentManager = this; }
 
 ParamManager::~ParamManager() {
     // The manager ends while the flow unwinds, perhaps because of an error: a
@@ -412,14 +412,14 @@ void ParamManager::walk(Visitor& visitor, const param_ptr& p, const param_ptr& s
     if (active) visitor.leaveSubParams(p);
 }
 
-void ParamManager::loadValues() {
-    std::string report = applyValues(Options::instance().componentSettings);
+void ParamManager::loadValues(const Values& values) {
+    std::string report = applyValues(values);
     if (report.empty()) return;
     report.pop_back();
     throw text_error(errkind::user, report);
 }
 
-std::string ParamManager::applyValues(const std::map<std::string, std::map<std::string, std::string>>& values) {
+std::string ParamManager::applyValues(const Values& values) {
     ParamLoader loader(values);
     accept(loader);
     return loader.report;
@@ -462,8 +462,9 @@ void ParamManager::removeExportedFiles() {
 // installs one product, does not wipe what the operator gave for the others. The
 // file is replaced whole through a private temporary file.
 void ParamManager::save() {
+    if (savedPath.empty()) return;
     const ScopedUmask mask(077);
-    const std::string path = Options::instance().getComponentSettingsPath();
+    const std::string& path = savedPath;
     const std::string dir = path_dirname(path);
 
     ParamFileSaver saver;

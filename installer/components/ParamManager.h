@@ -35,8 +35,14 @@ public:
     class ParamFileExport;
     class ParamFileSaver;
 
-    // Becomes the current manager, through which defaults substitute.
-    ParamManager();
+    // The values per product and setting id, as the operator gave them (saved file
+    // and command line).
+    using Values = std::map<std::string, std::map<std::string, std::string>>;
+
+    // Becomes the current manager, through which defaults substitute. The settings
+    // are saved for the next run into savedPath when the manager ends; an empty
+    // path saves nothing.
+    explicit ParamManager(std::string savedPath = std::string());
     // Saves the settings and removes the parameters files this manager wrote. A
     // failure is logged, never raised: the manager ends while the flow unwinds.
     ~ParamManager();
@@ -57,15 +63,16 @@ public:
     // with skip, passes over top-level settings that are excluded or read-only.
     void accept(Visitor& visitor, const param_ptr& start = param_ptr(), bool skip = false);
 
-    // Applies the option store's values; every refused value is reported in one
+    // Applies the operator's values; every refused value is reported in one
     // user-class error raised after the walk.
-    void loadValues();
-    // Stores the values given per product and setting id, as loadValues does with the
-    // option store's; the text of every refused value, empty when all were taken.
-    std::string applyValues(const std::map<std::string, std::map<std::string, std::string>>& values);
+    void loadValues(const Values& values);
+    // Stores the values given per product and setting id, as loadValues does; the
+    // text of every refused value, empty when all were taken.
+    std::string applyValues(const Values& values);
     // Writes each product's parameters file for its installation scripts.
     void exportFiles();
-    // Writes the saved-settings file (see the definition for what it keeps).
+    // Writes the saved-settings file (see the definition for what it keeps), when
+    // the manager has one.
     void save();
 
     int countConfigurableComponents();
@@ -100,6 +107,7 @@ private:
     void walk(Visitor& visitor, const param_ptr& param, const param_ptr& start, bool& active);
     void removeExportedFiles();
 
+    std::string savedPath;
     param_list_t params;
     std::vector<ExportedFile> exportedFiles;
 };

@@ -1,5 +1,6 @@
 #include "installer/dialogs/DlgReleases.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,12 +24,35 @@ constexpr int upgradeMode = 3;
 
 }  // namespace
 
+void DlgReleases::choose(const std::shared_ptr<Release>& release) {
+    unchoose(release->prod()->getId());
+    chosen.push_back(release);
+}
+
+void DlgReleases::unchoose(const std::string& productId) {
+    chosen.erase(std::remove_if(chosen.begin(), chosen.end(),
+                                [&productId](const std::shared_ptr<Release>& r) { return r->prod()->getId() == productId; }),
+                 chosen.end());
+}
+
+bool DlgReleases::isChosen(const Release& release) const {
+    for (const auto& r : chosen)
+        if (r.get() == &release) return true;
+    return false;
+}
+
+std::vector<std::string> DlgReleases::chosenIds() const {
+    std::vector<std::string> ids;
+    for (const auto& release : builds.getReleases(true))
+        if (isChosen(*release)) ids.push_back(release->getId());
+    return ids;
+}
+
 bool DlgReleases::canContinue() {
     const std::unique_ptr<DlgMaker> maker = DlgMaker::create();
     std::map<std::string, std::shared_ptr<Release>> selected;
-    for (const auto& release : builds.getReleases(true)) {
-        if (!release->isSelected()) continue;
-        // The catalogue never selects two releases of one product: that is a fault of ours.
+    for (const auto& release : chosen) {
+        // The page never chooses two releases of one product: that is a fault of ours.
         if (!selected.emplace(release->prod()->getId(), release).second)
             throw OM_INTERNAL_ERROR_AT("installer/DlgReleases", 32);
     }
@@ -46,7 +70,7 @@ bool DlgReleases::canContinue() {
     Log(Log::debug) << "DlgReleases::canContinue: ReleasesCompatibilityChecker";
     const checked_pointer<Repository> installed(repository);
     installed.get();
-    ReleasesCompatibilityChecker checker(builds);
+    ReleasesCompatibilityChecker checker(builds, chosen);
     builds.accept(checker);
     if (checker.isError()) {
         Log(Log::debug) << "DlgReleases::canContinue: bwc.isError()";

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -18,7 +19,6 @@
 #include "common/foundation/Progress.h"
 #include "common/foundation/Stopwatch.h"
 #include "installer/download/CurlLibrary.h"
-#include "installer/options/Options.h"
 
 namespace {
 
@@ -386,9 +386,16 @@ void CurlDownloader::download(std::ostream& stream) {
 
 Downloader::Proxy Downloader::proxy;
 
+namespace {
+std::atomic<unsigned> retryCount{3};
+}  // namespace
+
+void Downloader::setRetryCount(unsigned count) { retryCount.store(count); }
+unsigned Downloader::getRetryCount() { return retryCount.load(); }
+
 Downloader::Downloader(const std::string& t)
     : target(t),
-      attempts(std::make_shared<Value>(0, Options::instance().downloadRetryCount, std::string())),
+      attempts(std::make_shared<Value>(0, getRetryCount(), std::string())),
       bytes(std::make_shared<Value>(0, 0, std::string())) {}
 
 Downloader::~Downloader() = default;

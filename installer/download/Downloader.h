@@ -57,6 +57,10 @@ public:
     static void setProxy(const std::string& host, int port);
     static void setProxyAuth(const std::string& user, const std::string& password);
     static const Proxy& getProxy();
+    // How often a file is tried before a download fails, for every downloader made
+    // afterwards: set once by the driver from the operator's options, like the proxy.
+    static void setRetryCount(unsigned count);
+    static unsigned getRetryCount();
 
     // Writes the whole file into the stream from its current put position, or raises.
     virtual void download(std::ostream& stream) = 0;

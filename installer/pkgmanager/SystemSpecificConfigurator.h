@@ -6,6 +6,15 @@
 
 class Package;
 
+// What the run tells the package manager besides the sources: whether signatures
+// are left unchecked, how often a download is tried, and whether its tool writes at
+// length into the log.
+struct PackageManagerSettings {
+    bool skipGpgCheck = false;
+    unsigned downloadRetries = 3;
+    bool verbose = false;
+};
+
 // The base of the package-manager configurators; the installer that goes with each
 // concrete configurator is paired with it by the driver, which knows both. A configurator is configured
 // once (repository files written, keys imported, indexes refreshed), then answers
@@ -28,7 +37,7 @@ class Package;
 // a later write backs it up afresh.
 class SystemSpecificConfigurator {
 public:
-    SystemSpecificConfigurator();
+    explicit SystemSpecificConfigurator(PackageManagerSettings settings = PackageManagerSettings());
     virtual ~SystemSpecificConfigurator() = 0;
     SystemSpecificConfigurator(const SystemSpecificConfigurator&) = delete;
     SystemSpecificConfigurator& operator=(const SystemSpecificConfigurator&) = delete;
@@ -53,6 +62,8 @@ public:
     void rollback();
     void setCommitChanges();
 
+    // The installer made for this configurator runs the package manager with these too.
+    const PackageManagerSettings& getSettings() const { return settings; }
     bool isConfigured() const { return configured; }
     bool willCommitChanges() const { return commitChanges; }
 
@@ -79,6 +90,7 @@ protected:
     // A fixed system path ("/etc/...") under the test root.
     static std::string systemPath(const std::string& fixedPath);
 
+    PackageManagerSettings settings;
     bool configured = false;
     bool commitChanges = false;
     // The recorded persistent files not yet committed or rolled back, in byte order.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "headers/checked_pointer"
 #include "installer/reports/Reporter.h"
@@ -11,14 +13,25 @@ class BuildManager;
 // person, or the XML status document with the listing as its child for a program.
 // Each holds the catalogue without owning it and reads it only when put.
 
+// What the command line asked of a catalogue listing: the products its release
+// selectors named (none: every product), and whether the command was `upgrade`,
+// which reaches a listing only when it named no release: the listing shows what
+// may be named, and the run fails telling what to add, so that a script calling
+// `upgrade` never takes the listing for an upgrade done.
+struct ListingRequest {
+    std::vector<std::string> products;
+    bool upgrade = false;
+};
+
 // The products of the catalogue's main list, each once.
 class ProductsReporter : public Reporter {
 public:
-    explicit ProductsReporter(const BuildManager* catalogue);
+    explicit ProductsReporter(const BuildManager* catalogue, ListingRequest request = ListingRequest());
     std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
     checked_pointer<const BuildManager> catalogue;
+    ListingRequest request;
 };
 
 // The releases of the main list, of the products the command line selected (all
@@ -27,12 +40,13 @@ class ReleasesReporter : public Reporter {
 public:
     enum mode_t { LIST = 0, UPDATES = 1 };
 
-    ReleasesReporter(const BuildManager* catalogue, int mode);
+    ReleasesReporter(const BuildManager* catalogue, int mode, ListingRequest request = ListingRequest());
     std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
     checked_pointer<const BuildManager> catalogue;
     int mode;
+    ListingRequest request;
 };
 
 // The builds of the selected releases, one line per build: the system it is for

@@ -17,16 +17,13 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/components/OmComponent.h"
 #include "installer/components/Param.h"
-#include "installer/options/Options.h"
 #include "installer/reports/Columns.h"
 #include "installer/reports/ListingXml.h"
 
 namespace {
 
-// `--show-upgradable-components` lists only what an upgrade would change.
-bool listed(const OmComponent& component) {
-    return Options::instance().commandKind != CMD_SHOW_UPGRADABLE_COMPONENTS ||
-           component.getInstallMode() == OmComponent::UPGRADE;
+bool listed(const ComponentsReporter::Shown& shown, const OmComponent& component) {
+    return !shown.upgradableOnly || component.getInstallMode() == OmComponent::UPGRADE;
 }
 
 std::string blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
@@ -54,37 +51,40 @@ std::string joined(const std::set<std::string>& words, const char* separator) {
 
 class TextComponentsReporter : public ComponentManager::Visitor {
 public:
-    TextComponentsReporter(const checked_pointer<ParamManager>& settings, std::ostream& os)
-        : settings(settings), os(os) {}
+    TextComponentsReporter(const checked_pointer<ParamManager>& settings, const ComponentsReporter::Shown& shown,
+                           std::ostream& os)
+        : settings(settings), shown(shown), os(os) {}
 
     void visit(const std::shared_ptr<OmComponent>& component) override {
-        if (!listed(*component)) return;
+        if (!listed(shown, *component)) return;
         os << "  " << leftInWidth(component->name, 18) << "[" << component->getInstallModeText() << "] - "
            << component->getDescription() << "\n";
-        if (!Options::instance().showOptions) return;
+        if (!shown.settings) return;
         ComponentsReporter::OptionsPrinter printer(component, os);
         settings->accept(printer);
         total += printer.getCount();
     }
 
     void finish() override {
-        if (Options::instance().showOptions && total == 0) Log(Log::error) << Messages::getMessage("comps_no_options");
+        if (shown.settings && total == 0) Log(Log::error) << Messages::getMessage("comps_no_options");
     }
 
 private:
     checked_pointer<ParamManager> settings;
+    const ComponentsReporter::Shown& shown;
     std::ostream& os;
     int total = 0;
 };
 
 class CompNodeInserter : public ComponentManager::Visitor {
 public:
-    CompNodeInserter(TiXmlElement& components, const Release& release) : components(components), release(release) {}
+    CompNodeInserter(TiXmlElement& components, const Release& release, const ComponentsReporter::Shown& shown)
+        : components(components), release(release), shown(shown) {}
 
     void visit(const std::shared_ptr<OmComponent>& component) override {
         const std::shared_ptr<Build>& build = component->getBuild();
         if (!build || !build->getRelease() || build->getRelease()->getId() != release.getId()) return;
-        if (!listed(*component)) return;
+        if (!listed(shown, *component)) return;
         TiXmlElement* element = appendElement(components, "component");
         element->SetAttribute("id", component->name);
         element->SetAttribute("classes", joined(component->classes, ","));
@@ -109,7 +109,7 @@ public:
                 dependency->SetAttribute("id", name);
                 dependency->SetAttribute("type", relation.second);
             }
-        if (Options::instance().showOptions)
+        if (shown.settings)
             throw text_error(errkind::internal,
                              "ComponentsReporter: --show-options with --enable-xml-output is not implemented.");
     }
@@ -117,16 +117,17 @@ public:
 private:
     TiXmlElement& components;
     const Release& release;
+    const ComponentsReporter::Shown& shown;
 };
 
 }  // namespace
 
-ComponentsReporter::ComponentsReporter(const BuildManager* b, const ComponentManager* c, ParamManager* s)
-    : Reporter(ok), catalogue(b), components(c), settings(s) {}
+ComponentsReporter::ComponentsReporter(const BuildManager* b, const ComponentManager* c, ParamManager* s, Shown w)
+    : Reporter(ok), catalogue(b), components(c), settings(s), shown(w) {}
 
 std::ostream& ComponentsReporter::put(std::ostream& os, OutputForm form) const {
     if (form != OutputForm::xml) {
-        TextComponentsReporter reporter(settings, os);
+        TextComponentsReporter reporter(settings, shown, os);
         components->accept(reporter);
         os.flush();
         return os;
@@ -139,7 +140,7 @@ std::ostream& ComponentsReporter::put(std::ostream& os, OutputForm form) const {
         element->SetAttribute("version", release->getVersion().getEpochVersion());
         appendTextElement(*element, "description", release->getName());
         TiXmlElement* list = appendElement(*element, "components");
-        CompNodeInserter inserter(*list, *release);
+        CompNodeInserter inserter(*list, *release, shown);
         components->accept(inserter);
     }
     return putXml(os, &releases);

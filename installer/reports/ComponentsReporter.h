@@ -19,8 +19,19 @@ class OmComponent;
 // selected release with its components, their versions, build times and relations.
 class ComponentsReporter : public Reporter {
 public:
-    // The settings manager is read only with `--show-options`.
-    ComponentsReporter(const BuildManager* catalogue, const ComponentManager* components, ParamManager* settings);
+    // What the command asked to see.
+    struct Shown {
+        // Only the components an upgrade would change.
+        bool upgradableOnly = false;
+        // Each component's settings (`--show-options`).
+        bool settings = false;
+    };
+
+    // The settings manager is read only when the settings are shown.
+    ComponentsReporter(const BuildManager* catalogue, const ComponentManager* components, ParamManager* settings,
+                       Shown shown);
+    ComponentsReporter(const BuildManager* catalogue, const ComponentManager* components, ParamManager* settings)
+        : ComponentsReporter(catalogue, components, settings, Shown()) {}
     std::ostream& put(std::ostream& os, OutputForm form) const override;
 
     // Prints the settings of one component, in the order the settings manager walks
@@ -53,4 +64,5 @@ private:
     checked_pointer<const BuildManager> catalogue;
     checked_pointer<const ComponentManager> components;
     checked_pointer<ParamManager> settings;
+    Shown shown;
 };

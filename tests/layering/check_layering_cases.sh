@@ -1,8 +1,8 @@
 #!/bin/sh
 # The layering check against small planted trees, each with the may-use lists of its
 # folders: each must be refused with exactly the complaint shown, and the clean tree
-# (a list over two lines, a forward declaration of a type it may use, a nested one)
-# accepted.
+# (a list over two lines, a forward declaration of a type it may use, a nested one,
+# a foundation unit including another) accepted.
 set -u
 checker=$1
 fixtures=$2
@@ -26,4 +26,5 @@ expect sibling 1 'installer/transaction/apt/Apt.cpp:2: includes installer/transa
 expect stray 1 'installer/gadgets/Gadget.h: folder has no library (give it a CMakeLists.txt with its may-use list, and its row in ARCHITECTURE.md)'
 expect forward 1 'common/foundation/Use.h:3: forward-declares Installer of installer/transaction, which common/foundation may not use'
 expect circle 1 'circle of may-use lists: common/a -> common/b -> common/a'
+expect knot 1 'circle of includes in common/foundation: Error -> Messages -> Log -> Error'
 exit $failed

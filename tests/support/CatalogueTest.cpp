@@ -20,13 +20,15 @@ void CatalogueTest::setUpStore(const std::string& homePrefix, int retries, int r
     } catch (...) {
         // a store with the defaults is in place either way
     }
-    Options::instance().downloadRetryCount = retries;
+    savedRetries = Downloader::getRetryCount();
+    Downloader::setRetryCount(static_cast<unsigned>(retries));
     saved = downloader_internal::timing();
     downloader_internal::timing().sleep = [](unsigned) {};
 }
 
 void CatalogueTest::TearDown() {
     downloader_internal::timing() = saved;
+    Downloader::setRetryCount(savedRetries);
     server.stop();
     std::filesystem::remove_all(home);
     Log::resetForTesting();

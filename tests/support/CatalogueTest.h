@@ -25,6 +25,7 @@ protected:
     TestHttpServer server;
     std::filesystem::path home;
     downloader_internal::Timing saved;
+    unsigned savedRetries = 3;
 };
 
 }  // namespace testsupport

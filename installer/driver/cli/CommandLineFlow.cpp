@@ -43,42 +43,62 @@ void upgradingSelf(const std::string& source, F stage) {
     }
 }
 
+// What the command asked of its answer, once its selectors are read: the form, the
+// products and verb a catalogue listing follows, what a components listing shows.
+struct Asked {
+    OutputForm form;
+    ListingRequest listing;
+    ComponentsReporter::Shown shown;
+
+    static Asked fromOptions(const Options& options) {
+        Asked asked{command_line_output_form(), ListingRequest(), ComponentsReporter::Shown()};
+        for (const auto& selection : options.releaseSelections) asked.listing.products.push_back(selection.productId);
+        asked.listing.upgrade = options.verb == VERB_UPGRADE;
+        asked.shown.upgradableOnly = options.commandKind == CMD_SHOW_UPGRADABLE_COMPONENTS;
+        asked.shown.settings = options.showOptions;
+        return asked;
+    }
+};
+
 // The listing commands, each with the stage after which the run has what it lists;
 // every other command goes on to the installation.
 struct Answer {
     command_t kind;
     Stage after;
-    void (*report)(RunContext& run, OutputForm form);
+    void (*report)(RunContext& run, const Asked& asked);
 };
 
-void listComponents(RunContext& run, OutputForm form) {
-    if (Options::instance().showOptions) run.params().loadValues();
-    print_components(run.builds(), run.components(), run.params(), form);
+void listComponents(RunContext& run, const Asked& asked) {
+    if (asked.shown.settings) run.params().loadValues(run.settings().componentSettings);
+    print_components(run.builds(), run.components(), run.params(), asked.shown, asked.form);
 }
+
+void listReleases(RunContext& run, const Asked& asked) { print_releases(run.builds(), false, asked.listing, asked.form); }
 
 const Answer answers[] = {
     {CMD_SHOW_ALL_RELEASES, Stage::catalogue,
-     [](RunContext& run, OutputForm form) {
+     [](RunContext& run, const Asked& asked) {
          run.builds().cropReleasesByTags({}, {});
-         print_releases(run.builds(), false, form);
+         listReleases(run, asked);
      }},
     {CMD_SHOW_PRODUCTS, Stage::catalogue,
-     [](RunContext& run, OutputForm form) {
+     [](RunContext& run, const Asked& asked) {
          run.builds().removeNotActualReleases();
-         print_products(run.builds(), form);
+         print_products(run.builds(), asked.listing, asked.form);
      }},
-    {CMD_SHOW_OS_LIST, Stage::selection, [](RunContext& run, OutputForm form) { print_os_list(run.builds(), form); }},
+    {CMD_SHOW_OS_LIST, Stage::selection,
+     [](RunContext& run, const Asked& asked) { print_os_list(run.builds(), asked.form); }},
     {CMD_SHOW_INSTALLATION_TYPES, Stage::components,
-     [](RunContext& run, OutputForm form) { print_installation_types(run.components(), form); }},
-    {CMD_SHOW_SOURCES, Stage::components, [](RunContext& run, OutputForm form) { print_sources(run.sources(), form); }},
+     [](RunContext& run, const Asked& asked) { print_installation_types(run.components(), asked.form); }},
+    {CMD_SHOW_SOURCES, Stage::components,
+     [](RunContext& run, const Asked& asked) { print_sources(run.sources(), asked.form); }},
     {CMD_SHOW_COMPONENTS, Stage::configurator, listComponents},
     {CMD_SHOW_UPGRADABLE_COMPONENTS, Stage::configurator, listComponents},
-    {CMD_SHOW_RELEASES, Stage::configurator,
-     [](RunContext& run, OutputForm form) { print_releases(run.builds(), false, form); }},
+    {CMD_SHOW_RELEASES, Stage::configurator, listReleases},
     {CMD_CHECK_UPDATES, Stage::configurator,
-     [](RunContext& run, OutputForm form) { print_releases(run.builds(), true, form); }},
+     [](RunContext& run, const Asked& asked) { print_releases(run.builds(), true, asked.listing, asked.form); }},
     {CMD_SHOW_PACKAGES, Stage::plan,
-     [](RunContext& run, OutputForm form) { print_packages(run.planned(), run.repository(), form); }},
+     [](RunContext& run, const Asked& asked) { print_packages(run.planned(), run.repository(), asked.form); }},
 };
 
 const Answer* answerFor(command_t kind) {
@@ -124,7 +144,7 @@ void checkRequestNames(RunContext& run, const std::string& productId, const Prod
     // thrown away.
     ComponentsChangeset scratch;
     ComponentsChangeset::MarkComponentsByName names(&scratch, productId, toVector(request.addComponents),
-                                                    OmComponent::REQ_INSTALL, false);
+                                                    OmComponent::REQ_INSTALL, false, run.settings().strictNames);
     components.accept(names);
 }
 
@@ -157,17 +177,17 @@ void selectForProduct(RunContext& run, const std::string& productId, const Produ
                                                                  request.installationType);
             if (type.kind == InstTypes::KIND_CUSTOM && options.commandWord.empty())
                 throw keyed_error(refusedSelection, "err_custom_installation_in_non_interactive_mode");
-            components.selectByInstallationType(request.installationType, productId);
+            components.selectByInstallationType(request.installationType, productId, run.settings().strictNames);
             if (!request.addComponents.empty() || !request.removeComponents.empty())
                 resolve_selection(components, productId, toVector(request.addComponents),
-                                  toVector(request.removeComponents));
+                                  toVector(request.removeComponents), run.settings().strictNames);
             break;
         }
         case PM_COMPONENTS:
             Log(3) << "Components selected for installation: " << quoted_names(toVector(request.addComponents));
             Log(3) << "Components selected for remove: " << quoted_names(toVector(request.removeComponents));
             resolve_selection(components, productId, toVector(request.addComponents),
-                              toVector(request.removeComponents));
+                              toVector(request.removeComponents), run.settings().strictNames);
             break;
         default:
             throw keyed_error(refusedCommand, "err_no_command");
@@ -196,18 +216,19 @@ void work_non_interactive() {
     }
     feedback::allow_when_undecided();
 
-    const OutputForm form = command_line_output_form();
     const std::string source = options.source.url;
     RunContext run(RunSettings::fromOptions(options));
     upgradingSelf(source, [&] { run.buildCatalogue(); });
     // The command syntax names its command only once its selectors are read against the catalogue.
     selectors::interpretSelectors(options, run.builds());
+    run.retakeSettings(RunSettings::fromOptions(options));
+    const Asked asked = Asked::fromOptions(options);
     const command_t kind = options.commandKind;
     const Answer* answer = answerFor(kind);
     // Answers the listing command once its stage is built; ends the process then.
     auto answerAfter = [&](Stage stage) {
         if (!answer || answer->after != stage) return;
-        answer->report(run, form);
+        answer->report(run, asked);
         exit_with_success();
     };
     answerAfter(Stage::catalogue);
@@ -219,7 +240,7 @@ void work_non_interactive() {
     } catch (const error&) {
         // The release list is the answer to a selection it cannot make.
         if (kind != CMD_SHOW_RELEASES) throw;
-        print_releases(run.builds(), false, form);
+        listReleases(run, asked);
         exit_with_success();
     }
     answerAfter(Stage::selection);

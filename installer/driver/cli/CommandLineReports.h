@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "installer/reports/CatalogueReporters.h"
+#include "installer/reports/ComponentsReporter.h"
 #include "installer/reports/Reporter.h"
 
 class BuildManager;
@@ -15,12 +17,13 @@ namespace driver {
 
 // The answers of the command-line queries: one report with status ok on standard
 // output, in the form asked for.
-void print_releases(BuildManager& builds, bool updateCheck, OutputForm form);
-void print_products(BuildManager& builds, OutputForm form);
+void print_releases(BuildManager& builds, bool updateCheck, const ListingRequest& request, OutputForm form);
+void print_products(BuildManager& builds, const ListingRequest& request, OutputForm form);
 void print_os_list(BuildManager& builds, OutputForm form);
 void print_installation_types(ComponentManager& components, OutputForm form);
 void print_sources(SourceManager& sources, OutputForm form);
-void print_components(BuildManager& builds, ComponentManager& components, ParamManager& params, OutputForm form);
+void print_components(BuildManager& builds, ComponentManager& components, ParamManager& params,
+                      ComponentsReporter::Shown shown, OutputForm form);
 void print_packages(const std::vector<const Package*>& planned, Repository& repository, OutputForm form);
 
 }  // namespace driver

@@ -18,16 +18,17 @@
 #include "installer/components/OmComponent.h"
 #include "installer/components/ParamManager.h"
 #include "installer/dialogs/DlgMaker.h"
+#include "installer/dialogs/DlgReleases.h"
 #include "installer/dialogs/TextDialog.h"
 #include "installer/download/Downloader.h"
 #include "installer/driver/console/ConsoleFlow.h"
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/driver/run/PackageSystem.h"
 #include "installer/driver/run/RunRecords.h"
+#include "installer/driver/run/Selection.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/run/SystemExit.h"
 #include "installer/driver/run/WizardSteps.h"
-#include "installer/reports/ErrorReport.h"
 
 namespace driver {
 
@@ -36,7 +37,6 @@ namespace {
 // The operator stopped at the host's configuration warnings: said on the page
 // already, so neither a console line nor an error report follows.
 constexpr ErrorKind stoppedByUser{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
-constexpr int quietFailure = 1;
 constexpr ErrorKind examinationStopped{ErrorClass::system, RetryAdvice::none, SystemState::stable,
                                        SupportAdvice::maybe};
 
@@ -51,6 +51,15 @@ protected:
 private:
     DlgMaker& maker;
 };
+
+// What the releases page chose, as the run is asked for it. The catalogue was
+// narrowed before the page; the page chose in it.
+ReleaseRequest requestOf(const DlgReleases& page) {
+    ReleaseRequest request;
+    request.crop = false;
+    for (const auto& r : page.chosen) request.releases.emplace_back(r->prod()->getId(), r->getId());
+    return request;
+}
 
 std::string joined(const std::vector<std::string>& texts) {
     std::ostringstream os;
@@ -123,14 +132,17 @@ ConsoleWizard::Page ConsoleWizard::firstPage() {
     if (!given.resumed) return hello;
     reach = 1;
     if (given.resumedReleases.empty()) return releases;
-    // The releases were chosen before the restart: the wizard goes on where it was.
+    // The releases were chosen before the restart: the wizard goes on where it was,
+    // with those releases in place of what the page would offer of their products.
     load_catalogue(runContext, given.catalogue);
     settingsPage = dialogs->createAdvSettings(given.download);
     releasesPage = dialogs->createReleases(runContext.builds(), &runContext.repository(), given.allVersions);
     releasesPage->settingsDialog = settingsPage.get();
-    select_releases(runContext.builds(), given.resumedReleases);
-    for (const auto& r : runContext.builds().getReleases(true))
-        if (r->isSelected()) confirmedReleases.push_back(r->getId());
+    ReleaseRequest resumed = requestOf(*releasesPage);
+    resumed.releases.insert(resumed.releases.end(), given.resumedReleases.begin(), given.resumedReleases.end());
+    runContext.buildSelection(resumed);
+    for (const auto& r : runContext.selection().releases()) releasesPage->choose(r);
+    confirmedReleases = releasesPage->chosenIds();
     reach = 2;
     return loading;
 }
@@ -153,7 +165,6 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
     try {
         try {
             load_catalogue(runContext, given.catalogue);
-            runContext.builds().selectDefaultRelease();
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
             // The catalogue demands another installer: it continues the wizard
             // where this one stands.
@@ -176,6 +187,8 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
     }
     releasesPage = dialogs->createReleases(runContext.builds(), &runContext.repository(), given.allVersions);
     releasesPage->settingsDialog = settingsPage.get();
+    const std::string offered = runContext.builds().getDefaultReleaseId();
+    if (!offered.empty()) releasesPage->choose(runContext.builds().getRelease(offered));
     return true;
 }
 
@@ -191,7 +204,7 @@ ConsoleWizard::Page ConsoleWizard::showReleases() {
     if (last == Dialog::Quit) return leave;
     if (last != Dialog::Forward) return releases;
 
-    const std::vector<std::string> ids = runContext.builds().getSelectedReleaseIds();
+    const std::vector<std::string> ids = releasesPage->chosenIds();
     if (ids == confirmedReleases && reach > 1) return loading;
     if (ids != confirmedReleases) reach = 1;
     confirmedReleases = ids;
@@ -202,12 +215,7 @@ ConsoleWizard::Page ConsoleWizard::showReleases() {
 
 void ConsoleWizard::selectChosenReleases() {
     if (runContext.stage() >= Stage::selection) runContext.resetFrom(Stage::selection);
-    ReleaseRequest chosen;
-    // The catalogue was narrowed before the releases page; the page chose in it.
-    chosen.crop = false;
-    for (const auto& r : runContext.builds().getReleases(true))
-        if (r->isSelected()) chosen.releases.emplace_back(r->prod()->getId(), r->getId());
-    runContext.buildSelection(chosen);
+    runContext.buildSelection(requestOf(*releasesPage));
 }
 
 ConsoleWizard::Page ConsoleWizard::loadBuilds() {
@@ -227,7 +235,7 @@ ConsoleWizard::Page ConsoleWizard::loadBuilds() {
     if (!warnings.empty() &&
         dialogs->createYesNo(warnings + "\n" + Messages::getMessage("question_continue"))->show() == Dialog::No) {
         error stopped = keyed_error(stoppedByUser, "err_stopped_by_user");
-        stopped.setFlag(quietFailure);
+        stopped.setFlag(error::noErrorReport);
         throw stopped;
     }
     reach = 3;
@@ -271,7 +279,7 @@ void ConsoleWizard::applyInstallationTypes() {
         Log(Log::info) << "Installation types page: product: " << choice.first
                        << ", installation type: " << choice.second;
         ComponentManager::setRequestModeForAll(manager.roots, OmComponent::REQ_LEAVE, choice.first, false);
-        manager.selectByInstallationType(choice.second, choice.first);
+        manager.selectByInstallationType(choice.second, choice.first, runContext.settings().strictNames);
         const auto& type = manager.inst_types.getInstType(manager.inst_types.getProduct(choice.first), choice.second);
         if (type.kind == InstTypes::KIND_CUSTOM)
             customProducts.insert(choice.first);
@@ -287,8 +295,7 @@ void ConsoleWizard::applyInstallationTypes() {
 
 std::set<std::string> ConsoleWizard::selectedProducts() const {
     std::set<std::string> ids;
-    for (const auto& r : runContext.builds().getReleases(true))
-        if (r->isSelected()) ids.insert(r->prod()->getId());
+    for (const auto& r : runContext.selection().releases()) ids.insert(r->prod()->getId());
     return ids;
 }
 
@@ -321,19 +328,12 @@ bool ConsoleWizard::examinationQuestion(const std::string& results) {
                                       "\n" + Messages::getMessage("question_continue"))
                ->show();
     const bool stopped = last == Dialog::No;
-    ReportLog(-1) << unpassed << std::endl << results << std::endl;
-    ReportLog(-1) << "User continued installation: " << (stopped ? "No" : "Yes") << std::endl;
-    ReportError::Details details;
-    details.severity = 1;
-    details.component = "precheck";
-    details.summary = unpassed;
-    details.userContinued = stopped ? 1 : 0;
-    ReportError::send(details);
+    report_unpassed_examination(results, stopped ? ExaminationAnswer::stopped : ExaminationAnswer::continued);
     if (stopped) {
         error e(examinationStopped);
         e << Messages::getMessage("err_examine_stopped");
         e.addLine(examinationStopped) << Messages::getMessage("err_stopped_by_user");
-        e.setFlag(quietFailure);
+        e.setFlag(error::noErrorReport);
         throw e;
     }
     return true;
@@ -414,14 +414,7 @@ ConsoleWizard::Page ConsoleWizard::install() {
 }
 
 bool ConsoleWizard::installAgain(const error& failure) {
-    if (!failure.hasFlag(quietFailure)) {
-        ReportLog(-1) << "ERROR: " << std::endl << failure.getReport() << std::endl;
-        ReportError::Details details;
-        details.severity = 0;
-        details.component = "installer";
-        details.summary = failure.getMessage();
-        ReportError::send(details);
-    }
+    report_failure(failure);
     if (!ProductInf3FileGuard::newBuildAvailable) {
         Progress::fail(failure.getReport());
         return false;

@@ -165,10 +165,12 @@ std::set<std::string> custom_selection_products(BuildManager& builds) {
 }
 
 void resolve_selection(ComponentManager& components, const std::string& productId,
-                       const std::vector<std::string>& install, const std::vector<std::string>& remove) {
+                       const std::vector<std::string>& install, const std::vector<std::string>& remove, bool strict) {
     ComponentsChangeset changeset;
-    ComponentsChangeset::MarkComponentsByName toInstall(&changeset, productId, install, OmComponent::REQ_INSTALL, true);
-    ComponentsChangeset::MarkComponentsByName toRemove(&changeset, productId, remove, OmComponent::REQ_REMOVE, true);
+    ComponentsChangeset::MarkComponentsByName toInstall(&changeset, productId, install, OmComponent::REQ_INSTALL, true,
+                                                        strict);
+    ComponentsChangeset::MarkComponentsByName toRemove(&changeset, productId, remove, OmComponent::REQ_REMOVE, true,
+                                                       strict);
     components.accept(toInstall);
     components.accept(toRemove);
     components.resolveComponents(&changeset);

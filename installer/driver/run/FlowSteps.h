@@ -52,9 +52,10 @@ void check_component_states(Repository& repository, ComponentManager& components
 std::set<std::string> custom_selection_products(BuildManager& builds);
 
 // Applies explicit component requests of one product with their dependencies, or
-// raises without changing any request.
+// raises without changing any request; strict refuses a name to install that no
+// component has.
 void resolve_selection(ComponentManager& components, const std::string& productId,
-                       const std::vector<std::string>& install, const std::vector<std::string>& remove);
+                       const std::vector<std::string>& install, const std::vector<std::string>& remove, bool strict);
 
 // Proxy settings for the downloader and, unless the environment names a proxy of
 // its own, for the package-manager commands (FTP_PROXY, HTTP_PROXY, HTTP_PROXY_AUTH).

@@ -9,6 +9,7 @@ class Installer;
 class Repository;
 class SourceManager;
 class SystemSpecificConfigurator;
+struct PackageManagerSettings;
 
 namespace driver {
 
@@ -28,7 +29,7 @@ public:
 // of the loaded builds is a Debian package, else a configurator that changes nothing
 // and no installer, so that flows never test for a missing configurator.
 std::unique_ptr<PackageSystem> select_package_system(Repository& repository, ComponentManager& components,
-                                                     SourceManager& sources);
+                                                     SourceManager& sources, const PackageManagerSettings& settings);
 
 // The host check's warnings, worked out at most once while the base component's kind stays.
 std::string check_system_configuration(SystemSpecificConfigurator& configurator);

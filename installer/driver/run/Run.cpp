@@ -24,6 +24,7 @@
 #include "installer/driver/run/InstallationRun.h"
 #include "installer/driver/run/PackageSystem.h"
 #include "installer/driver/run/RunRecords.h"
+#include "installer/driver/run/Selection.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/options/SourceUrl.h"
 #include "installer/pkgmanager/SourceManager.h"
@@ -92,8 +93,20 @@ RunSettings RunSettings::fromOptions(const Options& options) {
     RunSettings s;
     s.sourceUrl = options.source.url;
     s.target = options.target;
-    s.skipCleanup = options.skipCleanup;
+    s.tierFilter = !options.releaseTiers.empty() && options.commandKind != CMD_SHOW_ALL_RELEASES;
+    s.readExtensionCatalogue = !options.skipExtCatalog();
+    s.extensionCatalogueUrl = options.extCatalogUrl;
+    s.showHiddenComponents = options.showHiddenComponents;
+    s.strictNames = options.strict;
+    s.componentSettings = options.componentSettings;
+    s.savedSettingsPath = options.getComponentSettingsPath();
+    s.workMode = options.workMode;
+    s.arguments = options.getCommandLine();
     s.skipComponentsCheck = options.skipComponentsCheck;
+    s.skipCleanup = options.skipCleanup;
+    s.skipGpgCheck = options.skipGpgCheck;
+    s.downloadRetries = options.downloadRetryCount;
+    s.verbosePackageManager = options.debug;
     return s;
 }
 
@@ -112,6 +125,7 @@ struct RunContext::Held {
     StageObject<Repository, Stage::catalogue> repository;
     StageObject<FileFetcher, Stage::catalogue> fetcher;
     StageObject<BuildManager, Stage::catalogue> builds;
+    StageObject<Selection, Stage::selection> selection;
     StageObject<ComponentManager, Stage::components> components;
     StageObject<SourceManager, Stage::components> sources;
     StageObject<ParamManager, Stage::components> params;
@@ -135,6 +149,21 @@ void RunContext::require(Stage before, Stage next) const {
     }
 }
 
+namespace {
+
+BuildInfFile::Extensions extensionsOf(const RunSettings& settings) {
+    return BuildInfFile::Extensions{settings.readExtensionCatalogue, settings.extensionCatalogueUrl};
+}
+
+}  // namespace
+
+void RunContext::retakeSettings(RunSettings settings) {
+    require(Stage::catalogue, Stage::selection);
+    if (settings.sourceUrl != given.sourceUrl || settings.target != given.target) throw OM_INTERNAL_ERROR();
+    given = std::move(settings);
+    builds().setTierFiltered(given.tierFilter);
+}
+
 void RunContext::buildCatalogue() {
     require(Stage::none, Stage::catalogue);
     Repository& repository = held->repository.make();
@@ -143,8 +172,9 @@ void RunContext::buildCatalogue() {
     allocate_system_reader(repository, false);
     ReportError::set_source_url(given.sourceUrl);
     FileFetcher& fetcher = held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target);
-    BuildManager& builds =
-        held->builds.make(fetcher, urlBaseName(given.sourceUrl), SelfUpgrade::check_required_OM_version);
+    BuildManager& builds = held->builds.make(fetcher, urlBaseName(given.sourceUrl),
+                                             SelfUpgrade::check_required_OM_version, extensionsOf(given));
+    builds.setTierFiltered(given.tierFilter);
     repository.getBriefPackagesInfo();
     builds.detectInstalledReleases(repository);
     reached = Stage::catalogue;
@@ -162,13 +192,13 @@ void RunContext::buildSelection(const ReleaseRequest& request) {
     }
     if (request.releases.empty()) throw keyed_error(refusedCommand, "releases_no_selected");
     try {
-        select_releases(catalogue, request.releases);
+        held->selection.make(catalogue, request.releases);
     } catch (const error&) {
         raise_why_not_selectable(everything, catalogue, request.releases);
         throw;
     }
-    for (const auto& r : catalogue.getReleases(true))
-        if (r->isSelected()) ReportError::set_product_version(r->prod()->getId(), r->getVersion().getEpochVersion());
+    for (const auto& r : selection().releases())
+        ReportError::set_product_version(r->prod()->getId(), r->getVersion().getEpochVersion());
     reached = Stage::selection;
     Log(Log::debug) << "Run: stage selection built";
 }
@@ -176,18 +206,20 @@ void RunContext::buildSelection(const ReleaseRequest& request) {
 void RunContext::buildComponents() {
     require(Stage::selection, Stage::components);
     BuildManager& catalogue = builds();
-    ReleasesCompatibilityChecker compatibility(catalogue);
-    catalogue.accept(compatibility);
+    const ReleasesCompatibilityChecker& compatibility = selection().compatibility();
     if (compatibility.isWarning()) Log(0) << "Warning: " << compatibility.getWarnings();
     if (compatibility.isError()) throw text_error(incompatibleReleases, compatibility.getErrors());
 
     ComponentManager& manager = held->components.make();
-    SourceManager& productSources = held->sources.make(&repository());
-    ParamManager& settings = held->params.make();
+    SourceManager& productSources =
+        held->sources.make(&repository(), SourceManager::Settings{given.sourceUrl, given.skipGpgCheck});
+    ParamManager& settings = held->params.make(given.savedSettingsPath);
     FlowSinks& flowSinks = held->sinks.make(productSources);
     BuildLoader::GuardList& guards = held->guards.make();
     BuildLoader loader(repository(), manager, fetcher(), flowSinks, settings, guards);
     loader.setSibling(catalogue.isProductSelected("pagesmith"));
+    loader.setShowHidden(given.showHiddenComponents);
+    loader.setExtensions(extensionsOf(given));
     catalogue.accept(loader);
     loader.commit();
     SourceSysTavixExt::addTo(productSources, &repository(), &manager);
@@ -197,8 +229,9 @@ void RunContext::buildComponents() {
 
 void RunContext::buildConfigurator() {
     require(Stage::components, Stage::configurator);
-    ConfiguratorHolder& holder =
-        held->configurator.make(select_package_system(repository(), components(), sources()), !given.skipCleanup);
+    const PackageManagerSettings packageManager{given.skipGpgCheck, given.downloadRetries, given.verbosePackageManager};
+    ConfiguratorHolder& holder = held->configurator.make(
+        select_package_system(repository(), components(), sources(), packageManager), !given.skipCleanup);
     holder->configure();
     check_component_states(repository(), components(), holder.get());
     reached = Stage::configurator;
@@ -212,7 +245,7 @@ const std::vector<const Package*>& RunContext::buildPlan(const ExaminationQuesti
         if (!unpassed || !unpassed(results))
             throw text_error(examinationRefused, Messages::getMessage("examine_unpassed") + "\n" + results);
     }
-    params().loadValues();
+    params().loadValues(given.componentSettings);
     makeInstaller();
     return resolvePlan();
 }
@@ -225,7 +258,8 @@ void RunContext::activateRepositories() {
 
 bool RunContext::examineBeforeInstallation() {
     require(Stage::configurator, Stage::plan);
-    ComponentsExamine& examination = held->examine.make(&components(), &fetcher());
+    ComponentsExamine& examination =
+        held->examine.make(&components(), &fetcher(), ComponentsExamine::Invocation{given.workMode, given.arguments});
     return examination.doPreExamine(given.skipComponentsCheck) ||
            !hasUnpassedExaminations(examination.getPreResults());
 }
@@ -287,6 +321,7 @@ void RunContext::resetFrom(Stage stage) {
         held->sources.reset();
         held->components.reset();
     }
+    if (stage <= Stage::selection) held->selection.reset();
     if (stage <= Stage::catalogue) {
         held->builds.reset();
         held->fetcher.reset();
@@ -298,6 +333,7 @@ void RunContext::resetFrom(Stage stage) {
 Repository& RunContext::repository() const { return needed(held->repository.get()); }
 FileFetcher& RunContext::fetcher() const { return needed(held->fetcher.get()); }
 BuildManager& RunContext::builds() const { return needed(held->builds.get()); }
+const Selection& RunContext::selection() const { return needed(held->selection.get()); }
 ComponentManager& RunContext::components() const { return needed(held->components.get()); }
 SourceManager& RunContext::sources() const { return needed(held->sources.get()); }
 ParamManager& RunContext::params() const { return needed(held->params.get()); }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ namespace driver {
 
 class ConfiguratorHolder;
 class FlowSinks;
+class Selection;
 
 // The stages of one run, in the order each builds on the one before.
 enum class Stage {
@@ -37,20 +39,50 @@ enum class Stage {
 constexpr std::size_t stageCount = static_cast<std::size_t>(Stage::installation) + 1;
 const char* stage_name(Stage stage);
 
-// What a run needs to know of the command line, the configuration file and the
-// environment, taken once by the front end that starts the run, so that stages never
-// reach into the option store for it.
+// What a run reads of the command line, the configuration file and the
+// environment, taken once by the front end that starts the run (and changed there:
+// the web wizard's preferences give a run its own source and target), so that no
+// stage and nothing below the driver reaches into the option store for it. Each
+// stage hands the objects it makes the values they need.
 struct RunSettings {
+    // The catalogue: where it is read from, and where fetched files go.
     std::string sourceUrl;
     std::string target;
-    bool skipCleanup = false;
+    // Whether releases are listed as filtered by tiers (for their hide tags): so
+    // unless no tiers were given or every release is listed.
+    bool tierFilter = true;
+    // Whether build descriptions take their extensions from the extension catalogue
+    // feed (only runs that may install extensions ask), and its address when the
+    // operator named another than the builds do.
+    bool readExtensionCatalogue = false;
+    std::string extensionCatalogueUrl;
+
+    // The components: hidden ones shown too; a component name that is not found
+    // refused instead of passed over (`--strict`).
+    bool showHiddenComponents = false;
+    bool strictNames = false;
+    // The settings values the operator gave (saved file and command line), and the
+    // file the settings are saved into for the next run.
+    std::map<std::string, std::map<std::string, std::string>> componentSettings;
+    std::string savedSettingsPath;
+    // How the installer was started, for the examinations' placeholders.
+    int workMode = 0;
+    std::string arguments;
     bool skipComponentsCheck = false;
+
+    // The package manager: temporary sources left in place, signatures unchecked,
+    // downloads tried this often, its tool writing at length.
+    bool skipCleanup = false;
+    bool skipGpgCheck = false;
+    unsigned downloadRetries = 3;
+    bool verbosePackageManager = false;
 
     static RunSettings fromOptions(const Options& options);
 };
 
 // The releases a run works on, as the front end has them from its operator: the
-// command line after its selectors are read against the catalogue, or a wizard page.
+// command line after its selectors are read against the catalogue, a wizard's
+// page, the browser's choice. Front ends only ask; the run selects (Selection).
 struct ReleaseRequest {
     std::vector<ReleaseSelection> releases;
     // Whether the catalogue is first narrowed to the actual releases of these tiers,
@@ -78,16 +110,21 @@ public:
     // The stage built last.
     Stage stage() const { return reached; }
     const RunSettings& settings() const { return given; }
+    // The command line's selectors, read against the catalogue, settle what the
+    // later stages read (the tiers, the extensions, the settings values): taken
+    // again at the catalogue stage. The source and target stay those the catalogue
+    // was read from.
+    void retakeSettings(RunSettings settings);
 
     // The repository with the reader of installed packages, the fetcher over the
     // source, the catalogue; the installed releases detected. The catalogue may raise
     // SelfUpgrade::NeedSelfUpgrade, which the front end answers.
     void buildCatalogue();
     // Releases narrowed as the request says, then the named ones selected
-    // ("releases_no_selected" when none is named).
+    // ("releases_no_selected" when none is named) and checked against each other.
     void buildSelection(const ReleaseRequest& request);
-    // The compatibility of the selected releases checked, their builds loaded into
-    // the component model, the reader of installed extensions added.
+    // Incompatible selected releases refused (the warnings logged), their builds
+    // loaded into the component model, the reader of installed extensions added.
     void buildComponents();
     // The host's package manager chosen, configured, and the component states checked.
     void buildConfigurator();
@@ -118,6 +155,7 @@ public:
     Repository& repository() const;
     FileFetcher& fetcher() const;
     BuildManager& builds() const;
+    const Selection& selection() const;
     ComponentManager& components() const;
     SourceManager& sources() const;
     ParamManager& params() const;

@@ -68,8 +68,14 @@ private:
     void stepApplySettings();
     void stepStartInstallation();
 
-    // ---- the commands (WebCommands.cpp)
+    // ---- the commands (WebCommands.cpp): a table of rows {command, what it needs, handler}
+    struct Needs;
+    struct Command;
+    static const std::vector<Command>& commands();
+    // Raises the answer of the first need that is not met.
+    void meet(const Needs& needs) const;
     void dispatch(const std::string& command, const TiXmlElement* root);
+    void releasesList();
     void cleanUp(bool afterInstallation);
     void raiseSavedFailure() const;
     void requireComponents() const;
@@ -83,7 +89,14 @@ private:
     // ---- helpers
     bool hasCatalogue() const { return runContext->stage() >= Stage::catalogue; }
     bool hasComponents() const { return runContext->stage() >= Stage::configurator; }
+    // Back to the selection, which stays.
     void dropComponents();
+    // The installed releases, as the wizard offers them before the operator chooses.
+    ReleaseRequest currentReleases() const;
+    // Whether the run has selected exactly what the request asks.
+    bool selects(const ReleaseRequest& request) const;
+    // The run's selection made anew from the request; none for an empty one.
+    void reselect(const ReleaseRequest& request);
     void failStep(const error& e, bool answer);
     void startSelfUpgrade();
     void answerReleaseList(bool withComponents);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -67,123 +68,176 @@ void WebBackend::cleanUp(bool afterInstallation) {
     presetProductIds.clear();
 }
 
+// What a command needs of the wizard's state before it runs. The needs are checked
+// in one order, and the first that is not met answers: a command that would change
+// the run is refused while an installation job exists; a failure kept from an
+// earlier step comes next; then what the job, the run and the page history must hold.
+struct WebBackend::Needs {
+    enum class Job {
+        any,
+        idle,      // none may exist: "background installation task in progress"
+        absent,    // none may exist: the current page again
+        present,   // one must exist: the current page again
+        finished,  // none may still run: the refusal to exit
+    };
+    Job job = Job::any;
+    bool noSavedFailure = false;
+    bool catalogue = false;
+    bool components = false;
+    // The page history must hold one of these (none: any history).
+    std::vector<const char*> reached;
+};
+
+// One row per command, as the commands' own table has them: the name, what it needs,
+// what it does (answering at once, or leaving work to the next processing steps).
+struct WebBackend::Command {
+    const char* name;
+    Needs needs;
+    void (*handler)(WebBackend& backend, const std::string& command, const TiXmlElement* root);
+};
+
+const std::vector<WebBackend::Command>& WebBackend::commands() {
+    using Job = Needs::Job;
+    namespace command = protocol::command;
+    namespace page = protocol::page;
+    static const std::vector<Command> rows = {
+        {command::ping, {}, [](WebBackend& b, const std::string&, const TiXmlElement*) { b.proto.sendOk(); }},
+        {command::getCurrentPage, {},
+         [](WebBackend& b, const std::string&, const TiXmlElement*) { b.proto.sendCurrentPage(b.pages.current()); }},
+        {command::setLocale, {Job::idle, false, false, false, {}},
+         [](WebBackend& b, const std::string&, const TiXmlElement* root) {
+             const std::string locale = b.proto.parseSetLocale(root);
+             Log(Log::debug) << "DEBUG: web_ui: set locale command. Try to set new locale: " << locale;
+             Messages::setLocale(locale);
+         }},
+        {command::getReleasesList, {},
+         [](WebBackend& b, const std::string&, const TiXmlElement*) { b.releasesList(); }},
+        {command::getPreferences, {},
+         [](WebBackend& b, const std::string&, const TiXmlElement*) {
+             b.proto.sendPreferences(b.sourceUrl, b.sourceLocked(), b.target, Downloader::getProxy());
+         }},
+        {command::setPreferences, {Job::idle, false, false, false, {}},
+         [](WebBackend& b, const std::string&, const TiXmlElement* root) { b.applyPreferences(root); }},
+        {command::productSelection, {Job::idle, true, false, false, {}},
+         [](WebBackend& b, const std::string&, const TiXmlElement* root) {
+             b.requestedProducts = b.proto.parseProductSelection(root);
+             b.productSelectionPending = true;
+             b.pages.reset();
+         }},
+        {command::installationTypeSelection, {Job::idle, true, false, false, {}},
+         [](WebBackend& b, const std::string&, const TiXmlElement* root) {
+             b.requestedProducts = b.proto.parseProductSelection(root);
+             b.applyInstallationTypes = true;
+             b.pages.reset();
+         }},
+        {command::getComponentsList, {Job::any, true, false, true, {}},
+         [](WebBackend& b, const std::string&, const TiXmlElement*) {
+             if (!b.job) {
+                 b.pages.reset();
+                 b.pages.setCurrent(page::components);
+             }
+             b.proto.sendComponents(&b.runContext->components(), b.presetProductIds, nullptr);
+         }},
+        {command::getComponentsForUpdate, {Job::absent, true, true, false, {}},
+         [](WebBackend& b, const std::string&, const TiXmlElement*) { b.componentsForUpdate(); }},
+        {command::componentSelection, {Job::idle, false, false, false, {page::components, page::params}},
+         [](WebBackend& b, const std::string&, const TiXmlElement* root) {
+             Log(Log::debug) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - before";
+             b.componentSelect = b.proto.parseComponentSelection(root);
+             Log(Log::debug) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - after";
+             if (b.pages.contains(page::params)) {
+                 b.pages.reset();
+                 b.pages.setCurrent(page::components);
+             }
+         }},
+        {command::getPreExamine, {Job::any, true, false, true, {page::examine}},
+         [](WebBackend& b, const std::string&, const TiXmlElement*) { b.proto.sendExamine(b.runContext->examine()); }},
+        {command::setPreExamine, {Job::any, true, false, true, {page::examine}},
+         [](WebBackend& b, const std::string&, const TiXmlElement* root) {
+             b.preExaminePassed = b.proto.parseExamineAnswer(root, b.runContext->examine());
+         }},
+        {command::getComponentsSettings, {Job::any, true, false, true, {}},
+         [](WebBackend& b, const std::string&, const TiXmlElement*) {
+             if (!b.job) {
+                 b.pages.reset();
+                 b.pages.setCurrent(page::components);
+                 b.pages.setCurrent(page::params);
+             }
+             b.proto.sendComponentParams(&b.runContext->params());
+         }},
+        {command::setComponentParams, {Job::idle, false, false, false, {page::params}},
+         [](WebBackend& b, const std::string&, const TiXmlElement* root) {
+             b.componentParams = b.proto.parseComponentParams(root);
+         }},
+        {command::getProgress, {Job::present, false, false, false, {}},
+         [](WebBackend& b, const std::string&, const TiXmlElement*) { b.progress(false); }},
+        {command::getProgressDelta, {Job::present, false, false, false, {}},
+         [](WebBackend& b, const std::string&, const TiXmlElement*) { b.progress(true); }},
+        {command::getLog, {Job::present, false, false, false, {}},
+         [](WebBackend& b, const std::string&, const TiXmlElement* root) {
+             b.proto.sendLog(b.job->console().get_log(b.proto.parseLogSize(root)));
+         }},
+        {command::getProductIcon, {Job::any, false, true, false, {}},
+         [](WebBackend& b, const std::string&, const TiXmlElement* root) { b.productIcon(root); }},
+        {command::clear, {Job::absent, false, false, false, {}},
+         [](WebBackend& b, const std::string&, const TiXmlElement*) { b.cleanUp(false); }},
+        {command::exit, {Job::finished, false, false, false, {}},
+         [](WebBackend& b, const std::string&, const TiXmlElement*) { b.exitRequested = true; }},
+        {command::anotherCommand, {},
+         [](WebBackend&, const std::string&, const TiXmlElement*) {
+             throw text_error(errkind::internal, "not implemented yet");
+         }},
+    };
+    return rows;
+}
+
+void WebBackend::meet(const Needs& needs) const {
+    using Job = Needs::Job;
+    if (needs.job == Job::idle) busyUnlessNoJob();
+    if (needs.noSavedFailure) raiseSavedFailure();
+    if (needs.job == Job::absent && job) throw bad_page();
+    if (needs.job == Job::present && !job) throw bad_page();
+    // Ending the loop under a running installation would leave the operator
+    // without progress and the process waiting for the thread: refused.
+    if (needs.job == Job::finished && job && !job->finished())
+        throw text_error(errkind::user, "Unable to exit now. Background job is active");
+    if (needs.catalogue && !hasCatalogue()) throw OM_INTERNAL_ERROR();
+    if (needs.components) requireComponents();
+    if (needs.reached.empty()) return;
+    for (const char* page : needs.reached)
+        if (pages.contains(page)) return;
+    throw bad_page();
+}
+
 void WebBackend::dispatch(const std::string& command, const TiXmlElement* root) {
-    using namespace protocol::command;
-    auto is = [&command](const char* name) { return command == name; };
-    if (is(ping)) return proto.sendOk();
-    if (is(getCurrentPage)) return proto.sendCurrentPage(pages.current());
-    if (is(setLocale)) {
-        busyUnlessNoJob();
-        const std::string locale = proto.parseSetLocale(root);
-        Log(Log::debug) << "DEBUG: web_ui: set locale command. Try to set new locale: " << locale;
-        Messages::setLocale(locale);
+    for (const Command& row : commands()) {
+        if (command != row.name) continue;
+        meet(row.needs);
+        row.handler(*this, command, root);
         return;
     }
-    if (is(getReleasesList)) {
-        if (!hasCatalogue()) {
-            raiseSavedFailure();
-            throw OM_INTERNAL_ERROR();
-        }
-        if (job) {
-            if (!job->finished()) throw bad_page();
-            // The browser must have seen the final state before the wizard starts over.
-            if (!job->finalStatusAsked()) {
-                job->markFinalStatusAsked();
-                throw bad_page();
-            }
-        }
-        Log(Log::debug) << "DEBUG: web_ui: get_releases_list command arrives.";
-        if (job) cleanUp(true);
-        cmdGetReleases = true;
-        return;
-    }
-    if (is(getPreferences))
-        return proto.sendPreferences(sourceUrl, sourceLocked(), target, Downloader::getProxy());
-    if (is(setPreferences)) return applyPreferences(root);
-    if (is(productSelection) || is(installationTypeSelection)) {
-        busyUnlessNoJob();
-        raiseSavedFailure();
-        requestedProducts = proto.parseProductSelection(root);
-        if (is(productSelection)) {
-            productSelectionPending = true;
-        } else {
-            applyInstallationTypes = true;
-        }
-        pages.reset();
-        return;
-    }
-    if (is(getComponentsList)) {
-        raiseSavedFailure();
-        requireComponents();
-        if (!job) {
-            pages.reset();
-            pages.setCurrent(protocol::page::components);
-        }
-        return proto.sendComponents(&runContext->components(), presetProductIds, nullptr);
-    }
-    if (is(getComponentsForUpdate)) return componentsForUpdate();
-    if (is(componentSelection)) {
-        busyUnlessNoJob();
-        if (!pages.contains(protocol::page::components) && !pages.contains(protocol::page::params)) throw bad_page();
-        Log(Log::debug) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - before";
-        componentSelect = proto.parseComponentSelection(root);
-        Log(Log::debug) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - after";
-        if (pages.contains(protocol::page::params)) {
-            pages.reset();
-            pages.setCurrent(protocol::page::components);
-        }
-        return;
-    }
-    if (is(getPreExamine) || is(setPreExamine)) {
-        raiseSavedFailure();
-        requireComponents();
-        if (!pages.contains(protocol::page::examine)) throw bad_page();
-        if (is(getPreExamine)) return proto.sendExamine(runContext->examine());
-        preExaminePassed = proto.parseExamineAnswer(root, runContext->examine());
-        return;
-    }
-    if (is(getComponentsSettings)) {
-        raiseSavedFailure();
-        requireComponents();
-        if (!job) {
-            pages.reset();
-            pages.setCurrent(protocol::page::components);
-            pages.setCurrent(protocol::page::params);
-        }
-        return proto.sendComponentParams(&runContext->params());
-    }
-    if (is(setComponentParams)) {
-        busyUnlessNoJob();
-        if (!pages.contains(protocol::page::params)) throw bad_page();
-        componentParams = proto.parseComponentParams(root);
-        return;
-    }
-    if (is(getProgress) || is(getProgressDelta)) {
-        if (!job) throw bad_page();
-        return progress(is(getProgressDelta));
-    }
-    if (is(getLog)) {
-        if (!job) throw bad_page();
-        return proto.sendLog(job->console().get_log(proto.parseLogSize(root)));
-    }
-    if (is(getProductIcon)) return productIcon(root);
-    if (is(clear)) {
-        if (job) throw bad_page();
-        return cleanUp(false);
-    }
-    if (is(protocol::command::exit)) {
-        // Ending the loop under a running installation would leave the operator
-        // without progress and the process waiting for the thread: refused.
-        if (job && !job->finished()) throw text_error(errkind::user, "Unable to exit now. Background job is active");
-        exitRequested = true;
-        return;
-    }
-    if (is(anotherCommand)) throw text_error(errkind::internal, "not implemented yet");
     throw text_error(errkind::internal, "Unknown command '" + command + "'");
 }
 
+void WebBackend::releasesList() {
+    if (!hasCatalogue()) {
+        raiseSavedFailure();
+        throw OM_INTERNAL_ERROR();
+    }
+    if (job) {
+        if (!job->finished()) throw bad_page();
+        // The browser must have seen the final state before the wizard starts over.
+        if (!job->finalStatusAsked()) {
+            job->markFinalStatusAsked();
+            throw bad_page();
+        }
+    }
+    Log(Log::debug) << "DEBUG: web_ui: get_releases_list command arrives.";
+    if (job) cleanUp(true);
+    cmdGetReleases = true;
+}
+
 void WebBackend::applyPreferences(const TiXmlElement* root) {
-    busyUnlessNoJob();
     const tinybind::element element = tinybind::get_required_child(root, "preferences");
     BackendProtocol::Preferences preferences{sourceUrl, target, Downloader::getProxy()};
     if (preferences.proxy.host.empty()) preferences.proxy.port = 3128;
@@ -213,15 +267,8 @@ void WebBackend::applyPreferences(const TiXmlElement* root) {
 }
 
 void WebBackend::componentsForUpdate() {
-    raiseSavedFailure();
-    if (job) throw bad_page();
-    if (!hasCatalogue()) throw OM_INTERNAL_ERROR();
-    BuildManager& builds = runContext->builds();
-    const auto before = builds.getSelectedReleaseIds();
-    builds.unselectAll();
-    for (const auto& release : builds.getReleases())
-        if (release->isCurrent()) builds.selectRelease(release->prod()->getId(), release->getId());
-    if (builds.getSelectedReleaseIds() != before) dropComponents();
+    const ReleaseRequest installed = currentReleases();
+    if (!selects(installed)) reselect(installed);
     pages.reset();
     pages.setCurrent(protocol::page::components);
     cmdComponentsForUpdate = true;
@@ -264,7 +311,6 @@ void WebBackend::progress(bool delta) {
 }
 
 void WebBackend::productIcon(const TiXmlElement* root) {
-    if (!hasCatalogue()) throw OM_INTERNAL_ERROR();
     const BackendProtocol::ProductIconRequest request = proto.parseProductIconRequest(root);
     const auto product = runContext->builds().getProduct(request.prod_id);
     if (!product) throw text_error(noIcon, "Unknown product '" + request.prod_id + "'");

@@ -23,11 +23,11 @@
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/driver/run/PackageSystem.h"
 #include "installer/driver/run/RunRecords.h"
+#include "installer/driver/run/Selection.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/web/InstallationJob.h"
 #include "installer/driver/web/WebBackend.h"
 #include "installer/options/Options.h"
-#include "installer/reports/ErrorReport.h"
 #include "installer/transaction/Installer.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 #include "messages/Addresses.h"
@@ -40,12 +40,20 @@ bool needsConfirmation(const ComponentsChangeset& changeset) {
     return !changeset.getConflictingNames().empty() || changeset.hasImplicitChanges();
 }
 
-void sendErrorReport(int severity, const char* component, const std::string& summary) {
-    ReportError::Details details;
-    details.severity = severity;
-    details.component = component;
-    details.summary = summary;
-    ReportError::send(details);
+// The browser's choice, one release per product (a later one replaces an earlier).
+ReleaseRequest requestOf(const std::vector<BackendProtocol::ProductSelection>& choices) {
+    std::map<std::string, std::string> byProduct;
+    for (const auto& choice : choices) byProduct[choice.id] = choice.release_id;
+    ReleaseRequest request;
+    request.crop = false;
+    for (const auto& entry : byProduct) request.releases.emplace_back(entry.first, entry.second);
+    return request;
+}
+
+std::vector<std::string> idsOf(const ReleaseRequest& request) {
+    std::vector<std::string> ids;
+    for (const auto& r : request.releases) ids.push_back(r.releaseId);
+    return ids;
 }
 
 }  // namespace
@@ -69,7 +77,24 @@ bool WebBackend::processingSteps() {
 }
 
 void WebBackend::dropComponents() {
+    if (runContext->stage() >= Stage::components) runContext->resetFrom(Stage::components);
+}
+
+bool WebBackend::selects(const ReleaseRequest& request) const {
+    return runContext->stage() >= Stage::selection && runContext->selection().holds(idsOf(request));
+}
+
+ReleaseRequest WebBackend::currentReleases() const {
+    ReleaseRequest request;
+    request.crop = false;
+    for (const auto& release : runContext->builds().getReleases(true))
+        if (release->isCurrent()) request.releases.emplace_back(release->prod()->getId(), release->getId());
+    return request;
+}
+
+void WebBackend::reselect(const ReleaseRequest& request) {
     if (runContext->stage() >= Stage::selection) runContext->resetFrom(Stage::selection);
+    if (!request.releases.empty()) runContext->buildSelection(request);
 }
 
 void WebBackend::failStep(const error& e, bool answer) {
@@ -106,11 +131,10 @@ void WebBackend::stepCatalogue() {
         runContext->resetFrom(Stage::catalogue);
         runContext->buildCatalogue();
         BuildManager& builds = runContext->builds();
-        Log(Log::debug) << "DEBUG: web_ui: select current releases";
-        for (const auto& release : builds.getReleases(true))
-            if (release->isCurrent()) builds.selectRelease(release->prod()->getId(), release->getId());
         // A release the installed one cannot be upgraded to is no choice of the wizard.
         builds.removeNotActualReleases();
+        Log(Log::debug) << "DEBUG: web_ui: select current releases";
+        reselect(currentReleases());
 
         const Options& options = Options::instance();
         const bool startsAtReleases = options.webUiDefaultPage == protocol::page::installationTypes ||
@@ -150,13 +174,10 @@ bool WebBackend::stepRequestedReleases() {
     try {
         Log(Log::debug) << "DEBUG: web_ui: select requested releases";
         BuildManager& builds = runContext->builds();
-        const auto before = builds.getSelectedReleaseIds();
-        builds.unselectAll();
+        const ReleaseRequest request = requestOf(requestedProducts);
         bool someNotInstalled = false;
-        for (const auto& choice : requestedProducts) {
-            builds.selectRelease(choice.id, choice.release_id);
+        for (const auto& choice : requestedProducts)
             if (builds.getInstalledVersion(choice.id).empty()) someNotInstalled = true;
-        }
         if (productSelectionPending) {
             if (someNotInstalled) {
                 pages.setCurrent(protocol::page::installationTypes);
@@ -167,18 +188,18 @@ bool WebBackend::stepRequestedReleases() {
         } else if (!someNotInstalled) {
             applyInstallationTypes = true;
         }
-        const auto after = builds.getSelectedReleaseIds();
-        if (after == before && runContext->stage() >= Stage::selection) {
+        if (selects(request)) {
             Log(Log::debug) << "DEBUG: web_ui:  builds selection not changed";
             productSelectionPending = false;
             return true;
         }
-        Log(Log::debug) << "DEBUG: web_ui: builds selection changed: new selection is" << quoted_names(after)
+        Log(Log::debug) << "DEBUG: web_ui: builds selection changed: new selection is" << quoted_names(idsOf(request))
                         << ", re-create objects";
-        dropComponents();
+        if (runContext->stage() >= Stage::selection) runContext->resetFrom(Stage::selection);
         runContext->repository().removeNonSystemPackages();
-        ReleasesCompatibilityChecker checker(builds);
-        builds.accept(checker);
+        runContext->buildSelection(request);
+        // Checked once, as the run selected them: the answer reads what the check found.
+        const ReleasesCompatibilityChecker& checker = runContext->selection().compatibility();
         if (!checker.getBestWithInfo().empty()) {
             std::vector<BackendProtocol::BestwithProduct> records;
             for (const auto& info : checker.getBestWithInfo()) {
@@ -191,14 +212,15 @@ bool WebBackend::stepRequestedReleases() {
             proto.sendBestwithInfo(records);
             requestedProducts.clear();
         } else if (checker.isError()) {
+            const std::string errors = checker.getErrors();
             requestedProducts.clear();
-            builds.unselectAll();
+            runContext->resetFrom(Stage::selection);
             answerReleaseList(false);
-            proto.addWarning(checker.getErrors());
+            proto.addWarning(errors);
         } else {
             std::vector<std::string> cautions;
-            for (const auto& release : builds.getReleases(true))
-                if (release->isSelected() && !release->getCaution().empty()) cautions.push_back(release->getCaution());
+            for (const auto& release : runContext->selection().releases())
+                if (!release->getCaution().empty()) cautions.push_back(release->getCaution());
             if (cautions.empty()) {
                 preExaminePassed = false;
                 productSelectionPending = false;
@@ -219,18 +241,12 @@ bool WebBackend::stepRequestedReleases() {
 }
 
 void WebBackend::stepLoadBuilds() {
-    if (!savedFailure.text.empty() || !hasCatalogue() || hasComponents()) return;
+    if (!savedFailure.text.empty() || runContext->stage() < Stage::selection || hasComponents()) return;
     BuildManager& builds = runContext->builds();
-    const auto ids = builds.getSelectedReleaseIds();
-    if (ids.empty()) return;
-    Log(Log::debug) << "DEBUG: web_ui: load builds from selected releases:" << quoted_names(ids);
+    Log(Log::debug) << "DEBUG: web_ui: load builds from selected releases:"
+                    << quoted_names(runContext->selection().releaseIds());
     try {
         dropComponents();
-        ReleaseRequest request;
-        request.crop = false;
-        for (const auto& release : builds.getReleases(true))
-            if (release->isSelected()) request.releases.emplace_back(release->prod()->getId(), release->getId());
-        runContext->buildSelection(request);
         runContext->buildComponents();
         runContext->buildConfigurator();
         const std::string warnings = check_system_configuration(*runContext->configurator().get());
@@ -252,7 +268,18 @@ void WebBackend::stepLoadBuilds() {
         if (sourceUrl != BackendProtocol::defaultSource() && release && release->isCurrent()) {
             Log(Log::info) << "Info: Recover on error during working without current release in repository.\n"
                            << "(Error was: " << e.getMessage() << ")";
+            // The others stay selected; the next pass loads them.
+            ReleaseRequest others;
+            others.crop = false;
+            for (const auto& r : runContext->selection().releases())
+                if (r != release) others.releases.emplace_back(r->prod()->getId(), r->getId());
+            runContext->resetFrom(Stage::selection);
             builds.removeRelease(release);
+            try {
+                reselect(others);
+            } catch (const error& failure) {
+                failStep(failure, true);
+            }
             return;
         }
         failStep(e, true);
@@ -263,10 +290,7 @@ void WebBackend::stepLoadBuilds() {
         startSelfUpgrade();
     } catch (const error& e) {
         dropComponents();
-        if (!e.hasFlag(1)) {
-            ReportLog(-1) << "ERROR: " << std::endl << e.getReport() << std::endl;
-            sendErrorReport(0, "installer", e.getMessage());
-        }
+        report_failure(e);
         failStep(e, true);
     }
 }
@@ -295,7 +319,8 @@ void WebBackend::stepInstallationTypes() {
         for (const auto& choice : requestedProducts) {
             if (!choice.installation_type.empty()) {
                 ComponentManager::setRequestModeForAll(components.roots, OmComponent::REQ_LEAVE, choice.id, false);
-                components.selectByInstallationType(choice.installation_type, choice.id);
+                components.selectByInstallationType(choice.installation_type, choice.id,
+                                                    runContext->settings().strictNames);
             }
             if (!choice.customize && choice.installation_type != "Custom") {
                 presetProductIds.insert(choice.id);
@@ -345,11 +370,12 @@ bool WebBackend::stepComponentChoice() {
         ComponentsChangeset changeset;
         for (const auto& entry : componentSelect) {
             ComponentManager::setRequestModeForAll(components.roots, OmComponent::REQ_LEAVE, entry.product_id, true);
+            const bool strict = runContext->settings().strictNames;
             ComponentsChangeset::MarkComponentsByName install(&changeset, entry.product_id, entry.install,
-                                                              OmComponent::REQ_INSTALL, true);
+                                                              OmComponent::REQ_INSTALL, true, strict);
             components.accept(install);
             ComponentsChangeset::MarkComponentsByName remove(&changeset, entry.product_id, entry.remove,
-                                                             OmComponent::REQ_REMOVE, true);
+                                                             OmComponent::REQ_REMOVE, true, strict);
             components.accept(remove);
         }
         componentSelect.clear();
@@ -397,7 +423,7 @@ bool WebBackend::stepSelectionCheck() {
     if (!savedFailure.text.empty() || !hasComponents() || !componentsChosen) return false;
     if (!runContext->components().isAnySelected()) {
         error e = keyed_error(errkind::user, "components_allready_installed");
-        e.setFlag(1);
+        e.setFlag(error::noErrorReport);
         failStep(e, true);
         return false;
     }
@@ -411,10 +437,9 @@ void WebBackend::stepExamination() {
         const bool passed = runContext->examineBeforeInstallation();
         pages.setCurrent(protocol::page::examine);
         if (!passed) {
-            const std::string results =
-                formatExamineResults(ExamineResultFormatter(), runContext->examine().getPreResults());
-            ReportLog(-1) << Messages::getMessage("examine_unpassed") << std::endl << results << std::endl;
-            sendErrorReport(1, "precheck", Messages::getMessage("examine_unpassed"));
+            report_unpassed_examination(
+                formatExamineResults(ExamineResultFormatter(), runContext->examine().getPreResults()),
+                ExaminationAnswer::notAsked);
             return;
         }
         preExaminePassed = true;
@@ -428,7 +453,7 @@ void WebBackend::stepSettings() {
     try {
         Log(Log::debug) << "DEBUG: web_ui: pre examine passed, go to params page.";
         ParamManager& params = runContext->params();
-        params.loadValues();
+        params.loadValues(runContext->settings().componentSettings);
         if (params.countConfigurableComponents() < 1) {
             Log(Log::debug) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
             startInstallation = true;
@@ -481,8 +506,7 @@ void WebBackend::stepStartInstallation() {
 
 std::vector<BackendProtocol::ProgressProduct> WebBackend::selectedProducts() const {
     std::vector<BackendProtocol::ProgressProduct> selected;
-    for (const auto& release : runContext->builds().getReleases(true)) {
-        if (!release->isSelected()) continue;
+    for (const auto& release : runContext->selection().releases()) {
         selected.push_back({release->getId(), release->prod()->getId(), release->prod()->getName(),
                             release->getOperationName(), std::string(release->getVersion().getVersion()),
                             release->getCodename()});

@@ -22,7 +22,6 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/download/FileFetcher.h"
-#include "installer/options/Options.h"
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "installer/pkgmanager/SourceManager.h"
 #include "installer/pkgmanager/SourceTavix.h"
@@ -49,8 +48,9 @@ std::string productIdOf(const SourceTavixApt& source) {
 
 }  // namespace
 
-DebianAPTConfigurator::DebianAPTConfigurator(SourceManager* sources, Repository* repository)
-    : sources(sources), repository(repository) {}
+DebianAPTConfigurator::DebianAPTConfigurator(SourceManager* sources, Repository* repository,
+                                             PackageManagerSettings settings)
+    : SystemSpecificConfigurator(settings), sources(sources), repository(repository) {}
 
 DebianAPTConfigurator::~DebianAPTConfigurator() = default;
 
@@ -136,7 +136,7 @@ std::set<std::string> DebianAPTConfigurator::writeSourceLists() {
 
 std::vector<std::string> DebianAPTConfigurator::keysToImport() const {
     std::vector<std::string> keys;
-    if (Options::instance().skipGpgCheck) return keys;
+    if (settings.skipGpgCheck) return keys;
     std::set<const Build*> seenBuilds;
     std::set<std::string> seenKeys;
     for (const std::shared_ptr<Source>& s : sources->getSources()) {
@@ -158,7 +158,7 @@ std::vector<std::string> DebianAPTConfigurator::keysToImport() const {
 }
 
 void DebianAPTConfigurator::importKeys(const std::vector<std::string>& keyTexts) {
-    if (Options::instance().skipGpgCheck) return;
+    if (settings.skipGpgCheck) return;
     AptGpgKeyManager keys;
     backupPersistentFile(aptKeyringsKeyringPath);
     backupPersistentFile(aptTrustedPartsKeyringPath);

@@ -18,7 +18,6 @@
 #include "common/foundation/TinyBind.h"
 #include "common/packages/PackageFile.h"
 #include "installer/catalogue/BuildInfFile.h"
-#include "installer/options/Options.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
@@ -55,9 +54,11 @@ protected:
                 res.status = 404;
         });
         server.start();
-        Options::instance().extCatalogUrl = server.base();
         Log::record.str(std::string());
     }
+
+    // A run that reads the feed, at the address of the test's server.
+    BuildInfFile::Extensions feedOfTheTest() const { return BuildInfFile::Extensions{true, server.base()}; }
 
     // The minimal description with extra root attributes and children.
     std::string minimal(const std::string& rootAttributes, const std::string& body = std::string()) {
@@ -71,7 +72,7 @@ protected:
 };
 
 TEST_F(BuildInfFileTest, ReadsEveryRecordOfAFullDescription) {
-    const BuildInfFile f(fixture("full.xml"), "tavix/18/build.inf3");
+    const BuildInfFile f(fixture("full.xml"), "tavix/18/build.inf3", BuildInfFile::RootCheck(), feedOfTheTest());
     EXPECT_EQ(f.config, "tavix/18/build.inf3");
     EXPECT_EQ(f.os_name, "Debian");
     EXPECT_EQ(f.os_release_name, "bookworm");
@@ -359,7 +360,8 @@ TEST_F(BuildInfFileTest, ExtensionCodesThatMakeNoPackageNameAreLeftOut) {
                R"({"code":"b c","name":"B","download_url":"http://dl.invalid/b.zip"},)"
                R"({"code":"d\nforged","name":"D","download_url":"http://dl.invalid/d.zip"},)"
                R"({"code":"foo","name":"Foo","download_url":"http://dl.invalid/foo.zip"}])";
-    const BuildInfFile f(minimal("", R"(<ext_catalog url="unused"/>)"), "cfg");
+    const BuildInfFile f(minimal("", R"(<ext_catalog url="unused"/>)"), "cfg", BuildInfFile::RootCheck(),
+                         feedOfTheTest());
     ASSERT_EQ(f.ext_packages.size(), 1u);
     EXPECT_STREQ(f.ext_packages[0]->getName(), "ext-foo");
     for (const char* code : {"-oAPT::Get::Simulate=", "b c", "d\\x0aforged"})
@@ -501,9 +503,9 @@ TEST_F(BuildInfFileTest, AProductWithoutReleaseOnlyWarns) {
 
 TEST_F(BuildInfFileTest, OldFeedAddressIsCutAndAFailingFeedLeavesTheBuildReadable) {
     const std::string body = R"(<ext_catalog url="unused"/>)";
-    Options::instance().extCatalogUrl = server.base() + "api/v2/packages";
     {
-        const BuildInfFile f(minimal("", body), "cfg");
+        const BuildInfFile f(minimal("", body), "cfg", BuildInfFile::RootCheck(),
+                             BuildInfFile::Extensions{true, server.base() + "api/v2/packages"});
         EXPECT_EQ(f.ext_packages.size(), 2u);
         EXPECT_NE(
             Log::record.str().find(format_message("old_format_api_ext_catalog_feed", server.base() + "api/v2/packages",
@@ -512,20 +514,19 @@ TEST_F(BuildInfFileTest, OldFeedAddressIsCutAndAFailingFeedLeavesTheBuildReadabl
         EXPECT_NE(Log::record.str().find("No package section in ext_catalog section"), std::string::npos);
     }
     feedUp = false;
-    Options::instance().extCatalogUrl.clear();
     writeFile((home / "build.inf3").string(), replaced(replaced(readFile(fixture("minimal.xml")), "@ROOT@", ""),
                                                        "@BODY@", "<ext_catalog url=\"" + server.base() + "\"/>"));
-    const BuildInfFile f((home / "build.inf3").string(), "cfg");
+    const BuildInfFile f((home / "build.inf3").string(), "cfg", BuildInfFile::RootCheck(),
+                         BuildInfFile::Extensions{true, std::string()});
     EXPECT_TRUE(f.ext_packages.empty());
     EXPECT_EQ(f.components.size(), 1u);
     EXPECT_NE(Log::record.str().find("Failed to collect Extensions Catalog packages: "), std::string::npos);
 
     // A run that does not need extensions asks nobody.
     const std::size_t asked = server.requestCount();
-    Options::instance().workMode = WM_COMMAND_LINE;
-    const BuildInfFile skipped(minimal("", body), "cfg");
+    const BuildInfFile skipped(minimal("", body), "cfg", BuildInfFile::RootCheck(),
+                               BuildInfFile::Extensions{false, server.base()});
     EXPECT_EQ(server.requestCount(), asked);
-    Options::instance().workMode = WM_CONSOLE;
 }
 
 }  // namespace

@@ -158,21 +158,20 @@ TEST_F(CatalogueQueries, HiddenReleasesDependOnInterfaceTierFilterAndTags) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.hide);
-        Options::instance().releaseTiers = row.tiers;
-        Options::instance().commandKind = row.command;
+        // As the run takes it from the tiers and the command.
+        const bool filtered = !row.tiers.empty() && row.command != CMD_SHOW_ALL_RELEASES;
         load({{"p",
                {"/>", release("p1", "1.0",
                               "hide_tags=\"" + row.hide + "\"" + (row.explicitTags ? " tags=\"stable\"" : ""))}}});
         const Release& r = *catalogue->getReleases()[0];
-        EXPECT_EQ(r.isVisible(Release::UI_CLI), row.cli);
-        EXPECT_EQ(r.isVisible(Release::UI_WEB), row.web);
-        EXPECT_EQ(r.isVisible(Release::UI_QUERY), row.query);
+        EXPECT_EQ(r.isVisible(Release::UI_CLI, filtered), row.cli);
+        EXPECT_EQ(r.isVisible(Release::UI_WEB, filtered), row.web);
+        EXPECT_EQ(r.isVisible(Release::UI_QUERY, filtered), row.query);
     }
     // The installed release is shown whatever its hide tags say.
-    Options::instance().releaseTiers = {};
     cataloguetest::install(repository(), "p-core", "1.0");
     load({{"p", {"/>", release("p1", "1.0", "hide_tags=\"all,inanycase\"")}}});
-    EXPECT_TRUE(catalogue->getReleases()[0]->isVisible(Release::UI_WEB));
+    EXPECT_TRUE(catalogue->getReleases()[0]->isVisible(Release::UI_WEB, false));
 }
 
 TEST_F(CatalogueQueries, HideTagWordsAndSeparators) {

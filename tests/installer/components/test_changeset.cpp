@@ -216,13 +216,12 @@ protected:
         }
         takeLog();
     }
-    void TearDown() override {
-        Options::instance().strict = false;
-        Options::setHomeDirForTesting(std::string());
-    }
+    void TearDown() override { Options::setHomeDirForTesting(std::string()); }
 
+    // The operator's `--strict`.
+    bool strict = false;
     void mark(const std::string& product, const Names& names, R request, bool markExplicit = true) {
-        ComponentsChangeset::MarkComponentsByName visitor(&cs, product, names, request, markExplicit);
+        ComponentsChangeset::MarkComponentsByName visitor(&cs, product, names, request, markExplicit, strict);
         manager.accept(visitor);
     }
     std::shared_ptr<OmComponent> find(const std::string& product, const std::string& name) {
@@ -292,7 +291,7 @@ TEST_F(MarkByNameTest, MissingNamesAreLoggedAndRefusedOnlyForStrictInstalls) {
     EXPECT_NE(takeLog().find("Warning: the following component(s) were not found:  'alpha' 'zeta'\n"),
               std::string::npos);
 
-    Options::instance().strict = true;
+    strict = true;
     EXPECT_NO_THROW(mark("", {"zeta", "alpha"}, R::REQ_REMOVE));
     EXPECT_NE(takeLog().find("were not found:  'alpha' 'zeta'"), std::string::npos);
 

@@ -114,10 +114,10 @@ TEST_F(ParamManagerTest, RefusesWhatTheSettingsXmlDoesNotAllow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xml);
-        ParamManager m;
+        ParamManager m(settingsPath());
         EXPECT_RAISES(loadText(m, installing("c"), c.xml), brokenSettings, c.message);
     }
-    ParamManager m;
+    ParamManager m(settingsPath());
     const char* const detectableWithoutValue =
         R"(<settings><setting id="a" type="string" behaviour="detectable"/></settings>)";
     EXPECT_THROW(loadText(m, installing("c"), detectableWithoutValue), tinybind::notfound);
@@ -127,7 +127,7 @@ TEST_F(ParamManagerTest, RefusesWhatTheSettingsXmlDoesNotAllow) {
 }
 
 TEST_F(ParamManagerTest, WalkFollowsTheBranchThatApplies) {
-    ParamManager m;
+    ParamManager m(settingsPath());
     load(m, installing("c"), "branches.xml");
     Recorder all;
     m.accept(all);
@@ -149,11 +149,11 @@ TEST_F(ParamManagerTest, WalkFollowsTheBranchThatApplies) {
 
 TEST_F(ParamManagerTest, LocalizedTextsFollowTheLanguage) {
     Messages::setLocale("de_DE");
-    ParamManager m;
+    ParamManager m(settingsPath());
     load(m, installing("c"), "branches.xml");
     EXPECT_EQ(find(m, "ssl")->getName(), "SSL verwenden");
     Messages::setLocale("fr_FR");
-    ParamManager other;
+    ParamManager other(settingsPath());
     load(other, installing("d"), "branches.xml");
     EXPECT_EQ(find(other, "ssl")->getName(), "Use SSL");
 }
@@ -162,25 +162,25 @@ TEST_F(ParamManagerTest, LoadingFollowsBooleansAndReportsEveryBadValueAtOnce) {
     auto& saved = Options::instance().componentSettings["prod"];
     saved = {{"ssl", "false"}, {"cert", "/srv/cert"}, {"engine", "alpha"}, {"alpha-opt", "12"}};
     {
-        ParamManager m;
+        ParamManager m(settingsPath());
         load(m, installing("c"), "branches.xml");
-        m.loadValues();
+        m.loadValues(Options::instance().componentSettings);
         EXPECT_EQ(find(m, "ssl")->getValue(), "false");
         const auto child = std::dynamic_pointer_cast<SubParams>(find(m, "ssl"))->getBranch("true")[0];
         EXPECT_FALSE(child->isDefined());
     }
     saved["ssl"] = "true";
     {
-        ParamManager m;
+        ParamManager m(settingsPath());
         load(m, installing("c"), "branches.xml");
-        m.loadValues();
+        m.loadValues(Options::instance().componentSettings);
         EXPECT_EQ(std::dynamic_pointer_cast<SubParams>(find(m, "ssl"))->getBranch("true")[0]->getValue(), "/srv/cert");
     }
     saved["cert"] = "relative";
     saved["alpha-opt"] = "1e3";
-    ParamManager m;
+    ParamManager m(settingsPath());
     load(m, installing("c"), "branches.xml");
-    EXPECT_RAISES(m.loadValues(), errkind::user,
+    EXPECT_RAISES(m.loadValues(Options::instance().componentSettings), errkind::user,
                   "Unable to apply the setting 'cert' because of incorrect value ('relative') : The specified path "
                   "is not full. Please specify a full path.\n"
                   "Unable to apply the setting 'alpha-opt' because of incorrect value ('1e3') : \n");
@@ -188,7 +188,7 @@ TEST_F(ParamManagerTest, LoadingFollowsBooleansAndReportsEveryBadValueAtOnce) {
 
 TEST_F(ParamManagerTest, DefaultsSubstituteMacrosAndOtherSettings) {
     Messages::setLocale("de_DE.UTF-8");
-    ParamManager m;
+    ParamManager m(settingsPath());
     load(m, installing("c"), "product.xml");
     ASSERT_TRUE(find(m, "port")->setValue("8443"));
     EXPECT_EQ(find(m, "link")->getDefault(), "de-DE/8443/[nowhere]");
@@ -203,7 +203,7 @@ TEST_F(ParamManagerTest, DefaultsSubstituteMacrosAndOtherSettings) {
 }
 
 TEST_F(ParamManagerTest, ADefaultThatComesBackToItselfIsASettingsError) {
-    ParamManager m;
+    ParamManager m(settingsPath());
     load(m, installing("c"), "cycle.xml");
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"self", "self"}, {"first", "first"}, {"second", "second"}};
@@ -219,7 +219,7 @@ TEST_F(ParamManagerTest, ADefaultThatComesBackToItselfIsASettingsError) {
 
 TEST_F(ParamManagerTest, SavesDefinedRegularSettingsSortedByProductPrivately) {
     {
-        ParamManager m;
+        ParamManager m(settingsPath());
         load(m, installing("c", "zeta"), "product.xml");
         load(m, installing("d", "alpha"), "product.xml");
         for (const auto& p : m.getParams()) {
@@ -249,14 +249,14 @@ TEST_F(ParamManagerTest, RunsLeaveSavedSettingsOfOtherProductsAlone) {
     ::chmod(settingsPath().c_str(), 0644);
     {
         // A query run: nothing is installed, so nothing is saved.
-        ParamManager m;
+        ParamManager m(settingsPath());
         load(m, w.componentIn(M::INSTALL, "c"), "product.xml");
         ASSERT_TRUE(find(m, "host")->setValue("new.example.com"));
     }
     EXPECT_EQ(readFile(settingsPath()), before);
     EXPECT_NE(takeLog().find("nothing to dump"), std::string::npos);
     {
-        ParamManager m;
+        ParamManager m(settingsPath());
         load(m, installing("c"), "product.xml");
         ASSERT_TRUE(find(m, "host")->setValue("new.example.com"));
     }
@@ -270,7 +270,7 @@ TEST_F(ParamManagerTest, OversizedSavedSettingsAreReplaced) {
     ::mkdir((home->path + "/.omnisetup").c_str(), 0700);
     writeFile(settingsPath(), "[other]\nport=\"1\"\n#" + std::string(fileops::max_whole_file_size, 'x') + "\n");
     {
-        ParamManager m;
+        ParamManager m(settingsPath());
         load(m, installing("c"), "product.xml");
         ASSERT_TRUE(find(m, "host")->setValue("new.example.com"));
     }
@@ -284,7 +284,7 @@ TEST_F(ParamManagerTest, EndingTheManagerNeverRaises) {
     // setting is read-only fails inside the destructor.
     auto c = w.component("unchecked");
     {
-        ParamManager m;
+        ParamManager m(settingsPath());
         load(m, c, "product.xml");
     }
     const std::string log = takeLog();
@@ -292,7 +292,7 @@ TEST_F(ParamManagerTest, EndingTheManagerNeverRaises) {
 
     writeFile(home->path + "/.omnisetup", "a file where the directory belongs");
     {
-        ParamManager m;
+        ParamManager m(settingsPath());
         load(m, installing("d"), "product.xml");
         ASSERT_TRUE(find(m, "host")->setValue("h.example.com"));
     }
@@ -321,7 +321,7 @@ protected:
 TEST_F(ParametersFileTest, WritesPrivatelyQuotedForTheShellAndRemovesItAtTheEnd) {
     const std::string hostile = "$(touch " + dir->path + "/owned)`id` \"q\" \\ $HOME\nline2";
     {
-        ParamManager m;
+        ParamManager m(settingsPath());
         load(m, installing("c"), "product.xml");
         load(m, installing("d"), "product.xml");
         ASSERT_TRUE(m.getParams()[2]->setValue("pass`word$1"));
@@ -342,7 +342,7 @@ TEST_F(ParametersFileTest, WritesPrivatelyQuotedForTheShellAndRemovesItAtTheEnd)
 
 TEST_F(ParametersFileTest, ExportedPasswordsStayOutOfTheLog) {
     {
-        ParamManager m;
+        ParamManager m(settingsPath());
         load(m, installing("c"), "product.xml");
         ASSERT_EQ(m.getParams()[2]->getTypeName(), "password");
         ASSERT_TRUE(m.getParams()[2]->setValue("s3cret-pw"));
@@ -361,7 +361,7 @@ TEST_F(ParametersFileTest, LeavesAPlantedLinkAndForeignFilesAlone) {
     writeFile(target, "precious\n");
     ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
     {
-        ParamManager m;
+        ParamManager m(settingsPath());
         load(m, installing("c"), "product.xml");
         ASSERT_TRUE(find(m, "a")->setValue("x"));
         m.exportFiles();
@@ -373,7 +373,7 @@ TEST_F(ParametersFileTest, LeavesAPlantedLinkAndForeignFilesAlone) {
 
     ASSERT_EQ(::unlink(path.c_str()), 0);
     {
-        ParamManager m;
+        ParamManager m(settingsPath());
         load(m, installing("c"), "product.xml");
         ASSERT_TRUE(find(m, "a")->setValue("x"));
         m.exportFiles();
@@ -391,7 +391,7 @@ TEST_F(ParametersFileTest, AStaleEntryInASharedDirectoryIsReplacedByANewPrivateF
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
     const std::string keep = dir->path + "/hardlink";
     ASSERT_EQ(::link(path.c_str(), keep.c_str()), 0);
-    ParamManager m;
+    ParamManager m(settingsPath());
     load(m, installing("c"), "product.xml");
     ASSERT_TRUE(find(m, "a")->setValue("fresh"));
     m.exportFiles();

@@ -65,7 +65,11 @@ protected:
         EXPECT_NE(text, nullptr);
         return *text;
     }
-    std::vector<std::string> selected() const { return catalogue->getSelectedReleaseIds(); }
+    // What the page chose; the catalogue itself is never selected on by the page.
+    std::vector<std::string> selected() const {
+        EXPECT_TRUE(catalogue->getSelectedReleaseIds().empty());
+        return made->chosenIds();
+    }
 
     cataloguetest::CatalogueDir dir;
     Repository repository;
@@ -183,13 +187,13 @@ TEST_F(ReleasesPage, NoReleaseForThisSystem) {
     EXPECT_EQ(t.printed(), first + "\n\nNo product version was selected.\n(press Enter to continue) " + first);
 }
 
-// Two releases of one product selected by an earlier step: a fault of ours.
+// Two releases of one product chosen past the page's own steps: a fault of ours.
 TEST_F(ReleasesPage, TwoSelectedReleasesOfOneProductAreAnInternalError) {
     twoProducts();
     ScriptedTerminal t("f\n");
     TextDlgReleases& shown = page();
     for (const auto& r : catalogue->getReleases())
-        if (r->prod()->getId() == "a") r->setSelected(true);
+        if (r->prod()->getId() == "a") shown.chosen.push_back(r);
     EXPECT_RAISES(shown.show(), errkind::internal, ::testing::HasSubstr("installer/DlgReleases, line 32."));
 }
 

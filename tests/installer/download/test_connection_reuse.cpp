@@ -21,20 +21,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The server hands every connection it accepts to its task queue once: counting
-// the hand-overs counts the TCP connections the clients opened.
+// The server hands every connection it accepts to its task queue once, and the
+// task returns when the server has closed it: counting the hand-overs counts the
+// TCP connections the clients opened, counting the returns those the server ended.
 class CountingQueue : public httplib::TaskQueue {
 public:
-    explicit CountingQueue(std::atomic<int>& count) : workers(8), accepted(count) {}
+    CountingQueue(std::atomic<int>& count, std::atomic<int>& ends) : workers(8), accepted(count), ended(ends) {}
     void enqueue(std::function<void()> fn) override {
         ++accepted;
-        workers.enqueue(std::move(fn));
+        workers.enqueue([this, fn = std::move(fn)] {
+            fn();
+            ++ended;
+        });
     }
     void shutdown() override { workers.shutdown(); }
 
 private:
     httplib::ThreadPool workers;
     std::atomic<int>& accepted;
+    std::atomic<int>& ended;
 };
 
 using testsupport::TestHttpServer;
@@ -45,7 +50,7 @@ protected:
         setUpStore("om_reuse_", 1);
         fs::create_directories(home / "target");
         downloader_internal::timing().sleep = [this](unsigned) { ++waited; };
-        server.server.new_task_queue = [this] { return new CountingQueue(connections); };
+        server.server.new_task_queue = [this] { return new CountingQueue(connections, closedByServer); };
         // The server would otherwise end a connection after five requests.
         server.server.set_keep_alive_max_count(1000);
         server.server.Get(R"(/cat/f(\d+))", [](const httplib::Request& req, httplib::Response& res) {
@@ -58,6 +63,7 @@ protected:
     }
 
     std::atomic<int> connections{0};
+    std::atomic<int> closedByServer{0};
     unsigned waited = 0;
 };
 
@@ -150,7 +156,11 @@ TEST_F(ConnectionReuseTest, ConnectionClosedWhileIdleIsReplacedWithoutRetry) {
     server.start();
     FileFetcher fetcher(server.base("cat/"), target());
     EXPECT_EQ(fetchOne(fetcher, "f0"), "body of /cat/f0");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // The idle connection is gone once the server's task for it has returned.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (closedByServer.load() == 0 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(closedByServer.load(), 1) << "the server kept the idle connection";
     EXPECT_EQ(fetchOne(fetcher, "f1"), "body of /cat/f1");
     EXPECT_EQ(server.requestCount(), 2u);
     EXPECT_EQ(connections.load(), 2);

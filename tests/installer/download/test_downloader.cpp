@@ -125,7 +125,7 @@ TEST_F(DownloaderTest, ServerErrorIsRetriedWithGrowingWaits) {
         srv.server.Get("/m/file", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
         srv.start();
         sleeps.clear();
-        Options::instance().downloadRetryCount = c.retries;
+        Downloader::setRetryCount(c.retries);
         auto d = Downloader::create("file");
         d->addMirror(srv.base("m"));
         http_error raised(errkind::unclassified);
@@ -149,7 +149,7 @@ TEST_F(DownloaderTest, UnlimitedRetriesGoOnWithFifteenSecondWaits) {
             res.set_content("finally", "text/plain");
     });
     server.start();
-    Options::instance().downloadRetryCount = 0;
+    Downloader::setRetryCount(0);
     auto d = Downloader::create("file");
     d->addMirror(server.base("m"));
     EXPECT_EQ(fetch(*d), "finally");
@@ -170,7 +170,7 @@ TEST_F(DownloaderTest, MirrorsRotateAndFinalErrorNamesLastTransfer) {
     for (const char* dir : {"/a/file", "/b/file"})
         server.server.Get(dir, [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
     server.start();
-    Options::instance().downloadRetryCount = 3;
+    Downloader::setRetryCount(3);
     auto d = Downloader::create("file");
     d->addMirror(server.base("a"));
     d->addMirror(server.base("b"));
@@ -206,7 +206,7 @@ TEST_F(DownloaderTest, FailingFtpMirrorReadsNoStatusAndStays) {
     const int port = server.port;
     const std::string base = "ftp://127.0.0.1:" + std::to_string(port) + "/m/";
     server.stop();
-    Options::instance().downloadRetryCount = 1;
+    Downloader::setRetryCount(1);
     auto d = Downloader::create("file");
     d->addMirror(base);
     // A plain error, not an http_error: no status was read.
@@ -290,7 +290,7 @@ TEST_F(DownloaderTest, StalledBodyIsAbortedAndRetried) {
         server.stallAfter(res, 100000, "0123456789", "application/octet-stream");
     });
     server.start();
-    Options::instance().downloadRetryCount = 1;
+    Downloader::setRetryCount(1);
     auto d = Downloader::create("file");
     d->addMirror(server.base("m"));
     const auto begin = std::chrono::steady_clock::now();
@@ -311,7 +311,7 @@ TEST_F(DownloaderTest, ConnectionRefusedGivesHttpErrorWithCodeZero) {
     const int port = server.port;
     const std::string base = server.base("m");
     server.stop();
-    Options::instance().downloadRetryCount = 1;
+    Downloader::setRetryCount(1);
     auto d = Downloader::create("file");
     d->addMirror(base);
     http_error raised(errkind::unclassified);
@@ -353,7 +353,7 @@ TEST_F(DownloaderTest, RedirectToAnotherSchemeIsRefused) {
     server.server.Get(
         "/m/file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
     server.start();
-    Options::instance().downloadRetryCount = 1;
+    Downloader::setRetryCount(1);
     auto d = Downloader::create("file");
     d->addMirror(server.base("m"));
     std::string got;

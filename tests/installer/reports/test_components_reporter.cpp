@@ -136,8 +136,9 @@ TEST_F(ComponentsListing, AllOrUpgradable) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.kind);
-        Options::instance().commandKind = row.kind;
-        ComponentsReporter reporter(catalogue.get(), &manager, nullptr);
+        ComponentsReporter::Shown shown;
+        shown.upgradableOnly = row.kind == CMD_SHOW_UPGRADABLE_COMPONENTS;
+        ComponentsReporter reporter(catalogue.get(), &manager, nullptr, shown);
         EXPECT_EQ(text(reporter), row.text);
         EXPECT_EQ(xml(reporter), document(row.xmlChild));
     }
@@ -146,17 +147,15 @@ TEST_F(ComponentsListing, AllOrUpgradable) {
 // Nothing to upgrade: no line, and each selected release with no components; a
 // release that is not selected has no element.
 TEST_F(ComponentsListing, NothingToUpgrade) {
-    Options::instance().commandKind = CMD_SHOW_UPGRADABLE_COMPONENTS;
     manager.roots = {base, web};
     catalogue->unselectProduct("other");
-    ComponentsReporter reporter(catalogue.get(), &manager, nullptr);
+    ComponentsReporter reporter(catalogue.get(), &manager, nullptr, ComponentsReporter::Shown{true, false});
     EXPECT_EQ(text(reporter), "");
     EXPECT_EQ(xml(reporter), document("<releases><release id=\"prod-1\" version=\"2:1.0\"><description>Prod &amp; "
                                       "one</description><components /></release></releases>"));
 }
 
 TEST_F(ComponentsListing, SettingsUnderTheirComponent) {
-    Options::instance().showOptions = true;
     manager.roots = {base, web};
     ParamManager settings;
     settingsOf(settings, base,
@@ -188,7 +187,7 @@ TEST_F(ComponentsListing, SettingsUnderTheirComponent) {
                   </settings>)");
     ASSERT_TRUE(find(settings, "ssl")->setValue("true"));
     ASSERT_TRUE(find(settings, "pw")->setValue("äbc"));
-    ComponentsReporter reporter(catalogue.get(), &manager, &settings);
+    ComponentsReporter reporter(catalogue.get(), &manager, &settings, ComponentsReporter::Shown{false, true});
     EXPECT_EQ(text(reporter), baseLine +
                                   "    Option: ssl - Use SSL\n"
                                   "      Current: yes\n"  // its own value, though its branch is not complete
@@ -217,31 +216,28 @@ TEST_F(ComponentsListing, SettingsUnderTheirComponent) {
     std::ostringstream os;
     EXPECT_RAISES(reporter.put(os, OutputForm::xml), errkind::internal,
                   "ComponentsReporter: --show-options with --enable-xml-output is not implemented.\n");
-    Options::instance().commandKind = CMD_SHOW_UPGRADABLE_COMPONENTS;
-    EXPECT_EQ(xml(reporter), document("<releases><release id=\"prod-1\" version=\"2:1.0\"><description>Prod &amp; "
+    ComponentsReporter upgradable(catalogue.get(), &manager, &settings, ComponentsReporter::Shown{true, true});
+    EXPECT_EQ(xml(upgradable), document("<releases><release id=\"prod-1\" version=\"2:1.0\"><description>Prod &amp; "
                                       "one</description><components /></release><release id=\"other-1\" "
                                       "version=\"1.0\"><description>Other</description><components /></release>"
                                       "</releases>"));
 }
 
 TEST_F(ComponentsListing, NoSettingsAtAll) {
-    Options::instance().showOptions = true;
     ParamManager settings;
-    ComponentsReporter reporter(catalogue.get(), &manager, &settings);
+    ComponentsReporter reporter(catalogue.get(), &manager, &settings, ComponentsReporter::Shown{false, true});
     takeLog();
     EXPECT_EQ(text(reporter), baseLine + wideLine + webLine + extLine);
     EXPECT_THAT(takeLog(), testing::HasSubstr("None of the components have installation settings."));
-    Options::instance().showOptions = false;
-    text(reporter);
+    text(ComponentsReporter(catalogue.get(), &manager, &settings, ComponentsReporter::Shown{false, false}));
     EXPECT_THAT(takeLog(), testing::Not(testing::HasSubstr("None of the components")));
 }
 
 TEST_F(ComponentsListing, BooleanThatIsNeitherIsAnInternalError) {
-    Options::instance().showOptions = true;
     manager.roots = {base};
     ParamManager settings;
     settingsOf(settings, base, R"(<settings><setting id="b" type="boolean" default-value="maybe"/></settings>)");
-    ComponentsReporter reporter(catalogue.get(), &manager, &settings);
+    ComponentsReporter reporter(catalogue.get(), &manager, &settings, ComponentsReporter::Shown{false, true});
     std::ostringstream os;
     EXPECT_RAISES(reporter.put(os, OutputForm::text), errkind::internal,
                   testsupport::internalErrorText("installer/ComponentsReporter", 81));
@@ -253,8 +249,8 @@ TEST_F(ComponentsListing, MissingObjectsAreInternalErrors) {
                   testing::StartsWith("Try of use NULL pointer: "));
     EXPECT_RAISES(ComponentsReporter(nullptr, &manager, nullptr).put(os, OutputForm::xml), errkind::nullPointer,
                   testing::StartsWith("Try of use NULL pointer: "));
-    Options::instance().showOptions = true;
-    EXPECT_RAISES(ComponentsReporter(catalogue.get(), &manager, nullptr).put(os, OutputForm::text),
+    EXPECT_RAISES(ComponentsReporter(catalogue.get(), &manager, nullptr, ComponentsReporter::Shown{false, true})
+                      .put(os, OutputForm::text),
                   errkind::nullPointer, testing::StartsWith("Try of use NULL pointer: "));
 }
 

@@ -268,11 +268,18 @@ TEST(ErrorReport, SenderPostsTheDocument) {
     }
 }
 
-// A refusal stops the report, and the buffer still starts afresh.
+// A refusal stops the report, and the buffer still starts afresh. The report sent
+// once feedback is allowed again is the only one that arrives, and carries only its
+// own text.
 TEST(ErrorReport, DisabledFeedbackSendsNothingButEmptiesTheBuffer) {
     testsupport::TestHttpServer server;
-    server.server.Post("/report",
-                       [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
+    std::mutex mutex;
+    std::string body;
+    server.server.Post("/report", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard<std::mutex> g(mutex);
+        body = req.body;
+        res.set_content("", "text/plain");
+    });
     server.start();
     const std::string address = server.base("report");
     EXPECT_EQ(isolated([&] {
@@ -285,11 +292,20 @@ TEST(ErrorReport, DisabledFeedbackSendsNothingButEmptiesTheBuffer) {
                   ReportError::send(ReportError::Details());
                   c.eq(ReportError::buffered_text(), "", "buffer emptied");
                   c.yes(::access(senderPath.c_str(), F_OK) != 0, "no sender written");
+                  feedback::set_enabled(true);
+                  ReportLog(-1) << "later";
+                  ReportError::Details later;
+                  later.summary = "allowed again";
+                  ReportError::send(later);
                   return c.failures;
               }),
               "");
-    ::usleep(300 * 1000);
-    EXPECT_EQ(server.requestCount(), 0u);
+    ASSERT_TRUE(drivertest::waitFor([&] { return server.requestCount() > 0; })) << "the allowed report did not arrive";
+    EXPECT_EQ(server.requestCount(), 1u);
+    std::lock_guard<std::mutex> g(mutex);
+    EXPECT_THAT(body, ::testing::HasSubstr("<summary><![CDATA[allowed again]]></summary>"));
+    // base64 of "later": nothing of the refused report's text travelled with it.
+    EXPECT_THAT(body, ::testing::HasSubstr("<message encoding=\"base64\">bGF0ZXI=</message>"));
 }
 
 TEST(ErrorReport, SenderReplacesAFileButNeverFollowsALink) {

@@ -53,7 +53,7 @@ struct Selection {
         components.roots.push_back(base);
     }
     Repository repository;
-    SourceManager sources{&repository};
+    SourceManager sources{&repository, SourceManager::Settings()};
     ComponentManager components;
 };
 
@@ -61,7 +61,7 @@ struct Selection {
 std::string chosen(BaseKind kind) {
     Selection s(kind);
     try {
-        auto system = driver::select_package_system(s.repository, s.components, s.sources);
+        auto system = driver::select_package_system(s.repository, s.components, s.sources, PackageManagerSettings());
         std::string configurator = "none";
         if (dynamic_cast<DebianAPTConfigurator*>(&system->configurator())) configurator = "apt";
         if (dynamic_cast<YumConfigurator*>(&system->configurator())) configurator = "yum";
@@ -116,7 +116,7 @@ TEST(PackageSystem, TheHostCheckIsWorkedOutOnceWhileTheBaseKindStays) {
     testsupport::expectIsolated({}, [] {
         testsupport::quietLog();
         Selection deb(BaseKind::deb);
-        driver::select_package_system(deb.repository, deb.components, deb.sources);
+        driver::select_package_system(deb.repository, deb.components, deb.sources, PackageManagerSettings());
         Counts counts;
         CountingConfigurator first(counts, "/nonexistent/first");
         first.configure();
@@ -124,7 +124,7 @@ TEST(PackageSystem, TheHostCheckIsWorkedOutOnceWhileTheBaseKindStays) {
         EXPECT_EQ(driver::check_system_configuration(first), "check 1");
 
         // The same kind of base: the text worked out before stands, even for another configurator.
-        driver::select_package_system(deb.repository, deb.components, deb.sources);
+        driver::select_package_system(deb.repository, deb.components, deb.sources, PackageManagerSettings());
         CountingConfigurator second(counts, "/nonexistent/second");
         second.configure();
         EXPECT_EQ(driver::check_system_configuration(second), "check 1");
@@ -132,7 +132,7 @@ TEST(PackageSystem, TheHostCheckIsWorkedOutOnceWhileTheBaseKindStays) {
 
         // Another kind of base: worked out again.
         Selection rpm(BaseKind::rpm);
-        driver::select_package_system(rpm.repository, rpm.components, rpm.sources);
+        driver::select_package_system(rpm.repository, rpm.components, rpm.sources, PackageManagerSettings());
         EXPECT_EQ(driver::check_system_configuration(second), "check 2");
         EXPECT_EQ(counts.checks, 2);
     });

@@ -10,8 +10,10 @@
 #include "common/foundation/Messages.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Repository.h"
+#include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/driver/run/Run.h"
+#include "installer/driver/run/Selection.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/ErrorChecks.h"
 #include "support/Sandbox.h"
@@ -73,24 +75,32 @@ TEST_F(RunStages, ResetFromEachStageLeavesNothingOfItOrLaterAndBuildsAgain) {
                 RunContext run(sampleSettings(target.path));
                 buildUpToPlan(run);
                 ASSERT_EQ(run.stage(), Stage::plan);
-                // Three of the catalogue, five of the components, the configurator, two of the plan.
-                EXPECT_EQ(aliveLine(), "catalogue=3 selection=0 components=5 configurator=1 plan=2 ");
+                // Three of the catalogue, the selection, five of the components, the configurator, two of the plan.
+                EXPECT_EQ(aliveLine(), "catalogue=3 selection=1 components=5 configurator=1 plan=2 ");
 
                 run.resetFrom(from);
                 EXPECT_EQ(static_cast<int>(run.stage()), static_cast<int>(from) - 1);
                 for (Stage s : built) {
                     if (s >= from) {
                         EXPECT_EQ(RunContext::alive(s), 0) << driver::stage_name(s) << " alive after the reset";
-                    } else if (s != Stage::selection) {
+                    } else {
                         EXPECT_GT(RunContext::alive(s), 0) << driver::stage_name(s) << " gone with a later stage";
                     }
+                }
+                // Taken back behind its selection, the run has no release selected;
+                // in front of it, the selection is the catalogue's.
+                if (from == Stage::selection) {
+                    EXPECT_TRUE(run.builds().getSelectedReleaseIds().empty());
+                } else if (from > Stage::selection) {
+                    EXPECT_EQ(run.builds().getSelectedReleaseIds(), std::vector<std::string>{"tavix-18.0"});
+                    EXPECT_EQ(run.selection().releaseIds(), std::vector<std::string>{"tavix-18.0"});
                 }
 
                 // The run goes forward again from where the reset left it; a rebuilt
                 // catalogue reads the installed packages afresh.
                 buildUpToPlan(run);
                 EXPECT_NE(run.repository().findInstalled(internName("dpkg")), nullptr);
-                EXPECT_EQ(aliveLine(), "catalogue=3 selection=0 components=5 configurator=1 plan=2 ");
+                EXPECT_EQ(aliveLine(), "catalogue=3 selection=1 components=5 configurator=1 plan=2 ");
             }
             EXPECT_EQ(aliveLine(), "catalogue=0 selection=0 components=0 configurator=0 plan=0 ");
         }
@@ -114,6 +124,17 @@ TEST_F(RunStages, AStageIsBuiltOnlyOnTheOneBefore) {
                       (ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}),
                       ::testing::HasSubstr(Messages::getMessage("releases_no_selected")));
         EXPECT_EQ(run.stage(), Stage::catalogue);
+        // A request the catalogue cannot satisfy in full leaves no selection behind,
+        // not even of the releases named before the one that failed.
+        driver::ReleaseRequest request = release("tavix", "tavix-18.0");
+        request.releases.emplace_back("lumen", "lumen-0.0");
+        EXPECT_RAISES(run.buildSelection(request), errkind::badOption, ::testing::HasSubstr("lumen-0.0"));
+        EXPECT_EQ(run.stage(), Stage::catalogue);
+        EXPECT_EQ(RunContext::alive(Stage::selection), 0);
+        EXPECT_TRUE(run.builds().getSelectedReleaseIds().empty());
+        run.buildSelection(release("lumen", "lumen-2.0"));
+        EXPECT_EQ(run.builds().getSelectedReleaseIds(), std::vector<std::string>{"lumen-2.0"});
+        EXPECT_FALSE(run.selection().compatibility().isError());
     });
 }
 

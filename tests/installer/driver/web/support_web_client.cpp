@@ -30,12 +30,15 @@ std::string command(const std::string& name, const std::string& attributes, cons
            "</request>";
 }
 
-std::string exchangeRaw(const std::string& bytes, bool shutDownWrite) {
+std::string exchangeRaw(const std::string& bytes, bool shutDownWrite, const std::function<void()>& sent) {
     UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     std::strncpy(addr.sun_path, WebUiTransport::socketPath, sizeof addr.sun_path - 1);
-    if (::connect(fd.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return "[no connection]";
+    if (::connect(fd.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        if (sent) sent();
+        return "[no connection]";
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::send(fd.get(), bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
@@ -43,6 +46,7 @@ std::string exchangeRaw(const std::string& bytes, bool shutDownWrite) {
         done += static_cast<std::size_t>(n);
     }
     if (shutDownWrite) ::shutdown(fd.get(), SHUT_WR);
+    if (sent) sent();
     std::string answer;
     char buf[4096];
     for (;;) {

@@ -6,6 +6,7 @@
 #include <tinyxml.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,8 +23,10 @@ std::string command(const std::string& name, const std::string& attributes = std
                     const std::string& body = std::string());
 
 // Raw bytes on a fresh connection, the writing side shut down after them unless
-// keepOpen; whatever comes back before the back end closes the connection.
-std::string exchangeRaw(const std::string& bytes, bool shutDownWrite = true);
+// keepOpen; whatever comes back before the back end closes the connection. sent,
+// when given, is called once the bytes are on their way, before the answer is read.
+std::string exchangeRaw(const std::string& bytes, bool shutDownWrite = true,
+                        const std::function<void()>& sent = std::function<void()>());
 
 // Polls "ping" until the back end answers; false when the limit passes first.
 bool waitUntilServing(std::chrono::milliseconds limit = std::chrono::seconds(120));

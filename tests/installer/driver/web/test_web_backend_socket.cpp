@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/foundation/ShellQuote.h"
@@ -49,6 +51,25 @@ void startBackend(const std::string& setup = std::string(), const std::string& s
 std::string attr(const TiXmlElement* e, const char* name) {
     const char* v = e ? e->Attribute(name) : nullptr;
     return v ? v : "";
+}
+
+// Polls the progress, as the browser does, until the installation job has ended:
+// its last status and all of its console text.
+std::pair<std::string, std::string> progressUntilTheEnd() {
+    std::string status;
+    std::string console;
+    for (int poll = 0; poll < 3000 && status != "completed" && status != "failed"; ++poll) {
+        const Answer progress(ask(command("get_progress_delta")));
+        if (progress.status() != "ok") {
+            ADD_FAILURE() << progress.text;
+            break;
+        }
+        status = attr(progress.find("progress"), "status");
+        const TiXmlElement* text = progress.find("console");
+        console += text && text->GetText() ? text->GetText() : "";
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {status, console};
 }
 
 class WebBackendSocket : public ::testing::Test {
@@ -126,8 +147,11 @@ TEST_F(WebBackendSocket, MalformedRequestsAreAnsweredOrDroppedAndTheLoopGoesOn) 
 
         // A client that goes quiet in the middle of its request does not keep the
         // others out for long.
-        std::thread quiet([] { webtest::exchangeRaw("60\n<request>", false); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::promise<void> connected;
+        std::thread quiet([&connected] {
+            webtest::exchangeRaw("60\n<request>", false, [&connected] { connected.set_value(); });
+        });
+        connected.get_future().wait();
         EXPECT_EQ(ask(command("ping")), pingAnswer);
         quiet.join();
 
@@ -284,6 +308,44 @@ TEST_F(WebBackendSocket, ANewSourceGivesTheNextReleasesListFromItsCatalogue) {
     });
 }
 
+// A source chosen in the browser is the source of the whole run: the catalogue is
+// read from it, and the APT line the configurator writes names it too, so that the
+// installation that follows takes its packages from there.
+TEST_F(WebBackendSocket, TheAptLineNamesTheSourceChosenInTheBrowser) {
+    testsupport::Sandbox::expect([] {
+        // The vendor's server, the source the option store holds, is out of reach.
+        const std::string chosen = "/tmp/chosen-catalogue";
+        startBackend("echo '127.0.0.1 autoinstall.tavix.example' >>/etc/hosts && cp -a " +
+                         shell_quote(apttest::sampleCatalogue()) + " " + chosen,
+                     "--download-retry-count 1");
+        EXPECT_EQ(Answer(ask(command("get_releases_list"))).status(), "error");
+        const Answer set(ask(command("set_preferences", "",
+                                     "<preferences><source type=\"local\"><source path=\"" + chosen +
+                                         "/products.inf3\"/><target path=\"/tmp/t\"/></source></preferences>")));
+        ASSERT_EQ(set.status(), "ok") << set.text;
+
+        const std::string choice =
+            "<products><product id=\"tavix\" release_id=\"tavix-18.0\" installation_type=\"Custom\"/></products>";
+        const Answer selected(ask(command("product_selection", "", choice)));
+        ASSERT_EQ(selected.status(), "ok") << selected.text;
+        EXPECT_EQ(testsupport::readFile("/etc/apt/sources.list.d/50dn_omnisetup.list"),
+                  "deb [signed-by=/etc/apt/keyrings/tavix.gpg] file://" + chosen + "/tavix/repo/debian-12 ./\n");
+
+        EXPECT_EQ(Answer(ask(command("installation_type_selection", "", choice))).status(), "ok");
+        const Answer chosenComponents(ask(command(
+            "component_selection", "",
+            "<products><product id=\"tavix\"><components><component id=\"tavix-core\" state=\"install\"/>"
+            "</components></product></products>")));
+        ASSERT_EQ(chosenComponents.status(), "ok") << chosenComponents.text;
+        EXPECT_EQ(attr(Answer(ask(command("get_current_page"))).find("page"), "id"), "installation");
+        const auto [status, console] = progressUntilTheEnd();
+        EXPECT_EQ(status, "completed") << console;
+        int rc = 0;
+        EXPECT_EQ(apttest::run("dpkg-query -W -f '${Package} ${Version}' tavix-core", &rc), "tavix-core 18.0-1");
+        EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+    });
+}
+
 // A release with a caution: the first choice of it answers the releases with the
 // caution; the same choice again is the operator going on, and the wizard moves on
 // to the installation types without the caution a second time.
@@ -394,16 +456,7 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         const Answer busy(ask(command("product_selection", "", choice)));
         EXPECT_EQ(busy.attribute("error_message"), "background installation task in progress") << busy.text;
 
-        std::string status;
-        std::string console;
-        for (int poll = 0; poll < 3000 && status != "completed" && status != "failed"; ++poll) {
-            const Answer progress(ask(command("get_progress_delta")));
-            ASSERT_EQ(progress.status(), "ok") << progress.text;
-            status = attr(progress.find("progress"), "status");
-            const TiXmlElement* text = progress.find("console");
-            console += text && text->GetText() ? text->GetText() : "";
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        const auto [status, console] = progressUntilTheEnd();
         EXPECT_EQ(status, "completed") << console;
         EXPECT_THAT(console, ::testing::HasSubstr("tavix-core"));
 

@@ -11,6 +11,7 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/download/FileFetcher.h"
+#include "installer/options/SourceUrl.h"
 #include "installer/pkgmanager/SourceManager.h"
 #include "support/Scratch.h"
 
@@ -60,7 +61,8 @@ struct SampleFlow {
     FileFetcher fetcher;
     std::unique_ptr<BuildManager> catalogue;
     std::shared_ptr<Build> build;
-    SourceManager sources{&repository};
+    // Placed under the sample catalogue, as a run given it as its source places them.
+    SourceManager sources{&repository, SourceManager::Settings{SourceUrl(sampleSource()).url, false}};
     ComponentManager components;
 
     // The sample build's packages by name (tavix-core, tavix-web).

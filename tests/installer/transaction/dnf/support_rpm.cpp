@@ -25,8 +25,6 @@ void RpmTest::SetUp() {
     setUpStore("om_rpm_", 1, 3);
     Messages::setLocale("en_US");
     root = testsupport::sampleCatalogue() + "/";
-    Options::instance().source = SourceUrl(root);
-    Options::instance().skipGpgCheck = true;
     freshLog();
 }
 

@@ -15,6 +15,7 @@
 #include "installer/catalogue/Release.h"
 #include "installer/download/FileFetcher.h"
 #include "installer/pkgmanager/SourceManager.h"
+#include "installer/pkgmanager/SystemSpecificConfigurator.h"
 #include "support/CatalogueTest.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"
@@ -47,7 +48,9 @@ protected:
     std::unique_ptr<FileFetcher> fetcher;
     std::unique_ptr<BuildManager> catalogue;
     Repository repository;
-    SourceManager sources{&repository};
+    // Signatures unchecked unless a test says otherwise: the sample's packages are unsigned.
+    PackageManagerSettings settings{true, 3, false};
+    SourceManager sources{&repository, SourceManager::Settings{std::string(), true}};
     std::unique_ptr<testsupport::LogFile> log;
 };
 
