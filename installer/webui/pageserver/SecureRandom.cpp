@@ -43,15 +43,4 @@ std::string secureRandomUuid() {
     return text;
 }
 
-std::uint32_t secureRandomBelowOrAt(std::uint32_t limit) {
-    if (limit == 0) return 0;
-    const std::uint64_t range = 1ull << 32;
-    const std::uint64_t usable = range - range % limit;
-    for (;;) {
-        std::uint32_t value;
-        secureRandomBytes(reinterpret_cast<unsigned char*>(&value), sizeof value);
-        if (value < usable) return value % limit + 1;
-    }
-}
-
 }  // namespace pageserver

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
 namespace pageserver {
@@ -17,8 +16,5 @@ std::string secureRandomLetters(std::size_t count);
 
 // A random (version 4) UUID in its 36-character lower-case text form.
 std::string secureRandomUuid();
-
-// A number from 1 to limit, each equally likely.
-std::uint32_t secureRandomBelowOrAt(std::uint32_t limit);
 
 }  // namespace pageserver

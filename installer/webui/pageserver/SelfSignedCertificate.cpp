@@ -1,10 +1,14 @@
 #include "installer/webui/pageserver/SelfSignedCertificate.h"
 
+#include <openssl/bn.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
@@ -18,6 +22,8 @@ namespace {
 
 // Every failure of generation: the next run may well succeed.
 constexpr ErrorKind certificateFailure = errkind::systemTransient;
+
+constexpr std::size_t serialBytes = 16;
 
 error certificateError(const std::string& text) { return text_error(certificateFailure, text); }
 
@@ -33,8 +39,29 @@ private:
     mode_t previous;
 };
 
+// One step of building the certificate; OpenSSL says no by a zero or null result.
+void require(bool done, const std::string& what) {
+    if (!done) throw certificateError("Error certificate creation: unable to set the " + what + ".");
+}
+
 void addNameEntry(X509_NAME* name, const char* field, const char* value) {
-    X509_NAME_add_entry_by_txt(name, field, MBSTRING_ASC, reinterpret_cast<const unsigned char*>(value), -1, -1, 0);
+    require(X509_NAME_add_entry_by_txt(name, field, MBSTRING_ASC, reinterpret_cast<const unsigned char*>(value), -1,
+                                       -1, 0) == 1,
+            std::string("subject entry ") + field);
+}
+
+// Browsers refuse a second certificate with the issuer and serial of one they have
+// seen, and every installer's certificate has the same issuer: the serial must not
+// repeat between servers. 127 random bits, positive and never zero, as X.509 asks.
+void setRandomSerial(X509* certificate) {
+    unsigned char bytes[serialBytes];
+    do {
+        secureRandomBytes(bytes, sizeof bytes);
+        bytes[0] &= 0x7f;
+    } while (std::all_of(bytes, bytes + sizeof bytes, [](unsigned char b) { return b == 0; }));
+    std::unique_ptr<BIGNUM, decltype(&BN_free)> number(BN_bin2bn(bytes, sizeof bytes, nullptr), BN_free);
+    require(number && BN_to_ASN1_INTEGER(number.get(), X509_get_serialNumber(certificate)) != nullptr,
+            "serial number");
 }
 
 }  // namespace
@@ -100,18 +127,19 @@ void SelfSignedCertificate::generateKey() {
 void SelfSignedCertificate::createX509() {
     certificate = X509_new();
     if (certificate == nullptr) throw certificateError("Error certificate creation: unable to create X509 structure.");
-    X509_set_version(certificate, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(certificate), static_cast<long>(secureRandomBelowOrAt(2048)));
-    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
-    X509_gmtime_adj(X509_getm_notAfter(certificate), validSeconds);
-    X509_set_pubkey(certificate, key);
+    require(X509_set_version(certificate, 2) == 1, "version");
+    setRandomSerial(certificate);
+    require(X509_gmtime_adj(X509_getm_notBefore(certificate), 0) != nullptr, "start of validity");
+    require(X509_gmtime_adj(X509_getm_notAfter(certificate), validSeconds) != nullptr, "end of validity");
+    require(X509_set_pubkey(certificate, key) == 1, "public key");
     X509_NAME* name = X509_get_subject_name(certificate);
+    require(name != nullptr, "subject");
     addNameEntry(name, "C", "DE");
     addNameEntry(name, "L", "Tavix");
     addNameEntry(name, "O", "Tavix");
     addNameEntry(name, "CN", "Tavix Installer");
-    addNameEntry(name, "E", "support@tavix.example");
-    X509_set_issuer_name(certificate, name);
+    addNameEntry(name, "emailAddress", "support@tavix.example");
+    require(X509_set_issuer_name(certificate, name) == 1, "issuer");
     if (X509_sign(certificate, key, EVP_sha256()) == 0)
         throw certificateError("Error certificate creation: unable to sign certificate");
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <openssl/bio.h>
+#include <openssl/bn.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "common/foundation/Error.h"
 #include "installer/webui/pageserver/SelfSignedCertificate.h"
@@ -50,9 +52,6 @@ TEST(SelfSignedCertificate, MadeOnceOwnerOnlyKeyThenCertificate) {
     char cn[64] = "";
     X509_NAME_get_text_by_NID(X509_get_subject_name(cert), NID_commonName, cn, sizeof cn);
     EXPECT_STREQ("Tavix Installer", cn);
-    const long serial = ASN1_INTEGER_get(X509_get0_serialNumber(cert));
-    EXPECT_GE(serial, 1);
-    EXPECT_LE(serial, 2048);
     int days = 0, seconds = 0;
     ASSERT_EQ(1, ASN1_TIME_diff(&days, &seconds, X509_get0_notBefore(cert), X509_get0_notAfter(cert)));
     EXPECT_EQ(365, days);
@@ -67,6 +66,57 @@ TEST(SelfSignedCertificate, MadeOnceOwnerOnlyKeyThenCertificate) {
 
     EXPECT_EQ(path, SelfSignedCertificate(path).ensure());
     EXPECT_EQ(pem, testsupport::readFile(path)) << "a second run uses the file it finds";
+}
+
+X509* readCertificate(const std::string& path) {
+    const std::string pem = testsupport::readFile(path);
+    BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+    X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+    BIO_free(bio);
+    return cert;
+}
+
+std::string subjectEntry(X509* cert, int nid) {
+    const X509_NAME* subject = X509_get_subject_name(cert);
+    const int at = X509_NAME_get_index_by_NID(subject, nid, -1);
+    if (at < 0) return "(missing)";
+    const ASN1_STRING* value = X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, at));
+    return std::string(reinterpret_cast<const char*>(ASN1_STRING_get0_data(value)),
+                       static_cast<std::size_t>(ASN1_STRING_length(value)));
+}
+
+// Two servers' certificates share the issuer: browsers tell them apart by the serial
+// alone, so it must be wide and random, not one of a few thousand values.
+TEST(SelfSignedCertificate, SubjectEntriesAndARandomWideSerial) {
+    testsupport::quietLog();
+    testsupport::ScratchDir home("cert-home");
+    std::vector<std::string> serials;
+    for (const char* name : {"/first.pem", "/second.pem"}) {
+        X509* cert = readCertificate(SelfSignedCertificate(home.path + name).ensure());
+        ASSERT_NE(nullptr, cert);
+        const struct {
+            int nid;
+            const char* value;
+        } entries[] = {{NID_countryName, "DE"},
+                       {NID_localityName, "Tavix"},
+                       {NID_organizationName, "Tavix"},
+                       {NID_commonName, "Tavix Installer"},
+                       {NID_pkcs9_emailAddress, "support@tavix.example"}};
+        for (const auto& entry : entries) EXPECT_EQ(entry.value, subjectEntry(cert, entry.nid)) << OBJ_nid2sn(entry.nid);
+        EXPECT_EQ(5, X509_NAME_entry_count(X509_get_subject_name(cert)));
+
+        BIGNUM* serial = ASN1_INTEGER_to_BN(X509_get0_serialNumber(cert), nullptr);
+        ASSERT_NE(nullptr, serial);
+        EXPECT_FALSE(BN_is_negative(serial));
+        // 127 random bits have fewer than 96 significant ones once in 2^31 certificates.
+        EXPECT_GE(BN_num_bits(serial), 96) << "at least 64 random bits";
+        char* hex = BN_bn2hex(serial);
+        serials.push_back(hex);
+        OPENSSL_free(hex);
+        BN_free(serial);
+        X509_free(cert);
+    }
+    EXPECT_NE(serials[0], serials[1]);
 }
 
 TEST(SelfSignedCertificate, UnwritableFolderLeavesNoFileAndTheMaskAsItWas) {
