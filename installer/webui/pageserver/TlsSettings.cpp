@@ -38,6 +38,11 @@ const ProtocolRow protocolTable[] = {
     {"DTLSv1.2", SSL_OP_NO_DTLSv1_2},
 };
 
+// Without the operator's choice: TLS 1.2 with forward-secret key exchange and an AEAD
+// cipher only (no static RSA, no CBC), and TLS 1.3, whose suites all are so.
+const char* const defaultCiphers = "ECDHE+AESGCM:ECDHE+CHACHA20:!aNULL";
+const char* const defaultProtocols = "TLSv1.2 TLSv1.3";
+
 void say(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
 using PkeyPtr = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
@@ -128,23 +133,22 @@ bool configureTlsContext(void* sslContext, const TlsSettings& settings) {
         say(std::string("cannot open ") + path);
         return false;
     }
-    const std::string ciphers = settings.ciphers.empty() ? "HIGH:!aNULL:!MD5" : settings.ciphers;
+    const std::string ciphers = settings.ciphers.empty() ? defaultCiphers : settings.ciphers;
     if (SSL_CTX_set_cipher_list(ctx, ciphers.c_str()) != 1) {
         say("SSL_CTX_set_cipher_list error");
         return false;
     }
-    const ProtocolChoice choice = chooseProtocols(settings.protocols);
+    const ProtocolChoice choice = chooseProtocols(settings.protocols.empty() ? defaultProtocols : settings.protocols);
     for (const std::string& notice : choice.notices) say(notice);
     if (!choice.fatal.empty()) {
         say(choice.fatal);
         return false;
     }
-    // The HTTP library has set protocol options of its own: ours replace them.
+    // Our protocol options replace any the context came with; the lowest version the
+    // system allows (its OpenSSL configuration) stays as it is, whatever is named.
     unsigned long long every = 0;
     for (const ProtocolRow& row : protocolTable) every |= row.option;
     SSL_CTX_clear_options(ctx, every | SSL_OP_CIPHER_SERVER_PREFERENCE);
-    SSL_CTX_set_min_proto_version(ctx, 0);
-    SSL_CTX_set_max_proto_version(ctx, 0);
     SSL_CTX_set_options(ctx, choice.disableOptions);
     const std::string preference = settings.serverPreference.empty() ? "true" : settings.serverPreference;
     if (isServerPreferenceOn(preference)) SSL_CTX_set_options(ctx, SSL_OP_CIPHER_SERVER_PREFERENCE);

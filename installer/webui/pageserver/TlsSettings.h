@@ -8,8 +8,8 @@ namespace pageserver {
 // The TLS settings of the page server, as the options give them.
 struct TlsSettings {
     std::string certificatePath;  // PEM with the chain and the key; empty: plain HTTP
-    std::string protocols;        // names separated by blanks; empty: all but SSLv2 and SSLv3
-    std::string ciphers;          // OpenSSL cipher list; empty: "HIGH:!aNULL:!MD5"
+    std::string protocols;        // names separated by blanks; empty: TLS 1.2 and 1.3
+    std::string ciphers;          // OpenSSL cipher list for TLS 1.2; empty: ECDHE with AES-GCM or ChaCha20
     std::string serverPreference; // "1", "yes", "true" or "jawohl" turn it on; empty: on
 };
 
@@ -25,8 +25,10 @@ ProtocolChoice chooseProtocols(const std::string& protocols);
 
 bool isServerPreferenceOn(const std::string& value);
 
-// Configures the context the HTTP library made (an SSL_CTX): certificate chain and key,
+// Configures the page server's context (an SSL_CTX): certificate chain and key,
 // ciphers, protocols, cipher preference, Diffie-Hellman and elliptic-curve parameters.
+// Protocols are only ever taken away from what the system's OpenSSL configuration
+// allows, never added below its minimum.
 // Every text is printed to standard error; a fatal one makes the result false.
 bool configureTlsContext(void* sslContext, const TlsSettings& settings);
 

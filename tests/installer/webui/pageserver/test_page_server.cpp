@@ -14,6 +14,7 @@
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/ShellQuote.h"
 #include "installer/webui/pageserver/EmbeddedFiles.h"
 #include "installer/webui/pageserver/PasswordCheck.h"
 #include "installer/webui/pageserver/SelfSignedCertificate.h"
@@ -51,6 +52,7 @@ public:
         plain = launch(TlsSettings{});
         tls = launch(TlsSettings{certificate, "", "", ""});
         tls13 = launch(TlsSettings{certificate, "TLSv1.3", "", ""});
+        tlsCbcByChoice = launch(TlsSettings{certificate, "", "ECDHE-RSA-AES128-SHA", ""});
 
         const int busy = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in sin{};
@@ -81,6 +83,7 @@ public:
         plain.reset();
         tls.reset();
         tls13.reset();
+        tlsCbcByChoice.reset();
         backend.stop();
     }
 
@@ -113,7 +116,7 @@ public:
 
     static std::unique_ptr<testsupport::ScratchDir> scratch;
     static std::string certificate;
-    static std::unique_ptr<WebInterface> plain, tls, tls13;
+    static std::unique_ptr<WebInterface> plain, tls, tls13, tlsCbcByChoice;
     static int busyPort;
     static FailedStart portInUse, commaProtocols, emptyCertificate;
     static std::string emptyCertificatePath;
@@ -121,7 +124,7 @@ public:
 };
 std::unique_ptr<testsupport::ScratchDir> Servers::scratch = std::make_unique<testsupport::ScratchDir>("pageserver");
 std::string Servers::certificate;
-std::unique_ptr<WebInterface> Servers::plain, Servers::tls, Servers::tls13;
+std::unique_ptr<WebInterface> Servers::plain, Servers::tls, Servers::tls13, Servers::tlsCbcByChoice;
 int Servers::busyPort = 0;
 FailedStart Servers::portInUse, Servers::commaProtocols, Servers::emptyCertificate;
 std::string Servers::emptyCertificatePath;
@@ -375,6 +378,48 @@ TEST(PageServerHttps, ProtocolListLimitsTheVersions) {
     EXPECT_NE(0, rc);
     curl({"-k", "--tlsv1.3", url}, &rc);
     EXPECT_EQ(0, rc);
+}
+
+// Whether a handshake with these client settings succeeds, as openssl's own client sees it.
+bool handshakes(int port, const std::vector<std::string>& clientSettings) {
+    std::string command = "openssl s_client -brief -connect 127.0.0.1:" + std::to_string(port);
+    for (const std::string& setting : clientSettings) command += " " + shell_quote(setting);
+    command += " </dev/null 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    ::pclose(pipe);
+    return out.find("CONNECTION ESTABLISHED") != std::string::npos;
+}
+
+TEST(PageServerHttps, ForwardSecretAeadSuitesByDefault) {
+    // The client offers everything it knows, its own security level lowered, so that only
+    // the server decides.
+    const struct {
+        std::vector<std::string> client;
+        bool accepted;
+    } cases[] = {
+        {{"-tls1_2", "-cipher", "ECDHE-RSA-AES128-GCM-SHA256"}, true},
+        {{"-tls1_2", "-cipher", "ECDHE-RSA-CHACHA20-POLY1305"}, true},
+        {{"-tls1_3"}, true},
+        {{"-tls1_2", "-cipher", "AES128-GCM-SHA256:@SECLEVEL=0"}, false},      // static RSA key exchange
+        {{"-tls1_2", "-cipher", "ECDHE-RSA-AES128-SHA:@SECLEVEL=0"}, false},   // CBC with SHA-1
+        {{"-tls1_2", "-cipher", "ECDHE-RSA-AES256-SHA384:@SECLEVEL=0"}, false},  // CBC
+        {{"-tls1_1", "-cipher", "DEFAULT:@SECLEVEL=0"}, false},
+        {{"-tls1", "-cipher", "DEFAULT:@SECLEVEL=0"}, false},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        for (const std::string& word : c.client) text += word + " ";
+        EXPECT_EQ(c.accepted, handshakes(Servers::tls->port(), c.client)) << text;
+    }
+}
+
+TEST(PageServerHttps, TheOperatorsCipherListStillChooses) {
+    EXPECT_TRUE(handshakes(Servers::tlsCbcByChoice->port(), {"-tls1_2", "-cipher", "ECDHE-RSA-AES128-SHA:@SECLEVEL=0"}));
+    EXPECT_FALSE(handshakes(Servers::tlsCbcByChoice->port(), {"-tls1_2", "-cipher", "ECDHE-RSA-AES128-GCM-SHA256"}));
 }
 
 }  // namespace
