@@ -86,6 +86,11 @@ inline constexpr ErrorKind commandNotFound{ErrorClass::system, RetryAdvice::none
 // A command ran and failed: it may have changed part of the system, and running it again may help.
 inline constexpr ErrorKind commandFailed{ErrorClass::system, RetryAdvice::again, SystemState::unsure,
                                          SupportAdvice::maybe};
+// Something in the way must be cleared by the operator before the installer can start
+// (a port another program holds, a file where its socket belongs); no package was
+// looked at, so no advice about packages follows the text.
+inline constexpr ErrorKind blockedStart{ErrorClass::system, RetryAdvice::unset, SystemState::unset,
+                                        SupportAdvice::unset};
 }  // namespace errkind
 
 std::ostream& operator<<(std::ostream& os, const ErrorKind& kind);

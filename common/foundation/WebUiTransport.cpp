@@ -1,6 +1,7 @@
 #include "common/foundation/WebUiTransport.h"
 
 #include <poll.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -11,9 +12,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/UniqueFd.h"
@@ -73,6 +74,59 @@ std::string payload_of(const std::string& buffer) {
 }
 
 std::string frame(const std::string& text) { return std::to_string(text.size()) + "\n" + text; }
+
+// The socket's path lies in a folder every local user may write to: whatever is there
+// before the installer binds is looked at without following it, and only a socket an
+// earlier installer (root) left, on which nobody listens any more, is taken away.
+std::string user_name(uid_t uid) {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+        return std::string(found->pw_name) + " (uid " + std::to_string(uid) + ")";
+    return "uid " + std::to_string(uid);
+}
+
+bool someone_listens(const sockaddr_un& addr) {
+    UniqueFd probe(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!probe) return true;  // cannot tell: leave it
+    if (::connect(probe.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) return true;
+    return errno != ECONNREFUSED;
+}
+
+error socket_path_error(const std::string& what) {
+    error e(errkind::blockedStart);
+    e << "The web interface cannot create its socket " << WebUiTransport::socketPath << ": " << what
+      << ". Remove it if no installer is running, then start the installer again.";
+    return e;
+}
+
+sockaddr_un socket_address();
+
+void clear_socket_path() {
+    struct stat st {};
+    if (::lstat(WebUiTransport::socketPath, &st) != 0) {
+        if (errno == ENOENT) return;
+        throw socket_path_error(std::string("it cannot be examined (") + std::strerror(errno) + ")");
+    }
+    const std::string owner = "owned by " + user_name(st.st_uid);
+    if (S_ISLNK(st.st_mode)) {
+        std::vector<char> target(4096);
+        const ssize_t n = ::readlink(WebUiTransport::socketPath, target.data(), target.size() - 1);
+        throw socket_path_error("there is a symbolic link" +
+                                (n >= 0 ? " to " + std::string(target.data(), static_cast<std::size_t>(n)) : std::string()) +
+                                ", " + owner);
+    }
+    if (S_ISDIR(st.st_mode)) throw socket_path_error("there is a directory, " + owner);
+    if (S_ISREG(st.st_mode)) throw socket_path_error("there is a regular file, " + owner);
+    if (!S_ISSOCK(st.st_mode)) throw socket_path_error("there is a special file, " + owner);
+    if (st.st_uid != 0) throw socket_path_error("there is a socket " + owner);
+    const sockaddr_un addr = socket_address();
+    if (someone_listens(addr)) throw socket_path_error("there is a socket on which another program listens");
+    Log(Log::info) << "Removing the stale web interface socket " << WebUiTransport::socketPath;
+    if (::unlink(WebUiTransport::socketPath) != 0 && errno != ENOENT)
+        throw socket_path_error(std::string("its stale socket cannot be removed (") + std::strerror(errno) + ")");
+}
 
 sockaddr_un socket_address() {
     sockaddr_un addr;
@@ -215,7 +269,7 @@ private:
         owner = ::getpid();
         listener.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
         if (!listener) throw setup_error("BackendProtocol: create socket failed: ");
-        if (fileops::exists(socketPath)) fileops::remove(socketPath);
+        clear_socket_path();
         sockaddr_un addr = socket_address();
         // Owner-only from the moment the file exists; then exactly 0600, as for every
         // file of the installer that another user must not touch.

@@ -23,6 +23,7 @@
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
+#include "support/Scratch.h"
 
 // The socket lives at a fixed path under /tmp: this whole test program runs in a
 // private mount namespace with its own empty /tmp.
@@ -264,11 +265,20 @@ TEST(WebUiTransport, SecondClientWaitsWithoutSpinning) {
     EXPECT_EQ(second.collect(), "43\n<omnisetup><status>two</status></omnisetup>");
 }
 
+// A socket file as an installer that ended without cleaning up leaves it: bound, then
+// nobody listening. Owned by uid afterwards.
+void leaveSocketFile(uid_t uid) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strcpy(addr.sun_path, WebUiTransport::socketPath);
+    ASSERT_EQ(0, ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr));
+    ::close(fd);
+    ASSERT_EQ(0, ::lchown(WebUiTransport::socketPath, uid, uid));
+}
+
 TEST(WebUiTransport, StaleSocketFileAndLastHandle) {
-    {
-        std::ofstream stale(WebUiTransport::socketPath);
-        stale << "left by an earlier run";
-    }
+    leaveSocketFile(0);
     {
         WebUiTransport server(WebUiTransport::server);
         struct stat st;
@@ -287,6 +297,59 @@ TEST(WebUiTransport, StaleSocketFileAndLastHandle) {
     }
     struct stat st;
     EXPECT_NE(::stat(WebUiTransport::socketPath, &st), 0) << "socket file left behind";
+}
+
+// Anything else at the socket's path, put there by a local user or another program,
+// stays where it is: the installer says what is in the way and stops at once.
+TEST(WebUiTransport, WhatIsInTheWayIsNamedAndLeftAlone) {
+    const std::string path = WebUiTransport::socketPath;
+    const std::string advice = ". Remove it if no installer is running, then start the installer again.\n";
+    testsupport::writeFile("/tmp/target", "secret of root");
+    int listening = -1;
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        std::string what;
+    } cases[] = {
+        {"dangling link", [&] { ::symlink("/tmp/nowhere", path.c_str()); },
+         "there is a symbolic link to /tmp/nowhere, owned by root (uid 0)"},
+        {"link to a file", [&] { ::symlink("/tmp/target", path.c_str()); },
+         "there is a symbolic link to /tmp/target, owned by root (uid 0)"},
+        {"directory", [&] { ::mkdir(path.c_str(), 0777); }, "there is a directory, owned by root (uid 0)"},
+        {"file", [&] { testsupport::writeFile(path, "x"); }, "there is a regular file, owned by root (uid 0)"},
+        {"fifo", [&] { ::mkfifo(path.c_str(), 0666); }, "there is a special file, owned by root (uid 0)"},
+        {"another user's socket", [&] { leaveSocketFile(65534); }, "there is a socket owned by nobody (uid 65534)"},
+        {"a socket in use",
+         [&] {
+             leaveSocketFile(0);
+             ::unlink(path.c_str());
+             listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             sockaddr_un addr{};
+             addr.sun_family = AF_UNIX;
+             std::strcpy(addr.sun_path, path.c_str());
+             ::bind(listening, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+             ::listen(listening, 1);
+         },
+         "there is a socket on which another program listens"},
+    };
+    for (const auto& c : cases) {
+        c.plant();
+        struct stat before {};
+        ASSERT_EQ(0, ::lstat(path.c_str(), &before)) << c.name;
+        EXPECT_TRUE(testsupport::raisesError([] { WebUiTransport server(WebUiTransport::server); }, errkind::blockedStart,
+                                             "The web interface cannot create its socket " + path + ": " + c.what + advice))
+            << c.name;
+        struct stat after {};
+        ASSERT_EQ(0, ::lstat(path.c_str(), &after)) << c.name << ": removed";
+        EXPECT_EQ(before.st_ino, after.st_ino) << c.name << ": replaced";
+        if (S_ISDIR(after.st_mode))
+            ::rmdir(path.c_str());
+        else
+            ::unlink(path.c_str());
+        if (listening >= 0) ::close(listening);
+        listening = -1;
+    }
+    EXPECT_EQ("secret of root", testsupport::readFile("/tmp/target"));
 }
 
 // The page server is a forked child of the installer and inherits its transport:
