@@ -2,15 +2,16 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace pageserver {
 
 // One request as a page handler sees it, and the one buffer its whole response goes
-// into. The HTTP adapter fills the request side, calls the handler once the whole body
-// is in, and sends the output in one write afterwards: a handler never touches a
-// socket, so it can neither block on a slow client nor be seen half-written.
+// into. The HTTP kit fills the request side, calls the handler once the whole body is
+// in, and sends the output in one write afterwards: a handler never touches a socket,
+// so it can neither block on a slow client nor be seen half-written. The kit keeps one
+// per worker and fills it anew for every request.
 struct HandlerArg {
     enum Flags : unsigned { endOfOutput = 1, morePostData = 4 };
     // Every response must fit here: the largest asset with its header lines does.
@@ -24,7 +25,21 @@ struct HandlerArg {
     std::map<std::string, std::string> headers;  // names as the client sent them, matched case-insensitively
     std::string body;        // the whole request body
 
-    std::vector<char> out = std::vector<char>(outputCapacity);
+    std::string remoteAddress;  // the client's address, for limits and the log
+
+    // The response's room, allocated once and not cleared: a page fills a few kilobytes
+    // of it, and pages never touched cost no memory.
+    class Output {
+    public:
+        Output() : bytes(new char[outputCapacity]) {}
+        char* data() { return bytes.get(); }
+        const char* data() const { return bytes.get(); }
+        std::size_t size() const { return outputCapacity; }
+
+    private:
+        std::unique_ptr<char[]> bytes;
+    };
+    Output out;
     std::size_t written = 0;
     unsigned flags = 0;
 

@@ -1,8 +1,10 @@
 #include "installer/webui/pageserver/HttpKit.h"
 
 #include <arpa/inet.h>
-#include <civetweb.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,46 +15,75 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/UniqueFd.h"
+#include "common/foundation/Process.h"
 #include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/HttpConnection.h"
+#include "installer/webui/pageserver/RequestHead.h"
 #include "installer/webui/pageserver/Responses.h"
-#include "installer/webui/pageserver/TlsLibraries.h"
 
 namespace pageserver {
 namespace {
 
+// Connections accepted but not yet taken by a worker; beyond this they are closed.
+constexpr std::size_t queueLimit = 1024;
+
 void say(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
-// Why a port cannot be opened, found the way the listener would open it.
-std::string portProblem(const std::string& address, int port) {
-    UniqueFd probe(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!probe) return std::strerror(errno);
-    const int on = 1;
-    ::setsockopt(probe.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in sin{};
-    sin.sin_family = AF_INET;
-    sin.sin_port = htons(static_cast<std::uint16_t>(port));
-    if (address.empty() || ::inet_pton(AF_INET, address.c_str(), &sin.sin_addr) != 1) sin.sin_addr.s_addr = INADDR_ANY;
-    if (::bind(probe.get(), reinterpret_cast<sockaddr*>(&sin), sizeof sin) != 0) return std::strerror(errno);
-    if (::listen(probe.get(), 1) != 0) return std::strerror(errno);
-    return "unknown error";
+const char* reasonOf(int status) {
+    switch (status) {
+        case 400: return "Bad Request";
+        case 404: return "Not Found";
+        case 408: return "Request Timeout";
+        case 413: return "Request Entity Too Large";
+        case 417: return "Expectation Failed";
+        case 431: return "Request Header Fields Too Large";
+        case 501: return "Not Implemented";
+        case 503: return "Service Unavailable";
+        case 505: return "HTTP Version Not Supported";
+        default: return "Error";
+    }
 }
 
-int initTls(void* sslContext, void* userData) {
-    const auto* tls = static_cast<const TlsSettings*>(userData);
-    return configureTlsContext(sslContext, *tls) ? 1 : -1;
+// The kit's own answers, for requests no page sees.
+std::string statusAnswer(int status) {
+    const std::string body = "Error " + std::to_string(status) + ": " + reasonOf(status) + "\n";
+    return "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) +
+           "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
-int logMessage(const mg_connection*, const char* message) {
-    Log(Log::debug) << "page server: " << message;
-    return 1;
+void answerStatus(HttpConnection& connection, int status, Deadline deadline) {
+    const std::string answer = statusAnswer(status);
+    connection.writeAll(answer.data(), answer.size(), deadline);
 }
 
-// The status code of a response written by hand, for the library's bookkeeping.
-int statusOf(const HandlerArg& arg) {
-    if (arg.written < 12) return 200;
-    const int code = std::atoi(std::string(arg.out.data() + 9, 3).c_str());
-    return code >= 100 && code <= 999 ? code : 200;
+Deadline after(std::chrono::milliseconds span) { return std::chrono::steady_clock::now() + span; }
+
+// The address to listen on: the seam's literal, or the IPv6 any-address that also takes
+// IPv4, or the IPv4 any-address where the system has no IPv6.
+struct ListenAddress {
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    bool dualStack = false;
+};
+
+bool parseLiteral(std::string text, int port, ListenAddress& out) {
+    if (text.size() > 2 && text.front() == '[' && text.back() == ']') text = text.substr(1, text.size() - 2);
+    auto* in4 = reinterpret_cast<sockaddr_in*>(&out.address);
+    auto* in6 = reinterpret_cast<sockaddr_in6*>(&out.address);
+    if (::inet_pton(AF_INET, text.c_str(), &in4->sin_addr) == 1) {
+        in4->sin_family = AF_INET;
+        in4->sin_port = htons(static_cast<std::uint16_t>(port));
+        out.length = sizeof(sockaddr_in);
+        return true;
+    }
+    if (::inet_pton(AF_INET6, text.c_str(), &in6->sin6_addr) == 1) {
+        in6->sin6_family = AF_INET6;
+        in6->sin6_port = htons(static_cast<std::uint16_t>(port));
+        out.length = sizeof(sockaddr_in6);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -88,14 +119,67 @@ std::vector<HttpKit::PortEntry> HttpKit::parsePorts(const std::string& ports) {
     return entries;
 }
 
-HttpKit::HttpKit(const std::vector<std::string>& arguments, std::string listenAddress)
-    : options(parseArguments(arguments)), listenAddress(std::move(listenAddress)) {}
+HttpKit::HttpKit(const std::vector<std::string>& arguments, std::string listenAddress, HttpLimits limits)
+    : options(parseArguments(arguments)),
+      listenAddress(std::move(listenAddress)),
+      limits(limits),
+      slots(limits.connectionsPerClient) {}
 
 HttpKit::~HttpKit() { finish(); }
 
+bool HttpKit::openListener(const PortEntry& entry) {
+    ListenAddress where;
+    int family = AF_INET6;
+    UniqueFd socket;
+    if (!listenAddress.empty()) {
+        if (!parseLiteral(listenAddress, entry.port, where)) {
+            say("open_listening_port(" + std::to_string(entry.port) + "): bad address " + listenAddress);
+            say("cannot open port " + std::to_string(entry.port));
+            failedPort = {entry.port, false};
+            return false;
+        }
+        family = where.address.ss_family;
+        socket.reset(::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    } else {
+        socket.reset(::socket(AF_INET6, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        if (socket) {
+            auto* in6 = reinterpret_cast<sockaddr_in6*>(&where.address);
+            in6->sin6_family = AF_INET6;
+            in6->sin6_addr = in6addr_any;
+            in6->sin6_port = htons(static_cast<std::uint16_t>(entry.port));
+            where.length = sizeof(sockaddr_in6);
+            const int off = 0;
+            if (::setsockopt(socket.get(), IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off) != 0)
+                say(std::string("Unable to set socket option IPV6_V6ONLY to the listener, ") + std::strerror(errno));
+        } else {
+            // A host without IPv6 (disabled in its kernel): IPv4 alone.
+            family = AF_INET;
+            auto* in4 = reinterpret_cast<sockaddr_in*>(&where.address);
+            in4->sin_family = AF_INET;
+            in4->sin_addr.s_addr = htonl(INADDR_ANY);
+            in4->sin_port = htons(static_cast<std::uint16_t>(entry.port));
+            where.length = sizeof(sockaddr_in);
+            socket.reset(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        }
+    }
+    const int on = 1;
+    if (!socket || ::setsockopt(socket.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&where.address), where.length) != 0 ||
+        ::listen(socket.get(), 128) != 0) {
+        const int reason = errno;
+        say("open_listening_port(" + std::to_string(entry.port) + "): " + std::strerror(reason));
+        say("cannot open port " + std::to_string(entry.port));
+        failedPort = {entry.port, reason == EADDRINUSE};
+        return false;
+    }
+    listeners.push_back({std::move(socket), entry.tls});
+    return true;
+}
+
 bool HttpKit::start() {
+    // A client gone in the middle of its answer must not end the page server.
+    ::signal(SIGPIPE, SIG_IGN);
     const std::vector<PortEntry> ports = parsePorts(options.ports);
-    std::string listening;
     bool anyTls = false;
     for (const PortEntry& entry : ports) {
         if (entry.tls && options.tls.certificatePath.empty()) {
@@ -103,134 +187,253 @@ bool HttpKit::start() {
             return false;
         }
         anyTls = anyTls || entry.tls;
-        if (!listening.empty()) listening += ",";
-        if (!listenAddress.empty()) listening += listenAddress + ":";
-        listening += std::to_string(entry.port) + (entry.tls ? "s" : "");
     }
-    unsigned features = 0;
     if (anyTls) {
-        std::string reason;
-        if (!loadTlsLibraries(reason)) {
-            say(reason);
+        sslContext = SSL_CTX_new(TLS_server_method());
+        if (sslContext == nullptr) {
             say("SSL_CTX_new error");
             return false;
         }
-        features |= MG_FEATURES_TLS;
+        if (!configureTlsContext(sslContext, options.tls)) return false;
     }
-    if (mg_init_library(features) == 0 && anyTls) {
-        say("SSL_CTX_new error");
-        return false;
-    }
+    for (const PortEntry& entry : ports)
+        if (!openListener(entry)) return false;
 
-    mg_callbacks callbacks{};
-    callbacks.log_message = logMessage;
-    if (anyTls) callbacks.init_ssl = initTls;
-    // Several workers, so that a client that sends slowly or not at all holds only its
-    // own; the handlers themselves still run one at a time (handlerLock).
-    const char* config[] = {"listening_ports", listening.c_str(), "num_threads", "8", "enable_keep_alive", "no",
-                            "request_timeout_ms", "30000", nullptr};
-    mg_init_data init{&callbacks, &options.tls, config};
-    char errorText[256] = "";
-    mg_error_data errorData{nullptr, errorText, sizeof errorText};
-    context = mg_start2(&init, &errorData);
-    if (context == nullptr) {
-        Log(Log::debug) << "page server start: " << errorText;
-        // The TLS texts have been printed by initTls; a listener is what is left.
-        if (std::strstr(errorText, "port") != nullptr || std::strstr(errorText, "listen") != nullptr ||
-            std::strstr(errorText, "bind") != nullptr) {
-            for (const PortEntry& entry : ports) {
-                say("open_listening_port(" + std::to_string(entry.port) +
-                    "): " + portProblem(listenAddress, entry.port));
-                say("cannot open port " + std::to_string(entry.port));
-                break;
-            }
-        } else if (!anyTls) {
-            say("cannot allocate shttpd context");
-        }
+    UniqueFd stopPipe[2];
+    if (process_detail::make_pipe(stopPipe) != 0) {
+        say("cannot allocate shttpd context");
         return false;
     }
-    mg_set_request_handler(context, "/", dispatch, this);
+    stopRead = std::move(stopPipe[0]);
+    stopWrite = std::move(stopPipe[1]);
+    acceptor = std::thread([this] { acceptLoop(); });
+    for (std::size_t i = 0; i < limits.workers; ++i) workers.emplace_back([this] { workLoop(); });
     return true;
 }
 
 void HttpKit::registerUri(const std::string& uri, Handler handler) {
-    std::lock_guard<std::mutex> guard(tableLock);
+    std::unique_lock<std::shared_mutex> guard(tableLock);
     handlers[uri] = std::move(handler);
 }
 
 int HttpKit::listeningPort() const {
-    if (context == nullptr) return 0;
-    mg_server_port ports[4];
-    const int n = mg_get_server_ports(context, 4, ports);
-    return n > 0 ? ports[0].port : 0;
+    if (listeners.empty()) return 0;
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (::getsockname(listeners.front().socket.get(), reinterpret_cast<sockaddr*>(&address), &length) != 0) return 0;
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6&>(address).sin6_port);
+    return ntohs(reinterpret_cast<sockaddr_in&>(address).sin_port);
 }
 
 void HttpKit::finish() {
-    if (context != nullptr) mg_stop(context);
-    context = nullptr;
+    if (stopWrite) {
+        {
+            std::lock_guard<std::mutex> guard(queueLock);
+            stopping = true;
+        }
+        queueReady.notify_all();
+        stopWrite.reset();  // the read end turns readable: every wait ends
+    }
+    if (acceptor.joinable()) acceptor.join();
+    for (std::thread& worker : workers)
+        if (worker.joinable()) worker.join();
+    workers.clear();
+    queue.clear();
+    listeners.clear();
+    stopRead.reset();
+    if (sslContext != nullptr) SSL_CTX_free(sslContext);
+    sslContext = nullptr;
 }
 
-int HttpKit::dispatch(mg_connection* connection, void* self) { return static_cast<HttpKit*>(self)->serve(connection); }
+void HttpKit::acceptLoop() {
+    std::vector<pollfd> fds;
+    for (const Listener& listener : listeners) fds.push_back({listener.socket.get(), POLLIN, 0});
+    fds.push_back({stopRead.get(), POLLIN, 0});
+    for (;;) {
+        const int ready = ::poll(fds.data(), fds.size(), -1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0 || fds.back().revents != 0) return;
+        for (std::size_t i = 0; i < listeners.size(); ++i)
+            if (fds[i].revents & POLLIN) admit(listeners[i]);
+    }
+}
 
-int HttpKit::serve(mg_connection* connection) {
-    const mg_request_info* info = mg_get_request_info(connection);
-    const std::string path = info->local_uri ? info->local_uri : "";
+// Takes every waiting connection of the listener; a client over its limit is told so
+// (on plain HTTP) and closed before it can hold a worker.
+void HttpKit::admit(const Listener& listener) {
+    for (;;) {
+        Pending pending;
+        socklen_t length = sizeof pending.address;
+        pending.socket.reset(::accept4(listener.socket.get(), reinterpret_cast<sockaddr*>(&pending.address), &length,
+                                       SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (!pending.socket) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                Log(Log::debug) << "page server: accept: " << std::strerror(errno);
+            return;
+        }
+        pending.tls = listener.tls;
+        pending.clientKey = ClientSlots::clientKey(pending.address);
+        const ClientSlots::Answer answer = slots.take(pending.clientKey);
+        if (answer != ClientSlots::Answer::taken) {
+            if (answer == ClientSlots::Answer::refusedFirst)
+                Log(Log::warning) << "WARNING: page server: refusing further connections from "
+                                  << clientAddressText(pending.address) << ": " << limits.connectionsPerClient
+                                  << " are open already";
+            if (!pending.tls) {
+                const std::string refusal = statusAnswer(503);
+                const ssize_t n = ::send(pending.socket.get(), refusal.data(), refusal.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+                (void)n;  // best effort: the client is refused either way
+            }
+            continue;
+        }
+        std::unique_lock<std::mutex> guard(queueLock);
+        if (queue.size() >= queueLimit) {
+            guard.unlock();
+            slots.give(pending.clientKey);
+            continue;
+        }
+        queue.push_back(std::move(pending));
+        guard.unlock();
+        queueReady.notify_one();
+    }
+}
+
+void HttpKit::workLoop() {
+    for (;;) {
+        Pending pending;
+        {
+            std::unique_lock<std::mutex> guard(queueLock);
+            queueReady.wait(guard, [this] { return stopping || !queue.empty(); });
+            if (stopping) return;
+            pending = std::move(queue.front());
+            queue.pop_front();
+        }
+        try {
+            serve(pending);
+        } catch (const std::exception& e) {
+            Log(Log::error) << "ERROR: page server: " << e.what();
+        }
+        slots.give(pending.clientKey);
+    }
+}
+
+void HttpKit::serve(Pending& pending) {
+    // One request record per worker, kept from request to request: the response's
+    // megabyte of room is allocated once, not per request.
+    thread_local std::unique_ptr<HandlerArg> reused;
+    if (!reused) reused = std::make_unique<HandlerArg>();
+    HandlerArg& arg = *reused;
+    arg.remoteAddress = clientAddressText(pending.address);
+
+    HttpConnection connection(std::move(pending.socket), pending.tls ? sslContext : nullptr, stopRead.get());
+    const Deadline headDeadline = after(limits.headDeadline);
+    if (!connection.handshake(headDeadline)) {
+        connection.close(false);
+        return;
+    }
+    bool inputLeft = false;
+    if (readRequest(connection, headDeadline, arg, inputLeft)) {
+        dispatch(arg);
+        if (arg.written > 0) connection.writeAll(arg.out.data(), arg.written, after(limits.bodyDeadline));
+    }
+    connection.close(inputLeft);
+}
+
+// Reads head and body into arg; false when the kit has answered (or the client is gone).
+bool HttpKit::readRequest(HttpConnection& connection, Deadline headDeadline, HandlerArg& arg, bool& inputLeft) {
+    std::string& received = arg.body;  // the head arrives here first; the body takes its place
+    received.clear();
+    char chunk[16384];
+    std::size_t headEnd = std::string::npos;
+    while ((headEnd = findHeadEnd(received.data(), received.size())) == std::string::npos) {
+        if (received.size() >= maxHeadLength) {
+            answerStatus(connection, 431, after(limits.bodyDeadline));
+            inputLeft = true;
+            return false;
+        }
+        const long n = connection.readSome(chunk, sizeof chunk, headDeadline);
+        if (n <= 0) {
+            if (connection.timedOut() && !received.empty()) answerStatus(connection, 408, after(limits.bodyDeadline));
+            return false;
+        }
+        received.append(chunk, static_cast<std::size_t>(n));
+    }
+    if (headEnd > maxHeadLength) {
+        answerStatus(connection, 431, after(limits.bodyDeadline));
+        inputLeft = true;
+        return false;
+    }
+    RequestHead head;
+    if (const int status = parseRequestHead(received.data(), headEnd, head)) {
+        answerStatus(connection, status, after(limits.bodyDeadline));
+        inputLeft = true;
+        return false;
+    }
+    if (head.contentLength > maxBodyLength) {
+        answerStatus(connection, 413, after(limits.bodyDeadline));
+        inputLeft = true;
+        return false;
+    }
+    received.erase(0, headEnd);
+    if (received.size() > head.contentLength) {
+        received.resize(head.contentLength);
+        inputLeft = true;  // more than the body: nothing the page server serves
+    }
+    const Deadline bodyDeadline = after(limits.bodyDeadline);
+    if (head.expectsContinue && received.size() < head.contentLength) {
+        const char goOn[] = "HTTP/1.1 100 Continue\r\n\r\n";
+        if (!connection.writeAll(goOn, sizeof goOn - 1, bodyDeadline)) return false;
+    }
+    while (received.size() < head.contentLength) {
+        const long n = connection.readSome(chunk, std::min(sizeof chunk, head.contentLength - received.size()),
+                                           bodyDeadline);
+        if (n <= 0) {
+            if (connection.timedOut()) answerStatus(connection, 408, after(limits.bodyDeadline));
+            return false;
+        }
+        received.append(chunk, static_cast<std::size_t>(n));
+    }
+
+    arg.method = std::move(head.method);
+    arg.path = std::move(head.path);
+    arg.hasQuery = head.hasQuery;
+    arg.query = std::move(head.query);
+    arg.https = connection.isTls();
+    arg.headers.clear();
+    for (auto& header : head.headers) arg.headers.emplace(std::move(header.first), std::move(header.second));
+    arg.written = 0;
+    arg.flags = 0;
+    return true;
+}
+
+void HttpKit::dispatch(HandlerArg& arg) {
     Handler handler;
     {
-        std::lock_guard<std::mutex> guard(tableLock);
-        const auto found = handlers.find(path);
-        if (found == handlers.end()) return 0;  // the library answers unknown paths itself
-        handler = found->second;
+        std::shared_lock<std::shared_mutex> guard(tableLock);
+        const auto found = handlers.find(arg.path);
+        if (found != handlers.end()) handler = found->second;
     }
-    auto arg = std::make_unique<HandlerArg>();
-    arg->method = info->request_method ? info->request_method : "";
-    arg->path = path;
-    arg->hasQuery = info->query_string != nullptr;
-    arg->query = info->query_string ? info->query_string : "";
-    arg->https = info->is_ssl != 0;
-    for (int i = 0; i < info->num_headers; ++i)
-        arg->headers.emplace(info->http_headers[i].name ? info->http_headers[i].name : "",
-                             info->http_headers[i].value ? info->http_headers[i].value : "");
-
-    // The body is read here, outside the lock: a client that sends slowly keeps only
-    // its own thread waiting.
-    if (info->content_length > static_cast<long long>(maxBodyLength)) {
-        const char refusal[] = "HTTP/1.1 413 Request Entity Too Large\r\nContent-Length: 0\r\n\r\n";
-        mg_write(connection, refusal, sizeof refusal - 1);
-        return 413;
+    if (!handler) {
+        const std::string answer = statusAnswer(404);
+        writeRawBytes(arg, answer.data(), answer.size());
+        return;
     }
-    char buffer[16384];
-    for (;;) {
-        const int n = mg_read(connection, buffer, sizeof buffer);
-        if (n <= 0) break;
-        arg->body.append(buffer, static_cast<std::size_t>(n));
-        if (arg->body.size() > maxBodyLength) {
-            const char refusal[] = "HTTP/1.1 413 Request Entity Too Large\r\nContent-Length: 0\r\n\r\n";
-            mg_write(connection, refusal, sizeof refusal - 1);
-            return 413;
-        }
+    try {
+        handler(arg);
+    } catch (const error& e) {
+        Log(Log::error) << "ERROR: page " << arg.path << ": " << e.getMessage();
+        arg.written = 0;
+        writeInternalErrorPage(arg, escapeHtmlLines(e.getMessage()));
+    } catch (const std::exception& e) {
+        Log(Log::error) << "ERROR: page " << arg.path << ": " << e.what();
+        arg.written = 0;
+        writeInternalErrorPage(arg, escapeHtmlLines(e.what()));
+    } catch (...) {
+        Log(Log::error) << "ERROR: page " << arg.path << ": unknown exception";
+        arg.written = 0;
+        writeInternalErrorPage(arg, "Unknown exception.");
     }
-
-    {
-        std::lock_guard<std::mutex> guard(handlerLock);
-        try {
-            handler(*arg);
-        } catch (const error& e) {
-            Log(Log::error) << "ERROR: page " << path << ": " << e.getMessage();
-            arg->written = 0;
-            writeInternalErrorPage(*arg, escapeHtmlLines(e.getMessage()));
-        } catch (const std::exception& e) {
-            Log(Log::error) << "ERROR: page " << path << ": " << e.what();
-            arg->written = 0;
-            writeInternalErrorPage(*arg, escapeHtmlLines(e.what()));
-        } catch (...) {
-            Log(Log::error) << "ERROR: page " << path << ": unknown exception";
-            arg->written = 0;
-            writeInternalErrorPage(*arg, "Unknown exception.");
-        }
-    }
-    if (arg->written > 0) mg_write(connection, arg->out.data(), arg->written);
-    return statusOf(*arg);
 }
 
 }  // namespace pageserver

@@ -35,10 +35,13 @@ void reapChildren(int) {
     errno = saved;
 }
 
-void reportReady(int fd, int port) {
+// Tells the launcher how the start went: the port once the server serves, "in-use" and
+// the port when another program holds it, nothing for any other failure (printed
+// already); then closes the descriptor.
+void reportReady(int fd, const std::string& word) {
     if (fd < 0) return;
-    if (port > 0) {
-        const std::string text = std::to_string(port) + "\n";
+    if (!word.empty()) {
+        const std::string text = word + "\n";
         const ssize_t n = ::write(fd, text.data(), text.size());
         (void)n;  // a launcher that stopped waiting is no reason to stop serving
     }
@@ -104,28 +107,38 @@ void handleClear(PageServerState& state, HandlerArg& arg) {
 }
 
 void registerPages(HttpKit& kit, PageServerState& state) {
-    kit.registerUri("/", [&state](HandlerArg& arg) { handleRoot(state, arg); });
-    kit.registerUri("/clear.html", [&state](HandlerArg& arg) { handleClear(state, arg); });
-    kit.registerUri("/summary.html", [&state](HandlerArg& arg) { handleSummary(state, arg); });
-    kit.registerUri("/preferences.html", [&state](HandlerArg& arg) { handlePreferences(state, arg); });
-    kit.registerUri("/iup.html", [&state](HandlerArg& arg) { handleProductSelection(state, arg); });
-    kit.registerUri("/installation_types.html",
-                    [&state](HandlerArg& arg) { handleInstallationTypeSelection(state, arg); });
-    kit.registerUri("/install_progress.html", [&state](HandlerArg& arg) { handleInstallProgress(state, arg); });
-    kit.registerUri("/percentage.html", [&state](HandlerArg& arg) { handlePercentage(state, arg); });
-    kit.registerUri("/get_enabled_product_icon", [&state](HandlerArg& arg) { handleEnabledProductIcon(state, arg); });
-    kit.registerUri("/get_disabled_product_icon", [&state](HandlerArg& arg) { handleDisabledProductIcon(state, arg); });
-    kit.registerUri("/select_components.html",
-                    [&state](HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::select); });
-    kit.registerUri("/update_components.html",
-                    [&state](HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::update); });
-    kit.registerUri("/add_components.html",
-                    [&state](HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::addRemove); });
-    kit.registerUri("/log.html", [&state](HandlerArg& arg) { handleLog(state, arg); });
-    kit.registerUri("/cp.html", [&state](HandlerArg& arg) { handleComponentSettings(state, arg); });
-    kit.registerUri("/examine.html", [&state](HandlerArg& arg) { handleExamine(state, arg); });
+    // Every page reads and changes the sessions and asks the back end, which answers one
+    // request at a time anyway: a page runs under the state's lock, which it lets go
+    // only while it waits on something outside the state (a password check).
+    const auto page = [&kit, &state](const char* uri, std::function<void(PageServerState&, HandlerArg&)> handler) {
+        kit.registerUri(uri, [&state, handler](HandlerArg& arg) {
+            StateLock held(state);
+            handler(state, arg);
+        });
+    };
+    page("/", handleRoot);
+    page("/clear.html", handleClear);
+    page("/summary.html", handleSummary);
+    page("/preferences.html", handlePreferences);
+    page("/iup.html", handleProductSelection);
+    page("/installation_types.html", handleInstallationTypeSelection);
+    page("/install_progress.html", handleInstallProgress);
+    page("/percentage.html", handlePercentage);
+    page("/get_enabled_product_icon", handleEnabledProductIcon);
+    page("/get_disabled_product_icon", handleDisabledProductIcon);
+    page("/select_components.html",
+         [](PageServerState& state, HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::select); });
+    page("/update_components.html",
+         [](PageServerState& state, HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::update); });
+    page("/add_components.html",
+         [](PageServerState& state, HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::addRemove); });
+    page("/log.html", handleLog);
+    page("/cp.html", handleComponentSettings);
+    page("/examine.html", handleExamine);
 }
 
+// Assets are fixed bytes and touch no state: they are served beside the pages, never
+// behind a page that waits on the back end or on PAM.
 void registerAssets(HttpKit& kit) {
     for (const EmbeddedFile& file : staticAssets())
         kit.registerUri(file.path, [&file](HandlerArg& arg) { writeAsset(arg, file); });
@@ -141,16 +154,17 @@ int runWebServer(const PageServerSettings& settings) {
     PageServerState state;
     state.secret = get_env("WEB_SECRET");
 
-    HttpKit kit(kitArguments(settings.port, settings.tls), settings.listenAddress);
-    if (!kit.start()) {
-        reportReady(settings.readyFd, 0);
-        ::_exit(1);
-    }
+    HttpKit kit(kitArguments(settings.port, settings.tls), settings.listenAddress, settings.limits);
+    // Registered before the listeners open, so that no request finds a page missing.
     registerPages(kit, state);
     registerAssets(kit);
-    reportReady(settings.readyFd, kit.listeningPort());
+    if (!kit.start()) {
+        reportReady(settings.readyFd, kit.portFailure().inUse ? "in-use " + std::to_string(kit.portFailure().port) : "");
+        ::_exit(1);
+    }
+    reportReady(settings.readyFd, std::to_string(kit.listeningPort()));
 
-    // The library serves on its own threads; this thread only watches the stop flag.
+    // The kit serves on its own threads; this thread only watches the stop flag.
     while (settings.stopFlag == nullptr || *settings.stopFlag == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(settings.stopFlag ? 50 : 1000));
     kit.finish();

@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "installer/webui/pageserver/HandlerArg.h"
+#include "installer/webui/pageserver/HttpKit.h"
 #include "installer/webui/pageserver/PageServerState.h"
 #include "installer/webui/pageserver/TlsSettings.h"
 
 namespace pageserver {
-
-class HttpKit;
 
 // The port the web wizard is served on.
 constexpr int webWizardPort = 8447;
@@ -21,9 +20,13 @@ struct PageServerSettings {
     // Ends the serving loop when it becomes non-zero; nullptr serves until killed.
     const volatile std::sig_atomic_t* stopFlag = nullptr;
     // Once the server serves, its port goes here in decimal and the descriptor is
-    // closed; closed without a port when it cannot start. -1: nobody is waiting.
+    // closed; "in-use" and the port when another program holds the port; closed
+    // without a word for any other failure to start. -1: nobody is waiting.
     int readyFd = -1;
-    // Internal seam for tests: the address to listen on (127.0.0.1); empty: all.
+    // Internal seam for tests: what one client may cost (the deadlines above all).
+    HttpLimits limits;
+    // Internal seam for tests: the address to listen on (127.0.0.1, ::1); empty: every
+    // address, IPv6 and IPv4.
     std::string listenAddress;
 };
 

@@ -19,6 +19,7 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/UniqueFd.h"
+#include "installer/webui/pageserver/PortHolder.h"
 
 namespace pageserver {
 namespace {
@@ -33,24 +34,26 @@ error notStarted() {
     return e;
 }
 
-// Reads the child's port from the ready descriptor: the number once it serves, 0 when
-// the descriptor closed without one (the child failed), -1 on time-out.
-int readReadyPort(int fd) {
+// What the child said on the ready descriptor: its port once it serves ("8447"),
+// "in-use 8447" when another program holds the port, empty when it closed the
+// descriptor without a word (it failed and printed why), "timeout" when it said nothing
+// in time.
+std::string readReadyWord(int fd) {
     std::string text;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(readyWaitMilliseconds);
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return -1;
+        if (left.count() <= 0) return "timeout";
         pollfd pfd{fd, POLLIN, 0};
         const int ready = ::poll(&pfd, 1, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return -1;
+        if (ready <= 0) return "timeout";
         char buffer[32];
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return text.empty() ? 0 : std::atoi(text.c_str());
+        if (n <= 0) return text.substr(0, text.find('\n'));
         text.append(buffer, static_cast<std::size_t>(n));
-        if (text.find('\n') != std::string::npos) return std::atoi(text.c_str());
+        if (text.find('\n') != std::string::npos) return text.substr(0, text.find('\n'));
     }
 }
 
@@ -86,10 +89,16 @@ void WebInterface::start() {
     Log(Log::info) << "DEBUG: web server PID: " << childPid;
     // The child says when it serves (or closes the pipe when it cannot start): no fixed
     // wait that a slow machine could overrun or a fast one waste.
-    listeningPort = readReadyPort(pipeFds[0].get());
+    const std::string word = readReadyWord(pipeFds[0].get());
+    listeningPort = word == "timeout" ? -1 : std::atoi(word.c_str());
     int status = 0;
-    if (listeningPort == 0 || ::waitpid(childPid, &status, WNOHANG) == childPid) {
-        if (listeningPort == 0) ::waitpid(childPid, &status, 0);
+    if (listeningPort <= 0 && word != "timeout") {
+        ::waitpid(childPid, &status, 0);
+        stopped = true;
+        if (word.rfind("in-use ", 0) == 0) throw portInUseError(std::atoi(word.c_str() + 7));
+        throw notStarted();
+    }
+    if (::waitpid(childPid, &status, WNOHANG) == childPid) {
         stopped = true;
         throw notStarted();
     }

@@ -94,6 +94,34 @@ int connectTo(int port) {
     return fd;
 }
 
+int connectFrom(const std::string& source, int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    ::inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+    sockaddr_in sin{};
+    sin.sin_family = AF_INET;
+    sin.sin_port = htons(static_cast<std::uint16_t>(port));
+    sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr*>(&sin), sizeof sin) != 0)
+        throw std::runtime_error(std::string("connect from ") + source + ": " + std::strerror(errno));
+    return fd;
+}
+
+std::string readAll(int fd) {
+    std::string raw;
+    char buffer[65536];
+    for (;;) {
+        pollfd pfd{fd, POLLIN, 0};
+        if (::poll(&pfd, 1, 60000) <= 0) break;  // a generous bound, never a pace
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        raw.append(buffer, static_cast<std::size_t>(n));
+    }
+    return raw;
+}
+
 HttpResponse parseResponse(const std::string& raw) {
     HttpResponse r;
     r.raw = raw;
@@ -124,15 +152,7 @@ HttpResponse rawRequest(int port, const std::string& request) {
         if (n <= 0) break;  // the server may answer (413) and close before all is sent
         done += static_cast<std::size_t>(n);
     }
-    std::string raw;
-    char buffer[65536];
-    for (;;) {
-        pollfd pfd{fd, POLLIN, 0};
-        if (::poll(&pfd, 1, 60000) <= 0) break;  // a generous bound, never a pace
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n <= 0) break;
-        raw.append(buffer, static_cast<std::size_t>(n));
-    }
+    const std::string raw = readAll(fd);
     ::close(fd);
     return parseResponse(raw);
 }

@@ -56,5 +56,9 @@ std::string curl(const std::vector<std::string>& arguments, int* exitCode = null
 
 // A connected socket to 127.0.0.1:port (owned by the caller).
 int connectTo(int port);
+// The same from another loopback address (127.0.0.2, ...): another client to the server.
+int connectFrom(const std::string& source, int port);
+// Everything the socket gives until its end (bounded by a generous wait, never a pace).
+std::string readAll(int fd);
 
 }  // namespace pagetest

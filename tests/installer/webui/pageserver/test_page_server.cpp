@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -34,6 +35,8 @@ const char* const handedOverId = "handedoverhandedoverhand";
 // What a launch that must fail said and raised.
 struct FailedStart {
     std::string raised;
+    std::string report;  // what the operator reads
+    ErrorKind kind{};
     std::string printed;
 };
 
@@ -53,6 +56,12 @@ public:
         tls = launch(TlsSettings{certificate, "", "", ""});
         tls13 = launch(TlsSettings{certificate, "TLSv1.3", "", ""});
         tlsCbcByChoice = launch(TlsSettings{certificate, "", "ECDHE-RSA-AES128-SHA", ""});
+        HttpLimits waitForever;
+        waitForever.headDeadline = std::chrono::minutes(10);
+        patient = launch(TlsSettings{}, 0, waitForever);
+        HttpLimits oneSecond;
+        oneSecond.headDeadline = std::chrono::seconds(1);
+        strict = launch(TlsSettings{}, 0, oneSecond);
 
         const int busy = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in sin{};
@@ -84,12 +93,16 @@ public:
         tls.reset();
         tls13.reset();
         tlsCbcByChoice.reset();
+        patient.reset();
+        strict.reset();
         backend.stop();
     }
 
-    static std::unique_ptr<WebInterface> launch(const TlsSettings& settings, int port = 0) {
+    static std::unique_ptr<WebInterface> launch(const TlsSettings& settings, int port = 0,
+                                                const HttpLimits& limits = HttpLimits()) {
         LaunchSettings launch;
         launch.server.port = port;
+        launch.server.limits = limits;
         launch.server.tls = settings;
         launch.server.listenAddress = "127.0.0.1";
         launch.openBrowser = false;
@@ -106,6 +119,8 @@ public:
             launch(settings, port);
         } catch (const error& e) {
             result.raised = e.getMessage();
+            result.report = e.getReport();
+            result.kind = e.kind();
         }
         ::dup2(saved, 2);
         ::close(saved);
@@ -116,7 +131,7 @@ public:
 
     static std::unique_ptr<testsupport::ScratchDir> scratch;
     static std::string certificate;
-    static std::unique_ptr<WebInterface> plain, tls, tls13, tlsCbcByChoice;
+    static std::unique_ptr<WebInterface> plain, tls, tls13, tlsCbcByChoice, patient, strict;
     static int busyPort;
     static FailedStart portInUse, commaProtocols, emptyCertificate;
     static std::string emptyCertificatePath;
@@ -124,7 +139,8 @@ public:
 };
 std::unique_ptr<testsupport::ScratchDir> Servers::scratch = std::make_unique<testsupport::ScratchDir>("pageserver");
 std::string Servers::certificate;
-std::unique_ptr<WebInterface> Servers::plain, Servers::tls, Servers::tls13, Servers::tlsCbcByChoice;
+std::unique_ptr<WebInterface> Servers::plain, Servers::tls, Servers::tls13, Servers::tlsCbcByChoice, Servers::patient,
+    Servers::strict;
 int Servers::busyPort = 0;
 FailedStart Servers::portInUse, Servers::commaProtocols, Servers::emptyCertificate;
 std::string Servers::emptyCertificatePath;
@@ -159,7 +175,15 @@ TEST(PageServerStart, AnnouncesTheAddressThenKeepsTheLogOffTheConsole) {
 
 TEST(PageServerStart, FailuresSayWhyAndRaise) {
     const std::string raised = "Can't start build-in web-server\n";
-    EXPECT_EQ(raised, Servers::portInUse.raised);
+    // Who holds the port is said at once, and nothing about packages, which were never
+    // looked at.
+    const std::string holder = testsupport::readFile("/proc/self/comm");
+    EXPECT_EQ("The web interface cannot start: port " + std::to_string(Servers::busyPort) + " is in use by " +
+                  holder.substr(0, holder.find('\n')) + " (pid " + std::to_string(::getpid()) +
+                  "). Stop it, then start the installer again.\n",
+              Servers::portInUse.raised);
+    EXPECT_EQ(Servers::portInUse.raised, Servers::portInUse.report);
+    EXPECT_EQ(errkind::blockedStart, Servers::portInUse.kind);
     EXPECT_NE(std::string::npos, Servers::portInUse.printed.find("cannot open port " + std::to_string(Servers::busyPort)))
         << Servers::portInUse.printed;
     EXPECT_NE(std::string::npos,
@@ -319,38 +343,83 @@ TEST(PageServerInput, BodiesOverOneMebibyteAreRefused) {
     EXPECT_EQ(200, get(plainPort(), "/images/ok.png").status);
 }
 
-TEST(PageServerInput, SlowClientsDoNotHoldOthersUp) {
-    // One client that stops in the middle of its headers, one in the middle of a form
-    // body: both keep their connection open while others are served.
-    const int slowHeaders = connectTo(plainPort());
-    const std::string partial = "GET /css/style.css HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-    ASSERT_EQ(static_cast<ssize_t>(partial.size()), ::send(slowHeaders, partial.data(), partial.size(), MSG_NOSIGNAL));
+TEST(PageServerInput, SlowBodiesDoNotHoldOthersUp) {
+    // One client stops in the middle of a form body and keeps its connection open while
+    // others are served; it is answered once its body is complete.
     const int slowBody = connectTo(plainPort());
     const std::string head = "POST / HTTP/1.1\r\nContent-Length: 100\r\n\r\nlogin=";
     ASSERT_EQ(static_cast<ssize_t>(head.size()), ::send(slowBody, head.data(), head.size(), MSG_NOSIGNAL));
-
-    std::vector<std::thread> clients;
-    std::vector<int> statuses(20, 0);
-    for (int i = 0; i < 20; ++i)
-        clients.emplace_back([i, &statuses] { statuses[i] = get(plainPort(), i % 2 ? "/css/style.css" : "/").status; });
-    for (auto& c : clients) c.join();
-    for (int s : statuses) EXPECT_EQ(200, s);
-
-    // The slow ones are answered once they are complete.
-    const std::string rest = "\r\n";
-    ::send(slowHeaders, rest.data(), rest.size(), MSG_NOSIGNAL);
+    for (const char* target : {"/", "/css/style.css", "/images/ok.png"}) EXPECT_EQ(200, get(plainPort(), target).status);
+    const std::string body(94, 'b');
+    ::send(slowBody, body.data(), body.size(), MSG_NOSIGNAL);
     std::string answer;
     char buffer[4096];
     ssize_t n;
-    while ((n = ::read(slowHeaders, buffer, sizeof buffer)) > 0) answer.append(buffer, static_cast<std::size_t>(n));
-    EXPECT_EQ(0u, answer.find("HTTP/1.1 200 OK\r\nContent-Type: text/css\r\n"));
-    ::close(slowHeaders);
-    const std::string body(94, 'b');
-    ::send(slowBody, body.data(), body.size(), MSG_NOSIGNAL);
-    answer.clear();
     while ((n = ::read(slowBody, buffer, sizeof buffer)) > 0) answer.append(buffer, static_cast<std::size_t>(n));
     EXPECT_EQ(0u, answer.find("HTTP/1.1 200 OK\r\n"));
     ::close(slowBody);
+}
+
+// Forty connections from one address that send half a request head and then nothing
+// (the server here waits for heads as long as it takes): the address holds a few
+// workers, the rest of its connections are refused at once, and a browser elsewhere
+// loads its pages while every held connection is still open.
+TEST(PageServerInput, ManySlowClientsFromOneAddressHoldNoOneElseUp) {
+    const int port = Servers::patient->port();
+    const std::size_t perClient = HttpLimits().connectionsPerClient;
+    std::vector<int> slow;
+    for (int i = 0; i < 40; ++i) {
+        const int fd = connectFrom("127.0.0.2", port);
+        const std::string half = "GET /css/style.css HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        ASSERT_EQ(static_cast<ssize_t>(half.size()), ::send(fd, half.data(), half.size(), MSG_NOSIGNAL));
+        slow.push_back(fd);
+    }
+    // The refused ones are told so and closed; wait for as many as must be refused.
+    std::size_t refused = 0;
+    std::vector<bool> closed(slow.size(), false);
+    while (refused < slow.size() - perClient) {
+        std::vector<pollfd> fds;
+        for (std::size_t i = 0; i < slow.size(); ++i) fds.push_back({closed[i] ? -1 : slow[i], POLLIN, 0});
+        ASSERT_GT(::poll(fds.data(), fds.size(), 60000), 0) << "only " << refused << " refused";
+        for (std::size_t i = 0; i < slow.size(); ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP))) continue;
+            const HttpResponse r = parseResponse(readAll(slow[i]));
+            EXPECT_EQ(503, r.status);
+            closed[i] = true;
+            ++refused;
+        }
+    }
+
+    std::vector<std::thread> browser;
+    std::vector<int> statuses(6, 0);  // as many at once as a browser opens
+    for (int i = 0; i < 6; ++i)
+        browser.emplace_back([i, port, &statuses] { statuses[i] = get(port, i % 2 ? "/css/style.css" : "/").status; });
+    for (auto& b : browser) b.join();
+    for (int s : statuses) EXPECT_EQ(200, s);
+
+    std::vector<pollfd> held;
+    for (std::size_t i = 0; i < slow.size(); ++i)
+        if (!closed[i]) held.push_back({slow[i], POLLIN, 0});
+    EXPECT_EQ(perClient, held.size());
+    EXPECT_EQ(0, ::poll(held.data(), held.size(), 0)) << "a held connection was let go before the browser was served";
+    for (int fd : slow) ::close(fd);
+}
+
+// A head that keeps coming, a byte at a time, is cut at the deadline for the whole head,
+// however recently its last byte came. (The client's pace only keeps it going; the cut
+// is what the test waits for.)
+TEST(PageServerInput, TheRequestHeadHasOneDeadline) {
+    const int fd = connectTo(Servers::strict->port());
+    const std::string head = "GET /css/style.css HTTP/1.1\r\nX-Slow: " + std::string(600, 'a') + "\r\n\r\n";
+    std::string answer;
+    for (char c : head) {
+        if (::send(fd, &c, 1, MSG_NOSIGNAL) != 1) break;
+        pollfd pfd{fd, POLLIN, 0};
+        if (::poll(&pfd, 1, 100) > 0) break;
+    }
+    answer = readAll(fd);
+    ::close(fd);
+    EXPECT_EQ(408, parseResponse(answer).status) << answer.substr(0, 100);
 }
 
 TEST(PageServerHttps, ServesWithTheGeneratedCertificate) {
