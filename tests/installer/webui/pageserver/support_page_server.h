@@ -14,6 +14,11 @@ namespace pagetest {
 
 // Makes /tmp private to this test program (the back end's socket has a fixed path).
 void privateTmp();
+// Gives this test program a network of its own with only loopback up, so that a server
+// may listen on every address without being reachable from anywhere else.
+void privateNetwork();
+// Whether this host can use IPv6 on loopback (::1).
+bool hasIpv6Loopback();
 
 // Answers the page server as the installer's back end would for the requests the core
 // pages make: the current page is "summary", language switches and resets are ok.

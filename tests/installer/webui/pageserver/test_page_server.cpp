@@ -46,6 +46,7 @@ class Servers : public ::testing::Environment {
 public:
     void SetUp() override {
         privateTmp();
+        privateNetwork();
         testsupport::quietLog();
         set_env("WEB_SECRET", secret);
         set_env("OM_WEB_UI_SESSION_ID", handedOverId);
@@ -62,6 +63,7 @@ public:
         HttpLimits oneSecond;
         oneSecond.headDeadline = std::chrono::seconds(1);
         strict = launch(TlsSettings{}, 0, oneSecond);
+        if (hasIpv6Loopback()) everyAddress = launch(TlsSettings{certificate, "", "", ""}, 0, HttpLimits(), "");
 
         const int busy = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in sin{};
@@ -95,16 +97,18 @@ public:
         tlsCbcByChoice.reset();
         patient.reset();
         strict.reset();
+        everyAddress.reset();
         backend.stop();
     }
 
     static std::unique_ptr<WebInterface> launch(const TlsSettings& settings, int port = 0,
-                                                const HttpLimits& limits = HttpLimits()) {
+                                                const HttpLimits& limits = HttpLimits(),
+                                                const std::string& address = "127.0.0.1") {
         LaunchSettings launch;
         launch.server.port = port;
         launch.server.limits = limits;
         launch.server.tls = settings;
-        launch.server.listenAddress = "127.0.0.1";
+        launch.server.listenAddress = address;
         launch.openBrowser = false;
         return std::make_unique<WebInterface>(launch);
     }
@@ -131,7 +135,8 @@ public:
 
     static std::unique_ptr<testsupport::ScratchDir> scratch;
     static std::string certificate;
-    static std::unique_ptr<WebInterface> plain, tls, tls13, tlsCbcByChoice, patient, strict;
+    static std::unique_ptr<WebInterface> plain, tls, tls13, tlsCbcByChoice, patient, strict,
+        everyAddress;
     static int busyPort;
     static FailedStart portInUse, commaProtocols, emptyCertificate;
     static std::string emptyCertificatePath;
@@ -140,7 +145,7 @@ public:
 std::unique_ptr<testsupport::ScratchDir> Servers::scratch = std::make_unique<testsupport::ScratchDir>("pageserver");
 std::string Servers::certificate;
 std::unique_ptr<WebInterface> Servers::plain, Servers::tls, Servers::tls13, Servers::tlsCbcByChoice, Servers::patient,
-    Servers::strict;
+    Servers::strict, Servers::everyAddress;
 int Servers::busyPort = 0;
 FailedStart Servers::portInUse, Servers::commaProtocols, Servers::emptyCertificate;
 std::string Servers::emptyCertificatePath;
@@ -447,6 +452,20 @@ TEST(PageServerHttps, ProtocolListLimitsTheVersions) {
     EXPECT_NE(0, rc);
     curl({"-k", "--tlsv1.3", url}, &rc);
     EXPECT_EQ(0, rc);
+}
+
+// As the wizard listens by default: every address, IPv6 and IPv4 on one socket. (This
+// test program has a network of its own, so every address is loopback alone.)
+TEST(PageServerHttps, IPv6AndIPv4OnOneSocket) {
+    if (!Servers::everyAddress) GTEST_SKIP() << "this host has no IPv6 on loopback";
+    const std::string port = std::to_string(Servers::everyAddress->port());
+    const pageserver::EmbeddedFile& png = pageserver::embeddedFile("/images/ok.png");
+    const std::string expected(reinterpret_cast<const char*>(png.bytes), png.size);
+    for (const std::string& host : {std::string("[::1]"), std::string("127.0.0.1")}) {
+        int rc = -1;
+        EXPECT_EQ(expected, curl({"-k", "-g", "https://" + host + ":" + port + "/images/ok.png"}, &rc)) << host;
+        EXPECT_EQ(0, rc) << host;
+    }
 }
 
 // Whether a handshake with these client settings succeeds, as openssl's own client sees it.
