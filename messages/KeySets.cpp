@@ -1,5 +1,18 @@
 #include "messages/Catalogues.h"
 
+void fillEntries(MessageMap& map, const CatalogueTable& table) {
+    for (std::size_t i = 0; i < table.size; ++i) map[table.rows[i].key] = table.rows[i].text;
+}
+
+// Each catalogue source is a table; its filler, which the language table and the
+// message store call, lays it over the map.
+#define OM_DEFINE_CATALOGUE_FILLERS(lang)                                                    \
+    void catalogue_##lang::fillUiCatalogue(MessageMap& map) { fillEntries(map, uiTable); }   \
+    void catalogue_##lang::fillWebCatalogue(MessageMap& map) { fillEntries(map, webTable); } \
+    void catalogue_##lang::fillErrorCatalogue(MessageMap& map) { fillEntries(map, errorTable); }
+OM_CATALOGUE_LANGUAGES(OM_DEFINE_CATALOGUE_FILLERS)
+#undef OM_DEFINE_CATALOGUE_FILLERS
+
 namespace {
 std::vector<std::string> keysWrittenBy(CatalogueFiller fill) {
     MessageMap texts;
@@ -23,5 +36,14 @@ const std::vector<std::string>& webCatalogueKeys() {
 
 const std::vector<std::string>& errorCatalogueKeys() {
     static const std::vector<std::string> keys = keysWrittenBy(catalogue_en_US::fillErrorCatalogue);
+    return keys;
+}
+
+const std::vector<std::string>& uiCatalogueEnglishOnlyKeys() {
+    // Translations leave these out, so they read in English under every locale.
+    static const std::vector<std::string> keys = {
+        "usage_opt_list_sources",           "releases_install_latest_update",  "releases_add_remove_components",
+        "os_win_workstation_not_supported", "old_format_api_ext_catalog_feed",
+    };
     return keys;
 }

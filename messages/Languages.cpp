@@ -1,11 +1,12 @@
 #include "messages/Languages.h"
 
 const std::vector<Language>& languages() {
-    // Adding a language is its row here and its catalogue sources, messages/ui/<code>.cpp,
-    // web/<code>.cpp and errors/<code>.cpp, whose fillers OM_DECLARE_CATALOGUES(<code>) in
-    // Catalogues.h declares for the row to name. The message store, its locale names, the
-    // language list and the catalogue check read nothing else. A null filler leaves that
-    // catalogue's keys in English.
+    // Adding a language is its row here, its row in OM_CATALOGUE_LANGUAGES
+    // (CatalogueTable.h) and its catalogue sources, messages/ui/<code>.cpp,
+    // web/<code>.cpp and errors/<code>.cpp, whose tables give the fillers that
+    // Catalogues.h declares for the row to name. The message store, its locale names,
+    // the language list and the catalogue check read nothing else. A null filler
+    // leaves that catalogue's keys in English.
     static const std::vector<Language> table = {
         {"en_US", "English", catalogue_en_US::fillUiCatalogue, catalogue_en_US::fillWebCatalogue,
          catalogue_en_US::fillErrorCatalogue},

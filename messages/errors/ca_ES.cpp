@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Catalan error texts, laid over the English ones under "ca_ES.UTF-8". Each keeps
 // the "%s" fields of its English twin in number and order, and the blanks and line
@@ -6,398 +6,399 @@
 // formally, in the third person; quotation marks are the plain ASCII ones; a command is
 // an "ordre"; the installer keeps its name "Tavix Installer".
 namespace catalogue_ca_ES {
-void fillErrorCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Foundation: commands, locks, regular expressions, files
-    m["err_exec_cmd"] = " Ordre completa: %s";
-    m["err_exec_pipefail"] = "No s'han pogut crear els canals per a la comunicació interna entre processos.";
-    m["err_exec_forkfail"] = "No s'ha pogut executar una ordre externa: l'operació fork() ha fallat.";
-    m["err_exec_execfail"] = "No s'ha pogut executar una ordre externa: l'operació exec() ha fallat.";
-    m["err_exec_signal"] = "El procés executat s'ha aturat a causa d'un senyal no gestionat rebut del sistema.";
-    m["err_exec_cmd_not_found"] = "No s'ha pogut executar l'ordre externa '%s': no s'ha trobat l'ordre.";
-    m["err_exec_non_zero"] = "L'ordre externa '%s' ha acabat amb l'estat diferent de zero %s.";
-    m["err_empty_output"] = "No s'han rebut dades de la utilitat %s.";
-    m["err_lock_get"] = "No s'ha pogut bloquejar l'arxiu &lt;nom de l'arxiu&gt; a causa d'un error del sistema.";
-    m["err_lock_locked"] = "Tavix Installer ja s'està executant.";
-    m["err_lock_file"] = "No s'ha pogut bloquejar l'arxiu %s a causa d'un error del sistema: %s";
-    m["err_lock_shutdown"] = "No es pot desbloquejar l'arxiu %s";
-    m["err_bad_semnum"] = "S'ha produït un error en intentar bloquejar un arxiu. Error a Lock, línia ..";
-    m["err_lock_failed"] = "No es pot bloquejar l'arxiu %s: %s";
-    m["err_unlock_failed"] = "No es pot desbloquejar l'arxiu %s: %s";
-    m["err_lock_test"] = "No es pot comprovar si l'arxiu %s està bloquejat: %s";
-    m["err_non_digit"] = "Format de número no vàlid.";
-    m["err_bad_regexp"] = "No es pot compilar l'expressió regular '%s': %s";
-    m["err_bad_match_arg"] =
-        "Error intern de l'instal·lador: s'ha indicat l'argument NULL en lloc d'una cadena de text "
-        "(Regexp:match(), línia 31).";
-    m["err_regexp_nomem"] = "Durant la cerca amb una expressió regular, el sistema s'ha quedat sense memòria.";
-    m["err_bad_subexpr"] =
-        "No s'ha pogut cridar la funció getNumSubexpr: aquesta funció només accepta expressions "
-        "regulars que continguin subexpressions.";
-    m["err_bad_subexpr2"] =
-        "No s'ha pogut cridar la funció matchSub: aquesta funció només accepta expressions regulars que "
-        "continguin subexpressions.";
-    m["err_regexp_nomem2"] = "En fer una cerca amb una expressió regular, el sistema s'ha quedat sense memòria.";
-    m["err_bad_submatch"] =
-        "No s'ha pogut cridar la funció getMatch: aquesta funció només accepta expressions regulars que "
-        "admetin subcoincidències.";
-    m["err_badmatch"] =
-        "No s'ha pogut cridar la funció getMatch: aquesta funció no admet subexpressions. Per a les "
-        "subexpressions cal utilitzar la funció matchSub.";
-    m["err_spsepval"] =
-        "Hi ha un error de sintaxi a la línia '%s':\n"
-        "cal separar els valors amb espais en blanc.";
-    m["err_mkdir"] = "No s'ha pogut crear el directori %s: %s";
-    m["err_rmfile2"] = "No es pot eliminar l'arxiu %s: %s";
-    m["err_copy1"] = "No es pot copiar l'arxiu %s perquè no existeix.";
-    m["err_copy2"] = "No es pot copiar l'arxiu %s perquè %s és un directori i no un arxiu.";
-    m["err_copy3"] = "No es pot copiar l'arxiu %s a %s perquè ja existeix un arxiu amb aquest nom.";
-    m["err_fileread1"] = "No s'ha pogut obrir l'arxiu %s: %s.";
-    m["err_filewrite1"] = "No s'ha pogut obrir l'arxiu %s per a escriure-hi: %s.";
-    m["err_fileread2"] = "No s'ha pogut llegir l'arxiu %s: %s.";
-    m["err_filewrite2"] = "No s'ha pogut escriure a l'arxiu %s: %s.";
-    m["err_misfile"] = "No s'ha trobat l'arxiu %s.";
-    m["err_rcfile_open"] = "No es pot llegir l'arxiu de configuració de l'instal·lador %s.";
-    m["err_unkn_option"] =
-        "S'ha indicat una opció desconeguda. Executi Tavix Installer amb l'opció --help-options per a "
-        "veure les opcions disponibles a la interfície basada en opcions que està utilitzant.";
-    m["err_unkn_arg"] =
-        "Error en analitzar la línia d'ordres: no hi pot haver més arguments després de les opcions.\n"
-        "S'han trobat els arguments següents després de l'última opció:\n";
-    m["err_cmd_override"] =
-        "S'ha indicat una combinació d'opcions incorrecta.\n"
-        "Les opcions %s i %s no es poden utilitzar juntes.\n"
-        "Consulti la pàgina d'ajuda de l'instal·lador per a més detalls (executi Tavix Installer amb "
-        "l'opció --help-options).";
-    m["err_bool_val"] =
-        "S'ha indicat el valor incorrecte '%s' per al paràmetre '%s'.\n"
-        "Amb aquest paràmetre només es poden utilitzar els valors 'yes' o 'no'.";
-    m["err_rc_syntax"] = "Error de sintaxi a l'arxiu de configuració de Tavix Installer:";
-    m["err_rc_param"] = "ATENCIÓ! Paràmetre desconegut a l'arxiu de configuració de Tavix Installer: ";
-    m["err_rc_ignored"] = "ATENCIÓ! S'ha ignorat un paràmetre en desús a l'arxiu de configuració de Tavix Installer: ";
-    m["err_rc_line"] =
-        "'%s'\n"
-        "Totes les línies han de tenir el format 'parameter_name=parameter_value'.";
-    m["err_rc_eqsign"] =
-        "'%s'.\n"
-        "Falta el signe igual (=).\n"
-        "Totes les línies han de tenir el format 'parameter_name=parameter_value'.";
-    m["err_rc_value"] =
-        "'%s': falta el valor del paràmetre.\n"
-        "Totes les línies han de tenir el format 'parameter_name=parameter_value'.";
-    m["err_noquote_closed"] = "No s'ha trobat la cometa de tancament.";
-    m["err_file_create"] = "No es pot crear l'arxiu %s";
+    {"err_exec_cmd", " Ordre completa: %s"},
+    {"err_exec_pipefail", "No s'han pogut crear els canals per a la comunicació interna entre processos."},
+    {"err_exec_forkfail", "No s'ha pogut executar una ordre externa: l'operació fork() ha fallat."},
+    {"err_exec_execfail", "No s'ha pogut executar una ordre externa: l'operació exec() ha fallat."},
+    {"err_exec_signal", "El procés executat s'ha aturat a causa d'un senyal no gestionat rebut del sistema."},
+    {"err_exec_cmd_not_found", "No s'ha pogut executar l'ordre externa '%s': no s'ha trobat l'ordre."},
+    {"err_exec_non_zero", "L'ordre externa '%s' ha acabat amb l'estat diferent de zero %s."},
+    {"err_empty_output", "No s'han rebut dades de la utilitat %s."},
+    {"err_lock_get", "No s'ha pogut bloquejar l'arxiu &lt;nom de l'arxiu&gt; a causa d'un error del sistema."},
+    {"err_lock_locked", "Tavix Installer ja s'està executant."},
+    {"err_lock_file", "No s'ha pogut bloquejar l'arxiu %s a causa d'un error del sistema: %s"},
+    {"err_lock_shutdown", "No es pot desbloquejar l'arxiu %s"},
+    {"err_bad_semnum", "S'ha produït un error en intentar bloquejar un arxiu. Error a Lock, línia .."},
+    {"err_lock_failed", "No es pot bloquejar l'arxiu %s: %s"},
+    {"err_unlock_failed", "No es pot desbloquejar l'arxiu %s: %s"},
+    {"err_lock_test", "No es pot comprovar si l'arxiu %s està bloquejat: %s"},
+    {"err_non_digit", "Format de número no vàlid."},
+    {"err_bad_regexp", "No es pot compilar l'expressió regular '%s': %s"},
+    {"err_bad_match_arg",
+     "Error intern de l'instal·lador: s'ha indicat l'argument NULL en lloc d'una cadena de text "
+     "(Regexp:match(), línia 31)."},
+    {"err_regexp_nomem", "Durant la cerca amb una expressió regular, el sistema s'ha quedat sense memòria."},
+    {"err_bad_subexpr",
+     "No s'ha pogut cridar la funció getNumSubexpr: aquesta funció només accepta expressions "
+     "regulars que continguin subexpressions."},
+    {"err_bad_subexpr2",
+     "No s'ha pogut cridar la funció matchSub: aquesta funció només accepta expressions regulars que "
+     "continguin subexpressions."},
+    {"err_regexp_nomem2", "En fer una cerca amb una expressió regular, el sistema s'ha quedat sense memòria."},
+    {"err_bad_submatch",
+     "No s'ha pogut cridar la funció getMatch: aquesta funció només accepta expressions regulars que "
+     "admetin subcoincidències."},
+    {"err_badmatch",
+     "No s'ha pogut cridar la funció getMatch: aquesta funció no admet subexpressions. Per a les "
+     "subexpressions cal utilitzar la funció matchSub."},
+    {"err_spsepval",
+     "Hi ha un error de sintaxi a la línia '%s':\n"
+     "cal separar els valors amb espais en blanc."},
+    {"err_mkdir", "No s'ha pogut crear el directori %s: %s"},
+    {"err_rmfile2", "No es pot eliminar l'arxiu %s: %s"},
+    {"err_copy1", "No es pot copiar l'arxiu %s perquè no existeix."},
+    {"err_copy2", "No es pot copiar l'arxiu %s perquè %s és un directori i no un arxiu."},
+    {"err_copy3", "No es pot copiar l'arxiu %s a %s perquè ja existeix un arxiu amb aquest nom."},
+    {"err_fileread1", "No s'ha pogut obrir l'arxiu %s: %s."},
+    {"err_filewrite1", "No s'ha pogut obrir l'arxiu %s per a escriure-hi: %s."},
+    {"err_fileread2", "No s'ha pogut llegir l'arxiu %s: %s."},
+    {"err_filewrite2", "No s'ha pogut escriure a l'arxiu %s: %s."},
+    {"err_misfile", "No s'ha trobat l'arxiu %s."},
+    {"err_rcfile_open", "No es pot llegir l'arxiu de configuració de l'instal·lador %s."},
+    {"err_unkn_option",
+     "S'ha indicat una opció desconeguda. Executi Tavix Installer amb l'opció --help-options per a "
+     "veure les opcions disponibles a la interfície basada en opcions que està utilitzant."},
+    {"err_unkn_arg",
+     "Error en analitzar la línia d'ordres: no hi pot haver més arguments després de les opcions.\n"
+     "S'han trobat els arguments següents després de l'última opció:\n"},
+    {"err_cmd_override",
+     "S'ha indicat una combinació d'opcions incorrecta.\n"
+     "Les opcions %s i %s no es poden utilitzar juntes.\n"
+     "Consulti la pàgina d'ajuda de l'instal·lador per a més detalls (executi Tavix Installer amb "
+     "l'opció --help-options)."},
+    {"err_bool_val",
+     "S'ha indicat el valor incorrecte '%s' per al paràmetre '%s'.\n"
+     "Amb aquest paràmetre només es poden utilitzar els valors 'yes' o 'no'."},
+    {"err_rc_syntax", "Error de sintaxi a l'arxiu de configuració de Tavix Installer:"},
+    {"err_rc_param", "ATENCIÓ! Paràmetre desconegut a l'arxiu de configuració de Tavix Installer: "},
+    {"err_rc_ignored", "ATENCIÓ! S'ha ignorat un paràmetre en desús a l'arxiu de configuració de Tavix Installer: "},
+    {"err_rc_line",
+     "'%s'\n"
+     "Totes les línies han de tenir el format 'parameter_name=parameter_value'."},
+    {"err_rc_eqsign",
+     "'%s'.\n"
+     "Falta el signe igual (=).\n"
+     "Totes les línies han de tenir el format 'parameter_name=parameter_value'."},
+    {"err_rc_value",
+     "'%s': falta el valor del paràmetre.\n"
+     "Totes les línies han de tenir el format 'parameter_name=parameter_value'."},
+    {"err_noquote_closed", "No s'ha trobat la cometa de tancament."},
+    {"err_file_create", "No es pot crear l'arxiu %s"},
     // A mirror may not make the installer write outside its download directory.
-    m["err_unsafe_file_path"] = "El catàleg indica un arxiu situat fora del directori de descàrregues";
-    m["err_ssl_strong_recomended"] =
-        "Atenció! Li recomanem que es connecti a l'assistent d'instal·lació web\n"
-        "mitjançant una connexió segura per a evitar que un tercer intercepti la\n"
-        "seva contrasenya d'administrador. Per a fer-ho, executi l'ordre\n"
-        "installer_file_name --web-interface --ssl-cert\n"
-        "/root/my_server_cert.pem, on /root/my_server_cert.pem és la ruta\n"
-        "a l'arxiu del certificat SSL que utilitzarà per a protegir les connexions\n"
-        "a Tavix. Ha de ser un certificat SSL vàlid adquirit a una autoritat\n"
-        "de certificació o bé un certificat SSL autosignat.\n"
-        "Si entén els riscos de seguretat i no vol utilitzar una connexió segura,\n"
-        "executi l'ordre installer_file_name --web-interface --without-ssl.\n";
-    m["err_param_invalid"] = "No es pot aplicar el paràmetre '%s' perquè el seu valor ('%s') és incorrecte";
-    m["param_path_not_valid"] = "La ruta indicada no és vàlida.";
-    m["param_path_not_full"] = "La ruta indicada no és completa. Indiqui una ruta completa.";
-    m["param_path_not_directory"] = "La ruta indicada no és un directori.";
-    m["param_path_contains_invalid_characters"] =
-        "La ruta indicada conté caràcters no admesos. Només s'admeten caràcters de l'alfabet llatí.";
-    m["param_path_not_exists"] = "La ruta indicada no existeix.";
-    m["param_password_too_short"] =
-        "La contrasenya indicada és massa curta. La contrasenya ha de tenir almenys %s caràcters.";
-    m["param_password_too_long"] =
-        "La contrasenya indicada és massa llarga. La contrasenya no pot tenir més de %s caràcters.";
-    m["param_password_contains_invalid_characters"] = "La contrasenya indicada conté símbols no admesos.";
-    m["param_password_validation_failed"] = "No s'ha pogut validar la contrasenya indicada per un motiu desconegut.";
-    m["err_retry_arg"] = "Argument incorrecte per a l'opció %s: ha de ser un nombre enter positiu.";
-    m["err_opt_conflict"] = "Les opcions '--%s' i '--%s' no es poden indicar juntes";
-    m["err_opt_requires"] = "L'opció '--%s' requereix que també s'indiqui l'opció '--%s'";
-    m["err_opt_list_requires_exact_release"] =
-        "Les opcions --presets, --components i --options requereixen que s'indiqui una versió exacta, "
-        "ja sigui amb l'ID de versió o amb l'ID de producte i el número de versió";
-    m["err_opt_version_requires_prod_id"] =
-        "Per a seleccionar una versió cal indicar un ID de producte juntament amb la versió '%s'";
-    m["err_opt_no_rel_for_version_in_prod_id"] = "No es troba la versió '%s' al producte '%s'";
-    m["err_opt_no_rel_id"] = "No es troba la versió amb l'ID '%s'";
-    m["err_opt_only_prod_id_selector"] = "Amb l'ordre '%s' només s'admet el selector d'ID de producte.";
-    m["err_opt_no_installed_prods"] =
-        "Encara no hi ha cap producte instal·lat. Utilitzi primer l'ordre 'install' per a instal·lar-ne un.";
-    m["err_opt_panel_only_requires_tavix"] =
-        "L'opció --panel-only requereix que el selector d'ID de producte sigui '%s'; s'ha indicat: '%s'";
-    m["err_opt_need_prod_id"] =
-        "Indiqui el producte que vol modificar afegint el selector d'ID de producte a la línia d'ordres. "
-        "Actualment hi ha instal·lats els productes següents: %s.";
-    m["err_opt_unknown_command"] =
-        "Ordre desconeguda: %s\n"
-        "Utilitzi l'ordre 'help' sense arguments per a obtenir la llista d'ordres disponibles.";
-    m["err_opt_selector_no_match"] =
-        "El selector '%s' no coincideix amb cap ID de producte, ID de versió, nivell de versió ni "
-        "número de versió. ";
-    m["err_opt_selector_ambigous"] = "El selector '%s' és ambigu. ";
-    m["err_opt_selector_use_list"] = "Utilitzi l'ordre 'list' o 'list-all' per a veure els elements coneguts.";
-    m["err_opt_selector_multiple_prod_ids"] = "No es poden seleccionar diversos productes alhora: %s. ";
-    m["err_opt_selector_multiple_rel_ids"] = "No es poden seleccionar diversos ID de versió alhora: %s. ";
-    m["err_opt_selector_multiple_versions"] = "No es poden seleccionar diverses versions alhora: %s. ";
-    m["err_opt_selector_rel_id_and_version"] = "No es poden seleccionar alhora l'ID de versió '%s' i la versió '%s'. ";
-    m["err_opt_selector_only_one"] = "Indiqui només un d'aquests valors a la línia d'ordres.";
-    m["err_opt_show_options_wo_components"] = "L'opció --show-options només s'utilitza juntament amb --show-components";
-    m["err_opt_int_uninst_wo_rm_everything"] =
-        "L'opció --interactive-uninstall només s'utilitza juntament amb --remove-everything";
+    {"err_unsafe_file_path", "El catàleg indica un arxiu situat fora del directori de descàrregues"},
+    {"err_ssl_strong_recomended",
+     "Atenció! Li recomanem que es connecti a l'assistent d'instal·lació web\n"
+     "mitjançant una connexió segura per a evitar que un tercer intercepti la\n"
+     "seva contrasenya d'administrador. Per a fer-ho, executi l'ordre\n"
+     "installer_file_name --web-interface --ssl-cert\n"
+     "/root/my_server_cert.pem, on /root/my_server_cert.pem és la ruta\n"
+     "a l'arxiu del certificat SSL que utilitzarà per a protegir les connexions\n"
+     "a Tavix. Ha de ser un certificat SSL vàlid adquirit a una autoritat\n"
+     "de certificació o bé un certificat SSL autosignat.\n"
+     "Si entén els riscos de seguretat i no vol utilitzar una connexió segura,\n"
+     "executi l'ordre installer_file_name --web-interface --without-ssl.\n"},
+    {"err_param_invalid", "No es pot aplicar el paràmetre '%s' perquè el seu valor ('%s') és incorrecte"},
+    {"param_path_not_valid", "La ruta indicada no és vàlida."},
+    {"param_path_not_full", "La ruta indicada no és completa. Indiqui una ruta completa."},
+    {"param_path_not_directory", "La ruta indicada no és un directori."},
+    {"param_path_contains_invalid_characters",
+     "La ruta indicada conté caràcters no admesos. Només s'admeten caràcters de l'alfabet llatí."},
+    {"param_path_not_exists", "La ruta indicada no existeix."},
+    {"param_password_too_short",
+     "La contrasenya indicada és massa curta. La contrasenya ha de tenir almenys %s caràcters."},
+    {"param_password_too_long",
+     "La contrasenya indicada és massa llarga. La contrasenya no pot tenir més de %s caràcters."},
+    {"param_password_contains_invalid_characters", "La contrasenya indicada conté símbols no admesos."},
+    {"param_password_validation_failed", "No s'ha pogut validar la contrasenya indicada per un motiu desconegut."},
+    {"err_retry_arg", "Argument incorrecte per a l'opció %s: ha de ser un nombre enter positiu."},
+    {"err_opt_conflict", "Les opcions '--%s' i '--%s' no es poden indicar juntes"},
+    {"err_opt_requires", "L'opció '--%s' requereix que també s'indiqui l'opció '--%s'"},
+    {"err_opt_list_requires_exact_release",
+     "Les opcions --presets, --components i --options requereixen que s'indiqui una versió exacta, "
+     "ja sigui amb l'ID de versió o amb l'ID de producte i el número de versió"},
+    {"err_opt_version_requires_prod_id",
+     "Per a seleccionar una versió cal indicar un ID de producte juntament amb la versió '%s'"},
+    {"err_opt_no_rel_for_version_in_prod_id", "No es troba la versió '%s' al producte '%s'"},
+    {"err_opt_no_rel_id", "No es troba la versió amb l'ID '%s'"},
+    {"err_opt_only_prod_id_selector", "Amb l'ordre '%s' només s'admet el selector d'ID de producte."},
+    {"err_opt_no_installed_prods",
+     "Encara no hi ha cap producte instal·lat. Utilitzi primer l'ordre 'install' per a instal·lar-ne un."},
+    {"err_opt_panel_only_requires_tavix",
+     "L'opció --panel-only requereix que el selector d'ID de producte sigui '%s'; s'ha indicat: '%s'"},
+    {"err_opt_need_prod_id",
+     "Indiqui el producte que vol modificar afegint el selector d'ID de producte a la línia d'ordres. "
+     "Actualment hi ha instal·lats els productes següents: %s."},
+    {"err_opt_unknown_command",
+     "Ordre desconeguda: %s\n"
+     "Utilitzi l'ordre 'help' sense arguments per a obtenir la llista d'ordres disponibles."},
+    {"err_opt_selector_no_match",
+     "El selector '%s' no coincideix amb cap ID de producte, ID de versió, nivell de versió ni "
+     "número de versió. "},
+    {"err_opt_selector_ambigous", "El selector '%s' és ambigu. "},
+    {"err_opt_selector_use_list", "Utilitzi l'ordre 'list' o 'list-all' per a veure els elements coneguts."},
+    {"err_opt_selector_multiple_prod_ids", "No es poden seleccionar diversos productes alhora: %s. "},
+    {"err_opt_selector_multiple_rel_ids", "No es poden seleccionar diversos ID de versió alhora: %s. "},
+    {"err_opt_selector_multiple_versions", "No es poden seleccionar diverses versions alhora: %s. "},
+    {"err_opt_selector_rel_id_and_version", "No es poden seleccionar alhora l'ID de versió '%s' i la versió '%s'. "},
+    {"err_opt_selector_only_one", "Indiqui només un d'aquests valors a la línia d'ordres."},
+    {"err_opt_show_options_wo_components", "L'opció --show-options només s'utilitza juntament amb --show-components"},
+    {"err_opt_int_uninst_wo_rm_everything",
+     "L'opció --interactive-uninstall només s'utilitza juntament amb --remove-everything"},
 
     // Package model, versions, package cache and installed packages
-    m["err_no_debpartver"] = "S'ha produït un error intern a DebVersion, línia &lt;número de línia&gt;";
-    m["err_bad_pkgtag"] = "Hi ha un error a l'arxiu de configuració de Tavix Installer.";
-    m["err_basepkg_noread"] = "Error intern: la classe Package no admet el mètode readInfo()";
-    m["err_cache_pkgvers"] = "Falta el número de versió a la descripció del paquet.";
-    m["err_cache_semicolon"] =
-        "Entrada amb format incorrecte a la descripció del paquet: el segon caràcter no són dos punts.";
-    m["err_cache_shortline"] =
-        "Descripció de paquet amb format incorrecte:\n"
-        "una de les línies és massa curta per a ser una descripció.";
-    m["err_cache_multitag"] = "Entrades duplicades a la descripció del paquet.";
-    m["err_cache_descend"] = "Descripció de paquet amb format incorrecte.";
-    m["err_cache_unexpend"] = "L'arxiu està incomplet";
-    m["err_deps_nochance"] =
-        "No es poden instal·lar els components seleccionats a causa de problemes de dependències de paquets.";
-    m["err_bad_deps"] =
-        "No es poden instal·lar els components seleccionats a causa de problemes de dependències de paquets.";
-    m["err_deps_badpkg"] = "No es pot continuar amb la instal·lació fins que no s'elimini del sistema el paquet %s.";
-    m["err_deps_resolve_build"] = "No es pot instal·lar el paquet \"%s\".";
-    m["err_deps_install_build"] =
-        "No s'ha pogut resoldre la dependència de \"%s\" requerida\n"
-        " pel paquet \"%s\".";
-    m["err_rpm_read_config"] = "No s'ha pogut inicialitzar la biblioteca RPM.";
-    m["err_deb_info_brief"] =
-        "No es pot obtenir la informació sobre els paquets instal·lats al sistema:\n"
-        "no s'ha pogut llegir la sortida de la utilitat dpkg-query.";
-    m["err_rpm_info_brief"] =
-        "No es pot obtenir la informació sobre els paquets instal·lats al sistema:\n"
-        "no s'ha pogut llegir la sortida de la utilitat rpm.";
-    m["err_rpm_info_full"] = "No es pot obtenir la informació detallada sobre els paquets instal·lats al sistema:";
-    m["err_rpm_info_full_read"] =
-        "No es pot obtenir la informació detallada sobre els paquets instal·lats al sistema:\n"
-        "no s'ha pogut obrir la sortida de la utilitat rpm.";
-    m["err_rpm_info_full_read_done"] =
-        "No es pot obtenir la informació detallada sobre els paquets instal·lats al sistema:\n"
-        "no s'ha pogut llegir la sortida de la utilitat rpm.";
-    m["err_empty_version"] = "No s'ha indicat la versió. Error a Version.";
-    m["err_pkgread"] = "No s'ha pogut llegir l'arxiu del paquet %s.";
+    {"err_no_debpartver", "S'ha produït un error intern a DebVersion, línia &lt;número de línia&gt;"},
+    {"err_bad_pkgtag", "Hi ha un error a l'arxiu de configuració de Tavix Installer."},
+    {"err_basepkg_noread", "Error intern: la classe Package no admet el mètode readInfo()"},
+    {"err_cache_pkgvers", "Falta el número de versió a la descripció del paquet."},
+    {"err_cache_semicolon",
+     "Entrada amb format incorrecte a la descripció del paquet: el segon caràcter no són dos punts."},
+    {"err_cache_shortline",
+     "Descripció de paquet amb format incorrecte:\n"
+     "una de les línies és massa curta per a ser una descripció."},
+    {"err_cache_multitag", "Entrades duplicades a la descripció del paquet."},
+    {"err_cache_descend", "Descripció de paquet amb format incorrecte."},
+    {"err_cache_unexpend", "L'arxiu està incomplet"},
+    {"err_deps_nochance",
+     "No es poden instal·lar els components seleccionats a causa de problemes de dependències de paquets."},
+    {"err_bad_deps",
+     "No es poden instal·lar els components seleccionats a causa de problemes de dependències de paquets."},
+    {"err_deps_badpkg", "No es pot continuar amb la instal·lació fins que no s'elimini del sistema el paquet %s."},
+    {"err_deps_resolve_build", "No es pot instal·lar el paquet \"%s\"."},
+    {"err_deps_install_build",
+     "No s'ha pogut resoldre la dependència de \"%s\" requerida\n"
+     " pel paquet \"%s\"."},
+    {"err_rpm_read_config", "No s'ha pogut inicialitzar la biblioteca RPM."},
+    {"err_deb_info_brief",
+     "No es pot obtenir la informació sobre els paquets instal·lats al sistema:\n"
+     "no s'ha pogut llegir la sortida de la utilitat dpkg-query."},
+    {"err_rpm_info_brief",
+     "No es pot obtenir la informació sobre els paquets instal·lats al sistema:\n"
+     "no s'ha pogut llegir la sortida de la utilitat rpm."},
+    {"err_rpm_info_full", "No es pot obtenir la informació detallada sobre els paquets instal·lats al sistema:"},
+    {"err_rpm_info_full_read",
+     "No es pot obtenir la informació detallada sobre els paquets instal·lats al sistema:\n"
+     "no s'ha pogut obrir la sortida de la utilitat rpm."},
+    {"err_rpm_info_full_read_done",
+     "No es pot obtenir la informació detallada sobre els paquets instal·lats al sistema:\n"
+     "no s'ha pogut llegir la sortida de la utilitat rpm."},
+    {"err_empty_version", "No s'ha indicat la versió. Error a Version."},
+    {"err_pkgread", "No s'ha pogut llegir l'arxiu del paquet %s."},
 
     // Product catalogue files and downloads
-    m["err_inf3_parse"] =
-        "Error de sintaxi a l'arxiu %s:\n"
-        "%s";
-    m["err_inf3_root"] = "No s'ha trobat l'element arrel XML a l'arxiu %s";
-    m["err_inf3_nonprod"] =
-        "Error de sintaxi a l'arxiu %s:\n"
-        "el nom de l'element arrel és incorrecte.";
-    m["err_inf3_noid"] = "No s'ha trobat l'atribut 'id' de l'element arrel a l'arxiu %s";
-    m["err_prod_keypkg"] = "No s'ha trobat la llista de paquets clau del producte a l'arxiu %s";
-    m["err_inf3_norel"] = "No hi ha cap llista de versions del producte a l'arxiu %s";
-    m["err_inf3_relid"] = "No s'ha trobat l'atribut de versió 'id' a l'arxiu %s, posició %s";
-    m["err_inf3_relname"] = "No s'ha trobat l'atribut de versió 'name' a l'arxiu %s, posició %s";
-    m["err_inf3_relver"] = "No s'ha trobat l'atribut de versió 'version' a l'arxiu %s, posició %s";
-    m["err_inf3_upgalw"] = "No s'ha trobat l'atribut de versió 'upgrade_allowed_from' a l'arxiu %s, posició %s";
-    m["err_inf3_vndr"] = "No s'ha trobat l'atribut de build 'os_vendor' a l'arxiu %s, posició %s";
-    m["err_inf3_osname"] = "No s'ha trobat l'atribut de build 'os_name' a l'arxiu %s, posició %s";
-    m["err_inf3_osver"] = "No s'ha trobat l'atribut de build 'os_version' a l'arxiu %s, posició %s";
-    m["err_inf3_osarch"] = "No s'ha trobat l'atribut de build 'os_arch' a l'arxiu %s, posició %s";
-    m["err_inf3_bcfg"] = "No s'ha trobat l'atribut de build 'config' a l'arxiu %s, posició %s";
-    m["err_missing_attr"] = "No s'ha trobat l'atribut %s.";
-    m["err_inf_fname"] = "L'atribut de build 'config' és buit.";
-    m["err_config_parse"] =
-        "Error de sintaxi a l'arxiu %s:\n"
-        "%s";
-    m["err_binf3_build"] = "El nom de l'element arrel és incorrecte a l'arxiu %s";
-    m["err_binf3_comps"] = "No s'ha trobat la llista de components del producte a l'arxiu %s";
-    m["err_binf3_compkey"] = "La llista de paquets clau del component %s és buida.";
-    m["err_incompatible_products"] = "Els productes '%s' i '%s' no es poden instal·lar al mateix servidor.";
-    m["err_build_incomp"] = "La build que ha intentat instal·lar no és adequada per al seu sistema operatiu.";
-    m["err_curl_init"] = "No s'ha pogut inicialitzar la biblioteca 'curl'.";
-    m["err_srcs_empty"] = "No es poden obtenir els paquets perquè no ha indicat des d'on cal descarregar-los.";
-    m["err_curl_setup"] = "No s'ha pogut configurar la biblioteca 'curl'.";
-    m["err_pkg_dwnld"] =
-        "No s'ha pogut descarregar l'arxiu %s:\n"
-        "%s";
-    m["err_mk5check"] =
-        "La suma de verificació MD5 de l'arxiu %s no coincideix amb el valor indicat a l'arxiu de "
-        "configuració. Esperada: %s, real: %s.";
-    m["err_rel_notsupp"] = "La versió que ha seleccionat no està disponible per al seu sistema operatiu.";
-    m["err_no_prod_rel_id_advice"] =
-        "Executi Tavix Installer amb l'opció --show-releases o l'ordre 'list' per a obtenir la llista de "
-        "productes i les seves versions més recents disponibles per a la instal·lació. Utilitzi l'opció "
-        "--show-all-releases o l'ordre 'list-all' per a obtenir la llista de tots els productes i les seves "
-        "versions a l'origen d'instal·lació.";
-    m["err_no_product_id"] = "No hi ha cap producte amb l'ID '%s' a l'origen d'instal·lació.";
-    m["err_no_release_id"] = "No hi ha cap versió amb l'ID '%s' del producte '%s' a l'origen d'instal·lació.";
-    m["err_no_space2"] = "No s'ha pogut descarregar l'arxiu, probablement per manca d'espai lliure al disc.\n";
-    m["err_md5_pre"] = "No es pot calcular la suma de verificació MD5 de l'arxiu %s.";
-    m["err_bad_keypackages"] = "No s'ha pogut crear la llista de paquets clau del component del producte '%s'.";
-    m["err_download_mkdir"] = "No es pot crear el directori %s.";
-    m["err_ext_catalog_feed_parse"] = "No s'ha pogut analitzar el feed del Catàleg d'extensions: %s.";
-    m["err_ext_catalog_feed_parse_item"] = "No s'ha pogut analitzar un element del feed del Catàleg d'extensions: %s.";
-    m["err_ext_catalog_collect_packages"] = "No s'han pogut recollir els paquets del Catàleg d'extensions: %s.";
+    {"err_inf3_parse",
+     "Error de sintaxi a l'arxiu %s:\n"
+     "%s"},
+    {"err_inf3_root", "No s'ha trobat l'element arrel XML a l'arxiu %s"},
+    {"err_inf3_nonprod",
+     "Error de sintaxi a l'arxiu %s:\n"
+     "el nom de l'element arrel és incorrecte."},
+    {"err_inf3_noid", "No s'ha trobat l'atribut 'id' de l'element arrel a l'arxiu %s"},
+    {"err_prod_keypkg", "No s'ha trobat la llista de paquets clau del producte a l'arxiu %s"},
+    {"err_inf3_norel", "No hi ha cap llista de versions del producte a l'arxiu %s"},
+    {"err_inf3_relid", "No s'ha trobat l'atribut de versió 'id' a l'arxiu %s, posició %s"},
+    {"err_inf3_relname", "No s'ha trobat l'atribut de versió 'name' a l'arxiu %s, posició %s"},
+    {"err_inf3_relver", "No s'ha trobat l'atribut de versió 'version' a l'arxiu %s, posició %s"},
+    {"err_inf3_upgalw", "No s'ha trobat l'atribut de versió 'upgrade_allowed_from' a l'arxiu %s, posició %s"},
+    {"err_inf3_vndr", "No s'ha trobat l'atribut de build 'os_vendor' a l'arxiu %s, posició %s"},
+    {"err_inf3_osname", "No s'ha trobat l'atribut de build 'os_name' a l'arxiu %s, posició %s"},
+    {"err_inf3_osver", "No s'ha trobat l'atribut de build 'os_version' a l'arxiu %s, posició %s"},
+    {"err_inf3_osarch", "No s'ha trobat l'atribut de build 'os_arch' a l'arxiu %s, posició %s"},
+    {"err_inf3_bcfg", "No s'ha trobat l'atribut de build 'config' a l'arxiu %s, posició %s"},
+    {"err_missing_attr", "No s'ha trobat l'atribut %s."},
+    {"err_inf_fname", "L'atribut de build 'config' és buit."},
+    {"err_config_parse",
+     "Error de sintaxi a l'arxiu %s:\n"
+     "%s"},
+    {"err_binf3_build", "El nom de l'element arrel és incorrecte a l'arxiu %s"},
+    {"err_binf3_comps", "No s'ha trobat la llista de components del producte a l'arxiu %s"},
+    {"err_binf3_compkey", "La llista de paquets clau del component %s és buida."},
+    {"err_incompatible_products", "Els productes '%s' i '%s' no es poden instal·lar al mateix servidor."},
+    {"err_build_incomp", "La build que ha intentat instal·lar no és adequada per al seu sistema operatiu."},
+    {"err_curl_init", "No s'ha pogut inicialitzar la biblioteca 'curl'."},
+    {"err_srcs_empty", "No es poden obtenir els paquets perquè no ha indicat des d'on cal descarregar-los."},
+    {"err_curl_setup", "No s'ha pogut configurar la biblioteca 'curl'."},
+    {"err_pkg_dwnld",
+     "No s'ha pogut descarregar l'arxiu %s:\n"
+     "%s"},
+    {"err_mk5check",
+     "La suma de verificació MD5 de l'arxiu %s no coincideix amb el valor indicat a l'arxiu de "
+     "configuració. Esperada: %s, real: %s."},
+    {"err_rel_notsupp", "La versió que ha seleccionat no està disponible per al seu sistema operatiu."},
+    {"err_no_prod_rel_id_advice",
+     "Executi Tavix Installer amb l'opció --show-releases o l'ordre 'list' per a obtenir la llista de "
+     "productes i les seves versions més recents disponibles per a la instal·lació. Utilitzi l'opció "
+     "--show-all-releases o l'ordre 'list-all' per a obtenir la llista de tots els productes i les seves "
+     "versions a l'origen d'instal·lació."},
+    {"err_no_product_id", "No hi ha cap producte amb l'ID '%s' a l'origen d'instal·lació."},
+    {"err_no_release_id", "No hi ha cap versió amb l'ID '%s' del producte '%s' a l'origen d'instal·lació."},
+    {"err_no_space2", "No s'ha pogut descarregar l'arxiu, probablement per manca d'espai lliure al disc.\n"},
+    {"err_md5_pre", "No es pot calcular la suma de verificació MD5 de l'arxiu %s."},
+    {"err_bad_keypackages", "No s'ha pogut crear la llista de paquets clau del component del producte '%s'."},
+    {"err_download_mkdir", "No es pot crear el directori %s."},
+    {"err_ext_catalog_feed_parse", "No s'ha pogut analitzar el feed del Catàleg d'extensions: %s."},
+    {"err_ext_catalog_feed_parse_item", "No s'ha pogut analitzar un element del feed del Catàleg d'extensions: %s."},
+    {"err_ext_catalog_collect_packages", "No s'han pogut recollir els paquets del Catàleg d'extensions: %s."},
 
     // Component trees and selection
-    m["err_bad_component"] = "No ha indicat el nom del component a la descripció d'un component.";
-    m["err_unkn_comp_status"] = "s'ha assignat un codi desconegut al component del producte.";
-    m["err_binf3_nocomps2"] = "La llista de components del producte és buida.";
-    m["err_comp_notavail"] = "El component %s no està disponible.";
-    m["err_comp_required"] =
-        "No es pot excloure el component %s:\n"
-        "és un component obligatori.";
-    m["err_comprem_required"] =
-        "No es pot eliminar el component %s:\n"
-        "és un component obligatori.";
-    m["err_misheaders"] =
-        "Els arxius de configuració de Tavix Installer %s i %s contenen llistes de paquets que no coincideixen.";
-    m["err_mispkg"] = "No s'ha trobat el paquet %s a cap dels repositoris de paquets; per tant, no es pot instal·lar.";
-    m["err_empty_comp"] = "No hi ha paquets al component %s.";
-    m["err_examine_launch_failed"] = "No s'ha pogut iniciar l'script de comprovació '%s'.";
-    m["err_comps_not_found"] = "No s'han trobat els components del producte següents: %s. ";
-    m["err_comps_not_found_in_prod"] = "No s'han trobat els components següents al producte '%s': %s. ";
-    m["err_comps_not_found_use_list"] = "Utilitzi l'ordre 'list' per a comprovar els noms dels components disponibles.";
-    m["err_deb_info_apt_cache"] = "No s'ha pogut obtenir la informació sobre el paquet %s del repositori apt.";
-    m["err_exec_dpkg_arch_register"] = "No s'ha pogut executar l'ordre `/usr/bin/dpkg --add-architecture %s`";
-    m["err_dpkg_arch_register"] =
-        "No es pot afegir l'arquitectura %s. Executi manualment l'ordre `/usr/bin/dpkg --add-architecture "
-        "%s` i reiniciï la instal·lació o l'actualització.";
-    m["err_aptget_update_exec"] = "No s'ha pogut actualitzar la memòria cau d'apt.";
-    m["err_no_apt"] = "No s'ha trobat la utilitat 'apt' al sistema.";
-    m["err_debinstall"] = "S'ha produït un error en intentar instal·lar els paquets.";
-    m["err_deb_inst_exec"] = "No s'ha pogut executar una ordre d'instal·lació de paquets.";
-    m["err_downgrade"] =
-        "Té instal·lada al seu sistema una versió més recent del paquet %s.\n"
-        "La instal·lació no continuarà.";
-    m["err_unkn_pkgtype"] = "Error intern a Installer, línia 251: tipus de paquet desconegut.";
-    m["err_prep_group"] =
-        "No es poden instal·lar els paquets sol·licitats perquè hi ha problemes de dependències de paquets.";
-    m["err_syscache_open"] = "No s'ha pogut obrir l'arxiu %s.";
-    m["err_syscache_read"] = "No s'ha pogut llegir una descripció de paquets de l'arxiu %s.";
-    m["err_no_cm"] = "Error intern a SourceSysStd, línia 36: falta l'objecte ComponentManager.";
-    m["err_deb_initobj"] = "Error intern: tipus de configurador del sistema incompatible.";
-    m["err_yum_not_found"] = "La utilitat Yum no està instal·lada al seu sistema.";
-    m["err_yum_no_repos"] = "No hi ha cap repositori de Yum habilitat. La instal·lació no és possible.";
-    m["err_pkginst_yum"] = "La utilitat Yum no ha pogut instal·lar els paquets necessaris.";
-    m["err_installation_stopped"] = "La instal·lació no continuarà";
+    {"err_bad_component", "No ha indicat el nom del component a la descripció d'un component."},
+    {"err_unkn_comp_status", "s'ha assignat un codi desconegut al component del producte."},
+    {"err_binf3_nocomps2", "La llista de components del producte és buida."},
+    {"err_comp_notavail", "El component %s no està disponible."},
+    {"err_comp_required",
+     "No es pot excloure el component %s:\n"
+     "és un component obligatori."},
+    {"err_comprem_required",
+     "No es pot eliminar el component %s:\n"
+     "és un component obligatori."},
+    {"err_misheaders",
+     "Els arxius de configuració de Tavix Installer %s i %s contenen llistes de paquets que no coincideixen."},
+    {"err_mispkg", "No s'ha trobat el paquet %s a cap dels repositoris de paquets; per tant, no es pot instal·lar."},
+    {"err_empty_comp", "No hi ha paquets al component %s."},
+    {"err_examine_launch_failed", "No s'ha pogut iniciar l'script de comprovació '%s'."},
+    {"err_comps_not_found", "No s'han trobat els components del producte següents: %s. "},
+    {"err_comps_not_found_in_prod", "No s'han trobat els components següents al producte '%s': %s. "},
+    {"err_comps_not_found_use_list", "Utilitzi l'ordre 'list' per a comprovar els noms dels components disponibles."},
+    {"err_deb_info_apt_cache", "No s'ha pogut obtenir la informació sobre el paquet %s del repositori apt."},
+    {"err_exec_dpkg_arch_register", "No s'ha pogut executar l'ordre `/usr/bin/dpkg --add-architecture %s`"},
+    {"err_dpkg_arch_register",
+     "No es pot afegir l'arquitectura %s. Executi manualment l'ordre `/usr/bin/dpkg --add-architecture "
+     "%s` i reiniciï la instal·lació o l'actualització."},
+    {"err_aptget_update_exec", "No s'ha pogut actualitzar la memòria cau d'apt."},
+    {"err_no_apt", "No s'ha trobat la utilitat 'apt' al sistema."},
+    {"err_debinstall", "S'ha produït un error en intentar instal·lar els paquets."},
+    {"err_deb_inst_exec", "No s'ha pogut executar una ordre d'instal·lació de paquets."},
+    {"err_downgrade",
+     "Té instal·lada al seu sistema una versió més recent del paquet %s.\n"
+     "La instal·lació no continuarà."},
+    {"err_unkn_pkgtype", "Error intern a Installer, línia 251: tipus de paquet desconegut."},
+    {"err_prep_group",
+     "No es poden instal·lar els paquets sol·licitats perquè hi ha problemes de dependències de paquets."},
+    {"err_syscache_open", "No s'ha pogut obrir l'arxiu %s."},
+    {"err_syscache_read", "No s'ha pogut llegir una descripció de paquets de l'arxiu %s."},
+    {"err_no_cm", "Error intern a SourceSysStd, línia 36: falta l'objecte ComponentManager."},
+    {"err_deb_initobj", "Error intern: tipus de configurador del sistema incompatible."},
+    {"err_yum_not_found", "La utilitat Yum no està instal·lada al seu sistema."},
+    {"err_yum_no_repos", "No hi ha cap repositori de Yum habilitat. La instal·lació no és possible."},
+    {"err_pkginst_yum", "La utilitat Yum no ha pogut instal·lar els paquets necessaris."},
+    {"err_installation_stopped", "La instal·lació no continuarà"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    m["err_installation_stopped_apt_error"] = "La utilitat 'apt' no ha pogut instal·lar els paquets necessaris.";
-    m["err_prodpkg_read"] = "No s'ha pogut llegir la informació sobre els paquets del producte.";
-    m["err_sysconf_init"] = "Error intern: seqüència incorrecta de crides a funcions.";
-    m["err_prep_actions_failed"] =
-        "S'ha produït un error en executar les accions PREP de la instal·lació (consulti el registre per a "
-        "més detalls). La instal·lació s'ha revertit.";
-    m["err_post_actions_failed"] =
-        "S'ha produït un error en executar les accions POST de la instal·lació (consulti el registre per a "
-        "més detalls).";
-    m["err_ext_package_install"] =
-        "No s'ha pogut instal·lar l'extensió '%s' (paquet: %s):\n"
-        "%s";
-    m["err_ext_package_remove"] =
-        "No s'ha pogut desinstal·lar l'extensió '%s' (paquet: %s):\n"
-        "%s";
+    {"err_installation_stopped_apt_error", "La utilitat 'apt' no ha pogut instal·lar els paquets necessaris."},
+    {"err_prodpkg_read", "No s'ha pogut llegir la informació sobre els paquets del producte."},
+    {"err_sysconf_init", "Error intern: seqüència incorrecta de crides a funcions."},
+    {"err_prep_actions_failed",
+     "S'ha produït un error en executar les accions PREP de la instal·lació (consulti el registre per a "
+     "més detalls). La instal·lació s'ha revertit."},
+    {"err_post_actions_failed",
+     "S'ha produït un error en executar les accions POST de la instal·lació (consulti el registre per a "
+     "més detalls)."},
+    {"err_ext_package_install",
+     "No s'ha pogut instal·lar l'extensió '%s' (paquet: %s):\n"
+     "%s"},
+    {"err_ext_package_remove",
+     "No s'ha pogut desinstal·lar l'extensió '%s' (paquet: %s):\n"
+     "%s"},
 
     // Start-up, run control and self-upgrade
-    m["err_self_upgrade_no_md5sum"] = "No es pot descarregar la suma MD5 del nou binari de Tavix Installer.";
-    m["err_selfupg_avail_ver_too_low"] =
-        "La versió %s descarregada no és adequada per a instal·lar el producte que ha seleccionat.";
-    m["err_unable_to_satisfy_version"] =
-        "No s'ha trobat la versió requerida '%s' al servidor.\n"
-        "Això pot ser degut a un error de configuració a l'origen d'instal·lació.";
-    m["err_self_upgrade_failed"] = "No es pot obtenir la versió requerida de Tavix Installer: ";
-    m["err_deps_conflict"] =
-        "Les sol·licituds d'instal·lació o eliminació dels components següents entren en conflicte entre si: ";
-    m["err_deps_deny_implicit_remove"] =
-        "Per a eliminar alguns dels components sol·licitats, també ha d'eliminar explícitament els "
-        "components següents: ";
-    m["err_no_inst_types"] = "No es pot seleccionar el tipus d'instal·lació de productes ja instal·lats.";
-    m["err_undef_wmode"] = "Error intern a main, línia 348: mode de funcionament desconegut.";
-    m["err_rel_nocurrent"] =
-        "La versió instal·lada actualment del producte amb l'ID '%s' ja no està disponible a l'origen "
-        "d'instal·lació.\n"
-        "Actualitzi a la següent versió disponible del producte per a continuar rebent actualitzacions "
-        "de software.";
-    m["err_prod_nocurrent"] = "El producte '%s' encara no està instal·lat.";
-    m["err_no_command"] =
-        "No s'ha indicat cap opció d'ordre.\n"
-        "Per a veure la llista d'opcions d'ordre, executi la utilitat Tavix Installer amb l'opció "
-        "--help-options.";
-    m["err_stopped_by_user"] = "La instal·lació s'ha aturat a petició de l'usuari. ";
-    m["err_chk_exclusive"] = "No s'ha pogut comprovar si Tavix Installer ja s'està executant.";
-    m["err_examine_stopped"] =
-        "\n"
-        " Resolgui tots els problemes trobats i torni a executar Tavix Installer.";
-    m["err_custom_installation_in_non_interactive_mode"] =
-        "--installation-type Custom no s'admet en el mode no interactiu. Per a fer una instal·lació "
-        "personalitzada, utilitzi l'opció --install-component.";
-    m["err_not_root"] = "Tavix Installer s'ha d'executar amb privilegis de root.";
-    m["err_opt_parse_add"] =
-        "Executi Tavix Installer amb les opcions 'help %s -v' per a obtenir més detalls sobre les opcions "
-        "disponibles amb aquesta ordre.";
-    m["err_prod_ver_already_installed"] =
-        "La versió %s del producte '%s' ja està instal·lada. Utilitzi l'ordre 'update' per a actualitzar-la "
-        "o l'ordre 'add' per a instal·lar components addicionals.";
+    {"err_self_upgrade_no_md5sum", "No es pot descarregar la suma MD5 del nou binari de Tavix Installer."},
+    {"err_selfupg_avail_ver_too_low",
+     "La versió %s descarregada no és adequada per a instal·lar el producte que ha seleccionat."},
+    {"err_unable_to_satisfy_version",
+     "No s'ha trobat la versió requerida '%s' al servidor.\n"
+     "Això pot ser degut a un error de configuració a l'origen d'instal·lació."},
+    {"err_self_upgrade_failed", "No es pot obtenir la versió requerida de Tavix Installer: "},
+    {"err_deps_conflict",
+     "Les sol·licituds d'instal·lació o eliminació dels components següents entren en conflicte entre si: "},
+    {"err_deps_deny_implicit_remove",
+     "Per a eliminar alguns dels components sol·licitats, també ha d'eliminar explícitament els "
+     "components següents: "},
+    {"err_no_inst_types", "No es pot seleccionar el tipus d'instal·lació de productes ja instal·lats."},
+    {"err_undef_wmode", "Error intern a main, línia 348: mode de funcionament desconegut."},
+    {"err_rel_nocurrent",
+     "La versió instal·lada actualment del producte amb l'ID '%s' ja no està disponible a l'origen "
+     "d'instal·lació.\n"
+     "Actualitzi a la següent versió disponible del producte per a continuar rebent actualitzacions "
+     "de software."},
+    {"err_prod_nocurrent", "El producte '%s' encara no està instal·lat."},
+    {"err_no_command",
+     "No s'ha indicat cap opció d'ordre.\n"
+     "Per a veure la llista d'opcions d'ordre, executi la utilitat Tavix Installer amb l'opció "
+     "--help-options."},
+    {"err_stopped_by_user", "La instal·lació s'ha aturat a petició de l'usuari. "},
+    {"err_chk_exclusive", "No s'ha pogut comprovar si Tavix Installer ja s'està executant."},
+    {"err_examine_stopped",
+     "\n"
+     " Resolgui tots els problemes trobats i torni a executar Tavix Installer."},
+    {"err_custom_installation_in_non_interactive_mode",
+     "--installation-type Custom no s'admet en el mode no interactiu. Per a fer una instal·lació "
+     "personalitzada, utilitzi l'opció --install-component."},
+    {"err_not_root", "Tavix Installer s'ha d'executar amb privilegis de root."},
+    {"err_opt_parse_add",
+     "Executi Tavix Installer amb les opcions 'help %s -v' per a obtenir més detalls sobre les opcions "
+     "disponibles amb aquesta ordre."},
+    {"err_prod_ver_already_installed",
+     "La versió %s del producte '%s' ja està instal·lada. Utilitzi l'ordre 'update' per a actualitzar-la "
+     "o l'ordre 'add' per a instal·lar components addicionals."},
 
     // Console pages and reports
-    m["err_comp_instalr"] = "El component %s ja està instal·lat.";
-    m["err_comp_uninstall_not_supported"] = "El component %s no es pot eliminar.";
-    m["err_src_xmlblist"] = "Les opcions --enable-xml-output i --show-os-list no es poden utilitzar alhora.";
-    m["err_user_lost"] = "Acaba de finalitzar la sessió en prémer Ctrl + D.";
-    m["err_show_pkglist"] = "No es pot mostrar la llista de paquets.";
-    m["err_passwds_missmatch"] = "Les contrasenyes indicades no coincideixen";
-    m["err_cmd_upgrade_no_smth"] = "L'ordre 'upgrade' requereix que la versió s'indiqui explícitament. ";
-    m["err_cmd_upgrade_no_product"] =
-        "Comenci per afegir a la línia d'ordres l'ID del producte al qual vol actualitzar, de la taula "
-        "anterior o de la sortida de l'ordre 'list'.";
-    m["err_cmd_upgrade_no_release"] =
-        "Asseguri's que la línia d'ordres contingui l'ID de producte i el número de versió, o bé l'ID de "
-        "versió. Consulti la taula anterior o la sortida de l'ordre 'list' per a veure els valors possibles.";
+    {"err_comp_instalr", "El component %s ja està instal·lat."},
+    {"err_comp_uninstall_not_supported", "El component %s no es pot eliminar."},
+    {"err_src_xmlblist", "Les opcions --enable-xml-output i --show-os-list no es poden utilitzar alhora."},
+    {"err_user_lost", "Acaba de finalitzar la sessió en prémer Ctrl + D."},
+    {"err_show_pkglist", "No es pot mostrar la llista de paquets."},
+    {"err_passwds_missmatch", "Les contrasenyes indicades no coincideixen"},
+    {"err_cmd_upgrade_no_smth", "L'ordre 'upgrade' requereix que la versió s'indiqui explícitament. "},
+    {"err_cmd_upgrade_no_product",
+     "Comenci per afegir a la línia d'ordres l'ID del producte al qual vol actualitzar, de la taula "
+     "anterior o de la sortida de l'ordre 'list'."},
+    {"err_cmd_upgrade_no_release",
+     "Asseguri's que la línia d'ordres contingui l'ID de producte i el número de versió, o bé l'ID de "
+     "versió. Consulti la taula anterior o la sortida de l'ordre 'list' per a veure els valors possibles."},
 
     // Kept for compatibility; nothing raises them at present
-    m["err_msi_info_brief"] =
-        "No es pot obtenir la informació sobre els paquets instal·lats al sistema:\n"
-        "no s'ha pogut obtenir la llista de productes instal·lats.";
-    m["err_inst_rpms_cmd"] = "S'ha produït un error durant la instal·lació dels paquets.";
-    m["err_inst_rpms_cmd_exec"] = "No s'ha pogut executar una ordre d'instal·lació de paquets.";
-    m["err_rpmtrans_pipe"] =
-        "No es pot executar una transacció RPM.\n"
-        "No s'ha pogut crear un canal: %s";
-    m["err_rpmtrans_fork"] =
-        "No es pot executar una transacció RPM.\n"
-        "No s'ha pogut fer una operació fork: %s";
-    m["err_rpmtrans_noblock"] =
-        "No es pot executar una transacció RPM.\n"
-        "No s'ha pogut canviar un canal al mode no bloquejant:\n"
-        "%s";
-    m["err_rpmtrans_read"] =
-        "S'ha produït un error durant l'execució d'una transacció RPM:\n"
-        "no s'ha pogut llegir d'un canal.";
-    m["err_rpmtrans_sig"] =
-        "S'ha produït un error durant l'execució d'una transacció RPM:\n"
-        "s'ha rebut del sistema un senyal no gestionat.";
-    m["err_rpmtrans_failed"] = "S'ha produït un error durant la instal·lació dels paquets.";
-    m["err_rpmdb_open"] = "No es pot obrir la base de dades RPM.";
-    m["err_pkgopen"] = "No es pot instal·lar el paquet %s perquè no s'ha pogut obrir l'arxiu del paquet.";
-    m["err_pkgread_rpmts"] = "No es pot instal·lar el paquet %s perquè no s'ha pogut llegir la capçalera del paquet.";
-    m["err_pkg_instadd"] =
-        "No es pot instal·lar el paquet %s perquè no s'ha pogut afegir el paquet a la transacció RPM.";
-    m["err_rpmtrans_check"] =
-        "No s'han pogut instal·lar els paquets:\n"
-        "Tavix Installer no ha pogut resoldre les dependències dels paquets.";
-    m["err_rpmtrans_err"] = "S'ha produït un error durant la instal·lació dels paquets.";
-    m["err_opendir"] = "No s'ha pogut obrir el directori %s: %s.";
-    m["err_component_not_resolved"] = "S'ha produït un error intern a Tavix Installer, Component, línia 47.";
-    m["err_no_such_inst_type"] = "No hi ha cap tipus d'instal·lació '%s' del producte '%s'. Tipus d'instal·lació: %s.";
-    m["err_pm_stopped_unchanged"] = "El gestor de paquets s'ha aturat abans de canviar cap paquet.";
-    m["err_pm_let_finish_succeeded"] =
-        "El gestor de paquets ja havia començat a canviar paquets i se l'ha deixat acabar: la seva "
-        "transacció ha tingut èxit. Les accions posteriors a la instal·lació no s'han executat.";
-    m["err_pm_let_finish_failed"] =
-        "El gestor de paquets ja havia començat a canviar paquets i se l'ha deixat "
-        "acabar: la seva transacció ha fallat (estat de sortida %s).";
-    m["err_apt_policy_empty"] = "(apt-cache policy no ha mostrat res; estat de sortida %s)";
-}
+    {"err_msi_info_brief",
+     "No es pot obtenir la informació sobre els paquets instal·lats al sistema:\n"
+     "no s'ha pogut obtenir la llista de productes instal·lats."},
+    {"err_inst_rpms_cmd", "S'ha produït un error durant la instal·lació dels paquets."},
+    {"err_inst_rpms_cmd_exec", "No s'ha pogut executar una ordre d'instal·lació de paquets."},
+    {"err_rpmtrans_pipe",
+     "No es pot executar una transacció RPM.\n"
+     "No s'ha pogut crear un canal: %s"},
+    {"err_rpmtrans_fork",
+     "No es pot executar una transacció RPM.\n"
+     "No s'ha pogut fer una operació fork: %s"},
+    {"err_rpmtrans_noblock",
+     "No es pot executar una transacció RPM.\n"
+     "No s'ha pogut canviar un canal al mode no bloquejant:\n"
+     "%s"},
+    {"err_rpmtrans_read",
+     "S'ha produït un error durant l'execució d'una transacció RPM:\n"
+     "no s'ha pogut llegir d'un canal."},
+    {"err_rpmtrans_sig",
+     "S'ha produït un error durant l'execució d'una transacció RPM:\n"
+     "s'ha rebut del sistema un senyal no gestionat."},
+    {"err_rpmtrans_failed", "S'ha produït un error durant la instal·lació dels paquets."},
+    {"err_rpmdb_open", "No es pot obrir la base de dades RPM."},
+    {"err_pkgopen", "No es pot instal·lar el paquet %s perquè no s'ha pogut obrir l'arxiu del paquet."},
+    {"err_pkgread_rpmts", "No es pot instal·lar el paquet %s perquè no s'ha pogut llegir la capçalera del paquet."},
+    {"err_pkg_instadd", "No es pot instal·lar el paquet %s perquè no s'ha pogut afegir el paquet a la transacció RPM."},
+    {"err_rpmtrans_check",
+     "No s'han pogut instal·lar els paquets:\n"
+     "Tavix Installer no ha pogut resoldre les dependències dels paquets."},
+    {"err_rpmtrans_err", "S'ha produït un error durant la instal·lació dels paquets."},
+    {"err_opendir", "No s'ha pogut obrir el directori %s: %s."},
+    {"err_component_not_resolved", "S'ha produït un error intern a Tavix Installer, Component, línia 47."},
+    {"err_no_such_inst_type", "No hi ha cap tipus d'instal·lació '%s' del producte '%s'. Tipus d'instal·lació: %s."},
+    {"err_pm_stopped_unchanged", "El gestor de paquets s'ha aturat abans de canviar cap paquet."},
+    {"err_pm_let_finish_succeeded",
+     "El gestor de paquets ja havia començat a canviar paquets i se l'ha deixat acabar: la seva "
+     "transacció ha tingut èxit. Les accions posteriors a la instal·lació no s'han executat."},
+    {"err_pm_let_finish_failed",
+     "El gestor de paquets ja havia començat a canviar paquets i se l'ha deixat "
+     "acabar: la seva transacció ha fallat (estat de sortida %s)."},
+    {"err_apt_policy_empty", "(apt-cache policy no ha mostrat res; estat de sortida %s)"},
+};
+
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_ca_ES

@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The French error texts, laid over the English ones under "fr_FR.UTF-8". Each keeps
 // the "%s" fields of its English twin in number and order, and the blanks and line
@@ -6,424 +6,418 @@
 // (U+00A0) stands before ":" and ";"; quotation marks are the plain ASCII ones; the
 // installer is "le Programme d'installation de Tavix".
 namespace catalogue_fr_FR {
-void fillErrorCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Foundation: commands, locks, regular expressions, files
-    m["err_exec_cmd"] = " Commande complète\u00A0: %s";
-    m["err_exec_pipefail"] = "Impossible de créer les tubes de communication interne entre les processus.";
-    m["err_exec_forkfail"] = "Échec de l'exécution d'une commande externe\u00A0: l'opération fork() a échoué.";
-    m["err_exec_execfail"] = "Échec de l'exécution d'une commande externe\u00A0: l'opération exec() a échoué.";
-    m["err_exec_signal"] = "Le processus exécuté a été arrêté à cause d'un signal non géré reçu du système.";
-    m["err_exec_cmd_not_found"] = "Échec de l'exécution de la commande externe '%s'\u00A0: commande introuvable.";
-    m["err_exec_non_zero"] = "La commande externe '%s' s'est terminée avec le code d'état non nul %s.";
-    m["err_empty_output"] = "Aucune donnée reçue de l'utilitaire %s.";
-    m["err_lock_get"] = "Impossible de verrouiller le fichier &lt;nom du fichier&gt; à cause d'une erreur système.";
-    m["err_lock_locked"] = "Le Programme d'installation de Tavix est déjà en cours d'exécution.";
-    m["err_lock_file"] = "Impossible de verrouiller le fichier %s à cause d'une erreur système\u00A0: %s";
-    m["err_lock_shutdown"] = "Impossible de déverrouiller le fichier %s";
-    m["err_bad_semnum"] =
-        "Une erreur s'est produite lors d'une tentative de verrouillage d'un fichier. Erreur dans Lock, ligne ..";
-    m["err_lock_failed"] = "Impossible de verrouiller le fichier %s\u00A0: %s";
-    m["err_unlock_failed"] = "Impossible de déverrouiller le fichier %s\u00A0: %s";
-    m["err_lock_test"] = "Impossible de vérifier si le fichier %s est verrouillé\u00A0: %s";
-    m["err_non_digit"] = "Format de nombre non valide.";
-    m["err_bad_regexp"] = "Impossible de compiler l'expression régulière '%s'\u00A0: %s";
-    m["err_bad_match_arg"] =
-        "Erreur interne du programme d'installation\u00A0: l'argument NULL a été transmis à la place d'une chaîne "
-        "de texte (Regexp:match(), ligne 31).";
-    m["err_regexp_nomem"] = "Le système a manqué de mémoire pendant une recherche par expression régulière.";
-    m["err_bad_subexpr"] =
-        "Échec de l'appel de la fonction getNumSubexpr\u00A0: cette fonction n'accepte que des expressions "
-        "régulières contenant des sous-expressions.";
-    m["err_bad_subexpr2"] =
-        "Échec de l'appel de la fonction matchSub\u00A0: cette fonction n'accepte que des expressions régulières "
-        "contenant des sous-expressions.";
-    m["err_regexp_nomem2"] = "Lors d'une recherche par expression régulière, la mémoire du système a été épuisée.";
-    m["err_bad_submatch"] =
-        "Échec de l'appel de la fonction getMatch\u00A0: cette fonction n'accepte que des expressions régulières "
-        "qui prennent en charge les sous-correspondances.";
-    m["err_badmatch"] =
-        "Échec de l'appel de la fonction getMatch\u00A0: cette fonction ne prend pas en charge les "
-        "sous-expressions. Les sous-expressions nécessitent la fonction matchSub.";
-    m["err_spsepval"] =
-        "La ligne '%s' contient une erreur de syntaxe\u00A0:\n"
-        "les valeurs doivent être séparées par des espaces.";
-    m["err_mkdir"] = "Impossible de créer le répertoire %s\u00A0: %s";
-    m["err_rmfile2"] = "Impossible de supprimer le fichier %s\u00A0: %s";
-    m["err_copy1"] = "Impossible de copier le fichier %s, car ce fichier n'existe pas.";
-    m["err_copy2"] = "Impossible de copier le fichier %s, car %s est un répertoire et non un fichier.";
-    m["err_copy3"] = "Impossible de copier le fichier %s vers %s, car un fichier portant ce nom existe déjà.";
-    m["err_fileread1"] = "Impossible d'ouvrir le fichier %s\u00A0: %s.";
-    m["err_filewrite1"] = "Impossible d'ouvrir le fichier %s en écriture\u00A0: %s.";
-    m["err_fileread2"] = "Impossible de lire le fichier %s\u00A0: %s.";
-    m["err_filewrite2"] = "Impossible d'écrire dans le fichier %s\u00A0: %s.";
-    m["err_misfile"] = "Le fichier %s est introuvable.";
-    m["err_rcfile_open"] = "Impossible de lire le fichier de configuration %s du programme d'installation.";
-    m["err_unkn_option"] =
-        "Une option inconnue a été indiquée. Exécutez le Programme d'installation de Tavix avec l'option "
-        "--help-options pour voir les options disponibles dans l'interface basée sur les options que vous "
-        "utilisez.";
-    m["err_unkn_arg"] =
-        "Erreur d'analyse de la ligne de commande\u00A0: aucun argument ne doit suivre les options.\n"
-        "Les arguments suivants ont été trouvés après la dernière option\u00A0:\n";
-    m["err_cmd_override"] =
-        "Une combinaison d'options incorrecte a été indiquée.\n"
-        "Les options %s et %s ne peuvent pas être utilisées ensemble.\n"
-        "Pour plus de détails, consultez la page d'aide du programme d'installation (exécutez le Programme "
-        "d'installation de Tavix avec l'option --help-options).";
-    m["err_bool_val"] =
-        "La valeur incorrecte '%s' a été indiquée pour le paramètre '%s'.\n"
-        "Seules les valeurs 'yes' et 'no' sont admises pour ce paramètre.";
-    m["err_rc_syntax"] =
-        "Erreur de syntaxe dans le fichier de configuration du Programme d'installation de Tavix\u00A0:";
-    m["err_rc_param"] =
-        "AVERTISSEMENT\u00A0: paramètre inconnu dans le fichier de configuration du Programme d'installation de "
-        "Tavix\u00A0: ";
-    m["err_rc_ignored"] =
-        "AVERTISSEMENT\u00A0: paramètre obsolète ignoré dans le fichier de configuration du Programme "
-        "d'installation de Tavix\u00A0: ";
-    m["err_rc_line"] =
-        "'%s'\n"
-        "Toutes les lignes doivent avoir le format 'nom_paramètre=valeur_paramètre'.";
-    m["err_rc_eqsign"] =
-        "'%s'.\n"
-        "Le signe égal (=) est absent.\n"
-        "Toutes les lignes doivent avoir le format 'nom_paramètre=valeur_paramètre'.";
-    m["err_rc_value"] =
-        "'%s' - la valeur du paramètre est absente.\n"
-        "Toutes les lignes doivent avoir le format 'nom_paramètre=valeur_paramètre'.";
-    m["err_noquote_closed"] = "Un guillemet fermant est introuvable.";
-    m["err_file_create"] = "Impossible de créer le fichier %s";
-    m["err_unsafe_file_path"] = "Le catalogue désigne un fichier situé hors du répertoire de téléchargement";
-    m["err_ssl_strong_recomended"] =
-        "Avertissement\u00A0: nous vous recommandons de vous connecter à l'assistant d'installation Web\n"
-        "par une connexion sécurisée, afin d'éviter que votre mot de passe d'administrateur\n"
-        "ne soit intercepté par un tiers. Pour cela, exécutez la commande\n"
-        "nom_du_programme --web-interface --ssl-cert /root/mon_certificat_serveur.pem,\n"
-        "où /root/mon_certificat_serveur.pem est le chemin du fichier de certificat SSL que\n"
-        "vous utiliserez pour sécuriser les connexions à Tavix. Il doit s'agir soit d'un\n"
-        "certificat SSL valide acheté auprès d'une autorité de certification, soit d'un\n"
-        "certificat SSL auto-signé. Si vous comprenez les risques de sécurité et ne souhaitez\n"
-        "pas utiliser de connexion sécurisée, exécutez la commande\n"
-        "nom_du_programme --web-interface --without-ssl.\n";
-    m["err_param_invalid"] = "Impossible d'appliquer le paramètre '%s' à cause d'une valeur incorrecte ('%s')";
-    m["param_path_not_valid"] = "Le chemin indiqué n'est pas valide.";
-    m["param_path_not_full"] = "Le chemin indiqué n'est pas complet. Indiquez un chemin complet.";
-    m["param_path_not_directory"] = "Le chemin indiqué n'est pas un répertoire.";
-    m["param_path_contains_invalid_characters"] =
-        "Le chemin indiqué contient des caractères non pris en charge. Seuls les caractères de l'alphabet latin "
-        "sont pris en charge.";
-    m["param_path_not_exists"] = "Le chemin indiqué n'existe pas.";
-    m["param_password_too_short"] = "Le mot de passe indiqué est trop court. Il doit comporter au moins %s caractères.";
-    m["param_password_too_long"] = "Le mot de passe indiqué est trop long. Il ne doit pas dépasser %s caractères.";
-    m["param_password_contains_invalid_characters"] =
-        "Le mot de passe indiqué contient des symboles non pris en charge.";
-    m["param_password_validation_failed"] = "Le mot de passe indiqué n'a pas pu être validé pour une raison inconnue.";
-    m["err_retry_arg"] = "Argument incorrect pour l'option %s\u00A0: il doit s'agir d'un entier positif.";
-    m["err_opt_conflict"] = "Les options '--%s' et '--%s' ne peuvent pas être indiquées ensemble";
-    m["err_opt_requires"] = "L'option '--%s' nécessite que l'option '--%s' soit indiquée";
-    m["err_opt_list_requires_exact_release"] =
-        "Les options --presets, --components et --options nécessitent d'indiquer une révision exacte, soit par "
-        "son ID de révision, soit par l'ID du produit et la version";
-    m["err_opt_version_requires_prod_id"] =
-        "Un ID de produit doit être indiqué avec la version '%s' pour désigner une révision";
-    m["err_opt_no_rel_for_version_in_prod_id"] =
-        "Impossible de trouver la révision de version '%s' dans le produit '%s'";
-    m["err_opt_no_rel_id"] = "Impossible de trouver la révision d'ID '%s'";
-    m["err_opt_only_prod_id_selector"] = "Seul le sélecteur d'ID de produit est autorisé pour la commande '%s'.";
-    m["err_opt_no_installed_prods"] =
-        "Aucun produit n'est encore installé. Utilisez d'abord la commande 'install' pour en installer un.";
-    m["err_opt_panel_only_requires_tavix"] =
-        "L'option --panel-only nécessite que le sélecteur d'ID de produit soit '%s'. Indiqué\u00A0: '%s'";
-    m["err_opt_need_prod_id"] =
-        "Indiquez le produit à modifier en ajoutant le sélecteur d'ID de produit à la ligne de commande. Les "
-        "produits suivants sont actuellement installés\u00A0: %s.";
-    m["err_opt_unknown_command"] =
-        "Commande inconnue\u00A0: %s\n"
-        "Utilisez la commande 'help' sans argument pour obtenir la liste des commandes disponibles.";
-    m["err_opt_selector_no_match"] =
-        "Le sélecteur '%s' ne correspond à aucun ID de produit, ID de révision, niveau de révision ou version "
-        "de révision. ";
-    m["err_opt_selector_ambigous"] = "Le sélecteur '%s' est ambigu. ";
-    m["err_opt_selector_use_list"] = "Utilisez la commande 'list' ou 'list-all' pour lister les entités connues.";
-    m["err_opt_selector_multiple_prod_ids"] = "Impossible de sélectionner plusieurs produits à la fois\u00A0: %s. ";
-    m["err_opt_selector_multiple_rel_ids"] =
-        "Impossible de sélectionner plusieurs ID de révision à la fois\u00A0: %s. ";
-    m["err_opt_selector_multiple_versions"] = "Impossible de sélectionner plusieurs versions à la fois\u00A0: %s. ";
-    m["err_opt_selector_rel_id_and_version"] =
-        "Impossible de sélectionner à la fois l'ID de révision '%s' et la version '%s'. ";
-    m["err_opt_selector_only_one"] = "Indiquez un seul d'entre eux sur la ligne de commande.";
-    m["err_opt_show_options_wo_components"] = "L'option --show-options ne s'utilise qu'avec --show-components";
-    m["err_opt_int_uninst_wo_rm_everything"] =
-        "L'option --interactive-uninstall ne s'utilise qu'avec --remove-everything";
+    {"err_exec_cmd", " Commande complète\u00A0: %s"},
+    {"err_exec_pipefail", "Impossible de créer les tubes de communication interne entre les processus."},
+    {"err_exec_forkfail", "Échec de l'exécution d'une commande externe\u00A0: l'opération fork() a échoué."},
+    {"err_exec_execfail", "Échec de l'exécution d'une commande externe\u00A0: l'opération exec() a échoué."},
+    {"err_exec_signal", "Le processus exécuté a été arrêté à cause d'un signal non géré reçu du système."},
+    {"err_exec_cmd_not_found", "Échec de l'exécution de la commande externe '%s'\u00A0: commande introuvable."},
+    {"err_exec_non_zero", "La commande externe '%s' s'est terminée avec le code d'état non nul %s."},
+    {"err_empty_output", "Aucune donnée reçue de l'utilitaire %s."},
+    {"err_lock_get", "Impossible de verrouiller le fichier &lt;nom du fichier&gt; à cause d'une erreur système."},
+    {"err_lock_locked", "Le Programme d'installation de Tavix est déjà en cours d'exécution."},
+    {"err_lock_file", "Impossible de verrouiller le fichier %s à cause d'une erreur système\u00A0: %s"},
+    {"err_lock_shutdown", "Impossible de déverrouiller le fichier %s"},
+    {"err_bad_semnum",
+     "Une erreur s'est produite lors d'une tentative de verrouillage d'un fichier. Erreur dans Lock, ligne .."},
+    {"err_lock_failed", "Impossible de verrouiller le fichier %s\u00A0: %s"},
+    {"err_unlock_failed", "Impossible de déverrouiller le fichier %s\u00A0: %s"},
+    {"err_lock_test", "Impossible de vérifier si le fichier %s est verrouillé\u00A0: %s"},
+    {"err_non_digit", "Format de nombre non valide."},
+    {"err_bad_regexp", "Impossible de compiler l'expression régulière '%s'\u00A0: %s"},
+    {"err_bad_match_arg",
+     "Erreur interne du programme d'installation\u00A0: l'argument NULL a été transmis à la place d'une chaîne "
+     "de texte (Regexp:match(), ligne 31)."},
+    {"err_regexp_nomem", "Le système a manqué de mémoire pendant une recherche par expression régulière."},
+    {"err_bad_subexpr",
+     "Échec de l'appel de la fonction getNumSubexpr\u00A0: cette fonction n'accepte que des expressions "
+     "régulières contenant des sous-expressions."},
+    {"err_bad_subexpr2",
+     "Échec de l'appel de la fonction matchSub\u00A0: cette fonction n'accepte que des expressions régulières "
+     "contenant des sous-expressions."},
+    {"err_regexp_nomem2", "Lors d'une recherche par expression régulière, la mémoire du système a été épuisée."},
+    {"err_bad_submatch",
+     "Échec de l'appel de la fonction getMatch\u00A0: cette fonction n'accepte que des expressions régulières "
+     "qui prennent en charge les sous-correspondances."},
+    {"err_badmatch",
+     "Échec de l'appel de la fonction getMatch\u00A0: cette fonction ne prend pas en charge les "
+     "sous-expressions. Les sous-expressions nécessitent la fonction matchSub."},
+    {"err_spsepval",
+     "La ligne '%s' contient une erreur de syntaxe\u00A0:\n"
+     "les valeurs doivent être séparées par des espaces."},
+    {"err_mkdir", "Impossible de créer le répertoire %s\u00A0: %s"},
+    {"err_rmfile2", "Impossible de supprimer le fichier %s\u00A0: %s"},
+    {"err_copy1", "Impossible de copier le fichier %s, car ce fichier n'existe pas."},
+    {"err_copy2", "Impossible de copier le fichier %s, car %s est un répertoire et non un fichier."},
+    {"err_copy3", "Impossible de copier le fichier %s vers %s, car un fichier portant ce nom existe déjà."},
+    {"err_fileread1", "Impossible d'ouvrir le fichier %s\u00A0: %s."},
+    {"err_filewrite1", "Impossible d'ouvrir le fichier %s en écriture\u00A0: %s."},
+    {"err_fileread2", "Impossible de lire le fichier %s\u00A0: %s."},
+    {"err_filewrite2", "Impossible d'écrire dans le fichier %s\u00A0: %s."},
+    {"err_misfile", "Le fichier %s est introuvable."},
+    {"err_rcfile_open", "Impossible de lire le fichier de configuration %s du programme d'installation."},
+    {"err_unkn_option",
+     "Une option inconnue a été indiquée. Exécutez le Programme d'installation de Tavix avec l'option "
+     "--help-options pour voir les options disponibles dans l'interface basée sur les options que vous "
+     "utilisez."},
+    {"err_unkn_arg",
+     "Erreur d'analyse de la ligne de commande\u00A0: aucun argument ne doit suivre les options.\n"
+     "Les arguments suivants ont été trouvés après la dernière option\u00A0:\n"},
+    {"err_cmd_override",
+     "Une combinaison d'options incorrecte a été indiquée.\n"
+     "Les options %s et %s ne peuvent pas être utilisées ensemble.\n"
+     "Pour plus de détails, consultez la page d'aide du programme d'installation (exécutez le Programme "
+     "d'installation de Tavix avec l'option --help-options)."},
+    {"err_bool_val",
+     "La valeur incorrecte '%s' a été indiquée pour le paramètre '%s'.\n"
+     "Seules les valeurs 'yes' et 'no' sont admises pour ce paramètre."},
+    {"err_rc_syntax", "Erreur de syntaxe dans le fichier de configuration du Programme d'installation de Tavix\u00A0:"},
+    {"err_rc_param",
+     "AVERTISSEMENT\u00A0: paramètre inconnu dans le fichier de configuration du Programme d'installation de "
+     "Tavix\u00A0: "},
+    {"err_rc_ignored",
+     "AVERTISSEMENT\u00A0: paramètre obsolète ignoré dans le fichier de configuration du Programme "
+     "d'installation de Tavix\u00A0: "},
+    {"err_rc_line",
+     "'%s'\n"
+     "Toutes les lignes doivent avoir le format 'nom_paramètre=valeur_paramètre'."},
+    {"err_rc_eqsign",
+     "'%s'.\n"
+     "Le signe égal (=) est absent.\n"
+     "Toutes les lignes doivent avoir le format 'nom_paramètre=valeur_paramètre'."},
+    {"err_rc_value",
+     "'%s' - la valeur du paramètre est absente.\n"
+     "Toutes les lignes doivent avoir le format 'nom_paramètre=valeur_paramètre'."},
+    {"err_noquote_closed", "Un guillemet fermant est introuvable."},
+    {"err_file_create", "Impossible de créer le fichier %s"},
+    {"err_unsafe_file_path", "Le catalogue désigne un fichier situé hors du répertoire de téléchargement"},
+    {"err_ssl_strong_recomended",
+     "Avertissement\u00A0: nous vous recommandons de vous connecter à l'assistant d'installation Web\n"
+     "par une connexion sécurisée, afin d'éviter que votre mot de passe d'administrateur\n"
+     "ne soit intercepté par un tiers. Pour cela, exécutez la commande\n"
+     "nom_du_programme --web-interface --ssl-cert /root/mon_certificat_serveur.pem,\n"
+     "où /root/mon_certificat_serveur.pem est le chemin du fichier de certificat SSL que\n"
+     "vous utiliserez pour sécuriser les connexions à Tavix. Il doit s'agir soit d'un\n"
+     "certificat SSL valide acheté auprès d'une autorité de certification, soit d'un\n"
+     "certificat SSL auto-signé. Si vous comprenez les risques de sécurité et ne souhaitez\n"
+     "pas utiliser de connexion sécurisée, exécutez la commande\n"
+     "nom_du_programme --web-interface --without-ssl.\n"},
+    {"err_param_invalid", "Impossible d'appliquer le paramètre '%s' à cause d'une valeur incorrecte ('%s')"},
+    {"param_path_not_valid", "Le chemin indiqué n'est pas valide."},
+    {"param_path_not_full", "Le chemin indiqué n'est pas complet. Indiquez un chemin complet."},
+    {"param_path_not_directory", "Le chemin indiqué n'est pas un répertoire."},
+    {"param_path_contains_invalid_characters",
+     "Le chemin indiqué contient des caractères non pris en charge. Seuls les caractères de l'alphabet latin "
+     "sont pris en charge."},
+    {"param_path_not_exists", "Le chemin indiqué n'existe pas."},
+    {"param_password_too_short", "Le mot de passe indiqué est trop court. Il doit comporter au moins %s caractères."},
+    {"param_password_too_long", "Le mot de passe indiqué est trop long. Il ne doit pas dépasser %s caractères."},
+    {"param_password_contains_invalid_characters", "Le mot de passe indiqué contient des symboles non pris en charge."},
+    {"param_password_validation_failed", "Le mot de passe indiqué n'a pas pu être validé pour une raison inconnue."},
+    {"err_retry_arg", "Argument incorrect pour l'option %s\u00A0: il doit s'agir d'un entier positif."},
+    {"err_opt_conflict", "Les options '--%s' et '--%s' ne peuvent pas être indiquées ensemble"},
+    {"err_opt_requires", "L'option '--%s' nécessite que l'option '--%s' soit indiquée"},
+    {"err_opt_list_requires_exact_release",
+     "Les options --presets, --components et --options nécessitent d'indiquer une révision exacte, soit par "
+     "son ID de révision, soit par l'ID du produit et la version"},
+    {"err_opt_version_requires_prod_id",
+     "Un ID de produit doit être indiqué avec la version '%s' pour désigner une révision"},
+    {"err_opt_no_rel_for_version_in_prod_id", "Impossible de trouver la révision de version '%s' dans le produit '%s'"},
+    {"err_opt_no_rel_id", "Impossible de trouver la révision d'ID '%s'"},
+    {"err_opt_only_prod_id_selector", "Seul le sélecteur d'ID de produit est autorisé pour la commande '%s'."},
+    {"err_opt_no_installed_prods",
+     "Aucun produit n'est encore installé. Utilisez d'abord la commande 'install' pour en installer un."},
+    {"err_opt_panel_only_requires_tavix",
+     "L'option --panel-only nécessite que le sélecteur d'ID de produit soit '%s'. Indiqué\u00A0: '%s'"},
+    {"err_opt_need_prod_id",
+     "Indiquez le produit à modifier en ajoutant le sélecteur d'ID de produit à la ligne de commande. Les "
+     "produits suivants sont actuellement installés\u00A0: %s."},
+    {"err_opt_unknown_command",
+     "Commande inconnue\u00A0: %s\n"
+     "Utilisez la commande 'help' sans argument pour obtenir la liste des commandes disponibles."},
+    {"err_opt_selector_no_match",
+     "Le sélecteur '%s' ne correspond à aucun ID de produit, ID de révision, niveau de révision ou version "
+     "de révision. "},
+    {"err_opt_selector_ambigous", "Le sélecteur '%s' est ambigu. "},
+    {"err_opt_selector_use_list", "Utilisez la commande 'list' ou 'list-all' pour lister les entités connues."},
+    {"err_opt_selector_multiple_prod_ids", "Impossible de sélectionner plusieurs produits à la fois\u00A0: %s. "},
+    {"err_opt_selector_multiple_rel_ids", "Impossible de sélectionner plusieurs ID de révision à la fois\u00A0: %s. "},
+    {"err_opt_selector_multiple_versions", "Impossible de sélectionner plusieurs versions à la fois\u00A0: %s. "},
+    {"err_opt_selector_rel_id_and_version",
+     "Impossible de sélectionner à la fois l'ID de révision '%s' et la version '%s'. "},
+    {"err_opt_selector_only_one", "Indiquez un seul d'entre eux sur la ligne de commande."},
+    {"err_opt_show_options_wo_components", "L'option --show-options ne s'utilise qu'avec --show-components"},
+    {"err_opt_int_uninst_wo_rm_everything",
+     "L'option --interactive-uninstall ne s'utilise qu'avec --remove-everything"},
 
     // Package model, versions, package cache and installed packages
-    m["err_no_debpartver"] = "Une erreur interne s'est produite dans DebVersion, ligne &lt;numéro de ligne&gt;";
-    m["err_bad_pkgtag"] = "Le fichier de configuration du Programme d'installation de Tavix contient une erreur.";
-    m["err_basepkg_noread"] =
-        "Erreur interne\u00A0: la méthode readInfo() n'est pas prise en charge par la classe Package";
-    m["err_cache_pkgvers"] = "Le numéro de version est absent de la description du package.";
-    m["err_cache_semicolon"] =
-        "Entrée mal formée dans la description du package\u00A0: le deuxième caractère n'est pas un deux-points.";
-    m["err_cache_shortline"] =
-        "Description de package mal formée\u00A0:\n"
-        "une des lignes est trop courte pour être une description.";
-    m["err_cache_multitag"] = "Entrées en double dans la description du package.";
-    m["err_cache_descend"] = "Description de package mal formée.";
-    m["err_cache_unexpend"] = "Le fichier est incomplet";
-    m["err_deps_nochance"] =
-        "Impossible d'installer les composants sélectionnés à cause de problèmes de dépendances entre packages.";
-    m["err_bad_deps"] =
-        "Impossible d'installer les composants sélectionnés à cause de problèmes de dépendances entre packages.";
-    m["err_deps_badpkg"] =
-        "Impossible de poursuivre l'installation tant que le package %s n'a pas été supprimé du système.";
-    m["err_deps_resolve_build"] = "Impossible d'installer le package \"%s\".";
-    m["err_deps_install_build"] =
-        "La dépendance \"%s\" requise\n"
-        " par le package \"%s\" n'a pas pu être résolue.";
-    m["err_rpm_read_config"] = "Échec de l'initialisation de la bibliothèque RPM.";
-    m["err_deb_info_brief"] =
-        "Impossible d'obtenir les informations sur les packages installés sur le système\u00A0:\n"
-        "échec de la lecture de la sortie de l'utilitaire dpkg-query.";
-    m["err_rpm_info_brief"] =
-        "Impossible d'obtenir les informations sur les packages installés sur le système\u00A0:\n"
-        "échec de la lecture de la sortie de l'utilitaire rpm.";
-    m["err_rpm_info_full"] =
-        "Impossible d'obtenir les informations détaillées sur les packages installés sur le système\u00A0:";
-    m["err_rpm_info_full_read"] =
-        "Impossible d'obtenir les informations détaillées sur les packages installés sur le système\u00A0:\n"
-        "échec de l'ouverture de la sortie de l'utilitaire rpm.";
-    m["err_rpm_info_full_read_done"] =
-        "Impossible d'obtenir les informations détaillées sur les packages installés sur le système\u00A0:\n"
-        "échec de la lecture de la sortie de l'utilitaire rpm.";
-    m["err_empty_version"] = "La version n'est pas indiquée. Erreur dans Version.";
-    m["err_pkgread"] = "Échec de la lecture du fichier de package %s.";
+    {"err_no_debpartver", "Une erreur interne s'est produite dans DebVersion, ligne &lt;numéro de ligne&gt;"},
+    {"err_bad_pkgtag", "Le fichier de configuration du Programme d'installation de Tavix contient une erreur."},
+    {"err_basepkg_noread",
+     "Erreur interne\u00A0: la méthode readInfo() n'est pas prise en charge par la classe Package"},
+    {"err_cache_pkgvers", "Le numéro de version est absent de la description du package."},
+    {"err_cache_semicolon",
+     "Entrée mal formée dans la description du package\u00A0: le deuxième caractère n'est pas un deux-points."},
+    {"err_cache_shortline",
+     "Description de package mal formée\u00A0:\n"
+     "une des lignes est trop courte pour être une description."},
+    {"err_cache_multitag", "Entrées en double dans la description du package."},
+    {"err_cache_descend", "Description de package mal formée."},
+    {"err_cache_unexpend", "Le fichier est incomplet"},
+    {"err_deps_nochance",
+     "Impossible d'installer les composants sélectionnés à cause de problèmes de dépendances entre packages."},
+    {"err_bad_deps",
+     "Impossible d'installer les composants sélectionnés à cause de problèmes de dépendances entre packages."},
+    {"err_deps_badpkg",
+     "Impossible de poursuivre l'installation tant que le package %s n'a pas été supprimé du système."},
+    {"err_deps_resolve_build", "Impossible d'installer le package \"%s\"."},
+    {"err_deps_install_build",
+     "La dépendance \"%s\" requise\n"
+     " par le package \"%s\" n'a pas pu être résolue."},
+    {"err_rpm_read_config", "Échec de l'initialisation de la bibliothèque RPM."},
+    {"err_deb_info_brief",
+     "Impossible d'obtenir les informations sur les packages installés sur le système\u00A0:\n"
+     "échec de la lecture de la sortie de l'utilitaire dpkg-query."},
+    {"err_rpm_info_brief",
+     "Impossible d'obtenir les informations sur les packages installés sur le système\u00A0:\n"
+     "échec de la lecture de la sortie de l'utilitaire rpm."},
+    {"err_rpm_info_full",
+     "Impossible d'obtenir les informations détaillées sur les packages installés sur le système\u00A0:"},
+    {"err_rpm_info_full_read",
+     "Impossible d'obtenir les informations détaillées sur les packages installés sur le système\u00A0:\n"
+     "échec de l'ouverture de la sortie de l'utilitaire rpm."},
+    {"err_rpm_info_full_read_done",
+     "Impossible d'obtenir les informations détaillées sur les packages installés sur le système\u00A0:\n"
+     "échec de la lecture de la sortie de l'utilitaire rpm."},
+    {"err_empty_version", "La version n'est pas indiquée. Erreur dans Version."},
+    {"err_pkgread", "Échec de la lecture du fichier de package %s."},
 
     // Product catalogue files and downloads
-    m["err_inf3_parse"] =
-        "Erreur de syntaxe dans le fichier %s\u00A0:\n"
-        "%s";
-    m["err_inf3_root"] = "Aucun élément racine XML n'a été trouvé dans le fichier %s";
-    m["err_inf3_nonprod"] =
-        "Erreur de syntaxe dans le fichier %s\u00A0:\n"
-        "l'élément racine est mal nommé.";
-    m["err_inf3_noid"] = "L'attribut 'id' de l'élément racine est introuvable dans le fichier %s";
-    m["err_prod_keypkg"] = "La liste des packages clés du produit est introuvable dans le fichier %s";
-    m["err_inf3_norel"] = "Le fichier %s ne contient aucune liste des versions de révision du produit";
-    m["err_inf3_relid"] = "L'attribut de version de révision 'id' est introuvable dans le fichier %s, à %s";
-    m["err_inf3_relname"] = "L'attribut de version de révision 'name' est introuvable dans le fichier %s, à %s";
-    m["err_inf3_relver"] = "L'attribut de version de révision 'version' est introuvable dans le fichier %s, à %s";
-    m["err_inf3_upgalw"] =
-        "L'attribut de version de révision 'upgrade_allowed_from' est introuvable dans le fichier %s, à %s";
-    m["err_inf3_vndr"] = "L'attribut de build 'os_vendor' est introuvable dans le fichier %s, à %s";
-    m["err_inf3_osname"] = "L'attribut de build 'os_name' est introuvable dans le fichier %s, à %s";
-    m["err_inf3_osver"] = "L'attribut de build 'os_version' est introuvable dans le fichier %s, à %s";
-    m["err_inf3_osarch"] = "L'attribut de build 'os_arch' est introuvable dans le fichier %s à %s";
-    m["err_inf3_bcfg"] = "L'attribut de build 'config' est introuvable dans le fichier %s, à %s";
-    m["err_missing_attr"] = "L'attribut %s est introuvable.";
-    m["err_inf_fname"] = "L'attribut de build 'config' est vide.";
-    m["err_config_parse"] =
-        "Erreur de syntaxe dans le fichier %s\u00A0:\n"
-        "%s";
-    m["err_binf3_build"] = "L'élément racine est mal nommé dans le fichier %s";
-    m["err_binf3_comps"] = "La liste des composants du produit est introuvable dans le fichier %s";
-    m["err_binf3_compkey"] = "La liste des packages clés du composant %s est vide.";
-    m["err_incompatible_products"] = "Les produits '%s' et '%s' ne peuvent pas être installés sur le même serveur.";
-    m["err_build_incomp"] =
-        "La version du build que vous avez tenté d'installer ne convient pas à votre système d'exploitation.";
-    m["err_curl_init"] = "Échec de l'initialisation de la bibliothèque 'curl'.";
-    m["err_srcs_empty"] = "Impossible de récupérer les packages, car vous n'avez pas indiqué d'où les télécharger.";
-    m["err_curl_setup"] = "Échec de la configuration de la bibliothèque 'curl'.";
-    m["err_pkg_dwnld"] =
-        "Échec du téléchargement du fichier %s\u00A0:\n"
-        "%s";
-    m["err_mk5check"] =
-        "La somme de contrôle MD5 du fichier %s ne correspond pas à la valeur indiquée dans le fichier de "
-        "configuration. Attendue\u00A0: %s, obtenue\u00A0: %s.";
-    m["err_rel_notsupp"] =
-        "La version de révision sélectionnée n'est pas disponible pour votre système d'exploitation.";
-    m["err_no_prod_rel_id_advice"] =
-        "Exécutez le Programme d'installation de Tavix avec l'option --show-releases ou la commande 'list' pour "
-        "obtenir la liste des produits et de leurs dernières révisions disponibles à l'installation. Utilisez "
-        "l'option --show-all-releases ou la commande 'list-all' pour obtenir la liste de tous les produits et de "
-        "leurs révisions sur la source d'installation.";
-    m["err_no_product_id"] = "La source d'installation ne contient aucun produit d'ID '%s'.";
-    m["err_no_release_id"] = "La source d'installation ne contient aucune révision d'ID '%s' du produit '%s'.";
-    m["err_no_space2"] = "Le fichier n'a pas pu être téléchargé, probablement par manque d'espace disque libre.\n";
-    m["err_md5_pre"] = "Impossible de calculer la somme de contrôle MD5 du fichier %s.";
-    m["err_bad_keypackages"] = "Échec de l'établissement de la liste des packages clés du composant de produit '%s'.";
-    m["err_download_mkdir"] = "Impossible de créer le répertoire %s.";
-    m["err_ext_catalog_feed_parse"] = "Échec de l'analyse du flux du catalogue d'extensions\u00A0: %s.";
-    m["err_ext_catalog_feed_parse_item"] =
-        "Échec de l'analyse d'un élément du flux du catalogue d'extensions\u00A0: %s.";
-    m["err_ext_catalog_collect_packages"] = "Échec de la collecte des packages du catalogue d'extensions\u00A0: %s.";
+    {"err_inf3_parse",
+     "Erreur de syntaxe dans le fichier %s\u00A0:\n"
+     "%s"},
+    {"err_inf3_root", "Aucun élément racine XML n'a été trouvé dans le fichier %s"},
+    {"err_inf3_nonprod",
+     "Erreur de syntaxe dans le fichier %s\u00A0:\n"
+     "l'élément racine est mal nommé."},
+    {"err_inf3_noid", "L'attribut 'id' de l'élément racine est introuvable dans le fichier %s"},
+    {"err_prod_keypkg", "La liste des packages clés du produit est introuvable dans le fichier %s"},
+    {"err_inf3_norel", "Le fichier %s ne contient aucune liste des versions de révision du produit"},
+    {"err_inf3_relid", "L'attribut de version de révision 'id' est introuvable dans le fichier %s, à %s"},
+    {"err_inf3_relname", "L'attribut de version de révision 'name' est introuvable dans le fichier %s, à %s"},
+    {"err_inf3_relver", "L'attribut de version de révision 'version' est introuvable dans le fichier %s, à %s"},
+    {"err_inf3_upgalw",
+     "L'attribut de version de révision 'upgrade_allowed_from' est introuvable dans le fichier %s, à %s"},
+    {"err_inf3_vndr", "L'attribut de build 'os_vendor' est introuvable dans le fichier %s, à %s"},
+    {"err_inf3_osname", "L'attribut de build 'os_name' est introuvable dans le fichier %s, à %s"},
+    {"err_inf3_osver", "L'attribut de build 'os_version' est introuvable dans le fichier %s, à %s"},
+    {"err_inf3_osarch", "L'attribut de build 'os_arch' est introuvable dans le fichier %s à %s"},
+    {"err_inf3_bcfg", "L'attribut de build 'config' est introuvable dans le fichier %s, à %s"},
+    {"err_missing_attr", "L'attribut %s est introuvable."},
+    {"err_inf_fname", "L'attribut de build 'config' est vide."},
+    {"err_config_parse",
+     "Erreur de syntaxe dans le fichier %s\u00A0:\n"
+     "%s"},
+    {"err_binf3_build", "L'élément racine est mal nommé dans le fichier %s"},
+    {"err_binf3_comps", "La liste des composants du produit est introuvable dans le fichier %s"},
+    {"err_binf3_compkey", "La liste des packages clés du composant %s est vide."},
+    {"err_incompatible_products", "Les produits '%s' et '%s' ne peuvent pas être installés sur le même serveur."},
+    {"err_build_incomp",
+     "La version du build que vous avez tenté d'installer ne convient pas à votre système d'exploitation."},
+    {"err_curl_init", "Échec de l'initialisation de la bibliothèque 'curl'."},
+    {"err_srcs_empty", "Impossible de récupérer les packages, car vous n'avez pas indiqué d'où les télécharger."},
+    {"err_curl_setup", "Échec de la configuration de la bibliothèque 'curl'."},
+    {"err_pkg_dwnld",
+     "Échec du téléchargement du fichier %s\u00A0:\n"
+     "%s"},
+    {"err_mk5check",
+     "La somme de contrôle MD5 du fichier %s ne correspond pas à la valeur indiquée dans le fichier de "
+     "configuration. Attendue\u00A0: %s, obtenue\u00A0: %s."},
+    {"err_rel_notsupp", "La version de révision sélectionnée n'est pas disponible pour votre système d'exploitation."},
+    {"err_no_prod_rel_id_advice",
+     "Exécutez le Programme d'installation de Tavix avec l'option --show-releases ou la commande 'list' pour "
+     "obtenir la liste des produits et de leurs dernières révisions disponibles à l'installation. Utilisez "
+     "l'option --show-all-releases ou la commande 'list-all' pour obtenir la liste de tous les produits et de "
+     "leurs révisions sur la source d'installation."},
+    {"err_no_product_id", "La source d'installation ne contient aucun produit d'ID '%s'."},
+    {"err_no_release_id", "La source d'installation ne contient aucune révision d'ID '%s' du produit '%s'."},
+    {"err_no_space2", "Le fichier n'a pas pu être téléchargé, probablement par manque d'espace disque libre.\n"},
+    {"err_md5_pre", "Impossible de calculer la somme de contrôle MD5 du fichier %s."},
+    {"err_bad_keypackages", "Échec de l'établissement de la liste des packages clés du composant de produit '%s'."},
+    {"err_download_mkdir", "Impossible de créer le répertoire %s."},
+    {"err_ext_catalog_feed_parse", "Échec de l'analyse du flux du catalogue d'extensions\u00A0: %s."},
+    {"err_ext_catalog_feed_parse_item", "Échec de l'analyse d'un élément du flux du catalogue d'extensions\u00A0: %s."},
+    {"err_ext_catalog_collect_packages", "Échec de la collecte des packages du catalogue d'extensions\u00A0: %s."},
 
     // Component trees and selection
-    m["err_bad_component"] = "Vous n'avez pas indiqué de nom de composant dans la description d'un composant.";
-    m["err_unkn_comp_status"] = "un code inconnu a été attribué au composant du produit.";
-    m["err_binf3_nocomps2"] = "La liste des composants du produit est vide.";
-    m["err_comp_notavail"] = "Le composant %s n'est pas disponible.";
-    m["err_comp_required"] =
-        "Impossible d'exclure le composant %s\u00A0:\n"
-        "c'est un composant requis.";
-    m["err_comprem_required"] =
-        "Impossible de supprimer le composant %s\u00A0:\n"
-        "c'est un composant requis.";
-    m["err_misheaders"] =
-        "Les fichiers de configuration %s et %s du Programme d'installation de Tavix contiennent des listes de "
-        "packages qui ne concordent pas.";
-    m["err_mispkg"] =
-        "Le package %s est introuvable dans tous les dépôts de packages\u00A0; il ne peut donc pas être installé.";
-    m["err_empty_comp"] = "Le composant %s ne contient aucun package.";
-    m["err_examine_launch_failed"] = "Échec du lancement du script de vérification '%s'.";
-    m["err_comps_not_found"] = "Les composants de produit suivants sont introuvables\u00A0: %s. ";
-    m["err_comps_not_found_in_prod"] = "Les composants suivants sont introuvables dans le produit '%s'\u00A0: %s. ";
-    m["err_comps_not_found_use_list"] =
-        "Utilisez la commande 'list' pour vérifier les noms des composants disponibles.";
-    m["err_deb_info_apt_cache"] = "Impossible d'obtenir les informations sur le package %s depuis le dépôt apt.";
-    m["err_exec_dpkg_arch_register"] = "Impossible d'exécuter la commande `/usr/bin/dpkg --add-architecture %s`";
-    m["err_dpkg_arch_register"] =
-        "Impossible d'ajouter l'architecture %s. Exécutez manuellement la commande `/usr/bin/dpkg "
-        "--add-architecture %s`, puis relancez l'installation ou la mise à niveau.";
-    m["err_aptget_update_exec"] = "Échec de la mise à jour du cache apt.";
-    m["err_no_apt"] = "L'utilitaire 'apt' est introuvable sur le système.";
-    m["err_debinstall"] = "Une erreur s'est produite lors d'une tentative d'installation de packages.";
-    m["err_deb_inst_exec"] = "Échec de l'exécution d'une commande d'installation de packages.";
-    m["err_downgrade"] =
-        "Une version plus récente du package %s est installée sur votre système.\n"
-        "L'installation ne va pas se poursuivre.";
-    m["err_unkn_pkgtype"] = "Erreur interne dans Installer, ligne 251\u00A0: type de package inconnu.";
-    m["err_prep_group"] =
-        "Impossible d'installer les packages demandés à cause de problèmes de dépendances entre packages.";
-    m["err_syscache_open"] = "Impossible d'ouvrir le fichier %s.";
-    m["err_syscache_read"] = "Échec de la lecture d'une description de packages dans le fichier %s.";
-    m["err_no_cm"] = "Erreur interne dans SourceSysStd, ligne 36\u00A0: l'objet ComponentManager est absent.";
-    m["err_deb_initobj"] = "Erreur interne\u00A0: type de configurateur système incompatible.";
-    m["err_yum_not_found"] = "L'utilitaire Yum n'est pas installé sur votre système.";
-    m["err_yum_no_repos"] = "Aucun dépôt Yum n'est activé. L'installation est impossible.";
-    m["err_pkginst_yum"] = "L'utilitaire Yum n'a pas réussi à installer les packages requis.";
-    m["err_installation_stopped"] = "L'installation ne va pas se poursuivre";
+    {"err_bad_component", "Vous n'avez pas indiqué de nom de composant dans la description d'un composant."},
+    {"err_unkn_comp_status", "un code inconnu a été attribué au composant du produit."},
+    {"err_binf3_nocomps2", "La liste des composants du produit est vide."},
+    {"err_comp_notavail", "Le composant %s n'est pas disponible."},
+    {"err_comp_required",
+     "Impossible d'exclure le composant %s\u00A0:\n"
+     "c'est un composant requis."},
+    {"err_comprem_required",
+     "Impossible de supprimer le composant %s\u00A0:\n"
+     "c'est un composant requis."},
+    {"err_misheaders",
+     "Les fichiers de configuration %s et %s du Programme d'installation de Tavix contiennent des listes de "
+     "packages qui ne concordent pas."},
+    {"err_mispkg",
+     "Le package %s est introuvable dans tous les dépôts de packages\u00A0; il ne peut donc pas être installé."},
+    {"err_empty_comp", "Le composant %s ne contient aucun package."},
+    {"err_examine_launch_failed", "Échec du lancement du script de vérification '%s'."},
+    {"err_comps_not_found", "Les composants de produit suivants sont introuvables\u00A0: %s. "},
+    {"err_comps_not_found_in_prod", "Les composants suivants sont introuvables dans le produit '%s'\u00A0: %s. "},
+    {"err_comps_not_found_use_list", "Utilisez la commande 'list' pour vérifier les noms des composants disponibles."},
+    {"err_deb_info_apt_cache", "Impossible d'obtenir les informations sur le package %s depuis le dépôt apt."},
+    {"err_exec_dpkg_arch_register", "Impossible d'exécuter la commande `/usr/bin/dpkg --add-architecture %s`"},
+    {"err_dpkg_arch_register",
+     "Impossible d'ajouter l'architecture %s. Exécutez manuellement la commande `/usr/bin/dpkg "
+     "--add-architecture %s`, puis relancez l'installation ou la mise à niveau."},
+    {"err_aptget_update_exec", "Échec de la mise à jour du cache apt."},
+    {"err_no_apt", "L'utilitaire 'apt' est introuvable sur le système."},
+    {"err_debinstall", "Une erreur s'est produite lors d'une tentative d'installation de packages."},
+    {"err_deb_inst_exec", "Échec de l'exécution d'une commande d'installation de packages."},
+    {"err_downgrade",
+     "Une version plus récente du package %s est installée sur votre système.\n"
+     "L'installation ne va pas se poursuivre."},
+    {"err_unkn_pkgtype", "Erreur interne dans Installer, ligne 251\u00A0: type de package inconnu."},
+    {"err_prep_group",
+     "Impossible d'installer les packages demandés à cause de problèmes de dépendances entre packages."},
+    {"err_syscache_open", "Impossible d'ouvrir le fichier %s."},
+    {"err_syscache_read", "Échec de la lecture d'une description de packages dans le fichier %s."},
+    {"err_no_cm", "Erreur interne dans SourceSysStd, ligne 36\u00A0: l'objet ComponentManager est absent."},
+    {"err_deb_initobj", "Erreur interne\u00A0: type de configurateur système incompatible."},
+    {"err_yum_not_found", "L'utilitaire Yum n'est pas installé sur votre système."},
+    {"err_yum_no_repos", "Aucun dépôt Yum n'est activé. L'installation est impossible."},
+    {"err_pkginst_yum", "L'utilitaire Yum n'a pas réussi à installer les packages requis."},
+    {"err_installation_stopped", "L'installation ne va pas se poursuivre"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    m["err_installation_stopped_apt_error"] = "L'utilitaire 'apt' n'a pas réussi à installer les packages requis.";
-    m["err_prodpkg_read"] = "Échec de la lecture des informations sur les packages du produit.";
-    m["err_sysconf_init"] = "Erreur interne\u00A0: séquence incorrecte d'appels de fonctions.";
-    m["err_prep_actions_failed"] =
-        "Une erreur s'est produite lors de l'exécution des actions PREP de l'installation (consultez le log "
-        "pour plus de détails). L'installation a été annulée.";
-    m["err_post_actions_failed"] =
-        "Une erreur s'est produite lors de l'exécution des actions POST de l'installation (consultez le log "
-        "pour plus de détails).";
-    m["err_ext_package_install"] =
-        "Échec de l'installation de l'extension '%s' (package\u00A0: %s)\u00A0:\n"
-        "%s";
-    m["err_ext_package_remove"] =
-        "Échec de la désinstallation de l'extension '%s' (package\u00A0: %s)\u00A0:\n"
-        "%s";
+    {"err_installation_stopped_apt_error", "L'utilitaire 'apt' n'a pas réussi à installer les packages requis."},
+    {"err_prodpkg_read", "Échec de la lecture des informations sur les packages du produit."},
+    {"err_sysconf_init", "Erreur interne\u00A0: séquence incorrecte d'appels de fonctions."},
+    {"err_prep_actions_failed",
+     "Une erreur s'est produite lors de l'exécution des actions PREP de l'installation (consultez le log "
+     "pour plus de détails). L'installation a été annulée."},
+    {"err_post_actions_failed",
+     "Une erreur s'est produite lors de l'exécution des actions POST de l'installation (consultez le log "
+     "pour plus de détails)."},
+    {"err_ext_package_install",
+     "Échec de l'installation de l'extension '%s' (package\u00A0: %s)\u00A0:\n"
+     "%s"},
+    {"err_ext_package_remove",
+     "Échec de la désinstallation de l'extension '%s' (package\u00A0: %s)\u00A0:\n"
+     "%s"},
 
     // Start-up, run control and self-upgrade
-    m["err_self_upgrade_no_md5sum"] =
-        "Impossible de télécharger la somme MD5 du nouveau binaire du Programme d'installation de Tavix.";
-    m["err_selfupg_avail_ver_too_low"] =
-        "La version %s téléchargée ne convient pas à l'installation du produit sélectionné.";
-    m["err_unable_to_satisfy_version"] =
-        "La version requise '%s' est introuvable sur le serveur.\n"
-        "Cela peut être dû à une erreur de configuration de la source d'installation.";
-    m["err_self_upgrade_failed"] =
-        "Impossible d'obtenir la version requise du Programme d'installation de Tavix\u00A0: ";
-    m["err_deps_conflict"] =
-        "Les demandes d'installation ou de suppression des composants suivants sont en conflit\u00A0: ";
-    m["err_deps_deny_implicit_remove"] =
-        "Pour supprimer certains des composants demandés, vous devez aussi supprimer explicitement les "
-        "composants suivants\u00A0: ";
-    m["err_no_inst_types"] = "Vous ne pouvez pas sélectionner de type d'installation pour des produits déjà installés.";
-    m["err_undef_wmode"] = "Erreur interne dans main, ligne 348\u00A0: mode de fonctionnement inconnu.";
-    m["err_rel_nocurrent"] =
-        "La version actuellement installée du produit d'ID '%s' n'est plus disponible sur la source "
-        "d'installation.\n"
-        "Effectuez une mise à niveau vers la prochaine version disponible du produit pour continuer à recevoir "
-        "les mises à jour logicielles.";
-    m["err_prod_nocurrent"] = "Le produit '%s' n'est pas encore installé.";
-    m["err_no_command"] =
-        "Aucune option de commande n'a été indiquée.\n"
-        "Pour obtenir la liste des options de commande, exécutez le Programme d'installation de Tavix avec "
-        "l'option --help-options.";
-    m["err_stopped_by_user"] = "L'installation a été arrêtée à la demande de l'utilisateur. ";
-    m["err_chk_exclusive"] =
-        "Impossible de vérifier si le Programme d'installation de Tavix est déjà en cours d'exécution.";
-    m["err_examine_stopped"] =
-        "\n"
-        " Résolvez tous les problèmes détectés et relancez le Programme d'installation de Tavix.";
-    m["err_custom_installation_in_non_interactive_mode"] =
-        "--installation-type Custom n'est pas autorisé en mode non interactif. Pour effectuer une installation "
-        "personnalisée, utilisez l'option --install-component.";
-    m["err_not_root"] = "Le Programme d'installation de Tavix doit être exécuté avec les privilèges root.";
-    m["err_opt_parse_add"] =
-        "Exécutez le Programme d'installation de Tavix avec les options 'help %s -v' pour obtenir des détails "
-        "sur les options disponibles avec cette commande.";
-    m["err_prod_ver_already_installed"] =
-        "La version %s du produit '%s' est déjà installée. Utilisez la commande 'update' pour la mettre à jour "
-        "ou la commande 'add' pour installer des composants supplémentaires.";
+    {"err_self_upgrade_no_md5sum",
+     "Impossible de télécharger la somme MD5 du nouveau binaire du Programme d'installation de Tavix."},
+    {"err_selfupg_avail_ver_too_low",
+     "La version %s téléchargée ne convient pas à l'installation du produit sélectionné."},
+    {"err_unable_to_satisfy_version",
+     "La version requise '%s' est introuvable sur le serveur.\n"
+     "Cela peut être dû à une erreur de configuration de la source d'installation."},
+    {"err_self_upgrade_failed", "Impossible d'obtenir la version requise du Programme d'installation de Tavix\u00A0: "},
+    {"err_deps_conflict",
+     "Les demandes d'installation ou de suppression des composants suivants sont en conflit\u00A0: "},
+    {"err_deps_deny_implicit_remove",
+     "Pour supprimer certains des composants demandés, vous devez aussi supprimer explicitement les "
+     "composants suivants\u00A0: "},
+    {"err_no_inst_types", "Vous ne pouvez pas sélectionner de type d'installation pour des produits déjà installés."},
+    {"err_undef_wmode", "Erreur interne dans main, ligne 348\u00A0: mode de fonctionnement inconnu."},
+    {"err_rel_nocurrent",
+     "La version actuellement installée du produit d'ID '%s' n'est plus disponible sur la source "
+     "d'installation.\n"
+     "Effectuez une mise à niveau vers la prochaine version disponible du produit pour continuer à recevoir "
+     "les mises à jour logicielles."},
+    {"err_prod_nocurrent", "Le produit '%s' n'est pas encore installé."},
+    {"err_no_command",
+     "Aucune option de commande n'a été indiquée.\n"
+     "Pour obtenir la liste des options de commande, exécutez le Programme d'installation de Tavix avec "
+     "l'option --help-options."},
+    {"err_stopped_by_user", "L'installation a été arrêtée à la demande de l'utilisateur. "},
+    {"err_chk_exclusive",
+     "Impossible de vérifier si le Programme d'installation de Tavix est déjà en cours d'exécution."},
+    {"err_examine_stopped",
+     "\n"
+     " Résolvez tous les problèmes détectés et relancez le Programme d'installation de Tavix."},
+    {"err_custom_installation_in_non_interactive_mode",
+     "--installation-type Custom n'est pas autorisé en mode non interactif. Pour effectuer une installation "
+     "personnalisée, utilisez l'option --install-component."},
+    {"err_not_root", "Le Programme d'installation de Tavix doit être exécuté avec les privilèges root."},
+    {"err_opt_parse_add",
+     "Exécutez le Programme d'installation de Tavix avec les options 'help %s -v' pour obtenir des détails "
+     "sur les options disponibles avec cette commande."},
+    {"err_prod_ver_already_installed",
+     "La version %s du produit '%s' est déjà installée. Utilisez la commande 'update' pour la mettre à jour "
+     "ou la commande 'add' pour installer des composants supplémentaires."},
 
     // Console pages and reports
-    m["err_comp_instalr"] = "Le composant %s est déjà installé.";
-    m["err_comp_uninstall_not_supported"] = "Le composant %s ne peut pas être supprimé.";
-    m["err_src_xmlblist"] =
-        "Les options --enable-xml-output et --show-os-list ne peuvent pas être utilisées en même temps.";
-    m["err_user_lost"] = "Vous venez de mettre fin à votre session en appuyant sur Ctrl + D.";
-    m["err_show_pkglist"] = "Impossible d'afficher la liste des packages.";
-    m["err_passwds_missmatch"] = "Les mots de passe indiqués ne correspondent pas";
-    m["err_cmd_upgrade_no_smth"] = "La commande 'upgrade' exige que la révision soit indiquée explicitement. ";
-    m["err_cmd_upgrade_no_product"] =
-        "Commencez par ajouter à la ligne de commande l'ID du produit vers lequel vous souhaitez effectuer la "
-        "mise à niveau, à partir du tableau ci-dessus ou de la sortie de la commande 'list'.";
-    m["err_cmd_upgrade_no_release"] =
-        "Vérifiez que la ligne de commande contient soit l'ID du produit et la version de révision, soit l'ID "
-        "de révision. Consultez le tableau ci-dessus ou la sortie de la commande 'list' pour connaître les "
-        "valeurs possibles.";
+    {"err_comp_instalr", "Le composant %s est déjà installé."},
+    {"err_comp_uninstall_not_supported", "Le composant %s ne peut pas être supprimé."},
+    {"err_src_xmlblist",
+     "Les options --enable-xml-output et --show-os-list ne peuvent pas être utilisées en même temps."},
+    {"err_user_lost", "Vous venez de mettre fin à votre session en appuyant sur Ctrl + D."},
+    {"err_show_pkglist", "Impossible d'afficher la liste des packages."},
+    {"err_passwds_missmatch", "Les mots de passe indiqués ne correspondent pas"},
+    {"err_cmd_upgrade_no_smth", "La commande 'upgrade' exige que la révision soit indiquée explicitement. "},
+    {"err_cmd_upgrade_no_product",
+     "Commencez par ajouter à la ligne de commande l'ID du produit vers lequel vous souhaitez effectuer la "
+     "mise à niveau, à partir du tableau ci-dessus ou de la sortie de la commande 'list'."},
+    {"err_cmd_upgrade_no_release",
+     "Vérifiez que la ligne de commande contient soit l'ID du produit et la version de révision, soit l'ID "
+     "de révision. Consultez le tableau ci-dessus ou la sortie de la commande 'list' pour connaître les "
+     "valeurs possibles."},
 
     // Kept for compatibility; nothing raises them at present
-    m["err_msi_info_brief"] =
-        "Impossible d'obtenir les informations sur les packages installés sur le système\u00A0:\n"
-        "échec de l'obtention de la liste des produits installés.";
-    m["err_inst_rpms_cmd"] = "Une erreur s'est produite lors de l'installation des packages.";
-    m["err_inst_rpms_cmd_exec"] = "Échec de l'exécution d'une commande d'installation de packages.";
-    m["err_rpmtrans_pipe"] =
-        "Impossible d'exécuter une transaction RPM.\n"
-        "Échec de la création d'un tube\u00A0: %s";
-    m["err_rpmtrans_fork"] =
-        "Impossible d'exécuter une transaction RPM.\n"
-        "Échec de l'opération fork\u00A0: %s";
-    m["err_rpmtrans_noblock"] =
-        "Impossible d'exécuter une transaction RPM.\n"
-        "Échec du passage d'un tube en mode non bloquant\u00A0:\n"
-        "%s";
-    m["err_rpmtrans_read"] =
-        "Une erreur s'est produite pendant l'exécution d'une transaction RPM\u00A0:\n"
-        "échec de la lecture d'un tube.";
-    m["err_rpmtrans_sig"] =
-        "Une erreur s'est produite pendant l'exécution d'une transaction RPM\u00A0:\n"
-        "un signal non géré a été reçu du système.";
-    m["err_rpmtrans_failed"] = "Une erreur s'est produite lors de l'installation des packages.";
-    m["err_rpmdb_open"] = "Impossible d'ouvrir la base de données RPM.";
-    m["err_pkgopen"] = "Impossible d'installer le package %s, car l'ouverture du fichier de package a échoué.";
-    m["err_pkgread_rpmts"] = "Impossible d'installer le package %s, car la lecture de l'en-tête du package a échoué.";
-    m["err_pkg_instadd"] = "Impossible d'installer le package %s, car son ajout à la transaction RPM a échoué.";
-    m["err_rpmtrans_check"] =
-        "Échec de l'installation des packages\u00A0:\n"
-        "le Programme d'installation de Tavix n'a pas pu résoudre les dépendances des packages.";
-    m["err_rpmtrans_err"] = "Une erreur s'est produite lors de l'installation des packages.";
-    m["err_opendir"] = "Impossible d'ouvrir le répertoire %s\u00A0: %s.";
-    m["err_component_not_resolved"] =
-        "Une erreur interne s'est produite dans le Programme d'installation de Tavix, Component, ligne 47.";
-    m["err_no_such_inst_type"] =
-        "Il n'existe pas de type d'installation '%s' du "
-        "produit '%s'. Types d'installation : %s.";
-    m["err_pm_stopped_unchanged"] = "Le gestionnaire de paquets a été arrêté avant de modifier le moindre paquet.";
-    m["err_pm_let_finish_succeeded"] =
-        "Le gestionnaire de paquets avait commencé à modifier des paquets et a été laissé terminer : sa "
-        "transaction a réussi. Les actions postérieures à l'installation n'ont pas été exécutées.";
-    m["err_pm_let_finish_failed"] =
-        "Le gestionnaire de paquets avait commencé à modifier des paquets et a été "
-        "laissé terminer : sa transaction a échoué (code de sortie %s).";
-    m["err_apt_policy_empty"] = "(apt-cache policy n'a rien affiché ; code de sortie %s)";
-}
+    {"err_msi_info_brief",
+     "Impossible d'obtenir les informations sur les packages installés sur le système\u00A0:\n"
+     "échec de l'obtention de la liste des produits installés."},
+    {"err_inst_rpms_cmd", "Une erreur s'est produite lors de l'installation des packages."},
+    {"err_inst_rpms_cmd_exec", "Échec de l'exécution d'une commande d'installation de packages."},
+    {"err_rpmtrans_pipe",
+     "Impossible d'exécuter une transaction RPM.\n"
+     "Échec de la création d'un tube\u00A0: %s"},
+    {"err_rpmtrans_fork",
+     "Impossible d'exécuter une transaction RPM.\n"
+     "Échec de l'opération fork\u00A0: %s"},
+    {"err_rpmtrans_noblock",
+     "Impossible d'exécuter une transaction RPM.\n"
+     "Échec du passage d'un tube en mode non bloquant\u00A0:\n"
+     "%s"},
+    {"err_rpmtrans_read",
+     "Une erreur s'est produite pendant l'exécution d'une transaction RPM\u00A0:\n"
+     "échec de la lecture d'un tube."},
+    {"err_rpmtrans_sig",
+     "Une erreur s'est produite pendant l'exécution d'une transaction RPM\u00A0:\n"
+     "un signal non géré a été reçu du système."},
+    {"err_rpmtrans_failed", "Une erreur s'est produite lors de l'installation des packages."},
+    {"err_rpmdb_open", "Impossible d'ouvrir la base de données RPM."},
+    {"err_pkgopen", "Impossible d'installer le package %s, car l'ouverture du fichier de package a échoué."},
+    {"err_pkgread_rpmts", "Impossible d'installer le package %s, car la lecture de l'en-tête du package a échoué."},
+    {"err_pkg_instadd", "Impossible d'installer le package %s, car son ajout à la transaction RPM a échoué."},
+    {"err_rpmtrans_check",
+     "Échec de l'installation des packages\u00A0:\n"
+     "le Programme d'installation de Tavix n'a pas pu résoudre les dépendances des packages."},
+    {"err_rpmtrans_err", "Une erreur s'est produite lors de l'installation des packages."},
+    {"err_opendir", "Impossible d'ouvrir le répertoire %s\u00A0: %s."},
+    {"err_component_not_resolved",
+     "Une erreur interne s'est produite dans le Programme d'installation de Tavix, Component, ligne 47."},
+    {"err_no_such_inst_type",
+     "Il n'existe pas de type d'installation '%s' du "
+     "produit '%s'. Types d'installation : %s."},
+    {"err_pm_stopped_unchanged", "Le gestionnaire de paquets a été arrêté avant de modifier le moindre paquet."},
+    {"err_pm_let_finish_succeeded",
+     "Le gestionnaire de paquets avait commencé à modifier des paquets et a été laissé terminer : sa "
+     "transaction a réussi. Les actions postérieures à l'installation n'ont pas été exécutées."},
+    {"err_pm_let_finish_failed",
+     "Le gestionnaire de paquets avait commencé à modifier des paquets et a été "
+     "laissé terminer : sa transaction a échoué (code de sortie %s)."},
+    {"err_apt_policy_empty", "(apt-cache policy n'a rien affiché ; code de sortie %s)"},
+};
+
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_fr_FR

@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Hungarian error texts, laid over the English ones under "hu_HU.UTF-8". Each keeps
 // the "%s" fields of its English twin in number and order; since Hungarian names a value
@@ -9,337 +9,338 @@
 // „ and ”. The program is "Tavix Installer segédprogram", with its suffixes on the noun.
 // The rows that nothing raises any more are left to English.
 namespace catalogue_hu_HU {
-void fillErrorCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Foundation: commands, locks, regular expressions, files
-    m["err_exec_cmd"] = " A teljes parancs: %s.";
-    m["err_exec_pipefail"] = "Nem sikerült létrehozni a folyamatok közötti belső kommunikáció csöveit.";
-    m["err_exec_forkfail"] = "Nem sikerült végrehajtani egy külső parancsot: a fork() művelet sikertelen volt.";
-    m["err_exec_execfail"] = "Nem sikerült végrehajtani egy külső parancsot: az exec() művelet sikertelen volt.";
-    m["err_exec_signal"] = "A végrehajtott folyamat leállt, mert a rendszertől kezeletlen jelzést kapott.";
-    m["err_exec_cmd_not_found"] = "Nem sikerült végrehajtani a(z) '%s’ külső parancsot: a parancs nem található.";
-    m["err_exec_non_zero"] = "A(z) '%s' külső parancs nem nulla kilépési állapottal (%s) fejeződött be.";
-    m["err_empty_output"] = "Nem érkezett adat a(z) %s segédprogramtól.";
-    m["err_lock_get"] = "Nem sikerült &lt;file name&gt; fájl zárolása rendszerhiba miatt:";
-    m["err_lock_locked"] = "Már fut a Tavix Installer segédprogram.";
-    m["err_lock_file"] = "Nem sikerült %s fájl zárolása rendszerhiba miatt: %s.";
-    m["err_lock_shutdown"] = "Nem sikerült %s fájl zárolásának feloldása.";
-    m["err_bad_semnum"] = "Hiba történt egy fájl zárolásának kísérlete közben. Hiba a Lock fájlban, sor: ..";
-    m["err_lock_failed"] = "Nem sikerült %s fájl zárolása: %s.";
-    m["err_unlock_failed"] = "Nem sikerült %s fájl zárolásának feloldása: %s.";
-    m["err_lock_test"] = "Nem sikerült ellenőrizni, hogy %s fájl zárolva van-e: %s.";
-    m["err_non_digit"] = "Érvénytelen számformátum.";
-    m["err_bad_regexp"] = "Nem sikerült lefordítani a(z) '%s' reguláris kifejezést: %s.";
-    m["err_bad_match_arg"] =
-        "A telepítő belső hibája: szöveges karakterlánc helyett NULL argumentum került megadásra "
-        "(Regexp:match(), 31. sor).";
-    m["err_regexp_nomem"] = "Reguláris kifejezéssel végzett keresés közben elfogyott a rendszer memóriája.";
-    m["err_bad_subexpr"] =
-        "Nem sikerült meghívni a getNumSubexpr függvényt: ez a függvény csak részkifejezéseket tartalmazó "
-        "reguláris kifejezéseket fogad el.";
-    m["err_bad_subexpr2"] =
-        "Nem sikerült meghívni a matchSub függvényt: ez a függvény csak részkifejezéseket tartalmazó reguláris "
-        "kifejezéseket fogad el.";
-    m["err_regexp_nomem2"] = "Reguláris kifejezéssel futtatott keresés során elfogyott a rendszer memóriája.";
-    m["err_bad_submatch"] =
-        "Nem sikerült meghívni a getMatch függvényt: ez a függvény csak részegyezéseket támogató reguláris "
-        "kifejezéseket fogad el.";
-    m["err_badmatch"] =
-        "Nem sikerült meghívni a getMatch függvényt: ez a függvény nem támogatja a részkifejezéseket. A "
-        "részkifejezésekhez a matchSub függvényt kell használni.";
-    m["err_spsepval"] = "Szintaktikai hiba a(z) '%s' sorban: az értékeket szóközökkel kell elválasztani.";
-    m["err_mkdir"] = "Nem sikerült létrehozni %s könyvtárat: %s.";
-    m["err_rmfile2"] = "Nem sikerült törölni %s fájlt: %s.";
-    m["err_copy1"] = "%s fájl nem másolható, mivel nincs ilyen fájl.";
-    m["err_copy2"] = "%s fájl nem másolható, mivel %s egy könyvtár, nem pedig fájl.";
-    m["err_copy3"] = "%s fájl nem másolható %s helyre, mivel ilyen nevű fájl már létezik.";
-    m["err_fileread1"] = "Nem sikerült megnyitni %s fájlt: %s.";
-    m["err_filewrite1"] = "Nem sikerült írásra megnyitni %s fájlt: %s.";
-    m["err_fileread2"] = "Nem sikerült olvasni %s fájlt: %s.";
-    m["err_filewrite2"] = "Nem sikerült írni %s fájlba: %s.";
-    m["err_misfile"] = "%s fájl nem található.";
-    m["err_rcfile_open"] = "Nem olvasható a telepítő %s konfigurációs fájlja.";
-    m["err_unkn_option"] =
-        "Ismeretlen beállítás került megadásra. A --help-options beállítással futtassa a Tavix Installer "
-        "segédprogramot a használt beállításalapú felületen rendelkezésre álló beállítások megtekintéséhez.";
-    m["err_unkn_arg"] =
-        "Parancssor elemzési hiba: Nem szerepelhet több argumentum a beállítások után. \n"
-        "A következő argumentumok szerepeltek az utolsó beállítás után: \n";
-    m["err_cmd_override"] =
-        "Helytelen beállítás kombináció került megadásra. \n"
-        "%s és %s beállítás nem használható együtt. \n"
-        "A telepítő súgóoldalát nézze meg a részletekért (a --help-options beállítás segítségével futtassa a "
-        "Tavix Installer segédprogramot).";
-    m["err_bool_val"] =
-        "Helytelen '%s’ érték került megadásra a(z) '%s’ paraméterhez. \n"
-        "Ennél a paraméternél csak a 'yes' vagy a 'no' érték használható.";
-    m["err_rc_syntax"] = "Szintaktikai hiba a Tavix Installer segédprogram konfigurációs fájljában:";
-    m["err_rc_param"] = "FIGYELMEZTETÉS: Ismeretlen paraméter a Tavix Installer segédprogram konfigurációs fájljában: ";
-    m["err_rc_ignored"] =
-        "FIGYELMEZTETÉS: Figyelmen kívül hagyott, már nem használatos paraméter a Tavix Installer segédprogram "
-        "konfigurációs fájljában: ";
-    m["err_rc_line"] =
-        "'%s' \n"
-        "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie.";
-    m["err_rc_eqsign"] =
-        "'%s'. Hiányzik az egyenlőségjel (=).\n"
-        "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie.";
-    m["err_rc_value"] =
-        "'%s' – hiányzik a paraméter értéke. \n"
-        "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie.";
-    m["err_noquote_closed"] = "Nem található záró idézőjel.";
-    m["err_file_create"] = "Nem sikerült létrehozni %s fájlt.";
+    {"err_exec_cmd", " A teljes parancs: %s."},
+    {"err_exec_pipefail", "Nem sikerült létrehozni a folyamatok közötti belső kommunikáció csöveit."},
+    {"err_exec_forkfail", "Nem sikerült végrehajtani egy külső parancsot: a fork() művelet sikertelen volt."},
+    {"err_exec_execfail", "Nem sikerült végrehajtani egy külső parancsot: az exec() művelet sikertelen volt."},
+    {"err_exec_signal", "A végrehajtott folyamat leállt, mert a rendszertől kezeletlen jelzést kapott."},
+    {"err_exec_cmd_not_found", "Nem sikerült végrehajtani a(z) '%s’ külső parancsot: a parancs nem található."},
+    {"err_exec_non_zero", "A(z) '%s' külső parancs nem nulla kilépési állapottal (%s) fejeződött be."},
+    {"err_empty_output", "Nem érkezett adat a(z) %s segédprogramtól."},
+    {"err_lock_get", "Nem sikerült &lt;file name&gt; fájl zárolása rendszerhiba miatt:"},
+    {"err_lock_locked", "Már fut a Tavix Installer segédprogram."},
+    {"err_lock_file", "Nem sikerült %s fájl zárolása rendszerhiba miatt: %s."},
+    {"err_lock_shutdown", "Nem sikerült %s fájl zárolásának feloldása."},
+    {"err_bad_semnum", "Hiba történt egy fájl zárolásának kísérlete közben. Hiba a Lock fájlban, sor: .."},
+    {"err_lock_failed", "Nem sikerült %s fájl zárolása: %s."},
+    {"err_unlock_failed", "Nem sikerült %s fájl zárolásának feloldása: %s."},
+    {"err_lock_test", "Nem sikerült ellenőrizni, hogy %s fájl zárolva van-e: %s."},
+    {"err_non_digit", "Érvénytelen számformátum."},
+    {"err_bad_regexp", "Nem sikerült lefordítani a(z) '%s' reguláris kifejezést: %s."},
+    {"err_bad_match_arg",
+     "A telepítő belső hibája: szöveges karakterlánc helyett NULL argumentum került megadásra "
+     "(Regexp:match(), 31. sor)."},
+    {"err_regexp_nomem", "Reguláris kifejezéssel végzett keresés közben elfogyott a rendszer memóriája."},
+    {"err_bad_subexpr",
+     "Nem sikerült meghívni a getNumSubexpr függvényt: ez a függvény csak részkifejezéseket tartalmazó "
+     "reguláris kifejezéseket fogad el."},
+    {"err_bad_subexpr2",
+     "Nem sikerült meghívni a matchSub függvényt: ez a függvény csak részkifejezéseket tartalmazó reguláris "
+     "kifejezéseket fogad el."},
+    {"err_regexp_nomem2", "Reguláris kifejezéssel futtatott keresés során elfogyott a rendszer memóriája."},
+    {"err_bad_submatch",
+     "Nem sikerült meghívni a getMatch függvényt: ez a függvény csak részegyezéseket támogató reguláris "
+     "kifejezéseket fogad el."},
+    {"err_badmatch",
+     "Nem sikerült meghívni a getMatch függvényt: ez a függvény nem támogatja a részkifejezéseket. A "
+     "részkifejezésekhez a matchSub függvényt kell használni."},
+    {"err_spsepval", "Szintaktikai hiba a(z) '%s' sorban: az értékeket szóközökkel kell elválasztani."},
+    {"err_mkdir", "Nem sikerült létrehozni %s könyvtárat: %s."},
+    {"err_rmfile2", "Nem sikerült törölni %s fájlt: %s."},
+    {"err_copy1", "%s fájl nem másolható, mivel nincs ilyen fájl."},
+    {"err_copy2", "%s fájl nem másolható, mivel %s egy könyvtár, nem pedig fájl."},
+    {"err_copy3", "%s fájl nem másolható %s helyre, mivel ilyen nevű fájl már létezik."},
+    {"err_fileread1", "Nem sikerült megnyitni %s fájlt: %s."},
+    {"err_filewrite1", "Nem sikerült írásra megnyitni %s fájlt: %s."},
+    {"err_fileread2", "Nem sikerült olvasni %s fájlt: %s."},
+    {"err_filewrite2", "Nem sikerült írni %s fájlba: %s."},
+    {"err_misfile", "%s fájl nem található."},
+    {"err_rcfile_open", "Nem olvasható a telepítő %s konfigurációs fájlja."},
+    {"err_unkn_option",
+     "Ismeretlen beállítás került megadásra. A --help-options beállítással futtassa a Tavix Installer "
+     "segédprogramot a használt beállításalapú felületen rendelkezésre álló beállítások megtekintéséhez."},
+    {"err_unkn_arg",
+     "Parancssor elemzési hiba: Nem szerepelhet több argumentum a beállítások után. \n"
+     "A következő argumentumok szerepeltek az utolsó beállítás után: \n"},
+    {"err_cmd_override",
+     "Helytelen beállítás kombináció került megadásra. \n"
+     "%s és %s beállítás nem használható együtt. \n"
+     "A telepítő súgóoldalát nézze meg a részletekért (a --help-options beállítás segítségével futtassa a "
+     "Tavix Installer segédprogramot)."},
+    {"err_bool_val",
+     "Helytelen '%s’ érték került megadásra a(z) '%s’ paraméterhez. \n"
+     "Ennél a paraméternél csak a 'yes' vagy a 'no' érték használható."},
+    {"err_rc_syntax", "Szintaktikai hiba a Tavix Installer segédprogram konfigurációs fájljában:"},
+    {"err_rc_param", "FIGYELMEZTETÉS: Ismeretlen paraméter a Tavix Installer segédprogram konfigurációs fájljában: "},
+    {"err_rc_ignored",
+     "FIGYELMEZTETÉS: Figyelmen kívül hagyott, már nem használatos paraméter a Tavix Installer segédprogram "
+     "konfigurációs fájljában: "},
+    {"err_rc_line",
+     "'%s' \n"
+     "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie."},
+    {"err_rc_eqsign",
+     "'%s'. Hiányzik az egyenlőségjel (=).\n"
+     "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie."},
+    {"err_rc_value",
+     "'%s' – hiányzik a paraméter értéke. \n"
+     "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie."},
+    {"err_noquote_closed", "Nem található záró idézőjel."},
+    {"err_file_create", "Nem sikerült létrehozni %s fájlt."},
     // A mirror may not make the installer write outside its download directory.
-    m["err_unsafe_file_path"] = "A katalógus a letöltési könyvtáron kívüli fájlt nevez meg.";
-    m["err_ssl_strong_recomended"] =
-        "Figyelmeztetés: Javasoljuk, hogy biztonságos kapcsolaton keresztül csatlakozzon a webes telepítő "
-        "varázslóhoz, hogy harmadik fél ne foghassa el az adminisztrátori jelszavát. Ehhez adja ki a "
-        "telepítő_fájl_neve --web-interface --ssl-cert /root/my_server_cert.pem parancsot, ahol a "
-        "/root/my_server_cert.pem a Tavix kapcsolatok védelmére használt SSL-tanúsítványfájl elérési útja. Ez "
-        "lehet hitelesítésszolgáltatótól vásárolt érvényes SSL-tanúsítvány vagy önaláírt SSL-tanúsítvány. Ha "
-        "tisztában van a biztonsági kockázatokkal, és nem kíván biztonságos kapcsolatot használni, adja ki a "
-        "telepítő_fájl_neve --web-interface --without-ssl parancsot. ";
-    m["err_param_invalid"] = "A(z) '%s' beállítás nem alkalmazható a helytelen érték ('%s') miatt.";
-    m["param_path_not_valid"] = "A megadott elérési út érvénytelen.";
-    m["param_path_not_full"] = "A megadott elérési út nem teljes. Adjon meg teljes elérési utat.";
-    m["param_path_not_directory"] = "A megadott elérési út nem könyvtár.";
-    m["param_path_contains_invalid_characters"] =
-        "A megadott elérési út nem támogatott karaktereket tartalmaz. Csak a latin ábécé karakterei "
-        "támogatottak.";
-    m["param_path_not_exists"] = "A megadott elérési út nem létezik.";
-    m["param_password_too_short"] = "A megadott jelszó túl rövid. A jelszónak legalább %s karakterből kell állnia.";
-    m["param_password_too_long"] = "A megadott jelszó túl hosszú. A jelszó legfeljebb %s karakterből állhat.";
-    m["param_password_contains_invalid_characters"] = "A megadott jelszó nem támogatott jeleket tartalmaz.";
-    m["param_password_validation_failed"] = "A megadott jelszót ismeretlen okból nem sikerült ellenőrizni.";
-    m["err_retry_arg"] = "Helytelen argumentum a(z) %s beállításhoz: pozitív egész számnak kell lennie.";
-    m["err_opt_conflict"] = "A(z) '--%s' és a(z) '--%s' beállítás nem adható meg együtt.";
-    m["err_opt_requires"] = "A(z) '--%s’ beállítás megadásához a(z) '--%s' beállítást is meg kell adni.";
-    m["err_opt_list_requires_exact_release"] =
-        "A --presets, a --components és az --options beállításhoz pontosan meg kell adni a kiadást, vagy "
-        "kiadásazonosítóval, vagy termékazonosítóval és verzióval.";
-    m["err_opt_version_requires_prod_id"] =
-        "A kiadás megadásához a(z) '%s’ verzió mellett termékazonosítót is meg kell adni.";
-    m["err_opt_no_rel_for_version_in_prod_id"] = "Nem található '%s’ verziójú kiadás a(z) '%s' termékben.";
-    m["err_opt_no_rel_id"] = "Nem található '%s’ azonosítójú kiadás.";
-    m["err_opt_only_prod_id_selector"] = "A(z) '%s' parancsnál csak a termékazonosító választó engedélyezett.";
-    m["err_opt_no_installed_prods"] = "Még nincs telepített termék. Először telepítsen egyet az „install” paranccsal.";
-    m["err_opt_panel_only_requires_tavix"] =
-        "A --panel-only beállításhoz a termékazonosító választónak '%s’ értékűnek kell lennie, megadott érték: "
-        "'%s'.";
-    m["err_opt_need_prod_id"] =
-        "Adja meg a módosítandó terméket a termékazonosító választó parancssorhoz adásával. Jelenleg a "
-        "következő termékek vannak telepítve: %s.";
-    m["err_opt_unknown_command"] =
-        "Ismeretlen parancs: %s \n"
-        "Az elérhető parancsok listájához használja argumentumok nélkül a „help” parancsot.";
-    m["err_opt_selector_no_match"] =
-        "A(z) '%s’ választó egyetlen termékazonosítóval, kiadásazonosítóval, kiadási szinttel vagy kiadási "
-        "verzióval sem egyezik. ";
-    m["err_opt_selector_ambigous"] = "A(z) '%s' választó nem egyértelmű. ";
-    m["err_opt_selector_use_list"] = "Az ismert elemek listázásához használja a „list” vagy a „list-all” parancsot.";
-    m["err_opt_selector_multiple_prod_ids"] = "Nem lehet egyszerre több terméket kiválasztani: %s. ";
-    m["err_opt_selector_multiple_rel_ids"] = "Nem lehet egyszerre több kiadásazonosítót kiválasztani: %s. ";
-    m["err_opt_selector_multiple_versions"] = "Nem lehet egyszerre több verziót kiválasztani: %s. ";
-    m["err_opt_selector_rel_id_and_version"] =
-        "Nem lehet egyszerre kiválasztani a(z) '%s’ kiadásazonosítót és a(z) '%s' verziót. ";
-    m["err_opt_selector_only_one"] = "Ezek közül csak egyet adjon meg a parancssorban.";
-    m["err_opt_show_options_wo_components"] =
-        "A --show-options beállítás csak a --show-components beállítással együtt használható.";
-    m["err_opt_int_uninst_wo_rm_everything"] =
-        "Az --interactive-uninstall beállítás csak a --remove-everything beállítással együtt használható.";
+    {"err_unsafe_file_path", "A katalógus a letöltési könyvtáron kívüli fájlt nevez meg."},
+    {"err_ssl_strong_recomended",
+     "Figyelmeztetés: Javasoljuk, hogy biztonságos kapcsolaton keresztül csatlakozzon a webes telepítő "
+     "varázslóhoz, hogy harmadik fél ne foghassa el az adminisztrátori jelszavát. Ehhez adja ki a "
+     "telepítő_fájl_neve --web-interface --ssl-cert /root/my_server_cert.pem parancsot, ahol a "
+     "/root/my_server_cert.pem a Tavix kapcsolatok védelmére használt SSL-tanúsítványfájl elérési útja. Ez "
+     "lehet hitelesítésszolgáltatótól vásárolt érvényes SSL-tanúsítvány vagy önaláírt SSL-tanúsítvány. Ha "
+     "tisztában van a biztonsági kockázatokkal, és nem kíván biztonságos kapcsolatot használni, adja ki a "
+     "telepítő_fájl_neve --web-interface --without-ssl parancsot. "},
+    {"err_param_invalid", "A(z) '%s' beállítás nem alkalmazható a helytelen érték ('%s') miatt."},
+    {"param_path_not_valid", "A megadott elérési út érvénytelen."},
+    {"param_path_not_full", "A megadott elérési út nem teljes. Adjon meg teljes elérési utat."},
+    {"param_path_not_directory", "A megadott elérési út nem könyvtár."},
+    {"param_path_contains_invalid_characters",
+     "A megadott elérési út nem támogatott karaktereket tartalmaz. Csak a latin ábécé karakterei "
+     "támogatottak."},
+    {"param_path_not_exists", "A megadott elérési út nem létezik."},
+    {"param_password_too_short", "A megadott jelszó túl rövid. A jelszónak legalább %s karakterből kell állnia."},
+    {"param_password_too_long", "A megadott jelszó túl hosszú. A jelszó legfeljebb %s karakterből állhat."},
+    {"param_password_contains_invalid_characters", "A megadott jelszó nem támogatott jeleket tartalmaz."},
+    {"param_password_validation_failed", "A megadott jelszót ismeretlen okból nem sikerült ellenőrizni."},
+    {"err_retry_arg", "Helytelen argumentum a(z) %s beállításhoz: pozitív egész számnak kell lennie."},
+    {"err_opt_conflict", "A(z) '--%s' és a(z) '--%s' beállítás nem adható meg együtt."},
+    {"err_opt_requires", "A(z) '--%s’ beállítás megadásához a(z) '--%s' beállítást is meg kell adni."},
+    {"err_opt_list_requires_exact_release",
+     "A --presets, a --components és az --options beállításhoz pontosan meg kell adni a kiadást, vagy "
+     "kiadásazonosítóval, vagy termékazonosítóval és verzióval."},
+    {"err_opt_version_requires_prod_id",
+     "A kiadás megadásához a(z) '%s’ verzió mellett termékazonosítót is meg kell adni."},
+    {"err_opt_no_rel_for_version_in_prod_id", "Nem található '%s’ verziójú kiadás a(z) '%s' termékben."},
+    {"err_opt_no_rel_id", "Nem található '%s’ azonosítójú kiadás."},
+    {"err_opt_only_prod_id_selector", "A(z) '%s' parancsnál csak a termékazonosító választó engedélyezett."},
+    {"err_opt_no_installed_prods", "Még nincs telepített termék. Először telepítsen egyet az „install” paranccsal."},
+    {"err_opt_panel_only_requires_tavix",
+     "A --panel-only beállításhoz a termékazonosító választónak '%s’ értékűnek kell lennie, megadott érték: "
+     "'%s'."},
+    {"err_opt_need_prod_id",
+     "Adja meg a módosítandó terméket a termékazonosító választó parancssorhoz adásával. Jelenleg a "
+     "következő termékek vannak telepítve: %s."},
+    {"err_opt_unknown_command",
+     "Ismeretlen parancs: %s \n"
+     "Az elérhető parancsok listájához használja argumentumok nélkül a „help” parancsot."},
+    {"err_opt_selector_no_match",
+     "A(z) '%s’ választó egyetlen termékazonosítóval, kiadásazonosítóval, kiadási szinttel vagy kiadási "
+     "verzióval sem egyezik. "},
+    {"err_opt_selector_ambigous", "A(z) '%s' választó nem egyértelmű. "},
+    {"err_opt_selector_use_list", "Az ismert elemek listázásához használja a „list” vagy a „list-all” parancsot."},
+    {"err_opt_selector_multiple_prod_ids", "Nem lehet egyszerre több terméket kiválasztani: %s. "},
+    {"err_opt_selector_multiple_rel_ids", "Nem lehet egyszerre több kiadásazonosítót kiválasztani: %s. "},
+    {"err_opt_selector_multiple_versions", "Nem lehet egyszerre több verziót kiválasztani: %s. "},
+    {"err_opt_selector_rel_id_and_version",
+     "Nem lehet egyszerre kiválasztani a(z) '%s’ kiadásazonosítót és a(z) '%s' verziót. "},
+    {"err_opt_selector_only_one", "Ezek közül csak egyet adjon meg a parancssorban."},
+    {"err_opt_show_options_wo_components",
+     "A --show-options beállítás csak a --show-components beállítással együtt használható."},
+    {"err_opt_int_uninst_wo_rm_everything",
+     "Az --interactive-uninstall beállítás csak a --remove-everything beállítással együtt használható."},
 
     // Package model, versions, package cache and installed packages
-    m["err_no_debpartver"] = "Belső hiba történt a DebVersion fájlban, &lt;sor száma/. sor&gt;";
-    m["err_bad_pkgtag"] = "Hiba van a Tavix Installer segédprogram konfigurációs fájljában.";
-    m["err_basepkg_noread"] = "Belső hiba: a Package osztály nem támogatja a readInfo() metódust.";
-    m["err_cache_pkgvers"] = "A csomag leírásából hiányzik a verziószám.";
-    m["err_cache_semicolon"] = "Hibás bejegyzés a csomag leírásában: a második karakter nem kettőspont.";
-    m["err_cache_shortline"] = "Hibás csomagleírás: az egyik sor túl rövid ahhoz, hogy leírás legyen.";
-    m["err_cache_multitag"] = "Ismétlődő bejegyzések a csomag leírásában.";
-    m["err_cache_descend"] = "Hibás csomagleírás.";
-    m["err_cache_unexpend"] = "A fájl hiányos.";
-    m["err_deps_nochance"] = "A kiválasztott összetevők csomagfüggőségi problémák miatt nem telepíthetők.";
-    m["err_bad_deps"] = "A kiválasztott összetevők telepítése csomagfüggőségi problémák miatt nem lehetséges.";
-    m["err_deps_badpkg"] = "A telepítés nem folytatható, amíg %s csomag el nincs távolítva a rendszerből.";
-    m["err_deps_resolve_build"] = "Nem lehet &quot;%s&quot; csomagot telepíteni.";
-    m["err_deps_install_build"] =
-        "A(z) &quot;%s&quot; függőség, amelyet a(z) &quot;%s&quot; csomag igényel, nem oldható fel.";
-    m["err_rpm_read_config"] = "Nem sikerült inicializálni az RPM-könyvtárat.";
-    m["err_deb_info_brief"] =
-        "Nem sikerült lekérni a rendszerre telepített csomagok adatait: Nem sikerült olvasni a dpkg lekérdezési "
-        "segédprogram kimenetét.";
-    m["err_rpm_info_brief"] =
-        "Nem sikerült lekérni a rendszerre telepített csomagok adatait: Nem sikerült olvasni az "
-        "RPM-segédprogram kimenetét.";
-    m["err_rpm_info_full"] = "Nem sikerült lekérni a rendszerre telepített csomagok részletes adatait:";
-    m["err_rpm_info_full_read"] =
-        "Nem sikerült lekérni a rendszerre telepített csomagok részletes adatait: Nem sikerült megnyitni az "
-        "RPM-segédprogram kimenetét.";
-    m["err_rpm_info_full_read_done"] =
-        "Nem sikerült lekérni a rendszerre telepített csomagok részletes adatait: Nem sikerült olvasni az "
-        "RPM-segédprogram kimenetét.";
-    m["err_empty_version"] = "Nincs megadva verzió. Hiba a Version fájlban.";
-    m["err_pkgread"] = "Nem sikerült olvasni %s csomagfájlt.";
+    {"err_no_debpartver", "Belső hiba történt a DebVersion fájlban, &lt;sor száma/. sor&gt;"},
+    {"err_bad_pkgtag", "Hiba van a Tavix Installer segédprogram konfigurációs fájljában."},
+    {"err_basepkg_noread", "Belső hiba: a Package osztály nem támogatja a readInfo() metódust."},
+    {"err_cache_pkgvers", "A csomag leírásából hiányzik a verziószám."},
+    {"err_cache_semicolon", "Hibás bejegyzés a csomag leírásában: a második karakter nem kettőspont."},
+    {"err_cache_shortline", "Hibás csomagleírás: az egyik sor túl rövid ahhoz, hogy leírás legyen."},
+    {"err_cache_multitag", "Ismétlődő bejegyzések a csomag leírásában."},
+    {"err_cache_descend", "Hibás csomagleírás."},
+    {"err_cache_unexpend", "A fájl hiányos."},
+    {"err_deps_nochance", "A kiválasztott összetevők csomagfüggőségi problémák miatt nem telepíthetők."},
+    {"err_bad_deps", "A kiválasztott összetevők telepítése csomagfüggőségi problémák miatt nem lehetséges."},
+    {"err_deps_badpkg", "A telepítés nem folytatható, amíg %s csomag el nincs távolítva a rendszerből."},
+    {"err_deps_resolve_build", "Nem lehet &quot;%s&quot; csomagot telepíteni."},
+    {"err_deps_install_build",
+     "A(z) &quot;%s&quot; függőség, amelyet a(z) &quot;%s&quot; csomag igényel, nem oldható fel."},
+    {"err_rpm_read_config", "Nem sikerült inicializálni az RPM-könyvtárat."},
+    {"err_deb_info_brief",
+     "Nem sikerült lekérni a rendszerre telepített csomagok adatait: Nem sikerült olvasni a dpkg lekérdezési "
+     "segédprogram kimenetét."},
+    {"err_rpm_info_brief",
+     "Nem sikerült lekérni a rendszerre telepített csomagok adatait: Nem sikerült olvasni az "
+     "RPM-segédprogram kimenetét."},
+    {"err_rpm_info_full", "Nem sikerült lekérni a rendszerre telepített csomagok részletes adatait:"},
+    {"err_rpm_info_full_read",
+     "Nem sikerült lekérni a rendszerre telepített csomagok részletes adatait: Nem sikerült megnyitni az "
+     "RPM-segédprogram kimenetét."},
+    {"err_rpm_info_full_read_done",
+     "Nem sikerült lekérni a rendszerre telepített csomagok részletes adatait: Nem sikerült olvasni az "
+     "RPM-segédprogram kimenetét."},
+    {"err_empty_version", "Nincs megadva verzió. Hiba a Version fájlban."},
+    {"err_pkgread", "Nem sikerült olvasni %s csomagfájlt."},
 
     // Product catalogue files and downloads
-    m["err_inf3_parse"] = "Szintaktikai hiba %s fájlban: %s";
-    m["err_inf3_root"] = "Nem található gyökérelem %s fájlban.";
-    m["err_inf3_nonprod"] = "Szintaktikai hiba %s fájlban: a gyökérelem neve helytelen.";
-    m["err_inf3_noid"] = "Nem található a gyökérelem „id” attribútuma %s fájlban.";
-    m["err_prod_keypkg"] = "Nem található a termék kulcscsomagjainak listája %s fájlban.";
-    m["err_inf3_norel"] = "Nincs a termék végleges kiadásainak listája %s fájlban.";
-    m["err_inf3_relid"] = "Nem található az „id” végleges kiadás attribútum %s fájlban, %s helyen.";
-    m["err_inf3_relname"] = "Nem található a „name” végleges kiadás attribútum %s fájlban, %s helyen.";
-    m["err_inf3_relver"] = "Nem található a „version” végleges kiadás attribútum %s fájlban, %s helyen.";
-    m["err_inf3_upgalw"] = "Nem található az „upgrade_allowed_from” végleges kiadás attribútum %s fájlban, %s helyen.";
-    m["err_inf3_vndr"] = "Nem található az „os_vendor” buildszám attribútum %s fájlban, %s helyen.";
-    m["err_inf3_osname"] = "Nem található az „os_name” buildszám attribútum %s fájlban, %s helyen.";
-    m["err_inf3_osver"] = "Nem található az „os_version” buildszám attribútum %s fájlban, %s helyen.";
-    m["err_inf3_osarch"] = "Nem található az „os_arch” buildszám attribútum %s fájlban, %s helyen.";
-    m["err_inf3_bcfg"] = "Nem található a „config” buildszám attribútum %s fájlban, %s helyen.";
-    m["err_missing_attr"] = "%s attribútum nem található.";
-    m["err_inf_fname"] = "A „config” buildszám attribútum üres.";
-    m["err_config_parse"] = "Szintaktikai hiba %s fájlban: %s";
-    m["err_binf3_build"] = "A gyökérelem neve helytelen %s fájlban.";
-    m["err_binf3_comps"] = "Nem található a termékösszetevők listája %s fájlban.";
-    m["err_binf3_compkey"] = "%s összetevő kulcscsomagjainak listája üres.";
-    m["err_incompatible_products"] = "A(z) '%s' és a(z) '%s' termék nem telepíthető ugyanarra a kiszolgálóra.";
-    m["err_build_incomp"] = "A telepíteni kívánt alverziószám nem felel meg az operációs rendszerének.";
-    m["err_curl_init"] = "Nem sikerült inicializálni a „curl” könyvtárat.";
-    m["err_srcs_empty"] = "A csomagok nem kérhetők le, mert nem adta meg, honnan kell letölteni őket.";
-    m["err_curl_setup"] = "Nem sikerült beállítani a „curl” könyvtárat.";
-    m["err_pkg_dwnld"] =
-        "Nem sikerült letölteni %s fájlt: \n"
-        "%s";
-    m["err_mk5check"] =
-        "%s fájl MD5 ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: %s, "
-        "tényleges: %s.";
-    m["err_rel_notsupp"] = "A kiválasztott végleges kiadás nem érhető el az Ön operációs rendszeréhez.";
-    m["err_no_prod_rel_id_advice"] =
-        "A --show-releases beállítással vagy a „list” paranccsal futtassa a Tavix Installer segédprogramot a "
-        "termékek és a telepíthető legújabb kiadásaik listájának lekéréséhez. A telepítési forrásban lévő "
-        "összes termék és kiadásaik listájához használja a --show-all-releases beállítást vagy a „list-all” "
-        "parancsot.";
-    m["err_no_product_id"] = "Nincs '%s’ azonosítójú termék a telepítési forrásban.";
-    m["err_no_release_id"] = "Nincs '%s’ azonosítójú kiadása a(z) '%s’ terméknek a telepítési forrásban.";
-    m["err_no_space2"] = "A fájl nem tölthető le, valószínűleg azért, mert nincs elég szabad lemezterület. ";
-    m["err_md5_pre"] = "Nem sikerült kiszámítani %s fájl MD5 ellenőrzőösszegét.";
-    m["err_bad_keypackages"] = "Nem sikerült összeállítani a(z) '%s' termékösszetevő kulcscsomagjainak listáját.";
-    m["err_download_mkdir"] = "Nem sikerült létrehozni %s könyvtárat.";
-    m["err_ext_catalog_feed_parse"] = "Nem sikerült elemezni a bővítménykatalógus hírcsatornáját: %s.";
-    m["err_ext_catalog_feed_parse_item"] = "Nem sikerült elemezni a bővítménykatalógus hírcsatornájának elemét: %s.";
-    m["err_ext_catalog_collect_packages"] = "Nem sikerült összegyűjteni a bővítménykatalógus csomagjait: %s.";
+    {"err_inf3_parse", "Szintaktikai hiba %s fájlban: %s"},
+    {"err_inf3_root", "Nem található gyökérelem %s fájlban."},
+    {"err_inf3_nonprod", "Szintaktikai hiba %s fájlban: a gyökérelem neve helytelen."},
+    {"err_inf3_noid", "Nem található a gyökérelem „id” attribútuma %s fájlban."},
+    {"err_prod_keypkg", "Nem található a termék kulcscsomagjainak listája %s fájlban."},
+    {"err_inf3_norel", "Nincs a termék végleges kiadásainak listája %s fájlban."},
+    {"err_inf3_relid", "Nem található az „id” végleges kiadás attribútum %s fájlban, %s helyen."},
+    {"err_inf3_relname", "Nem található a „name” végleges kiadás attribútum %s fájlban, %s helyen."},
+    {"err_inf3_relver", "Nem található a „version” végleges kiadás attribútum %s fájlban, %s helyen."},
+    {"err_inf3_upgalw", "Nem található az „upgrade_allowed_from” végleges kiadás attribútum %s fájlban, %s helyen."},
+    {"err_inf3_vndr", "Nem található az „os_vendor” buildszám attribútum %s fájlban, %s helyen."},
+    {"err_inf3_osname", "Nem található az „os_name” buildszám attribútum %s fájlban, %s helyen."},
+    {"err_inf3_osver", "Nem található az „os_version” buildszám attribútum %s fájlban, %s helyen."},
+    {"err_inf3_osarch", "Nem található az „os_arch” buildszám attribútum %s fájlban, %s helyen."},
+    {"err_inf3_bcfg", "Nem található a „config” buildszám attribútum %s fájlban, %s helyen."},
+    {"err_missing_attr", "%s attribútum nem található."},
+    {"err_inf_fname", "A „config” buildszám attribútum üres."},
+    {"err_config_parse", "Szintaktikai hiba %s fájlban: %s"},
+    {"err_binf3_build", "A gyökérelem neve helytelen %s fájlban."},
+    {"err_binf3_comps", "Nem található a termékösszetevők listája %s fájlban."},
+    {"err_binf3_compkey", "%s összetevő kulcscsomagjainak listája üres."},
+    {"err_incompatible_products", "A(z) '%s' és a(z) '%s' termék nem telepíthető ugyanarra a kiszolgálóra."},
+    {"err_build_incomp", "A telepíteni kívánt alverziószám nem felel meg az operációs rendszerének."},
+    {"err_curl_init", "Nem sikerült inicializálni a „curl” könyvtárat."},
+    {"err_srcs_empty", "A csomagok nem kérhetők le, mert nem adta meg, honnan kell letölteni őket."},
+    {"err_curl_setup", "Nem sikerült beállítani a „curl” könyvtárat."},
+    {"err_pkg_dwnld",
+     "Nem sikerült letölteni %s fájlt: \n"
+     "%s"},
+    {"err_mk5check",
+     "%s fájl MD5 ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: %s, "
+     "tényleges: %s."},
+    {"err_rel_notsupp", "A kiválasztott végleges kiadás nem érhető el az Ön operációs rendszeréhez."},
+    {"err_no_prod_rel_id_advice",
+     "A --show-releases beállítással vagy a „list” paranccsal futtassa a Tavix Installer segédprogramot a "
+     "termékek és a telepíthető legújabb kiadásaik listájának lekéréséhez. A telepítési forrásban lévő "
+     "összes termék és kiadásaik listájához használja a --show-all-releases beállítást vagy a „list-all” "
+     "parancsot."},
+    {"err_no_product_id", "Nincs '%s’ azonosítójú termék a telepítési forrásban."},
+    {"err_no_release_id", "Nincs '%s’ azonosítójú kiadása a(z) '%s’ terméknek a telepítési forrásban."},
+    {"err_no_space2", "A fájl nem tölthető le, valószínűleg azért, mert nincs elég szabad lemezterület. "},
+    {"err_md5_pre", "Nem sikerült kiszámítani %s fájl MD5 ellenőrzőösszegét."},
+    {"err_bad_keypackages", "Nem sikerült összeállítani a(z) '%s' termékösszetevő kulcscsomagjainak listáját."},
+    {"err_download_mkdir", "Nem sikerült létrehozni %s könyvtárat."},
+    {"err_ext_catalog_feed_parse", "Nem sikerült elemezni a bővítménykatalógus hírcsatornáját: %s."},
+    {"err_ext_catalog_feed_parse_item", "Nem sikerült elemezni a bővítménykatalógus hírcsatornájának elemét: %s."},
+    {"err_ext_catalog_collect_packages", "Nem sikerült összegyűjteni a bővítménykatalógus csomagjait: %s."},
 
     // Component trees and selection
-    m["err_bad_component"] = "Nem adta meg az összetevő nevét egy összetevő leírásában.";
-    m["err_unkn_comp_status"] = "ismeretlen kód lett hozzárendelve a termékösszetevőhöz.";
-    m["err_binf3_nocomps2"] = "A termékösszetevők listája üres.";
-    m["err_comp_notavail"] = "%s összetevő nem érhető el.";
-    m["err_comp_required"] = "%s összetevő nem zárható ki: kötelező összetevő.";
-    m["err_comprem_required"] = "%s összetevő nem távolítható el: kötelező összetevő.";
-    m["err_misheaders"] =
-        "A Tavix Installer segédprogram %s és %s konfigurációs fájlja egymással nem egyező csomaglistákat "
-        "tartalmaz.";
-    m["err_mispkg"] = "%s csomag egyik csomagtárolóban sem található, ezért nem telepíthető.";
-    m["err_empty_comp"] = "%s összetevőben nincsenek csomagok.";
-    m["err_examine_launch_failed"] = "Nem sikerült elindítani %s’ ellenőrző parancsfájlt.";
-    m["err_comps_not_found"] = "A következő termékösszetevők nem találhatók: %s. ";
-    m["err_comps_not_found_in_prod"] = "A következő összetevők nem találhatók a(z) '%s’ termékben: %s. ";
-    m["err_comps_not_found_use_list"] = "Az elérhető összetevők nevének ellenőrzéséhez használja a „list” parancsot.";
-    m["err_deb_info_apt_cache"] = "Nem sikerült lekérni %s csomag adatait az apt adattárból.";
-    m["err_exec_dpkg_arch_register"] =
-        "Nem sikerült végrehajtani a(z) `/usr/bin/dpkg --add-architecture %s` parancsot.";
-    m["err_dpkg_arch_register"] =
-        "Nem sikerült hozzáadni %s architektúrát. Futtassa kézzel a(z) `/usr/bin/dpkg --add-architecture %s` "
-        "parancsot, majd indítsa újra a telepítést vagy a frissítést.";
-    m["err_aptget_update_exec"] = "Nem sikerült frissíteni az apt gyorsítótárat.";
-    m["err_no_apt"] = "Az „apt” segédprogram nem található a rendszerben.";
-    m["err_debinstall"] = "Hiba történt a csomagok telepítésének kísérlete közben.";
-    m["err_deb_inst_exec"] = "Nem sikerült végrehajtani egy csomagtelepítési parancsot.";
-    m["err_downgrade"] =
-        "%s csomag újabb verziója van telepítve a rendszerén. \n"
-        "A telepítés nem folytatódik.";
-    m["err_unkn_pkgtype"] = "Belső hiba az Installer fájlban, 251. sor: ismeretlen csomagtípus.";
-    m["err_prep_group"] = "A kért csomagok nem telepíthetők, mert csomagfüggőségi problémák vannak.";
-    m["err_syscache_open"] = "Nem sikerült megnyitni %s fájlt.";
-    m["err_syscache_read"] = "Nem sikerült beolvasni a csomagok leírását %s fájlból.";
-    m["err_no_cm"] = "Belső hiba a SourceSysStd fájlban, 36. sor: hiányzik a ComponentManager objektum.";
-    m["err_deb_initobj"] = "Belső hiba: nem kompatibilis rendszerkonfigurátor-típus.";
-    m["err_yum_not_found"] = "A Yum segédprogram nincs telepítve a rendszerén.";
-    m["err_yum_no_repos"] = "Nincs engedélyezett Yum tároló. A telepítés nem lehetséges.";
-    m["err_pkginst_yum"] = "A Yum segédprogram nem tudta telepíteni a szükséges csomagokat.";
-    m["err_installation_stopped"] = "A telepítés nem folytatódik.";
+    {"err_bad_component", "Nem adta meg az összetevő nevét egy összetevő leírásában."},
+    {"err_unkn_comp_status", "ismeretlen kód lett hozzárendelve a termékösszetevőhöz."},
+    {"err_binf3_nocomps2", "A termékösszetevők listája üres."},
+    {"err_comp_notavail", "%s összetevő nem érhető el."},
+    {"err_comp_required", "%s összetevő nem zárható ki: kötelező összetevő."},
+    {"err_comprem_required", "%s összetevő nem távolítható el: kötelező összetevő."},
+    {"err_misheaders",
+     "A Tavix Installer segédprogram %s és %s konfigurációs fájlja egymással nem egyező csomaglistákat "
+     "tartalmaz."},
+    {"err_mispkg", "%s csomag egyik csomagtárolóban sem található, ezért nem telepíthető."},
+    {"err_empty_comp", "%s összetevőben nincsenek csomagok."},
+    {"err_examine_launch_failed", "Nem sikerült elindítani %s’ ellenőrző parancsfájlt."},
+    {"err_comps_not_found", "A következő termékösszetevők nem találhatók: %s. "},
+    {"err_comps_not_found_in_prod", "A következő összetevők nem találhatók a(z) '%s’ termékben: %s. "},
+    {"err_comps_not_found_use_list", "Az elérhető összetevők nevének ellenőrzéséhez használja a „list” parancsot."},
+    {"err_deb_info_apt_cache", "Nem sikerült lekérni %s csomag adatait az apt adattárból."},
+    {"err_exec_dpkg_arch_register", "Nem sikerült végrehajtani a(z) `/usr/bin/dpkg --add-architecture %s` parancsot."},
+    {"err_dpkg_arch_register",
+     "Nem sikerült hozzáadni %s architektúrát. Futtassa kézzel a(z) `/usr/bin/dpkg --add-architecture %s` "
+     "parancsot, majd indítsa újra a telepítést vagy a frissítést."},
+    {"err_aptget_update_exec", "Nem sikerült frissíteni az apt gyorsítótárat."},
+    {"err_no_apt", "Az „apt” segédprogram nem található a rendszerben."},
+    {"err_debinstall", "Hiba történt a csomagok telepítésének kísérlete közben."},
+    {"err_deb_inst_exec", "Nem sikerült végrehajtani egy csomagtelepítési parancsot."},
+    {"err_downgrade",
+     "%s csomag újabb verziója van telepítve a rendszerén. \n"
+     "A telepítés nem folytatódik."},
+    {"err_unkn_pkgtype", "Belső hiba az Installer fájlban, 251. sor: ismeretlen csomagtípus."},
+    {"err_prep_group", "A kért csomagok nem telepíthetők, mert csomagfüggőségi problémák vannak."},
+    {"err_syscache_open", "Nem sikerült megnyitni %s fájlt."},
+    {"err_syscache_read", "Nem sikerült beolvasni a csomagok leírását %s fájlból."},
+    {"err_no_cm", "Belső hiba a SourceSysStd fájlban, 36. sor: hiányzik a ComponentManager objektum."},
+    {"err_deb_initobj", "Belső hiba: nem kompatibilis rendszerkonfigurátor-típus."},
+    {"err_yum_not_found", "A Yum segédprogram nincs telepítve a rendszerén."},
+    {"err_yum_no_repos", "Nincs engedélyezett Yum tároló. A telepítés nem lehetséges."},
+    {"err_pkginst_yum", "A Yum segédprogram nem tudta telepíteni a szükséges csomagokat."},
+    {"err_installation_stopped", "A telepítés nem folytatódik."},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    m["err_installation_stopped_apt_error"] =
-        "Az apt-get nem tudta telepíteni a szükséges csomagokat; a kimenete a naplóban, a hiba előtt olvasható.";
-    m["err_prodpkg_read"] = "Nem sikerült beolvasni a termék csomagjainak adatait.";
-    m["err_sysconf_init"] = "Belső hiba: a függvények helytelen sorrendben lettek meghívva.";
-    m["err_prep_actions_failed"] =
-        "Hiba történt a telepítés PREP műveleteinek végrehajtása közben (a részleteket lásd a naplóban). A "
-        "telepítés visszavonásra került.";
-    m["err_post_actions_failed"] =
-        "Hiba történt a telepítés POST műveleteinek végrehajtása közben (a részleteket lásd a naplóban).";
-    m["err_ext_package_install"] = "Nem sikerült telepíteni a(z) '%s' bővítményt (csomag: %s): %s";
-    m["err_ext_package_remove"] = "Nem sikerült eltávolítani a(z) '%s' bővítményt (csomag: %s): %s";
+    {"err_installation_stopped_apt_error",
+     "Az apt-get nem tudta telepíteni a szükséges csomagokat; a kimenete a naplóban, a hiba előtt olvasható."},
+    {"err_prodpkg_read", "Nem sikerült beolvasni a termék csomagjainak adatait."},
+    {"err_sysconf_init", "Belső hiba: a függvények helytelen sorrendben lettek meghívva."},
+    {"err_prep_actions_failed",
+     "Hiba történt a telepítés PREP műveleteinek végrehajtása közben (a részleteket lásd a naplóban). A "
+     "telepítés visszavonásra került."},
+    {"err_post_actions_failed",
+     "Hiba történt a telepítés POST műveleteinek végrehajtása közben (a részleteket lásd a naplóban)."},
+    {"err_ext_package_install", "Nem sikerült telepíteni a(z) '%s' bővítményt (csomag: %s): %s"},
+    {"err_ext_package_remove", "Nem sikerült eltávolítani a(z) '%s' bővítményt (csomag: %s): %s"},
 
     // Start-up, run control and self-upgrade
-    m["err_self_upgrade_no_md5sum"] =
-        "Nem sikerült letölteni az új Tavix Installer segédprogram bináris fájljának MD5 összegét.";
-    m["err_selfupg_avail_ver_too_low"] = "A letöltött %s verzió nem alkalmas a kiválasztott termék telepítésére.";
-    m["err_unable_to_satisfy_version"] =
-        "A szükséges '%s' verzió nem található a kiszolgálón. \n"
-        "Ennek oka a telepítési forrás konfigurációs hibája lehet.";
-    m["err_self_upgrade_failed"] = "Nem sikerült beszerezni a Tavix Installer segédprogram szükséges verzióját: ";
-    m["err_deps_conflict"] = "Ütköznek egymással a következő összetevők telepítési vagy eltávolítási kérelmei: ";
-    m["err_deps_deny_implicit_remove"] =
-        "A kért összetevők némelyikének eltávolításához a következő összetevőket is kifejezetten el kell "
-        "távolítania: ";
-    m["err_no_inst_types"] = "Már telepített termékekhez nem választhat telepítési típust.";
-    m["err_undef_wmode"] = "Belső hiba a main fájlban, 348. sor: ismeretlen működési mód.";
-    m["err_rel_nocurrent"] =
-        "A(z) '%s' azonosítójú termék jelenleg telepített verziója már nem érhető el a telepítési forrásból. \n"
-        "A szoftverfrissítések fogadásához frissítsen magasabb verzióra, a következő elérhető termékverzióra.";
-    m["err_prod_nocurrent"] = "A(z) '%s' termék még nincs telepítve.";
-    m["err_no_command"] =
-        "Nem lett megadva parancsbeállítás. \n"
-        "A parancsbeállítások listájához a --help-options beállítással futtassa a Tavix Installer "
-        "segédprogramot.";
-    m["err_stopped_by_user"] = "A telepítés a felhasználó kérésére leállt. ";
-    m["err_chk_exclusive"] = "Nem sikerült ellenőrizni, hogy fut-e már a Tavix Installer segédprogram.";
-    m["err_examine_stopped"] =
-        " Küszöbölje ki az összes talált problémát, majd futtassa ismét a Tavix Installer segédprogramot.";
-    m["err_custom_installation_in_non_interactive_mode"] =
-        "Az --installation-type Custom nem engedélyezett nem interaktív módban. Egyéni telepítéshez használja "
-        "az --install-component beállítást.";
-    m["err_not_root"] = "A Tavix Installer segédprogramot root jogosultságokkal kell futtatni.";
-    m["err_opt_parse_add"] =
-        "A &apos;help %s -v&apos; beállításokkal futtassa a Tavix Installer segédprogramot e parancs estén "
-        "rendelkezésre álló beállításokra vonatkozó részletekért.";
-    m["err_prod_ver_already_installed"] =
-        "A(z) %s verzió a(z) '%s' termékből már telepítve van. A frissítéshez használja az „update” parancsot, "
-        "további összetevők telepítéséhez pedig az „add” parancsot.";
+    {"err_self_upgrade_no_md5sum",
+     "Nem sikerült letölteni az új Tavix Installer segédprogram bináris fájljának MD5 összegét."},
+    {"err_selfupg_avail_ver_too_low", "A letöltött %s verzió nem alkalmas a kiválasztott termék telepítésére."},
+    {"err_unable_to_satisfy_version",
+     "A szükséges '%s' verzió nem található a kiszolgálón. \n"
+     "Ennek oka a telepítési forrás konfigurációs hibája lehet."},
+    {"err_self_upgrade_failed", "Nem sikerült beszerezni a Tavix Installer segédprogram szükséges verzióját: "},
+    {"err_deps_conflict", "Ütköznek egymással a következő összetevők telepítési vagy eltávolítási kérelmei: "},
+    {"err_deps_deny_implicit_remove",
+     "A kért összetevők némelyikének eltávolításához a következő összetevőket is kifejezetten el kell "
+     "távolítania: "},
+    {"err_no_inst_types", "Már telepített termékekhez nem választhat telepítési típust."},
+    {"err_undef_wmode", "Belső hiba a main fájlban, 348. sor: ismeretlen működési mód."},
+    {"err_rel_nocurrent",
+     "A(z) '%s' azonosítójú termék jelenleg telepített verziója már nem érhető el a telepítési forrásból. \n"
+     "A szoftverfrissítések fogadásához frissítsen magasabb verzióra, a következő elérhető termékverzióra."},
+    {"err_prod_nocurrent", "A(z) '%s' termék még nincs telepítve."},
+    {"err_no_command",
+     "Nem lett megadva parancsbeállítás. \n"
+     "A parancsbeállítások listájához a --help-options beállítással futtassa a Tavix Installer "
+     "segédprogramot."},
+    {"err_stopped_by_user", "A telepítés a felhasználó kérésére leállt. "},
+    {"err_chk_exclusive", "Nem sikerült ellenőrizni, hogy fut-e már a Tavix Installer segédprogram."},
+    {"err_examine_stopped",
+     " Küszöbölje ki az összes talált problémát, majd futtassa ismét a Tavix Installer segédprogramot."},
+    {"err_custom_installation_in_non_interactive_mode",
+     "Az --installation-type Custom nem engedélyezett nem interaktív módban. Egyéni telepítéshez használja "
+     "az --install-component beállítást."},
+    {"err_not_root", "A Tavix Installer segédprogramot root jogosultságokkal kell futtatni."},
+    {"err_opt_parse_add",
+     "A &apos;help %s -v&apos; beállításokkal futtassa a Tavix Installer segédprogramot e parancs estén "
+     "rendelkezésre álló beállításokra vonatkozó részletekért."},
+    {"err_prod_ver_already_installed",
+     "A(z) %s verzió a(z) '%s' termékből már telepítve van. A frissítéshez használja az „update” parancsot, "
+     "további összetevők telepítéséhez pedig az „add” parancsot."},
 
     // Console pages and reports
-    m["err_comp_instalr"] = "%s összetevő már telepítve van.";
-    m["err_comp_uninstall_not_supported"] = "%s összetevő nem távolítható el.";
-    m["err_src_xmlblist"] = "Az --enable-xml-output és a --show-os-list beállítás nem használható egyszerre.";
-    m["err_user_lost"] = "A Ctrl + D lenyomásával befejezte a munkamenetét.";
-    m["err_show_pkglist"] = "Nem sikerült megjeleníteni a csomagok listáját.";
-    m["err_passwds_missmatch"] = "A megadott jelszavak nem egyeznek.";
-    m["err_cmd_upgrade_no_smth"] = "Az „upgrade” parancshoz kifejezetten meg kell adni a kiadást. ";
-    m["err_cmd_upgrade_no_product"] =
-        "Először adja hozzá a parancssorhoz annak a terméknek az azonosítóját, amelynek magasabb verziójára "
-        "frissíteni szeretne, a fenti táblázatból vagy a „list” parancs kimenetéből.";
-    m["err_cmd_upgrade_no_release"] =
-        "Győződjön meg róla, hogy a parancssorban szerepel vagy a termékazonosító és a kiadás verziója is, vagy a "
-        "kiadásazonosító. A lehetséges értékeket lásd a fenti táblázatban vagy a „list” parancs kimenetében.";
-    m["err_no_such_inst_type"] = "Nincs '%s' telepítési típus a(z) '%s' termékhez. Telepítési típusok: %s.";
-    m["err_pm_stopped_unchanged"] = "A csomagkezelő leállt, mielőtt bármelyik csomagot módosította volna.";
-    m["err_pm_let_finish_succeeded"] =
-        "A csomagkezelő már megkezdte a csomagok módosítását, ezért hagytuk befejezni: a "
-        "tranzakciója sikeres volt. A telepítés utáni műveletek nem futottak le.";
-    m["err_pm_let_finish_failed"] =
-        "A csomagkezelő már megkezdte a csomagok módosítását, ezért hagytuk "
-        "befejezni: a tranzakciója sikertelen volt (kilépési állapot: %s).";
-    m["err_apt_policy_empty"] = "(az apt-cache policy semmit sem írt ki; kilépési állapot: %s)";
-}
+    {"err_comp_instalr", "%s összetevő már telepítve van."},
+    {"err_comp_uninstall_not_supported", "%s összetevő nem távolítható el."},
+    {"err_src_xmlblist", "Az --enable-xml-output és a --show-os-list beállítás nem használható egyszerre."},
+    {"err_user_lost", "A Ctrl + D lenyomásával befejezte a munkamenetét."},
+    {"err_show_pkglist", "Nem sikerült megjeleníteni a csomagok listáját."},
+    {"err_passwds_missmatch", "A megadott jelszavak nem egyeznek."},
+    {"err_cmd_upgrade_no_smth", "Az „upgrade” parancshoz kifejezetten meg kell adni a kiadást. "},
+    {"err_cmd_upgrade_no_product",
+     "Először adja hozzá a parancssorhoz annak a terméknek az azonosítóját, amelynek magasabb verziójára "
+     "frissíteni szeretne, a fenti táblázatból vagy a „list” parancs kimenetéből."},
+    {"err_cmd_upgrade_no_release",
+     "Győződjön meg róla, hogy a parancssorban szerepel vagy a termékazonosító és a kiadás verziója is, vagy a "
+     "kiadásazonosító. A lehetséges értékeket lásd a fenti táblázatban vagy a „list” parancs kimenetében."},
+    {"err_no_such_inst_type", "Nincs '%s' telepítési típus a(z) '%s' termékhez. Telepítési típusok: %s."},
+    {"err_pm_stopped_unchanged", "A csomagkezelő leállt, mielőtt bármelyik csomagot módosította volna."},
+    {"err_pm_let_finish_succeeded",
+     "A csomagkezelő már megkezdte a csomagok módosítását, ezért hagytuk befejezni: a "
+     "tranzakciója sikeres volt. A telepítés utáni műveletek nem futottak le."},
+    {"err_pm_let_finish_failed",
+     "A csomagkezelő már megkezdte a csomagok módosítását, ezért hagytuk "
+     "befejezni: a tranzakciója sikertelen volt (kilépési állapot: %s)."},
+    {"err_apt_policy_empty", "(az apt-cache policy semmit sem írt ki; kilépési állapot: %s)"},
+};
+
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_hu_HU

@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Swedish error texts, laid over the English ones under "sv_SE.UTF-8". Each keeps the
 // "%s" fields of its English twin in number and order, and the blanks and line breaks at
@@ -8,357 +8,356 @@
 // texts and a few others, which the store returns as it does "&lt;" and "&gt;". The
 // program is "Tavix Installer", with the Swedish genitive "s" for possession.
 namespace catalogue_sv_SE {
-void fillErrorCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Foundation: commands, locks, regular expressions, files
-    m["err_exec_cmd"] = " Fullständigt kommando: %s";
-    m["err_exec_pipefail"] = "Kunde inte skapa rör för intern kommunikation mellan processer.";
-    m["err_exec_forkfail"] = "Kunde inte köra ett externt kommando: åtgärden fork() misslyckades.";
-    m["err_exec_execfail"] = "Kunde inte köra ett externt kommando: åtgärden exec() misslyckades.";
-    m["err_exec_signal"] =
-        "Den körda processen avslutades på grund av en ohanterad signal som togs emot från systemet.";
-    m["err_exec_cmd_not_found"] = "Kunde inte köra det externa kommandot '%s': kommandot hittades inte.";
-    m["err_exec_non_zero"] = "Det externa kommandot '%s' avslutades med en status som inte är noll: %s.";
-    m["err_empty_output"] = "Inga data togs emot från verktyget %s.";
-    m["err_lock_get"] = "Kunde inte låsa filen &lt; file name&gt; på grund av ett systemfel.";
-    m["err_lock_locked"] = "Tavix Installer körs redan.";
-    m["err_lock_file"] = "Kunde inte låsa filen %s på grund av ett systemfel: %s";
-    m["err_lock_shutdown"] = "Det går inte att låsa upp filen %s";
-    m["err_bad_semnum"] = "Ett fel inträffade vid ett försök att låsa en fil. Fel i Lock, linje ..";
-    m["err_lock_failed"] = "Kan inte låsa filen %s: %s";
-    m["err_unlock_failed"] = "Det går inte att låsa upp filen %s: %s";
-    m["err_lock_test"] = "Kan inte kontrollera om filen %s är låst: %s";
-    m["err_non_digit"] = "Ogiltigt talformat.";
-    m["err_bad_regexp"] = "Kan inte kompilera det reguljära uttrycket &apos;%s&apos;: %s";
-    m["err_bad_match_arg"] =
-        "Internfel i installationsprogrammet: argumentet NULL har angetts i stället för en textsträng "
-        "(Regexp:match(), rad 31).";
-    m["err_regexp_nomem"] = "Under sökningen med ett reguljärt uttryck tog systemets minne slut.";
-    m["err_bad_subexpr"] =
-        "Kunde inte anropa funktionen getNumSubexpr: Den här funktionen accepterar bara reguljära uttryck som "
-        "innehåller deluttryck.";
-    m["err_bad_subexpr2"] =
-        "Kunde inte anropa funktionen matchSub: Den här funktionen accepterar bara reguljära uttryck som "
-        "innehåller deluttryck.";
-    m["err_regexp_nomem2"] = "När en sökning med ett reguljärt uttryck kördes tog systemets minne slut.";
-    m["err_bad_submatch"] =
-        "Kunde inte anropa funktionen getMatch: Den här funktionen accepterar bara reguljära uttryck som "
-        "stöder delträffar.";
-    m["err_badmatch"] =
-        "Kunde inte anropa funktionen getMatch: Den här funktionen stöder inte deluttryck. "
-        "Deluttryck kräver funktionen matchSub.";
-    m["err_spsepval"] =
-        "Det finns ett syntaxfel på raden &apos;%s&apos;:\n"
-        "Du bör skilja värdena åt med blanksteg.";
-    m["err_mkdir"] = "Kunde inte skapa katalogen %s: %s";
-    m["err_rmfile2"] = "Kan inte ta bort filen %s; %s";
-    m["err_copy1"] = "Kan inte kopiera filen %s eftersom det inte finns någon sådan fil";
-    m["err_copy2"] = "Kan inte kopiera filen %s eftersom %s är en katalog och inte en fil.";
-    m["err_copy3"] = "Kan inte kopiera filen %s till %s eftersom det redan finns en fil med det namnet.";
-    m["err_fileread1"] = "Det går inte att öppna filen %s: %s.";
-    m["err_filewrite1"] = "Det går inte att öppna filen %s för skrivning: %s.";
-    m["err_fileread2"] = "Det går inte att läsa filen %s: %s.";
-    m["err_filewrite2"] = "Det går inte att skriva till filen %s: %s.";
-    m["err_misfile"] = "Filen %s hittades inte.";
-    m["err_rcfile_open"] = "Kan inte läsa installationsprogrammets konfigurationsfil %s.";
+    {"err_exec_cmd", " Fullständigt kommando: %s"},
+    {"err_exec_pipefail", "Kunde inte skapa rör för intern kommunikation mellan processer."},
+    {"err_exec_forkfail", "Kunde inte köra ett externt kommando: åtgärden fork() misslyckades."},
+    {"err_exec_execfail", "Kunde inte köra ett externt kommando: åtgärden exec() misslyckades."},
+    {"err_exec_signal", "Den körda processen avslutades på grund av en ohanterad signal som togs emot från systemet."},
+    {"err_exec_cmd_not_found", "Kunde inte köra det externa kommandot '%s': kommandot hittades inte."},
+    {"err_exec_non_zero", "Det externa kommandot '%s' avslutades med en status som inte är noll: %s."},
+    {"err_empty_output", "Inga data togs emot från verktyget %s."},
+    {"err_lock_get", "Kunde inte låsa filen &lt; file name&gt; på grund av ett systemfel."},
+    {"err_lock_locked", "Tavix Installer körs redan."},
+    {"err_lock_file", "Kunde inte låsa filen %s på grund av ett systemfel: %s"},
+    {"err_lock_shutdown", "Det går inte att låsa upp filen %s"},
+    {"err_bad_semnum", "Ett fel inträffade vid ett försök att låsa en fil. Fel i Lock, linje .."},
+    {"err_lock_failed", "Kan inte låsa filen %s: %s"},
+    {"err_unlock_failed", "Det går inte att låsa upp filen %s: %s"},
+    {"err_lock_test", "Kan inte kontrollera om filen %s är låst: %s"},
+    {"err_non_digit", "Ogiltigt talformat."},
+    {"err_bad_regexp", "Kan inte kompilera det reguljära uttrycket &apos;%s&apos;: %s"},
+    {"err_bad_match_arg",
+     "Internfel i installationsprogrammet: argumentet NULL har angetts i stället för en textsträng "
+     "(Regexp:match(), rad 31)."},
+    {"err_regexp_nomem", "Under sökningen med ett reguljärt uttryck tog systemets minne slut."},
+    {"err_bad_subexpr",
+     "Kunde inte anropa funktionen getNumSubexpr: Den här funktionen accepterar bara reguljära uttryck som "
+     "innehåller deluttryck."},
+    {"err_bad_subexpr2",
+     "Kunde inte anropa funktionen matchSub: Den här funktionen accepterar bara reguljära uttryck som "
+     "innehåller deluttryck."},
+    {"err_regexp_nomem2", "När en sökning med ett reguljärt uttryck kördes tog systemets minne slut."},
+    {"err_bad_submatch",
+     "Kunde inte anropa funktionen getMatch: Den här funktionen accepterar bara reguljära uttryck som "
+     "stöder delträffar."},
+    {"err_badmatch",
+     "Kunde inte anropa funktionen getMatch: Den här funktionen stöder inte deluttryck. "
+     "Deluttryck kräver funktionen matchSub."},
+    {"err_spsepval",
+     "Det finns ett syntaxfel på raden &apos;%s&apos;:\n"
+     "Du bör skilja värdena åt med blanksteg."},
+    {"err_mkdir", "Kunde inte skapa katalogen %s: %s"},
+    {"err_rmfile2", "Kan inte ta bort filen %s; %s"},
+    {"err_copy1", "Kan inte kopiera filen %s eftersom det inte finns någon sådan fil"},
+    {"err_copy2", "Kan inte kopiera filen %s eftersom %s är en katalog och inte en fil."},
+    {"err_copy3", "Kan inte kopiera filen %s till %s eftersom det redan finns en fil med det namnet."},
+    {"err_fileread1", "Det går inte att öppna filen %s: %s."},
+    {"err_filewrite1", "Det går inte att öppna filen %s för skrivning: %s."},
+    {"err_fileread2", "Det går inte att läsa filen %s: %s."},
+    {"err_filewrite2", "Det går inte att skriva till filen %s: %s."},
+    {"err_misfile", "Filen %s hittades inte."},
+    {"err_rcfile_open", "Kan inte läsa installationsprogrammets konfigurationsfil %s."},
     // Names the help option, as English does: a reader cannot look up an option unnamed.
-    m["err_unkn_option"] =
-        "Ett okänt tillval specificerades. Kör Tavix Installer med tillvalet --help-options för att visa vilka "
-        "tillval som är tillgängliga i det tillvalsbaserade gränssnittet du använder.";
+    {"err_unkn_option",
+     "Ett okänt tillval specificerades. Kör Tavix Installer med tillvalet --help-options för att visa vilka "
+     "tillval som är tillgängliga i det tillvalsbaserade gränssnittet du använder."},
     // The arguments found are arguments, not subjects.
-    m["err_unkn_arg"] =
-        "Kommandoradens parsefel: det får inte finnas fler argument efter tillvalen.\n"
-        "Följande argument hittades efter det senaste alternativet:\n";
-    m["err_cmd_override"] =
-        "En felaktig kombination av alternativ specificerades.\n"
-        "Tillvalen %s och %s kan inte användas tillsammans.\n"
-        "Se installationsprogrammets hjälpsida för detaljer (kör Tavix Installer med alternativ --help-options).";
-    m["err_bool_val"] =
-        "Du har specificerat fel värde '%s' för parametern '%s'.\n"
-        "Du kan bara använda värdena 'yes' eller 'no' med den här parametern.";
-    m["err_rc_syntax"] = "Syntaxfel i Tavix Installers konfigurationsfil:";
-    m["err_rc_param"] = "VARNING: Okänd parameter i Tavix Installers konfigurationsfil: ";
-    m["err_rc_ignored"] = "VARNING: Föråldrad parameter ignorerades i Tavix Installers konfigurationsfil: ";
-    m["err_rc_line"] =
-        "&apos;%s&apos;\n"
-        "Alla rader ska ha formatet &apos;parameter_name=parameter_value&apos;.";
-    m["err_rc_eqsign"] =
-        "'%s'.\n"
-        "Likhetstecknet (=) saknas.\n"
-        "Alla rader ska ha formatet 'parameter_name=parameter_value'.";
-    m["err_rc_value"] =
-        "&apos;%s&apos; - parametervärdet saknas.\n"
-        "Alla rader ska ha formatet &apos;parameter_name=parameter_value&apos;.";
-    m["err_noquote_closed"] = "Ett avslutande citattecken hittades inte.";
-    m["err_file_create"] = "Det går inte att skapa filen %s";
+    {"err_unkn_arg",
+     "Kommandoradens parsefel: det får inte finnas fler argument efter tillvalen.\n"
+     "Följande argument hittades efter det senaste alternativet:\n"},
+    {"err_cmd_override",
+     "En felaktig kombination av alternativ specificerades.\n"
+     "Tillvalen %s och %s kan inte användas tillsammans.\n"
+     "Se installationsprogrammets hjälpsida för detaljer (kör Tavix Installer med alternativ --help-options)."},
+    {"err_bool_val",
+     "Du har specificerat fel värde '%s' för parametern '%s'.\n"
+     "Du kan bara använda värdena 'yes' eller 'no' med den här parametern."},
+    {"err_rc_syntax", "Syntaxfel i Tavix Installers konfigurationsfil:"},
+    {"err_rc_param", "VARNING: Okänd parameter i Tavix Installers konfigurationsfil: "},
+    {"err_rc_ignored", "VARNING: Föråldrad parameter ignorerades i Tavix Installers konfigurationsfil: "},
+    {"err_rc_line",
+     "&apos;%s&apos;\n"
+     "Alla rader ska ha formatet &apos;parameter_name=parameter_value&apos;."},
+    {"err_rc_eqsign",
+     "'%s'.\n"
+     "Likhetstecknet (=) saknas.\n"
+     "Alla rader ska ha formatet 'parameter_name=parameter_value'."},
+    {"err_rc_value",
+     "&apos;%s&apos; - parametervärdet saknas.\n"
+     "Alla rader ska ha formatet &apos;parameter_name=parameter_value&apos;."},
+    {"err_noquote_closed", "Ett avslutande citattecken hittades inte."},
+    {"err_file_create", "Det går inte att skapa filen %s"},
     // A mirror may not make the installer write outside its download directory.
-    m["err_unsafe_file_path"] = "Katalogen anger en fil utanför nerladdningskatalogen";
-    m["err_ssl_strong_recomended"] =
-        "Varning: vi rekommenderar att du ansluter till den webbaserade installationsguiden\n"
-        "via en säker anslutning för att förhindra att ditt administratörslösenord\n"
-        "fångas upp av någon annan. Om du vill göra det utfärdar du \n"
-        "kommandot installer_file_name --web-interface --ssl-cert \n"
-        "/root/my_server_cert.pem, där /root/my_server_cert.pem är sökvägen \n"
-        "till den SSL-certifikatfil som du använder för att skydda anslutningar \n"
-        "till Tavix. Det ska vara antingen ett giltigt SSL-certifikat \n"
-        "köpt från en certifikatutfärdare eller ett självsignerat SSL-certifikat.\n"
-        "Om du förstår säkerhetsriskerna och inte vill använda en säker \n"
-        "anslutning ska du utfärda kommandot installer_file_name --web-interface --without-ssl.\n";
-    m["err_param_invalid"] = "Kunde inte tillämpa inställningen &apos;%s på grund av felaktigt värde (&apos;%s&apos;)";
-    m["param_path_not_valid"] = "Den angivna sökvägen är ogiltig.";
-    m["param_path_not_full"] = "Den angivna sökvägen är inte fullständig. Ange en fullständig sökväg.";
-    m["param_path_not_directory"] = "Den angivna sökvägen är inte en katalog.";
-    m["param_path_contains_invalid_characters"] =
-        "Den angivna sökvägen innehåller tecken som inte stöds. Endast tecken från det latinska alfabetet "
-        "stöds.";
-    m["param_path_not_exists"] = "Den angivna sökvägen finns inte.";
-    m["param_password_too_short"] = "Det angivna lösenordet är för kort. Lösenordet ska vara minst %s tecken långt.";
-    m["param_password_too_long"] = "Det angivna lösenordet är för långt. Lösenordet får inte vara längre än %s tecken.";
-    m["param_password_contains_invalid_characters"] = "Det angivna lösenordet innehåller symboler som inte stöds.";
-    m["param_password_validation_failed"] = "Det angivna lösenordet kunde inte valideras av okänd anledning.";
-    m["err_retry_arg"] = "Felaktigt argument för alternativet %s: det måste vara ett positivt heltal.";
-    m["err_opt_conflict"] = "Alternativen '--%s' och '--%s' kan inte anges tillsammans.";
-    m["err_opt_requires"] = "Alternativet '--%s' kräver att alternativet '--%s' också anges";
-    m["err_opt_list_requires_exact_release"] =
-        "Alternativen --presets, --components och --options kräver att en exakt version anges, antingen som "
-        "versions-ID eller som produkt-ID och version";
-    m["err_opt_version_requires_prod_id"] =
-        "Ett produkt-ID måste anges tillsammans med versionen '%s' för att ange en utgåva";
-    m["err_opt_no_rel_for_version_in_prod_id"] = "Kan inte hitta utgåvan med versionen '%s' i produkten '%s'";
-    m["err_opt_no_rel_id"] = "Kan inte hitta versionen med ID '%s'";
-    m["err_opt_only_prod_id_selector"] = "Endast väljaren för produkt-ID tillåts för kommandot '%s'.";
-    m["err_opt_no_installed_prods"] =
-        "Inga produkter är installerade ännu. Använd kommandot 'install' för att installera en först.";
-    m["err_opt_panel_only_requires_tavix"] =
-        "Alternativet --panel-only kräver att väljaren för produkt-ID är '%s', angivet: '%s'";
-    m["err_opt_need_prod_id"] =
-        "Ange en produkt som ska ändras genom att lägga till väljaren för produkt-ID på kommandoraden. Följande "
-        "produkter är installerade för närvarande: %s.";
-    m["err_opt_unknown_command"] =
-        "Okänt kommando: %s\n"
-        "Använd kommandot 'help' utan argument för att få en lista över tillgängliga kommandon.";
-    m["err_opt_selector_no_match"] =
-        "Väljaren '%s' matchar inte något produkt-ID, versions-ID, någon versionstyp eller version. ";
-    m["err_opt_selector_ambigous"] = "Väljaren '%s' är tvetydig. ";
-    m["err_opt_selector_use_list"] = "Använd kommandot 'list' eller 'list-all' för att visa kända enheter.";
-    m["err_opt_selector_multiple_prod_ids"] = "Kan inte välja flera produkter på en gång: %s. ";
-    m["err_opt_selector_multiple_rel_ids"] = "Kan inte välja flera versions-ID:n på en gång: %s. ";
-    m["err_opt_selector_multiple_versions"] = "Kan inte välja flera versioner på en gång: %s. ";
-    m["err_opt_selector_rel_id_and_version"] = "Kan inte välja versions-ID '%s' och versionen '%s'samtidigt. ";
-    m["err_opt_selector_only_one"] = "Specificera endast en av dem på kommandoraden.";
-    m["err_opt_show_options_wo_components"] = "Alternativet --show-options används bara med --show-components";
-    m["err_opt_int_uninst_wo_rm_everything"] = "Tillvalet --interactive-uninstall används bara med --remove-everything";
+    {"err_unsafe_file_path", "Katalogen anger en fil utanför nerladdningskatalogen"},
+    {"err_ssl_strong_recomended",
+     "Varning: vi rekommenderar att du ansluter till den webbaserade installationsguiden\n"
+     "via en säker anslutning för att förhindra att ditt administratörslösenord\n"
+     "fångas upp av någon annan. Om du vill göra det utfärdar du \n"
+     "kommandot installer_file_name --web-interface --ssl-cert \n"
+     "/root/my_server_cert.pem, där /root/my_server_cert.pem är sökvägen \n"
+     "till den SSL-certifikatfil som du använder för att skydda anslutningar \n"
+     "till Tavix. Det ska vara antingen ett giltigt SSL-certifikat \n"
+     "köpt från en certifikatutfärdare eller ett självsignerat SSL-certifikat.\n"
+     "Om du förstår säkerhetsriskerna och inte vill använda en säker \n"
+     "anslutning ska du utfärda kommandot installer_file_name --web-interface --without-ssl.\n"},
+    {"err_param_invalid", "Kunde inte tillämpa inställningen &apos;%s på grund av felaktigt värde (&apos;%s&apos;)"},
+    {"param_path_not_valid", "Den angivna sökvägen är ogiltig."},
+    {"param_path_not_full", "Den angivna sökvägen är inte fullständig. Ange en fullständig sökväg."},
+    {"param_path_not_directory", "Den angivna sökvägen är inte en katalog."},
+    {"param_path_contains_invalid_characters",
+     "Den angivna sökvägen innehåller tecken som inte stöds. Endast tecken från det latinska alfabetet "
+     "stöds."},
+    {"param_path_not_exists", "Den angivna sökvägen finns inte."},
+    {"param_password_too_short", "Det angivna lösenordet är för kort. Lösenordet ska vara minst %s tecken långt."},
+    {"param_password_too_long", "Det angivna lösenordet är för långt. Lösenordet får inte vara längre än %s tecken."},
+    {"param_password_contains_invalid_characters", "Det angivna lösenordet innehåller symboler som inte stöds."},
+    {"param_password_validation_failed", "Det angivna lösenordet kunde inte valideras av okänd anledning."},
+    {"err_retry_arg", "Felaktigt argument för alternativet %s: det måste vara ett positivt heltal."},
+    {"err_opt_conflict", "Alternativen '--%s' och '--%s' kan inte anges tillsammans."},
+    {"err_opt_requires", "Alternativet '--%s' kräver att alternativet '--%s' också anges"},
+    {"err_opt_list_requires_exact_release",
+     "Alternativen --presets, --components och --options kräver att en exakt version anges, antingen som "
+     "versions-ID eller som produkt-ID och version"},
+    {"err_opt_version_requires_prod_id",
+     "Ett produkt-ID måste anges tillsammans med versionen '%s' för att ange en utgåva"},
+    {"err_opt_no_rel_for_version_in_prod_id", "Kan inte hitta utgåvan med versionen '%s' i produkten '%s'"},
+    {"err_opt_no_rel_id", "Kan inte hitta versionen med ID '%s'"},
+    {"err_opt_only_prod_id_selector", "Endast väljaren för produkt-ID tillåts för kommandot '%s'."},
+    {"err_opt_no_installed_prods",
+     "Inga produkter är installerade ännu. Använd kommandot 'install' för att installera en först."},
+    {"err_opt_panel_only_requires_tavix",
+     "Alternativet --panel-only kräver att väljaren för produkt-ID är '%s', angivet: '%s'"},
+    {"err_opt_need_prod_id",
+     "Ange en produkt som ska ändras genom att lägga till väljaren för produkt-ID på kommandoraden. Följande "
+     "produkter är installerade för närvarande: %s."},
+    {"err_opt_unknown_command",
+     "Okänt kommando: %s\n"
+     "Använd kommandot 'help' utan argument för att få en lista över tillgängliga kommandon."},
+    {"err_opt_selector_no_match",
+     "Väljaren '%s' matchar inte något produkt-ID, versions-ID, någon versionstyp eller version. "},
+    {"err_opt_selector_ambigous", "Väljaren '%s' är tvetydig. "},
+    {"err_opt_selector_use_list", "Använd kommandot 'list' eller 'list-all' för att visa kända enheter."},
+    {"err_opt_selector_multiple_prod_ids", "Kan inte välja flera produkter på en gång: %s. "},
+    {"err_opt_selector_multiple_rel_ids", "Kan inte välja flera versions-ID:n på en gång: %s. "},
+    {"err_opt_selector_multiple_versions", "Kan inte välja flera versioner på en gång: %s. "},
+    {"err_opt_selector_rel_id_and_version", "Kan inte välja versions-ID '%s' och versionen '%s'samtidigt. "},
+    {"err_opt_selector_only_one", "Specificera endast en av dem på kommandoraden."},
+    {"err_opt_show_options_wo_components", "Alternativet --show-options används bara med --show-components"},
+    {"err_opt_int_uninst_wo_rm_everything", "Tillvalet --interactive-uninstall används bara med --remove-everything"},
 
     // Package model, versions, package cache and installed packages
-    m["err_no_debpartver"] = "Ett internfel inträffade i DebVersion, rad &lt; line number&gt;";
-    m["err_bad_pkgtag"] = "Det finns ett fel i Tavix Installers konfigurationsfil.";
-    m["err_basepkg_noread"] = "Internfel: readInfo()-metoden stöds inte av paketklassen";
-    m["err_cache_pkgvers"] = "Versionsnumret saknas i paketbeskrivningen.";
-    m["err_cache_semicolon"] = "Felaktig post i paketbeskrivningen: det andra tecknet är inte ett kolon.";
-    m["err_cache_shortline"] =
-        "Felaktig paketbeskrivning:\n"
-        "En av raderna är för kort för att vara en beskrivning.";
-    m["err_cache_multitag"] = "Dubblettposter i paketbeskrivningen.";
-    m["err_cache_descend"] = "Felaktig paketbeskrivning.";
-    m["err_cache_unexpend"] = "Filen är ofullständig";
-    m["err_deps_nochance"] = "Kunde inte installera de valda komponenterna på grund av problem med paketberoenden.";
-    m["err_bad_deps"] = "Kunde inte installera de valda komponenterna på grund av problem med paketberoenden.";
-    m["err_deps_badpkg"] = "Kan inte fortsätta installationen förrän paketet %s har tagits bort från systemet.";
-    m["err_deps_resolve_build"] = "Kunde inte installera paketet \"%s\".";
-    m["err_deps_install_build"] =
-        "Beroendet för \"%s\" som krävs\n"
-        " av paketet \"%s\" kunde inte lösas.";
-    m["err_rpm_read_config"] = "Det gick inte att initiera RPM-biblioteket.";
-    m["err_deb_info_brief"] =
-        "Kan inte hämta information om de paket som är installerade i systemet:\n"
-        "Kunde inte läsa utdata från verktyget dpkg-query.";
-    m["err_rpm_info_brief"] =
-        "Kan inte hämta information om de paket som är installerade i systemet:\n"
-        "Kunde inte läsa utdata från verktyget rpm.";
-    m["err_rpm_info_full"] = "Kan inte hämta detaljerad information om de paket som är installerade i systemet:";
-    m["err_rpm_info_full_read"] =
-        "Kan inte hämta detaljerad information om de paket som är installerade i systemet:\n"
-        "Kunde inte öppna utdata från verktyget rpm.";
-    m["err_rpm_info_full_read_done"] =
-        "Kan inte hämta detaljerad information om de paket som är installerade i systemet:\n"
-        "Kunde inte läsa utdata från verktyget rpm.";
-    m["err_empty_version"] = "Versionen har inte angetts. Fel i Version.";
-    m["err_pkgread"] = "Kunde inte läsa paketfilen %s.";
+    {"err_no_debpartver", "Ett internfel inträffade i DebVersion, rad &lt; line number&gt;"},
+    {"err_bad_pkgtag", "Det finns ett fel i Tavix Installers konfigurationsfil."},
+    {"err_basepkg_noread", "Internfel: readInfo()-metoden stöds inte av paketklassen"},
+    {"err_cache_pkgvers", "Versionsnumret saknas i paketbeskrivningen."},
+    {"err_cache_semicolon", "Felaktig post i paketbeskrivningen: det andra tecknet är inte ett kolon."},
+    {"err_cache_shortline",
+     "Felaktig paketbeskrivning:\n"
+     "En av raderna är för kort för att vara en beskrivning."},
+    {"err_cache_multitag", "Dubblettposter i paketbeskrivningen."},
+    {"err_cache_descend", "Felaktig paketbeskrivning."},
+    {"err_cache_unexpend", "Filen är ofullständig"},
+    {"err_deps_nochance", "Kunde inte installera de valda komponenterna på grund av problem med paketberoenden."},
+    {"err_bad_deps", "Kunde inte installera de valda komponenterna på grund av problem med paketberoenden."},
+    {"err_deps_badpkg", "Kan inte fortsätta installationen förrän paketet %s har tagits bort från systemet."},
+    {"err_deps_resolve_build", "Kunde inte installera paketet \"%s\"."},
+    {"err_deps_install_build",
+     "Beroendet för \"%s\" som krävs\n"
+     " av paketet \"%s\" kunde inte lösas."},
+    {"err_rpm_read_config", "Det gick inte att initiera RPM-biblioteket."},
+    {"err_deb_info_brief",
+     "Kan inte hämta information om de paket som är installerade i systemet:\n"
+     "Kunde inte läsa utdata från verktyget dpkg-query."},
+    {"err_rpm_info_brief",
+     "Kan inte hämta information om de paket som är installerade i systemet:\n"
+     "Kunde inte läsa utdata från verktyget rpm."},
+    {"err_rpm_info_full", "Kan inte hämta detaljerad information om de paket som är installerade i systemet:"},
+    {"err_rpm_info_full_read",
+     "Kan inte hämta detaljerad information om de paket som är installerade i systemet:\n"
+     "Kunde inte öppna utdata från verktyget rpm."},
+    {"err_rpm_info_full_read_done",
+     "Kan inte hämta detaljerad information om de paket som är installerade i systemet:\n"
+     "Kunde inte läsa utdata från verktyget rpm."},
+    {"err_empty_version", "Versionen har inte angetts. Fel i Version."},
+    {"err_pkgread", "Kunde inte läsa paketfilen %s."},
 
     // Product catalogue files and downloads
-    m["err_inf3_parse"] =
-        "Syntaxfel i filen %s:\n"
-        "%s";
-    m["err_inf3_root"] = "Ett XML-rotelement hittades inte i filen %s";
-    m["err_inf3_nonprod"] =
-        "Syntaxfel i filen %s:\n"
-        "Rotelementet har fel namn.";
-    m["err_inf3_noid"] = "Rotelementets attribut &apos;id&apos; hittades inte i filen %s";
-    m["err_prod_keypkg"] = "Listan över produktnyckelpaket hittades inte i filen %s";
-    m["err_inf3_norel"] = "Det finns ingen lista över produktens versioner i filen %s";
-    m["err_inf3_relid"] = "Versionsattributet &apos;id&apos; hittades inte i filen %s, i %s";
-    m["err_inf3_relname"] = "Versionsattributet &apos;name&apos; hittades inte i filen %s, i %s";
-    m["err_inf3_relver"] = "Versionsattributet &apos;version&apos; hittades inte i filen %s, i %s";
-    m["err_inf3_upgalw"] = "Versionsattributet &apos;upgrade_allowed_from&apos; hittades inte i filen %s, i %s";
-    m["err_inf3_vndr"] = "Byggattributet &apos;os_vendor&apos; hittades inte i filen %s, i %s";
-    m["err_inf3_osname"] = "Byggattributet &apos;os_name&apos; hittades inte i filen %s, i %s";
-    m["err_inf3_osver"] = "Byggattributet &apos;os_version&apos; hittades inte i filen %s, i %s";
-    m["err_inf3_osarch"] = "Byggattributet &apos;os_arch&apos; hittades inte i filen %s i %s";
-    m["err_inf3_bcfg"] = "Byggattributet &apos;config&apos; hittades inte i filen %s, i %s";
-    m["err_missing_attr"] = "Attributet %s hittades inte.";
-    m["err_inf_fname"] = "Byggattributet &apos;config&apos; är tomt.";
-    m["err_config_parse"] =
-        "Syntaxfel i filen %s:\n"
-        "%s";
-    m["err_binf3_build"] = "Rotelementet har fel namn i filen %s";
-    m["err_binf3_comps"] = "Listan över produktkomponenter hittades inte i filen %s";
-    m["err_binf3_compkey"] = "Listan över nyckelpaket för komponenten %s är tom.";
-    m["err_incompatible_products"] =
-        "Produkterna &apos;%s&apos; och &apos;%s&apos; kan inte installeras på samma server.";
-    m["err_build_incomp"] = "Versionen du försökte installera passar inte ditt operativsystem.";
-    m["err_curl_init"] = "Det gick inte att initiera &apos;curl&apos;-biblioteket.";
-    m["err_srcs_empty"] = "Kan inte hämta paket eftersom du inte har angett varifrån paketen ska laddas ner.";
-    m["err_curl_setup"] = "Kunde inte konfigurera 'curl'-biblioteket.";
-    m["err_pkg_dwnld"] =
-        "Kunde inte ladda ner filen %s:\n"
-        "%s";
-    m["err_mk5check"] =
-        "MD5-checksumma för filen %s matchar inte värdet som har specificerats i konfigurationsfilen. "
-        "Förväntat: %s, faktiskt: %s.";
-    m["err_rel_notsupp"] = "Versionen du valde är inte tillgänglig för ditt operativsystem.";
-    m["err_no_prod_rel_id_advice"] =
-        "Kör Tavix Installer med alternativet --show-releases eller kommandot 'list' för att få en lista över "
-        "produkter och deras senaste versioner som kan installeras. Använd alternativet --show-all-releases "
-        "eller kommandot 'list-all' för att få en lista över alla produkter och deras versioner på "
-        "installationskällan.";
-    m["err_no_product_id"] = "Det finns ingen produkt med ID '%s' på installationskällan.";
-    m["err_no_release_id"] = "Det finns ingen version med ID '%s' av produkten '%s' på installationskällan.";
-    m["err_no_space2"] = "Filen kunde inte laddas ner, troligen på grund av för lite ledigt diskutrymme.\n";
-    m["err_md5_pre"] = "Kunde inte beräkna MD5-checksumman för filen %s.";
-    m["err_bad_keypackages"] =
-        "Kunde inte sammanställa en lista över nyckelpaket för produktkomponenten &apos;%s&apos;.";
-    m["err_download_mkdir"] = "Kan inte skapa katalogen: %s.";
-    m["err_ext_catalog_feed_parse"] = "Kunde inte tolka flödet från tilläggskatalogen: %s.";
-    m["err_ext_catalog_feed_parse_item"] = "Kunde inte tolka en post i flödet från tilläggskatalogen: %s.";
-    m["err_ext_catalog_collect_packages"] = "Kunde inte samla in paket från tilläggskatalogen: %s.";
+    {"err_inf3_parse",
+     "Syntaxfel i filen %s:\n"
+     "%s"},
+    {"err_inf3_root", "Ett XML-rotelement hittades inte i filen %s"},
+    {"err_inf3_nonprod",
+     "Syntaxfel i filen %s:\n"
+     "Rotelementet har fel namn."},
+    {"err_inf3_noid", "Rotelementets attribut &apos;id&apos; hittades inte i filen %s"},
+    {"err_prod_keypkg", "Listan över produktnyckelpaket hittades inte i filen %s"},
+    {"err_inf3_norel", "Det finns ingen lista över produktens versioner i filen %s"},
+    {"err_inf3_relid", "Versionsattributet &apos;id&apos; hittades inte i filen %s, i %s"},
+    {"err_inf3_relname", "Versionsattributet &apos;name&apos; hittades inte i filen %s, i %s"},
+    {"err_inf3_relver", "Versionsattributet &apos;version&apos; hittades inte i filen %s, i %s"},
+    {"err_inf3_upgalw", "Versionsattributet &apos;upgrade_allowed_from&apos; hittades inte i filen %s, i %s"},
+    {"err_inf3_vndr", "Byggattributet &apos;os_vendor&apos; hittades inte i filen %s, i %s"},
+    {"err_inf3_osname", "Byggattributet &apos;os_name&apos; hittades inte i filen %s, i %s"},
+    {"err_inf3_osver", "Byggattributet &apos;os_version&apos; hittades inte i filen %s, i %s"},
+    {"err_inf3_osarch", "Byggattributet &apos;os_arch&apos; hittades inte i filen %s i %s"},
+    {"err_inf3_bcfg", "Byggattributet &apos;config&apos; hittades inte i filen %s, i %s"},
+    {"err_missing_attr", "Attributet %s hittades inte."},
+    {"err_inf_fname", "Byggattributet &apos;config&apos; är tomt."},
+    {"err_config_parse",
+     "Syntaxfel i filen %s:\n"
+     "%s"},
+    {"err_binf3_build", "Rotelementet har fel namn i filen %s"},
+    {"err_binf3_comps", "Listan över produktkomponenter hittades inte i filen %s"},
+    {"err_binf3_compkey", "Listan över nyckelpaket för komponenten %s är tom."},
+    {"err_incompatible_products",
+     "Produkterna &apos;%s&apos; och &apos;%s&apos; kan inte installeras på samma server."},
+    {"err_build_incomp", "Versionen du försökte installera passar inte ditt operativsystem."},
+    {"err_curl_init", "Det gick inte att initiera &apos;curl&apos;-biblioteket."},
+    {"err_srcs_empty", "Kan inte hämta paket eftersom du inte har angett varifrån paketen ska laddas ner."},
+    {"err_curl_setup", "Kunde inte konfigurera 'curl'-biblioteket."},
+    {"err_pkg_dwnld",
+     "Kunde inte ladda ner filen %s:\n"
+     "%s"},
+    {"err_mk5check",
+     "MD5-checksumma för filen %s matchar inte värdet som har specificerats i konfigurationsfilen. "
+     "Förväntat: %s, faktiskt: %s."},
+    {"err_rel_notsupp", "Versionen du valde är inte tillgänglig för ditt operativsystem."},
+    {"err_no_prod_rel_id_advice",
+     "Kör Tavix Installer med alternativet --show-releases eller kommandot 'list' för att få en lista över "
+     "produkter och deras senaste versioner som kan installeras. Använd alternativet --show-all-releases "
+     "eller kommandot 'list-all' för att få en lista över alla produkter och deras versioner på "
+     "installationskällan."},
+    {"err_no_product_id", "Det finns ingen produkt med ID '%s' på installationskällan."},
+    {"err_no_release_id", "Det finns ingen version med ID '%s' av produkten '%s' på installationskällan."},
+    {"err_no_space2", "Filen kunde inte laddas ner, troligen på grund av för lite ledigt diskutrymme.\n"},
+    {"err_md5_pre", "Kunde inte beräkna MD5-checksumman för filen %s."},
+    {"err_bad_keypackages", "Kunde inte sammanställa en lista över nyckelpaket för produktkomponenten &apos;%s&apos;."},
+    {"err_download_mkdir", "Kan inte skapa katalogen: %s."},
+    {"err_ext_catalog_feed_parse", "Kunde inte tolka flödet från tilläggskatalogen: %s."},
+    {"err_ext_catalog_feed_parse_item", "Kunde inte tolka en post i flödet från tilläggskatalogen: %s."},
+    {"err_ext_catalog_collect_packages", "Kunde inte samla in paket från tilläggskatalogen: %s."},
 
     // Component trees and selection
-    m["err_bad_component"] = "Du har inte angett något komponentnamn i en komponentbeskrivning.";
-    m["err_unkn_comp_status"] = "Okänd kod tilldelades produktkomponenten.";
-    m["err_binf3_nocomps2"] = "Listan över produktkomponenter är tom.";
-    m["err_comp_notavail"] = "Komponenten %s är inte tillgänglig.";
-    m["err_comp_required"] =
-        "Kan inte utesluta komponenten %s\n"
-        "det är en obligatorisk komponent.";
-    m["err_comprem_required"] =
-        "Det går inte att ta bort komponenten %s\n"
-        "det är en obligatorisk komponent.";
-    m["err_misheaders"] = "Tavix Installers konfigurationsfiler %s och %s innehåller paketlistor som inte matchar.";
-    m["err_mispkg"] = "Paketet %s hittades inte i någon av paketkatalogerna och kan därför inte installeras.";
-    m["err_empty_comp"] = "Det finns inga paket i komponenten %s.";
-    m["err_examine_launch_failed"] = "Kunde inte starta kontrollskriptet &apos;%s&apos;.";
-    m["err_comps_not_found"] = "Följande produktkomponent(er) hittades inte: %s. ";
-    m["err_comps_not_found_in_prod"] = "Följande komponent(er) hittades inte i produkten '%s': %s. ";
-    m["err_comps_not_found_use_list"] =
-        "Använd kommandot 'list' för att kontrollera namnen på tillgängliga komponenter.";
-    m["err_deb_info_apt_cache"] = "Kunde inte hämta information om paketet %s från apt-katalogen.";
-    m["err_exec_dpkg_arch_register"] = "Kunde inte köra kommandot `/usr/bin/dpkg --add-architecture %s`";
-    m["err_dpkg_arch_register"] =
-        "Kan inte lägga till arkitekturen %s. Kör kommandot `/usr/bin/dpkg --add-architecture %s` manuellt "
-        "och starta om installationen eller uppgraderingen.";
-    m["err_aptget_update_exec"] = "Kunde inte uppdatera apt-cachen.";
-    m["err_no_apt"] = "&apos;Apt&apos;programmet hittades inte i systemet.";
-    m["err_debinstall"] = "Ett fel inträffade vid ett försök att installera paket.";
-    m["err_deb_inst_exec"] = "Kunde inte köra ett kommando för paketinstallation.";
-    m["err_downgrade"] =
-        "Du har en nyare version av paketet %s installerad i systemet.\n"
-        "Installationen fortsätter inte.";
-    m["err_unkn_pkgtype"] = "Internfel i Installer, rad 251: okänd pakettyp.";
-    m["err_prep_group"] = "Kunde inte installera de begärda paketen eftersom det finns problem med paketberoenden.";
-    m["err_syscache_open"] = "Det går inte att öppna filen %s.";
-    m["err_syscache_read"] = "Kunde inte läsa en beskrivning av paket från filen %s.";
-    m["err_no_cm"] = "Internfel i SourceSysStd, rad 36: ComponentManager-objektet saknas.";
-    m["err_deb_initobj"] = "Internfel: inkompatibel typ av systemkonfigurator.";
-    m["err_yum_not_found"] = "Verktyget Yum är inte installerat i systemet.";
-    m["err_yum_no_repos"] = "Det finns inga aktiverade Yum-kataloger. Installationen är inte möjlig.";
-    m["err_pkginst_yum"] = "Verktyget Yum kunde inte installera de paket som krävs.";
-    m["err_installation_stopped"] = "Installationen fortsätter inte";
+    {"err_bad_component", "Du har inte angett något komponentnamn i en komponentbeskrivning."},
+    {"err_unkn_comp_status", "Okänd kod tilldelades produktkomponenten."},
+    {"err_binf3_nocomps2", "Listan över produktkomponenter är tom."},
+    {"err_comp_notavail", "Komponenten %s är inte tillgänglig."},
+    {"err_comp_required",
+     "Kan inte utesluta komponenten %s\n"
+     "det är en obligatorisk komponent."},
+    {"err_comprem_required",
+     "Det går inte att ta bort komponenten %s\n"
+     "det är en obligatorisk komponent."},
+    {"err_misheaders", "Tavix Installers konfigurationsfiler %s och %s innehåller paketlistor som inte matchar."},
+    {"err_mispkg", "Paketet %s hittades inte i någon av paketkatalogerna och kan därför inte installeras."},
+    {"err_empty_comp", "Det finns inga paket i komponenten %s."},
+    {"err_examine_launch_failed", "Kunde inte starta kontrollskriptet &apos;%s&apos;."},
+    {"err_comps_not_found", "Följande produktkomponent(er) hittades inte: %s. "},
+    {"err_comps_not_found_in_prod", "Följande komponent(er) hittades inte i produkten '%s': %s. "},
+    {"err_comps_not_found_use_list", "Använd kommandot 'list' för att kontrollera namnen på tillgängliga komponenter."},
+    {"err_deb_info_apt_cache", "Kunde inte hämta information om paketet %s från apt-katalogen."},
+    {"err_exec_dpkg_arch_register", "Kunde inte köra kommandot `/usr/bin/dpkg --add-architecture %s`"},
+    {"err_dpkg_arch_register",
+     "Kan inte lägga till arkitekturen %s. Kör kommandot `/usr/bin/dpkg --add-architecture %s` manuellt "
+     "och starta om installationen eller uppgraderingen."},
+    {"err_aptget_update_exec", "Kunde inte uppdatera apt-cachen."},
+    {"err_no_apt", "&apos;Apt&apos;programmet hittades inte i systemet."},
+    {"err_debinstall", "Ett fel inträffade vid ett försök att installera paket."},
+    {"err_deb_inst_exec", "Kunde inte köra ett kommando för paketinstallation."},
+    {"err_downgrade",
+     "Du har en nyare version av paketet %s installerad i systemet.\n"
+     "Installationen fortsätter inte."},
+    {"err_unkn_pkgtype", "Internfel i Installer, rad 251: okänd pakettyp."},
+    {"err_prep_group", "Kunde inte installera de begärda paketen eftersom det finns problem med paketberoenden."},
+    {"err_syscache_open", "Det går inte att öppna filen %s."},
+    {"err_syscache_read", "Kunde inte läsa en beskrivning av paket från filen %s."},
+    {"err_no_cm", "Internfel i SourceSysStd, rad 36: ComponentManager-objektet saknas."},
+    {"err_deb_initobj", "Internfel: inkompatibel typ av systemkonfigurator."},
+    {"err_yum_not_found", "Verktyget Yum är inte installerat i systemet."},
+    {"err_yum_no_repos", "Det finns inga aktiverade Yum-kataloger. Installationen är inte möjlig."},
+    {"err_pkginst_yum", "Verktyget Yum kunde inte installera de paket som krävs."},
+    {"err_installation_stopped", "Installationen fortsätter inte"},
     // The package manager's output stands in the log just before this line.
-    m["err_installation_stopped_apt_error"] = "apt-get misslyckades med följande meddelande:";
-    m["err_prodpkg_read"] = "Kunde inte läsa informationen om produktpaketen.";
-    m["err_sysconf_init"] = "Internfel: felaktig ordning för anropade funktioner.";
-    m["err_prep_actions_failed"] =
-        "Ett fel inträffade när installationens PREP-åtgärder utfördes (se loggen för detaljer). "
-        "Installationen återställdes.";
-    m["err_post_actions_failed"] =
-        "Ett fel inträffade när installationens POST-åtgärder utfördes (se loggen för detaljer).";
-    m["err_ext_package_install"] =
-        "Kunde inte installera tillägget '%s' (paket: %s):\n"
-        "%s";
-    m["err_ext_package_remove"] =
-        "Kunde inte avinstallera tillägget '%s' (paket: %s):\n"
-        "%s";
+    {"err_installation_stopped_apt_error", "apt-get misslyckades med följande meddelande:"},
+    {"err_prodpkg_read", "Kunde inte läsa informationen om produktpaketen."},
+    {"err_sysconf_init", "Internfel: felaktig ordning för anropade funktioner."},
+    {"err_prep_actions_failed",
+     "Ett fel inträffade när installationens PREP-åtgärder utfördes (se loggen för detaljer). "
+     "Installationen återställdes."},
+    {"err_post_actions_failed",
+     "Ett fel inträffade när installationens POST-åtgärder utfördes (se loggen för detaljer)."},
+    {"err_ext_package_install",
+     "Kunde inte installera tillägget '%s' (paket: %s):\n"
+     "%s"},
+    {"err_ext_package_remove",
+     "Kunde inte avinstallera tillägget '%s' (paket: %s):\n"
+     "%s"},
 
     // Start-up, run control and self-upgrade
-    m["err_self_upgrade_no_md5sum"] = "Kan inte ladda ner MD5-summan för nya Tavix Installer binär.";
-    m["err_selfupg_avail_ver_too_low"] =
-        "Versionen %s som laddades ner passar inte för installation av den produkt du valde.";
-    m["err_unable_to_satisfy_version"] =
-        "Den version '%s' som krävs hittades inte på servern.\n"
-        "Det kan bero på ett konfigurationsfel på installationskällan.";
-    m["err_self_upgrade_failed"] = "Kan inte hämta den version av Tavix Installer som krävs: ";
-    m["err_deps_conflict"] =
-        "Begäranden om installation eller borttagning av följande komponenter står i konflikt med varandra: ";
-    m["err_deps_deny_implicit_remove"] =
-        "Om du vill ta bort några av de begärda komponenterna måste du också uttryckligen ta bort följande "
-        "komponenter: ";
-    m["err_no_inst_types"] = "Du kan inte välja installationstyp för produkter som redan är installerade.";
-    m["err_undef_wmode"] = "Internfel i main, rad 348: okänt driftläge.";
-    m["err_rel_nocurrent"] =
-        "Den installerade versionen av produkten med ID '%s' är inte längre tillgänglig från "
-        "installationskällan.\n"
-        "Uppgradera till nästa tillgängliga produktversion för att få programuppdateringar.";
-    m["err_prod_nocurrent"] = "Produkten '%s' är inte installerad ännu.";
-    m["err_no_command"] =
-        "Inget kommandoalternativ angavs.\n"
-        "Kör Tavix Installer-programmet med alternativet --help-options för att få en lista över "
-        "kommandoalternativ.";
-    m["err_stopped_by_user"] = "Installationen stoppades på användarens begäran. ";
-    m["err_chk_exclusive"] = "Kunde inte kontrollera om Tavix Installer redan körs.";
+    {"err_self_upgrade_no_md5sum", "Kan inte ladda ner MD5-summan för nya Tavix Installer binär."},
+    {"err_selfupg_avail_ver_too_low",
+     "Versionen %s som laddades ner passar inte för installation av den produkt du valde."},
+    {"err_unable_to_satisfy_version",
+     "Den version '%s' som krävs hittades inte på servern.\n"
+     "Det kan bero på ett konfigurationsfel på installationskällan."},
+    {"err_self_upgrade_failed", "Kan inte hämta den version av Tavix Installer som krävs: "},
+    {"err_deps_conflict",
+     "Begäranden om installation eller borttagning av följande komponenter står i konflikt med varandra: "},
+    {"err_deps_deny_implicit_remove",
+     "Om du vill ta bort några av de begärda komponenterna måste du också uttryckligen ta bort följande "
+     "komponenter: "},
+    {"err_no_inst_types", "Du kan inte välja installationstyp för produkter som redan är installerade."},
+    {"err_undef_wmode", "Internfel i main, rad 348: okänt driftläge."},
+    {"err_rel_nocurrent",
+     "Den installerade versionen av produkten med ID '%s' är inte längre tillgänglig från "
+     "installationskällan.\n"
+     "Uppgradera till nästa tillgängliga produktversion för att få programuppdateringar."},
+    {"err_prod_nocurrent", "Produkten '%s' är inte installerad ännu."},
+    {"err_no_command",
+     "Inget kommandoalternativ angavs.\n"
+     "Kör Tavix Installer-programmet med alternativet --help-options för att få en lista över "
+     "kommandoalternativ."},
+    {"err_stopped_by_user", "Installationen stoppades på användarens begäran. "},
+    {"err_chk_exclusive", "Kunde inte kontrollera om Tavix Installer redan körs."},
     // Starts its line without the blank that English puts after the line break.
-    m["err_examine_stopped"] = "\nLös alla problem som hittades och kör Tavix Installer igen.";
-    m["err_custom_installation_in_non_interactive_mode"] =
-        "--installation-type Custom tillåts inte i icke-interaktivt läge. Använd alternativet "
-        "--install-component för att utföra en anpassad installation.";
-    m["err_not_root"] = "Tavix Installer ska köras med root-behörighet.";
-    m["err_opt_parse_add"] =
-        "Kör Tavix Installer med alternativen 'help %s -v' för att få information om de alternativ som finns "
-        "för det här kommandot.";
-    m["err_prod_ver_already_installed"] =
-        "Version %s av produkten '%s' är redan installerad. Använd kommandot 'update' för att uppdatera den "
-        "eller kommandot 'add' för att installera fler komponenter.";
+    {"err_examine_stopped", "\nLös alla problem som hittades och kör Tavix Installer igen."},
+    {"err_custom_installation_in_non_interactive_mode",
+     "--installation-type Custom tillåts inte i icke-interaktivt läge. Använd alternativet "
+     "--install-component för att utföra en anpassad installation."},
+    {"err_not_root", "Tavix Installer ska köras med root-behörighet."},
+    {"err_opt_parse_add",
+     "Kör Tavix Installer med alternativen 'help %s -v' för att få information om de alternativ som finns "
+     "för det här kommandot."},
+    {"err_prod_ver_already_installed",
+     "Version %s av produkten '%s' är redan installerad. Använd kommandot 'update' för att uppdatera den "
+     "eller kommandot 'add' för att installera fler komponenter."},
 
     // Console pages and reports
-    m["err_comp_instalr"] = "Komponenten %s är redan installerad.";
-    m["err_comp_uninstall_not_supported"] = "Komponenten %s kan inte tas bort";
-    m["err_src_xmlblist"] = "Alternativen --enable-xml-output och --show-os-list kan inte användas samtidigt.";
-    m["err_user_lost"] = "Du avslutade nyss din session genom att trycka på Ctrl och D.";
-    m["err_show_pkglist"] = "Kan inte visa en lista över paket.";
-    m["err_passwds_missmatch"] = "De angivna lösenorden matchar inte";
-    m["err_cmd_upgrade_no_smth"] = "Kommandot 'upgrade' kräver att versionen anges uttryckligen. ";
-    m["err_cmd_upgrade_no_product"] =
-        "Starta med att lägga till ID:t för den produkt som du vill uppgradera till på kommandoraden; se "
-        "tabellen ovan eller utdata från kommandot 'list'.";
-    m["err_cmd_upgrade_no_release"] =
-        "Se till att antingen både produkt-ID och programversion eller versions-ID finns på kommandoraden. "
-        "Se tabellen ovan eller utdata från kommandot 'list' för möjliga värden.";
-    m["err_no_such_inst_type"] = "Det finns ingen installationstyp '%s' för produkten '%s'. Installationstyper: %s.";
-    m["err_pm_stopped_unchanged"] = "Pakethanteraren stoppades innan den ändrade något paket.";
-    m["err_pm_let_finish_succeeded"] =
-        "Pakethanteraren hade börjat ändra paket och fick slutföra: dess "
-        "transaktion lyckades. Åtgärderna efter installationen kördes inte.";
-    m["err_pm_let_finish_failed"] =
-        "Pakethanteraren hade börjat ändra paket och fick slutföra: "
-        "dess transaktion misslyckades (slutstatus %s).";
-    m["err_apt_policy_empty"] = "(apt-cache policy skrev inte ut något; slutstatus %s)";
-}
+    {"err_comp_instalr", "Komponenten %s är redan installerad."},
+    {"err_comp_uninstall_not_supported", "Komponenten %s kan inte tas bort"},
+    {"err_src_xmlblist", "Alternativen --enable-xml-output och --show-os-list kan inte användas samtidigt."},
+    {"err_user_lost", "Du avslutade nyss din session genom att trycka på Ctrl och D."},
+    {"err_show_pkglist", "Kan inte visa en lista över paket."},
+    {"err_passwds_missmatch", "De angivna lösenorden matchar inte"},
+    {"err_cmd_upgrade_no_smth", "Kommandot 'upgrade' kräver att versionen anges uttryckligen. "},
+    {"err_cmd_upgrade_no_product",
+     "Starta med att lägga till ID:t för den produkt som du vill uppgradera till på kommandoraden; se "
+     "tabellen ovan eller utdata från kommandot 'list'."},
+    {"err_cmd_upgrade_no_release",
+     "Se till att antingen både produkt-ID och programversion eller versions-ID finns på kommandoraden. "
+     "Se tabellen ovan eller utdata från kommandot 'list' för möjliga värden."},
+    {"err_no_such_inst_type", "Det finns ingen installationstyp '%s' för produkten '%s'. Installationstyper: %s."},
+    {"err_pm_stopped_unchanged", "Pakethanteraren stoppades innan den ändrade något paket."},
+    {"err_pm_let_finish_succeeded",
+     "Pakethanteraren hade börjat ändra paket och fick slutföra: dess "
+     "transaktion lyckades. Åtgärderna efter installationen kördes inte."},
+    {"err_pm_let_finish_failed",
+     "Pakethanteraren hade börjat ändra paket och fick slutföra: "
+     "dess transaktion misslyckades (slutstatus %s)."},
+    {"err_apt_policy_empty", "(apt-cache policy skrev inte ut något; slutstatus %s)"},
+};
+
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_sv_SE

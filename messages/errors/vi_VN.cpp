@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Vietnamese error texts, laid over the English ones under "vi_VN.UTF-8". Each keeps
 // the "%s" fields of its English twin in number and order, and the blanks and line
@@ -13,335 +13,334 @@
 // The rows kept for compatibility, which nothing raises, are not written: they read in
 // English.
 namespace catalogue_vi_VN {
-void fillErrorCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Foundation: commands, locks, regular expressions, files
-    m["err_exec_cmd"] = " Lệnh đầy đủ là: %s";
-    m["err_exec_pipefail"] = "Không thể tạo đường ống để giao tiếp nội bộ giữa các tiến trình.";
-    m["err_exec_forkfail"] = "Không thực thi được lệnh bên ngoài: thao tác fork() thất bại.";
-    m["err_exec_execfail"] = "Không thực thi được lệnh bên ngoài: thao tác exec() thất bại.";
-    m["err_exec_signal"] = "Tiến trình đang thực thi đã bị dừng do nhận được tín hiệu chưa được xử lý từ hệ thống.";
-    m["err_exec_cmd_not_found"] = "Không thực thi được lệnh bên ngoài '%s': không tìm thấy lệnh.";
-    m["err_exec_non_zero"] = "Lệnh bên ngoài '%s' đã thoát với trạng thái khác không %s.";
-    m["err_empty_output"] = "Không nhận được dữ liệu nào từ trình tiện ích %s.";
-    m["err_lock_get"] = "Không khóa được tập tin &lt;file name&gt; do lỗi hệ thống.";
-    m["err_lock_locked"] = "Bộ cài Tavix đang chạy.";
-    m["err_lock_file"] = "Không khóa được tập tin %s do lỗi hệ thống: %s";
-    m["err_lock_shutdown"] = "Không thể mở khóa tập tin %s";
-    m["err_bad_semnum"] = "Xảy ra lỗi khi cố gắng khóa một tập tin. Lỗi trong Lock, dòng ...";
-    m["err_lock_failed"] = "Không thể khóa tập tin %s %s";
-    m["err_unlock_failed"] = "Không thể mở khóa tập tin %s: %s";
-    m["err_lock_test"] = "Không thể kiểm tra xem tập tin %s có bị khóa không: %s";
-    m["err_non_digit"] = "Định dạng số không hợp lệ.";
-    m["err_bad_regexp"] = "Không thể biên dịch biểu thức chính quy '%s': %s";
-    m["err_bad_match_arg"] =
-        "Lỗi nội bộ của bộ cài: đối số VÔ HIỆU được chỉ ra thay vì chuỗi ký tự (Regexp:match(), dòng 31).";
-    m["err_regexp_nomem"] = "Trong khi tìm kiếm bằng biểu thức chính quy, hệ thống đã hết bộ nhớ.";
-    m["err_bad_subexpr"] =
-        "Không gọi được hàm getNumSubexpr. Hàm này chỉ chấp nhận các biểu thức chính quy có chứa biểu thức con.";
-    m["err_bad_subexpr2"] =
-        "Không gọi được hàm matchSub. Hàm này chỉ chấp nhận các biểu thức chính quy có chứa biểu thức con.";
-    m["err_regexp_nomem2"] = "Khi chạy tìm kiếm bằng biểu thức chính quy, hệ thống đã hết bộ nhớ.";
-    m["err_bad_submatch"] =
-        "Không gọi được hàm getMatch. Hàm này chỉ chấp nhận các biểu thức chính quy hỗ trợ khớp con.";
-    m["err_badmatch"] =
-        "Không gọi được hàm getMatch. Hàm này không hỗ trợ biểu thức con. Biểu thức con cần dùng hàm matchSub.";
-    m["err_spsepval"] =
-        "Có lỗi cú pháp trong dòng '%s': \n"
-        "bạn cần phân tách các giá trị bằng khoảng trắng.";
-    m["err_mkdir"] = "Không tạo được thư mục %s. %s";
-    m["err_rmfile2"] = "Không thể xóa tập tin %s. %s";
-    m["err_copy1"] = "Không thể sao chép tập tin %s vì không có tập tin như vậy.";
-    m["err_copy2"] = "Không thể sao chép tập tin %s vì có một thư mục %s, nhưng không phải tập tin.";
-    m["err_copy3"] = "Không thể sao chép tập tin %s sang %s vì đã có tập tin cùng tên.";
-    m["err_fileread1"] = "Không mở được tập tin %s: %s.";
-    m["err_filewrite1"] = "Không mở được tập tin %s để ghi: %s.";
-    m["err_fileread2"] = "Không đọc được tập tin %s: %s.";
-    m["err_filewrite2"] = "Không ghi được vào tập tin %s: %s.";
-    m["err_misfile"] = "Không tìm thấy tập tin %s.";
-    m["err_rcfile_open"] = "Không thể đọc tập tin cấu hình %s của bộ cài.";
-    m["err_unkn_option"] =
-        "Một tùy chọn không xác định đã được chỉ ra. Chạy bộ cài Tavix với tùy chọn --help-options để xem các "
-        "tùy chọn có sẵn trong giao diện dựa trên tùy chọn mà bạn đang dùng.";
-    m["err_unkn_arg"] =
-        "Dòng lệnh phân tích cú pháp lỗi: Không được có thêm đối số sau tùy chọn. \n"
-        "Tìm thấy các đối số sau sau tùy chọn cuối cùng: \n";
-    m["err_cmd_override"] =
-        "Kết hợp sai các tùy chọn được xác định. Không thể đồng thời sử dụng tùy chọn %s và %s. \n"
-        "Tham khảo trang trợ giúp trình cài đặt để biết chi tiết (chạy Tavix Installer có tùy chọn --help-options).";
-    m["err_bool_val"] =
-        "Giá trị sai '%s' được chỉ ra cho thông số '%s'. \n"
-        "Bạn chỉ có thể dùng giá trị \"yes\" hoặc \"no\" với thông số này.";
-    m["err_rc_syntax"] = "Lỗi cú pháp trong tập tin cấu hình của Bộ cài Tavix:";
-    m["err_rc_param"] = "CẢNH BÁO: Thông số không xác định trong tập tin cấu hình của Bộ cài Tavix: ";
-    m["err_rc_ignored"] = "CẢNH BÁO: Đã bỏ qua thông số không còn dùng trong tập tin cấu hình của Bộ cài Tavix: ";
-    m["err_rc_line"] =
-        "'%s' \n"
-        "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'.";
-    m["err_rc_eqsign"] =
-        "'%s'.\n"
-        "Thiếu dấu bằng (=).\n"
-        "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'.";
-    m["err_rc_value"] =
-        "'%s' - giá trị thông số bị thiếu. \n"
-        "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'.";
-    m["err_noquote_closed"] = "Không tìm thấy dấu ngoặc kép đóng.";
-    m["err_file_create"] = "Không thể tạo tập tin %s";
-    m["err_unsafe_file_path"] = "Danh mục chỉ ra một tập tin nằm ngoài thư mục tải về";
+    {"err_exec_cmd", " Lệnh đầy đủ là: %s"},
+    {"err_exec_pipefail", "Không thể tạo đường ống để giao tiếp nội bộ giữa các tiến trình."},
+    {"err_exec_forkfail", "Không thực thi được lệnh bên ngoài: thao tác fork() thất bại."},
+    {"err_exec_execfail", "Không thực thi được lệnh bên ngoài: thao tác exec() thất bại."},
+    {"err_exec_signal", "Tiến trình đang thực thi đã bị dừng do nhận được tín hiệu chưa được xử lý từ hệ thống."},
+    {"err_exec_cmd_not_found", "Không thực thi được lệnh bên ngoài '%s': không tìm thấy lệnh."},
+    {"err_exec_non_zero", "Lệnh bên ngoài '%s' đã thoát với trạng thái khác không %s."},
+    {"err_empty_output", "Không nhận được dữ liệu nào từ trình tiện ích %s."},
+    {"err_lock_get", "Không khóa được tập tin &lt;file name&gt; do lỗi hệ thống."},
+    {"err_lock_locked", "Bộ cài Tavix đang chạy."},
+    {"err_lock_file", "Không khóa được tập tin %s do lỗi hệ thống: %s"},
+    {"err_lock_shutdown", "Không thể mở khóa tập tin %s"},
+    {"err_bad_semnum", "Xảy ra lỗi khi cố gắng khóa một tập tin. Lỗi trong Lock, dòng ..."},
+    {"err_lock_failed", "Không thể khóa tập tin %s %s"},
+    {"err_unlock_failed", "Không thể mở khóa tập tin %s: %s"},
+    {"err_lock_test", "Không thể kiểm tra xem tập tin %s có bị khóa không: %s"},
+    {"err_non_digit", "Định dạng số không hợp lệ."},
+    {"err_bad_regexp", "Không thể biên dịch biểu thức chính quy '%s': %s"},
+    {"err_bad_match_arg",
+     "Lỗi nội bộ của bộ cài: đối số VÔ HIỆU được chỉ ra thay vì chuỗi ký tự (Regexp:match(), dòng 31)."},
+    {"err_regexp_nomem", "Trong khi tìm kiếm bằng biểu thức chính quy, hệ thống đã hết bộ nhớ."},
+    {"err_bad_subexpr",
+     "Không gọi được hàm getNumSubexpr. Hàm này chỉ chấp nhận các biểu thức chính quy có chứa biểu thức con."},
+    {"err_bad_subexpr2",
+     "Không gọi được hàm matchSub. Hàm này chỉ chấp nhận các biểu thức chính quy có chứa biểu thức con."},
+    {"err_regexp_nomem2", "Khi chạy tìm kiếm bằng biểu thức chính quy, hệ thống đã hết bộ nhớ."},
+    {"err_bad_submatch", "Không gọi được hàm getMatch. Hàm này chỉ chấp nhận các biểu thức chính quy hỗ trợ khớp con."},
+    {"err_badmatch",
+     "Không gọi được hàm getMatch. Hàm này không hỗ trợ biểu thức con. Biểu thức con cần dùng hàm matchSub."},
+    {"err_spsepval",
+     "Có lỗi cú pháp trong dòng '%s': \n"
+     "bạn cần phân tách các giá trị bằng khoảng trắng."},
+    {"err_mkdir", "Không tạo được thư mục %s. %s"},
+    {"err_rmfile2", "Không thể xóa tập tin %s. %s"},
+    {"err_copy1", "Không thể sao chép tập tin %s vì không có tập tin như vậy."},
+    {"err_copy2", "Không thể sao chép tập tin %s vì có một thư mục %s, nhưng không phải tập tin."},
+    {"err_copy3", "Không thể sao chép tập tin %s sang %s vì đã có tập tin cùng tên."},
+    {"err_fileread1", "Không mở được tập tin %s: %s."},
+    {"err_filewrite1", "Không mở được tập tin %s để ghi: %s."},
+    {"err_fileread2", "Không đọc được tập tin %s: %s."},
+    {"err_filewrite2", "Không ghi được vào tập tin %s: %s."},
+    {"err_misfile", "Không tìm thấy tập tin %s."},
+    {"err_rcfile_open", "Không thể đọc tập tin cấu hình %s của bộ cài."},
+    {"err_unkn_option",
+     "Một tùy chọn không xác định đã được chỉ ra. Chạy bộ cài Tavix với tùy chọn --help-options để xem các "
+     "tùy chọn có sẵn trong giao diện dựa trên tùy chọn mà bạn đang dùng."},
+    {"err_unkn_arg",
+     "Dòng lệnh phân tích cú pháp lỗi: Không được có thêm đối số sau tùy chọn. \n"
+     "Tìm thấy các đối số sau sau tùy chọn cuối cùng: \n"},
+    {"err_cmd_override",
+     "Kết hợp sai các tùy chọn được xác định. Không thể đồng thời sử dụng tùy chọn %s và %s. \n"
+     "Tham khảo trang trợ giúp trình cài đặt để biết chi tiết (chạy Tavix Installer có tùy chọn --help-options)."},
+    {"err_bool_val",
+     "Giá trị sai '%s' được chỉ ra cho thông số '%s'. \n"
+     "Bạn chỉ có thể dùng giá trị \"yes\" hoặc \"no\" với thông số này."},
+    {"err_rc_syntax", "Lỗi cú pháp trong tập tin cấu hình của Bộ cài Tavix:"},
+    {"err_rc_param", "CẢNH BÁO: Thông số không xác định trong tập tin cấu hình của Bộ cài Tavix: "},
+    {"err_rc_ignored", "CẢNH BÁO: Đã bỏ qua thông số không còn dùng trong tập tin cấu hình của Bộ cài Tavix: "},
+    {"err_rc_line",
+     "'%s' \n"
+     "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'."},
+    {"err_rc_eqsign",
+     "'%s'.\n"
+     "Thiếu dấu bằng (=).\n"
+     "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'."},
+    {"err_rc_value",
+     "'%s' - giá trị thông số bị thiếu. \n"
+     "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'."},
+    {"err_noquote_closed", "Không tìm thấy dấu ngoặc kép đóng."},
+    {"err_file_create", "Không thể tạo tập tin %s"},
+    {"err_unsafe_file_path", "Danh mục chỉ ra một tập tin nằm ngoài thư mục tải về"},
     // Eleven lines: the first command with its path forms the fourth, the second command
     // is split over the ninth and tenth.
-    m["err_ssl_strong_recomended"] =
-        "Cảnh báo: Chúng tôi khuyên bạn nên kết nối với trình hướng dẫn cài đặt \n"
-        "trên web qua kết nối an toàn để tránh mật khẩu quản trị bị bên thứ ba \n"
-        "đánh cắp. Để làm điều này, hãy chạy lệnh \n"
-        "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem, \n"
-        "trong đó /root/my_server_cert.pem là đường dẫn tới tập tin chứng chỉ SSL \n"
-        "mà bạn sẽ dùng để bảo mật các kết nối tới Tavix. Đây phải là chứng chỉ SSL \n"
-        "hợp lệ mua từ một tổ chức cấp chứng chỉ, hoặc chứng chỉ SSL tự ký. \n"
-        "Nếu bạn hiểu các rủi ro bảo mật và không muốn dùng kết nối an toàn, hãy chạy lệnh \n"
-        "installer_file_name --web-interface \n"
-        "--without-ssl. \n";
-    m["err_param_invalid"] = "Không thể áp dụng thiết lập '%s' vì giá trị không đúng ('%s')";
-    m["param_path_not_valid"] = "Đường dẫn được chỉ ra không hợp lệ.";
-    m["param_path_not_full"] = "Đường dẫn được chỉ ra không đầy đủ. Vui lòng chỉ ra đường dẫn đầy đủ.";
-    m["param_path_not_directory"] = "Đường dẫn được chỉ ra không phải là thư mục.";
-    m["param_path_contains_invalid_characters"] =
-        "Đường dẫn được chỉ ra chứa các ký tự không được hỗ trợ. Chỉ hỗ trợ các ký tự trong bảng chữ cái Latin.";
-    m["param_path_not_exists"] = "Đường dẫn được chỉ ra không tồn tại.";
-    m["param_password_too_short"] = "Mật khẩu được chỉ ra quá ngắn. Mật khẩu phải dài ít nhất %s ký tự.";
-    m["param_password_too_long"] = "Mật khẩu được chỉ ra quá dài. Mật khẩu không được dài quá %s ký tự.";
-    m["param_password_contains_invalid_characters"] = "Mật khẩu được chỉ ra chứa các ký hiệu không được hỗ trợ.";
-    m["param_password_validation_failed"] = "Không thể xác thực mật khẩu được chỉ ra vì một lý do không xác định.";
-    m["err_retry_arg"] = "Đối số không đúng cho tùy chọn %s: đối số phải là một số nguyên dương.";
-    m["err_opt_conflict"] = "Không thể chỉ ra đồng thời các tùy chọn '--%s' và '--%s'.";
-    m["err_opt_requires"] = "Tùy chọn '--%s' yêu cầu phải chỉ ra tùy chọn '--%s'";
-    m["err_opt_list_requires_exact_release"] =
-        "Các tùy chọn --presets, --components và --options yêu cầu chỉ ra chính xác bản phát hành, bằng ID bản "
-        "phát hành hoặc bằng ID sản phẩm và phiên bản";
-    m["err_opt_version_requires_prod_id"] =
-        "Phải chỉ ra ID sản phẩm cùng với phiên bản '%s' để xác định một bản phát hành";
-    m["err_opt_no_rel_for_version_in_prod_id"] = "Không tìm thấy bản phát hành có phiên bản '%s' trong sản phẩm '%s'";
-    m["err_opt_no_rel_id"] = "Không tìm thấy bản phát hành có ID '%s'";
-    m["err_opt_only_prod_id_selector"] = "Chỉ cho phép bộ chọn ID sản phẩm với lệnh '%s'.";
-    m["err_opt_no_installed_prods"] =
-        "Chưa có sản phẩm nào được cài đặt. Hãy dùng lệnh 'install' để cài đặt một sản phẩm trước.";
-    m["err_opt_panel_only_requires_tavix"] =
-        "Tùy chọn --panel-only yêu cầu bộ chọn ID sản phẩm là '%s', đã chỉ ra: '%s'";
-    m["err_opt_need_prod_id"] =
-        "Hãy chỉ ra sản phẩm cần thay đổi bằng cách thêm bộ chọn ID sản phẩm vào dòng lệnh. Các sản phẩm sau "
-        "hiện đang được cài đặt: %s.";
-    m["err_opt_unknown_command"] =
-        "Lệnh không xác định: %s\n"
-        "Dùng lệnh 'help' không có đối số để xem danh sách các lệnh có sẵn.";
-    m["err_opt_selector_no_match"] =
-        "Bộ chọn '%s' không khớp với ID sản phẩm, ID bản phát hành, cấp phát hành hay phiên bản phát hành nào. ";
-    m["err_opt_selector_ambigous"] = "Bộ chọn '%s' không rõ ràng. ";
-    m["err_opt_selector_use_list"] = "Dùng lệnh 'list' hoặc 'list-all' để liệt kê các thực thể đã biết.";
-    m["err_opt_selector_multiple_prod_ids"] = "Không thể chọn nhiều sản phẩm cùng lúc: %s. ";
-    m["err_opt_selector_multiple_rel_ids"] = "Không thể chọn nhiều ID bản phát hành cùng lúc: %s. ";
-    m["err_opt_selector_multiple_versions"] = "Không thể chọn nhiều phiên bản cùng lúc: %s. ";
-    m["err_opt_selector_rel_id_and_version"] = "Không thể chọn cùng lúc ID bản phát hành '%s' và phiên bản '%s'. ";
-    m["err_opt_selector_only_one"] = "Vui lòng chỉ ra chỉ một trong số chúng trên dòng lệnh.";
-    m["err_opt_show_options_wo_components"] = "Tùy chọn --show-options chỉ được dùng cùng với --show-components";
-    m["err_opt_int_uninst_wo_rm_everything"] =
-        "Tùy chọn --interactive-uninstall chỉ được dùng cùng với --remove-everything";
+    {"err_ssl_strong_recomended",
+     "Cảnh báo: Chúng tôi khuyên bạn nên kết nối với trình hướng dẫn cài đặt \n"
+     "trên web qua kết nối an toàn để tránh mật khẩu quản trị bị bên thứ ba \n"
+     "đánh cắp. Để làm điều này, hãy chạy lệnh \n"
+     "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem, \n"
+     "trong đó /root/my_server_cert.pem là đường dẫn tới tập tin chứng chỉ SSL \n"
+     "mà bạn sẽ dùng để bảo mật các kết nối tới Tavix. Đây phải là chứng chỉ SSL \n"
+     "hợp lệ mua từ một tổ chức cấp chứng chỉ, hoặc chứng chỉ SSL tự ký. \n"
+     "Nếu bạn hiểu các rủi ro bảo mật và không muốn dùng kết nối an toàn, hãy chạy lệnh \n"
+     "installer_file_name --web-interface \n"
+     "--without-ssl. \n"},
+    {"err_param_invalid", "Không thể áp dụng thiết lập '%s' vì giá trị không đúng ('%s')"},
+    {"param_path_not_valid", "Đường dẫn được chỉ ra không hợp lệ."},
+    {"param_path_not_full", "Đường dẫn được chỉ ra không đầy đủ. Vui lòng chỉ ra đường dẫn đầy đủ."},
+    {"param_path_not_directory", "Đường dẫn được chỉ ra không phải là thư mục."},
+    {"param_path_contains_invalid_characters",
+     "Đường dẫn được chỉ ra chứa các ký tự không được hỗ trợ. Chỉ hỗ trợ các ký tự trong bảng chữ cái Latin."},
+    {"param_path_not_exists", "Đường dẫn được chỉ ra không tồn tại."},
+    {"param_password_too_short", "Mật khẩu được chỉ ra quá ngắn. Mật khẩu phải dài ít nhất %s ký tự."},
+    {"param_password_too_long", "Mật khẩu được chỉ ra quá dài. Mật khẩu không được dài quá %s ký tự."},
+    {"param_password_contains_invalid_characters", "Mật khẩu được chỉ ra chứa các ký hiệu không được hỗ trợ."},
+    {"param_password_validation_failed", "Không thể xác thực mật khẩu được chỉ ra vì một lý do không xác định."},
+    {"err_retry_arg", "Đối số không đúng cho tùy chọn %s: đối số phải là một số nguyên dương."},
+    {"err_opt_conflict", "Không thể chỉ ra đồng thời các tùy chọn '--%s' và '--%s'."},
+    {"err_opt_requires", "Tùy chọn '--%s' yêu cầu phải chỉ ra tùy chọn '--%s'"},
+    {"err_opt_list_requires_exact_release",
+     "Các tùy chọn --presets, --components và --options yêu cầu chỉ ra chính xác bản phát hành, bằng ID bản "
+     "phát hành hoặc bằng ID sản phẩm và phiên bản"},
+    {"err_opt_version_requires_prod_id",
+     "Phải chỉ ra ID sản phẩm cùng với phiên bản '%s' để xác định một bản phát hành"},
+    {"err_opt_no_rel_for_version_in_prod_id", "Không tìm thấy bản phát hành có phiên bản '%s' trong sản phẩm '%s'"},
+    {"err_opt_no_rel_id", "Không tìm thấy bản phát hành có ID '%s'"},
+    {"err_opt_only_prod_id_selector", "Chỉ cho phép bộ chọn ID sản phẩm với lệnh '%s'."},
+    {"err_opt_no_installed_prods",
+     "Chưa có sản phẩm nào được cài đặt. Hãy dùng lệnh 'install' để cài đặt một sản phẩm trước."},
+    {"err_opt_panel_only_requires_tavix", "Tùy chọn --panel-only yêu cầu bộ chọn ID sản phẩm là '%s', đã chỉ ra: '%s'"},
+    {"err_opt_need_prod_id",
+     "Hãy chỉ ra sản phẩm cần thay đổi bằng cách thêm bộ chọn ID sản phẩm vào dòng lệnh. Các sản phẩm sau "
+     "hiện đang được cài đặt: %s."},
+    {"err_opt_unknown_command",
+     "Lệnh không xác định: %s\n"
+     "Dùng lệnh 'help' không có đối số để xem danh sách các lệnh có sẵn."},
+    {"err_opt_selector_no_match",
+     "Bộ chọn '%s' không khớp với ID sản phẩm, ID bản phát hành, cấp phát hành hay phiên bản phát hành nào. "},
+    {"err_opt_selector_ambigous", "Bộ chọn '%s' không rõ ràng. "},
+    {"err_opt_selector_use_list", "Dùng lệnh 'list' hoặc 'list-all' để liệt kê các thực thể đã biết."},
+    {"err_opt_selector_multiple_prod_ids", "Không thể chọn nhiều sản phẩm cùng lúc: %s. "},
+    {"err_opt_selector_multiple_rel_ids", "Không thể chọn nhiều ID bản phát hành cùng lúc: %s. "},
+    {"err_opt_selector_multiple_versions", "Không thể chọn nhiều phiên bản cùng lúc: %s. "},
+    {"err_opt_selector_rel_id_and_version", "Không thể chọn cùng lúc ID bản phát hành '%s' và phiên bản '%s'. "},
+    {"err_opt_selector_only_one", "Vui lòng chỉ ra chỉ một trong số chúng trên dòng lệnh."},
+    {"err_opt_show_options_wo_components", "Tùy chọn --show-options chỉ được dùng cùng với --show-components"},
+    {"err_opt_int_uninst_wo_rm_everything",
+     "Tùy chọn --interactive-uninstall chỉ được dùng cùng với --remove-everything"},
 
     // Package model, versions, package cache and installed packages
-    m["err_no_debpartver"] = "Xảy ra một lỗi nội bộ trong DebVersion, dòng &lt;số dòng&gt;";
-    m["err_bad_pkgtag"] = "Có lỗi trong tập tin cấu hình của Bộ cài Tavix.";
-    m["err_basepkg_noread"] = "Lỗi nội bộ: phương thức readInfo() không được hạng gói hỗ trợ";
-    m["err_cache_pkgvers"] = "Thiếu số phiên bản trong mô tả gói.";
-    m["err_cache_semicolon"] = "Mục trong mô tả gói bị sai dạng: ký tự thứ hai không phải là dấu hai chấm.";
-    m["err_cache_shortline"] =
-        "Mô tả gói bị sai dạng: \n"
-        "một trong các dòng quá ngắn để làm mô tả.";
-    m["err_cache_multitag"] = "Các mục trùng lặp trong mô tả gói.";
-    m["err_cache_descend"] = "Mô tả gói bị sai dạng.";
-    m["err_cache_unexpend"] = "Tập tin không đầy đủ";
-    m["err_deps_nochance"] = "Không thể cài đặt các thành phần đã chọn do vấn đề phụ thuộc giữa các gói.";
-    m["err_bad_deps"] = "Không thể cài đặt các thành phần đã chọn do các vấn đề về quan hệ phụ thuộc của gói.";
-    m["err_deps_badpkg"] = "Không thể tiếp tục cài đặt cho đến khi gói %s được gỡ bỏ khỏi hệ thống.";
-    m["err_deps_resolve_build"] = "Không thể cài đặt gói \"%s\".";
+    {"err_no_debpartver", "Xảy ra một lỗi nội bộ trong DebVersion, dòng &lt;số dòng&gt;"},
+    {"err_bad_pkgtag", "Có lỗi trong tập tin cấu hình của Bộ cài Tavix."},
+    {"err_basepkg_noread", "Lỗi nội bộ: phương thức readInfo() không được hạng gói hỗ trợ"},
+    {"err_cache_pkgvers", "Thiếu số phiên bản trong mô tả gói."},
+    {"err_cache_semicolon", "Mục trong mô tả gói bị sai dạng: ký tự thứ hai không phải là dấu hai chấm."},
+    {"err_cache_shortline",
+     "Mô tả gói bị sai dạng: \n"
+     "một trong các dòng quá ngắn để làm mô tả."},
+    {"err_cache_multitag", "Các mục trùng lặp trong mô tả gói."},
+    {"err_cache_descend", "Mô tả gói bị sai dạng."},
+    {"err_cache_unexpend", "Tập tin không đầy đủ"},
+    {"err_deps_nochance", "Không thể cài đặt các thành phần đã chọn do vấn đề phụ thuộc giữa các gói."},
+    {"err_bad_deps", "Không thể cài đặt các thành phần đã chọn do các vấn đề về quan hệ phụ thuộc của gói."},
+    {"err_deps_badpkg", "Không thể tiếp tục cài đặt cho đến khi gói %s được gỡ bỏ khỏi hệ thống."},
+    {"err_deps_resolve_build", "Không thể cài đặt gói \"%s\"."},
     // The line breaks after "required by", before the package, where English breaks after "required".
-    m["err_deps_install_build"] =
-        "Vấn đề phụ thuộc cho \"%s\" được yêu cầu bởi \n"
-        "gói \"%s\" không giải quyết được.";
-    m["err_rpm_read_config"] = "Không khởi tạo được thư viện RPM.";
-    m["err_deb_info_brief"] =
-        "Không thể lấy thông tin về các gói đã cài đặt trong hệ thống: \n"
-        "Không đọc được kết quả từ trình tiện ích dpkg-query.";
-    m["err_rpm_info_brief"] =
-        "Không thể lấy thông tin về các gói đã cài đặt trong hệ thống: \n"
-        "Không đọc được kết quả từ trình tiện ích rpm.";
-    m["err_rpm_info_full"] = "Không thể lấy thông tin chi tiết về các gói đã cài đặt trong hệ thống:";
-    m["err_rpm_info_full_read"] =
-        "Không thể lấy thông tin chi tiết về các gói đã cài đặt trong hệ thống: \n"
-        "Không mở được kết quả của trình tiện ích rpm.";
-    m["err_rpm_info_full_read_done"] =
-        "Không thể lấy thông tin chi tiết về các gói đã cài đặt trong hệ thống: \n"
-        "Không đọc được kết quả từ trình tiện ích rpm.";
-    m["err_empty_version"] = "Phiên bản không được chỉ ra. Lỗi trong Version.";
-    m["err_pkgread"] = "Không đọc được tập tin gói %s.";
+    {"err_deps_install_build",
+     "Vấn đề phụ thuộc cho \"%s\" được yêu cầu bởi \n"
+     "gói \"%s\" không giải quyết được."},
+    {"err_rpm_read_config", "Không khởi tạo được thư viện RPM."},
+    {"err_deb_info_brief",
+     "Không thể lấy thông tin về các gói đã cài đặt trong hệ thống: \n"
+     "Không đọc được kết quả từ trình tiện ích dpkg-query."},
+    {"err_rpm_info_brief",
+     "Không thể lấy thông tin về các gói đã cài đặt trong hệ thống: \n"
+     "Không đọc được kết quả từ trình tiện ích rpm."},
+    {"err_rpm_info_full", "Không thể lấy thông tin chi tiết về các gói đã cài đặt trong hệ thống:"},
+    {"err_rpm_info_full_read",
+     "Không thể lấy thông tin chi tiết về các gói đã cài đặt trong hệ thống: \n"
+     "Không mở được kết quả của trình tiện ích rpm."},
+    {"err_rpm_info_full_read_done",
+     "Không thể lấy thông tin chi tiết về các gói đã cài đặt trong hệ thống: \n"
+     "Không đọc được kết quả từ trình tiện ích rpm."},
+    {"err_empty_version", "Phiên bản không được chỉ ra. Lỗi trong Version."},
+    {"err_pkgread", "Không đọc được tập tin gói %s."},
 
     // Product catalogue files and downloads
-    m["err_inf3_parse"] =
-        "Lỗi cú pháp trong tập tin %s: \n"
-        "%s";
-    m["err_inf3_root"] = "Không tìm thấy phần tử gốc XML trong tập tin %s";
-    m["err_inf3_nonprod"] =
-        "Lỗi cú pháp trong tập tin %s: \n"
-        "phần tử gốc bị đặt tên sai.";
-    m["err_inf3_noid"] = "Không tìm thấy thuộc tính 'id' của phần tử gốc trong tập tin %s";
-    m["err_prod_keypkg"] = "Không tìm thấy danh sách các gói chính của sản phẩm trong tập tin %s";
-    m["err_inf3_norel"] = "Không có danh sách phiên bản phát hành của sản phẩm trong tập tin %s";
-    m["err_inf3_relid"] = "Không tìm thấy thuộc tính 'id' của phiên bản phát hành trong tập tin %s, tại %s";
-    m["err_inf3_relname"] = "Không tìm thấy thuộc tính 'name' của phiên bản phát hành trong tập tin %s, tại %s";
-    m["err_inf3_relver"] = "Không tìm thấy thuộc tính 'version' của phiên bản phát hành trong tập tin %s, tại %s";
-    m["err_inf3_upgalw"] =
-        "Không tìm thấy thuộc tính 'upgrade_allowed_from' của phiên bản phát hành trong tập tin %s, tại %s";
-    m["err_inf3_vndr"] = "Không tìm thấy thuộc tính thiết kế 'os_vendor' trong tập tin %s, tại %s";
-    m["err_inf3_osname"] = "Không tìm thấy thuộc tính thiết kế 'os_name' trong tập tin %s, tại %s";
-    m["err_inf3_osver"] = "Không tìm thấy thuộc tính thiết kế 'os_version' trong tập tin %s, tại %s";
-    m["err_inf3_osarch"] = "Thuộc tính thiết kế 'os_arch' không tìm thấy trong tập tin %s tại %s";
-    m["err_inf3_bcfg"] = "Không tìm thấy thuộc tính thiết kế 'config' trong tập tin %s, tại %s";
-    m["err_missing_attr"] = "Không tìm thấy thuộc tính %s.";
-    m["err_inf_fname"] = "Thuộc tính thiết kế 'config' trống.";
-    m["err_config_parse"] =
-        "Lỗi cú pháp trong tập tin %s: \n"
-        "%s";
-    m["err_binf3_build"] = "Phần tử gốc bị đặt tên sai trong tập tin %s";
-    m["err_binf3_comps"] = "Không tìm thấy danh sách các thành phần sản phẩm trong tập tin %s";
-    m["err_binf3_compkey"] = "Danh sách các gói chính của thành phần %s trống.";
-    m["err_incompatible_products"] = "Không thể cài đặt các sản phẩm '%s' và '%s' trên cùng một máy chủ.";
-    m["err_build_incomp"] = "Phiên bản thiết kế mà bạn đã cố cài đặt không phù hợp với hệ điều hành của bạn.";
-    m["err_curl_init"] = "Không khởi tạo được thư viện 'curl'.";
-    m["err_srcs_empty"] = "Không thể lấy các gói vì bạn chưa chỉ ra nơi tải gói về.";
-    m["err_curl_setup"] = "Không thiết lập được thư viện 'curl'.";
-    m["err_pkg_dwnld"] =
-        "Không tải về được tập tin %s:\n"
-        "%s";
-    m["err_mk5check"] =
-        "Kiểm tổng MD5 cho tệp %s không khớp với giá trị ghi trong tệp cấu hình. Dự kiến: %s, thực tế: %s.";
-    m["err_rel_notsupp"] = "Phiên bản phát hành mà bạn đã chọn không có sẵn cho hệ điều hành của bạn.";
-    m["err_no_prod_rel_id_advice"] =
-        "Chạy Tavix Installer với tùy chọn --show-releases hoặc lệnh 'list' để xem danh sách các sản phẩm và "
-        "các bản phát hành mới nhất của chúng có sẵn để cài đặt. Dùng tùy chọn --show-all-releases hoặc lệnh "
-        "'list-all' để xem danh sách tất cả các sản phẩm và bản phát hành của chúng từ nguồn cài đặt.";
-    m["err_no_product_id"] = "Không có sản phẩm nào có ID '%s' tại nguồn cài đặt.";
-    m["err_no_release_id"] = "Không có bản phát hành nào có ID '%s' của sản phẩm '%s' tại nguồn cài đặt.";
-    m["err_no_space2"] = "Không tải về được tập tin, có thể do không đủ dung lượng đĩa trống. \n";
-    m["err_md5_pre"] = "Không thể tính tổng MD5 cho tập tin %s.";
-    m["err_bad_keypackages"] = "Không lập được danh sách các gói chính của thành phần sản phẩm '%s'.";
-    m["err_download_mkdir"] = "Không thể tạo thư mục %s.";
-    m["err_ext_catalog_feed_parse"] = "Không phân tích được feed của Catalog phần mở rộng: %s.";
-    m["err_ext_catalog_feed_parse_item"] = "Không phân tích được mục feed của Catalog phần mở rộng: %s.";
-    m["err_ext_catalog_collect_packages"] = "Không thu thập được các gói của Catalog phần mở rộng: %s.";
+    {"err_inf3_parse",
+     "Lỗi cú pháp trong tập tin %s: \n"
+     "%s"},
+    {"err_inf3_root", "Không tìm thấy phần tử gốc XML trong tập tin %s"},
+    {"err_inf3_nonprod",
+     "Lỗi cú pháp trong tập tin %s: \n"
+     "phần tử gốc bị đặt tên sai."},
+    {"err_inf3_noid", "Không tìm thấy thuộc tính 'id' của phần tử gốc trong tập tin %s"},
+    {"err_prod_keypkg", "Không tìm thấy danh sách các gói chính của sản phẩm trong tập tin %s"},
+    {"err_inf3_norel", "Không có danh sách phiên bản phát hành của sản phẩm trong tập tin %s"},
+    {"err_inf3_relid", "Không tìm thấy thuộc tính 'id' của phiên bản phát hành trong tập tin %s, tại %s"},
+    {"err_inf3_relname", "Không tìm thấy thuộc tính 'name' của phiên bản phát hành trong tập tin %s, tại %s"},
+    {"err_inf3_relver", "Không tìm thấy thuộc tính 'version' của phiên bản phát hành trong tập tin %s, tại %s"},
+    {"err_inf3_upgalw",
+     "Không tìm thấy thuộc tính 'upgrade_allowed_from' của phiên bản phát hành trong tập tin %s, tại %s"},
+    {"err_inf3_vndr", "Không tìm thấy thuộc tính thiết kế 'os_vendor' trong tập tin %s, tại %s"},
+    {"err_inf3_osname", "Không tìm thấy thuộc tính thiết kế 'os_name' trong tập tin %s, tại %s"},
+    {"err_inf3_osver", "Không tìm thấy thuộc tính thiết kế 'os_version' trong tập tin %s, tại %s"},
+    {"err_inf3_osarch", "Thuộc tính thiết kế 'os_arch' không tìm thấy trong tập tin %s tại %s"},
+    {"err_inf3_bcfg", "Không tìm thấy thuộc tính thiết kế 'config' trong tập tin %s, tại %s"},
+    {"err_missing_attr", "Không tìm thấy thuộc tính %s."},
+    {"err_inf_fname", "Thuộc tính thiết kế 'config' trống."},
+    {"err_config_parse",
+     "Lỗi cú pháp trong tập tin %s: \n"
+     "%s"},
+    {"err_binf3_build", "Phần tử gốc bị đặt tên sai trong tập tin %s"},
+    {"err_binf3_comps", "Không tìm thấy danh sách các thành phần sản phẩm trong tập tin %s"},
+    {"err_binf3_compkey", "Danh sách các gói chính của thành phần %s trống."},
+    {"err_incompatible_products", "Không thể cài đặt các sản phẩm '%s' và '%s' trên cùng một máy chủ."},
+    {"err_build_incomp", "Phiên bản thiết kế mà bạn đã cố cài đặt không phù hợp với hệ điều hành của bạn."},
+    {"err_curl_init", "Không khởi tạo được thư viện 'curl'."},
+    {"err_srcs_empty", "Không thể lấy các gói vì bạn chưa chỉ ra nơi tải gói về."},
+    {"err_curl_setup", "Không thiết lập được thư viện 'curl'."},
+    {"err_pkg_dwnld",
+     "Không tải về được tập tin %s:\n"
+     "%s"},
+    {"err_mk5check",
+     "Kiểm tổng MD5 cho tệp %s không khớp với giá trị ghi trong tệp cấu hình. Dự kiến: %s, thực tế: %s."},
+    {"err_rel_notsupp", "Phiên bản phát hành mà bạn đã chọn không có sẵn cho hệ điều hành của bạn."},
+    {"err_no_prod_rel_id_advice",
+     "Chạy Tavix Installer với tùy chọn --show-releases hoặc lệnh 'list' để xem danh sách các sản phẩm và "
+     "các bản phát hành mới nhất của chúng có sẵn để cài đặt. Dùng tùy chọn --show-all-releases hoặc lệnh "
+     "'list-all' để xem danh sách tất cả các sản phẩm và bản phát hành của chúng từ nguồn cài đặt."},
+    {"err_no_product_id", "Không có sản phẩm nào có ID '%s' tại nguồn cài đặt."},
+    {"err_no_release_id", "Không có bản phát hành nào có ID '%s' của sản phẩm '%s' tại nguồn cài đặt."},
+    {"err_no_space2", "Không tải về được tập tin, có thể do không đủ dung lượng đĩa trống. \n"},
+    {"err_md5_pre", "Không thể tính tổng MD5 cho tập tin %s."},
+    {"err_bad_keypackages", "Không lập được danh sách các gói chính của thành phần sản phẩm '%s'."},
+    {"err_download_mkdir", "Không thể tạo thư mục %s."},
+    {"err_ext_catalog_feed_parse", "Không phân tích được feed của Catalog phần mở rộng: %s."},
+    {"err_ext_catalog_feed_parse_item", "Không phân tích được mục feed của Catalog phần mở rộng: %s."},
+    {"err_ext_catalog_collect_packages", "Không thu thập được các gói của Catalog phần mở rộng: %s."},
 
     // Component trees and selection
-    m["err_bad_component"] = "Bạn chưa chỉ ra tên thành phần trong mô tả của một thành phần.";
-    m["err_unkn_comp_status"] = "mã không xác định đã được gán cho thành phần sản phẩm.";
-    m["err_binf3_nocomps2"] = "Danh sách các thành phần sản phẩm trống.";
-    m["err_comp_notavail"] = "Thành phần %s không có sẵn.";
-    m["err_comp_required"] =
-        "Không thể loại trừ thành phần %s: \n"
-        "đây là thành phần bắt buộc.";
-    m["err_comprem_required"] =
-        "Không thể gỡ bỏ thành phần %s: \n"
-        "đây là thành phần bắt buộc.";
-    m["err_misheaders"] = "Các tập tin cấu hình %s và %s của Bộ cài Tavix chứa các danh sách gói không khớp nhau.";
-    m["err_mispkg"] = "Không tìm thấy gói %s trong bất kỳ ổ chứa gói nào, do đó không thể cài đặt gói này.";
-    m["err_empty_comp"] = "Không có gói nào trong thành phần %s.";
-    m["err_examine_launch_failed"] = "Không khởi chạy được script kiểm tra '%s'.";
-    m["err_comps_not_found"] = "Không tìm thấy (các) thành phần sản phẩm sau: %s. ";
-    m["err_comps_not_found_in_prod"] = "Không tìm thấy (các) thành phần sau trong sản phẩm '%s': %s. ";
-    m["err_comps_not_found_use_list"] = "Dùng lệnh 'list' để kiểm tra tên các thành phần có sẵn.";
-    m["err_deb_info_apt_cache"] = "Không lấy được thông tin về gói %s từ kho lưu apt.";
-    m["err_exec_dpkg_arch_register"] = "Không thể thực thi lệnh `/usr/bin/dpkg --add-architecture %s`";
-    m["err_dpkg_arch_register"] =
-        "Không thể thêm kiến trúc %s. Vui lòng chạy thủ công lệnh `/usr/bin/dpkg --add-architecture %s` rồi "
-        "khởi động lại quá trình cài đặt hoặc nâng cấp.";
-    m["err_aptget_update_exec"] = "Không cập nhật được bộ nhớ đệm apt.";
-    m["err_no_apt"] = "Không tìm thấy trình tiện ích 'apt' trong hệ thống.";
-    m["err_debinstall"] = "Xảy ra lỗi khi cố gắng cài đặt các gói.";
-    m["err_deb_inst_exec"] = "Không thực thi được lệnh cài đặt gói.";
-    m["err_downgrade"] =
-        "Hệ thống của bạn đã cài đặt phiên bản mới hơn của gói %s. Quá trình cài đặt sẽ không tiếp tục.";
-    m["err_unkn_pkgtype"] = "Lỗi nội bộ trong Installer, dòng 251: kiểu gói không xác định.";
-    m["err_prep_group"] = "Không thể cài đặt các gói được yêu cầu vì có vấn đề phụ thuộc giữa các gói.";
-    m["err_syscache_open"] = "Không mở được tập tin %s.";
-    m["err_syscache_read"] = "Không đọc được mô tả các gói từ tập tin %s.";
-    m["err_no_cm"] = "Lỗi nội bộ trong SourceSysStd, dòng 36: thiếu đối tượng ComponentManager.";
-    m["err_deb_initobj"] = "Lỗi nội bộ: kiểu trình cấu hình hệ thống không tương thích.";
-    m["err_yum_not_found"] = "Trình tiện ích Yum chưa được cài đặt trong hệ thống của bạn.";
-    m["err_yum_no_repos"] = "Không có kho lưu Yum nào được bật. Không thể cài đặt.";
-    m["err_pkginst_yum"] = "Trình tiện ích Yum không cài đặt được các gói cần thiết.";
-    m["err_installation_stopped"] = "Quá trình cài đặt sẽ không tiếp tục";
+    {"err_bad_component", "Bạn chưa chỉ ra tên thành phần trong mô tả của một thành phần."},
+    {"err_unkn_comp_status", "mã không xác định đã được gán cho thành phần sản phẩm."},
+    {"err_binf3_nocomps2", "Danh sách các thành phần sản phẩm trống."},
+    {"err_comp_notavail", "Thành phần %s không có sẵn."},
+    {"err_comp_required",
+     "Không thể loại trừ thành phần %s: \n"
+     "đây là thành phần bắt buộc."},
+    {"err_comprem_required",
+     "Không thể gỡ bỏ thành phần %s: \n"
+     "đây là thành phần bắt buộc."},
+    {"err_misheaders", "Các tập tin cấu hình %s và %s của Bộ cài Tavix chứa các danh sách gói không khớp nhau."},
+    {"err_mispkg", "Không tìm thấy gói %s trong bất kỳ ổ chứa gói nào, do đó không thể cài đặt gói này."},
+    {"err_empty_comp", "Không có gói nào trong thành phần %s."},
+    {"err_examine_launch_failed", "Không khởi chạy được script kiểm tra '%s'."},
+    {"err_comps_not_found", "Không tìm thấy (các) thành phần sản phẩm sau: %s. "},
+    {"err_comps_not_found_in_prod", "Không tìm thấy (các) thành phần sau trong sản phẩm '%s': %s. "},
+    {"err_comps_not_found_use_list", "Dùng lệnh 'list' để kiểm tra tên các thành phần có sẵn."},
+    {"err_deb_info_apt_cache", "Không lấy được thông tin về gói %s từ kho lưu apt."},
+    {"err_exec_dpkg_arch_register", "Không thể thực thi lệnh `/usr/bin/dpkg --add-architecture %s`"},
+    {"err_dpkg_arch_register",
+     "Không thể thêm kiến trúc %s. Vui lòng chạy thủ công lệnh `/usr/bin/dpkg --add-architecture %s` rồi "
+     "khởi động lại quá trình cài đặt hoặc nâng cấp."},
+    {"err_aptget_update_exec", "Không cập nhật được bộ nhớ đệm apt."},
+    {"err_no_apt", "Không tìm thấy trình tiện ích 'apt' trong hệ thống."},
+    {"err_debinstall", "Xảy ra lỗi khi cố gắng cài đặt các gói."},
+    {"err_deb_inst_exec", "Không thực thi được lệnh cài đặt gói."},
+    {"err_downgrade", "Hệ thống của bạn đã cài đặt phiên bản mới hơn của gói %s. Quá trình cài đặt sẽ không tiếp tục."},
+    {"err_unkn_pkgtype", "Lỗi nội bộ trong Installer, dòng 251: kiểu gói không xác định."},
+    {"err_prep_group", "Không thể cài đặt các gói được yêu cầu vì có vấn đề phụ thuộc giữa các gói."},
+    {"err_syscache_open", "Không mở được tập tin %s."},
+    {"err_syscache_read", "Không đọc được mô tả các gói từ tập tin %s."},
+    {"err_no_cm", "Lỗi nội bộ trong SourceSysStd, dòng 36: thiếu đối tượng ComponentManager."},
+    {"err_deb_initobj", "Lỗi nội bộ: kiểu trình cấu hình hệ thống không tương thích."},
+    {"err_yum_not_found", "Trình tiện ích Yum chưa được cài đặt trong hệ thống của bạn."},
+    {"err_yum_no_repos", "Không có kho lưu Yum nào được bật. Không thể cài đặt."},
+    {"err_pkginst_yum", "Trình tiện ích Yum không cài đặt được các gói cần thiết."},
+    {"err_installation_stopped", "Quá trình cài đặt sẽ không tiếp tục"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
-    m["err_installation_stopped_apt_error"] = "apt-get thất bại với thông báo sau:";
-    m["err_prodpkg_read"] = "Không đọc được thông tin về các gói của sản phẩm.";
-    m["err_sysconf_init"] = "Lỗi nội bộ: trình tự gọi hàm không đúng.";
-    m["err_prep_actions_failed"] =
-        "Xảy ra lỗi khi thực hiện các thao tác CHUẨN BỊ cài đặt (xem chi tiết ở nhật ký). Cài đặt bị thu hồi.";
-    m["err_post_actions_failed"] = "Xảy ra lỗi khi thực hiện các thao tác SAU cài đặt (xem chi tiết ở nhật ký).";
-    m["err_ext_package_install"] = "Không thể cài đặt phần mở rộng '%s' (gói: %s): %s";
-    m["err_ext_package_remove"] = "Không thể gỡ bỏ phần mở rộng '%s' (gói: %s): %s";
+    {"err_installation_stopped_apt_error", "apt-get thất bại với thông báo sau:"},
+    {"err_prodpkg_read", "Không đọc được thông tin về các gói của sản phẩm."},
+    {"err_sysconf_init", "Lỗi nội bộ: trình tự gọi hàm không đúng."},
+    {"err_prep_actions_failed",
+     "Xảy ra lỗi khi thực hiện các thao tác CHUẨN BỊ cài đặt (xem chi tiết ở nhật ký). Cài đặt bị thu hồi."},
+    {"err_post_actions_failed", "Xảy ra lỗi khi thực hiện các thao tác SAU cài đặt (xem chi tiết ở nhật ký)."},
+    {"err_ext_package_install", "Không thể cài đặt phần mở rộng '%s' (gói: %s): %s"},
+    {"err_ext_package_remove", "Không thể gỡ bỏ phần mở rộng '%s' (gói: %s): %s"},
 
     // Start-up, run control and self-upgrade
-    m["err_self_upgrade_no_md5sum"] = "Không thể tải về tổng MD5 cho tập tin chạy mới của Bộ cài Tavix.";
-    m["err_selfupg_avail_ver_too_low"] = "Phiên bản %s đã tải về không phù hợp để cài đặt sản phẩm mà bạn đã chọn.";
-    m["err_unable_to_satisfy_version"] =
-        "Không tìm thấy phiên bản '%s' được yêu cầu trên máy chủ. \n"
-        "Điều này có thể xảy ra do lỗi cấu hình tại nguồn cài đặt.";
-    m["err_self_upgrade_failed"] = "Không thể lấy phiên bản cần thiết của Bộ cài Tavix: ";
-    m["err_deps_conflict"] = "Các yêu cầu cài đặt hoặc gỡ bỏ cho các thành phần sau đây xung đột lẫn nhau: ";
-    m["err_deps_deny_implicit_remove"] =
-        "Để gỡ bỏ một số thành phần được yêu cầu, bạn cũng cần gỡ bỏ rõ ràng các thành phần sau: ";
-    m["err_no_inst_types"] = "Bạn không thể chọn kiểu cài đặt cho các sản phẩm đã được cài đặt.";
-    m["err_undef_wmode"] = "Lỗi nội bộ trong main, dòng 348: chế độ hoạt động không xác định.";
-    m["err_rel_nocurrent"] =
-        "Phiên bản hiện đã cài đặt của sản phẩm có ID '%s' không còn có sẵn tại nguồn cài đặt. \n"
-        "Vui lòng nâng cấp lên phiên bản sản phẩm có sẵn tiếp theo để nhận các bản cập nhật phần mềm.";
-    m["err_prod_nocurrent"] = "Sản phẩm '%s' chưa được cài đặt.";
-    m["err_no_command"] =
-        "Không có tùy chọn lệnh nào được xác định. \n"
-        "Để biết danh sách các tùy chọn lệnh, chạy tiện ích Tavix Installer bằng tùy chọn --help-options.";
-    m["err_stopped_by_user"] = "Quá trình cài đặt đã bị dừng theo yêu cầu của người dùng. ";
-    m["err_chk_exclusive"] = "Không kiểm tra được Bộ cài Tavix có đang chạy hay không.";
-    m["err_examine_stopped"] =
-        "\n"
-        " Hãy giải quyết tất cả các vấn đề đã tìm thấy và chạy lại Bộ cài Tavix.";
-    m["err_custom_installation_in_non_interactive_mode"] =
-        "--installation-type Custom không được phép trong chế độ không tương tác. Để thực hiện cài đặt tùy chỉnh, "
-        "hãy dùng --install-component option.";
-    m["err_not_root"] = "Bộ cài Tavix cần được chạy với quyền root.";
-    m["err_opt_parse_add"] =
-        "Chạy bộ cài Tavix với tùy chọn &apos;help %s -v&apos; để biết chi tiết về các tùy chọn có sẵn với lệnh "
-        "này.";
-    m["err_prod_ver_already_installed"] =
-        "Phiên bản %s của sản phẩm '%s' đã được cài đặt. Dùng lệnh 'update' để cập nhật hoặc lệnh 'add' để cài "
-        "đặt thêm các thành phần.";
+    {"err_self_upgrade_no_md5sum", "Không thể tải về tổng MD5 cho tập tin chạy mới của Bộ cài Tavix."},
+    {"err_selfupg_avail_ver_too_low", "Phiên bản %s đã tải về không phù hợp để cài đặt sản phẩm mà bạn đã chọn."},
+    {"err_unable_to_satisfy_version",
+     "Không tìm thấy phiên bản '%s' được yêu cầu trên máy chủ. \n"
+     "Điều này có thể xảy ra do lỗi cấu hình tại nguồn cài đặt."},
+    {"err_self_upgrade_failed", "Không thể lấy phiên bản cần thiết của Bộ cài Tavix: "},
+    {"err_deps_conflict", "Các yêu cầu cài đặt hoặc gỡ bỏ cho các thành phần sau đây xung đột lẫn nhau: "},
+    {"err_deps_deny_implicit_remove",
+     "Để gỡ bỏ một số thành phần được yêu cầu, bạn cũng cần gỡ bỏ rõ ràng các thành phần sau: "},
+    {"err_no_inst_types", "Bạn không thể chọn kiểu cài đặt cho các sản phẩm đã được cài đặt."},
+    {"err_undef_wmode", "Lỗi nội bộ trong main, dòng 348: chế độ hoạt động không xác định."},
+    {"err_rel_nocurrent",
+     "Phiên bản hiện đã cài đặt của sản phẩm có ID '%s' không còn có sẵn tại nguồn cài đặt. \n"
+     "Vui lòng nâng cấp lên phiên bản sản phẩm có sẵn tiếp theo để nhận các bản cập nhật phần mềm."},
+    {"err_prod_nocurrent", "Sản phẩm '%s' chưa được cài đặt."},
+    {"err_no_command",
+     "Không có tùy chọn lệnh nào được xác định. \n"
+     "Để biết danh sách các tùy chọn lệnh, chạy tiện ích Tavix Installer bằng tùy chọn --help-options."},
+    {"err_stopped_by_user", "Quá trình cài đặt đã bị dừng theo yêu cầu của người dùng. "},
+    {"err_chk_exclusive", "Không kiểm tra được Bộ cài Tavix có đang chạy hay không."},
+    {"err_examine_stopped",
+     "\n"
+     " Hãy giải quyết tất cả các vấn đề đã tìm thấy và chạy lại Bộ cài Tavix."},
+    {"err_custom_installation_in_non_interactive_mode",
+     "--installation-type Custom không được phép trong chế độ không tương tác. Để thực hiện cài đặt tùy chỉnh, "
+     "hãy dùng --install-component option."},
+    {"err_not_root", "Bộ cài Tavix cần được chạy với quyền root."},
+    {"err_opt_parse_add",
+     "Chạy bộ cài Tavix với tùy chọn &apos;help %s -v&apos; để biết chi tiết về các tùy chọn có sẵn với lệnh "
+     "này."},
+    {"err_prod_ver_already_installed",
+     "Phiên bản %s của sản phẩm '%s' đã được cài đặt. Dùng lệnh 'update' để cập nhật hoặc lệnh 'add' để cài "
+     "đặt thêm các thành phần."},
 
     // Console pages and reports
-    m["err_comp_instalr"] = "Thành phần %s đã được cài đặt.";
-    m["err_comp_uninstall_not_supported"] = "Không thể gỡ bỏ thành phần %s.";
-    m["err_src_xmlblist"] = "Không thể dùng đồng thời các tùy chọn --enable-xml-output và --show-os-list.";
-    m["err_user_lost"] = "Bạn vừa kết thúc phiên làm việc bằng cách nhấn Ctrl+D.";
-    m["err_show_pkglist"] = "Không thể hiển thị danh sách các gói.";
-    m["err_passwds_missmatch"] = "Các mật khẩu được chỉ ra không khớp nhau";
-    m["err_cmd_upgrade_no_smth"] = "Lệnh 'upgrade' yêu cầu chỉ ra rõ ràng bản phát hành. ";
-    m["err_cmd_upgrade_no_product"] =
-        "Hãy bắt đầu bằng cách thêm vào dòng lệnh ID của sản phẩm mà bạn muốn nâng cấp lên, từ bảng ở trên hoặc "
-        "từ kết quả của lệnh \"list\".";
-    m["err_cmd_upgrade_no_release"] =
-        "Hãy đảm bảo rằng trên dòng lệnh có cả ID sản phẩm và phiên bản phát hành, hoặc có ID bản phát hành. Tham "
-        "khảo bảng ở trên hoặc kết quả của lệnh \"list\" để biết các giá trị có thể dùng.";
-    m["err_no_such_inst_type"] = "Không có kiểu cài đặt '%s' của sản phẩm '%s'. Các kiểu cài đặt: %s.";
-    m["err_pm_stopped_unchanged"] = "Trình quản lý gói đã bị dừng trước khi thay đổi bất kỳ gói nào.";
-    m["err_pm_let_finish_succeeded"] =
-        "Trình quản lý gói đã bắt đầu thay đổi các gói nên được để chạy xong: giao dịch của "
-        "nó đã thành công. Các hành động sau khi cài đặt không được chạy.";
-    m["err_pm_let_finish_failed"] =
-        "Trình quản lý gói đã bắt đầu thay đổi các gói nên được để chạy "
-        "xong: giao dịch của nó đã thất bại (mã thoát %s).";
-    m["err_apt_policy_empty"] = "(apt-cache policy không in ra gì; mã thoát %s)";
-}
+    {"err_comp_instalr", "Thành phần %s đã được cài đặt."},
+    {"err_comp_uninstall_not_supported", "Không thể gỡ bỏ thành phần %s."},
+    {"err_src_xmlblist", "Không thể dùng đồng thời các tùy chọn --enable-xml-output và --show-os-list."},
+    {"err_user_lost", "Bạn vừa kết thúc phiên làm việc bằng cách nhấn Ctrl+D."},
+    {"err_show_pkglist", "Không thể hiển thị danh sách các gói."},
+    {"err_passwds_missmatch", "Các mật khẩu được chỉ ra không khớp nhau"},
+    {"err_cmd_upgrade_no_smth", "Lệnh 'upgrade' yêu cầu chỉ ra rõ ràng bản phát hành. "},
+    {"err_cmd_upgrade_no_product",
+     "Hãy bắt đầu bằng cách thêm vào dòng lệnh ID của sản phẩm mà bạn muốn nâng cấp lên, từ bảng ở trên hoặc "
+     "từ kết quả của lệnh \"list\"."},
+    {"err_cmd_upgrade_no_release",
+     "Hãy đảm bảo rằng trên dòng lệnh có cả ID sản phẩm và phiên bản phát hành, hoặc có ID bản phát hành. Tham "
+     "khảo bảng ở trên hoặc kết quả của lệnh \"list\" để biết các giá trị có thể dùng."},
+    {"err_no_such_inst_type", "Không có kiểu cài đặt '%s' của sản phẩm '%s'. Các kiểu cài đặt: %s."},
+    {"err_pm_stopped_unchanged", "Trình quản lý gói đã bị dừng trước khi thay đổi bất kỳ gói nào."},
+    {"err_pm_let_finish_succeeded",
+     "Trình quản lý gói đã bắt đầu thay đổi các gói nên được để chạy xong: giao dịch của "
+     "nó đã thành công. Các hành động sau khi cài đặt không được chạy."},
+    {"err_pm_let_finish_failed",
+     "Trình quản lý gói đã bắt đầu thay đổi các gói nên được để chạy "
+     "xong: giao dịch của nó đã thất bại (mã thoát %s)."},
+    {"err_apt_policy_empty", "(apt-cache policy không in ra gì; mã thoát %s)"},
+};
+
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_vi_VN

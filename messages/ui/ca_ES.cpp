@@ -1,5 +1,5 @@
 #include "messages/Addresses.h"
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Catalan console and usage texts, laid over the English ones under "ca_ES.UTF-8".
 // The five English-only keys are not written here.
@@ -13,796 +13,779 @@
 // COMMAND, OPTIONS, PRODUCT, SELECTOR and COMPONENTS of the command help.
 
 namespace catalogue_ca_ES {
-namespace {
+const CatalogueEntry texts[] = {
+    // The display name, used where the program names itself in a sentence it builds.
+    {"Omnisetup", "Tavix Installer"},
 
-// Console wizard: page headers and bodies, legends, prompts, questions, and the
-// command line's notices about component dependencies.
-void fillWizardTexts(MessageMap& m) {
-    m["wizard_legend_header"] = "Accions disponibles:";
-    m["wizard_legend_f_forward"] = "(F) Endavant";
-    m["wizard_legend_b_back"] = "(B) Endarrere";
-    m["wizard_legend_q_quit"] = "(Q) Cancel·lar la instal·lació";
-    m["wizard_legend_s_advanced_settings"] = "(S) Mostrar la configuració avançada";
-    m["wizard_legend_a_select_all"] = "(A) Seleccionar-ho tot";
-    m["wizard_legend_d_deselect_all"] = "(D) Deseleccionar-ho tot";
-    m["wizard_legend_f_forward_specify_params"] = "(F) Avançar i indicar els paràmetres de tots els components";
-    m["wizard_legend_f_forward_skip_params"] = "(F) Avançar sense indicar els paràmetres";
-    m["wizard_legend_u_specify_undefined_params"] = "(U) Avançar i indicar només els paràmetres no definits";
-    m["wizard_legend_r_redefine_params_all"] = "(R) Tornar a definir els paràmetres de tots els components";
-    m["wizard_legend_r_redefine_params_one"] = "(R) Tornar a definir els valors que acabo d'introduir";
-    m["wizard_legend_s_show_packages"] = "(S) Mostrar la llista de paquets";
-    m["wizard_prompt_action"] = "Seleccioni una acció";
-    m["wizard_prompt_action_retry"] = "Introdueixi un dels caràcters de la llegenda anterior";
-    m["wizard_prompt_action_or_number"] = "Seleccioni una acció o un número";
-    m["wizard_prompt_action_or_number_retry"] =
-        "Introdueixi un número o el caràcter d'una acció de la llegenda anterior";
-    m["wizard_prompt_number"] = "Seleccioni un número";
-    m["wizard_prompt_number_retry"] = "Introdueixi un número de la llista anterior per a seleccionar un element";
-    m["yesno_retry"] = "Introdueixi Y per sí i N per no";
-    m["message_press_enter"] = "(pressioni Enter per a continuar)";
-    m["retype_password"] = "Torni a escriure la contrasenya: ";
-    m["hello_page_hdr"] =
-        "L'assistent d'instal·lació i actualització de Tavix el guiarà durant\n"
-        "el procés d'instal·lació o actualització.";
-    m["hello_page_body"] =
-        "------ IMPORTANT ------\n"
-        "\n"
-        "* La instal·lació nova de productes només s'ha de fer en servidors nets.\n"
-        "\n"
-        "* Abans d'actualitzar Tavix, asseguri's de fer un backup de les seves dades.\n"
-        "\n"
-        "* En utilitzar aquest assistent, accepta els termes i condicions descrits a\n"
-        "  " OM_LEGAL_TERMS_URL
-        " i els del Contracte de llicència\n"
-        "  d'usuari final de Tavix.\n";
-    m["settings_page_hdr"] = "Configuració avançada";
-    m["wizard_current_settings"] = "Configuració actual:";
-    m["source_product_source"] = " Instal·lar productes des de: ";
-    m["source_from_tavix"] = "servidor oficial d'actualitzacions de Tavix";
-    m["source_from_local"] = "suport local";
-    m["source_from_network"] = "un altre lloc de la xarxa";
-    m["source_target_dir"] = " Desar els arxius descarregats a: ";
-    m["proxy_proxy_host"] = " Utilitzar el proxy a (amfitrió:port) ";
-    m["proxy_auth"] = " Autenticar-se al proxy com a usuari ";
-    m["proxy_no_auth"] = " No utilitzar l'autenticació del proxy";
-    m["proxy_no_proxy"] = " No utilitzar cap proxy.";
-    m["settings_download_retries"] = " Nombre màxim de reintents durant la descàrrega: ";
-    m["settings_page_body"] =
-        "Aquesta configuració (la ubicació dels paquets de distribució dels productes,\n"
-        "l'emmagatzematge dels arxius descarregats, la configuració del proxy i de les\n"
-        "descàrregues) es pot indicar amb arguments de la línia d'ordres o amb l'arxiu\n"
-        "de configuració.\n"
-        "\n"
-        " Línia d'ordres             | Arxiu de configuració      | Resum\n"
-        " ---------------------------+----------------------------+---------------------\n"
-        " --source <URL o ruta>      | SOURCE = <URL o ruta>      | origen d'instal·lació\n"
-        " --target <directori>       | TARGET = <directori>       | dir. de descàrregues\n"
-        " --proxy-host <amfitrió>    | PROXY_HOST = <amfitrió>    | domini o IP del proxy\n"
-        " --proxy-port <port>        | PROXY_PORT = <port>        | port del proxy\n"
-        " --proxy-user <usuari>      | PROXY_USER = <usuari>      | usuari del proxy\n"
-        " --proxy-password <clau>    | PROXY_PASSWORD = <clau>    | contrasenya del proxy\n"
-        " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | màx. de reintents\n"
-        "\n"
-        "Per a canviar aquesta configuració, ha de sortir de l'instal·lador i tornar a\n"
-        "iniciar-lo amb la nova configuració. Per a més detalls sobre les opcions de la\n"
-        "línia d'ordres, executi l'instal·lador amb l'opció '--help-options'.\n";
-    m["settings_page_cfg"] = "Ubicació de l'arxiu de configuració de l'instal·lador: ";
-    m["releases_page_hdr"] = "Seleccioni els productes que vol instal·lar i les seves versions";
-    m["releases_page_body"] = "Hi ha disponibles les versions del producte següents:";
-    m["releases_no_avail"] =
-        "La instal·lació no continuarà perquè el seu sistema operatiu\n"
-        "\"%s\" no és compatible.\n"
-        "\nConsulti les notes de la versió de Tavix per a veure la llista completa\n"
-        "de sistemes operatius compatibles.\n";
-    m["releases_no_selected"] = "No s'ha seleccionat cap versió del producte.";
+    // Console wizard: page headers and bodies, legends, prompts, questions, and the
+    // command line's notices about component dependencies.
+    {"wizard_legend_header", "Accions disponibles:"},
+    {"wizard_legend_f_forward", "(F) Endavant"},
+    {"wizard_legend_b_back", "(B) Endarrere"},
+    {"wizard_legend_q_quit", "(Q) Cancel·lar la instal·lació"},
+    {"wizard_legend_s_advanced_settings", "(S) Mostrar la configuració avançada"},
+    {"wizard_legend_a_select_all", "(A) Seleccionar-ho tot"},
+    {"wizard_legend_d_deselect_all", "(D) Deseleccionar-ho tot"},
+    {"wizard_legend_f_forward_specify_params", "(F) Avançar i indicar els paràmetres de tots els components"},
+    {"wizard_legend_f_forward_skip_params", "(F) Avançar sense indicar els paràmetres"},
+    {"wizard_legend_u_specify_undefined_params", "(U) Avançar i indicar només els paràmetres no definits"},
+    {"wizard_legend_r_redefine_params_all", "(R) Tornar a definir els paràmetres de tots els components"},
+    {"wizard_legend_r_redefine_params_one", "(R) Tornar a definir els valors que acabo d'introduir"},
+    {"wizard_legend_s_show_packages", "(S) Mostrar la llista de paquets"},
+    {"wizard_prompt_action", "Seleccioni una acció"},
+    {"wizard_prompt_action_retry", "Introdueixi un dels caràcters de la llegenda anterior"},
+    {"wizard_prompt_action_or_number", "Seleccioni una acció o un número"},
+    {"wizard_prompt_action_or_number_retry", "Introdueixi un número o el caràcter d'una acció de la llegenda anterior"},
+    {"wizard_prompt_number", "Seleccioni un número"},
+    {"wizard_prompt_number_retry", "Introdueixi un número de la llista anterior per a seleccionar un element"},
+    {"yesno_retry", "Introdueixi Y per sí i N per no"},
+    {"message_press_enter", "(pressioni Enter per a continuar)"},
+    {"retype_password", "Torni a escriure la contrasenya: "},
+    {"hello_page_hdr",
+     "L'assistent d'instal·lació i actualització de Tavix el guiarà durant\n"
+     "el procés d'instal·lació o actualització."},
+    {"hello_page_body",
+     "------ IMPORTANT ------\n"
+     "\n"
+     "* La instal·lació nova de productes només s'ha de fer en servidors nets.\n"
+     "\n"
+     "* Abans d'actualitzar Tavix, asseguri's de fer un backup de les seves dades.\n"
+     "\n"
+     "* En utilitzar aquest assistent, accepta els termes i condicions descrits a\n"
+     "  " OM_LEGAL_TERMS_URL " i els del Contracte de llicència\n"
+     "  d'usuari final de Tavix.\n"},
+    {"settings_page_hdr", "Configuració avançada"},
+    {"wizard_current_settings", "Configuració actual:"},
+    {"source_product_source", " Instal·lar productes des de: "},
+    {"source_from_tavix", "servidor oficial d'actualitzacions de Tavix"},
+    {"source_from_local", "suport local"},
+    {"source_from_network", "un altre lloc de la xarxa"},
+    {"source_target_dir", " Desar els arxius descarregats a: "},
+    {"proxy_proxy_host", " Utilitzar el proxy a (amfitrió:port) "},
+    {"proxy_auth", " Autenticar-se al proxy com a usuari "},
+    {"proxy_no_auth", " No utilitzar l'autenticació del proxy"},
+    {"proxy_no_proxy", " No utilitzar cap proxy."},
+    {"settings_download_retries", " Nombre màxim de reintents durant la descàrrega: "},
+    {"settings_page_body",
+     "Aquesta configuració (la ubicació dels paquets de distribució dels productes,\n"
+     "l'emmagatzematge dels arxius descarregats, la configuració del proxy i de les\n"
+     "descàrregues) es pot indicar amb arguments de la línia d'ordres o amb l'arxiu\n"
+     "de configuració.\n"
+     "\n"
+     " Línia d'ordres             | Arxiu de configuració      | Resum\n"
+     " ---------------------------+----------------------------+---------------------\n"
+     " --source <URL o ruta>      | SOURCE = <URL o ruta>      | origen d'instal·lació\n"
+     " --target <directori>       | TARGET = <directori>       | dir. de descàrregues\n"
+     " --proxy-host <amfitrió>    | PROXY_HOST = <amfitrió>    | domini o IP del proxy\n"
+     " --proxy-port <port>        | PROXY_PORT = <port>        | port del proxy\n"
+     " --proxy-user <usuari>      | PROXY_USER = <usuari>      | usuari del proxy\n"
+     " --proxy-password <clau>    | PROXY_PASSWORD = <clau>    | contrasenya del proxy\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | màx. de reintents\n"
+     "\n"
+     "Per a canviar aquesta configuració, ha de sortir de l'instal·lador i tornar a\n"
+     "iniciar-lo amb la nova configuració. Per a més detalls sobre les opcions de la\n"
+     "línia d'ordres, executi l'instal·lador amb l'opció '--help-options'.\n"},
+    {"settings_page_cfg", "Ubicació de l'arxiu de configuració de l'instal·lador: "},
+    {"releases_page_hdr", "Seleccioni els productes que vol instal·lar i les seves versions"},
+    {"releases_page_body", "Hi ha disponibles les versions del producte següents:"},
+    {"releases_no_avail",
+     "La instal·lació no continuarà perquè el seu sistema operatiu\n"
+     "\"%s\" no és compatible.\n"
+     "\nConsulti les notes de la versió de Tavix per a veure la llista completa\n"
+     "de sistemes operatius compatibles.\n"},
+    {"releases_no_selected", "No s'ha seleccionat cap versió del producte."},
     // The sentence names the product and version the console inserts, and ends right after
     // them; the question follows on the next line.
-    m["releases_upgrade_request1"] = "La versió instal·lada del producte és ";
-    m["releases_upgrade_request2"] = ".\nDesitja actualitzar-la?";
-    m["ask_customer_feedback"] =
-        "Desitja ajudar Tavix a millorar els seus productes enviant informació \n"
-        "sobre els problemes trobats, inclosos els d'instal·lació i actualització?";
-    m["insttypes_page_hdr"] = "Seleccioni el tipus d'instal·lació";
-    m["insttypes_page_hdr1"] = "Seleccioni el tipus d'instal·lació de %s";
-    m["insttypes_page_body"] = "Tipus d'instal·lació del producte:";
-    m["components_page_hdr"] = "Llista de components principals";
-    m["components_page_hdr1"] = "Llista de components principals per ";
-    m["components_page_body1"] = "Mostrar els components del producte:";
-    m["components_page_num_selected"] = "%s de %s components seleccionats";
-    m["components_page_body2"] = "Seleccioni els components de %s que vol instal·lar:";
-    m["components_page_body3"] = "Seleccioni els components que vol instal·lar:";
-    m["components_page_bottom_toggle_components"] = "Introdueixi un número per a canviar l'estat del component.";
-    m["components_page_bottom_toggle_groups"] =
-        "Introdueixi un número per a canviar l'estat del component o veure el grup (marcat amb <+>).";
-    m["components_atleast_one"] = "Per a continuar, ha de seleccionar almenys un component.";
-    m["components_toggle_also"] = "Per a canviar l'estat d'aquest component, també ha de";
-    m["components_group_toggle_also"] = "Per a canviar l'estat d'aquests components, també ha de";
-    m["components_install_also"] = "instal·lar o actualitzar els components següents: ";
-    m["components_remove_also"] = "eliminar els components següents: ";
-    m["components_unmark_also"] = "deseleccionar els components següents: ";
-    m["components_install_remove_them"] = "Desitja fer-ho?";
-    m["components_group_deny_conflict"] =
-        "No és possible canviar l'estat d'aquests components, perquè es trencarien les dependències "
-        "dels components següents: ";
-    m["components_group_deny_conflict_suggestion"] = "Provi de canviar l'estat dels components d'un en un.";
-    m["components_deny_implicit_remove"] =
-        "Per a eliminar aquest component o grup de components, primer ha d'eliminar els components "
-        "que no es poden eliminar implícitament: ";
-    m["options_page_hdr"] = "Indicació dels paràmetres dels components";
-    m["options_page_body1"] =
-        " components seleccionats per a la instal·lació requereixen que indiqui\ncertes opcions.\n";
-    m["options_page_body3"] = "Ara ha de definir cada paràmetre que se li demani.\n";
-    m["options_page_body2"] = "Cal indicar els paràmetres dels components de %s.\n";
-    m["options_page_body4"] = "Ja s'han definit els paràmetres de tots els components.\n";
-    m["options_page_body5"] = "\nComponent '%s': s'han definit tots els paràmetres obligatoris.\n";
-    m["packages_page_hdr"] = "Preparació del sistema per a la instal·lació del producte";
-    m["packages_page_body_install"] =
-        "Hi ha %s paquets necessaris per al funcionament correcte del producte que\n"
-        "no s'han trobat al seu sistema.\n";
-    m["packages_page_body_upgrade"] =
-        "Hi ha %s paquets que cal actualitzar\n"
-        "per a instal·lar el producte.\n";
-    m["packages_page_body_remove"] = "Hi ha %s paquets instal·lats que s'eliminaran.\n";
-    m["packages_no_reqpackages"] = "No calen paquets addicionals per a instal·lar els components seleccionats.";
-    m["err_no_pagers"] = "No ha estat possible trobar cap de les utilitats 'less' i 'more'.";
-    m["question_continue"] = "Desitja continuar?";
-    m["examine_skip_yesno"] =
-        "Continuar amb la instal·lació o actualització sense resoldre els problemes\n"
-        "trobats pot malmetre les seves dades.\n";
-    m["question_show_settings"] =
-        "Pot ser degut a un problema amb l'origen d'instal·lació, amb la connexió o amb la configuració\n"
-        "de l'instal·lador. L'instal·lador es tancarà a causa d'un error irrecuperable.\n"
-        "Desitja veure la configuració actual de l'instal·lador i com canviar-la?";
-    m["need_also_message"] =
-        "Els components que ha seleccionat requereixen instal·lar paquets dels components "
-        "següents: \n";
-    m["need_also_remove_message"] =
-        "Els components que ha seleccionat requereixen eliminar paquets dels components "
-        "següents: \n";
-    m["install_again"] =
-        "Atenció! S'ha publicat una nova build del producte mentre Tavix Installer instal·lava els "
-        "paquets.\nDesitja instal·lar-la?";
-    m["press_enter_to_exit"] = "Pressioni ENTER per a sortir...";
-    m["added_comps_by_deps"] =
-        "S'instal·laran els components següents perquè els requereixen els components que ha seleccionat:";
-    m["removed_comps_by_deps"] =
-        "S'eliminaran els components següents perquè entren en conflicte amb els components que ha "
-        "seleccionat per a instal·lar o requereixen els components que ha seleccionat per a eliminar:";
-    m["comps_no_options"] = "Cap dels components no té opcions d'instal·lació.";
-    m["options_select_all_IPs"] = "Utilitzar totes les adreces IP";
-    m["confirm_uninstallation"] = "Està segur que vol eliminar %s?";
-    m["confirm_uninstallation_title"] = "Eliminació de %s";
-    m["cancel_uninstallation"] = "L'usuari ha cancel·lat l'eliminació.";
-}
+    {"releases_upgrade_request1", "La versió instal·lada del producte és "},
+    {"releases_upgrade_request2", ".\nDesitja actualitzar-la?"},
+    {"ask_customer_feedback",
+     "Desitja ajudar Tavix a millorar els seus productes enviant informació \n"
+     "sobre els problemes trobats, inclosos els d'instal·lació i actualització?"},
+    {"insttypes_page_hdr", "Seleccioni el tipus d'instal·lació"},
+    {"insttypes_page_hdr1", "Seleccioni el tipus d'instal·lació de %s"},
+    {"insttypes_page_body", "Tipus d'instal·lació del producte:"},
+    {"components_page_hdr", "Llista de components principals"},
+    {"components_page_hdr1", "Llista de components principals per "},
+    {"components_page_body1", "Mostrar els components del producte:"},
+    {"components_page_num_selected", "%s de %s components seleccionats"},
+    {"components_page_body2", "Seleccioni els components de %s que vol instal·lar:"},
+    {"components_page_body3", "Seleccioni els components que vol instal·lar:"},
+    {"components_page_bottom_toggle_components", "Introdueixi un número per a canviar l'estat del component."},
+    {"components_page_bottom_toggle_groups",
+     "Introdueixi un número per a canviar l'estat del component o veure el grup (marcat amb <+>)."},
+    {"components_atleast_one", "Per a continuar, ha de seleccionar almenys un component."},
+    {"components_toggle_also", "Per a canviar l'estat d'aquest component, també ha de"},
+    {"components_group_toggle_also", "Per a canviar l'estat d'aquests components, també ha de"},
+    {"components_install_also", "instal·lar o actualitzar els components següents: "},
+    {"components_remove_also", "eliminar els components següents: "},
+    {"components_unmark_also", "deseleccionar els components següents: "},
+    {"components_install_remove_them", "Desitja fer-ho?"},
+    {"components_group_deny_conflict",
+     "No és possible canviar l'estat d'aquests components, perquè es trencarien les dependències "
+     "dels components següents: "},
+    {"components_group_deny_conflict_suggestion", "Provi de canviar l'estat dels components d'un en un."},
+    {"components_deny_implicit_remove",
+     "Per a eliminar aquest component o grup de components, primer ha d'eliminar els components "
+     "que no es poden eliminar implícitament: "},
+    {"options_page_hdr", "Indicació dels paràmetres dels components"},
+    {"options_page_body1", " components seleccionats per a la instal·lació requereixen que indiqui\ncertes opcions.\n"},
+    {"options_page_body3", "Ara ha de definir cada paràmetre que se li demani.\n"},
+    {"options_page_body2", "Cal indicar els paràmetres dels components de %s.\n"},
+    {"options_page_body4", "Ja s'han definit els paràmetres de tots els components.\n"},
+    {"options_page_body5", "\nComponent '%s': s'han definit tots els paràmetres obligatoris.\n"},
+    {"packages_page_hdr", "Preparació del sistema per a la instal·lació del producte"},
+    {"packages_page_body_install",
+     "Hi ha %s paquets necessaris per al funcionament correcte del producte que\n"
+     "no s'han trobat al seu sistema.\n"},
+    {"packages_page_body_upgrade",
+     "Hi ha %s paquets que cal actualitzar\n"
+     "per a instal·lar el producte.\n"},
+    {"packages_page_body_remove", "Hi ha %s paquets instal·lats que s'eliminaran.\n"},
+    {"packages_no_reqpackages", "No calen paquets addicionals per a instal·lar els components seleccionats."},
+    {"err_no_pagers", "No ha estat possible trobar cap de les utilitats 'less' i 'more'."},
+    {"question_continue", "Desitja continuar?"},
+    {"examine_skip_yesno",
+     "Continuar amb la instal·lació o actualització sense resoldre els problemes\n"
+     "trobats pot malmetre les seves dades.\n"},
+    {"question_show_settings",
+     "Pot ser degut a un problema amb l'origen d'instal·lació, amb la connexió o amb la configuració\n"
+     "de l'instal·lador. L'instal·lador es tancarà a causa d'un error irrecuperable.\n"
+     "Desitja veure la configuració actual de l'instal·lador i com canviar-la?"},
+    {"need_also_message",
+     "Els components que ha seleccionat requereixen instal·lar paquets dels components "
+     "següents: \n"},
+    {"need_also_remove_message",
+     "Els components que ha seleccionat requereixen eliminar paquets dels components "
+     "següents: \n"},
+    {"install_again",
+     "Atenció! S'ha publicat una nova build del producte mentre Tavix Installer instal·lava els "
+     "paquets.\nDesitja instal·lar-la?"},
+    {"press_enter_to_exit", "Pressioni ENTER per a sortir..."},
+    {"added_comps_by_deps",
+     "S'instal·laran els components següents perquè els requereixen els components que ha seleccionat:"},
+    {"removed_comps_by_deps",
+     "S'eliminaran els components següents perquè entren en conflicte amb els components que ha "
+     "seleccionat per a instal·lar o requereixen els components que ha seleccionat per a eliminar:"},
+    {"comps_no_options", "Cap dels components no té opcions d'instal·lació."},
+    {"options_select_all_IPs", "Utilitzar totes les adreces IP"},
+    {"confirm_uninstallation", "Està segur que vol eliminar %s?"},
+    {"confirm_uninstallation_title", "Eliminació de %s"},
+    {"cancel_uninstallation", "L'usuari ha cancel·lat l'eliminació."},
 
-// Progress, status, notice and error-report texts.
-void fillProgressTexts(MessageMap& m) {
-    m["download_file"] = "Descarregant l'arxiu ";
-    m["download_total_progress"] = "(%s de %s) ";
-    m["download_retry_progress"] = " (reintent %s de %s)";
-    m["download_completed"] = "completat.";
-    m["download_done"] = "completat.";
-    m["download_retry"] = "%s. Es tornarà a intentar d'aquí a %s segon(s)...";
-    m["download_all_done"] = "S'han descarregat tots els arxius.";
-    m["download_ext_catalog_feed"] = "Descarregant el feed del Catàleg d'extensions...";
-    m["progress_stage_init"] = "S'ha iniciat Tavix Installer";
-    m["progress_stage_prep"] = "Preparant el sistema";
-    m["progress_stage_resolv"] = "Resolent els paquets";
-    m["progress_stage_download"] = "Descarregant els paquets";
-    m["install_start"] = "Aplicant els canvis al sistema";
-    m["dpkg_register_new_arch"] = "Registrant la compatibilitat amb l'arquitectura %s";
-    m["process_apt_get_update"] = "Sincronitzant els arxius d'índex de paquets d'APT de Debian...";
-    m["checking_deps"] = "Comprovant si s'han resolt les dependències dels paquets.";
-    m["installling_pkgs"] = "Instal·lant els paquets";
-    m["install_remove"] = "Eliminant el paquet ";
-    m["install_install_package"] = "Instal·lant el paquet ";
-    m["warn_apt_cdrom_in_source"] =
-        "Atenció! S'han detectat orígens de CD/DVD a la llista d'orígens d'APT.\n"
-        "Això pot fer que Tavix Installer es bloquegi quan APT intenti instal·lar alguna cosa des "
-        "del CD/DVD.";
-    m["err_set_proxyvar"] = "No ha estat possible establir la variable d'entorn http_proxy.";
-    m["install_ok"] = "Els canvis s'han aplicat correctament.";
-    m["err_send_mail"] = "No ha estat possible enviar l'informe d'instal·lació per correu electrònic.";
-    m["examine_perform"] = "Iniciant les comprovacions de components i productes...";
-    m["examine_unpassed"] = "La validació de components i productes ha detectat almenys un problema important:";
-    m["examine_post_results"] = "Resultats de la comprovació de components i productes:";
-    m["check_system_packages"] = "Comprovant els paquets instal·lats... ";
-    m["read_system_packages"] = "Obtenint informació sobre els paquets instal·lats... ";
-    m["checking_comps_status"] = "Detectant els components del producte instal·lats.";
-    m["components_allready_installed"] =
-        "Ja té instal·lada la versió més recent dels productes i tots els components seleccionats. "
-        "La instal·lació no continuarà.";
-    m["err_chk_md5"] = "No s'ha pogut calcular la suma de verificació de l'arxiu ";
-    m["new_build_avail"] = "Atenció! Hi ha una nova build del producte disponible al servidor.";
-    m["err_read_prodsinfo"] = "No s'ha pogut llegir la informació del producte de l'arxiu ";
-    m["status_not_locked"] = "Tavix Installer no s'està executant.";
-    m["status_locked_by_another"] = "Un altre procés d'actualització ha bloquejat l'operació d'actualització.";
-    m["status_busy"] = "Ja s'està executant una altra instància de Tavix Installer.";
-    m["status_daemon_launched"] = "El daemon de Tavix Installer ha estat iniciat.";
-    m["stop_already_stopped"] = "Tavix Installer no s'està executant.";
-    m["stop_sent"] = "S'ha sol·licitat l'aturada de Tavix Installer.";
-    m["user_canceled"] = "Interromput per l'usuari";
-    m["error_sys_stable"] = "No s'han instal·lat tots els paquets.";
-    m["error_sys_unsure"] =
-        "Important! No s'han instal·lat tots els paquets.\n"
-        "Comprovi si els serveis del sistema funcionen.";
-    m["error_sys_broken"] = "Important! És possible que el seu software no funcioni.";
-    m["error_rep_again"] = "Torni a intentar instal·lar els paquets més tard.";
-    m["error_supp_none"] = "Resolgui aquest problema i torni a intentar instal·lar els paquets.";
-    m["error_supp_maybe"] =
-        "Resolgui aquest problema i torni a intentar instal·lar els paquets.\n"
-        "Visiti " OM_SUPPORT_URL " per a cercar una solució.";
-    m["error_supp_need"] = "Visiti " OM_SUPPORT_URL " per a cercar una solució.";
+    // Progress, status, notice and error-report texts.
+    {"download_file", "Descarregant l'arxiu "},
+    {"download_total_progress", "(%s de %s) "},
+    {"download_retry_progress", " (reintent %s de %s)"},
+    {"download_completed", "completat."},
+    {"download_done", "completat."},
+    {"download_retry", "%s. Es tornarà a intentar d'aquí a %s segon(s)..."},
+    {"download_all_done", "S'han descarregat tots els arxius."},
+    {"download_ext_catalog_feed", "Descarregant el feed del Catàleg d'extensions..."},
+    {"progress_stage_init", "S'ha iniciat Tavix Installer"},
+    {"progress_stage_prep", "Preparant el sistema"},
+    {"progress_stage_resolv", "Resolent els paquets"},
+    {"progress_stage_download", "Descarregant els paquets"},
+    {"install_start", "Aplicant els canvis al sistema"},
+    {"dpkg_register_new_arch", "Registrant la compatibilitat amb l'arquitectura %s"},
+    {"process_apt_get_update", "Sincronitzant els arxius d'índex de paquets d'APT de Debian..."},
+    {"checking_deps", "Comprovant si s'han resolt les dependències dels paquets."},
+    {"installling_pkgs", "Instal·lant els paquets"},
+    {"install_remove", "Eliminant el paquet "},
+    {"install_install_package", "Instal·lant el paquet "},
+    {"warn_apt_cdrom_in_source",
+     "Atenció! S'han detectat orígens de CD/DVD a la llista d'orígens d'APT.\n"
+     "Això pot fer que Tavix Installer es bloquegi quan APT intenti instal·lar alguna cosa des "
+     "del CD/DVD."},
+    {"err_set_proxyvar", "No ha estat possible establir la variable d'entorn http_proxy."},
+    {"install_ok", "Els canvis s'han aplicat correctament."},
+    {"err_send_mail", "No ha estat possible enviar l'informe d'instal·lació per correu electrònic."},
+    {"examine_perform", "Iniciant les comprovacions de components i productes..."},
+    {"examine_unpassed", "La validació de components i productes ha detectat almenys un problema important:"},
+    {"examine_post_results", "Resultats de la comprovació de components i productes:"},
+    {"check_system_packages", "Comprovant els paquets instal·lats... "},
+    {"read_system_packages", "Obtenint informació sobre els paquets instal·lats... "},
+    {"checking_comps_status", "Detectant els components del producte instal·lats."},
+    {"components_allready_installed",
+     "Ja té instal·lada la versió més recent dels productes i tots els components seleccionats. "
+     "La instal·lació no continuarà."},
+    {"err_chk_md5", "No s'ha pogut calcular la suma de verificació de l'arxiu "},
+    {"new_build_avail", "Atenció! Hi ha una nova build del producte disponible al servidor."},
+    {"err_read_prodsinfo", "No s'ha pogut llegir la informació del producte de l'arxiu "},
+    {"status_not_locked", "Tavix Installer no s'està executant."},
+    {"status_locked_by_another", "Un altre procés d'actualització ha bloquejat l'operació d'actualització."},
+    {"status_busy", "Ja s'està executant una altra instància de Tavix Installer."},
+    {"status_daemon_launched", "El daemon de Tavix Installer ha estat iniciat."},
+    {"stop_already_stopped", "Tavix Installer no s'està executant."},
+    {"stop_sent", "S'ha sol·licitat l'aturada de Tavix Installer."},
+    {"user_canceled", "Interromput per l'usuari"},
+    {"error_sys_stable", "No s'han instal·lat tots els paquets."},
+    {"error_sys_unsure",
+     "Important! No s'han instal·lat tots els paquets.\n"
+     "Comprovi si els serveis del sistema funcionen."},
+    {"error_sys_broken", "Important! És possible que el seu software no funcioni."},
+    {"error_rep_again", "Torni a intentar instal·lar els paquets més tard."},
+    {"error_supp_none", "Resolgui aquest problema i torni a intentar instal·lar els paquets."},
+    {"error_supp_maybe",
+     "Resolgui aquest problema i torni a intentar instal·lar els paquets.\n"
+     "Visiti " OM_SUPPORT_URL " per a cercar una solució."},
+    {"error_supp_need", "Visiti " OM_SUPPORT_URL " per a cercar una solució."},
     // No value of the retry field selects this row; it stays empty in every language.
-    m["error_rep_none"] = "";
-    m["releases_reporter_no_updates"] =
-        "No hi ha actualitzacions. Té les versions més recents dels components instal·lats.";
-    m["releases_reporter_list_empty"] = "No hi ha cap versió del producte adequada.";
-    m["err_dep_from_pkg_unresolved"] =
-        "%s: no s'ha trobat cap solució adequada\n"
-        "per a la dependència \"%s\".\n";
-    m["err_pkg_downgrade"] =
-        "No es pot tornar el paquet '%s' a la versió anterior %s:\n"
-        "  actualment hi ha instal·lada la versió %s.";
-    m["err_pkg_clash"] = "Els paquets \"%s\" i \"%s\" no es poden instal·lar alhora";
-    m["err_pkg_fileconfl"] = "a causa del conflicte amb l'arxiu \"%s\"";
-    m["err_pkg_depconfl"] = "perquè \"%s\" entra en conflicte amb \"%s\".";
-    m["pkg_select_reason"] = "S'ha triat el paquet \"%s\" a causa de les dependències següents:";
-    m["pkg_select_depend"] = "   \"%s\" de \"%s\"";
-    m["goto_webinterface_url"] = "\nLa interfície web s'ha iniciat.\n  Visiti %s amb el seu navegador.\n\n";
-    m["webinterface_exit_by_timeout"] = " Tavix Installer s'ha tancat després d'un llarg període d'inactivitat.";
-    m["upgrade_from_not_supported_versions"] =
-        "Només pot actualitzar %s a %s o a una versió anterior. Si vol actualitzar a la versió més "
-        "recent, consulti l'article següent: %s";
-    m["os_win2003_not_supported"] =
-        "Tavix ja no és compatible amb Windows Server 2003. Li recomanem que utilitzi versions més recents "
-        "del sistema operatiu d'acord amb la nostra política de cicle de vida (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008_not_supported_product_installed"] =
-        "Tavix ja no és compatible amb Windows Server 2008. Li recomanem que utilitzi versions més recents "
-        "del sistema operatiu d'acord amb la nostra política de cicle de vida (" OM_LIFECYCLE_POLICY_URL
-        "). Consulti la Guia de migració (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008_not_supported_product_not_installed"] =
-        "Tavix ja no és compatible amb Windows Server 2008. Li recomanem que utilitzi versions més recents "
-        "del sistema operatiu d'acord amb la nostra política de cicle de vida (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008r2_not_supported_product_installed"] =
-        "Tavix ja no és compatible amb Windows Server 2008 R2. Li recomanem que utilitzi versions més "
-        "recents del sistema operatiu d'acord amb la nostra política de cicle de vida (" OM_LIFECYCLE_POLICY_URL
-        "). Consulti la Guia de migració (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008r2_not_supported_product_not_installed"] =
-        "Tavix ja no és compatible amb Windows Server 2008 R2. Li recomanem que utilitzi versions més "
-        "recents del sistema operatiu d'acord amb la nostra política de cicle de vida (" OM_LIFECYCLE_POLICY_URL ").";
+    {"error_rep_none", ""},
+    {"releases_reporter_no_updates",
+     "No hi ha actualitzacions. Té les versions més recents dels components instal·lats."},
+    {"releases_reporter_list_empty", "No hi ha cap versió del producte adequada."},
+    {"err_dep_from_pkg_unresolved",
+     "%s: no s'ha trobat cap solució adequada\n"
+     "per a la dependència \"%s\".\n"},
+    {"err_pkg_downgrade",
+     "No es pot tornar el paquet '%s' a la versió anterior %s:\n"
+     "  actualment hi ha instal·lada la versió %s."},
+    {"err_pkg_clash", "Els paquets \"%s\" i \"%s\" no es poden instal·lar alhora"},
+    {"err_pkg_fileconfl", "a causa del conflicte amb l'arxiu \"%s\""},
+    {"err_pkg_depconfl", "perquè \"%s\" entra en conflicte amb \"%s\"."},
+    {"pkg_select_reason", "S'ha triat el paquet \"%s\" a causa de les dependències següents:"},
+    {"pkg_select_depend", "   \"%s\" de \"%s\""},
+    {"goto_webinterface_url", "\nLa interfície web s'ha iniciat.\n  Visiti %s amb el seu navegador.\n\n"},
+    {"webinterface_exit_by_timeout", " Tavix Installer s'ha tancat després d'un llarg període d'inactivitat."},
+    {"upgrade_from_not_supported_versions",
+     "Només pot actualitzar %s a %s o a una versió anterior. Si vol actualitzar a la versió més "
+     "recent, consulti l'article següent: %s"},
+    {"os_win2003_not_supported",
+     "Tavix ja no és compatible amb Windows Server 2003. Li recomanem que utilitzi versions més recents "
+     "del sistema operatiu d'acord amb la nostra política de cicle de vida (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008_not_supported_product_installed",
+     "Tavix ja no és compatible amb Windows Server 2008. Li recomanem que utilitzi versions més recents "
+     "del sistema operatiu d'acord amb la nostra política de cicle de vida (" OM_LIFECYCLE_POLICY_URL
+     "). Consulti la Guia de migració (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008_not_supported_product_not_installed",
+     "Tavix ja no és compatible amb Windows Server 2008. Li recomanem que utilitzi versions més recents "
+     "del sistema operatiu d'acord amb la nostra política de cicle de vida (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008r2_not_supported_product_installed",
+     "Tavix ja no és compatible amb Windows Server 2008 R2. Li recomanem que utilitzi versions més "
+     "recents del sistema operatiu d'acord amb la nostra política de cicle de vida (" OM_LIFECYCLE_POLICY_URL
+     "). Consulti la Guia de migració (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008r2_not_supported_product_not_installed",
+     "Tavix ja no és compatible amb Windows Server 2008 R2. Li recomanem que utilitzi versions més "
+     "recents del sistema operatiu d'acord amb la nostra política de cicle de vida (" OM_LIFECYCLE_POLICY_URL ")."},
 
     // Rows that no operation shows; every language still carries them.
-    m["searching_need_pkgs"] = "Determinant els paquets que cal instal·lar.";
-    m["installing_pkglist"] = "Instal·lant els paquets següents:";
-    m["err_no_librpm"] = "Error. No es poden instal·lar paquets RPM sense librpm.";
-    m["deps_report_head"] = "El que segueix podria provocar l'error de la instal·lació:";
-    m["deps_long_report"] =
-        "També s'han trobat altres problemes. Per a més detalls,\n"
-        "consulti l'arxiu de registre: %s.\n";
-    m["examine_presetup"] = "Comprovació dels components abans de l'actualització";
-    m["examine_postsetup"] = "Comprovació dels components després de l'actualització";
-}
+    {"searching_need_pkgs", "Determinant els paquets que cal instal·lar."},
+    {"installing_pkglist", "Instal·lant els paquets següents:"},
+    {"err_no_librpm", "Error. No es poden instal·lar paquets RPM sense librpm."},
+    {"deps_report_head", "El que segueix podria provocar l'error de la instal·lació:"},
+    {"deps_long_report",
+     "També s'han trobat altres problemes. Per a més detalls,\n"
+     "consulti l'arxiu de registre: %s.\n"},
+    {"examine_presetup", "Comprovació dels components abans de l'actualització"},
+    {"examine_postsetup", "Comprovació dels components després de l'actualització"},
 
-// Command-line usage: the extended option help, the command list and the help of one
-// command (%1% the product id, %2% an example version, %3% an example release id). In
-// the help of one command, captions stand one blank in and sample command lines three.
-void fillUsageTexts(MessageMap& m) {
-    m["usage_cmd_prefix"] = "Ús: installer ";
-    m["usage_cmd_version"] = "Mostrar la informació de la versió de Tavix Installer.";
-    m["usage_cmd_help"] = "Mostrar l'ajuda d'una ordre determinada o la llista de totes les ordres.";
-    m["usage_cmd_list_all"] = "Llistar tots els productes i versions disponibles a l'origen d'instal·lació.";
-    m["usage_cmd_list"] =
-        "Llistar els elements disponibles per al sistema operatiu instal·lat: productes,\n"
-        "versions, components o definicions d'instal·lació.";
-    m["usage_cmd_list_tail"] =
-        "Exemples:\n"
-        " Llistar els productes disponibles:\n"
-        "   list\n"
-        " Llistar les versions de Tavix més recents disponibles amb els nivells de versió\n"
-        " predeterminats:\n"
-        "   list %1%\n"
-        " Llistar totes les versions de Tavix disponibles:\n"
-        "   list %1% all\n"
-        " Mostrar la versió preliminar de Tavix més recent disponible (amb el nivell\n"
-        " 'testing'):\n"
-        "   list %1% testing\n"
-        " Llistar els components de Tavix %2% (seleccionada per ID de producte i versió):\n"
-        "   list %1% %2% --components\n"
-        " Llistar les definicions d'instal·lació de Tavix %2% (seleccionada per ID de\n"
-        " versió):\n"
-        "   list %3% --presets\n";
-    m["usage_cmd_install"] = "Instal·lar un producte amb un conjunt específic de components.";
-    m["usage_cmd_install_tail"] =
-        "Exemples:\n"
-        " Instal·lar el conjunt recomanat de components de la versió més recent de Tavix\n"
-        " disponible per al públic general:\n"
-        "   install\n"
-        " Instal·lar la versió preliminar més recent disponible de Tavix:\n"
-        "   install testing\n"
-        " Instal·lar Tavix %2% (seleccionada per versió):\n"
-        "   install %1% %2%\n"
-        " Instal·lar el conjunt complet de components de Tavix %2% excepte 'java'\n"
-        " i 'horde' (la versió se selecciona per ID):\n"
-        "   install %3% --preset Full --without java horde\n";
-    m["usage_cmd_upgrade"] = "Actualitzar un producte instal·lat a una altra versió.";
-    m["usage_cmd_upgrade_tail"] =
-        "Exemples:\n"
-        " Actualitzar a Tavix %2% (seleccionada per ID de producte i versió):\n"
-        "   upgrade %1% %2%\n"
-        " Actualitzar a Tavix %2% (seleccionada per ID de versió):\n"
-        "   upgrade %3%\n"
-        " Actualitzar a la versió estable de Tavix més recent disponible:\n"
-        "   upgrade %1% stable\n";
-    m["usage_cmd_update"] = "Actualitzar un producte instal·lat amb les seves actualitzacions més recents.";
-    m["usage_cmd_update_tail"] =
-        "Exemples:\n"
-        " Instal·lar les actualitzacions més recents de tots els productes instal·lats:\n"
-        "   update\n"
-        " Actualitzar la instal·lació de Tavix:\n"
-        "   update %1%\n"
-        " Instal·lar només les actualitzacions de Tavix, sense actualitzar altres serveis\n"
-        " administrats per Tavix si és possible (només per al producte '%1%'):\n"
-        "   update --panel-only\n";
-    m["usage_cmd_add"] = "Afegir components a un producte instal·lat.";
-    m["usage_cmd_remove"] = "Eliminar components d'un producte instal·lat.";
-    m["usage_cmd_add_remove_tail"] = "Cal indicar PRODUCT tret que només hi hagi un producte instal·lat.\n";
-    m["usage_cmd_stop"] = "Aturar un Tavix Installer que ja s'està executant.";
-    m["usage_selector"] =
-        "Cada SELECTOR és un dels següents:\n"
-        " ID de producte,     p. ex. '%1%'\n"
-        " nivell de versió,   p. ex. 'stable', o 'all' per a no filtrar per nivell\n"
-        " número de versió,   p. ex. '%2%'\n"
-        " ID de versió,       p. ex. '%3%'\n"
-        "\nUtilitzi l'ordre 'list' per a comprovar quins selectors són vàlids.\n";
-    m["usage_components"] =
-        "Les opcions que accepten COMPONENTS admeten diversos valors.\n"
-        "Tots els següents són exemples d'ús vàlids:\n"
-        " --components java --components horde\n"
-        " --components java horde\n"
-        " --components java,horde\n";
-    m["usage_product"] =
-        "PRODUCT és un selector d'ID de producte, p. ex. '%1%'.\n"
-        "Utilitzi l'ordre 'list' per a comprovar quins ID de producte són vàlids.\n";
-    m["usage_verbose"] =
-        "Per a veure la llista completa d'opcions disponibles, afegeixi '--verbose' o\n"
-        "'-v' a la línia d'ordres.";
-    m["usage_hdr_command_opts"] = "Opcions de l'ordre";
-    m["usage_hdr_general_opts"] = "Opcions generals";
-    m["usage_hdr_download_opts"] = "Opcions de descàrrega";
-    m["usage_hdr_proxy_opts"] = "Opcions del proxy";
-    m["usage_hdr_skip_opts"] = "Opcions per a desactivar aspectes del comportament";
-    m["usage_hdr_env_opts"] = "Opcions per a substituir l'entorn del sistema operatiu detectat";
-    m["usage_opt_source"] =
-        "Origen d'instal·lació: URL d'un mirror o ruta absoluta a un directori que contingui l'arxiu "
-        "products.inf3 de nivell superior";
-    m["usage_opt_target"] = "Directori on desar els arxius descarregats temporals";
-    m["usage_opt_tries"] = "Nombre màxim de reintents de les operacions de descàrrega";
-    m["usage_opt_ext"] = "URL del punt d'accés del catàleg d'extensions de Tavix";
-    m["usage_opt_proxy_host"] = "Nom de domini o adreça IP del servidor proxy HTTP(S)";
-    m["usage_opt_proxy_port"] = "Número de port del servidor proxy";
-    m["usage_opt_proxy_user"] = "Nom d'usuari del servidor proxy";
-    m["usage_opt_proxy_pass"] = "Contrasenya de l'usuari del servidor proxy";
-    m["usage_opt_skip_examine"] = "No executar els scripts de validació de l'estat de l'entorn i del producte";
-    m["usage_opt_skip_gpg"] = "No verificar les signatures GPG dels paquets";
-    m["usage_opt_skip_cleanup"] = "No netejar els repositoris de paquets en sortir";
-    m["usage_opt_no_self_upgrade"] = "No permetre que Tavix Installer s'actualitzi o torni a una versió anterior";
-    m["usage_opt_help"] = "Mostrar aquest missatge d'ajuda";
-    m["usage_opt_xml"] =
-        "Donar format XML a la sortida. En aquest mode, el codi de sortida és sempre zero i tots els "
-        "errors s'informen com a part de l'XML";
-    m["usage_opt_debug"] = "Maximitzar el nivell de detall de l'arxiu de registre";
-    m["usage_opt_truncate_log"] = "Buidar l'arxiu de registre cada vegada que s'inicia Tavix Installer";
-    m["usage_opt_separate_log"] = "Utilitzar un arxiu de registre nou cada vegada que s'inicia Tavix Installer";
-    m["usage_opt_email"] = "Adreça de correu electrònic on enviar l'informe quan Tavix Installer acabi";
-    m["usage_opt_verbose"] = "Fer més detallat el missatge d'ajuda";
-    m["usage_opt_completion"] =
-        "Mostrar una llista d'opcions llegible per màquina en lloc del missatge d'ajuda d'una ordre";
-    m["usage_opt_override_os_name"] = "Substituir el nom del sistema operatiu detectat";
-    m["usage_opt_override_os_vendor"] = "Substituir el fabricant del sistema operatiu detectat";
-    m["usage_opt_override_os_version"] = "Substituir la versió del sistema operatiu detectat";
-    m["usage_opt_override_os_arch"] = "Substituir l'arquitectura del sistema operatiu detectat";
-    m["usage_opt_override_env"] = "Substituir l'entorn detectat (valors possibles: 'dedicated', 'kq')";
-    m["usage_opt_list_presets"] = "Mostrar els noms de les definicions d'instal·lació disponibles";
-    m["usage_opt_list_components"] = "Mostrar els components disponibles i el seu estat d'instal·lació";
-    m["usage_opt_list_options"] = "Mostrar les opcions d'instal·lació disponibles de cada component";
-    m["usage_opt_dry_run"] =
-        "No executar l'operació. En lloc d'això, mostrar els paquets que s'instal·larien, "
-        "s'actualitzarien o s'eliminarien, marcats amb [I], [U] i [R] respectivament";
-    m["usage_opt_install_preset"] =
-        "Instal·lar un conjunt predefinit de components. Utilitzi l'ordre 'list' amb l'opció "
-        "'--presets' per a comprovar les definicions d'instal·lació disponibles";
-    m["usage_opt_install_with"] = "Afegir components a la definició d'instal·lació seleccionada";
-    m["usage_opt_install_without"] = "Treure components de la definició d'instal·lació seleccionada";
-    m["usage_opt_install_components"] = "Instal·lar els components indicats";
-    m["usage_opt_install_options"] =
-        "Canviar les opcions dels components del producte. Utilitzi l'ordre 'list' amb l'opció "
-        "'--options' per a comprovar les opcions disponibles";
-    m["usage_opt_update_panel_only"] =
-        "Actualitzar només els paquets de Tavix, sense actualitzar els serveis de tercers si és possible";
-    m["usage_opt_addremove_components"] = "Afegir o eliminar els components indicats";
-    m["usage_opt_stop_terminate"] =
-        "Finalitzar el Tavix Installer en execució tan aviat com sigui possible, encara que ja hi hagi "
-        "una instal·lació o actualització en curs (ATENCIÓ! Això pot deixar el sistema en un estat "
-        "incoherent)";
+    // Command-line usage: the extended option help, the command list and the help of one
+    // command (%1% the product id, %2% an example version, %3% an example release id). In
+    // the help of one command, captions stand one blank in and sample command lines three.
+    {"usage_cmd_prefix", "Ús: installer "},
+    {"usage_cmd_version", "Mostrar la informació de la versió de Tavix Installer."},
+    {"usage_cmd_help", "Mostrar l'ajuda d'una ordre determinada o la llista de totes les ordres."},
+    {"usage_cmd_list_all", "Llistar tots els productes i versions disponibles a l'origen d'instal·lació."},
+    {"usage_cmd_list",
+     "Llistar els elements disponibles per al sistema operatiu instal·lat: productes,\n"
+     "versions, components o definicions d'instal·lació."},
+    {"usage_cmd_list_tail",
+     "Exemples:\n"
+     " Llistar els productes disponibles:\n"
+     "   list\n"
+     " Llistar les versions de Tavix més recents disponibles amb els nivells de versió\n"
+     " predeterminats:\n"
+     "   list %1%\n"
+     " Llistar totes les versions de Tavix disponibles:\n"
+     "   list %1% all\n"
+     " Mostrar la versió preliminar de Tavix més recent disponible (amb el nivell\n"
+     " 'testing'):\n"
+     "   list %1% testing\n"
+     " Llistar els components de Tavix %2% (seleccionada per ID de producte i versió):\n"
+     "   list %1% %2% --components\n"
+     " Llistar les definicions d'instal·lació de Tavix %2% (seleccionada per ID de\n"
+     " versió):\n"
+     "   list %3% --presets\n"},
+    {"usage_cmd_install", "Instal·lar un producte amb un conjunt específic de components."},
+    {"usage_cmd_install_tail",
+     "Exemples:\n"
+     " Instal·lar el conjunt recomanat de components de la versió més recent de Tavix\n"
+     " disponible per al públic general:\n"
+     "   install\n"
+     " Instal·lar la versió preliminar més recent disponible de Tavix:\n"
+     "   install testing\n"
+     " Instal·lar Tavix %2% (seleccionada per versió):\n"
+     "   install %1% %2%\n"
+     " Instal·lar el conjunt complet de components de Tavix %2% excepte 'java'\n"
+     " i 'horde' (la versió se selecciona per ID):\n"
+     "   install %3% --preset Full --without java horde\n"},
+    {"usage_cmd_upgrade", "Actualitzar un producte instal·lat a una altra versió."},
+    {"usage_cmd_upgrade_tail",
+     "Exemples:\n"
+     " Actualitzar a Tavix %2% (seleccionada per ID de producte i versió):\n"
+     "   upgrade %1% %2%\n"
+     " Actualitzar a Tavix %2% (seleccionada per ID de versió):\n"
+     "   upgrade %3%\n"
+     " Actualitzar a la versió estable de Tavix més recent disponible:\n"
+     "   upgrade %1% stable\n"},
+    {"usage_cmd_update", "Actualitzar un producte instal·lat amb les seves actualitzacions més recents."},
+    {"usage_cmd_update_tail",
+     "Exemples:\n"
+     " Instal·lar les actualitzacions més recents de tots els productes instal·lats:\n"
+     "   update\n"
+     " Actualitzar la instal·lació de Tavix:\n"
+     "   update %1%\n"
+     " Instal·lar només les actualitzacions de Tavix, sense actualitzar altres serveis\n"
+     " administrats per Tavix si és possible (només per al producte '%1%'):\n"
+     "   update --panel-only\n"},
+    {"usage_cmd_add", "Afegir components a un producte instal·lat."},
+    {"usage_cmd_remove", "Eliminar components d'un producte instal·lat."},
+    {"usage_cmd_add_remove_tail", "Cal indicar PRODUCT tret que només hi hagi un producte instal·lat.\n"},
+    {"usage_cmd_stop", "Aturar un Tavix Installer que ja s'està executant."},
+    {"usage_selector",
+     "Cada SELECTOR és un dels següents:\n"
+     " ID de producte,     p. ex. '%1%'\n"
+     " nivell de versió,   p. ex. 'stable', o 'all' per a no filtrar per nivell\n"
+     " número de versió,   p. ex. '%2%'\n"
+     " ID de versió,       p. ex. '%3%'\n"
+     "\nUtilitzi l'ordre 'list' per a comprovar quins selectors són vàlids.\n"},
+    {"usage_components",
+     "Les opcions que accepten COMPONENTS admeten diversos valors.\n"
+     "Tots els següents són exemples d'ús vàlids:\n"
+     " --components java --components horde\n"
+     " --components java horde\n"
+     " --components java,horde\n"},
+    {"usage_product",
+     "PRODUCT és un selector d'ID de producte, p. ex. '%1%'.\n"
+     "Utilitzi l'ordre 'list' per a comprovar quins ID de producte són vàlids.\n"},
+    {"usage_verbose",
+     "Per a veure la llista completa d'opcions disponibles, afegeixi '--verbose' o\n"
+     "'-v' a la línia d'ordres."},
+    {"usage_hdr_command_opts", "Opcions de l'ordre"},
+    {"usage_hdr_general_opts", "Opcions generals"},
+    {"usage_hdr_download_opts", "Opcions de descàrrega"},
+    {"usage_hdr_proxy_opts", "Opcions del proxy"},
+    {"usage_hdr_skip_opts", "Opcions per a desactivar aspectes del comportament"},
+    {"usage_hdr_env_opts", "Opcions per a substituir l'entorn del sistema operatiu detectat"},
+    {"usage_opt_source",
+     "Origen d'instal·lació: URL d'un mirror o ruta absoluta a un directori que contingui l'arxiu "
+     "products.inf3 de nivell superior"},
+    {"usage_opt_target", "Directori on desar els arxius descarregats temporals"},
+    {"usage_opt_tries", "Nombre màxim de reintents de les operacions de descàrrega"},
+    {"usage_opt_ext", "URL del punt d'accés del catàleg d'extensions de Tavix"},
+    {"usage_opt_proxy_host", "Nom de domini o adreça IP del servidor proxy HTTP(S)"},
+    {"usage_opt_proxy_port", "Número de port del servidor proxy"},
+    {"usage_opt_proxy_user", "Nom d'usuari del servidor proxy"},
+    {"usage_opt_proxy_pass", "Contrasenya de l'usuari del servidor proxy"},
+    {"usage_opt_skip_examine", "No executar els scripts de validació de l'estat de l'entorn i del producte"},
+    {"usage_opt_skip_gpg", "No verificar les signatures GPG dels paquets"},
+    {"usage_opt_skip_cleanup", "No netejar els repositoris de paquets en sortir"},
+    {"usage_opt_no_self_upgrade", "No permetre que Tavix Installer s'actualitzi o torni a una versió anterior"},
+    {"usage_opt_help", "Mostrar aquest missatge d'ajuda"},
+    {"usage_opt_xml",
+     "Donar format XML a la sortida. En aquest mode, el codi de sortida és sempre zero i tots els "
+     "errors s'informen com a part de l'XML"},
+    {"usage_opt_debug", "Maximitzar el nivell de detall de l'arxiu de registre"},
+    {"usage_opt_truncate_log", "Buidar l'arxiu de registre cada vegada que s'inicia Tavix Installer"},
+    {"usage_opt_separate_log", "Utilitzar un arxiu de registre nou cada vegada que s'inicia Tavix Installer"},
+    {"usage_opt_email", "Adreça de correu electrònic on enviar l'informe quan Tavix Installer acabi"},
+    {"usage_opt_verbose", "Fer més detallat el missatge d'ajuda"},
+    {"usage_opt_completion",
+     "Mostrar una llista d'opcions llegible per màquina en lloc del missatge d'ajuda d'una ordre"},
+    {"usage_opt_override_os_name", "Substituir el nom del sistema operatiu detectat"},
+    {"usage_opt_override_os_vendor", "Substituir el fabricant del sistema operatiu detectat"},
+    {"usage_opt_override_os_version", "Substituir la versió del sistema operatiu detectat"},
+    {"usage_opt_override_os_arch", "Substituir l'arquitectura del sistema operatiu detectat"},
+    {"usage_opt_override_env", "Substituir l'entorn detectat (valors possibles: 'dedicated', 'kq')"},
+    {"usage_opt_list_presets", "Mostrar els noms de les definicions d'instal·lació disponibles"},
+    {"usage_opt_list_components", "Mostrar els components disponibles i el seu estat d'instal·lació"},
+    {"usage_opt_list_options", "Mostrar les opcions d'instal·lació disponibles de cada component"},
+    {"usage_opt_dry_run",
+     "No executar l'operació. En lloc d'això, mostrar els paquets que s'instal·larien, "
+     "s'actualitzarien o s'eliminarien, marcats amb [I], [U] i [R] respectivament"},
+    {"usage_opt_install_preset",
+     "Instal·lar un conjunt predefinit de components. Utilitzi l'ordre 'list' amb l'opció "
+     "'--presets' per a comprovar les definicions d'instal·lació disponibles"},
+    {"usage_opt_install_with", "Afegir components a la definició d'instal·lació seleccionada"},
+    {"usage_opt_install_without", "Treure components de la definició d'instal·lació seleccionada"},
+    {"usage_opt_install_components", "Instal·lar els components indicats"},
+    {"usage_opt_install_options",
+     "Canviar les opcions dels components del producte. Utilitzi l'ordre 'list' amb l'opció "
+     "'--options' per a comprovar les opcions disponibles"},
+    {"usage_opt_update_panel_only",
+     "Actualitzar només els paquets de Tavix, sense actualitzar els serveis de tercers si és possible"},
+    {"usage_opt_addremove_components", "Afegir o eliminar els components indicats"},
+    {"usage_opt_stop_terminate",
+     "Finalitzar el Tavix Installer en execució tan aviat com sigui possible, encara que ja hi hagi "
+     "una instal·lació o actualització en curs (ATENCIÓ! Això pot deixar el sistema en un estat "
+     "incoherent)"},
 
     // The extended option help: usage_header, the sections from usage_install to usage_help
     // and usage_end are printed back to back, so each section opens with a blank before its
     // title and closes with an empty line.
-    m["usage_header"] =
-        "Ús: installer [OPTIONS]\n"
-        "\n"
-        "Executi Tavix Installer sense opcions per a iniciar l'assistent interactiu.\n"
-        "\n";
-    m["usage_install"] =
-        " Opcions d'instal·lació de productes i components:\n"
-        "    --installation-type <type name>\n"
-        "                         Instal·lar un conjunt predefinit de components (un\n"
-        "                         tipus d'instal·lació). Aquesta opció només es pot\n"
-        "                         utilitzar per a instal·lar un producte, no quan ja\n"
-        "                         n'hi ha una versió instal·lada.\n"
-        "                         Exemples:\n"
-        "                         1) Instal·lar el conjunt recomanat de components de\n"
-        "                         la versió més recent de Tavix disponible per al\n"
-        "                         públic general:\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-latest --installation-type Recommended\n"
-        "                         2) Instal·lar tots els components de la versió\n"
-        "                         estable més recent de Tavix:\n"
-        "                           --select-product-id tavix --select-release-latest \\\n"
-        "                           --tier stable --installation-type Full\n"
-        "\n"
-        "    --install-component <component id>\n"
-        "                         Instal·lar el component amb l'identificador indicat.\n"
-        "                         Aquesta opció es pot utilitzar tant per a la primera\n"
-        "                         instal·lació d'un producte com per a afegir\n"
-        "                         components a un producte instal·lat.\n"
-        "                         Exemples:\n"
-        "                         1) Instal·lar Tavix 12.5.30 amb els components\n"
-        "                         indicats (la llista de components està abreujada):\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-id TAVIX_12_5_30 \\\n"
-        "                           --install-component panel \\\n"
-        "                           --install-component phpgroup \\\n"
-        "                           --install-component web-hosting ...\n"
-        "                         2) Afegir el component 'java' al Tavix instal·lat:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --install-component java\n"
-        "\n"
-        "    --set-option <setting_name>=<setting_value>\n"
-        "                         Canviar el valor d'una opció d'un component.\n"
-        "                         Per a veure la llista de totes les opcions\n"
-        "                         disponibles, utilitzi l'opció --show-options.\n"
-        "\n";
-    m["usage_remove"] =
-        " Opcions d'eliminació de productes i components:\n"
-        "    --remove-component <component id>\n"
-        "                         Eliminar el component amb l'identificador indicat.\n"
-        "                         Exemples:\n"
-        "                         1) Eliminar el component de webmail 'horde':\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --remove-component horde\n"
-        "                         2) Substituir el servidor de correu 'qmail' per\n"
-        "                         'postfix':\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --remove-component qmail --install-component postfix\n"
-        "\n"
-        "    --remove-everything  Eliminar tots els components de la versió del\n"
-        "                         producte seleccionada, cosa que desinstal·la el\n"
-        "                         producte.\n"
-        "                         Exemple:\n"
-        "                           --select-product-id tavix --remove-everything\n"
-        "\n";
-    m["usage_upgrade"] =
-        " Opcions d'actualització d'un producte:\n"
-        "    --upgrade-installed-components\n"
-        "                         Actualitzar tots els components instal·lats de la\n"
-        "                         versió del producte seleccionada.\n"
-        "                         Exemples:\n"
-        "                         1) Instal·lar les actualitzacions més recents de la\n"
-        "                         versió instal·lada de Tavix:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --upgrade-installed-components\n"
-        "                         2) actualitzar a Tavix 12.5.30:\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-id TAVIX_12_5_30 \\\n"
-        "                           --upgrade-installed-components\n"
-        "\n";
-    m["usage_selectors"] =
-        " Opcions per a seleccionar un producte i la seva versió:\n"
-        "    --select-product-id <product id>\n"
-        "                         Seleccionar un producte pel seu identificador. Per a\n"
-        "                         veure els identificadors dels productes, utilitzi\n"
-        "                         --show-all-releases.\n"
-        "                         L'ordre d'aquesta opció és important: s'ha d'indicar\n"
-        "                         abans de les opcions que seleccionen una versió.\n"
-        "\n"
-        "    --select-release-id <release id>\n"
-        "                         Seleccionar una versió del producte pel seu\n"
-        "                         identificador.\n"
-        "\n"
-        "    --select-release-latest\n"
-        "                         Seleccionar la versió més recent disponible per a\n"
-        "                         aquest sistema operatiu dins dels nivells de versió\n"
-        "                         seleccionats.\n"
-        "\n"
-        "    --select-release-current\n"
-        "                         Seleccionar la versió instal·lada.\n"
-        "\n"
-        "    --tier <tiers>       Seleccionar les versions dels nivells indicats.\n"
-        "                         Separi diversos nivells amb comes.\n"
-        "                         Per exemple: --tier stable,release,testing\n"
-        "\n"
-        "    --all-versions       No filtrar les versions per nivells. Des de la versió\n"
-        "                         3.11 de Tavix Installer, cada versió del producte\n"
-        "                         pertany a un o més nivells i, per defecte, només es\n"
-        "                         mostren les versions més recents dels nivells\n"
-        "                         'stable,release,current' i la versió instal·lada.\n"
-        "\n";
-    m["usage_list"] =
-        " Opcions per a llistar els elements disponibles a l'origen d'instal·lació:\n"
-        "    --show-releases      Mostrar les versions disponibles per a aquest sistema\n"
-        "                         operatiu amb els seus identificadors, descripcions i\n"
-        "                         nivells. La primera columna és un identificador de\n"
-        "                         producte i la segona un identificador de versió, que\n"
-        "                         s'utilitzen amb les opcions --select-product-id,\n"
-        "                         --select-release-id i --tier.\n"
-        "\n"
-        "    --show-all-releases  Mostrar totes les versions disponibles a l'origen\n"
-        "                         d'instal·lació, amb el mateix format.\n"
-        "\n"
-        "    --show-os-list       Mostrar els sistemes operatius compatibles amb la\n"
-        "                         versió del producte seleccionada.\n"
-        "\n"
-        "    --show-installation-types\n"
-        "                         Mostrar els noms dels conjunts predefinits de\n"
-        "                         components (tipus d'instal·lació) de la versió del\n"
-        "                         producte seleccionada.\n"
-        "\n"
-        "    --show-components    Mostrar els components de la versió del producte\n"
-        "                         seleccionada amb el seu estat d'instal·lació i les\n"
-        "                         seves descripcions.\n"
-        "\n"
-        "    --show-upgradable-components\n"
-        "                         Mostrar els components instal·lats que tenen\n"
-        "                         actualitzacions.\n"
-        "\n"
-        "    --show-options       Mostrar les opcions dels components. Aquesta opció\n"
-        "                         només es pot utilitzar juntament amb\n"
-        "                         --show-components o --show-upgradable-components.\n"
-        "\n"
-        "    --show-packages      No instal·lar, actualitzar ni eliminar res. En lloc\n"
-        "                         d'això, mostrar els paquets que s'instal·larien,\n"
-        "                         s'actualitzarien o s'eliminarien, marcats amb [I],\n"
-        "                         [U] i [R] respectivament.\n"
-        "\n";
-    m["usage_feedback"] =
-        " Opcions de control del feedback:\n"
-        "    --enable-feedback    Iniciar l'enviament automàtic a Tavix d'informes sobre\n"
-        "                         problemes d'instal·lació i actualització.\n"
-        "                         Important! Aquesta opció s'aplica a totes les\n"
-        "                         operacions posteriors amb Tavix.\n"
-        "\n"
-        "    --disable-feedback   Aturar l'enviament automàtic a Tavix d'informes sobre\n"
-        "                         problemes d'instal·lació i actualització.\n"
-        "                         Important! Aquesta opció s'aplica a totes les\n"
-        "                         operacions posteriors amb Tavix.\n"
-        "\n";
-    m["usage_download"] =
-        " Opcions de descàrrega:\n"
-        "    --source <URL o ruta absoluta>\n"
-        "                         Origen d'instal·lació: URL d'un mirror o ruta\n"
-        "                         absoluta a un directori que contingui l'arxiu\n"
-        "                         products.inf3 de nivell superior.\n"
-        "                         Valors d'exemple:\n"
-        "                         " OM_UPDATE_SERVER_URL
-        "\n"
-        "                         /root/helvarine/\n"
-        "                         " OM_UPDATE_SERVER_WINDOWS_URL
-        "\n"
-        "                         C:\\HelvarineInstaller\\helvarine\n"
-        "\n"
-        "    --target <dir>       Directori on desar els arxius descarregats temporals.\n"
-        "                         Valor d'exemple:\n"
-        "                         /root/helvarine/\n"
-        "\n"
-        "    --download-retry-count <number>\n"
-        "                         Nombre màxim de reintents de les operacions de\n"
-        "                         descàrrega.\n"
-        "\n";
-    m["usage_proxy"] =
-        " Opcions del servidor proxy:\n"
-        "    --proxy-host <host>  Nom de domini o adreça IP del servidor proxy HTTP(S).\n"
-        "\n"
-        "    --proxy-port <port>  Número de port del servidor proxy.\n"
-        "\n"
-        "    --proxy-user <user>  Establir el nom d'usuari per a l'autorització al\n"
-        "                         servidor proxy.\n"
-        "\n"
-        "    --proxy-password <password>\n"
-        "                         Establir la contrasenya per a l'autorització al\n"
-        "                         servidor proxy.\n"
-        "\n";
-    m["usage_override"] =
-        " Opcions per a substituir l'entorn del sistema operatiu detectat:\n"
-        "    --override-os-name <arg>\n"
-        "                         Substituir el nom del sistema operatiu detectat.\n"
-        "\n"
-        "    --override-os-vendor <arg>\n"
-        "                         Substituir el fabricant del sistema operatiu\n"
-        "                         detectat.\n"
-        "\n"
-        "    --override-os-version <arg>\n"
-        "                         Substituir la versió del sistema operatiu detectat.\n"
-        "\n"
-        "    --override-os-arch <arg>\n"
-        "                         Substituir l'arquitectura del sistema operatiu\n"
-        "                         detectat.\n"
-        "\n"
-        "    --override-environment <arg>\n"
-        "                         Substituir l'entorn detectat\n"
-        "                         (valors possibles: 'dedicated', 'kq').\n"
-        "\n";
-    m["usage_no_warn"] =
-        " Opcions per a suprimir els avisos:\n"
-        "    --skip-components-check\n"
-        "                         No executar els scripts de validació de l'estat de\n"
-        "                         l'entorn, inclosa la comprovació prèvia a\n"
-        "                         l'actualització. Aquesta opció està pensada per al\n"
-        "                         mode desatès i no es recomana en altres casos.\n"
-        "\n";
-    m["usage_automation"] =
-        " Opcions d'interacció amb altre software i d'automatització d'actualitzacions:\n"
-        "    --enable-xml-output  Produir tota la sortida en format XML. Els errors\n"
-        "                         s'informen com a part de la sortida XML. En aquest\n"
-        "                         mode, el codi de sortida és sempre zero.\n"
-        "\n"
-        "    --query-status       Comprovar si Tavix Installer està actiu. L'estat es\n"
-        "                         retorna com a codi de sortida (\n"
-        "                         0 - Tavix Installer està inactiu,\n"
-        "                         1 - Tavix Installer s'està executant i està ocupat),\n"
-        "                         o com a XML quan s'indica --enable-xml-output.\n"
-        "\n"
-        "    --check-updates      Mostrar les versions a les quals es pot actualitzar la\n"
-        "                         versió instal·lada del producte.\n"
-        "                         Exemple:\n"
-        "                           --select-product-id tavix --check-updates\n"
-        "\n"
-        "    --no-daemon          Executar el procés d'instal·lació en primer pla.\n"
-        "\n";
-    m["usage_web"] =
-        " Opcions de la interfície web:\n"
-        "    --web-interface      Obrir l'assistent d'instal·lació web en un navegador.\n"
-        "\n"
-        "    --ssl-cert <file.pem>\n"
-        "                         Arxiu del certificat que s'utilitza per a protegir\n"
-        "                         les connexions amb l'assistent d'instal·lació web.\n"
-        "\n"
-        "    --without-ssl        No protegir les connexions amb l'assistent\n"
-        "                         d'instal·lació web.\n"
-        "\n";
-    m["usage_console"] =
-        " Opcions de la interfície d'usuari interactiva de consola:\n"
-        "    --no-clear           No esborrar la pantalla en passar d'una pàgina de\n"
-        "                         l'assistent a una altra.\n"
-        "\n";
-    m["usage_obsolete"] =
-        " Opcions obsoletes:\n"
-        "    --disable-tavix-sys-updates\n"
-        "                         No utilitzar les actualitzacions del sistema operatiu\n"
-        "                         incloses amb Tavix i altres productes.\n"
-        "\n"
-        "    --install-everything\n"
-        "                         Instal·lar tots els components de la versió del\n"
-        "                         producte seleccionada. Utilitzi en lloc seu\n"
-        "                         '--installation-type Full' si el producte ofereix\n"
-        "                         aquest tipus d'instal·lació.\n"
-        "\n";
-    m["usage_deprecated"] =
-        " Opcions en desús i ignorades:\n"
-        "    --source-type        Aquesta opció està en desús i s'ignorarà.\n"
-        "                         El tipus d'origen es detecta a partir del valor de\n"
-        "                         l'opció --source.\n"
-        "\n"
-        "    --no-space-check     Aquesta opció està en desús i s'ignorarà.\n"
-        "                         Per a ometre la comprovació de l'espai al disc,\n"
-        "                         utilitzi l'opció --skip-components-check.\n"
-        "\n"
-        "    --add-source         Aquesta opció està en desús i s'ignorarà.\n"
-        "                         Afegeixi els repositoris de paquets amb el gestor de\n"
-        "                         paquets del sistema (apt o yum).\n"
-        "\n"
-        "    --show-additional-source-types\n"
-        "                         Aquesta opció està en desús i s'ignorarà.\n"
-        "\n"
-        "    --show-additional-sources\n"
-        "                         Aquesta opció està en desús i s'ignorarà.\n"
-        "\n"
-        "    --allow-kernel-install\n"
-        "                         Aquesta opció està en desús i s'ignorarà.\n"
-        "                         Les versions modernes del producte no necessiten\n"
-        "                         actualitzar el kernel.\n"
-        "\n"
-        "    --install-system-only\n"
-        "                         Aquesta opció està en desús i s'ignorarà.\n"
-        "                         Els paquets del producte s'instal·len sempre.\n"
-        "\n"
-        "    --disable-major-updates\n"
-        "                         Aquesta opció està en desús i s'ignorarà.\n"
-        "                         Ja no s'admeten les actualitzacions que només\n"
-        "                         contenen patches; cada actualització s'instal·la\n"
-        "                         com una versió completa.\n"
-        "\n"
-        "    --reinstall-patch\n"
-        "                         Aquesta opció està en desús i s'ignorarà.\n"
-        "                         Des de Glarvant no s'utilitzen patches.\n"
-        "\n"
-        "    --repatch\n"
-        "                         Aquesta opció està en desús i s'ignorarà.\n"
-        "                         Des de Glarvant no s'utilitzen patches.\n"
-        "\n"
-        "    --mirror-os\n"
-        "                         Aquesta opció està en desús i s'ignorarà.\n"
-        "\n";
-    m["usage_logging"] =
-        " Opcions de control del registre:\n"
-        "    --notify-email <email>\n"
-        "                         Adreça de correu electrònic on enviar els informes\n"
-        "                         quan Tavix Installer completi una tasca.\n"
-        "\n"
-        "    --truncate-log       Buidar l'arxiu de registre cada vegada que s'inicia\n"
-        "                         Tavix Installer.\n"
-        "\n"
-        "    --separate-log       Utilitzar un arxiu de registre nou cada vegada que\n"
-        "                         s'inicia Tavix Installer.\n"
-        "\n"
-        "    --debug              Maximitzar el nivell de detall de l'arxiu de registre.\n"
-        "\n";
-    m["usage_help"] =
-        " Opcions per a obtenir informació sobre Tavix Installer:\n"
-        "    --version            Mostrar la versió de Tavix Installer.\n"
-        "\n"
-        "    --usage,\n"
-        "    --help               Mostrar la pàgina d'ajuda principal.\n"
-        "\n"
-        "    --help-options       Mostrar aquesta pàgina d'ajuda.\n"
-        "\n";
-    m["usage_end"] = "Consulti 'installer help' per a informar-se de la interfície basada en ordres.\n";
+    {"usage_header",
+     "Ús: installer [OPTIONS]\n"
+     "\n"
+     "Executi Tavix Installer sense opcions per a iniciar l'assistent interactiu.\n"
+     "\n"},
+    {"usage_install",
+     " Opcions d'instal·lació de productes i components:\n"
+     "    --installation-type <type name>\n"
+     "                         Instal·lar un conjunt predefinit de components (un\n"
+     "                         tipus d'instal·lació). Aquesta opció només es pot\n"
+     "                         utilitzar per a instal·lar un producte, no quan ja\n"
+     "                         n'hi ha una versió instal·lada.\n"
+     "                         Exemples:\n"
+     "                         1) Instal·lar el conjunt recomanat de components de\n"
+     "                         la versió més recent de Tavix disponible per al\n"
+     "                         públic general:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-latest --installation-type Recommended\n"
+     "                         2) Instal·lar tots els components de la versió\n"
+     "                         estable més recent de Tavix:\n"
+     "                           --select-product-id tavix --select-release-latest \\\n"
+     "                           --tier stable --installation-type Full\n"
+     "\n"
+     "    --install-component <component id>\n"
+     "                         Instal·lar el component amb l'identificador indicat.\n"
+     "                         Aquesta opció es pot utilitzar tant per a la primera\n"
+     "                         instal·lació d'un producte com per a afegir\n"
+     "                         components a un producte instal·lat.\n"
+     "                         Exemples:\n"
+     "                         1) Instal·lar Tavix 12.5.30 amb els components\n"
+     "                         indicats (la llista de components està abreujada):\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --install-component panel \\\n"
+     "                           --install-component phpgroup \\\n"
+     "                           --install-component web-hosting ...\n"
+     "                         2) Afegir el component 'java' al Tavix instal·lat:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --install-component java\n"
+     "\n"
+     "    --set-option <setting_name>=<setting_value>\n"
+     "                         Canviar el valor d'una opció d'un component.\n"
+     "                         Per a veure la llista de totes les opcions\n"
+     "                         disponibles, utilitzi l'opció --show-options.\n"
+     "\n"},
+    {"usage_remove",
+     " Opcions d'eliminació de productes i components:\n"
+     "    --remove-component <component id>\n"
+     "                         Eliminar el component amb l'identificador indicat.\n"
+     "                         Exemples:\n"
+     "                         1) Eliminar el component de webmail 'horde':\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component horde\n"
+     "                         2) Substituir el servidor de correu 'qmail' per\n"
+     "                         'postfix':\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component qmail --install-component postfix\n"
+     "\n"
+     "    --remove-everything  Eliminar tots els components de la versió del\n"
+     "                         producte seleccionada, cosa que desinstal·la el\n"
+     "                         producte.\n"
+     "                         Exemple:\n"
+     "                           --select-product-id tavix --remove-everything\n"
+     "\n"},
+    {"usage_upgrade",
+     " Opcions d'actualització d'un producte:\n"
+     "    --upgrade-installed-components\n"
+     "                         Actualitzar tots els components instal·lats de la\n"
+     "                         versió del producte seleccionada.\n"
+     "                         Exemples:\n"
+     "                         1) Instal·lar les actualitzacions més recents de la\n"
+     "                         versió instal·lada de Tavix:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --upgrade-installed-components\n"
+     "                         2) actualitzar a Tavix 12.5.30:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --upgrade-installed-components\n"
+     "\n"},
+    {"usage_selectors",
+     " Opcions per a seleccionar un producte i la seva versió:\n"
+     "    --select-product-id <product id>\n"
+     "                         Seleccionar un producte pel seu identificador. Per a\n"
+     "                         veure els identificadors dels productes, utilitzi\n"
+     "                         --show-all-releases.\n"
+     "                         L'ordre d'aquesta opció és important: s'ha d'indicar\n"
+     "                         abans de les opcions que seleccionen una versió.\n"
+     "\n"
+     "    --select-release-id <release id>\n"
+     "                         Seleccionar una versió del producte pel seu\n"
+     "                         identificador.\n"
+     "\n"
+     "    --select-release-latest\n"
+     "                         Seleccionar la versió més recent disponible per a\n"
+     "                         aquest sistema operatiu dins dels nivells de versió\n"
+     "                         seleccionats.\n"
+     "\n"
+     "    --select-release-current\n"
+     "                         Seleccionar la versió instal·lada.\n"
+     "\n"
+     "    --tier <tiers>       Seleccionar les versions dels nivells indicats.\n"
+     "                         Separi diversos nivells amb comes.\n"
+     "                         Per exemple: --tier stable,release,testing\n"
+     "\n"
+     "    --all-versions       No filtrar les versions per nivells. Des de la versió\n"
+     "                         3.11 de Tavix Installer, cada versió del producte\n"
+     "                         pertany a un o més nivells i, per defecte, només es\n"
+     "                         mostren les versions més recents dels nivells\n"
+     "                         'stable,release,current' i la versió instal·lada.\n"
+     "\n"},
+    {"usage_list",
+     " Opcions per a llistar els elements disponibles a l'origen d'instal·lació:\n"
+     "    --show-releases      Mostrar les versions disponibles per a aquest sistema\n"
+     "                         operatiu amb els seus identificadors, descripcions i\n"
+     "                         nivells. La primera columna és un identificador de\n"
+     "                         producte i la segona un identificador de versió, que\n"
+     "                         s'utilitzen amb les opcions --select-product-id,\n"
+     "                         --select-release-id i --tier.\n"
+     "\n"
+     "    --show-all-releases  Mostrar totes les versions disponibles a l'origen\n"
+     "                         d'instal·lació, amb el mateix format.\n"
+     "\n"
+     "    --show-os-list       Mostrar els sistemes operatius compatibles amb la\n"
+     "                         versió del producte seleccionada.\n"
+     "\n"
+     "    --show-installation-types\n"
+     "                         Mostrar els noms dels conjunts predefinits de\n"
+     "                         components (tipus d'instal·lació) de la versió del\n"
+     "                         producte seleccionada.\n"
+     "\n"
+     "    --show-components    Mostrar els components de la versió del producte\n"
+     "                         seleccionada amb el seu estat d'instal·lació i les\n"
+     "                         seves descripcions.\n"
+     "\n"
+     "    --show-upgradable-components\n"
+     "                         Mostrar els components instal·lats que tenen\n"
+     "                         actualitzacions.\n"
+     "\n"
+     "    --show-options       Mostrar les opcions dels components. Aquesta opció\n"
+     "                         només es pot utilitzar juntament amb\n"
+     "                         --show-components o --show-upgradable-components.\n"
+     "\n"
+     "    --show-packages      No instal·lar, actualitzar ni eliminar res. En lloc\n"
+     "                         d'això, mostrar els paquets que s'instal·larien,\n"
+     "                         s'actualitzarien o s'eliminarien, marcats amb [I],\n"
+     "                         [U] i [R] respectivament.\n"
+     "\n"},
+    {"usage_feedback",
+     " Opcions de control del feedback:\n"
+     "    --enable-feedback    Iniciar l'enviament automàtic a Tavix d'informes sobre\n"
+     "                         problemes d'instal·lació i actualització.\n"
+     "                         Important! Aquesta opció s'aplica a totes les\n"
+     "                         operacions posteriors amb Tavix.\n"
+     "\n"
+     "    --disable-feedback   Aturar l'enviament automàtic a Tavix d'informes sobre\n"
+     "                         problemes d'instal·lació i actualització.\n"
+     "                         Important! Aquesta opció s'aplica a totes les\n"
+     "                         operacions posteriors amb Tavix.\n"
+     "\n"},
+    {"usage_download",
+     " Opcions de descàrrega:\n"
+     "    --source <URL o ruta absoluta>\n"
+     "                         Origen d'instal·lació: URL d'un mirror o ruta\n"
+     "                         absoluta a un directori que contingui l'arxiu\n"
+     "                         products.inf3 de nivell superior.\n"
+     "                         Valors d'exemple:\n"
+     "                         " OM_UPDATE_SERVER_URL "\n"
+     "                         /root/helvarine/\n"
+     "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
+     "                         C:\\HelvarineInstaller\\helvarine\n"
+     "\n"
+     "    --target <dir>       Directori on desar els arxius descarregats temporals.\n"
+     "                         Valor d'exemple:\n"
+     "                         /root/helvarine/\n"
+     "\n"
+     "    --download-retry-count <number>\n"
+     "                         Nombre màxim de reintents de les operacions de\n"
+     "                         descàrrega.\n"
+     "\n"},
+    {"usage_proxy",
+     " Opcions del servidor proxy:\n"
+     "    --proxy-host <host>  Nom de domini o adreça IP del servidor proxy HTTP(S).\n"
+     "\n"
+     "    --proxy-port <port>  Número de port del servidor proxy.\n"
+     "\n"
+     "    --proxy-user <user>  Establir el nom d'usuari per a l'autorització al\n"
+     "                         servidor proxy.\n"
+     "\n"
+     "    --proxy-password <password>\n"
+     "                         Establir la contrasenya per a l'autorització al\n"
+     "                         servidor proxy.\n"
+     "\n"},
+    {"usage_override",
+     " Opcions per a substituir l'entorn del sistema operatiu detectat:\n"
+     "    --override-os-name <arg>\n"
+     "                         Substituir el nom del sistema operatiu detectat.\n"
+     "\n"
+     "    --override-os-vendor <arg>\n"
+     "                         Substituir el fabricant del sistema operatiu\n"
+     "                         detectat.\n"
+     "\n"
+     "    --override-os-version <arg>\n"
+     "                         Substituir la versió del sistema operatiu detectat.\n"
+     "\n"
+     "    --override-os-arch <arg>\n"
+     "                         Substituir l'arquitectura del sistema operatiu\n"
+     "                         detectat.\n"
+     "\n"
+     "    --override-environment <arg>\n"
+     "                         Substituir l'entorn detectat\n"
+     "                         (valors possibles: 'dedicated', 'kq').\n"
+     "\n"},
+    {"usage_no_warn",
+     " Opcions per a suprimir els avisos:\n"
+     "    --skip-components-check\n"
+     "                         No executar els scripts de validació de l'estat de\n"
+     "                         l'entorn, inclosa la comprovació prèvia a\n"
+     "                         l'actualització. Aquesta opció està pensada per al\n"
+     "                         mode desatès i no es recomana en altres casos.\n"
+     "\n"},
+    {"usage_automation",
+     " Opcions d'interacció amb altre software i d'automatització d'actualitzacions:\n"
+     "    --enable-xml-output  Produir tota la sortida en format XML. Els errors\n"
+     "                         s'informen com a part de la sortida XML. En aquest\n"
+     "                         mode, el codi de sortida és sempre zero.\n"
+     "\n"
+     "    --query-status       Comprovar si Tavix Installer està actiu. L'estat es\n"
+     "                         retorna com a codi de sortida (\n"
+     "                         0 - Tavix Installer està inactiu,\n"
+     "                         1 - Tavix Installer s'està executant i està ocupat),\n"
+     "                         o com a XML quan s'indica --enable-xml-output.\n"
+     "\n"
+     "    --check-updates      Mostrar les versions a les quals es pot actualitzar la\n"
+     "                         versió instal·lada del producte.\n"
+     "                         Exemple:\n"
+     "                           --select-product-id tavix --check-updates\n"
+     "\n"
+     "    --no-daemon          Executar el procés d'instal·lació en primer pla.\n"
+     "\n"},
+    {"usage_web",
+     " Opcions de la interfície web:\n"
+     "    --web-interface      Obrir l'assistent d'instal·lació web en un navegador.\n"
+     "\n"
+     "    --ssl-cert <file.pem>\n"
+     "                         Arxiu del certificat que s'utilitza per a protegir\n"
+     "                         les connexions amb l'assistent d'instal·lació web.\n"
+     "\n"
+     "    --without-ssl        No protegir les connexions amb l'assistent\n"
+     "                         d'instal·lació web.\n"
+     "\n"},
+    {"usage_console",
+     " Opcions de la interfície d'usuari interactiva de consola:\n"
+     "    --no-clear           No esborrar la pantalla en passar d'una pàgina de\n"
+     "                         l'assistent a una altra.\n"
+     "\n"},
+    {"usage_obsolete",
+     " Opcions obsoletes:\n"
+     "    --disable-tavix-sys-updates\n"
+     "                         No utilitzar les actualitzacions del sistema operatiu\n"
+     "                         incloses amb Tavix i altres productes.\n"
+     "\n"
+     "    --install-everything\n"
+     "                         Instal·lar tots els components de la versió del\n"
+     "                         producte seleccionada. Utilitzi en lloc seu\n"
+     "                         '--installation-type Full' si el producte ofereix\n"
+     "                         aquest tipus d'instal·lació.\n"
+     "\n"},
+    {"usage_deprecated",
+     " Opcions en desús i ignorades:\n"
+     "    --source-type        Aquesta opció està en desús i s'ignorarà.\n"
+     "                         El tipus d'origen es detecta a partir del valor de\n"
+     "                         l'opció --source.\n"
+     "\n"
+     "    --no-space-check     Aquesta opció està en desús i s'ignorarà.\n"
+     "                         Per a ometre la comprovació de l'espai al disc,\n"
+     "                         utilitzi l'opció --skip-components-check.\n"
+     "\n"
+     "    --add-source         Aquesta opció està en desús i s'ignorarà.\n"
+     "                         Afegeixi els repositoris de paquets amb el gestor de\n"
+     "                         paquets del sistema (apt o yum).\n"
+     "\n"
+     "    --show-additional-source-types\n"
+     "                         Aquesta opció està en desús i s'ignorarà.\n"
+     "\n"
+     "    --show-additional-sources\n"
+     "                         Aquesta opció està en desús i s'ignorarà.\n"
+     "\n"
+     "    --allow-kernel-install\n"
+     "                         Aquesta opció està en desús i s'ignorarà.\n"
+     "                         Les versions modernes del producte no necessiten\n"
+     "                         actualitzar el kernel.\n"
+     "\n"
+     "    --install-system-only\n"
+     "                         Aquesta opció està en desús i s'ignorarà.\n"
+     "                         Els paquets del producte s'instal·len sempre.\n"
+     "\n"
+     "    --disable-major-updates\n"
+     "                         Aquesta opció està en desús i s'ignorarà.\n"
+     "                         Ja no s'admeten les actualitzacions que només\n"
+     "                         contenen patches; cada actualització s'instal·la\n"
+     "                         com una versió completa.\n"
+     "\n"
+     "    --reinstall-patch\n"
+     "                         Aquesta opció està en desús i s'ignorarà.\n"
+     "                         Des de Glarvant no s'utilitzen patches.\n"
+     "\n"
+     "    --repatch\n"
+     "                         Aquesta opció està en desús i s'ignorarà.\n"
+     "                         Des de Glarvant no s'utilitzen patches.\n"
+     "\n"
+     "    --mirror-os\n"
+     "                         Aquesta opció està en desús i s'ignorarà.\n"
+     "\n"},
+    {"usage_logging",
+     " Opcions de control del registre:\n"
+     "    --notify-email <email>\n"
+     "                         Adreça de correu electrònic on enviar els informes\n"
+     "                         quan Tavix Installer completi una tasca.\n"
+     "\n"
+     "    --truncate-log       Buidar l'arxiu de registre cada vegada que s'inicia\n"
+     "                         Tavix Installer.\n"
+     "\n"
+     "    --separate-log       Utilitzar un arxiu de registre nou cada vegada que\n"
+     "                         s'inicia Tavix Installer.\n"
+     "\n"
+     "    --debug              Maximitzar el nivell de detall de l'arxiu de registre.\n"
+     "\n"},
+    {"usage_help",
+     " Opcions per a obtenir informació sobre Tavix Installer:\n"
+     "    --version            Mostrar la versió de Tavix Installer.\n"
+     "\n"
+     "    --usage,\n"
+     "    --help               Mostrar la pàgina d'ajuda principal.\n"
+     "\n"
+     "    --help-options       Mostrar aquesta pàgina d'ajuda.\n"
+     "\n"},
+    {"usage_end", "Consulti 'installer help' per a informar-se de la interfície basada en ordres.\n"},
 
-    m["usage_commands"] =
-        "Ús: installer COMMAND [OPTIONS]\n"
-        "\n"
-        "Instal·li o actualitzi Tavix.\n"
-        "Si no s'indica cap ordre, Tavix Installer s'iniciarà en mode interactiu.\n"
-        "\n"
-        "Ordres:\n"
-        "   list      Mostrar els productes, versions, components o definicions\n"
-        "             d'instal·lació disponibles\n"
-        "   list-all  Mostrar tots els productes i versions\n"
-        "   install   Instal·lar un producte\n"
-        "   update    Actualitzar un producte instal·lat amb les actualitzacions\n"
-        "   add       Afegir components a un producte instal·lat\n"
-        "   remove    Eliminar components d'un producte instal·lat\n"
-        "   upgrade   Actualitzar un producte instal·lat a una altra versió\n"
-        "   stop      Aturar un Tavix Installer que ja s'està executant\n"
-        "   version   Mostrar la informació de la versió de Tavix Installer\n"
-        "   help      Mostrar l'ajuda d'una ordre determinada o llistar totes les\n"
-        "             ordres\n"
-        "\n"
-        "Consulti 'installer help COMMAND' per a més informació sobre una ordre.\n"
-        "Consulti 'installer --help-options' per a la interfície ampliada d'opcions.\n";
+    {"usage_commands",
+     "Ús: installer COMMAND [OPTIONS]\n"
+     "\n"
+     "Instal·li o actualitzi Tavix.\n"
+     "Si no s'indica cap ordre, Tavix Installer s'iniciarà en mode interactiu.\n"
+     "\n"
+     "Ordres:\n"
+     "   list      Mostrar els productes, versions, components o definicions\n"
+     "             d'instal·lació disponibles\n"
+     "   list-all  Mostrar tots els productes i versions\n"
+     "   install   Instal·lar un producte\n"
+     "   update    Actualitzar un producte instal·lat amb les actualitzacions\n"
+     "   add       Afegir components a un producte instal·lat\n"
+     "   remove    Eliminar components d'un producte instal·lat\n"
+     "   upgrade   Actualitzar un producte instal·lat a una altra versió\n"
+     "   stop      Aturar un Tavix Installer que ja s'està executant\n"
+     "   version   Mostrar la informació de la versió de Tavix Installer\n"
+     "   help      Mostrar l'ajuda d'una ordre determinada o llistar totes les\n"
+     "             ordres\n"
+     "\n"
+     "Consulti 'installer help COMMAND' per a més informació sobre una ordre.\n"
+     "Consulti 'installer --help-options' per a la interfície ampliada d'opcions.\n"},
 
-    m["warn_deprecated_option"] = "ATENCIÓ! L'opció de la línia d'ordres '%s' està en desús i s'ignorarà.";
-}
+    {"warn_deprecated_option", "ATENCIÓ! L'opció de la línia d'ordres '%s' està en desús i s'ignorarà."},
+};
 
-}  // namespace
-
-void fillUiCatalogue(MessageMap& m) {
-    // The display name, used where the program names itself in a sentence it builds.
-    m["Omnisetup"] = "Tavix Installer";
-    fillWizardTexts(m);
-    fillProgressTexts(m);
-    fillUsageTexts(m);
-}
-
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_ca_ES

@@ -1,5 +1,5 @@
 #include "messages/Addresses.h"
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Hebrew console and usage texts, laid over the English ones under "he_IL.UTF-8".
 // The five English-only keys are not written here.
@@ -18,738 +18,722 @@
 // sample command lines, configuration keys and file names.
 
 namespace catalogue_he_IL {
-namespace {
+const CatalogueEntry texts[] = {
+    // The display name, used where the program names itself in a sentence it builds.
+    {"Omnisetup", "מתקין Tavix"},
 
-// Console wizard: page headers and bodies, legends, prompts, questions, and the
-// command line's notices about component dependencies.
-void fillWizardTexts(MessageMap& m) {
-    m["wizard_legend_header"] = "פעולות זמינות:";
-    m["wizard_legend_f_forward"] = "(F) עבור קדימה";
-    m["wizard_legend_b_back"] = "(B) חזור אחורה";
-    m["wizard_legend_q_quit"] = "(Q) בטל התקנה";
-    m["wizard_legend_s_advanced_settings"] = "(S) הצג הגדרות מתקדמות";
-    m["wizard_legend_a_select_all"] = "(A) בחר הכל";
-    m["wizard_legend_d_deselect_all"] = "(D) בטל את בחירת הכל";
-    m["wizard_legend_f_forward_specify_params"] = "(F) עבור קדימה וציין פרמטרים עבור כל הרכיבים";
-    m["wizard_legend_f_forward_skip_params"] = "(F) עבור קדימה ודלג על ציון הפרמטרים";
-    m["wizard_legend_u_specify_undefined_params"] = "(U) עבור קדימה וציין רק פרמטרים שלא הוגדרו";
-    m["wizard_legend_r_redefine_params_all"] = "(R) הגדר מחדש את הפרמטרים עבור כל הרכיבים";
-    m["wizard_legend_r_redefine_params_one"] = "(R) הגדר מחדש את הערכים שהזנתי זה עתה";
-    m["wizard_legend_s_show_packages"] = "(S) הצג את רשימת החבילות";
-    m["wizard_prompt_action"] = "בחר פעולה";
-    m["wizard_prompt_action_retry"] = "הקלד אחד מהתווים שבמקרא שלמעלה";
-    m["wizard_prompt_action_or_number"] = "בחר פעולה או מספר";
-    m["wizard_prompt_action_or_number_retry"] = "הקלד מספר או את התו של הפעולה מהמקרא שלמעלה";
-    m["wizard_prompt_number"] = "בחר מספר";
-    m["wizard_prompt_number_retry"] = "הקלד מספר מהרשימה שלמעלה כדי לבחור פריט";
-    m["yesno_retry"] = "הקלד Y עבור 'כן' ו-N עבור 'לא'";
-    m["message_press_enter"] = "(הקש Enter כדי להמשיך)";
-    m["retype_password"] = "הקלד שוב את הסיסמה: ";
-    m["hello_page_hdr"] =
-        "אשף ההתקנה והשדרוג של Tavix ינחה אותך\n"
-        "לאורך תהליך ההתקנה או השדרוג.";
-    m["hello_page_body"] =
-        "------ חשוב ------\n"
-        "\n"
-        "* יש לבצע התקנה חדשה של מוצרים בשרתים נקיים בלבד.\n"
-        "\n"
-        "* לפני שדרוג Tavix, הקפד לגבות את הנתונים שלך.\n"
-        "\n"
-        "* השימוש באשף זה מהווה הסכמה לתנאים ולהתניות המתוארים בכתובת\n"
-        "  " OM_LEGAL_TERMS_URL
-        "\u200E ולתנאים של Tavix\u200F החלים על משתמש הקצה לפי\n"
-        "  הסכם רישיון.\n";
-    m["settings_page_hdr"] = "הגדרות מתקדמות";
-    m["wizard_current_settings"] = "הגדרות נוכחיות:";
+    // Console wizard: page headers and bodies, legends, prompts, questions, and the
+    // command line's notices about component dependencies.
+    {"wizard_legend_header", "פעולות זמינות:"},
+    {"wizard_legend_f_forward", "(F) עבור קדימה"},
+    {"wizard_legend_b_back", "(B) חזור אחורה"},
+    {"wizard_legend_q_quit", "(Q) בטל התקנה"},
+    {"wizard_legend_s_advanced_settings", "(S) הצג הגדרות מתקדמות"},
+    {"wizard_legend_a_select_all", "(A) בחר הכל"},
+    {"wizard_legend_d_deselect_all", "(D) בטל את בחירת הכל"},
+    {"wizard_legend_f_forward_specify_params", "(F) עבור קדימה וציין פרמטרים עבור כל הרכיבים"},
+    {"wizard_legend_f_forward_skip_params", "(F) עבור קדימה ודלג על ציון הפרמטרים"},
+    {"wizard_legend_u_specify_undefined_params", "(U) עבור קדימה וציין רק פרמטרים שלא הוגדרו"},
+    {"wizard_legend_r_redefine_params_all", "(R) הגדר מחדש את הפרמטרים עבור כל הרכיבים"},
+    {"wizard_legend_r_redefine_params_one", "(R) הגדר מחדש את הערכים שהזנתי זה עתה"},
+    {"wizard_legend_s_show_packages", "(S) הצג את רשימת החבילות"},
+    {"wizard_prompt_action", "בחר פעולה"},
+    {"wizard_prompt_action_retry", "הקלד אחד מהתווים שבמקרא שלמעלה"},
+    {"wizard_prompt_action_or_number", "בחר פעולה או מספר"},
+    {"wizard_prompt_action_or_number_retry", "הקלד מספר או את התו של הפעולה מהמקרא שלמעלה"},
+    {"wizard_prompt_number", "בחר מספר"},
+    {"wizard_prompt_number_retry", "הקלד מספר מהרשימה שלמעלה כדי לבחור פריט"},
+    {"yesno_retry", "הקלד Y עבור 'כן' ו-N עבור 'לא'"},
+    {"message_press_enter", "(הקש Enter כדי להמשיך)"},
+    {"retype_password", "הקלד שוב את הסיסמה: "},
+    {"hello_page_hdr",
+     "אשף ההתקנה והשדרוג של Tavix ינחה אותך\n"
+     "לאורך תהליך ההתקנה או השדרוג."},
+    {"hello_page_body",
+     "------ חשוב ------\n"
+     "\n"
+     "* יש לבצע התקנה חדשה של מוצרים בשרתים נקיים בלבד.\n"
+     "\n"
+     "* לפני שדרוג Tavix, הקפד לגבות את הנתונים שלך.\n"
+     "\n"
+     "* השימוש באשף זה מהווה הסכמה לתנאים ולהתניות המתוארים בכתובת\n"
+     "  " OM_LEGAL_TERMS_URL "\u200E ולתנאים של Tavix\u200F החלים על משתמש הקצה לפי\n"
+     "  הסכם רישיון.\n"},
+    {"settings_page_hdr", "הגדרות מתקדמות"},
+    {"wizard_current_settings", "הגדרות נוכחיות:"},
     // Ends with the prefix "from": the source follows it without a blank.
-    m["source_product_source"] = " התקן מוצרים מ-";
-    m["source_from_tavix"] = "שרת העדכונים הרשמי של Tavix";
-    m["source_from_local"] = "מדיה מקומית";
-    m["source_from_network"] = "אתר רשת אחר";
-    m["source_target_dir"] = " אחסן את הקבצים שהורדו ב-: ";
-    m["proxy_proxy_host"] = " השתמש ב-proxy בכתובת (host:port)\u200F ";
-    m["proxy_auth"] = " בצע אימות מול ה-proxy כמשתמש ";
-    m["proxy_no_auth"] = " אל תשתמש באימות מול ה-proxy";
-    m["proxy_no_proxy"] = " אל תשתמש ב-proxy.";
-    m["settings_download_retries"] = " מספר הניסיונות החוזרים המרבי במהלך הורדה: ";
+    {"source_product_source", " התקן מוצרים מ-"},
+    {"source_from_tavix", "שרת העדכונים הרשמי של Tavix"},
+    {"source_from_local", "מדיה מקומית"},
+    {"source_from_network", "אתר רשת אחר"},
+    {"source_target_dir", " אחסן את הקבצים שהורדו ב-: "},
+    {"proxy_proxy_host", " השתמש ב-proxy בכתובת (host:port)\u200F "},
+    {"proxy_auth", " בצע אימות מול ה-proxy כמשתמש "},
+    {"proxy_no_auth", " אל תשתמש באימות מול ה-proxy"},
+    {"proxy_no_proxy", " אל תשתמש ב-proxy."},
+    {"settings_download_retries", " מספר הניסיונות החוזרים המרבי במהלך הורדה: "},
     // The rule line is the English one; the header row has no leading blank and the rows a
     // single blank on each side of the bars, so the bars do not line up.
-    m["settings_page_body"] =
-        "ניתן לציין הגדרות אלה (מיקום חבילות ההפצה של המוצר, האחסון של\n"
-        "הקבצים שהורדו, הגדרות proxy והגדרות הורדה) באמצעות ארגומנטים\n"
-        "של שורת הפקודה או באמצעות קובץ התצורה.\n"
-        "\n"
-        "שורת הפקודה | קובץ התצורה | סיכום\n"
-        " ---------------------------+----------------------------+---------------------\n"
-        " \u200E--source \u200E<URL or path>\u200E | SOURCE = \u200E<URL or path>\u200E | מקור ההתקנה\n"
-        " \u200E--target \u200E<dir>\u200E | TARGET = \u200E<dir>\u200E | ספריית ההורדות\n"
-        " \u200E--proxy-host <מארח>\u200E | PROXY_HOST = <מארח>\u200E | תחום או IP של ה-proxy\n"
-        " \u200E--proxy-port <יציאה>\u200E | PROXY_PORT = <יציאה>\u200E | מספר היציאה של ה-proxy\n"
-        " \u200E--proxy-user <משתמש>\u200E | PROXY_USER = <משתמש>\u200E | משתמש ה-proxy\n"
-        " \u200E--proxy-password \u200E<pass>\u200E | PROXY_PASSWORD = \u200E<pass>\u200E | סיסמת המשתמש של ה-proxy\n"
-        " \u200E--download-retry-count \u200E<N>\u200E | DOWNLOAD_RETRY_COUNT = \u200E<N>\u200E | ניסיונות הורדה "
-        "חוזרים\n"
-        "\n"
-        "כדי לשנות הגדרות אלה עליך לצאת מהמתקין ולהפעיל אותו\n"
-        "עם ההגדרות החדשות. לפרטים על האפשרויות של שורת הפקודה, הפעל\n"
-        "את המתקין עם האפשרות '\u200E--help-options'.\n";
-    m["settings_page_cfg"] = "המיקום של קובץ התצורה של המתקין: ";
-    m["releases_page_hdr"] = "בחר את המוצרים להתקנה ואת הגירסאות שלהם";
-    m["releases_page_body"] = "גירסאות המוצר הבאות זמינות:";
-    m["releases_no_avail"] =
-        "ההתקנה לא תימשך כי מערכת ההפעלה שלך\n"
-        "\"%s\" אינה נתמכת.\n"
-        "\nעיין בהערות המהדורה של Tavix לקבלת הרשימה המלאה\n"
-        "של מערכות ההפעלה הנתמכות.\n";
-    m["releases_no_selected"] = "לא נבחרה גירסת מוצר.";
-    m["releases_upgrade_request1"] = "יש לך את גירסת המוצר ";
-    m["releases_upgrade_request2"] = " מותקנת.\nהאם ברצונך לשדרג אותה?";
-    m["ask_customer_feedback"] =
-        "האם ברצונך לעזור ל-Tavix ליצור מוצרים טובים יותר על ידי שליחת מידע \n"
-        "על בעיות שהתרחשו, כולל בעיות התקנה ושדרוג?";
-    m["insttypes_page_hdr"] = "בחר את סוג ההתקנה";
-    m["insttypes_page_hdr1"] = "בחר את סוג ההתקנה עבור %s";
-    m["insttypes_page_body"] = "סוגי ההתקנה של המוצר:";
-    m["components_page_hdr"] = "רשימת הרכיבים העיקריים";
-    m["components_page_hdr1"] = "רשימת הרכיבים העיקריים עבור ";
-    m["components_page_body1"] = "הצג את הרכיבים של המוצר:";
-    m["components_page_num_selected"] = "נבחרו %s מתוך %s רכיבים";
-    m["components_page_body2"] = "בחר את הרכיבים של %s שברצונך להתקין:";
-    m["components_page_body3"] = "בחר את הרכיבים שברצונך להתקין:";
-    m["components_page_bottom_toggle_components"] = "הזן מספר כדי להחליף את מצב הרכיב המתאים.";
-    m["components_page_bottom_toggle_groups"] =
-        "הזן מספר כדי להחליף את מצב הרכיב המתאים או כדי להציג את הקבוצה (המסומנת ב-<+>).";
-    m["components_atleast_one"] = "כדי להמשיך, עליך לבחור רכיב אחד לפחות.";
-    m["components_toggle_also"] = "כדי להחליף את מצב הרכיב הזה עליך גם";
-    m["components_group_toggle_also"] = "כדי להחליף את מצב הרכיבים האלה עליך גם";
-    m["components_install_also"] = "להתקין או לשדרג את הרכיבים הבאים: ";
-    m["components_remove_also"] = "להסיר את הרכיבים הבאים: ";
-    m["components_unmark_also"] = "לבטל את בחירת הרכיבים הבאים: ";
-    m["components_install_remove_them"] = "האם ברצונך לעשות זאת?";
-    m["components_group_deny_conflict"] =
-        "לא ניתן להחליף את מצב הרכיבים האלה כי הדבר ישבור את התלויות של הרכיבים הבאים: ";
-    m["components_group_deny_conflict_suggestion"] = "נסה במקום זאת להחליף את מצב הרכיבים אחד אחרי השני.";
-    m["components_deny_implicit_remove"] =
-        "כדי להסיר רכיב זה או קבוצת רכיבים זו, עליך להסיר תחילה רכיבים שלא ניתן להסיר באופן מרומז: ";
-    m["options_page_hdr"] = "ציון הפרמטרים של הרכיבים";
-    m["options_page_body1"] = " רכיבים שנבחרו להתקנה מחייבים ציון של הגדרות מסוימות.\n";
-    m["options_page_body3"] = "כעת עליך להגדיר כל פרמטר שתתבקש להזין.\n";
-    m["options_page_body2"] = "הפרמטרים של %s רכיבים מחייבים ציון.\n";
-    m["options_page_body4"] = "הפרמטרים של כל הרכיבים כבר הוגדרו.\n";
-    m["options_page_body5"] = "\nהרכיב '%s': כל הפרמטרים הנדרשים הוגדרו.\n";
-    m["packages_page_hdr"] = "הכנת המערכת שלך להתקנת המוצר";
-    m["packages_page_body_install"] =
-        "יש %s חבילות שנדרשות לפעולה תקינה של המוצר\n"
-        "ושלא נמצאו במערכת שלך.\n";
-    m["packages_page_body_upgrade"] =
-        "יש %s חבילות שיש לשדרג\n"
-        "כדי להתקין את המוצר.\n";
-    m["packages_page_body_remove"] = "יש %s חבילות מותקנות שיוסרו.\n";
-    m["packages_no_reqpackages"] = "אין צורך בחבילות נוספות להתקנת הרכיבים שנבחרו.";
-    m["err_no_pagers"] = "אזהרה: לא ניתן למצוא את כלי השירות 'less' וגם לא את 'more'.";
-    m["question_continue"] = "\u200F\u200Fהאם ברצונך להמשיך?";
-    m["examine_skip_yesno"] =
-        "המשך ההתקנה או השדרוג בלי לפתור את הבעיות\n"
-        "שנמצאו עלול להשחית את הנתונים שלך.\n";
-    m["question_show_settings"] =
-        "ייתכן שהסיבה לכך היא בעיה במקור ההתקנה, בחיבור שלך או בהגדרות המתקין.\n"
-        "המתקין ייסגר עקב שגיאה שאין ממנה התאוששות.\n"
-        "האם ברצונך להציג את הגדרות המתקין הנוכחיות ואת האופן שבו ניתן לשנות אותן?";
-    m["need_also_message"] = "הרכיבים שבחרת ידרשו התקנה של חבילות מהרכיבים הבאים: \n";
-    m["need_also_remove_message"] = "הרכיבים שבחרת ידרשו הסרה של חבילות מהרכיבים הבאים: \n";
-    m["install_again"] =
-        "הודעה: build חדש של המוצר שוחרר בזמן ש-Tavix Installer\u200F התקין את החבילות.\n"
-        "האם ברצונך להתקין אותו?";
-    m["press_enter_to_exit"] = "הקש ENTER כדי לצאת ...";
-    m["added_comps_by_deps"] = "הרכיבים הבאים יותקנו כי הרכיבים שבחרת דורשים אותם:";
-    m["removed_comps_by_deps"] =
-        "הרכיבים הבאים יוסרו כי הם מתנגשים עם הרכיבים שבחרת להתקין או דורשים את הרכיבים שבחרת להסיר:";
-    m["comps_no_options"] = "לאף אחד מהרכיבים אין הגדרות התקנה.";
-    m["options_select_all_IPs"] = "השתמש בכל כתובות ה-IP";
-    m["confirm_uninstallation"] = "האם אתה בטוח שברצונך להסיר את %s?";
-    m["confirm_uninstallation_title"] = "הסרה של %s";
-    m["cancel_uninstallation"] = "ההסרה בוטלה על ידי המשתמש.";
-}
+    {"settings_page_body",
+     "ניתן לציין הגדרות אלה (מיקום חבילות ההפצה של המוצר, האחסון של\n"
+     "הקבצים שהורדו, הגדרות proxy והגדרות הורדה) באמצעות ארגומנטים\n"
+     "של שורת הפקודה או באמצעות קובץ התצורה.\n"
+     "\n"
+     "שורת הפקודה | קובץ התצורה | סיכום\n"
+     " ---------------------------+----------------------------+---------------------\n"
+     " \u200E--source \u200E<URL or path>\u200E | SOURCE = \u200E<URL or path>\u200E | מקור ההתקנה\n"
+     " \u200E--target \u200E<dir>\u200E | TARGET = \u200E<dir>\u200E | ספריית ההורדות\n"
+     " \u200E--proxy-host <מארח>\u200E | PROXY_HOST = <מארח>\u200E | תחום או IP של ה-proxy\n"
+     " \u200E--proxy-port <יציאה>\u200E | PROXY_PORT = <יציאה>\u200E | מספר היציאה של ה-proxy\n"
+     " \u200E--proxy-user <משתמש>\u200E | PROXY_USER = <משתמש>\u200E | משתמש ה-proxy\n"
+     " \u200E--proxy-password \u200E<pass>\u200E | PROXY_PASSWORD = \u200E<pass>\u200E | סיסמת המשתמש של ה-proxy\n"
+     " \u200E--download-retry-count \u200E<N>\u200E | DOWNLOAD_RETRY_COUNT = \u200E<N>\u200E | ניסיונות הורדה "
+     "חוזרים\n"
+     "\n"
+     "כדי לשנות הגדרות אלה עליך לצאת מהמתקין ולהפעיל אותו\n"
+     "עם ההגדרות החדשות. לפרטים על האפשרויות של שורת הפקודה, הפעל\n"
+     "את המתקין עם האפשרות '\u200E--help-options'.\n"},
+    {"settings_page_cfg", "המיקום של קובץ התצורה של המתקין: "},
+    {"releases_page_hdr", "בחר את המוצרים להתקנה ואת הגירסאות שלהם"},
+    {"releases_page_body", "גירסאות המוצר הבאות זמינות:"},
+    {"releases_no_avail",
+     "ההתקנה לא תימשך כי מערכת ההפעלה שלך\n"
+     "\"%s\" אינה נתמכת.\n"
+     "\nעיין בהערות המהדורה של Tavix לקבלת הרשימה המלאה\n"
+     "של מערכות ההפעלה הנתמכות.\n"},
+    {"releases_no_selected", "לא נבחרה גירסת מוצר."},
+    {"releases_upgrade_request1", "יש לך את גירסת המוצר "},
+    {"releases_upgrade_request2", " מותקנת.\nהאם ברצונך לשדרג אותה?"},
+    {"ask_customer_feedback",
+     "האם ברצונך לעזור ל-Tavix ליצור מוצרים טובים יותר על ידי שליחת מידע \n"
+     "על בעיות שהתרחשו, כולל בעיות התקנה ושדרוג?"},
+    {"insttypes_page_hdr", "בחר את סוג ההתקנה"},
+    {"insttypes_page_hdr1", "בחר את סוג ההתקנה עבור %s"},
+    {"insttypes_page_body", "סוגי ההתקנה של המוצר:"},
+    {"components_page_hdr", "רשימת הרכיבים העיקריים"},
+    {"components_page_hdr1", "רשימת הרכיבים העיקריים עבור "},
+    {"components_page_body1", "הצג את הרכיבים של המוצר:"},
+    {"components_page_num_selected", "נבחרו %s מתוך %s רכיבים"},
+    {"components_page_body2", "בחר את הרכיבים של %s שברצונך להתקין:"},
+    {"components_page_body3", "בחר את הרכיבים שברצונך להתקין:"},
+    {"components_page_bottom_toggle_components", "הזן מספר כדי להחליף את מצב הרכיב המתאים."},
+    {"components_page_bottom_toggle_groups",
+     "הזן מספר כדי להחליף את מצב הרכיב המתאים או כדי להציג את הקבוצה (המסומנת ב-<+>)."},
+    {"components_atleast_one", "כדי להמשיך, עליך לבחור רכיב אחד לפחות."},
+    {"components_toggle_also", "כדי להחליף את מצב הרכיב הזה עליך גם"},
+    {"components_group_toggle_also", "כדי להחליף את מצב הרכיבים האלה עליך גם"},
+    {"components_install_also", "להתקין או לשדרג את הרכיבים הבאים: "},
+    {"components_remove_also", "להסיר את הרכיבים הבאים: "},
+    {"components_unmark_also", "לבטל את בחירת הרכיבים הבאים: "},
+    {"components_install_remove_them", "האם ברצונך לעשות זאת?"},
+    {"components_group_deny_conflict",
+     "לא ניתן להחליף את מצב הרכיבים האלה כי הדבר ישבור את התלויות של הרכיבים הבאים: "},
+    {"components_group_deny_conflict_suggestion", "נסה במקום זאת להחליף את מצב הרכיבים אחד אחרי השני."},
+    {"components_deny_implicit_remove",
+     "כדי להסיר רכיב זה או קבוצת רכיבים זו, עליך להסיר תחילה רכיבים שלא ניתן להסיר באופן מרומז: "},
+    {"options_page_hdr", "ציון הפרמטרים של הרכיבים"},
+    {"options_page_body1", " רכיבים שנבחרו להתקנה מחייבים ציון של הגדרות מסוימות.\n"},
+    {"options_page_body3", "כעת עליך להגדיר כל פרמטר שתתבקש להזין.\n"},
+    {"options_page_body2", "הפרמטרים של %s רכיבים מחייבים ציון.\n"},
+    {"options_page_body4", "הפרמטרים של כל הרכיבים כבר הוגדרו.\n"},
+    {"options_page_body5", "\nהרכיב '%s': כל הפרמטרים הנדרשים הוגדרו.\n"},
+    {"packages_page_hdr", "הכנת המערכת שלך להתקנת המוצר"},
+    {"packages_page_body_install",
+     "יש %s חבילות שנדרשות לפעולה תקינה של המוצר\n"
+     "ושלא נמצאו במערכת שלך.\n"},
+    {"packages_page_body_upgrade",
+     "יש %s חבילות שיש לשדרג\n"
+     "כדי להתקין את המוצר.\n"},
+    {"packages_page_body_remove", "יש %s חבילות מותקנות שיוסרו.\n"},
+    {"packages_no_reqpackages", "אין צורך בחבילות נוספות להתקנת הרכיבים שנבחרו."},
+    {"err_no_pagers", "אזהרה: לא ניתן למצוא את כלי השירות 'less' וגם לא את 'more'."},
+    {"question_continue", "\u200F\u200Fהאם ברצונך להמשיך?"},
+    {"examine_skip_yesno",
+     "המשך ההתקנה או השדרוג בלי לפתור את הבעיות\n"
+     "שנמצאו עלול להשחית את הנתונים שלך.\n"},
+    {"question_show_settings",
+     "ייתכן שהסיבה לכך היא בעיה במקור ההתקנה, בחיבור שלך או בהגדרות המתקין.\n"
+     "המתקין ייסגר עקב שגיאה שאין ממנה התאוששות.\n"
+     "האם ברצונך להציג את הגדרות המתקין הנוכחיות ואת האופן שבו ניתן לשנות אותן?"},
+    {"need_also_message", "הרכיבים שבחרת ידרשו התקנה של חבילות מהרכיבים הבאים: \n"},
+    {"need_also_remove_message", "הרכיבים שבחרת ידרשו הסרה של חבילות מהרכיבים הבאים: \n"},
+    {"install_again",
+     "הודעה: build חדש של המוצר שוחרר בזמן ש-Tavix Installer\u200F התקין את החבילות.\n"
+     "האם ברצונך להתקין אותו?"},
+    {"press_enter_to_exit", "הקש ENTER כדי לצאת ..."},
+    {"added_comps_by_deps", "הרכיבים הבאים יותקנו כי הרכיבים שבחרת דורשים אותם:"},
+    {"removed_comps_by_deps",
+     "הרכיבים הבאים יוסרו כי הם מתנגשים עם הרכיבים שבחרת להתקין או דורשים את הרכיבים שבחרת להסיר:"},
+    {"comps_no_options", "לאף אחד מהרכיבים אין הגדרות התקנה."},
+    {"options_select_all_IPs", "השתמש בכל כתובות ה-IP"},
+    {"confirm_uninstallation", "האם אתה בטוח שברצונך להסיר את %s?"},
+    {"confirm_uninstallation_title", "הסרה של %s"},
+    {"cancel_uninstallation", "ההסרה בוטלה על ידי המשתמש."},
 
-// Progress, status, notice and error-report texts.
-void fillProgressTexts(MessageMap& m) {
-    m["download_file"] = "מוריד קובץ ";
-    m["download_total_progress"] = "(%s מתוך %s)\u200F ";
-    m["download_retry_progress"] = " (ניסיון חוזר %s מתוך %s)";
-    m["download_completed"] = "הושלם.";
-    m["download_done"] = "הסתיים.";
-    m["download_retry"] = "%s. יתבצע ניסיון חוזר בעוד %s שניות...";
-    m["download_all_done"] = "כל הקבצים הורדו.";
-    m["download_ext_catalog_feed"] = "מוריד את הזנת קטלוג ההרחבות...";
-    m["progress_stage_init"] = "Tavix Installer הופעל";
-    m["progress_stage_prep"] = "מכין את המערכת";
-    m["progress_stage_resolv"] = "פותר את תלויות החבילות";
-    m["progress_stage_download"] = "מוריד חבילות";
-    m["install_start"] = "מחיל שינויים על המערכת";
-    m["dpkg_register_new_arch"] = "רושם תמיכה בארכיטקטורה %s";
-    m["process_apt_get_update"] = "מסנכרן את קובצי האינדקס של חבילות Debian\u200F APT...";
-    m["checking_deps"] = "בודק אם התלויות של החבילות נפתרו.";
-    m["installling_pkgs"] = "מתקין חבילות";
-    m["install_remove"] = "מסיר את החבילה ";
-    m["install_install_package"] = "מתקין את החבילה ";
-    m["warn_apt_cdrom_in_source"] =
-        "אזהרה: זוהו מקורות CD/DVD ברשימת המקורות של APT.\n"
-        "הדבר עלול לגרום ל-Tavix Installer להיתקע כאשר APT ינסה להתקין משהו מה-CD/DVD.";
-    m["err_set_proxyvar"] = "אזהרה: הגדרת משתנה הסביבה http_proxy נכשלה.";
-    m["install_ok"] = "השינויים הוחלו בהצלחה.";
-    m["err_send_mail"] = "אזהרה: שליחת דוח ההתקנה בדוא\"ל נכשלה.";
-    m["examine_perform"] = "מפעיל את בודקי הרכיבים והמוצר...";
-    m["examine_unpassed"] = "אימות הרכיבים והמוצר זיהה בעיה חשובה אחת לפחות:";
-    m["examine_post_results"] = "תוצאות הבדיקה של הרכיבים והמוצר:";
-    m["check_system_packages"] = "בודק חבילות מותקנות... ";
-    m["read_system_packages"] = "מאחזר מידע על החבילות המותקנות... ";
-    m["checking_comps_status"] = "מזהה רכיבי מוצר מותקנים.";
-    m["components_allready_installed"] =
-        "כבר מותקנת אצלך הגירסה האחרונה של המוצרים וכל הרכיבים שנבחרו. ההתקנה לא תימשך.";
-    m["err_chk_md5"] = "חישוב סכום ביקורת (checksum) נכשל עבור הקובץ ";
-    m["new_build_avail"] = "אזהרה: build חדש של המוצר זמין בשרת.";
-    m["err_read_prodsinfo"] = "לא ניתן לקרוא את מידע המוצר מהקובץ ";
-    m["status_not_locked"] = "Tavix Installer אינו פועל.";
-    m["status_locked_by_another"] = "פעולת העדכון ננעלה על ידי תהליך עדכון אחר.";
-    m["status_busy"] = "מופע אחר של Tavix Installer כבר פועל.";
-    m["status_daemon_launched"] = "ה-daemon של Tavix Installer הופעל.";
-    m["stop_already_stopped"] = "Tavix Installer אינו פועל.";
-    m["stop_sent"] = "התבקש כיבוי של Tavix Installer.";
-    m["user_canceled"] = "הופסק על ידי משתמש";
-    m["error_sys_stable"] = "לא כל החבילות הותקנו.";
-    m["error_sys_unsure"] =
-        "אזהרה! לא כל החבילות הותקנו.\n"
-        "בדוק אם שירותי המערכת שלך פועלים.";
-    m["error_sys_broken"] = "שים לב! ייתכן שהתוכנה שלך אינה פועלת.";
-    m["error_rep_again"] = "נסה להתקין שוב את החבילות מאוחר יותר.";
-    m["error_supp_none"] = "פתור בעיה זו ונסה להתקין שוב את החבילות.";
-    m["error_supp_maybe"] =
-        "פתור בעיה זו ונסה להתקין שוב את החבילות.\n"
-        "בקר בכתובת " OM_SUPPORT_URL " כדי לחפש פתרון.";
-    m["error_supp_need"] = "בקר בכתובת " OM_SUPPORT_URL " כדי לחפש פתרון.";
-    m["error_rep_none"] = "";
-    m["releases_reporter_no_updates"] = "אין עדכונים. מותקנות אצלך הגירסאות העדכניות של הרכיבים.";
-    m["releases_reporter_list_empty"] = "אין גירסאות מוצר מתאימות.";
-    m["err_dep_from_pkg_unresolved"] = "%s: לא נמצאו פתרונות מתאימים\nעבור התלות \"%s\".\n";
-    m["err_pkg_downgrade"] =
-        "לא ניתן לשנמך את החבילה '%s' לגירסה %s:\n"
-        "  גירסה %s מותקנת כעת.";
-    m["err_pkg_clash"] = "לא ניתן להתקין את החבילות \"%s\" ו-\"%s\" בו-זמנית";
-    m["err_pkg_fileconfl"] = "בגלל ההתנגשות עם הקובץ \"%s\"";
-    m["err_pkg_depconfl"] = "כי \"%s\" מתנגשת עם \"%s\".";
-    m["pkg_select_reason"] = "החבילה \"%s\" נבחרה בגלל התלויות הבאות:";
-    m["pkg_select_depend"] = "\u200F \"%s\" מ-\"%s\"";
-    m["goto_webinterface_url"] = "\nממשק האינטרנט הופעל כעת.\n  בקר בכתובת %s בדפדפן שלך.\n\n";
-    m["webinterface_exit_by_timeout"] = " Tavix Installer נסגר בגלל פרק זמן ארוך ללא פעילות.";
-    m["upgrade_from_not_supported_versions"] =
-        "ניתן לשדרג את %s רק לגירסה %s או לגירסה מוקדמת יותר. אם ברצונך לשדרג לגירסה האחרונה, עיין במאמר "
-        "הבא: %s";
-    m["os_win2003_not_supported"] =
-        "Windows Server 2003\u200F כבר אינו נתמך על ידי Tavix. מומלץ להשתמש בגירסאות חדשות יותר של מערכת "
-        "ההפעלה בהתאם למדיניות מחזור החיים שלנו (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008_not_supported_product_installed"] =
-        "Windows Server 2008\u200F כבר אינו נתמך על ידי Tavix. מומלץ להשתמש בגירסאות חדשות יותר של מערכת "
-        "ההפעלה בהתאם למדיניות מחזור החיים שלנו (" OM_LIFECYCLE_POLICY_URL
-        "). עיין במדריך ההעברה (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008_not_supported_product_not_installed"] =
-        "Windows Server 2008\u200F כבר אינו נתמך על ידי Tavix. מומלץ להשתמש בגירסאות חדשות יותר של מערכת "
-        "ההפעלה בהתאם למדיניות מחזור החיים שלנו (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008r2_not_supported_product_installed"] =
-        "Windows Server 2008 R2\u200F כבר אינו נתמך על ידי Tavix. מומלץ להשתמש בגירסאות חדשות יותר של מערכת "
-        "ההפעלה בהתאם למדיניות מחזור החיים שלנו (" OM_LIFECYCLE_POLICY_URL
-        "). עיין במדריך ההעברה (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008r2_not_supported_product_not_installed"] =
-        "Windows Server 2008 R2\u200F כבר אינו נתמך על ידי Tavix. מומלץ להשתמש בגירסאות חדשות יותר של מערכת "
-        "ההפעלה בהתאם למדיניות מחזור החיים שלנו (" OM_LIFECYCLE_POLICY_URL ").";
+    // Progress, status, notice and error-report texts.
+    {"download_file", "מוריד קובץ "},
+    {"download_total_progress", "(%s מתוך %s)\u200F "},
+    {"download_retry_progress", " (ניסיון חוזר %s מתוך %s)"},
+    {"download_completed", "הושלם."},
+    {"download_done", "הסתיים."},
+    {"download_retry", "%s. יתבצע ניסיון חוזר בעוד %s שניות..."},
+    {"download_all_done", "כל הקבצים הורדו."},
+    {"download_ext_catalog_feed", "מוריד את הזנת קטלוג ההרחבות..."},
+    {"progress_stage_init", "Tavix Installer הופעל"},
+    {"progress_stage_prep", "מכין את המערכת"},
+    {"progress_stage_resolv", "פותר את תלויות החבילות"},
+    {"progress_stage_download", "מוריד חבילות"},
+    {"install_start", "מחיל שינויים על המערכת"},
+    {"dpkg_register_new_arch", "רושם תמיכה בארכיטקטורה %s"},
+    {"process_apt_get_update", "מסנכרן את קובצי האינדקס של חבילות Debian\u200F APT..."},
+    {"checking_deps", "בודק אם התלויות של החבילות נפתרו."},
+    {"installling_pkgs", "מתקין חבילות"},
+    {"install_remove", "מסיר את החבילה "},
+    {"install_install_package", "מתקין את החבילה "},
+    {"warn_apt_cdrom_in_source",
+     "אזהרה: זוהו מקורות CD/DVD ברשימת המקורות של APT.\n"
+     "הדבר עלול לגרום ל-Tavix Installer להיתקע כאשר APT ינסה להתקין משהו מה-CD/DVD."},
+    {"err_set_proxyvar", "אזהרה: הגדרת משתנה הסביבה http_proxy נכשלה."},
+    {"install_ok", "השינויים הוחלו בהצלחה."},
+    {"err_send_mail", "אזהרה: שליחת דוח ההתקנה בדוא\"ל נכשלה."},
+    {"examine_perform", "מפעיל את בודקי הרכיבים והמוצר..."},
+    {"examine_unpassed", "אימות הרכיבים והמוצר זיהה בעיה חשובה אחת לפחות:"},
+    {"examine_post_results", "תוצאות הבדיקה של הרכיבים והמוצר:"},
+    {"check_system_packages", "בודק חבילות מותקנות... "},
+    {"read_system_packages", "מאחזר מידע על החבילות המותקנות... "},
+    {"checking_comps_status", "מזהה רכיבי מוצר מותקנים."},
+    {"components_allready_installed", "כבר מותקנת אצלך הגירסה האחרונה של המוצרים וכל הרכיבים שנבחרו. ההתקנה לא תימשך."},
+    {"err_chk_md5", "חישוב סכום ביקורת (checksum) נכשל עבור הקובץ "},
+    {"new_build_avail", "אזהרה: build חדש של המוצר זמין בשרת."},
+    {"err_read_prodsinfo", "לא ניתן לקרוא את מידע המוצר מהקובץ "},
+    {"status_not_locked", "Tavix Installer אינו פועל."},
+    {"status_locked_by_another", "פעולת העדכון ננעלה על ידי תהליך עדכון אחר."},
+    {"status_busy", "מופע אחר של Tavix Installer כבר פועל."},
+    {"status_daemon_launched", "ה-daemon של Tavix Installer הופעל."},
+    {"stop_already_stopped", "Tavix Installer אינו פועל."},
+    {"stop_sent", "התבקש כיבוי של Tavix Installer."},
+    {"user_canceled", "הופסק על ידי משתמש"},
+    {"error_sys_stable", "לא כל החבילות הותקנו."},
+    {"error_sys_unsure",
+     "אזהרה! לא כל החבילות הותקנו.\n"
+     "בדוק אם שירותי המערכת שלך פועלים."},
+    {"error_sys_broken", "שים לב! ייתכן שהתוכנה שלך אינה פועלת."},
+    {"error_rep_again", "נסה להתקין שוב את החבילות מאוחר יותר."},
+    {"error_supp_none", "פתור בעיה זו ונסה להתקין שוב את החבילות."},
+    {"error_supp_maybe",
+     "פתור בעיה זו ונסה להתקין שוב את החבילות.\n"
+     "בקר בכתובת " OM_SUPPORT_URL " כדי לחפש פתרון."},
+    {"error_supp_need", "בקר בכתובת " OM_SUPPORT_URL " כדי לחפש פתרון."},
+    {"error_rep_none", ""},
+    {"releases_reporter_no_updates", "אין עדכונים. מותקנות אצלך הגירסאות העדכניות של הרכיבים."},
+    {"releases_reporter_list_empty", "אין גירסאות מוצר מתאימות."},
+    {"err_dep_from_pkg_unresolved", "%s: לא נמצאו פתרונות מתאימים\nעבור התלות \"%s\".\n"},
+    {"err_pkg_downgrade",
+     "לא ניתן לשנמך את החבילה '%s' לגירסה %s:\n"
+     "  גירסה %s מותקנת כעת."},
+    {"err_pkg_clash", "לא ניתן להתקין את החבילות \"%s\" ו-\"%s\" בו-זמנית"},
+    {"err_pkg_fileconfl", "בגלל ההתנגשות עם הקובץ \"%s\""},
+    {"err_pkg_depconfl", "כי \"%s\" מתנגשת עם \"%s\"."},
+    {"pkg_select_reason", "החבילה \"%s\" נבחרה בגלל התלויות הבאות:"},
+    {"pkg_select_depend", "\u200F \"%s\" מ-\"%s\""},
+    {"goto_webinterface_url", "\nממשק האינטרנט הופעל כעת.\n  בקר בכתובת %s בדפדפן שלך.\n\n"},
+    {"webinterface_exit_by_timeout", " Tavix Installer נסגר בגלל פרק זמן ארוך ללא פעילות."},
+    {"upgrade_from_not_supported_versions",
+     "ניתן לשדרג את %s רק לגירסה %s או לגירסה מוקדמת יותר. אם ברצונך לשדרג לגירסה האחרונה, עיין במאמר "
+     "הבא: %s"},
+    {"os_win2003_not_supported",
+     "Windows Server 2003\u200F כבר אינו נתמך על ידי Tavix. מומלץ להשתמש בגירסאות חדשות יותר של מערכת "
+     "ההפעלה בהתאם למדיניות מחזור החיים שלנו (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008_not_supported_product_installed",
+     "Windows Server 2008\u200F כבר אינו נתמך על ידי Tavix. מומלץ להשתמש בגירסאות חדשות יותר של מערכת "
+     "ההפעלה בהתאם למדיניות מחזור החיים שלנו (" OM_LIFECYCLE_POLICY_URL "). עיין במדריך ההעברה (" OM_MIGRATION_GUIDE_URL
+     ")."},
+    {"os_win2008_not_supported_product_not_installed",
+     "Windows Server 2008\u200F כבר אינו נתמך על ידי Tavix. מומלץ להשתמש בגירסאות חדשות יותר של מערכת "
+     "ההפעלה בהתאם למדיניות מחזור החיים שלנו (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008r2_not_supported_product_installed",
+     "Windows Server 2008 R2\u200F כבר אינו נתמך על ידי Tavix. מומלץ להשתמש בגירסאות חדשות יותר של מערכת "
+     "ההפעלה בהתאם למדיניות מחזור החיים שלנו (" OM_LIFECYCLE_POLICY_URL "). עיין במדריך ההעברה (" OM_MIGRATION_GUIDE_URL
+     ")."},
+    {"os_win2008r2_not_supported_product_not_installed",
+     "Windows Server 2008 R2\u200F כבר אינו נתמך על ידי Tavix. מומלץ להשתמש בגירסאות חדשות יותר של מערכת "
+     "ההפעלה בהתאם למדיניות מחזור החיים שלנו (" OM_LIFECYCLE_POLICY_URL ")."},
 
     // Rows that no operation shows; the language still carries them.
-    m["searching_need_pkgs"] = "קובע אילו חבילות יש להתקין.";
-    m["installing_pkglist"] = "מתקין את החבילות הבאות:";
-    m["err_no_librpm"] = "שגיאה: לא ניתן להתקין חבילות RPM ללא librpm.";
-    m["deps_report_head"] = "הגורמים הבאים עלולים לגרום לכשל ההתקנה:";
-    m["deps_long_report"] = "היו גם בעיות אחרות. לפרטים,\nעיין בקובץ יומן הרישום: %s.\n";
-    m["examine_presetup"] = "בודק רכיבים לפני העדכון";
-    m["examine_postsetup"] = "בודק רכיבים אחרי העדכון";
-}
+    {"searching_need_pkgs", "קובע אילו חבילות יש להתקין."},
+    {"installing_pkglist", "מתקין את החבילות הבאות:"},
+    {"err_no_librpm", "שגיאה: לא ניתן להתקין חבילות RPM ללא librpm."},
+    {"deps_report_head", "הגורמים הבאים עלולים לגרום לכשל ההתקנה:"},
+    {"deps_long_report", "היו גם בעיות אחרות. לפרטים,\nעיין בקובץ יומן הרישום: %s.\n"},
+    {"examine_presetup", "בודק רכיבים לפני העדכון"},
+    {"examine_postsetup", "בודק רכיבים אחרי העדכון"},
 
-// Command-line usage: the extended option help, the command list and the help of
-// one command (whose rows are formatted with the product id, an example release
-// version and an example release id as %1%, %2% and %3%).
-void fillUsageTexts(MessageMap& m) {
-    m["usage_cmd_prefix"] = "שימוש: installer ";
-    m["usage_cmd_version"] = "הצגת מידע על הגירסה של Tavix Installer.";
-    m["usage_cmd_help"] = "הצגת עזרה עבור פקודה מסוימת או רשימה של כל הפקודות.";
-    m["usage_cmd_list_all"] = "הצגת רשימה של כל המוצרים והמהדורות הזמינים במקור ההתקנה.";
-    m["usage_cmd_list"] =
-        "הצגת רשימה של הישויות הזמינות עבור מערכת ההפעלה המותקנת כעת: מוצרים, מהדורות, רכיבים או ערכות "
-        "מוגדרות מראש.";
+    // Command-line usage: the extended option help, the command list and the help of
+    // one command (whose rows are formatted with the product id, an example release
+    // version and an example release id as %1%, %2% and %3%).
+    {"usage_cmd_prefix", "שימוש: installer "},
+    {"usage_cmd_version", "הצגת מידע על הגירסה של Tavix Installer."},
+    {"usage_cmd_help", "הצגת עזרה עבור פקודה מסוימת או רשימה של כל הפקודות."},
+    {"usage_cmd_list_all", "הצגת רשימה של כל המוצרים והמהדורות הזמינים במקור ההתקנה."},
+    {"usage_cmd_list",
+     "הצגת רשימה של הישויות הזמינות עבור מערכת ההפעלה המותקנת כעת: מוצרים, מהדורות, רכיבים או ערכות "
+     "מוגדרות מראש."},
     // The example command lines stand three blanks in.
-    m["usage_cmd_list_tail"] =
-        "דוגמאות:\n  הצגת המוצרים הזמינים:\n"
-        "   list\n  הצגת המהדורות האחרונות הזמינות של Tavix עם רמות המהדורה המוגדרות כברירת מחדל:\n"
-        "   list %1%\n  הצגת כל המהדורות הזמינות של Tavix:\n"
-        "   list %1% all\n  הצגת מהדורת התצוגה המקדימה האחרונה הזמינה של Tavix (עם רמת המהדורה "
-        "'testing'):\n   list %1% testing\n"
-        "  הצגת הרכיבים ב-Tavix %2% (נבחר לפי מזהה המוצר והגירסה):\n"
-        "   list %1% %2% --components\n"
-        "  הצגת הערכות המוגדרות מראש להתקנה ב-Tavix %2% (נבחר לפי מזהה המהדורה):\n"
-        "   list %3% --presets\n";
-    m["usage_cmd_install"] = "התקנת מוצר באמצעות ערכת רכיבים מסוימת.";
-    m["usage_cmd_install_tail"] =
-        "דוגמאות:\n"
-        "  התקנת ערכת הרכיבים המומלצת של המהדורה האחרונה הזמינה לכלל המשתמשים\n"
-        "  של Tavix:\n"
-        "   install\n"
-        "  התקנת מהדורת התצוגה המקדימה האחרונה הזמינה של Tavix:\n"
-        "   install testing\n"
-        "  התקנת Tavix %2% (נבחר לפי גירסה):\n"
-        "   install %1% %2%\n"
-        "  התקנת הערכה המלאה של רכיבי Tavix %2% מלבד 'java' ו-'horde'\n"
-        "  (המהדורה נבחרת לפי מזהה):\n"
-        "   install %3% --preset Full --without java horde\n";
-    m["usage_cmd_upgrade"] = "שדרוג מוצר מותקן.";
-    m["usage_cmd_upgrade_tail"] =
-        "דוגמאות:\n  שדרוג ל-Tavix %2% (נבחר לפי מזהה המוצר והגירסה):\n"
-        "   upgrade %1% %2%\n"
-        "  שדרוג ל-Tavix %2% (נבחר לפי מזהה המהדורה):\n"
-        "   upgrade %3%\n  שדרוג למהדורה היציבה האחרונה הזמינה של Tavix:\n"
-        "   upgrade %1% stable\n";
-    m["usage_cmd_update"] = "עדכון מוצר מותקן.";
-    m["usage_cmd_update_tail"] =
-        "דוגמאות:\n  התקנת העדכונים האחרונים הזמינים עבור כל המוצרים המותקנים:\n"
-        "   update\n  עדכון ההתקנה של Tavix:\n"
-        "   update %1%\n  התקנת עדכונים של Tavix בלבד, ללא עדכון שירותים אחרים שמנוהלים "
-        "על ידי Tavix\n  אם הדבר אפשרי (חל רק על המוצר '%1%'):\n"
-        "   update --panel-only\n";
-    m["usage_cmd_add"] = "הוספת רכיבים למוצר מותקן.";
-    m["usage_cmd_remove"] = "הסרת רכיבים ממוצר מותקן.";
-    m["usage_cmd_add_remove_tail"] = "יש לציין PRODUCT אלא אם מותקן מוצר אחד בלבד.\n";
-    m["usage_cmd_stop"] = "עצירת Tavix Installer שכבר פועל.";
-    m["usage_selector"] =
-        "כל SELECTOR הוא אחד מהבאים:\n"
-        "  מזהה מוצר,        למשל '%1%'\n"
-        "  רמת מהדורה,       למשל 'stable', או 'all' ללא סינון לפי רמה\n"
-        "  גירסת מהדורה,     למשל '%2%'\n"
-        "  מזהה מהדורה,      למשל '%3%'\n"
-        "\nהשתמש בפקודה 'list' כדי לבדוק אילו בוררים חוקיים.\n";
-    m["usage_components"] =
-        "אפשרויות שמקבלות COMPONENTS הן מרובות ערכים.\n"
-        "כל דוגמאות השימוש הבאות חוקיות:\n"
-        "  --components java --components horde\n"
-        "  --components java horde\n"
-        "  --components java,horde\n";
-    m["usage_product"] =
-        "PRODUCT הוא בורר של מזהה מוצר, למשל '%1%'.\n"
-        "השתמש בפקודה 'list' כדי לבדוק אילו מזהי מוצר חוקיים.\n";
-    m["usage_verbose"] = "כדי לראות את הרשימה המלאה של האפשרויות הזמינות, הוסף '\u200E--verbose' או '-v' לשורת הפקודה.";
-    m["usage_hdr_command_opts"] = "אפשרויות הפקודה";
-    m["usage_hdr_general_opts"] = "אפשרויות כלליות";
-    m["usage_hdr_download_opts"] = "אפשרויות הורדה";
-    m["usage_hdr_proxy_opts"] = "אפשרויות proxy";
-    m["usage_hdr_skip_opts"] = "אפשרויות להשבתת היבטי התנהגות";
-    m["usage_hdr_env_opts"] = "אפשרויות לעקיפת סביבת מערכת ההפעלה שזוהתה";
-    m["usage_opt_source"] =
-        "מקור ההתקנה: כתובת URL של אתר מראה או נתיב מוחלט לספרייה המכילה את הקובץ products.inf3 ברמה העליונה";
-    m["usage_opt_target"] = "ספרייה לאחסון קבצים זמניים שהורדו";
-    m["usage_opt_tries"] = "מספר מרבי של ניסיונות חוזרים בפעולות הורדה";
-    m["usage_opt_ext"] = "כתובת URL של נקודת הקצה של קטלוג ההרחבות של Tavix";
-    m["usage_opt_proxy_host"] = "שם התחום או כתובת ה-IP של שרת ה-proxy מסוג HTTP(S)";
-    m["usage_opt_proxy_port"] = "מספר היציאה של שרת ה-proxy";
-    m["usage_opt_proxy_user"] = "שם המשתמש בשרת ה-proxy";
-    m["usage_opt_proxy_pass"] = "סיסמת המשתמש בשרת ה-proxy";
-    m["usage_opt_skip_examine"] = "לא להריץ סקריפטים לאימות הסביבה ומצב המוצר";
-    m["usage_opt_skip_gpg"] = "לא לאמת את חתימות ה-GPG של החבילות";
-    m["usage_opt_skip_cleanup"] = "לא לנקות את מאגרי החבילות ביציאה";
-    m["usage_opt_no_self_upgrade"] = "לא לאפשר ל-Tavix Installer לשדרג או לשנמך את עצמו";
-    m["usage_opt_help"] = "הצגת הודעת עזרה זו";
-    m["usage_opt_xml"] = "עיצוב הפלט כ-XML. במצב זה קוד היציאה תמיד אפס וכל השגיאות מדווחות כחלק מה-XML";
-    m["usage_opt_debug"] = "הגדלה מרבית של רמת הפירוט בקובץ יומן הרישום";
-    m["usage_opt_truncate_log"] = "ניקוי קובץ יומן הרישום בכל הפעלה של Tavix Installer";
-    m["usage_opt_separate_log"] = "שימוש בקובץ יומן רישום חדש בכל הפעלה של Tavix Installer";
-    m["usage_opt_email"] = "כתובת דוא\"ל שאליה יישלח דוח בסיום הפעולה של Tavix Installer";
-    m["usage_opt_verbose"] = "הצגת הודעת עזרה מפורטת יותר";
-    m["usage_opt_completion"] = "פלט של רשימת אפשרויות קריאה למכונה במקום הודעת העזרה עבור פקודה";
-    m["usage_opt_override_os_name"] = "עקיפת השם של מערכת ההפעלה שזוהתה";
-    m["usage_opt_override_os_vendor"] = "עקיפת היצרן של מערכת ההפעלה שזוהתה";
-    m["usage_opt_override_os_version"] = "עקיפת הגירסה של מערכת ההפעלה שזוהתה";
-    m["usage_opt_override_os_arch"] = "עקיפת הארכיטקטורה של מערכת ההפעלה שזוהתה";
-    m["usage_opt_override_env"] = "עקיפת הסביבה שזוהתה (ערכים אפשריים: 'dedicated',\u200F 'kq')";
-    m["usage_opt_list_presets"] = "הצגת שמות הערכות המוגדרות מראש הזמינות להתקנה";
-    m["usage_opt_list_components"] = "הצגת הרכיבים הזמינים ומצב ההתקנה שלהם";
-    m["usage_opt_list_options"] = "הצגת הגדרות ההתקנה הזמינות עבור כל רכיב";
-    m["usage_opt_dry_run"] =
-        "לא לבצע את הפעולה בפועל. במקום זאת, הצגת החבילות שיותקנו, יעודכנו או יוסרו, המסומנות ב-[I],\u200F "
-        "[U]\u200F ו-[R] בהתאמה";
-    m["usage_opt_install_preset"] =
-        "התקנת ערכת רכיבים מוגדרת מראש. השתמש בפקודה 'list' עם האפשרות '\u200E--presets' כדי לבדוק את הערכות "
-        "הזמינות";
-    m["usage_opt_install_with"] = "הוספת רכיבים לערכה שנבחרה";
-    m["usage_opt_install_without"] = "הפחתת רכיבים מהערכה שנבחרה";
-    m["usage_opt_install_components"] = "התקנת הרכיבים שצוינו";
-    m["usage_opt_install_options"] =
-        "שינוי הגדרות עבור רכיבי המוצר. השתמש בפקודה 'list' עם האפשרות '\u200E--options' כדי לבדוק את ההגדרות "
-        "הזמינות";
-    m["usage_opt_update_panel_only"] = "עדכון חבילות Tavix בלבד, בלי לעדכן שירותי צד שלישי אם הדבר אפשרי";
-    m["usage_opt_addremove_components"] = "הוספה או הסרה של הרכיבים שצוינו";
-    m["usage_opt_stop_terminate"] =
-        "סיום Tavix Installer הפועל בהקדם האפשרי, גם אם התקנה, עדכון או שדרוג כבר מתבצעים (אזהרה: הדבר "
-        "עלול להשאיר את המערכת במצב לא עקבי)";
+    {"usage_cmd_list_tail",
+     "דוגמאות:\n  הצגת המוצרים הזמינים:\n"
+     "   list\n  הצגת המהדורות האחרונות הזמינות של Tavix עם רמות המהדורה המוגדרות כברירת מחדל:\n"
+     "   list %1%\n  הצגת כל המהדורות הזמינות של Tavix:\n"
+     "   list %1% all\n  הצגת מהדורת התצוגה המקדימה האחרונה הזמינה של Tavix (עם רמת המהדורה "
+     "'testing'):\n   list %1% testing\n"
+     "  הצגת הרכיבים ב-Tavix %2% (נבחר לפי מזהה המוצר והגירסה):\n"
+     "   list %1% %2% --components\n"
+     "  הצגת הערכות המוגדרות מראש להתקנה ב-Tavix %2% (נבחר לפי מזהה המהדורה):\n"
+     "   list %3% --presets\n"},
+    {"usage_cmd_install", "התקנת מוצר באמצעות ערכת רכיבים מסוימת."},
+    {"usage_cmd_install_tail",
+     "דוגמאות:\n"
+     "  התקנת ערכת הרכיבים המומלצת של המהדורה האחרונה הזמינה לכלל המשתמשים\n"
+     "  של Tavix:\n"
+     "   install\n"
+     "  התקנת מהדורת התצוגה המקדימה האחרונה הזמינה של Tavix:\n"
+     "   install testing\n"
+     "  התקנת Tavix %2% (נבחר לפי גירסה):\n"
+     "   install %1% %2%\n"
+     "  התקנת הערכה המלאה של רכיבי Tavix %2% מלבד 'java' ו-'horde'\n"
+     "  (המהדורה נבחרת לפי מזהה):\n"
+     "   install %3% --preset Full --without java horde\n"},
+    {"usage_cmd_upgrade", "שדרוג מוצר מותקן."},
+    {"usage_cmd_upgrade_tail",
+     "דוגמאות:\n  שדרוג ל-Tavix %2% (נבחר לפי מזהה המוצר והגירסה):\n"
+     "   upgrade %1% %2%\n"
+     "  שדרוג ל-Tavix %2% (נבחר לפי מזהה המהדורה):\n"
+     "   upgrade %3%\n  שדרוג למהדורה היציבה האחרונה הזמינה של Tavix:\n"
+     "   upgrade %1% stable\n"},
+    {"usage_cmd_update", "עדכון מוצר מותקן."},
+    {"usage_cmd_update_tail",
+     "דוגמאות:\n  התקנת העדכונים האחרונים הזמינים עבור כל המוצרים המותקנים:\n"
+     "   update\n  עדכון ההתקנה של Tavix:\n"
+     "   update %1%\n  התקנת עדכונים של Tavix בלבד, ללא עדכון שירותים אחרים שמנוהלים "
+     "על ידי Tavix\n  אם הדבר אפשרי (חל רק על המוצר '%1%'):\n"
+     "   update --panel-only\n"},
+    {"usage_cmd_add", "הוספת רכיבים למוצר מותקן."},
+    {"usage_cmd_remove", "הסרת רכיבים ממוצר מותקן."},
+    {"usage_cmd_add_remove_tail", "יש לציין PRODUCT אלא אם מותקן מוצר אחד בלבד.\n"},
+    {"usage_cmd_stop", "עצירת Tavix Installer שכבר פועל."},
+    {"usage_selector",
+     "כל SELECTOR הוא אחד מהבאים:\n"
+     "  מזהה מוצר,        למשל '%1%'\n"
+     "  רמת מהדורה,       למשל 'stable', או 'all' ללא סינון לפי רמה\n"
+     "  גירסת מהדורה,     למשל '%2%'\n"
+     "  מזהה מהדורה,      למשל '%3%'\n"
+     "\nהשתמש בפקודה 'list' כדי לבדוק אילו בוררים חוקיים.\n"},
+    {"usage_components",
+     "אפשרויות שמקבלות COMPONENTS הן מרובות ערכים.\n"
+     "כל דוגמאות השימוש הבאות חוקיות:\n"
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
+    {"usage_product",
+     "PRODUCT הוא בורר של מזהה מוצר, למשל '%1%'.\n"
+     "השתמש בפקודה 'list' כדי לבדוק אילו מזהי מוצר חוקיים.\n"},
+    {"usage_verbose", "כדי לראות את הרשימה המלאה של האפשרויות הזמינות, הוסף '\u200E--verbose' או '-v' לשורת הפקודה."},
+    {"usage_hdr_command_opts", "אפשרויות הפקודה"},
+    {"usage_hdr_general_opts", "אפשרויות כלליות"},
+    {"usage_hdr_download_opts", "אפשרויות הורדה"},
+    {"usage_hdr_proxy_opts", "אפשרויות proxy"},
+    {"usage_hdr_skip_opts", "אפשרויות להשבתת היבטי התנהגות"},
+    {"usage_hdr_env_opts", "אפשרויות לעקיפת סביבת מערכת ההפעלה שזוהתה"},
+    {"usage_opt_source",
+     "מקור ההתקנה: כתובת URL של אתר מראה או נתיב מוחלט לספרייה המכילה את הקובץ products.inf3 ברמה העליונה"},
+    {"usage_opt_target", "ספרייה לאחסון קבצים זמניים שהורדו"},
+    {"usage_opt_tries", "מספר מרבי של ניסיונות חוזרים בפעולות הורדה"},
+    {"usage_opt_ext", "כתובת URL של נקודת הקצה של קטלוג ההרחבות של Tavix"},
+    {"usage_opt_proxy_host", "שם התחום או כתובת ה-IP של שרת ה-proxy מסוג HTTP(S)"},
+    {"usage_opt_proxy_port", "מספר היציאה של שרת ה-proxy"},
+    {"usage_opt_proxy_user", "שם המשתמש בשרת ה-proxy"},
+    {"usage_opt_proxy_pass", "סיסמת המשתמש בשרת ה-proxy"},
+    {"usage_opt_skip_examine", "לא להריץ סקריפטים לאימות הסביבה ומצב המוצר"},
+    {"usage_opt_skip_gpg", "לא לאמת את חתימות ה-GPG של החבילות"},
+    {"usage_opt_skip_cleanup", "לא לנקות את מאגרי החבילות ביציאה"},
+    {"usage_opt_no_self_upgrade", "לא לאפשר ל-Tavix Installer לשדרג או לשנמך את עצמו"},
+    {"usage_opt_help", "הצגת הודעת עזרה זו"},
+    {"usage_opt_xml", "עיצוב הפלט כ-XML. במצב זה קוד היציאה תמיד אפס וכל השגיאות מדווחות כחלק מה-XML"},
+    {"usage_opt_debug", "הגדלה מרבית של רמת הפירוט בקובץ יומן הרישום"},
+    {"usage_opt_truncate_log", "ניקוי קובץ יומן הרישום בכל הפעלה של Tavix Installer"},
+    {"usage_opt_separate_log", "שימוש בקובץ יומן רישום חדש בכל הפעלה של Tavix Installer"},
+    {"usage_opt_email", "כתובת דוא\"ל שאליה יישלח דוח בסיום הפעולה של Tavix Installer"},
+    {"usage_opt_verbose", "הצגת הודעת עזרה מפורטת יותר"},
+    {"usage_opt_completion", "פלט של רשימת אפשרויות קריאה למכונה במקום הודעת העזרה עבור פקודה"},
+    {"usage_opt_override_os_name", "עקיפת השם של מערכת ההפעלה שזוהתה"},
+    {"usage_opt_override_os_vendor", "עקיפת היצרן של מערכת ההפעלה שזוהתה"},
+    {"usage_opt_override_os_version", "עקיפת הגירסה של מערכת ההפעלה שזוהתה"},
+    {"usage_opt_override_os_arch", "עקיפת הארכיטקטורה של מערכת ההפעלה שזוהתה"},
+    {"usage_opt_override_env", "עקיפת הסביבה שזוהתה (ערכים אפשריים: 'dedicated',\u200F 'kq')"},
+    {"usage_opt_list_presets", "הצגת שמות הערכות המוגדרות מראש הזמינות להתקנה"},
+    {"usage_opt_list_components", "הצגת הרכיבים הזמינים ומצב ההתקנה שלהם"},
+    {"usage_opt_list_options", "הצגת הגדרות ההתקנה הזמינות עבור כל רכיב"},
+    {"usage_opt_dry_run",
+     "לא לבצע את הפעולה בפועל. במקום זאת, הצגת החבילות שיותקנו, יעודכנו או יוסרו, המסומנות ב-[I],\u200F "
+     "[U]\u200F ו-[R] בהתאמה"},
+    {"usage_opt_install_preset",
+     "התקנת ערכת רכיבים מוגדרת מראש. השתמש בפקודה 'list' עם האפשרות '\u200E--presets' כדי לבדוק את הערכות "
+     "הזמינות"},
+    {"usage_opt_install_with", "הוספת רכיבים לערכה שנבחרה"},
+    {"usage_opt_install_without", "הפחתת רכיבים מהערכה שנבחרה"},
+    {"usage_opt_install_components", "התקנת הרכיבים שצוינו"},
+    {"usage_opt_install_options",
+     "שינוי הגדרות עבור רכיבי המוצר. השתמש בפקודה 'list' עם האפשרות '\u200E--options' כדי לבדוק את ההגדרות "
+     "הזמינות"},
+    {"usage_opt_update_panel_only", "עדכון חבילות Tavix בלבד, בלי לעדכן שירותי צד שלישי אם הדבר אפשרי"},
+    {"usage_opt_addremove_components", "הוספה או הסרה של הרכיבים שצוינו"},
+    {"usage_opt_stop_terminate",
+     "סיום Tavix Installer הפועל בהקדם האפשרי, גם אם התקנה, עדכון או שדרוג כבר מתבצעים (אזהרה: הדבר "
+     "עלול להשאיר את המערכת במצב לא עקבי)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
-    m["usage_header"] =
-        "שימוש: [OPTIONS] של מתקין\n\nהפעל את Tavix Installer ללא אפשרויות להפעיל אותו כאשף אינטראקטיבי.\n\n";
-    m["usage_install"] =
-        " אפשרויות להתקנת מוצרים ורכיבים:\n"
-        "    --installation-type <type name>\n"
-        "                          התקנת ערכת רכיבים מוגדרת מראש (סוג התקנה).\n"
-        "                          ניתן להשתמש באפשרות זו רק להתקנת מוצר,\n"
-        "                          ולא כאשר גירסה שלו כבר מותקנת.\n"
-        "                          דוגמאות:\n"
-        "                          1) התקנת ערכת הרכיבים המומלצת של המהדורה\n"
-        "                          האחרונה של Tavix הזמינה לכלל המשתמשים:\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-latest \\\n"
-        "                           --installation-type Recommended\n"
-        "                          2) התקנת כל הרכיבים של המהדורה היציבה\n"
-        "                          האחרונה של Tavix:\n"
-        "                           --select-product-id tavix --select-release-latest \\\n"
-        "                           --tier stable --installation-type Full\n"
-        "\n"
-        "    --install-component <component id>\n"
-        "                          התקנת הרכיב עם המזהה שצוין.\n"
-        "                          ניתן להשתמש באפשרות זו גם בהתקנה ראשונה\n"
-        "                          של מוצר וגם להוספת רכיבים למוצר מותקן.\n"
-        "                          דוגמאות:\n"
-        "                          1) התקנת Tavix 12.5.30 עם הרכיבים שצוינו\n"
-        "                          (רשימת הרכיבים מקוצרת):\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-id TAVIX_12_5_30 \\\n"
-        "                           --install-component panel \\\n"
-        "                           --install-component phpgroup \\\n"
-        "                           --install-component web-hosting ...\n"
-        "                          2) הוספת הרכיב 'java' ל-Tavix המותקן:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --install-component java\n"
-        "\n"
-        "    --set-option <setting_name>=<setting_value>\n"
-        "                          שינוי הערך של הגדרת רכיב.\n"
-        "                          כדי להציג רשימה של כל ההגדרות הזמינות,\n"
-        "                          השתמש באפשרות \u200E--show-options.\n"
-        "\n";
-    m["usage_remove"] =
-        " אפשרויות להסרת מוצרים ורכיבים:\n"
-        "    --remove-component <component id>\n"
-        "                          הסרת הרכיב עם המזהה שצוין.\n"
-        "                          דוגמאות:\n"
-        "                          1) הסרת רכיב דואר האינטרנט 'horde':\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --remove-component horde\n"
-        "                          2) החלפת שרת הדואר 'qmail' ב-'postfix':\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --remove-component qmail --install-component postfix\n"
-        "\n"
-        "    \u200E--remove-everything  הסרת כל הרכיבים של גירסת המוצר שנבחרה,\n"
-        "                          כלומר הסרת ההתקנה של המוצר.\n"
-        "                          דוגמה:\n"
-        "                           --select-product-id tavix --remove-everything\n"
-        "\n";
-    m["usage_upgrade"] =
-        " אפשרויות לעדכון ולשדרוג מוצר:\n"
-        "    --upgrade-installed-components\n"
-        "                          עדכון או שדרוג של כל הרכיבים המותקנים\n"
-        "                          של גירסת המוצר שנבחרה.\n"
-        "                          דוגמאות:\n"
-        "                          1) התקנת העדכונים האחרונים עבור הגירסה\n"
-        "                          המותקנת של Tavix:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --upgrade-installed-components\n"
-        "                          2) שדרוג Tavix לגירסה 12.5.30:\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-id TAVIX_12_5_30 \\\n"
-        "                           --upgrade-installed-components\n"
-        "\n";
-    m["usage_selectors"] =
-        " אפשרויות לבחירת מוצר וגירסה שלו:\n"
-        "    --select-product-id <product id>\n"
-        "                          בחירת מוצר לפי המזהה שלו. כדי לראות את מזהי\n"
-        "                          המוצרים, השתמש ב-\u200E--show-all-releases.\n"
-        "                          אפשרות זו תלויה בסדר. יש לציין אותה\n"
-        "                          לפני האפשרויות שבוחרות מהדורה.\n"
-        "\n"
-        "    --select-release-id <release id>\n"
-        "                          בחירת מהדורת מוצר לפי המזהה שלה.\n"
-        "\n"
-        "    --select-release-latest\n"
-        "                          בחירת המהדורה האחרונה הזמינה עבור מערכת\n"
-        "                          הפעלה זו בתוך רמות המהדורה שנבחרו.\n"
-        "\n"
-        "    --select-release-current\n"
-        "                          בחירת המהדורה המותקנת.\n"
-        "\n"
-        "    \u200E--tier \u200E<tiers>\u200E        בחירת מהדורות מרמות המהדורה שצוינו. הפרד\n"
-        "                          בין כמה רמות בפסיקים.\n"
-        "                          לדוגמה: \u200E--tier stable,release,testing\n"
-        "\n"
-        "    \u200E--all-versions        ללא סינון מהדורות לפי רמות מהדורה. החל מגירסה\n"
-        "                          3.11 של Tavix Installer, כל גירסת מוצר שייכת\n"
-        "                          לרמת מהדורה אחת או יותר, וכברירת מחדל מוצגות\n"
-        "                          רק הגירסאות האחרונות של רמות\n"
-        "                          המהדורה 'stable,release,current' והגירסה המותקנת.\n"
-        "\n";
-    m["usage_list"] =
-        " אפשרויות להצגת הישויות הזמינות במקור ההתקנה:\n"
-        "    \u200E--show-releases       הצגת המהדורות הזמינות עבור מערכת הפעלה זו\n"
-        "                          עם המזהים, התיאורים ורמות המהדורה שלהן.\n"
-        "                          העמודה הראשונה היא מזהה מוצר והעמודה השנייה\n"
-        "                          היא מזהה מהדורה, לשימוש עם האפשרויות\n"
-        "                          --select-product-id, --select-release-id\n"
-        "                          ו-\u200E--tier.\n"
-        "\n"
-        "    \u200E--show-all-releases   הצגת כל המהדורות הזמינות במקור ההתקנה,\n"
-        "                          באותה תבנית.\n"
-        "\n"
-        "    \u200E--show-os-list        הצגת מערכות ההפעלה הנתמכות על ידי גירסת\n"
-        "                          המוצר שנבחרה.\n"
-        "\n"
-        "    --show-installation-types\n"
-        "                          הצגת השמות של ערכות הרכיבים המוגדרות מראש\n"
-        "                          (סוגי ההתקנה) של גירסת המוצר שנבחרה.\n"
-        "\n"
-        "    \u200E--show-components     הצגת הרכיבים של גירסת המוצר שנבחרה\n"
-        "                          עם מצב ההתקנה והתיאורים שלהם.\n"
-        "\n"
-        "    --show-upgradable-components\n"
-        "                          הצגת הרכיבים המותקנים שיש להם עדכונים.\n"
-        "\n"
-        "    \u200E--show-options        הצגת ההגדרות של הרכיבים. ניתן להשתמש\n"
-        "                          באפשרות זו רק יחד עם \u200E--show-components או\n"
-        "                          --show-upgradable-components.\n"
-        "\n"
-        "    \u200E--show-packages       לא להתקין, לעדכן או להסיר דבר. במקום זאת,\n"
-        "                          הצגת החבילות שהיו מותקנות, מעודכנות או\n"
-        "                          מוסרות, המסומנות ב-[I],\u200F [U]\u200F ו-[R] בהתאמה.\n"
-        "\n";
-    m["usage_feedback"] =
-        " אפשרויות לשליטה במשוב:\n"
-        "    \u200E--enable-feedback     הפעלת השליחה האוטומטית של דוחות על בעיות\n"
-        "                          התקנה ושדרוג ל-Tavix.\n"
-        "                          חשוב: אפשרות זו חלה על כל הפעולות\n"
-        "                          הבאות עם Tavix.\n"
-        "\n"
-        "    \u200E--disable-feedback    עצירת השליחה האוטומטית של דוחות על בעיות\n"
-        "                          התקנה ושדרוג ל-Tavix.\n"
-        "                          חשוב: אפשרות זו חלה על כל הפעולות\n"
-        "                          הבאות עם Tavix.\n"
-        "\n";
-    m["usage_download"] =
-        " אפשרויות הורדה:\n"
-        "    --source <URL or absolute path>\n"
-        "                          מקור ההתקנה: כתובת URL של אתר מראה או נתיב\n"
-        "                          מוחלט לספרייה המכילה את הקובץ products.inf3\n"
-        "                          ברמה העליונה.\n"
-        "                          ערכים לדוגמה:\n"
-        "                          " OM_UPDATE_SERVER_URL
-        "\n"
-        "                          /root/helvarine/\n"
-        "                          " OM_UPDATE_SERVER_WINDOWS_URL
-        "\n"
-        "                          C:\\HelvarineInstaller\\helvarine\n"
-        "\n"
-        "    \u200E--target \u200E<dir>\u200E        ספרייה לאחסון קבצים זמניים שהורדו.\n"
-        "                          ערך לדוגמה:\n"
-        "                          /root/helvarine/\n"
-        "\n"
-        "    --download-retry-count <number>\n"
-        "                          מספר מרבי של ניסיונות חוזרים בפעולות הורדה.\n"
-        "\n";
-    m["usage_proxy"] =
-        " אפשרויות שרת proxy:\n"
-        "    \u200E--proxy-host \u200E<host>\u200E   שם התחום או כתובת ה-IP של שרת ה-proxy מסוג\n"
-        "                          HTTP(S)\u200F.\n"
-        "\n"
-        "    \u200E--proxy-port \u200E<port>\u200E   מספר היציאה של שרת ה-proxy.\n"
-        "\n"
-        "    \u200E--proxy-user \u200E<user>\u200E   הגדרת שם המשתמש לאימות בשרת ה-proxy.\n"
-        "\n"
-        "    --proxy-password <password>\n"
-        "                          הגדרת הסיסמה לאימות בשרת ה-proxy.\n"
-        "\n";
-    m["usage_override"] =
-        " אפשרויות לעקיפת סביבת מערכת ההפעלה שזוהתה:\n"
-        "    --override-os-name <arg>\n"
-        "                          עקיפת השם של מערכת ההפעלה שזוהתה.\n"
-        "\n"
-        "    --override-os-vendor <arg>\n"
-        "                          עקיפת היצרן של מערכת ההפעלה שזוהתה.\n"
-        "\n"
-        "    --override-os-version <arg>\n"
-        "                          עקיפת הגירסה של מערכת ההפעלה שזוהתה.\n"
-        "\n"
-        "    --override-os-arch <arg>\n"
-        "                          עקיפת הארכיטקטורה של מערכת ההפעלה שזוהתה.\n"
-        "\n"
-        "    --override-environment <arg>\n"
-        "                          עקיפת הסביבה שזוהתה\n"
-        "                          (ערכים אפשריים: 'dedicated',\u200F 'kq').\n"
-        "\n";
-    m["usage_no_warn"] =
-        " אפשרויות להשתקת אזהרות:\n"
-        "    --skip-components-check\n"
-        "                          לא להריץ את הסקריפטים לאימות מצב הסביבה,\n"
-        "                          כולל הבדיקה שלפני השדרוג. אפשרות זו מיועדת\n"
-        "                          למצב ללא השגחה ואינה מומלצת\n"
-        "                          בשום מצב אחר.\n"
-        "\n";
-    m["usage_automation"] =
-        " אפשרויות לאינטראקציה עם תוכנות אחרות ולאוטומציה של עדכונים:\n"
-        "    \u200E--enable-xml-output   הפקת כל הפלט בתבנית XML. שגיאות מדווחות\n"
-        "                          כחלק מפלט ה-XML. במצב זה קוד היציאה\n"
-        "                          הוא תמיד אפס.\n"
-        "\n"
-        "    \u200E--query-status        בדיקה אם Tavix Installer\u200F פעיל. המצב מוחזר\n"
-        "                          כקוד היציאה (\n"
-        "                          0 - Tavix Installer\u200F אינו פעיל,\n"
-        "                          1 - Tavix Installer\u200F פועל ועסוק),\n"
-        "                          או כ-XML כאשר צוין \u200E--enable-xml-output.\n"
-        "\n"
-        "    \u200E--check-updates       הצגת המהדורות שאליהן ניתן לעדכן או לשדרג\n"
-        "                          את גירסת המוצר המותקנת.\n"
-        "                          דוגמה:\n"
-        "                           --select-product-id tavix --check-updates\n"
-        "\n"
-        "    \u200E--no-daemon           ביצוע תהליך ההתקנה בחזית.\n"
-        "\n";
-    m["usage_web"] =
-        " אפשרויות ממשק האינטרנט:\n"
-        "    \u200E--web-interface       פתיחת אשף ההתקנה מבוסס האינטרנט בדפדפן.\n"
-        "\n"
-        "    --ssl-cert <file.pem>\n"
-        "                          קובץ האישור המשמש לאבטחת החיבורים\n"
-        "                          לאשף ההתקנה מבוסס האינטרנט.\n"
-        "\n"
-        "    \u200E--without-ssl         ללא אבטחת החיבורים לאשף ההתקנה מבוסס\n"
-        "                          האינטרנט.\n"
-        "\n";
-    m["usage_console"] =
-        " אפשרויות ממשק המשתמש האינטראקטיבי במסוף:\n"
-        "    \u200E--no-clear            לא לנקות את המסך במעבר בין\n"
-        "                          הדפים של האשף.\n"
-        "\n";
-    m["usage_obsolete"] =
-        " אפשרויות מיושנות:\n"
-        "    --disable-tavix-sys-updates\n"
-        "                          לא להשתמש בעדכוני מערכת ההפעלה המסופקים\n"
-        "                          עם Tavix ועם מוצרים אחרים.\n"
-        "\n"
-        "    --install-everything\n"
-        "                          התקנת כל הרכיבים של גירסת המוצר שנבחרה.\n"
-        "                          השתמש ב-'\u200E--installation-type Full' במקום זאת\n"
-        "                          אם המוצר מציע סוג התקנה זה.\n"
-        "\n";
-    m["usage_deprecated"] =
-        " אפשרויות שהוצאו משימוש והמערכת מתעלמת מהן:\n"
-        "    \u200E--source-type         אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
-        "                          סוג המקור מזוהה מהערך של\n"
-        "                          האפשרות \u200E--source.\n"
-        "\n"
-        "    \u200E--no-space-check      אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
-        "                          כדי לדלג על בדיקת שטח הדיסק, השתמש באפשרות\n"
-        "                          --skip-components-check.\n"
-        "\n"
-        "    \u200E--add-source          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
-        "                          הוסף מאגרי חבילות באמצעות מנהל החבילות\n"
-        "                          של המערכת (apt או yum).\n"
-        "\n"
-        "    --show-additional-source-types\n"
-        "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
-        "\n"
-        "    --show-additional-sources\n"
-        "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
-        "\n"
-        "    --allow-kernel-install\n"
-        "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
-        "                          גירסאות מוצר מודרניות אינן זקוקות לעדכון ליבה.\n"
-        "\n"
-        "    --install-system-only\n"
-        "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
-        "                          חבילות המוצר מותקנות תמיד.\n"
-        "\n"
-        "    --disable-major-updates\n"
-        "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
-        "                          עדכונים שמכילים תיקונים בלבד כבר אינם \n"
-        "                          נתמכים; כל עדכון מותקן כמהדורה \n"
-        "                          שלמה.\n"
-        "\n"
-        "    --reinstall-patch\n"
-        "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
-        "                          החל מ-Glarvant לא נעשה שימוש בתיקונים.\n"
-        "\n"
-        "    --repatch\n"
-        "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
-        "                          החל מ-Glarvant לא נעשה שימוש בתיקונים.\n"
-        "\n"
-        "    --mirror-os\n"
-        "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
-        "\n";
-    m["usage_logging"] =
-        " אפשרויות לשליטה ברישום:\n"
-        "    --notify-email <email>\n"
-        "                          כתובת דוא\"ל שאליה יישלחו דוחות אחרי\n"
-        "                          ש-Tavix Installer\u200F משלים משימה.\n"
-        "\n"
-        "    \u200E--truncate-log        ניקוי קובץ יומן הרישום בכל הפעלה של Tavix Installer.\n"
-        "\n"
-        "    \u200E--separate-log        שימוש בקובץ יומן רישום חדש בכל הפעלה של\n"
-        "                          Tavix Installer.\n"
-        "\n"
-        "    \u200E--debug               הגדלה מרבית של רמת הפירוט בקובץ יומן הרישום.\n"
-        "\n";
-    m["usage_help"] =
-        " אפשרויות לקבלת מידע על Tavix Installer:\n"
-        "    \u200E--version             הצגת הגירסה של Tavix Installer.\n"
-        "\n"
-        "    --usage,\n"
-        "    \u200E--help                הצגת דף העזרה הראשי.\n"
-        "\n"
-        "    \u200E--help-options        הצגת דף עזרה זה.\n"
-        "\n";
+    {"usage_header",
+     "שימוש: [OPTIONS] של מתקין\n\nהפעל את Tavix Installer ללא אפשרויות להפעיל אותו כאשף אינטראקטיבי.\n\n"},
+    {"usage_install",
+     " אפשרויות להתקנת מוצרים ורכיבים:\n"
+     "    --installation-type <type name>\n"
+     "                          התקנת ערכת רכיבים מוגדרת מראש (סוג התקנה).\n"
+     "                          ניתן להשתמש באפשרות זו רק להתקנת מוצר,\n"
+     "                          ולא כאשר גירסה שלו כבר מותקנת.\n"
+     "                          דוגמאות:\n"
+     "                          1) התקנת ערכת הרכיבים המומלצת של המהדורה\n"
+     "                          האחרונה של Tavix הזמינה לכלל המשתמשים:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-latest \\\n"
+     "                           --installation-type Recommended\n"
+     "                          2) התקנת כל הרכיבים של המהדורה היציבה\n"
+     "                          האחרונה של Tavix:\n"
+     "                           --select-product-id tavix --select-release-latest \\\n"
+     "                           --tier stable --installation-type Full\n"
+     "\n"
+     "    --install-component <component id>\n"
+     "                          התקנת הרכיב עם המזהה שצוין.\n"
+     "                          ניתן להשתמש באפשרות זו גם בהתקנה ראשונה\n"
+     "                          של מוצר וגם להוספת רכיבים למוצר מותקן.\n"
+     "                          דוגמאות:\n"
+     "                          1) התקנת Tavix 12.5.30 עם הרכיבים שצוינו\n"
+     "                          (רשימת הרכיבים מקוצרת):\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --install-component panel \\\n"
+     "                           --install-component phpgroup \\\n"
+     "                           --install-component web-hosting ...\n"
+     "                          2) הוספת הרכיב 'java' ל-Tavix המותקן:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --install-component java\n"
+     "\n"
+     "    --set-option <setting_name>=<setting_value>\n"
+     "                          שינוי הערך של הגדרת רכיב.\n"
+     "                          כדי להציג רשימה של כל ההגדרות הזמינות,\n"
+     "                          השתמש באפשרות \u200E--show-options.\n"
+     "\n"},
+    {"usage_remove",
+     " אפשרויות להסרת מוצרים ורכיבים:\n"
+     "    --remove-component <component id>\n"
+     "                          הסרת הרכיב עם המזהה שצוין.\n"
+     "                          דוגמאות:\n"
+     "                          1) הסרת רכיב דואר האינטרנט 'horde':\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component horde\n"
+     "                          2) החלפת שרת הדואר 'qmail' ב-'postfix':\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component qmail --install-component postfix\n"
+     "\n"
+     "    \u200E--remove-everything  הסרת כל הרכיבים של גירסת המוצר שנבחרה,\n"
+     "                          כלומר הסרת ההתקנה של המוצר.\n"
+     "                          דוגמה:\n"
+     "                           --select-product-id tavix --remove-everything\n"
+     "\n"},
+    {"usage_upgrade",
+     " אפשרויות לעדכון ולשדרוג מוצר:\n"
+     "    --upgrade-installed-components\n"
+     "                          עדכון או שדרוג של כל הרכיבים המותקנים\n"
+     "                          של גירסת המוצר שנבחרה.\n"
+     "                          דוגמאות:\n"
+     "                          1) התקנת העדכונים האחרונים עבור הגירסה\n"
+     "                          המותקנת של Tavix:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --upgrade-installed-components\n"
+     "                          2) שדרוג Tavix לגירסה 12.5.30:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --upgrade-installed-components\n"
+     "\n"},
+    {"usage_selectors",
+     " אפשרויות לבחירת מוצר וגירסה שלו:\n"
+     "    --select-product-id <product id>\n"
+     "                          בחירת מוצר לפי המזהה שלו. כדי לראות את מזהי\n"
+     "                          המוצרים, השתמש ב-\u200E--show-all-releases.\n"
+     "                          אפשרות זו תלויה בסדר. יש לציין אותה\n"
+     "                          לפני האפשרויות שבוחרות מהדורה.\n"
+     "\n"
+     "    --select-release-id <release id>\n"
+     "                          בחירת מהדורת מוצר לפי המזהה שלה.\n"
+     "\n"
+     "    --select-release-latest\n"
+     "                          בחירת המהדורה האחרונה הזמינה עבור מערכת\n"
+     "                          הפעלה זו בתוך רמות המהדורה שנבחרו.\n"
+     "\n"
+     "    --select-release-current\n"
+     "                          בחירת המהדורה המותקנת.\n"
+     "\n"
+     "    \u200E--tier \u200E<tiers>\u200E        בחירת מהדורות מרמות המהדורה שצוינו. הפרד\n"
+     "                          בין כמה רמות בפסיקים.\n"
+     "                          לדוגמה: \u200E--tier stable,release,testing\n"
+     "\n"
+     "    \u200E--all-versions        ללא סינון מהדורות לפי רמות מהדורה. החל מגירסה\n"
+     "                          3.11 של Tavix Installer, כל גירסת מוצר שייכת\n"
+     "                          לרמת מהדורה אחת או יותר, וכברירת מחדל מוצגות\n"
+     "                          רק הגירסאות האחרונות של רמות\n"
+     "                          המהדורה 'stable,release,current' והגירסה המותקנת.\n"
+     "\n"},
+    {"usage_list",
+     " אפשרויות להצגת הישויות הזמינות במקור ההתקנה:\n"
+     "    \u200E--show-releases       הצגת המהדורות הזמינות עבור מערכת הפעלה זו\n"
+     "                          עם המזהים, התיאורים ורמות המהדורה שלהן.\n"
+     "                          העמודה הראשונה היא מזהה מוצר והעמודה השנייה\n"
+     "                          היא מזהה מהדורה, לשימוש עם האפשרויות\n"
+     "                          --select-product-id, --select-release-id\n"
+     "                          ו-\u200E--tier.\n"
+     "\n"
+     "    \u200E--show-all-releases   הצגת כל המהדורות הזמינות במקור ההתקנה,\n"
+     "                          באותה תבנית.\n"
+     "\n"
+     "    \u200E--show-os-list        הצגת מערכות ההפעלה הנתמכות על ידי גירסת\n"
+     "                          המוצר שנבחרה.\n"
+     "\n"
+     "    --show-installation-types\n"
+     "                          הצגת השמות של ערכות הרכיבים המוגדרות מראש\n"
+     "                          (סוגי ההתקנה) של גירסת המוצר שנבחרה.\n"
+     "\n"
+     "    \u200E--show-components     הצגת הרכיבים של גירסת המוצר שנבחרה\n"
+     "                          עם מצב ההתקנה והתיאורים שלהם.\n"
+     "\n"
+     "    --show-upgradable-components\n"
+     "                          הצגת הרכיבים המותקנים שיש להם עדכונים.\n"
+     "\n"
+     "    \u200E--show-options        הצגת ההגדרות של הרכיבים. ניתן להשתמש\n"
+     "                          באפשרות זו רק יחד עם \u200E--show-components או\n"
+     "                          --show-upgradable-components.\n"
+     "\n"
+     "    \u200E--show-packages       לא להתקין, לעדכן או להסיר דבר. במקום זאת,\n"
+     "                          הצגת החבילות שהיו מותקנות, מעודכנות או\n"
+     "                          מוסרות, המסומנות ב-[I],\u200F [U]\u200F ו-[R] בהתאמה.\n"
+     "\n"},
+    {"usage_feedback",
+     " אפשרויות לשליטה במשוב:\n"
+     "    \u200E--enable-feedback     הפעלת השליחה האוטומטית של דוחות על בעיות\n"
+     "                          התקנה ושדרוג ל-Tavix.\n"
+     "                          חשוב: אפשרות זו חלה על כל הפעולות\n"
+     "                          הבאות עם Tavix.\n"
+     "\n"
+     "    \u200E--disable-feedback    עצירת השליחה האוטומטית של דוחות על בעיות\n"
+     "                          התקנה ושדרוג ל-Tavix.\n"
+     "                          חשוב: אפשרות זו חלה על כל הפעולות\n"
+     "                          הבאות עם Tavix.\n"
+     "\n"},
+    {"usage_download",
+     " אפשרויות הורדה:\n"
+     "    --source <URL or absolute path>\n"
+     "                          מקור ההתקנה: כתובת URL של אתר מראה או נתיב\n"
+     "                          מוחלט לספרייה המכילה את הקובץ products.inf3\n"
+     "                          ברמה העליונה.\n"
+     "                          ערכים לדוגמה:\n"
+     "                          " OM_UPDATE_SERVER_URL "\n"
+     "                          /root/helvarine/\n"
+     "                          " OM_UPDATE_SERVER_WINDOWS_URL "\n"
+     "                          C:\\HelvarineInstaller\\helvarine\n"
+     "\n"
+     "    \u200E--target \u200E<dir>\u200E        ספרייה לאחסון קבצים זמניים שהורדו.\n"
+     "                          ערך לדוגמה:\n"
+     "                          /root/helvarine/\n"
+     "\n"
+     "    --download-retry-count <number>\n"
+     "                          מספר מרבי של ניסיונות חוזרים בפעולות הורדה.\n"
+     "\n"},
+    {"usage_proxy",
+     " אפשרויות שרת proxy:\n"
+     "    \u200E--proxy-host \u200E<host>\u200E   שם התחום או כתובת ה-IP של שרת ה-proxy מסוג\n"
+     "                          HTTP(S)\u200F.\n"
+     "\n"
+     "    \u200E--proxy-port \u200E<port>\u200E   מספר היציאה של שרת ה-proxy.\n"
+     "\n"
+     "    \u200E--proxy-user \u200E<user>\u200E   הגדרת שם המשתמש לאימות בשרת ה-proxy.\n"
+     "\n"
+     "    --proxy-password <password>\n"
+     "                          הגדרת הסיסמה לאימות בשרת ה-proxy.\n"
+     "\n"},
+    {"usage_override",
+     " אפשרויות לעקיפת סביבת מערכת ההפעלה שזוהתה:\n"
+     "    --override-os-name <arg>\n"
+     "                          עקיפת השם של מערכת ההפעלה שזוהתה.\n"
+     "\n"
+     "    --override-os-vendor <arg>\n"
+     "                          עקיפת היצרן של מערכת ההפעלה שזוהתה.\n"
+     "\n"
+     "    --override-os-version <arg>\n"
+     "                          עקיפת הגירסה של מערכת ההפעלה שזוהתה.\n"
+     "\n"
+     "    --override-os-arch <arg>\n"
+     "                          עקיפת הארכיטקטורה של מערכת ההפעלה שזוהתה.\n"
+     "\n"
+     "    --override-environment <arg>\n"
+     "                          עקיפת הסביבה שזוהתה\n"
+     "                          (ערכים אפשריים: 'dedicated',\u200F 'kq').\n"
+     "\n"},
+    {"usage_no_warn",
+     " אפשרויות להשתקת אזהרות:\n"
+     "    --skip-components-check\n"
+     "                          לא להריץ את הסקריפטים לאימות מצב הסביבה,\n"
+     "                          כולל הבדיקה שלפני השדרוג. אפשרות זו מיועדת\n"
+     "                          למצב ללא השגחה ואינה מומלצת\n"
+     "                          בשום מצב אחר.\n"
+     "\n"},
+    {"usage_automation",
+     " אפשרויות לאינטראקציה עם תוכנות אחרות ולאוטומציה של עדכונים:\n"
+     "    \u200E--enable-xml-output   הפקת כל הפלט בתבנית XML. שגיאות מדווחות\n"
+     "                          כחלק מפלט ה-XML. במצב זה קוד היציאה\n"
+     "                          הוא תמיד אפס.\n"
+     "\n"
+     "    \u200E--query-status        בדיקה אם Tavix Installer\u200F פעיל. המצב מוחזר\n"
+     "                          כקוד היציאה (\n"
+     "                          0 - Tavix Installer\u200F אינו פעיל,\n"
+     "                          1 - Tavix Installer\u200F פועל ועסוק),\n"
+     "                          או כ-XML כאשר צוין \u200E--enable-xml-output.\n"
+     "\n"
+     "    \u200E--check-updates       הצגת המהדורות שאליהן ניתן לעדכן או לשדרג\n"
+     "                          את גירסת המוצר המותקנת.\n"
+     "                          דוגמה:\n"
+     "                           --select-product-id tavix --check-updates\n"
+     "\n"
+     "    \u200E--no-daemon           ביצוע תהליך ההתקנה בחזית.\n"
+     "\n"},
+    {"usage_web",
+     " אפשרויות ממשק האינטרנט:\n"
+     "    \u200E--web-interface       פתיחת אשף ההתקנה מבוסס האינטרנט בדפדפן.\n"
+     "\n"
+     "    --ssl-cert <file.pem>\n"
+     "                          קובץ האישור המשמש לאבטחת החיבורים\n"
+     "                          לאשף ההתקנה מבוסס האינטרנט.\n"
+     "\n"
+     "    \u200E--without-ssl         ללא אבטחת החיבורים לאשף ההתקנה מבוסס\n"
+     "                          האינטרנט.\n"
+     "\n"},
+    {"usage_console",
+     " אפשרויות ממשק המשתמש האינטראקטיבי במסוף:\n"
+     "    \u200E--no-clear            לא לנקות את המסך במעבר בין\n"
+     "                          הדפים של האשף.\n"
+     "\n"},
+    {"usage_obsolete",
+     " אפשרויות מיושנות:\n"
+     "    --disable-tavix-sys-updates\n"
+     "                          לא להשתמש בעדכוני מערכת ההפעלה המסופקים\n"
+     "                          עם Tavix ועם מוצרים אחרים.\n"
+     "\n"
+     "    --install-everything\n"
+     "                          התקנת כל הרכיבים של גירסת המוצר שנבחרה.\n"
+     "                          השתמש ב-'\u200E--installation-type Full' במקום זאת\n"
+     "                          אם המוצר מציע סוג התקנה זה.\n"
+     "\n"},
+    {"usage_deprecated",
+     " אפשרויות שהוצאו משימוש והמערכת מתעלמת מהן:\n"
+     "    \u200E--source-type         אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
+     "                          סוג המקור מזוהה מהערך של\n"
+     "                          האפשרות \u200E--source.\n"
+     "\n"
+     "    \u200E--no-space-check      אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
+     "                          כדי לדלג על בדיקת שטח הדיסק, השתמש באפשרות\n"
+     "                          --skip-components-check.\n"
+     "\n"
+     "    \u200E--add-source          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
+     "                          הוסף מאגרי חבילות באמצעות מנהל החבילות\n"
+     "                          של המערכת (apt או yum).\n"
+     "\n"
+     "    --show-additional-source-types\n"
+     "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
+     "\n"
+     "    --show-additional-sources\n"
+     "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
+     "\n"
+     "    --allow-kernel-install\n"
+     "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
+     "                          גירסאות מוצר מודרניות אינן זקוקות לעדכון ליבה.\n"
+     "\n"
+     "    --install-system-only\n"
+     "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
+     "                          חבילות המוצר מותקנות תמיד.\n"
+     "\n"
+     "    --disable-major-updates\n"
+     "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
+     "                          עדכונים שמכילים תיקונים בלבד כבר אינם \n"
+     "                          נתמכים; כל עדכון מותקן כמהדורה \n"
+     "                          שלמה.\n"
+     "\n"
+     "    --reinstall-patch\n"
+     "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
+     "                          החל מ-Glarvant לא נעשה שימוש בתיקונים.\n"
+     "\n"
+     "    --repatch\n"
+     "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
+     "                          החל מ-Glarvant לא נעשה שימוש בתיקונים.\n"
+     "\n"
+     "    --mirror-os\n"
+     "                          אפשרות זו הוצאה משימוש והמערכת תתעלם ממנה.\n"
+     "\n"},
+    {"usage_logging",
+     " אפשרויות לשליטה ברישום:\n"
+     "    --notify-email <email>\n"
+     "                          כתובת דוא\"ל שאליה יישלחו דוחות אחרי\n"
+     "                          ש-Tavix Installer\u200F משלים משימה.\n"
+     "\n"
+     "    \u200E--truncate-log        ניקוי קובץ יומן הרישום בכל הפעלה של Tavix Installer.\n"
+     "\n"
+     "    \u200E--separate-log        שימוש בקובץ יומן רישום חדש בכל הפעלה של\n"
+     "                          Tavix Installer.\n"
+     "\n"
+     "    \u200E--debug               הגדלה מרבית של רמת הפירוט בקובץ יומן הרישום.\n"
+     "\n"},
+    {"usage_help",
+     " אפשרויות לקבלת מידע על Tavix Installer:\n"
+     "    \u200E--version             הצגת הגירסה של Tavix Installer.\n"
+     "\n"
+     "    --usage,\n"
+     "    \u200E--help                הצגת דף העזרה הראשי.\n"
+     "\n"
+     "    \u200E--help-options        הצגת דף עזרה זה.\n"
+     "\n"},
     // Names the help command as the user types it.
-    m["usage_end"] = "לקבלת מידע על ממשק מבוסס פקודות, עיין ב-'installer help'.\n";
+    {"usage_end", "לקבלת מידע על ממשק מבוסס פקודות, עיין ב-'installer help'.\n"},
 
-    m["usage_commands"] =
-        "שימוש: COMMAND [OPTIONS] של מתקין\n"
-        "\n"
-        "התקנה, עדכון או שדרוג של Tavix.\n"
-        "אם לא צוינה פקודה, Tavix Installer\u200F יופעל במצב אינטראקטיבי.\n"
-        "\n"
-        "פקודות:\n"
-        "   list   הצגת המוצרים, המהדורות, הרכיבים או הערכות המוגדרות מראש הזמינים\n"
-        "   list-all הצגת כל המוצרים והמהדורות\n"
-        "   install  התקנת מוצר\n"
-        "   update   עדכון מוצר מותקן\n"
-        "   add     הוספת רכיבים למוצר מותקן\n"
-        "   remove  הסרת רכיבים ממוצר מותקן\n"
-        "   upgrade  שדרוג מוצר מותקן\n"
-        "   stop    עצירת Tavix Installer שכבר פועל\n"
-        "   version הצגת מידע על הגירסה של Tavix Installer\n"
-        "   help    הצגת עזרה עבור פקודה מסוימת או רשימה של כל הפקודות\n"
-        "\n"
-        "לקבלת מידע על פקודה ספציפית, עיין ב-'installer help COMMAND'.\n"
-        "לממשק המורחב מבוסס האפשרויות, עיין ב-'installer --help-options'.\n";
+    {"usage_commands",
+     "שימוש: COMMAND [OPTIONS] של מתקין\n"
+     "\n"
+     "התקנה, עדכון או שדרוג של Tavix.\n"
+     "אם לא צוינה פקודה, Tavix Installer\u200F יופעל במצב אינטראקטיבי.\n"
+     "\n"
+     "פקודות:\n"
+     "   list   הצגת המוצרים, המהדורות, הרכיבים או הערכות המוגדרות מראש הזמינים\n"
+     "   list-all הצגת כל המוצרים והמהדורות\n"
+     "   install  התקנת מוצר\n"
+     "   update   עדכון מוצר מותקן\n"
+     "   add     הוספת רכיבים למוצר מותקן\n"
+     "   remove  הסרת רכיבים ממוצר מותקן\n"
+     "   upgrade  שדרוג מוצר מותקן\n"
+     "   stop    עצירת Tavix Installer שכבר פועל\n"
+     "   version הצגת מידע על הגירסה של Tavix Installer\n"
+     "   help    הצגת עזרה עבור פקודה מסוימת או רשימה של כל הפקודות\n"
+     "\n"
+     "לקבלת מידע על פקודה ספציפית, עיין ב-'installer help COMMAND'.\n"
+     "לממשק המורחב מבוסס האפשרויות, עיין ב-'installer --help-options'.\n"},
 
-    m["warn_deprecated_option"] = "אזהרה: האפשרות '%s' של שורת הפקודה הוצאה משימוש והמערכת תתעלם ממנה.";
-}
+    {"warn_deprecated_option", "אזהרה: האפשרות '%s' של שורת הפקודה הוצאה משימוש והמערכת תתעלם ממנה."},
+};
 
-}  // namespace
-
-void fillUiCatalogue(MessageMap& m) {
-    // The display name, used where the program names itself in a sentence it builds.
-    m["Omnisetup"] = "מתקין Tavix";
-    fillWizardTexts(m);
-    fillProgressTexts(m);
-    fillUsageTexts(m);
-}
-
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_he_IL

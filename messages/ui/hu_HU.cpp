@@ -1,5 +1,5 @@
 #include "messages/Addresses.h"
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Hungarian console and usage texts, laid over the English ones under "hu_HU.UTF-8".
 // The five English-only keys are not written here.
@@ -15,738 +15,722 @@
 // lines, configuration keys and file names.
 
 namespace catalogue_hu_HU {
-namespace {
+const CatalogueEntry texts[] = {
+    {"Omnisetup", "Tavix Installer"},
 
-// Console wizard: page headers and bodies, legends, prompts, questions, and the
-// command line's notices about component dependencies.
-void fillWizardTexts(MessageMap& m) {
-    m["wizard_legend_header"] = "Rendelkezésre álló műveletek:";
-    m["wizard_legend_f_forward"] = "(F) Ugrás előre";
-    m["wizard_legend_b_back"] = "(B) Ugrás vissza";
-    m["wizard_legend_q_quit"] = "(Q) Telepítés törlése";
-    m["wizard_legend_s_advanced_settings"] = "(S) Speciális beállítások megjelenítése";
-    m["wizard_legend_a_select_all"] = "(A) Az összes kiválasztása";
-    m["wizard_legend_d_deselect_all"] = "(D) Az összes kijelölésének megszüntetése";
-    m["wizard_legend_f_forward_specify_params"] = "(F) Ugrás előre és az összes összetevő paramétereinek megadása";
-    m["wizard_legend_f_forward_skip_params"] = "(F) Ugrás előre a paraméterek megadása nélkül";
-    m["wizard_legend_u_specify_undefined_params"] = "(U) Ugrás előre és csak a meg nem adott paraméterek megadása";
-    m["wizard_legend_r_redefine_params_all"] = "(R) Az összes összetevő paramétereinek újbóli megadása";
-    m["wizard_legend_r_redefine_params_one"] = "(R) Az imént megadott értékek újbóli megadása";
-    m["wizard_legend_s_show_packages"] = "(S) A csomagok listájának megjelenítése";
-    m["wizard_prompt_action"] = "Műveletválasztás";
-    m["wizard_prompt_action_retry"] = "Írja be a fenti jelmagyarázat egyik karakterét";
-    m["wizard_prompt_action_or_number"] = "Egy műveletet vagy számot választ ki.";
-    m["wizard_prompt_action_or_number_retry"] =
-        "Írjon be egy számot vagy a fenti jelmagyarázat egyik műveleti karakterét [N]:";
-    m["wizard_prompt_number"] = "Számválasztás";
-    m["wizard_prompt_number_retry"] = "Egy elem kiválasztásához írjon be egy számot a fenti listából";
-    m["yesno_retry"] = "Y vagy N betűt írjon be.";
-    m["message_press_enter"] = "(Nyomja meg az Enter billentyűt a folytatáshoz.)";
-    m["retype_password"] = "Írja be újra a jelszót: ";
-    m["hello_page_hdr"] =
-        "A Tavix telepítő és frissítő varázslója végigvezeti Önt\n"
-        "a telepítés vagy a frissítés folyamatán.";
-    m["hello_page_body"] =
-        "------ FONTOS ------\n"
-        "\n"
-        "* A termék(ek) új telepítését csak tiszta kiszolgálókon végezze.\n"
-        "\n"
-        "* A Tavix magasabb verzióra frissítése előtt készítsen biztonsági mentést.\n"
-        "\n"
-        "* A varázsló használatával elfogadja a(z) " OM_LEGAL_TERMS_URL
-        "\n"
-        "  címen leírt feltételeket és a Tavix végfelhasználói licencszerződését.\n";
-    m["settings_page_hdr"] = "Speciális beállítások";
-    m["wizard_current_settings"] = "Jelenlegi beállítások:";
-    m["source_product_source"] = " Termékek telepítése innen: ";
-    m["source_from_tavix"] = "a Tavix hivatalos frissítési kiszolgálója";
-    m["source_from_local"] = "helyi adathordozó";
-    m["source_from_network"] = "más hálózati hely";
-    m["source_target_dir"] = " A letöltött fájlok tárolási helye: ";
-    m["proxy_proxy_host"] = " Proxy használata (gazdagép:port) ";
-    m["proxy_auth"] = " Hitelesítés a proxyn ezzel a felhasználóval: ";
-    m["proxy_no_auth"] = " Ne használjon proxyhitelesítést";
-    m["proxy_no_proxy"] = " Ne használjon proxyt.";
-    m["settings_download_retries"] = " Letöltéskor az újrapróbálkozások legnagyobb száma: ";
+    // Console wizard: page headers and bodies, legends, prompts, questions, and the
+    // command line's notices about component dependencies.
+    {"wizard_legend_header", "Rendelkezésre álló műveletek:"},
+    {"wizard_legend_f_forward", "(F) Ugrás előre"},
+    {"wizard_legend_b_back", "(B) Ugrás vissza"},
+    {"wizard_legend_q_quit", "(Q) Telepítés törlése"},
+    {"wizard_legend_s_advanced_settings", "(S) Speciális beállítások megjelenítése"},
+    {"wizard_legend_a_select_all", "(A) Az összes kiválasztása"},
+    {"wizard_legend_d_deselect_all", "(D) Az összes kijelölésének megszüntetése"},
+    {"wizard_legend_f_forward_specify_params", "(F) Ugrás előre és az összes összetevő paramétereinek megadása"},
+    {"wizard_legend_f_forward_skip_params", "(F) Ugrás előre a paraméterek megadása nélkül"},
+    {"wizard_legend_u_specify_undefined_params", "(U) Ugrás előre és csak a meg nem adott paraméterek megadása"},
+    {"wizard_legend_r_redefine_params_all", "(R) Az összes összetevő paramétereinek újbóli megadása"},
+    {"wizard_legend_r_redefine_params_one", "(R) Az imént megadott értékek újbóli megadása"},
+    {"wizard_legend_s_show_packages", "(S) A csomagok listájának megjelenítése"},
+    {"wizard_prompt_action", "Műveletválasztás"},
+    {"wizard_prompt_action_retry", "Írja be a fenti jelmagyarázat egyik karakterét"},
+    {"wizard_prompt_action_or_number", "Egy műveletet vagy számot választ ki."},
+    {"wizard_prompt_action_or_number_retry",
+     "Írjon be egy számot vagy a fenti jelmagyarázat egyik műveleti karakterét [N]:"},
+    {"wizard_prompt_number", "Számválasztás"},
+    {"wizard_prompt_number_retry", "Egy elem kiválasztásához írjon be egy számot a fenti listából"},
+    {"yesno_retry", "Y vagy N betűt írjon be."},
+    {"message_press_enter", "(Nyomja meg az Enter billentyűt a folytatáshoz.)"},
+    {"retype_password", "Írja be újra a jelszót: "},
+    {"hello_page_hdr",
+     "A Tavix telepítő és frissítő varázslója végigvezeti Önt\n"
+     "a telepítés vagy a frissítés folyamatán."},
+    {"hello_page_body",
+     "------ FONTOS ------\n"
+     "\n"
+     "* A termék(ek) új telepítését csak tiszta kiszolgálókon végezze.\n"
+     "\n"
+     "* A Tavix magasabb verzióra frissítése előtt készítsen biztonsági mentést.\n"
+     "\n"
+     "* A varázsló használatával elfogadja a(z) " OM_LEGAL_TERMS_URL "\n"
+     "  címen leírt feltételeket és a Tavix végfelhasználói licencszerződését.\n"},
+    {"settings_page_hdr", "Speciális beállítások"},
+    {"wizard_current_settings", "Jelenlegi beállítások:"},
+    {"source_product_source", " Termékek telepítése innen: "},
+    {"source_from_tavix", "a Tavix hivatalos frissítési kiszolgálója"},
+    {"source_from_local", "helyi adathordozó"},
+    {"source_from_network", "más hálózati hely"},
+    {"source_target_dir", " A letöltött fájlok tárolási helye: "},
+    {"proxy_proxy_host", " Proxy használata (gazdagép:port) "},
+    {"proxy_auth", " Hitelesítés a proxyn ezzel a felhasználóval: "},
+    {"proxy_no_auth", " Ne használjon proxyhitelesítést"},
+    {"proxy_no_proxy", " Ne használjon proxyt."},
+    {"settings_download_retries", " Letöltéskor az újrapróbálkozások legnagyobb száma: "},
     // The table has no leading blanks, and its rows are padded to their own widths; the
     // text ends with a blank, so the caller's next line follows on the same line.
-    m["settings_page_body"] =
-        "Ezek a beállítások (a termékek telepítőcsomagjainak helye, a letöltött fájlok\n"
-        "tárolási helye, a proxy- és a letöltési beállítások) parancssori argumentumokkal\n"
-        "vagy a konfigurációs fájlban adhatók meg.\n"
-        "\n"
-        "Parancssor                       | Konfigurációs fájl               | Összegzés\n"
-        "---------------------------+----------------------------+---------------------\n"
-        "--source <URL vagy út>      | SOURCE = <URL vagy út>      | installation source\n"
-        "--target <könyvtár>          | TARGET = <könyvtár>          | letöltési könyvtár\n"
-        "--proxy-host <gazdagép>      | PROXY_HOST = <gazdagép>      | proxy címe\n"
-        "--proxy-port <port>        | PROXY_PORT = <port>        | proxy portszáma\n"
-        "--proxy-user <felhasználó>   | PROXY_USER = <felhasználó>   | proxyfelhasználó\n"
-        "--proxy-password <jelszó>    | PROXY_PASSWORD = <jelszó>    | proxy jelszava\n"
-        "--download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max. újrapróbálkozás\n"
-        "\n"
-        "A módosításukhoz lépjen ki a telepítőből, és indítsa újra az új beállításokkal.\n"
-        "Részletek: futtassa a telepítőt a '--help-options' beállítással. ";
-    m["settings_page_cfg"] = "A telepítő konfigurációs fájljának helye: ";
-    m["releases_page_hdr"] = "Válassza ki a telepítendő termékeket és azok verzióit";
-    m["releases_page_body"] = "A következő termékverziók érhetők el:";
-    m["releases_no_avail"] =
-        "A telepítés nem folytatódik, mert az Ön \"%s\" operációs rendszere nem támogatott. A támogatott "
-        "operációs rendszerek teljes listáját a Tavix kiadási megjegyzéseiben találja. ";
-    m["releases_no_selected"] = "Nincs kiválasztva termékverzió.";
-    m["releases_upgrade_request1"] = "Az Ön rendszerén a(z) ";
-    m["releases_upgrade_request2"] = " termékverzió van telepítve. Szeretné magasabb verzióra frissíteni?";
-    m["ask_customer_feedback"] =
-        "Szeretné segíteni a Tavixot jobb termékek készítésében a felmerült problémákról, \n"
-        "köztük a telepítési és frissítési problémákról szóló információk küldésével?";
-    m["insttypes_page_hdr"] = "Telepítési típus kiválasztása";
-    m["insttypes_page_hdr1"] = "Telepítési típus kiválasztása ehhez: %s";
-    m["insttypes_page_body"] = "A termék telepítési típusai:";
-    m["components_page_hdr"] = "Elsődleges összetevők listája";
-    m["components_page_hdr1"] = "Fő összetevők listája ehhez: ";
-    m["components_page_body1"] = "A termék összetevőinek megjelenítése:";
-    m["components_page_num_selected"] = "%s / %s összetevő van kiválasztva.";
-    m["components_page_body2"] = "Válassza ki a(z) %s telepíteni kívánt összetevőit:";
-    m["components_page_body3"] = "Válassza ki a telepíteni kívánt összetevőket:";
-    m["components_page_bottom_toggle_components"] = "Az adott összetevő állapotának váltásához írja be a számát.";
-    m["components_page_bottom_toggle_groups"] =
-        "Az adott összetevő állapotának váltásához vagy a (<+> jellel jelölt) csoport megtekintéséhez írja be "
-        "a számát.";
-    m["components_atleast_one"] = "A folytatáshoz legalább egy összetevőt ki kell választania.";
-    m["components_toggle_also"] = "Az összetevő állapotának váltásához a következőt is el kell végeznie:";
-    m["components_group_toggle_also"] = "Ezen összetevők állapotának váltásához a következőt is el kell végeznie:";
-    m["components_install_also"] = "a következő összetevők telepítése vagy magasabb verzióra frissítése: ";
-    m["components_remove_also"] = "a következő összetevők eltávolítása: ";
-    m["components_unmark_also"] = "a következő összetevők kijelölésének megszüntetése: ";
-    m["components_install_remove_them"] = "Szeretné ezt elvégezni?";
-    m["components_group_deny_conflict"] =
-        "Ezen összetevők állapota nem váltható, mert ez megszüntetné a következő összetevők függőségeit: ";
-    m["components_group_deny_conflict_suggestion"] = "Próbálja meg inkább egyenként váltani az összetevőket.";
-    m["components_deny_implicit_remove"] =
-        "Az összetevő vagy összetevőcsoport eltávolításához előbb el kell távolítania azokat az összetevőket, "
-        "amelyek közvetetten nem távolíthatók el: ";
-    m["options_page_hdr"] = "Összetevők paramétereinek megadása";
-    m["options_page_body1"] = " telepítésre kiválasztott összetevőhöz bizonyos beállításokat kell megadnia. ";
-    m["options_page_body3"] = "Most meg kell adnia minden paramétert, amelyre a rendszer rákérdez. ";
-    m["options_page_body2"] = "%s összetevő paramétereit meg kell adni. ";
-    m["options_page_body4"] = "Az összes összetevő paraméterei már meg vannak adva. ";
-    m["options_page_body5"] = "\nA(z) '%s' összetevő: az összes szükséges paraméter meg van adva.\n";
-    m["packages_page_hdr"] = "A rendszer előkészítése a termék telepítéséhez";
-    m["packages_page_body_install"] =
-        "A termék megfelelő működéséhez %s olyan csomag szükséges, amely\n"
-        "nem található a rendszerben.\n";
-    m["packages_page_body_upgrade"] = "A termék telepítéséhez %s csomagot magasabb verzióra kell frissíteni.\n";
-    m["packages_page_body_remove"] = "%s csomag telepítve van, de eltávolításra kerül.\n";
-    m["packages_no_reqpackages"] = "A kiválasztott összetevők telepítéséhez nincs szükség további csomagokra.";
-    m["err_no_pagers"] = "Figyelmeztetés: Sem a 'less', sem a 'more' segédprogram nem található.";
-    m["question_continue"] = "Szeretné folytatni?";
-    m["examine_skip_yesno"] =
-        "Ha a talált problémák megoldása nélkül folytatja a telepítést vagy a frissítést, az adatai "
-        "megsérülhetnek. ";
-    m["question_show_settings"] =
-        "Ezt a telepítési forrás, a kapcsolat vagy a telepítő beállításainak problémája okozhatja.\n"
-        "A telepítő helyrehozhatatlan hiba miatt kilép.\n"
-        "Szeretné megtekinteni a telepítő jelenlegi beállításait és azok módosításának módját?";
-    m["need_also_message"] = "A kiválasztott összetevőkhöz a következő összetevők csomagjainak telepítése szükséges: ";
-    m["need_also_remove_message"] =
-        "A kiválasztott összetevőkhöz a következő összetevők csomagjainak eltávolítása szükséges: ";
-    m["install_again"] =
-        "Megjegyzés: Miközben a Tavix Installer segédprogram telepítette a csomagokat, a termék új buildje jelent "
-        "meg. Szeretné telepíteni?";
-    m["press_enter_to_exit"] = "A kilépéshez nyomja meg az ENTER billentyűt...";
-    m["added_comps_by_deps"] =
-        "A következő összetevők telepítésre kerülnek, mert a kiválasztott összetevők igénylik őket:";
-    m["removed_comps_by_deps"] =
-        "A következő összetevők eltávolításra kerülnek, mert ütköznek a telepítésre kiválasztott összetevőkkel, "
-        "vagy igénylik az eltávolításra kiválasztott összetevőket:";
-    m["comps_no_options"] = "Egyik összetevőnek sincsenek telepítési beállításai.";
-    m["options_select_all_IPs"] = "Az összes IP-cím használata";
-    m["confirm_uninstallation"] = "Biztosan el szeretné távolítani ezt: %s?";
-    m["confirm_uninstallation_title"] = "%s eltávolítása";
-    m["cancel_uninstallation"] = "Az eltávolítást a felhasználó megszakította.";
-}
+    {"settings_page_body",
+     "Ezek a beállítások (a termékek telepítőcsomagjainak helye, a letöltött fájlok\n"
+     "tárolási helye, a proxy- és a letöltési beállítások) parancssori argumentumokkal\n"
+     "vagy a konfigurációs fájlban adhatók meg.\n"
+     "\n"
+     "Parancssor                       | Konfigurációs fájl               | Összegzés\n"
+     "---------------------------+----------------------------+---------------------\n"
+     "--source <URL vagy út>      | SOURCE = <URL vagy út>      | installation source\n"
+     "--target <könyvtár>          | TARGET = <könyvtár>          | letöltési könyvtár\n"
+     "--proxy-host <gazdagép>      | PROXY_HOST = <gazdagép>      | proxy címe\n"
+     "--proxy-port <port>        | PROXY_PORT = <port>        | proxy portszáma\n"
+     "--proxy-user <felhasználó>   | PROXY_USER = <felhasználó>   | proxyfelhasználó\n"
+     "--proxy-password <jelszó>    | PROXY_PASSWORD = <jelszó>    | proxy jelszava\n"
+     "--download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max. újrapróbálkozás\n"
+     "\n"
+     "A módosításukhoz lépjen ki a telepítőből, és indítsa újra az új beállításokkal.\n"
+     "Részletek: futtassa a telepítőt a '--help-options' beállítással. "},
+    {"settings_page_cfg", "A telepítő konfigurációs fájljának helye: "},
+    {"releases_page_hdr", "Válassza ki a telepítendő termékeket és azok verzióit"},
+    {"releases_page_body", "A következő termékverziók érhetők el:"},
+    {"releases_no_avail",
+     "A telepítés nem folytatódik, mert az Ön \"%s\" operációs rendszere nem támogatott. A támogatott "
+     "operációs rendszerek teljes listáját a Tavix kiadási megjegyzéseiben találja. "},
+    {"releases_no_selected", "Nincs kiválasztva termékverzió."},
+    {"releases_upgrade_request1", "Az Ön rendszerén a(z) "},
+    {"releases_upgrade_request2", " termékverzió van telepítve. Szeretné magasabb verzióra frissíteni?"},
+    {"ask_customer_feedback",
+     "Szeretné segíteni a Tavixot jobb termékek készítésében a felmerült problémákról, \n"
+     "köztük a telepítési és frissítési problémákról szóló információk küldésével?"},
+    {"insttypes_page_hdr", "Telepítési típus kiválasztása"},
+    {"insttypes_page_hdr1", "Telepítési típus kiválasztása ehhez: %s"},
+    {"insttypes_page_body", "A termék telepítési típusai:"},
+    {"components_page_hdr", "Elsődleges összetevők listája"},
+    {"components_page_hdr1", "Fő összetevők listája ehhez: "},
+    {"components_page_body1", "A termék összetevőinek megjelenítése:"},
+    {"components_page_num_selected", "%s / %s összetevő van kiválasztva."},
+    {"components_page_body2", "Válassza ki a(z) %s telepíteni kívánt összetevőit:"},
+    {"components_page_body3", "Válassza ki a telepíteni kívánt összetevőket:"},
+    {"components_page_bottom_toggle_components", "Az adott összetevő állapotának váltásához írja be a számát."},
+    {"components_page_bottom_toggle_groups",
+     "Az adott összetevő állapotának váltásához vagy a (<+> jellel jelölt) csoport megtekintéséhez írja be "
+     "a számát."},
+    {"components_atleast_one", "A folytatáshoz legalább egy összetevőt ki kell választania."},
+    {"components_toggle_also", "Az összetevő állapotának váltásához a következőt is el kell végeznie:"},
+    {"components_group_toggle_also", "Ezen összetevők állapotának váltásához a következőt is el kell végeznie:"},
+    {"components_install_also", "a következő összetevők telepítése vagy magasabb verzióra frissítése: "},
+    {"components_remove_also", "a következő összetevők eltávolítása: "},
+    {"components_unmark_also", "a következő összetevők kijelölésének megszüntetése: "},
+    {"components_install_remove_them", "Szeretné ezt elvégezni?"},
+    {"components_group_deny_conflict",
+     "Ezen összetevők állapota nem váltható, mert ez megszüntetné a következő összetevők függőségeit: "},
+    {"components_group_deny_conflict_suggestion", "Próbálja meg inkább egyenként váltani az összetevőket."},
+    {"components_deny_implicit_remove",
+     "Az összetevő vagy összetevőcsoport eltávolításához előbb el kell távolítania azokat az összetevőket, "
+     "amelyek közvetetten nem távolíthatók el: "},
+    {"options_page_hdr", "Összetevők paramétereinek megadása"},
+    {"options_page_body1", " telepítésre kiválasztott összetevőhöz bizonyos beállításokat kell megadnia. "},
+    {"options_page_body3", "Most meg kell adnia minden paramétert, amelyre a rendszer rákérdez. "},
+    {"options_page_body2", "%s összetevő paramétereit meg kell adni. "},
+    {"options_page_body4", "Az összes összetevő paraméterei már meg vannak adva. "},
+    {"options_page_body5", "\nA(z) '%s' összetevő: az összes szükséges paraméter meg van adva.\n"},
+    {"packages_page_hdr", "A rendszer előkészítése a termék telepítéséhez"},
+    {"packages_page_body_install",
+     "A termék megfelelő működéséhez %s olyan csomag szükséges, amely\n"
+     "nem található a rendszerben.\n"},
+    {"packages_page_body_upgrade", "A termék telepítéséhez %s csomagot magasabb verzióra kell frissíteni.\n"},
+    {"packages_page_body_remove", "%s csomag telepítve van, de eltávolításra kerül.\n"},
+    {"packages_no_reqpackages", "A kiválasztott összetevők telepítéséhez nincs szükség további csomagokra."},
+    {"err_no_pagers", "Figyelmeztetés: Sem a 'less', sem a 'more' segédprogram nem található."},
+    {"question_continue", "Szeretné folytatni?"},
+    {"examine_skip_yesno",
+     "Ha a talált problémák megoldása nélkül folytatja a telepítést vagy a frissítést, az adatai "
+     "megsérülhetnek. "},
+    {"question_show_settings",
+     "Ezt a telepítési forrás, a kapcsolat vagy a telepítő beállításainak problémája okozhatja.\n"
+     "A telepítő helyrehozhatatlan hiba miatt kilép.\n"
+     "Szeretné megtekinteni a telepítő jelenlegi beállításait és azok módosításának módját?"},
+    {"need_also_message", "A kiválasztott összetevőkhöz a következő összetevők csomagjainak telepítése szükséges: "},
+    {"need_also_remove_message",
+     "A kiválasztott összetevőkhöz a következő összetevők csomagjainak eltávolítása szükséges: "},
+    {"install_again",
+     "Megjegyzés: Miközben a Tavix Installer segédprogram telepítette a csomagokat, a termék új buildje jelent "
+     "meg. Szeretné telepíteni?"},
+    {"press_enter_to_exit", "A kilépéshez nyomja meg az ENTER billentyűt..."},
+    {"added_comps_by_deps",
+     "A következő összetevők telepítésre kerülnek, mert a kiválasztott összetevők igénylik őket:"},
+    {"removed_comps_by_deps",
+     "A következő összetevők eltávolításra kerülnek, mert ütköznek a telepítésre kiválasztott összetevőkkel, "
+     "vagy igénylik az eltávolításra kiválasztott összetevőket:"},
+    {"comps_no_options", "Egyik összetevőnek sincsenek telepítési beállításai."},
+    {"options_select_all_IPs", "Az összes IP-cím használata"},
+    {"confirm_uninstallation", "Biztosan el szeretné távolítani ezt: %s?"},
+    {"confirm_uninstallation_title", "%s eltávolítása"},
+    {"cancel_uninstallation", "Az eltávolítást a felhasználó megszakította."},
 
-// Progress, status, notice and error-report texts.
-void fillProgressTexts(MessageMap& m) {
-    m["download_file"] = "Fájl letöltése ";
-    m["download_total_progress"] = "(%s / %s) ";
-    m["download_retry_progress"] = " (%s. újrapróbálkozás / %s)";
-    m["download_completed"] = "kész.";
-    m["download_done"] = "befejeződött.";
-    m["download_retry"] = "%s. %s másodpercen belül újrapróbálja.";
-    m["download_all_done"] = "Az összes fájl letöltése megtörtént.";
-    m["download_ext_catalog_feed"] = "A bővítménykatalógus hírcsatornájának letöltése...";
-    m["progress_stage_init"] = "A Tavix Installer segédprogram elindult";
-    m["progress_stage_prep"] = "A rendszer előkészítése";
-    m["progress_stage_resolv"] = "Csomagfüggőségek feloldása";
-    m["progress_stage_download"] = "Csomagok letöltése";
-    m["install_start"] = "A módosítások alkalmazása a rendszeren";
-    m["dpkg_register_new_arch"] = "A(z) %s architektúra támogatásának regisztrálása";
-    m["process_apt_get_update"] = "A Debian APT csomagindex-fájljainak szinkronizálása...";
-    m["checking_deps"] = "Annak ellenőrzése, hogy a csomagfüggőségek fel vannak-e oldva.";
-    m["installling_pkgs"] = "Csomagok telepítése";
-    m["install_remove"] = "Csomag eltávolítása: ";
-    m["install_install_package"] = "Csomag telepítése: ";
-    m["warn_apt_cdrom_in_source"] =
-        "Figyelmeztetés: Az APT forráslistájában CD/DVD-források találhatók. Emiatt a Tavix Installer segédprogram "
-        "lefagyhat, amikor az APT a CD/DVD-ről próbál telepíteni valamit.";
-    m["err_set_proxyvar"] = "Figyelmeztetés: Nem sikerült beállítani a http_proxy környezeti változót.";
-    m["install_ok"] = "A módosítások alkalmazása sikerült.";
-    m["err_send_mail"] = "Figyelmeztetés: Nem sikerült e-mailben elküldeni a telepítési jelentést.";
-    m["examine_perform"] = "Az összetevő- és termékellenőrzők indítása...";
-    m["examine_unpassed"] = "Az összetevők és a termék ellenőrzése legalább egy fontos problémát talált:";
-    m["examine_post_results"] = "Az összetevők és a termék ellenőrzésének eredménye:";
-    m["check_system_packages"] = "Telepített csomagok ellenőrzése... ";
-    m["read_system_packages"] = "A telepített csomagok adatainak lekérése... ";
-    m["checking_comps_status"] = "A telepített termékösszetevők észlelése.";
-    m["components_allready_installed"] =
-        "Már telepítve van a termék(ek) legújabb verziója és az összes kiválasztott összetevő. A telepítés nem "
-        "folytatódik.";
-    m["err_chk_md5"] = "Nem sikerült kiszámítani az ellenőrzőösszeget ehhez a fájlhoz: ";
-    m["new_build_avail"] = "Figyelmeztetés: A kiszolgálón a termék új buildje érhető el.";
-    m["err_read_prodsinfo"] = "Nem sikerült beolvasni a termékadatokat ebből a fájlból: ";
-    m["status_not_locked"] = "A Tavix Installer segédprogram nem fut.";
-    m["status_locked_by_another"] = "A frissítési műveletet egy másik frissítési folyamat zárolta.";
-    m["status_busy"] = "Már fut a Tavix Installer segédprogram egy másik példánya.";
-    m["status_daemon_launched"] = "A Tavix Installer démon elindult.";
-    m["stop_already_stopped"] = "A Tavix Installer segédprogram nem fut.";
-    m["stop_sent"] = "A Tavix Installer segédprogram leállítása kérve.";
-    m["user_canceled"] = "Felhasználó által megszakítva";
-    m["error_sys_stable"] = "Nem minden csomag települt.";
-    m["error_sys_unsure"] =
-        "Figyelmeztetés! Nem minden csomag települt. Ellenőrizze, hogy működnek-e a rendszer szolgáltatásai.";
-    m["error_sys_broken"] = "Figyelem! Előfordulhat, hogy a szoftver nem működőképes.";
-    m["error_rep_again"] = "Később próbálja meg újra telepíteni a csomagokat.";
-    m["error_supp_none"] = "Oldja meg a problémát, és próbálja meg újra telepíteni a csomagokat.";
-    m["error_supp_maybe"] =
-        "Oldja meg a problémát, és próbálja meg újra telepíteni a csomagokat. Megoldást a(z) " OM_SUPPORT_URL
-        " címen kereshet.";
-    m["error_supp_need"] = "Megoldást a(z) " OM_SUPPORT_URL " címen kereshet.";
+    // Progress, status, notice and error-report texts.
+    {"download_file", "Fájl letöltése "},
+    {"download_total_progress", "(%s / %s) "},
+    {"download_retry_progress", " (%s. újrapróbálkozás / %s)"},
+    {"download_completed", "kész."},
+    {"download_done", "befejeződött."},
+    {"download_retry", "%s. %s másodpercen belül újrapróbálja."},
+    {"download_all_done", "Az összes fájl letöltése megtörtént."},
+    {"download_ext_catalog_feed", "A bővítménykatalógus hírcsatornájának letöltése..."},
+    {"progress_stage_init", "A Tavix Installer segédprogram elindult"},
+    {"progress_stage_prep", "A rendszer előkészítése"},
+    {"progress_stage_resolv", "Csomagfüggőségek feloldása"},
+    {"progress_stage_download", "Csomagok letöltése"},
+    {"install_start", "A módosítások alkalmazása a rendszeren"},
+    {"dpkg_register_new_arch", "A(z) %s architektúra támogatásának regisztrálása"},
+    {"process_apt_get_update", "A Debian APT csomagindex-fájljainak szinkronizálása..."},
+    {"checking_deps", "Annak ellenőrzése, hogy a csomagfüggőségek fel vannak-e oldva."},
+    {"installling_pkgs", "Csomagok telepítése"},
+    {"install_remove", "Csomag eltávolítása: "},
+    {"install_install_package", "Csomag telepítése: "},
+    {"warn_apt_cdrom_in_source",
+     "Figyelmeztetés: Az APT forráslistájában CD/DVD-források találhatók. Emiatt a Tavix Installer segédprogram "
+     "lefagyhat, amikor az APT a CD/DVD-ről próbál telepíteni valamit."},
+    {"err_set_proxyvar", "Figyelmeztetés: Nem sikerült beállítani a http_proxy környezeti változót."},
+    {"install_ok", "A módosítások alkalmazása sikerült."},
+    {"err_send_mail", "Figyelmeztetés: Nem sikerült e-mailben elküldeni a telepítési jelentést."},
+    {"examine_perform", "Az összetevő- és termékellenőrzők indítása..."},
+    {"examine_unpassed", "Az összetevők és a termék ellenőrzése legalább egy fontos problémát talált:"},
+    {"examine_post_results", "Az összetevők és a termék ellenőrzésének eredménye:"},
+    {"check_system_packages", "Telepített csomagok ellenőrzése... "},
+    {"read_system_packages", "A telepített csomagok adatainak lekérése... "},
+    {"checking_comps_status", "A telepített termékösszetevők észlelése."},
+    {"components_allready_installed",
+     "Már telepítve van a termék(ek) legújabb verziója és az összes kiválasztott összetevő. A telepítés nem "
+     "folytatódik."},
+    {"err_chk_md5", "Nem sikerült kiszámítani az ellenőrzőösszeget ehhez a fájlhoz: "},
+    {"new_build_avail", "Figyelmeztetés: A kiszolgálón a termék új buildje érhető el."},
+    {"err_read_prodsinfo", "Nem sikerült beolvasni a termékadatokat ebből a fájlból: "},
+    {"status_not_locked", "A Tavix Installer segédprogram nem fut."},
+    {"status_locked_by_another", "A frissítési műveletet egy másik frissítési folyamat zárolta."},
+    {"status_busy", "Már fut a Tavix Installer segédprogram egy másik példánya."},
+    {"status_daemon_launched", "A Tavix Installer démon elindult."},
+    {"stop_already_stopped", "A Tavix Installer segédprogram nem fut."},
+    {"stop_sent", "A Tavix Installer segédprogram leállítása kérve."},
+    {"user_canceled", "Felhasználó által megszakítva"},
+    {"error_sys_stable", "Nem minden csomag települt."},
+    {"error_sys_unsure",
+     "Figyelmeztetés! Nem minden csomag települt. Ellenőrizze, hogy működnek-e a rendszer szolgáltatásai."},
+    {"error_sys_broken", "Figyelem! Előfordulhat, hogy a szoftver nem működőképes."},
+    {"error_rep_again", "Később próbálja meg újra telepíteni a csomagokat."},
+    {"error_supp_none", "Oldja meg a problémát, és próbálja meg újra telepíteni a csomagokat."},
+    {"error_supp_maybe",
+     "Oldja meg a problémát, és próbálja meg újra telepíteni a csomagokat. Megoldást a(z) " OM_SUPPORT_URL
+     " címen kereshet."},
+    {"error_supp_need", "Megoldást a(z) " OM_SUPPORT_URL " címen kereshet."},
     // No value of the retry field selects this row; it stays empty in every language.
-    m["error_rep_none"] = "";
-    m["releases_reporter_no_updates"] = "Nincsenek frissítések. A telepített összetevők verziói naprakészek.";
-    m["releases_reporter_list_empty"] = "Nincsenek megfelelő termékverziók.";
-    m["err_dep_from_pkg_unresolved"] = "%s: Nem található megfelelő megoldás a(z) \"%s\" függőséghez. ";
-    m["err_pkg_downgrade"] =
-        "A(z) '%s' csomag nem állítható vissza a(z) %s verzióra: jelenleg a(z) %s verzió van telepítve.";
-    m["err_pkg_clash"] = "A(z) \"%s\" és a(z) \"%s\" csomag nem telepíthető egyszerre";
-    m["err_pkg_fileconfl"] = "a(z) \"%s\" fájllal való ütközés miatt";
-    m["err_pkg_depconfl"] = "mert a(z) \"%s\" ütközik ezzel: \"%s\".";
-    m["pkg_select_reason"] = "A(z) \"%s\" csomag a következő függőségek miatt lett kiválasztva:";
-    m["pkg_select_depend"] = "    \"%s\" / \"%s\"";
-    m["goto_webinterface_url"] = "A webes felület elindult. Nyissa meg a(z) %s címet a böngészőjében.\n";
-    m["webinterface_exit_by_timeout"] = " A Tavix Installer segédprogram hosszú tétlenség miatt bezárult.";
-    m["upgrade_from_not_supported_versions"] =
-        "A(z) %s magasabb verzióra frissítése csak a(z) %s vagy korábbi verzióig lehetséges. Ha a legújabb "
-        "verzióra szeretne frissíteni, olvassa el a következő cikket: %s";
-    m["os_win2003_not_supported"] =
-        "A Tavix már nem támogatja a Windows Server 2003 rendszert. Javasoljuk, hogy életciklus-szabályzatunknak "
-        "megfelelően újabb operációsrendszer-verziókat használjon (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008_not_supported_product_installed"] =
-        "A Tavix már nem támogatja a Windows Server 2008 rendszert. Javasoljuk, hogy életciklus-szabályzatunknak "
-        "megfelelően újabb operációsrendszer-verziókat használjon (" OM_LIFECYCLE_POLICY_URL
-        "). Olvassa el az áttelepítési útmutatót (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008_not_supported_product_not_installed"] =
-        "A Tavix már nem támogatja a Windows Server 2008 rendszert. Javasoljuk, hogy életciklus-szabályzatunknak "
-        "megfelelően újabb operációsrendszer-verziókat használjon (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008r2_not_supported_product_installed"] =
-        "A Tavix már nem támogatja a Windows Server 2008 R2 rendszert. Javasoljuk, hogy "
-        "életciklus-szabályzatunknak megfelelően újabb operációsrendszer-verziókat használjon "
-        "(" OM_LIFECYCLE_POLICY_URL "). Olvassa el az áttelepítési útmutatót (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008r2_not_supported_product_not_installed"] =
-        "A Tavix már nem támogatja a Windows Server 2008 R2 rendszert. Javasoljuk, hogy "
-        "életciklus-szabályzatunknak megfelelően újabb operációsrendszer-verziókat használjon "
-        "(" OM_LIFECYCLE_POLICY_URL ").";
+    {"error_rep_none", ""},
+    {"releases_reporter_no_updates", "Nincsenek frissítések. A telepített összetevők verziói naprakészek."},
+    {"releases_reporter_list_empty", "Nincsenek megfelelő termékverziók."},
+    {"err_dep_from_pkg_unresolved", "%s: Nem található megfelelő megoldás a(z) \"%s\" függőséghez. "},
+    {"err_pkg_downgrade",
+     "A(z) '%s' csomag nem állítható vissza a(z) %s verzióra: jelenleg a(z) %s verzió van telepítve."},
+    {"err_pkg_clash", "A(z) \"%s\" és a(z) \"%s\" csomag nem telepíthető egyszerre"},
+    {"err_pkg_fileconfl", "a(z) \"%s\" fájllal való ütközés miatt"},
+    {"err_pkg_depconfl", "mert a(z) \"%s\" ütközik ezzel: \"%s\"."},
+    {"pkg_select_reason", "A(z) \"%s\" csomag a következő függőségek miatt lett kiválasztva:"},
+    {"pkg_select_depend", "    \"%s\" / \"%s\""},
+    {"goto_webinterface_url", "A webes felület elindult. Nyissa meg a(z) %s címet a böngészőjében.\n"},
+    {"webinterface_exit_by_timeout", " A Tavix Installer segédprogram hosszú tétlenség miatt bezárult."},
+    {"upgrade_from_not_supported_versions",
+     "A(z) %s magasabb verzióra frissítése csak a(z) %s vagy korábbi verzióig lehetséges. Ha a legújabb "
+     "verzióra szeretne frissíteni, olvassa el a következő cikket: %s"},
+    {"os_win2003_not_supported",
+     "A Tavix már nem támogatja a Windows Server 2003 rendszert. Javasoljuk, hogy életciklus-szabályzatunknak "
+     "megfelelően újabb operációsrendszer-verziókat használjon (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008_not_supported_product_installed",
+     "A Tavix már nem támogatja a Windows Server 2008 rendszert. Javasoljuk, hogy életciklus-szabályzatunknak "
+     "megfelelően újabb operációsrendszer-verziókat használjon (" OM_LIFECYCLE_POLICY_URL
+     "). Olvassa el az áttelepítési útmutatót (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008_not_supported_product_not_installed",
+     "A Tavix már nem támogatja a Windows Server 2008 rendszert. Javasoljuk, hogy életciklus-szabályzatunknak "
+     "megfelelően újabb operációsrendszer-verziókat használjon (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008r2_not_supported_product_installed",
+     "A Tavix már nem támogatja a Windows Server 2008 R2 rendszert. Javasoljuk, hogy "
+     "életciklus-szabályzatunknak megfelelően újabb operációsrendszer-verziókat használjon "
+     "(" OM_LIFECYCLE_POLICY_URL "). Olvassa el az áttelepítési útmutatót (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008r2_not_supported_product_not_installed",
+     "A Tavix már nem támogatja a Windows Server 2008 R2 rendszert. Javasoljuk, hogy "
+     "életciklus-szabályzatunknak megfelelően újabb operációsrendszer-verziókat használjon "
+     "(" OM_LIFECYCLE_POLICY_URL ")."},
 
     // Rows that no operation shows; every language still carries them.
-    m["searching_need_pkgs"] = "A telepítendő csomagok meghatározása.";
-    m["installing_pkglist"] = "A következő csomagok telepítése:";
-    m["err_no_librpm"] = "Hiba: librpm nélkül nem telepíthetők RPM-csomagok.";
-    m["deps_report_head"] = "A következők okozhatják a telepítés sikertelenségét:";
-    m["deps_long_report"] = "Más problémák is előfordultak. A részleteket lásd a naplófájlban: %s. ";
-    m["examine_presetup"] = "Összetevők ellenőrzése frissítés előtt";
-    m["examine_postsetup"] = "Összetevők ellenőrzése frissítés után";
-}
+    {"searching_need_pkgs", "A telepítendő csomagok meghatározása."},
+    {"installing_pkglist", "A következő csomagok telepítése:"},
+    {"err_no_librpm", "Hiba: librpm nélkül nem telepíthetők RPM-csomagok."},
+    {"deps_report_head", "A következők okozhatják a telepítés sikertelenségét:"},
+    {"deps_long_report", "Más problémák is előfordultak. A részleteket lásd a naplófájlban: %s. "},
+    {"examine_presetup", "Összetevők ellenőrzése frissítés előtt"},
+    {"examine_postsetup", "Összetevők ellenőrzése frissítés után"},
 
-// Command-line usage: the extended option help, the command list and the help of
-// one command (whose rows are formatted with the product id, an example release
-// version and an example release id as %1%, %2% and %3%).
-void fillUsageTexts(MessageMap& m) {
-    m["usage_cmd_prefix"] = "Használat: telepítő ";
-    m["usage_cmd_version"] = "A Tavix Installer segédprogram verzióadatainak megjelenítése.";
-    m["usage_cmd_help"] = "Egy adott parancs súgójának megjelenítése vagy az összes parancs listázása.";
-    m["usage_cmd_list_all"] = "A telepítési forrásból elérhető összes termék és kiadás listázása.";
-    m["usage_cmd_list"] =
-        "A jelenleg telepített operációs rendszerhez elérhető elemek listázása: termékek, kiadások, összetevők "
-        "vagy előbeállítások.";
-    m["usage_cmd_list_tail"] =
-        "Példák:\n  Az elérhető termékek listázása:\n"
-        "    list\n  Az alapértelmezett kiadási szintek legújabb elérhető Tavix-kiadásainak\n"
-        "  listázása:\n"
-        "    list %1%\n  Az összes elérhető Tavix-kiadás listázása:\n"
-        "    list %1% all\n  A legújabb elérhető Tavix-előzetes kiadás megjelenítése\n"
-        "  („testing” kiadási szint):\n    list %1% testing\n"
-        "  A Tavix %2% összetevőinek listázása (termékazonosító és verzió alapján):\n"
-        "    list %1% %2% --components\n"
-        "  A Tavix %2% telepítési előbeállításainak listázása\n"
-        "  (kiadásazonosító alapján):\n"
-        "    list %3% --presets\n";
-    m["usage_cmd_install"] = "Termék telepítése meghatározott összetevőkészlettel.";
-    m["usage_cmd_install_tail"] =
-        "Példák:\n"
-        "  A Tavix legújabb általánosan elérhető kiadása ajánlott összetevőkészletének\n"
-        "  telepítése:\n"
-        "    install\n"
-        "  A legújabb elérhető Tavix-előzetes kiadás telepítése:\n"
-        "    install testing\n"
-        "  A Tavix %2% telepítése (verzió alapján):\n"
-        "    install %1% %2%\n"
-        "  A Tavix %2% teljes összetevőkészletének telepítése a „java” és a „horde”\n"
-        "  kivételével (a kiadás azonosító alapján):\n"
-        "    install %3% --preset Full --without java horde\n";
-    m["usage_cmd_upgrade"] = "Egy telepített termék magasabb verzióra frissítése.";
-    m["usage_cmd_upgrade_tail"] =
-        "Példák:\n  A Tavix magasabb, %2% verzióra frissítése\n"
-        "  (termékazonosító és verzió alapján):\n"
-        "    upgrade %1% %2%\n"
-        "  A Tavix magasabb, %2% verzióra frissítése\n"
-        "  (kiadásazonosító alapján):\n"
-        "    upgrade %3%\n  Magasabb verzióra frissítés a legújabb elérhető stabil Tavix-kiadásra:\n"
-        "    upgrade %1% stable\n";
-    m["usage_cmd_update"] = "Egy telepített termék frissítése.";
-    m["usage_cmd_update_tail"] =
-        "Példák:\n  Az összes telepített termék legújabb elérhető frissítéseinek telepítése:\n"
-        "    update\n  A Tavix-telepítés frissítése:\n"
-        "    update %1%\n  Csak a Tavix frissítéseinek telepítése, a Tavix által kezelt többi\n"
-        "  szolgáltatás lehetőség szerinti frissítése nélkül (csak a(z) '%1%' termékre\n"
-        "  vonatkozik):\n"
-        "    update --panel-only\n";
-    m["usage_cmd_add"] = "Összetevők hozzáadása egy telepített termékhez.";
-    m["usage_cmd_remove"] = "Összetevők eltávolítása egy telepített termékből.";
-    m["usage_cmd_add_remove_tail"] = "A TERMÉK megadása kötelező, kivéve ha csak egy termék van telepítve.\n";
-    m["usage_cmd_stop"] = "Egy már futó Tavix Installer segédprogram leállítása.";
+    // Command-line usage: the extended option help, the command list and the help of
+    // one command (whose rows are formatted with the product id, an example release
+    // version and an example release id as %1%, %2% and %3%).
+    {"usage_cmd_prefix", "Használat: telepítő "},
+    {"usage_cmd_version", "A Tavix Installer segédprogram verzióadatainak megjelenítése."},
+    {"usage_cmd_help", "Egy adott parancs súgójának megjelenítése vagy az összes parancs listázása."},
+    {"usage_cmd_list_all", "A telepítési forrásból elérhető összes termék és kiadás listázása."},
+    {"usage_cmd_list",
+     "A jelenleg telepített operációs rendszerhez elérhető elemek listázása: termékek, kiadások, összetevők "
+     "vagy előbeállítások."},
+    {"usage_cmd_list_tail",
+     "Példák:\n  Az elérhető termékek listázása:\n"
+     "    list\n  Az alapértelmezett kiadási szintek legújabb elérhető Tavix-kiadásainak\n"
+     "  listázása:\n"
+     "    list %1%\n  Az összes elérhető Tavix-kiadás listázása:\n"
+     "    list %1% all\n  A legújabb elérhető Tavix-előzetes kiadás megjelenítése\n"
+     "  („testing” kiadási szint):\n    list %1% testing\n"
+     "  A Tavix %2% összetevőinek listázása (termékazonosító és verzió alapján):\n"
+     "    list %1% %2% --components\n"
+     "  A Tavix %2% telepítési előbeállításainak listázása\n"
+     "  (kiadásazonosító alapján):\n"
+     "    list %3% --presets\n"},
+    {"usage_cmd_install", "Termék telepítése meghatározott összetevőkészlettel."},
+    {"usage_cmd_install_tail",
+     "Példák:\n"
+     "  A Tavix legújabb általánosan elérhető kiadása ajánlott összetevőkészletének\n"
+     "  telepítése:\n"
+     "    install\n"
+     "  A legújabb elérhető Tavix-előzetes kiadás telepítése:\n"
+     "    install testing\n"
+     "  A Tavix %2% telepítése (verzió alapján):\n"
+     "    install %1% %2%\n"
+     "  A Tavix %2% teljes összetevőkészletének telepítése a „java” és a „horde”\n"
+     "  kivételével (a kiadás azonosító alapján):\n"
+     "    install %3% --preset Full --without java horde\n"},
+    {"usage_cmd_upgrade", "Egy telepített termék magasabb verzióra frissítése."},
+    {"usage_cmd_upgrade_tail",
+     "Példák:\n  A Tavix magasabb, %2% verzióra frissítése\n"
+     "  (termékazonosító és verzió alapján):\n"
+     "    upgrade %1% %2%\n"
+     "  A Tavix magasabb, %2% verzióra frissítése\n"
+     "  (kiadásazonosító alapján):\n"
+     "    upgrade %3%\n  Magasabb verzióra frissítés a legújabb elérhető stabil Tavix-kiadásra:\n"
+     "    upgrade %1% stable\n"},
+    {"usage_cmd_update", "Egy telepített termék frissítése."},
+    {"usage_cmd_update_tail",
+     "Példák:\n  Az összes telepített termék legújabb elérhető frissítéseinek telepítése:\n"
+     "    update\n  A Tavix-telepítés frissítése:\n"
+     "    update %1%\n  Csak a Tavix frissítéseinek telepítése, a Tavix által kezelt többi\n"
+     "  szolgáltatás lehetőség szerinti frissítése nélkül (csak a(z) '%1%' termékre\n"
+     "  vonatkozik):\n"
+     "    update --panel-only\n"},
+    {"usage_cmd_add", "Összetevők hozzáadása egy telepített termékhez."},
+    {"usage_cmd_remove", "Összetevők eltávolítása egy telepített termékből."},
+    {"usage_cmd_add_remove_tail", "A TERMÉK megadása kötelező, kivéve ha csak egy termék van telepítve.\n"},
+    {"usage_cmd_stop", "Egy már futó Tavix Installer segédprogram leállítása."},
     // The command help prints its examples on the next line, without an empty line.
-    m["usage_selector"] =
-        "Minden VÁLASZTÓ a következők egyike:\n"
-        "  termékazonosító,  pl. '%1%'\n"
-        "  kiadási szint,    pl. 'stable', vagy 'all', ha nincs szintszűrés\n"
-        "  kiadási verzió,   pl. '%2%'\n"
-        "  kiadásazonosító,  pl. '%3%'\n"
-        "\nAz érvényes választókat a „list” paranccsal ellenőrizheti. ";
-    m["usage_components"] =
-        "Az ÖSSZETEVŐKET fogadó beállítások több értéket is elfogadnak.\n"
-        "Az alábbiak mind érvényes használati példák:\n"
-        "  --components java --components horde\n"
-        "  --components java horde\n"
-        "  --components java,horde\n";
-    m["usage_product"] =
-        "A TERMÉK egy termékazonosító választó, pl. '%1%'.\n"
-        "Az érvényes termékazonosítókat a „list” paranccsal ellenőrizheti.\n";
-    m["usage_verbose"] =
-        "Az elérhető beállítások teljes listájához adja hozzá a parancssorhoz a '--verbose' vagy a '-v' "
-        "beállítást.";
-    m["usage_hdr_command_opts"] = "Parancsbeállítások";
-    m["usage_hdr_general_opts"] = "Általános beállítások";
-    m["usage_hdr_download_opts"] = "Letöltési beállítások";
-    m["usage_hdr_proxy_opts"] = "Proxybeállítások";
-    m["usage_hdr_skip_opts"] = "A működés egyes részeit letiltó beállítások";
-    m["usage_hdr_env_opts"] = "Az észlelt operációsrendszer-környezet felülbírálására szolgáló beállítások";
-    m["usage_opt_source"] =
-        "Telepítési forrás: egy tükörkiszolgáló URL-címe vagy egy olyan könyvtár abszolút elérési útja, amely a "
-        "legfelső szintű products.inf3 fájlt tartalmazza";
-    m["usage_opt_target"] = "Az ideiglenes letöltött fájlok tárolására szolgáló könyvtár";
-    m["usage_opt_tries"] = "A letöltési műveletek újrapróbálkozásainak legnagyobb száma";
-    m["usage_opt_ext"] = "A Tavix bővítménykatalógus végpontjának URL-címe";
-    m["usage_opt_proxy_host"] = "A HTTP(S)-proxykiszolgáló tartományneve vagy IP-címe";
-    m["usage_opt_proxy_port"] = "A proxykiszolgáló portszáma";
-    m["usage_opt_proxy_user"] = "A proxykiszolgáló felhasználóneve";
-    m["usage_opt_proxy_pass"] = "A proxykiszolgáló felhasználójának jelszava";
-    m["usage_opt_skip_examine"] = "Nem futtatja a környezet és a termék állapotát ellenőrző parancsfájlokat";
-    m["usage_opt_skip_gpg"] = "Nem ellenőrzi a csomagok GPG-aláírását";
-    m["usage_opt_skip_cleanup"] = "Kilépéskor nem tisztítja meg a csomagtárolókat";
-    m["usage_opt_no_self_upgrade"] =
-        "Nem engedi, hogy a Tavix Installer segédprogram magasabb vagy alacsonyabb verzióra frissítse magát";
-    m["usage_opt_help"] = "Megjeleníti ezt a súgóüzenetet";
-    m["usage_opt_xml"] =
-        "XML formátumban adja meg a kimenetet. Ebben a módban a kilépési kód mindig nulla, és minden hiba az "
-        "XML részeként jelenik meg";
-    m["usage_opt_debug"] = "A naplófájl részletességét a legnagyobbra állítja";
-    m["usage_opt_truncate_log"] = "A Tavix Installer segédprogram minden indításakor kiüríti a naplófájlt";
-    m["usage_opt_separate_log"] = "A Tavix Installer segédprogram minden indításakor új naplófájlt használ";
-    m["usage_opt_email"] = "Az az e-mail-cím, amelyre a Tavix Installer segédprogram a befejezése után jelentést küld";
-    m["usage_opt_verbose"] = "Részletesebbé teszi a súgóüzenetet";
-    m["usage_opt_completion"] = "Egy parancs súgóüzenete helyett géppel olvasható beállításlistát ad ki";
-    m["usage_opt_override_os_name"] = "Felülbírálja az észlelt operációs rendszer nevét";
-    m["usage_opt_override_os_vendor"] = "Felülbírálja az észlelt operációs rendszer gyártóját";
-    m["usage_opt_override_os_version"] = "Felülbírálja az észlelt operációs rendszer verzióját";
-    m["usage_opt_override_os_arch"] = "Felülbírálja az észlelt operációs rendszer architektúráját";
-    m["usage_opt_override_env"] = "Felülbírálja az észlelt környezetet (lehetséges értékek: 'dedicated', 'kq')";
-    m["usage_opt_list_presets"] = "Megjeleníti az elérhető telepítési előbeállítások nevét";
-    m["usage_opt_list_components"] = "Megjeleníti az elérhető összetevőket és telepítési állapotukat";
-    m["usage_opt_list_options"] = "Megjeleníti az egyes összetevők elérhető telepítési beállításait";
-    m["usage_opt_dry_run"] =
-        "Ténylegesen nem hajtja végre a műveletet, hanem megjeleníti a telepítendő, frissítendő vagy eltávolítandó "
-        "csomagokat, rendre [I], [U] és [R] jelöléssel";
-    m["usage_opt_install_preset"] =
-        "Előre meghatározott összetevőkészletet telepít. Az elérhető előbeállításokat a 'list' parancs "
-        "'--presets' beállításával ellenőrizheti";
-    m["usage_opt_install_with"] = "Összetevőket ad a kiválasztott előbeállításhoz";
-    m["usage_opt_install_without"] = "Összetevőket vesz ki a kiválasztott előbeállításból";
-    m["usage_opt_install_components"] = "A megadott összetevőket telepíti";
-    m["usage_opt_install_options"] =
-        "A termékösszetevők beállításait módosítja. Az elérhető beállításokat a 'list' parancs '--options' "
-        "beállításával ellenőrizheti";
-    m["usage_opt_update_panel_only"] =
-        "Csak a Tavix csomagjait frissíti, a külső szolgáltatásokat lehetőség szerint nem";
-    m["usage_opt_addremove_components"] = "A megadott összetevőket adja hozzá vagy távolítja el";
-    m["usage_opt_stop_terminate"] =
-        "A futó Tavix Installer segédprogramot a lehető leghamarabb leállítja, akkor is, ha telepítés, frissítés "
-        "vagy magasabb verzióra frissítés van folyamatban (FIGYELMEZTETÉS: ez inkonzisztens állapotban "
-        "hagyhatja a rendszert)";
+    {"usage_selector",
+     "Minden VÁLASZTÓ a következők egyike:\n"
+     "  termékazonosító,  pl. '%1%'\n"
+     "  kiadási szint,    pl. 'stable', vagy 'all', ha nincs szintszűrés\n"
+     "  kiadási verzió,   pl. '%2%'\n"
+     "  kiadásazonosító,  pl. '%3%'\n"
+     "\nAz érvényes választókat a „list” paranccsal ellenőrizheti. "},
+    {"usage_components",
+     "Az ÖSSZETEVŐKET fogadó beállítások több értéket is elfogadnak.\n"
+     "Az alábbiak mind érvényes használati példák:\n"
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
+    {"usage_product",
+     "A TERMÉK egy termékazonosító választó, pl. '%1%'.\n"
+     "Az érvényes termékazonosítókat a „list” paranccsal ellenőrizheti.\n"},
+    {"usage_verbose",
+     "Az elérhető beállítások teljes listájához adja hozzá a parancssorhoz a '--verbose' vagy a '-v' "
+     "beállítást."},
+    {"usage_hdr_command_opts", "Parancsbeállítások"},
+    {"usage_hdr_general_opts", "Általános beállítások"},
+    {"usage_hdr_download_opts", "Letöltési beállítások"},
+    {"usage_hdr_proxy_opts", "Proxybeállítások"},
+    {"usage_hdr_skip_opts", "A működés egyes részeit letiltó beállítások"},
+    {"usage_hdr_env_opts", "Az észlelt operációsrendszer-környezet felülbírálására szolgáló beállítások"},
+    {"usage_opt_source",
+     "Telepítési forrás: egy tükörkiszolgáló URL-címe vagy egy olyan könyvtár abszolút elérési útja, amely a "
+     "legfelső szintű products.inf3 fájlt tartalmazza"},
+    {"usage_opt_target", "Az ideiglenes letöltött fájlok tárolására szolgáló könyvtár"},
+    {"usage_opt_tries", "A letöltési műveletek újrapróbálkozásainak legnagyobb száma"},
+    {"usage_opt_ext", "A Tavix bővítménykatalógus végpontjának URL-címe"},
+    {"usage_opt_proxy_host", "A HTTP(S)-proxykiszolgáló tartományneve vagy IP-címe"},
+    {"usage_opt_proxy_port", "A proxykiszolgáló portszáma"},
+    {"usage_opt_proxy_user", "A proxykiszolgáló felhasználóneve"},
+    {"usage_opt_proxy_pass", "A proxykiszolgáló felhasználójának jelszava"},
+    {"usage_opt_skip_examine", "Nem futtatja a környezet és a termék állapotát ellenőrző parancsfájlokat"},
+    {"usage_opt_skip_gpg", "Nem ellenőrzi a csomagok GPG-aláírását"},
+    {"usage_opt_skip_cleanup", "Kilépéskor nem tisztítja meg a csomagtárolókat"},
+    {"usage_opt_no_self_upgrade",
+     "Nem engedi, hogy a Tavix Installer segédprogram magasabb vagy alacsonyabb verzióra frissítse magát"},
+    {"usage_opt_help", "Megjeleníti ezt a súgóüzenetet"},
+    {"usage_opt_xml",
+     "XML formátumban adja meg a kimenetet. Ebben a módban a kilépési kód mindig nulla, és minden hiba az "
+     "XML részeként jelenik meg"},
+    {"usage_opt_debug", "A naplófájl részletességét a legnagyobbra állítja"},
+    {"usage_opt_truncate_log", "A Tavix Installer segédprogram minden indításakor kiüríti a naplófájlt"},
+    {"usage_opt_separate_log", "A Tavix Installer segédprogram minden indításakor új naplófájlt használ"},
+    {"usage_opt_email", "Az az e-mail-cím, amelyre a Tavix Installer segédprogram a befejezése után jelentést küld"},
+    {"usage_opt_verbose", "Részletesebbé teszi a súgóüzenetet"},
+    {"usage_opt_completion", "Egy parancs súgóüzenete helyett géppel olvasható beállításlistát ad ki"},
+    {"usage_opt_override_os_name", "Felülbírálja az észlelt operációs rendszer nevét"},
+    {"usage_opt_override_os_vendor", "Felülbírálja az észlelt operációs rendszer gyártóját"},
+    {"usage_opt_override_os_version", "Felülbírálja az észlelt operációs rendszer verzióját"},
+    {"usage_opt_override_os_arch", "Felülbírálja az észlelt operációs rendszer architektúráját"},
+    {"usage_opt_override_env", "Felülbírálja az észlelt környezetet (lehetséges értékek: 'dedicated', 'kq')"},
+    {"usage_opt_list_presets", "Megjeleníti az elérhető telepítési előbeállítások nevét"},
+    {"usage_opt_list_components", "Megjeleníti az elérhető összetevőket és telepítési állapotukat"},
+    {"usage_opt_list_options", "Megjeleníti az egyes összetevők elérhető telepítési beállításait"},
+    {"usage_opt_dry_run",
+     "Ténylegesen nem hajtja végre a műveletet, hanem megjeleníti a telepítendő, frissítendő vagy eltávolítandó "
+     "csomagokat, rendre [I], [U] és [R] jelöléssel"},
+    {"usage_opt_install_preset",
+     "Előre meghatározott összetevőkészletet telepít. Az elérhető előbeállításokat a 'list' parancs "
+     "'--presets' beállításával ellenőrizheti"},
+    {"usage_opt_install_with", "Összetevőket ad a kiválasztott előbeállításhoz"},
+    {"usage_opt_install_without", "Összetevőket vesz ki a kiválasztott előbeállításból"},
+    {"usage_opt_install_components", "A megadott összetevőket telepíti"},
+    {"usage_opt_install_options",
+     "A termékösszetevők beállításait módosítja. Az elérhető beállításokat a 'list' parancs '--options' "
+     "beállításával ellenőrizheti"},
+    {"usage_opt_update_panel_only", "Csak a Tavix csomagjait frissíti, a külső szolgáltatásokat lehetőség szerint nem"},
+    {"usage_opt_addremove_components", "A megadott összetevőket adja hozzá vagy távolítja el"},
+    {"usage_opt_stop_terminate",
+     "A futó Tavix Installer segédprogramot a lehető leghamarabb leállítja, akkor is, ha telepítés, frissítés "
+     "vagy magasabb verzióra frissítés van folyamatban (FIGYELMEZTETÉS: ez inkonzisztens állapotban "
+     "hagyhatja a rendszert)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
-    m["usage_header"] =
-        "Használat: telepítő [BEÁLLÍTÁSOK] \n"
-        "\n"
-        "Ha beállítások nélkül futtatja a Tavix Installer segédprogramot, interaktív\n"
-        "varázslóként indul el.\n"
-        "\n";
-    m["usage_install"] =
-        " Termék- és összetevő-telepítési beállítások:\n"
-        "--installation-type <típus neve>\n"
-        "Előre meghatározott összetevőkészletet (telepítési típust) telepít. Ez a\n"
-        "beállítás csak egy termék telepítésekor használható, akkor nem, ha a termék\n"
-        "valamelyik verziója már telepítve van.\n"
-        "Példák:\n"
-        "1) A Tavix legújabb általánosan elérhető kiadása ajánlott összetevőkészletének\n"
-        "telepítése:\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-latest --installation-type Recommended\n"
-        "2) A Tavix legújabb stabil kiadása összes összetevőjének telepítése:\n"
-        "--select-product-id tavix --select-release-latest \\\n"
-        "--tier stable --installation-type Full\n"
-        "\n"
-        "--install-component <összetevő-azonosító>\n"
-        "A megadott azonosítójú összetevőt telepíti. Ez a beállítás egy termék első\n"
-        "telepítésekor és egy telepített termék összetevőkkel való bővítésekor is\n"
-        "használható.\n"
-        "Példák:\n"
-        "1) A Tavix 12.5.30 telepítése a megadott összetevőkkel (az összetevők listája\n"
-        "rövidítve):\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-id TAVIX_12_5_30 \\\n"
-        "--install-component panel \\\n"
-        "--install-component phpgroup \\\n"
-        "--install-component web-hosting ...\n"
-        "2) A „java” összetevő hozzáadása a telepített Tavixhoz:\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--install-component java\n"
-        "\n"
-        "--set-option <beállítás_neve>=<beállítás_értéke>\n"
-        "Egy összetevő-beállítás értékét módosítja.\n"
-        "Az összes elérhető beállítás listáját a --show-options beállítás jeleníti meg.\n"
-        "\n";
-    m["usage_remove"] =
-        " Termék- és összetevő-eltávolítási beállítások:\n"
-        "--remove-component <összetevő-azonosító>\n"
-        "A megadott azonosítójú összetevőt távolítja el.\n"
-        "Példák:\n"
-        "1) A „horde” webmail-összetevő eltávolítása:\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--remove-component horde\n"
-        "2) A „qmail” levelezőkiszolgáló cseréje „postfix”-re:\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--remove-component qmail --install-component postfix\n"
-        "\n"
-        "--remove-everything  A kiválasztott termékverzió összes összetevőjét\n"
-        "eltávolítja, vagyis gyakorlatilag eltávolítja a terméket.\n"
-        "Példa:\n"
-        "--select-product-id tavix --remove-everything\n"
-        "\n";
-    m["usage_upgrade"] =
-        " Termékfrissítési és magasabb verzióra frissítési beállítások:\n"
-        "--upgrade-installed-components\n"
-        "A kiválasztott termékverzió összes telepített összetevőjét frissíti vagy\n"
-        "magasabb verzióra frissíti.\n"
-        "Példák:\n"
-        "1) A Tavix telepített verziójához tartozó legújabb frissítések telepítése:\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--upgrade-installed-components\n"
-        "2) A Tavix magasabb, 12.5.30-as verzióra frissítése:\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-id TAVIX_12_5_30 \\\n"
-        "--upgrade-installed-components\n"
-        "\n";
-    m["usage_selectors"] =
-        " Termék és verziója kiválasztására szolgáló beállítások:\n"
-        "--select-product-id <termékazonosító>\n"
-        "Terméket választ ki az azonosítója alapján. A termékazonosítókat a\n"
-        "--show-all-releases beállítás jeleníti meg.\n"
-        "Ennél a beállításnál számít a sorrend: a kiadást kiválasztó beállítások előtt\n"
-        "kell megadni.\n"
-        "\n"
-        "--select-release-id <kiadásazonosító>\n"
-        "Egy termékkiadást választ ki az azonosítója alapján.\n"
-        "\n"
-        "--select-release-latest\n"
-        "Az operációs rendszerhez a kiválasztott kiadási szinteken belül elérhető\n"
-        "legújabb kiadást választja ki.\n"
-        "\n"
-        "--select-release-current\n"
-        "A telepített kiadást választja ki.\n"
-        "\n"
-        "--tier <szintek>  A megadott kiadási szintek kiadásait választja ki. Több\n"
-        "szintet vesszővel kell elválasztani.\n"
-        "Például: --tier stable,release,testing\n"
-        "\n"
-        "--all-versions  Nem szűri a kiadásokat kiadási szint szerint.\n"
-        "A Tavix Installer segédprogram 3.11-es verziója óta minden termékverzió egy\n"
-        "vagy több kiadási szinthez tartozik, és alapértelmezés szerint csak a\n"
-        "„stable,release,current” szintek legújabb verziói, valamint a telepített verzió\n"
-        "jelennek meg.\n"
-        "\n";
-    m["usage_list"] =
-        " A telepítési forrásban elérhető elemek listázására szolgáló beállítások:\n"
-        "--show-releases  Az operációs rendszerhez elérhető kiadásokat jeleníti meg\n"
-        "azonosítóikkal, leírásukkal és kiadási szintjükkel. Az első oszlop a\n"
-        "termékazonosító, a második a kiadásazonosító; ezek a --select-product-id, a\n"
-        "--select-release-id és a --tier beállítással használhatók.\n"
-        "\n"
-        "--show-all-releases  A telepítési forrásban elérhető összes kiadást jeleníti meg\n"
-        "ugyanebben a formátumban.\n"
-        "\n"
-        "--show-os-list  A kiválasztott termékverzió által támogatott operációs\n"
-        "rendszereket jeleníti meg.\n"
-        "\n"
-        "--show-installation-types\n"
-        "A kiválasztott termékverzió előre meghatározott összetevőkészleteinek\n"
-        "(telepítési típusainak) nevét jeleníti meg.\n"
-        "\n"
-        "--show-components  A kiválasztott termékverzió összetevőit jeleníti meg\n"
-        "telepítési állapotukkal és leírásukkal.\n"
-        "\n"
-        "--show-upgradable-components\n"
-        "Azokat a telepített összetevőket jeleníti meg, amelyekhez frissítés érhető el.\n"
-        "\n"
-        "--show-options  Az összetevők beállításait jeleníti meg. Ez a beállítás csak a\n"
-        "--show-components vagy a --show-upgradable-components beállítással együtt\n"
-        "használható.\n"
-        "\n"
-        "--show-packages  Semmit sem telepít, frissít vagy távolít el, hanem megjeleníti\n"
-        "azokat a csomagokat, amelyek telepítésre, frissítésre vagy eltávolításra\n"
-        "kerülnének, rendre [I], [U] és [R] jelöléssel.\n"
-        "\n";
-    m["usage_feedback"] =
-        " Visszajelzés-kezelési beállítások:\n"
-        "--enable-feedback  Elindítja a telepítési és frissítési problémákról szóló\n"
-        "jelentések automatikus küldését a Tavix részére.\n"
-        "Fontos: Ez a beállítás a Tavixszal végzett összes további műveletre vonatkozik.\n"
-        "\n"
-        "--disable-feedback  Leállítja a telepítési és frissítési problémákról szóló\n"
-        "jelentések automatikus küldését a Tavix részére.\n"
-        "Fontos: Ez a beállítás a Tavixszal végzett összes további műveletre vonatkozik.\n"
-        "\n";
-    m["usage_download"] =
-        " Letöltési beállítások:\n"
-        "--source <URL vagy abszolút elérési út>\n"
-        "Telepítési forrás: egy tükörkiszolgáló URL-címe vagy egy olyan könyvtár abszolút\n"
-        "elérési útja, amely a legfelső szintű products.inf3 fájlt tartalmazza.\n"
-        "Mintaértékek:\n"
-        "" OM_UPDATE_SERVER_URL
-        "\n"
-        "/root/helvarine/\n"
-        "" OM_UPDATE_SERVER_WINDOWS_URL
-        "\n"
-        "C:\\HelvarineInstaller\\helvarine\n"
-        "\n"
-        "--target <könyvtár>  Az ideiglenes letöltött fájlok tárolására szolgáló\n"
-        "könyvtár.\n"
-        "Mintaérték:\n"
-        "/root/helvarine/\n"
-        "\n"
-        "--download-retry-count <szám>\n"
-        "A letöltési műveletek újrapróbálkozásainak legnagyobb száma.\n"
-        "\n";
-    m["usage_proxy"] =
-        " Proxykiszolgáló-beállítások:\n"
-        "--proxy-host <gazdagép>\n"
-        "A HTTP(S)-proxykiszolgáló tartományneve vagy IP-címe.\n"
-        "\n"
-        "--proxy-port <port>  A proxykiszolgáló portszáma.\n"
-        "\n"
-        "--proxy-user <felhasználó>\n"
-        "A proxykiszolgálón történő hitelesítés felhasználónevét adja meg.\n"
-        "\n"
-        "--proxy-password <jelszó>\n"
-        "A proxykiszolgálón történő hitelesítés jelszavát adja meg.\n"
-        "\n";
-    m["usage_override"] =
-        " Az észlelt operációsrendszer-környezet felülbírálására szolgáló beállítások:\n"
-        "--override-os-name <argumentum>\n"
-        "Felülbírálja az észlelt operációs rendszer nevét.\n"
-        "\n"
-        "--override-os-vendor <argumentum>\n"
-        "Felülbírálja az észlelt operációs rendszer gyártóját.\n"
-        "\n"
-        "--override-os-version <argumentum>\n"
-        "Felülbírálja az észlelt operációs rendszer verzióját.\n"
-        "\n"
-        "--override-os-arch <argumentum>\n"
-        "Felülbírálja az észlelt operációs rendszer architektúráját.\n"
-        "\n"
-        "--override-environment <argumentum>\n"
-        "Felülbírálja az észlelt környezetet\n"
-        "(lehetséges értékek: 'dedicated', 'kq').\n"
-        "\n";
-    m["usage_no_warn"] =
-        " Figyelmeztetések letiltására szolgáló beállítások:\n"
-        "--skip-components-check\n"
-        "Nem futtatja a környezet állapotát ellenőrző parancsfájlokat, a magasabb\n"
-        "verzióra frissítés előtti ellenőrzést sem. Ez a beállítás felügyelet nélküli\n"
-        "módhoz készült, más esetben nem ajánlott.\n"
-        "\n";
-    m["usage_automation"] =
-        " Más szoftverekkel való együttműködés és a frissítések automatizálása:\n"
-        "--enable-xml-output  Minden kimenetet XML formátumban állít elő. A hibák az\n"
-        "XML-kimenet részeként jelennek meg. Ebben a módban a kilépési kód mindig nulla.\n"
-        "\n"
-        "--query-status  Ellenőrzi, hogy aktív-e a Tavix Installer segédprogram. Az\n"
-        "állapotot kilépési kódként adja vissza (\n"
-        "0 - a Tavix Installer segédprogram tétlen,\n"
-        "1 - a Tavix Installer segédprogram fut és foglalt),\n"
-        "vagy XML formátumban, ha az --enable-xml-output beállítás meg van adva.\n"
-        "\n"
-        "--check-updates  Azokat a kiadásokat jeleníti meg, amelyekre a telepített\n"
-        "termékverzió frissíthető vagy magasabb verzióra frissíthető.\n"
-        "Példa:\n"
-        "--select-product-id tavix --check-updates\n"
-        "\n"
-        "--no-daemon  A telepítési folyamatot az előtérben hajtja végre.\n"
-        "\n";
-    m["usage_web"] =
-        " Webes felület beállításai:\n"
-        "--web-interface  Megnyitja a webes telepítővarázslót egy böngészőben.\n"
-        "\n"
-        "--ssl-cert <fájl.pem>  A webes telepítővarázslóhoz vezető kapcsolatok védelmére\n"
-        "használt tanúsítványfájl.\n"
-        "\n"
-        "--without-ssl  Nem védi a webes telepítővarázslóhoz vezető kapcsolatokat.\n"
-        "\n";
-    m["usage_console"] =
-        " Interaktív konzolos felület beállításai:\n"
-        "--no-clear  Nem törli a képernyőt a varázsló oldalai közötti váltáskor.\n"
-        "\n";
-    m["usage_obsolete"] =
-        " Elavult beállítások:\n"
-        "--disable-tavix-sys-updates\n"
-        "Nem használja a Tavixszal és más termékekkel szállított\n"
-        "operációsrendszer-frissítéseket.\n"
-        "\n"
-        "--install-everything  A kiválasztott termékverzió összes összetevőjét telepíti.\n"
-        "Ha a termék kínálja ezt a telepítési típust, helyette használja a\n"
-        "'--installation-type Full' beállítást.\n"
-        "\n";
-    m["usage_deprecated"] =
-        " Már nem használatos és figyelmen kívül hagyott beállítások:\n"
-        "--source-type  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
-        "A forrás típusa a --source beállítás értékéből derül ki.\n"
-        "\n"
-        "--no-space-check  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
-        "A lemezterület ellenőrzésének kihagyásához használja a --skip-components-check\n"
-        "beállítást.\n"
-        "\n"
-        "--add-source  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
-        "A csomagtárolókat a rendszer csomagkezelőjével (apt vagy yum) adja hozzá.\n"
-        "\n"
-        "--show-additional-source-types\n"
-        "Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
-        "\n"
-        "--show-additional-sources\n"
-        "Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
-        "\n"
-        "--allow-kernel-install  Ez a beállítás már nem használatos, és figyelmen kívül\n"
-        "marad.\n"
-        "A korszerű termékverziókhoz nincs szükség kernelfrissítésre.\n"
-        "\n"
-        "--install-system-only  Ez a beállítás már nem használatos, és figyelmen kívül\n"
-        "marad.\n"
-        "A termékcsomagok mindig telepítésre kerülnek.\n"
-        "\n"
-        "--disable-major-updates\n"
-        "Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
-        "A csak javításokat tartalmazó frissítések már nem támogatottak; minden frissítés\n"
-        "teljes kiadásként települ.\n"
-        "\n"
-        "--reinstall-patch  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
-        "A Glarvant óta a javítások nincsenek használatban.\n"
-        "\n"
-        "--repatch  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
-        "A Glarvant óta a javítások nincsenek használatban.\n"
-        "\n"
-        "--mirror-os  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
-        "\n";
-    m["usage_logging"] =
-        " Naplózási beállítások:\n"
-        "--notify-email <e-mail>\n"
-        "Az az e-mail-cím, amelyre a Tavix Installer segédprogram egy feladat befejezése\n"
-        "után jelentést küld.\n"
-        "\n"
-        "--truncate-log  A Tavix Installer segédprogram minden indításakor kiüríti a\n"
-        "naplófájlt.\n"
-        "\n"
-        "--separate-log  A Tavix Installer segédprogram minden indításakor új naplófájlt\n"
-        "használ.\n"
-        "\n"
-        "--debug  A naplófájl részletességét a legnagyobbra állítja.\n"
-        "\n";
-    m["usage_help"] =
-        " A Tavix Installer segédprogramról tájékoztató beállítások:\n"
-        "--version  A Tavix Installer segédprogram verzióját jeleníti meg.\n"
-        "\n"
-        "--usage,\n"
-        "--help  A fő súgóoldalt jeleníti meg.\n"
-        "\n"
-        "--help-options  Ezt a súgóoldalt jeleníti meg.\n"
-        "\n";
-    m["usage_end"] = "A parancsalapú felületről az „installer help” parancs ad tájékoztatást.\n";
+    {"usage_header",
+     "Használat: telepítő [BEÁLLÍTÁSOK] \n"
+     "\n"
+     "Ha beállítások nélkül futtatja a Tavix Installer segédprogramot, interaktív\n"
+     "varázslóként indul el.\n"
+     "\n"},
+    {"usage_install",
+     " Termék- és összetevő-telepítési beállítások:\n"
+     "--installation-type <típus neve>\n"
+     "Előre meghatározott összetevőkészletet (telepítési típust) telepít. Ez a\n"
+     "beállítás csak egy termék telepítésekor használható, akkor nem, ha a termék\n"
+     "valamelyik verziója már telepítve van.\n"
+     "Példák:\n"
+     "1) A Tavix legújabb általánosan elérhető kiadása ajánlott összetevőkészletének\n"
+     "telepítése:\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-latest --installation-type Recommended\n"
+     "2) A Tavix legújabb stabil kiadása összes összetevőjének telepítése:\n"
+     "--select-product-id tavix --select-release-latest \\\n"
+     "--tier stable --installation-type Full\n"
+     "\n"
+     "--install-component <összetevő-azonosító>\n"
+     "A megadott azonosítójú összetevőt telepíti. Ez a beállítás egy termék első\n"
+     "telepítésekor és egy telepített termék összetevőkkel való bővítésekor is\n"
+     "használható.\n"
+     "Példák:\n"
+     "1) A Tavix 12.5.30 telepítése a megadott összetevőkkel (az összetevők listája\n"
+     "rövidítve):\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-id TAVIX_12_5_30 \\\n"
+     "--install-component panel \\\n"
+     "--install-component phpgroup \\\n"
+     "--install-component web-hosting ...\n"
+     "2) A „java” összetevő hozzáadása a telepített Tavixhoz:\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--install-component java\n"
+     "\n"
+     "--set-option <beállítás_neve>=<beállítás_értéke>\n"
+     "Egy összetevő-beállítás értékét módosítja.\n"
+     "Az összes elérhető beállítás listáját a --show-options beállítás jeleníti meg.\n"
+     "\n"},
+    {"usage_remove",
+     " Termék- és összetevő-eltávolítási beállítások:\n"
+     "--remove-component <összetevő-azonosító>\n"
+     "A megadott azonosítójú összetevőt távolítja el.\n"
+     "Példák:\n"
+     "1) A „horde” webmail-összetevő eltávolítása:\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--remove-component horde\n"
+     "2) A „qmail” levelezőkiszolgáló cseréje „postfix”-re:\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--remove-component qmail --install-component postfix\n"
+     "\n"
+     "--remove-everything  A kiválasztott termékverzió összes összetevőjét\n"
+     "eltávolítja, vagyis gyakorlatilag eltávolítja a terméket.\n"
+     "Példa:\n"
+     "--select-product-id tavix --remove-everything\n"
+     "\n"},
+    {"usage_upgrade",
+     " Termékfrissítési és magasabb verzióra frissítési beállítások:\n"
+     "--upgrade-installed-components\n"
+     "A kiválasztott termékverzió összes telepített összetevőjét frissíti vagy\n"
+     "magasabb verzióra frissíti.\n"
+     "Példák:\n"
+     "1) A Tavix telepített verziójához tartozó legújabb frissítések telepítése:\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--upgrade-installed-components\n"
+     "2) A Tavix magasabb, 12.5.30-as verzióra frissítése:\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-id TAVIX_12_5_30 \\\n"
+     "--upgrade-installed-components\n"
+     "\n"},
+    {"usage_selectors",
+     " Termék és verziója kiválasztására szolgáló beállítások:\n"
+     "--select-product-id <termékazonosító>\n"
+     "Terméket választ ki az azonosítója alapján. A termékazonosítókat a\n"
+     "--show-all-releases beállítás jeleníti meg.\n"
+     "Ennél a beállításnál számít a sorrend: a kiadást kiválasztó beállítások előtt\n"
+     "kell megadni.\n"
+     "\n"
+     "--select-release-id <kiadásazonosító>\n"
+     "Egy termékkiadást választ ki az azonosítója alapján.\n"
+     "\n"
+     "--select-release-latest\n"
+     "Az operációs rendszerhez a kiválasztott kiadási szinteken belül elérhető\n"
+     "legújabb kiadást választja ki.\n"
+     "\n"
+     "--select-release-current\n"
+     "A telepített kiadást választja ki.\n"
+     "\n"
+     "--tier <szintek>  A megadott kiadási szintek kiadásait választja ki. Több\n"
+     "szintet vesszővel kell elválasztani.\n"
+     "Például: --tier stable,release,testing\n"
+     "\n"
+     "--all-versions  Nem szűri a kiadásokat kiadási szint szerint.\n"
+     "A Tavix Installer segédprogram 3.11-es verziója óta minden termékverzió egy\n"
+     "vagy több kiadási szinthez tartozik, és alapértelmezés szerint csak a\n"
+     "„stable,release,current” szintek legújabb verziói, valamint a telepített verzió\n"
+     "jelennek meg.\n"
+     "\n"},
+    {"usage_list",
+     " A telepítési forrásban elérhető elemek listázására szolgáló beállítások:\n"
+     "--show-releases  Az operációs rendszerhez elérhető kiadásokat jeleníti meg\n"
+     "azonosítóikkal, leírásukkal és kiadási szintjükkel. Az első oszlop a\n"
+     "termékazonosító, a második a kiadásazonosító; ezek a --select-product-id, a\n"
+     "--select-release-id és a --tier beállítással használhatók.\n"
+     "\n"
+     "--show-all-releases  A telepítési forrásban elérhető összes kiadást jeleníti meg\n"
+     "ugyanebben a formátumban.\n"
+     "\n"
+     "--show-os-list  A kiválasztott termékverzió által támogatott operációs\n"
+     "rendszereket jeleníti meg.\n"
+     "\n"
+     "--show-installation-types\n"
+     "A kiválasztott termékverzió előre meghatározott összetevőkészleteinek\n"
+     "(telepítési típusainak) nevét jeleníti meg.\n"
+     "\n"
+     "--show-components  A kiválasztott termékverzió összetevőit jeleníti meg\n"
+     "telepítési állapotukkal és leírásukkal.\n"
+     "\n"
+     "--show-upgradable-components\n"
+     "Azokat a telepített összetevőket jeleníti meg, amelyekhez frissítés érhető el.\n"
+     "\n"
+     "--show-options  Az összetevők beállításait jeleníti meg. Ez a beállítás csak a\n"
+     "--show-components vagy a --show-upgradable-components beállítással együtt\n"
+     "használható.\n"
+     "\n"
+     "--show-packages  Semmit sem telepít, frissít vagy távolít el, hanem megjeleníti\n"
+     "azokat a csomagokat, amelyek telepítésre, frissítésre vagy eltávolításra\n"
+     "kerülnének, rendre [I], [U] és [R] jelöléssel.\n"
+     "\n"},
+    {"usage_feedback",
+     " Visszajelzés-kezelési beállítások:\n"
+     "--enable-feedback  Elindítja a telepítési és frissítési problémákról szóló\n"
+     "jelentések automatikus küldését a Tavix részére.\n"
+     "Fontos: Ez a beállítás a Tavixszal végzett összes további műveletre vonatkozik.\n"
+     "\n"
+     "--disable-feedback  Leállítja a telepítési és frissítési problémákról szóló\n"
+     "jelentések automatikus küldését a Tavix részére.\n"
+     "Fontos: Ez a beállítás a Tavixszal végzett összes további műveletre vonatkozik.\n"
+     "\n"},
+    {"usage_download",
+     " Letöltési beállítások:\n"
+     "--source <URL vagy abszolút elérési út>\n"
+     "Telepítési forrás: egy tükörkiszolgáló URL-címe vagy egy olyan könyvtár abszolút\n"
+     "elérési útja, amely a legfelső szintű products.inf3 fájlt tartalmazza.\n"
+     "Mintaértékek:\n"
+     "" OM_UPDATE_SERVER_URL "\n"
+     "/root/helvarine/\n"
+     "" OM_UPDATE_SERVER_WINDOWS_URL "\n"
+     "C:\\HelvarineInstaller\\helvarine\n"
+     "\n"
+     "--target <könyvtár>  Az ideiglenes letöltött fájlok tárolására szolgáló\n"
+     "könyvtár.\n"
+     "Mintaérték:\n"
+     "/root/helvarine/\n"
+     "\n"
+     "--download-retry-count <szám>\n"
+     "A letöltési műveletek újrapróbálkozásainak legnagyobb száma.\n"
+     "\n"},
+    {"usage_proxy",
+     " Proxykiszolgáló-beállítások:\n"
+     "--proxy-host <gazdagép>\n"
+     "A HTTP(S)-proxykiszolgáló tartományneve vagy IP-címe.\n"
+     "\n"
+     "--proxy-port <port>  A proxykiszolgáló portszáma.\n"
+     "\n"
+     "--proxy-user <felhasználó>\n"
+     "A proxykiszolgálón történő hitelesítés felhasználónevét adja meg.\n"
+     "\n"
+     "--proxy-password <jelszó>\n"
+     "A proxykiszolgálón történő hitelesítés jelszavát adja meg.\n"
+     "\n"},
+    {"usage_override",
+     " Az észlelt operációsrendszer-környezet felülbírálására szolgáló beállítások:\n"
+     "--override-os-name <argumentum>\n"
+     "Felülbírálja az észlelt operációs rendszer nevét.\n"
+     "\n"
+     "--override-os-vendor <argumentum>\n"
+     "Felülbírálja az észlelt operációs rendszer gyártóját.\n"
+     "\n"
+     "--override-os-version <argumentum>\n"
+     "Felülbírálja az észlelt operációs rendszer verzióját.\n"
+     "\n"
+     "--override-os-arch <argumentum>\n"
+     "Felülbírálja az észlelt operációs rendszer architektúráját.\n"
+     "\n"
+     "--override-environment <argumentum>\n"
+     "Felülbírálja az észlelt környezetet\n"
+     "(lehetséges értékek: 'dedicated', 'kq').\n"
+     "\n"},
+    {"usage_no_warn",
+     " Figyelmeztetések letiltására szolgáló beállítások:\n"
+     "--skip-components-check\n"
+     "Nem futtatja a környezet állapotát ellenőrző parancsfájlokat, a magasabb\n"
+     "verzióra frissítés előtti ellenőrzést sem. Ez a beállítás felügyelet nélküli\n"
+     "módhoz készült, más esetben nem ajánlott.\n"
+     "\n"},
+    {"usage_automation",
+     " Más szoftverekkel való együttműködés és a frissítések automatizálása:\n"
+     "--enable-xml-output  Minden kimenetet XML formátumban állít elő. A hibák az\n"
+     "XML-kimenet részeként jelennek meg. Ebben a módban a kilépési kód mindig nulla.\n"
+     "\n"
+     "--query-status  Ellenőrzi, hogy aktív-e a Tavix Installer segédprogram. Az\n"
+     "állapotot kilépési kódként adja vissza (\n"
+     "0 - a Tavix Installer segédprogram tétlen,\n"
+     "1 - a Tavix Installer segédprogram fut és foglalt),\n"
+     "vagy XML formátumban, ha az --enable-xml-output beállítás meg van adva.\n"
+     "\n"
+     "--check-updates  Azokat a kiadásokat jeleníti meg, amelyekre a telepített\n"
+     "termékverzió frissíthető vagy magasabb verzióra frissíthető.\n"
+     "Példa:\n"
+     "--select-product-id tavix --check-updates\n"
+     "\n"
+     "--no-daemon  A telepítési folyamatot az előtérben hajtja végre.\n"
+     "\n"},
+    {"usage_web",
+     " Webes felület beállításai:\n"
+     "--web-interface  Megnyitja a webes telepítővarázslót egy böngészőben.\n"
+     "\n"
+     "--ssl-cert <fájl.pem>  A webes telepítővarázslóhoz vezető kapcsolatok védelmére\n"
+     "használt tanúsítványfájl.\n"
+     "\n"
+     "--without-ssl  Nem védi a webes telepítővarázslóhoz vezető kapcsolatokat.\n"
+     "\n"},
+    {"usage_console",
+     " Interaktív konzolos felület beállításai:\n"
+     "--no-clear  Nem törli a képernyőt a varázsló oldalai közötti váltáskor.\n"
+     "\n"},
+    {"usage_obsolete",
+     " Elavult beállítások:\n"
+     "--disable-tavix-sys-updates\n"
+     "Nem használja a Tavixszal és más termékekkel szállított\n"
+     "operációsrendszer-frissítéseket.\n"
+     "\n"
+     "--install-everything  A kiválasztott termékverzió összes összetevőjét telepíti.\n"
+     "Ha a termék kínálja ezt a telepítési típust, helyette használja a\n"
+     "'--installation-type Full' beállítást.\n"
+     "\n"},
+    {"usage_deprecated",
+     " Már nem használatos és figyelmen kívül hagyott beállítások:\n"
+     "--source-type  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
+     "A forrás típusa a --source beállítás értékéből derül ki.\n"
+     "\n"
+     "--no-space-check  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
+     "A lemezterület ellenőrzésének kihagyásához használja a --skip-components-check\n"
+     "beállítást.\n"
+     "\n"
+     "--add-source  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
+     "A csomagtárolókat a rendszer csomagkezelőjével (apt vagy yum) adja hozzá.\n"
+     "\n"
+     "--show-additional-source-types\n"
+     "Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
+     "\n"
+     "--show-additional-sources\n"
+     "Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
+     "\n"
+     "--allow-kernel-install  Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "marad.\n"
+     "A korszerű termékverziókhoz nincs szükség kernelfrissítésre.\n"
+     "\n"
+     "--install-system-only  Ez a beállítás már nem használatos, és figyelmen kívül\n"
+     "marad.\n"
+     "A termékcsomagok mindig telepítésre kerülnek.\n"
+     "\n"
+     "--disable-major-updates\n"
+     "Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
+     "A csak javításokat tartalmazó frissítések már nem támogatottak; minden frissítés\n"
+     "teljes kiadásként települ.\n"
+     "\n"
+     "--reinstall-patch  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
+     "A Glarvant óta a javítások nincsenek használatban.\n"
+     "\n"
+     "--repatch  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
+     "A Glarvant óta a javítások nincsenek használatban.\n"
+     "\n"
+     "--mirror-os  Ez a beállítás már nem használatos, és figyelmen kívül marad.\n"
+     "\n"},
+    {"usage_logging",
+     " Naplózási beállítások:\n"
+     "--notify-email <e-mail>\n"
+     "Az az e-mail-cím, amelyre a Tavix Installer segédprogram egy feladat befejezése\n"
+     "után jelentést küld.\n"
+     "\n"
+     "--truncate-log  A Tavix Installer segédprogram minden indításakor kiüríti a\n"
+     "naplófájlt.\n"
+     "\n"
+     "--separate-log  A Tavix Installer segédprogram minden indításakor új naplófájlt\n"
+     "használ.\n"
+     "\n"
+     "--debug  A naplófájl részletességét a legnagyobbra állítja.\n"
+     "\n"},
+    {"usage_help",
+     " A Tavix Installer segédprogramról tájékoztató beállítások:\n"
+     "--version  A Tavix Installer segédprogram verzióját jeleníti meg.\n"
+     "\n"
+     "--usage,\n"
+     "--help  A fő súgóoldalt jeleníti meg.\n"
+     "\n"
+     "--help-options  Ezt a súgóoldalt jeleníti meg.\n"
+     "\n"},
+    {"usage_end", "A parancsalapú felületről az „installer help” parancs ad tájékoztatást.\n"},
 
     // The command list: each command word, one blank and its description.
-    m["usage_commands"] =
-        "Használat: telepítő PARANCS [BEÁLLÍTÁSOK] \n"
-        "\n"
-        "A Tavix telepítése, frissítése vagy magasabb verzióra frissítése.\n"
-        "Ha nincs megadva parancs, a Tavix Installer segédprogram interaktív módban\n"
-        "indul el.\n"
-        "\n"
-        "Parancsok:\n"
-        "list Az elérhető termékek, kiadások, összetevők, előbeállítások megjelenítése\n"
-        "list-all Az összes termék és kiadás megjelenítése\n"
-        "install Termék telepítése\n"
-        "update Egy telepített termék frissítése\n"
-        "add Összetevők hozzáadása egy telepített termékhez\n"
-        "remove Összetevők eltávolítása egy telepített termékből\n"
-        "upgrade Egy telepített termék magasabb verzióra frissítése\n"
-        "stop Egy már futó Tavix Installer segédprogram leállítása\n"
-        "version A Tavix Installer segédprogram verzióadatainak megjelenítése\n"
-        "help Egy adott parancs súgójának megjelenítése vagy az összes parancs listázása\n"
-        "\n"
-        "Egy adott parancsról az 'installer help COMMAND' ad további tájékoztatást.\n"
-        "A bővített, beállításalapú felületről az 'installer --help-options' ad\n"
-        "tájékoztatást.\n";
+    {"usage_commands",
+     "Használat: telepítő PARANCS [BEÁLLÍTÁSOK] \n"
+     "\n"
+     "A Tavix telepítése, frissítése vagy magasabb verzióra frissítése.\n"
+     "Ha nincs megadva parancs, a Tavix Installer segédprogram interaktív módban\n"
+     "indul el.\n"
+     "\n"
+     "Parancsok:\n"
+     "list Az elérhető termékek, kiadások, összetevők, előbeállítások megjelenítése\n"
+     "list-all Az összes termék és kiadás megjelenítése\n"
+     "install Termék telepítése\n"
+     "update Egy telepített termék frissítése\n"
+     "add Összetevők hozzáadása egy telepített termékhez\n"
+     "remove Összetevők eltávolítása egy telepített termékből\n"
+     "upgrade Egy telepített termék magasabb verzióra frissítése\n"
+     "stop Egy már futó Tavix Installer segédprogram leállítása\n"
+     "version A Tavix Installer segédprogram verzióadatainak megjelenítése\n"
+     "help Egy adott parancs súgójának megjelenítése vagy az összes parancs listázása\n"
+     "\n"
+     "Egy adott parancsról az 'installer help COMMAND' ad további tájékoztatást.\n"
+     "A bővített, beállításalapú felületről az 'installer --help-options' ad\n"
+     "tájékoztatást.\n"},
 
-    m["warn_deprecated_option"] =
-        "FIGYELMEZTETÉS: A(z) '%s' parancssori beállítás már nem használatos, és figyelmen kívül marad.";
-}
+    {"warn_deprecated_option",
+     "FIGYELMEZTETÉS: A(z) '%s' parancssori beállítás már nem használatos, és figyelmen kívül marad."},
+};
 
-}  // namespace
-
-void fillUiCatalogue(MessageMap& m) {
-    m["Omnisetup"] = "Tavix Installer";
-    fillWizardTexts(m);
-    fillProgressTexts(m);
-    fillUsageTexts(m);
-}
-
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_hu_HU

@@ -1,5 +1,5 @@
 #include "messages/Addresses.h"
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Italian console and usage texts, laid over the English ones under "it_IT.UTF-8".
 // The five English-only keys are not written here.
@@ -14,799 +14,784 @@
 // with the Italian word beside them.
 
 namespace catalogue_it_IT {
-namespace {
+const CatalogueEntry texts[] = {
+    // The display name, used where the program names itself in a sentence it builds.
+    {"Omnisetup", "Tavix Installer"},
 
-// Console wizard: page headers and bodies, legends, prompts, questions, and the
-// command line's notices about component dependencies.
-void fillWizardTexts(MessageMap& m) {
-    m["wizard_legend_header"] = "Azioni disponibili:";
-    m["wizard_legend_f_forward"] = "(F) Avanti";
-    m["wizard_legend_b_back"] = "(B) Indietro";
-    m["wizard_legend_q_quit"] = "(Q) Annulla installazione";
-    m["wizard_legend_s_advanced_settings"] = "(S) Mostra impostazioni avanzate";
-    m["wizard_legend_a_select_all"] = "(A) Seleziona tutto";
-    m["wizard_legend_d_deselect_all"] = "(D) Deseleziona tutto";
-    m["wizard_legend_f_forward_specify_params"] = "(F) Avanti e specifica i parametri di tutti i componenti";
-    m["wizard_legend_f_forward_skip_params"] = "(F) Avanti senza specificare i parametri";
-    m["wizard_legend_u_specify_undefined_params"] = "(U) Avanti e specifica solo i parametri non definiti";
-    m["wizard_legend_r_redefine_params_all"] = "(R) Ridefinisci i parametri di tutti i componenti";
-    m["wizard_legend_r_redefine_params_one"] = "(R) Ridefinisci i valori appena inseriti";
-    m["wizard_legend_s_show_packages"] = "(S) Mostra l'elenco dei pacchetti";
-    m["wizard_prompt_action"] = "Seleziona un'azione";
-    m["wizard_prompt_action_retry"] = "Digita uno dei caratteri della legenda qui sopra";
-    m["wizard_prompt_action_or_number"] = "Seleziona un'azione o un numero";
-    m["wizard_prompt_action_or_number_retry"] = "Digita un numero o il carattere di un'azione della legenda qui sopra";
-    m["wizard_prompt_number"] = "Seleziona un numero";
-    m["wizard_prompt_number_retry"] = "Digita un numero dell'elenco qui sopra per selezionare una voce";
-    m["yesno_retry"] = "Digita Y per sì o N per no";
-    m["message_press_enter"] = "(premi Invio per continuare)";
-    m["retype_password"] = "Digita di nuovo la password: ";
-    m["hello_page_hdr"] =
-        "La procedura guidata di installazione e upgrade di Tavix ti guiderà\n"
-        "nel processo di installazione o upgrade.";
-    m["hello_page_body"] =
-        "------ IMPORTANTE ------\n"
-        "\n"
-        "* La nuova installazione del(i) prodotto(i) va eseguita solo su server puliti.\n"
-        "\n"
-        "* Prima di eseguire l'upgrade di Tavix, assicurati di fare un backup dei dati.\n"
-        "\n"
-        "* Usando questa procedura guidata accetti i termini e le condizioni descritti su\n"
-        "  " OM_LEGAL_TERMS_URL
-        " e quelli del Contratto di licenza\n"
-        "  con l'utente finale di Tavix.\n";
-    m["settings_page_hdr"] = "Impostazioni avanzate";
-    m["wizard_current_settings"] = "Impostazioni correnti:";
-    m["source_product_source"] = " Installa i prodotti da: ";
-    m["source_from_tavix"] = "server ufficiale degli aggiornamenti di Tavix";
-    m["source_from_local"] = "supporto locale";
-    m["source_from_network"] = "altro sito di rete";
-    m["source_target_dir"] = " Salva i file scaricati in: ";
-    m["proxy_proxy_host"] = " Usa il proxy all'indirizzo (host:porta) ";
-    m["proxy_auth"] = " Autenticazione sul proxy come utente ";
-    m["proxy_no_auth"] = " Non usare l'autenticazione del proxy";
-    m["proxy_no_proxy"] = " Non usare il proxy.";
-    m["settings_download_retries"] = " Numero massimo di tentativi durante il download: ";
-    m["settings_page_body"] =
-        "Queste impostazioni (la posizione dei pacchetti di distribuzione dei prodotti,\n"
-        "la directory dei file scaricati, le impostazioni del proxy e del download) si\n"
-        "possono specificare tramite gli argomenti della riga di comando o il file di\n"
-        "configurazione.\n"
-        "\n"
-        " Riga di comando            | File di configurazione     | Descrizione\n"
-        " ---------------------------+----------------------------+---------------------\n"
-        " --source <URL o percorso>  | SOURCE = <URL o percorso>  | origine installazione\n"
-        " --target <dir>             | TARGET = <dir>             | directory download\n"
-        " --proxy-host <host>        | PROXY_HOST = <host>        | dominio o IP proxy\n"
-        " --proxy-port <porta>       | PROXY_PORT = <porta>       | porta del proxy\n"
-        " --proxy-user <utente>      | PROXY_USER = <utente>      | utente del proxy\n"
-        " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | password del proxy\n"
-        " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | numero max tentativi\n"
-        "\n"
-        "Per modificare queste impostazioni è necessario uscire dall'installer e\n"
-        "riavviarlo con le nuove impostazioni. Per i dettagli sulle opzioni della riga di\n"
-        "comando, eseguire l'installer con l'opzione '--help-options'.\n";
-    m["settings_page_cfg"] = "Posizione del file di configurazione dell'installer: ";
-    m["releases_page_hdr"] = "Seleziona i prodotti da installare e le loro versioni";
-    m["releases_page_body"] = "Sono disponibili le seguenti versioni del prodotto:";
+    // Console wizard: page headers and bodies, legends, prompts, questions, and the
+    // command line's notices about component dependencies.
+    {"wizard_legend_header", "Azioni disponibili:"},
+    {"wizard_legend_f_forward", "(F) Avanti"},
+    {"wizard_legend_b_back", "(B) Indietro"},
+    {"wizard_legend_q_quit", "(Q) Annulla installazione"},
+    {"wizard_legend_s_advanced_settings", "(S) Mostra impostazioni avanzate"},
+    {"wizard_legend_a_select_all", "(A) Seleziona tutto"},
+    {"wizard_legend_d_deselect_all", "(D) Deseleziona tutto"},
+    {"wizard_legend_f_forward_specify_params", "(F) Avanti e specifica i parametri di tutti i componenti"},
+    {"wizard_legend_f_forward_skip_params", "(F) Avanti senza specificare i parametri"},
+    {"wizard_legend_u_specify_undefined_params", "(U) Avanti e specifica solo i parametri non definiti"},
+    {"wizard_legend_r_redefine_params_all", "(R) Ridefinisci i parametri di tutti i componenti"},
+    {"wizard_legend_r_redefine_params_one", "(R) Ridefinisci i valori appena inseriti"},
+    {"wizard_legend_s_show_packages", "(S) Mostra l'elenco dei pacchetti"},
+    {"wizard_prompt_action", "Seleziona un'azione"},
+    {"wizard_prompt_action_retry", "Digita uno dei caratteri della legenda qui sopra"},
+    {"wizard_prompt_action_or_number", "Seleziona un'azione o un numero"},
+    {"wizard_prompt_action_or_number_retry", "Digita un numero o il carattere di un'azione della legenda qui sopra"},
+    {"wizard_prompt_number", "Seleziona un numero"},
+    {"wizard_prompt_number_retry", "Digita un numero dell'elenco qui sopra per selezionare una voce"},
+    {"yesno_retry", "Digita Y per sì o N per no"},
+    {"message_press_enter", "(premi Invio per continuare)"},
+    {"retype_password", "Digita di nuovo la password: "},
+    {"hello_page_hdr",
+     "La procedura guidata di installazione e upgrade di Tavix ti guiderà\n"
+     "nel processo di installazione o upgrade."},
+    {"hello_page_body",
+     "------ IMPORTANTE ------\n"
+     "\n"
+     "* La nuova installazione del(i) prodotto(i) va eseguita solo su server puliti.\n"
+     "\n"
+     "* Prima di eseguire l'upgrade di Tavix, assicurati di fare un backup dei dati.\n"
+     "\n"
+     "* Usando questa procedura guidata accetti i termini e le condizioni descritti su\n"
+     "  " OM_LEGAL_TERMS_URL " e quelli del Contratto di licenza\n"
+     "  con l'utente finale di Tavix.\n"},
+    {"settings_page_hdr", "Impostazioni avanzate"},
+    {"wizard_current_settings", "Impostazioni correnti:"},
+    {"source_product_source", " Installa i prodotti da: "},
+    {"source_from_tavix", "server ufficiale degli aggiornamenti di Tavix"},
+    {"source_from_local", "supporto locale"},
+    {"source_from_network", "altro sito di rete"},
+    {"source_target_dir", " Salva i file scaricati in: "},
+    {"proxy_proxy_host", " Usa il proxy all'indirizzo (host:porta) "},
+    {"proxy_auth", " Autenticazione sul proxy come utente "},
+    {"proxy_no_auth", " Non usare l'autenticazione del proxy"},
+    {"proxy_no_proxy", " Non usare il proxy."},
+    {"settings_download_retries", " Numero massimo di tentativi durante il download: "},
+    {"settings_page_body",
+     "Queste impostazioni (la posizione dei pacchetti di distribuzione dei prodotti,\n"
+     "la directory dei file scaricati, le impostazioni del proxy e del download) si\n"
+     "possono specificare tramite gli argomenti della riga di comando o il file di\n"
+     "configurazione.\n"
+     "\n"
+     " Riga di comando            | File di configurazione     | Descrizione\n"
+     " ---------------------------+----------------------------+---------------------\n"
+     " --source <URL o percorso>  | SOURCE = <URL o percorso>  | origine installazione\n"
+     " --target <dir>             | TARGET = <dir>             | directory download\n"
+     " --proxy-host <host>        | PROXY_HOST = <host>        | dominio o IP proxy\n"
+     " --proxy-port <porta>       | PROXY_PORT = <porta>       | porta del proxy\n"
+     " --proxy-user <utente>      | PROXY_USER = <utente>      | utente del proxy\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | password del proxy\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | numero max tentativi\n"
+     "\n"
+     "Per modificare queste impostazioni è necessario uscire dall'installer e\n"
+     "riavviarlo con le nuove impostazioni. Per i dettagli sulle opzioni della riga di\n"
+     "comando, eseguire l'installer con l'opzione '--help-options'.\n"},
+    {"settings_page_cfg", "Posizione del file di configurazione dell'installer: "},
+    {"releases_page_hdr", "Seleziona i prodotti da installare e le loro versioni"},
+    {"releases_page_body", "Sono disponibili le seguenti versioni del prodotto:"},
     // The operating system stands without quotation marks.
-    m["releases_no_avail"] =
-        "L'installazione non proseguirà perché il sistema operativo\n"
-        "%s non è supportato.\n"
-        "\nConsultare le note di release di Tavix per l'elenco completo\n"
-        "dei sistemi operativi supportati.\n";
-    m["releases_no_selected"] = "Non è stata selezionata alcuna versione del prodotto.";
-    m["releases_upgrade_request1"] = "Hai la versione del prodotto ";
-    m["releases_upgrade_request2"] = " installata.\nVuoi eseguirne l'upgrade?";
-    m["ask_customer_feedback"] =
-        "Vuoi aiutare Tavix a migliorare i prodotti inviando informazioni \n"
-        "sui problemi riscontrati, compresi quelli di installazione e upgrade?";
-    m["insttypes_page_hdr"] = "Seleziona la tipologia d'installazione";
-    m["insttypes_page_hdr1"] = "Seleziona la tipologia d'installazione per %s";
-    m["insttypes_page_body"] = "Tipologie d'installazione del prodotto:";
-    m["components_page_hdr"] = "Elenco dei componenti principali";
-    m["components_page_hdr1"] = "Elenco dei componenti principali per ";
-    m["components_page_body1"] = "Mostra i componenti del prodotto:";
-    m["components_page_num_selected"] = "%s di %s componenti selezionati";
-    m["components_page_body2"] = "Seleziona i componenti di %s che vuoi installare:";
-    m["components_page_body3"] = "Seleziona i componenti che vuoi installare:";
-    m["components_page_bottom_toggle_components"] = "Inserire un numero per cambiare lo stato del componente.";
-    m["components_page_bottom_toggle_groups"] =
-        "Inserire un numero per cambiare lo stato del componente o visualizzare il gruppo (contrassegnato "
-        "con <+>).";
-    m["components_atleast_one"] = "Per continuare devi selezionare almeno un componente.";
-    m["components_toggle_also"] = "Per cambiare lo stato di questo componente devi anche";
-    m["components_group_toggle_also"] = "Per cambiare lo stato di questi componenti devi anche";
-    m["components_install_also"] = "installare o eseguire l'upgrade dei seguenti componenti: ";
-    m["components_remove_also"] = "rimuovere i seguenti componenti: ";
-    m["components_unmark_also"] = "deselezionare i seguenti componenti: ";
-    m["components_install_remove_them"] = "Vuoi procedere?";
-    m["components_group_deny_conflict"] =
-        "Non è possibile cambiare lo stato di questi componenti perché si interromperebbero le dipendenze "
-        "dei seguenti componenti: ";
-    m["components_group_deny_conflict_suggestion"] = "Prova invece a cambiare lo stato dei componenti uno alla volta.";
-    m["components_deny_implicit_remove"] =
-        "Per rimuovere questo componente o gruppo di componenti devi prima rimuovere i componenti che non "
-        "possono essere rimossi implicitamente: ";
-    m["options_page_hdr"] = "Specifica dei parametri dei componenti";
-    m["options_page_body1"] =
-        " componenti selezionati per l'installazione richiedono che tu specifichi\nalcune impostazioni.\n";
-    m["options_page_body3"] = "Ora devi definire ogni parametro che ti verrà richiesto.\n";
-    m["options_page_body2"] = "I parametri dei componenti di %s devono essere specificati.\n";
-    m["options_page_body4"] = "I parametri di tutti i componenti sono già stati definiti.\n";
-    m["options_page_body5"] = "\nComponente '%s': tutti i parametri obbligatori sono stati definiti.\n";
-    m["packages_page_hdr"] = "Preparazione del sistema per l'installazione del prodotto";
-    m["packages_page_body_install"] =
-        "Ci sono %s pacchetti necessari al corretto funzionamento del prodotto che\n"
-        "non sono stati trovati nel sistema.\n";
-    m["packages_page_body_upgrade"] =
-        "Ci sono %s pacchetti di cui eseguire l'upgrade\n"
-        "per installare il prodotto.\n";
-    m["packages_page_body_remove"] = "Ci sono %s pacchetti installati che verranno rimossi.\n";
-    m["packages_no_reqpackages"] =
-        "Per l'installazione dei componenti selezionati non sono necessari pacchetti aggiuntivi.";
-    m["err_no_pagers"] = "Attenzione: non è stata trovata nessuna delle utility 'less' e 'more'.";
-    m["question_continue"] = "Vuoi continuare?";
-    m["examine_skip_yesno"] =
-        "Procedere con l'installazione o l'upgrade senza risolvere i problemi\n"
-        "rilevati può danneggiare i dati.\n";
-    m["question_show_settings"] =
-        "Il problema può dipendere dall'origine dell'installazione, dalla connessione o dalle impostazioni\n"
-        "dell'installer. L'installer verrà chiuso a causa di un errore irreversibile.\n"
-        "Vuoi visualizzare le impostazioni correnti dell'installer e come modificarle?";
-    m["need_also_message"] =
-        "I componenti selezionati richiedono l'installazione di pacchetti dei seguenti "
-        "componenti: \n";
-    m["need_also_remove_message"] =
-        "I componenti selezionati richiedono la rimozione di pacchetti dei seguenti "
-        "componenti: \n";
-    m["install_again"] =
-        "Avviso: è stata rilasciata una nuova build del prodotto mentre Tavix Installer installava i "
-        "pacchetti.\nVuoi installarla?";
-    m["press_enter_to_exit"] = "Premere INVIO per uscire...";
-    m["added_comps_by_deps"] =
-        "Verranno installati i seguenti componenti perché richiesti dai componenti che hai selezionato:";
-    m["removed_comps_by_deps"] =
-        "Verranno rimossi i seguenti componenti perché sono in conflitto con i componenti che hai "
-        "selezionato per l'installazione o richiedono i componenti che hai selezionato per la rimozione:";
-    m["comps_no_options"] = "Nessuno dei componenti ha impostazioni di installazione.";
-    m["options_select_all_IPs"] = "Usa tutti gli indirizzi IP";
-    m["confirm_uninstallation"] = "Vuoi davvero rimuovere %s?";
-    m["confirm_uninstallation_title"] = "Rimozione di %s";
-    m["cancel_uninstallation"] = "La rimozione è stata annullata dall'utente.";
-}
+    {"releases_no_avail",
+     "L'installazione non proseguirà perché il sistema operativo\n"
+     "%s non è supportato.\n"
+     "\nConsultare le note di release di Tavix per l'elenco completo\n"
+     "dei sistemi operativi supportati.\n"},
+    {"releases_no_selected", "Non è stata selezionata alcuna versione del prodotto."},
+    {"releases_upgrade_request1", "Hai la versione del prodotto "},
+    {"releases_upgrade_request2", " installata.\nVuoi eseguirne l'upgrade?"},
+    {"ask_customer_feedback",
+     "Vuoi aiutare Tavix a migliorare i prodotti inviando informazioni \n"
+     "sui problemi riscontrati, compresi quelli di installazione e upgrade?"},
+    {"insttypes_page_hdr", "Seleziona la tipologia d'installazione"},
+    {"insttypes_page_hdr1", "Seleziona la tipologia d'installazione per %s"},
+    {"insttypes_page_body", "Tipologie d'installazione del prodotto:"},
+    {"components_page_hdr", "Elenco dei componenti principali"},
+    {"components_page_hdr1", "Elenco dei componenti principali per "},
+    {"components_page_body1", "Mostra i componenti del prodotto:"},
+    {"components_page_num_selected", "%s di %s componenti selezionati"},
+    {"components_page_body2", "Seleziona i componenti di %s che vuoi installare:"},
+    {"components_page_body3", "Seleziona i componenti che vuoi installare:"},
+    {"components_page_bottom_toggle_components", "Inserire un numero per cambiare lo stato del componente."},
+    {"components_page_bottom_toggle_groups",
+     "Inserire un numero per cambiare lo stato del componente o visualizzare il gruppo (contrassegnato "
+     "con <+>)."},
+    {"components_atleast_one", "Per continuare devi selezionare almeno un componente."},
+    {"components_toggle_also", "Per cambiare lo stato di questo componente devi anche"},
+    {"components_group_toggle_also", "Per cambiare lo stato di questi componenti devi anche"},
+    {"components_install_also", "installare o eseguire l'upgrade dei seguenti componenti: "},
+    {"components_remove_also", "rimuovere i seguenti componenti: "},
+    {"components_unmark_also", "deselezionare i seguenti componenti: "},
+    {"components_install_remove_them", "Vuoi procedere?"},
+    {"components_group_deny_conflict",
+     "Non è possibile cambiare lo stato di questi componenti perché si interromperebbero le dipendenze "
+     "dei seguenti componenti: "},
+    {"components_group_deny_conflict_suggestion", "Prova invece a cambiare lo stato dei componenti uno alla volta."},
+    {"components_deny_implicit_remove",
+     "Per rimuovere questo componente o gruppo di componenti devi prima rimuovere i componenti che non "
+     "possono essere rimossi implicitamente: "},
+    {"options_page_hdr", "Specifica dei parametri dei componenti"},
+    {"options_page_body1",
+     " componenti selezionati per l'installazione richiedono che tu specifichi\nalcune impostazioni.\n"},
+    {"options_page_body3", "Ora devi definire ogni parametro che ti verrà richiesto.\n"},
+    {"options_page_body2", "I parametri dei componenti di %s devono essere specificati.\n"},
+    {"options_page_body4", "I parametri di tutti i componenti sono già stati definiti.\n"},
+    {"options_page_body5", "\nComponente '%s': tutti i parametri obbligatori sono stati definiti.\n"},
+    {"packages_page_hdr", "Preparazione del sistema per l'installazione del prodotto"},
+    {"packages_page_body_install",
+     "Ci sono %s pacchetti necessari al corretto funzionamento del prodotto che\n"
+     "non sono stati trovati nel sistema.\n"},
+    {"packages_page_body_upgrade",
+     "Ci sono %s pacchetti di cui eseguire l'upgrade\n"
+     "per installare il prodotto.\n"},
+    {"packages_page_body_remove", "Ci sono %s pacchetti installati che verranno rimossi.\n"},
+    {"packages_no_reqpackages",
+     "Per l'installazione dei componenti selezionati non sono necessari pacchetti aggiuntivi."},
+    {"err_no_pagers", "Attenzione: non è stata trovata nessuna delle utility 'less' e 'more'."},
+    {"question_continue", "Vuoi continuare?"},
+    {"examine_skip_yesno",
+     "Procedere con l'installazione o l'upgrade senza risolvere i problemi\n"
+     "rilevati può danneggiare i dati.\n"},
+    {"question_show_settings",
+     "Il problema può dipendere dall'origine dell'installazione, dalla connessione o dalle impostazioni\n"
+     "dell'installer. L'installer verrà chiuso a causa di un errore irreversibile.\n"
+     "Vuoi visualizzare le impostazioni correnti dell'installer e come modificarle?"},
+    {"need_also_message",
+     "I componenti selezionati richiedono l'installazione di pacchetti dei seguenti "
+     "componenti: \n"},
+    {"need_also_remove_message",
+     "I componenti selezionati richiedono la rimozione di pacchetti dei seguenti "
+     "componenti: \n"},
+    {"install_again",
+     "Avviso: è stata rilasciata una nuova build del prodotto mentre Tavix Installer installava i "
+     "pacchetti.\nVuoi installarla?"},
+    {"press_enter_to_exit", "Premere INVIO per uscire..."},
+    {"added_comps_by_deps",
+     "Verranno installati i seguenti componenti perché richiesti dai componenti che hai selezionato:"},
+    {"removed_comps_by_deps",
+     "Verranno rimossi i seguenti componenti perché sono in conflitto con i componenti che hai "
+     "selezionato per l'installazione o richiedono i componenti che hai selezionato per la rimozione:"},
+    {"comps_no_options", "Nessuno dei componenti ha impostazioni di installazione."},
+    {"options_select_all_IPs", "Usa tutti gli indirizzi IP"},
+    {"confirm_uninstallation", "Vuoi davvero rimuovere %s?"},
+    {"confirm_uninstallation_title", "Rimozione di %s"},
+    {"cancel_uninstallation", "La rimozione è stata annullata dall'utente."},
 
-// Progress, status, notice and error-report texts.
-void fillProgressTexts(MessageMap& m) {
-    m["download_file"] = "Download in corso del file ";
-    m["download_total_progress"] = "(%s di %s) ";
-    m["download_retry_progress"] = " (tentativo %s di %s)";
-    m["download_completed"] = "completato.";
-    m["download_done"] = "terminato.";
-    m["download_retry"] = "%s. Il tentativo verrà ripetuto tra %s secondo/i...";
-    m["download_all_done"] = "Tutti i file sono stati scaricati.";
-    m["download_ext_catalog_feed"] = "Download in corso del feed del Catalogo delle estensioni...";
-    m["progress_stage_init"] = "Tavix Installer è stato avviato";
-    m["progress_stage_prep"] = "Preparazione del sistema";
-    m["progress_stage_resolv"] = "Risoluzione dei pacchetti";
-    m["progress_stage_download"] = "Download dei pacchetti";
-    m["install_start"] = "Applicazione delle modifiche al sistema";
-    m["dpkg_register_new_arch"] = "Registrazione del supporto per l'architettura %s";
-    m["process_apt_get_update"] = "Sincronizzazione dei file di indice dei pacchetti APT di Debian...";
-    m["checking_deps"] = "Verifica della risoluzione delle dipendenze dei pacchetti.";
-    m["installling_pkgs"] = "Installazione dei pacchetti";
-    m["install_remove"] = "Rimozione del pacchetto ";
-    m["install_install_package"] = "Installazione del pacchetto ";
-    m["warn_apt_cdrom_in_source"] =
-        "Attenzione: nell'elenco delle origini di APT sono state rilevate origini CD/DVD.\n"
-        "Tavix Installer potrebbe bloccarsi quando APT tenta di installare qualcosa dal CD/DVD.";
-    m["err_set_proxyvar"] = "Attenzione: impossibile impostare la variabile d'ambiente http_proxy.";
-    m["install_ok"] = "Le modifiche sono state correttamente applicate.";
-    m["err_send_mail"] = "Attenzione: impossibile inviare il rapporto di installazione via email.";
-    m["examine_perform"] = "Avvio dei checker dei componenti e del prodotto...";
-    m["examine_unpassed"] = "La convalida dei componenti e del prodotto ha rilevato almeno un problema importante:";
-    m["examine_post_results"] = "Risultati della verifica dei componenti e del prodotto:";
-    m["check_system_packages"] = "Verifica dei pacchetti installati... ";
-    m["read_system_packages"] = "Recupero delle informazioni sui pacchetti installati... ";
-    m["checking_comps_status"] = "Rilevamento dei componenti del prodotto installati.";
-    m["components_allready_installed"] =
-        "Hai già installato la versione più recente del(i) prodotto(i) e tutti i componenti selezionati. "
-        "L'installazione non proseguirà.";
-    m["err_chk_md5"] = "Impossibile calcolare il checksum del file ";
-    m["new_build_avail"] = "Attenzione: sul server è disponibile una nuova build del prodotto.";
-    m["err_read_prodsinfo"] = "Impossibile leggere le informazioni sul prodotto dal file ";
-    m["status_not_locked"] = "Tavix Installer non è in esecuzione.";
-    m["status_locked_by_another"] =
-        "L'operazione di aggiornamento è stata bloccata da un altro processo di aggiornamento.";
-    m["status_busy"] = "È già in esecuzione un’altra istanza di Tavix Installer.";
-    m["status_daemon_launched"] = "Il daemon di Tavix Installer è stato avviato.";
-    m["stop_already_stopped"] = "Tavix Installer non è in esecuzione.";
-    m["stop_sent"] = "È stata richiesta la chiusura di Tavix Installer.";
-    m["user_canceled"] = "Interrotto dall'utente";
-    m["error_sys_stable"] = "Non tutti i pacchetti sono stati installati.";
-    m["error_sys_unsure"] =
-        "Attenzione! Non tutti i pacchetti sono stati installati.\n"
-        "Verificare che i servizi di sistema funzionino.";
-    m["error_sys_broken"] = "Attenzione! Il software potrebbe non funzionare.";
-    m["error_rep_again"] = "Riprovare a installare i pacchetti più tardi.";
-    m["error_supp_none"] = "Risolvere il problema e riprovare a installare i pacchetti.";
-    m["error_supp_maybe"] =
-        "Risolvere il problema e riprovare a installare i pacchetti.\n"
-        "Visitare " OM_SUPPORT_URL " per cercare una soluzione.";
-    m["error_supp_need"] = "Visitare " OM_SUPPORT_URL " per cercare una soluzione.";
+    // Progress, status, notice and error-report texts.
+    {"download_file", "Download in corso del file "},
+    {"download_total_progress", "(%s di %s) "},
+    {"download_retry_progress", " (tentativo %s di %s)"},
+    {"download_completed", "completato."},
+    {"download_done", "terminato."},
+    {"download_retry", "%s. Il tentativo verrà ripetuto tra %s secondo/i..."},
+    {"download_all_done", "Tutti i file sono stati scaricati."},
+    {"download_ext_catalog_feed", "Download in corso del feed del Catalogo delle estensioni..."},
+    {"progress_stage_init", "Tavix Installer è stato avviato"},
+    {"progress_stage_prep", "Preparazione del sistema"},
+    {"progress_stage_resolv", "Risoluzione dei pacchetti"},
+    {"progress_stage_download", "Download dei pacchetti"},
+    {"install_start", "Applicazione delle modifiche al sistema"},
+    {"dpkg_register_new_arch", "Registrazione del supporto per l'architettura %s"},
+    {"process_apt_get_update", "Sincronizzazione dei file di indice dei pacchetti APT di Debian..."},
+    {"checking_deps", "Verifica della risoluzione delle dipendenze dei pacchetti."},
+    {"installling_pkgs", "Installazione dei pacchetti"},
+    {"install_remove", "Rimozione del pacchetto "},
+    {"install_install_package", "Installazione del pacchetto "},
+    {"warn_apt_cdrom_in_source",
+     "Attenzione: nell'elenco delle origini di APT sono state rilevate origini CD/DVD.\n"
+     "Tavix Installer potrebbe bloccarsi quando APT tenta di installare qualcosa dal CD/DVD."},
+    {"err_set_proxyvar", "Attenzione: impossibile impostare la variabile d'ambiente http_proxy."},
+    {"install_ok", "Le modifiche sono state correttamente applicate."},
+    {"err_send_mail", "Attenzione: impossibile inviare il rapporto di installazione via email."},
+    {"examine_perform", "Avvio dei checker dei componenti e del prodotto..."},
+    {"examine_unpassed", "La convalida dei componenti e del prodotto ha rilevato almeno un problema importante:"},
+    {"examine_post_results", "Risultati della verifica dei componenti e del prodotto:"},
+    {"check_system_packages", "Verifica dei pacchetti installati... "},
+    {"read_system_packages", "Recupero delle informazioni sui pacchetti installati... "},
+    {"checking_comps_status", "Rilevamento dei componenti del prodotto installati."},
+    {"components_allready_installed",
+     "Hai già installato la versione più recente del(i) prodotto(i) e tutti i componenti selezionati. "
+     "L'installazione non proseguirà."},
+    {"err_chk_md5", "Impossibile calcolare il checksum del file "},
+    {"new_build_avail", "Attenzione: sul server è disponibile una nuova build del prodotto."},
+    {"err_read_prodsinfo", "Impossibile leggere le informazioni sul prodotto dal file "},
+    {"status_not_locked", "Tavix Installer non è in esecuzione."},
+    {"status_locked_by_another",
+     "L'operazione di aggiornamento è stata bloccata da un altro processo di aggiornamento."},
+    {"status_busy", "È già in esecuzione un’altra istanza di Tavix Installer."},
+    {"status_daemon_launched", "Il daemon di Tavix Installer è stato avviato."},
+    {"stop_already_stopped", "Tavix Installer non è in esecuzione."},
+    {"stop_sent", "È stata richiesta la chiusura di Tavix Installer."},
+    {"user_canceled", "Interrotto dall'utente"},
+    {"error_sys_stable", "Non tutti i pacchetti sono stati installati."},
+    {"error_sys_unsure",
+     "Attenzione! Non tutti i pacchetti sono stati installati.\n"
+     "Verificare che i servizi di sistema funzionino."},
+    {"error_sys_broken", "Attenzione! Il software potrebbe non funzionare."},
+    {"error_rep_again", "Riprovare a installare i pacchetti più tardi."},
+    {"error_supp_none", "Risolvere il problema e riprovare a installare i pacchetti."},
+    {"error_supp_maybe",
+     "Risolvere il problema e riprovare a installare i pacchetti.\n"
+     "Visitare " OM_SUPPORT_URL " per cercare una soluzione."},
+    {"error_supp_need", "Visitare " OM_SUPPORT_URL " per cercare una soluzione."},
     // No value of the retry field selects this row; it stays empty in every language.
-    m["error_rep_none"] = "";
-    m["releases_reporter_no_updates"] =
-        "Non ci sono aggiornamenti. Hai le versioni più recenti dei componenti installati.";
-    m["releases_reporter_list_empty"] = "Non ci sono versioni del prodotto adatte.";
-    m["err_dep_from_pkg_unresolved"] =
-        "%s: non è stata trovata alcuna soluzione adatta\n"
-        "per la dipendenza \"%s\".\n";
+    {"error_rep_none", ""},
+    {"releases_reporter_no_updates",
+     "Non ci sono aggiornamenti. Hai le versioni più recenti dei componenti installati."},
+    {"releases_reporter_list_empty", "Non ci sono versioni del prodotto adatte."},
+    {"err_dep_from_pkg_unresolved",
+     "%s: non è stata trovata alcuna soluzione adatta\n"
+     "per la dipendenza \"%s\".\n"},
     // The second line starts at the margin.
-    m["err_pkg_downgrade"] =
-        "Impossibile eseguire il downgrade del pacchetto '%s' alla versione %s:\n"
-        "è attualmente installata la versione %s.";
-    m["err_pkg_clash"] = "I pacchetti \"%s\" e \"%s\" non possono essere installati contemporaneamente";
-    m["err_pkg_fileconfl"] = "a causa del conflitto con il file \"%s\"";
-    m["err_pkg_depconfl"] = "perché \"%s\" è in conflitto con \"%s\".";
-    m["pkg_select_reason"] = "Il pacchetto \"%s\" è stato scelto a causa delle seguenti dipendenze:";
-    m["pkg_select_depend"] = " \"%s\" da \"%s\"";
-    m["goto_webinterface_url"] = "\nL'interfaccia web è stata avviata.\nApri %s nel browser.\n\n";
-    m["webinterface_exit_by_timeout"] = " Tavix Installer è stato chiuso dopo un lungo periodo di inattività.";
-    m["upgrade_from_not_supported_versions"] =
-        "Puoi eseguire l'upgrade di %s solo a %s o a una versione precedente. Se vuoi eseguire l'upgrade "
-        "all'ultima versione, consulta il seguente articolo: %s";
-    m["os_win2003_not_supported"] =
-        "Windows Server 2003 non è più supportato da Tavix. Ti consigliamo di usare versioni più recenti del "
-        "sistema operativo secondo la nostra politica sul ciclo di vita (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008_not_supported_product_installed"] =
-        "Windows Server 2008 non è più supportato da Tavix. Ti consigliamo di usare versioni più recenti del "
-        "sistema operativo secondo la nostra politica sul ciclo di vita (" OM_LIFECYCLE_POLICY_URL
-        "). Consulta la Guida alla migrazione (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008_not_supported_product_not_installed"] =
-        "Windows Server 2008 non è più supportato da Tavix. Ti consigliamo di usare versioni più recenti del "
-        "sistema operativo secondo la nostra politica sul ciclo di vita (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008r2_not_supported_product_installed"] =
-        "Windows Server 2008 R2 non è più supportato da Tavix. Ti consigliamo di usare versioni più recenti "
-        "del sistema operativo secondo la nostra politica sul ciclo di vita (" OM_LIFECYCLE_POLICY_URL
-        "). Consulta la Guida alla migrazione (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008r2_not_supported_product_not_installed"] =
-        "Windows Server 2008 R2 non è più supportato da Tavix. Ti consigliamo di usare versioni più recenti "
-        "del sistema operativo secondo la nostra politica sul ciclo di vita (" OM_LIFECYCLE_POLICY_URL ").";
+    {"err_pkg_downgrade",
+     "Impossibile eseguire il downgrade del pacchetto '%s' alla versione %s:\n"
+     "è attualmente installata la versione %s."},
+    {"err_pkg_clash", "I pacchetti \"%s\" e \"%s\" non possono essere installati contemporaneamente"},
+    {"err_pkg_fileconfl", "a causa del conflitto con il file \"%s\""},
+    {"err_pkg_depconfl", "perché \"%s\" è in conflitto con \"%s\"."},
+    {"pkg_select_reason", "Il pacchetto \"%s\" è stato scelto a causa delle seguenti dipendenze:"},
+    {"pkg_select_depend", " \"%s\" da \"%s\""},
+    {"goto_webinterface_url", "\nL'interfaccia web è stata avviata.\nApri %s nel browser.\n\n"},
+    {"webinterface_exit_by_timeout", " Tavix Installer è stato chiuso dopo un lungo periodo di inattività."},
+    {"upgrade_from_not_supported_versions",
+     "Puoi eseguire l'upgrade di %s solo a %s o a una versione precedente. Se vuoi eseguire l'upgrade "
+     "all'ultima versione, consulta il seguente articolo: %s"},
+    {"os_win2003_not_supported",
+     "Windows Server 2003 non è più supportato da Tavix. Ti consigliamo di usare versioni più recenti del "
+     "sistema operativo secondo la nostra politica sul ciclo di vita (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008_not_supported_product_installed",
+     "Windows Server 2008 non è più supportato da Tavix. Ti consigliamo di usare versioni più recenti del "
+     "sistema operativo secondo la nostra politica sul ciclo di vita (" OM_LIFECYCLE_POLICY_URL
+     "). Consulta la Guida alla migrazione (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008_not_supported_product_not_installed",
+     "Windows Server 2008 non è più supportato da Tavix. Ti consigliamo di usare versioni più recenti del "
+     "sistema operativo secondo la nostra politica sul ciclo di vita (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008r2_not_supported_product_installed",
+     "Windows Server 2008 R2 non è più supportato da Tavix. Ti consigliamo di usare versioni più recenti "
+     "del sistema operativo secondo la nostra politica sul ciclo di vita (" OM_LIFECYCLE_POLICY_URL
+     "). Consulta la Guida alla migrazione (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008r2_not_supported_product_not_installed",
+     "Windows Server 2008 R2 non è più supportato da Tavix. Ti consigliamo di usare versioni più recenti "
+     "del sistema operativo secondo la nostra politica sul ciclo di vita (" OM_LIFECYCLE_POLICY_URL ")."},
 
     // Rows that no operation shows; every language still carries them.
-    m["searching_need_pkgs"] = "Individuazione dei pacchetti da installare.";
-    m["installing_pkglist"] = "Installazione dei seguenti pacchetti:";
-    m["err_no_librpm"] = "Errore: impossibile installare pacchetti RPM senza librpm.";
-    m["deps_report_head"] = "Le seguenti cause potrebbero far fallire l'installazione:";
-    m["deps_long_report"] =
-        "Sono stati riscontrati anche altri problemi. Per i dettagli,\n"
-        "consultare il file di registro: %s.\n";
-    m["examine_presetup"] = "Verifica dei componenti prima dell'aggiornamento";
-    m["examine_postsetup"] = "Verifica dei componenti dopo l'aggiornamento";
-}
+    {"searching_need_pkgs", "Individuazione dei pacchetti da installare."},
+    {"installing_pkglist", "Installazione dei seguenti pacchetti:"},
+    {"err_no_librpm", "Errore: impossibile installare pacchetti RPM senza librpm."},
+    {"deps_report_head", "Le seguenti cause potrebbero far fallire l'installazione:"},
+    {"deps_long_report",
+     "Sono stati riscontrati anche altri problemi. Per i dettagli,\n"
+     "consultare il file di registro: %s.\n"},
+    {"examine_presetup", "Verifica dei componenti prima dell'aggiornamento"},
+    {"examine_postsetup", "Verifica dei componenti dopo l'aggiornamento"},
 
-// Command-line usage: the extended option help, the command list and the help of one
-// command (%1% the product id, %2% an example version, %3% an example release id). In
-// the help of one command, captions stand one blank in and sample command lines three.
-void fillUsageTexts(MessageMap& m) {
-    m["usage_cmd_prefix"] = "Utilizzo: installer ";
-    m["usage_cmd_version"] = "Mostra le informazioni sulla versione di Tavix Installer.";
-    m["usage_cmd_help"] = "Mostra l'aiuto di un comando specifico o elenca tutti i comandi.";
-    m["usage_cmd_list_all"] = "Elenca tutti i prodotti e le release presenti nell'origine dell'installazione.";
-    m["usage_cmd_list"] =
-        "Elenca gli elementi disponibili per il sistema operativo installato: prodotti,\n"
-        "release, componenti o preimpostazioni.";
-    m["usage_cmd_list_tail"] =
-        "Esempi:\n"
-        " Elencare i prodotti disponibili:\n"
-        "   list\n"
-        " Elencare le ultime release di Tavix disponibili con i livelli predefiniti:\n"
-        "   list %1%\n"
-        " Elencare tutte le release di Tavix disponibili:\n"
-        "   list %1% all\n"
-        " Mostrare l'ultima release di anteprima di Tavix disponibile (con il livello\n"
-        " 'testing'):\n"
-        "   list %1% testing\n"
-        " Elencare i componenti di Tavix %2% (selezionata per ID prodotto e versione):\n"
-        "   list %1% %2% --components\n"
-        " Elencare le preimpostazioni di installazione di Tavix %2% (selezionata per ID\n"
-        " release):\n"
-        "   list %3% --presets\n";
-    m["usage_cmd_install"] = "Installa un prodotto con un insieme specifico di componenti.";
-    m["usage_cmd_install_tail"] =
-        "Esempi:\n"
-        " Installare l'insieme consigliato di componenti dell'ultima release di Tavix\n"
-        " disponibile al pubblico:\n"
-        "   install\n"
-        " Installare l'ultima release di anteprima di Tavix disponibile:\n"
-        "   install testing\n"
-        " Installare Tavix %2% (selezionata per versione):\n"
-        "   install %1% %2%\n"
-        " Installare l'insieme completo dei componenti di Tavix %2% tranne 'java'\n"
-        " e 'horde' (la release è selezionata per ID):\n"
-        "   install %3% --preset Full --without java horde\n";
-    m["usage_cmd_upgrade"] = "Esegue l'upgrade di un prodotto installato.";
-    m["usage_cmd_upgrade_tail"] =
-        "Esempi:\n"
-        " Eseguire l'upgrade a Tavix %2% (selezionata per ID prodotto e versione):\n"
-        "   upgrade %1% %2%\n"
-        " Eseguire l'upgrade a Tavix %2% (selezionata per ID release):\n"
-        "   upgrade %3%\n"
-        " Eseguire l'upgrade all'ultima release stabile di Tavix disponibile:\n"
-        "   upgrade %1% stable\n";
-    m["usage_cmd_update"] = "Aggiorna un prodotto installato.";
-    m["usage_cmd_update_tail"] =
-        "Esempi:\n"
-        " Installare gli ultimi aggiornamenti per tutti i prodotti installati:\n"
-        "   update\n"
-        " Aggiornare l'installazione di Tavix:\n"
-        "   update %1%\n"
-        " Installare solo gli aggiornamenti di Tavix, senza aggiornare gli altri servizi\n"
-        " gestiti da Tavix se possibile (vale solo per il prodotto '%1%'):\n"
-        "   update --panel-only\n";
-    m["usage_cmd_add"] = "Aggiunge componenti a un prodotto installato.";
-    m["usage_cmd_remove"] = "Rimuove componenti da un prodotto installato.";
-    m["usage_cmd_add_remove_tail"] = "PRODUCT (PRODOTTO) va specificato, a meno che sia installato un solo prodotto.\n";
-    m["usage_cmd_stop"] = "Arresta un Tavix Installer già in esecuzione.";
-    m["usage_selector"] =
-        "Ogni SELECTOR (SELETTORE) è uno dei seguenti:\n"
-        "   ID prodotto, ad es. '%1%'\n"
-        "   livello di release, ad es. 'stable' o 'all' per non filtrare per livello\n"
-        "   versione di release, ad es. '%2%'\n"
-        "   ID release, ad es. '%3%'\n"
-        "\nUsare il comando 'list' per verificare quali selettori sono validi.\n";
-    m["usage_components"] =
-        "Le opzioni che accettano COMPONENTS (COMPONENTI) ammettono più valori.\n"
-        "Tutti i seguenti sono esempi di utilizzo validi:\n"
-        "   --components java --components horde\n"
-        "   --components java horde\n"
-        "   --components java,horde\n";
-    m["usage_product"] =
-        "PRODUCT (PRODOTTO) è un selettore dell'ID prodotto, ad es. '%1%'.\n"
-        "Usare il comando 'list' per verificare quali ID prodotto sono validi.\n";
-    m["usage_verbose"] =
-        "Per visualizzare l'elenco completo delle opzioni disponibili, aggiungere\n"
-        "'--verbose' o '-v' alla riga di comando.";
-    m["usage_hdr_command_opts"] = "Opzioni del comando";
-    m["usage_hdr_general_opts"] = "Opzioni generali";
-    m["usage_hdr_download_opts"] = "Opzioni di download";
-    m["usage_hdr_proxy_opts"] = "Opzioni del proxy";
-    m["usage_hdr_skip_opts"] = "Opzioni per disattivare aspetti del comportamento";
-    m["usage_hdr_env_opts"] = "Opzioni per sostituire l'ambiente del sistema operativo rilevato";
-    m["usage_opt_source"] =
-        "Origine dell'installazione: URL di un mirror o percorso assoluto di una directory che contiene il "
-        "file products.inf3 di primo livello";
-    m["usage_opt_target"] = "Directory in cui salvare i file temporanei scaricati";
-    m["usage_opt_tries"] = "Numero massimo di tentativi per le operazioni di download";
-    m["usage_opt_ext"] = "URL dell'endpoint del catalogo delle estensioni di Tavix";
-    m["usage_opt_proxy_host"] = "Nome di dominio o indirizzo IP del server proxy HTTP(S)";
-    m["usage_opt_proxy_port"] = "Numero di porta del server proxy";
-    m["usage_opt_proxy_user"] = "Nome utente del server proxy";
-    m["usage_opt_proxy_pass"] = "Password dell'utente del server proxy";
-    m["usage_opt_skip_examine"] = "Non esegue gli script di convalida dello stato dell'ambiente e del prodotto";
-    m["usage_opt_skip_gpg"] = "Non verifica le firme GPG dei pacchetti";
-    m["usage_opt_skip_cleanup"] = "Non pulisce i repository dei pacchetti all'uscita";
-    m["usage_opt_no_self_upgrade"] = "Non consente a Tavix Installer di eseguire l'upgrade o il downgrade di sé stesso";
-    m["usage_opt_help"] = "Mostra questo messaggio di aiuto";
-    m["usage_opt_xml"] =
-        "Formatta l'output come XML. In questa modalità il codice di uscita è sempre zero e tutti gli errori "
-        "sono riportati all'interno dell'XML";
-    m["usage_opt_debug"] = "Massimizza il livello di dettaglio del file di registro";
-    m["usage_opt_truncate_log"] = "Svuota il file di registro a ogni avvio di Tavix Installer";
-    m["usage_opt_separate_log"] = "Usa un nuovo file di registro a ogni avvio di Tavix Installer";
-    m["usage_opt_email"] = "Indirizzo email a cui inviare il rapporto al termine di Tavix Installer";
-    m["usage_opt_verbose"] = "Rende più dettagliato il messaggio di aiuto";
-    m["usage_opt_completion"] =
-        "Produce un elenco di opzioni leggibile da una macchina invece del messaggio di aiuto di un comando";
-    m["usage_opt_override_os_name"] = "Sostituisce il nome del sistema operativo rilevato";
-    m["usage_opt_override_os_vendor"] = "Sostituisce il produttore del sistema operativo rilevato";
-    m["usage_opt_override_os_version"] = "Sostituisce la versione del sistema operativo rilevato";
-    m["usage_opt_override_os_arch"] = "Sostituisce l'architettura del sistema operativo rilevato";
-    m["usage_opt_override_env"] = "Sostituisce l'ambiente rilevato (valori possibili: 'dedicated', 'kq')";
-    m["usage_opt_list_presets"] = "Mostra i nomi delle preimpostazioni di installazione disponibili";
-    m["usage_opt_list_components"] = "Mostra i componenti disponibili e il loro stato di installazione";
-    m["usage_opt_list_options"] = "Mostra le impostazioni di installazione disponibili per ogni componente";
-    m["usage_opt_dry_run"] =
-        "Non esegue l'operazione, ma mostra i pacchetti che verrebbero installati, aggiornati o rimossi, "
-        "contrassegnati rispettivamente con [I], [U] e [R]";
-    m["usage_opt_install_preset"] =
-        "Installa un insieme predefinito di componenti. Per verificare le preimpostazioni disponibili, usare "
-        "il comando 'list' con l'opzione '--presets'";
-    m["usage_opt_install_with"] = "Aggiunge componenti alla preimpostazione selezionata";
-    m["usage_opt_install_without"] = "Toglie componenti dalla preimpostazione selezionata";
-    m["usage_opt_install_components"] = "Installa i componenti specificati";
-    m["usage_opt_install_options"] =
-        "Modifica le impostazioni dei componenti del prodotto. Per verificare le impostazioni disponibili, "
-        "usare il comando 'list' con l'opzione '--options'";
-    m["usage_opt_update_panel_only"] =
-        "Aggiorna solo i pacchetti di Tavix, senza aggiornare i servizi di terze parti se possibile";
-    m["usage_opt_addremove_components"] = "Aggiunge o rimuove i componenti specificati";
-    m["usage_opt_stop_terminate"] =
-        "Termina il Tavix Installer in esecuzione il prima possibile, anche se è già in corso "
-        "un'installazione, un aggiornamento o un upgrade (ATTENZIONE: il sistema potrebbe restare in uno "
-        "stato incoerente)";
+    // Command-line usage: the extended option help, the command list and the help of one
+    // command (%1% the product id, %2% an example version, %3% an example release id). In
+    // the help of one command, captions stand one blank in and sample command lines three.
+    {"usage_cmd_prefix", "Utilizzo: installer "},
+    {"usage_cmd_version", "Mostra le informazioni sulla versione di Tavix Installer."},
+    {"usage_cmd_help", "Mostra l'aiuto di un comando specifico o elenca tutti i comandi."},
+    {"usage_cmd_list_all", "Elenca tutti i prodotti e le release presenti nell'origine dell'installazione."},
+    {"usage_cmd_list",
+     "Elenca gli elementi disponibili per il sistema operativo installato: prodotti,\n"
+     "release, componenti o preimpostazioni."},
+    {"usage_cmd_list_tail",
+     "Esempi:\n"
+     " Elencare i prodotti disponibili:\n"
+     "   list\n"
+     " Elencare le ultime release di Tavix disponibili con i livelli predefiniti:\n"
+     "   list %1%\n"
+     " Elencare tutte le release di Tavix disponibili:\n"
+     "   list %1% all\n"
+     " Mostrare l'ultima release di anteprima di Tavix disponibile (con il livello\n"
+     " 'testing'):\n"
+     "   list %1% testing\n"
+     " Elencare i componenti di Tavix %2% (selezionata per ID prodotto e versione):\n"
+     "   list %1% %2% --components\n"
+     " Elencare le preimpostazioni di installazione di Tavix %2% (selezionata per ID\n"
+     " release):\n"
+     "   list %3% --presets\n"},
+    {"usage_cmd_install", "Installa un prodotto con un insieme specifico di componenti."},
+    {"usage_cmd_install_tail",
+     "Esempi:\n"
+     " Installare l'insieme consigliato di componenti dell'ultima release di Tavix\n"
+     " disponibile al pubblico:\n"
+     "   install\n"
+     " Installare l'ultima release di anteprima di Tavix disponibile:\n"
+     "   install testing\n"
+     " Installare Tavix %2% (selezionata per versione):\n"
+     "   install %1% %2%\n"
+     " Installare l'insieme completo dei componenti di Tavix %2% tranne 'java'\n"
+     " e 'horde' (la release è selezionata per ID):\n"
+     "   install %3% --preset Full --without java horde\n"},
+    {"usage_cmd_upgrade", "Esegue l'upgrade di un prodotto installato."},
+    {"usage_cmd_upgrade_tail",
+     "Esempi:\n"
+     " Eseguire l'upgrade a Tavix %2% (selezionata per ID prodotto e versione):\n"
+     "   upgrade %1% %2%\n"
+     " Eseguire l'upgrade a Tavix %2% (selezionata per ID release):\n"
+     "   upgrade %3%\n"
+     " Eseguire l'upgrade all'ultima release stabile di Tavix disponibile:\n"
+     "   upgrade %1% stable\n"},
+    {"usage_cmd_update", "Aggiorna un prodotto installato."},
+    {"usage_cmd_update_tail",
+     "Esempi:\n"
+     " Installare gli ultimi aggiornamenti per tutti i prodotti installati:\n"
+     "   update\n"
+     " Aggiornare l'installazione di Tavix:\n"
+     "   update %1%\n"
+     " Installare solo gli aggiornamenti di Tavix, senza aggiornare gli altri servizi\n"
+     " gestiti da Tavix se possibile (vale solo per il prodotto '%1%'):\n"
+     "   update --panel-only\n"},
+    {"usage_cmd_add", "Aggiunge componenti a un prodotto installato."},
+    {"usage_cmd_remove", "Rimuove componenti da un prodotto installato."},
+    {"usage_cmd_add_remove_tail", "PRODUCT (PRODOTTO) va specificato, a meno che sia installato un solo prodotto.\n"},
+    {"usage_cmd_stop", "Arresta un Tavix Installer già in esecuzione."},
+    {"usage_selector",
+     "Ogni SELECTOR (SELETTORE) è uno dei seguenti:\n"
+     "   ID prodotto, ad es. '%1%'\n"
+     "   livello di release, ad es. 'stable' o 'all' per non filtrare per livello\n"
+     "   versione di release, ad es. '%2%'\n"
+     "   ID release, ad es. '%3%'\n"
+     "\nUsare il comando 'list' per verificare quali selettori sono validi.\n"},
+    {"usage_components",
+     "Le opzioni che accettano COMPONENTS (COMPONENTI) ammettono più valori.\n"
+     "Tutti i seguenti sono esempi di utilizzo validi:\n"
+     "   --components java --components horde\n"
+     "   --components java horde\n"
+     "   --components java,horde\n"},
+    {"usage_product",
+     "PRODUCT (PRODOTTO) è un selettore dell'ID prodotto, ad es. '%1%'.\n"
+     "Usare il comando 'list' per verificare quali ID prodotto sono validi.\n"},
+    {"usage_verbose",
+     "Per visualizzare l'elenco completo delle opzioni disponibili, aggiungere\n"
+     "'--verbose' o '-v' alla riga di comando."},
+    {"usage_hdr_command_opts", "Opzioni del comando"},
+    {"usage_hdr_general_opts", "Opzioni generali"},
+    {"usage_hdr_download_opts", "Opzioni di download"},
+    {"usage_hdr_proxy_opts", "Opzioni del proxy"},
+    {"usage_hdr_skip_opts", "Opzioni per disattivare aspetti del comportamento"},
+    {"usage_hdr_env_opts", "Opzioni per sostituire l'ambiente del sistema operativo rilevato"},
+    {"usage_opt_source",
+     "Origine dell'installazione: URL di un mirror o percorso assoluto di una directory che contiene il "
+     "file products.inf3 di primo livello"},
+    {"usage_opt_target", "Directory in cui salvare i file temporanei scaricati"},
+    {"usage_opt_tries", "Numero massimo di tentativi per le operazioni di download"},
+    {"usage_opt_ext", "URL dell'endpoint del catalogo delle estensioni di Tavix"},
+    {"usage_opt_proxy_host", "Nome di dominio o indirizzo IP del server proxy HTTP(S)"},
+    {"usage_opt_proxy_port", "Numero di porta del server proxy"},
+    {"usage_opt_proxy_user", "Nome utente del server proxy"},
+    {"usage_opt_proxy_pass", "Password dell'utente del server proxy"},
+    {"usage_opt_skip_examine", "Non esegue gli script di convalida dello stato dell'ambiente e del prodotto"},
+    {"usage_opt_skip_gpg", "Non verifica le firme GPG dei pacchetti"},
+    {"usage_opt_skip_cleanup", "Non pulisce i repository dei pacchetti all'uscita"},
+    {"usage_opt_no_self_upgrade", "Non consente a Tavix Installer di eseguire l'upgrade o il downgrade di sé stesso"},
+    {"usage_opt_help", "Mostra questo messaggio di aiuto"},
+    {"usage_opt_xml",
+     "Formatta l'output come XML. In questa modalità il codice di uscita è sempre zero e tutti gli errori "
+     "sono riportati all'interno dell'XML"},
+    {"usage_opt_debug", "Massimizza il livello di dettaglio del file di registro"},
+    {"usage_opt_truncate_log", "Svuota il file di registro a ogni avvio di Tavix Installer"},
+    {"usage_opt_separate_log", "Usa un nuovo file di registro a ogni avvio di Tavix Installer"},
+    {"usage_opt_email", "Indirizzo email a cui inviare il rapporto al termine di Tavix Installer"},
+    {"usage_opt_verbose", "Rende più dettagliato il messaggio di aiuto"},
+    {"usage_opt_completion",
+     "Produce un elenco di opzioni leggibile da una macchina invece del messaggio di aiuto di un comando"},
+    {"usage_opt_override_os_name", "Sostituisce il nome del sistema operativo rilevato"},
+    {"usage_opt_override_os_vendor", "Sostituisce il produttore del sistema operativo rilevato"},
+    {"usage_opt_override_os_version", "Sostituisce la versione del sistema operativo rilevato"},
+    {"usage_opt_override_os_arch", "Sostituisce l'architettura del sistema operativo rilevato"},
+    {"usage_opt_override_env", "Sostituisce l'ambiente rilevato (valori possibili: 'dedicated', 'kq')"},
+    {"usage_opt_list_presets", "Mostra i nomi delle preimpostazioni di installazione disponibili"},
+    {"usage_opt_list_components", "Mostra i componenti disponibili e il loro stato di installazione"},
+    {"usage_opt_list_options", "Mostra le impostazioni di installazione disponibili per ogni componente"},
+    {"usage_opt_dry_run",
+     "Non esegue l'operazione, ma mostra i pacchetti che verrebbero installati, aggiornati o rimossi, "
+     "contrassegnati rispettivamente con [I], [U] e [R]"},
+    {"usage_opt_install_preset",
+     "Installa un insieme predefinito di componenti. Per verificare le preimpostazioni disponibili, usare "
+     "il comando 'list' con l'opzione '--presets'"},
+    {"usage_opt_install_with", "Aggiunge componenti alla preimpostazione selezionata"},
+    {"usage_opt_install_without", "Toglie componenti dalla preimpostazione selezionata"},
+    {"usage_opt_install_components", "Installa i componenti specificati"},
+    {"usage_opt_install_options",
+     "Modifica le impostazioni dei componenti del prodotto. Per verificare le impostazioni disponibili, "
+     "usare il comando 'list' con l'opzione '--options'"},
+    {"usage_opt_update_panel_only",
+     "Aggiorna solo i pacchetti di Tavix, senza aggiornare i servizi di terze parti se possibile"},
+    {"usage_opt_addremove_components", "Aggiunge o rimuove i componenti specificati"},
+    {"usage_opt_stop_terminate",
+     "Termina il Tavix Installer in esecuzione il prima possibile, anche se è già in corso "
+     "un'installazione, un aggiornamento o un upgrade (ATTENZIONE: il sistema potrebbe restare in uno "
+     "stato incoerente)"},
 
     // The extended option help: usage_header, the sections from usage_install to usage_help
     // and usage_end are printed back to back, so each section opens with a blank before its
     // title and closes with an empty line. The synopsis keeps the English "Usage:".
-    m["usage_header"] =
-        "Usage: installer [OPZIONI]\n"
-        "\n"
-        "Senza opzioni, Tavix Installer si avvia come procedura guidata interattiva.\n"
-        "\n";
-    m["usage_install"] =
-        " Opzioni di installazione di prodotti e componenti:\n"
-        "    --installation-type <type name>\n"
-        "                         Installa un insieme predefinito di componenti (una\n"
-        "                         tipologia d'installazione). Questa opzione si può\n"
-        "                         usare solo per installare un prodotto, non quando ne\n"
-        "                         è installata una versione.\n"
-        "                         Esempi:\n"
-        "                         1) Installare l'insieme consigliato di componenti\n"
-        "                         dell'ultima release di Tavix disponibile al pubblico:\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-latest --installation-type Recommended\n"
-        "                         2) Installare tutti i componenti dell'ultima release\n"
-        "                         stabile di Tavix:\n"
-        "                           --select-product-id tavix --select-release-latest \\\n"
-        "                           --tier stable --installation-type Full\n"
-        "\n"
-        "    --install-component <component id>\n"
-        "                         Installa il componente con l'identificatore\n"
-        "                         specificato. Questa opzione si può usare sia per la\n"
-        "                         prima installazione di un prodotto sia per aggiungere\n"
-        "                         componenti a un prodotto installato.\n"
-        "                         Esempi:\n"
-        "                         1) Installare Tavix 12.5.30 con i componenti\n"
-        "                         specificati (l'elenco dei componenti è abbreviato):\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-id TAVIX_12_5_30 \\\n"
-        "                           --install-component panel \\\n"
-        "                           --install-component phpgroup \\\n"
-        "                           --install-component web-hosting ...\n"
-        "                         2) Aggiungere il componente 'java' al Tavix installato:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --install-component java\n"
-        "\n"
-        "    --set-option <setting_name>=<setting_value>\n"
-        "                         Modifica il valore di un'impostazione di un\n"
-        "                         componente. Per visualizzare l'elenco di tutte le\n"
-        "                         impostazioni disponibili, usare l'opzione\n"
-        "                         --show-options.\n"
-        "\n";
-    m["usage_remove"] =
-        " Opzioni di rimozione di prodotti e componenti:\n"
-        "    --remove-component <component id>\n"
-        "                         Rimuove il componente con l'identificatore specificato.\n"
-        "                         Esempi:\n"
-        "                         1) Rimuovere il componente di webmail 'horde':\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --remove-component horde\n"
-        "                         2) Sostituire il server di posta 'qmail' con 'postfix':\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --remove-component qmail --install-component postfix\n"
-        "\n"
-        "    --remove-everything  Rimuove tutti i componenti della versione del prodotto\n"
-        "                         selezionata, disinstallando di fatto il prodotto.\n"
-        "                         Esempio:\n"
-        "                           --select-product-id tavix --remove-everything\n"
-        "\n";
-    m["usage_upgrade"] =
-        " Opzioni per l'aggiornamento e l'upgrade di un prodotto:\n"
-        "    --upgrade-installed-components\n"
-        "                         Aggiorna o esegue l'upgrade di tutti i componenti\n"
-        "                         installati della versione del prodotto selezionata.\n"
-        "                         Esempi:\n"
-        "                         1) Installare gli ultimi aggiornamenti della versione\n"
-        "                         installata di Tavix:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --upgrade-installed-components\n"
-        "                         2) Eseguire l'upgrade di Tavix alla versione 12.5.30:\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-id TAVIX_12_5_30 \\\n"
-        "                           --upgrade-installed-components\n"
-        "\n";
-    m["usage_selectors"] =
-        " Opzioni per selezionare un prodotto e la sua versione:\n"
-        "    --select-product-id <product id>\n"
-        "                         Seleziona un prodotto in base al suo identificatore.\n"
-        "                         Per visualizzare gli identificatori dei prodotti,\n"
-        "                         usare --show-all-releases.\n"
-        "                         L'ordine di questa opzione conta: va specificata prima\n"
-        "                         delle opzioni che selezionano una release.\n"
-        "\n"
-        "    --select-release-id <release id>\n"
-        "                         Seleziona una release del prodotto in base al suo\n"
-        "                         identificatore.\n"
-        "\n"
-        "    --select-release-latest\n"
-        "                         Seleziona l'ultima release disponibile per questo\n"
-        "                         sistema operativo nei livelli selezionati.\n"
-        "\n"
-        "    --select-release-current\n"
-        "                         Seleziona la release installata.\n"
-        "\n"
-        "    --tier <tiers>       Seleziona le release dei livelli specificati. Separare\n"
-        "                         più livelli con virgole.\n"
-        "                         Ad esempio: --tier stable,release,testing\n"
-        "\n"
-        "    --all-versions       Non filtra le release per livello. Dalla versione 3.11\n"
-        "                         di Tavix Installer ogni versione del prodotto\n"
-        "                         appartiene a uno o più livelli e, per impostazione\n"
-        "                         predefinita, vengono mostrate solo le ultime versioni\n"
-        "                         dei livelli 'stable,release,current' e la versione\n"
-        "                         installata.\n"
-        "\n";
-    m["usage_list"] =
-        " Opzioni per elencare gli elementi disponibili nell'origine dell'installazione:\n"
-        "    --show-releases      Mostra le release disponibili per questo sistema\n"
-        "                         operativo con i loro identificatori, le descrizioni e\n"
-        "                         i livelli. La prima colonna è un identificatore del\n"
-        "                         prodotto e la seconda un identificatore della release,\n"
-        "                         da usare con le opzioni --select-product-id,\n"
-        "                         --select-release-id e --tier.\n"
-        "\n"
-        "    --show-all-releases  Mostra tutte le release disponibili nell'origine\n"
-        "                         dell'installazione, nello stesso formato.\n"
-        "\n"
-        "    --show-os-list       Mostra i sistemi operativi supportati dalla versione\n"
-        "                         del prodotto selezionata.\n"
-        "\n"
-        "    --show-installation-types\n"
-        "                         Mostra i nomi degli insiemi predefiniti di componenti\n"
-        "                         (tipologie d'installazione) della versione del\n"
-        "                         prodotto selezionata.\n"
-        "\n"
-        "    --show-components    Mostra i componenti della versione del prodotto\n"
-        "                         selezionata con il loro stato di installazione e le\n"
-        "                         descrizioni.\n"
-        "\n"
-        "    --show-upgradable-components\n"
-        "                         Mostra i componenti installati per cui sono\n"
-        "                         disponibili aggiornamenti.\n"
-        "\n"
-        "    --show-options       Mostra le impostazioni dei componenti. Questa opzione\n"
-        "                         si può usare solo insieme a --show-components o\n"
-        "                         --show-upgradable-components.\n"
-        "\n"
-        "    --show-packages      Non installa, aggiorna né rimuove nulla, ma mostra i\n"
-        "                         pacchetti che verrebbero installati, aggiornati o\n"
-        "                         rimossi, contrassegnati rispettivamente con [I], [U]\n"
-        "                         e [R].\n"
-        "\n";
-    m["usage_feedback"] =
-        " Opzioni di controllo del feedback:\n"
-        "    --enable-feedback    Avvia l'invio automatico a Tavix di rapporti sui\n"
-        "                         problemi di installazione e upgrade.\n"
-        "                         Importante: questa opzione vale per tutte le\n"
-        "                         operazioni successive con Tavix.\n"
-        "\n"
-        "    --disable-feedback   Interrompe l'invio automatico a Tavix di rapporti sui\n"
-        "                         problemi di installazione e upgrade.\n"
-        "                         Importante: questa opzione vale per tutte le\n"
-        "                         operazioni successive con Tavix.\n"
-        "\n";
-    m["usage_download"] =
-        " Opzioni di download:\n"
-        "    --source <URL o percorso assoluto>\n"
-        "                         Origine dell'installazione: URL di un mirror o\n"
-        "                         percorso assoluto di una directory che contiene il\n"
-        "                         file products.inf3 di primo livello.\n"
-        "                         Valori di esempio:\n"
-        "                         " OM_UPDATE_SERVER_URL
-        "\n"
-        "                         /root/helvarine/\n"
-        "                         " OM_UPDATE_SERVER_WINDOWS_URL
-        "\n"
-        "                         C:\\HelvarineInstaller\\helvarine\n"
-        "\n"
-        "    --target <dir>       Directory in cui salvare i file temporanei scaricati.\n"
-        "                         Valore di esempio:\n"
-        "                         /root/helvarine/\n"
-        "\n"
-        "    --download-retry-count <number>\n"
-        "                         Numero massimo di tentativi per le operazioni di\n"
-        "                         download.\n"
-        "\n";
-    m["usage_proxy"] =
-        " Opzioni del server proxy:\n"
-        "    --proxy-host <host>  Nome di dominio o indirizzo IP del server proxy\n"
-        "                         HTTP(S).\n"
-        "\n"
-        "    --proxy-port <port>  Numero di porta del server proxy.\n"
-        "\n"
-        "    --proxy-user <user>  Imposta il nome utente per l'autorizzazione sul server\n"
-        "                         proxy.\n"
-        "\n"
-        "    --proxy-password <password>\n"
-        "                         Imposta la password per l'autorizzazione sul server\n"
-        "                         proxy.\n"
-        "\n";
-    m["usage_override"] =
-        " Opzioni per sostituire l'ambiente del sistema operativo rilevato:\n"
-        "    --override-os-name <arg>\n"
-        "                         Sostituisce il nome del sistema operativo rilevato.\n"
-        "\n"
-        "    --override-os-vendor <arg>\n"
-        "                         Sostituisce il produttore del sistema operativo\n"
-        "                         rilevato.\n"
-        "\n"
-        "    --override-os-version <arg>\n"
-        "                         Sostituisce la versione del sistema operativo\n"
-        "                         rilevato.\n"
-        "\n"
-        "    --override-os-arch <arg>\n"
-        "                         Sostituisce l'architettura del sistema operativo\n"
-        "                         rilevato.\n"
-        "\n"
-        "    --override-environment <arg>\n"
-        "                         Sostituisce l'ambiente rilevato\n"
-        "                         (valori possibili: 'dedicated', 'kq').\n"
-        "\n";
-    m["usage_no_warn"] =
-        " Opzioni per sopprimere gli avvisi:\n"
-        "    --skip-components-check\n"
-        "                         Non esegue gli script di convalida dello stato\n"
-        "                         dell'ambiente, compresa la verifica precedente\n"
-        "                         all'upgrade. Questa opzione è pensata per la modalità\n"
-        "                         automatica e non è consigliata negli altri casi.\n"
-        "\n";
-    m["usage_automation"] =
-        " Opzioni di interazione con altri software e di automazione degli aggiornamenti:\n"
-        "    --enable-xml-output  Produce tutto l'output in formato XML. Gli errori sono\n"
-        "                         riportati all'interno dell'output XML. In questa\n"
-        "                         modalità il codice di uscita è sempre zero.\n"
-        "\n"
-        "    --query-status       Verifica se Tavix Installer è attivo. Lo stato viene\n"
-        "                         restituito come codice di uscita (\n"
-        "                         0 - Tavix Installer è inattivo,\n"
-        "                         1 - Tavix Installer è in esecuzione e occupato),\n"
-        "                         o come XML se è specificata --enable-xml-output.\n"
-        "\n"
-        "    --check-updates      Mostra le release a cui è possibile aggiornare o\n"
-        "                         eseguire l'upgrade della versione installata del\n"
-        "                         prodotto.\n"
-        "                         Esempio:\n"
-        "                           --select-product-id tavix --check-updates\n"
-        "\n"
-        "    --no-daemon          Esegue il processo di installazione in primo piano.\n"
-        "\n";
-    m["usage_web"] =
-        " Opzioni dell'interfaccia web:\n"
-        "    --web-interface      Apre la procedura guidata di installazione web in un\n"
-        "                         browser.\n"
-        "\n"
-        "    --ssl-cert <file.pem>\n"
-        "                         Il file del certificato usato per proteggere le\n"
-        "                         connessioni alla procedura guidata di installazione\n"
-        "                         web.\n"
-        "\n"
-        "    --without-ssl        Non protegge le connessioni alla procedura guidata di\n"
-        "                         installazione web.\n"
-        "\n";
-    m["usage_console"] =
-        " Opzioni dell'interfaccia utente interattiva da console:\n"
-        "    --no-clear           Non cancella lo schermo nel passaggio tra le pagine\n"
-        "                         della procedura guidata.\n"
-        "\n";
-    m["usage_obsolete"] =
-        " Opzioni obsolete:\n"
-        "    --disable-tavix-sys-updates\n"
-        "                         Non usa gli aggiornamenti del sistema operativo forniti\n"
-        "                         con Tavix e con altri prodotti.\n"
-        "\n"
-        "    --install-everything\n"
-        "                         Installa tutti i componenti della versione del\n"
-        "                         prodotto selezionata. Se il prodotto offre questa\n"
-        "                         tipologia d'installazione, usare invece\n"
-        "                         '--installation-type Full'.\n"
-        "\n";
-    m["usage_deprecated"] =
-        " Opzioni deprecate e ignorate:\n"
-        "    --source-type        Questa opzione è deprecata e verrà ignorata.\n"
-        "                         Il tipo di origine viene rilevato dal valore\n"
-        "                         dell'opzione --source.\n"
-        "\n"
-        "    --no-space-check     Questa opzione è deprecata e verrà ignorata.\n"
-        "                         Per saltare la verifica dello spazio su disco, usare\n"
-        "                         l'opzione --skip-components-check.\n"
-        "\n"
-        "    --add-source         Questa opzione è deprecata e verrà ignorata.\n"
-        "                         Aggiungere i repository dei pacchetti con il gestore\n"
-        "                         di pacchetti del sistema (apt o yum).\n"
-        "\n"
-        "    --show-additional-source-types\n"
-        "                         Questa opzione è deprecata e verrà ignorata.\n"
-        "\n"
-        "    --show-additional-sources\n"
-        "                         Questa opzione è deprecata e verrà ignorata.\n"
-        "\n"
-        "    --allow-kernel-install\n"
-        "                         Questa opzione è deprecata e verrà ignorata.\n"
-        "                         Le versioni moderne del prodotto non richiedono un\n"
-        "                         aggiornamento del kernel.\n"
-        "\n"
-        "    --install-system-only\n"
-        "                         Questa opzione è deprecata e verrà ignorata.\n"
-        "                         I pacchetti del prodotto vengono sempre installati.\n"
-        "\n"
-        "    --disable-major-updates\n"
-        "                         Questa opzione è deprecata e verrà ignorata.\n"
-        "                         Gli aggiornamenti che contengono solo patch non sono\n"
-        "                         più supportati; ogni aggiornamento viene installato\n"
-        "                         come release completa.\n"
-        "\n"
-        "    --reinstall-patch\n"
-        "                         Questa opzione è deprecata e verrà ignorata.\n"
-        "                         Da Glarvant in poi le patch non vengono usate.\n"
-        "\n"
-        "    --repatch\n"
-        "                         Questa opzione è deprecata e verrà ignorata.\n"
-        "                         Da Glarvant in poi le patch non vengono usate.\n"
-        "\n"
-        "    --mirror-os\n"
-        "                         Questa opzione è deprecata e verrà ignorata.\n"
-        "\n";
-    m["usage_logging"] =
-        " Opzioni di controllo del registro:\n"
-        "    --notify-email <email>\n"
-        "                         Indirizzo email a cui inviare i rapporti quando\n"
-        "                         Tavix Installer completa un'attività.\n"
-        "\n"
-        "    --truncate-log       Svuota il file di registro a ogni avvio di Tavix\n"
-        "                         Installer.\n"
-        "\n"
-        "    --separate-log       Usa un nuovo file di registro a ogni avvio di Tavix\n"
-        "                         Installer.\n"
-        "\n"
-        "    --debug              Massimizza il livello di dettaglio del file di\n"
-        "                         registro.\n"
-        "\n";
-    m["usage_help"] =
-        " Opzioni per ottenere informazioni su Tavix Installer:\n"
-        "    --version            Mostra la versione di Tavix Installer.\n"
-        "\n"
-        "    --usage,\n"
-        "    --help               Mostra la pagina di aiuto principale.\n"
-        "\n"
-        "    --help-options       Mostra questa pagina di aiuto.\n"
-        "\n";
-    m["usage_end"] = "Consultare 'installer help' per informazioni sull'interfaccia a comandi.\n";
+    {"usage_header",
+     "Usage: installer [OPZIONI]\n"
+     "\n"
+     "Senza opzioni, Tavix Installer si avvia come procedura guidata interattiva.\n"
+     "\n"},
+    {"usage_install",
+     " Opzioni di installazione di prodotti e componenti:\n"
+     "    --installation-type <type name>\n"
+     "                         Installa un insieme predefinito di componenti (una\n"
+     "                         tipologia d'installazione). Questa opzione si può\n"
+     "                         usare solo per installare un prodotto, non quando ne\n"
+     "                         è installata una versione.\n"
+     "                         Esempi:\n"
+     "                         1) Installare l'insieme consigliato di componenti\n"
+     "                         dell'ultima release di Tavix disponibile al pubblico:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-latest --installation-type Recommended\n"
+     "                         2) Installare tutti i componenti dell'ultima release\n"
+     "                         stabile di Tavix:\n"
+     "                           --select-product-id tavix --select-release-latest \\\n"
+     "                           --tier stable --installation-type Full\n"
+     "\n"
+     "    --install-component <component id>\n"
+     "                         Installa il componente con l'identificatore\n"
+     "                         specificato. Questa opzione si può usare sia per la\n"
+     "                         prima installazione di un prodotto sia per aggiungere\n"
+     "                         componenti a un prodotto installato.\n"
+     "                         Esempi:\n"
+     "                         1) Installare Tavix 12.5.30 con i componenti\n"
+     "                         specificati (l'elenco dei componenti è abbreviato):\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --install-component panel \\\n"
+     "                           --install-component phpgroup \\\n"
+     "                           --install-component web-hosting ...\n"
+     "                         2) Aggiungere il componente 'java' al Tavix installato:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --install-component java\n"
+     "\n"
+     "    --set-option <setting_name>=<setting_value>\n"
+     "                         Modifica il valore di un'impostazione di un\n"
+     "                         componente. Per visualizzare l'elenco di tutte le\n"
+     "                         impostazioni disponibili, usare l'opzione\n"
+     "                         --show-options.\n"
+     "\n"},
+    {"usage_remove",
+     " Opzioni di rimozione di prodotti e componenti:\n"
+     "    --remove-component <component id>\n"
+     "                         Rimuove il componente con l'identificatore specificato.\n"
+     "                         Esempi:\n"
+     "                         1) Rimuovere il componente di webmail 'horde':\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component horde\n"
+     "                         2) Sostituire il server di posta 'qmail' con 'postfix':\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component qmail --install-component postfix\n"
+     "\n"
+     "    --remove-everything  Rimuove tutti i componenti della versione del prodotto\n"
+     "                         selezionata, disinstallando di fatto il prodotto.\n"
+     "                         Esempio:\n"
+     "                           --select-product-id tavix --remove-everything\n"
+     "\n"},
+    {"usage_upgrade",
+     " Opzioni per l'aggiornamento e l'upgrade di un prodotto:\n"
+     "    --upgrade-installed-components\n"
+     "                         Aggiorna o esegue l'upgrade di tutti i componenti\n"
+     "                         installati della versione del prodotto selezionata.\n"
+     "                         Esempi:\n"
+     "                         1) Installare gli ultimi aggiornamenti della versione\n"
+     "                         installata di Tavix:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --upgrade-installed-components\n"
+     "                         2) Eseguire l'upgrade di Tavix alla versione 12.5.30:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --upgrade-installed-components\n"
+     "\n"},
+    {"usage_selectors",
+     " Opzioni per selezionare un prodotto e la sua versione:\n"
+     "    --select-product-id <product id>\n"
+     "                         Seleziona un prodotto in base al suo identificatore.\n"
+     "                         Per visualizzare gli identificatori dei prodotti,\n"
+     "                         usare --show-all-releases.\n"
+     "                         L'ordine di questa opzione conta: va specificata prima\n"
+     "                         delle opzioni che selezionano una release.\n"
+     "\n"
+     "    --select-release-id <release id>\n"
+     "                         Seleziona una release del prodotto in base al suo\n"
+     "                         identificatore.\n"
+     "\n"
+     "    --select-release-latest\n"
+     "                         Seleziona l'ultima release disponibile per questo\n"
+     "                         sistema operativo nei livelli selezionati.\n"
+     "\n"
+     "    --select-release-current\n"
+     "                         Seleziona la release installata.\n"
+     "\n"
+     "    --tier <tiers>       Seleziona le release dei livelli specificati. Separare\n"
+     "                         più livelli con virgole.\n"
+     "                         Ad esempio: --tier stable,release,testing\n"
+     "\n"
+     "    --all-versions       Non filtra le release per livello. Dalla versione 3.11\n"
+     "                         di Tavix Installer ogni versione del prodotto\n"
+     "                         appartiene a uno o più livelli e, per impostazione\n"
+     "                         predefinita, vengono mostrate solo le ultime versioni\n"
+     "                         dei livelli 'stable,release,current' e la versione\n"
+     "                         installata.\n"
+     "\n"},
+    {"usage_list",
+     " Opzioni per elencare gli elementi disponibili nell'origine dell'installazione:\n"
+     "    --show-releases      Mostra le release disponibili per questo sistema\n"
+     "                         operativo con i loro identificatori, le descrizioni e\n"
+     "                         i livelli. La prima colonna è un identificatore del\n"
+     "                         prodotto e la seconda un identificatore della release,\n"
+     "                         da usare con le opzioni --select-product-id,\n"
+     "                         --select-release-id e --tier.\n"
+     "\n"
+     "    --show-all-releases  Mostra tutte le release disponibili nell'origine\n"
+     "                         dell'installazione, nello stesso formato.\n"
+     "\n"
+     "    --show-os-list       Mostra i sistemi operativi supportati dalla versione\n"
+     "                         del prodotto selezionata.\n"
+     "\n"
+     "    --show-installation-types\n"
+     "                         Mostra i nomi degli insiemi predefiniti di componenti\n"
+     "                         (tipologie d'installazione) della versione del\n"
+     "                         prodotto selezionata.\n"
+     "\n"
+     "    --show-components    Mostra i componenti della versione del prodotto\n"
+     "                         selezionata con il loro stato di installazione e le\n"
+     "                         descrizioni.\n"
+     "\n"
+     "    --show-upgradable-components\n"
+     "                         Mostra i componenti installati per cui sono\n"
+     "                         disponibili aggiornamenti.\n"
+     "\n"
+     "    --show-options       Mostra le impostazioni dei componenti. Questa opzione\n"
+     "                         si può usare solo insieme a --show-components o\n"
+     "                         --show-upgradable-components.\n"
+     "\n"
+     "    --show-packages      Non installa, aggiorna né rimuove nulla, ma mostra i\n"
+     "                         pacchetti che verrebbero installati, aggiornati o\n"
+     "                         rimossi, contrassegnati rispettivamente con [I], [U]\n"
+     "                         e [R].\n"
+     "\n"},
+    {"usage_feedback",
+     " Opzioni di controllo del feedback:\n"
+     "    --enable-feedback    Avvia l'invio automatico a Tavix di rapporti sui\n"
+     "                         problemi di installazione e upgrade.\n"
+     "                         Importante: questa opzione vale per tutte le\n"
+     "                         operazioni successive con Tavix.\n"
+     "\n"
+     "    --disable-feedback   Interrompe l'invio automatico a Tavix di rapporti sui\n"
+     "                         problemi di installazione e upgrade.\n"
+     "                         Importante: questa opzione vale per tutte le\n"
+     "                         operazioni successive con Tavix.\n"
+     "\n"},
+    {"usage_download",
+     " Opzioni di download:\n"
+     "    --source <URL o percorso assoluto>\n"
+     "                         Origine dell'installazione: URL di un mirror o\n"
+     "                         percorso assoluto di una directory che contiene il\n"
+     "                         file products.inf3 di primo livello.\n"
+     "                         Valori di esempio:\n"
+     "                         " OM_UPDATE_SERVER_URL "\n"
+     "                         /root/helvarine/\n"
+     "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
+     "                         C:\\HelvarineInstaller\\helvarine\n"
+     "\n"
+     "    --target <dir>       Directory in cui salvare i file temporanei scaricati.\n"
+     "                         Valore di esempio:\n"
+     "                         /root/helvarine/\n"
+     "\n"
+     "    --download-retry-count <number>\n"
+     "                         Numero massimo di tentativi per le operazioni di\n"
+     "                         download.\n"
+     "\n"},
+    {"usage_proxy",
+     " Opzioni del server proxy:\n"
+     "    --proxy-host <host>  Nome di dominio o indirizzo IP del server proxy\n"
+     "                         HTTP(S).\n"
+     "\n"
+     "    --proxy-port <port>  Numero di porta del server proxy.\n"
+     "\n"
+     "    --proxy-user <user>  Imposta il nome utente per l'autorizzazione sul server\n"
+     "                         proxy.\n"
+     "\n"
+     "    --proxy-password <password>\n"
+     "                         Imposta la password per l'autorizzazione sul server\n"
+     "                         proxy.\n"
+     "\n"},
+    {"usage_override",
+     " Opzioni per sostituire l'ambiente del sistema operativo rilevato:\n"
+     "    --override-os-name <arg>\n"
+     "                         Sostituisce il nome del sistema operativo rilevato.\n"
+     "\n"
+     "    --override-os-vendor <arg>\n"
+     "                         Sostituisce il produttore del sistema operativo\n"
+     "                         rilevato.\n"
+     "\n"
+     "    --override-os-version <arg>\n"
+     "                         Sostituisce la versione del sistema operativo\n"
+     "                         rilevato.\n"
+     "\n"
+     "    --override-os-arch <arg>\n"
+     "                         Sostituisce l'architettura del sistema operativo\n"
+     "                         rilevato.\n"
+     "\n"
+     "    --override-environment <arg>\n"
+     "                         Sostituisce l'ambiente rilevato\n"
+     "                         (valori possibili: 'dedicated', 'kq').\n"
+     "\n"},
+    {"usage_no_warn",
+     " Opzioni per sopprimere gli avvisi:\n"
+     "    --skip-components-check\n"
+     "                         Non esegue gli script di convalida dello stato\n"
+     "                         dell'ambiente, compresa la verifica precedente\n"
+     "                         all'upgrade. Questa opzione è pensata per la modalità\n"
+     "                         automatica e non è consigliata negli altri casi.\n"
+     "\n"},
+    {"usage_automation",
+     " Opzioni di interazione con altri software e di automazione degli aggiornamenti:\n"
+     "    --enable-xml-output  Produce tutto l'output in formato XML. Gli errori sono\n"
+     "                         riportati all'interno dell'output XML. In questa\n"
+     "                         modalità il codice di uscita è sempre zero.\n"
+     "\n"
+     "    --query-status       Verifica se Tavix Installer è attivo. Lo stato viene\n"
+     "                         restituito come codice di uscita (\n"
+     "                         0 - Tavix Installer è inattivo,\n"
+     "                         1 - Tavix Installer è in esecuzione e occupato),\n"
+     "                         o come XML se è specificata --enable-xml-output.\n"
+     "\n"
+     "    --check-updates      Mostra le release a cui è possibile aggiornare o\n"
+     "                         eseguire l'upgrade della versione installata del\n"
+     "                         prodotto.\n"
+     "                         Esempio:\n"
+     "                           --select-product-id tavix --check-updates\n"
+     "\n"
+     "    --no-daemon          Esegue il processo di installazione in primo piano.\n"
+     "\n"},
+    {"usage_web",
+     " Opzioni dell'interfaccia web:\n"
+     "    --web-interface      Apre la procedura guidata di installazione web in un\n"
+     "                         browser.\n"
+     "\n"
+     "    --ssl-cert <file.pem>\n"
+     "                         Il file del certificato usato per proteggere le\n"
+     "                         connessioni alla procedura guidata di installazione\n"
+     "                         web.\n"
+     "\n"
+     "    --without-ssl        Non protegge le connessioni alla procedura guidata di\n"
+     "                         installazione web.\n"
+     "\n"},
+    {"usage_console",
+     " Opzioni dell'interfaccia utente interattiva da console:\n"
+     "    --no-clear           Non cancella lo schermo nel passaggio tra le pagine\n"
+     "                         della procedura guidata.\n"
+     "\n"},
+    {"usage_obsolete",
+     " Opzioni obsolete:\n"
+     "    --disable-tavix-sys-updates\n"
+     "                         Non usa gli aggiornamenti del sistema operativo forniti\n"
+     "                         con Tavix e con altri prodotti.\n"
+     "\n"
+     "    --install-everything\n"
+     "                         Installa tutti i componenti della versione del\n"
+     "                         prodotto selezionata. Se il prodotto offre questa\n"
+     "                         tipologia d'installazione, usare invece\n"
+     "                         '--installation-type Full'.\n"
+     "\n"},
+    {"usage_deprecated",
+     " Opzioni deprecate e ignorate:\n"
+     "    --source-type        Questa opzione è deprecata e verrà ignorata.\n"
+     "                         Il tipo di origine viene rilevato dal valore\n"
+     "                         dell'opzione --source.\n"
+     "\n"
+     "    --no-space-check     Questa opzione è deprecata e verrà ignorata.\n"
+     "                         Per saltare la verifica dello spazio su disco, usare\n"
+     "                         l'opzione --skip-components-check.\n"
+     "\n"
+     "    --add-source         Questa opzione è deprecata e verrà ignorata.\n"
+     "                         Aggiungere i repository dei pacchetti con il gestore\n"
+     "                         di pacchetti del sistema (apt o yum).\n"
+     "\n"
+     "    --show-additional-source-types\n"
+     "                         Questa opzione è deprecata e verrà ignorata.\n"
+     "\n"
+     "    --show-additional-sources\n"
+     "                         Questa opzione è deprecata e verrà ignorata.\n"
+     "\n"
+     "    --allow-kernel-install\n"
+     "                         Questa opzione è deprecata e verrà ignorata.\n"
+     "                         Le versioni moderne del prodotto non richiedono un\n"
+     "                         aggiornamento del kernel.\n"
+     "\n"
+     "    --install-system-only\n"
+     "                         Questa opzione è deprecata e verrà ignorata.\n"
+     "                         I pacchetti del prodotto vengono sempre installati.\n"
+     "\n"
+     "    --disable-major-updates\n"
+     "                         Questa opzione è deprecata e verrà ignorata.\n"
+     "                         Gli aggiornamenti che contengono solo patch non sono\n"
+     "                         più supportati; ogni aggiornamento viene installato\n"
+     "                         come release completa.\n"
+     "\n"
+     "    --reinstall-patch\n"
+     "                         Questa opzione è deprecata e verrà ignorata.\n"
+     "                         Da Glarvant in poi le patch non vengono usate.\n"
+     "\n"
+     "    --repatch\n"
+     "                         Questa opzione è deprecata e verrà ignorata.\n"
+     "                         Da Glarvant in poi le patch non vengono usate.\n"
+     "\n"
+     "    --mirror-os\n"
+     "                         Questa opzione è deprecata e verrà ignorata.\n"
+     "\n"},
+    {"usage_logging",
+     " Opzioni di controllo del registro:\n"
+     "    --notify-email <email>\n"
+     "                         Indirizzo email a cui inviare i rapporti quando\n"
+     "                         Tavix Installer completa un'attività.\n"
+     "\n"
+     "    --truncate-log       Svuota il file di registro a ogni avvio di Tavix\n"
+     "                         Installer.\n"
+     "\n"
+     "    --separate-log       Usa un nuovo file di registro a ogni avvio di Tavix\n"
+     "                         Installer.\n"
+     "\n"
+     "    --debug              Massimizza il livello di dettaglio del file di\n"
+     "                         registro.\n"
+     "\n"},
+    {"usage_help",
+     " Opzioni per ottenere informazioni su Tavix Installer:\n"
+     "    --version            Mostra la versione di Tavix Installer.\n"
+     "\n"
+     "    --usage,\n"
+     "    --help               Mostra la pagina di aiuto principale.\n"
+     "\n"
+     "    --help-options       Mostra questa pagina di aiuto.\n"
+     "\n"},
+    {"usage_end", "Consultare 'installer help' per informazioni sull'interfaccia a comandi.\n"},
 
-    m["usage_commands"] =
-        "Utilizzo: installer COMANDO [OPZIONI]\n"
-        "\n"
-        "Installa, aggiorna o esegue l'upgrade di Tavix.\n"
-        "Senza un comando, Tavix Installer si avvia in modalità interattiva.\n"
-        "\n"
-        "Comandi:\n"
-        "   list      Mostra i prodotti, le release, i componenti o le\n"
-        "             preimpostazioni disponibili\n"
-        "   list-all  Mostra tutti i prodotti e le release\n"
-        "   install   Installa un prodotto\n"
-        "   update    Aggiorna un prodotto installato\n"
-        "   add       Aggiunge componenti a un prodotto installato\n"
-        "   remove    Rimuove componenti da un prodotto installato\n"
-        "   upgrade   Esegue l'upgrade di un prodotto installato\n"
-        "   stop      Arresta un Tavix Installer già in esecuzione\n"
-        "   version   Mostra le informazioni sulla versione di Tavix Installer\n"
-        "   help      Mostra l'aiuto di un comando specifico o elenca tutti i comandi\n"
-        "\n"
-        "Consultare 'installer help COMMAND' per informazioni su un comando specifico.\n"
-        "Consultare 'installer --help-options' per l'interfaccia estesa a opzioni.\n";
+    {"usage_commands",
+     "Utilizzo: installer COMANDO [OPZIONI]\n"
+     "\n"
+     "Installa, aggiorna o esegue l'upgrade di Tavix.\n"
+     "Senza un comando, Tavix Installer si avvia in modalità interattiva.\n"
+     "\n"
+     "Comandi:\n"
+     "   list      Mostra i prodotti, le release, i componenti o le\n"
+     "             preimpostazioni disponibili\n"
+     "   list-all  Mostra tutti i prodotti e le release\n"
+     "   install   Installa un prodotto\n"
+     "   update    Aggiorna un prodotto installato\n"
+     "   add       Aggiunge componenti a un prodotto installato\n"
+     "   remove    Rimuove componenti da un prodotto installato\n"
+     "   upgrade   Esegue l'upgrade di un prodotto installato\n"
+     "   stop      Arresta un Tavix Installer già in esecuzione\n"
+     "   version   Mostra le informazioni sulla versione di Tavix Installer\n"
+     "   help      Mostra l'aiuto di un comando specifico o elenca tutti i comandi\n"
+     "\n"
+     "Consultare 'installer help COMMAND' per informazioni su un comando specifico.\n"
+     "Consultare 'installer --help-options' per l'interfaccia estesa a opzioni.\n"},
 
-    m["warn_deprecated_option"] = "ATTENZIONE: l'opzione della riga di comando '%s' è deprecata e verrà ignorata.";
-}
+    {"warn_deprecated_option", "ATTENZIONE: l'opzione della riga di comando '%s' è deprecata e verrà ignorata."},
+};
 
-}  // namespace
-
-void fillUiCatalogue(MessageMap& m) {
-    // The display name, used where the program names itself in a sentence it builds.
-    m["Omnisetup"] = "Tavix Installer";
-    fillWizardTexts(m);
-    fillProgressTexts(m);
-    fillUsageTexts(m);
-}
-
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_it_IT

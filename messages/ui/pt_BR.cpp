@@ -1,5 +1,5 @@
 #include "messages/Addresses.h"
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Brazilian Portuguese console and usage texts, laid over the English ones under
 // "pt_BR.UTF-8". The five English-only keys are not written here.
@@ -16,745 +16,729 @@
 // wrap within 80 columns.
 
 namespace catalogue_pt_BR {
-namespace {
+const CatalogueEntry texts[] = {
+    // The display name, used where the program names itself in a sentence it builds.
+    {"Omnisetup", "Instalador do Tavix"},
 
-// Console wizard: page headers and bodies, legends, prompts, questions, and the
-// command line's notices about component dependencies.
-void fillWizardTexts(MessageMap& m) {
-    m["wizard_legend_header"] = "Ações disponíveis:";
-    m["wizard_legend_f_forward"] = "(F) Avançar";
+    // Console wizard: page headers and bodies, legends, prompts, questions, and the
+    // command line's notices about component dependencies.
+    {"wizard_legend_header", "Ações disponíveis:"},
+    {"wizard_legend_f_forward", "(F) Avançar"},
     // B goes back one page; it undoes nothing.
-    m["wizard_legend_b_back"] = "(B) Voltar";
-    m["wizard_legend_q_quit"] = "(Q) Cancelar instalação";
-    m["wizard_legend_s_advanced_settings"] = "(S) Mostrar configurações avançadas";
-    m["wizard_legend_a_select_all"] = "(A) Selecionar tudo";
-    m["wizard_legend_d_deselect_all"] = "(D) Desmarcar tudo";
-    m["wizard_legend_f_forward_specify_params"] = "(F) Avançar e especificar os parâmetros de todos os componentes";
-    m["wizard_legend_f_forward_skip_params"] = "(F) Avançar e ignorar a especificação de parâmetros";
-    m["wizard_legend_u_specify_undefined_params"] = "(U) Avançar e especificar somente os parâmetros não definidos";
-    m["wizard_legend_r_redefine_params_all"] = "(R) Redefinir os parâmetros de todos os componentes";
-    m["wizard_legend_r_redefine_params_one"] = "(R) Redefinir os valores que acabei de digitar";
-    m["wizard_legend_s_show_packages"] = "(S) Mostrar a lista de pacotes";
-    m["wizard_prompt_action"] = "Selecione uma ação";
-    m["wizard_prompt_action_retry"] = "Digite um dos caracteres da legenda acima";
-    m["wizard_prompt_action_or_number"] = "Selecione uma ação ou um número";
-    m["wizard_prompt_action_or_number_retry"] = "Digite um número ou o caractere de uma ação da legenda acima";
-    m["wizard_prompt_number"] = "Selecione um número";
-    m["wizard_prompt_number_retry"] = "Digite um número da lista acima para selecionar um item";
-    m["yesno_retry"] = "Digite Y para sim ou N para não.";
-    m["message_press_enter"] = "(pressione Enter para continuar)";
-    m["retype_password"] = "Digite a senha novamente: ";
-    m["hello_page_hdr"] =
-        "O Assistente de Instalação e Upgrade do Tavix irá guiá-lo pelo\n"
-        "processo de instalação ou upgrade.";
-    m["hello_page_body"] =
-        "------ IMPORTANTE ------\n"
-        "\n"
-        "* A nova instalação de produtos deve ser feita somente em servidores limpos.\n"
-        "\n"
-        "* Antes de fazer o upgrade do Tavix, não deixe de fazer o backup dos seus dados.\n"
-        "\n"
-        "* Ao usar este assistente, você concorda com os termos e condições descritos em\n" OM_LEGAL_TERMS_URL
-        " e com os do Contrato de Licença de Usuário Final do Tavix.\n";
-    m["settings_page_hdr"] = "Configurações avançadas";
-    m["wizard_current_settings"] = "Configurações atuais:";
-    m["source_product_source"] = " Instalar produtos de: ";
-    m["source_from_tavix"] = "servidor oficial de atualizações do Tavix";
-    m["source_from_local"] = "mídia local";
-    m["source_from_network"] = "outro site da rede";
-    m["source_target_dir"] = " Armazenar os arquivos baixados em: ";
-    m["proxy_proxy_host"] = " Usar o proxy em (host:porta) ";
-    m["proxy_auth"] = " Autenticar no proxy como o usuário ";
-    m["proxy_no_auth"] = " Não usar a autenticação do proxy";
-    m["proxy_no_proxy"] = " Não usar proxy.";
-    m["settings_download_retries"] = " Número máximo de novas tentativas durante o download: ";
+    {"wizard_legend_b_back", "(B) Voltar"},
+    {"wizard_legend_q_quit", "(Q) Cancelar instalação"},
+    {"wizard_legend_s_advanced_settings", "(S) Mostrar configurações avançadas"},
+    {"wizard_legend_a_select_all", "(A) Selecionar tudo"},
+    {"wizard_legend_d_deselect_all", "(D) Desmarcar tudo"},
+    {"wizard_legend_f_forward_specify_params", "(F) Avançar e especificar os parâmetros de todos os componentes"},
+    {"wizard_legend_f_forward_skip_params", "(F) Avançar e ignorar a especificação de parâmetros"},
+    {"wizard_legend_u_specify_undefined_params", "(U) Avançar e especificar somente os parâmetros não definidos"},
+    {"wizard_legend_r_redefine_params_all", "(R) Redefinir os parâmetros de todos os componentes"},
+    {"wizard_legend_r_redefine_params_one", "(R) Redefinir os valores que acabei de digitar"},
+    {"wizard_legend_s_show_packages", "(S) Mostrar a lista de pacotes"},
+    {"wizard_prompt_action", "Selecione uma ação"},
+    {"wizard_prompt_action_retry", "Digite um dos caracteres da legenda acima"},
+    {"wizard_prompt_action_or_number", "Selecione uma ação ou um número"},
+    {"wizard_prompt_action_or_number_retry", "Digite um número ou o caractere de uma ação da legenda acima"},
+    {"wizard_prompt_number", "Selecione um número"},
+    {"wizard_prompt_number_retry", "Digite um número da lista acima para selecionar um item"},
+    {"yesno_retry", "Digite Y para sim ou N para não."},
+    {"message_press_enter", "(pressione Enter para continuar)"},
+    {"retype_password", "Digite a senha novamente: "},
+    {"hello_page_hdr",
+     "O Assistente de Instalação e Upgrade do Tavix irá guiá-lo pelo\n"
+     "processo de instalação ou upgrade."},
+    {"hello_page_body",
+     "------ IMPORTANTE ------\n"
+     "\n"
+     "* A nova instalação de produtos deve ser feita somente em servidores limpos.\n"
+     "\n"
+     "* Antes de fazer o upgrade do Tavix, não deixe de fazer o backup dos seus dados.\n"
+     "\n"
+     "* Ao usar este assistente, você concorda com os termos e condições descritos em\n" OM_LEGAL_TERMS_URL
+     " e com os do Contrato de Licença de Usuário Final do Tavix.\n"},
+    {"settings_page_hdr", "Configurações avançadas"},
+    {"wizard_current_settings", "Configurações atuais:"},
+    {"source_product_source", " Instalar produtos de: "},
+    {"source_from_tavix", "servidor oficial de atualizações do Tavix"},
+    {"source_from_local", "mídia local"},
+    {"source_from_network", "outro site da rede"},
+    {"source_target_dir", " Armazenar os arquivos baixados em: "},
+    {"proxy_proxy_host", " Usar o proxy em (host:porta) "},
+    {"proxy_auth", " Autenticar no proxy como o usuário "},
+    {"proxy_no_auth", " Não usar a autenticação do proxy"},
+    {"proxy_no_proxy", " Não usar proxy."},
+    {"settings_download_retries", " Número máximo de novas tentativas durante o download: "},
     // The table stands at the line start, its cells unpadded.
-    m["settings_page_body"] =
-        "Estas configurações (o local dos pacotes de distribuição do produto, o local\n"
-        "dos arquivos baixados, as configurações de proxy e de download) podem ser\n"
-        "especificadas por argumentos da linha de comando ou no arquivo de configuração.\n"
-        "\n"
-        "Linha de comando | Arquivo de configuração | Resumo\n"
-        "---------------------------+----------------------------+---------------------\n"
-        "--source <URL or path> | SOURCE = <URL or path> | origem da instalação\n"
-        "--target <dir> | TARGET = <dir> | diretório de downloads\n"
-        "--proxy-host <host> | PROXY_HOST = <host> | domínio ou IP do proxy\n"
-        "--proxy-port <port> | PROXY_PORT = <port> | número da porta do proxy\n"
-        "--proxy-user <user> | PROXY_USER = <user> | usuário do proxy\n"
-        "--proxy-password <pass> | PROXY_PASSWORD = <pass> | senha do usuário do proxy\n"
-        "--download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | máximo de novas tentativas\n"
-        "\n"
-        "Para alterar essas configurações, você precisa sair do instalador e iniciá-lo\n"
-        "com as novas configurações. Para obter detalhes sobre as opções da linha de\n"
-        "comando, execute o instalador com a opção '--help-options'.\n";
-    m["settings_page_cfg"] = "Local do arquivo de configuração do instalador: ";
-    m["releases_page_hdr"] = "Selecione os produtos a serem instalados e suas versões";
-    m["releases_page_body"] = "As seguintes versões de produtos estão disponíveis:";
+    {"settings_page_body",
+     "Estas configurações (o local dos pacotes de distribuição do produto, o local\n"
+     "dos arquivos baixados, as configurações de proxy e de download) podem ser\n"
+     "especificadas por argumentos da linha de comando ou no arquivo de configuração.\n"
+     "\n"
+     "Linha de comando | Arquivo de configuração | Resumo\n"
+     "---------------------------+----------------------------+---------------------\n"
+     "--source <URL or path> | SOURCE = <URL or path> | origem da instalação\n"
+     "--target <dir> | TARGET = <dir> | diretório de downloads\n"
+     "--proxy-host <host> | PROXY_HOST = <host> | domínio ou IP do proxy\n"
+     "--proxy-port <port> | PROXY_PORT = <port> | número da porta do proxy\n"
+     "--proxy-user <user> | PROXY_USER = <user> | usuário do proxy\n"
+     "--proxy-password <pass> | PROXY_PASSWORD = <pass> | senha do usuário do proxy\n"
+     "--download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | máximo de novas tentativas\n"
+     "\n"
+     "Para alterar essas configurações, você precisa sair do instalador e iniciá-lo\n"
+     "com as novas configurações. Para obter detalhes sobre as opções da linha de\n"
+     "comando, execute o instalador com a opção '--help-options'.\n"},
+    {"settings_page_cfg", "Local do arquivo de configuração do instalador: "},
+    {"releases_page_hdr", "Selecione os produtos a serem instalados e suas versões"},
+    {"releases_page_body", "As seguintes versões de produtos estão disponíveis:"},
     // The system's name stands bare; no empty line parts the two paragraphs.
-    m["releases_no_avail"] =
-        "A instalação não continuará porque o seu sistema operacional\n"
-        "%s não é suportado.\n"
-        "Consulte as notas de versão do Tavix para ver a lista completa\n"
-        "de sistemas operacionais suportados.\n";
-    m["releases_no_selected"] = "Nenhuma versão de produto foi selecionada.";
-    m["releases_upgrade_request1"] = "Você tem a versão do produto ";
-    m["releases_upgrade_request2"] = " instalada.\nDeseja fazer o upgrade dela?";
-    m["ask_customer_feedback"] =
-        "Você gostaria de ajudar o Tavix a criar produtos melhores enviando informações \n"
-        "sobre os problemas ocorridos, incluindo problemas de instalação e de upgrade?";
-    m["insttypes_page_hdr"] = "Selecione o tipo de instalação";
-    m["insttypes_page_hdr1"] = "Selecione o tipo de instalação de %s";
-    m["insttypes_page_body"] = "Tipos de instalação do produto:";
-    m["components_page_hdr"] = "Lista de componentes principais";
-    m["components_page_hdr1"] = "Lista de componentes principais de ";
-    m["components_page_body1"] = "Mostrar os componentes do produto:";
-    m["components_page_num_selected"] = "%s de %s componentes selecionados";
-    m["components_page_body2"] = "Selecione os componentes de %s que você deseja instalar:";
-    m["components_page_body3"] = "Selecione os componentes que você deseja instalar:";
-    m["components_page_bottom_toggle_components"] = "Digite um número para alternar o respectivo componente.";
-    m["components_page_bottom_toggle_groups"] =
-        "Digite um número para alternar o respectivo componente ou ver o grupo (marcado com <+>).";
-    m["components_atleast_one"] = "Para continuar, você deve selecionar pelo menos um componente.";
-    m["components_toggle_also"] = "Para alternar o estado deste componente, você também precisa";
-    m["components_group_toggle_also"] = "Para alternar o estado destes componentes, você também precisa";
-    m["components_install_also"] = "instalar ou fazer o upgrade dos seguintes componentes: ";
-    m["components_remove_also"] = "remover os seguintes componentes: ";
-    m["components_unmark_also"] = "desmarcar os seguintes componentes: ";
-    m["components_install_remove_them"] = "Deseja fazer isso?";
-    m["components_group_deny_conflict"] =
-        "Não é possível alternar o estado destes componentes, pois isso quebraria as dependências dos seguintes "
-        "componentes: ";
-    m["components_group_deny_conflict_suggestion"] = "Tente alternar os componentes um por um.";
-    m["components_deny_implicit_remove"] =
-        "Para remover este componente ou grupo de componentes, primeiro você precisa remover os componentes que "
-        "não podem ser removidos implicitamente: ";
-    m["options_page_hdr"] = "Especificação dos parâmetros dos componentes";
-    m["options_page_body1"] =
-        " componentes selecionados para instalação exigem que você especifique determinadas configurações.\n";
-    m["options_page_body3"] = "Agora você precisa definir cada parâmetro que for solicitado.\n";
-    m["options_page_body2"] = "Os parâmetros de %s componentes precisam ser especificados.\n";
-    m["options_page_body4"] = "Os parâmetros de todos os componentes já foram definidos.\n";
-    m["options_page_body5"] = "\nComponente '%s': todos os parâmetros obrigatórios foram definidos.\n";
-    m["packages_page_hdr"] = "Preparando o seu sistema para a instalação do produto";
-    m["packages_page_body_install"] =
-        "Há %s pacotes necessários para o funcionamento correto do produto que\n"
-        "não foram encontrados no seu sistema.\n";
-    m["packages_page_body_upgrade"] =
-        "Há %s pacotes que precisam de upgrade\n"
-        "para que o produto possa ser instalado.\n";
-    m["packages_page_body_remove"] = "Há %s pacotes que estão instalados, mas serão removidos.\n";
-    m["packages_no_reqpackages"] =
-        "Nenhum pacote adicional é necessário para a instalação dos componentes selecionados.";
-    m["err_no_pagers"] = "Advertência: Não foi possível encontrar os utilitários 'less' nem 'more'.";
-    m["question_continue"] = "Deseja continuar?";
-    m["examine_skip_yesno"] =
-        "Prosseguir com a instalação ou o upgrade sem resolver os problemas\n"
-        "encontrados pode corromper os seus dados.\n";
-    m["question_show_settings"] =
-        "Isso pode ter sido causado por um problema na origem da instalação, na sua\n"
-        "conexão ou nas configurações do instalador. O instalador será fechado devido a um\n"
-        "erro irrecuperável. Deseja ver as configurações atuais do instalador e como alterá-las?";
-    m["need_also_message"] =
-        "Os componentes que você selecionou exigirão a instalação de pacotes dos seguintes componentes: \n";
-    m["need_also_remove_message"] =
-        "Os componentes que você selecionou exigirão a remoção de pacotes dos seguintes componentes: \n";
-    m["install_again"] =
-        "Aviso: Uma nova construção do produto foi lançada enquanto o Instalador Tavix instalava os pacotes.\n"
-        "Deseja instalá-la?";
-    m["press_enter_to_exit"] = "Pressione ENTER para sair ...";
-    m["added_comps_by_deps"] =
-        "Os seguintes componentes serão instalados porque são exigidos pelos componentes que você selecionou:";
-    m["removed_comps_by_deps"] =
-        "Os seguintes componentes serão removidos porque entram em conflito com os componentes que você "
-        "selecionou para instalar ou exigem os componentes que você selecionou para remover:";
-    m["comps_no_options"] = "Nenhum dos componentes tem configurações de instalação.";
-    m["options_select_all_IPs"] = "Usar todos os endereços IP";
-    m["confirm_uninstallation"] = "Tem certeza de que deseja remover %s?";
-    m["confirm_uninstallation_title"] = "Remoção de %s";
-    m["cancel_uninstallation"] = "A remoção foi cancelada pelo usuário.";
-}
+    {"releases_no_avail",
+     "A instalação não continuará porque o seu sistema operacional\n"
+     "%s não é suportado.\n"
+     "Consulte as notas de versão do Tavix para ver a lista completa\n"
+     "de sistemas operacionais suportados.\n"},
+    {"releases_no_selected", "Nenhuma versão de produto foi selecionada."},
+    {"releases_upgrade_request1", "Você tem a versão do produto "},
+    {"releases_upgrade_request2", " instalada.\nDeseja fazer o upgrade dela?"},
+    {"ask_customer_feedback",
+     "Você gostaria de ajudar o Tavix a criar produtos melhores enviando informações \n"
+     "sobre os problemas ocorridos, incluindo problemas de instalação e de upgrade?"},
+    {"insttypes_page_hdr", "Selecione o tipo de instalação"},
+    {"insttypes_page_hdr1", "Selecione o tipo de instalação de %s"},
+    {"insttypes_page_body", "Tipos de instalação do produto:"},
+    {"components_page_hdr", "Lista de componentes principais"},
+    {"components_page_hdr1", "Lista de componentes principais de "},
+    {"components_page_body1", "Mostrar os componentes do produto:"},
+    {"components_page_num_selected", "%s de %s componentes selecionados"},
+    {"components_page_body2", "Selecione os componentes de %s que você deseja instalar:"},
+    {"components_page_body3", "Selecione os componentes que você deseja instalar:"},
+    {"components_page_bottom_toggle_components", "Digite um número para alternar o respectivo componente."},
+    {"components_page_bottom_toggle_groups",
+     "Digite um número para alternar o respectivo componente ou ver o grupo (marcado com <+>)."},
+    {"components_atleast_one", "Para continuar, você deve selecionar pelo menos um componente."},
+    {"components_toggle_also", "Para alternar o estado deste componente, você também precisa"},
+    {"components_group_toggle_also", "Para alternar o estado destes componentes, você também precisa"},
+    {"components_install_also", "instalar ou fazer o upgrade dos seguintes componentes: "},
+    {"components_remove_also", "remover os seguintes componentes: "},
+    {"components_unmark_also", "desmarcar os seguintes componentes: "},
+    {"components_install_remove_them", "Deseja fazer isso?"},
+    {"components_group_deny_conflict",
+     "Não é possível alternar o estado destes componentes, pois isso quebraria as dependências dos seguintes "
+     "componentes: "},
+    {"components_group_deny_conflict_suggestion", "Tente alternar os componentes um por um."},
+    {"components_deny_implicit_remove",
+     "Para remover este componente ou grupo de componentes, primeiro você precisa remover os componentes que "
+     "não podem ser removidos implicitamente: "},
+    {"options_page_hdr", "Especificação dos parâmetros dos componentes"},
+    {"options_page_body1",
+     " componentes selecionados para instalação exigem que você especifique determinadas configurações.\n"},
+    {"options_page_body3", "Agora você precisa definir cada parâmetro que for solicitado.\n"},
+    {"options_page_body2", "Os parâmetros de %s componentes precisam ser especificados.\n"},
+    {"options_page_body4", "Os parâmetros de todos os componentes já foram definidos.\n"},
+    {"options_page_body5", "\nComponente '%s': todos os parâmetros obrigatórios foram definidos.\n"},
+    {"packages_page_hdr", "Preparando o seu sistema para a instalação do produto"},
+    {"packages_page_body_install",
+     "Há %s pacotes necessários para o funcionamento correto do produto que\n"
+     "não foram encontrados no seu sistema.\n"},
+    {"packages_page_body_upgrade",
+     "Há %s pacotes que precisam de upgrade\n"
+     "para que o produto possa ser instalado.\n"},
+    {"packages_page_body_remove", "Há %s pacotes que estão instalados, mas serão removidos.\n"},
+    {"packages_no_reqpackages", "Nenhum pacote adicional é necessário para a instalação dos componentes selecionados."},
+    {"err_no_pagers", "Advertência: Não foi possível encontrar os utilitários 'less' nem 'more'."},
+    {"question_continue", "Deseja continuar?"},
+    {"examine_skip_yesno",
+     "Prosseguir com a instalação ou o upgrade sem resolver os problemas\n"
+     "encontrados pode corromper os seus dados.\n"},
+    {"question_show_settings",
+     "Isso pode ter sido causado por um problema na origem da instalação, na sua\n"
+     "conexão ou nas configurações do instalador. O instalador será fechado devido a um\n"
+     "erro irrecuperável. Deseja ver as configurações atuais do instalador e como alterá-las?"},
+    {"need_also_message",
+     "Os componentes que você selecionou exigirão a instalação de pacotes dos seguintes componentes: \n"},
+    {"need_also_remove_message",
+     "Os componentes que você selecionou exigirão a remoção de pacotes dos seguintes componentes: \n"},
+    {"install_again",
+     "Aviso: Uma nova construção do produto foi lançada enquanto o Instalador Tavix instalava os pacotes.\n"
+     "Deseja instalá-la?"},
+    {"press_enter_to_exit", "Pressione ENTER para sair ..."},
+    {"added_comps_by_deps",
+     "Os seguintes componentes serão instalados porque são exigidos pelos componentes que você selecionou:"},
+    {"removed_comps_by_deps",
+     "Os seguintes componentes serão removidos porque entram em conflito com os componentes que você "
+     "selecionou para instalar ou exigem os componentes que você selecionou para remover:"},
+    {"comps_no_options", "Nenhum dos componentes tem configurações de instalação."},
+    {"options_select_all_IPs", "Usar todos os endereços IP"},
+    {"confirm_uninstallation", "Tem certeza de que deseja remover %s?"},
+    {"confirm_uninstallation_title", "Remoção de %s"},
+    {"cancel_uninstallation", "A remoção foi cancelada pelo usuário."},
 
-// Progress, status, notice and error-report texts.
-void fillProgressTexts(MessageMap& m) {
-    m["download_file"] = "Baixando arquivo ";
-    m["download_total_progress"] = "(%s de %s) ";
-    m["download_retry_progress"] = " (tentativa %s de %s)";
-    m["download_completed"] = "concluído.";
-    m["download_done"] = "foi concluído.";
-    m["download_retry"] = "%s. Nova tentativa em %s segundo(s)...";
-    m["download_all_done"] = "O download de todos os arquivos foi concluído.";
-    m["download_ext_catalog_feed"] = "Baixando o feed do Catálogo de Extensões...";
-    m["progress_stage_init"] = "O Instalador Tavix foi iniciado";
-    m["progress_stage_prep"] = "Preparando o sistema";
-    m["progress_stage_resolv"] = "Resolvendo o pacote";
-    m["progress_stage_download"] = "Baixando pacotes";
+    // Progress, status, notice and error-report texts.
+    {"download_file", "Baixando arquivo "},
+    {"download_total_progress", "(%s de %s) "},
+    {"download_retry_progress", " (tentativa %s de %s)"},
+    {"download_completed", "concluído."},
+    {"download_done", "foi concluído."},
+    {"download_retry", "%s. Nova tentativa em %s segundo(s)..."},
+    {"download_all_done", "O download de todos os arquivos foi concluído."},
+    {"download_ext_catalog_feed", "Baixando o feed do Catálogo de Extensões..."},
+    {"progress_stage_init", "O Instalador Tavix foi iniciado"},
+    {"progress_stage_prep", "Preparando o sistema"},
+    {"progress_stage_resolv", "Resolvendo o pacote"},
+    {"progress_stage_download", "Baixando pacotes"},
     // Shown before removals too, so it speaks of changes, not of installing.
-    m["install_start"] = "Aplicando as alterações ao sistema";
-    m["dpkg_register_new_arch"] = "Registrando o suporte à arquitetura %s";
-    m["process_apt_get_update"] = "Sincronizando os arquivos de índice de pacotes do Debian APT...";
-    m["checking_deps"] = "Verificando se as dependências dos pacotes estão resolvidas.";
-    m["installling_pkgs"] = "Instalando pacotes";
-    m["install_remove"] = "Removendo o pacote ";
-    m["install_install_package"] = "Instalando o pacote ";
-    m["warn_apt_cdrom_in_source"] =
-        "Advertência: Foram detectadas origens de CD/DVD na lista de origens do APT.\n"
-        "Isso pode fazer o Instalador Tavix travar quando o APT tentar instalar algo do CD/DVD.";
-    m["err_set_proxyvar"] = "Advertência: Falha ao definir a variável de ambiente http_proxy.";
+    {"install_start", "Aplicando as alterações ao sistema"},
+    {"dpkg_register_new_arch", "Registrando o suporte à arquitetura %s"},
+    {"process_apt_get_update", "Sincronizando os arquivos de índice de pacotes do Debian APT..."},
+    {"checking_deps", "Verificando se as dependências dos pacotes estão resolvidas."},
+    {"installling_pkgs", "Instalando pacotes"},
+    {"install_remove", "Removendo o pacote "},
+    {"install_install_package", "Instalando o pacote "},
+    {"warn_apt_cdrom_in_source",
+     "Advertência: Foram detectadas origens de CD/DVD na lista de origens do APT.\n"
+     "Isso pode fazer o Instalador Tavix travar quando o APT tentar instalar algo do CD/DVD."},
+    {"err_set_proxyvar", "Advertência: Falha ao definir a variável de ambiente http_proxy."},
     // Shown after removals too, so it speaks of changes, not of installed packages.
-    m["install_ok"] = "As alterações foram aplicadas com sucesso.";
-    m["err_send_mail"] = "Advertência: Falha ao enviar o relatório de instalação por e-mail.";
-    m["examine_perform"] = "Iniciando os verificadores de componentes e do produto...";
-    m["examine_unpassed"] = "A validação dos componentes e do produto detectou pelo menos um problema importante:";
-    m["examine_post_results"] = "Resultados da verificação dos componentes e do produto:";
-    m["check_system_packages"] = "Verificando os pacotes instalados... ";
-    m["read_system_packages"] = "Obtendo informações sobre os pacotes instalados... ";
-    m["checking_comps_status"] = "Detectando os componentes do produto instalados.";
-    m["components_allready_installed"] =
-        "Você já tem a última versão dos produtos e todos os componentes selecionados instalados. A instalação "
-        "não continuará.";
-    m["err_chk_md5"] = "Falha ao calcular uma soma de verificação para o arquivo ";
-    m["new_build_avail"] = "Advertência: Uma nova construção do produto está disponível no servidor.";
-    m["err_read_prodsinfo"] = "Falha ao ler as informações do produto no arquivo ";
-    m["status_not_locked"] = "O Tavix Installer não está em execução.";
-    m["status_locked_by_another"] = "A operação de atualização foi travada por outro processo de atualização.";
-    m["status_busy"] = "Outra instância do Tavix Installer já está em execução.";
-    m["status_daemon_launched"] = "O daemon do Instalador Tavix foi iniciado.";
-    m["stop_already_stopped"] = "O Tavix Installer não está em execução.";
-    m["stop_sent"] = "O encerramento do Tavix Installer foi solicitado.";
-    m["user_canceled"] = "Interrompido pelo usuário";
-    m["error_sys_stable"] = "Nem todos os pacotes foram instalados.";
-    m["error_sys_unsure"] =
-        "Advertência! Nem todos os pacotes foram instalados.\n"
-        "Verifique se os serviços do seu sistema estão funcionando.";
-    m["error_sys_broken"] = "Atenção! O seu software pode não estar funcionando.";
-    m["error_rep_again"] = "Tente instalar os pacotes novamente mais tarde.";
-    m["error_supp_none"] = "Resolva este problema e tente instalar os pacotes novamente.";
-    m["error_supp_maybe"] = "Resolva este problema e tente instalar os pacotes novamente. Visite " OM_SUPPORT_URL
-                            " para procurar uma solução.";
-    m["error_supp_need"] = "Visite " OM_SUPPORT_URL " para procurar uma solução.";
-    m["error_rep_none"] = "";
-    m["releases_reporter_no_updates"] =
-        "Não há atualizações. Você tem as versões mais recentes dos componentes instalados.";
-    m["releases_reporter_list_empty"] = "Não há versões de produto adequadas.";
-    m["err_dep_from_pkg_unresolved"] = "%s: Nenhuma solução adequada foi encontrada\npara a dependência \"%s\".\n";
-    m["err_pkg_downgrade"] =
-        "Não é possível fazer o downgrade do pacote '%s' para a versão %s:\n"
-        "  a versão %s está instalada no momento.";
-    m["err_pkg_clash"] = "Os pacotes \"%s\" e \"%s\" não podem ser instalados ao mesmo tempo";
-    m["err_pkg_fileconfl"] = "por causa do conflito com o arquivo \"%s\"";
-    m["err_pkg_depconfl"] = "porque \"%s\" entra em conflito com \"%s\".";
-    m["pkg_select_reason"] = "O pacote \"%s\" foi escolhido por causa das seguintes dependências:";
-    m["pkg_select_depend"] = "    \"%s\" de \"%s\"";
-    m["goto_webinterface_url"] = "\nA interface da Web foi iniciada.\n  Visite %s no seu navegador.\n\n";
-    m["webinterface_exit_by_timeout"] = " O Instalador Tavix foi fechado por causa de um longo período de inatividade.";
-    m["upgrade_from_not_supported_versions"] =
-        "Você pode fazer o upgrade de %s somente para %s ou uma versão anterior. Se você deseja fazer o upgrade "
-        "para a última versão, consulte o seguinte artigo: %s";
-    m["os_win2003_not_supported"] =
-        "O Windows Server 2003 não é mais suportado pelo Tavix. Recomendamos que você use versões mais recentes "
-        "do sistema operacional de acordo com a nossa política de ciclo de vida (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008_not_supported_product_installed"] =
-        "O Windows Server 2008 não é mais suportado pelo Tavix. Recomendamos que você use versões mais recentes "
-        "do sistema operacional de acordo com a nossa política de ciclo de vida (" OM_LIFECYCLE_POLICY_URL
-        "). Consulte o Guia de Migração (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008_not_supported_product_not_installed"] =
-        "O Windows Server 2008 não é mais suportado pelo Tavix. Recomendamos que você use versões mais recentes "
-        "do sistema operacional de acordo com a nossa política de ciclo de vida (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008r2_not_supported_product_installed"] =
-        "O Windows Server 2008 R2 não é mais suportado pelo Tavix. Recomendamos que você use versões mais "
-        "recentes do sistema operacional de acordo com a nossa política de ciclo de vida (" OM_LIFECYCLE_POLICY_URL
-        "). Consulte o Guia de Migração (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008r2_not_supported_product_not_installed"] =
-        "O Windows Server 2008 R2 não é mais suportado pelo Tavix. Recomendamos que você use versões mais "
-        "recentes do sistema operacional de acordo com a nossa política de ciclo de vida (" OM_LIFECYCLE_POLICY_URL
-        ").";
+    {"install_ok", "As alterações foram aplicadas com sucesso."},
+    {"err_send_mail", "Advertência: Falha ao enviar o relatório de instalação por e-mail."},
+    {"examine_perform", "Iniciando os verificadores de componentes e do produto..."},
+    {"examine_unpassed", "A validação dos componentes e do produto detectou pelo menos um problema importante:"},
+    {"examine_post_results", "Resultados da verificação dos componentes e do produto:"},
+    {"check_system_packages", "Verificando os pacotes instalados... "},
+    {"read_system_packages", "Obtendo informações sobre os pacotes instalados... "},
+    {"checking_comps_status", "Detectando os componentes do produto instalados."},
+    {"components_allready_installed",
+     "Você já tem a última versão dos produtos e todos os componentes selecionados instalados. A instalação "
+     "não continuará."},
+    {"err_chk_md5", "Falha ao calcular uma soma de verificação para o arquivo "},
+    {"new_build_avail", "Advertência: Uma nova construção do produto está disponível no servidor."},
+    {"err_read_prodsinfo", "Falha ao ler as informações do produto no arquivo "},
+    {"status_not_locked", "O Tavix Installer não está em execução."},
+    {"status_locked_by_another", "A operação de atualização foi travada por outro processo de atualização."},
+    {"status_busy", "Outra instância do Tavix Installer já está em execução."},
+    {"status_daemon_launched", "O daemon do Instalador Tavix foi iniciado."},
+    {"stop_already_stopped", "O Tavix Installer não está em execução."},
+    {"stop_sent", "O encerramento do Tavix Installer foi solicitado."},
+    {"user_canceled", "Interrompido pelo usuário"},
+    {"error_sys_stable", "Nem todos os pacotes foram instalados."},
+    {"error_sys_unsure",
+     "Advertência! Nem todos os pacotes foram instalados.\n"
+     "Verifique se os serviços do seu sistema estão funcionando."},
+    {"error_sys_broken", "Atenção! O seu software pode não estar funcionando."},
+    {"error_rep_again", "Tente instalar os pacotes novamente mais tarde."},
+    {"error_supp_none", "Resolva este problema e tente instalar os pacotes novamente."},
+    {"error_supp_maybe", "Resolva este problema e tente instalar os pacotes novamente. Visite " OM_SUPPORT_URL
+                         " para procurar uma solução."},
+    {"error_supp_need", "Visite " OM_SUPPORT_URL " para procurar uma solução."},
+    {"error_rep_none", ""},
+    {"releases_reporter_no_updates",
+     "Não há atualizações. Você tem as versões mais recentes dos componentes instalados."},
+    {"releases_reporter_list_empty", "Não há versões de produto adequadas."},
+    {"err_dep_from_pkg_unresolved", "%s: Nenhuma solução adequada foi encontrada\npara a dependência \"%s\".\n"},
+    {"err_pkg_downgrade",
+     "Não é possível fazer o downgrade do pacote '%s' para a versão %s:\n"
+     "  a versão %s está instalada no momento."},
+    {"err_pkg_clash", "Os pacotes \"%s\" e \"%s\" não podem ser instalados ao mesmo tempo"},
+    {"err_pkg_fileconfl", "por causa do conflito com o arquivo \"%s\""},
+    {"err_pkg_depconfl", "porque \"%s\" entra em conflito com \"%s\"."},
+    {"pkg_select_reason", "O pacote \"%s\" foi escolhido por causa das seguintes dependências:"},
+    {"pkg_select_depend", "    \"%s\" de \"%s\""},
+    {"goto_webinterface_url", "\nA interface da Web foi iniciada.\n  Visite %s no seu navegador.\n\n"},
+    {"webinterface_exit_by_timeout", " O Instalador Tavix foi fechado por causa de um longo período de inatividade."},
+    {"upgrade_from_not_supported_versions",
+     "Você pode fazer o upgrade de %s somente para %s ou uma versão anterior. Se você deseja fazer o upgrade "
+     "para a última versão, consulte o seguinte artigo: %s"},
+    {"os_win2003_not_supported",
+     "O Windows Server 2003 não é mais suportado pelo Tavix. Recomendamos que você use versões mais recentes "
+     "do sistema operacional de acordo com a nossa política de ciclo de vida (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008_not_supported_product_installed",
+     "O Windows Server 2008 não é mais suportado pelo Tavix. Recomendamos que você use versões mais recentes "
+     "do sistema operacional de acordo com a nossa política de ciclo de vida (" OM_LIFECYCLE_POLICY_URL
+     "). Consulte o Guia de Migração (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008_not_supported_product_not_installed",
+     "O Windows Server 2008 não é mais suportado pelo Tavix. Recomendamos que você use versões mais recentes "
+     "do sistema operacional de acordo com a nossa política de ciclo de vida (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008r2_not_supported_product_installed",
+     "O Windows Server 2008 R2 não é mais suportado pelo Tavix. Recomendamos que você use versões mais "
+     "recentes do sistema operacional de acordo com a nossa política de ciclo de vida (" OM_LIFECYCLE_POLICY_URL
+     "). Consulte o Guia de Migração (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008r2_not_supported_product_not_installed",
+     "O Windows Server 2008 R2 não é mais suportado pelo Tavix. Recomendamos que você use versões mais "
+     "recentes do sistema operacional de acordo com a nossa política de ciclo de vida (" OM_LIFECYCLE_POLICY_URL ")."},
 
     // Rows that no operation shows; every language still carries them.
-    m["searching_need_pkgs"] = "Determinando os pacotes que precisam ser instalados.";
-    m["installing_pkglist"] = "Instalando os seguintes pacotes:";
-    m["err_no_librpm"] = "Erro: Não é possível instalar pacotes RPM sem a librpm.";
-    m["deps_report_head"] = "Os seguintes itens podem causar a falha da instalação:";
-    m["deps_long_report"] =
-        "Também foram encontrados outros problemas. Para obter detalhes,\nconsulte o arquivo de registro: %s.\n";
-    m["examine_presetup"] = "Verificando os componentes antes da atualização";
-    m["examine_postsetup"] = "Verificando os componentes após a atualização";
-}
+    {"searching_need_pkgs", "Determinando os pacotes que precisam ser instalados."},
+    {"installing_pkglist", "Instalando os seguintes pacotes:"},
+    {"err_no_librpm", "Erro: Não é possível instalar pacotes RPM sem a librpm."},
+    {"deps_report_head", "Os seguintes itens podem causar a falha da instalação:"},
+    {"deps_long_report",
+     "Também foram encontrados outros problemas. Para obter detalhes,\nconsulte o arquivo de registro: %s.\n"},
+    {"examine_presetup", "Verificando os componentes antes da atualização"},
+    {"examine_postsetup", "Verificando os componentes após a atualização"},
 
-// Command-line usage: the extended option help, the command list and the help of
-// one command (whose rows are formatted with the product id, an example release
-// version and an example release id as %1%, %2% and %3%).
-void fillUsageTexts(MessageMap& m) {
-    m["usage_cmd_prefix"] = "Uso: instalador ";
-    m["usage_cmd_version"] = "Mostrar as informações de versão do Instalador Tavix.";
-    m["usage_cmd_help"] = "Mostrar a ajuda de um comando ou listar todos os comandos.";
-    m["usage_cmd_list_all"] = "Listar todos os produtos e versões disponíveis na origem da instalação.";
-    m["usage_cmd_list"] =
-        "Listar as entidades disponíveis para o sistema operacional instalado: produtos,\n"
-        "versões, componentes ou predefinições.";
-    m["usage_cmd_list_tail"] =
-        "Exemplos:\n"
-        "Listar os produtos disponíveis:\n"
-        "list\n"
-        "Listar as últimas versões disponíveis do Tavix com os níveis padrão:\n"
-        "list %1%\n"
-        "Listar todas as versões disponíveis do Tavix:\n"
-        "list %1% all\n"
-        "Mostrar a última versão de prévia disponível do Tavix (com o nível 'testing'):\n"
-        "list %1% testing\n"
-        "Listar componentes do Tavix %2% (selecionado pelo ID do produto e versão):\n"
-        "list %1% %2% --components\n"
-        "Listar as predefinições de instalação do Tavix %2%\n"
-        "(selecionado pelo ID de liberação):\n"
-        "list %3% --presets\n";
-    m["usage_cmd_install"] = "Instalar um produto usando um conjunto específico de componentes.";
-    m["usage_cmd_install_tail"] =
-        "Exemplos:\n"
-        "Instalar o conjunto recomendado de componentes da última versão do Tavix\n"
-        "disponível para todos:\n"
-        "install\n"
-        "Instalar a última versão de prévia disponível do Tavix:\n"
-        "install testing\n"
-        "Instalar o Tavix %2% (selecionado pela versão):\n"
-        "install %1% %2%\n"
-        "Instalar o conjunto completo de componentes do Tavix %2%, exceto 'java' e\n"
-        "'horde' (a versão é selecionada pelo ID):\n"
-        "install %3% --preset Full --without java horde\n";
-    m["usage_cmd_upgrade"] = "Fazer o upgrade de um produto instalado.";
-    m["usage_cmd_upgrade_tail"] =
-        "Exemplos:\n"
-        "Fazer o upgrade para o Tavix %2% (selecionado pelo ID do produto e versão):\n"
-        "upgrade %1% %2%\n"
-        "Fazer o upgrade para o Tavix %2% (selecionado pelo ID de liberação):\n"
-        "upgrade %3%\n"
-        "Fazer o upgrade para a última versão estável disponível do Tavix:\n"
-        "upgrade %1% stable\n";
-    m["usage_cmd_update"] = "Atualizar um produto instalado.";
-    m["usage_cmd_update_tail"] =
-        "Exemplos:\n"
-        "Instalar as últimas atualizações disponíveis de todos os produtos instalados:\n"
-        "update\n"
-        "Atualizar a instalação do Tavix:\n"
-        "update %1%\n"
-        "Instalar somente as atualizações do Tavix, sem atualizar outros serviços\n"
-        "gerenciados pelo Tavix, se possível (somente para o produto '%1%'):\n"
-        "update --panel-only\n";
-    m["usage_cmd_add"] = "Adicionar componentes a um produto instalado.";
-    m["usage_cmd_remove"] = "Remover componentes de um produto instalado.";
-    m["usage_cmd_add_remove_tail"] = "PRODUTO deve ser especificado, a menos que haja somente um produto instalado.\n";
-    m["usage_cmd_stop"] = "Parar um Instalador Tavix que já está em execução.";
-    m["usage_selector"] =
-        "Cada SELETOR é um dos seguintes:\n"
-        "ID do produto,         por exemplo '%1%'\n"
-        "nível de liberação,    por exemplo 'stable', ou 'all' para não filtrar por nível\n"
-        "versão,                por exemplo '%2%'\n"
-        "ID de liberação,       por exemplo '%3%'\n"
-        "\nUse o comando 'list' para verificar quais seletores são válidos.\n";
-    m["usage_components"] =
-        "As opções que aceitam COMPONENTES aceitam vários valores.\n"
-        "Todos os exemplos de uso a seguir são válidos:\n"
-        "--components java --components horde\n"
-        "--components java horde\n"
-        "--components java,horde\n";
-    m["usage_product"] =
-        "PRODUTO é um seletor de ID do produto, por exemplo '%1%'.\n"
-        "Use o comando 'list' para verificar quais IDs de produto são válidos.\n";
-    m["usage_verbose"] =
-        "Para ver a lista completa de opções disponíveis, adicione '--verbose' ou '-v'\n"
-        "à linha de comando.";
-    m["usage_hdr_command_opts"] = "Opções do comando";
-    m["usage_hdr_general_opts"] = "Opções gerais";
-    m["usage_hdr_download_opts"] = "Opções de download";
-    m["usage_hdr_proxy_opts"] = "Opções de proxy";
-    m["usage_hdr_skip_opts"] = "Opções para desativar aspectos do comportamento";
-    m["usage_hdr_env_opts"] = "Opções para substituir o ambiente do sistema operacional detectado";
-    m["usage_opt_source"] =
-        "Origem da instalação: o URL de um espelho ou o caminho absoluto de um diretório que contém o arquivo "
-        "products.inf3 de nível superior";
-    m["usage_opt_target"] = "Diretório para armazenar os arquivos temporários baixados";
-    m["usage_opt_tries"] = "Número máximo de novas tentativas das operações de download";
-    m["usage_opt_ext"] = "URL do endpoint do catálogo de extensões do Tavix";
-    m["usage_opt_proxy_host"] = "Nome de domínio ou endereço IP do servidor proxy HTTP(S)";
-    m["usage_opt_proxy_port"] = "Número da porta do servidor proxy";
-    m["usage_opt_proxy_user"] = "Nome do usuário do servidor proxy";
-    m["usage_opt_proxy_pass"] = "Senha do usuário do servidor proxy";
-    m["usage_opt_skip_examine"] = "Não executar os scripts de validação do ambiente e do estado do produto";
-    m["usage_opt_skip_gpg"] = "Não verificar as assinaturas GPG dos pacotes";
-    m["usage_opt_skip_cleanup"] = "Não limpar os repositórios de pacotes ao sair";
-    m["usage_opt_no_self_upgrade"] = "Não permitir que o Instalador Tavix faça o próprio upgrade ou downgrade";
-    m["usage_opt_help"] = "Mostrar esta mensagem de ajuda";
-    m["usage_opt_xml"] =
-        "Formatar a saída como XML. Nesse modo, o código de saída é sempre zero e todos os erros são relatados "
-        "como parte do XML";
-    m["usage_opt_debug"] = "Maximizar o detalhamento do arquivo de registro";
-    m["usage_opt_truncate_log"] = "Limpar o arquivo de registro a cada inicialização do Instalador Tavix";
-    m["usage_opt_separate_log"] = "Usar um novo arquivo de registro a cada inicialização do Instalador Tavix";
-    m["usage_opt_email"] = "Endereço de e-mail para o qual enviar o relatório após o término do Instalador Tavix";
-    m["usage_opt_verbose"] = "Tornar a mensagem de ajuda mais detalhada";
-    m["usage_opt_completion"] = "Gerar a lista de opções legível por máquina em vez da mensagem de ajuda de um comando";
-    m["usage_opt_override_os_name"] = "Substituir o nome do sistema operacional detectado";
-    m["usage_opt_override_os_vendor"] = "Substituir o fornecedor do sistema operacional detectado";
-    m["usage_opt_override_os_version"] = "Substituir a versão do sistema operacional detectado";
-    m["usage_opt_override_os_arch"] = "Substituir a arquitetura do sistema operacional detectado";
-    m["usage_opt_override_env"] = "Substituir o ambiente detectado (valores possíveis: 'dedicated', 'kq')";
-    m["usage_opt_list_presets"] = "Mostrar os nomes das predefinições de instalação disponíveis";
-    m["usage_opt_list_components"] = "Mostrar os componentes disponíveis e o status da instalação deles";
-    m["usage_opt_list_options"] = "Mostrar as configurações de instalação disponíveis de cada componente";
-    m["usage_opt_dry_run"] =
-        "Não executar de fato a operação. Em vez disso, mostrar os pacotes que serão instalados, atualizados ou "
-        "removidos, marcados com [I], [U] e [R], respectivamente";
-    m["usage_opt_install_preset"] =
-        "Instalar um conjunto predefinido de componentes. Use o comando 'list' com a opção '--presets' para "
-        "verificar as predefinições disponíveis";
-    m["usage_opt_install_with"] = "Adicionar componentes à predefinição selecionada";
-    m["usage_opt_install_without"] = "Subtrair componentes da predefinição selecionada";
-    m["usage_opt_install_components"] = "Instalar os componentes especificados";
-    m["usage_opt_install_options"] =
-        "Alterar as configurações dos componentes do produto. Use o comando 'list' com a opção '--options' para "
-        "verificar as configurações disponíveis";
-    m["usage_opt_update_panel_only"] =
-        "Atualizar somente os pacotes do Tavix, sem atualizar serviços de terceiros, se possível";
-    m["usage_opt_addremove_components"] = "Adicionar ou remover os componentes especificados";
-    m["usage_opt_stop_terminate"] =
-        "Encerrar o Instalador Tavix em execução o mais rápido possível, mesmo que uma instalação, atualização ou "
-        "upgrade já esteja em andamento (ATENÇÃO: isso pode deixar o sistema em um estado inconsistente)";
+    // Command-line usage: the extended option help, the command list and the help of
+    // one command (whose rows are formatted with the product id, an example release
+    // version and an example release id as %1%, %2% and %3%).
+    {"usage_cmd_prefix", "Uso: instalador "},
+    {"usage_cmd_version", "Mostrar as informações de versão do Instalador Tavix."},
+    {"usage_cmd_help", "Mostrar a ajuda de um comando ou listar todos os comandos."},
+    {"usage_cmd_list_all", "Listar todos os produtos e versões disponíveis na origem da instalação."},
+    {"usage_cmd_list",
+     "Listar as entidades disponíveis para o sistema operacional instalado: produtos,\n"
+     "versões, componentes ou predefinições."},
+    {"usage_cmd_list_tail",
+     "Exemplos:\n"
+     "Listar os produtos disponíveis:\n"
+     "list\n"
+     "Listar as últimas versões disponíveis do Tavix com os níveis padrão:\n"
+     "list %1%\n"
+     "Listar todas as versões disponíveis do Tavix:\n"
+     "list %1% all\n"
+     "Mostrar a última versão de prévia disponível do Tavix (com o nível 'testing'):\n"
+     "list %1% testing\n"
+     "Listar componentes do Tavix %2% (selecionado pelo ID do produto e versão):\n"
+     "list %1% %2% --components\n"
+     "Listar as predefinições de instalação do Tavix %2%\n"
+     "(selecionado pelo ID de liberação):\n"
+     "list %3% --presets\n"},
+    {"usage_cmd_install", "Instalar um produto usando um conjunto específico de componentes."},
+    {"usage_cmd_install_tail",
+     "Exemplos:\n"
+     "Instalar o conjunto recomendado de componentes da última versão do Tavix\n"
+     "disponível para todos:\n"
+     "install\n"
+     "Instalar a última versão de prévia disponível do Tavix:\n"
+     "install testing\n"
+     "Instalar o Tavix %2% (selecionado pela versão):\n"
+     "install %1% %2%\n"
+     "Instalar o conjunto completo de componentes do Tavix %2%, exceto 'java' e\n"
+     "'horde' (a versão é selecionada pelo ID):\n"
+     "install %3% --preset Full --without java horde\n"},
+    {"usage_cmd_upgrade", "Fazer o upgrade de um produto instalado."},
+    {"usage_cmd_upgrade_tail",
+     "Exemplos:\n"
+     "Fazer o upgrade para o Tavix %2% (selecionado pelo ID do produto e versão):\n"
+     "upgrade %1% %2%\n"
+     "Fazer o upgrade para o Tavix %2% (selecionado pelo ID de liberação):\n"
+     "upgrade %3%\n"
+     "Fazer o upgrade para a última versão estável disponível do Tavix:\n"
+     "upgrade %1% stable\n"},
+    {"usage_cmd_update", "Atualizar um produto instalado."},
+    {"usage_cmd_update_tail",
+     "Exemplos:\n"
+     "Instalar as últimas atualizações disponíveis de todos os produtos instalados:\n"
+     "update\n"
+     "Atualizar a instalação do Tavix:\n"
+     "update %1%\n"
+     "Instalar somente as atualizações do Tavix, sem atualizar outros serviços\n"
+     "gerenciados pelo Tavix, se possível (somente para o produto '%1%'):\n"
+     "update --panel-only\n"},
+    {"usage_cmd_add", "Adicionar componentes a um produto instalado."},
+    {"usage_cmd_remove", "Remover componentes de um produto instalado."},
+    {"usage_cmd_add_remove_tail", "PRODUTO deve ser especificado, a menos que haja somente um produto instalado.\n"},
+    {"usage_cmd_stop", "Parar um Instalador Tavix que já está em execução."},
+    {"usage_selector",
+     "Cada SELETOR é um dos seguintes:\n"
+     "ID do produto,         por exemplo '%1%'\n"
+     "nível de liberação,    por exemplo 'stable', ou 'all' para não filtrar por nível\n"
+     "versão,                por exemplo '%2%'\n"
+     "ID de liberação,       por exemplo '%3%'\n"
+     "\nUse o comando 'list' para verificar quais seletores são válidos.\n"},
+    {"usage_components",
+     "As opções que aceitam COMPONENTES aceitam vários valores.\n"
+     "Todos os exemplos de uso a seguir são válidos:\n"
+     "--components java --components horde\n"
+     "--components java horde\n"
+     "--components java,horde\n"},
+    {"usage_product",
+     "PRODUTO é um seletor de ID do produto, por exemplo '%1%'.\n"
+     "Use o comando 'list' para verificar quais IDs de produto são válidos.\n"},
+    {"usage_verbose",
+     "Para ver a lista completa de opções disponíveis, adicione '--verbose' ou '-v'\n"
+     "à linha de comando."},
+    {"usage_hdr_command_opts", "Opções do comando"},
+    {"usage_hdr_general_opts", "Opções gerais"},
+    {"usage_hdr_download_opts", "Opções de download"},
+    {"usage_hdr_proxy_opts", "Opções de proxy"},
+    {"usage_hdr_skip_opts", "Opções para desativar aspectos do comportamento"},
+    {"usage_hdr_env_opts", "Opções para substituir o ambiente do sistema operacional detectado"},
+    {"usage_opt_source",
+     "Origem da instalação: o URL de um espelho ou o caminho absoluto de um diretório que contém o arquivo "
+     "products.inf3 de nível superior"},
+    {"usage_opt_target", "Diretório para armazenar os arquivos temporários baixados"},
+    {"usage_opt_tries", "Número máximo de novas tentativas das operações de download"},
+    {"usage_opt_ext", "URL do endpoint do catálogo de extensões do Tavix"},
+    {"usage_opt_proxy_host", "Nome de domínio ou endereço IP do servidor proxy HTTP(S)"},
+    {"usage_opt_proxy_port", "Número da porta do servidor proxy"},
+    {"usage_opt_proxy_user", "Nome do usuário do servidor proxy"},
+    {"usage_opt_proxy_pass", "Senha do usuário do servidor proxy"},
+    {"usage_opt_skip_examine", "Não executar os scripts de validação do ambiente e do estado do produto"},
+    {"usage_opt_skip_gpg", "Não verificar as assinaturas GPG dos pacotes"},
+    {"usage_opt_skip_cleanup", "Não limpar os repositórios de pacotes ao sair"},
+    {"usage_opt_no_self_upgrade", "Não permitir que o Instalador Tavix faça o próprio upgrade ou downgrade"},
+    {"usage_opt_help", "Mostrar esta mensagem de ajuda"},
+    {"usage_opt_xml",
+     "Formatar a saída como XML. Nesse modo, o código de saída é sempre zero e todos os erros são relatados "
+     "como parte do XML"},
+    {"usage_opt_debug", "Maximizar o detalhamento do arquivo de registro"},
+    {"usage_opt_truncate_log", "Limpar o arquivo de registro a cada inicialização do Instalador Tavix"},
+    {"usage_opt_separate_log", "Usar um novo arquivo de registro a cada inicialização do Instalador Tavix"},
+    {"usage_opt_email", "Endereço de e-mail para o qual enviar o relatório após o término do Instalador Tavix"},
+    {"usage_opt_verbose", "Tornar a mensagem de ajuda mais detalhada"},
+    {"usage_opt_completion", "Gerar a lista de opções legível por máquina em vez da mensagem de ajuda de um comando"},
+    {"usage_opt_override_os_name", "Substituir o nome do sistema operacional detectado"},
+    {"usage_opt_override_os_vendor", "Substituir o fornecedor do sistema operacional detectado"},
+    {"usage_opt_override_os_version", "Substituir a versão do sistema operacional detectado"},
+    {"usage_opt_override_os_arch", "Substituir a arquitetura do sistema operacional detectado"},
+    {"usage_opt_override_env", "Substituir o ambiente detectado (valores possíveis: 'dedicated', 'kq')"},
+    {"usage_opt_list_presets", "Mostrar os nomes das predefinições de instalação disponíveis"},
+    {"usage_opt_list_components", "Mostrar os componentes disponíveis e o status da instalação deles"},
+    {"usage_opt_list_options", "Mostrar as configurações de instalação disponíveis de cada componente"},
+    {"usage_opt_dry_run",
+     "Não executar de fato a operação. Em vez disso, mostrar os pacotes que serão instalados, atualizados ou "
+     "removidos, marcados com [I], [U] e [R], respectivamente"},
+    {"usage_opt_install_preset",
+     "Instalar um conjunto predefinido de componentes. Use o comando 'list' com a opção '--presets' para "
+     "verificar as predefinições disponíveis"},
+    {"usage_opt_install_with", "Adicionar componentes à predefinição selecionada"},
+    {"usage_opt_install_without", "Subtrair componentes da predefinição selecionada"},
+    {"usage_opt_install_components", "Instalar os componentes especificados"},
+    {"usage_opt_install_options",
+     "Alterar as configurações dos componentes do produto. Use o comando 'list' com a opção '--options' para "
+     "verificar as configurações disponíveis"},
+    {"usage_opt_update_panel_only",
+     "Atualizar somente os pacotes do Tavix, sem atualizar serviços de terceiros, se possível"},
+    {"usage_opt_addremove_components", "Adicionar ou remover os componentes especificados"},
+    {"usage_opt_stop_terminate",
+     "Encerrar o Instalador Tavix em execução o mais rápido possível, mesmo que uma instalação, atualização ou "
+     "upgrade já esteja em andamento (ATENÇÃO: isso pode deixar o sistema em um estado inconsistente)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
-    m["usage_header"] =
-        "Uso: instalador [OPTIONS] Execute o Instalador Tavix sem opções para iniciá-lo como um assistente "
-        "interativo.\n"
-        "\n";
-    m["usage_install"] =
-        " Opções de instalação de produtos e componentes:\n"
-        "--installation-type <type name>\n"
-        "Instalar um conjunto predefinido de componentes (um tipo de instalação). Esta\n"
-        "opção só pode ser usada para instalar um produto, não quando uma versão dele já\n"
-        "está instalada.\n"
-        "Exemplos:\n"
-        "1) Instalar o conjunto recomendado de componentes da última versão do Tavix\n"
-        "disponível para todos:\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-latest --installation-type Recommended\n"
-        "2) Instalar todos os componentes da última versão estável do Tavix:\n"
-        "--select-product-id tavix --select-release-latest \\\n"
-        "--tier stable --installation-type Full\n"
-        "\n"
-        "--install-component <component id>\n"
-        "Instalar o componente com o identificador especificado. Esta opção pode ser\n"
-        "usada tanto na primeira instalação de um produto quanto para adicionar\n"
-        "componentes a um produto instalado.\n"
-        "Exemplos:\n"
-        "1) Instalar o Tavix 12.5.30 com os componentes especificados (a lista de\n"
-        "componentes está abreviada):\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-id TAVIX_12_5_30 \\\n"
-        "--install-component panel \\\n"
-        "--install-component phpgroup \\\n"
-        "--install-component web-hosting ...\n"
-        "2) Adicionar o componente 'java' ao Tavix instalado:\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--install-component java\n"
-        "\n"
-        "--set-option <setting_name>=<setting_value>\n"
-        "Alterar o valor de uma configuração de componente. Para ver a lista de todas as\n"
-        "configurações disponíveis, use a opção --show-options.\n"
-        "\n";
-    m["usage_remove"] =
-        " Opções de remoção de produtos e componentes:\n"
-        "--remove-component <component id>\n"
-        "Remover o componente com o identificador especificado.\n"
-        "Exemplos:\n"
-        "1) Remover o componente de webmail 'horde':\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--remove-component horde\n"
-        "2) Substituir o servidor de e-mail 'qmail' pelo 'postfix':\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--remove-component qmail --install-component postfix\n"
-        "\n"
-        "--remove-everything  Remover todos os componentes da versão do produto\n"
-        "selecionada, o que na prática desinstala o produto.\n"
-        "Exemplo:\n"
-        "--select-product-id tavix --remove-everything\n"
-        "\n";
-    m["usage_upgrade"] =
-        " Opções de atualização e upgrade de um produto:\n"
-        "--upgrade-installed-components\n"
-        "Atualizar ou fazer o upgrade de todos os componentes instalados da versão do\n"
-        "produto selecionada.\n"
-        "Exemplos:\n"
-        "1) Instalar as últimas atualizações da versão instalada do Tavix:\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--upgrade-installed-components\n"
-        "2) Fazer o upgrade do Tavix para a versão 12.5.30:\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-id TAVIX_12_5_30 \\\n"
-        "--upgrade-installed-components\n"
-        "\n";
-    m["usage_selectors"] =
-        " Opções de seleção de um produto e da sua versão:\n"
-        "--select-product-id <product id>\n"
-        "Selecionar um produto pelo seu identificador. Para ver os identificadores dos\n"
-        "produtos, use --show-all-releases. Esta opção depende da ordem: ela deve ser\n"
-        "especificada antes das opções que selecionam uma versão.\n"
-        "\n"
-        "--select-release-id <release id>\n"
-        "Selecionar uma versão do produto pelo seu identificador.\n"
-        "\n"
-        "--select-release-latest\n"
-        "Selecionar a última versão disponível para este sistema operacional dentro dos\n"
-        "níveis de liberação selecionados.\n"
-        "\n"
-        "--select-release-current\n"
-        "Selecionar a versão instalada.\n"
-        "\n"
-        "--tier <tiers>  Selecionar as versões dos níveis de liberação especificados.\n"
-        "Separe vários níveis com vírgulas.\n"
-        "Por exemplo: --tier stable,release,testing\n"
-        "\n"
-        "--all-versions  Não filtrar as versões por níveis de liberação. Desde a versão\n"
-        "3.11 do Instalador Tavix, cada versão do produto pertence a um ou mais níveis\n"
-        "de liberação e, por padrão, são mostradas somente as últimas versões dos níveis\n"
-        "'stable,release,current' e a versão instalada.\n"
-        "\n";
-    m["usage_list"] =
-        " Opções para listar as entidades disponíveis na origem da instalação:\n"
-        "--show-releases  Mostrar as versões disponíveis para este sistema operacional\n"
-        "com os seus identificadores, descrições e níveis de liberação. A primeira coluna\n"
-        "é o identificador do produto e a segunda, o identificador da versão, a serem\n"
-        "usados com as opções --select-product-id, --select-release-id e --tier.\n"
-        "\n"
-        "--show-all-releases  Mostrar todas as versões disponíveis na\n"
-        "origem da instalação, no mesmo formato.\n"
-        "\n"
-        "--show-os-list  Mostrar os sistemas operacionais suportados pela versão do\n"
-        "produto selecionada.\n"
-        "\n"
-        "--show-installation-types\n"
-        "Mostrar os nomes dos conjuntos predefinidos de componentes (tipos de\n"
-        "instalação) da versão do produto selecionada.\n"
-        "\n"
-        "--show-components  Mostrar os componentes da versão do produto selecionada com\n"
-        "o status da instalação e as descrições deles.\n"
-        "\n"
-        "--show-upgradable-components\n"
-        "Mostrar os componentes instalados que têm atualizações.\n"
-        "\n"
-        "--show-options  Mostrar as configurações dos componentes. Esta opção só pode\n"
-        "ser usada junto com --show-components ou --show-upgradable-components.\n"
-        "\n"
-        "--show-packages\tNão instalar, atualizar nem remover nada. Em vez disso, mostrar\n"
-        "os pacotes que seriam instalados, atualizados ou removidos, marcados com [I],\n"
-        "[U] e [R], respectivamente.\n"
-        "\n";
-    m["usage_feedback"] =
-        " Opções de controle do feedback:\n"
-        "--enable-feedback  Iniciar o envio automático ao Tavix de relatórios sobre\n"
-        "problemas de instalação e de upgrade.\n"
-        "Importante: esta opção se aplica a todas as operações futuras com o Tavix.\n"
-        "\n"
-        "--disable-feedback  Parar o envio automático ao Tavix de relatórios sobre\n"
-        "problemas de instalação e de upgrade.\n"
-        "Importante: esta opção se aplica a todas as operações futuras com o Tavix.\n"
-        "\n";
-    m["usage_download"] =
-        " Opções de download:\n"
-        "--source <URL ou caminho absoluto>\n"
-        "Origem da instalação: o URL de um espelho ou o caminho absoluto de um diretório\n"
-        "que contém o arquivo products.inf3 de nível superior.\n"
-        "Valores de exemplo:\n" OM_UPDATE_SERVER_URL
-        "\n"
-        "/root/helvarine/\n" OM_UPDATE_SERVER_WINDOWS_URL
-        "\n"
-        "C:\\HelvarineInstaller\\helvarine\n"
-        "\n"
-        "--target <dir>  Diretório para armazenar os arquivos temporários baixados.\n"
-        "Valor de exemplo:\n"
-        "/root/helvarine/\n"
-        "\n"
-        "--download-retry-count <number>\n"
-        "Número máximo de novas tentativas das operações de download.\n"
-        "\n";
-    m["usage_proxy"] =
-        " Opções do servidor proxy:\n"
-        "--proxy-host <host>  Nome de domínio ou endereço IP do servidor proxy HTTP(S).\n"
-        "\n"
-        "--proxy-port <port>  Número da porta do servidor proxy.\n"
-        "\n"
-        "--proxy-user <user>  Definir o nome do usuário para a autorização no servidor\n"
-        "proxy.\n"
-        "\n"
-        "--proxy-password <password>\n"
-        "Definir a senha para a autorização no servidor proxy.\n"
-        "\n";
-    m["usage_override"] =
-        " Opções para substituir o ambiente do sistema operacional detectado:\n"
-        "--override-os-name <arg>\n"
-        "Substituir o nome do sistema operacional detectado.\n"
-        "\n"
-        "--override-os-vendor <arg>\n"
-        "Substituir o fornecedor do sistema operacional detectado.\n"
-        "\n"
-        "--override-os-version <arg>\n"
-        "Substituir a versão do sistema operacional detectado.\n"
-        "\n"
-        "--override-os-arch <arg>\n"
-        "Substituir a arquitetura do sistema operacional detectado.\n"
-        "\n"
-        "--override-environment <arg>\n"
-        "Substituir o ambiente detectado (valores possíveis: 'dedicated', 'kq').\n"
-        "\n";
-    m["usage_no_warn"] =
-        " Opções para suprimir avisos:\n"
-        "--skip-components-check\n"
-        "Não executar os scripts de validação do estado do ambiente, incluindo a\n"
-        "verificação anterior ao upgrade. Esta opção se destina ao modo autônomo e não é\n"
-        "recomendada em outros casos.\n"
-        "\n";
-    m["usage_automation"] =
-        " Opções de interação com outros softwares e de automação das atualizações:\n"
-        "--enable-xml-output  Gerar toda a saída no formato XML. Os erros são relatados\n"
-        "como parte da saída XML. Nesse modo, o código de saída é sempre zero.\n"
-        "\n"
-        "--query-status  Verificar se o Instalador Tavix está ativo. O status é\n"
-        "retornado como código de saída (\n"
-        "0 - o Instalador Tavix está ocioso,\n"
-        "1 - o Instalador Tavix está em execução e ocupado),\n"
-        "ou como XML quando --enable-xml-output é especificado.\n"
-        "\n"
-        "--check-updates\tMostrar as versões para as quais a versão instalada do produto\n"
-        "pode ser atualizada ou receber upgrade.\n"
-        "Exemplo:\n"
-        "--select-product-id tavix --check-updates\n"
-        "\n"
-        "--no-daemon  Executar o processo de instalação em primeiro plano.\n"
-        "\n";
-    m["usage_web"] =
-        " Opções da interface da Web:\n"
-        "--web-interface  Abrir o assistente de instalação da Web em um navegador.\n"
-        "\n"
-        "--ssl-cert <file.pem>\n"
-        "O arquivo de certificado usado para proteger as conexões com o assistente de\n"
-        "instalação da Web.\n"
-        "\n"
-        "--without-ssl  Não proteger as conexões com o assistente de instalação da Web.\n"
-        "\n";
-    m["usage_console"] =
-        " Opções da interface de usuário interativa do console:\n"
-        "--no-clear  Não limpar a tela ao passar de uma página do assistente para outra.\n"
-        "\n";
-    m["usage_obsolete"] =
-        " Opções obsoletas:\n"
-        "--disable-tavix-sys-updates\n"
-        "Não usar as atualizações do sistema operacional fornecidas com o Tavix e com\n"
-        "outros produtos.\n"
-        "\n"
-        "--install-everything\n"
-        "Instalar todos os componentes da versão do produto selecionada. Use\n"
-        "'--installation-type Full' em vez disso, se o produto oferecer esse tipo de\n"
-        "instalação.\n"
-        "\n";
-    m["usage_deprecated"] =
-        " Opções descontinuadas e ignoradas:\n"
-        "--source-type  Esta opção foi descontinuada e será ignorada. O tipo de origem é\n"
-        "detectado a partir do valor da opção --source.\n"
-        "\n"
-        "--no-space-check  Esta opção foi descontinuada e será ignorada. Para ignorar a\n"
-        "verificação do espaço em disco, use a opção --skip-components-check.\n"
-        "\n"
-        "--add-source  Esta opção foi descontinuada e será ignorada. Adicione\n"
-        "repositórios de pacotes com o gerenciador de pacotes do sistema (apt ou yum).\n"
-        "\n"
-        "--show-additional-source-types\n"
-        "Esta opção foi descontinuada e será ignorada.\n"
-        "\n"
-        "--show-additional-sources\n"
-        "Esta opção foi descontinuada e será ignorada.\n"
-        "\n"
-        "--allow-kernel-install\n"
-        "Esta opção foi descontinuada e será ignorada. As versões modernas do produto não\n"
-        "precisam de atualização do kernel.\n"
-        "\n"
-        "--install-system-only\n"
-        "Esta opção foi descontinuada e será ignorada. Os pacotes do produto são sempre\n"
-        "instalados.\n"
-        "\n"
-        "--disable-major-updates\n"
-        "Esta opção foi descontinuada e será ignorada. As atualizações que contêm somente\n"
-        "patches não são mais suportadas; cada atualização é instalada como uma versão\n"
-        "completa.\n"
-        "\n"
-        "--reinstall-patch\n"
-        "Esta opção foi descontinuada e será ignorada. Os patches não são usados desde o\n"
-        "Glarvant.\n"
-        "\n"
-        "--repatch\n"
-        "Esta opção foi descontinuada e será ignorada. Os patches não são usados desde o\n"
-        "Glarvant.\n"
-        "\n"
-        "--mirror-os\n"
-        "Esta opção foi descontinuada e será ignorada.\n"
-        "\n";
-    m["usage_logging"] =
-        " Opções de controle do registro:\n"
-        "--notify-email <email>\n"
-        "Endereço de e-mail para o qual enviar os relatórios depois que o Instalador\n"
-        "Tavix concluir uma tarefa.\n"
-        "\n"
-        "--truncate-log  Limpar o arquivo de registro a cada inicialização do\n"
-        "Instalador Tavix.\n"
-        "\n"
-        "--separate-log Usar um novo arquivo de registro a cada inicialização do\n"
-        "Instalador Tavix.\n"
-        "\n"
-        "--debug  Maximizar o detalhamento do arquivo de registro.\n"
-        "\n";
-    m["usage_help"] =
-        " Opções para obter informações sobre o Instalador Tavix:\n"
-        "--version  Mostrar a versão do Instalador Tavix.\n"
-        "\n"
-        "--usage,\n"
-        "--help  Mostrar a página principal da ajuda.\n"
-        "\n"
-        "--help-options  Mostrar esta página de ajuda.\n"
-        "\n";
-    m["usage_end"] = "Consulte 'installer help' para saber mais sobre a interface baseada em comandos.\n";
+    {"usage_header",
+     "Uso: instalador [OPTIONS] Execute o Instalador Tavix sem opções para iniciá-lo como um assistente "
+     "interativo.\n"
+     "\n"},
+    {"usage_install",
+     " Opções de instalação de produtos e componentes:\n"
+     "--installation-type <type name>\n"
+     "Instalar um conjunto predefinido de componentes (um tipo de instalação). Esta\n"
+     "opção só pode ser usada para instalar um produto, não quando uma versão dele já\n"
+     "está instalada.\n"
+     "Exemplos:\n"
+     "1) Instalar o conjunto recomendado de componentes da última versão do Tavix\n"
+     "disponível para todos:\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-latest --installation-type Recommended\n"
+     "2) Instalar todos os componentes da última versão estável do Tavix:\n"
+     "--select-product-id tavix --select-release-latest \\\n"
+     "--tier stable --installation-type Full\n"
+     "\n"
+     "--install-component <component id>\n"
+     "Instalar o componente com o identificador especificado. Esta opção pode ser\n"
+     "usada tanto na primeira instalação de um produto quanto para adicionar\n"
+     "componentes a um produto instalado.\n"
+     "Exemplos:\n"
+     "1) Instalar o Tavix 12.5.30 com os componentes especificados (a lista de\n"
+     "componentes está abreviada):\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-id TAVIX_12_5_30 \\\n"
+     "--install-component panel \\\n"
+     "--install-component phpgroup \\\n"
+     "--install-component web-hosting ...\n"
+     "2) Adicionar o componente 'java' ao Tavix instalado:\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--install-component java\n"
+     "\n"
+     "--set-option <setting_name>=<setting_value>\n"
+     "Alterar o valor de uma configuração de componente. Para ver a lista de todas as\n"
+     "configurações disponíveis, use a opção --show-options.\n"
+     "\n"},
+    {"usage_remove",
+     " Opções de remoção de produtos e componentes:\n"
+     "--remove-component <component id>\n"
+     "Remover o componente com o identificador especificado.\n"
+     "Exemplos:\n"
+     "1) Remover o componente de webmail 'horde':\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--remove-component horde\n"
+     "2) Substituir o servidor de e-mail 'qmail' pelo 'postfix':\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--remove-component qmail --install-component postfix\n"
+     "\n"
+     "--remove-everything  Remover todos os componentes da versão do produto\n"
+     "selecionada, o que na prática desinstala o produto.\n"
+     "Exemplo:\n"
+     "--select-product-id tavix --remove-everything\n"
+     "\n"},
+    {"usage_upgrade",
+     " Opções de atualização e upgrade de um produto:\n"
+     "--upgrade-installed-components\n"
+     "Atualizar ou fazer o upgrade de todos os componentes instalados da versão do\n"
+     "produto selecionada.\n"
+     "Exemplos:\n"
+     "1) Instalar as últimas atualizações da versão instalada do Tavix:\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--upgrade-installed-components\n"
+     "2) Fazer o upgrade do Tavix para a versão 12.5.30:\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-id TAVIX_12_5_30 \\\n"
+     "--upgrade-installed-components\n"
+     "\n"},
+    {"usage_selectors",
+     " Opções de seleção de um produto e da sua versão:\n"
+     "--select-product-id <product id>\n"
+     "Selecionar um produto pelo seu identificador. Para ver os identificadores dos\n"
+     "produtos, use --show-all-releases. Esta opção depende da ordem: ela deve ser\n"
+     "especificada antes das opções que selecionam uma versão.\n"
+     "\n"
+     "--select-release-id <release id>\n"
+     "Selecionar uma versão do produto pelo seu identificador.\n"
+     "\n"
+     "--select-release-latest\n"
+     "Selecionar a última versão disponível para este sistema operacional dentro dos\n"
+     "níveis de liberação selecionados.\n"
+     "\n"
+     "--select-release-current\n"
+     "Selecionar a versão instalada.\n"
+     "\n"
+     "--tier <tiers>  Selecionar as versões dos níveis de liberação especificados.\n"
+     "Separe vários níveis com vírgulas.\n"
+     "Por exemplo: --tier stable,release,testing\n"
+     "\n"
+     "--all-versions  Não filtrar as versões por níveis de liberação. Desde a versão\n"
+     "3.11 do Instalador Tavix, cada versão do produto pertence a um ou mais níveis\n"
+     "de liberação e, por padrão, são mostradas somente as últimas versões dos níveis\n"
+     "'stable,release,current' e a versão instalada.\n"
+     "\n"},
+    {"usage_list",
+     " Opções para listar as entidades disponíveis na origem da instalação:\n"
+     "--show-releases  Mostrar as versões disponíveis para este sistema operacional\n"
+     "com os seus identificadores, descrições e níveis de liberação. A primeira coluna\n"
+     "é o identificador do produto e a segunda, o identificador da versão, a serem\n"
+     "usados com as opções --select-product-id, --select-release-id e --tier.\n"
+     "\n"
+     "--show-all-releases  Mostrar todas as versões disponíveis na\n"
+     "origem da instalação, no mesmo formato.\n"
+     "\n"
+     "--show-os-list  Mostrar os sistemas operacionais suportados pela versão do\n"
+     "produto selecionada.\n"
+     "\n"
+     "--show-installation-types\n"
+     "Mostrar os nomes dos conjuntos predefinidos de componentes (tipos de\n"
+     "instalação) da versão do produto selecionada.\n"
+     "\n"
+     "--show-components  Mostrar os componentes da versão do produto selecionada com\n"
+     "o status da instalação e as descrições deles.\n"
+     "\n"
+     "--show-upgradable-components\n"
+     "Mostrar os componentes instalados que têm atualizações.\n"
+     "\n"
+     "--show-options  Mostrar as configurações dos componentes. Esta opção só pode\n"
+     "ser usada junto com --show-components ou --show-upgradable-components.\n"
+     "\n"
+     "--show-packages\tNão instalar, atualizar nem remover nada. Em vez disso, mostrar\n"
+     "os pacotes que seriam instalados, atualizados ou removidos, marcados com [I],\n"
+     "[U] e [R], respectivamente.\n"
+     "\n"},
+    {"usage_feedback",
+     " Opções de controle do feedback:\n"
+     "--enable-feedback  Iniciar o envio automático ao Tavix de relatórios sobre\n"
+     "problemas de instalação e de upgrade.\n"
+     "Importante: esta opção se aplica a todas as operações futuras com o Tavix.\n"
+     "\n"
+     "--disable-feedback  Parar o envio automático ao Tavix de relatórios sobre\n"
+     "problemas de instalação e de upgrade.\n"
+     "Importante: esta opção se aplica a todas as operações futuras com o Tavix.\n"
+     "\n"},
+    {"usage_download",
+     " Opções de download:\n"
+     "--source <URL ou caminho absoluto>\n"
+     "Origem da instalação: o URL de um espelho ou o caminho absoluto de um diretório\n"
+     "que contém o arquivo products.inf3 de nível superior.\n"
+     "Valores de exemplo:\n" OM_UPDATE_SERVER_URL "\n"
+     "/root/helvarine/\n" OM_UPDATE_SERVER_WINDOWS_URL "\n"
+     "C:\\HelvarineInstaller\\helvarine\n"
+     "\n"
+     "--target <dir>  Diretório para armazenar os arquivos temporários baixados.\n"
+     "Valor de exemplo:\n"
+     "/root/helvarine/\n"
+     "\n"
+     "--download-retry-count <number>\n"
+     "Número máximo de novas tentativas das operações de download.\n"
+     "\n"},
+    {"usage_proxy",
+     " Opções do servidor proxy:\n"
+     "--proxy-host <host>  Nome de domínio ou endereço IP do servidor proxy HTTP(S).\n"
+     "\n"
+     "--proxy-port <port>  Número da porta do servidor proxy.\n"
+     "\n"
+     "--proxy-user <user>  Definir o nome do usuário para a autorização no servidor\n"
+     "proxy.\n"
+     "\n"
+     "--proxy-password <password>\n"
+     "Definir a senha para a autorização no servidor proxy.\n"
+     "\n"},
+    {"usage_override",
+     " Opções para substituir o ambiente do sistema operacional detectado:\n"
+     "--override-os-name <arg>\n"
+     "Substituir o nome do sistema operacional detectado.\n"
+     "\n"
+     "--override-os-vendor <arg>\n"
+     "Substituir o fornecedor do sistema operacional detectado.\n"
+     "\n"
+     "--override-os-version <arg>\n"
+     "Substituir a versão do sistema operacional detectado.\n"
+     "\n"
+     "--override-os-arch <arg>\n"
+     "Substituir a arquitetura do sistema operacional detectado.\n"
+     "\n"
+     "--override-environment <arg>\n"
+     "Substituir o ambiente detectado (valores possíveis: 'dedicated', 'kq').\n"
+     "\n"},
+    {"usage_no_warn",
+     " Opções para suprimir avisos:\n"
+     "--skip-components-check\n"
+     "Não executar os scripts de validação do estado do ambiente, incluindo a\n"
+     "verificação anterior ao upgrade. Esta opção se destina ao modo autônomo e não é\n"
+     "recomendada em outros casos.\n"
+     "\n"},
+    {"usage_automation",
+     " Opções de interação com outros softwares e de automação das atualizações:\n"
+     "--enable-xml-output  Gerar toda a saída no formato XML. Os erros são relatados\n"
+     "como parte da saída XML. Nesse modo, o código de saída é sempre zero.\n"
+     "\n"
+     "--query-status  Verificar se o Instalador Tavix está ativo. O status é\n"
+     "retornado como código de saída (\n"
+     "0 - o Instalador Tavix está ocioso,\n"
+     "1 - o Instalador Tavix está em execução e ocupado),\n"
+     "ou como XML quando --enable-xml-output é especificado.\n"
+     "\n"
+     "--check-updates\tMostrar as versões para as quais a versão instalada do produto\n"
+     "pode ser atualizada ou receber upgrade.\n"
+     "Exemplo:\n"
+     "--select-product-id tavix --check-updates\n"
+     "\n"
+     "--no-daemon  Executar o processo de instalação em primeiro plano.\n"
+     "\n"},
+    {"usage_web",
+     " Opções da interface da Web:\n"
+     "--web-interface  Abrir o assistente de instalação da Web em um navegador.\n"
+     "\n"
+     "--ssl-cert <file.pem>\n"
+     "O arquivo de certificado usado para proteger as conexões com o assistente de\n"
+     "instalação da Web.\n"
+     "\n"
+     "--without-ssl  Não proteger as conexões com o assistente de instalação da Web.\n"
+     "\n"},
+    {"usage_console",
+     " Opções da interface de usuário interativa do console:\n"
+     "--no-clear  Não limpar a tela ao passar de uma página do assistente para outra.\n"
+     "\n"},
+    {"usage_obsolete",
+     " Opções obsoletas:\n"
+     "--disable-tavix-sys-updates\n"
+     "Não usar as atualizações do sistema operacional fornecidas com o Tavix e com\n"
+     "outros produtos.\n"
+     "\n"
+     "--install-everything\n"
+     "Instalar todos os componentes da versão do produto selecionada. Use\n"
+     "'--installation-type Full' em vez disso, se o produto oferecer esse tipo de\n"
+     "instalação.\n"
+     "\n"},
+    {"usage_deprecated",
+     " Opções descontinuadas e ignoradas:\n"
+     "--source-type  Esta opção foi descontinuada e será ignorada. O tipo de origem é\n"
+     "detectado a partir do valor da opção --source.\n"
+     "\n"
+     "--no-space-check  Esta opção foi descontinuada e será ignorada. Para ignorar a\n"
+     "verificação do espaço em disco, use a opção --skip-components-check.\n"
+     "\n"
+     "--add-source  Esta opção foi descontinuada e será ignorada. Adicione\n"
+     "repositórios de pacotes com o gerenciador de pacotes do sistema (apt ou yum).\n"
+     "\n"
+     "--show-additional-source-types\n"
+     "Esta opção foi descontinuada e será ignorada.\n"
+     "\n"
+     "--show-additional-sources\n"
+     "Esta opção foi descontinuada e será ignorada.\n"
+     "\n"
+     "--allow-kernel-install\n"
+     "Esta opção foi descontinuada e será ignorada. As versões modernas do produto não\n"
+     "precisam de atualização do kernel.\n"
+     "\n"
+     "--install-system-only\n"
+     "Esta opção foi descontinuada e será ignorada. Os pacotes do produto são sempre\n"
+     "instalados.\n"
+     "\n"
+     "--disable-major-updates\n"
+     "Esta opção foi descontinuada e será ignorada. As atualizações que contêm somente\n"
+     "patches não são mais suportadas; cada atualização é instalada como uma versão\n"
+     "completa.\n"
+     "\n"
+     "--reinstall-patch\n"
+     "Esta opção foi descontinuada e será ignorada. Os patches não são usados desde o\n"
+     "Glarvant.\n"
+     "\n"
+     "--repatch\n"
+     "Esta opção foi descontinuada e será ignorada. Os patches não são usados desde o\n"
+     "Glarvant.\n"
+     "\n"
+     "--mirror-os\n"
+     "Esta opção foi descontinuada e será ignorada.\n"
+     "\n"},
+    {"usage_logging",
+     " Opções de controle do registro:\n"
+     "--notify-email <email>\n"
+     "Endereço de e-mail para o qual enviar os relatórios depois que o Instalador\n"
+     "Tavix concluir uma tarefa.\n"
+     "\n"
+     "--truncate-log  Limpar o arquivo de registro a cada inicialização do\n"
+     "Instalador Tavix.\n"
+     "\n"
+     "--separate-log Usar um novo arquivo de registro a cada inicialização do\n"
+     "Instalador Tavix.\n"
+     "\n"
+     "--debug  Maximizar o detalhamento do arquivo de registro.\n"
+     "\n"},
+    {"usage_help",
+     " Opções para obter informações sobre o Instalador Tavix:\n"
+     "--version  Mostrar a versão do Instalador Tavix.\n"
+     "\n"
+     "--usage,\n"
+     "--help  Mostrar a página principal da ajuda.\n"
+     "\n"
+     "--help-options  Mostrar esta página de ajuda.\n"
+     "\n"},
+    {"usage_end", "Consulte 'installer help' para saber mais sobre a interface baseada em comandos.\n"},
 
     // No columns: each command word, one blank and its description.
-    m["usage_commands"] =
-        "Uso: installer COMANDO [OPÇÕES]\n"
-        "\n"
-        "Instalar, atualizar ou fazer o upgrade do Tavix.\n"
-        "Se nenhum comando for especificado, o Instalador Tavix será iniciado no modo\n"
-        "interativo.\n"
-        "\n"
-        "Comandos:\n"
-        "list Mostrar os produtos, versões, componentes ou predefinições disponíveis\n"
-        "list-all Mostrar todos os produtos e versões\n"
-        "install Instalar um produto\n"
-        "update Atualizar um produto instalado\n"
-        "add Adicionar componentes a um produto instalado\n"
-        "remove Remover componentes de um produto instalado\n"
-        "upgrade Fazer o upgrade de um produto instalado\n"
-        "stop Parar um Instalador Tavix que já está em execução\n"
-        "version Mostrar as informações de versão do Instalador Tavix\n"
-        "help Mostrar a ajuda de um comando especificado ou listar todos os comandos\n"
-        "\n"
-        "Consulte 'installer help COMMAND' para obter mais informações sobre um comando.\n"
-        "Consulte 'installer --help-options' para ver a interface estendida baseada em\n"
-        "opções.\n";
+    {"usage_commands",
+     "Uso: installer COMANDO [OPÇÕES]\n"
+     "\n"
+     "Instalar, atualizar ou fazer o upgrade do Tavix.\n"
+     "Se nenhum comando for especificado, o Instalador Tavix será iniciado no modo\n"
+     "interativo.\n"
+     "\n"
+     "Comandos:\n"
+     "list Mostrar os produtos, versões, componentes ou predefinições disponíveis\n"
+     "list-all Mostrar todos os produtos e versões\n"
+     "install Instalar um produto\n"
+     "update Atualizar um produto instalado\n"
+     "add Adicionar componentes a um produto instalado\n"
+     "remove Remover componentes de um produto instalado\n"
+     "upgrade Fazer o upgrade de um produto instalado\n"
+     "stop Parar um Instalador Tavix que já está em execução\n"
+     "version Mostrar as informações de versão do Instalador Tavix\n"
+     "help Mostrar a ajuda de um comando especificado ou listar todos os comandos\n"
+     "\n"
+     "Consulte 'installer help COMMAND' para obter mais informações sobre um comando.\n"
+     "Consulte 'installer --help-options' para ver a interface estendida baseada em\n"
+     "opções.\n"},
 
-    m["warn_deprecated_option"] = "ATENÇÃO: A opção de linha de comando '%s' foi descontinuada e será ignorada.";
-}
+    {"warn_deprecated_option", "ATENÇÃO: A opção de linha de comando '%s' foi descontinuada e será ignorada."},
+};
 
-}  // namespace
-
-void fillUiCatalogue(MessageMap& m) {
-    // The display name, used where the program names itself in a sentence it builds.
-    m["Omnisetup"] = "Instalador do Tavix";
-    fillWizardTexts(m);
-    fillProgressTexts(m);
-    fillUsageTexts(m);
-}
-
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_pt_BR

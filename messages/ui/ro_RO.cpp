@@ -1,5 +1,5 @@
 #include "messages/Addresses.h"
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Romanian console and usage texts, laid over the English ones under "ro_RO.UTF-8".
 // The five English-only keys are not written here.
@@ -15,790 +15,774 @@
 // English one, since callers join values and texts on them.
 
 namespace catalogue_ro_RO {
-namespace {
+const CatalogueEntry texts[] = {
+    // The display name, used where the program names itself in a sentence it builds.
+    {"Omnisetup", "Tavix Installer"},
 
-// Console wizard: page headers and bodies, legends, prompts, questions, and the
-// command line's notices about component dependencies.
-void fillWizardTexts(MessageMap& m) {
-    m["wizard_legend_header"] = "Acțiuni disponibile:";
-    m["wizard_legend_f_forward"] = "(F) Înainte";
-    m["wizard_legend_b_back"] = "(B) Înapoi";
-    m["wizard_legend_q_quit"] = "(Q) Revocarea instalării";
-    m["wizard_legend_s_advanced_settings"] = "(S) Afișarea setărilor avansate";
-    m["wizard_legend_a_select_all"] = "(A) Selectarea tuturor";
-    m["wizard_legend_d_deselect_all"] = "(D) Deselectarea tuturor";
-    m["wizard_legend_f_forward_specify_params"] = "(F) Înainte, cu specificarea parametrilor pentru toate componentele";
-    m["wizard_legend_f_forward_skip_params"] = "(F) Înainte, fără specificarea parametrilor";
-    m["wizard_legend_u_specify_undefined_params"] = "(U) Înainte, cu specificarea numai a parametrilor nedefiniți";
-    m["wizard_legend_r_redefine_params_all"] = "(R) Redefinirea parametrilor pentru toate componentele";
-    m["wizard_legend_r_redefine_params_one"] = "(R) Redefinirea valorilor pe care tocmai le-am introdus";
-    m["wizard_legend_s_show_packages"] = "(S) Afișarea listei de pachete";
-    m["wizard_prompt_action"] = "Selectați o acțiune";
-    m["wizard_prompt_action_retry"] = "Tastați unul dintre caracterele din legenda de mai sus";
-    m["wizard_prompt_action_or_number"] = "Selectați o acțiune sau un număr";
-    m["wizard_prompt_action_or_number_retry"] = "Tastați un număr sau caracterul unei acțiuni din legenda de mai sus";
-    m["wizard_prompt_number"] = "Selectați un număr";
-    m["wizard_prompt_number_retry"] = "Tastați un număr din lista de mai sus pentru a selecta un element";
-    m["yesno_retry"] = "Tastați Y pentru „yes” (da) sau N pentru „no” (nu)";
-    m["message_press_enter"] = "(apăsați Enter pentru a continua)";
-    m["retype_password"] = "Retastați parola: ";
-    m["hello_page_hdr"] =
-        "Expertul de instalare și upgrade Tavix vă va ghida pe parcursul\n"
-        "procesului de instalare sau de upgrade.";
-    m["hello_page_body"] =
-        "------ IMPORTANT ------\n"
-        "\n"
-        "* Instalările noi ale produselor trebuie efectuate numai pe servere curate.\n"
-        "\n"
-        "* Înainte de a face upgrade la Tavix, asigurați-vă că faceți o copie de rezervă\n"
-        "  a datelor.\n"
-        "\n"
-        "* Prin utilizarea acestui expert, acceptați termenii și condițiile descrise la\n"
-        "  " OM_LEGAL_TERMS_URL
-        " și pe cele ale Acordului de\n"
-        "  licență pentru utilizatorul final Tavix.\n";
-    m["settings_page_hdr"] = "Setări avansate";
-    m["wizard_current_settings"] = "Setări curente:";
-    m["source_product_source"] = " Instalarea produselor de la: ";
-    m["source_from_tavix"] = "serverul oficial de actualizări Tavix";
-    m["source_from_local"] = "suport local";
-    m["source_from_network"] = "alt site din rețea";
-    m["source_target_dir"] = " Stocarea fișierelor descărcate în: ";
-    m["proxy_proxy_host"] = " Utilizarea serverului proxy de la (gazdă:port) ";
-    m["proxy_auth"] = " Autentificarea la serverul proxy ca utilizator ";
-    m["proxy_no_auth"] = " Fără autentificare la serverul proxy";
-    m["proxy_no_proxy"] = " Fără server proxy.";
-    m["settings_download_retries"] = " Numărul maxim de reîncercări la descărcare: ";
-    m["settings_page_body"] =
-        "Aceste setări (locația pachetelor de distribuție ale produselor, locul de stocare\n"
-        "a fișierelor descărcate, setările proxy, setările de descărcare) se pot specifica\n"
-        "prin argumente în linia de comandă sau în fișierul de configurare.\n"
-        "\n"
-        " Linia de comandă           | Fișier de configurare      | Rezumat\n"
-        " ---------------------------+----------------------------+---------------------\n"
-        " --source <URL or path>     | SOURCE = <URL or path>     | sursa de instalare\n"
-        " --target <dir>             | TARGET = <dir>             | director descărcări\n"
-        " --proxy-host <host>        | PROXY_HOST = <host>        | domeniu sau IP proxy\n"
-        " --proxy-port <port>        | PROXY_PORT = <port>        | număr port proxy\n"
-        " --proxy-user <user>        | PROXY_USER = <user>        | utilizator proxy\n"
-        " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | parolă utilizator\n"
-        " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max. reîncercări\n"
-        "\n"
-        "Pentru a modifica aceste setări, trebuie să închideți programul de instalare și\n"
-        "să îl porniți cu noile setări. Pentru detalii despre opțiunile liniei de comandă,\n"
-        "executați programul de instalare cu opțiunea „--help-options”.\n";
-    m["settings_page_cfg"] = "Locația fișierului de configurare al programului de instalare: ";
-    m["releases_page_hdr"] = "Selectați produsele de instalat și versiunile acestora";
-    m["releases_page_body"] = "Sunt disponibile următoarele versiuni de produs:";
-    m["releases_no_avail"] =
-        "Instalarea nu va continua, deoarece sistemul dvs. de operare\n"
-        "„%s” nu este acceptat.\n"
-        "\nConsultați notele de lansare Tavix pentru lista completă\n"
-        "a sistemelor de operare acceptate.\n";
-    m["releases_no_selected"] = "Nu s-a selectat nicio versiune de produs.";
-    m["releases_upgrade_request1"] = "Aveți versiunea de produs ";
-    m["releases_upgrade_request2"] = " instalată.\nDoriți să faceți upgrade la ea?";
-    m["ask_customer_feedback"] =
-        "Doriți să ajutați Tavix să creeze produse mai bune, trimițând informații \n"
-        "despre problemele apărute, inclusiv problemele de instalare și de upgrade?";
-    m["insttypes_page_hdr"] = "Selectați tipul de instalare";
-    m["insttypes_page_hdr1"] = "Selectați tipul de instalare pentru %s";
-    m["insttypes_page_body"] = "Tipurile de instalare pentru produs:";
-    m["components_page_hdr"] = "Lista componentelor principale";
-    m["components_page_hdr1"] = "Lista componentelor principale pentru ";
-    m["components_page_body1"] = "Afișarea componentelor pentru produsul:";
+    // Console wizard: page headers and bodies, legends, prompts, questions, and the
+    // command line's notices about component dependencies.
+    {"wizard_legend_header", "Acțiuni disponibile:"},
+    {"wizard_legend_f_forward", "(F) Înainte"},
+    {"wizard_legend_b_back", "(B) Înapoi"},
+    {"wizard_legend_q_quit", "(Q) Revocarea instalării"},
+    {"wizard_legend_s_advanced_settings", "(S) Afișarea setărilor avansate"},
+    {"wizard_legend_a_select_all", "(A) Selectarea tuturor"},
+    {"wizard_legend_d_deselect_all", "(D) Deselectarea tuturor"},
+    {"wizard_legend_f_forward_specify_params", "(F) Înainte, cu specificarea parametrilor pentru toate componentele"},
+    {"wizard_legend_f_forward_skip_params", "(F) Înainte, fără specificarea parametrilor"},
+    {"wizard_legend_u_specify_undefined_params", "(U) Înainte, cu specificarea numai a parametrilor nedefiniți"},
+    {"wizard_legend_r_redefine_params_all", "(R) Redefinirea parametrilor pentru toate componentele"},
+    {"wizard_legend_r_redefine_params_one", "(R) Redefinirea valorilor pe care tocmai le-am introdus"},
+    {"wizard_legend_s_show_packages", "(S) Afișarea listei de pachete"},
+    {"wizard_prompt_action", "Selectați o acțiune"},
+    {"wizard_prompt_action_retry", "Tastați unul dintre caracterele din legenda de mai sus"},
+    {"wizard_prompt_action_or_number", "Selectați o acțiune sau un număr"},
+    {"wizard_prompt_action_or_number_retry", "Tastați un număr sau caracterul unei acțiuni din legenda de mai sus"},
+    {"wizard_prompt_number", "Selectați un număr"},
+    {"wizard_prompt_number_retry", "Tastați un număr din lista de mai sus pentru a selecta un element"},
+    {"yesno_retry", "Tastați Y pentru „yes” (da) sau N pentru „no” (nu)"},
+    {"message_press_enter", "(apăsați Enter pentru a continua)"},
+    {"retype_password", "Retastați parola: "},
+    {"hello_page_hdr",
+     "Expertul de instalare și upgrade Tavix vă va ghida pe parcursul\n"
+     "procesului de instalare sau de upgrade."},
+    {"hello_page_body",
+     "------ IMPORTANT ------\n"
+     "\n"
+     "* Instalările noi ale produselor trebuie efectuate numai pe servere curate.\n"
+     "\n"
+     "* Înainte de a face upgrade la Tavix, asigurați-vă că faceți o copie de rezervă\n"
+     "  a datelor.\n"
+     "\n"
+     "* Prin utilizarea acestui expert, acceptați termenii și condițiile descrise la\n"
+     "  " OM_LEGAL_TERMS_URL " și pe cele ale Acordului de\n"
+     "  licență pentru utilizatorul final Tavix.\n"},
+    {"settings_page_hdr", "Setări avansate"},
+    {"wizard_current_settings", "Setări curente:"},
+    {"source_product_source", " Instalarea produselor de la: "},
+    {"source_from_tavix", "serverul oficial de actualizări Tavix"},
+    {"source_from_local", "suport local"},
+    {"source_from_network", "alt site din rețea"},
+    {"source_target_dir", " Stocarea fișierelor descărcate în: "},
+    {"proxy_proxy_host", " Utilizarea serverului proxy de la (gazdă:port) "},
+    {"proxy_auth", " Autentificarea la serverul proxy ca utilizator "},
+    {"proxy_no_auth", " Fără autentificare la serverul proxy"},
+    {"proxy_no_proxy", " Fără server proxy."},
+    {"settings_download_retries", " Numărul maxim de reîncercări la descărcare: "},
+    {"settings_page_body",
+     "Aceste setări (locația pachetelor de distribuție ale produselor, locul de stocare\n"
+     "a fișierelor descărcate, setările proxy, setările de descărcare) se pot specifica\n"
+     "prin argumente în linia de comandă sau în fișierul de configurare.\n"
+     "\n"
+     " Linia de comandă           | Fișier de configurare      | Rezumat\n"
+     " ---------------------------+----------------------------+---------------------\n"
+     " --source <URL or path>     | SOURCE = <URL or path>     | sursa de instalare\n"
+     " --target <dir>             | TARGET = <dir>             | director descărcări\n"
+     " --proxy-host <host>        | PROXY_HOST = <host>        | domeniu sau IP proxy\n"
+     " --proxy-port <port>        | PROXY_PORT = <port>        | număr port proxy\n"
+     " --proxy-user <user>        | PROXY_USER = <user>        | utilizator proxy\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | parolă utilizator\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max. reîncercări\n"
+     "\n"
+     "Pentru a modifica aceste setări, trebuie să închideți programul de instalare și\n"
+     "să îl porniți cu noile setări. Pentru detalii despre opțiunile liniei de comandă,\n"
+     "executați programul de instalare cu opțiunea „--help-options”.\n"},
+    {"settings_page_cfg", "Locația fișierului de configurare al programului de instalare: "},
+    {"releases_page_hdr", "Selectați produsele de instalat și versiunile acestora"},
+    {"releases_page_body", "Sunt disponibile următoarele versiuni de produs:"},
+    {"releases_no_avail",
+     "Instalarea nu va continua, deoarece sistemul dvs. de operare\n"
+     "„%s” nu este acceptat.\n"
+     "\nConsultați notele de lansare Tavix pentru lista completă\n"
+     "a sistemelor de operare acceptate.\n"},
+    {"releases_no_selected", "Nu s-a selectat nicio versiune de produs."},
+    {"releases_upgrade_request1", "Aveți versiunea de produs "},
+    {"releases_upgrade_request2", " instalată.\nDoriți să faceți upgrade la ea?"},
+    {"ask_customer_feedback",
+     "Doriți să ajutați Tavix să creeze produse mai bune, trimițând informații \n"
+     "despre problemele apărute, inclusiv problemele de instalare și de upgrade?"},
+    {"insttypes_page_hdr", "Selectați tipul de instalare"},
+    {"insttypes_page_hdr1", "Selectați tipul de instalare pentru %s"},
+    {"insttypes_page_body", "Tipurile de instalare pentru produs:"},
+    {"components_page_hdr", "Lista componentelor principale"},
+    {"components_page_hdr1", "Lista componentelor principale pentru "},
+    {"components_page_body1", "Afișarea componentelor pentru produsul:"},
     // "Ați selectat %s componente" needs "de" before the noun from twenty on.
-    m["components_page_num_selected"] = "Componente selectate: %s din %s";
-    m["components_page_body2"] = "Selectați componentele %s pe care doriți să le instalați:";
-    m["components_page_body3"] = "Selectați componentele pe care doriți să le instalați:";
-    m["components_page_bottom_toggle_components"] = "Introduceți un număr pentru a comuta componenta respectivă.";
-    m["components_page_bottom_toggle_groups"] =
-        "Introduceți un număr pentru a comuta componenta respectivă sau pentru a vedea grupul (marcat cu <+>).";
-    m["components_atleast_one"] = "Pentru a continua, trebuie să selectați cel puțin o componentă.";
-    m["components_toggle_also"] = "Pentru a comuta starea acestei componente, trebuie și să";
-    m["components_group_toggle_also"] = "Pentru a comuta starea acestor componente, trebuie și să";
-    m["components_install_also"] = "instalați sau să faceți upgrade la următoarele componente: ";
-    m["components_remove_also"] = "eliminați următoarele componente: ";
-    m["components_unmark_also"] = "deselectați următoarele componente: ";
-    m["components_install_remove_them"] = "Doriți să faceți acest lucru?";
-    m["components_group_deny_conflict"] =
-        "Starea acestor componente nu se poate comuta, deoarece s-ar întrerupe dependențele următoarelor "
-        "componente: ";
-    m["components_group_deny_conflict_suggestion"] = "Încercați să comutați componentele una câte una.";
-    m["components_deny_implicit_remove"] =
-        "Pentru a elimina această componentă sau acest grup de componente, trebuie să eliminați mai întâi "
-        "componentele care nu pot fi eliminate implicit: ";
-    m["options_page_hdr"] = "Specificarea parametrilor componentelor";
+    {"components_page_num_selected", "Componente selectate: %s din %s"},
+    {"components_page_body2", "Selectați componentele %s pe care doriți să le instalați:"},
+    {"components_page_body3", "Selectați componentele pe care doriți să le instalați:"},
+    {"components_page_bottom_toggle_components", "Introduceți un număr pentru a comuta componenta respectivă."},
+    {"components_page_bottom_toggle_groups",
+     "Introduceți un număr pentru a comuta componenta respectivă sau pentru a vedea grupul (marcat cu <+>)."},
+    {"components_atleast_one", "Pentru a continua, trebuie să selectați cel puțin o componentă."},
+    {"components_toggle_also", "Pentru a comuta starea acestei componente, trebuie și să"},
+    {"components_group_toggle_also", "Pentru a comuta starea acestor componente, trebuie și să"},
+    {"components_install_also", "instalați sau să faceți upgrade la următoarele componente: "},
+    {"components_remove_also", "eliminați următoarele componente: "},
+    {"components_unmark_also", "deselectați următoarele componente: "},
+    {"components_install_remove_them", "Doriți să faceți acest lucru?"},
+    {"components_group_deny_conflict",
+     "Starea acestor componente nu se poate comuta, deoarece s-ar întrerupe dependențele următoarelor "
+     "componente: "},
+    {"components_group_deny_conflict_suggestion", "Încercați să comutați componentele una câte una."},
+    {"components_deny_implicit_remove",
+     "Pentru a elimina această componentă sau acest grup de componente, trebuie să eliminați mai întâi "
+     "componentele care nu pot fi eliminate implicit: "},
+    {"options_page_hdr", "Specificarea parametrilor componentelor"},
     // Follows a count: "5 dintre componentele ..." reads right for every number.
-    m["options_page_body1"] =
-        " dintre componentele selectate pentru instalare necesită să specificați anumite setări.\n";
-    m["options_page_body3"] = "Acum trebuie să definiți fiecare parametru care vi se solicită.\n";
-    m["options_page_body2"] = "Componente ai căror parametri trebuie specificați: %s.\n";
-    m["options_page_body4"] = "Parametrii pentru toate componentele au fost deja definiți.\n";
-    m["options_page_body5"] = "\nComponenta „%s”: toți parametrii necesari au fost definiți.\n";
-    m["packages_page_hdr"] = "Pregătirea sistemului pentru instalarea produsului";
-    m["packages_page_body_install"] =
-        "Pachete necesare pentru funcționarea corectă a produsului care nu au fost\n"
-        "găsite în sistem: %s.\n";
-    m["packages_page_body_upgrade"] =
-        "Pachete la care trebuie să se facă upgrade\n"
-        "pentru a instala produsul: %s.\n";
-    m["packages_page_body_remove"] = "Pachete instalate care vor fi eliminate: %s.\n";
-    m["packages_no_reqpackages"] = "Pentru instalarea componentelor selectate nu sunt necesare pachete suplimentare.";
-    m["err_no_pagers"] = "Avertisment: Imposibil de găsit utilitarele „less” sau „more”.";
-    m["question_continue"] = "Continuați?";
-    m["examine_skip_yesno"] =
-        "Continuarea instalării sau a upgrade-ului fără rezolvarea problemelor depistate vă poate deteriora "
-        "datele.\n";
-    m["question_show_settings"] =
-        "Cauza poate fi o problemă a sursei de instalare, a conexiunii sau a setărilor programului de instalare.\n"
-        "Programul de instalare se va închide din cauza unei erori irecuperabile.\n"
-        "Doriți să vedeți setările curente ale programului de instalare și cum le puteți modifica?";
-    m["need_also_message"] = "Componentele selectate vor necesita instalarea pachetelor din următoarele componente: \n";
-    m["need_also_remove_message"] =
-        "Componentele selectate vor necesita eliminarea pachetelor din următoarele componente: \n";
-    m["install_again"] =
-        "Notificare: În timp ce Tavix Installer instala pachetele, a fost lansată o nouă\n"
-        "versiune compilată a produsului. O instalați?";
-    m["press_enter_to_exit"] = "Apăsați ENTER pentru a ieși ...";
-    m["added_comps_by_deps"] =
-        "Următoarele componente vor fi instalate, deoarece sunt necesare pentru componentele selectate:";
-    m["removed_comps_by_deps"] =
-        "Următoarele componente vor fi eliminate, deoarece intră în conflict cu componentele selectate pentru "
-        "instalare sau necesită componentele selectate pentru eliminare:";
-    m["comps_no_options"] = "Niciuna dintre componente nu are setări de instalare.";
-    m["options_select_all_IPs"] = "Utilizarea tuturor adreselor IP";
-    m["confirm_uninstallation"] = "Sigur doriți să eliminați %s?";
-    m["confirm_uninstallation_title"] = "Eliminarea %s";
-    m["cancel_uninstallation"] = "Eliminarea a fost revocată de utilizator.";
-}
+    {"options_page_body1", " dintre componentele selectate pentru instalare necesită să specificați anumite setări.\n"},
+    {"options_page_body3", "Acum trebuie să definiți fiecare parametru care vi se solicită.\n"},
+    {"options_page_body2", "Componente ai căror parametri trebuie specificați: %s.\n"},
+    {"options_page_body4", "Parametrii pentru toate componentele au fost deja definiți.\n"},
+    {"options_page_body5", "\nComponenta „%s”: toți parametrii necesari au fost definiți.\n"},
+    {"packages_page_hdr", "Pregătirea sistemului pentru instalarea produsului"},
+    {"packages_page_body_install",
+     "Pachete necesare pentru funcționarea corectă a produsului care nu au fost\n"
+     "găsite în sistem: %s.\n"},
+    {"packages_page_body_upgrade",
+     "Pachete la care trebuie să se facă upgrade\n"
+     "pentru a instala produsul: %s.\n"},
+    {"packages_page_body_remove", "Pachete instalate care vor fi eliminate: %s.\n"},
+    {"packages_no_reqpackages", "Pentru instalarea componentelor selectate nu sunt necesare pachete suplimentare."},
+    {"err_no_pagers", "Avertisment: Imposibil de găsit utilitarele „less” sau „more”."},
+    {"question_continue", "Continuați?"},
+    {"examine_skip_yesno",
+     "Continuarea instalării sau a upgrade-ului fără rezolvarea problemelor depistate vă poate deteriora "
+     "datele.\n"},
+    {"question_show_settings",
+     "Cauza poate fi o problemă a sursei de instalare, a conexiunii sau a setărilor programului de instalare.\n"
+     "Programul de instalare se va închide din cauza unei erori irecuperabile.\n"
+     "Doriți să vedeți setările curente ale programului de instalare și cum le puteți modifica?"},
+    {"need_also_message", "Componentele selectate vor necesita instalarea pachetelor din următoarele componente: \n"},
+    {"need_also_remove_message",
+     "Componentele selectate vor necesita eliminarea pachetelor din următoarele componente: \n"},
+    {"install_again",
+     "Notificare: În timp ce Tavix Installer instala pachetele, a fost lansată o nouă\n"
+     "versiune compilată a produsului. O instalați?"},
+    {"press_enter_to_exit", "Apăsați ENTER pentru a ieși ..."},
+    {"added_comps_by_deps",
+     "Următoarele componente vor fi instalate, deoarece sunt necesare pentru componentele selectate:"},
+    {"removed_comps_by_deps",
+     "Următoarele componente vor fi eliminate, deoarece intră în conflict cu componentele selectate pentru "
+     "instalare sau necesită componentele selectate pentru eliminare:"},
+    {"comps_no_options", "Niciuna dintre componente nu are setări de instalare."},
+    {"options_select_all_IPs", "Utilizarea tuturor adreselor IP"},
+    {"confirm_uninstallation", "Sigur doriți să eliminați %s?"},
+    {"confirm_uninstallation_title", "Eliminarea %s"},
+    {"cancel_uninstallation", "Eliminarea a fost revocată de utilizator."},
 
-// Progress, status, notice and error-report texts.
-void fillProgressTexts(MessageMap& m) {
-    m["download_file"] = "Se descarcă fișierul ";
-    m["download_total_progress"] = "(%s din %s) ";
-    m["download_retry_progress"] = " (reîncercarea %s din %s)";
-    m["download_completed"] = "finalizat.";
-    m["download_done"] = "s-a încheiat.";
+    // Progress, status, notice and error-report texts.
+    {"download_file", "Se descarcă fișierul "},
+    {"download_total_progress", "(%s din %s) "},
+    {"download_retry_progress", " (reîncercarea %s din %s)"},
+    {"download_completed", "finalizat."},
+    {"download_done", "s-a încheiat."},
     // The countdown reaches one second, and the package manager's lock waits sixty: the
     // symbol "s" reads right for both, where "secunde" does not.
-    m["download_retry"] = "%s. Se va face o nouă tentativă peste %s s...";
-    m["download_all_done"] = "Toate fișierele au fost descărcate.";
-    m["download_ext_catalog_feed"] = "Se descarcă fluxul Catalogului de extensii...";
-    m["progress_stage_init"] = "Tavix Installer a pornit";
-    m["progress_stage_prep"] = "Se pregătește sistemul";
-    m["progress_stage_resolv"] = "Se rezolvă pachetul";
-    m["progress_stage_download"] = "Se descarcă pachetele";
-    m["install_start"] = "Se aplică modificările în sistem";
-    m["dpkg_register_new_arch"] = "Se înregistrează suportul pentru arhitectura %s";
-    m["process_apt_get_update"] = "Se sincronizează fișierele de index ale pachetelor Debian APT...";
-    m["checking_deps"] = "Se verifică dacă dependențele pachetelor sunt rezolvate.";
-    m["installling_pkgs"] = "Se instalează pachetele";
-    m["install_remove"] = "Se elimină pachetul ";
-    m["install_install_package"] = "Se instalează pachetul ";
-    m["warn_apt_cdrom_in_source"] =
-        "Avertisment: În lista de surse APT au fost detectate surse CD/DVD. Din această cauză, Tavix Installer se "
-        "poate bloca atunci când APT încearcă să instaleze ceva de pe CD/DVD.";
-    m["err_set_proxyvar"] = "Avertisment: Setarea variabilei de mediu http_proxy nu a reușit.";
-    m["install_ok"] = "Modificările au fost aplicate cu succes.";
-    m["err_send_mail"] = "Avertisment: Trimiterea prin e-mail a raportului de instalare nu a reușit.";
-    m["examine_perform"] = "Se lansează verificările componentelor și ale produsului...";
-    m["examine_unpassed"] = "Validarea componentelor și a produsului a depistat cel puțin o problemă importantă:";
-    m["examine_post_results"] = "Rezultatele verificării componentelor și a produsului:";
-    m["check_system_packages"] = "Se verifică pachetele instalate... ";
-    m["read_system_packages"] = "Se obțin informații despre pachetele instalate... ";
-    m["checking_comps_status"] = "Se detectează componentele de produs instalate.";
-    m["components_allready_installed"] =
-        "Aveți deja instalată cea mai recentă versiune a produselor și toate componentele selectate. Instalarea nu "
-        "va continua.";
-    m["err_chk_md5"] = "Imposibil de calculat suma de control pentru fișierul ";
-    m["new_build_avail"] = "Avertisment: Pe server este disponibilă o nouă versiune compilată a produsului.";
-    m["err_read_prodsinfo"] = "Imposibil de citit informațiile despre produs din fișierul ";
-    m["status_not_locked"] = "Tavix Installer nu se execută.";
-    m["status_locked_by_another"] = "Operațiunea de actualizare a fost blocată de un alt proces de actualizare.";
-    m["status_busy"] = "O altă instanță Tavix Installer se execută deja.";
-    m["status_daemon_launched"] = "Daemonul Tavix Installer a fost lansat.";
-    m["stop_already_stopped"] = "Tavix Installer nu se execută.";
-    m["stop_sent"] = "S-a solicitat oprirea Tavix Installer.";
-    m["user_canceled"] = "Întrerupt de utilizator";
-    m["error_sys_stable"] = "Nu au fost instalate toate pachetele.";
-    m["error_sys_unsure"] =
-        "Avertisment! Nu au fost instalate toate pachetele. Verificați dacă serviciile sistemului funcționează.";
-    m["error_sys_broken"] = "Atenție! Este posibil ca software-ul să nu mai funcționeze.";
-    m["error_rep_again"] = "Încercați să instalați pachetele din nou mai târziu.";
-    m["error_supp_none"] = "Rezolvați această problemă și încercați din nou să instalați pachetele.";
-    m["error_supp_maybe"] =
-        "Rezolvați această problemă și încercați din nou să instalați pachetele. Vizitați " OM_SUPPORT_URL
-        " pentru a căuta o soluție.";
-    m["error_supp_need"] = "Vizitați " OM_SUPPORT_URL " pentru a căuta o soluție.";
-    m["error_rep_none"] = "";
-    m["releases_reporter_no_updates"] =
-        "Nu există actualizări. Aveți cele mai recente versiuni ale componentelor instalate.";
-    m["releases_reporter_list_empty"] = "Nu există versiuni de produs potrivite.";
-    m["err_dep_from_pkg_unresolved"] = "%s: Nu s-a găsit nicio soluție potrivită pentru dependența „%s”.\n";
-    m["err_pkg_downgrade"] =
-        "Imposibil de făcut downgrade pentru pachetul „%s” la versiunea %s:\n"
-        "versiunea %s este instalată în prezent.";
-    m["err_pkg_clash"] = "Pachetele „%s” și „%s” nu se pot instala simultan";
-    m["err_pkg_fileconfl"] = "din cauza conflictului cu fișierul „%s”";
-    m["err_pkg_depconfl"] = "deoarece „%s” intră în conflict cu „%s”.";
-    m["pkg_select_reason"] = "Pachetul „%s” a fost ales din cauza următoarelor dependențe:";
-    m["pkg_select_depend"] = " „%s” de la „%s”";
-    m["goto_webinterface_url"] = "\nInterfața web a pornit. Vizitați %s în browser.\n\n";
-    m["webinterface_exit_by_timeout"] = " Tavix Installer a fost închis din cauza unei perioade lungi de inactivitate.";
-    m["upgrade_from_not_supported_versions"] =
-        "Puteți face upgrade la %s numai până la versiunea %s sau la una anterioară. Dacă doriți să faceți upgrade "
-        "la cea mai recentă versiune, consultați următorul articol: %s";
-    m["os_win2003_not_supported"] =
-        "Windows Server 2003 nu mai este acceptat de Tavix. Vă recomandăm să utilizați versiuni mai noi ale "
-        "sistemului de operare, conform politicii noastre privind ciclul de viață (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008_not_supported_product_installed"] =
-        "Windows Server 2008 nu mai este acceptat de Tavix. Vă recomandăm să utilizați versiuni mai noi ale "
-        "sistemului de operare, conform politicii noastre privind ciclul de viață (" OM_LIFECYCLE_POLICY_URL
-        "). Consultați Ghidul de migrare (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008_not_supported_product_not_installed"] =
-        "Windows Server 2008 nu mai este acceptat de Tavix. Vă recomandăm să utilizați versiuni mai noi ale "
-        "sistemului de operare, conform politicii noastre privind ciclul de viață (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008r2_not_supported_product_installed"] =
-        "Windows Server 2008 R2 nu mai este acceptat de Tavix. Vă recomandăm să utilizați versiuni mai noi ale "
-        "sistemului de operare, conform politicii noastre privind ciclul de viață (" OM_LIFECYCLE_POLICY_URL
-        "). Consultați Ghidul de migrare (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008r2_not_supported_product_not_installed"] =
-        "Windows Server 2008 R2 nu mai este acceptat de Tavix. Vă recomandăm să utilizați versiuni mai noi ale "
-        "sistemului de operare, conform politicii noastre privind ciclul de viață (" OM_LIFECYCLE_POLICY_URL ").";
+    {"download_retry", "%s. Se va face o nouă tentativă peste %s s..."},
+    {"download_all_done", "Toate fișierele au fost descărcate."},
+    {"download_ext_catalog_feed", "Se descarcă fluxul Catalogului de extensii..."},
+    {"progress_stage_init", "Tavix Installer a pornit"},
+    {"progress_stage_prep", "Se pregătește sistemul"},
+    {"progress_stage_resolv", "Se rezolvă pachetul"},
+    {"progress_stage_download", "Se descarcă pachetele"},
+    {"install_start", "Se aplică modificările în sistem"},
+    {"dpkg_register_new_arch", "Se înregistrează suportul pentru arhitectura %s"},
+    {"process_apt_get_update", "Se sincronizează fișierele de index ale pachetelor Debian APT..."},
+    {"checking_deps", "Se verifică dacă dependențele pachetelor sunt rezolvate."},
+    {"installling_pkgs", "Se instalează pachetele"},
+    {"install_remove", "Se elimină pachetul "},
+    {"install_install_package", "Se instalează pachetul "},
+    {"warn_apt_cdrom_in_source",
+     "Avertisment: În lista de surse APT au fost detectate surse CD/DVD. Din această cauză, Tavix Installer se "
+     "poate bloca atunci când APT încearcă să instaleze ceva de pe CD/DVD."},
+    {"err_set_proxyvar", "Avertisment: Setarea variabilei de mediu http_proxy nu a reușit."},
+    {"install_ok", "Modificările au fost aplicate cu succes."},
+    {"err_send_mail", "Avertisment: Trimiterea prin e-mail a raportului de instalare nu a reușit."},
+    {"examine_perform", "Se lansează verificările componentelor și ale produsului..."},
+    {"examine_unpassed", "Validarea componentelor și a produsului a depistat cel puțin o problemă importantă:"},
+    {"examine_post_results", "Rezultatele verificării componentelor și a produsului:"},
+    {"check_system_packages", "Se verifică pachetele instalate... "},
+    {"read_system_packages", "Se obțin informații despre pachetele instalate... "},
+    {"checking_comps_status", "Se detectează componentele de produs instalate."},
+    {"components_allready_installed",
+     "Aveți deja instalată cea mai recentă versiune a produselor și toate componentele selectate. Instalarea nu "
+     "va continua."},
+    {"err_chk_md5", "Imposibil de calculat suma de control pentru fișierul "},
+    {"new_build_avail", "Avertisment: Pe server este disponibilă o nouă versiune compilată a produsului."},
+    {"err_read_prodsinfo", "Imposibil de citit informațiile despre produs din fișierul "},
+    {"status_not_locked", "Tavix Installer nu se execută."},
+    {"status_locked_by_another", "Operațiunea de actualizare a fost blocată de un alt proces de actualizare."},
+    {"status_busy", "O altă instanță Tavix Installer se execută deja."},
+    {"status_daemon_launched", "Daemonul Tavix Installer a fost lansat."},
+    {"stop_already_stopped", "Tavix Installer nu se execută."},
+    {"stop_sent", "S-a solicitat oprirea Tavix Installer."},
+    {"user_canceled", "Întrerupt de utilizator"},
+    {"error_sys_stable", "Nu au fost instalate toate pachetele."},
+    {"error_sys_unsure",
+     "Avertisment! Nu au fost instalate toate pachetele. Verificați dacă serviciile sistemului funcționează."},
+    {"error_sys_broken", "Atenție! Este posibil ca software-ul să nu mai funcționeze."},
+    {"error_rep_again", "Încercați să instalați pachetele din nou mai târziu."},
+    {"error_supp_none", "Rezolvați această problemă și încercați din nou să instalați pachetele."},
+    {"error_supp_maybe",
+     "Rezolvați această problemă și încercați din nou să instalați pachetele. Vizitați " OM_SUPPORT_URL
+     " pentru a căuta o soluție."},
+    {"error_supp_need", "Vizitați " OM_SUPPORT_URL " pentru a căuta o soluție."},
+    {"error_rep_none", ""},
+    {"releases_reporter_no_updates",
+     "Nu există actualizări. Aveți cele mai recente versiuni ale componentelor instalate."},
+    {"releases_reporter_list_empty", "Nu există versiuni de produs potrivite."},
+    {"err_dep_from_pkg_unresolved", "%s: Nu s-a găsit nicio soluție potrivită pentru dependența „%s”.\n"},
+    {"err_pkg_downgrade",
+     "Imposibil de făcut downgrade pentru pachetul „%s” la versiunea %s:\n"
+     "versiunea %s este instalată în prezent."},
+    {"err_pkg_clash", "Pachetele „%s” și „%s” nu se pot instala simultan"},
+    {"err_pkg_fileconfl", "din cauza conflictului cu fișierul „%s”"},
+    {"err_pkg_depconfl", "deoarece „%s” intră în conflict cu „%s”."},
+    {"pkg_select_reason", "Pachetul „%s” a fost ales din cauza următoarelor dependențe:"},
+    {"pkg_select_depend", " „%s” de la „%s”"},
+    {"goto_webinterface_url", "\nInterfața web a pornit. Vizitați %s în browser.\n\n"},
+    {"webinterface_exit_by_timeout", " Tavix Installer a fost închis din cauza unei perioade lungi de inactivitate."},
+    {"upgrade_from_not_supported_versions",
+     "Puteți face upgrade la %s numai până la versiunea %s sau la una anterioară. Dacă doriți să faceți upgrade "
+     "la cea mai recentă versiune, consultați următorul articol: %s"},
+    {"os_win2003_not_supported",
+     "Windows Server 2003 nu mai este acceptat de Tavix. Vă recomandăm să utilizați versiuni mai noi ale "
+     "sistemului de operare, conform politicii noastre privind ciclul de viață (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008_not_supported_product_installed",
+     "Windows Server 2008 nu mai este acceptat de Tavix. Vă recomandăm să utilizați versiuni mai noi ale "
+     "sistemului de operare, conform politicii noastre privind ciclul de viață (" OM_LIFECYCLE_POLICY_URL
+     "). Consultați Ghidul de migrare (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008_not_supported_product_not_installed",
+     "Windows Server 2008 nu mai este acceptat de Tavix. Vă recomandăm să utilizați versiuni mai noi ale "
+     "sistemului de operare, conform politicii noastre privind ciclul de viață (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008r2_not_supported_product_installed",
+     "Windows Server 2008 R2 nu mai este acceptat de Tavix. Vă recomandăm să utilizați versiuni mai noi ale "
+     "sistemului de operare, conform politicii noastre privind ciclul de viață (" OM_LIFECYCLE_POLICY_URL
+     "). Consultați Ghidul de migrare (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008r2_not_supported_product_not_installed",
+     "Windows Server 2008 R2 nu mai este acceptat de Tavix. Vă recomandăm să utilizați versiuni mai noi ale "
+     "sistemului de operare, conform politicii noastre privind ciclul de viață (" OM_LIFECYCLE_POLICY_URL ")."},
 
     // Rows that no operation shows; every language still carries them.
-    m["searching_need_pkgs"] = "Se determină pachetele care trebuie instalate.";
-    m["installing_pkglist"] = "Se instalează următoarele pachete:";
-    m["err_no_librpm"] = "Eroare: Imposibil de instalat pachete RPM fără librpm.";
-    m["deps_report_head"] = "Următoarele pot cauza eșecul instalării:";
-    m["deps_long_report"] =
-        "Au mai fost întâmpinate și alte probleme. Pentru detalii, consultați fișierul jurnal: \n%s.\n";
-    m["examine_presetup"] = "Verificarea componentelor înainte de actualizare";
-    m["examine_postsetup"] = "Verificarea componentelor după actualizare";
-}
+    {"searching_need_pkgs", "Se determină pachetele care trebuie instalate."},
+    {"installing_pkglist", "Se instalează următoarele pachete:"},
+    {"err_no_librpm", "Eroare: Imposibil de instalat pachete RPM fără librpm."},
+    {"deps_report_head", "Următoarele pot cauza eșecul instalării:"},
+    {"deps_long_report",
+     "Au mai fost întâmpinate și alte probleme. Pentru detalii, consultați fișierul jurnal: \n%s.\n"},
+    {"examine_presetup", "Verificarea componentelor înainte de actualizare"},
+    {"examine_postsetup", "Verificarea componentelor după actualizare"},
 
-// Command-line usage: the extended option help, the command list and the help of
-// one command (whose rows are formatted with the product id, an example release
-// version and an example release id as %1%, %2% and %3%).
-void fillUsageTexts(MessageMap& m) {
-    m["usage_cmd_prefix"] = "Utilizare: installer ";
-    m["usage_cmd_version"] = "Afișarea informațiilor despre versiunea Tavix Installer.";
-    m["usage_cmd_help"] = "Afișarea ajutorului pentru o comandă dată sau listarea tuturor comenzilor.";
-    m["usage_cmd_list_all"] = "Listarea tuturor produselor și versiunilor de lansare de la sursa de instalare.";
-    m["usage_cmd_list"] =
-        "Listarea entităților disponibile pentru sistemul de operare instalat: produse,\n"
-        "versiuni de lansare, componente sau presetări.";
-    m["usage_cmd_list_tail"] =
-        "Exemple:\n"
-        "  Listarea produselor disponibile:\n"
-        "    list\n"
-        "  Listarea celor mai recente versiuni de lansare Tavix, cu nivelurile implicite:\n"
-        "    list %1%\n"
-        "  Listarea tuturor versiunilor de lansare Tavix disponibile:\n"
-        "    list %1% all\n"
-        "  Afișarea celei mai recente previzualizări Tavix (nivelul „testing”):\n"
-        "    list %1% testing\n"
-        "  Listarea componentelor Tavix %2% (selectat după ID de produs și versiune):\n"
-        "    list %1% %2% --components\n"
-        "  Listarea presetărilor de instalare Tavix %2%\n"
-        "  (selectat după ID de lansare):\n"
-        "    list %3% --presets\n";
-    m["usage_cmd_install"] = "Instalarea unui produs cu un anumit set de componente.";
-    m["usage_cmd_install_tail"] =
-        "Exemple:\n"
-        "  Instalarea setului recomandat de componente din cea mai recentă versiune de\n"
-        "  lansare Tavix disponibilă pentru toți:\n"
-        "    install\n"
-        "  Instalarea celei mai recente versiuni de previzualizare Tavix:\n"
-        "    install testing\n"
-        "  Instalarea Tavix %2% (selectat după versiune):\n"
-        "    install %1% %2%\n"
-        "  Instalarea setului complet de componente Tavix %2%, cu excepția „java” și\n"
-        "  „horde” (versiunea de lansare este selectată după ID):\n"
-        "    install %3% --preset Full --without java horde\n";
-    m["usage_cmd_upgrade"] = "Upgrade-ul unui produs instalat.";
-    m["usage_cmd_upgrade_tail"] =
-        "Exemple:\n"
-        "  Upgrade la Tavix %2% (selectat după ID de produs și versiune):\n"
-        "    upgrade %1% %2%\n"
-        "  Upgrade la Tavix %2% (selectat după ID de lansare):\n"
-        "    upgrade %3%\n"
-        "  Upgrade la cea mai recentă versiune de lansare stabilă Tavix:\n"
-        "    upgrade %1% stable\n";
-    m["usage_cmd_update"] = "Actualizarea unui produs instalat.";
-    m["usage_cmd_update_tail"] =
-        "Exemple:\n"
-        "  Instalarea celor mai recente actualizări pentru toate produsele instalate:\n"
-        "    update\n"
-        "  Actualizarea instalării Tavix:\n"
-        "    update %1%\n"
-        "  Instalarea numai a actualizărilor Tavix, fără actualizarea altor servicii\n"
-        "  gestionate de Tavix, dacă este posibil (numai pentru produsul „%1%”):\n"
-        "    update --panel-only\n";
-    m["usage_cmd_add"] = "Adăugarea de componente la un produs instalat.";
-    m["usage_cmd_remove"] = "Eliminarea de componente dintr-un produs instalat.";
-    m["usage_cmd_add_remove_tail"] =
-        "PRODUSUL trebuie specificat, cu excepția cazului în care este instalat un\n"
-        "singur produs.\n";
-    m["usage_cmd_stop"] = "Oprirea unui Tavix Installer care se execută deja.";
+    // Command-line usage: the extended option help, the command list and the help of
+    // one command (whose rows are formatted with the product id, an example release
+    // version and an example release id as %1%, %2% and %3%).
+    {"usage_cmd_prefix", "Utilizare: installer "},
+    {"usage_cmd_version", "Afișarea informațiilor despre versiunea Tavix Installer."},
+    {"usage_cmd_help", "Afișarea ajutorului pentru o comandă dată sau listarea tuturor comenzilor."},
+    {"usage_cmd_list_all", "Listarea tuturor produselor și versiunilor de lansare de la sursa de instalare."},
+    {"usage_cmd_list",
+     "Listarea entităților disponibile pentru sistemul de operare instalat: produse,\n"
+     "versiuni de lansare, componente sau presetări."},
+    {"usage_cmd_list_tail",
+     "Exemple:\n"
+     "  Listarea produselor disponibile:\n"
+     "    list\n"
+     "  Listarea celor mai recente versiuni de lansare Tavix, cu nivelurile implicite:\n"
+     "    list %1%\n"
+     "  Listarea tuturor versiunilor de lansare Tavix disponibile:\n"
+     "    list %1% all\n"
+     "  Afișarea celei mai recente previzualizări Tavix (nivelul „testing”):\n"
+     "    list %1% testing\n"
+     "  Listarea componentelor Tavix %2% (selectat după ID de produs și versiune):\n"
+     "    list %1% %2% --components\n"
+     "  Listarea presetărilor de instalare Tavix %2%\n"
+     "  (selectat după ID de lansare):\n"
+     "    list %3% --presets\n"},
+    {"usage_cmd_install", "Instalarea unui produs cu un anumit set de componente."},
+    {"usage_cmd_install_tail",
+     "Exemple:\n"
+     "  Instalarea setului recomandat de componente din cea mai recentă versiune de\n"
+     "  lansare Tavix disponibilă pentru toți:\n"
+     "    install\n"
+     "  Instalarea celei mai recente versiuni de previzualizare Tavix:\n"
+     "    install testing\n"
+     "  Instalarea Tavix %2% (selectat după versiune):\n"
+     "    install %1% %2%\n"
+     "  Instalarea setului complet de componente Tavix %2%, cu excepția „java” și\n"
+     "  „horde” (versiunea de lansare este selectată după ID):\n"
+     "    install %3% --preset Full --without java horde\n"},
+    {"usage_cmd_upgrade", "Upgrade-ul unui produs instalat."},
+    {"usage_cmd_upgrade_tail",
+     "Exemple:\n"
+     "  Upgrade la Tavix %2% (selectat după ID de produs și versiune):\n"
+     "    upgrade %1% %2%\n"
+     "  Upgrade la Tavix %2% (selectat după ID de lansare):\n"
+     "    upgrade %3%\n"
+     "  Upgrade la cea mai recentă versiune de lansare stabilă Tavix:\n"
+     "    upgrade %1% stable\n"},
+    {"usage_cmd_update", "Actualizarea unui produs instalat."},
+    {"usage_cmd_update_tail",
+     "Exemple:\n"
+     "  Instalarea celor mai recente actualizări pentru toate produsele instalate:\n"
+     "    update\n"
+     "  Actualizarea instalării Tavix:\n"
+     "    update %1%\n"
+     "  Instalarea numai a actualizărilor Tavix, fără actualizarea altor servicii\n"
+     "  gestionate de Tavix, dacă este posibil (numai pentru produsul „%1%”):\n"
+     "    update --panel-only\n"},
+    {"usage_cmd_add", "Adăugarea de componente la un produs instalat."},
+    {"usage_cmd_remove", "Eliminarea de componente dintr-un produs instalat."},
+    {"usage_cmd_add_remove_tail",
+     "PRODUSUL trebuie specificat, cu excepția cazului în care este instalat un\n"
+     "singur produs.\n"},
+    {"usage_cmd_stop", "Oprirea unui Tavix Installer care se execută deja."},
     // The examples are aligned with tabs.
-    m["usage_selector"] =
-        "Fiecare SELECTOR este unul dintre următoarele:\n"
-        "  ID de produs,\t\t\tde ex. „%1%”\n"
-        "  nivel de lansare,\t\tde ex. „stable” (stabil) sau „all” (fără filtru)\n"
-        "  versiune de lansare,\t\tde ex. „%2%”\n"
-        "  ID de lansare,\t\tde ex. „%3%”\n"
-        "\nUtilizați comanda „list” pentru a verifica ce selectori sunt valizi.\n";
-    m["usage_components"] =
-        "Opțiunile care acceptă COMPONENTE acceptă mai multe valori.\n"
-        "Toate exemplele de utilizare de mai jos sunt valide:\n"
-        "  --components java --components horde\n"
-        "  --components java horde\n"
-        "  --components java,horde\n";
-    m["usage_product"] =
-        "PRODUSUL este un selector de ID de produs, de ex. „%1%”.\n"
-        "Utilizați comanda „list” pentru a verifica ce ID-uri de produs sunt valide.\n";
-    m["usage_verbose"] =
-        "Pentru a vedea lista completă a opțiunilor disponibile, adăugați „--verbose” sau\n"
-        "„-v” în linia de comandă.";
-    m["usage_hdr_command_opts"] = "Opțiunile comenzii";
-    m["usage_hdr_general_opts"] = "Opțiuni generale";
-    m["usage_hdr_download_opts"] = "Opțiuni de descărcare";
-    m["usage_hdr_proxy_opts"] = "Opțiuni proxy";
-    m["usage_hdr_skip_opts"] = "Opțiuni pentru dezactivarea unor aspecte ale comportamentului";
-    m["usage_hdr_env_opts"] = "Opțiuni pentru înlocuirea mediului detectat al sistemului de operare";
-    m["usage_opt_source"] =
-        "Sursa de instalare: URL-ul unei oglinzi sau calea absolută către un director care conține fișierul "
-        "products.inf3 de nivel superior";
-    m["usage_opt_target"] = "Directorul pentru stocarea fișierelor temporare descărcate";
-    m["usage_opt_tries"] = "Numărul maxim de reîncercări pentru operațiunile de descărcare";
-    m["usage_opt_ext"] = "URL-ul punctului final al catalogului de extensii Tavix";
-    m["usage_opt_proxy_host"] = "Numele de domeniu sau adresa IP a serverului proxy HTTP(S)";
-    m["usage_opt_proxy_port"] = "Numărul portului serverului proxy";
-    m["usage_opt_proxy_user"] = "Numele utilizatorului serverului proxy";
-    m["usage_opt_proxy_pass"] = "Parola utilizatorului serverului proxy";
-    m["usage_opt_skip_examine"] = "Fără executarea scripturilor de validare a mediului și a stării produsului";
-    m["usage_opt_skip_gpg"] = "Fără verificarea semnăturilor GPG ale pachetelor";
-    m["usage_opt_skip_cleanup"] = "Fără curățarea depozitelor de pachete la ieșire";
-    m["usage_opt_no_self_upgrade"] = "Interzicerea upgrade-ului sau downgrade-ului automat al Tavix Installer";
-    m["usage_opt_help"] = "Afișarea acestui mesaj de ajutor";
-    m["usage_opt_xml"] =
-        "Formatarea ieșirii ca XML. În acest mod, codul de ieșire este întotdeauna zero și toate erorile sunt "
-        "raportate în XML";
-    m["usage_opt_debug"] = "Maximizarea nivelului de detaliu al fișierului jurnal";
-    m["usage_opt_truncate_log"] = "Golirea fișierului jurnal la fiecare pornire a Tavix Installer";
-    m["usage_opt_separate_log"] = "Utilizarea unui fișier jurnal nou la fiecare pornire a Tavix Installer";
-    m["usage_opt_email"] = "Adresa de e-mail la care se trimite raportul după încheierea Tavix Installer";
-    m["usage_opt_verbose"] = "Afișarea unui mesaj de ajutor mai detaliat";
-    m["usage_opt_completion"] =
-        "Afișarea listei de opțiuni în format prelucrabil automat în locul mesajului de ajutor pentru o comandă";
-    m["usage_opt_override_os_name"] = "Înlocuirea numelui detectat al sistemului de operare";
-    m["usage_opt_override_os_vendor"] = "Înlocuirea furnizorului detectat al sistemului de operare";
-    m["usage_opt_override_os_version"] = "Înlocuirea versiunii detectate a sistemului de operare";
-    m["usage_opt_override_os_arch"] = "Înlocuirea arhitecturii detectate a sistemului de operare";
-    m["usage_opt_override_env"] = "Înlocuirea mediului detectat (valori posibile: „dedicated”, „kq”)";
-    m["usage_opt_list_presets"] = "Afișarea numelor presetărilor de instalare disponibile";
-    m["usage_opt_list_components"] = "Afișarea componentelor disponibile și a stării lor de instalare";
-    m["usage_opt_list_options"] = "Afișarea setărilor de instalare disponibile pentru fiecare componentă";
-    m["usage_opt_dry_run"] =
-        "Fără efectuarea propriu-zisă a operațiunii. În schimb, se afișează pachetele care vor fi instalate, "
-        "actualizate sau eliminate, marcate cu [I], [U], respectiv [R]";
-    m["usage_opt_install_preset"] =
-        "Instalarea unui set predefinit de componente. Utilizați comanda „list” cu opțiunea „--presets” pentru a "
-        "verifica presetările disponibile";
-    m["usage_opt_install_with"] = "Adăugarea de componente la presetarea selectată";
-    m["usage_opt_install_without"] = "Scoaterea de componente din presetarea selectată";
-    m["usage_opt_install_components"] = "Instalarea componentelor specificate";
-    m["usage_opt_install_options"] =
-        "Modificarea setărilor componentelor produsului. Utilizați comanda „list” cu opțiunea „--options” pentru a "
-        "verifica setările disponibile";
-    m["usage_opt_update_panel_only"] =
-        "Actualizarea numai a pachetelor Tavix, fără actualizarea serviciilor terțe, dacă este posibil";
-    m["usage_opt_addremove_components"] = "Adăugarea sau eliminarea componentelor specificate";
-    m["usage_opt_stop_terminate"] =
-        "Încheierea cât mai rapidă a Tavix Installer în execuție, chiar dacă o instalare, o actualizare sau un "
-        "upgrade este deja în curs (AVERTISMENT: sistemul poate rămâne într-o stare inconsecventă)";
+    {"usage_selector",
+     "Fiecare SELECTOR este unul dintre următoarele:\n"
+     "  ID de produs,\t\t\tde ex. „%1%”\n"
+     "  nivel de lansare,\t\tde ex. „stable” (stabil) sau „all” (fără filtru)\n"
+     "  versiune de lansare,\t\tde ex. „%2%”\n"
+     "  ID de lansare,\t\tde ex. „%3%”\n"
+     "\nUtilizați comanda „list” pentru a verifica ce selectori sunt valizi.\n"},
+    {"usage_components",
+     "Opțiunile care acceptă COMPONENTE acceptă mai multe valori.\n"
+     "Toate exemplele de utilizare de mai jos sunt valide:\n"
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
+    {"usage_product",
+     "PRODUSUL este un selector de ID de produs, de ex. „%1%”.\n"
+     "Utilizați comanda „list” pentru a verifica ce ID-uri de produs sunt valide.\n"},
+    {"usage_verbose",
+     "Pentru a vedea lista completă a opțiunilor disponibile, adăugați „--verbose” sau\n"
+     "„-v” în linia de comandă."},
+    {"usage_hdr_command_opts", "Opțiunile comenzii"},
+    {"usage_hdr_general_opts", "Opțiuni generale"},
+    {"usage_hdr_download_opts", "Opțiuni de descărcare"},
+    {"usage_hdr_proxy_opts", "Opțiuni proxy"},
+    {"usage_hdr_skip_opts", "Opțiuni pentru dezactivarea unor aspecte ale comportamentului"},
+    {"usage_hdr_env_opts", "Opțiuni pentru înlocuirea mediului detectat al sistemului de operare"},
+    {"usage_opt_source",
+     "Sursa de instalare: URL-ul unei oglinzi sau calea absolută către un director care conține fișierul "
+     "products.inf3 de nivel superior"},
+    {"usage_opt_target", "Directorul pentru stocarea fișierelor temporare descărcate"},
+    {"usage_opt_tries", "Numărul maxim de reîncercări pentru operațiunile de descărcare"},
+    {"usage_opt_ext", "URL-ul punctului final al catalogului de extensii Tavix"},
+    {"usage_opt_proxy_host", "Numele de domeniu sau adresa IP a serverului proxy HTTP(S)"},
+    {"usage_opt_proxy_port", "Numărul portului serverului proxy"},
+    {"usage_opt_proxy_user", "Numele utilizatorului serverului proxy"},
+    {"usage_opt_proxy_pass", "Parola utilizatorului serverului proxy"},
+    {"usage_opt_skip_examine", "Fără executarea scripturilor de validare a mediului și a stării produsului"},
+    {"usage_opt_skip_gpg", "Fără verificarea semnăturilor GPG ale pachetelor"},
+    {"usage_opt_skip_cleanup", "Fără curățarea depozitelor de pachete la ieșire"},
+    {"usage_opt_no_self_upgrade", "Interzicerea upgrade-ului sau downgrade-ului automat al Tavix Installer"},
+    {"usage_opt_help", "Afișarea acestui mesaj de ajutor"},
+    {"usage_opt_xml",
+     "Formatarea ieșirii ca XML. În acest mod, codul de ieșire este întotdeauna zero și toate erorile sunt "
+     "raportate în XML"},
+    {"usage_opt_debug", "Maximizarea nivelului de detaliu al fișierului jurnal"},
+    {"usage_opt_truncate_log", "Golirea fișierului jurnal la fiecare pornire a Tavix Installer"},
+    {"usage_opt_separate_log", "Utilizarea unui fișier jurnal nou la fiecare pornire a Tavix Installer"},
+    {"usage_opt_email", "Adresa de e-mail la care se trimite raportul după încheierea Tavix Installer"},
+    {"usage_opt_verbose", "Afișarea unui mesaj de ajutor mai detaliat"},
+    {"usage_opt_completion",
+     "Afișarea listei de opțiuni în format prelucrabil automat în locul mesajului de ajutor pentru o comandă"},
+    {"usage_opt_override_os_name", "Înlocuirea numelui detectat al sistemului de operare"},
+    {"usage_opt_override_os_vendor", "Înlocuirea furnizorului detectat al sistemului de operare"},
+    {"usage_opt_override_os_version", "Înlocuirea versiunii detectate a sistemului de operare"},
+    {"usage_opt_override_os_arch", "Înlocuirea arhitecturii detectate a sistemului de operare"},
+    {"usage_opt_override_env", "Înlocuirea mediului detectat (valori posibile: „dedicated”, „kq”)"},
+    {"usage_opt_list_presets", "Afișarea numelor presetărilor de instalare disponibile"},
+    {"usage_opt_list_components", "Afișarea componentelor disponibile și a stării lor de instalare"},
+    {"usage_opt_list_options", "Afișarea setărilor de instalare disponibile pentru fiecare componentă"},
+    {"usage_opt_dry_run",
+     "Fără efectuarea propriu-zisă a operațiunii. În schimb, se afișează pachetele care vor fi instalate, "
+     "actualizate sau eliminate, marcate cu [I], [U], respectiv [R]"},
+    {"usage_opt_install_preset",
+     "Instalarea unui set predefinit de componente. Utilizați comanda „list” cu opțiunea „--presets” pentru a "
+     "verifica presetările disponibile"},
+    {"usage_opt_install_with", "Adăugarea de componente la presetarea selectată"},
+    {"usage_opt_install_without", "Scoaterea de componente din presetarea selectată"},
+    {"usage_opt_install_components", "Instalarea componentelor specificate"},
+    {"usage_opt_install_options",
+     "Modificarea setărilor componentelor produsului. Utilizați comanda „list” cu opțiunea „--options” pentru a "
+     "verifica setările disponibile"},
+    {"usage_opt_update_panel_only",
+     "Actualizarea numai a pachetelor Tavix, fără actualizarea serviciilor terțe, dacă este posibil"},
+    {"usage_opt_addremove_components", "Adăugarea sau eliminarea componentelor specificate"},
+    {"usage_opt_stop_terminate",
+     "Încheierea cât mai rapidă a Tavix Installer în execuție, chiar dacă o instalare, o actualizare sau un "
+     "upgrade este deja în curs (AVERTISMENT: sistemul poate rămâne într-o stare inconsecventă)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
-    m["usage_header"] =
-        "Utilizare: installer [OPȚIUNI]\n"
-        "\n"
-        "Executați Tavix Installer fără opțiuni pentru a-l porni ca expert interactiv.\n"
-        "\n";
-    m["usage_install"] =
-        " Opțiuni pentru instalarea produselor și a componentelor:\n"
-        "    --installation-type <type name>\n"
-        "                         Instalarea unui set predefinit de componente (un tip de\n"
-        "                         instalare). Această opțiune se poate utiliza numai la\n"
-        "                         instalarea unui produs, nu și când o versiune a lui\n"
-        "                         este deja instalată.\n"
-        "                         Exemple:\n"
-        "                         1) Instalarea setului recomandat de componente din cea\n"
-        "                         mai recentă versiune de lansare Tavix disponibilă\n"
-        "                         pentru toți:\n"
-        "                           --select-product-id tavix \\\n"
-        "                         --select-release-latest --installation-type Recommended\n"
-        "                         2) Instalarea tuturor componentelor din cea mai recentă\n"
-        "                         versiune de lansare stabilă Tavix:\n"
-        "                           --select-product-id tavix --select-release-latest \\\n"
-        "                           --tier stable --installation-type Full\n"
-        "\n"
-        "    --install-component <component id>\n"
-        "                         Instalarea componentei cu identificatorul specificat.\n"
-        "                         Această opțiune se poate utiliza atât la prima\n"
-        "                         instalare a unui produs, cât și la adăugarea de\n"
-        "                         componente la un produs instalat.\n"
-        "                         Exemple:\n"
-        "                         1) Instalarea Tavix 12.5.30 cu componentele specificate\n"
-        "                         (lista componentelor este prescurtată):\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-id TAVIX_12_5_30 \\\n"
-        "                           --install-component panel \\\n"
-        "                           --install-component phpgroup \\\n"
-        "                           --install-component web-hosting ...\n"
-        "                         2) Adăugarea componentei „java” la Tavix instalat:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --install-component java\n"
-        "\n"
-        "    --set-option <setting_name>=<setting_value>\n"
-        "                         Modificarea valorii unei setări de componentă.\n"
-        "                         Pentru a vedea lista tuturor setărilor disponibile,\n"
-        "                         utilizați opțiunea --show-options.\n"
-        "\n";
-    m["usage_remove"] =
-        " Opțiuni pentru eliminarea produselor și a componentelor:\n"
-        "    --remove-component <component id>\n"
-        "                         Eliminarea componentei cu identificatorul specificat.\n"
-        "                         Exemple:\n"
-        "                         1) Eliminarea componentei de webmail „horde”:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --remove-component horde\n"
-        "                         2) Înlocuirea serverului de e-mail „qmail” cu\n"
-        "                         „postfix”:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --remove-component qmail --install-component postfix\n"
-        "\n"
-        "    --remove-everything  Eliminarea tuturor componentelor versiunii de produs\n"
-        "                         selectate, ceea ce înseamnă dezinstalarea produsului.\n"
-        "                         Exemplu:\n"
-        "                           --select-product-id tavix --remove-everything\n"
-        "\n";
-    m["usage_upgrade"] =
-        " Opțiuni pentru actualizarea și upgrade-ul unui produs:\n"
-        "    --upgrade-installed-components\n"
-        "                         Actualizarea sau upgrade-ul tuturor componentelor\n"
-        "                         instalate ale versiunii de produs selectate.\n"
-        "                         Exemple:\n"
-        "                         1) Instalarea celor mai recente actualizări pentru\n"
-        "                         versiunea instalată a Tavix:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --upgrade-installed-components\n"
-        "                         2) Upgrade-ul Tavix la versiunea 12.5.30:\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-id TAVIX_12_5_30 \\\n"
-        "                           --upgrade-installed-components\n"
-        "\n";
-    m["usage_selectors"] =
-        " Opțiuni pentru selectarea unui produs și a versiunii acestuia:\n"
-        "    --select-product-id <product id>\n"
-        "                         Selectarea unui produs după identificatorul său.\n"
-        "                         Pentru a vedea identificatorii produselor, utilizați\n"
-        "                         --show-all-releases. Această opțiune depinde de ordine:\n"
-        "                         trebuie specificată înaintea opțiunilor care selectează\n"
-        "                         o versiune de lansare.\n"
-        "\n"
-        "    --select-release-id <release id>\n"
-        "                         Selectarea unei versiuni de lansare a produsului după\n"
-        "                         identificatorul său.\n"
-        "\n"
-        "    --select-release-latest\n"
-        "                         Selectarea celei mai recente versiuni de lansare\n"
-        "                         disponibile pentru acest sistem de operare, din\n"
-        "                         nivelurile de lansare selectate.\n"
-        "\n"
-        "    --select-release-current\n"
-        "                         Selectarea versiunii de lansare instalate.\n"
-        "\n"
-        "    --tier <tiers>          Selectarea versiunilor de lansare din nivelurile\n"
-        "                            specificate. Separați mai multe niveluri prin\n"
-        "                            virgule.\n"
-        "                            De exemplu: --tier stable,release,testing\n"
-        "\n"
-        "    --all-versions       Fără filtrarea versiunilor de lansare după niveluri.\n"
-        "                         Începând cu versiunea 3.11 a Tavix Installer, fiecare\n"
-        "                         versiune de produs aparține unuia sau mai multor\n"
-        "                         niveluri de lansare și, în mod implicit, se afișează\n"
-        "                         numai cele mai recente versiuni din nivelurile\n"
-        "                         „stable,release,current” și versiunea instalată.\n"
-        "\n";
-    m["usage_list"] =
-        " Opțiuni pentru listarea entităților disponibile la sursa de instalare:\n"
-        "    --show-releases      Afișarea versiunilor de lansare disponibile pentru\n"
-        "                         acest sistem de operare, cu identificatorii,\n"
-        "                         descrierile și nivelurile lor. Prima coloană este\n"
-        "                         identificatorul produsului, iar a doua este\n"
-        "                         identificatorul versiunii de lansare, de utilizat cu\n"
-        "                         opțiunile --select-product-id, --select-release-id și\n"
-        "                         --tier.\n"
-        "\n"
-        "    --show-all-releases  Afișarea tuturor versiunilor de lansare disponibile la\n"
-        "                         sursa de instalare, în același format.\n"
-        "\n"
-        "    --show-os-list       Afișarea sistemelor de operare acceptate de versiunea\n"
-        "                         de produs selectată.\n"
-        "\n"
-        "    --show-installation-types\n"
-        "                         Afișarea numelor seturilor predefinite de componente\n"
-        "                         (tipuri de instalare) ale versiunii de produs\n"
-        "                         selectate.\n"
-        "\n"
-        "    --show-components    Afișarea componentelor versiunii de produs selectate,\n"
-        "                         cu starea de instalare și descrierile lor.\n"
-        "\n"
-        "    --show-upgradable-components\n"
-        "                         Afișarea componentelor instalate care au actualizări.\n"
-        "\n"
-        "    --show-options       Afișarea setărilor componentelor. Această opțiune se\n"
-        "                         poate utiliza numai împreună cu --show-components sau\n"
-        "                         --show-upgradable-components.\n"
-        "\n"
-        "    --show-packages      Fără instalarea, actualizarea sau eliminarea a ceva.\n"
-        "                         În schimb, se afișează pachetele care ar fi instalate,\n"
-        "                         actualizate sau eliminate, marcate cu [I], [U],\n"
-        "                         respectiv [R].\n"
-        "\n";
-    m["usage_feedback"] =
-        " Opțiuni pentru controlul feedbackului:\n"
-        "    --enable-feedback    Pornirea trimiterii automate către Tavix a rapoartelor\n"
-        "                         despre problemele de instalare și de upgrade.\n"
-        "                         Important: Această opțiune se aplică tuturor\n"
-        "                         operațiunilor ulterioare cu Tavix.\n"
-        "\n"
-        "    --disable-feedback   Oprirea trimiterii automate către Tavix a rapoartelor\n"
-        "                         despre problemele de instalare și de upgrade.\n"
-        "                         Important: Această opțiune se aplică tuturor\n"
-        "                         operațiunilor ulterioare cu Tavix.\n"
-        "\n";
-    m["usage_download"] =
-        " Opțiuni de descărcare:\n"
-        "    --source <URL or absolute path>\n"
-        "                         Sursa de instalare: URL-ul unei oglinzi sau calea\n"
-        "                         absolută către un director care conține fișierul\n"
-        "                         products.inf3 de nivel superior.\n"
-        "                         Exemple de valori:\n"
-        "                         " OM_UPDATE_SERVER_URL
-        "\n"
-        "                         /root/helvarine/\n"
-        "                         " OM_UPDATE_SERVER_WINDOWS_URL
-        "\n"
-        "                         C:\\HelvarineInstaller\\helvarine\n"
-        "\n"
-        "    --target <dir>       Directorul pentru stocarea fișierelor temporare\n"
-        "                         descărcate.\n"
-        "                         Exemplu de valoare:\n"
-        "                         /root/helvarine/\n"
-        "\n"
-        "    --download-retry-count <number>\n"
-        "                         Numărul maxim de reîncercări pentru operațiunile de\n"
-        "                         descărcare.\n"
-        "\n";
-    m["usage_proxy"] =
-        " Opțiuni pentru serverul proxy:\n"
-        "    --proxy-host <host>  Numele de domeniu sau adresa IP a serverului proxy\n"
-        "                         HTTP(S).\n"
-        "\n"
-        "    --proxy-port <port>  Numărul portului serverului proxy.\n"
-        "\n"
-        "    --proxy-user <user>  Setarea numelui de utilizator pentru autorizarea la\n"
-        "                         serverul proxy.\n"
-        "\n"
-        "    --proxy-password <password>\n"
-        "     Setarea parolei pentru autorizarea la serverul proxy.\n"
-        "\n";
-    m["usage_override"] =
-        " Opțiuni pentru înlocuirea mediului detectat al sistemului de operare:\n"
-        "    --override-os-name <arg>\n"
-        "                         Înlocuirea numelui detectat al sistemului de operare.\n"
-        "\n"
-        "    --override-os-vendor <arg>\n"
-        "                         Înlocuirea furnizorului detectat al sistemului de\n"
-        "                         operare.\n"
-        "\n"
-        "    --override-os-version <arg>\n"
-        "                         Înlocuirea versiunii detectate a sistemului de operare.\n"
-        "\n"
-        "    --override-os-arch <arg>\n"
-        "                         Înlocuirea arhitecturii detectate a sistemului de\n"
-        "                         operare.\n"
-        "\n"
-        "    --override-environment <arg>\n"
-        "                         Înlocuirea mediului detectat\n"
-        "                         (valori posibile: „dedicated”, „kq”).\n"
-        "\n";
-    m["usage_no_warn"] =
-        " Opțiuni pentru suprimarea avertismentelor:\n"
-        "    --skip-components-check\n"
-        "                         Fără executarea scripturilor de validare a stării\n"
-        "                         mediului, inclusiv a verificării dinaintea\n"
-        "                         upgrade-ului.\n"
-        "                         Această opțiune este destinată modului nesupravegheat\n"
-        "                         și nu este recomandată în alte situații.\n"
-        "\n";
-    m["usage_automation"] =
-        " Opțiuni pentru interacțiunea cu alte programe și automatizarea actualizărilor:\n"
-        "    --enable-xml-output  Producerea întregii ieșiri în format XML. Erorile sunt\n"
-        "                         raportate în ieșirea XML. În acest mod, codul de\n"
-        "                         ieșire este întotdeauna zero.\n"
-        "\n"
-        "    --query-status  Verificarea dacă Tavix Installer este activ. Starea este\n"
-        "                         returnată drept cod de ieșire (\n"
-        "                         0 – Tavix Installer este inactiv,\n"
-        "                         1 – Tavix Installer se execută și este ocupat),\n"
-        "                         sau ca XML când se specifică --enable-xml-output.\n"
-        "\n"
-        "    --check-updates  Afișarea versiunilor de lansare la care se poate face\n"
-        "                         actualizarea sau upgrade-ul versiunii instalate a\n"
-        "                         produsului.\n"
-        "                         Exemplu:\n"
-        "                           --select-product-id tavix --check-updates\n"
-        "\n"
-        "    --no-daemon   Executarea procesului de instalare în prim-plan.\n"
-        "\n";
-    m["usage_web"] =
-        " Opțiuni pentru interfața web:\n"
-        "    --web-interface      Deschiderea expertului de instalare web în browser.\n"
-        "\n"
-        "    --ssl-cert <file.pem>\n"
-        "                         Fișierul certificatului utilizat pentru securizarea\n"
-        "                         conexiunilor la expertul de instalare web.\n"
-        "\n"
-        "    --without-ssl        Fără securizarea conexiunilor la expertul de instalare\n"
-        "                         web.\n"
-        "\n";
-    m["usage_console"] =
-        " Opțiuni pentru interfața interactivă cu utilizatorul în consolă:\n"
-        "--no-clear Fără golirea ecranului la trecerea între paginile expertului.\n"
-        "\n";
-    m["usage_obsolete"] =
-        " Opțiuni învechite:\n"
-        "    --disable-tavix-sys-updates\n"
-        "                         Fără utilizarea actualizărilor sistemului de operare\n"
-        "                         livrate cu Tavix și cu alte produse.\n"
-        "\n"
-        "    --install-everything\n"
-        "                         Instalarea tuturor componentelor versiunii de produs\n"
-        "                         selectate. Utilizați în schimb\n"
-        "                         „--installation-type Full” (Complet), dacă produsul\n"
-        "                         oferă acest tip de instalare.\n"
-        "\n";
-    m["usage_deprecated"] =
-        " Opțiuni perimate și ignorate:\n"
-        "    --source-type        Această opțiune este perimată și va fi ignorată.\n"
-        "                         Tipul sursei este detectat din valoarea opțiunii\n"
-        "                         --source.\n"
-        "\n"
-        "    --no-space-check     Această opțiune este perimată și va fi ignorată.\n"
-        "                         Pentru a omite verificarea spațiului pe disc, utilizați\n"
-        "                         opțiunea --skip-components-check.\n"
-        "\n"
-        "    --add-source         Această opțiune este perimată și va fi ignorată.\n"
-        "                         Adăugați depozitele de pachete cu managerul de pachete\n"
-        "                         al sistemului (apt sau yum).\n"
-        "\n"
-        "    --show-additional-source-types\n"
-        "                         Această opțiune este perimată și va fi ignorată.\n"
-        "\n"
-        "    --show-additional-sources\n"
-        "                         Această opțiune este perimată și va fi ignorată.\n"
-        "\n"
-        "    --allow-kernel-install\n"
-        "                         Această opțiune este perimată și va fi ignorată.\n"
-        "                         Versiunile moderne ale produsului nu necesită\n"
-        "                         actualizarea kernelului.\n"
-        "\n"
-        "    --install-system-only\n"
-        "                         Această opțiune este perimată și va fi ignorată.\n"
-        "                         Pachetele produsului sunt instalate întotdeauna.\n"
-        "\n"
-        "    --disable-major-updates\n"
-        "                         Această opțiune este perimată și va fi ignorată.\n"
-        "                         Actualizările care conțin numai corecții nu mai sunt\n"
-        "                         acceptate; fiecare actualizare se instalează ca\n"
-        "                         versiune de lansare completă.\n"
-        "\n"
-        "    --reinstall-patch\n"
-        "                         Această opțiune este perimată și va fi ignorată.\n"
-        "                         Corecțiile nu se mai utilizează începând cu Glarvant.\n"
-        "\n"
-        "    --repatch\n"
-        "                         Această opțiune este perimată și va fi ignorată.\n"
-        "                         Corecțiile nu se mai utilizează începând cu Glarvant.\n"
-        "\n"
-        "    --mirror-os\n"
-        "                         Această opțiune este perimată și va fi ignorată.\n"
-        "\n";
-    m["usage_logging"] =
-        " Opțiuni pentru controlul jurnalizării:\n"
-        "    --notify-email <email>\n"
-        "                         Adresa de e-mail la care se trimit rapoartele după ce\n"
-        "                         Tavix Installer finalizează o activitate.\n"
-        "\n"
-        "    --truncate-log   Golirea fișierului jurnal la fiecare pornire a Tavix\n"
-        "                         Installer.\n"
-        "\n"
-        "    --separate-log  Utilizarea unui fișier jurnal nou la fiecare pornire a\n"
-        "                         Tavix Installer.\n"
-        "\n"
-        "    --debug      Maximizarea nivelului de detaliu al fișierului jurnal.\n"
-        "\n";
-    m["usage_help"] =
-        " Opțiuni pentru obținerea de informații despre Tavix Installer:\n"
-        "    --version            Afișarea versiunii Tavix Installer.\n"
-        "\n"
-        "    --usage,\n"
-        "    --help               Afișarea paginii principale de ajutor.\n"
-        "\n"
-        "    --help-options       Afișarea acestei pagini de ajutor.\n"
-        "\n";
-    m["usage_end"] = "Consultați „installer help” pentru informații despre interfața cu comenzi.\n";
+    {"usage_header",
+     "Utilizare: installer [OPȚIUNI]\n"
+     "\n"
+     "Executați Tavix Installer fără opțiuni pentru a-l porni ca expert interactiv.\n"
+     "\n"},
+    {"usage_install",
+     " Opțiuni pentru instalarea produselor și a componentelor:\n"
+     "    --installation-type <type name>\n"
+     "                         Instalarea unui set predefinit de componente (un tip de\n"
+     "                         instalare). Această opțiune se poate utiliza numai la\n"
+     "                         instalarea unui produs, nu și când o versiune a lui\n"
+     "                         este deja instalată.\n"
+     "                         Exemple:\n"
+     "                         1) Instalarea setului recomandat de componente din cea\n"
+     "                         mai recentă versiune de lansare Tavix disponibilă\n"
+     "                         pentru toți:\n"
+     "                           --select-product-id tavix \\\n"
+     "                         --select-release-latest --installation-type Recommended\n"
+     "                         2) Instalarea tuturor componentelor din cea mai recentă\n"
+     "                         versiune de lansare stabilă Tavix:\n"
+     "                           --select-product-id tavix --select-release-latest \\\n"
+     "                           --tier stable --installation-type Full\n"
+     "\n"
+     "    --install-component <component id>\n"
+     "                         Instalarea componentei cu identificatorul specificat.\n"
+     "                         Această opțiune se poate utiliza atât la prima\n"
+     "                         instalare a unui produs, cât și la adăugarea de\n"
+     "                         componente la un produs instalat.\n"
+     "                         Exemple:\n"
+     "                         1) Instalarea Tavix 12.5.30 cu componentele specificate\n"
+     "                         (lista componentelor este prescurtată):\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --install-component panel \\\n"
+     "                           --install-component phpgroup \\\n"
+     "                           --install-component web-hosting ...\n"
+     "                         2) Adăugarea componentei „java” la Tavix instalat:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --install-component java\n"
+     "\n"
+     "    --set-option <setting_name>=<setting_value>\n"
+     "                         Modificarea valorii unei setări de componentă.\n"
+     "                         Pentru a vedea lista tuturor setărilor disponibile,\n"
+     "                         utilizați opțiunea --show-options.\n"
+     "\n"},
+    {"usage_remove",
+     " Opțiuni pentru eliminarea produselor și a componentelor:\n"
+     "    --remove-component <component id>\n"
+     "                         Eliminarea componentei cu identificatorul specificat.\n"
+     "                         Exemple:\n"
+     "                         1) Eliminarea componentei de webmail „horde”:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component horde\n"
+     "                         2) Înlocuirea serverului de e-mail „qmail” cu\n"
+     "                         „postfix”:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component qmail --install-component postfix\n"
+     "\n"
+     "    --remove-everything  Eliminarea tuturor componentelor versiunii de produs\n"
+     "                         selectate, ceea ce înseamnă dezinstalarea produsului.\n"
+     "                         Exemplu:\n"
+     "                           --select-product-id tavix --remove-everything\n"
+     "\n"},
+    {"usage_upgrade",
+     " Opțiuni pentru actualizarea și upgrade-ul unui produs:\n"
+     "    --upgrade-installed-components\n"
+     "                         Actualizarea sau upgrade-ul tuturor componentelor\n"
+     "                         instalate ale versiunii de produs selectate.\n"
+     "                         Exemple:\n"
+     "                         1) Instalarea celor mai recente actualizări pentru\n"
+     "                         versiunea instalată a Tavix:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --upgrade-installed-components\n"
+     "                         2) Upgrade-ul Tavix la versiunea 12.5.30:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --upgrade-installed-components\n"
+     "\n"},
+    {"usage_selectors",
+     " Opțiuni pentru selectarea unui produs și a versiunii acestuia:\n"
+     "    --select-product-id <product id>\n"
+     "                         Selectarea unui produs după identificatorul său.\n"
+     "                         Pentru a vedea identificatorii produselor, utilizați\n"
+     "                         --show-all-releases. Această opțiune depinde de ordine:\n"
+     "                         trebuie specificată înaintea opțiunilor care selectează\n"
+     "                         o versiune de lansare.\n"
+     "\n"
+     "    --select-release-id <release id>\n"
+     "                         Selectarea unei versiuni de lansare a produsului după\n"
+     "                         identificatorul său.\n"
+     "\n"
+     "    --select-release-latest\n"
+     "                         Selectarea celei mai recente versiuni de lansare\n"
+     "                         disponibile pentru acest sistem de operare, din\n"
+     "                         nivelurile de lansare selectate.\n"
+     "\n"
+     "    --select-release-current\n"
+     "                         Selectarea versiunii de lansare instalate.\n"
+     "\n"
+     "    --tier <tiers>          Selectarea versiunilor de lansare din nivelurile\n"
+     "                            specificate. Separați mai multe niveluri prin\n"
+     "                            virgule.\n"
+     "                            De exemplu: --tier stable,release,testing\n"
+     "\n"
+     "    --all-versions       Fără filtrarea versiunilor de lansare după niveluri.\n"
+     "                         Începând cu versiunea 3.11 a Tavix Installer, fiecare\n"
+     "                         versiune de produs aparține unuia sau mai multor\n"
+     "                         niveluri de lansare și, în mod implicit, se afișează\n"
+     "                         numai cele mai recente versiuni din nivelurile\n"
+     "                         „stable,release,current” și versiunea instalată.\n"
+     "\n"},
+    {"usage_list",
+     " Opțiuni pentru listarea entităților disponibile la sursa de instalare:\n"
+     "    --show-releases      Afișarea versiunilor de lansare disponibile pentru\n"
+     "                         acest sistem de operare, cu identificatorii,\n"
+     "                         descrierile și nivelurile lor. Prima coloană este\n"
+     "                         identificatorul produsului, iar a doua este\n"
+     "                         identificatorul versiunii de lansare, de utilizat cu\n"
+     "                         opțiunile --select-product-id, --select-release-id și\n"
+     "                         --tier.\n"
+     "\n"
+     "    --show-all-releases  Afișarea tuturor versiunilor de lansare disponibile la\n"
+     "                         sursa de instalare, în același format.\n"
+     "\n"
+     "    --show-os-list       Afișarea sistemelor de operare acceptate de versiunea\n"
+     "                         de produs selectată.\n"
+     "\n"
+     "    --show-installation-types\n"
+     "                         Afișarea numelor seturilor predefinite de componente\n"
+     "                         (tipuri de instalare) ale versiunii de produs\n"
+     "                         selectate.\n"
+     "\n"
+     "    --show-components    Afișarea componentelor versiunii de produs selectate,\n"
+     "                         cu starea de instalare și descrierile lor.\n"
+     "\n"
+     "    --show-upgradable-components\n"
+     "                         Afișarea componentelor instalate care au actualizări.\n"
+     "\n"
+     "    --show-options       Afișarea setărilor componentelor. Această opțiune se\n"
+     "                         poate utiliza numai împreună cu --show-components sau\n"
+     "                         --show-upgradable-components.\n"
+     "\n"
+     "    --show-packages      Fără instalarea, actualizarea sau eliminarea a ceva.\n"
+     "                         În schimb, se afișează pachetele care ar fi instalate,\n"
+     "                         actualizate sau eliminate, marcate cu [I], [U],\n"
+     "                         respectiv [R].\n"
+     "\n"},
+    {"usage_feedback",
+     " Opțiuni pentru controlul feedbackului:\n"
+     "    --enable-feedback    Pornirea trimiterii automate către Tavix a rapoartelor\n"
+     "                         despre problemele de instalare și de upgrade.\n"
+     "                         Important: Această opțiune se aplică tuturor\n"
+     "                         operațiunilor ulterioare cu Tavix.\n"
+     "\n"
+     "    --disable-feedback   Oprirea trimiterii automate către Tavix a rapoartelor\n"
+     "                         despre problemele de instalare și de upgrade.\n"
+     "                         Important: Această opțiune se aplică tuturor\n"
+     "                         operațiunilor ulterioare cu Tavix.\n"
+     "\n"},
+    {"usage_download",
+     " Opțiuni de descărcare:\n"
+     "    --source <URL or absolute path>\n"
+     "                         Sursa de instalare: URL-ul unei oglinzi sau calea\n"
+     "                         absolută către un director care conține fișierul\n"
+     "                         products.inf3 de nivel superior.\n"
+     "                         Exemple de valori:\n"
+     "                         " OM_UPDATE_SERVER_URL "\n"
+     "                         /root/helvarine/\n"
+     "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
+     "                         C:\\HelvarineInstaller\\helvarine\n"
+     "\n"
+     "    --target <dir>       Directorul pentru stocarea fișierelor temporare\n"
+     "                         descărcate.\n"
+     "                         Exemplu de valoare:\n"
+     "                         /root/helvarine/\n"
+     "\n"
+     "    --download-retry-count <number>\n"
+     "                         Numărul maxim de reîncercări pentru operațiunile de\n"
+     "                         descărcare.\n"
+     "\n"},
+    {"usage_proxy",
+     " Opțiuni pentru serverul proxy:\n"
+     "    --proxy-host <host>  Numele de domeniu sau adresa IP a serverului proxy\n"
+     "                         HTTP(S).\n"
+     "\n"
+     "    --proxy-port <port>  Numărul portului serverului proxy.\n"
+     "\n"
+     "    --proxy-user <user>  Setarea numelui de utilizator pentru autorizarea la\n"
+     "                         serverul proxy.\n"
+     "\n"
+     "    --proxy-password <password>\n"
+     "     Setarea parolei pentru autorizarea la serverul proxy.\n"
+     "\n"},
+    {"usage_override",
+     " Opțiuni pentru înlocuirea mediului detectat al sistemului de operare:\n"
+     "    --override-os-name <arg>\n"
+     "                         Înlocuirea numelui detectat al sistemului de operare.\n"
+     "\n"
+     "    --override-os-vendor <arg>\n"
+     "                         Înlocuirea furnizorului detectat al sistemului de\n"
+     "                         operare.\n"
+     "\n"
+     "    --override-os-version <arg>\n"
+     "                         Înlocuirea versiunii detectate a sistemului de operare.\n"
+     "\n"
+     "    --override-os-arch <arg>\n"
+     "                         Înlocuirea arhitecturii detectate a sistemului de\n"
+     "                         operare.\n"
+     "\n"
+     "    --override-environment <arg>\n"
+     "                         Înlocuirea mediului detectat\n"
+     "                         (valori posibile: „dedicated”, „kq”).\n"
+     "\n"},
+    {"usage_no_warn",
+     " Opțiuni pentru suprimarea avertismentelor:\n"
+     "    --skip-components-check\n"
+     "                         Fără executarea scripturilor de validare a stării\n"
+     "                         mediului, inclusiv a verificării dinaintea\n"
+     "                         upgrade-ului.\n"
+     "                         Această opțiune este destinată modului nesupravegheat\n"
+     "                         și nu este recomandată în alte situații.\n"
+     "\n"},
+    {"usage_automation",
+     " Opțiuni pentru interacțiunea cu alte programe și automatizarea actualizărilor:\n"
+     "    --enable-xml-output  Producerea întregii ieșiri în format XML. Erorile sunt\n"
+     "                         raportate în ieșirea XML. În acest mod, codul de\n"
+     "                         ieșire este întotdeauna zero.\n"
+     "\n"
+     "    --query-status  Verificarea dacă Tavix Installer este activ. Starea este\n"
+     "                         returnată drept cod de ieșire (\n"
+     "                         0 – Tavix Installer este inactiv,\n"
+     "                         1 – Tavix Installer se execută și este ocupat),\n"
+     "                         sau ca XML când se specifică --enable-xml-output.\n"
+     "\n"
+     "    --check-updates  Afișarea versiunilor de lansare la care se poate face\n"
+     "                         actualizarea sau upgrade-ul versiunii instalate a\n"
+     "                         produsului.\n"
+     "                         Exemplu:\n"
+     "                           --select-product-id tavix --check-updates\n"
+     "\n"
+     "    --no-daemon   Executarea procesului de instalare în prim-plan.\n"
+     "\n"},
+    {"usage_web",
+     " Opțiuni pentru interfața web:\n"
+     "    --web-interface      Deschiderea expertului de instalare web în browser.\n"
+     "\n"
+     "    --ssl-cert <file.pem>\n"
+     "                         Fișierul certificatului utilizat pentru securizarea\n"
+     "                         conexiunilor la expertul de instalare web.\n"
+     "\n"
+     "    --without-ssl        Fără securizarea conexiunilor la expertul de instalare\n"
+     "                         web.\n"
+     "\n"},
+    {"usage_console",
+     " Opțiuni pentru interfața interactivă cu utilizatorul în consolă:\n"
+     "--no-clear Fără golirea ecranului la trecerea între paginile expertului.\n"
+     "\n"},
+    {"usage_obsolete",
+     " Opțiuni învechite:\n"
+     "    --disable-tavix-sys-updates\n"
+     "                         Fără utilizarea actualizărilor sistemului de operare\n"
+     "                         livrate cu Tavix și cu alte produse.\n"
+     "\n"
+     "    --install-everything\n"
+     "                         Instalarea tuturor componentelor versiunii de produs\n"
+     "                         selectate. Utilizați în schimb\n"
+     "                         „--installation-type Full” (Complet), dacă produsul\n"
+     "                         oferă acest tip de instalare.\n"
+     "\n"},
+    {"usage_deprecated",
+     " Opțiuni perimate și ignorate:\n"
+     "    --source-type        Această opțiune este perimată și va fi ignorată.\n"
+     "                         Tipul sursei este detectat din valoarea opțiunii\n"
+     "                         --source.\n"
+     "\n"
+     "    --no-space-check     Această opțiune este perimată și va fi ignorată.\n"
+     "                         Pentru a omite verificarea spațiului pe disc, utilizați\n"
+     "                         opțiunea --skip-components-check.\n"
+     "\n"
+     "    --add-source         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Adăugați depozitele de pachete cu managerul de pachete\n"
+     "                         al sistemului (apt sau yum).\n"
+     "\n"
+     "    --show-additional-source-types\n"
+     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "\n"
+     "    --show-additional-sources\n"
+     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "\n"
+     "    --allow-kernel-install\n"
+     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Versiunile moderne ale produsului nu necesită\n"
+     "                         actualizarea kernelului.\n"
+     "\n"
+     "    --install-system-only\n"
+     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Pachetele produsului sunt instalate întotdeauna.\n"
+     "\n"
+     "    --disable-major-updates\n"
+     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Actualizările care conțin numai corecții nu mai sunt\n"
+     "                         acceptate; fiecare actualizare se instalează ca\n"
+     "                         versiune de lansare completă.\n"
+     "\n"
+     "    --reinstall-patch\n"
+     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Corecțiile nu se mai utilizează începând cu Glarvant.\n"
+     "\n"
+     "    --repatch\n"
+     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Corecțiile nu se mai utilizează începând cu Glarvant.\n"
+     "\n"
+     "    --mirror-os\n"
+     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "\n"},
+    {"usage_logging",
+     " Opțiuni pentru controlul jurnalizării:\n"
+     "    --notify-email <email>\n"
+     "                         Adresa de e-mail la care se trimit rapoartele după ce\n"
+     "                         Tavix Installer finalizează o activitate.\n"
+     "\n"
+     "    --truncate-log   Golirea fișierului jurnal la fiecare pornire a Tavix\n"
+     "                         Installer.\n"
+     "\n"
+     "    --separate-log  Utilizarea unui fișier jurnal nou la fiecare pornire a\n"
+     "                         Tavix Installer.\n"
+     "\n"
+     "    --debug      Maximizarea nivelului de detaliu al fișierului jurnal.\n"
+     "\n"},
+    {"usage_help",
+     " Opțiuni pentru obținerea de informații despre Tavix Installer:\n"
+     "    --version            Afișarea versiunii Tavix Installer.\n"
+     "\n"
+     "    --usage,\n"
+     "    --help               Afișarea paginii principale de ajutor.\n"
+     "\n"
+     "    --help-options       Afișarea acestei pagini de ajutor.\n"
+     "\n"},
+    {"usage_end", "Consultați „installer help” pentru informații despre interfața cu comenzi.\n"},
 
     // No columns: each command word, one blank and its description.
-    m["usage_commands"] =
-        "Utilizare: installer COMANDA [OPȚIUNI]\n"
-        "\n"
-        "Instalarea, actualizarea sau upgrade-ul Tavix.\n"
-        "Dacă nu se specifică nicio comandă, Tavix Installer pornește în mod interactiv.\n"
-        "\n"
-        "Comenzi:\n"
-        "list Afișarea produselor, versiunilor de lansare, componentelor sau presetărilor\n"
-        "list-all Afișarea tuturor produselor și versiunilor de lansare\n"
-        "install Instalarea unui produs\n"
-        "update Actualizarea unui produs instalat\n"
-        "add Adăugarea de componente la un produs instalat\n"
-        "remove Eliminarea de componente dintr-un produs instalat\n"
-        "upgrade Upgrade-ul unui produs instalat\n"
-        "stop Oprirea unui Tavix Installer care se execută deja\n"
-        "version Afișarea informațiilor despre versiunea Tavix Installer\n"
-        "help Afișarea ajutorului pentru o comandă dată sau listarea tuturor comenzilor\n"
-        "\n"
-        "Consultați „installer help COMANDA” pentru informații despre o anumită comandă.\n"
-        "Consultați „installer --help-options” pentru interfața extinsă, bazată pe\n"
-        "opțiuni.\n";
+    {"usage_commands",
+     "Utilizare: installer COMANDA [OPȚIUNI]\n"
+     "\n"
+     "Instalarea, actualizarea sau upgrade-ul Tavix.\n"
+     "Dacă nu se specifică nicio comandă, Tavix Installer pornește în mod interactiv.\n"
+     "\n"
+     "Comenzi:\n"
+     "list Afișarea produselor, versiunilor de lansare, componentelor sau presetărilor\n"
+     "list-all Afișarea tuturor produselor și versiunilor de lansare\n"
+     "install Instalarea unui produs\n"
+     "update Actualizarea unui produs instalat\n"
+     "add Adăugarea de componente la un produs instalat\n"
+     "remove Eliminarea de componente dintr-un produs instalat\n"
+     "upgrade Upgrade-ul unui produs instalat\n"
+     "stop Oprirea unui Tavix Installer care se execută deja\n"
+     "version Afișarea informațiilor despre versiunea Tavix Installer\n"
+     "help Afișarea ajutorului pentru o comandă dată sau listarea tuturor comenzilor\n"
+     "\n"
+     "Consultați „installer help COMANDA” pentru informații despre o anumită comandă.\n"
+     "Consultați „installer --help-options” pentru interfața extinsă, bazată pe\n"
+     "opțiuni.\n"},
 
-    m["warn_deprecated_option"] = "AVERTISMENT: Opțiunea de linie de comandă „%s” este perimată și va fi ignorată.";
-}
+    {"warn_deprecated_option", "AVERTISMENT: Opțiunea de linie de comandă „%s” este perimată și va fi ignorată."},
+};
 
-}  // namespace
-
-void fillUiCatalogue(MessageMap& m) {
-    // The display name, used where the program names itself in a sentence it builds.
-    m["Omnisetup"] = "Tavix Installer";
-    fillWizardTexts(m);
-    fillProgressTexts(m);
-    fillUsageTexts(m);
-}
-
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_ro_RO

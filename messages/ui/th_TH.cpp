@@ -1,5 +1,5 @@
 #include "messages/Addresses.h"
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Thai console and usage texts, laid over the English ones under "th_TH.UTF-8". The
 // five English-only keys are not written here.
@@ -12,698 +12,683 @@
 // since Thai lines break only where a word ends; the others keep the English columns.
 
 namespace catalogue_th_TH {
-namespace {
+const CatalogueEntry texts[] = {
+    // The display name, used where the program names itself in a sentence it builds.
+    {"Omnisetup", "Tavix Installer"},
 
-// Console wizard: page headers and bodies, legends, prompts, questions, and the
-// command line's notices about component dependencies.
-void fillWizardTexts(MessageMap& m) {
-    m["wizard_legend_header"] = "การดำเนินการที่สามารถทำได้:";
-    m["wizard_legend_f_forward"] = "(F) ดำเนินการต่อ";
-    m["wizard_legend_b_back"] = "(B) ย้อนกลับ";
-    m["wizard_legend_q_quit"] = "(Q) ยกเลิกการติดตั้ง";
-    m["wizard_legend_s_advanced_settings"] = "(S) แสดงการตั้งค่าขั้นสูง";
-    m["wizard_legend_a_select_all"] = "(A) เลือกทั้งหมด";
-    m["wizard_legend_d_deselect_all"] = "(D) ยกเลิกการเลือกทั้งหมด";
-    m["wizard_legend_f_forward_specify_params"] = "(F) ดำเนินการต่อและระบุพารามิเตอร์สำหรับคอมโพเนนท์ทั้งหมด";
-    m["wizard_legend_f_forward_skip_params"] = "(F) ดำเนินการต่อและข้ามการระบุพารามิเตอร์";
-    m["wizard_legend_u_specify_undefined_params"] = "(U) ดำเนินการต่อและระบุเฉพาะพารามิเตอร์ที่ยังไม่ได้กำหนด";
-    m["wizard_legend_r_redefine_params_all"] = "(R) กำหนดพารามิเตอร์ใหม่สำหรับคอมโพเนนท์ทั้งหมด";
-    m["wizard_legend_r_redefine_params_one"] = "(R) กำหนดค่าที่ฉันเพิ่งป้อนใหม่";
-    m["wizard_legend_s_show_packages"] = "(S) แสดงรายการแพคเกจ";
-    m["wizard_prompt_action"] = "เลือกการดำเนินการ";
-    m["wizard_prompt_action_retry"] = "พิมพ์อักขระตัวใดตัวหนึ่งจากคำอธิบายด้านบน";
-    m["wizard_prompt_action_or_number"] = "เลือกการดำเนินการหรือตัวเลข";
-    m["wizard_prompt_action_or_number_retry"] = "พิมพ์ตัวเลขหรืออักขระของการดำเนินการจากคำอธิบายด้านบน";
-    m["wizard_prompt_number"] = "เลือกตัวเลขหนึ่งตัว";
-    m["wizard_prompt_number_retry"] = "พิมพ์ตัวเลขจากรายการด้านบนเพื่อเลือกรายการ";
-    m["yesno_retry"] = "พิมพ์ Y สำหรับใช่หรือ N สำหรับไม่";
-    m["message_press_enter"] = "(กด Enter เพื่อดำเนินการต่อ)";
-    m["retype_password"] = "พิมพ์รหัสผ่านอีกครั้ง: ";
-    m["hello_page_hdr"] = "ตัวช่วยการติดตั้งและอัพเกรด Tavix จะแนะนำคุณตลอดขั้นตอนการติดตั้งหรืออัพเกรด";
-    m["hello_page_body"] =
-        "------ สำคัญ ------\n"
-        "\n"
-        "* การติดตั้งผลิตภัณฑ์ใหม่ควรทำบนเซิร์ฟเวอร์ที่ว่างเปล่าเท่านั้น\n"
-        "\n"
-        "* ก่อนอัพเกรด Tavix โปรดสำรองข้อมูลของคุณ\n"
-        "\n"
-        "* การใช้ตัวช่วยนี้แสดงว่าคุณยอมรับข้อกำหนดและเงื่อนไขที่อธิบายไว้ที่\n" OM_LEGAL_TERMS_URL
-        " และข้อกำหนดของ\n"
-        "ข้อตกลงสิทธิ์การใช้งานสำหรับผู้ใช้ปลายทางของ Tavix\n";
-    m["settings_page_hdr"] = "การตั้งค่าขั้นสูง";
-    m["wizard_current_settings"] = "การตั้งค่าปัจจุบัน:";
-    m["source_product_source"] = " ติดตั้งผลิตภัณฑ์จาก: ";
-    m["source_from_tavix"] = "เซิร์ฟเวอร์การอัพเดตอย่างเป็นทางการของ Tavix";
-    m["source_from_local"] = "สื่อในเครื่อง";
-    m["source_from_network"] = "ไซต์เครือข่ายอื่น";
-    m["source_target_dir"] = " จัดเก็บไฟล์ที่ดาวน์โหลดไว้ใน: ";
-    m["proxy_proxy_host"] = " ใช้พร็อกซีที่ (host:port) ";
-    m["proxy_auth"] = " ตรวจสอบสิทธิ์ที่พร็อกซีในฐานะผู้ใช้ ";
-    m["proxy_no_auth"] = " ไม่ใช้การตรวจสอบสิทธิ์ของพร็อกซี";
-    m["proxy_no_proxy"] = " ไม่ใช้พร็อกซี";
-    m["settings_download_retries"] = " จำนวนครั้งสูงสุดในการลองใหม่ระหว่างการดาวน์โหลด: ";
+    // Console wizard: page headers and bodies, legends, prompts, questions, and the
+    // command line's notices about component dependencies.
+    {"wizard_legend_header", "การดำเนินการที่สามารถทำได้:"},
+    {"wizard_legend_f_forward", "(F) ดำเนินการต่อ"},
+    {"wizard_legend_b_back", "(B) ย้อนกลับ"},
+    {"wizard_legend_q_quit", "(Q) ยกเลิกการติดตั้ง"},
+    {"wizard_legend_s_advanced_settings", "(S) แสดงการตั้งค่าขั้นสูง"},
+    {"wizard_legend_a_select_all", "(A) เลือกทั้งหมด"},
+    {"wizard_legend_d_deselect_all", "(D) ยกเลิกการเลือกทั้งหมด"},
+    {"wizard_legend_f_forward_specify_params", "(F) ดำเนินการต่อและระบุพารามิเตอร์สำหรับคอมโพเนนท์ทั้งหมด"},
+    {"wizard_legend_f_forward_skip_params", "(F) ดำเนินการต่อและข้ามการระบุพารามิเตอร์"},
+    {"wizard_legend_u_specify_undefined_params", "(U) ดำเนินการต่อและระบุเฉพาะพารามิเตอร์ที่ยังไม่ได้กำหนด"},
+    {"wizard_legend_r_redefine_params_all", "(R) กำหนดพารามิเตอร์ใหม่สำหรับคอมโพเนนท์ทั้งหมด"},
+    {"wizard_legend_r_redefine_params_one", "(R) กำหนดค่าที่ฉันเพิ่งป้อนใหม่"},
+    {"wizard_legend_s_show_packages", "(S) แสดงรายการแพคเกจ"},
+    {"wizard_prompt_action", "เลือกการดำเนินการ"},
+    {"wizard_prompt_action_retry", "พิมพ์อักขระตัวใดตัวหนึ่งจากคำอธิบายด้านบน"},
+    {"wizard_prompt_action_or_number", "เลือกการดำเนินการหรือตัวเลข"},
+    {"wizard_prompt_action_or_number_retry", "พิมพ์ตัวเลขหรืออักขระของการดำเนินการจากคำอธิบายด้านบน"},
+    {"wizard_prompt_number", "เลือกตัวเลขหนึ่งตัว"},
+    {"wizard_prompt_number_retry", "พิมพ์ตัวเลขจากรายการด้านบนเพื่อเลือกรายการ"},
+    {"yesno_retry", "พิมพ์ Y สำหรับใช่หรือ N สำหรับไม่"},
+    {"message_press_enter", "(กด Enter เพื่อดำเนินการต่อ)"},
+    {"retype_password", "พิมพ์รหัสผ่านอีกครั้ง: "},
+    {"hello_page_hdr", "ตัวช่วยการติดตั้งและอัพเกรด Tavix จะแนะนำคุณตลอดขั้นตอนการติดตั้งหรืออัพเกรด"},
+    {"hello_page_body",
+     "------ สำคัญ ------\n"
+     "\n"
+     "* การติดตั้งผลิตภัณฑ์ใหม่ควรทำบนเซิร์ฟเวอร์ที่ว่างเปล่าเท่านั้น\n"
+     "\n"
+     "* ก่อนอัพเกรด Tavix โปรดสำรองข้อมูลของคุณ\n"
+     "\n"
+     "* การใช้ตัวช่วยนี้แสดงว่าคุณยอมรับข้อกำหนดและเงื่อนไขที่อธิบายไว้ที่\n" OM_LEGAL_TERMS_URL " และข้อกำหนดของ\n"
+     "ข้อตกลงสิทธิ์การใช้งานสำหรับผู้ใช้ปลายทางของ Tavix\n"},
+    {"settings_page_hdr", "การตั้งค่าขั้นสูง"},
+    {"wizard_current_settings", "การตั้งค่าปัจจุบัน:"},
+    {"source_product_source", " ติดตั้งผลิตภัณฑ์จาก: "},
+    {"source_from_tavix", "เซิร์ฟเวอร์การอัพเดตอย่างเป็นทางการของ Tavix"},
+    {"source_from_local", "สื่อในเครื่อง"},
+    {"source_from_network", "ไซต์เครือข่ายอื่น"},
+    {"source_target_dir", " จัดเก็บไฟล์ที่ดาวน์โหลดไว้ใน: "},
+    {"proxy_proxy_host", " ใช้พร็อกซีที่ (host:port) "},
+    {"proxy_auth", " ตรวจสอบสิทธิ์ที่พร็อกซีในฐานะผู้ใช้ "},
+    {"proxy_no_auth", " ไม่ใช้การตรวจสอบสิทธิ์ของพร็อกซี"},
+    {"proxy_no_proxy", " ไม่ใช้พร็อกซี"},
+    {"settings_download_retries", " จำนวนครั้งสูงสุดในการลองใหม่ระหว่างการดาวน์โหลด: "},
     // No line end at the end: the configuration-file line follows directly.
-    m["settings_page_body"] =
-        "การตั้งค่าเหล่านี้ (ตำแหน่งของแพคเกจการแจกจ่ายผลิตภัณฑ์ ที่จัดเก็บไฟล์ที่ดาวน์โหลด\n"
-        "การตั้งค่าพร็อกซี การตั้งค่าการดาวน์โหลด) สามารถระบุได้ผ่านอาร์กิวเมนต์บรรทัดคำสั่ง\n"
-        "หรือไฟล์การกำหนดค่า\n"
-        "\n"
-        " บรรทัดคำสั่ง               | ไฟล์การกำหนดค่า         | สรุป\n"
-        " ---------------------------+----------------------------+---------------------\n"
-        " --source <URL or path>     | SOURCE = <URL or path>     | แหล่งที่มาสำหรับการติดตั้ง\n"
-        " --target <dir>             | TARGET = <dir>             | ไดเรกทอรี่ดาวน์โหลด\n"
-        " --proxy-host <host>        | PROXY_HOST = <host>        | โดเมนหรือ IP ของพร็อกซี\n"
-        " --proxy-port <port>        | PROXY_PORT = <port>        | หมายเลขพอร์ตของพร็อกซี\n"
-        " --proxy-user <user>        | PROXY_USER = <user>        | ผู้ใช้พร็อกซี\n"
-        " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | รหัสผ่านผู้ใช้พร็อกซี\n"
-        " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | จำนวนครั้งสูงสุดที่ลองใหม่\n"
-        "\n"
-        "หากต้องการเปลี่ยนการตั้งค่าเหล่านี้ คุณต้องออกจากตัวติดตั้งแล้วเริ่มใหม่ด้วยการตั้งค่าใหม่\n"
-        "สำหรับรายละเอียดเกี่ยวกับตัวเลือกบรรทัดคำสั่ง ให้เรียกใช้ตัวติดตั้งด้วยตัวเลือก\n"
-        "'--help-options'";
-    m["settings_page_cfg"] = "ตำแหน่งไฟล์การกำหนดค่าของตัวติดตั้ง: ";
-    m["releases_page_hdr"] = "เลือกผลิตภัณฑ์ที่จะติดตั้งและเวอร์ชั่นของผลิตภัณฑ์";
-    m["releases_page_body"] = "มีผลิตภัณฑ์เวอร์ชั่นต่อไปนี้ให้ใช้:";
-    m["releases_no_avail"] =
-        "การติดตั้งจะไม่ดำเนินการต่อเนื่องจากไม่รองรับระบบปฏิบัติการ\n"
-        "\"%s\" ของคุณ\n"
-        "\nดูรายการระบบปฏิบัติการที่รองรับทั้งหมด\n"
-        "ได้ในบันทึกประจำรุ่นของ Tavix\n";
-    m["releases_no_selected"] = "ไม่ได้เลือกเวอร์ชั่นผลิตภัณฑ์";
-    m["releases_upgrade_request1"] = "คุณมีผลิตภัณฑ์เวอร์ชั่น ";
-    m["releases_upgrade_request2"] = " ติดตั้งอยู่\nคุณต้องการอัพเกรดหรือไม่?";
-    m["ask_customer_feedback"] =
-        "คุณต้องการช่วย Tavix สร้างผลิตภัณฑ์ที่ดีขึ้นโดยส่งข้อมูลเกี่ยวกับปัญหาที่เกิดขึ้น \n"
-        "รวมถึงปัญหาการติดตั้งและการอัพเกรดหรือไม่?";
-    m["insttypes_page_hdr"] = "เลือกประเภทการติดตั้ง";
-    m["insttypes_page_hdr1"] = "เลือกประเภทการติดตั้งสำหรับ %s";
-    m["insttypes_page_body"] = "ประเภทการติดตั้งสำหรับผลิตภัณฑ์:";
-    m["components_page_hdr"] = "รายการคอมโพเนนท์หลัก";
-    m["components_page_hdr1"] = "รายการคอมโพเนนท์หลักสำหรับ ";
-    m["components_page_body1"] = "แสดงคอมโพเนนท์สำหรับผลิตภัณฑ์:";
-    m["components_page_num_selected"] = "%s จาก %s คอมโพเนนท์ถูกเลือกไว้";
-    m["components_page_body2"] = "โปรดเลือกคอมโพเนนท์ของ %s ที่คุณต้องการติดตั้ง:";
-    m["components_page_body3"] = "เลือกคอมโพเนนท์ที่คุณต้องการติดตั้ง:";
-    m["components_page_bottom_toggle_components"] = "ป้อนตัวเลขเพื่อสลับคอมโพเนนท์ที่เกี่ยวข้อง";
-    m["components_page_bottom_toggle_groups"] = "ป้อนตัวเลขเพื่อสลับคอมโพเนนท์ที่เกี่ยวข้องหรือดูกลุ่ม (ที่มีเครื่องหมาย <+>)";
-    m["components_atleast_one"] = "หากต้องการดำเนินการต่อ คุณต้องเลือกคอมโพเนนท์อย่างน้อยหนึ่งรายการ";
-    m["components_toggle_also"] = "หากต้องการสลับสถานะของคอมโพเนนท์นี้ คุณต้อง";
-    m["components_group_toggle_also"] = "หากต้องการสลับสถานะของคอมโพเนนท์เหล่านี้ คุณต้อง";
-    m["components_install_also"] = "ติดตั้งหรืออัพเกรดคอมโพเนนท์ต่อไปนี้ด้วย: ";
-    m["components_remove_also"] = "ลบคอมโพเนนท์ต่อไปนี้ออกด้วย: ";
-    m["components_unmark_also"] = "ยกเลิกการเลือกคอมโพเนนท์ต่อไปนี้ด้วย: ";
-    m["components_install_remove_them"] = "คุณต้องการดำเนินการนี้หรือไม่?";
-    m["components_group_deny_conflict"] =
-        "ไม่สามารถสลับสถานะของคอมโพเนนท์เหล่านี้ได้เนื่องจากจะทำให้ความขึ้นต่อกันของคอมโพเนนท์ต่อไปนี้เสียหาย: ";
-    m["components_group_deny_conflict_suggestion"] = "ลองสลับคอมโพเนนท์ทีละรายการแทน";
-    m["components_deny_implicit_remove"] =
-        "หากต้องการลบคอมโพเนนท์หรือกลุ่มคอมโพเนนท์นี้ คุณต้องลบคอมโพเนนท์ที่ไม่สามารถลบโดยปริยายได้ออกก่อน: ";
-    m["options_page_hdr"] = "การระบุพารามิเตอร์ของคอมโพเนนท์";
-    m["options_page_body1"] = " คอมโพเนนท์ที่เลือกไว้สำหรับการติดตั้งต้องการให้คุณระบุการตั้งค่าบางอย่าง\n";
-    m["options_page_body3"] = "ตอนนี้คุณต้องกำหนดพารามิเตอร์แต่ละตัวที่ระบบจะถาม\n";
-    m["options_page_body2"] = "พารามิเตอร์สำหรับคอมโพเนนท์ %s ต้องมีการระบุ\n";
-    m["options_page_body4"] = "กำหนดพารามิเตอร์สำหรับคอมโพเนนท์ทั้งหมดแล้ว\n";
-    m["options_page_body5"] = "\nคอมโพเนนท์ '%s': กำหนดพารามิเตอร์ที่จำเป็นทั้งหมดแล้ว\n";
-    m["packages_page_hdr"] = "การเตรียมระบบของคุณสำหรับการติดตั้งผลิตภัณฑ์";
-    m["packages_page_body_install"] = "ไม่พบแพคเกจ %s รายการที่จำเป็นสำหรับการทำงานที่ถูกต้องของผลิตภัณฑ์ในระบบของคุณ\n";
-    m["packages_page_body_upgrade"] = "มีแพคเกจ %s รายการที่ต้องอัพเกรดเพื่อติดตั้งผลิตภัณฑ์\n";
-    m["packages_page_body_remove"] = "มีแพคเกจ %s รายการที่ติดตั้งอยู่แต่จะถูกลบ\n";
-    m["packages_no_reqpackages"] = "ไม่ต้องใช้แพคเกจเพิ่มเติมสำหรับการติดตั้งคอมโพเนนท์ที่เลือก";
-    m["err_no_pagers"] = "คำเตือน: ไม่พบทั้งยูทิลิตี 'less' และ 'more'";
-    m["question_continue"] = "คุณต้องการดำเนินการต่อหรือไม่?";
-    m["examine_skip_yesno"] =
-        "การดำเนินการติดตั้งหรืออัพเกรดต่อโดยไม่แก้ไขปัญหา\n"
-        "ที่พบอาจทำให้ข้อมูลของคุณเสียหาย\n";
-    m["question_show_settings"] =
-        "สาเหตุอาจมาจากปัญหาของแหล่งที่มาสำหรับการติดตั้ง การเชื่อมต่อ หรือการตั้งค่าตัวติดตั้ง "
-        "ตัวติดตั้งจะปิดลงเนื่องจากข้อผิดพลาดที่แก้ไขไม่ได้\n"
-        "คุณต้องการดูการตั้งค่าตัวติดตั้งปัจจุบันและวิธีเปลี่ยนหรือไม่?";
-    m["need_also_message"] = "คอมโพเนนท์ที่คุณเลือกจะต้องติดตั้งแพคเกจจากคอมโพเนนท์ต่อไปนี้: \n";
-    m["need_also_remove_message"] = "คอมโพเนนท์ที่คุณเลือกจะต้องลบแพคเกจจากคอมโพเนนท์ต่อไปนี้: \n";
-    m["install_again"] =
-        "ประกาศ: มีการเผยแพร่บิลด์ผลิตภัณฑ์ใหม่ขณะที่ Tavix Installer กำลังติดตั้งแพคเกจ\n"
-        "คุณต้องการติดตั้งบิลด์นี้หรือไม่?";
-    m["press_enter_to_exit"] = "กด ENTER เพื่อออก ...";
-    m["added_comps_by_deps"] = "คอมโพเนนท์ต่อไปนี้จะถูกติดตั้งเนื่องจากคอมโพเนนท์ที่คุณเลือกต้องใช้:";
-    m["removed_comps_by_deps"] =
-        "คอมโพเนนท์ต่อไปนี้จะถูกลบเนื่องจากขัดแย้งกับคอมโพเนนท์ที่คุณเลือกติดตั้ง "
-        "หรือต้องใช้คอมโพเนนท์ที่คุณเลือกลบ:";
-    m["comps_no_options"] = "ไม่มีคอมโพเนนท์ใดที่มีการตั้งค่าการติดตั้ง";
-    m["options_select_all_IPs"] = "ใช้ที่อยู่ IP ทั้งหมด";
-    m["confirm_uninstallation"] = "คุณแน่ใจหรือไม่ว่าต้องการลบ %s?";
-    m["confirm_uninstallation_title"] = "การลบ %s";
-    m["cancel_uninstallation"] = "ผู้ใช้ยกเลิกการลบแล้ว";
-}
+    {"settings_page_body",
+     "การตั้งค่าเหล่านี้ (ตำแหน่งของแพคเกจการแจกจ่ายผลิตภัณฑ์ ที่จัดเก็บไฟล์ที่ดาวน์โหลด\n"
+     "การตั้งค่าพร็อกซี การตั้งค่าการดาวน์โหลด) สามารถระบุได้ผ่านอาร์กิวเมนต์บรรทัดคำสั่ง\n"
+     "หรือไฟล์การกำหนดค่า\n"
+     "\n"
+     " บรรทัดคำสั่ง               | ไฟล์การกำหนดค่า         | สรุป\n"
+     " ---------------------------+----------------------------+---------------------\n"
+     " --source <URL or path>     | SOURCE = <URL or path>     | แหล่งที่มาสำหรับการติดตั้ง\n"
+     " --target <dir>             | TARGET = <dir>             | ไดเรกทอรี่ดาวน์โหลด\n"
+     " --proxy-host <host>        | PROXY_HOST = <host>        | โดเมนหรือ IP ของพร็อกซี\n"
+     " --proxy-port <port>        | PROXY_PORT = <port>        | หมายเลขพอร์ตของพร็อกซี\n"
+     " --proxy-user <user>        | PROXY_USER = <user>        | ผู้ใช้พร็อกซี\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | รหัสผ่านผู้ใช้พร็อกซี\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | จำนวนครั้งสูงสุดที่ลองใหม่\n"
+     "\n"
+     "หากต้องการเปลี่ยนการตั้งค่าเหล่านี้ คุณต้องออกจากตัวติดตั้งแล้วเริ่มใหม่ด้วยการตั้งค่าใหม่\n"
+     "สำหรับรายละเอียดเกี่ยวกับตัวเลือกบรรทัดคำสั่ง ให้เรียกใช้ตัวติดตั้งด้วยตัวเลือก\n"
+     "'--help-options'"},
+    {"settings_page_cfg", "ตำแหน่งไฟล์การกำหนดค่าของตัวติดตั้ง: "},
+    {"releases_page_hdr", "เลือกผลิตภัณฑ์ที่จะติดตั้งและเวอร์ชั่นของผลิตภัณฑ์"},
+    {"releases_page_body", "มีผลิตภัณฑ์เวอร์ชั่นต่อไปนี้ให้ใช้:"},
+    {"releases_no_avail",
+     "การติดตั้งจะไม่ดำเนินการต่อเนื่องจากไม่รองรับระบบปฏิบัติการ\n"
+     "\"%s\" ของคุณ\n"
+     "\nดูรายการระบบปฏิบัติการที่รองรับทั้งหมด\n"
+     "ได้ในบันทึกประจำรุ่นของ Tavix\n"},
+    {"releases_no_selected", "ไม่ได้เลือกเวอร์ชั่นผลิตภัณฑ์"},
+    {"releases_upgrade_request1", "คุณมีผลิตภัณฑ์เวอร์ชั่น "},
+    {"releases_upgrade_request2", " ติดตั้งอยู่\nคุณต้องการอัพเกรดหรือไม่?"},
+    {"ask_customer_feedback",
+     "คุณต้องการช่วย Tavix สร้างผลิตภัณฑ์ที่ดีขึ้นโดยส่งข้อมูลเกี่ยวกับปัญหาที่เกิดขึ้น \n"
+     "รวมถึงปัญหาการติดตั้งและการอัพเกรดหรือไม่?"},
+    {"insttypes_page_hdr", "เลือกประเภทการติดตั้ง"},
+    {"insttypes_page_hdr1", "เลือกประเภทการติดตั้งสำหรับ %s"},
+    {"insttypes_page_body", "ประเภทการติดตั้งสำหรับผลิตภัณฑ์:"},
+    {"components_page_hdr", "รายการคอมโพเนนท์หลัก"},
+    {"components_page_hdr1", "รายการคอมโพเนนท์หลักสำหรับ "},
+    {"components_page_body1", "แสดงคอมโพเนนท์สำหรับผลิตภัณฑ์:"},
+    {"components_page_num_selected", "%s จาก %s คอมโพเนนท์ถูกเลือกไว้"},
+    {"components_page_body2", "โปรดเลือกคอมโพเนนท์ของ %s ที่คุณต้องการติดตั้ง:"},
+    {"components_page_body3", "เลือกคอมโพเนนท์ที่คุณต้องการติดตั้ง:"},
+    {"components_page_bottom_toggle_components", "ป้อนตัวเลขเพื่อสลับคอมโพเนนท์ที่เกี่ยวข้อง"},
+    {"components_page_bottom_toggle_groups", "ป้อนตัวเลขเพื่อสลับคอมโพเนนท์ที่เกี่ยวข้องหรือดูกลุ่ม (ที่มีเครื่องหมาย <+>)"},
+    {"components_atleast_one", "หากต้องการดำเนินการต่อ คุณต้องเลือกคอมโพเนนท์อย่างน้อยหนึ่งรายการ"},
+    {"components_toggle_also", "หากต้องการสลับสถานะของคอมโพเนนท์นี้ คุณต้อง"},
+    {"components_group_toggle_also", "หากต้องการสลับสถานะของคอมโพเนนท์เหล่านี้ คุณต้อง"},
+    {"components_install_also", "ติดตั้งหรืออัพเกรดคอมโพเนนท์ต่อไปนี้ด้วย: "},
+    {"components_remove_also", "ลบคอมโพเนนท์ต่อไปนี้ออกด้วย: "},
+    {"components_unmark_also", "ยกเลิกการเลือกคอมโพเนนท์ต่อไปนี้ด้วย: "},
+    {"components_install_remove_them", "คุณต้องการดำเนินการนี้หรือไม่?"},
+    {"components_group_deny_conflict",
+     "ไม่สามารถสลับสถานะของคอมโพเนนท์เหล่านี้ได้เนื่องจากจะทำให้ความขึ้นต่อกันของคอมโพเนนท์ต่อไปนี้เสียหาย: "},
+    {"components_group_deny_conflict_suggestion", "ลองสลับคอมโพเนนท์ทีละรายการแทน"},
+    {"components_deny_implicit_remove",
+     "หากต้องการลบคอมโพเนนท์หรือกลุ่มคอมโพเนนท์นี้ คุณต้องลบคอมโพเนนท์ที่ไม่สามารถลบโดยปริยายได้ออกก่อน: "},
+    {"options_page_hdr", "การระบุพารามิเตอร์ของคอมโพเนนท์"},
+    {"options_page_body1", " คอมโพเนนท์ที่เลือกไว้สำหรับการติดตั้งต้องการให้คุณระบุการตั้งค่าบางอย่าง\n"},
+    {"options_page_body3", "ตอนนี้คุณต้องกำหนดพารามิเตอร์แต่ละตัวที่ระบบจะถาม\n"},
+    {"options_page_body2", "พารามิเตอร์สำหรับคอมโพเนนท์ %s ต้องมีการระบุ\n"},
+    {"options_page_body4", "กำหนดพารามิเตอร์สำหรับคอมโพเนนท์ทั้งหมดแล้ว\n"},
+    {"options_page_body5", "\nคอมโพเนนท์ '%s': กำหนดพารามิเตอร์ที่จำเป็นทั้งหมดแล้ว\n"},
+    {"packages_page_hdr", "การเตรียมระบบของคุณสำหรับการติดตั้งผลิตภัณฑ์"},
+    {"packages_page_body_install", "ไม่พบแพคเกจ %s รายการที่จำเป็นสำหรับการทำงานที่ถูกต้องของผลิตภัณฑ์ในระบบของคุณ\n"},
+    {"packages_page_body_upgrade", "มีแพคเกจ %s รายการที่ต้องอัพเกรดเพื่อติดตั้งผลิตภัณฑ์\n"},
+    {"packages_page_body_remove", "มีแพคเกจ %s รายการที่ติดตั้งอยู่แต่จะถูกลบ\n"},
+    {"packages_no_reqpackages", "ไม่ต้องใช้แพคเกจเพิ่มเติมสำหรับการติดตั้งคอมโพเนนท์ที่เลือก"},
+    {"err_no_pagers", "คำเตือน: ไม่พบทั้งยูทิลิตี 'less' และ 'more'"},
+    {"question_continue", "คุณต้องการดำเนินการต่อหรือไม่?"},
+    {"examine_skip_yesno",
+     "การดำเนินการติดตั้งหรืออัพเกรดต่อโดยไม่แก้ไขปัญหา\n"
+     "ที่พบอาจทำให้ข้อมูลของคุณเสียหาย\n"},
+    {"question_show_settings",
+     "สาเหตุอาจมาจากปัญหาของแหล่งที่มาสำหรับการติดตั้ง การเชื่อมต่อ หรือการตั้งค่าตัวติดตั้ง "
+     "ตัวติดตั้งจะปิดลงเนื่องจากข้อผิดพลาดที่แก้ไขไม่ได้\n"
+     "คุณต้องการดูการตั้งค่าตัวติดตั้งปัจจุบันและวิธีเปลี่ยนหรือไม่?"},
+    {"need_also_message", "คอมโพเนนท์ที่คุณเลือกจะต้องติดตั้งแพคเกจจากคอมโพเนนท์ต่อไปนี้: \n"},
+    {"need_also_remove_message", "คอมโพเนนท์ที่คุณเลือกจะต้องลบแพคเกจจากคอมโพเนนท์ต่อไปนี้: \n"},
+    {"install_again",
+     "ประกาศ: มีการเผยแพร่บิลด์ผลิตภัณฑ์ใหม่ขณะที่ Tavix Installer กำลังติดตั้งแพคเกจ\n"
+     "คุณต้องการติดตั้งบิลด์นี้หรือไม่?"},
+    {"press_enter_to_exit", "กด ENTER เพื่อออก ..."},
+    {"added_comps_by_deps", "คอมโพเนนท์ต่อไปนี้จะถูกติดตั้งเนื่องจากคอมโพเนนท์ที่คุณเลือกต้องใช้:"},
+    {"removed_comps_by_deps",
+     "คอมโพเนนท์ต่อไปนี้จะถูกลบเนื่องจากขัดแย้งกับคอมโพเนนท์ที่คุณเลือกติดตั้ง "
+     "หรือต้องใช้คอมโพเนนท์ที่คุณเลือกลบ:"},
+    {"comps_no_options", "ไม่มีคอมโพเนนท์ใดที่มีการตั้งค่าการติดตั้ง"},
+    {"options_select_all_IPs", "ใช้ที่อยู่ IP ทั้งหมด"},
+    {"confirm_uninstallation", "คุณแน่ใจหรือไม่ว่าต้องการลบ %s?"},
+    {"confirm_uninstallation_title", "การลบ %s"},
+    {"cancel_uninstallation", "ผู้ใช้ยกเลิกการลบแล้ว"},
 
-// Progress, status, notice and error-report texts.
-void fillProgressTexts(MessageMap& m) {
-    m["download_file"] = "กำลังดาวน์โหลดไฟล์ ";
-    m["download_total_progress"] = "(%s จาก %s) ";
-    m["download_retry_progress"] = " (ลองใหม่ครั้งที่ %s จาก %s)";
-    m["download_completed"] = "เสร็จสมบูรณ์";
-    m["download_done"] = "เสร็จสิ้นแล้ว";
-    m["download_retry"] = "%s จะลองใหม่ใน %s วินาที...";
-    m["download_all_done"] = "ดาวน์โหลดไฟล์ทั้งหมดแล้ว";
-    m["download_ext_catalog_feed"] = "กำลังดาวน์โหลดฟีดแคตตาล็อกส่วนขยาย...";
-    m["progress_stage_init"] = "เริ่ม Tavix Installer แล้ว";
-    m["progress_stage_prep"] = "กำลังเตรียมระบบ";
-    m["progress_stage_resolv"] = "กำลังแก้ไขแพคเกจ";
-    m["progress_stage_download"] = "กำลังดาวน์โหลดแพคเกจ";
-    m["install_start"] = "การนำการเปลี่ยนแปลงไปใช้งานกับระบบ";
-    m["dpkg_register_new_arch"] = "กำลังลงทะเบียนการรองรับสถาปัตยกรรม %s";
-    m["process_apt_get_update"] = "กำลังซิงโครไนซ์ไฟล์ดัชนีแพคเกจ Debian APT...";
-    m["checking_deps"] = "กำลังตรวจสอบว่าความขึ้นต่อกันของแพคเกจได้รับการแก้ไขแล้วหรือไม่";
-    m["installling_pkgs"] = "กำลังติดตั้งแพคเกจ";
-    m["install_remove"] = "กำลังลบแพคเกจ ";
-    m["install_install_package"] = "กำลังติดตั้งแพคเกจ ";
-    m["warn_apt_cdrom_in_source"] =
-        "คำเตือน: ตรวจพบแหล่งที่มาจาก CD/DVD ในรายการแหล่งที่มาของ APT\n"
-        "ซึ่งอาจทำให้ Tavix Installer ค้างเมื่อ APT พยายามติดตั้งบางอย่างจาก CD/DVD";
-    m["err_set_proxyvar"] = "คำเตือน: การตั้งค่าตัวแปรสภาพแวดล้อม http_proxy ล้มเหลว";
-    m["install_ok"] = "นำการเปลี่ยนแปลงมาใช้งานเรียบร้อยแล้ว";
-    m["err_send_mail"] = "คำเตือน: การส่งรายงานการติดตั้งทางอีเมลล้มเหลว";
-    m["examine_perform"] = "กำลังเปิดตัวตรวจสอบคอมโพเนนท์และผลิตภัณฑ์...";
-    m["examine_unpassed"] = "การตรวจสอบความถูกต้องของคอมโพเนนท์และผลิตภัณฑ์พบปัญหาสำคัญอย่างน้อยหนึ่งรายการ:";
-    m["examine_post_results"] = "ผลการตรวจสอบคอมโพเนนท์และผลิตภัณฑ์:";
-    m["check_system_packages"] = "กำลังตรวจสอบแพคเกจที่ติดตั้ง... ";
-    m["read_system_packages"] = "กำลังดึงข้อมูลเกี่ยวกับแพคเกจที่ติดตั้ง... ";
-    m["checking_comps_status"] = "กำลังตรวจหาคอมโพเนนท์ของผลิตภัณฑ์ที่ติดตั้ง";
-    m["components_allready_installed"] = "คุณมีผลิตภัณฑ์เวอร์ชั่นล่าสุดและคอมโพเนนท์ที่เลือกทั้งหมดติดตั้งอยู่แล้ว การติดตั้งจะไม่ดำเนินการต่อ";
-    m["err_chk_md5"] = "การคำนวณค่าตรวจสอบสำหรับไฟล์ล้มเหลว ";
-    m["new_build_avail"] = "คำเตือน: มีบิลด์ผลิตภัณฑ์ใหม่ให้ใช้บนเซิร์ฟเวอร์";
-    m["err_read_prodsinfo"] = "การอ่านข้อมูลผลิตภัณฑ์จากไฟล์ล้มเหลว ";
-    m["status_not_locked"] = "Tavix Installer ไม่ได้ทำงานอยู่";
-    m["status_locked_by_another"] = "การดำเนินการอัพเดตถูกล็อกโดยกระบวนการอัพเดตอื่น";
-    m["status_busy"] = "มี Tavix Installer อีกอินสแตนซ์หนึ่งทำงานอยู่แล้ว";
-    m["status_daemon_launched"] = "เปิดดีมอนของ Tavix Installer แล้ว";
-    m["stop_already_stopped"] = "Tavix Installer ไม่ได้ทำงานอยู่";
-    m["stop_sent"] = "ร้องขอให้ปิด Tavix Installer แล้ว";
-    m["user_canceled"] = "ยับยั้งการทำงานโดยผู้ใช้";
-    m["error_sys_stable"] = "ติดตั้งแพคเกจไม่ครบทั้งหมด";
-    m["error_sys_unsure"] =
-        "คำเตือน! ติดตั้งแพคเกจไม่ครบทั้งหมด\n"
-        "โปรดตรวจสอบว่าบริการของระบบยังทำงานได้หรือไม่";
-    m["error_sys_broken"] = "โปรดทราบ! ซอฟต์แวร์ของคุณอาจทำงานไม่ได้";
-    m["error_rep_again"] = "โปรดลองติดตั้งแพคเกจอีกครั้งในภายหลัง";
-    m["error_supp_none"] = "โปรดแก้ไขปัญหานี้แล้วลองติดตั้งแพคเกจอีกครั้ง";
-    m["error_supp_maybe"] =
-        "โปรดแก้ไขปัญหานี้แล้วลองติดตั้งแพคเกจอีกครั้ง\n"
-        "ไปที่ " OM_SUPPORT_URL " เพื่อค้นหาวิธีแก้ไข";
-    m["error_supp_need"] = "ไปที่ " OM_SUPPORT_URL " เพื่อค้นหาวิธีแก้ไข";
+    // Progress, status, notice and error-report texts.
+    {"download_file", "กำลังดาวน์โหลดไฟล์ "},
+    {"download_total_progress", "(%s จาก %s) "},
+    {"download_retry_progress", " (ลองใหม่ครั้งที่ %s จาก %s)"},
+    {"download_completed", "เสร็จสมบูรณ์"},
+    {"download_done", "เสร็จสิ้นแล้ว"},
+    {"download_retry", "%s จะลองใหม่ใน %s วินาที..."},
+    {"download_all_done", "ดาวน์โหลดไฟล์ทั้งหมดแล้ว"},
+    {"download_ext_catalog_feed", "กำลังดาวน์โหลดฟีดแคตตาล็อกส่วนขยาย..."},
+    {"progress_stage_init", "เริ่ม Tavix Installer แล้ว"},
+    {"progress_stage_prep", "กำลังเตรียมระบบ"},
+    {"progress_stage_resolv", "กำลังแก้ไขแพคเกจ"},
+    {"progress_stage_download", "กำลังดาวน์โหลดแพคเกจ"},
+    {"install_start", "การนำการเปลี่ยนแปลงไปใช้งานกับระบบ"},
+    {"dpkg_register_new_arch", "กำลังลงทะเบียนการรองรับสถาปัตยกรรม %s"},
+    {"process_apt_get_update", "กำลังซิงโครไนซ์ไฟล์ดัชนีแพคเกจ Debian APT..."},
+    {"checking_deps", "กำลังตรวจสอบว่าความขึ้นต่อกันของแพคเกจได้รับการแก้ไขแล้วหรือไม่"},
+    {"installling_pkgs", "กำลังติดตั้งแพคเกจ"},
+    {"install_remove", "กำลังลบแพคเกจ "},
+    {"install_install_package", "กำลังติดตั้งแพคเกจ "},
+    {"warn_apt_cdrom_in_source",
+     "คำเตือน: ตรวจพบแหล่งที่มาจาก CD/DVD ในรายการแหล่งที่มาของ APT\n"
+     "ซึ่งอาจทำให้ Tavix Installer ค้างเมื่อ APT พยายามติดตั้งบางอย่างจาก CD/DVD"},
+    {"err_set_proxyvar", "คำเตือน: การตั้งค่าตัวแปรสภาพแวดล้อม http_proxy ล้มเหลว"},
+    {"install_ok", "นำการเปลี่ยนแปลงมาใช้งานเรียบร้อยแล้ว"},
+    {"err_send_mail", "คำเตือน: การส่งรายงานการติดตั้งทางอีเมลล้มเหลว"},
+    {"examine_perform", "กำลังเปิดตัวตรวจสอบคอมโพเนนท์และผลิตภัณฑ์..."},
+    {"examine_unpassed", "การตรวจสอบความถูกต้องของคอมโพเนนท์และผลิตภัณฑ์พบปัญหาสำคัญอย่างน้อยหนึ่งรายการ:"},
+    {"examine_post_results", "ผลการตรวจสอบคอมโพเนนท์และผลิตภัณฑ์:"},
+    {"check_system_packages", "กำลังตรวจสอบแพคเกจที่ติดตั้ง... "},
+    {"read_system_packages", "กำลังดึงข้อมูลเกี่ยวกับแพคเกจที่ติดตั้ง... "},
+    {"checking_comps_status", "กำลังตรวจหาคอมโพเนนท์ของผลิตภัณฑ์ที่ติดตั้ง"},
+    {"components_allready_installed", "คุณมีผลิตภัณฑ์เวอร์ชั่นล่าสุดและคอมโพเนนท์ที่เลือกทั้งหมดติดตั้งอยู่แล้ว การติดตั้งจะไม่ดำเนินการต่อ"},
+    {"err_chk_md5", "การคำนวณค่าตรวจสอบสำหรับไฟล์ล้มเหลว "},
+    {"new_build_avail", "คำเตือน: มีบิลด์ผลิตภัณฑ์ใหม่ให้ใช้บนเซิร์ฟเวอร์"},
+    {"err_read_prodsinfo", "การอ่านข้อมูลผลิตภัณฑ์จากไฟล์ล้มเหลว "},
+    {"status_not_locked", "Tavix Installer ไม่ได้ทำงานอยู่"},
+    {"status_locked_by_another", "การดำเนินการอัพเดตถูกล็อกโดยกระบวนการอัพเดตอื่น"},
+    {"status_busy", "มี Tavix Installer อีกอินสแตนซ์หนึ่งทำงานอยู่แล้ว"},
+    {"status_daemon_launched", "เปิดดีมอนของ Tavix Installer แล้ว"},
+    {"stop_already_stopped", "Tavix Installer ไม่ได้ทำงานอยู่"},
+    {"stop_sent", "ร้องขอให้ปิด Tavix Installer แล้ว"},
+    {"user_canceled", "ยับยั้งการทำงานโดยผู้ใช้"},
+    {"error_sys_stable", "ติดตั้งแพคเกจไม่ครบทั้งหมด"},
+    {"error_sys_unsure",
+     "คำเตือน! ติดตั้งแพคเกจไม่ครบทั้งหมด\n"
+     "โปรดตรวจสอบว่าบริการของระบบยังทำงานได้หรือไม่"},
+    {"error_sys_broken", "โปรดทราบ! ซอฟต์แวร์ของคุณอาจทำงานไม่ได้"},
+    {"error_rep_again", "โปรดลองติดตั้งแพคเกจอีกครั้งในภายหลัง"},
+    {"error_supp_none", "โปรดแก้ไขปัญหานี้แล้วลองติดตั้งแพคเกจอีกครั้ง"},
+    {"error_supp_maybe",
+     "โปรดแก้ไขปัญหานี้แล้วลองติดตั้งแพคเกจอีกครั้ง\n"
+     "ไปที่ " OM_SUPPORT_URL " เพื่อค้นหาวิธีแก้ไข"},
+    {"error_supp_need", "ไปที่ " OM_SUPPORT_URL " เพื่อค้นหาวิธีแก้ไข"},
     // No value of the retry field selects this row; it stays empty in every language.
-    m["error_rep_none"] = "";
-    m["releases_reporter_no_updates"] = "ไม่มีการอัพเดต คอมโพเนนท์ที่ติดตั้งเป็นเวอร์ชั่นล่าสุดแล้ว";
-    m["releases_reporter_list_empty"] = "ไม่มีเวอร์ชั่นผลิตภัณฑ์ที่เหมาะสม";
-    m["err_dep_from_pkg_unresolved"] = "%s: ไม่พบวิธีแก้ไขที่เหมาะสม\nสำหรับความขึ้นต่อกัน \"%s\"\n";
-    m["err_pkg_downgrade"] = "ไม่สามารถดาวน์เกรดแพคเกจ '%s' เป็นเวอร์ชั่น %s ได้: ขณะนี้ติดตั้งเวอร์ชั่น %s อยู่";
-    m["err_pkg_clash"] = "ไม่สามารถติดตั้งแพคเกจ \"%s\" และ \"%s\" พร้อมกันได้";
-    m["err_pkg_fileconfl"] = "เนื่องจากขัดแย้งกับไฟล์ \"%s\"";
-    m["err_pkg_depconfl"] = "เนื่องจาก \"%s\" ขัดแย้งกับ \"%s\"";
-    m["pkg_select_reason"] = "เลือกแพคเกจ \"%s\" เนื่องจากความขึ้นต่อกันต่อไปนี้:";
-    m["pkg_select_depend"] = "    \"%s\" จาก \"%s\"";
+    {"error_rep_none", ""},
+    {"releases_reporter_no_updates", "ไม่มีการอัพเดต คอมโพเนนท์ที่ติดตั้งเป็นเวอร์ชั่นล่าสุดแล้ว"},
+    {"releases_reporter_list_empty", "ไม่มีเวอร์ชั่นผลิตภัณฑ์ที่เหมาะสม"},
+    {"err_dep_from_pkg_unresolved", "%s: ไม่พบวิธีแก้ไขที่เหมาะสม\nสำหรับความขึ้นต่อกัน \"%s\"\n"},
+    {"err_pkg_downgrade", "ไม่สามารถดาวน์เกรดแพคเกจ '%s' เป็นเวอร์ชั่น %s ได้: ขณะนี้ติดตั้งเวอร์ชั่น %s อยู่"},
+    {"err_pkg_clash", "ไม่สามารถติดตั้งแพคเกจ \"%s\" และ \"%s\" พร้อมกันได้"},
+    {"err_pkg_fileconfl", "เนื่องจากขัดแย้งกับไฟล์ \"%s\""},
+    {"err_pkg_depconfl", "เนื่องจาก \"%s\" ขัดแย้งกับ \"%s\""},
+    {"pkg_select_reason", "เลือกแพคเกจ \"%s\" เนื่องจากความขึ้นต่อกันต่อไปนี้:"},
+    {"pkg_select_depend", "    \"%s\" จาก \"%s\""},
     // Begins with a blank and breaks its first sentence after its first words.
-    m["goto_webinterface_url"] =
-        " อินเทอร์เฟซเว็บ\n"
-        "เริ่มทำงานแล้ว\n"
-        "  โปรดไปที่ %s ในเบราว์เซอร์ของคุณ\n\n";
-    m["webinterface_exit_by_timeout"] = " Tavix Installer ถูกปิดเนื่องจากไม่มีการใช้งานเป็นเวลานาน";
-    m["upgrade_from_not_supported_versions"] =
-        "คุณสามารถอัพเกรด %s เป็น %s หรือเวอร์ชั่นก่อนหน้าเท่านั้น หากต้องการอัพเกรดเป็นเวอร์ชั่นล่าสุด "
-        "โปรดดูบทความต่อไปนี้: %s";
-    m["os_win2003_not_supported"] =
-        "Tavix ไม่รองรับ Windows Server 2003 อีกต่อไป เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นใหม่กว่า"
-        "ตามนโยบายวงจรชีวิตของเรา (" OM_LIFECYCLE_POLICY_URL ")";
-    m["os_win2008_not_supported_product_installed"] =
-        "Tavix ไม่รองรับ Windows Server 2008 อีกต่อไป เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นใหม่กว่า"
-        "ตามนโยบายวงจรชีวิตของเรา (" OM_LIFECYCLE_POLICY_URL ") โปรดดูคู่มือการย้ายระบบ (" OM_MIGRATION_GUIDE_URL ")";
-    m["os_win2008_not_supported_product_not_installed"] =
-        "Tavix ไม่รองรับ Windows Server 2008 อีกต่อไป เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นใหม่กว่า"
-        "ตามนโยบายวงจรชีวิตของเรา (" OM_LIFECYCLE_POLICY_URL ")";
-    m["os_win2008r2_not_supported_product_installed"] =
-        "Tavix ไม่รองรับ Windows Server 2008 R2 อีกต่อไป เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นใหม่กว่า"
-        "ตามนโยบายวงจรชีวิตของเรา (" OM_LIFECYCLE_POLICY_URL ") โปรดดูคู่มือการย้ายระบบ (" OM_MIGRATION_GUIDE_URL ")";
-    m["os_win2008r2_not_supported_product_not_installed"] =
-        "Tavix ไม่รองรับ Windows Server 2008 R2 อีกต่อไป เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นใหม่กว่า"
-        "ตามนโยบายวงจรชีวิตของเรา (" OM_LIFECYCLE_POLICY_URL ")";
+    {"goto_webinterface_url",
+     " อินเทอร์เฟซเว็บ\n"
+     "เริ่มทำงานแล้ว\n"
+     "  โปรดไปที่ %s ในเบราว์เซอร์ของคุณ\n\n"},
+    {"webinterface_exit_by_timeout", " Tavix Installer ถูกปิดเนื่องจากไม่มีการใช้งานเป็นเวลานาน"},
+    {"upgrade_from_not_supported_versions",
+     "คุณสามารถอัพเกรด %s เป็น %s หรือเวอร์ชั่นก่อนหน้าเท่านั้น หากต้องการอัพเกรดเป็นเวอร์ชั่นล่าสุด "
+     "โปรดดูบทความต่อไปนี้: %s"},
+    {"os_win2003_not_supported",
+     "Tavix ไม่รองรับ Windows Server 2003 อีกต่อไป เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นใหม่กว่า"
+     "ตามนโยบายวงจรชีวิตของเรา (" OM_LIFECYCLE_POLICY_URL ")"},
+    {"os_win2008_not_supported_product_installed",
+     "Tavix ไม่รองรับ Windows Server 2008 อีกต่อไป เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นใหม่กว่า"
+     "ตามนโยบายวงจรชีวิตของเรา (" OM_LIFECYCLE_POLICY_URL ") โปรดดูคู่มือการย้ายระบบ (" OM_MIGRATION_GUIDE_URL ")"},
+    {"os_win2008_not_supported_product_not_installed",
+     "Tavix ไม่รองรับ Windows Server 2008 อีกต่อไป เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นใหม่กว่า"
+     "ตามนโยบายวงจรชีวิตของเรา (" OM_LIFECYCLE_POLICY_URL ")"},
+    {"os_win2008r2_not_supported_product_installed",
+     "Tavix ไม่รองรับ Windows Server 2008 R2 อีกต่อไป เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นใหม่กว่า"
+     "ตามนโยบายวงจรชีวิตของเรา (" OM_LIFECYCLE_POLICY_URL ") โปรดดูคู่มือการย้ายระบบ (" OM_MIGRATION_GUIDE_URL ")"},
+    {"os_win2008r2_not_supported_product_not_installed",
+     "Tavix ไม่รองรับ Windows Server 2008 R2 อีกต่อไป เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นใหม่กว่า"
+     "ตามนโยบายวงจรชีวิตของเรา (" OM_LIFECYCLE_POLICY_URL ")"},
 
     // Rows that no operation shows; every language still carries them.
-    m["searching_need_pkgs"] = "กำลังกำหนดแพคเกจที่ต้องติดตั้ง";
-    m["installing_pkglist"] = "กำลังติดตั้งแพคเกจต่อไปนี้:";
-    m["err_no_librpm"] = "ข้อผิดพลาด: ไม่สามารถติดตั้งแพคเกจ RPM ได้หากไม่มี librpm";
-    m["deps_report_head"] = "สิ่งต่อไปนี้อาจทำให้การติดตั้งล้มเหลว:";
-    m["deps_long_report"] =
-        "ยังพบปัญหาอื่นๆ ด้วย สำหรับรายละเอียด\n"
-        "โปรดดูไฟล์บันทึก: %s\n";
-    m["examine_presetup"] = "การตรวจสอบคอมโพเนนท์ก่อนการอัพเดต";
-    m["examine_postsetup"] = "การตรวจสอบคอมโพเนนท์หลังการอัพเดต";
-}
+    {"searching_need_pkgs", "กำลังกำหนดแพคเกจที่ต้องติดตั้ง"},
+    {"installing_pkglist", "กำลังติดตั้งแพคเกจต่อไปนี้:"},
+    {"err_no_librpm", "ข้อผิดพลาด: ไม่สามารถติดตั้งแพคเกจ RPM ได้หากไม่มี librpm"},
+    {"deps_report_head", "สิ่งต่อไปนี้อาจทำให้การติดตั้งล้มเหลว:"},
+    {"deps_long_report",
+     "ยังพบปัญหาอื่นๆ ด้วย สำหรับรายละเอียด\n"
+     "โปรดดูไฟล์บันทึก: %s\n"},
+    {"examine_presetup", "การตรวจสอบคอมโพเนนท์ก่อนการอัพเดต"},
+    {"examine_postsetup", "การตรวจสอบคอมโพเนนท์หลังการอัพเดต"},
 
-// Command-line usage: the extended option help, the command list and the help of
-// one command (whose rows are formatted with the product id, an example release
-// version and an example release id as %1%, %2% and %3%).
-void fillUsageTexts(MessageMap& m) {
+    // Command-line usage: the extended option help, the command list and the help of
+    // one command (whose rows are formatted with the product id, an example release
+    // version and an example release id as %1%, %2% and %3%).
     // The synopsis names the program with the Thai word for installer.
-    m["usage_cmd_prefix"] = "การใช้งาน: โปรแกรมติดตั้ง ";
-    m["usage_cmd_version"] = "แสดงข้อมูลเวอร์ชั่นของ Tavix Installer";
-    m["usage_cmd_help"] = "แสดงความช่วยเหลือสำหรับคำสั่งที่ระบุหรือแสดงรายการคำสั่งทั้งหมด";
-    m["usage_cmd_list_all"] = "แสดงรายการผลิตภัณฑ์และรุ่นปรับปรุงทั้งหมดที่มีให้ใช้จากแหล่งที่มาสำหรับการติดตั้ง";
-    m["usage_cmd_list"] =
-        "แสดงรายการเอนทิตีที่มีให้ใช้สำหรับระบบปฏิบัติการที่ติดตั้งอยู่:\n"
-        "ผลิตภัณฑ์ รุ่นปรับปรุง คอมโพเนนท์ หรือค่าที่ตั้งไว้ล่วงหน้า";
-    m["usage_cmd_list_tail"] =
-        "ตัวอย่าง:\n"
-        "  แสดงรายการผลิตภัณฑ์ที่มีให้ใช้:\n"
-        "    list\n"
-        "  แสดงรายการรุ่นปรับปรุงล่าสุดของ Tavix ที่มีให้ใช้ในระดับเริ่มต้น:\n"
-        "    list %1%\n"
-        "  แสดงรายการรุ่นปรับปรุงทั้งหมดของ Tavix ที่มีให้ใช้:\n"
-        "    list %1% all\n"
-        "  แสดงรุ่นทดลองล่าสุดของ Tavix ที่มีให้ใช้ (ระดับ 'testing'):\n"
-        "    list %1% testing\n"
-        "  แสดงรายการคอมโพเนนท์ใน Tavix %2% (เลือกตาม ID ผลิตภัณฑ์และเวอร์ชั่น):\n"
-        "    list %1% %2% --components\n"
-        "  แสดงรายการค่าที่ตั้งไว้ล่วงหน้าสำหรับการติดตั้งใน Tavix %2% (เลือกตาม ID รุ่นปรับปรุง):\n"
-        "    list %3% --presets\n";
-    m["usage_cmd_install"] = "ติดตั้งผลิตภัณฑ์โดยใช้ชุดคอมโพเนนท์ที่ระบุ";
+    {"usage_cmd_prefix", "การใช้งาน: โปรแกรมติดตั้ง "},
+    {"usage_cmd_version", "แสดงข้อมูลเวอร์ชั่นของ Tavix Installer"},
+    {"usage_cmd_help", "แสดงความช่วยเหลือสำหรับคำสั่งที่ระบุหรือแสดงรายการคำสั่งทั้งหมด"},
+    {"usage_cmd_list_all", "แสดงรายการผลิตภัณฑ์และรุ่นปรับปรุงทั้งหมดที่มีให้ใช้จากแหล่งที่มาสำหรับการติดตั้ง"},
+    {"usage_cmd_list",
+     "แสดงรายการเอนทิตีที่มีให้ใช้สำหรับระบบปฏิบัติการที่ติดตั้งอยู่:\n"
+     "ผลิตภัณฑ์ รุ่นปรับปรุง คอมโพเนนท์ หรือค่าที่ตั้งไว้ล่วงหน้า"},
+    {"usage_cmd_list_tail",
+     "ตัวอย่าง:\n"
+     "  แสดงรายการผลิตภัณฑ์ที่มีให้ใช้:\n"
+     "    list\n"
+     "  แสดงรายการรุ่นปรับปรุงล่าสุดของ Tavix ที่มีให้ใช้ในระดับเริ่มต้น:\n"
+     "    list %1%\n"
+     "  แสดงรายการรุ่นปรับปรุงทั้งหมดของ Tavix ที่มีให้ใช้:\n"
+     "    list %1% all\n"
+     "  แสดงรุ่นทดลองล่าสุดของ Tavix ที่มีให้ใช้ (ระดับ 'testing'):\n"
+     "    list %1% testing\n"
+     "  แสดงรายการคอมโพเนนท์ใน Tavix %2% (เลือกตาม ID ผลิตภัณฑ์และเวอร์ชั่น):\n"
+     "    list %1% %2% --components\n"
+     "  แสดงรายการค่าที่ตั้งไว้ล่วงหน้าสำหรับการติดตั้งใน Tavix %2% (เลือกตาม ID รุ่นปรับปรุง):\n"
+     "    list %3% --presets\n"},
+    {"usage_cmd_install", "ติดตั้งผลิตภัณฑ์โดยใช้ชุดคอมโพเนนท์ที่ระบุ"},
     // No line end at the end: one empty line fewer before the option table.
-    m["usage_cmd_install_tail"] =
-        "ตัวอย่าง:\n"
-        "  ติดตั้งชุดคอมโพเนนท์ที่แนะนำของรุ่นปรับปรุงล่าสุดของ Tavix ที่เผยแพร่ทั่วไป:\n"
-        "    install\n"
-        "  ติดตั้งรุ่นทดลองล่าสุดของ Tavix ที่มีให้ใช้:\n"
-        "    install testing\n"
-        "  ติดตั้ง Tavix %2% (เลือกตามเวอร์ชั่น):\n"
-        "    install %1% %2%\n"
-        "  ติดตั้งชุดคอมโพเนนท์แบบเต็มของ Tavix %2% ยกเว้น 'java' และ 'horde'\n"
-        "  (เลือกรุ่นปรับปรุงตาม ID):\n"
-        "    install %3% --preset Full --without java horde";
-    m["usage_cmd_upgrade"] = "อัพเกรดผลิตภัณฑ์ที่ติดตั้งแล้ว";
-    m["usage_cmd_upgrade_tail"] =
-        "ตัวอย่าง:\n"
-        "  อัพเกรดเป็น Tavix %2% (เลือกตาม ID ผลิตภัณฑ์และเวอร์ชั่น):\n"
-        "    upgrade %1% %2%\n"
-        "  อัพเกรดเป็น Tavix %2% (เลือกตาม ID รุ่นปรับปรุง):\n"
-        "    upgrade %3%\n"
-        "  อัพเกรดเป็นรุ่นปรับปรุงเสถียรล่าสุดของ Tavix ที่มีให้ใช้:\n"
-        "    upgrade %1% stable\n";
-    m["usage_cmd_update"] = "อัพเดตผลิตภัณฑ์ที่ติดตั้งแล้ว";
-    m["usage_cmd_update_tail"] =
-        "ตัวอย่าง:\n"
-        "  ติดตั้งการอัพเดตล่าสุดที่มีให้ใช้สำหรับผลิตภัณฑ์ที่ติดตั้งทั้งหมด:\n"
-        "    update\n"
-        "  อัพเดตการติดตั้ง Tavix:\n"
-        "    update %1%\n"
-        "  ติดตั้งเฉพาะการอัพเดตของ Tavix ไม่อัพเดตบริการอื่นที่ Tavix จัดการหากเป็นไปได้\n"
-        "  (ใช้ได้กับผลิตภัณฑ์ '%1%' เท่านั้น):\n"
-        "    update --panel-only\n";
-    m["usage_cmd_add"] = "เพิ่มคอมโพเนนท์ให้กับผลิตภัณฑ์ที่ติดตั้งแล้ว";
-    m["usage_cmd_remove"] = "ลบคอมโพเนนท์ออกจากผลิตภัณฑ์ที่ติดตั้งแล้ว";
-    m["usage_cmd_add_remove_tail"] = "ต้องระบุ PRODUCT เว้นแต่จะมีผลิตภัณฑ์ติดตั้งอยู่เพียงรายการเดียว\n";
-    m["usage_cmd_stop"] = "หยุด Tavix Installer ที่กำลังทำงานอยู่";
-    m["usage_selector"] =
-        "SELECTOR แต่ละตัวเป็นอย่างใดอย่างหนึ่งต่อไปนี้:\n"
-        "  ID ผลิตภัณฑ์ เช่น '%1%'\n"
-        "  ระดับรุ่นปรับปรุง เช่น 'stable' หรือ 'all' เพื่อไม่กรองตามระดับ\n"
-        "  เวอร์ชั่นรุ่นปรับปรุง เช่น '%2%'\n"
-        "  ID รุ่นปรับปรุง เช่น '%3%'\n"
-        "\nใช้คำสั่ง 'list' เพื่อตรวจสอบว่าโปรแกรมเลือกใดใช้ได้\n";
-    m["usage_components"] =
-        "ตัวเลือกที่รับ COMPONENTS รับได้หลายค่า\n"
-        "ตัวอย่างการใช้งานต่อไปนี้ใช้ได้ทั้งหมด:\n"
-        "--components java --components horde\n"
-        "--components java horde\n"
-        "--components java,horde\n";
+    {"usage_cmd_install_tail",
+     "ตัวอย่าง:\n"
+     "  ติดตั้งชุดคอมโพเนนท์ที่แนะนำของรุ่นปรับปรุงล่าสุดของ Tavix ที่เผยแพร่ทั่วไป:\n"
+     "    install\n"
+     "  ติดตั้งรุ่นทดลองล่าสุดของ Tavix ที่มีให้ใช้:\n"
+     "    install testing\n"
+     "  ติดตั้ง Tavix %2% (เลือกตามเวอร์ชั่น):\n"
+     "    install %1% %2%\n"
+     "  ติดตั้งชุดคอมโพเนนท์แบบเต็มของ Tavix %2% ยกเว้น 'java' และ 'horde'\n"
+     "  (เลือกรุ่นปรับปรุงตาม ID):\n"
+     "    install %3% --preset Full --without java horde"},
+    {"usage_cmd_upgrade", "อัพเกรดผลิตภัณฑ์ที่ติดตั้งแล้ว"},
+    {"usage_cmd_upgrade_tail",
+     "ตัวอย่าง:\n"
+     "  อัพเกรดเป็น Tavix %2% (เลือกตาม ID ผลิตภัณฑ์และเวอร์ชั่น):\n"
+     "    upgrade %1% %2%\n"
+     "  อัพเกรดเป็น Tavix %2% (เลือกตาม ID รุ่นปรับปรุง):\n"
+     "    upgrade %3%\n"
+     "  อัพเกรดเป็นรุ่นปรับปรุงเสถียรล่าสุดของ Tavix ที่มีให้ใช้:\n"
+     "    upgrade %1% stable\n"},
+    {"usage_cmd_update", "อัพเดตผลิตภัณฑ์ที่ติดตั้งแล้ว"},
+    {"usage_cmd_update_tail",
+     "ตัวอย่าง:\n"
+     "  ติดตั้งการอัพเดตล่าสุดที่มีให้ใช้สำหรับผลิตภัณฑ์ที่ติดตั้งทั้งหมด:\n"
+     "    update\n"
+     "  อัพเดตการติดตั้ง Tavix:\n"
+     "    update %1%\n"
+     "  ติดตั้งเฉพาะการอัพเดตของ Tavix ไม่อัพเดตบริการอื่นที่ Tavix จัดการหากเป็นไปได้\n"
+     "  (ใช้ได้กับผลิตภัณฑ์ '%1%' เท่านั้น):\n"
+     "    update --panel-only\n"},
+    {"usage_cmd_add", "เพิ่มคอมโพเนนท์ให้กับผลิตภัณฑ์ที่ติดตั้งแล้ว"},
+    {"usage_cmd_remove", "ลบคอมโพเนนท์ออกจากผลิตภัณฑ์ที่ติดตั้งแล้ว"},
+    {"usage_cmd_add_remove_tail", "ต้องระบุ PRODUCT เว้นแต่จะมีผลิตภัณฑ์ติดตั้งอยู่เพียงรายการเดียว\n"},
+    {"usage_cmd_stop", "หยุด Tavix Installer ที่กำลังทำงานอยู่"},
+    {"usage_selector",
+     "SELECTOR แต่ละตัวเป็นอย่างใดอย่างหนึ่งต่อไปนี้:\n"
+     "  ID ผลิตภัณฑ์ เช่น '%1%'\n"
+     "  ระดับรุ่นปรับปรุง เช่น 'stable' หรือ 'all' เพื่อไม่กรองตามระดับ\n"
+     "  เวอร์ชั่นรุ่นปรับปรุง เช่น '%2%'\n"
+     "  ID รุ่นปรับปรุง เช่น '%3%'\n"
+     "\nใช้คำสั่ง 'list' เพื่อตรวจสอบว่าโปรแกรมเลือกใดใช้ได้\n"},
+    {"usage_components",
+     "ตัวเลือกที่รับ COMPONENTS รับได้หลายค่า\n"
+     "ตัวอย่างการใช้งานต่อไปนี้ใช้ได้ทั้งหมด:\n"
+     "--components java --components horde\n"
+     "--components java horde\n"
+     "--components java,horde\n"},
     // No line end at the end: one empty line fewer before the option table.
-    m["usage_product"] =
-        "PRODUCT คือโปรแกรมเลือก ID ผลิตภัณฑ์ เช่น '%1%'\n"
-        "ใช้คำสั่ง 'list' เพื่อตรวจสอบว่า ID ผลิตภัณฑ์ใดใช้ได้";
-    m["usage_verbose"] = "หากต้องการดูรายการตัวเลือกทั้งหมดที่มีให้ใช้ ให้เพิ่ม '--verbose' หรือ '-v' ในบรรทัดคำสั่ง";
-    m["usage_hdr_command_opts"] = "ตัวเลือกคำสั่ง";
-    m["usage_hdr_general_opts"] = "ตัวเลือกทั่วไป";
-    m["usage_hdr_download_opts"] = "ตัวเลือกการดาวน์โหลด";
-    m["usage_hdr_proxy_opts"] = "ตัวเลือกพร็อกซี";
-    m["usage_hdr_skip_opts"] = "ตัวเลือกสำหรับปิดลักษณะการทำงานบางอย่าง";
-    m["usage_hdr_env_opts"] = "ตัวเลือกสำหรับแทนที่สภาพแวดล้อมระบบปฏิบัติการที่ตรวจพบ";
-    m["usage_opt_source"] = "แหล่งที่มาสำหรับการติดตั้ง: URL ของมิเรอร์หรือพาธแบบเต็มไปยังไดเรกทอรี่ที่มีไฟล์ products.inf3 ระดับบนสุด";
-    m["usage_opt_target"] = "ไดเรกทอรี่สำหรับจัดเก็บไฟล์ชั่วคราวที่ดาวน์โหลด";
-    m["usage_opt_tries"] = "จำนวนครั้งสูงสุดในการลองใหม่สำหรับการดาวน์โหลด";
-    m["usage_opt_ext"] = "URL ของปลายทางแคตตาล็อกส่วนขยายของ Tavix";
-    m["usage_opt_proxy_host"] = "ชื่อโดเมนหรือที่อยู่ IP ของพร็อกซีเซิร์ฟเวอร์ HTTP(S)";
-    m["usage_opt_proxy_port"] = "หมายเลขพอร์ตของพร็อกซีเซิร์ฟเวอร์";
-    m["usage_opt_proxy_user"] = "ชื่อผู้ใช้ของพร็อกซีเซิร์ฟเวอร์";
-    m["usage_opt_proxy_pass"] = "รหัสผ่านผู้ใช้ของพร็อกซีเซิร์ฟเวอร์";
-    m["usage_opt_skip_examine"] = "ไม่เรียกใช้สคริปต์ตรวจสอบความถูกต้องของสภาพแวดล้อมและสถานะผลิตภัณฑ์";
-    m["usage_opt_skip_gpg"] = "ไม่ตรวจสอบลายเซ็น GPG ของแพคเกจ";
-    m["usage_opt_skip_cleanup"] = "ไม่ล้างข้อมูลที่เก็บข้อมูลแพคเกจเมื่อออก";
-    m["usage_opt_no_self_upgrade"] = "ไม่อนุญาตให้ Tavix Installer อัพเกรดหรือดาวน์เกรดตัวเอง";
-    m["usage_opt_help"] = "แสดงข้อความความช่วยเหลือนี้";
-    m["usage_opt_xml"] = "จัดรูปแบบเอาต์พุตเป็น XML ในโหมดนี้รหัสการออกจะเป็นศูนย์เสมอ และรายงานข้อผิดพลาดทั้งหมดเป็นส่วนหนึ่งของ XML";
-    m["usage_opt_debug"] = "เพิ่มระดับรายละเอียดของไฟล์บันทึกให้สูงสุด";
-    m["usage_opt_truncate_log"] = "ล้างไฟล์บันทึกทุกครั้งที่เริ่ม Tavix Installer";
-    m["usage_opt_separate_log"] = "ใช้ไฟล์บันทึกใหม่ทุกครั้งที่เริ่ม Tavix Installer";
-    m["usage_opt_email"] = "ที่อยู่อีเมลสำหรับส่งรายงานหลังจาก Tavix Installer ทำงานเสร็จ";
-    m["usage_opt_verbose"] = "ทำให้ข้อความความช่วยเหลือมีรายละเอียดมากขึ้น";
-    m["usage_opt_completion"] = "แสดงรายการตัวเลือกที่เครื่องอ่านได้แทนข้อความความช่วยเหลือสำหรับคำสั่ง";
-    m["usage_opt_override_os_name"] = "แทนที่ชื่อระบบปฏิบัติการที่ตรวจพบ";
-    m["usage_opt_override_os_vendor"] = "แทนที่ผู้จำหน่ายระบบปฏิบัติการที่ตรวจพบ";
-    m["usage_opt_override_os_version"] = "แทนที่เวอร์ชั่นของระบบปฏิบัติการที่ตรวจพบ";
-    m["usage_opt_override_os_arch"] = "แทนที่สถาปัตยกรรมของระบบปฏิบัติการที่ตรวจพบ";
-    m["usage_opt_override_env"] = "แทนที่สภาพแวดล้อมที่ตรวจพบ (ค่าที่เป็นไปได้: 'dedicated', 'kq')";
-    m["usage_opt_list_presets"] = "แสดงชื่อค่าที่ตั้งไว้ล่วงหน้าสำหรับการติดตั้งที่มีให้ใช้";
-    m["usage_opt_list_components"] = "แสดงคอมโพเนนท์ที่มีให้ใช้และสถานะการติดตั้ง";
-    m["usage_opt_list_options"] = "แสดงการตั้งค่าการติดตั้งที่มีให้ใช้สำหรับแต่ละคอมโพเนนท์";
-    m["usage_opt_dry_run"] = "ไม่ดำเนินการจริง แต่แสดงแพคเกจที่จะถูกติดตั้ง อัพเดต หรือลบ โดยมีเครื่องหมาย [I], [U] และ [R] ตามลำดับ";
-    m["usage_opt_install_preset"] =
-        "ติดตั้งชุดคอมโพเนนท์ที่กำหนดไว้ล่วงหน้า ใช้คำสั่ง 'list' กับตัวเลือก '--presets' "
-        "เพื่อตรวจสอบค่าที่ตั้งไว้ล่วงหน้าที่มีให้ใช้";
-    m["usage_opt_install_with"] = "เพิ่มคอมโพเนนท์ในค่าที่ตั้งไว้ล่วงหน้าที่เลือก";
-    m["usage_opt_install_without"] = "นำคอมโพเนนท์ออกจากค่าที่ตั้งไว้ล่วงหน้าที่เลือก";
-    m["usage_opt_install_components"] = "ติดตั้งคอมโพเนนท์ที่ระบุ";
-    m["usage_opt_install_options"] =
-        "เปลี่ยนการตั้งค่าของคอมโพเนนท์ผลิตภัณฑ์ ใช้คำสั่ง 'list' กับตัวเลือก '--options' "
-        "เพื่อตรวจสอบการตั้งค่าที่มีให้ใช้";
-    m["usage_opt_update_panel_only"] = "อัพเดตเฉพาะแพคเกจของ Tavix ไม่อัพเดตบริการของบุคคลที่สามหากเป็นไปได้";
-    m["usage_opt_addremove_components"] = "เพิ่มหรือลบคอมโพเนนท์ที่ระบุ";
-    m["usage_opt_stop_terminate"] =
-        "ยุติ Tavix Installer ที่กำลังทำงานโดยเร็วที่สุด แม้ว่าการติดตั้ง การอัพเดต หรือการอัพเกรดกำลังดำเนินอยู่ "
-        "(คำเตือน: อาจทำให้ระบบอยู่ในสถานะที่ไม่สอดคล้องกัน)";
+    {"usage_product",
+     "PRODUCT คือโปรแกรมเลือก ID ผลิตภัณฑ์ เช่น '%1%'\n"
+     "ใช้คำสั่ง 'list' เพื่อตรวจสอบว่า ID ผลิตภัณฑ์ใดใช้ได้"},
+    {"usage_verbose", "หากต้องการดูรายการตัวเลือกทั้งหมดที่มีให้ใช้ ให้เพิ่ม '--verbose' หรือ '-v' ในบรรทัดคำสั่ง"},
+    {"usage_hdr_command_opts", "ตัวเลือกคำสั่ง"},
+    {"usage_hdr_general_opts", "ตัวเลือกทั่วไป"},
+    {"usage_hdr_download_opts", "ตัวเลือกการดาวน์โหลด"},
+    {"usage_hdr_proxy_opts", "ตัวเลือกพร็อกซี"},
+    {"usage_hdr_skip_opts", "ตัวเลือกสำหรับปิดลักษณะการทำงานบางอย่าง"},
+    {"usage_hdr_env_opts", "ตัวเลือกสำหรับแทนที่สภาพแวดล้อมระบบปฏิบัติการที่ตรวจพบ"},
+    {"usage_opt_source", "แหล่งที่มาสำหรับการติดตั้ง: URL ของมิเรอร์หรือพาธแบบเต็มไปยังไดเรกทอรี่ที่มีไฟล์ products.inf3 ระดับบนสุด"},
+    {"usage_opt_target", "ไดเรกทอรี่สำหรับจัดเก็บไฟล์ชั่วคราวที่ดาวน์โหลด"},
+    {"usage_opt_tries", "จำนวนครั้งสูงสุดในการลองใหม่สำหรับการดาวน์โหลด"},
+    {"usage_opt_ext", "URL ของปลายทางแคตตาล็อกส่วนขยายของ Tavix"},
+    {"usage_opt_proxy_host", "ชื่อโดเมนหรือที่อยู่ IP ของพร็อกซีเซิร์ฟเวอร์ HTTP(S)"},
+    {"usage_opt_proxy_port", "หมายเลขพอร์ตของพร็อกซีเซิร์ฟเวอร์"},
+    {"usage_opt_proxy_user", "ชื่อผู้ใช้ของพร็อกซีเซิร์ฟเวอร์"},
+    {"usage_opt_proxy_pass", "รหัสผ่านผู้ใช้ของพร็อกซีเซิร์ฟเวอร์"},
+    {"usage_opt_skip_examine", "ไม่เรียกใช้สคริปต์ตรวจสอบความถูกต้องของสภาพแวดล้อมและสถานะผลิตภัณฑ์"},
+    {"usage_opt_skip_gpg", "ไม่ตรวจสอบลายเซ็น GPG ของแพคเกจ"},
+    {"usage_opt_skip_cleanup", "ไม่ล้างข้อมูลที่เก็บข้อมูลแพคเกจเมื่อออก"},
+    {"usage_opt_no_self_upgrade", "ไม่อนุญาตให้ Tavix Installer อัพเกรดหรือดาวน์เกรดตัวเอง"},
+    {"usage_opt_help", "แสดงข้อความความช่วยเหลือนี้"},
+    {"usage_opt_xml", "จัดรูปแบบเอาต์พุตเป็น XML ในโหมดนี้รหัสการออกจะเป็นศูนย์เสมอ และรายงานข้อผิดพลาดทั้งหมดเป็นส่วนหนึ่งของ XML"},
+    {"usage_opt_debug", "เพิ่มระดับรายละเอียดของไฟล์บันทึกให้สูงสุด"},
+    {"usage_opt_truncate_log", "ล้างไฟล์บันทึกทุกครั้งที่เริ่ม Tavix Installer"},
+    {"usage_opt_separate_log", "ใช้ไฟล์บันทึกใหม่ทุกครั้งที่เริ่ม Tavix Installer"},
+    {"usage_opt_email", "ที่อยู่อีเมลสำหรับส่งรายงานหลังจาก Tavix Installer ทำงานเสร็จ"},
+    {"usage_opt_verbose", "ทำให้ข้อความความช่วยเหลือมีรายละเอียดมากขึ้น"},
+    {"usage_opt_completion", "แสดงรายการตัวเลือกที่เครื่องอ่านได้แทนข้อความความช่วยเหลือสำหรับคำสั่ง"},
+    {"usage_opt_override_os_name", "แทนที่ชื่อระบบปฏิบัติการที่ตรวจพบ"},
+    {"usage_opt_override_os_vendor", "แทนที่ผู้จำหน่ายระบบปฏิบัติการที่ตรวจพบ"},
+    {"usage_opt_override_os_version", "แทนที่เวอร์ชั่นของระบบปฏิบัติการที่ตรวจพบ"},
+    {"usage_opt_override_os_arch", "แทนที่สถาปัตยกรรมของระบบปฏิบัติการที่ตรวจพบ"},
+    {"usage_opt_override_env", "แทนที่สภาพแวดล้อมที่ตรวจพบ (ค่าที่เป็นไปได้: 'dedicated', 'kq')"},
+    {"usage_opt_list_presets", "แสดงชื่อค่าที่ตั้งไว้ล่วงหน้าสำหรับการติดตั้งที่มีให้ใช้"},
+    {"usage_opt_list_components", "แสดงคอมโพเนนท์ที่มีให้ใช้และสถานะการติดตั้ง"},
+    {"usage_opt_list_options", "แสดงการตั้งค่าการติดตั้งที่มีให้ใช้สำหรับแต่ละคอมโพเนนท์"},
+    {"usage_opt_dry_run", "ไม่ดำเนินการจริง แต่แสดงแพคเกจที่จะถูกติดตั้ง อัพเดต หรือลบ โดยมีเครื่องหมาย [I], [U] และ [R] ตามลำดับ"},
+    {"usage_opt_install_preset",
+     "ติดตั้งชุดคอมโพเนนท์ที่กำหนดไว้ล่วงหน้า ใช้คำสั่ง 'list' กับตัวเลือก '--presets' "
+     "เพื่อตรวจสอบค่าที่ตั้งไว้ล่วงหน้าที่มีให้ใช้"},
+    {"usage_opt_install_with", "เพิ่มคอมโพเนนท์ในค่าที่ตั้งไว้ล่วงหน้าที่เลือก"},
+    {"usage_opt_install_without", "นำคอมโพเนนท์ออกจากค่าที่ตั้งไว้ล่วงหน้าที่เลือก"},
+    {"usage_opt_install_components", "ติดตั้งคอมโพเนนท์ที่ระบุ"},
+    {"usage_opt_install_options",
+     "เปลี่ยนการตั้งค่าของคอมโพเนนท์ผลิตภัณฑ์ ใช้คำสั่ง 'list' กับตัวเลือก '--options' "
+     "เพื่อตรวจสอบการตั้งค่าที่มีให้ใช้"},
+    {"usage_opt_update_panel_only", "อัพเดตเฉพาะแพคเกจของ Tavix ไม่อัพเดตบริการของบุคคลที่สามหากเป็นไปได้"},
+    {"usage_opt_addremove_components", "เพิ่มหรือลบคอมโพเนนท์ที่ระบุ"},
+    {"usage_opt_stop_terminate",
+     "ยุติ Tavix Installer ที่กำลังทำงานโดยเร็วที่สุด แม้ว่าการติดตั้ง การอัพเดต หรือการอัพเกรดกำลังดำเนินอยู่ "
+     "(คำเตือน: อาจทำให้ระบบอยู่ในสถานะที่ไม่สอดคล้องกัน)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
-    m["usage_header"] =
-        "การใช้งาน: โปรแกรมติดตั้ง [OPTIONS]\n"
-        "\n"
-        "เรียกใช้ Tavix Installer โดยไม่มีตัวเลือกเพื่อเริ่มเป็นตัวช่วยแบบโต้ตอบ\n"
-        "\n";
-    m["usage_install"] =
-        " ตัวเลือกการติดตั้งผลิตภัณฑ์และคอมโพเนนท์:\n"
-        "--installation-type <type name>\n"
-        "ติดตั้งชุดคอมโพเนนท์ที่กำหนดไว้ล่วงหน้า (ประเภทการติดตั้ง) ใช้ตัวเลือกนี้ได้เฉพาะ\n"
-        "เมื่อติดตั้งผลิตภัณฑ์ ไม่ใช่เมื่อมีผลิตภัณฑ์เวอร์ชั่นใดติดตั้งอยู่แล้ว\n"
-        "ตัวอย่าง:\n"
-        "1) ติดตั้งชุดคอมโพเนนท์ที่แนะนำของรุ่นปรับปรุงล่าสุดของ Tavix ที่เผยแพร่ทั่วไป:\n"
-        "  --select-product-id tavix \\\n"
-        "  --select-release-latest --installation-type Recommended\n"
-        "2) ติดตั้งคอมโพเนนท์ทั้งหมดของรุ่นปรับปรุงเสถียรล่าสุดของ Tavix:\n"
-        "  --select-product-id tavix --select-release-latest \\\n"
-        "  --tier stable --installation-type Full\n"
-        "\n"
-        "--install-component <component id>\n"
-        "ติดตั้งคอมโพเนนท์ที่มีตัวระบุที่กำหนด ใช้ตัวเลือกนี้ได้ทั้งในการติดตั้งผลิตภัณฑ์ครั้งแรก\n"
-        "และการเพิ่มคอมโพเนนท์ให้กับผลิตภัณฑ์ที่ติดตั้งแล้ว\n"
-        "ตัวอย่าง:\n"
-        "1) ติดตั้ง Tavix 12.5.30 พร้อมคอมโพเนนท์ที่ระบุ (รายการคอมโพเนนท์ถูกย่อไว้):\n"
-        "  --select-product-id tavix \\\n"
-        "  --select-release-id TAVIX_12_5_30 \\\n"
-        "  --install-component panel \\\n"
-        "  --install-component phpgroup \\\n"
-        "  --install-component web-hosting ...\n"
-        "2) เพิ่มคอมโพเนนท์ 'java' ให้กับ Tavix ที่ติดตั้งแล้ว:\n"
-        "  --select-product-id tavix --select-release-current \\\n"
-        "  --install-component java\n"
-        "\n"
-        "--set-option <setting_name>=<setting_value>\n"
-        "เปลี่ยนค่าของการตั้งค่าคอมโพเนนท์ หากต้องการดูรายการการตั้งค่าทั้งหมดที่มีให้ใช้\n"
-        "ให้ใช้ตัวเลือก --show-options\n"
-        "\n";
-    m["usage_remove"] =
-        " ตัวเลือกการลบผลิตภัณฑ์และคอมโพเนนท์:\n"
-        "    --remove-component <component id>\n"
-        "                         ลบคอมโพเนนท์ที่มีตัวระบุที่กำหนด\n"
-        "                         ตัวอย่าง:\n"
-        "                         1) ลบคอมโพเนนท์เว็บเมล 'horde':\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --remove-component horde\n"
-        "                         2) แทนที่เมลเซิร์ฟเวอร์ 'qmail' ด้วย 'postfix':\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --remove-component qmail --install-component postfix\n"
-        "\n"
-        "    --remove-everything  ลบคอมโพเนนท์ทั้งหมดของเวอร์ชั่นผลิตภัณฑ์ที่เลือก\n"
-        "                         ซึ่งเท่ากับการถอนติดตั้งผลิตภัณฑ์\n"
-        "                         ตัวอย่าง:\n"
-        "                           --select-product-id tavix --remove-everything\n"
-        "\n";
-    m["usage_upgrade"] =
-        " ตัวเลือกสำหรับการอัพเดตและอัพเกรดผลิตภัณฑ์:\n"
-        "    --upgrade-installed-components\n"
-        "                         อัพเดตหรืออัพเกรดคอมโพเนนท์ที่ติดตั้งทั้งหมด\n"
-        "                         ของเวอร์ชั่นผลิตภัณฑ์ที่เลือก\n"
-        "                         ตัวอย่าง:\n"
-        "                         1) ติดตั้งการอัพเดตล่าสุดสำหรับ Tavix เวอร์ชั่นที่ติดตั้ง:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --upgrade-installed-components\n"
-        "                         2) อัพเกรด Tavix เป็นเวอร์ชั่น 12.5.30:\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-id TAVIX_12_5_30 \\\n"
-        "                           --upgrade-installed-components\n"
-        "\n";
-    m["usage_selectors"] =
-        " ตัวเลือกสำหรับการเลือกผลิตภัณฑ์และเวอร์ชั่น:\n"
-        "--select-product-id <product id>\n"
-        "เลือกผลิตภัณฑ์ตามตัวระบุ หากต้องการดูตัวระบุผลิตภัณฑ์ ให้ใช้ --show-all-releases\n"
-        "ตัวเลือกนี้ขึ้นอยู่กับลำดับ ต้องระบุก่อนตัวเลือกที่เลือกรุ่นปรับปรุง\n"
-        "\n"
-        "--select-release-id <release id>\n"
-        "เลือกรุ่นปรับปรุงของผลิตภัณฑ์ตามตัวระบุ\n"
-        "\n"
-        "--select-release-latest\n"
-        "เลือกรุ่นปรับปรุงล่าสุดที่มีให้ใช้สำหรับระบบปฏิบัติการนี้ภายในระดับที่เลือก\n"
-        "\n"
-        "--select-release-current\n"
-        "เลือกรุ่นปรับปรุงที่ติดตั้งอยู่\n"
-        "\n"
-        "--tier <tiers> เลือกรุ่นปรับปรุงของระดับที่ระบุ คั่นหลายระดับด้วยเครื่องหมายจุลภาค\n"
-        "ตัวอย่าง: --tier stable,release,testing\n"
-        "\n"
-        "--all-versions ไม่กรองรุ่นปรับปรุงตามระดับ ตั้งแต่ Tavix Installer เวอร์ชั่น 3.11\n"
-        "ผลิตภัณฑ์ทุกเวอร์ชั่นอยู่ในระดับอย่างน้อยหนึ่งระดับ และโดยค่าเริ่มต้นจะแสดงเฉพาะ\n"
-        "เวอร์ชั่นล่าสุดของระดับ 'stable,release,current' และเวอร์ชั่นที่ติดตั้งอยู่\n"
-        "\n";
-    m["usage_list"] =
-        " ตัวเลือกสำหรับแสดงรายการเอนทิตีที่มีให้ใช้ที่แหล่งที่มาสำหรับการติดตั้ง:\n"
-        "--show-releases แสดงรุ่นปรับปรุงที่มีให้ใช้สำหรับระบบปฏิบัติการนี้พร้อมตัวระบุ\n"
-        "คำอธิบาย และระดับ คอลัมน์แรกคือตัวระบุผลิตภัณฑ์ และคอลัมน์ที่สองคือตัวระบุ\n"
-        "รุ่นปรับปรุง เพื่อใช้กับตัวเลือก --select-product-id, --select-release-id\n"
-        "และ --tier\n"
-        "\n"
-        "--show-all-releases แสดงรุ่นปรับปรุงทั้งหมดที่มีให้ใช้ที่แหล่งที่มาสำหรับการติดตั้ง\n"
-        "ในรูปแบบเดียวกัน\n"
-        "\n"
-        "--show-os-list แสดงระบบปฏิบัติการที่เวอร์ชั่นผลิตภัณฑ์ที่เลือกรองรับ\n"
-        "\n"
-        "--show-installation-types\n"
-        "แสดงชื่อของชุดคอมโพเนนท์ที่กำหนดไว้ล่วงหน้า (ประเภทการติดตั้ง)\n"
-        "ของเวอร์ชั่นผลิตภัณฑ์ที่เลือก\n"
-        "\n"
-        "--show-components แสดงคอมโพเนนท์ของเวอร์ชั่นผลิตภัณฑ์ที่เลือก\n"
-        "พร้อมสถานะการติดตั้งและคำอธิบาย\n"
-        "\n"
-        "--show-upgradable-components\n"
-        "แสดงคอมโพเนนท์ที่ติดตั้งแล้วซึ่งมีการอัพเดต\n"
-        "\n"
-        "--show-options แสดงการตั้งค่าของคอมโพเนนท์ ใช้ตัวเลือกนี้ได้ร่วมกับ\n"
-        "--show-components หรือ --show-upgradable-components เท่านั้น\n"
-        "\n"
-        "--show-packages ไม่ติดตั้ง อัพเดต หรือลบสิ่งใด แต่แสดงแพคเกจที่จะถูกติดตั้ง อัพเดต\n"
-        "หรือลบ โดยมีเครื่องหมาย [I], [U] และ [R] ตามลำดับ\n"
-        "\n";
-    m["usage_feedback"] =
-        " ตัวเลือกการควบคุมคำติชม:\n"
-        "--enable-feedback เริ่มการส่งรายงานเกี่ยวกับปัญหาการติดตั้งและการอัพเกรดไปยัง Tavix\n"
-        "โดยอัตโนมัติ\n"
-        "สำคัญ: ตัวเลือกนี้มีผลกับการดำเนินการทั้งหมดกับ Tavix หลังจากนี้\n"
-        "\n"
-        "--disable-feedback หยุดการส่งรายงานเกี่ยวกับปัญหาการติดตั้งและการอัพเกรดไปยัง Tavix\n"
-        "โดยอัตโนมัติ\n"
-        "สำคัญ: ตัวเลือกนี้มีผลกับการดำเนินการทั้งหมดกับ Tavix หลังจากนี้\n"
-        "\n";
-    m["usage_download"] =
-        " ตัวเลือกการดาวน์โหลด:\n"
-        "--source <URL or absolute path>\n"
-        "แหล่งที่มาสำหรับการติดตั้ง: URL ของมิเรอร์หรือพาธแบบเต็มไปยังไดเรกทอรี่\n"
-        "ที่มีไฟล์ products.inf3 ระดับบนสุด\n"
-        "ค่าตัวอย่าง:\n" OM_UPDATE_SERVER_URL
-        "\n"
-        "/root/helvarine/\n" OM_UPDATE_SERVER_WINDOWS_URL
-        "\n"
-        "C:\\HelvarineInstaller\\helvarine\n"
-        "\n"
-        "--target <dir> ไดเรกทอรี่สำหรับจัดเก็บไฟล์ชั่วคราวที่ดาวน์โหลด\n"
-        "ค่าตัวอย่าง:\n"
-        "/root/helvarine/\n"
-        "\n"
-        "--download-retry-count <number>\n"
-        "จำนวนครั้งสูงสุดในการลองใหม่สำหรับการดาวน์โหลด\n"
-        "\n";
-    m["usage_proxy"] =
-        " ตัวเลือกพร็อกซีเซิร์ฟเวอร์:\n"
-        "    --proxy-host <host>  ชื่อโดเมนหรือที่อยู่ IP ของพร็อกซีเซิร์ฟเวอร์ HTTP(S)\n"
-        "\n"
-        "    --proxy-port <port>  หมายเลขพอร์ตของพร็อกซีเซิร์ฟเวอร์\n"
-        "\n"
-        "    --proxy-user <user>  ตั้งชื่อผู้ใช้สำหรับการอนุญาตที่พร็อกซีเซิร์ฟเวอร์\n"
-        "\n"
-        "    --proxy-password <password>\n"
-        "                         ตั้งรหัสผ่านสำหรับการอนุญาตที่พร็อกซีเซิร์ฟเวอร์\n"
-        "\n";
-    m["usage_override"] =
-        " ตัวเลือกสำหรับแทนที่สภาพแวดล้อมระบบปฏิบัติการที่ตรวจพบ:\n"
-        "    --override-os-name <arg>\n"
-        "                         แทนที่ชื่อระบบปฏิบัติการที่ตรวจพบ\n"
-        "\n"
-        "    --override-os-vendor <arg>\n"
-        "                         แทนที่ผู้จำหน่ายระบบปฏิบัติการที่ตรวจพบ\n"
-        "\n"
-        "    --override-os-version <arg>\n"
-        "                         แทนที่เวอร์ชั่นของระบบปฏิบัติการที่ตรวจพบ\n"
-        "\n"
-        "    --override-os-arch <arg>\n"
-        "                         แทนที่สถาปัตยกรรมของระบบปฏิบัติการที่ตรวจพบ\n"
-        "\n"
-        "    --override-environment <arg>\n"
-        "                         แทนที่สภาพแวดล้อมที่ตรวจพบ\n"
-        "                         (ค่าที่เป็นไปได้: 'dedicated', 'kq')\n"
-        "\n";
-    m["usage_no_warn"] =
-        " ตัวเลือกสำหรับระงับคำเตือน:\n"
-        "--skip-components-check\n"
-        "ไม่เรียกใช้สคริปต์ตรวจสอบความถูกต้องของสถานะสภาพแวดล้อม รวมถึงการตรวจสอบ\n"
-        "ก่อนอัพเกรด ตัวเลือกนี้มีไว้สำหรับโหมดอัตโนมัติ และไม่แนะนำให้ใช้ในกรณีอื่น\n"
-        "\n";
-    m["usage_automation"] =
-        " ตัวเลือกสำหรับการโต้ตอบกับซอฟต์แวร์อื่นและการอัพเดตอัตโนมัติ:\n"
-        "--enable-xml-output สร้างเอาต์พุตทั้งหมดในรูปแบบ XML รายงานข้อผิดพลาดเป็นส่วนหนึ่ง\n"
-        "ของเอาต์พุต XML ในโหมดนี้รหัสการออกจะเป็นศูนย์เสมอ\n"
-        "\n"
-        "--query-status ตรวจสอบว่า Tavix Installer ทำงานอยู่หรือไม่ สถานะจะถูกส่งกลับ\n"
-        "เป็นรหัสการออก (0 - Tavix Installer ว่าง, 1 - Tavix Installer กำลังทำงานและไม่ว่าง)\n"
-        "หรือเป็น XML เมื่อระบุ --enable-xml-output\n"
-        "\n"
-        "--check-updates แสดงรุ่นปรับปรุงที่เวอร์ชั่นผลิตภัณฑ์ที่ติดตั้งสามารถอัพเดต\n"
-        "หรืออัพเกรดไปได้\n"
-        "ตัวอย่าง:\n"
-        "  --select-product-id tavix --check-updates\n"
-        "\n"
-        "--no-daemon ดำเนินการติดตั้งในเบื้องหน้า\n"
-        "\n";
-    m["usage_web"] =
-        " ตัวเลือกอินเทอร์เฟซเว็บ:\n"
-        "--web-interface เปิดตัวช่วยการติดตั้งบนเว็บในเบราว์เซอร์\n"
-        "\n"
-        "--ssl-cert <file.pem>\n"
-        "ไฟล์ใบรับรองที่ใช้รักษาความปลอดภัยของการเชื่อมต่อกับตัวช่วยการติดตั้งบนเว็บ\n"
-        "\n"
-        "--without-ssl ไม่รักษาความปลอดภัยของการเชื่อมต่อกับตัวช่วยการติดตั้งบนเว็บ\n"
-        "\n";
-    m["usage_console"] =
-        " ตัวเลือกอินเทอร์เฟซผู้ใช้คอนโซลแบบโต้ตอบ:\n"
-        "--no-clear ไม่ล้างหน้าจอเมื่อย้ายระหว่างหน้าของตัวช่วย\n"
-        "\n";
-    m["usage_obsolete"] =
-        " ตัวเลือกที่ล้าสมัย:\n"
-        "--disable-tavix-sys-updates\n"
-        "ไม่ใช้การอัพเดตระบบปฏิบัติการที่มาพร้อมกับ Tavix และผลิตภัณฑ์อื่น\n"
-        "\n"
-        "--install-everything\n"
-        "ติดตั้งคอมโพเนนท์ทั้งหมดของเวอร์ชั่นผลิตภัณฑ์ที่เลือก ใช้\n"
-        "'--installation-type Full' แทนหากผลิตภัณฑ์มีประเภทการติดตั้งนี้\n"
-        "\n";
-    m["usage_deprecated"] =
-        " ตัวเลือกที่เลิกใช้แล้วและจะถูกละเว้น:\n"
-        "--source-type ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
-        "ระบบจะตรวจหาประเภทแหล่งที่มาจากค่าของตัวเลือก --source\n"
-        "\n"
-        "--no-space-check ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
-        "หากต้องการข้ามการตรวจสอบพื้นที่ดิสก์ ให้ใช้ตัวเลือก --skip-components-check\n"
-        "\n"
-        "--add-source ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
-        "เพิ่มที่เก็บข้อมูลแพคเกจด้วยตัวจัดการแพคเกจของระบบ (apt หรือ yum)\n"
-        "\n"
-        "--show-additional-source-types\n"
-        "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
-        "\n"
-        "--show-additional-sources\n"
-        "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
-        "\n"
-        "--allow-kernel-install\n"
-        "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
-        "ผลิตภัณฑ์เวอร์ชั่นใหม่ไม่จำเป็นต้องอัพเดตเคอร์เนล\n"
-        "\n"
-        "--install-system-only\n"
-        "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
-        "แพคเกจผลิตภัณฑ์จะถูกติดตั้งเสมอ\n"
-        "\n"
-        "--disable-major-updates\n"
-        "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
-        "ไม่รองรับการอัพเดตที่มีเฉพาะแพตช์อีกต่อไป การอัพเดตทุกครั้งจะติดตั้งเป็นรุ่นปรับปรุงทั้งชุด\n"
-        "\n"
-        "--reinstall-patch\n"
-        "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
-        "ไม่มีการใช้แพตช์ตั้งแต่ Glarvant\n"
-        "\n"
-        "--repatch\n"
-        "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
-        "ไม่มีการใช้แพตช์ตั้งแต่ Glarvant\n"
-        "\n"
-        "--mirror-os\n"
-        "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
-        "\n";
-    m["usage_logging"] =
-        " ตัวเลือกการควบคุมการบันทึก:\n"
-        "--notify-email <email>\n"
-        "ที่อยู่อีเมลสำหรับส่งรายงานหลังจาก Tavix Installer ทำงานเสร็จ\n"
-        "\n"
-        "--truncate-log ล้างไฟล์บันทึกทุกครั้งที่เริ่ม Tavix Installer\n"
-        "\n"
-        "--separate-log ใช้ไฟล์บันทึกใหม่ทุกครั้งที่เริ่ม Tavix Installer\n"
-        "\n"
-        "--debug เพิ่มระดับรายละเอียดของไฟล์บันทึกให้สูงสุด\n"
-        "\n";
-    m["usage_help"] =
-        " ตัวเลือกสำหรับรับข้อมูลเกี่ยวกับ Tavix Installer:\n"
-        "    --version            แสดงเวอร์ชั่นของ Tavix Installer\n"
-        "\n"
-        "    --usage,\n"
-        "    --help               แสดงหน้าความช่วยเหลือหลัก\n"
-        "\n"
-        "    --help-options       แสดงหน้าความช่วยเหลือนี้\n"
-        "\n";
+    {"usage_header",
+     "การใช้งาน: โปรแกรมติดตั้ง [OPTIONS]\n"
+     "\n"
+     "เรียกใช้ Tavix Installer โดยไม่มีตัวเลือกเพื่อเริ่มเป็นตัวช่วยแบบโต้ตอบ\n"
+     "\n"},
+    {"usage_install",
+     " ตัวเลือกการติดตั้งผลิตภัณฑ์และคอมโพเนนท์:\n"
+     "--installation-type <type name>\n"
+     "ติดตั้งชุดคอมโพเนนท์ที่กำหนดไว้ล่วงหน้า (ประเภทการติดตั้ง) ใช้ตัวเลือกนี้ได้เฉพาะ\n"
+     "เมื่อติดตั้งผลิตภัณฑ์ ไม่ใช่เมื่อมีผลิตภัณฑ์เวอร์ชั่นใดติดตั้งอยู่แล้ว\n"
+     "ตัวอย่าง:\n"
+     "1) ติดตั้งชุดคอมโพเนนท์ที่แนะนำของรุ่นปรับปรุงล่าสุดของ Tavix ที่เผยแพร่ทั่วไป:\n"
+     "  --select-product-id tavix \\\n"
+     "  --select-release-latest --installation-type Recommended\n"
+     "2) ติดตั้งคอมโพเนนท์ทั้งหมดของรุ่นปรับปรุงเสถียรล่าสุดของ Tavix:\n"
+     "  --select-product-id tavix --select-release-latest \\\n"
+     "  --tier stable --installation-type Full\n"
+     "\n"
+     "--install-component <component id>\n"
+     "ติดตั้งคอมโพเนนท์ที่มีตัวระบุที่กำหนด ใช้ตัวเลือกนี้ได้ทั้งในการติดตั้งผลิตภัณฑ์ครั้งแรก\n"
+     "และการเพิ่มคอมโพเนนท์ให้กับผลิตภัณฑ์ที่ติดตั้งแล้ว\n"
+     "ตัวอย่าง:\n"
+     "1) ติดตั้ง Tavix 12.5.30 พร้อมคอมโพเนนท์ที่ระบุ (รายการคอมโพเนนท์ถูกย่อไว้):\n"
+     "  --select-product-id tavix \\\n"
+     "  --select-release-id TAVIX_12_5_30 \\\n"
+     "  --install-component panel \\\n"
+     "  --install-component phpgroup \\\n"
+     "  --install-component web-hosting ...\n"
+     "2) เพิ่มคอมโพเนนท์ 'java' ให้กับ Tavix ที่ติดตั้งแล้ว:\n"
+     "  --select-product-id tavix --select-release-current \\\n"
+     "  --install-component java\n"
+     "\n"
+     "--set-option <setting_name>=<setting_value>\n"
+     "เปลี่ยนค่าของการตั้งค่าคอมโพเนนท์ หากต้องการดูรายการการตั้งค่าทั้งหมดที่มีให้ใช้\n"
+     "ให้ใช้ตัวเลือก --show-options\n"
+     "\n"},
+    {"usage_remove",
+     " ตัวเลือกการลบผลิตภัณฑ์และคอมโพเนนท์:\n"
+     "    --remove-component <component id>\n"
+     "                         ลบคอมโพเนนท์ที่มีตัวระบุที่กำหนด\n"
+     "                         ตัวอย่าง:\n"
+     "                         1) ลบคอมโพเนนท์เว็บเมล 'horde':\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component horde\n"
+     "                         2) แทนที่เมลเซิร์ฟเวอร์ 'qmail' ด้วย 'postfix':\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component qmail --install-component postfix\n"
+     "\n"
+     "    --remove-everything  ลบคอมโพเนนท์ทั้งหมดของเวอร์ชั่นผลิตภัณฑ์ที่เลือก\n"
+     "                         ซึ่งเท่ากับการถอนติดตั้งผลิตภัณฑ์\n"
+     "                         ตัวอย่าง:\n"
+     "                           --select-product-id tavix --remove-everything\n"
+     "\n"},
+    {"usage_upgrade",
+     " ตัวเลือกสำหรับการอัพเดตและอัพเกรดผลิตภัณฑ์:\n"
+     "    --upgrade-installed-components\n"
+     "                         อัพเดตหรืออัพเกรดคอมโพเนนท์ที่ติดตั้งทั้งหมด\n"
+     "                         ของเวอร์ชั่นผลิตภัณฑ์ที่เลือก\n"
+     "                         ตัวอย่าง:\n"
+     "                         1) ติดตั้งการอัพเดตล่าสุดสำหรับ Tavix เวอร์ชั่นที่ติดตั้ง:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --upgrade-installed-components\n"
+     "                         2) อัพเกรด Tavix เป็นเวอร์ชั่น 12.5.30:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --upgrade-installed-components\n"
+     "\n"},
+    {"usage_selectors",
+     " ตัวเลือกสำหรับการเลือกผลิตภัณฑ์และเวอร์ชั่น:\n"
+     "--select-product-id <product id>\n"
+     "เลือกผลิตภัณฑ์ตามตัวระบุ หากต้องการดูตัวระบุผลิตภัณฑ์ ให้ใช้ --show-all-releases\n"
+     "ตัวเลือกนี้ขึ้นอยู่กับลำดับ ต้องระบุก่อนตัวเลือกที่เลือกรุ่นปรับปรุง\n"
+     "\n"
+     "--select-release-id <release id>\n"
+     "เลือกรุ่นปรับปรุงของผลิตภัณฑ์ตามตัวระบุ\n"
+     "\n"
+     "--select-release-latest\n"
+     "เลือกรุ่นปรับปรุงล่าสุดที่มีให้ใช้สำหรับระบบปฏิบัติการนี้ภายในระดับที่เลือก\n"
+     "\n"
+     "--select-release-current\n"
+     "เลือกรุ่นปรับปรุงที่ติดตั้งอยู่\n"
+     "\n"
+     "--tier <tiers> เลือกรุ่นปรับปรุงของระดับที่ระบุ คั่นหลายระดับด้วยเครื่องหมายจุลภาค\n"
+     "ตัวอย่าง: --tier stable,release,testing\n"
+     "\n"
+     "--all-versions ไม่กรองรุ่นปรับปรุงตามระดับ ตั้งแต่ Tavix Installer เวอร์ชั่น 3.11\n"
+     "ผลิตภัณฑ์ทุกเวอร์ชั่นอยู่ในระดับอย่างน้อยหนึ่งระดับ และโดยค่าเริ่มต้นจะแสดงเฉพาะ\n"
+     "เวอร์ชั่นล่าสุดของระดับ 'stable,release,current' และเวอร์ชั่นที่ติดตั้งอยู่\n"
+     "\n"},
+    {"usage_list",
+     " ตัวเลือกสำหรับแสดงรายการเอนทิตีที่มีให้ใช้ที่แหล่งที่มาสำหรับการติดตั้ง:\n"
+     "--show-releases แสดงรุ่นปรับปรุงที่มีให้ใช้สำหรับระบบปฏิบัติการนี้พร้อมตัวระบุ\n"
+     "คำอธิบาย และระดับ คอลัมน์แรกคือตัวระบุผลิตภัณฑ์ และคอลัมน์ที่สองคือตัวระบุ\n"
+     "รุ่นปรับปรุง เพื่อใช้กับตัวเลือก --select-product-id, --select-release-id\n"
+     "และ --tier\n"
+     "\n"
+     "--show-all-releases แสดงรุ่นปรับปรุงทั้งหมดที่มีให้ใช้ที่แหล่งที่มาสำหรับการติดตั้ง\n"
+     "ในรูปแบบเดียวกัน\n"
+     "\n"
+     "--show-os-list แสดงระบบปฏิบัติการที่เวอร์ชั่นผลิตภัณฑ์ที่เลือกรองรับ\n"
+     "\n"
+     "--show-installation-types\n"
+     "แสดงชื่อของชุดคอมโพเนนท์ที่กำหนดไว้ล่วงหน้า (ประเภทการติดตั้ง)\n"
+     "ของเวอร์ชั่นผลิตภัณฑ์ที่เลือก\n"
+     "\n"
+     "--show-components แสดงคอมโพเนนท์ของเวอร์ชั่นผลิตภัณฑ์ที่เลือก\n"
+     "พร้อมสถานะการติดตั้งและคำอธิบาย\n"
+     "\n"
+     "--show-upgradable-components\n"
+     "แสดงคอมโพเนนท์ที่ติดตั้งแล้วซึ่งมีการอัพเดต\n"
+     "\n"
+     "--show-options แสดงการตั้งค่าของคอมโพเนนท์ ใช้ตัวเลือกนี้ได้ร่วมกับ\n"
+     "--show-components หรือ --show-upgradable-components เท่านั้น\n"
+     "\n"
+     "--show-packages ไม่ติดตั้ง อัพเดต หรือลบสิ่งใด แต่แสดงแพคเกจที่จะถูกติดตั้ง อัพเดต\n"
+     "หรือลบ โดยมีเครื่องหมาย [I], [U] และ [R] ตามลำดับ\n"
+     "\n"},
+    {"usage_feedback",
+     " ตัวเลือกการควบคุมคำติชม:\n"
+     "--enable-feedback เริ่มการส่งรายงานเกี่ยวกับปัญหาการติดตั้งและการอัพเกรดไปยัง Tavix\n"
+     "โดยอัตโนมัติ\n"
+     "สำคัญ: ตัวเลือกนี้มีผลกับการดำเนินการทั้งหมดกับ Tavix หลังจากนี้\n"
+     "\n"
+     "--disable-feedback หยุดการส่งรายงานเกี่ยวกับปัญหาการติดตั้งและการอัพเกรดไปยัง Tavix\n"
+     "โดยอัตโนมัติ\n"
+     "สำคัญ: ตัวเลือกนี้มีผลกับการดำเนินการทั้งหมดกับ Tavix หลังจากนี้\n"
+     "\n"},
+    {"usage_download",
+     " ตัวเลือกการดาวน์โหลด:\n"
+     "--source <URL or absolute path>\n"
+     "แหล่งที่มาสำหรับการติดตั้ง: URL ของมิเรอร์หรือพาธแบบเต็มไปยังไดเรกทอรี่\n"
+     "ที่มีไฟล์ products.inf3 ระดับบนสุด\n"
+     "ค่าตัวอย่าง:\n" OM_UPDATE_SERVER_URL "\n"
+     "/root/helvarine/\n" OM_UPDATE_SERVER_WINDOWS_URL "\n"
+     "C:\\HelvarineInstaller\\helvarine\n"
+     "\n"
+     "--target <dir> ไดเรกทอรี่สำหรับจัดเก็บไฟล์ชั่วคราวที่ดาวน์โหลด\n"
+     "ค่าตัวอย่าง:\n"
+     "/root/helvarine/\n"
+     "\n"
+     "--download-retry-count <number>\n"
+     "จำนวนครั้งสูงสุดในการลองใหม่สำหรับการดาวน์โหลด\n"
+     "\n"},
+    {"usage_proxy",
+     " ตัวเลือกพร็อกซีเซิร์ฟเวอร์:\n"
+     "    --proxy-host <host>  ชื่อโดเมนหรือที่อยู่ IP ของพร็อกซีเซิร์ฟเวอร์ HTTP(S)\n"
+     "\n"
+     "    --proxy-port <port>  หมายเลขพอร์ตของพร็อกซีเซิร์ฟเวอร์\n"
+     "\n"
+     "    --proxy-user <user>  ตั้งชื่อผู้ใช้สำหรับการอนุญาตที่พร็อกซีเซิร์ฟเวอร์\n"
+     "\n"
+     "    --proxy-password <password>\n"
+     "                         ตั้งรหัสผ่านสำหรับการอนุญาตที่พร็อกซีเซิร์ฟเวอร์\n"
+     "\n"},
+    {"usage_override",
+     " ตัวเลือกสำหรับแทนที่สภาพแวดล้อมระบบปฏิบัติการที่ตรวจพบ:\n"
+     "    --override-os-name <arg>\n"
+     "                         แทนที่ชื่อระบบปฏิบัติการที่ตรวจพบ\n"
+     "\n"
+     "    --override-os-vendor <arg>\n"
+     "                         แทนที่ผู้จำหน่ายระบบปฏิบัติการที่ตรวจพบ\n"
+     "\n"
+     "    --override-os-version <arg>\n"
+     "                         แทนที่เวอร์ชั่นของระบบปฏิบัติการที่ตรวจพบ\n"
+     "\n"
+     "    --override-os-arch <arg>\n"
+     "                         แทนที่สถาปัตยกรรมของระบบปฏิบัติการที่ตรวจพบ\n"
+     "\n"
+     "    --override-environment <arg>\n"
+     "                         แทนที่สภาพแวดล้อมที่ตรวจพบ\n"
+     "                         (ค่าที่เป็นไปได้: 'dedicated', 'kq')\n"
+     "\n"},
+    {"usage_no_warn",
+     " ตัวเลือกสำหรับระงับคำเตือน:\n"
+     "--skip-components-check\n"
+     "ไม่เรียกใช้สคริปต์ตรวจสอบความถูกต้องของสถานะสภาพแวดล้อม รวมถึงการตรวจสอบ\n"
+     "ก่อนอัพเกรด ตัวเลือกนี้มีไว้สำหรับโหมดอัตโนมัติ และไม่แนะนำให้ใช้ในกรณีอื่น\n"
+     "\n"},
+    {"usage_automation",
+     " ตัวเลือกสำหรับการโต้ตอบกับซอฟต์แวร์อื่นและการอัพเดตอัตโนมัติ:\n"
+     "--enable-xml-output สร้างเอาต์พุตทั้งหมดในรูปแบบ XML รายงานข้อผิดพลาดเป็นส่วนหนึ่ง\n"
+     "ของเอาต์พุต XML ในโหมดนี้รหัสการออกจะเป็นศูนย์เสมอ\n"
+     "\n"
+     "--query-status ตรวจสอบว่า Tavix Installer ทำงานอยู่หรือไม่ สถานะจะถูกส่งกลับ\n"
+     "เป็นรหัสการออก (0 - Tavix Installer ว่าง, 1 - Tavix Installer กำลังทำงานและไม่ว่าง)\n"
+     "หรือเป็น XML เมื่อระบุ --enable-xml-output\n"
+     "\n"
+     "--check-updates แสดงรุ่นปรับปรุงที่เวอร์ชั่นผลิตภัณฑ์ที่ติดตั้งสามารถอัพเดต\n"
+     "หรืออัพเกรดไปได้\n"
+     "ตัวอย่าง:\n"
+     "  --select-product-id tavix --check-updates\n"
+     "\n"
+     "--no-daemon ดำเนินการติดตั้งในเบื้องหน้า\n"
+     "\n"},
+    {"usage_web",
+     " ตัวเลือกอินเทอร์เฟซเว็บ:\n"
+     "--web-interface เปิดตัวช่วยการติดตั้งบนเว็บในเบราว์เซอร์\n"
+     "\n"
+     "--ssl-cert <file.pem>\n"
+     "ไฟล์ใบรับรองที่ใช้รักษาความปลอดภัยของการเชื่อมต่อกับตัวช่วยการติดตั้งบนเว็บ\n"
+     "\n"
+     "--without-ssl ไม่รักษาความปลอดภัยของการเชื่อมต่อกับตัวช่วยการติดตั้งบนเว็บ\n"
+     "\n"},
+    {"usage_console",
+     " ตัวเลือกอินเทอร์เฟซผู้ใช้คอนโซลแบบโต้ตอบ:\n"
+     "--no-clear ไม่ล้างหน้าจอเมื่อย้ายระหว่างหน้าของตัวช่วย\n"
+     "\n"},
+    {"usage_obsolete",
+     " ตัวเลือกที่ล้าสมัย:\n"
+     "--disable-tavix-sys-updates\n"
+     "ไม่ใช้การอัพเดตระบบปฏิบัติการที่มาพร้อมกับ Tavix และผลิตภัณฑ์อื่น\n"
+     "\n"
+     "--install-everything\n"
+     "ติดตั้งคอมโพเนนท์ทั้งหมดของเวอร์ชั่นผลิตภัณฑ์ที่เลือก ใช้\n"
+     "'--installation-type Full' แทนหากผลิตภัณฑ์มีประเภทการติดตั้งนี้\n"
+     "\n"},
+    {"usage_deprecated",
+     " ตัวเลือกที่เลิกใช้แล้วและจะถูกละเว้น:\n"
+     "--source-type ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
+     "ระบบจะตรวจหาประเภทแหล่งที่มาจากค่าของตัวเลือก --source\n"
+     "\n"
+     "--no-space-check ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
+     "หากต้องการข้ามการตรวจสอบพื้นที่ดิสก์ ให้ใช้ตัวเลือก --skip-components-check\n"
+     "\n"
+     "--add-source ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
+     "เพิ่มที่เก็บข้อมูลแพคเกจด้วยตัวจัดการแพคเกจของระบบ (apt หรือ yum)\n"
+     "\n"
+     "--show-additional-source-types\n"
+     "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
+     "\n"
+     "--show-additional-sources\n"
+     "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
+     "\n"
+     "--allow-kernel-install\n"
+     "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
+     "ผลิตภัณฑ์เวอร์ชั่นใหม่ไม่จำเป็นต้องอัพเดตเคอร์เนล\n"
+     "\n"
+     "--install-system-only\n"
+     "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
+     "แพคเกจผลิตภัณฑ์จะถูกติดตั้งเสมอ\n"
+     "\n"
+     "--disable-major-updates\n"
+     "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
+     "ไม่รองรับการอัพเดตที่มีเฉพาะแพตช์อีกต่อไป การอัพเดตทุกครั้งจะติดตั้งเป็นรุ่นปรับปรุงทั้งชุด\n"
+     "\n"
+     "--reinstall-patch\n"
+     "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
+     "ไม่มีการใช้แพตช์ตั้งแต่ Glarvant\n"
+     "\n"
+     "--repatch\n"
+     "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
+     "ไม่มีการใช้แพตช์ตั้งแต่ Glarvant\n"
+     "\n"
+     "--mirror-os\n"
+     "ตัวเลือกนี้เลิกใช้แล้วและจะถูกละเว้น\n"
+     "\n"},
+    {"usage_logging",
+     " ตัวเลือกการควบคุมการบันทึก:\n"
+     "--notify-email <email>\n"
+     "ที่อยู่อีเมลสำหรับส่งรายงานหลังจาก Tavix Installer ทำงานเสร็จ\n"
+     "\n"
+     "--truncate-log ล้างไฟล์บันทึกทุกครั้งที่เริ่ม Tavix Installer\n"
+     "\n"
+     "--separate-log ใช้ไฟล์บันทึกใหม่ทุกครั้งที่เริ่ม Tavix Installer\n"
+     "\n"
+     "--debug เพิ่มระดับรายละเอียดของไฟล์บันทึกให้สูงสุด\n"
+     "\n"},
+    {"usage_help",
+     " ตัวเลือกสำหรับรับข้อมูลเกี่ยวกับ Tavix Installer:\n"
+     "    --version            แสดงเวอร์ชั่นของ Tavix Installer\n"
+     "\n"
+     "    --usage,\n"
+     "    --help               แสดงหน้าความช่วยเหลือหลัก\n"
+     "\n"
+     "    --help-options       แสดงหน้าความช่วยเหลือนี้\n"
+     "\n"},
     // Ends with a blank: after the long usage the shell prompt follows on the same line.
-    m["usage_end"] = "ดู 'installer help' สำหรับข้อมูลเกี่ยวกับอินเทอร์เฟซแบบใช้คำสั่ง ";
+    {"usage_end", "ดู 'installer help' สำหรับข้อมูลเกี่ยวกับอินเทอร์เฟซแบบใช้คำสั่ง "},
 
-    m["usage_commands"] =
-        "การใช้งาน: โปรแกรมติดตั้ง COMMAND [OPTIONS]\n"
-        "\n"
-        "ติดตั้ง อัพเดต หรืออัพเกรด Tavix\n"
-        "หากไม่ได้ระบุคำสั่ง Tavix Installer จะเริ่มในโหมดโต้ตอบ\n"
-        "\n"
-        "คำสั่ง:\n"
-        "    list      แสดงผลิตภัณฑ์ รุ่นปรับปรุง คอมโพเนนท์ หรือค่าที่ตั้งไว้ล่วงหน้าที่มีให้ใช้\n"
-        "    list-all  แสดงผลิตภัณฑ์และรุ่นปรับปรุงทั้งหมด\n"
-        "    install   ติดตั้งผลิตภัณฑ์\n"
-        "    update    อัพเดตผลิตภัณฑ์ที่ติดตั้งแล้ว\n"
-        "    add       เพิ่มคอมโพเนนท์ให้กับผลิตภัณฑ์ที่ติดตั้งแล้ว\n"
-        "    remove    ลบคอมโพเนนท์ออกจากผลิตภัณฑ์ที่ติดตั้งแล้ว\n"
-        "    upgrade   อัพเกรดผลิตภัณฑ์ที่ติดตั้งแล้ว\n"
-        "    stop      หยุด Tavix Installer ที่กำลังทำงานอยู่\n"
-        "    version   แสดงข้อมูลเวอร์ชั่นของ Tavix Installer\n"
-        "    help      แสดงความช่วยเหลือสำหรับคำสั่งที่ระบุหรือแสดงรายการคำสั่งทั้งหมด\n"
-        "\n"
-        "ดู 'installer help COMMAND' สำหรับข้อมูลเพิ่มเติมเกี่ยวกับคำสั่งเฉพาะ\n"
-        "ดู 'installer --help-options' สำหรับอินเทอร์เฟซแบบใช้ตัวเลือกเพิ่มเติม\n";
+    {"usage_commands",
+     "การใช้งาน: โปรแกรมติดตั้ง COMMAND [OPTIONS]\n"
+     "\n"
+     "ติดตั้ง อัพเดต หรืออัพเกรด Tavix\n"
+     "หากไม่ได้ระบุคำสั่ง Tavix Installer จะเริ่มในโหมดโต้ตอบ\n"
+     "\n"
+     "คำสั่ง:\n"
+     "    list      แสดงผลิตภัณฑ์ รุ่นปรับปรุง คอมโพเนนท์ หรือค่าที่ตั้งไว้ล่วงหน้าที่มีให้ใช้\n"
+     "    list-all  แสดงผลิตภัณฑ์และรุ่นปรับปรุงทั้งหมด\n"
+     "    install   ติดตั้งผลิตภัณฑ์\n"
+     "    update    อัพเดตผลิตภัณฑ์ที่ติดตั้งแล้ว\n"
+     "    add       เพิ่มคอมโพเนนท์ให้กับผลิตภัณฑ์ที่ติดตั้งแล้ว\n"
+     "    remove    ลบคอมโพเนนท์ออกจากผลิตภัณฑ์ที่ติดตั้งแล้ว\n"
+     "    upgrade   อัพเกรดผลิตภัณฑ์ที่ติดตั้งแล้ว\n"
+     "    stop      หยุด Tavix Installer ที่กำลังทำงานอยู่\n"
+     "    version   แสดงข้อมูลเวอร์ชั่นของ Tavix Installer\n"
+     "    help      แสดงความช่วยเหลือสำหรับคำสั่งที่ระบุหรือแสดงรายการคำสั่งทั้งหมด\n"
+     "\n"
+     "ดู 'installer help COMMAND' สำหรับข้อมูลเพิ่มเติมเกี่ยวกับคำสั่งเฉพาะ\n"
+     "ดู 'installer --help-options' สำหรับอินเทอร์เฟซแบบใช้ตัวเลือกเพิ่มเติม\n"},
 
-    m["warn_deprecated_option"] = "คำเตือน: ตัวเลือกบรรทัดคำสั่ง '%s' เลิกใช้แล้วและจะถูกละเว้น";
-}
+    {"warn_deprecated_option", "คำเตือน: ตัวเลือกบรรทัดคำสั่ง '%s' เลิกใช้แล้วและจะถูกละเว้น"},
+};
 
-}  // namespace
-
-void fillUiCatalogue(MessageMap& m) {
-    // The display name, used where the program names itself in a sentence it builds.
-    m["Omnisetup"] = "Tavix Installer";
-    fillWizardTexts(m);
-    fillProgressTexts(m);
-    fillUsageTexts(m);
-}
-
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_th_TH

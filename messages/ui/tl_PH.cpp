@@ -1,5 +1,5 @@
 #include "messages/Addresses.h"
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Filipino console and usage texts, laid over the English ones under "tl_PH.UTF-8".
 // The five English-only keys are not written here.
@@ -15,790 +15,774 @@
 // columns.
 
 namespace catalogue_tl_PH {
-namespace {
+const CatalogueEntry texts[] = {
+    // The display name, used where the program names itself in a sentence it builds.
+    {"Omnisetup", "Tavix Installer"},
 
-// Console wizard: page headers and bodies, legends, prompts, questions, and the
-// command line's notices about component dependencies.
-void fillWizardTexts(MessageMap& m) {
-    m["wizard_legend_header"] = "Mga available na aksyon:";
-    m["wizard_legend_f_forward"] = "(F) Ituloy";
-    m["wizard_legend_b_back"] = "(B) Bumalik";
-    m["wizard_legend_q_quit"] = "(Q) Kanselahin ang pag-install";
-    m["wizard_legend_s_advanced_settings"] = "(S) Ipakita ang mga advanced setting";
-    m["wizard_legend_a_select_all"] = "(A) Piliin lahat";
-    m["wizard_legend_d_deselect_all"] = "(D) Alisin ang pagpili sa lahat";
-    m["wizard_legend_f_forward_specify_params"] = "(F) Ituloy at tukuyin ang mga parameter para sa lahat ng component";
-    m["wizard_legend_f_forward_skip_params"] = "(F) Ituloy at laktawan ang pagtukoy ng mga parameter";
-    m["wizard_legend_u_specify_undefined_params"] =
-        "(U) Ituloy at tukuyin lang ang mga hindi pa natutukoy na parameter";
-    m["wizard_legend_r_redefine_params_all"] = "(R) Tukuying muli ang mga parameter para sa lahat ng component";
-    m["wizard_legend_r_redefine_params_one"] = "(R) Tukuying muli ang mga value na kalalagay ko lang";
-    m["wizard_legend_s_show_packages"] = "(S) Ipakita ang listahan ng mga package";
-    m["wizard_prompt_action"] = "Pumili ng aksyon";
-    m["wizard_prompt_action_retry"] = "I-type ang isa sa mga character mula sa legend sa itaas";
-    m["wizard_prompt_action_or_number"] = "Pumili ng aksyon o numero";
-    m["wizard_prompt_action_or_number_retry"] =
-        "I-type ang isang numero o ang character ng aksyon mula sa legend sa itaas";
-    m["wizard_prompt_number"] = "Pumili ng numero";
-    m["wizard_prompt_number_retry"] = "I-type ang isang numero mula sa listahan sa itaas para pumili ng item";
-    m["yesno_retry"] = "I-type ang Y para sa yes (oo) o N para sa no (hindi)";
-    m["message_press_enter"] = "(pindutin ang Enter upang magpatuloy)";
-    m["retype_password"] = "I-type muli ang password: ";
+    // Console wizard: page headers and bodies, legends, prompts, questions, and the
+    // command line's notices about component dependencies.
+    {"wizard_legend_header", "Mga available na aksyon:"},
+    {"wizard_legend_f_forward", "(F) Ituloy"},
+    {"wizard_legend_b_back", "(B) Bumalik"},
+    {"wizard_legend_q_quit", "(Q) Kanselahin ang pag-install"},
+    {"wizard_legend_s_advanced_settings", "(S) Ipakita ang mga advanced setting"},
+    {"wizard_legend_a_select_all", "(A) Piliin lahat"},
+    {"wizard_legend_d_deselect_all", "(D) Alisin ang pagpili sa lahat"},
+    {"wizard_legend_f_forward_specify_params", "(F) Ituloy at tukuyin ang mga parameter para sa lahat ng component"},
+    {"wizard_legend_f_forward_skip_params", "(F) Ituloy at laktawan ang pagtukoy ng mga parameter"},
+    {"wizard_legend_u_specify_undefined_params", "(U) Ituloy at tukuyin lang ang mga hindi pa natutukoy na parameter"},
+    {"wizard_legend_r_redefine_params_all", "(R) Tukuying muli ang mga parameter para sa lahat ng component"},
+    {"wizard_legend_r_redefine_params_one", "(R) Tukuying muli ang mga value na kalalagay ko lang"},
+    {"wizard_legend_s_show_packages", "(S) Ipakita ang listahan ng mga package"},
+    {"wizard_prompt_action", "Pumili ng aksyon"},
+    {"wizard_prompt_action_retry", "I-type ang isa sa mga character mula sa legend sa itaas"},
+    {"wizard_prompt_action_or_number", "Pumili ng aksyon o numero"},
+    {"wizard_prompt_action_or_number_retry",
+     "I-type ang isang numero o ang character ng aksyon mula sa legend sa itaas"},
+    {"wizard_prompt_number", "Pumili ng numero"},
+    {"wizard_prompt_number_retry", "I-type ang isang numero mula sa listahan sa itaas para pumili ng item"},
+    {"yesno_retry", "I-type ang Y para sa yes (oo) o N para sa no (hindi)"},
+    {"message_press_enter", "(pindutin ang Enter upang magpatuloy)"},
+    {"retype_password", "I-type muli ang password: "},
     // One line.
-    m["hello_page_hdr"] =
-        "Gagabayan ka ng Wizard sa Pag-install at Pag-upgrade ng Tavix sa proseso ng pag-install o pag-upgrade.";
-    m["hello_page_body"] =
-        "------ MAHALAGA ------\n"
-        "\n"
-        "* Dapat isagawa lang sa malinis na mga server ang bagong pag-install ng (mga)\n"
-        "  produkto.\n"
-        "\n"
-        "* Bago i-upgrade ang Tavix, tiyaking i-back up ang iyong data.\n"
-        "\n"
-        "* Sa paggamit ng Wizard na ito, sumasang-ayon ka sa mga tuntunin at kundisyong\n"
-        "  inilarawan sa " OM_LEGAL_TERMS_URL
-        " at sa mga tuntunin ng\n"
-        "  Tavix End User License Agreement.\n";
-    m["settings_page_hdr"] = "Mga Advanced Settings";
-    m["wizard_current_settings"] = "Mga kasalukuyang setting:";
-    m["source_product_source"] = " I-install ang mga produkto mula sa: ";
-    m["source_from_tavix"] = "opisyal na updates server ng Tavix";
-    m["source_from_local"] = "lokal na media";
-    m["source_from_network"] = "ibang network site";
-    m["source_target_dir"] = " I-store ang mga na-download na file sa: ";
-    m["proxy_proxy_host"] = " Gumamit ng proxy sa (host:port) ";
-    m["proxy_auth"] = " Mag-authenticate sa proxy bilang user na ";
-    m["proxy_no_auth"] = " Huwag gumamit ng proxy authentication";
-    m["proxy_no_proxy"] = " Huwag gumamit ng proxy.";
-    m["settings_download_retries"] = " Ang maximum na bilang ng muling pagsubok habang nagda-download: ";
-    m["settings_page_body"] =
-        "Maaaring tukuyin ang mga setting na ito (ang lokasyon ng mga distribution\n"
-        "package ng produkto, ang storage ng mga na-download na file, mga setting ng\n"
-        "proxy, mga setting ng pag-download) sa pamamagitan ng mga argument sa command\n"
-        "line o ng configuration file.\n"
-        "\n"
-        " Command line               | Configuration file         | Buod\n"
-        " ---------------------------+----------------------------+---------------------\n"
-        " --source <URL or path>     | SOURCE = <URL or path>     | source ng installation\n"
-        " --target <dir>             | TARGET = <dir>             | directory ng download\n"
-        " --proxy-host <host>        | PROXY_HOST = <host>        | domain o IP ng proxy\n"
-        " --proxy-port <port>        | PROXY_PORT = <port>        | port ng proxy\n"
-        " --proxy-user <user>        | PROXY_USER = <user>        | user ng proxy\n"
-        " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | password ng proxy\n"
-        " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max na pagsubok muli\n"
-        "\n"
-        "Para baguhin ang mga setting na ito, kailangan mong umalis sa installer at\n"
-        "simulan itong muli gamit ang mga bagong setting. Para sa mga detalye ng mga\n"
-        "opsyon sa command line, i-run ang installer nang may opsyong '--help-options'.\n";
-    m["settings_page_cfg"] = "Ang lokasyon ng configuration file ng installer: ";
-    m["releases_page_hdr"] = "Piliin ang mga produktong ii-install at ang mga bersyon nila";
-    m["releases_page_body"] = "Available ang mga sumusunod na bersyon ng produkto:";
-    m["releases_no_avail"] =
-        "Hindi magpapatuloy ang pag-install dahil hindi sinusuportahan ang iyong\n"
-        "operating system na \"%s\".\n"
-        "\nTingnan ang mga release note ng Tavix para sa kumpletong listahan\n"
-        "ng mga sinusuportahang operating system.\n";
-    m["releases_no_selected"] = "Walang napiling bersyon ng produkto.";
-    m["releases_upgrade_request1"] = "Mayroon kang bersyon ng produkto na ";
-    m["releases_upgrade_request2"] = " na naka-install.\nGusto mo ba itong i-upgrade?";
-    m["ask_customer_feedback"] =
-        "Gusto mo bang tulungan ang Tavix na gumawa ng mas mahuhusay na produkto sa pagpapadala ng impormasyon \n"
-        "tungkol sa mga naging isyu, kasama ang mga isyu sa pag-install at pag-upgrade?";
-    m["insttypes_page_hdr"] = "Piliin ang uri ng pag-i-install";
-    m["insttypes_page_hdr1"] = "Piliin ang uri ng pag-i-install para sa %s";
-    m["insttypes_page_body"] = "Mga uri ng pag-i-install para sa produkto:";
-    m["components_page_hdr"] = "Listahan ng mga pangunahing component";
-    m["components_page_hdr1"] = "Listahan ng mga pangunahing component para sa ";
-    m["components_page_body1"] = "Ipakita ang mga component para sa produkto:";
-    m["components_page_num_selected"] = "Napili na ang %s sa %s (na) component";
-    m["components_page_body2"] = "Mangyaring piliin ang mga component ng %s na gusto mong i-install:";
-    m["components_page_body3"] = "Piliin ang mga component na gusto mong i-install:";
-    m["components_page_bottom_toggle_components"] = "Maglagay ng numero para i-toggle ang katumbas na component.";
-    m["components_page_bottom_toggle_groups"] =
-        "Maglagay ng numero para i-toggle ang katumbas na component o tingnan ang grupo (may markang <+>).";
-    m["components_atleast_one"] = "Para magpatuloy, dapat kang pumili ng kahit isang component.";
-    m["components_toggle_also"] = "Para i-toggle ang estado ng component na ito, kailangan mo ring";
-    m["components_group_toggle_also"] = "Para i-toggle ang estado ng mga component na ito, kailangan mo ring";
-    m["components_install_also"] = "i-install o i-upgrade ang mga sumusunod na component: ";
-    m["components_remove_also"] = "alisin ang mga sumusunod na component: ";
-    m["components_unmark_also"] = "alisin ang pagpili sa mga sumusunod na component: ";
-    m["components_install_remove_them"] = "Gusto mo bang gawin ito?";
-    m["components_group_deny_conflict"] =
-        "Hindi posibleng i-toggle ang estado ng mga component na ito dahil masisira nito ang mga dependency "
-        "ng mga sumusunod na component: ";
-    m["components_group_deny_conflict_suggestion"] = "Subukang i-toggle ang mga component nang isa-isa.";
-    m["components_deny_implicit_remove"] =
-        "Para alisin ang component o grupo ng mga component na ito, kailangan mo munang alisin ang mga component "
-        "na hindi maaaring alisin nang hindi tahasan: ";
-    m["options_page_hdr"] = "Pagtukoy ng Mga Parameter ng Component";
-    m["options_page_body1"] =
-        " (na) component na napili para sa pag-install ang nangangailangang tukuyin mo ang ilang setting.\n";
-    m["options_page_body3"] = "Ngayon, kailangan mong tukuyin ang bawat parameter na itatanong sa iyo.\n";
-    m["options_page_body2"] = "Kailangang tukuyin ang mga parameter para sa %s (na) component.\n";
-    m["options_page_body4"] = "Natukoy na ang mga parameter para sa lahat ng component.\n";
-    m["options_page_body5"] = "\nComponent na '%s': natukoy na ang lahat ng kinakailangang parameter.\n";
-    m["packages_page_hdr"] = "Inihahanda ang Iyong System para sa Pag-install ng Produkto";
-    m["packages_page_body_install"] =
-        "May %s (na) package na kinakailangan para gumana nang maayos ang produkto na\n"
-        "hindi nakita sa iyong system.\n";
+    {"hello_page_hdr",
+     "Gagabayan ka ng Wizard sa Pag-install at Pag-upgrade ng Tavix sa proseso ng pag-install o pag-upgrade."},
+    {"hello_page_body",
+     "------ MAHALAGA ------\n"
+     "\n"
+     "* Dapat isagawa lang sa malinis na mga server ang bagong pag-install ng (mga)\n"
+     "  produkto.\n"
+     "\n"
+     "* Bago i-upgrade ang Tavix, tiyaking i-back up ang iyong data.\n"
+     "\n"
+     "* Sa paggamit ng Wizard na ito, sumasang-ayon ka sa mga tuntunin at kundisyong\n"
+     "  inilarawan sa " OM_LEGAL_TERMS_URL " at sa mga tuntunin ng\n"
+     "  Tavix End User License Agreement.\n"},
+    {"settings_page_hdr", "Mga Advanced Settings"},
+    {"wizard_current_settings", "Mga kasalukuyang setting:"},
+    {"source_product_source", " I-install ang mga produkto mula sa: "},
+    {"source_from_tavix", "opisyal na updates server ng Tavix"},
+    {"source_from_local", "lokal na media"},
+    {"source_from_network", "ibang network site"},
+    {"source_target_dir", " I-store ang mga na-download na file sa: "},
+    {"proxy_proxy_host", " Gumamit ng proxy sa (host:port) "},
+    {"proxy_auth", " Mag-authenticate sa proxy bilang user na "},
+    {"proxy_no_auth", " Huwag gumamit ng proxy authentication"},
+    {"proxy_no_proxy", " Huwag gumamit ng proxy."},
+    {"settings_download_retries", " Ang maximum na bilang ng muling pagsubok habang nagda-download: "},
+    {"settings_page_body",
+     "Maaaring tukuyin ang mga setting na ito (ang lokasyon ng mga distribution\n"
+     "package ng produkto, ang storage ng mga na-download na file, mga setting ng\n"
+     "proxy, mga setting ng pag-download) sa pamamagitan ng mga argument sa command\n"
+     "line o ng configuration file.\n"
+     "\n"
+     " Command line               | Configuration file         | Buod\n"
+     " ---------------------------+----------------------------+---------------------\n"
+     " --source <URL or path>     | SOURCE = <URL or path>     | source ng installation\n"
+     " --target <dir>             | TARGET = <dir>             | directory ng download\n"
+     " --proxy-host <host>        | PROXY_HOST = <host>        | domain o IP ng proxy\n"
+     " --proxy-port <port>        | PROXY_PORT = <port>        | port ng proxy\n"
+     " --proxy-user <user>        | PROXY_USER = <user>        | user ng proxy\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | password ng proxy\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max na pagsubok muli\n"
+     "\n"
+     "Para baguhin ang mga setting na ito, kailangan mong umalis sa installer at\n"
+     "simulan itong muli gamit ang mga bagong setting. Para sa mga detalye ng mga\n"
+     "opsyon sa command line, i-run ang installer nang may opsyong '--help-options'.\n"},
+    {"settings_page_cfg", "Ang lokasyon ng configuration file ng installer: "},
+    {"releases_page_hdr", "Piliin ang mga produktong ii-install at ang mga bersyon nila"},
+    {"releases_page_body", "Available ang mga sumusunod na bersyon ng produkto:"},
+    {"releases_no_avail",
+     "Hindi magpapatuloy ang pag-install dahil hindi sinusuportahan ang iyong\n"
+     "operating system na \"%s\".\n"
+     "\nTingnan ang mga release note ng Tavix para sa kumpletong listahan\n"
+     "ng mga sinusuportahang operating system.\n"},
+    {"releases_no_selected", "Walang napiling bersyon ng produkto."},
+    {"releases_upgrade_request1", "Mayroon kang bersyon ng produkto na "},
+    {"releases_upgrade_request2", " na naka-install.\nGusto mo ba itong i-upgrade?"},
+    {"ask_customer_feedback",
+     "Gusto mo bang tulungan ang Tavix na gumawa ng mas mahuhusay na produkto sa pagpapadala ng impormasyon \n"
+     "tungkol sa mga naging isyu, kasama ang mga isyu sa pag-install at pag-upgrade?"},
+    {"insttypes_page_hdr", "Piliin ang uri ng pag-i-install"},
+    {"insttypes_page_hdr1", "Piliin ang uri ng pag-i-install para sa %s"},
+    {"insttypes_page_body", "Mga uri ng pag-i-install para sa produkto:"},
+    {"components_page_hdr", "Listahan ng mga pangunahing component"},
+    {"components_page_hdr1", "Listahan ng mga pangunahing component para sa "},
+    {"components_page_body1", "Ipakita ang mga component para sa produkto:"},
+    {"components_page_num_selected", "Napili na ang %s sa %s (na) component"},
+    {"components_page_body2", "Mangyaring piliin ang mga component ng %s na gusto mong i-install:"},
+    {"components_page_body3", "Piliin ang mga component na gusto mong i-install:"},
+    {"components_page_bottom_toggle_components", "Maglagay ng numero para i-toggle ang katumbas na component."},
+    {"components_page_bottom_toggle_groups",
+     "Maglagay ng numero para i-toggle ang katumbas na component o tingnan ang grupo (may markang <+>)."},
+    {"components_atleast_one", "Para magpatuloy, dapat kang pumili ng kahit isang component."},
+    {"components_toggle_also", "Para i-toggle ang estado ng component na ito, kailangan mo ring"},
+    {"components_group_toggle_also", "Para i-toggle ang estado ng mga component na ito, kailangan mo ring"},
+    {"components_install_also", "i-install o i-upgrade ang mga sumusunod na component: "},
+    {"components_remove_also", "alisin ang mga sumusunod na component: "},
+    {"components_unmark_also", "alisin ang pagpili sa mga sumusunod na component: "},
+    {"components_install_remove_them", "Gusto mo bang gawin ito?"},
+    {"components_group_deny_conflict",
+     "Hindi posibleng i-toggle ang estado ng mga component na ito dahil masisira nito ang mga dependency "
+     "ng mga sumusunod na component: "},
+    {"components_group_deny_conflict_suggestion", "Subukang i-toggle ang mga component nang isa-isa."},
+    {"components_deny_implicit_remove",
+     "Para alisin ang component o grupo ng mga component na ito, kailangan mo munang alisin ang mga component "
+     "na hindi maaaring alisin nang hindi tahasan: "},
+    {"options_page_hdr", "Pagtukoy ng Mga Parameter ng Component"},
+    {"options_page_body1",
+     " (na) component na napili para sa pag-install ang nangangailangang tukuyin mo ang ilang setting.\n"},
+    {"options_page_body3", "Ngayon, kailangan mong tukuyin ang bawat parameter na itatanong sa iyo.\n"},
+    {"options_page_body2", "Kailangang tukuyin ang mga parameter para sa %s (na) component.\n"},
+    {"options_page_body4", "Natukoy na ang mga parameter para sa lahat ng component.\n"},
+    {"options_page_body5", "\nComponent na '%s': natukoy na ang lahat ng kinakailangang parameter.\n"},
+    {"packages_page_hdr", "Inihahanda ang Iyong System para sa Pag-install ng Produkto"},
+    {"packages_page_body_install",
+     "May %s (na) package na kinakailangan para gumana nang maayos ang produkto na\n"
+     "hindi nakita sa iyong system.\n"},
     // One line.
-    m["packages_page_body_upgrade"] = "May %s (na) package na kailangang i-upgrade para ma-install ang produkto.\n";
-    m["packages_page_body_remove"] = "May %s (na) package na naka-install, pero aalisin.\n";
-    m["packages_no_reqpackages"] =
-        "Walang karagdagang package na kinakailangan para sa pag-install ng mga napiling component.";
-    m["err_no_pagers"] = "Babala: Hindi mahanap ang utility na 'less' o 'more'.";
-    m["question_continue"] = "Gusto mo bang magpatuloy?";
-    m["examine_skip_yesno"] =
-        "Ang pagpapatuloy sa pag-install o pag-upgrade nang hindi nilulutas ang mga nakitang isyu\n"
-        "ay maaaring makasira sa iyong data.\n";
-    m["question_show_settings"] =
-        "Maaaring dulot ito ng problema sa source ng installation, sa iyong koneksyon o sa mga setting ng installer.\n"
-        "Aalis ang installer dahil sa isang error na hindi maaayos.\n"
-        "Gusto mo bang tingnan ang mga kasalukuyang setting ng installer at kung paano baguhin ang mga ito?";
-    m["need_also_message"] =
-        "Mangangailangan ang mga component na pinili mo ng pag-install ng mga package mula sa mga sumusunod na "
-        "component: \n";
-    m["need_also_remove_message"] =
-        "Mangangailangan ang mga component na pinili mo ng pag-aalis ng mga package mula sa mga sumusunod na "
-        "component: \n";
-    m["install_again"] =
-        "Paunawa: May bagong build ng produkto na na-release habang ini-install ng Tavix Installer ang mga "
-        "package.\nGusto mo ba itong i-install?";
-    m["press_enter_to_exit"] = "Pindutin ang ENTER para lumabas ...";
-    m["added_comps_by_deps"] =
-        "Ii-install ang mga sumusunod na component dahil kinakailangan ang mga ito ng mga component na pinili mo:";
-    m["removed_comps_by_deps"] =
-        "Aalisin ang mga sumusunod na component dahil sumasalungat ang mga ito sa mga component na pinili mong "
-        "i-install o nangangailangan ang mga ito ng mga component na pinili mong alisin:";
-    m["comps_no_options"] = "Wala sa mga component ang may mga setting ng pag-install.";
-    m["options_select_all_IPs"] = "Gamitin ang lahat ng IP address";
-    m["confirm_uninstallation"] = "Sigurado ka bang gusto mong alisin ang %s?";
-    m["confirm_uninstallation_title"] = "Pag-aalis ng %s";
-    m["cancel_uninstallation"] = "Kinansela ng user ang pag-aalis.";
-}
+    {"packages_page_body_upgrade", "May %s (na) package na kailangang i-upgrade para ma-install ang produkto.\n"},
+    {"packages_page_body_remove", "May %s (na) package na naka-install, pero aalisin.\n"},
+    {"packages_no_reqpackages",
+     "Walang karagdagang package na kinakailangan para sa pag-install ng mga napiling component."},
+    {"err_no_pagers", "Babala: Hindi mahanap ang utility na 'less' o 'more'."},
+    {"question_continue", "Gusto mo bang magpatuloy?"},
+    {"examine_skip_yesno",
+     "Ang pagpapatuloy sa pag-install o pag-upgrade nang hindi nilulutas ang mga nakitang isyu\n"
+     "ay maaaring makasira sa iyong data.\n"},
+    {"question_show_settings",
+     "Maaaring dulot ito ng problema sa source ng installation, sa iyong koneksyon o sa mga setting ng installer.\n"
+     "Aalis ang installer dahil sa isang error na hindi maaayos.\n"
+     "Gusto mo bang tingnan ang mga kasalukuyang setting ng installer at kung paano baguhin ang mga ito?"},
+    {"need_also_message",
+     "Mangangailangan ang mga component na pinili mo ng pag-install ng mga package mula sa mga sumusunod na "
+     "component: \n"},
+    {"need_also_remove_message",
+     "Mangangailangan ang mga component na pinili mo ng pag-aalis ng mga package mula sa mga sumusunod na "
+     "component: \n"},
+    {"install_again",
+     "Paunawa: May bagong build ng produkto na na-release habang ini-install ng Tavix Installer ang mga "
+     "package.\nGusto mo ba itong i-install?"},
+    {"press_enter_to_exit", "Pindutin ang ENTER para lumabas ..."},
+    {"added_comps_by_deps",
+     "Ii-install ang mga sumusunod na component dahil kinakailangan ang mga ito ng mga component na pinili mo:"},
+    {"removed_comps_by_deps",
+     "Aalisin ang mga sumusunod na component dahil sumasalungat ang mga ito sa mga component na pinili mong "
+     "i-install o nangangailangan ang mga ito ng mga component na pinili mong alisin:"},
+    {"comps_no_options", "Wala sa mga component ang may mga setting ng pag-install."},
+    {"options_select_all_IPs", "Gamitin ang lahat ng IP address"},
+    {"confirm_uninstallation", "Sigurado ka bang gusto mong alisin ang %s?"},
+    {"confirm_uninstallation_title", "Pag-aalis ng %s"},
+    {"cancel_uninstallation", "Kinansela ng user ang pag-aalis."},
 
-// Progress, status, notice and error-report texts.
-void fillProgressTexts(MessageMap& m) {
-    m["download_file"] = "Dina-download ang file na ";
-    m["download_total_progress"] = "(%s sa %s) ";
-    m["download_retry_progress"] = " (muling pagsubok %s sa %s)";
-    m["download_completed"] = "nakumpleto.";
-    m["download_done"] = "natapos.";
-    m["download_retry"] = "%s. Susubukang muli sa loob ng %s (na) segundo...";
-    m["download_all_done"] = "Na-download ang lahat ng file.";
-    m["download_ext_catalog_feed"] = "Dina-download ang feed ng Extensions Catalog...";
-    m["progress_stage_init"] = "Sinimulan ang Tavix Installer";
-    m["progress_stage_prep"] = "Inihahanda ang system";
-    m["progress_stage_resolv"] = "Nire-resolve ang mga dependency ng package";
-    m["progress_stage_download"] = "Dina-download ang mga package";
-    m["install_start"] = "Inilalapat ang mga pagbabago sa system";
-    m["dpkg_register_new_arch"] = "Inirerehistro ang suporta sa architecture na %s";
-    m["process_apt_get_update"] = "Sini-synchronize ang mga index file ng package ng Debian APT...";
-    m["checking_deps"] = "Tinitiyak kung na-resolve ang mga dependency ng package.";
-    m["installling_pkgs"] = "Ini-install ang mga package";
-    m["install_remove"] = "Inaalis ang package na ";
-    m["install_install_package"] = "Ini-install ang package na ";
-    m["warn_apt_cdrom_in_source"] =
-        "Babala: May nakitang mga CD/DVD source sa listahan ng mga source ng APT.\n"
-        "Maaari nitong mapahinto ang Tavix Installer kapag sinubukan ng APT na mag-install ng isang bagay mula "
-        "sa CD/DVD.";
-    m["err_set_proxyvar"] = "Babala: Hindi na-set ang environment variable na http_proxy.";
-    m["install_ok"] = "Matagumpay na nailapat ang mga pagbabago.";
-    m["err_send_mail"] = "Babala: Hindi naipadala sa email ang ulat ng pag-install.";
-    m["examine_perform"] = "Inilulunsad ang mga checker ng component at produkto...";
-    m["examine_unpassed"] = "Nakakita ang validation ng component at produkto ng kahit isang mahalagang isyu:";
-    m["examine_post_results"] = "Mga resulta ng pagsusuri ng component at produkto:";
-    m["check_system_packages"] = "Tinitingnan ang mga naka-install na package... ";
-    m["read_system_packages"] = "Kinukuha ang impormasyon tungkol sa mga naka-install na package... ";
-    m["checking_comps_status"] = "Tinutukoy ang mga naka-install na component ng produkto.";
-    m["components_allready_installed"] =
-        "Naka-install na sa iyo ang pinakabagong bersyon ng (mga) produkto at ang lahat ng napiling component. "
-        "Hindi magpapatuloy ang pag-install.";
-    m["err_chk_md5"] = "Hindi nakalkula ang checksum para sa file na ";
-    m["new_build_avail"] = "Babala: May available na bagong build ng produkto sa server.";
-    m["err_read_prodsinfo"] = "Hindi na-read ang impormasyon ng produkto mula sa file na ";
-    m["status_not_locked"] = "Hindi tumatakbo ang Tavix Installer.";
-    m["status_locked_by_another"] = "Na-lock ang update operation ng isa pang update process.";
-    m["status_busy"] = "May isa pang instance ng Tavix Installer na tumatakbo na.";
-    m["status_daemon_launched"] = "Inilunsad ang daemon ng Tavix Installer.";
-    m["stop_already_stopped"] = "Hindi tumatakbo ang Tavix Installer.";
-    m["stop_sent"] = "Hiniling ang pag-shut down ng Tavix Installer.";
-    m["user_canceled"] = "Naantala ng user";
-    m["error_sys_stable"] = "Hindi na-install ang lahat ng package.";
-    m["error_sys_unsure"] =
-        "Babala! Hindi na-install ang lahat ng package.\n"
-        "Mangyaring tingnan kung gumagana ang mga serbisyo ng iyong system.";
-    m["error_sys_broken"] = "Pansin! Maaaring hindi gumagana ang iyong software.";
-    m["error_rep_again"] = "Mangyaring subukang i-install muli ang mga package mamaya.";
-    m["error_supp_none"] = "Mangyaring lutasin ang isyung ito at subukang i-install muli ang mga package.";
-    m["error_supp_maybe"] =
-        "Mangyaring lutasin ang isyung ito at subukang i-install muli ang mga package.\n"
-        "Bisitahin ang " OM_SUPPORT_URL " para maghanap ng solusyon.";
-    m["error_supp_need"] = "Bisitahin ang " OM_SUPPORT_URL " para maghanap ng solusyon.";
+    // Progress, status, notice and error-report texts.
+    {"download_file", "Dina-download ang file na "},
+    {"download_total_progress", "(%s sa %s) "},
+    {"download_retry_progress", " (muling pagsubok %s sa %s)"},
+    {"download_completed", "nakumpleto."},
+    {"download_done", "natapos."},
+    {"download_retry", "%s. Susubukang muli sa loob ng %s (na) segundo..."},
+    {"download_all_done", "Na-download ang lahat ng file."},
+    {"download_ext_catalog_feed", "Dina-download ang feed ng Extensions Catalog..."},
+    {"progress_stage_init", "Sinimulan ang Tavix Installer"},
+    {"progress_stage_prep", "Inihahanda ang system"},
+    {"progress_stage_resolv", "Nire-resolve ang mga dependency ng package"},
+    {"progress_stage_download", "Dina-download ang mga package"},
+    {"install_start", "Inilalapat ang mga pagbabago sa system"},
+    {"dpkg_register_new_arch", "Inirerehistro ang suporta sa architecture na %s"},
+    {"process_apt_get_update", "Sini-synchronize ang mga index file ng package ng Debian APT..."},
+    {"checking_deps", "Tinitiyak kung na-resolve ang mga dependency ng package."},
+    {"installling_pkgs", "Ini-install ang mga package"},
+    {"install_remove", "Inaalis ang package na "},
+    {"install_install_package", "Ini-install ang package na "},
+    {"warn_apt_cdrom_in_source",
+     "Babala: May nakitang mga CD/DVD source sa listahan ng mga source ng APT.\n"
+     "Maaari nitong mapahinto ang Tavix Installer kapag sinubukan ng APT na mag-install ng isang bagay mula "
+     "sa CD/DVD."},
+    {"err_set_proxyvar", "Babala: Hindi na-set ang environment variable na http_proxy."},
+    {"install_ok", "Matagumpay na nailapat ang mga pagbabago."},
+    {"err_send_mail", "Babala: Hindi naipadala sa email ang ulat ng pag-install."},
+    {"examine_perform", "Inilulunsad ang mga checker ng component at produkto..."},
+    {"examine_unpassed", "Nakakita ang validation ng component at produkto ng kahit isang mahalagang isyu:"},
+    {"examine_post_results", "Mga resulta ng pagsusuri ng component at produkto:"},
+    {"check_system_packages", "Tinitingnan ang mga naka-install na package... "},
+    {"read_system_packages", "Kinukuha ang impormasyon tungkol sa mga naka-install na package... "},
+    {"checking_comps_status", "Tinutukoy ang mga naka-install na component ng produkto."},
+    {"components_allready_installed",
+     "Naka-install na sa iyo ang pinakabagong bersyon ng (mga) produkto at ang lahat ng napiling component. "
+     "Hindi magpapatuloy ang pag-install."},
+    {"err_chk_md5", "Hindi nakalkula ang checksum para sa file na "},
+    {"new_build_avail", "Babala: May available na bagong build ng produkto sa server."},
+    {"err_read_prodsinfo", "Hindi na-read ang impormasyon ng produkto mula sa file na "},
+    {"status_not_locked", "Hindi tumatakbo ang Tavix Installer."},
+    {"status_locked_by_another", "Na-lock ang update operation ng isa pang update process."},
+    {"status_busy", "May isa pang instance ng Tavix Installer na tumatakbo na."},
+    {"status_daemon_launched", "Inilunsad ang daemon ng Tavix Installer."},
+    {"stop_already_stopped", "Hindi tumatakbo ang Tavix Installer."},
+    {"stop_sent", "Hiniling ang pag-shut down ng Tavix Installer."},
+    {"user_canceled", "Naantala ng user"},
+    {"error_sys_stable", "Hindi na-install ang lahat ng package."},
+    {"error_sys_unsure",
+     "Babala! Hindi na-install ang lahat ng package.\n"
+     "Mangyaring tingnan kung gumagana ang mga serbisyo ng iyong system."},
+    {"error_sys_broken", "Pansin! Maaaring hindi gumagana ang iyong software."},
+    {"error_rep_again", "Mangyaring subukang i-install muli ang mga package mamaya."},
+    {"error_supp_none", "Mangyaring lutasin ang isyung ito at subukang i-install muli ang mga package."},
+    {"error_supp_maybe",
+     "Mangyaring lutasin ang isyung ito at subukang i-install muli ang mga package.\n"
+     "Bisitahin ang " OM_SUPPORT_URL " para maghanap ng solusyon."},
+    {"error_supp_need", "Bisitahin ang " OM_SUPPORT_URL " para maghanap ng solusyon."},
     // No value of the retry field selects this row; it stays empty in every language.
-    m["error_rep_none"] = "";
-    m["releases_reporter_no_updates"] =
-        "Walang mga update. Napapanahon ang mga bersyon ng iyong mga naka-install na component.";
-    m["releases_reporter_list_empty"] = "Walang angkop na bersyon ng produkto.";
-    m["err_dep_from_pkg_unresolved"] = "%s: Walang nakitang angkop na solusyon\npara sa dependency na \"%s\".\n";
+    {"error_rep_none", ""},
+    {"releases_reporter_no_updates",
+     "Walang mga update. Napapanahon ang mga bersyon ng iyong mga naka-install na component."},
+    {"releases_reporter_list_empty", "Walang angkop na bersyon ng produkto."},
+    {"err_dep_from_pkg_unresolved", "%s: Walang nakitang angkop na solusyon\npara sa dependency na \"%s\".\n"},
     // One line.
-    m["err_pkg_downgrade"] =
-        "Hindi ma-downgrade ang package na '%s' sa bersyong %s: kasalukuyang naka-install ang bersyong %s.";
-    m["err_pkg_clash"] = "Hindi maaaring i-install nang sabay ang mga package na \"%s\" at \"%s\"";
-    m["err_pkg_fileconfl"] = "dahil sa pagsalungat sa file na \"%s\"";
-    m["err_pkg_depconfl"] = "dahil sumasalungat ang \"%s\" sa \"%s\".";
-    m["pkg_select_reason"] = "Napili ang package na \"%s\" dahil sa mga sumusunod na dependency:";
-    m["pkg_select_depend"] = "    \"%s\" mula sa \"%s\"";
-    m["goto_webinterface_url"] =
-        "\nNakapagsimula na ang web interface.\n  Mangyaring bisitahin ang %s sa iyong browser.\n\n";
-    m["webinterface_exit_by_timeout"] = " Isinara ang Tavix Installer dahil sa matagal na kawalan ng aktibidad.";
-    m["upgrade_from_not_supported_versions"] =
-        "Maaari mo lang i-upgrade ang %s sa %s o mas nauna. Kung gusto mong mag-upgrade sa pinakabagong "
-        "bersyon, tingnan ang sumusunod na artikulo: %s";
-    m["os_win2003_not_supported"] =
-        "Hindi na sinusuportahan ng Tavix ang Windows Server 2003. Inirerekomenda naming gumamit ka ng mas "
-        "bagong mga bersyon ng operating system ayon sa aming lifecycle policy (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008_not_supported_product_installed"] =
-        "Hindi na sinusuportahan ng Tavix ang Windows Server 2008. Inirerekomenda naming gumamit ka ng mas "
-        "bagong mga bersyon ng operating system ayon sa aming lifecycle policy (" OM_LIFECYCLE_POLICY_URL
-        "). Mangyaring tingnan ang Migration Guide (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008_not_supported_product_not_installed"] =
-        "Hindi na sinusuportahan ng Tavix ang Windows Server 2008. Inirerekomenda naming gumamit ka ng mas "
-        "bagong mga bersyon ng operating system ayon sa aming lifecycle policy (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008r2_not_supported_product_installed"] =
-        "Hindi na sinusuportahan ng Tavix ang Windows Server 2008 R2. Inirerekomenda naming gumamit ka ng mas "
-        "bagong mga bersyon ng operating system ayon sa aming lifecycle policy (" OM_LIFECYCLE_POLICY_URL
-        "). Mangyaring tingnan ang Migration Guide (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008r2_not_supported_product_not_installed"] =
-        "Hindi na sinusuportahan ng Tavix ang Windows Server 2008 R2. Inirerekomenda naming gumamit ka ng mas "
-        "bagong mga bersyon ng operating system ayon sa aming lifecycle policy (" OM_LIFECYCLE_POLICY_URL ").";
+    {"err_pkg_downgrade",
+     "Hindi ma-downgrade ang package na '%s' sa bersyong %s: kasalukuyang naka-install ang bersyong %s."},
+    {"err_pkg_clash", "Hindi maaaring i-install nang sabay ang mga package na \"%s\" at \"%s\""},
+    {"err_pkg_fileconfl", "dahil sa pagsalungat sa file na \"%s\""},
+    {"err_pkg_depconfl", "dahil sumasalungat ang \"%s\" sa \"%s\"."},
+    {"pkg_select_reason", "Napili ang package na \"%s\" dahil sa mga sumusunod na dependency:"},
+    {"pkg_select_depend", "    \"%s\" mula sa \"%s\""},
+    {"goto_webinterface_url",
+     "\nNakapagsimula na ang web interface.\n  Mangyaring bisitahin ang %s sa iyong browser.\n\n"},
+    {"webinterface_exit_by_timeout", " Isinara ang Tavix Installer dahil sa matagal na kawalan ng aktibidad."},
+    {"upgrade_from_not_supported_versions",
+     "Maaari mo lang i-upgrade ang %s sa %s o mas nauna. Kung gusto mong mag-upgrade sa pinakabagong "
+     "bersyon, tingnan ang sumusunod na artikulo: %s"},
+    {"os_win2003_not_supported",
+     "Hindi na sinusuportahan ng Tavix ang Windows Server 2003. Inirerekomenda naming gumamit ka ng mas "
+     "bagong mga bersyon ng operating system ayon sa aming lifecycle policy (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008_not_supported_product_installed",
+     "Hindi na sinusuportahan ng Tavix ang Windows Server 2008. Inirerekomenda naming gumamit ka ng mas "
+     "bagong mga bersyon ng operating system ayon sa aming lifecycle policy (" OM_LIFECYCLE_POLICY_URL
+     "). Mangyaring tingnan ang Migration Guide (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008_not_supported_product_not_installed",
+     "Hindi na sinusuportahan ng Tavix ang Windows Server 2008. Inirerekomenda naming gumamit ka ng mas "
+     "bagong mga bersyon ng operating system ayon sa aming lifecycle policy (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008r2_not_supported_product_installed",
+     "Hindi na sinusuportahan ng Tavix ang Windows Server 2008 R2. Inirerekomenda naming gumamit ka ng mas "
+     "bagong mga bersyon ng operating system ayon sa aming lifecycle policy (" OM_LIFECYCLE_POLICY_URL
+     "). Mangyaring tingnan ang Migration Guide (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008r2_not_supported_product_not_installed",
+     "Hindi na sinusuportahan ng Tavix ang Windows Server 2008 R2. Inirerekomenda naming gumamit ka ng mas "
+     "bagong mga bersyon ng operating system ayon sa aming lifecycle policy (" OM_LIFECYCLE_POLICY_URL ")."},
 
     // Rows that no operation shows; every language still carries them.
-    m["searching_need_pkgs"] = "Tinutukoy ang mga package na kailangang i-install.";
-    m["installing_pkglist"] = "Ini-install ang mga sumusunod na package:";
-    m["err_no_librpm"] = "Error: Hindi ma-install ang mga RPM package nang walang librpm.";
-    m["deps_report_head"] = "Maaaring maging sanhi ng pagpalya ng pag-install ang mga sumusunod:";
-    m["deps_long_report"] = "Nagkaroon din ng iba pang mga problema. Para sa mga detalye,\ntingnan ang log file: %s.\n";
-    m["examine_presetup"] = "Sinusuri ang Mga Component Bago ang Pag-update";
-    m["examine_postsetup"] = "Sinusuri ang Mga Component Pagkatapos ng Pag-update";
-}
+    {"searching_need_pkgs", "Tinutukoy ang mga package na kailangang i-install."},
+    {"installing_pkglist", "Ini-install ang mga sumusunod na package:"},
+    {"err_no_librpm", "Error: Hindi ma-install ang mga RPM package nang walang librpm."},
+    {"deps_report_head", "Maaaring maging sanhi ng pagpalya ng pag-install ang mga sumusunod:"},
+    {"deps_long_report", "Nagkaroon din ng iba pang mga problema. Para sa mga detalye,\ntingnan ang log file: %s.\n"},
+    {"examine_presetup", "Sinusuri ang Mga Component Bago ang Pag-update"},
+    {"examine_postsetup", "Sinusuri ang Mga Component Pagkatapos ng Pag-update"},
 
-// Command-line usage: the extended option help, the command list and the help of one
-// command (%1% the product id, %2% an example version, %3% an example release id).
-void fillUsageTexts(MessageMap& m) {
-    m["usage_cmd_prefix"] = "Paggamit: installer ";
-    m["usage_cmd_version"] = "Ipinapakita ang impormasyon ng bersyon ng Tavix Installer.";
-    m["usage_cmd_help"] = "Ipinapakita ang tulong para sa isang command o inililista ang lahat ng command.";
-    m["usage_cmd_list_all"] = "Inililista ang lahat ng produkto at release na nasa source ng installation.";
-    m["usage_cmd_list"] =
-        "Inililista ang mga entity na available para sa kasalukuyang naka-install na OS:\n"
-        "mga produkto, release, component, o preset.";
-    m["usage_cmd_list_tail"] =
-        "Mga halimbawa:\n"
-        "Ilista ang mga available na produkto:\n"
-        "list\n"
-        "Ilista ang pinakabagong available na release ng Tavix sa mga default na tier:\n"
-        "list %1%\n"
-        "Ilista ang lahat ng available na release ng Tavix:\n"
-        "list %1% all\n"
-        "Ipakita ang pinakabagong preview release ng Tavix (tier na 'testing'):\n"
-        "list %1% testing\n"
-        "Ilista ang mga component sa Tavix %2% (pinili sa ID ng produkto at bersyon):\n"
-        "list %1% %2% --components\n"
-        "Ilista ang mga installation preset sa Tavix %2% (pinili sa ID ng release):\n"
-        "list %3% --presets\n";
-    m["usage_cmd_install"] = "Nag-i-install ng produkto gamit ang isang partikular na hanay ng mga component.";
-    m["usage_cmd_install_tail"] =
-        "Mga halimbawa:\n"
-        "I-install ang inirerekomendang hanay ng mga component ng pinakabagong\n"
-        "pangkalahatang available na release ng Tavix:\n"
-        "install\n"
-        "I-install ang pinakabagong available na preview release ng Tavix:\n"
-        "install testing\n"
-        "I-install ang Tavix %2% (pinili ayon sa bersyon):\n"
-        "install %1% %2%\n"
-        "I-install ang buong hanay ng mga component ng Tavix %2% maliban sa 'java' at\n"
-        "'horde' (pinili ang release ayon sa ID):\n"
-        "install %3% --preset Full --without java horde";
-    m["usage_cmd_upgrade"] = "Nag-a-upgrade ng naka-install na produkto.";
-    m["usage_cmd_upgrade_tail"] =
-        "Mga halimbawa:\n"
-        "Mag-upgrade sa Tavix %2% (pinili ayon sa ID ng produkto at bersyon):\n"
-        "upgrade %1% %2%\n"
-        "Mag-upgrade sa Tavix %2% (pinili ayon sa ID ng release):\n"
-        "upgrade %3%\n"
-        "Mag-upgrade sa pinakabagong available na stable na release ng Tavix:\n"
-        "upgrade %1% stable\n";
-    m["usage_cmd_update"] = "Nag-a-update ng naka-install na produkto.";
-    m["usage_cmd_update_tail"] =
-        "Mga halimbawa:\n"
-        "I-install ang pinakabagong available na mga update para sa lahat ng naka-install\n"
-        "na produkto:\n"
-        "update\n"
-        "I-update ang installation ng Tavix:\n"
-        "update %1%\n"
-        "I-install lang ang mga update ng Tavix, huwag i-update ang ibang serbisyong\n"
-        "pinamamahalaan ng Tavix kung posible (para lang sa produktong '%1%'):\n"
-        "update --panel-only\n";
-    m["usage_cmd_add"] = "Nagdaragdag ng mga component sa naka-install na produkto.";
-    m["usage_cmd_remove"] = "Nag-aalis ng mga component mula sa naka-install na produkto.";
-    m["usage_cmd_add_remove_tail"] = "Dapat tukuyin ang PRODUCT maliban kung iisang produkto lang ang naka-install.\n";
-    m["usage_cmd_stop"] = "Inihihinto ang tumatakbong Tavix Installer.";
-    m["usage_selector"] =
-        "Ang bawat SELECTOR ay isa sa mga sumusunod:\n"
-        "ID ng produkto,     hal. '%1%'\n"
-        "tier ng release,    hal. 'stable' o 'all' para walang filter ng tier\n"
-        "bersyon ng release, hal. '%2%'\n"
-        "ID ng release,      hal. '%3%'\n"
-        "\nGamitin ang command na 'list' para tingnan kung aling mga selector ang wasto.\n";
-    m["usage_components"] =
-        "Tumatanggap ng maraming value ang mga opsyong tumatanggap ng COMPONENTS.\n"
-        "Wastong mga halimbawa ng paggamit ang lahat ng sumusunod:\n"
-        "  --components java --components horde\n"
-        "  --components java horde\n"
-        "  --components java,horde\n";
-    m["usage_product"] =
-        "Ang PRODUCT ay isang selector ng ID ng produkto, hal. '%1%'.\n"
-        "Gamitin ang command na 'list' para tingnan kung aling ID ng produkto ang wasto.\n";
-    m["usage_verbose"] =
-        "Para makita ang buong listahan ng mga available na opsyon, idagdag ang\n"
-        "'--verbose' o '-v' sa command line.";
-    m["usage_hdr_command_opts"] = "Mga opsyon ng command";
-    m["usage_hdr_general_opts"] = "Mga pangkalahatang opsyon";
-    m["usage_hdr_download_opts"] = "Mga opsyon sa pag-download";
-    m["usage_hdr_proxy_opts"] = "Mga opsyon ng proxy";
-    m["usage_hdr_skip_opts"] = "Mga opsyon para i-disable ang ilang bahagi ng gawi";
-    m["usage_hdr_env_opts"] = "Mga opsyon para i-override ang natukoy na environment ng operating system";
-    m["usage_opt_source"] =
-        "Source ng installation: URL ng mirror o absolute path papunta sa directory na naglalaman ng top-level "
-        "na file na products.inf3";
-    m["usage_opt_target"] = "Directory kung saan iso-store ang mga pansamantalang na-download na file";
-    m["usage_opt_tries"] = "Maximum na bilang ng muling pagsubok para sa mga operasyon ng pag-download";
-    m["usage_opt_ext"] = "URL ng endpoint ng extensions catalog ng Tavix";
-    m["usage_opt_proxy_host"] = "Domain name o IP address ng HTTP(S) proxy server";
-    m["usage_opt_proxy_port"] = "Numero ng port ng proxy server";
-    m["usage_opt_proxy_user"] = "Pangalan ng user ng proxy server";
-    m["usage_opt_proxy_pass"] = "Password ng user ng proxy server";
-    m["usage_opt_skip_examine"] = "Hindi pinapatakbo ang mga validation script ng estado ng environment at produkto";
-    m["usage_opt_skip_gpg"] = "Hindi bine-verify ang mga GPG signature ng package";
-    m["usage_opt_skip_cleanup"] = "Hindi nililinis ang mga package repository sa paglabas";
-    m["usage_opt_no_self_upgrade"] = "Hindi pinapayagang mag-self-upgrade o mag-self-downgrade ang Tavix Installer";
-    m["usage_opt_help"] = "Ipinapakita ang mensahe ng tulong na ito";
-    m["usage_opt_xml"] =
-        "Ipinapakita ang output bilang XML. Sa mode na ito, palaging zero ang exit code at iniuulat ang lahat ng "
-        "error bilang bahagi ng XML";
-    m["usage_opt_debug"] = "Ginagawang pinakadetalyado ang log file";
-    m["usage_opt_truncate_log"] = "Nililinis ang log file sa bawat pagsisimula ng Tavix Installer";
-    m["usage_opt_separate_log"] = "Gumagamit ng bagong log file sa bawat pagsisimula ng Tavix Installer";
-    m["usage_opt_email"] = "Email address kung saan ipapadala ang ulat kapag natapos na ang Tavix Installer";
-    m["usage_opt_verbose"] = "Ginagawang mas detalyado ang mensahe ng tulong";
-    m["usage_opt_completion"] =
-        "Naglalabas ng listahan ng mga opsyon na nababasa ng makina sa halip na mensahe ng tulong para sa command";
-    m["usage_opt_override_os_name"] = "Ino-override ang natukoy na pangalan ng operating system";
-    m["usage_opt_override_os_vendor"] = "Ino-override ang natukoy na vendor ng operating system";
-    m["usage_opt_override_os_version"] = "Ino-override ang natukoy na bersyon ng operating system";
-    m["usage_opt_override_os_arch"] = "Ino-override ang natukoy na architecture ng operating system";
-    m["usage_opt_override_env"] = "Ino-override ang natukoy na environment (mga posibleng value: 'dedicated', 'kq')";
-    m["usage_opt_list_presets"] = "Ipinapakita ang mga pangalan ng mga available na installation preset";
-    m["usage_opt_list_components"] = "Ipinapakita ang mga available na component at ang status ng pag-install nila";
-    m["usage_opt_list_options"] = "Ipinapakita ang mga available na setting ng pag-install para sa bawat component";
-    m["usage_opt_dry_run"] =
-        "Hindi talaga isinasagawa ang operasyon. Sa halip, ipinapakita ang mga package na ii-install, ia-update, "
-        "o aalisin, na may markang [I], [U], at [R] ayon sa pagkakabanggit";
-    m["usage_opt_install_preset"] =
-        "Nag-i-install ng paunang natukoy na hanay ng mga component. Gamitin ang command na 'list' nang may "
-        "opsyong '--presets' para tingnan ang mga available na preset";
-    m["usage_opt_install_with"] = "Nagdaragdag ng mga component sa napiling preset";
-    m["usage_opt_install_without"] = "Nagbabawas ng mga component mula sa napiling preset";
-    m["usage_opt_install_components"] = "Nag-i-install ng mga tinukoy na component";
-    m["usage_opt_install_options"] =
-        "Binabago ang mga setting ng mga component ng produkto. Gamitin ang command na 'list' nang may opsyong "
-        "'--options' para tingnan ang mga available na setting";
-    m["usage_opt_update_panel_only"] =
-        "Ina-update lang ang mga package ng Tavix, hindi ina-update ang mga third-party na serbisyo kung posible";
-    m["usage_opt_addremove_components"] = "Nagdaragdag o nag-aalis ng mga tinukoy na component";
-    m["usage_opt_stop_terminate"] =
-        "Tinatapos ang tumatakbong Tavix Installer sa lalong madaling panahon, kahit may isinasagawang "
-        "pag-install, pag-update, o pag-upgrade (BABALA: maaari nitong iwan ang system sa hindi pare-parehong "
-        "estado)";
+    // Command-line usage: the extended option help, the command list and the help of one
+    // command (%1% the product id, %2% an example version, %3% an example release id).
+    {"usage_cmd_prefix", "Paggamit: installer "},
+    {"usage_cmd_version", "Ipinapakita ang impormasyon ng bersyon ng Tavix Installer."},
+    {"usage_cmd_help", "Ipinapakita ang tulong para sa isang command o inililista ang lahat ng command."},
+    {"usage_cmd_list_all", "Inililista ang lahat ng produkto at release na nasa source ng installation."},
+    {"usage_cmd_list",
+     "Inililista ang mga entity na available para sa kasalukuyang naka-install na OS:\n"
+     "mga produkto, release, component, o preset."},
+    {"usage_cmd_list_tail",
+     "Mga halimbawa:\n"
+     "Ilista ang mga available na produkto:\n"
+     "list\n"
+     "Ilista ang pinakabagong available na release ng Tavix sa mga default na tier:\n"
+     "list %1%\n"
+     "Ilista ang lahat ng available na release ng Tavix:\n"
+     "list %1% all\n"
+     "Ipakita ang pinakabagong preview release ng Tavix (tier na 'testing'):\n"
+     "list %1% testing\n"
+     "Ilista ang mga component sa Tavix %2% (pinili sa ID ng produkto at bersyon):\n"
+     "list %1% %2% --components\n"
+     "Ilista ang mga installation preset sa Tavix %2% (pinili sa ID ng release):\n"
+     "list %3% --presets\n"},
+    {"usage_cmd_install", "Nag-i-install ng produkto gamit ang isang partikular na hanay ng mga component."},
+    {"usage_cmd_install_tail",
+     "Mga halimbawa:\n"
+     "I-install ang inirerekomendang hanay ng mga component ng pinakabagong\n"
+     "pangkalahatang available na release ng Tavix:\n"
+     "install\n"
+     "I-install ang pinakabagong available na preview release ng Tavix:\n"
+     "install testing\n"
+     "I-install ang Tavix %2% (pinili ayon sa bersyon):\n"
+     "install %1% %2%\n"
+     "I-install ang buong hanay ng mga component ng Tavix %2% maliban sa 'java' at\n"
+     "'horde' (pinili ang release ayon sa ID):\n"
+     "install %3% --preset Full --without java horde"},
+    {"usage_cmd_upgrade", "Nag-a-upgrade ng naka-install na produkto."},
+    {"usage_cmd_upgrade_tail",
+     "Mga halimbawa:\n"
+     "Mag-upgrade sa Tavix %2% (pinili ayon sa ID ng produkto at bersyon):\n"
+     "upgrade %1% %2%\n"
+     "Mag-upgrade sa Tavix %2% (pinili ayon sa ID ng release):\n"
+     "upgrade %3%\n"
+     "Mag-upgrade sa pinakabagong available na stable na release ng Tavix:\n"
+     "upgrade %1% stable\n"},
+    {"usage_cmd_update", "Nag-a-update ng naka-install na produkto."},
+    {"usage_cmd_update_tail",
+     "Mga halimbawa:\n"
+     "I-install ang pinakabagong available na mga update para sa lahat ng naka-install\n"
+     "na produkto:\n"
+     "update\n"
+     "I-update ang installation ng Tavix:\n"
+     "update %1%\n"
+     "I-install lang ang mga update ng Tavix, huwag i-update ang ibang serbisyong\n"
+     "pinamamahalaan ng Tavix kung posible (para lang sa produktong '%1%'):\n"
+     "update --panel-only\n"},
+    {"usage_cmd_add", "Nagdaragdag ng mga component sa naka-install na produkto."},
+    {"usage_cmd_remove", "Nag-aalis ng mga component mula sa naka-install na produkto."},
+    {"usage_cmd_add_remove_tail", "Dapat tukuyin ang PRODUCT maliban kung iisang produkto lang ang naka-install.\n"},
+    {"usage_cmd_stop", "Inihihinto ang tumatakbong Tavix Installer."},
+    {"usage_selector",
+     "Ang bawat SELECTOR ay isa sa mga sumusunod:\n"
+     "ID ng produkto,     hal. '%1%'\n"
+     "tier ng release,    hal. 'stable' o 'all' para walang filter ng tier\n"
+     "bersyon ng release, hal. '%2%'\n"
+     "ID ng release,      hal. '%3%'\n"
+     "\nGamitin ang command na 'list' para tingnan kung aling mga selector ang wasto.\n"},
+    {"usage_components",
+     "Tumatanggap ng maraming value ang mga opsyong tumatanggap ng COMPONENTS.\n"
+     "Wastong mga halimbawa ng paggamit ang lahat ng sumusunod:\n"
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
+    {"usage_product",
+     "Ang PRODUCT ay isang selector ng ID ng produkto, hal. '%1%'.\n"
+     "Gamitin ang command na 'list' para tingnan kung aling ID ng produkto ang wasto.\n"},
+    {"usage_verbose",
+     "Para makita ang buong listahan ng mga available na opsyon, idagdag ang\n"
+     "'--verbose' o '-v' sa command line."},
+    {"usage_hdr_command_opts", "Mga opsyon ng command"},
+    {"usage_hdr_general_opts", "Mga pangkalahatang opsyon"},
+    {"usage_hdr_download_opts", "Mga opsyon sa pag-download"},
+    {"usage_hdr_proxy_opts", "Mga opsyon ng proxy"},
+    {"usage_hdr_skip_opts", "Mga opsyon para i-disable ang ilang bahagi ng gawi"},
+    {"usage_hdr_env_opts", "Mga opsyon para i-override ang natukoy na environment ng operating system"},
+    {"usage_opt_source",
+     "Source ng installation: URL ng mirror o absolute path papunta sa directory na naglalaman ng top-level "
+     "na file na products.inf3"},
+    {"usage_opt_target", "Directory kung saan iso-store ang mga pansamantalang na-download na file"},
+    {"usage_opt_tries", "Maximum na bilang ng muling pagsubok para sa mga operasyon ng pag-download"},
+    {"usage_opt_ext", "URL ng endpoint ng extensions catalog ng Tavix"},
+    {"usage_opt_proxy_host", "Domain name o IP address ng HTTP(S) proxy server"},
+    {"usage_opt_proxy_port", "Numero ng port ng proxy server"},
+    {"usage_opt_proxy_user", "Pangalan ng user ng proxy server"},
+    {"usage_opt_proxy_pass", "Password ng user ng proxy server"},
+    {"usage_opt_skip_examine", "Hindi pinapatakbo ang mga validation script ng estado ng environment at produkto"},
+    {"usage_opt_skip_gpg", "Hindi bine-verify ang mga GPG signature ng package"},
+    {"usage_opt_skip_cleanup", "Hindi nililinis ang mga package repository sa paglabas"},
+    {"usage_opt_no_self_upgrade", "Hindi pinapayagang mag-self-upgrade o mag-self-downgrade ang Tavix Installer"},
+    {"usage_opt_help", "Ipinapakita ang mensahe ng tulong na ito"},
+    {"usage_opt_xml",
+     "Ipinapakita ang output bilang XML. Sa mode na ito, palaging zero ang exit code at iniuulat ang lahat ng "
+     "error bilang bahagi ng XML"},
+    {"usage_opt_debug", "Ginagawang pinakadetalyado ang log file"},
+    {"usage_opt_truncate_log", "Nililinis ang log file sa bawat pagsisimula ng Tavix Installer"},
+    {"usage_opt_separate_log", "Gumagamit ng bagong log file sa bawat pagsisimula ng Tavix Installer"},
+    {"usage_opt_email", "Email address kung saan ipapadala ang ulat kapag natapos na ang Tavix Installer"},
+    {"usage_opt_verbose", "Ginagawang mas detalyado ang mensahe ng tulong"},
+    {"usage_opt_completion",
+     "Naglalabas ng listahan ng mga opsyon na nababasa ng makina sa halip na mensahe ng tulong para sa command"},
+    {"usage_opt_override_os_name", "Ino-override ang natukoy na pangalan ng operating system"},
+    {"usage_opt_override_os_vendor", "Ino-override ang natukoy na vendor ng operating system"},
+    {"usage_opt_override_os_version", "Ino-override ang natukoy na bersyon ng operating system"},
+    {"usage_opt_override_os_arch", "Ino-override ang natukoy na architecture ng operating system"},
+    {"usage_opt_override_env", "Ino-override ang natukoy na environment (mga posibleng value: 'dedicated', 'kq')"},
+    {"usage_opt_list_presets", "Ipinapakita ang mga pangalan ng mga available na installation preset"},
+    {"usage_opt_list_components", "Ipinapakita ang mga available na component at ang status ng pag-install nila"},
+    {"usage_opt_list_options", "Ipinapakita ang mga available na setting ng pag-install para sa bawat component"},
+    {"usage_opt_dry_run",
+     "Hindi talaga isinasagawa ang operasyon. Sa halip, ipinapakita ang mga package na ii-install, ia-update, "
+     "o aalisin, na may markang [I], [U], at [R] ayon sa pagkakabanggit"},
+    {"usage_opt_install_preset",
+     "Nag-i-install ng paunang natukoy na hanay ng mga component. Gamitin ang command na 'list' nang may "
+     "opsyong '--presets' para tingnan ang mga available na preset"},
+    {"usage_opt_install_with", "Nagdaragdag ng mga component sa napiling preset"},
+    {"usage_opt_install_without", "Nagbabawas ng mga component mula sa napiling preset"},
+    {"usage_opt_install_components", "Nag-i-install ng mga tinukoy na component"},
+    {"usage_opt_install_options",
+     "Binabago ang mga setting ng mga component ng produkto. Gamitin ang command na 'list' nang may opsyong "
+     "'--options' para tingnan ang mga available na setting"},
+    {"usage_opt_update_panel_only",
+     "Ina-update lang ang mga package ng Tavix, hindi ina-update ang mga third-party na serbisyo kung posible"},
+    {"usage_opt_addremove_components", "Nagdaragdag o nag-aalis ng mga tinukoy na component"},
+    {"usage_opt_stop_terminate",
+     "Tinatapos ang tumatakbong Tavix Installer sa lalong madaling panahon, kahit may isinasagawang "
+     "pag-install, pag-update, o pag-upgrade (BABALA: maaari nitong iwan ang system sa hindi pare-parehong "
+     "estado)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
-    m["usage_header"] =
-        "Paggamit: installer [OPTIONS]\n"
-        "\n"
-        "I-run ang Tavix Installer nang walang mga opsyon para simulan ito bilang\n"
-        "interactive na wizard.\n"
-        "\n";
-    m["usage_install"] =
-        " Mga opsyon sa pag-install ng produkto at mga component:\n"
-        "--installation-type <type name>\n"
-        "Nag-i-install ng paunang natukoy na hanay ng mga component (isang uri ng\n"
-        "pag-i-install). Magagamit lang ang opsyong ito sa pag-install ng isang produkto,\n"
-        "hindi kapag may naka-install nang bersyon nito.\n"
-        "Mga halimbawa:\n"
-        "1) I-install ang inirerekomendang hanay ng mga component ng pinakabagong\n"
-        "pangkalahatang available na release ng Tavix:\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-latest --installation-type Recommended\n"
-        "2) I-install ang lahat ng component ng pinakabagong stable na release ng Tavix:\n"
-        "--select-product-id tavix --select-release-latest \\\n"
-        "--tier stable --installation-type Full\n"
-        "\n"
-        "--install-component <component id>\n"
-        "Nag-i-install ng component na may tinukoy na identifier. Magagamit ang opsyong\n"
-        "ito sa unang pag-install ng isang produkto at sa pagdaragdag ng mga component sa\n"
-        "isang naka-install na produkto.\n"
-        "Mga halimbawa:\n"
-        "1) I-install ang Tavix 12.5.30 nang may mga tinukoy na component (pinaikli ang\n"
-        "listahan ng mga component):\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-id TAVIX_12_5_30 \\\n"
-        "--install-component panel \\\n"
-        "--install-component phpgroup \\\n"
-        "--install-component web-hosting ...\n"
-        "2) Idagdag ang component na 'java' sa naka-install na Tavix:\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--install-component java\n"
-        "\n"
-        "--set-option <setting_name>=<setting_value>\n"
-        "Binabago ang value ng isang setting ng component. Para makita ang listahan ng\n"
-        "lahat ng available na setting, gamitin ang opsyong --show-options.\n"
-        "\n";
-    m["usage_remove"] =
-        " Mga opsyon sa pag-aalis ng produkto at mga component:\n"
-        "--remove-component <component id>\n"
-        "Inaalis ang component na may tinukoy na identifier.\n"
-        "Mga halimbawa:\n"
-        "1) Alisin ang webmail component na 'horde':\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--remove-component horde\n"
-        "2) Palitan ang mail server na 'qmail' ng 'postfix':\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--remove-component qmail --install-component postfix\n"
-        "\n"
-        "--remove-everything\n"
-        "Inaalis ang lahat ng component ng napiling bersyon ng produkto, na sa epekto ay\n"
-        "nag-a-uninstall sa produkto.\n"
-        "Halimbawa:\n"
-        "--select-product-id tavix --remove-everything\n"
-        "\n";
-    m["usage_upgrade"] =
-        " Mga opsyon sa pag-update at pag-upgrade ng produkto:\n"
-        "--upgrade-installed-components\n"
-        "Ina-update o ina-upgrade ang lahat ng naka-install na component ng napiling\n"
-        "bersyon ng produkto.\n"
-        "Mga halimbawa:\n"
-        "1) I-install ang pinakabagong mga update para sa naka-install na bersyon ng\n"
-        "Tavix:\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--upgrade-installed-components\n"
-        "2) I-upgrade ang Tavix sa bersyong 12.5.30:\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-id TAVIX_12_5_30 \\\n"
-        "--upgrade-installed-components\n"
-        "\n";
-    m["usage_selectors"] =
-        " Mga opsyon sa pagpili ng produkto at ng bersyon nito:\n"
-        "--select-product-id <product id>\n"
-        "Pinipili ang isang produkto ayon sa identifier nito. Para makita ang mga\n"
-        "identifier ng produkto, gamitin ang --show-all-releases.\n"
-        "Mahalaga ang pagkakasunod-sunod ng opsyong ito. Dapat itong tukuyin bago ang mga\n"
-        "opsyong pumipili ng release.\n"
-        "\n"
-        "--select-release-id <release id>\n"
-        "Pinipili ang isang release ng produkto ayon sa identifier nito.\n"
-        "\n"
-        "--select-release-latest\n"
-        "Pinipili ang pinakabagong release na available para sa operating system na ito\n"
-        "sa loob ng mga napiling tier.\n"
-        "\n"
-        "--select-release-current\n"
-        "Pinipili ang naka-install na release.\n"
-        "\n"
-        "--tier <tiers>\n"
-        "Pinipili ang mga release ng mga tinukoy na tier. Paghiwalayin ng mga kuwit ang\n"
-        "maraming tier.\n"
-        "Halimbawa: --tier stable,release,testing\n"
-        "\n"
-        "--all-versions\n"
-        "Hindi sinasala ang mga release ayon sa tier. Mula sa Tavix Installer 3.11,\n"
-        "kabilang ang bawat bersyon ng produkto sa isa o higit pang tier, at bilang\n"
-        "default, ang pinakabagong mga bersyon lang ng mga tier na\n"
-        "'stable,release,current' at ang naka-install na bersyon ang ipinapakita.\n"
-        "\n";
-    m["usage_list"] =
-        " Mga opsyon sa paglilista ng mga entity na available sa source ng installation:\n"
-        "--show-releases\n"
-        "Ipinapakita ang mga release na available para sa operating system na ito kasama\n"
-        "ang kanilang mga identifier, paglalarawan at tier. Ang unang column ay\n"
-        "identifier ng produkto at ang ikalawang column ay identifier ng release, na\n"
-        "gagamitin sa mga opsyong --select-product-id, --select-release-id at --tier.\n"
-        "\n"
-        "--show-all-releases\n"
-        "Ipinapakita ang lahat ng release na available sa source ng installation, sa\n"
-        "parehong format.\n"
-        "\n"
-        "--show-os-list\n"
-        "Ipinapakita ang mga operating system na sinusuportahan ng napiling bersyon ng\n"
-        "produkto.\n"
-        "\n"
-        "--show-installation-types\n"
-        "Ipinapakita ang mga pangalan ng mga paunang natukoy na hanay ng mga component\n"
-        "(mga uri ng pag-i-install) ng napiling bersyon ng produkto.\n"
-        "\n"
-        "--show-components\n"
-        "Ipinapakita ang mga component ng napiling bersyon ng produkto kasama ang\n"
-        "kanilang status ng pag-install at mga paglalarawan.\n"
-        "\n"
-        "--show-upgradable-components\n"
-        "Ipinapakita ang mga naka-install na component na may mga update.\n"
-        "\n"
-        "--show-options\n"
-        "Ipinapakita ang mga setting ng mga component. Magagamit lang ang opsyong ito\n"
-        "kasama ng --show-components o --show-upgradable-components.\n"
-        "\n"
-        "--show-packages\n"
-        "Walang ini-install, ina-update o inaalis. Sa halip, ipinapakita ang mga package\n"
-        "na ii-install, ia-update o aalisin, na may markang [I], [U], at [R] ayon sa\n"
-        "pagkakabanggit.\n"
-        "\n";
-    m["usage_feedback"] =
-        " Mga opsyon sa pagkontrol ng feedback:\n"
-        "--enable-feedback\n"
-        "Sinisimulan ang awtomatikong pagpapadala sa Tavix ng mga ulat tungkol sa mga \n"
-        "problema sa pag-install at pag-upgrade.\n"
-        "Mahalaga: Nalalapat ang opsyong ito sa lahat ng susunod na operasyon sa Tavix.\n"
-        "\n"
-        "--disable-feedback\n"
-        "Inihihinto ang awtomatikong pagpapadala sa Tavix ng mga ulat tungkol sa mga\n"
-        "problema sa pag-install at pag-upgrade.\n"
-        "Mahalaga: Nalalapat ang opsyong ito sa lahat ng susunod na operasyon sa Tavix.\n"
-        "\n";
-    m["usage_download"] =
-        " Mga opsyon sa pag-download:\n"
-        "--source <URL or absolute path>\n"
-        "Source ng installation: URL ng mirror o absolute path papunta sa directory na\n"
-        "naglalaman ng top-level na file na products.inf3.\n"
-        "Mga halimbawang value:\n" OM_UPDATE_SERVER_URL
-        "\n"
-        "/root/helvarine/\n" OM_UPDATE_SERVER_WINDOWS_URL
-        "\n"
-        "C:\\HelvarineInstaller\\helvarine\n"
-        "\n"
-        "--target <dir>\n"
-        "Directory kung saan iso-store ang mga pansamantalang na-download na file.\n"
-        "Halimbawang value:\n"
-        "/root/helvarine/\n"
-        "\n"
-        "--download-retry-count <number>\n"
-        "Maximum na bilang ng muling pagsubok para sa mga operasyon ng pag-download.\n"
-        "\n";
-    m["usage_proxy"] =
-        " Mga opsyon ng proxy server:\n"
-        "--proxy-host <host>\n"
-        "Domain name o IP address ng HTTP(S) proxy server.\n"
-        "\n"
-        "--proxy-port <port>\n"
-        "Numero ng port ng proxy server.\n"
-        "\n"
-        "--proxy-user <user>\n"
-        "Itinatakda ang username para sa awtorisasyon sa proxy server.\n"
-        "\n"
-        "--proxy-password <password>\n"
-        "Itinatakda ang password para sa awtorisasyon sa proxy server.\n"
-        "\n";
-    m["usage_override"] =
-        " Mga opsyon para i-override ang natukoy na environment ng operating system:\n"
-        "    --override-os-name <arg>\n"
-        "                         Ino-override ang natukoy na pangalan ng operating\n"
-        "                         system.\n"
-        "\n"
-        "    --override-os-vendor <arg>\n"
-        "                         Ino-override ang natukoy na vendor ng operating system.\n"
-        "\n"
-        "    --override-os-version <arg>\n"
-        "                         Ino-override ang natukoy na bersyon ng operating\n"
-        "                         system.\n"
-        "\n"
-        "    --override-os-arch <arg>\n"
-        "                         Ino-override ang natukoy na architecture ng operating\n"
-        "                         system.\n"
-        "\n"
-        "    --override-environment <arg>\n"
-        "                         Ino-override ang natukoy na environment\n"
-        "                         (mga posibleng value: 'dedicated', 'kq').\n"
-        "\n";
-    m["usage_no_warn"] =
-        " Mga opsyon para pigilan ang mga babala:\n"
-        "--skip-components-check\n"
-        "Hindi pinapatakbo ang mga validation script ng estado ng environment, kasama ang\n"
-        "pagsusuri bago ang pag-upgrade. Para sa unattended mode ang opsyong ito at hindi\n"
-        "ito inirerekomenda sa ibang pagkakataon.\n"
-        "\n";
-    m["usage_automation"] =
-        " Mga opsyon para sa interaksyon sa ibang software at pag-automate ng mga update:\n"
-        "--enable-xml-output\n"
-        "Inilalabas ang lahat ng output sa XML na format. Iniuulat ang mga error bilang\n"
-        "bahagi ng XML output. Palaging zero ang exit code sa mode na ito.\n"
-        "\n"
-        "--query-status\n"
-        "Tinitingnan kung aktibo ang Tavix Installer. Ibinabalik ang status bilang exit\n"
-        "code (\n"
-        "0 - idle ang Tavix Installer,\n"
-        "1 - tumatakbo at abala ang Tavix Installer),\n"
-        "o bilang XML kapag tinukoy ang --enable-xml-output.\n"
-        "\n"
-        "--check-updates\n"
-        "Ipinapakita ang mga release kung saan maaaring i-update o i-upgrade ang\n"
-        "naka-install na bersyon ng produkto.\n"
-        "Halimbawa:\n"
-        "--select-product-id tavix --check-updates\n"
-        "\n"
-        "--no-daemon\n"
-        "Isinasagawa ang proseso ng pag-install sa foreground.\n"
-        "\n";
-    m["usage_web"] =
-        " Mga opsyon ng web interface:\n"
-        "--web-interface\n"
-        "Binubuksan sa browser ang web installation wizard.\n"
-        "\n"
-        "--ssl-cert <file.pem>\n"
-        "Ang certificate file na ginagamit para i-secure ang mga koneksyon sa web\n"
-        "installation wizard.\n"
-        "\n"
-        "--without-ssl\n"
-        "Hindi sini-secure ang mga koneksyon sa web installation wizard.\n"
-        "\n";
-    m["usage_console"] =
-        " Mga opsyon ng interactive na console user interface:\n"
-        "--no-clear\n"
-        "Hindi nililinis ang screen kapag lumilipat sa pagitan ng mga page ng wizard.\n"
-        "\n";
-    m["usage_obsolete"] =
-        " Mga lipas nang opsyon:\n"
-        "--disable-tavix-sys-updates\n"
-        "Hindi ginagamit ang mga update ng operating system na kasama ng Tavix at ng iba\n"
-        "pang produkto.\n"
-        "\n"
-        "--install-everything\n"
-        "Ini-install ang lahat ng component ng napiling bersyon ng produkto. Gamitin sa\n"
-        "halip ang '--installation-type Full' kung iniaalok ng produkto ang uri ng\n"
-        "pag-i-install na ito.\n"
-        "\n";
-    m["usage_deprecated"] =
-        " Mga opsyong hindi na ginagamit at binabalewala:\n"
-        "--source-type\n"
-        "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
-        "Natutukoy ang uri ng source mula sa value ng opsyong --source.\n"
-        "\n"
-        "--no-space-check\n"
-        "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
-        "Para laktawan ang pagsusuri ng espasyo sa disk, gamitin ang opsyong\n"
-        "--skip-components-check.\n"
-        "\n"
-        "--add-source\n"
-        "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
-        "Magdagdag ng mga package repository gamit ang package manager ng system\n"
-        "(apt o yum).\n"
-        "\n"
-        "--show-additional-source-types\n"
-        "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
-        "\n"
-        "--show-additional-sources\n"
-        "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
-        "\n"
-        "--allow-kernel-install\n"
-        "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
-        "Hindi kailangan ng mga modernong bersyon ng produkto ang update ng kernel.\n"
-        "\n"
-        "--install-system-only\n"
-        "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
-        "Palaging ini-install ang mga package ng produkto.\n"
-        "\n"
-        "--disable-major-updates\n"
-        "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
-        "Hindi na sinusuportahan ang mga update na mga patch lang ang laman; \n"
-        "ini-install ang bawat update bilang buong release.\n"
-        "\n"
-        "--reinstall-patch\n"
-        "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
-        "Wala nang mga patch mula noong Glarvant.\n"
-        "\n"
-        "--repatch\n"
-        "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
-        "Wala nang mga patch mula noong Glarvant.\n"
-        "\n"
-        "--mirror-os\n"
-        "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
-        "\n";
-    m["usage_logging"] =
-        " Mga opsyon sa pagkontrol ng pag-log:\n"
-        "--notify-email <email>\n"
-        "Email address kung saan ipapadala ang mga ulat pagkatapos makumpleto ng Tavix\n"
-        "Installer ang isang gawain.\n"
-        "\n"
-        "--truncate-log\n"
-        "Nililinis ang log file sa bawat pagsisimula ng Tavix Installer.\n"
-        "\n"
-        "--separate-log\n"
-        "Gumagamit ng bagong log file sa bawat pagsisimula ng Tavix Installer.\n"
-        "\n"
-        "--debug\n"
-        "Ginagawang pinakadetalyado ang log file.\n"
-        "\n";
-    m["usage_help"] =
-        " Mga opsyon para makakuha ng impormasyon tungkol sa Tavix Installer:\n"
-        "--version\n"
-        "Ipinapakita ang bersyon ng Tavix Installer.\n"
-        "\n"
-        "--usage,\n"
-        "--help\n"
-        "Ipinapakita ang pangunahing help page.\n"
-        "\n"
-        "--help-options\n"
-        "Ipinapakita ang help page na ito.\n"
-        "\n";
-    m["usage_end"] =
-        "Tingnan ang 'installer help' para sa impormasyon tungkol sa interface na\n"
-        "nakabatay sa command.\n";
+    {"usage_header",
+     "Paggamit: installer [OPTIONS]\n"
+     "\n"
+     "I-run ang Tavix Installer nang walang mga opsyon para simulan ito bilang\n"
+     "interactive na wizard.\n"
+     "\n"},
+    {"usage_install",
+     " Mga opsyon sa pag-install ng produkto at mga component:\n"
+     "--installation-type <type name>\n"
+     "Nag-i-install ng paunang natukoy na hanay ng mga component (isang uri ng\n"
+     "pag-i-install). Magagamit lang ang opsyong ito sa pag-install ng isang produkto,\n"
+     "hindi kapag may naka-install nang bersyon nito.\n"
+     "Mga halimbawa:\n"
+     "1) I-install ang inirerekomendang hanay ng mga component ng pinakabagong\n"
+     "pangkalahatang available na release ng Tavix:\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-latest --installation-type Recommended\n"
+     "2) I-install ang lahat ng component ng pinakabagong stable na release ng Tavix:\n"
+     "--select-product-id tavix --select-release-latest \\\n"
+     "--tier stable --installation-type Full\n"
+     "\n"
+     "--install-component <component id>\n"
+     "Nag-i-install ng component na may tinukoy na identifier. Magagamit ang opsyong\n"
+     "ito sa unang pag-install ng isang produkto at sa pagdaragdag ng mga component sa\n"
+     "isang naka-install na produkto.\n"
+     "Mga halimbawa:\n"
+     "1) I-install ang Tavix 12.5.30 nang may mga tinukoy na component (pinaikli ang\n"
+     "listahan ng mga component):\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-id TAVIX_12_5_30 \\\n"
+     "--install-component panel \\\n"
+     "--install-component phpgroup \\\n"
+     "--install-component web-hosting ...\n"
+     "2) Idagdag ang component na 'java' sa naka-install na Tavix:\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--install-component java\n"
+     "\n"
+     "--set-option <setting_name>=<setting_value>\n"
+     "Binabago ang value ng isang setting ng component. Para makita ang listahan ng\n"
+     "lahat ng available na setting, gamitin ang opsyong --show-options.\n"
+     "\n"},
+    {"usage_remove",
+     " Mga opsyon sa pag-aalis ng produkto at mga component:\n"
+     "--remove-component <component id>\n"
+     "Inaalis ang component na may tinukoy na identifier.\n"
+     "Mga halimbawa:\n"
+     "1) Alisin ang webmail component na 'horde':\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--remove-component horde\n"
+     "2) Palitan ang mail server na 'qmail' ng 'postfix':\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--remove-component qmail --install-component postfix\n"
+     "\n"
+     "--remove-everything\n"
+     "Inaalis ang lahat ng component ng napiling bersyon ng produkto, na sa epekto ay\n"
+     "nag-a-uninstall sa produkto.\n"
+     "Halimbawa:\n"
+     "--select-product-id tavix --remove-everything\n"
+     "\n"},
+    {"usage_upgrade",
+     " Mga opsyon sa pag-update at pag-upgrade ng produkto:\n"
+     "--upgrade-installed-components\n"
+     "Ina-update o ina-upgrade ang lahat ng naka-install na component ng napiling\n"
+     "bersyon ng produkto.\n"
+     "Mga halimbawa:\n"
+     "1) I-install ang pinakabagong mga update para sa naka-install na bersyon ng\n"
+     "Tavix:\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--upgrade-installed-components\n"
+     "2) I-upgrade ang Tavix sa bersyong 12.5.30:\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-id TAVIX_12_5_30 \\\n"
+     "--upgrade-installed-components\n"
+     "\n"},
+    {"usage_selectors",
+     " Mga opsyon sa pagpili ng produkto at ng bersyon nito:\n"
+     "--select-product-id <product id>\n"
+     "Pinipili ang isang produkto ayon sa identifier nito. Para makita ang mga\n"
+     "identifier ng produkto, gamitin ang --show-all-releases.\n"
+     "Mahalaga ang pagkakasunod-sunod ng opsyong ito. Dapat itong tukuyin bago ang mga\n"
+     "opsyong pumipili ng release.\n"
+     "\n"
+     "--select-release-id <release id>\n"
+     "Pinipili ang isang release ng produkto ayon sa identifier nito.\n"
+     "\n"
+     "--select-release-latest\n"
+     "Pinipili ang pinakabagong release na available para sa operating system na ito\n"
+     "sa loob ng mga napiling tier.\n"
+     "\n"
+     "--select-release-current\n"
+     "Pinipili ang naka-install na release.\n"
+     "\n"
+     "--tier <tiers>\n"
+     "Pinipili ang mga release ng mga tinukoy na tier. Paghiwalayin ng mga kuwit ang\n"
+     "maraming tier.\n"
+     "Halimbawa: --tier stable,release,testing\n"
+     "\n"
+     "--all-versions\n"
+     "Hindi sinasala ang mga release ayon sa tier. Mula sa Tavix Installer 3.11,\n"
+     "kabilang ang bawat bersyon ng produkto sa isa o higit pang tier, at bilang\n"
+     "default, ang pinakabagong mga bersyon lang ng mga tier na\n"
+     "'stable,release,current' at ang naka-install na bersyon ang ipinapakita.\n"
+     "\n"},
+    {"usage_list",
+     " Mga opsyon sa paglilista ng mga entity na available sa source ng installation:\n"
+     "--show-releases\n"
+     "Ipinapakita ang mga release na available para sa operating system na ito kasama\n"
+     "ang kanilang mga identifier, paglalarawan at tier. Ang unang column ay\n"
+     "identifier ng produkto at ang ikalawang column ay identifier ng release, na\n"
+     "gagamitin sa mga opsyong --select-product-id, --select-release-id at --tier.\n"
+     "\n"
+     "--show-all-releases\n"
+     "Ipinapakita ang lahat ng release na available sa source ng installation, sa\n"
+     "parehong format.\n"
+     "\n"
+     "--show-os-list\n"
+     "Ipinapakita ang mga operating system na sinusuportahan ng napiling bersyon ng\n"
+     "produkto.\n"
+     "\n"
+     "--show-installation-types\n"
+     "Ipinapakita ang mga pangalan ng mga paunang natukoy na hanay ng mga component\n"
+     "(mga uri ng pag-i-install) ng napiling bersyon ng produkto.\n"
+     "\n"
+     "--show-components\n"
+     "Ipinapakita ang mga component ng napiling bersyon ng produkto kasama ang\n"
+     "kanilang status ng pag-install at mga paglalarawan.\n"
+     "\n"
+     "--show-upgradable-components\n"
+     "Ipinapakita ang mga naka-install na component na may mga update.\n"
+     "\n"
+     "--show-options\n"
+     "Ipinapakita ang mga setting ng mga component. Magagamit lang ang opsyong ito\n"
+     "kasama ng --show-components o --show-upgradable-components.\n"
+     "\n"
+     "--show-packages\n"
+     "Walang ini-install, ina-update o inaalis. Sa halip, ipinapakita ang mga package\n"
+     "na ii-install, ia-update o aalisin, na may markang [I], [U], at [R] ayon sa\n"
+     "pagkakabanggit.\n"
+     "\n"},
+    {"usage_feedback",
+     " Mga opsyon sa pagkontrol ng feedback:\n"
+     "--enable-feedback\n"
+     "Sinisimulan ang awtomatikong pagpapadala sa Tavix ng mga ulat tungkol sa mga \n"
+     "problema sa pag-install at pag-upgrade.\n"
+     "Mahalaga: Nalalapat ang opsyong ito sa lahat ng susunod na operasyon sa Tavix.\n"
+     "\n"
+     "--disable-feedback\n"
+     "Inihihinto ang awtomatikong pagpapadala sa Tavix ng mga ulat tungkol sa mga\n"
+     "problema sa pag-install at pag-upgrade.\n"
+     "Mahalaga: Nalalapat ang opsyong ito sa lahat ng susunod na operasyon sa Tavix.\n"
+     "\n"},
+    {"usage_download",
+     " Mga opsyon sa pag-download:\n"
+     "--source <URL or absolute path>\n"
+     "Source ng installation: URL ng mirror o absolute path papunta sa directory na\n"
+     "naglalaman ng top-level na file na products.inf3.\n"
+     "Mga halimbawang value:\n" OM_UPDATE_SERVER_URL "\n"
+     "/root/helvarine/\n" OM_UPDATE_SERVER_WINDOWS_URL "\n"
+     "C:\\HelvarineInstaller\\helvarine\n"
+     "\n"
+     "--target <dir>\n"
+     "Directory kung saan iso-store ang mga pansamantalang na-download na file.\n"
+     "Halimbawang value:\n"
+     "/root/helvarine/\n"
+     "\n"
+     "--download-retry-count <number>\n"
+     "Maximum na bilang ng muling pagsubok para sa mga operasyon ng pag-download.\n"
+     "\n"},
+    {"usage_proxy",
+     " Mga opsyon ng proxy server:\n"
+     "--proxy-host <host>\n"
+     "Domain name o IP address ng HTTP(S) proxy server.\n"
+     "\n"
+     "--proxy-port <port>\n"
+     "Numero ng port ng proxy server.\n"
+     "\n"
+     "--proxy-user <user>\n"
+     "Itinatakda ang username para sa awtorisasyon sa proxy server.\n"
+     "\n"
+     "--proxy-password <password>\n"
+     "Itinatakda ang password para sa awtorisasyon sa proxy server.\n"
+     "\n"},
+    {"usage_override",
+     " Mga opsyon para i-override ang natukoy na environment ng operating system:\n"
+     "    --override-os-name <arg>\n"
+     "                         Ino-override ang natukoy na pangalan ng operating\n"
+     "                         system.\n"
+     "\n"
+     "    --override-os-vendor <arg>\n"
+     "                         Ino-override ang natukoy na vendor ng operating system.\n"
+     "\n"
+     "    --override-os-version <arg>\n"
+     "                         Ino-override ang natukoy na bersyon ng operating\n"
+     "                         system.\n"
+     "\n"
+     "    --override-os-arch <arg>\n"
+     "                         Ino-override ang natukoy na architecture ng operating\n"
+     "                         system.\n"
+     "\n"
+     "    --override-environment <arg>\n"
+     "                         Ino-override ang natukoy na environment\n"
+     "                         (mga posibleng value: 'dedicated', 'kq').\n"
+     "\n"},
+    {"usage_no_warn",
+     " Mga opsyon para pigilan ang mga babala:\n"
+     "--skip-components-check\n"
+     "Hindi pinapatakbo ang mga validation script ng estado ng environment, kasama ang\n"
+     "pagsusuri bago ang pag-upgrade. Para sa unattended mode ang opsyong ito at hindi\n"
+     "ito inirerekomenda sa ibang pagkakataon.\n"
+     "\n"},
+    {"usage_automation",
+     " Mga opsyon para sa interaksyon sa ibang software at pag-automate ng mga update:\n"
+     "--enable-xml-output\n"
+     "Inilalabas ang lahat ng output sa XML na format. Iniuulat ang mga error bilang\n"
+     "bahagi ng XML output. Palaging zero ang exit code sa mode na ito.\n"
+     "\n"
+     "--query-status\n"
+     "Tinitingnan kung aktibo ang Tavix Installer. Ibinabalik ang status bilang exit\n"
+     "code (\n"
+     "0 - idle ang Tavix Installer,\n"
+     "1 - tumatakbo at abala ang Tavix Installer),\n"
+     "o bilang XML kapag tinukoy ang --enable-xml-output.\n"
+     "\n"
+     "--check-updates\n"
+     "Ipinapakita ang mga release kung saan maaaring i-update o i-upgrade ang\n"
+     "naka-install na bersyon ng produkto.\n"
+     "Halimbawa:\n"
+     "--select-product-id tavix --check-updates\n"
+     "\n"
+     "--no-daemon\n"
+     "Isinasagawa ang proseso ng pag-install sa foreground.\n"
+     "\n"},
+    {"usage_web",
+     " Mga opsyon ng web interface:\n"
+     "--web-interface\n"
+     "Binubuksan sa browser ang web installation wizard.\n"
+     "\n"
+     "--ssl-cert <file.pem>\n"
+     "Ang certificate file na ginagamit para i-secure ang mga koneksyon sa web\n"
+     "installation wizard.\n"
+     "\n"
+     "--without-ssl\n"
+     "Hindi sini-secure ang mga koneksyon sa web installation wizard.\n"
+     "\n"},
+    {"usage_console",
+     " Mga opsyon ng interactive na console user interface:\n"
+     "--no-clear\n"
+     "Hindi nililinis ang screen kapag lumilipat sa pagitan ng mga page ng wizard.\n"
+     "\n"},
+    {"usage_obsolete",
+     " Mga lipas nang opsyon:\n"
+     "--disable-tavix-sys-updates\n"
+     "Hindi ginagamit ang mga update ng operating system na kasama ng Tavix at ng iba\n"
+     "pang produkto.\n"
+     "\n"
+     "--install-everything\n"
+     "Ini-install ang lahat ng component ng napiling bersyon ng produkto. Gamitin sa\n"
+     "halip ang '--installation-type Full' kung iniaalok ng produkto ang uri ng\n"
+     "pag-i-install na ito.\n"
+     "\n"},
+    {"usage_deprecated",
+     " Mga opsyong hindi na ginagamit at binabalewala:\n"
+     "--source-type\n"
+     "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
+     "Natutukoy ang uri ng source mula sa value ng opsyong --source.\n"
+     "\n"
+     "--no-space-check\n"
+     "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
+     "Para laktawan ang pagsusuri ng espasyo sa disk, gamitin ang opsyong\n"
+     "--skip-components-check.\n"
+     "\n"
+     "--add-source\n"
+     "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
+     "Magdagdag ng mga package repository gamit ang package manager ng system\n"
+     "(apt o yum).\n"
+     "\n"
+     "--show-additional-source-types\n"
+     "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
+     "\n"
+     "--show-additional-sources\n"
+     "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
+     "\n"
+     "--allow-kernel-install\n"
+     "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
+     "Hindi kailangan ng mga modernong bersyon ng produkto ang update ng kernel.\n"
+     "\n"
+     "--install-system-only\n"
+     "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
+     "Palaging ini-install ang mga package ng produkto.\n"
+     "\n"
+     "--disable-major-updates\n"
+     "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
+     "Hindi na sinusuportahan ang mga update na mga patch lang ang laman; \n"
+     "ini-install ang bawat update bilang buong release.\n"
+     "\n"
+     "--reinstall-patch\n"
+     "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
+     "Wala nang mga patch mula noong Glarvant.\n"
+     "\n"
+     "--repatch\n"
+     "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
+     "Wala nang mga patch mula noong Glarvant.\n"
+     "\n"
+     "--mirror-os\n"
+     "Hindi na ginagamit ang opsyong ito at babalewalain ito.\n"
+     "\n"},
+    {"usage_logging",
+     " Mga opsyon sa pagkontrol ng pag-log:\n"
+     "--notify-email <email>\n"
+     "Email address kung saan ipapadala ang mga ulat pagkatapos makumpleto ng Tavix\n"
+     "Installer ang isang gawain.\n"
+     "\n"
+     "--truncate-log\n"
+     "Nililinis ang log file sa bawat pagsisimula ng Tavix Installer.\n"
+     "\n"
+     "--separate-log\n"
+     "Gumagamit ng bagong log file sa bawat pagsisimula ng Tavix Installer.\n"
+     "\n"
+     "--debug\n"
+     "Ginagawang pinakadetalyado ang log file.\n"
+     "\n"},
+    {"usage_help",
+     " Mga opsyon para makakuha ng impormasyon tungkol sa Tavix Installer:\n"
+     "--version\n"
+     "Ipinapakita ang bersyon ng Tavix Installer.\n"
+     "\n"
+     "--usage,\n"
+     "--help\n"
+     "Ipinapakita ang pangunahing help page.\n"
+     "\n"
+     "--help-options\n"
+     "Ipinapakita ang help page na ito.\n"
+     "\n"},
+    {"usage_end",
+     "Tingnan ang 'installer help' para sa impormasyon tungkol sa interface na\n"
+     "nakabatay sa command.\n"},
 
-    m["usage_commands"] =
-        "Paggamit: installer COMMAND [OPTIONS]\n"
-        "\n"
-        "I-install, i-update, o i-upgrade ang Tavix.\n"
-        "Kung walang tinukoy na command, magsisimula ang Tavix Installer sa interactive\n"
-        "mode.\n"
-        "\n"
-        "Mga command:\n"
-        "    list      Inililista ang available na produkto, release, component o preset\n"
-        "    list-all  Ipinapakita ang lahat ng produkto at release\n"
-        "    install   Nag-i-install ng produkto\n"
-        "    update    Nag-a-update ng naka-install na produkto\n"
-        "    add       Nagdaragdag ng mga component sa naka-install na produkto\n"
-        "    remove    Nag-aalis ng mga component mula sa naka-install na produkto\n"
-        "    upgrade   Nag-a-upgrade ng naka-install na produkto\n"
-        "    stop      Inihihinto ang tumatakbong Tavix Installer\n"
-        "    version   Ipinapakita ang impormasyon ng bersyon ng Tavix Installer\n"
-        "    help      Ipinapakita ang tulong para sa isang command o lahat ng command\n"
-        "\n"
-        "Tingnan ang 'installer help COMMAND' para sa higit pang impormasyon tungkol sa\n"
-        "isang command.\n"
-        "Tingnan ang 'installer --help-options' para sa pinalawak na interface na\n"
-        "nakabatay sa opsyon.\n";
+    {"usage_commands",
+     "Paggamit: installer COMMAND [OPTIONS]\n"
+     "\n"
+     "I-install, i-update, o i-upgrade ang Tavix.\n"
+     "Kung walang tinukoy na command, magsisimula ang Tavix Installer sa interactive\n"
+     "mode.\n"
+     "\n"
+     "Mga command:\n"
+     "    list      Inililista ang available na produkto, release, component o preset\n"
+     "    list-all  Ipinapakita ang lahat ng produkto at release\n"
+     "    install   Nag-i-install ng produkto\n"
+     "    update    Nag-a-update ng naka-install na produkto\n"
+     "    add       Nagdaragdag ng mga component sa naka-install na produkto\n"
+     "    remove    Nag-aalis ng mga component mula sa naka-install na produkto\n"
+     "    upgrade   Nag-a-upgrade ng naka-install na produkto\n"
+     "    stop      Inihihinto ang tumatakbong Tavix Installer\n"
+     "    version   Ipinapakita ang impormasyon ng bersyon ng Tavix Installer\n"
+     "    help      Ipinapakita ang tulong para sa isang command o lahat ng command\n"
+     "\n"
+     "Tingnan ang 'installer help COMMAND' para sa higit pang impormasyon tungkol sa\n"
+     "isang command.\n"
+     "Tingnan ang 'installer --help-options' para sa pinalawak na interface na\n"
+     "nakabatay sa opsyon.\n"},
 
-    m["warn_deprecated_option"] = "BABALA: Hindi na ginagamit ang opsyon ng command line na '%s' at babalewalain ito.";
-}
+    {"warn_deprecated_option", "BABALA: Hindi na ginagamit ang opsyon ng command line na '%s' at babalewalain ito."},
+};
 
-}  // namespace
-
-void fillUiCatalogue(MessageMap& m) {
-    // The display name, used where the program names itself in a sentence it builds.
-    m["Omnisetup"] = "Tavix Installer";
-    fillWizardTexts(m);
-    fillProgressTexts(m);
-    fillUsageTexts(m);
-}
-
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_tl_PH

@@ -1,5 +1,5 @@
 #include "messages/Addresses.h"
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Turkish console and usage texts, laid over the English ones under "tr_TR.UTF-8".
 // The five English-only keys are not written here.
@@ -14,748 +14,733 @@
 // (in angle brackets, and KOMUT, SEÇENEKLER, SEÇİCİ, ÜRÜN, BİLEŞENLER) are Turkish.
 
 namespace catalogue_tr_TR {
-namespace {
+const CatalogueEntry texts[] = {
+    // The display name, used where the program names itself in a sentence it builds.
+    {"Omnisetup", "Tavix Kurulumcusu"},
 
-// Console wizard: page headers and bodies, legends, prompts, questions, and the
-// command line's notices about component dependencies.
-void fillWizardTexts(MessageMap& m) {
-    m["wizard_legend_header"] = "Kullanılabilir eylemler:";
-    m["wizard_legend_f_forward"] = "(F) İlerle";
-    m["wizard_legend_b_back"] = "(B) Geri git";
-    m["wizard_legend_q_quit"] = "(Q) Yüklemeyi iptal et";
-    m["wizard_legend_s_advanced_settings"] = "(S) Gelişmiş ayarları göster";
-    m["wizard_legend_a_select_all"] = "(A) Tümünü seç";
-    m["wizard_legend_d_deselect_all"] = "(D) Tüm seçimleri kaldır";
-    m["wizard_legend_f_forward_specify_params"] = "(F) İlerle ve tüm bileşenlerin parametrelerini belirt";
-    m["wizard_legend_f_forward_skip_params"] = "(F) İlerle ve parametre belirtmeyi atla";
-    m["wizard_legend_u_specify_undefined_params"] = "(U) İlerle ve yalnızca tanımlanmamış parametreleri belirt";
-    m["wizard_legend_r_redefine_params_all"] = "(R) Tüm bileşenlerin parametrelerini yeniden tanımla";
-    m["wizard_legend_r_redefine_params_one"] = "(R) Az önce girdiğim değerleri yeniden tanımla";
-    m["wizard_legend_s_show_packages"] = "(S) Paket listesini göster";
-    m["wizard_prompt_action"] = "Bir eylem seç";
-    m["wizard_prompt_action_retry"] = "Yukarıdaki açıklamadaki karakterlerden birini girin";
-    m["wizard_prompt_action_or_number"] = "Bir eylem veya numara seçin";
-    m["wizard_prompt_action_or_number_retry"] = "Bir numara veya yukarıdaki açıklamadan bir eylem karakteri girin";
-    m["wizard_prompt_number"] = "Bir numara seç";
-    m["wizard_prompt_number_retry"] = "Bir öğe seçmek için yukarıdaki listeden bir numara girin";
-    m["yesno_retry"] = "Evet için Y, hayır için N girin";
-    m["message_press_enter"] = "(Devam etmek için Enter tuşuna basın)";
-    m["retype_password"] = "Şifreyi yeniden girin: ";
-    m["hello_page_hdr"] =
-        "Tavix Kurulum ve Yükseltme Sihirbazı, kurulum veya yükseltme işleminde\n"
-        "size yol gösterecektir.";
-    m["hello_page_body"] =
-        "------ ÖNEMLİ ------\n"
-        "\n"
-        "* Ürünlerin yeni kurulumu yalnızca temiz sunucularda yapılmalıdır.\n"
-        "\n"
-        "* Tavix'i yükseltmeden önce verilerinizi mutlaka yedekleyin.\n"
-        "\n"
-        "* Bu Sihirbazı kullanarak " OM_LEGAL_TERMS_URL
-        "\n"
-        "  adresinde açıklanan hükümleri ve koşulları ve Tavix Son Kullanıcı Lisans\n"
-        "  Sözleşmesi'nin hükümlerini kabul etmiş olursunuz.\n";
-    m["settings_page_hdr"] = "Gelişmiş Ayarlar";
-    m["wizard_current_settings"] = "Geçerli ayarlar:";
-    m["source_product_source"] = " Ürünlerin kurulacağı kaynak: ";
-    m["source_from_tavix"] = "resmi Tavix güncelleme sunucusu";
-    m["source_from_local"] = "yerel ortam";
-    m["source_from_network"] = "başka bir ağ konumu";
-    m["source_target_dir"] = " İndirilen dosyaların saklanacağı yer: ";
-    m["proxy_proxy_host"] = " Kullanılacak proxy (ana bilgisayar:bağlantı noktası) ";
-    m["proxy_auth"] = " Proxy'de kimlik doğrulaması yapılacak kullanıcı ";
-    m["proxy_no_auth"] = " Proxy kimlik doğrulaması kullanma";
-    m["proxy_no_proxy"] = " Proxy kullanma.";
-    m["settings_download_retries"] = " İndirme sırasında en fazla yeniden deneme sayısı: ";
+    // Console wizard: page headers and bodies, legends, prompts, questions, and the
+    // command line's notices about component dependencies.
+    {"wizard_legend_header", "Kullanılabilir eylemler:"},
+    {"wizard_legend_f_forward", "(F) İlerle"},
+    {"wizard_legend_b_back", "(B) Geri git"},
+    {"wizard_legend_q_quit", "(Q) Yüklemeyi iptal et"},
+    {"wizard_legend_s_advanced_settings", "(S) Gelişmiş ayarları göster"},
+    {"wizard_legend_a_select_all", "(A) Tümünü seç"},
+    {"wizard_legend_d_deselect_all", "(D) Tüm seçimleri kaldır"},
+    {"wizard_legend_f_forward_specify_params", "(F) İlerle ve tüm bileşenlerin parametrelerini belirt"},
+    {"wizard_legend_f_forward_skip_params", "(F) İlerle ve parametre belirtmeyi atla"},
+    {"wizard_legend_u_specify_undefined_params", "(U) İlerle ve yalnızca tanımlanmamış parametreleri belirt"},
+    {"wizard_legend_r_redefine_params_all", "(R) Tüm bileşenlerin parametrelerini yeniden tanımla"},
+    {"wizard_legend_r_redefine_params_one", "(R) Az önce girdiğim değerleri yeniden tanımla"},
+    {"wizard_legend_s_show_packages", "(S) Paket listesini göster"},
+    {"wizard_prompt_action", "Bir eylem seç"},
+    {"wizard_prompt_action_retry", "Yukarıdaki açıklamadaki karakterlerden birini girin"},
+    {"wizard_prompt_action_or_number", "Bir eylem veya numara seçin"},
+    {"wizard_prompt_action_or_number_retry", "Bir numara veya yukarıdaki açıklamadan bir eylem karakteri girin"},
+    {"wizard_prompt_number", "Bir numara seç"},
+    {"wizard_prompt_number_retry", "Bir öğe seçmek için yukarıdaki listeden bir numara girin"},
+    {"yesno_retry", "Evet için Y, hayır için N girin"},
+    {"message_press_enter", "(Devam etmek için Enter tuşuna basın)"},
+    {"retype_password", "Şifreyi yeniden girin: "},
+    {"hello_page_hdr",
+     "Tavix Kurulum ve Yükseltme Sihirbazı, kurulum veya yükseltme işleminde\n"
+     "size yol gösterecektir."},
+    {"hello_page_body",
+     "------ ÖNEMLİ ------\n"
+     "\n"
+     "* Ürünlerin yeni kurulumu yalnızca temiz sunucularda yapılmalıdır.\n"
+     "\n"
+     "* Tavix'i yükseltmeden önce verilerinizi mutlaka yedekleyin.\n"
+     "\n"
+     "* Bu Sihirbazı kullanarak " OM_LEGAL_TERMS_URL "\n"
+     "  adresinde açıklanan hükümleri ve koşulları ve Tavix Son Kullanıcı Lisans\n"
+     "  Sözleşmesi'nin hükümlerini kabul etmiş olursunuz.\n"},
+    {"settings_page_hdr", "Gelişmiş Ayarlar"},
+    {"wizard_current_settings", "Geçerli ayarlar:"},
+    {"source_product_source", " Ürünlerin kurulacağı kaynak: "},
+    {"source_from_tavix", "resmi Tavix güncelleme sunucusu"},
+    {"source_from_local", "yerel ortam"},
+    {"source_from_network", "başka bir ağ konumu"},
+    {"source_target_dir", " İndirilen dosyaların saklanacağı yer: "},
+    {"proxy_proxy_host", " Kullanılacak proxy (ana bilgisayar:bağlantı noktası) "},
+    {"proxy_auth", " Proxy'de kimlik doğrulaması yapılacak kullanıcı "},
+    {"proxy_no_auth", " Proxy kimlik doğrulaması kullanma"},
+    {"proxy_no_proxy", " Proxy kullanma."},
+    {"settings_download_retries", " İndirme sırasında en fazla yeniden deneme sayısı: "},
     // The cells of the table are joined without aligning them.
-    m["settings_page_body"] =
-        "Bu ayarlar (ürün dağıtım paketlerinin konumu, indirilen dosyaların saklanacağı\n"
-        "yer, proxy ayarları, indirme ayarları) komut satırı argümanlarıyla veya\n"
-        "yapılandırma dosyasıyla belirtilebilir.\n"
-        "\n"
-        " Komut satırı | Yapılandırma dosyası | Özet\n"
-        " ---------------------------+----------------------------+---------------------\n"
-        " --source <URL veya yol> | SOURCE = <URL veya yol> | kurulum kaynağı\n"
-        " --target <dizin> | TARGET = <dizin> | indirme dizini\n"
-        " --proxy-host <ana bilgisayar> | PROXY_HOST = <ana bilgisayar> | proxy adresi\n"
-        " --proxy-port <port> | PROXY_PORT = <port> | proxy bağlantı noktası\n"
-        " --proxy-user <kullanıcı> | PROXY_USER = <kullanıcı> | proxy kullanıcısı\n"
-        " --proxy-password <şifre> | PROXY_PASSWORD = <şifre> | proxy şifresi\n"
-        " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | en fazla deneme\n"
-        "\n"
-        "Bu ayarları değiştirmek için kurulumcudan çıkıp onu yeni ayarlarla yeniden\n"
-        "başlatmanız gerekir. Komut satırı seçenekleriyle ilgili ayrıntılar için\n"
-        "kurulumcuyu '--help-options' seçeneğiyle çalıştırın.\n";
-    m["settings_page_cfg"] = "Kurulumcu yapılandırma dosyasının konumu: ";
-    m["releases_page_hdr"] = "Kurulacak ürünleri ve sürümlerini seçin";
-    m["releases_page_body"] = "Aşağıdaki ürün sürümleri kullanılabilir:";
-    m["releases_no_avail"] =
-        "İşletim sisteminiz \"%s\" desteklenmediği için\n"
-        "kuruluma devam edilmeyecek.\n"
-        "\nDesteklenen işletim sistemlerinin tam listesi için\n"
-        "Tavix yayım notlarına bakın.\n";
-    m["releases_no_selected"] = "Hiçbir ürün sürümü seçilmedi.";
-    m["releases_upgrade_request1"] = "Sisteminizde ";
-    m["releases_upgrade_request2"] = " ürün sürümü yüklü.\nBu sürümü yükseltmek istiyor musunuz?";
-    m["ask_customer_feedback"] =
-        "Kurulum ve yükseltme sorunları dahil karşılaşılan sorunlar hakkında bilgi göndererek \n"
-        "Tavix'in daha iyi ürünler geliştirmesine yardımcı olmak ister misiniz?";
-    m["insttypes_page_hdr"] = "Kurulum tipini seçin";
-    m["insttypes_page_hdr1"] = "%s için kurulum tipini seçin";
-    m["insttypes_page_body"] = "Ürünün kurulum tipleri:";
-    m["components_page_hdr"] = "Birincil bileşen listesi";
-    m["components_page_hdr1"] = "Ana bileşen listesi, ürün: ";
-    m["components_page_body1"] = "Ürünün bileşenlerini göster:";
-    m["components_page_num_selected"] = "%s / %s bileşen seçildi";
-    m["components_page_body2"] = "Lütfen %s ürününün kurmak istediğiniz bileşenlerini seçin:";
-    m["components_page_body3"] = "Kurmak istediğiniz bileşenleri seçin:";
-    m["components_page_bottom_toggle_components"] = "İlgili bileşenin durumunu değiştirmek için bir numara girin.";
-    m["components_page_bottom_toggle_groups"] =
-        "İlgili bileşenin durumunu değiştirmek veya grubu (<+> ile işaretli) görüntülemek için bir numara girin.";
-    m["components_atleast_one"] = "Devam etmek için en az bir bileşen seçmelisiniz.";
-    m["components_toggle_also"] = "Bu bileşenin durumunu değiştirmek için ayrıca şunu yapmanız gerekir:";
-    m["components_group_toggle_also"] = "Bu bileşenlerin durumunu değiştirmek için ayrıca şunu yapmanız gerekir:";
-    m["components_install_also"] = "aşağıdaki bileşenleri kurun veya yükseltin: ";
-    m["components_remove_also"] = "aşağıdaki bileşenleri kaldırın: ";
-    m["components_unmark_also"] = "aşağıdaki bileşenlerin seçimini kaldırın: ";
-    m["components_install_remove_them"] = "Bunu yapmak istiyor musunuz?";
-    m["components_group_deny_conflict"] =
-        "Bu bileşenlerin durumu değiştirilemez, çünkü bu, aşağıdaki bileşenlerin bağımlılıklarını bozar: ";
-    m["components_group_deny_conflict_suggestion"] = "Bunun yerine bileşenlerin durumunu tek tek değiştirmeyi deneyin.";
-    m["components_deny_implicit_remove"] =
-        "Bu bileşeni veya bileşen grubunu kaldırmak için önce dolaylı olarak kaldırılamayan bileşenleri "
-        "kaldırmanız gerekir: ";
-    m["options_page_hdr"] = "Bileşen Parametrelerinin Belirtilmesi";
-    m["options_page_body1"] = " bileşen kurulum için seçildi ve bunlar için belirli ayarları belirtmeniz gerekiyor.\n";
-    m["options_page_body3"] = "Şimdi sorulacak her parametreyi tanımlamanız gerekiyor.\n";
-    m["options_page_body2"] = "%s bileşen için parametrelerin belirtilmesi gerekiyor.\n";
-    m["options_page_body4"] = "Tüm bileşenlerin parametreleri zaten tanımlandı.\n";
-    m["options_page_body5"] = "\n'%s' bileşeni: tüm gerekli parametreler tanımlandı.\n";
-    m["packages_page_hdr"] = "Sisteminiz Ürün Kurulumuna Hazırlanıyor";
-    m["packages_page_body_install"] =
-        "Ürünün düzgün çalışması için gereken ve sisteminizde bulunamayan\n"
-        "%s paket var.\n";
-    m["packages_page_body_upgrade"] =
-        "Ürünü kurmak için yükseltilmesi gereken\n"
-        "%s paket var.\n";
-    m["packages_page_body_remove"] = "Yüklü olan ancak kaldırılacak %s paket var.\n";
-    m["packages_no_reqpackages"] = "Seçilen bileşenlerin kurulumu için ek paket gerekmiyor.";
-    m["err_no_pagers"] = "Uyarı: Ne 'less' ne de 'more' programı bulunabildi.";
-    m["question_continue"] = "Devam etmek istiyor musunuz?";
-    m["examine_skip_yesno"] =
-        "Bulunan sorunları çözmeden kuruluma veya yükseltmeye devam etmek\n"
-        "verilerinizi bozabilir.\n";
-    m["question_show_settings"] =
-        "Bunun nedeni kurulum kaynağı, bağlantınız veya kurulumcu ayarlarıyla ilgili bir sorun olabilir.\n"
-        "Kurulumcu, kurtarılamayan bir hata nedeniyle kapanacak.\n"
-        "Geçerli kurulumcu ayarlarını ve bunların nasıl değiştirileceğini görmek ister misiniz?";
-    m["need_also_message"] = "Seçtiğiniz bileşenler, aşağıdaki bileşenlerden paketlerin kurulmasını gerektirecek: \n";
-    m["need_also_remove_message"] =
-        "Seçtiğiniz bileşenler, aşağıdaki bileşenlerden paketlerin kaldırılmasını gerektirecek: \n";
-    m["install_again"] =
-        "Bildirim: Tavix Kurulumcusu paketleri kurarken yeni bir ürün yapısı yayımlandı.\n"
-        "Bu yapıyı kurmak ister misiniz?";
-    m["press_enter_to_exit"] = "Çıkmak için ENTER'a basın ...";
-    m["added_comps_by_deps"] = "Seçtiğiniz bileşenler gerektirdiği için aşağıdaki bileşenler kurulacak:";
-    m["removed_comps_by_deps"] =
-        "Aşağıdaki bileşenler, kurmak için seçtiğiniz bileşenlerle çakıştıkları veya kaldırmak için seçtiğiniz "
-        "bileşenleri gerektirdikleri için kaldırılacak:";
-    m["comps_no_options"] = "Bileşenlerin hiçbirinin kurulum ayarı yok.";
-    m["options_select_all_IPs"] = "Tüm IP adreslerini kullan";
-    m["confirm_uninstallation"] = "%s öğesini kaldırmak istediğinizden emin misiniz?";
-    m["confirm_uninstallation_title"] = "%s öğesinin kaldırılması";
-    m["cancel_uninstallation"] = "Kaldırma işlemi kullanıcı tarafından iptal edildi.";
-}
+    {"settings_page_body",
+     "Bu ayarlar (ürün dağıtım paketlerinin konumu, indirilen dosyaların saklanacağı\n"
+     "yer, proxy ayarları, indirme ayarları) komut satırı argümanlarıyla veya\n"
+     "yapılandırma dosyasıyla belirtilebilir.\n"
+     "\n"
+     " Komut satırı | Yapılandırma dosyası | Özet\n"
+     " ---------------------------+----------------------------+---------------------\n"
+     " --source <URL veya yol> | SOURCE = <URL veya yol> | kurulum kaynağı\n"
+     " --target <dizin> | TARGET = <dizin> | indirme dizini\n"
+     " --proxy-host <ana bilgisayar> | PROXY_HOST = <ana bilgisayar> | proxy adresi\n"
+     " --proxy-port <port> | PROXY_PORT = <port> | proxy bağlantı noktası\n"
+     " --proxy-user <kullanıcı> | PROXY_USER = <kullanıcı> | proxy kullanıcısı\n"
+     " --proxy-password <şifre> | PROXY_PASSWORD = <şifre> | proxy şifresi\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | en fazla deneme\n"
+     "\n"
+     "Bu ayarları değiştirmek için kurulumcudan çıkıp onu yeni ayarlarla yeniden\n"
+     "başlatmanız gerekir. Komut satırı seçenekleriyle ilgili ayrıntılar için\n"
+     "kurulumcuyu '--help-options' seçeneğiyle çalıştırın.\n"},
+    {"settings_page_cfg", "Kurulumcu yapılandırma dosyasının konumu: "},
+    {"releases_page_hdr", "Kurulacak ürünleri ve sürümlerini seçin"},
+    {"releases_page_body", "Aşağıdaki ürün sürümleri kullanılabilir:"},
+    {"releases_no_avail",
+     "İşletim sisteminiz \"%s\" desteklenmediği için\n"
+     "kuruluma devam edilmeyecek.\n"
+     "\nDesteklenen işletim sistemlerinin tam listesi için\n"
+     "Tavix yayım notlarına bakın.\n"},
+    {"releases_no_selected", "Hiçbir ürün sürümü seçilmedi."},
+    {"releases_upgrade_request1", "Sisteminizde "},
+    {"releases_upgrade_request2", " ürün sürümü yüklü.\nBu sürümü yükseltmek istiyor musunuz?"},
+    {"ask_customer_feedback",
+     "Kurulum ve yükseltme sorunları dahil karşılaşılan sorunlar hakkında bilgi göndererek \n"
+     "Tavix'in daha iyi ürünler geliştirmesine yardımcı olmak ister misiniz?"},
+    {"insttypes_page_hdr", "Kurulum tipini seçin"},
+    {"insttypes_page_hdr1", "%s için kurulum tipini seçin"},
+    {"insttypes_page_body", "Ürünün kurulum tipleri:"},
+    {"components_page_hdr", "Birincil bileşen listesi"},
+    {"components_page_hdr1", "Ana bileşen listesi, ürün: "},
+    {"components_page_body1", "Ürünün bileşenlerini göster:"},
+    {"components_page_num_selected", "%s / %s bileşen seçildi"},
+    {"components_page_body2", "Lütfen %s ürününün kurmak istediğiniz bileşenlerini seçin:"},
+    {"components_page_body3", "Kurmak istediğiniz bileşenleri seçin:"},
+    {"components_page_bottom_toggle_components", "İlgili bileşenin durumunu değiştirmek için bir numara girin."},
+    {"components_page_bottom_toggle_groups",
+     "İlgili bileşenin durumunu değiştirmek veya grubu (<+> ile işaretli) görüntülemek için bir numara girin."},
+    {"components_atleast_one", "Devam etmek için en az bir bileşen seçmelisiniz."},
+    {"components_toggle_also", "Bu bileşenin durumunu değiştirmek için ayrıca şunu yapmanız gerekir:"},
+    {"components_group_toggle_also", "Bu bileşenlerin durumunu değiştirmek için ayrıca şunu yapmanız gerekir:"},
+    {"components_install_also", "aşağıdaki bileşenleri kurun veya yükseltin: "},
+    {"components_remove_also", "aşağıdaki bileşenleri kaldırın: "},
+    {"components_unmark_also", "aşağıdaki bileşenlerin seçimini kaldırın: "},
+    {"components_install_remove_them", "Bunu yapmak istiyor musunuz?"},
+    {"components_group_deny_conflict",
+     "Bu bileşenlerin durumu değiştirilemez, çünkü bu, aşağıdaki bileşenlerin bağımlılıklarını bozar: "},
+    {"components_group_deny_conflict_suggestion", "Bunun yerine bileşenlerin durumunu tek tek değiştirmeyi deneyin."},
+    {"components_deny_implicit_remove",
+     "Bu bileşeni veya bileşen grubunu kaldırmak için önce dolaylı olarak kaldırılamayan bileşenleri "
+     "kaldırmanız gerekir: "},
+    {"options_page_hdr", "Bileşen Parametrelerinin Belirtilmesi"},
+    {"options_page_body1", " bileşen kurulum için seçildi ve bunlar için belirli ayarları belirtmeniz gerekiyor.\n"},
+    {"options_page_body3", "Şimdi sorulacak her parametreyi tanımlamanız gerekiyor.\n"},
+    {"options_page_body2", "%s bileşen için parametrelerin belirtilmesi gerekiyor.\n"},
+    {"options_page_body4", "Tüm bileşenlerin parametreleri zaten tanımlandı.\n"},
+    {"options_page_body5", "\n'%s' bileşeni: tüm gerekli parametreler tanımlandı.\n"},
+    {"packages_page_hdr", "Sisteminiz Ürün Kurulumuna Hazırlanıyor"},
+    {"packages_page_body_install",
+     "Ürünün düzgün çalışması için gereken ve sisteminizde bulunamayan\n"
+     "%s paket var.\n"},
+    {"packages_page_body_upgrade",
+     "Ürünü kurmak için yükseltilmesi gereken\n"
+     "%s paket var.\n"},
+    {"packages_page_body_remove", "Yüklü olan ancak kaldırılacak %s paket var.\n"},
+    {"packages_no_reqpackages", "Seçilen bileşenlerin kurulumu için ek paket gerekmiyor."},
+    {"err_no_pagers", "Uyarı: Ne 'less' ne de 'more' programı bulunabildi."},
+    {"question_continue", "Devam etmek istiyor musunuz?"},
+    {"examine_skip_yesno",
+     "Bulunan sorunları çözmeden kuruluma veya yükseltmeye devam etmek\n"
+     "verilerinizi bozabilir.\n"},
+    {"question_show_settings",
+     "Bunun nedeni kurulum kaynağı, bağlantınız veya kurulumcu ayarlarıyla ilgili bir sorun olabilir.\n"
+     "Kurulumcu, kurtarılamayan bir hata nedeniyle kapanacak.\n"
+     "Geçerli kurulumcu ayarlarını ve bunların nasıl değiştirileceğini görmek ister misiniz?"},
+    {"need_also_message", "Seçtiğiniz bileşenler, aşağıdaki bileşenlerden paketlerin kurulmasını gerektirecek: \n"},
+    {"need_also_remove_message",
+     "Seçtiğiniz bileşenler, aşağıdaki bileşenlerden paketlerin kaldırılmasını gerektirecek: \n"},
+    {"install_again",
+     "Bildirim: Tavix Kurulumcusu paketleri kurarken yeni bir ürün yapısı yayımlandı.\n"
+     "Bu yapıyı kurmak ister misiniz?"},
+    {"press_enter_to_exit", "Çıkmak için ENTER'a basın ..."},
+    {"added_comps_by_deps", "Seçtiğiniz bileşenler gerektirdiği için aşağıdaki bileşenler kurulacak:"},
+    {"removed_comps_by_deps",
+     "Aşağıdaki bileşenler, kurmak için seçtiğiniz bileşenlerle çakıştıkları veya kaldırmak için seçtiğiniz "
+     "bileşenleri gerektirdikleri için kaldırılacak:"},
+    {"comps_no_options", "Bileşenlerin hiçbirinin kurulum ayarı yok."},
+    {"options_select_all_IPs", "Tüm IP adreslerini kullan"},
+    {"confirm_uninstallation", "%s öğesini kaldırmak istediğinizden emin misiniz?"},
+    {"confirm_uninstallation_title", "%s öğesinin kaldırılması"},
+    {"cancel_uninstallation", "Kaldırma işlemi kullanıcı tarafından iptal edildi."},
 
-// Progress, status, notice and error-report texts.
-void fillProgressTexts(MessageMap& m) {
-    m["download_file"] = "Dosya indiriliyor: ";
-    m["download_total_progress"] = "(%s / %s) ";
-    m["download_retry_progress"] = " (yeniden deneme %s / %s)";
-    m["download_completed"] = "tamamlandı.";
-    m["download_done"] = "bitti.";
-    m["download_retry"] = "%s. %s saniye sonra yeniden denenecek...";
-    m["download_all_done"] = "Tüm dosyalar indirildi.";
-    m["download_ext_catalog_feed"] = "Uzantılar Katalogu akışı indiriliyor...";
-    m["progress_stage_init"] = "Tavix Kurulumcusu başlatıldı";
-    m["progress_stage_prep"] = "Sistem hazırlanıyor";
-    m["progress_stage_resolv"] = "Paket çözümleniyor";
-    m["progress_stage_download"] = "Paketler indiriliyor";
-    m["install_start"] = "Değişiklikler sisteme uygulanıyor";
-    m["dpkg_register_new_arch"] = "%s mimarisi desteği kaydediliyor";
-    m["process_apt_get_update"] = "Debian APT paket dizini dosyaları eşitleniyor...";
-    m["checking_deps"] = "Paket bağımlılıklarının çözümlenip çözümlenmediği denetleniyor.";
-    m["installling_pkgs"] = "Paketler kuruluyor";
-    m["install_remove"] = "Kaldırılan paket: ";
-    m["install_install_package"] = "Kurulan paket: ";
-    m["warn_apt_cdrom_in_source"] =
-        "Uyarı: APT kaynak listesinde CD/DVD kaynakları algılandı.\n"
-        "Bu durum, APT CD/DVD'den bir şey kurmaya çalıştığında Tavix Kurulumcusu'nun takılmasına neden olabilir.";
-    m["err_set_proxyvar"] = "Uyarı: http_proxy ortam değişkeni ayarlanamadı.";
-    m["install_ok"] = "Değişiklikler başarı ile uygulandı.";
-    m["err_send_mail"] = "Uyarı: Kurulum raporu e-postayla gönderilemedi.";
-    m["examine_perform"] = "Bileşen ve ürün denetleyicileri başlatılıyor...";
-    m["examine_unpassed"] = "Bileşen ve ürün doğrulaması en az bir önemli sorun algıladı:";
-    m["examine_post_results"] = "Bileşen ve ürün denetimi sonuçları:";
-    m["check_system_packages"] = "Yüklü paketler denetleniyor... ";
-    m["read_system_packages"] = "Yüklü paketler hakkında bilgi alınıyor... ";
-    m["checking_comps_status"] = "Yüklü ürün bileşenleri algılanıyor.";
-    m["components_allready_installed"] =
-        "Ürünlerin en son sürümü ve seçilen tüm bileşenler zaten yüklü. Kuruluma devam edilmeyecek.";
-    m["err_chk_md5"] = "Sağlama toplamı hesaplanamayan dosya: ";
-    m["new_build_avail"] = "Uyarı: Sunucuda yeni bir ürün yapısı var.";
-    m["err_read_prodsinfo"] = "Ürün bilgileri okunamayan dosya: ";
-    m["status_not_locked"] = "Tavix Kurulumcusu çalışmıyor.";
-    m["status_locked_by_another"] = "Güncelleme işlemi başka bir güncelleme süreci tarafından kilitlendi.";
-    m["status_busy"] = "Başka bir Tavix Kurulumcusu örneği zaten çalışıyor.";
-    m["status_daemon_launched"] = "Tavix Kurulumcusu arka plan hizmeti başlatıldı.";
-    m["stop_already_stopped"] = "Tavix Kurulumcusu çalışmıyor.";
-    m["stop_sent"] = "Tavix Kurulumcusu'nun kapatılması istendi.";
-    m["user_canceled"] = "Kullanıcı tarafından kesildi";
-    m["error_sys_stable"] = "Paketlerin tümü kurulmadı.";
-    m["error_sys_unsure"] =
-        "Uyarı! Paketlerin tümü kurulmadı.\n"
-        "Lütfen sistem hizmetlerinizin çalışıp çalışmadığını denetleyin.";
-    m["error_sys_broken"] = "Dikkat! Yazılımınız çalışmıyor olabilir.";
-    m["error_rep_again"] = "Lütfen paketleri daha sonra yeniden kurmayı deneyin.";
-    m["error_supp_none"] = "Lütfen bu sorunu çözün ve paketleri yeniden kurmayı deneyin.";
-    m["error_supp_maybe"] =
-        "Lütfen bu sorunu çözün ve paketleri yeniden kurmayı deneyin.\n"
-        "Bir çözüm aramak için " OM_SUPPORT_URL " adresini ziyaret edin.";
-    m["error_supp_need"] = "Bir çözüm aramak için " OM_SUPPORT_URL " adresini ziyaret edin.";
+    // Progress, status, notice and error-report texts.
+    {"download_file", "Dosya indiriliyor: "},
+    {"download_total_progress", "(%s / %s) "},
+    {"download_retry_progress", " (yeniden deneme %s / %s)"},
+    {"download_completed", "tamamlandı."},
+    {"download_done", "bitti."},
+    {"download_retry", "%s. %s saniye sonra yeniden denenecek..."},
+    {"download_all_done", "Tüm dosyalar indirildi."},
+    {"download_ext_catalog_feed", "Uzantılar Katalogu akışı indiriliyor..."},
+    {"progress_stage_init", "Tavix Kurulumcusu başlatıldı"},
+    {"progress_stage_prep", "Sistem hazırlanıyor"},
+    {"progress_stage_resolv", "Paket çözümleniyor"},
+    {"progress_stage_download", "Paketler indiriliyor"},
+    {"install_start", "Değişiklikler sisteme uygulanıyor"},
+    {"dpkg_register_new_arch", "%s mimarisi desteği kaydediliyor"},
+    {"process_apt_get_update", "Debian APT paket dizini dosyaları eşitleniyor..."},
+    {"checking_deps", "Paket bağımlılıklarının çözümlenip çözümlenmediği denetleniyor."},
+    {"installling_pkgs", "Paketler kuruluyor"},
+    {"install_remove", "Kaldırılan paket: "},
+    {"install_install_package", "Kurulan paket: "},
+    {"warn_apt_cdrom_in_source",
+     "Uyarı: APT kaynak listesinde CD/DVD kaynakları algılandı.\n"
+     "Bu durum, APT CD/DVD'den bir şey kurmaya çalıştığında Tavix Kurulumcusu'nun takılmasına neden olabilir."},
+    {"err_set_proxyvar", "Uyarı: http_proxy ortam değişkeni ayarlanamadı."},
+    {"install_ok", "Değişiklikler başarı ile uygulandı."},
+    {"err_send_mail", "Uyarı: Kurulum raporu e-postayla gönderilemedi."},
+    {"examine_perform", "Bileşen ve ürün denetleyicileri başlatılıyor..."},
+    {"examine_unpassed", "Bileşen ve ürün doğrulaması en az bir önemli sorun algıladı:"},
+    {"examine_post_results", "Bileşen ve ürün denetimi sonuçları:"},
+    {"check_system_packages", "Yüklü paketler denetleniyor... "},
+    {"read_system_packages", "Yüklü paketler hakkında bilgi alınıyor... "},
+    {"checking_comps_status", "Yüklü ürün bileşenleri algılanıyor."},
+    {"components_allready_installed",
+     "Ürünlerin en son sürümü ve seçilen tüm bileşenler zaten yüklü. Kuruluma devam edilmeyecek."},
+    {"err_chk_md5", "Sağlama toplamı hesaplanamayan dosya: "},
+    {"new_build_avail", "Uyarı: Sunucuda yeni bir ürün yapısı var."},
+    {"err_read_prodsinfo", "Ürün bilgileri okunamayan dosya: "},
+    {"status_not_locked", "Tavix Kurulumcusu çalışmıyor."},
+    {"status_locked_by_another", "Güncelleme işlemi başka bir güncelleme süreci tarafından kilitlendi."},
+    {"status_busy", "Başka bir Tavix Kurulumcusu örneği zaten çalışıyor."},
+    {"status_daemon_launched", "Tavix Kurulumcusu arka plan hizmeti başlatıldı."},
+    {"stop_already_stopped", "Tavix Kurulumcusu çalışmıyor."},
+    {"stop_sent", "Tavix Kurulumcusu'nun kapatılması istendi."},
+    {"user_canceled", "Kullanıcı tarafından kesildi"},
+    {"error_sys_stable", "Paketlerin tümü kurulmadı."},
+    {"error_sys_unsure",
+     "Uyarı! Paketlerin tümü kurulmadı.\n"
+     "Lütfen sistem hizmetlerinizin çalışıp çalışmadığını denetleyin."},
+    {"error_sys_broken", "Dikkat! Yazılımınız çalışmıyor olabilir."},
+    {"error_rep_again", "Lütfen paketleri daha sonra yeniden kurmayı deneyin."},
+    {"error_supp_none", "Lütfen bu sorunu çözün ve paketleri yeniden kurmayı deneyin."},
+    {"error_supp_maybe",
+     "Lütfen bu sorunu çözün ve paketleri yeniden kurmayı deneyin.\n"
+     "Bir çözüm aramak için " OM_SUPPORT_URL " adresini ziyaret edin."},
+    {"error_supp_need", "Bir çözüm aramak için " OM_SUPPORT_URL " adresini ziyaret edin."},
     // No value of the retry field selects this row; it stays empty in every language.
-    m["error_rep_none"] = "";
-    m["releases_reporter_no_updates"] = "Güncelleme yok. Yüklü bileşenlerinizin sürümleri güncel.";
-    m["releases_reporter_list_empty"] = "Uygun ürün sürümü yok.";
-    m["err_dep_from_pkg_unresolved"] = "%s: \"%s\" bağımlılığı için\nuygun çözüm bulunamadı.\n";
-    m["err_pkg_downgrade"] =
-        "'%s' paketi %s sürümüne düşürülemiyor:\n"
-        "  şu anda %s sürümü yüklü.";
-    m["err_pkg_clash"] = "\"%s\" ve \"%s\" paketleri aynı anda kurulamaz";
-    m["err_pkg_fileconfl"] = "çünkü \"%s\" dosyasıyla çakışıyorlar";
-    m["err_pkg_depconfl"] = "çünkü \"%s\", \"%s\" ile çakışıyor.";
-    m["pkg_select_reason"] = "\"%s\" paketi aşağıdaki bağımlılıklar nedeniyle seçildi:";
-    m["pkg_select_depend"] = " \"%s\" (\"%s\" paketinden)";
-    m["goto_webinterface_url"] = "\nWeb arayüzü şimdi başlatıldı.\n  Lütfen tarayıcınızda %s adresini açın.\n\n";
-    m["webinterface_exit_by_timeout"] = " Tavix Kurulumcusu uzun süre işlem yapılmadığı için kapatıldı.";
-    m["upgrade_from_not_supported_versions"] =
-        "%s ürününü yalnızca %s veya daha eski bir sürüme yükseltebilirsiniz. En son sürüme yükseltmek "
-        "istiyorsanız şu makaleye bakın: %s";
-    m["os_win2003_not_supported"] =
-        "Windows Server 2003 artık Tavix tarafından desteklenmiyor. Yaşam döngüsü ilkemize uygun olarak daha yeni "
-        "işletim sistemi sürümlerini kullanmanızı öneririz (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008_not_supported_product_installed"] =
-        "Windows Server 2008 artık Tavix tarafından desteklenmiyor. Yaşam döngüsü ilkemize uygun olarak daha yeni "
-        "işletim sistemi sürümlerini kullanmanızı öneririz (" OM_LIFECYCLE_POLICY_URL
-        "). Lütfen Geçiş Kılavuzu'na bakın (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008_not_supported_product_not_installed"] =
-        "Windows Server 2008 artık Tavix tarafından desteklenmiyor. Yaşam döngüsü ilkemize uygun olarak daha yeni "
-        "işletim sistemi sürümlerini kullanmanızı öneririz (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008r2_not_supported_product_installed"] =
-        "Windows Server 2008 R2 artık Tavix tarafından desteklenmiyor. Yaşam döngüsü ilkemize uygun olarak daha "
-        "yeni işletim sistemi sürümlerini kullanmanızı öneririz (" OM_LIFECYCLE_POLICY_URL
-        "). Lütfen Geçiş Kılavuzu'na bakın (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008r2_not_supported_product_not_installed"] =
-        "Windows Server 2008 R2 artık Tavix tarafından desteklenmiyor. Yaşam döngüsü ilkemize uygun olarak daha "
-        "yeni işletim sistemi sürümlerini kullanmanızı öneririz (" OM_LIFECYCLE_POLICY_URL ").";
+    {"error_rep_none", ""},
+    {"releases_reporter_no_updates", "Güncelleme yok. Yüklü bileşenlerinizin sürümleri güncel."},
+    {"releases_reporter_list_empty", "Uygun ürün sürümü yok."},
+    {"err_dep_from_pkg_unresolved", "%s: \"%s\" bağımlılığı için\nuygun çözüm bulunamadı.\n"},
+    {"err_pkg_downgrade",
+     "'%s' paketi %s sürümüne düşürülemiyor:\n"
+     "  şu anda %s sürümü yüklü."},
+    {"err_pkg_clash", "\"%s\" ve \"%s\" paketleri aynı anda kurulamaz"},
+    {"err_pkg_fileconfl", "çünkü \"%s\" dosyasıyla çakışıyorlar"},
+    {"err_pkg_depconfl", "çünkü \"%s\", \"%s\" ile çakışıyor."},
+    {"pkg_select_reason", "\"%s\" paketi aşağıdaki bağımlılıklar nedeniyle seçildi:"},
+    {"pkg_select_depend", " \"%s\" (\"%s\" paketinden)"},
+    {"goto_webinterface_url", "\nWeb arayüzü şimdi başlatıldı.\n  Lütfen tarayıcınızda %s adresini açın.\n\n"},
+    {"webinterface_exit_by_timeout", " Tavix Kurulumcusu uzun süre işlem yapılmadığı için kapatıldı."},
+    {"upgrade_from_not_supported_versions",
+     "%s ürününü yalnızca %s veya daha eski bir sürüme yükseltebilirsiniz. En son sürüme yükseltmek "
+     "istiyorsanız şu makaleye bakın: %s"},
+    {"os_win2003_not_supported",
+     "Windows Server 2003 artık Tavix tarafından desteklenmiyor. Yaşam döngüsü ilkemize uygun olarak daha yeni "
+     "işletim sistemi sürümlerini kullanmanızı öneririz (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008_not_supported_product_installed",
+     "Windows Server 2008 artık Tavix tarafından desteklenmiyor. Yaşam döngüsü ilkemize uygun olarak daha yeni "
+     "işletim sistemi sürümlerini kullanmanızı öneririz (" OM_LIFECYCLE_POLICY_URL
+     "). Lütfen Geçiş Kılavuzu'na bakın (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008_not_supported_product_not_installed",
+     "Windows Server 2008 artık Tavix tarafından desteklenmiyor. Yaşam döngüsü ilkemize uygun olarak daha yeni "
+     "işletim sistemi sürümlerini kullanmanızı öneririz (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008r2_not_supported_product_installed",
+     "Windows Server 2008 R2 artık Tavix tarafından desteklenmiyor. Yaşam döngüsü ilkemize uygun olarak daha "
+     "yeni işletim sistemi sürümlerini kullanmanızı öneririz (" OM_LIFECYCLE_POLICY_URL
+     "). Lütfen Geçiş Kılavuzu'na bakın (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008r2_not_supported_product_not_installed",
+     "Windows Server 2008 R2 artık Tavix tarafından desteklenmiyor. Yaşam döngüsü ilkemize uygun olarak daha "
+     "yeni işletim sistemi sürümlerini kullanmanızı öneririz (" OM_LIFECYCLE_POLICY_URL ")."},
 
     // Rows that no operation shows; every language still carries them.
-    m["searching_need_pkgs"] = "Kurulması gereken paketler belirleniyor.";
-    m["installing_pkglist"] = "Aşağıdaki paketler kuruluyor:";
-    m["err_no_librpm"] = "Hata: librpm olmadan RPM paketleri kurulamaz.";
-    m["deps_report_head"] = "Aşağıdakiler kurulumun başarısız olmasına neden olabilir:";
-    m["deps_long_report"] = "Başka sorunlarla da karşılaşıldı. Ayrıntılar için\ngünlük dosyasına bakın: %s.\n";
-    m["examine_presetup"] = "Güncellemeden Önce Bileşenler Denetleniyor";
-    m["examine_postsetup"] = "Güncellemeden Sonra Bileşenler Denetleniyor";
-}
+    {"searching_need_pkgs", "Kurulması gereken paketler belirleniyor."},
+    {"installing_pkglist", "Aşağıdaki paketler kuruluyor:"},
+    {"err_no_librpm", "Hata: librpm olmadan RPM paketleri kurulamaz."},
+    {"deps_report_head", "Aşağıdakiler kurulumun başarısız olmasına neden olabilir:"},
+    {"deps_long_report", "Başka sorunlarla da karşılaşıldı. Ayrıntılar için\ngünlük dosyasına bakın: %s.\n"},
+    {"examine_presetup", "Güncellemeden Önce Bileşenler Denetleniyor"},
+    {"examine_postsetup", "Güncellemeden Sonra Bileşenler Denetleniyor"},
 
-// Command-line usage: the extended option help, the command list and the help of
-// one command (whose rows are formatted with the product id, an example release
-// version and an example release id as %1%, %2% and %3%).
-void fillUsageTexts(MessageMap& m) {
-    m["usage_cmd_prefix"] = "Kullanım: installer ";
-    m["usage_cmd_version"] = "Tavix Kurulumcusu sürüm bilgilerini göster.";
-    m["usage_cmd_help"] = "Belirli bir komutun yardımını göster veya tüm komutları listele.";
-    m["usage_cmd_list_all"] = "Kurulum kaynağındaki tüm ürünleri ve yayımları listele.";
-    m["usage_cmd_list"] =
-        "Şu anda yüklü işletim sistemi için kullanılabilen öğeleri listele: ürünler, yayımlar, bileşenler veya "
-        "ön ayarlar.";
-    m["usage_cmd_list_tail"] =
-        "Örnekler:\n  Kullanılabilir ürünleri listeleyin:\n"
-        "    list\n  Varsayılan katmanlardaki en son Tavix yayımlarını listeleyin:\n"
-        "    list %1%\n  Kullanılabilir tüm Tavix yayımlarını listeleyin:\n"
-        "    list %1% all\n  En son Tavix önizleme yayımını gösterin ('testing' katmanı):\n"
-        "    list %1% testing\n"
-        "  Tavix %2%'deki bileşenleri listeleyin (ürün kimliği ve sürümle seçilir):\n"
-        "    list %1% %2% --components\n"
-        "  Tavix %2%'deki kurulum ön ayarlarını listeleyin\n"
-        "  (yayım kimliğiyle seçilir):\n"
-        "    list %3% --presets\n";
-    m["usage_cmd_install"] = "Belirli bir bileşen kümesiyle bir ürün kur.";
-    m["usage_cmd_install_tail"] =
-        "Örnekler:\n"
-        "  Tavix'in genel kullanıma sunulan en son yayımının önerilen bileşen kümesini\n"
-        "  kurun:\n"
-        "    install\n"
-        "  Tavix'in en son önizleme yayımını kurun:\n"
-        "    install testing\n"
-        "  Tavix %2% sürümünü kurun (sürümle seçilir):\n"
-        "    install %1% %2%\n"
-        "  'java' ve 'horde' dışında Tavix %2% bileşenlerinin tam kümesini kurun\n"
-        "  (yayım kimliğiyle seçilir):\n"
-        "    install %3% --preset Full --without java horde\n";
-    m["usage_cmd_upgrade"] = "Yüklü bir ürünü yükselt.";
-    m["usage_cmd_upgrade_tail"] =
-        "Örnekler:\n  Tavix %2% sürümüne yükseltin (ürün kimliği ve sürümle seçilir):\n"
-        "    upgrade %1% %2%\n"
-        "  Tavix %2% sürümüne yükseltin (yayım kimliğiyle seçilir):\n"
-        "    upgrade %3%\n  Kullanılabilir en son kararlı Tavix yayımına yükseltin:\n"
-        "    upgrade %1% stable\n";
-    m["usage_cmd_update"] = "Yüklü bir ürünü güncelle.";
-    m["usage_cmd_update_tail"] =
-        "Örnekler:\n  Yüklü tüm ürünler için en son güncellemeleri kurun:\n"
-        "    update\n  Tavix kurulumunu güncelleyin:\n"
-        "    update %1%\n  Yalnızca Tavix güncellemelerini kurun, mümkünse Tavix'in yönettiği diğer\n"
-        "  hizmetleri güncellemeyin (yalnızca '%1%' ürünü için geçerlidir):\n"
-        "    update --panel-only\n";
-    m["usage_cmd_add"] = "Yüklü bir ürüne bileşen ekle.";
-    m["usage_cmd_remove"] = "Yüklü bir üründen bileşen kaldır.";
-    m["usage_cmd_add_remove_tail"] = "Yalnızca bir ürün yüklü değilse ÜRÜN belirtilmelidir.\n";
-    m["usage_cmd_stop"] = "Zaten çalışan bir Tavix Kurulumcusu'nu durdur.";
-    m["usage_selector"] =
-        "Her SEÇİCİ aşağıdakilerden biridir:\n"
-        "  ürün kimliği,      ör. '%1%'\n"
-        "  yayım katmanı,     ör. 'stable' veya katman filtresi olmaması için 'all'\n"
-        "  yayım sürümü,      ör. '%2%'\n"
-        "  yayım kimliği,     ör. '%3%'\n"
-        "\nHangi seçicilerin geçerli olduğunu denetlemek için 'list' komutunu kullanın.\n";
-    m["usage_components"] =
-        "BİLEŞENLER alan seçenekler birden çok değer alır.\n"
-        "Aşağıdakilerin tümü geçerli kullanım örnekleridir:\n"
-        "  --components java --components horde\n"
-        "  --components java horde\n"
-        "  --components java,horde\n";
-    m["usage_product"] =
-        "ÜRÜN bir ürün kimliği seçicisidir, ör. '%1%'.\n"
-        "Geçerli ürün kimliklerini denetlemek için 'list' komutunu kullanın.\n";
-    m["usage_verbose"] =
-        "Kullanılabilir seçeneklerin tam listesini görmek için komut satırına '--verbose' veya '-v' ekleyin.";
-    m["usage_hdr_command_opts"] = "Komut seçenekleri";
-    m["usage_hdr_general_opts"] = "Genel seçenekler";
-    m["usage_hdr_download_opts"] = "İndirme seçenekleri";
-    m["usage_hdr_proxy_opts"] = "Proxy seçenekleri";
-    m["usage_hdr_skip_opts"] = "Davranışın bazı yönlerini devre dışı bırakma seçenekleri";
-    m["usage_hdr_env_opts"] = "Algılanan işletim sistemi ortamını geçersiz kılma seçenekleri";
-    m["usage_opt_source"] =
-        "Kurulum kaynağı: bir yansı URL'si veya üst düzey products.inf3 dosyasını içeren bir dizinin mutlak yolu";
-    m["usage_opt_target"] = "İndirilen geçici dosyaların saklanacağı dizin";
-    m["usage_opt_tries"] = "İndirme işlemleri için en fazla yeniden deneme sayısı";
-    m["usage_opt_ext"] = "Tavix Uzantılar Katalogu uç noktasının URL'si";
-    m["usage_opt_proxy_host"] = "HTTP(S) proxy sunucusunun alan adı veya IP adresi";
-    m["usage_opt_proxy_port"] = "Proxy sunucusunun bağlantı noktası numarası";
-    m["usage_opt_proxy_user"] = "Proxy sunucusu kullanıcı adı";
-    m["usage_opt_proxy_pass"] = "Proxy sunucusu kullanıcı şifresi";
-    m["usage_opt_skip_examine"] = "Ortam ve ürün durumu doğrulama betiklerini çalıştırmaz";
-    m["usage_opt_skip_gpg"] = "Paketlerin GPG imzalarını doğrulamaz";
-    m["usage_opt_skip_cleanup"] = "Çıkışta paket depolarını temizlemez";
-    m["usage_opt_no_self_upgrade"] = "Tavix Kurulumcusu'nun kendini yükseltmesine veya düşürmesine izin vermez";
-    m["usage_opt_help"] = "Bu yardım iletisini gösterir";
-    m["usage_opt_xml"] =
-        "Çıktıyı XML olarak biçimlendirir. Bu modda çıkış kodu her zaman sıfırdır ve tüm hatalar XML'in bir "
-        "parçası olarak bildirilir";
-    m["usage_opt_debug"] = "Günlük dosyasının ayrıntı düzeyini en üst seviyeye çıkarır";
-    m["usage_opt_truncate_log"] = "Tavix Kurulumcusu her başlatıldığında günlük dosyasını temizler";
-    m["usage_opt_separate_log"] = "Tavix Kurulumcusu her başlatıldığında yeni bir günlük dosyası kullanır";
-    m["usage_opt_email"] = "Tavix Kurulumcusu işini bitirdikten sonra raporun gönderileceği e-posta adresi";
-    m["usage_opt_verbose"] = "Yardım iletisini daha ayrıntılı yapar";
-    m["usage_opt_completion"] = "Bir komutun yardım iletisi yerine makinece okunabilir seçenek listesi çıkarır";
-    m["usage_opt_override_os_name"] = "Algılanan işletim sistemi adını geçersiz kılar";
-    m["usage_opt_override_os_vendor"] = "Algılanan işletim sistemi satıcısını geçersiz kılar";
-    m["usage_opt_override_os_version"] = "Algılanan işletim sistemi sürümünü geçersiz kılar";
-    m["usage_opt_override_os_arch"] = "Algılanan işletim sistemi mimarisini geçersiz kılar";
-    m["usage_opt_override_env"] = "Algılanan ortamı geçersiz kılar (olası değerler: 'dedicated', 'kq')";
-    m["usage_opt_list_presets"] = "Kullanılabilir kurulum ön ayarı adlarını gösterir";
-    m["usage_opt_list_components"] = "Kullanılabilir bileşenleri ve kurulum durumlarını gösterir";
-    m["usage_opt_list_options"] = "Her bileşen için kullanılabilir kurulum ayarlarını gösterir";
-    m["usage_opt_dry_run"] =
-        "İşlemi gerçekte yapmaz. Bunun yerine kurulacak, güncellenecek veya kaldırılacak paketleri sırasıyla [I], "
-        "[U] ve [R] ile işaretleyerek gösterir";
-    m["usage_opt_install_preset"] =
-        "Önceden tanımlanmış bir bileşen kümesini kurar. Kullanılabilir ön ayarları denetlemek için 'list' "
-        "komutunu '--presets' seçeneğiyle kullanın";
-    m["usage_opt_install_with"] = "Seçilen ön ayara bileşen ekler";
-    m["usage_opt_install_without"] = "Seçilen ön ayardan bileşen çıkarır";
-    m["usage_opt_install_components"] = "Belirtilen bileşenleri kurar";
-    m["usage_opt_install_options"] =
-        "Ürün bileşenlerinin ayarlarını değiştirir. Kullanılabilir ayarları denetlemek için 'list' komutunu "
-        "'--options' seçeneğiyle kullanın";
-    m["usage_opt_update_panel_only"] =
-        "Yalnızca Tavix paketlerini günceller, mümkünse üçüncü taraf hizmetleri güncellemez";
-    m["usage_opt_addremove_components"] = "Belirtilen bileşenleri ekler veya kaldırır";
-    m["usage_opt_stop_terminate"] =
-        "Bir kurulum, güncelleme veya yükseltme sürüyor olsa bile çalışan Tavix Kurulumcusu'nu olabildiğince "
-        "çabuk sonlandırır (UYARI: bu, sistemi tutarsız bir durumda bırakabilir)";
+    // Command-line usage: the extended option help, the command list and the help of
+    // one command (whose rows are formatted with the product id, an example release
+    // version and an example release id as %1%, %2% and %3%).
+    {"usage_cmd_prefix", "Kullanım: installer "},
+    {"usage_cmd_version", "Tavix Kurulumcusu sürüm bilgilerini göster."},
+    {"usage_cmd_help", "Belirli bir komutun yardımını göster veya tüm komutları listele."},
+    {"usage_cmd_list_all", "Kurulum kaynağındaki tüm ürünleri ve yayımları listele."},
+    {"usage_cmd_list",
+     "Şu anda yüklü işletim sistemi için kullanılabilen öğeleri listele: ürünler, yayımlar, bileşenler veya "
+     "ön ayarlar."},
+    {"usage_cmd_list_tail",
+     "Örnekler:\n  Kullanılabilir ürünleri listeleyin:\n"
+     "    list\n  Varsayılan katmanlardaki en son Tavix yayımlarını listeleyin:\n"
+     "    list %1%\n  Kullanılabilir tüm Tavix yayımlarını listeleyin:\n"
+     "    list %1% all\n  En son Tavix önizleme yayımını gösterin ('testing' katmanı):\n"
+     "    list %1% testing\n"
+     "  Tavix %2%'deki bileşenleri listeleyin (ürün kimliği ve sürümle seçilir):\n"
+     "    list %1% %2% --components\n"
+     "  Tavix %2%'deki kurulum ön ayarlarını listeleyin\n"
+     "  (yayım kimliğiyle seçilir):\n"
+     "    list %3% --presets\n"},
+    {"usage_cmd_install", "Belirli bir bileşen kümesiyle bir ürün kur."},
+    {"usage_cmd_install_tail",
+     "Örnekler:\n"
+     "  Tavix'in genel kullanıma sunulan en son yayımının önerilen bileşen kümesini\n"
+     "  kurun:\n"
+     "    install\n"
+     "  Tavix'in en son önizleme yayımını kurun:\n"
+     "    install testing\n"
+     "  Tavix %2% sürümünü kurun (sürümle seçilir):\n"
+     "    install %1% %2%\n"
+     "  'java' ve 'horde' dışında Tavix %2% bileşenlerinin tam kümesini kurun\n"
+     "  (yayım kimliğiyle seçilir):\n"
+     "    install %3% --preset Full --without java horde\n"},
+    {"usage_cmd_upgrade", "Yüklü bir ürünü yükselt."},
+    {"usage_cmd_upgrade_tail",
+     "Örnekler:\n  Tavix %2% sürümüne yükseltin (ürün kimliği ve sürümle seçilir):\n"
+     "    upgrade %1% %2%\n"
+     "  Tavix %2% sürümüne yükseltin (yayım kimliğiyle seçilir):\n"
+     "    upgrade %3%\n  Kullanılabilir en son kararlı Tavix yayımına yükseltin:\n"
+     "    upgrade %1% stable\n"},
+    {"usage_cmd_update", "Yüklü bir ürünü güncelle."},
+    {"usage_cmd_update_tail",
+     "Örnekler:\n  Yüklü tüm ürünler için en son güncellemeleri kurun:\n"
+     "    update\n  Tavix kurulumunu güncelleyin:\n"
+     "    update %1%\n  Yalnızca Tavix güncellemelerini kurun, mümkünse Tavix'in yönettiği diğer\n"
+     "  hizmetleri güncellemeyin (yalnızca '%1%' ürünü için geçerlidir):\n"
+     "    update --panel-only\n"},
+    {"usage_cmd_add", "Yüklü bir ürüne bileşen ekle."},
+    {"usage_cmd_remove", "Yüklü bir üründen bileşen kaldır."},
+    {"usage_cmd_add_remove_tail", "Yalnızca bir ürün yüklü değilse ÜRÜN belirtilmelidir.\n"},
+    {"usage_cmd_stop", "Zaten çalışan bir Tavix Kurulumcusu'nu durdur."},
+    {"usage_selector",
+     "Her SEÇİCİ aşağıdakilerden biridir:\n"
+     "  ürün kimliği,      ör. '%1%'\n"
+     "  yayım katmanı,     ör. 'stable' veya katman filtresi olmaması için 'all'\n"
+     "  yayım sürümü,      ör. '%2%'\n"
+     "  yayım kimliği,     ör. '%3%'\n"
+     "\nHangi seçicilerin geçerli olduğunu denetlemek için 'list' komutunu kullanın.\n"},
+    {"usage_components",
+     "BİLEŞENLER alan seçenekler birden çok değer alır.\n"
+     "Aşağıdakilerin tümü geçerli kullanım örnekleridir:\n"
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
+    {"usage_product",
+     "ÜRÜN bir ürün kimliği seçicisidir, ör. '%1%'.\n"
+     "Geçerli ürün kimliklerini denetlemek için 'list' komutunu kullanın.\n"},
+    {"usage_verbose",
+     "Kullanılabilir seçeneklerin tam listesini görmek için komut satırına '--verbose' veya '-v' ekleyin."},
+    {"usage_hdr_command_opts", "Komut seçenekleri"},
+    {"usage_hdr_general_opts", "Genel seçenekler"},
+    {"usage_hdr_download_opts", "İndirme seçenekleri"},
+    {"usage_hdr_proxy_opts", "Proxy seçenekleri"},
+    {"usage_hdr_skip_opts", "Davranışın bazı yönlerini devre dışı bırakma seçenekleri"},
+    {"usage_hdr_env_opts", "Algılanan işletim sistemi ortamını geçersiz kılma seçenekleri"},
+    {"usage_opt_source",
+     "Kurulum kaynağı: bir yansı URL'si veya üst düzey products.inf3 dosyasını içeren bir dizinin mutlak yolu"},
+    {"usage_opt_target", "İndirilen geçici dosyaların saklanacağı dizin"},
+    {"usage_opt_tries", "İndirme işlemleri için en fazla yeniden deneme sayısı"},
+    {"usage_opt_ext", "Tavix Uzantılar Katalogu uç noktasının URL'si"},
+    {"usage_opt_proxy_host", "HTTP(S) proxy sunucusunun alan adı veya IP adresi"},
+    {"usage_opt_proxy_port", "Proxy sunucusunun bağlantı noktası numarası"},
+    {"usage_opt_proxy_user", "Proxy sunucusu kullanıcı adı"},
+    {"usage_opt_proxy_pass", "Proxy sunucusu kullanıcı şifresi"},
+    {"usage_opt_skip_examine", "Ortam ve ürün durumu doğrulama betiklerini çalıştırmaz"},
+    {"usage_opt_skip_gpg", "Paketlerin GPG imzalarını doğrulamaz"},
+    {"usage_opt_skip_cleanup", "Çıkışta paket depolarını temizlemez"},
+    {"usage_opt_no_self_upgrade", "Tavix Kurulumcusu'nun kendini yükseltmesine veya düşürmesine izin vermez"},
+    {"usage_opt_help", "Bu yardım iletisini gösterir"},
+    {"usage_opt_xml",
+     "Çıktıyı XML olarak biçimlendirir. Bu modda çıkış kodu her zaman sıfırdır ve tüm hatalar XML'in bir "
+     "parçası olarak bildirilir"},
+    {"usage_opt_debug", "Günlük dosyasının ayrıntı düzeyini en üst seviyeye çıkarır"},
+    {"usage_opt_truncate_log", "Tavix Kurulumcusu her başlatıldığında günlük dosyasını temizler"},
+    {"usage_opt_separate_log", "Tavix Kurulumcusu her başlatıldığında yeni bir günlük dosyası kullanır"},
+    {"usage_opt_email", "Tavix Kurulumcusu işini bitirdikten sonra raporun gönderileceği e-posta adresi"},
+    {"usage_opt_verbose", "Yardım iletisini daha ayrıntılı yapar"},
+    {"usage_opt_completion", "Bir komutun yardım iletisi yerine makinece okunabilir seçenek listesi çıkarır"},
+    {"usage_opt_override_os_name", "Algılanan işletim sistemi adını geçersiz kılar"},
+    {"usage_opt_override_os_vendor", "Algılanan işletim sistemi satıcısını geçersiz kılar"},
+    {"usage_opt_override_os_version", "Algılanan işletim sistemi sürümünü geçersiz kılar"},
+    {"usage_opt_override_os_arch", "Algılanan işletim sistemi mimarisini geçersiz kılar"},
+    {"usage_opt_override_env", "Algılanan ortamı geçersiz kılar (olası değerler: 'dedicated', 'kq')"},
+    {"usage_opt_list_presets", "Kullanılabilir kurulum ön ayarı adlarını gösterir"},
+    {"usage_opt_list_components", "Kullanılabilir bileşenleri ve kurulum durumlarını gösterir"},
+    {"usage_opt_list_options", "Her bileşen için kullanılabilir kurulum ayarlarını gösterir"},
+    {"usage_opt_dry_run",
+     "İşlemi gerçekte yapmaz. Bunun yerine kurulacak, güncellenecek veya kaldırılacak paketleri sırasıyla [I], "
+     "[U] ve [R] ile işaretleyerek gösterir"},
+    {"usage_opt_install_preset",
+     "Önceden tanımlanmış bir bileşen kümesini kurar. Kullanılabilir ön ayarları denetlemek için 'list' "
+     "komutunu '--presets' seçeneğiyle kullanın"},
+    {"usage_opt_install_with", "Seçilen ön ayara bileşen ekler"},
+    {"usage_opt_install_without", "Seçilen ön ayardan bileşen çıkarır"},
+    {"usage_opt_install_components", "Belirtilen bileşenleri kurar"},
+    {"usage_opt_install_options",
+     "Ürün bileşenlerinin ayarlarını değiştirir. Kullanılabilir ayarları denetlemek için 'list' komutunu "
+     "'--options' seçeneğiyle kullanın"},
+    {"usage_opt_update_panel_only",
+     "Yalnızca Tavix paketlerini günceller, mümkünse üçüncü taraf hizmetleri güncellemez"},
+    {"usage_opt_addremove_components", "Belirtilen bileşenleri ekler veya kaldırır"},
+    {"usage_opt_stop_terminate",
+     "Bir kurulum, güncelleme veya yükseltme sürüyor olsa bile çalışan Tavix Kurulumcusu'nu olabildiğince "
+     "çabuk sonlandırır (UYARI: bu, sistemi tutarsız bir durumda bırakabilir)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
-    m["usage_header"] =
-        "Kullanım: installer [SEÇENEKLER]\n"
-        "\n"
-        "Tavix Kurulumcusu'nu etkileşimli bir sihirbaz olarak başlatmak için\n"
-        "seçeneksiz çalıştırın.\n"
-        "\n";
-    m["usage_install"] =
-        " Ürün ve bileşen kurulum seçenekleri:\n"
-        "    --installation-type <tip adı>\n"
-        "                         Önceden tanımlanmış bir bileşen kümesini (bir kurulum\n"
-        "                         tipini) kurar. Bu seçenek yalnızca bir ürünü kurarken\n"
-        "                         kullanılabilir; ürünün bir sürümü zaten yüklüyse\n"
-        "                         kullanılamaz.\n"
-        "                         Örnekler:\n"
-        "                         1) Tavix'in genel kullanıma sunulan en son yayımının\n"
-        "                         önerilen bileşen kümesini kurun:\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-latest --installation-type Recommended\n"
-        "                         2) Tavix'in en son kararlı yayımının tüm bileşenlerini\n"
-        "                         kurun:\n"
-        "                           --select-product-id tavix --select-release-latest \\\n"
-        "                           --tier stable --installation-type Full\n"
-        "\n"
-        "    --install-component <bileşen kimliği>\n"
-        "                         Belirtilen kimliğe sahip bileşeni kurar. Bu seçenek hem\n"
-        "                         bir ürünün ilk kurulumunda hem de yüklü bir ürüne\n"
-        "                         bileşen eklerken kullanılabilir.\n"
-        "                         Örnekler:\n"
-        "                         1) Tavix 12.5.30'u belirtilen bileşenlerle kurun\n"
-        "                         (bileşen listesi kısaltılmıştır):\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-id TAVIX_12_5_30 \\\n"
-        "                           --install-component panel \\\n"
-        "                           --install-component phpgroup \\\n"
-        "                           --install-component web-hosting ...\n"
-        "                         2) Yüklü Tavix'e 'java' bileşenini ekleyin:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --install-component java\n"
-        "\n"
-        "    --set-option <ayar_adı>=<ayar_değeri>\n"
-        "                         Bir bileşen ayarının değerini değiştirir.\n"
-        "                         Kullanılabilir tüm ayarların listesini görmek için\n"
-        "                         --show-options seçeneğini kullanın.\n"
-        "\n";
-    m["usage_remove"] =
-        " Ürün ve bileşen kaldırma seçenekleri:\n"
-        "    --remove-component <bileşen kimliği>\n"
-        "                         Belirtilen kimliğe sahip bileşeni kaldırır.\n"
-        "                         Örnekler:\n"
-        "                         1) 'horde' web posta bileşenini kaldırın:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --remove-component horde\n"
-        "                         2) 'qmail' posta sunucusunu 'postfix' ile değiştirin:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --remove-component qmail --install-component postfix\n"
-        "\n"
-        "    --remove-everything  Seçilen ürün sürümünün tüm bileşenlerini kaldırır; bu,\n"
-        "                         ürünü fiilen kaldırır.\n"
-        "                         Örnek:\n"
-        "                           --select-product-id tavix --remove-everything\n"
-        "\n";
-    m["usage_upgrade"] =
-        " Ürün güncelleme ve yükseltme seçenekleri:\n"
-        "    --upgrade-installed-components\n"
-        "                         Seçilen ürün sürümünün yüklü tüm bileşenlerini\n"
-        "                         günceller veya yükseltir.\n"
-        "                         Örnekler:\n"
-        "                         1) Tavix'in yüklü sürümü için en son güncellemeleri\n"
-        "                         kurun:\n"
-        "                           --select-product-id tavix --select-release-current \\\n"
-        "                           --upgrade-installed-components\n"
-        "                         2) Tavix'i 12.5.30 sürümüne yükseltin:\n"
-        "                           --select-product-id tavix \\\n"
-        "                           --select-release-id TAVIX_12_5_30 \\\n"
-        "                           --upgrade-installed-components\n"
-        "\n";
-    m["usage_selectors"] =
-        " Bir ürünü ve sürümünü seçme seçenekleri:\n"
-        "    --select-product-id <ürün kimliği>\n"
-        "                         Bir ürünü kimliğine göre seçer. Ürün kimliklerini\n"
-        "                         görmek için --show-all-releases seçeneğini kullanın.\n"
-        "                         Bu seçeneğin sırası önemlidir: yayım seçen\n"
-        "                         seçeneklerden önce belirtilmelidir.\n"
-        "\n"
-        "    --select-release-id <yayım kimliği>\n"
-        "                         Bir ürün yayımını kimliğine göre seçer.\n"
-        "\n"
-        "    --select-release-latest\n"
-        "                         Seçilen katmanlar içinde bu işletim sistemi için\n"
-        "                         kullanılabilen en son yayımı seçer.\n"
-        "\n"
-        "    --select-release-current\n"
-        "                         Yüklü yayımı seçer.\n"
-        "\n"
-        "    --tier <katmanlar>   Belirtilen katmanların yayımlarını seçer. Birden fazla\n"
-        "                         katmanı virgülle ayırın.\n"
-        "                         Örneğin: --tier stable,release,testing\n"
-        "\n"
-        "    --all-versions       Yayımları katmanlara göre filtrelemez. Tavix\n"
-        "                         Kurulumcusu'nun 3.11 sürümünden bu yana her ürün sürümü\n"
-        "                         bir veya daha fazla katmana aittir ve varsayılan olarak\n"
-        "                         yalnızca 'stable,release,current' katmanlarının en son\n"
-        "                         sürümleri ile yüklü sürüm gösterilir.\n"
-        "\n";
-    m["usage_list"] =
-        " Kurulum kaynağındaki öğeleri listeleme seçenekleri:\n"
-        "    --show-releases      Bu işletim sistemi için kullanılabilen yayımları\n"
-        "                         kimlikleri, açıklamaları ve katmanlarıyla gösterir. İlk\n"
-        "                         sütun ürün kimliği, ikinci sütun yayım kimliğidir;\n"
-        "                         bunlar --select-product-id, --select-release-id ve\n"
-        "                         --tier seçenekleriyle kullanılır.\n"
-        "\n"
-        "    --show-all-releases  Kurulum kaynağındaki tüm yayımları aynı biçimde\n"
-        "                         gösterir.\n"
-        "\n"
-        "    --show-os-list       Seçilen ürün sürümünün desteklediği işletim\n"
-        "                         sistemlerini gösterir.\n"
-        "\n"
-        "    --show-installation-types\n"
-        "                         Seçilen ürün sürümünün önceden tanımlanmış bileşen\n"
-        "                         kümelerinin (kurulum tiplerinin) adlarını gösterir.\n"
-        "\n"
-        "    --show-components    Seçilen ürün sürümünün bileşenlerini kurulum durumları\n"
-        "                         ve açıklamalarıyla gösterir.\n"
-        "\n"
-        "    --show-upgradable-components\n"
-        "                         Güncellemesi olan yüklü bileşenleri gösterir.\n"
-        "\n"
-        "    --show-options       Bileşenlerin ayarlarını gösterir. Bu seçenek yalnızca\n"
-        "                         --show-components veya --show-upgradable-components ile\n"
-        "                         birlikte kullanılabilir.\n"
-        "\n"
-        "    --show-packages      Hiçbir şeyi kurmaz, güncellemez veya kaldırmaz. Bunun\n"
-        "                         yerine kurulacak, güncellenecek veya kaldırılacak\n"
-        "                         paketleri sırasıyla [I], [U] ve [R] ile işaretleyerek\n"
-        "                         gösterir.\n"
-        "\n";
-    m["usage_feedback"] =
-        " Geri bildirim denetimi seçenekleri:\n"
-        "    --enable-feedback    Kurulum ve yükseltme sorunlarıyla ilgili raporların\n"
-        "                         Tavix'e otomatik olarak gönderilmesini başlatır.\n"
-        "                         Önemli: Bu seçenek, Tavix ile yapılacak sonraki tüm\n"
-        "                         işlemler için geçerlidir.\n"
-        "\n"
-        "    --disable-feedback   Kurulum ve yükseltme sorunlarıyla ilgili raporların\n"
-        "                         Tavix'e otomatik olarak gönderilmesini durdurur.\n"
-        "                         Önemli: Bu seçenek, Tavix ile yapılacak sonraki tüm\n"
-        "                         işlemler için geçerlidir.\n"
-        "\n";
-    m["usage_download"] =
-        " İndirme seçenekleri:\n"
-        "    --source <URL veya mutlak yol>\n"
-        "                         Kurulum kaynağı: bir yansı URL'si veya üst düzey\n"
-        "                         products.inf3 dosyasını içeren bir dizinin mutlak yolu.\n"
-        "                         Örnek değerler:\n"
-        "                         " OM_UPDATE_SERVER_URL
-        "\n"
-        "                         /root/helvarine/\n"
-        "                         " OM_UPDATE_SERVER_WINDOWS_URL
-        "\n"
-        "                         C:\\HelvarineInstaller\\helvarine\n"
-        "\n"
-        "    --target <dizin>     İndirilen geçici dosyaların saklanacağı dizin.\n"
-        "                         Örnek değer:\n"
-        "                         /root/helvarine/\n"
-        "\n"
-        "    --download-retry-count <sayı>\n"
-        "                         İndirme işlemleri için en fazla yeniden deneme sayısı.\n"
-        "\n";
-    m["usage_proxy"] =
-        " Proxy sunucusu seçenekleri:\n"
-        "    --proxy-host <ana bilgisayar>\n"
-        "                         HTTP(S) proxy sunucusunun alan adı veya IP adresi.\n"
-        "\n"
-        "    --proxy-port <bağlantı noktası>\n"
-        "                         Proxy sunucusunun bağlantı noktası numarası.\n"
-        "\n"
-        "    --proxy-user <kullanıcı>\n"
-        "                         Proxy sunucusunda yetkilendirme için kullanıcı adını\n"
-        "                         ayarlar.\n"
-        "\n"
-        "    --proxy-password <şifre>\n"
-        "                         Proxy sunucusunda yetkilendirme için şifreyi ayarlar.\n"
-        "\n";
-    m["usage_override"] =
-        " Algılanan işletim sistemi ortamını geçersiz kılma seçenekleri:\n"
-        "    --override-os-name <argüman>\n"
-        "                         Algılanan işletim sistemi adını geçersiz kılar.\n"
-        "\n"
-        "    --override-os-vendor <argüman>\n"
-        "                         Algılanan işletim sistemi satıcısını geçersiz kılar.\n"
-        "\n"
-        "    --override-os-version <argüman>\n"
-        "                         Algılanan işletim sistemi sürümünü geçersiz kılar.\n"
-        "\n"
-        "    --override-os-arch <argüman>\n"
-        "                         Algılanan işletim sistemi mimarisini geçersiz kılar.\n"
-        "\n"
-        "    --override-environment <argüman>\n"
-        "                         Algılanan ortamı geçersiz kılar\n"
-        "                         (olası değerler: 'dedicated', 'kq').\n"
-        "\n";
-    m["usage_no_warn"] =
-        " Uyarıları bastırma seçenekleri:\n"
-        "    --skip-components-check\n"
-        "                         Yükseltme öncesi denetim dahil, ortam durumu doğrulama\n"
-        "                         betiklerini çalıştırmaz. Bu seçenek gözetimsiz mod için\n"
-        "                         tasarlanmıştır ve başka durumlarda önerilmez.\n"
-        "\n";
-    m["usage_automation"] =
-        " Başka yazılımlarla etkileşim ve güncellemeleri otomatikleştirme seçenekleri:\n"
-        "    --enable-xml-output  Tüm çıktıyı XML biçiminde üretir. Hatalar XML\n"
-        "                         çıktısının bir parçası olarak bildirilir. Bu modda\n"
-        "                         çıkış kodu her zaman sıfırdır.\n"
-        "\n"
-        "    --query-status       Tavix Kurulumcusu'nun etkin olup olmadığını denetler.\n"
-        "                         Durum, çıkış kodu olarak döndürülür (\n"
-        "                         0 - Tavix Kurulumcusu boşta,\n"
-        "                         1 - Tavix Kurulumcusu çalışıyor ve meşgul)\n"
-        "                         veya --enable-xml-output belirtildiğinde XML olarak.\n"
-        "\n"
-        "    --check-updates      Yüklü ürün sürümünün güncellenebileceği veya\n"
-        "                         yükseltilebileceği yayımları gösterir.\n"
-        "                         Örnek:\n"
-        "                           --select-product-id tavix --check-updates\n"
-        "\n"
-        "    --no-daemon          Kurulum işlemini ön planda gerçekleştirir.\n"
-        "\n";
-    m["usage_web"] =
-        " Web arayüzü seçenekleri:\n"
-        "    --web-interface      Web kurulum sihirbazını bir tarayıcıda açar.\n"
-        "\n"
-        "    --ssl-cert <dosya.pem>\n"
-        "                         Web kurulum sihirbazına yapılan bağlantıları güvenli\n"
-        "                         hale getirmek için kullanılan sertifika dosyası.\n"
-        "\n"
-        "    --without-ssl        Web kurulum sihirbazına yapılan bağlantıları güvenli\n"
-        "                         hale getirmez.\n"
-        "\n";
-    m["usage_console"] =
-        " Etkileşimli konsol kullanıcı arayüzü seçenekleri:\n"
-        "    --no-clear           Sihirbazın sayfaları arasında geçerken ekranı\n"
-        "                         temizlemez.\n"
-        "\n";
-    m["usage_obsolete"] =
-        " Eskimiş seçenekler:\n"
-        "    --disable-tavix-sys-updates\n"
-        "                         Tavix ve diğer ürünlerle birlikte gelen işletim sistemi\n"
-        "                         güncellemelerini kullanmaz.\n"
-        "\n"
-        "    --install-everything\n"
-        "                         Seçilen ürün sürümünün tüm bileşenlerini kurar. Ürün bu\n"
-        "                         kurulum tipini sunuyorsa bunun yerine\n"
-        "                         '--installation-type Full' seçeneğini kullanın.\n"
-        "\n";
-    m["usage_deprecated"] =
-        " Kullanımdan kaldırılmış ve yok sayılan seçenekler:\n"
-        "    --source-type        Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
-        "                         Kaynak türü, --source seçeneğinin değerinden algılanır.\n"
-        "\n"
-        "    --no-space-check     Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
-        "                         Disk alanı denetimini atlamak için\n"
-        "                         --skip-components-check seçeneğini kullanın.\n"
-        "\n"
-        "    --add-source         Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
-        "                         Paket depolarını sistem paket yöneticisiyle (apt veya\n"
-        "                         yum) ekleyin.\n"
-        "\n"
-        "    --show-additional-source-types\n"
-        "                         Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
-        "\n"
-        "    --show-additional-sources\n"
-        "                         Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
-        "\n"
-        "    --allow-kernel-install\n"
-        "                         Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
-        "                         Güncel ürün sürümleri çekirdek güncellemesi\n"
-        "                         gerektirmez.\n"
-        "\n"
-        "    --install-system-only\n"
-        "                         Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
-        "                         Ürün paketleri her zaman kurulur.\n"
-        "\n"
-        "    --disable-major-updates\n"
-        "                         Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
-        "                         Yalnızca yamalar içeren güncellemeler artık\n"
-        "                         desteklenmiyor; her güncelleme bütün bir yayım olarak\n"
-        "                         kurulur.\n"
-        "\n"
-        "    --reinstall-patch    Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
-        "                         Glarvant'tan bu yana yama kullanılmıyor.\n"
-        "\n"
-        "    --repatch            Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
-        "                         Glarvant'tan bu yana yama kullanılmıyor.\n"
-        "\n"
-        "    --mirror-os          Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
-        "\n";
-    m["usage_logging"] =
-        " Günlük denetimi seçenekleri:\n"
-        "    --notify-email <e-posta>\n"
-        "                         Tavix Kurulumcusu bir görevi tamamladıktan sonra\n"
-        "                         raporların gönderileceği e-posta adresi.\n"
-        "\n"
-        "    --truncate-log       Tavix Kurulumcusu her başlatıldığında günlük dosyasını\n"
-        "                         temizler.\n"
-        "\n"
-        "    --separate-log       Tavix Kurulumcusu her başlatıldığında yeni bir günlük\n"
-        "                         dosyası kullanır.\n"
-        "\n"
-        "    --debug              Günlük dosyasının ayrıntı düzeyini en üst seviyeye\n"
-        "                         çıkarır.\n"
-        "\n";
-    m["usage_help"] =
-        " Tavix Kurulumcusu hakkında bilgi alma seçenekleri:\n"
-        "    --version            Tavix Kurulumcusu'nun sürümünü gösterir.\n"
-        "\n"
-        "    --usage,\n"
-        "    --help               Ana yardım sayfasını gösterir.\n"
-        "\n"
-        "    --help-options       Bu yardım sayfasını gösterir.\n"
-        "\n";
-    m["usage_end"] = "Komut tabanlı arayüz hakkında bilgi için 'installer help' komutuna bakın.\n";
+    {"usage_header",
+     "Kullanım: installer [SEÇENEKLER]\n"
+     "\n"
+     "Tavix Kurulumcusu'nu etkileşimli bir sihirbaz olarak başlatmak için\n"
+     "seçeneksiz çalıştırın.\n"
+     "\n"},
+    {"usage_install",
+     " Ürün ve bileşen kurulum seçenekleri:\n"
+     "    --installation-type <tip adı>\n"
+     "                         Önceden tanımlanmış bir bileşen kümesini (bir kurulum\n"
+     "                         tipini) kurar. Bu seçenek yalnızca bir ürünü kurarken\n"
+     "                         kullanılabilir; ürünün bir sürümü zaten yüklüyse\n"
+     "                         kullanılamaz.\n"
+     "                         Örnekler:\n"
+     "                         1) Tavix'in genel kullanıma sunulan en son yayımının\n"
+     "                         önerilen bileşen kümesini kurun:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-latest --installation-type Recommended\n"
+     "                         2) Tavix'in en son kararlı yayımının tüm bileşenlerini\n"
+     "                         kurun:\n"
+     "                           --select-product-id tavix --select-release-latest \\\n"
+     "                           --tier stable --installation-type Full\n"
+     "\n"
+     "    --install-component <bileşen kimliği>\n"
+     "                         Belirtilen kimliğe sahip bileşeni kurar. Bu seçenek hem\n"
+     "                         bir ürünün ilk kurulumunda hem de yüklü bir ürüne\n"
+     "                         bileşen eklerken kullanılabilir.\n"
+     "                         Örnekler:\n"
+     "                         1) Tavix 12.5.30'u belirtilen bileşenlerle kurun\n"
+     "                         (bileşen listesi kısaltılmıştır):\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --install-component panel \\\n"
+     "                           --install-component phpgroup \\\n"
+     "                           --install-component web-hosting ...\n"
+     "                         2) Yüklü Tavix'e 'java' bileşenini ekleyin:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --install-component java\n"
+     "\n"
+     "    --set-option <ayar_adı>=<ayar_değeri>\n"
+     "                         Bir bileşen ayarının değerini değiştirir.\n"
+     "                         Kullanılabilir tüm ayarların listesini görmek için\n"
+     "                         --show-options seçeneğini kullanın.\n"
+     "\n"},
+    {"usage_remove",
+     " Ürün ve bileşen kaldırma seçenekleri:\n"
+     "    --remove-component <bileşen kimliği>\n"
+     "                         Belirtilen kimliğe sahip bileşeni kaldırır.\n"
+     "                         Örnekler:\n"
+     "                         1) 'horde' web posta bileşenini kaldırın:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component horde\n"
+     "                         2) 'qmail' posta sunucusunu 'postfix' ile değiştirin:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component qmail --install-component postfix\n"
+     "\n"
+     "    --remove-everything  Seçilen ürün sürümünün tüm bileşenlerini kaldırır; bu,\n"
+     "                         ürünü fiilen kaldırır.\n"
+     "                         Örnek:\n"
+     "                           --select-product-id tavix --remove-everything\n"
+     "\n"},
+    {"usage_upgrade",
+     " Ürün güncelleme ve yükseltme seçenekleri:\n"
+     "    --upgrade-installed-components\n"
+     "                         Seçilen ürün sürümünün yüklü tüm bileşenlerini\n"
+     "                         günceller veya yükseltir.\n"
+     "                         Örnekler:\n"
+     "                         1) Tavix'in yüklü sürümü için en son güncellemeleri\n"
+     "                         kurun:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --upgrade-installed-components\n"
+     "                         2) Tavix'i 12.5.30 sürümüne yükseltin:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --upgrade-installed-components\n"
+     "\n"},
+    {"usage_selectors",
+     " Bir ürünü ve sürümünü seçme seçenekleri:\n"
+     "    --select-product-id <ürün kimliği>\n"
+     "                         Bir ürünü kimliğine göre seçer. Ürün kimliklerini\n"
+     "                         görmek için --show-all-releases seçeneğini kullanın.\n"
+     "                         Bu seçeneğin sırası önemlidir: yayım seçen\n"
+     "                         seçeneklerden önce belirtilmelidir.\n"
+     "\n"
+     "    --select-release-id <yayım kimliği>\n"
+     "                         Bir ürün yayımını kimliğine göre seçer.\n"
+     "\n"
+     "    --select-release-latest\n"
+     "                         Seçilen katmanlar içinde bu işletim sistemi için\n"
+     "                         kullanılabilen en son yayımı seçer.\n"
+     "\n"
+     "    --select-release-current\n"
+     "                         Yüklü yayımı seçer.\n"
+     "\n"
+     "    --tier <katmanlar>   Belirtilen katmanların yayımlarını seçer. Birden fazla\n"
+     "                         katmanı virgülle ayırın.\n"
+     "                         Örneğin: --tier stable,release,testing\n"
+     "\n"
+     "    --all-versions       Yayımları katmanlara göre filtrelemez. Tavix\n"
+     "                         Kurulumcusu'nun 3.11 sürümünden bu yana her ürün sürümü\n"
+     "                         bir veya daha fazla katmana aittir ve varsayılan olarak\n"
+     "                         yalnızca 'stable,release,current' katmanlarının en son\n"
+     "                         sürümleri ile yüklü sürüm gösterilir.\n"
+     "\n"},
+    {"usage_list",
+     " Kurulum kaynağındaki öğeleri listeleme seçenekleri:\n"
+     "    --show-releases      Bu işletim sistemi için kullanılabilen yayımları\n"
+     "                         kimlikleri, açıklamaları ve katmanlarıyla gösterir. İlk\n"
+     "                         sütun ürün kimliği, ikinci sütun yayım kimliğidir;\n"
+     "                         bunlar --select-product-id, --select-release-id ve\n"
+     "                         --tier seçenekleriyle kullanılır.\n"
+     "\n"
+     "    --show-all-releases  Kurulum kaynağındaki tüm yayımları aynı biçimde\n"
+     "                         gösterir.\n"
+     "\n"
+     "    --show-os-list       Seçilen ürün sürümünün desteklediği işletim\n"
+     "                         sistemlerini gösterir.\n"
+     "\n"
+     "    --show-installation-types\n"
+     "                         Seçilen ürün sürümünün önceden tanımlanmış bileşen\n"
+     "                         kümelerinin (kurulum tiplerinin) adlarını gösterir.\n"
+     "\n"
+     "    --show-components    Seçilen ürün sürümünün bileşenlerini kurulum durumları\n"
+     "                         ve açıklamalarıyla gösterir.\n"
+     "\n"
+     "    --show-upgradable-components\n"
+     "                         Güncellemesi olan yüklü bileşenleri gösterir.\n"
+     "\n"
+     "    --show-options       Bileşenlerin ayarlarını gösterir. Bu seçenek yalnızca\n"
+     "                         --show-components veya --show-upgradable-components ile\n"
+     "                         birlikte kullanılabilir.\n"
+     "\n"
+     "    --show-packages      Hiçbir şeyi kurmaz, güncellemez veya kaldırmaz. Bunun\n"
+     "                         yerine kurulacak, güncellenecek veya kaldırılacak\n"
+     "                         paketleri sırasıyla [I], [U] ve [R] ile işaretleyerek\n"
+     "                         gösterir.\n"
+     "\n"},
+    {"usage_feedback",
+     " Geri bildirim denetimi seçenekleri:\n"
+     "    --enable-feedback    Kurulum ve yükseltme sorunlarıyla ilgili raporların\n"
+     "                         Tavix'e otomatik olarak gönderilmesini başlatır.\n"
+     "                         Önemli: Bu seçenek, Tavix ile yapılacak sonraki tüm\n"
+     "                         işlemler için geçerlidir.\n"
+     "\n"
+     "    --disable-feedback   Kurulum ve yükseltme sorunlarıyla ilgili raporların\n"
+     "                         Tavix'e otomatik olarak gönderilmesini durdurur.\n"
+     "                         Önemli: Bu seçenek, Tavix ile yapılacak sonraki tüm\n"
+     "                         işlemler için geçerlidir.\n"
+     "\n"},
+    {"usage_download",
+     " İndirme seçenekleri:\n"
+     "    --source <URL veya mutlak yol>\n"
+     "                         Kurulum kaynağı: bir yansı URL'si veya üst düzey\n"
+     "                         products.inf3 dosyasını içeren bir dizinin mutlak yolu.\n"
+     "                         Örnek değerler:\n"
+     "                         " OM_UPDATE_SERVER_URL "\n"
+     "                         /root/helvarine/\n"
+     "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
+     "                         C:\\HelvarineInstaller\\helvarine\n"
+     "\n"
+     "    --target <dizin>     İndirilen geçici dosyaların saklanacağı dizin.\n"
+     "                         Örnek değer:\n"
+     "                         /root/helvarine/\n"
+     "\n"
+     "    --download-retry-count <sayı>\n"
+     "                         İndirme işlemleri için en fazla yeniden deneme sayısı.\n"
+     "\n"},
+    {"usage_proxy",
+     " Proxy sunucusu seçenekleri:\n"
+     "    --proxy-host <ana bilgisayar>\n"
+     "                         HTTP(S) proxy sunucusunun alan adı veya IP adresi.\n"
+     "\n"
+     "    --proxy-port <bağlantı noktası>\n"
+     "                         Proxy sunucusunun bağlantı noktası numarası.\n"
+     "\n"
+     "    --proxy-user <kullanıcı>\n"
+     "                         Proxy sunucusunda yetkilendirme için kullanıcı adını\n"
+     "                         ayarlar.\n"
+     "\n"
+     "    --proxy-password <şifre>\n"
+     "                         Proxy sunucusunda yetkilendirme için şifreyi ayarlar.\n"
+     "\n"},
+    {"usage_override",
+     " Algılanan işletim sistemi ortamını geçersiz kılma seçenekleri:\n"
+     "    --override-os-name <argüman>\n"
+     "                         Algılanan işletim sistemi adını geçersiz kılar.\n"
+     "\n"
+     "    --override-os-vendor <argüman>\n"
+     "                         Algılanan işletim sistemi satıcısını geçersiz kılar.\n"
+     "\n"
+     "    --override-os-version <argüman>\n"
+     "                         Algılanan işletim sistemi sürümünü geçersiz kılar.\n"
+     "\n"
+     "    --override-os-arch <argüman>\n"
+     "                         Algılanan işletim sistemi mimarisini geçersiz kılar.\n"
+     "\n"
+     "    --override-environment <argüman>\n"
+     "                         Algılanan ortamı geçersiz kılar\n"
+     "                         (olası değerler: 'dedicated', 'kq').\n"
+     "\n"},
+    {"usage_no_warn",
+     " Uyarıları bastırma seçenekleri:\n"
+     "    --skip-components-check\n"
+     "                         Yükseltme öncesi denetim dahil, ortam durumu doğrulama\n"
+     "                         betiklerini çalıştırmaz. Bu seçenek gözetimsiz mod için\n"
+     "                         tasarlanmıştır ve başka durumlarda önerilmez.\n"
+     "\n"},
+    {"usage_automation",
+     " Başka yazılımlarla etkileşim ve güncellemeleri otomatikleştirme seçenekleri:\n"
+     "    --enable-xml-output  Tüm çıktıyı XML biçiminde üretir. Hatalar XML\n"
+     "                         çıktısının bir parçası olarak bildirilir. Bu modda\n"
+     "                         çıkış kodu her zaman sıfırdır.\n"
+     "\n"
+     "    --query-status       Tavix Kurulumcusu'nun etkin olup olmadığını denetler.\n"
+     "                         Durum, çıkış kodu olarak döndürülür (\n"
+     "                         0 - Tavix Kurulumcusu boşta,\n"
+     "                         1 - Tavix Kurulumcusu çalışıyor ve meşgul)\n"
+     "                         veya --enable-xml-output belirtildiğinde XML olarak.\n"
+     "\n"
+     "    --check-updates      Yüklü ürün sürümünün güncellenebileceği veya\n"
+     "                         yükseltilebileceği yayımları gösterir.\n"
+     "                         Örnek:\n"
+     "                           --select-product-id tavix --check-updates\n"
+     "\n"
+     "    --no-daemon          Kurulum işlemini ön planda gerçekleştirir.\n"
+     "\n"},
+    {"usage_web",
+     " Web arayüzü seçenekleri:\n"
+     "    --web-interface      Web kurulum sihirbazını bir tarayıcıda açar.\n"
+     "\n"
+     "    --ssl-cert <dosya.pem>\n"
+     "                         Web kurulum sihirbazına yapılan bağlantıları güvenli\n"
+     "                         hale getirmek için kullanılan sertifika dosyası.\n"
+     "\n"
+     "    --without-ssl        Web kurulum sihirbazına yapılan bağlantıları güvenli\n"
+     "                         hale getirmez.\n"
+     "\n"},
+    {"usage_console",
+     " Etkileşimli konsol kullanıcı arayüzü seçenekleri:\n"
+     "    --no-clear           Sihirbazın sayfaları arasında geçerken ekranı\n"
+     "                         temizlemez.\n"
+     "\n"},
+    {"usage_obsolete",
+     " Eskimiş seçenekler:\n"
+     "    --disable-tavix-sys-updates\n"
+     "                         Tavix ve diğer ürünlerle birlikte gelen işletim sistemi\n"
+     "                         güncellemelerini kullanmaz.\n"
+     "\n"
+     "    --install-everything\n"
+     "                         Seçilen ürün sürümünün tüm bileşenlerini kurar. Ürün bu\n"
+     "                         kurulum tipini sunuyorsa bunun yerine\n"
+     "                         '--installation-type Full' seçeneğini kullanın.\n"
+     "\n"},
+    {"usage_deprecated",
+     " Kullanımdan kaldırılmış ve yok sayılan seçenekler:\n"
+     "    --source-type        Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
+     "                         Kaynak türü, --source seçeneğinin değerinden algılanır.\n"
+     "\n"
+     "    --no-space-check     Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
+     "                         Disk alanı denetimini atlamak için\n"
+     "                         --skip-components-check seçeneğini kullanın.\n"
+     "\n"
+     "    --add-source         Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
+     "                         Paket depolarını sistem paket yöneticisiyle (apt veya\n"
+     "                         yum) ekleyin.\n"
+     "\n"
+     "    --show-additional-source-types\n"
+     "                         Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
+     "\n"
+     "    --show-additional-sources\n"
+     "                         Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
+     "\n"
+     "    --allow-kernel-install\n"
+     "                         Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
+     "                         Güncel ürün sürümleri çekirdek güncellemesi\n"
+     "                         gerektirmez.\n"
+     "\n"
+     "    --install-system-only\n"
+     "                         Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
+     "                         Ürün paketleri her zaman kurulur.\n"
+     "\n"
+     "    --disable-major-updates\n"
+     "                         Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
+     "                         Yalnızca yamalar içeren güncellemeler artık\n"
+     "                         desteklenmiyor; her güncelleme bütün bir yayım olarak\n"
+     "                         kurulur.\n"
+     "\n"
+     "    --reinstall-patch    Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
+     "                         Glarvant'tan bu yana yama kullanılmıyor.\n"
+     "\n"
+     "    --repatch            Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
+     "                         Glarvant'tan bu yana yama kullanılmıyor.\n"
+     "\n"
+     "    --mirror-os          Bu seçenek kullanımdan kaldırılmıştır ve yok sayılır.\n"
+     "\n"},
+    {"usage_logging",
+     " Günlük denetimi seçenekleri:\n"
+     "    --notify-email <e-posta>\n"
+     "                         Tavix Kurulumcusu bir görevi tamamladıktan sonra\n"
+     "                         raporların gönderileceği e-posta adresi.\n"
+     "\n"
+     "    --truncate-log       Tavix Kurulumcusu her başlatıldığında günlük dosyasını\n"
+     "                         temizler.\n"
+     "\n"
+     "    --separate-log       Tavix Kurulumcusu her başlatıldığında yeni bir günlük\n"
+     "                         dosyası kullanır.\n"
+     "\n"
+     "    --debug              Günlük dosyasının ayrıntı düzeyini en üst seviyeye\n"
+     "                         çıkarır.\n"
+     "\n"},
+    {"usage_help",
+     " Tavix Kurulumcusu hakkında bilgi alma seçenekleri:\n"
+     "    --version            Tavix Kurulumcusu'nun sürümünü gösterir.\n"
+     "\n"
+     "    --usage,\n"
+     "    --help               Ana yardım sayfasını gösterir.\n"
+     "\n"
+     "    --help-options       Bu yardım sayfasını gösterir.\n"
+     "\n"},
+    {"usage_end", "Komut tabanlı arayüz hakkında bilgi için 'installer help' komutuna bakın.\n"},
 
     // The command list: its descriptions do not form a column.
-    m["usage_commands"] =
-        "Kullanım: installer KOMUT [SEÇENEKLER]\n"
-        "\n"
-        "Tavix'i kurun, güncelleyin veya yükseltin.\n"
-        "Komut belirtilmezse Tavix Kurulumcusu etkileşimli modda başlar.\n"
-        "\n"
-        "Komutlar:\n"
-        "    list   Kullanılabilir ürünleri, yayımları, bileşenleri, ön ayarları göster\n"
-        "    list-all  Tüm ürünleri ve yayımları göster\n"
-        "    install Bir ürün kur\n"
-        "    update  Yüklü bir ürünü güncelle\n"
-        "    add   Yüklü bir ürüne bileşen ekle\n"
-        "    remove  Yüklü bir üründen bileşen kaldır\n"
-        "    upgrade   Yüklü bir ürünü yükselt\n"
-        "    stop  Zaten çalışan bir Tavix Kurulumcusu'nu durdur\n"
-        "    version  Tavix Kurulumcusu sürüm bilgilerini göster\n"
-        "    help  Belirli bir komutun yardımını göster veya tüm komutları listele\n"
-        "\n"
-        "Bir komut hakkında ayrıntılı bilgi için 'installer help KOMUT' komutuna bakın.\n"
-        "Genişletilmiş seçenek tabanlı arayüz için 'installer --help-options' komutuna\n"
-        "bakın.\n";
+    {"usage_commands",
+     "Kullanım: installer KOMUT [SEÇENEKLER]\n"
+     "\n"
+     "Tavix'i kurun, güncelleyin veya yükseltin.\n"
+     "Komut belirtilmezse Tavix Kurulumcusu etkileşimli modda başlar.\n"
+     "\n"
+     "Komutlar:\n"
+     "    list   Kullanılabilir ürünleri, yayımları, bileşenleri, ön ayarları göster\n"
+     "    list-all  Tüm ürünleri ve yayımları göster\n"
+     "    install Bir ürün kur\n"
+     "    update  Yüklü bir ürünü güncelle\n"
+     "    add   Yüklü bir ürüne bileşen ekle\n"
+     "    remove  Yüklü bir üründen bileşen kaldır\n"
+     "    upgrade   Yüklü bir ürünü yükselt\n"
+     "    stop  Zaten çalışan bir Tavix Kurulumcusu'nu durdur\n"
+     "    version  Tavix Kurulumcusu sürüm bilgilerini göster\n"
+     "    help  Belirli bir komutun yardımını göster veya tüm komutları listele\n"
+     "\n"
+     "Bir komut hakkında ayrıntılı bilgi için 'installer help KOMUT' komutuna bakın.\n"
+     "Genişletilmiş seçenek tabanlı arayüz için 'installer --help-options' komutuna\n"
+     "bakın.\n"},
 
-    m["warn_deprecated_option"] = "UYARI: '%s' komut satırı seçeneği kullanımdan kaldırılmıştır ve yok sayılacak.";
-}
+    {"warn_deprecated_option", "UYARI: '%s' komut satırı seçeneği kullanımdan kaldırılmıştır ve yok sayılacak."},
+};
 
-}  // namespace
-
-void fillUiCatalogue(MessageMap& m) {
-    // The display name, used where the program names itself in a sentence it builds.
-    m["Omnisetup"] = "Tavix Kurulumcusu";
-    fillWizardTexts(m);
-    fillProgressTexts(m);
-    fillUsageTexts(m);
-}
-
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_tr_TR

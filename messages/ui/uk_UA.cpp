@@ -1,5 +1,5 @@
 #include "messages/Addresses.h"
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Ukrainian console and usage texts, laid over the English ones under
 // "uk_UA.UTF-8". The five English-only keys are not written here.
@@ -13,737 +13,722 @@
 // lines, configuration keys and file names.
 
 namespace catalogue_uk_UA {
-namespace {
+const CatalogueEntry texts[] = {
+    // The display name, used where the program names itself in a sentence it builds.
+    {"Omnisetup", "Tavix Installer"},
 
-// Console wizard: page headers and bodies, legends, prompts, questions, and the
-// command line's notices about component dependencies.
-void fillWizardTexts(MessageMap& m) {
-    m["wizard_legend_header"] = "Доступні дії";
-    m["wizard_legend_f_forward"] = "(F) Перейти вперед";
-    m["wizard_legend_b_back"] = "(B) Перейти назад";
-    m["wizard_legend_q_quit"] = "(Q) Скасувати встановлення";
-    m["wizard_legend_s_advanced_settings"] = "(S) Показати додаткові параметри";
-    m["wizard_legend_a_select_all"] = "(A) Вибрати все";
-    m["wizard_legend_d_deselect_all"] = "(D) Скасувати «Вибрати все»";
-    m["wizard_legend_f_forward_specify_params"] = "(F) Перейти вперед і зазначити параметри всіх компонентів";
-    m["wizard_legend_f_forward_skip_params"] = "(F) Перейти вперед і пропустити зазначення параметрів";
-    m["wizard_legend_u_specify_undefined_params"] = "(U) Перейти вперед і зазначити лише невизначені параметри";
-    m["wizard_legend_r_redefine_params_all"] = "(R) Перевизначити параметри всіх компонентів";
-    m["wizard_legend_r_redefine_params_one"] = "(R) Перевизначити щойно введені значення";
-    m["wizard_legend_s_show_packages"] = "(S) Показати список пакунків";
-    m["wizard_prompt_action"] = "Виберіть операцію";
-    m["wizard_prompt_action_retry"] = "Введіть один із символів з наведеної вище легенди";
-    m["wizard_prompt_action_or_number"] = "Виберіть операцію або номер";
-    m["wizard_prompt_action_or_number_retry"] = "Введіть номер або символ операції з наведеної вище легенди";
-    m["wizard_prompt_number"] = "Виберіть номер";
-    m["wizard_prompt_number_retry"] = "Щоб вибрати елемент, введіть номер з наведеного вище списку";
-    m["yesno_retry"] = "Впишіть Y для «так» та N для «ні»";
-    m["message_press_enter"] = "(для продовження натисніть Enter)";
-    m["retype_password"] = "Введіть пароль ще раз: ";
-    m["hello_page_hdr"] = "Майстер встановлення та модернізації Tavix проведе вас через увесь процес.";
+    // Console wizard: page headers and bodies, legends, prompts, questions, and the
+    // command line's notices about component dependencies.
+    {"wizard_legend_header", "Доступні дії"},
+    {"wizard_legend_f_forward", "(F) Перейти вперед"},
+    {"wizard_legend_b_back", "(B) Перейти назад"},
+    {"wizard_legend_q_quit", "(Q) Скасувати встановлення"},
+    {"wizard_legend_s_advanced_settings", "(S) Показати додаткові параметри"},
+    {"wizard_legend_a_select_all", "(A) Вибрати все"},
+    {"wizard_legend_d_deselect_all", "(D) Скасувати «Вибрати все»"},
+    {"wizard_legend_f_forward_specify_params", "(F) Перейти вперед і зазначити параметри всіх компонентів"},
+    {"wizard_legend_f_forward_skip_params", "(F) Перейти вперед і пропустити зазначення параметрів"},
+    {"wizard_legend_u_specify_undefined_params", "(U) Перейти вперед і зазначити лише невизначені параметри"},
+    {"wizard_legend_r_redefine_params_all", "(R) Перевизначити параметри всіх компонентів"},
+    {"wizard_legend_r_redefine_params_one", "(R) Перевизначити щойно введені значення"},
+    {"wizard_legend_s_show_packages", "(S) Показати список пакунків"},
+    {"wizard_prompt_action", "Виберіть операцію"},
+    {"wizard_prompt_action_retry", "Введіть один із символів з наведеної вище легенди"},
+    {"wizard_prompt_action_or_number", "Виберіть операцію або номер"},
+    {"wizard_prompt_action_or_number_retry", "Введіть номер або символ операції з наведеної вище легенди"},
+    {"wizard_prompt_number", "Виберіть номер"},
+    {"wizard_prompt_number_retry", "Щоб вибрати елемент, введіть номер з наведеного вище списку"},
+    {"yesno_retry", "Впишіть Y для «так» та N для «ні»"},
+    {"message_press_enter", "(для продовження натисніть Enter)"},
+    {"retype_password", "Введіть пароль ще раз: "},
+    {"hello_page_hdr", "Майстер встановлення та модернізації Tavix проведе вас через увесь процес."},
     // The third point takes two lines, its second line not indented.
-    m["hello_page_body"] =
-        "------ ВАЖЛИВО ------\n"
-        "\n"
-        "* Нове встановлення продуктів слід виконувати лише на чистих серверах.\n"
-        "\n"
-        "* Перед модернізацією Tavix обов'язково створіть резервну копію своїх даних.\n"
-        "\n"
-        "* Користуючись цим майстром, ви погоджуєтеся з умовами, викладеними на сторінці\n" OM_LEGAL_TERMS_URL
-        " та в Ліцензійній угоді з кінцевим користувачем Tavix.\n";
-    m["settings_page_hdr"] = "Додаткові параметри";
-    m["wizard_current_settings"] = "Поточні параметри:";
-    m["source_product_source"] = " Встановлювати продукти з: ";
-    m["source_from_tavix"] = "офіційний сервер оновлень Tavix";
-    m["source_from_local"] = "локальний носій";
-    m["source_from_network"] = "інший мережевий ресурс";
-    m["source_target_dir"] = " Зберігати завантажені файли в: ";
-    m["proxy_proxy_host"] = " Використовувати проксі-сервер (хост:порт) ";
-    m["proxy_auth"] = " Проходити автентифікацію на проксі-сервері як користувач ";
-    m["proxy_no_auth"] = " Не використовувати автентифікацію на проксі-сервері";
-    m["proxy_no_proxy"] = " Не використовувати проксі-сервер.";
-    m["settings_download_retries"] = " Максимальна кількість повторних спроб під час завантаження: ";
+    {"hello_page_body",
+     "------ ВАЖЛИВО ------\n"
+     "\n"
+     "* Нове встановлення продуктів слід виконувати лише на чистих серверах.\n"
+     "\n"
+     "* Перед модернізацією Tavix обов'язково створіть резервну копію своїх даних.\n"
+     "\n"
+     "* Користуючись цим майстром, ви погоджуєтеся з умовами, викладеними на сторінці\n" OM_LEGAL_TERMS_URL
+     " та в Ліцензійній угоді з кінцевим користувачем Tavix.\n"},
+    {"settings_page_hdr", "Додаткові параметри"},
+    {"wizard_current_settings", "Поточні параметри:"},
+    {"source_product_source", " Встановлювати продукти з: "},
+    {"source_from_tavix", "офіційний сервер оновлень Tavix"},
+    {"source_from_local", "локальний носій"},
+    {"source_from_network", "інший мережевий ресурс"},
+    {"source_target_dir", " Зберігати завантажені файли в: "},
+    {"proxy_proxy_host", " Використовувати проксі-сервер (хост:порт) "},
+    {"proxy_auth", " Проходити автентифікацію на проксі-сервері як користувач "},
+    {"proxy_no_auth", " Не використовувати автентифікацію на проксі-сервері"},
+    {"proxy_no_proxy", " Не використовувати проксі-сервер."},
+    {"settings_download_retries", " Максимальна кількість повторних спроб під час завантаження: "},
     // One blank on each side of a bar, and an empty line above and below the rule.
-    m["settings_page_body"] =
-        "Ці параметри (розташування дистрибутивних пакунків продуктів, місце зберігання \n"
-        "завантажених файлів, параметри проксі-сервера, параметри завантаження) можна \n"
-        "зазначити в аргументах командного рядка або у файлі конфігурації.\n"
-        "\n"
-        " Командний рядок | Файл конфігурації | Опис\n"
-        "\n"
-        " ---------------------------+----------------------------+---------------------\n"
-        "\n"
-        " --source <URL або шлях> | SOURCE = <URL або шлях> | джерело встановлення\n"
-        " --target <каталог> | TARGET = <каталог> | каталог завантажень\n"
-        " --proxy-host <хост> | PROXY_HOST = <хост> | домен або IP проксі-сервера\n"
-        " --proxy-port <порт> | PROXY_PORT = <порт> | номер порту проксі-сервера\n"
-        " --proxy-user <користувач> | PROXY_USER = <користувач> | користувач проксі\n"
-        " --proxy-password <пароль> | PROXY_PASSWORD = <пароль> | пароль користувача\n"
-        " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | макс. кількість спроб\n"
-        "\n"
-        "Щоб змінити ці параметри, потрібно вийти з інсталятора й запустити його \n"
-        "з новими параметрами. Щоб отримати детальну інформацію про опції командного \n"
-        "рядка, запустіть інсталятор з опцією '--help-options'.\n";
-    m["settings_page_cfg"] = "Розташування файлу конфігурації інсталятора: ";
-    m["releases_page_hdr"] = "Виберіть продукти для встановлення та їхні версії";
-    m["releases_page_body"] = "Доступні такі версії продуктів:";
+    {"settings_page_body",
+     "Ці параметри (розташування дистрибутивних пакунків продуктів, місце зберігання \n"
+     "завантажених файлів, параметри проксі-сервера, параметри завантаження) можна \n"
+     "зазначити в аргументах командного рядка або у файлі конфігурації.\n"
+     "\n"
+     " Командний рядок | Файл конфігурації | Опис\n"
+     "\n"
+     " ---------------------------+----------------------------+---------------------\n"
+     "\n"
+     " --source <URL або шлях> | SOURCE = <URL або шлях> | джерело встановлення\n"
+     " --target <каталог> | TARGET = <каталог> | каталог завантажень\n"
+     " --proxy-host <хост> | PROXY_HOST = <хост> | домен або IP проксі-сервера\n"
+     " --proxy-port <порт> | PROXY_PORT = <порт> | номер порту проксі-сервера\n"
+     " --proxy-user <користувач> | PROXY_USER = <користувач> | користувач проксі\n"
+     " --proxy-password <пароль> | PROXY_PASSWORD = <пароль> | пароль користувача\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | макс. кількість спроб\n"
+     "\n"
+     "Щоб змінити ці параметри, потрібно вийти з інсталятора й запустити його \n"
+     "з новими параметрами. Щоб отримати детальну інформацію про опції командного \n"
+     "рядка, запустіть інсталятор з опцією '--help-options'.\n"},
+    {"settings_page_cfg", "Розташування файлу конфігурації інсталятора: "},
+    {"releases_page_hdr", "Виберіть продукти для встановлення та їхні версії"},
+    {"releases_page_body", "Доступні такі версії продуктів:"},
     // No empty line between the two paragraphs.
-    m["releases_no_avail"] =
-        "Встановлення не буде продовжено, оскільки ваша операційна система \n"
-        "\"%s\" не підтримується.\n"
-        "Повний список підтримуваних операційних систем див. \n"
-        "у примітках до випуску Tavix.\n";
-    m["releases_no_selected"] = "Не вибрано жодної версії продукту.";
-    m["releases_upgrade_request1"] = "Версію продукту ";
-    m["releases_upgrade_request2"] = " встановлено.\nБажаєте модернізувати її?";
-    m["ask_customer_feedback"] =
-        "Бажаєте допомогти Tavix створювати кращі продукти, надсилаючи інформацію \n"
-        "про проблеми, що виникли, зокрема під час встановлення та модернізації?";
-    m["insttypes_page_hdr"] = "Виберіть тип встановлення";
-    m["insttypes_page_hdr1"] = "Виберіть тип встановлення для %s";
-    m["insttypes_page_body"] = "Типи встановлення продукту:";
-    m["components_page_hdr"] = "Список основних компонентів";
-    m["components_page_hdr1"] = "Список основних компонентів для ";
-    m["components_page_body1"] = "Показати компоненти продукту:";
-    m["components_page_num_selected"] = "вибрано %s з %s компонентів";
-    m["components_page_body2"] = "Виберіть компоненти %s, які потрібно встановити:";
-    m["components_page_body3"] = "Виберіть компоненти, які потрібно встановити:";
-    m["components_page_bottom_toggle_components"] = "Введіть номер, щоб перемкнути відповідний компонент.";
-    m["components_page_bottom_toggle_groups"] =
-        "Введіть номер, щоб перемкнути відповідний компонент або переглянути групу (позначену <+>).";
-    m["components_atleast_one"] = "Щоб продовжити, потрібно вибрати принаймні один компонент.";
-    m["components_toggle_also"] = "Щоб перемкнути стан цього компонента, потрібно також";
-    m["components_group_toggle_also"] = "Щоб перемкнути стан цих компонентів, потрібно також";
-    m["components_install_also"] = "встановити або модернізувати такі компоненти: ";
-    m["components_remove_also"] = "видалити такі компоненти: ";
-    m["components_unmark_also"] = "скасувати вибір таких компонентів: ";
-    m["components_install_remove_them"] = "Бажаєте це зробити?";
-    m["components_group_deny_conflict"] =
-        "Неможливо перемкнути стан цих компонентів, оскільки це порушить залежності таких компонентів: ";
-    m["components_group_deny_conflict_suggestion"] = "Спробуйте натомість перемикати компоненти по одному.";
-    m["components_deny_implicit_remove"] =
-        "Щоб видалити цей компонент або групу компонентів, спершу потрібно видалити компоненти, "
-        "які не можна видалити неявно: ";
-    m["options_page_hdr"] = "Зазначення параметрів компонентів";
-    m["options_page_body1"] =
-        " - кількість компонентів, вибраних для встановлення, для яких потрібно зазначити певні параметри.\n";
-    m["options_page_body3"] = "Тепер потрібно визначити кожен параметр, який буде запитано.\n";
-    m["options_page_body2"] = "Кількість компонентів, параметри яких потрібно зазначити: %s.\n";
-    m["options_page_body4"] = "Параметри всіх компонентів уже визначено.\n";
+    {"releases_no_avail",
+     "Встановлення не буде продовжено, оскільки ваша операційна система \n"
+     "\"%s\" не підтримується.\n"
+     "Повний список підтримуваних операційних систем див. \n"
+     "у примітках до випуску Tavix.\n"},
+    {"releases_no_selected", "Не вибрано жодної версії продукту."},
+    {"releases_upgrade_request1", "Версію продукту "},
+    {"releases_upgrade_request2", " встановлено.\nБажаєте модернізувати її?"},
+    {"ask_customer_feedback",
+     "Бажаєте допомогти Tavix створювати кращі продукти, надсилаючи інформацію \n"
+     "про проблеми, що виникли, зокрема під час встановлення та модернізації?"},
+    {"insttypes_page_hdr", "Виберіть тип встановлення"},
+    {"insttypes_page_hdr1", "Виберіть тип встановлення для %s"},
+    {"insttypes_page_body", "Типи встановлення продукту:"},
+    {"components_page_hdr", "Список основних компонентів"},
+    {"components_page_hdr1", "Список основних компонентів для "},
+    {"components_page_body1", "Показати компоненти продукту:"},
+    {"components_page_num_selected", "вибрано %s з %s компонентів"},
+    {"components_page_body2", "Виберіть компоненти %s, які потрібно встановити:"},
+    {"components_page_body3", "Виберіть компоненти, які потрібно встановити:"},
+    {"components_page_bottom_toggle_components", "Введіть номер, щоб перемкнути відповідний компонент."},
+    {"components_page_bottom_toggle_groups",
+     "Введіть номер, щоб перемкнути відповідний компонент або переглянути групу (позначену <+>)."},
+    {"components_atleast_one", "Щоб продовжити, потрібно вибрати принаймні один компонент."},
+    {"components_toggle_also", "Щоб перемкнути стан цього компонента, потрібно також"},
+    {"components_group_toggle_also", "Щоб перемкнути стан цих компонентів, потрібно також"},
+    {"components_install_also", "встановити або модернізувати такі компоненти: "},
+    {"components_remove_also", "видалити такі компоненти: "},
+    {"components_unmark_also", "скасувати вибір таких компонентів: "},
+    {"components_install_remove_them", "Бажаєте це зробити?"},
+    {"components_group_deny_conflict",
+     "Неможливо перемкнути стан цих компонентів, оскільки це порушить залежності таких компонентів: "},
+    {"components_group_deny_conflict_suggestion", "Спробуйте натомість перемикати компоненти по одному."},
+    {"components_deny_implicit_remove",
+     "Щоб видалити цей компонент або групу компонентів, спершу потрібно видалити компоненти, "
+     "які не можна видалити неявно: "},
+    {"options_page_hdr", "Зазначення параметрів компонентів"},
+    {"options_page_body1",
+     " - кількість компонентів, вибраних для встановлення, для яких потрібно зазначити певні параметри.\n"},
+    {"options_page_body3", "Тепер потрібно визначити кожен параметр, який буде запитано.\n"},
+    {"options_page_body2", "Кількість компонентів, параметри яких потрібно зазначити: %s.\n"},
+    {"options_page_body4", "Параметри всіх компонентів уже визначено.\n"},
     // Blanks where English has its line breaks: no empty line before, none before the legend.
-    m["options_page_body5"] = " Компонент '%s': усі обов'язкові параметри визначено. ";
-    m["packages_page_hdr"] = "Підготовка системи до встановлення продукту";
-    m["packages_page_body_install"] =
-        "Кількість пакунків, потрібних для належної роботи продукту, які не було \n"
-        "знайдено у вашій системі: %s.\n";
-    m["packages_page_body_upgrade"] =
-        "Кількість пакунків, які потрібно модернізувати \n"
-        "для встановлення продукту: %s.\n";
-    m["packages_page_body_remove"] = "Кількість встановлених пакунків, які буде видалено: %s.\n";
-    m["packages_no_reqpackages"] = "Для встановлення вибраних компонентів додаткові пакунки не потрібні.";
-    m["err_no_pagers"] = "Попередження: Не вдалося знайти утиліти 'less' або 'more'.";
-    m["question_continue"] = "Ви бажаєте продовжити?";
-    m["examine_skip_yesno"] =
-        "Продовження встановлення або модернізації без вирішення виявлених проблем \n"
-        "може пошкодити ваші дані.\n";
-    m["question_show_settings"] =
-        "Причиною може бути проблема з джерелом встановлення, з'єднанням або параметрами інсталятора.\n"
-        "Інсталятор завершить роботу через невиправну помилку.\n"
-        "Бажаєте переглянути поточні параметри інсталятора та дізнатися, як їх змінити?";
-    m["need_also_message"] = "Вибрані компоненти потребуватимуть встановлення пакунків з таких компонентів: \n";
-    m["need_also_remove_message"] = "Вибрані компоненти потребуватимуть видалення пакунків з таких компонентів: \n";
+    {"options_page_body5", " Компонент '%s': усі обов'язкові параметри визначено. "},
+    {"packages_page_hdr", "Підготовка системи до встановлення продукту"},
+    {"packages_page_body_install",
+     "Кількість пакунків, потрібних для належної роботи продукту, які не було \n"
+     "знайдено у вашій системі: %s.\n"},
+    {"packages_page_body_upgrade",
+     "Кількість пакунків, які потрібно модернізувати \n"
+     "для встановлення продукту: %s.\n"},
+    {"packages_page_body_remove", "Кількість встановлених пакунків, які буде видалено: %s.\n"},
+    {"packages_no_reqpackages", "Для встановлення вибраних компонентів додаткові пакунки не потрібні."},
+    {"err_no_pagers", "Попередження: Не вдалося знайти утиліти 'less' або 'more'."},
+    {"question_continue", "Ви бажаєте продовжити?"},
+    {"examine_skip_yesno",
+     "Продовження встановлення або модернізації без вирішення виявлених проблем \n"
+     "може пошкодити ваші дані.\n"},
+    {"question_show_settings",
+     "Причиною може бути проблема з джерелом встановлення, з'єднанням або параметрами інсталятора.\n"
+     "Інсталятор завершить роботу через невиправну помилку.\n"
+     "Бажаєте переглянути поточні параметри інсталятора та дізнатися, як їх змінити?"},
+    {"need_also_message", "Вибрані компоненти потребуватимуть встановлення пакунків з таких компонентів: \n"},
+    {"need_also_remove_message", "Вибрані компоненти потребуватимуть видалення пакунків з таких компонентів: \n"},
     // The question runs on after the notice, on the same line.
-    m["install_again"] =
-        "Примітка: Поки Tavix Installer встановлював пакунки, було випущено нову збірку продукту. "
-        "Бажаєте встановити її?";
-    m["press_enter_to_exit"] = "Натисніть ENTER, щоб вийти ...";
-    m["added_comps_by_deps"] = "Такі компоненти буде встановлено, оскільки їх потребують вибрані компоненти:";
-    m["removed_comps_by_deps"] =
-        "Такі компоненти буде видалено, оскільки вони конфліктують з компонентами, вибраними для встановлення, "
-        "або потребують компонентів, вибраних для видалення:";
-    m["comps_no_options"] = "Жоден з компонентів не має параметрів встановлення.";
-    m["options_select_all_IPs"] = "Використовувати всі IP-адреси";
-    m["confirm_uninstallation"] = "Ви дійсно бажаєте видалити %s?";
-    m["confirm_uninstallation_title"] = "Видалення: %s";
-    m["cancel_uninstallation"] = "Видалення скасовано користувачем.";
-}
+    {"install_again",
+     "Примітка: Поки Tavix Installer встановлював пакунки, було випущено нову збірку продукту. "
+     "Бажаєте встановити її?"},
+    {"press_enter_to_exit", "Натисніть ENTER, щоб вийти ..."},
+    {"added_comps_by_deps", "Такі компоненти буде встановлено, оскільки їх потребують вибрані компоненти:"},
+    {"removed_comps_by_deps",
+     "Такі компоненти буде видалено, оскільки вони конфліктують з компонентами, вибраними для встановлення, "
+     "або потребують компонентів, вибраних для видалення:"},
+    {"comps_no_options", "Жоден з компонентів не має параметрів встановлення."},
+    {"options_select_all_IPs", "Використовувати всі IP-адреси"},
+    {"confirm_uninstallation", "Ви дійсно бажаєте видалити %s?"},
+    {"confirm_uninstallation_title", "Видалення: %s"},
+    {"cancel_uninstallation", "Видалення скасовано користувачем."},
 
-// Progress, status, notice and error-report texts.
-void fillProgressTexts(MessageMap& m) {
-    m["download_file"] = "Завантаження файлу ";
-    m["download_total_progress"] = "(%s з %s) ";
-    m["download_retry_progress"] = " (спроба %s з %s)";
-    m["download_completed"] = "завершено.";
-    m["download_done"] = "закінчено.";
+    // Progress, status, notice and error-report texts.
+    {"download_file", "Завантаження файлу "},
+    {"download_total_progress", "(%s з %s) "},
+    {"download_retry_progress", " (спроба %s з %s)"},
+    {"download_completed", "завершено."},
+    {"download_done", "закінчено."},
     // The unit symbol, since the ending of the word for seconds depends on the number.
-    m["download_retry"] = "%s. Повторна спроба через %s с...";
-    m["download_all_done"] = "Завантажено всі файли.";
-    m["download_ext_catalog_feed"] = "Завантаження стрічки Каталогу розширень...";
-    m["progress_stage_init"] = "Tavix Installer запущено";
-    m["progress_stage_prep"] = "Підготовка системи";
-    m["progress_stage_resolv"] = "Розв'язання залежностей пакунка";
-    m["progress_stage_download"] = "Завантаження пакунків";
-    m["install_start"] = "Застосування змін до системи";
-    m["dpkg_register_new_arch"] = "Реєстрація підтримки архітектури %s";
-    m["process_apt_get_update"] = "Синхронізація індексних файлів пакунків Debian APT...";
-    m["checking_deps"] = "Перевірка, чи розв'язано залежності пакунків.";
-    m["installling_pkgs"] = "Встановлення пакунків";
-    m["install_remove"] = "Видалення пакунка ";
-    m["install_install_package"] = "Встановлення пакунка ";
-    m["warn_apt_cdrom_in_source"] =
-        "Попередження: У списку джерел APT виявлено джерела CD/DVD. \n"
-        "Через це Tavix Installer може зависнути, коли APT спробує встановити щось з CD/DVD.";
-    m["err_set_proxyvar"] = "Попередження: Не вдалося встановити змінну середовища http_proxy.";
-    m["install_ok"] = "Зміни було успішно застосовано.";
-    m["err_send_mail"] = "Попередження: Не вдалося надіслати звіт про встановлення електронною поштою.";
-    m["examine_perform"] = "Запуск перевірок компонентів і продуктів...";
-    m["examine_unpassed"] = "Перевірка компонентів і продуктів виявила принаймні одну важливу проблему:";
-    m["examine_post_results"] = "Результати перевірки компонентів і продуктів:";
-    m["check_system_packages"] = "Перевірка встановлених пакунків... ";
-    m["read_system_packages"] = "Отримання інформації про встановлені пакунки... ";
-    m["checking_comps_status"] = "Виявлення встановлених компонентів продукту.";
-    m["components_allready_installed"] =
-        "У вас уже встановлено останню версію продуктів і всі вибрані компоненти. "
-        "Встановлення не буде продовжено.";
-    m["err_chk_md5"] = "Не вдалося обчислити контрольну суму для файлу ";
-    m["new_build_avail"] = "Попередження: На сервері доступна нова збірка продукту.";
-    m["err_read_prodsinfo"] = "Не вдалося прочитати інформацію про продукт з файлу ";
-    m["status_not_locked"] = "Tavix Installer не запущено.";
-    m["status_locked_by_another"] = "Операцію оновлення заблоковано іншим процесом оновлення.";
-    m["status_busy"] = "Інший екземпляр Tavix Installer уже запущено.";
-    m["status_daemon_launched"] = "Демон Tavix Installer запущено.";
-    m["stop_already_stopped"] = "Tavix Installer не запущено.";
-    m["stop_sent"] = "Надіслано запит на завершення роботи Tavix Installer.";
-    m["user_canceled"] = "Перервано користувачем";
-    m["error_sys_stable"] = "Встановлено не всі пакунки.";
-    m["error_sys_unsure"] =
-        "Попередження! Встановлено не всі пакунки. \n"
-        "Перевірте, чи працюють служби вашої системи.";
-    m["error_sys_broken"] = "Увага! Ваше програмне забезпечення може не працювати.";
-    m["error_rep_again"] = "Спробуйте встановити пакунки ще раз пізніше.";
-    m["error_supp_none"] = "Вирішіть цю проблему та спробуйте встановити пакунки ще раз.";
+    {"download_retry", "%s. Повторна спроба через %s с..."},
+    {"download_all_done", "Завантажено всі файли."},
+    {"download_ext_catalog_feed", "Завантаження стрічки Каталогу розширень..."},
+    {"progress_stage_init", "Tavix Installer запущено"},
+    {"progress_stage_prep", "Підготовка системи"},
+    {"progress_stage_resolv", "Розв'язання залежностей пакунка"},
+    {"progress_stage_download", "Завантаження пакунків"},
+    {"install_start", "Застосування змін до системи"},
+    {"dpkg_register_new_arch", "Реєстрація підтримки архітектури %s"},
+    {"process_apt_get_update", "Синхронізація індексних файлів пакунків Debian APT..."},
+    {"checking_deps", "Перевірка, чи розв'язано залежності пакунків."},
+    {"installling_pkgs", "Встановлення пакунків"},
+    {"install_remove", "Видалення пакунка "},
+    {"install_install_package", "Встановлення пакунка "},
+    {"warn_apt_cdrom_in_source",
+     "Попередження: У списку джерел APT виявлено джерела CD/DVD. \n"
+     "Через це Tavix Installer може зависнути, коли APT спробує встановити щось з CD/DVD."},
+    {"err_set_proxyvar", "Попередження: Не вдалося встановити змінну середовища http_proxy."},
+    {"install_ok", "Зміни було успішно застосовано."},
+    {"err_send_mail", "Попередження: Не вдалося надіслати звіт про встановлення електронною поштою."},
+    {"examine_perform", "Запуск перевірок компонентів і продуктів..."},
+    {"examine_unpassed", "Перевірка компонентів і продуктів виявила принаймні одну важливу проблему:"},
+    {"examine_post_results", "Результати перевірки компонентів і продуктів:"},
+    {"check_system_packages", "Перевірка встановлених пакунків... "},
+    {"read_system_packages", "Отримання інформації про встановлені пакунки... "},
+    {"checking_comps_status", "Виявлення встановлених компонентів продукту."},
+    {"components_allready_installed",
+     "У вас уже встановлено останню версію продуктів і всі вибрані компоненти. "
+     "Встановлення не буде продовжено."},
+    {"err_chk_md5", "Не вдалося обчислити контрольну суму для файлу "},
+    {"new_build_avail", "Попередження: На сервері доступна нова збірка продукту."},
+    {"err_read_prodsinfo", "Не вдалося прочитати інформацію про продукт з файлу "},
+    {"status_not_locked", "Tavix Installer не запущено."},
+    {"status_locked_by_another", "Операцію оновлення заблоковано іншим процесом оновлення."},
+    {"status_busy", "Інший екземпляр Tavix Installer уже запущено."},
+    {"status_daemon_launched", "Демон Tavix Installer запущено."},
+    {"stop_already_stopped", "Tavix Installer не запущено."},
+    {"stop_sent", "Надіслано запит на завершення роботи Tavix Installer."},
+    {"user_canceled", "Перервано користувачем"},
+    {"error_sys_stable", "Встановлено не всі пакунки."},
+    {"error_sys_unsure",
+     "Попередження! Встановлено не всі пакунки. \n"
+     "Перевірте, чи працюють служби вашої системи."},
+    {"error_sys_broken", "Увага! Ваше програмне забезпечення може не працювати."},
+    {"error_rep_again", "Спробуйте встановити пакунки ще раз пізніше."},
+    {"error_supp_none", "Вирішіть цю проблему та спробуйте встановити пакунки ще раз."},
     // One line where English has two.
-    m["error_supp_maybe"] =
-        "Вирішіть цю проблему та спробуйте встановити пакунки ще раз. "
-        "Відвідайте " OM_SUPPORT_URL ", щоб знайти рішення.";
-    m["error_supp_need"] = "Відвідайте " OM_SUPPORT_URL ", щоб знайти рішення.";
-    m["error_rep_none"] = "";
-    m["releases_reporter_no_updates"] = "Оновлень немає. Встановлені компоненти мають актуальні версії.";
-    m["releases_reporter_list_empty"] = "Немає відповідних версій продуктів.";
-    m["err_dep_from_pkg_unresolved"] = "%s: Не знайдено відповідних рішень \nдля залежності \"%s\".\n";
+    {"error_supp_maybe",
+     "Вирішіть цю проблему та спробуйте встановити пакунки ще раз. "
+     "Відвідайте " OM_SUPPORT_URL ", щоб знайти рішення."},
+    {"error_supp_need", "Відвідайте " OM_SUPPORT_URL ", щоб знайти рішення."},
+    {"error_rep_none", ""},
+    {"releases_reporter_no_updates", "Оновлень немає. Встановлені компоненти мають актуальні версії."},
+    {"releases_reporter_list_empty", "Немає відповідних версій продуктів."},
+    {"err_dep_from_pkg_unresolved", "%s: Не знайдено відповідних рішень \nдля залежності \"%s\".\n"},
     // The break falls before the target version; the second line is not indented.
-    m["err_pkg_downgrade"] =
-        "Неможливо повернути пакунок '%s' до \n"
-        "версії %s: зараз встановлено версію %s.";
-    m["err_pkg_clash"] = "Пакунки \"%s\" та \"%s\" не можна встановити одночасно";
-    m["err_pkg_fileconfl"] = "через конфлікт з файлом \"%s\"";
-    m["err_pkg_depconfl"] = "оскільки \"%s\" конфліктує з \"%s\".";
-    m["pkg_select_reason"] = "Пакунок \"%s\" вибрано через такі залежності:";
-    m["pkg_select_depend"] = " \"%s\" з \"%s\"";
-    m["goto_webinterface_url"] = "\nВеб-інтерфейс запущено. \nВідкрийте у браузері адресу %s.\n\n";
-    m["webinterface_exit_by_timeout"] = " Tavix Installer закрито через тривалу відсутність активності.";
-    m["upgrade_from_not_supported_versions"] =
-        "Модернізувати %s можна лише до версії %s або ранішої. Щоб модернізувати до останньої версії, "
-        "див. таку статтю: %s";
-    m["os_win2003_not_supported"] =
-        "Tavix більше не підтримує Windows Server 2003. Рекомендуємо використовувати новіші версії "
-        "операційної системи відповідно до нашої політики життєвого циклу (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008_not_supported_product_installed"] =
-        "Tavix більше не підтримує Windows Server 2008. Рекомендуємо використовувати новіші версії "
-        "операційної системи відповідно до нашої політики життєвого циклу (" OM_LIFECYCLE_POLICY_URL
-        "). Див. Посібник з міграції (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008_not_supported_product_not_installed"] =
-        "Tavix більше не підтримує Windows Server 2008. Рекомендуємо використовувати новіші версії "
-        "операційної системи відповідно до нашої політики життєвого циклу (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008r2_not_supported_product_installed"] =
-        "Tavix більше не підтримує Windows Server 2008 R2. Рекомендуємо використовувати новіші версії "
-        "операційної системи відповідно до нашої політики життєвого циклу (" OM_LIFECYCLE_POLICY_URL
-        "). Див. Посібник з міграції (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008r2_not_supported_product_not_installed"] =
-        "Tavix більше не підтримує Windows Server 2008 R2. Рекомендуємо використовувати новіші версії "
-        "операційної системи відповідно до нашої політики життєвого циклу (" OM_LIFECYCLE_POLICY_URL ").";
+    {"err_pkg_downgrade",
+     "Неможливо повернути пакунок '%s' до \n"
+     "версії %s: зараз встановлено версію %s."},
+    {"err_pkg_clash", "Пакунки \"%s\" та \"%s\" не можна встановити одночасно"},
+    {"err_pkg_fileconfl", "через конфлікт з файлом \"%s\""},
+    {"err_pkg_depconfl", "оскільки \"%s\" конфліктує з \"%s\"."},
+    {"pkg_select_reason", "Пакунок \"%s\" вибрано через такі залежності:"},
+    {"pkg_select_depend", " \"%s\" з \"%s\""},
+    {"goto_webinterface_url", "\nВеб-інтерфейс запущено. \nВідкрийте у браузері адресу %s.\n\n"},
+    {"webinterface_exit_by_timeout", " Tavix Installer закрито через тривалу відсутність активності."},
+    {"upgrade_from_not_supported_versions",
+     "Модернізувати %s можна лише до версії %s або ранішої. Щоб модернізувати до останньої версії, "
+     "див. таку статтю: %s"},
+    {"os_win2003_not_supported",
+     "Tavix більше не підтримує Windows Server 2003. Рекомендуємо використовувати новіші версії "
+     "операційної системи відповідно до нашої політики життєвого циклу (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008_not_supported_product_installed",
+     "Tavix більше не підтримує Windows Server 2008. Рекомендуємо використовувати новіші версії "
+     "операційної системи відповідно до нашої політики життєвого циклу (" OM_LIFECYCLE_POLICY_URL
+     "). Див. Посібник з міграції (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008_not_supported_product_not_installed",
+     "Tavix більше не підтримує Windows Server 2008. Рекомендуємо використовувати новіші версії "
+     "операційної системи відповідно до нашої політики життєвого циклу (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008r2_not_supported_product_installed",
+     "Tavix більше не підтримує Windows Server 2008 R2. Рекомендуємо використовувати новіші версії "
+     "операційної системи відповідно до нашої політики життєвого циклу (" OM_LIFECYCLE_POLICY_URL
+     "). Див. Посібник з міграції (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008r2_not_supported_product_not_installed",
+     "Tavix більше не підтримує Windows Server 2008 R2. Рекомендуємо використовувати новіші версії "
+     "операційної системи відповідно до нашої політики життєвого циклу (" OM_LIFECYCLE_POLICY_URL ")."},
 
     // Rows that no operation shows; every language still carries them.
-    m["searching_need_pkgs"] = "Визначення пакунків, які потрібно встановити.";
-    m["installing_pkglist"] = "Встановлення таких пакунків:";
-    m["err_no_librpm"] = "Помилка: Неможливо встановити пакунки RPM без librpm.";
-    m["deps_report_head"] = "Причиною збою встановлення могло бути таке:";
-    m["deps_long_report"] = "Виникли також інші проблеми. Подробиці див. \nу файлі журналу: %s.\n";
-    m["examine_presetup"] = "Перевірка компонентів перед оновленням";
-    m["examine_postsetup"] = "Перевірка компонентів після оновлення";
-}
+    {"searching_need_pkgs", "Визначення пакунків, які потрібно встановити."},
+    {"installing_pkglist", "Встановлення таких пакунків:"},
+    {"err_no_librpm", "Помилка: Неможливо встановити пакунки RPM без librpm."},
+    {"deps_report_head", "Причиною збою встановлення могло бути таке:"},
+    {"deps_long_report", "Виникли також інші проблеми. Подробиці див. \nу файлі журналу: %s.\n"},
+    {"examine_presetup", "Перевірка компонентів перед оновленням"},
+    {"examine_postsetup", "Перевірка компонентів після оновлення"},
 
-// Command-line usage: the extended option help, the command list and the help of
-// one command (whose rows are formatted with the product id, an example release
-// version and an example release id as %1%, %2% and %3%).
-void fillUsageTexts(MessageMap& m) {
-    m["usage_cmd_prefix"] = "Використання: installer ";
-    m["usage_cmd_version"] = "Показати інформацію про версію Tavix Installer.";
-    m["usage_cmd_help"] = "Показати довідку для зазначеної команди або список усіх команд.";
-    m["usage_cmd_list_all"] = "Показати всі продукти та випуски, доступні в джерелі встановлення.";
-    m["usage_cmd_list"] =
-        "Показати об'єкти, доступні для встановленої операційної системи: продукти, випуски, компоненти "
-        "або пресети.";
+    // Command-line usage: the extended option help, the command list and the help of
+    // one command (whose rows are formatted with the product id, an example release
+    // version and an example release id as %1%, %2% and %3%).
+    {"usage_cmd_prefix", "Використання: installer "},
+    {"usage_cmd_version", "Показати інформацію про версію Tavix Installer."},
+    {"usage_cmd_help", "Показати довідку для зазначеної команди або список усіх команд."},
+    {"usage_cmd_list_all", "Показати всі продукти та випуски, доступні в джерелі встановлення."},
+    {"usage_cmd_list",
+     "Показати об'єкти, доступні для встановленої операційної системи: продукти, випуски, компоненти "
+     "або пресети."},
     // An empty line between the first caption and its sample command.
-    m["usage_cmd_list_tail"] =
-        "Приклади:\nПоказати доступні продукти:\n"
-        "\n"
-        "list\nПоказати останні доступні випуски Tavix з рівнями за замовчуванням:\n"
-        "list %1%\nПоказати всі доступні випуски Tavix:\n"
-        "list %1% all\nПоказати останній доступний попередній випуск Tavix (з рівнем 'testing'):\n"
-        "list %1% testing\n"
-        "Показати компоненти Tavix %2% (вибраного за ID продукту та версією):\n"
-        "list %1% %2% --components\n"
-        "Показати пресети встановлення Tavix %2% (вибраного за ID випуску):\n"
-        "list %3% --presets\n";
-    m["usage_cmd_install"] = "Встановити продукт із певним набором компонентів.";
+    {"usage_cmd_list_tail",
+     "Приклади:\nПоказати доступні продукти:\n"
+     "\n"
+     "list\nПоказати останні доступні випуски Tavix з рівнями за замовчуванням:\n"
+     "list %1%\nПоказати всі доступні випуски Tavix:\n"
+     "list %1% all\nПоказати останній доступний попередній випуск Tavix (з рівнем 'testing'):\n"
+     "list %1% testing\n"
+     "Показати компоненти Tavix %2% (вибраного за ID продукту та версією):\n"
+     "list %1% %2% --components\n"
+     "Показати пресети встановлення Tavix %2% (вибраного за ID випуску):\n"
+     "list %3% --presets\n"},
+    {"usage_cmd_install", "Встановити продукт із певним набором компонентів."},
     // The first sample shares its line with the next caption; no line break at the end.
-    m["usage_cmd_install_tail"] =
-        "Приклади:\n"
-        "Встановити рекомендований набір компонентів останнього загальнодоступного\n"
-        "випуску Tavix:\n"
-        "install   Встановити останній доступний попередній випуск Tavix:\n"
-        "install testing\n"
-        "Встановити Tavix %2% (вибраний за версією):\n"
-        "install %1% %2%\n"
-        "Встановити повний набір компонентів Tavix %2%, крім 'java' та 'horde'\n"
-        "(випуск вибрано за ID):\n"
-        "install %3% --preset Full --without java horde";
-    m["usage_cmd_upgrade"] = "Модернізувати встановлений продукт.";
-    m["usage_cmd_upgrade_tail"] =
-        "Приклади:\nМодернізувати до Tavix %2% (вибраного за ID продукту та версією):\n"
-        "upgrade %1% %2%\n"
-        "Модернізувати до Tavix %2% (вибраного за ID випуску):\n"
-        "upgrade %3%\nМодернізувати до останнього доступного стабільного випуску Tavix:\n"
-        "upgrade %1% stable\n";
-    m["usage_cmd_update"] = "Оновити встановлений продукт.";
+    {"usage_cmd_install_tail",
+     "Приклади:\n"
+     "Встановити рекомендований набір компонентів останнього загальнодоступного\n"
+     "випуску Tavix:\n"
+     "install   Встановити останній доступний попередній випуск Tavix:\n"
+     "install testing\n"
+     "Встановити Tavix %2% (вибраний за версією):\n"
+     "install %1% %2%\n"
+     "Встановити повний набір компонентів Tavix %2%, крім 'java' та 'horde'\n"
+     "(випуск вибрано за ID):\n"
+     "install %3% --preset Full --without java horde"},
+    {"usage_cmd_upgrade", "Модернізувати встановлений продукт."},
+    {"usage_cmd_upgrade_tail",
+     "Приклади:\nМодернізувати до Tavix %2% (вибраного за ID продукту та версією):\n"
+     "upgrade %1% %2%\n"
+     "Модернізувати до Tavix %2% (вибраного за ID випуску):\n"
+     "upgrade %3%\nМодернізувати до останнього доступного стабільного випуску Tavix:\n"
+     "upgrade %1% stable\n"},
+    {"usage_cmd_update", "Оновити встановлений продукт."},
     // The last sample ends its caption line; no line break at the end.
-    m["usage_cmd_update_tail"] =
-        "Приклади:\nВстановити останні доступні оновлення для всіх встановлених продуктів:\n"
-        "update\nОновити встановлення Tavix:\n"
-        "update %1%\nВстановити лише оновлення Tavix і, якщо можливо, не оновлювати інші служби,\n"
-        "якими керує Tavix (стосується лише продукту '%1%'): update --panel-only";
-    m["usage_cmd_add"] = "Додати компоненти до встановленого продукту.";
-    m["usage_cmd_remove"] = "Видалити компоненти зі встановленого продукту.";
-    m["usage_cmd_add_remove_tail"] = "ПРОДУКТ потрібно зазначити, якщо встановлено більше одного продукту.\n";
-    m["usage_cmd_stop"] = "Зупинити вже запущений Tavix Installer.";
-    m["usage_selector"] =
-        "Кожен СЕЛЕКТОР - це одне з такого:\n"
-        "ID продукту, наприклад '%1%'\n"
-        "рівень випуску, наприклад 'stable' або 'all' без фільтра за рівнями\n"
-        "версія випуску, наприклад '%2%'\n"
-        "ID випуску, наприклад '%3%'\n"
-        "\nЩоб перевірити, які селектори дійсні, використовуйте команду 'list'.\n";
+    {"usage_cmd_update_tail",
+     "Приклади:\nВстановити останні доступні оновлення для всіх встановлених продуктів:\n"
+     "update\nОновити встановлення Tavix:\n"
+     "update %1%\nВстановити лише оновлення Tavix і, якщо можливо, не оновлювати інші служби,\n"
+     "якими керує Tavix (стосується лише продукту '%1%'): update --panel-only"},
+    {"usage_cmd_add", "Додати компоненти до встановленого продукту."},
+    {"usage_cmd_remove", "Видалити компоненти зі встановленого продукту."},
+    {"usage_cmd_add_remove_tail", "ПРОДУКТ потрібно зазначити, якщо встановлено більше одного продукту.\n"},
+    {"usage_cmd_stop", "Зупинити вже запущений Tavix Installer."},
+    {"usage_selector",
+     "Кожен СЕЛЕКТОР - це одне з такого:\n"
+     "ID продукту, наприклад '%1%'\n"
+     "рівень випуску, наприклад 'stable' або 'all' без фільтра за рівнями\n"
+     "версія випуску, наприклад '%2%'\n"
+     "ID випуску, наприклад '%3%'\n"
+     "\nЩоб перевірити, які селектори дійсні, використовуйте команду 'list'.\n"},
     // The second and third samples share one line; one empty line more at the end.
-    m["usage_components"] =
-        "Опції, що приймають КОМПОНЕНТИ, мають кілька значень.\n"
-        "Усі наведені нижче приклади використання правильні:\n"
-        "--components java --components horde\n"
-        "--components java horde  --components java,horde\n"
-        "\n";
-    m["usage_product"] =
-        "ПРОДУКТ - це селектор ID продукту, наприклад '%1%'.\n"
-        "Щоб перевірити, які ID продуктів дійсні, використовуйте команду 'list'.\n";
-    m["usage_verbose"] =
-        "Щоб переглянути повний список доступних опцій, додайте до командного рядка '--verbose' або '-v'.";
-    m["usage_hdr_command_opts"] = "Опції команди";
-    m["usage_hdr_general_opts"] = "Загальні опції";
-    m["usage_hdr_download_opts"] = "Опції завантаження";
-    m["usage_hdr_proxy_opts"] = "Опції проксі-сервера";
-    m["usage_hdr_skip_opts"] = "Опції вимкнення окремих аспектів поведінки";
-    m["usage_hdr_env_opts"] = "Опції заміни виявленого середовища операційної системи";
-    m["usage_opt_source"] =
-        "Джерело встановлення: URL дзеркала або абсолютний шлях до каталогу, що містить файл products.inf3 "
-        "верхнього рівня";
-    m["usage_opt_target"] = "Каталог для зберігання тимчасових завантажених файлів";
-    m["usage_opt_tries"] = "Максимальна кількість повторних спроб під час завантаження";
-    m["usage_opt_ext"] = "URL кінцевої точки каталогу розширень Tavix";
-    m["usage_opt_proxy_host"] = "Доменне ім'я або IP-адреса проксі-сервера HTTP(S)";
-    m["usage_opt_proxy_port"] = "Номер порту проксі-сервера";
-    m["usage_opt_proxy_user"] = "Ім'я користувача проксі-сервера";
-    m["usage_opt_proxy_pass"] = "Пароль користувача проксі-сервера";
-    m["usage_opt_skip_examine"] = "Не запускати сценарії перевірки стану середовища та продукту";
-    m["usage_opt_skip_gpg"] = "Не перевіряти підписи GPG пакунків";
-    m["usage_opt_skip_cleanup"] = "Не очищати сховища пакунків під час виходу";
-    m["usage_opt_no_self_upgrade"] =
-        "Не дозволяти Tavix Installer модернізувати себе або повертатися до старішої версії";
-    m["usage_opt_help"] = "Показати це довідкове повідомлення";
-    m["usage_opt_xml"] =
-        "Форматувати вивід як XML. У цьому режимі код виходу завжди нульовий, а всі помилки повідомляються "
-        "як частина XML";
-    m["usage_opt_debug"] = "Записувати до файлу журналу якомога більше подробиць";
-    m["usage_opt_truncate_log"] = "Очищати файл журналу під час кожного запуску Tavix Installer";
-    m["usage_opt_separate_log"] = "Використовувати новий файл журналу під час кожного запуску Tavix Installer";
-    m["usage_opt_email"] = "Адреса електронної пошти, на яку надсилається звіт після завершення роботи Tavix Installer";
-    m["usage_opt_verbose"] = "Зробити довідкове повідомлення детальнішим";
-    m["usage_opt_completion"] = "Вивести машинозчитуваний список опцій замість довідкового повідомлення для команди";
-    m["usage_opt_override_os_name"] = "Замінити виявлену назву операційної системи";
-    m["usage_opt_override_os_vendor"] = "Замінити виявленого постачальника операційної системи";
-    m["usage_opt_override_os_version"] = "Замінити виявлену версію операційної системи";
-    m["usage_opt_override_os_arch"] = "Замінити виявлену архітектуру операційної системи";
-    m["usage_opt_override_env"] = "Замінити виявлене середовище (можливі значення: 'dedicated', 'kq')";
-    m["usage_opt_list_presets"] = "Показати назви доступних пресетів встановлення";
-    m["usage_opt_list_components"] = "Показати доступні компоненти та стан їхнього встановлення";
-    m["usage_opt_list_options"] = "Показати доступні параметри встановлення для кожного компонента";
-    m["usage_opt_dry_run"] =
-        "Не виконувати операцію. Натомість показати пакунки, які буде встановлено, оновлено або видалено, "
-        "позначені відповідно [I], [U] та [R]";
-    m["usage_opt_install_preset"] =
-        "Встановити попередньо визначений набір компонентів. Щоб перевірити доступні пресети, "
-        "використовуйте команду 'list' з опцією '--presets'";
-    m["usage_opt_install_with"] = "Додати компоненти до вибраного пресету";
-    m["usage_opt_install_without"] = "Вилучити компоненти з вибраного пресету";
-    m["usage_opt_install_components"] = "Встановити зазначені компоненти";
-    m["usage_opt_install_options"] =
-        "Змінити параметри компонентів продукту. Щоб перевірити доступні параметри, використовуйте "
-        "команду 'list' з опцією '--options'";
-    m["usage_opt_update_panel_only"] =
-        "Оновити лише пакунки Tavix і, якщо можливо, не оновлювати служби сторонніх постачальників";
-    m["usage_opt_addremove_components"] = "Додати або видалити зазначені компоненти";
-    m["usage_opt_stop_terminate"] =
-        "Якомога швидше завершити роботу запущеного Tavix Installer, навіть якщо вже виконується "
-        "встановлення, оновлення або модернізація (ПОПЕРЕДЖЕННЯ: система може залишитися в "
-        "неузгодженому стані)";
+    {"usage_components",
+     "Опції, що приймають КОМПОНЕНТИ, мають кілька значень.\n"
+     "Усі наведені нижче приклади використання правильні:\n"
+     "--components java --components horde\n"
+     "--components java horde  --components java,horde\n"
+     "\n"},
+    {"usage_product",
+     "ПРОДУКТ - це селектор ID продукту, наприклад '%1%'.\n"
+     "Щоб перевірити, які ID продуктів дійсні, використовуйте команду 'list'.\n"},
+    {"usage_verbose",
+     "Щоб переглянути повний список доступних опцій, додайте до командного рядка '--verbose' або '-v'."},
+    {"usage_hdr_command_opts", "Опції команди"},
+    {"usage_hdr_general_opts", "Загальні опції"},
+    {"usage_hdr_download_opts", "Опції завантаження"},
+    {"usage_hdr_proxy_opts", "Опції проксі-сервера"},
+    {"usage_hdr_skip_opts", "Опції вимкнення окремих аспектів поведінки"},
+    {"usage_hdr_env_opts", "Опції заміни виявленого середовища операційної системи"},
+    {"usage_opt_source",
+     "Джерело встановлення: URL дзеркала або абсолютний шлях до каталогу, що містить файл products.inf3 "
+     "верхнього рівня"},
+    {"usage_opt_target", "Каталог для зберігання тимчасових завантажених файлів"},
+    {"usage_opt_tries", "Максимальна кількість повторних спроб під час завантаження"},
+    {"usage_opt_ext", "URL кінцевої точки каталогу розширень Tavix"},
+    {"usage_opt_proxy_host", "Доменне ім'я або IP-адреса проксі-сервера HTTP(S)"},
+    {"usage_opt_proxy_port", "Номер порту проксі-сервера"},
+    {"usage_opt_proxy_user", "Ім'я користувача проксі-сервера"},
+    {"usage_opt_proxy_pass", "Пароль користувача проксі-сервера"},
+    {"usage_opt_skip_examine", "Не запускати сценарії перевірки стану середовища та продукту"},
+    {"usage_opt_skip_gpg", "Не перевіряти підписи GPG пакунків"},
+    {"usage_opt_skip_cleanup", "Не очищати сховища пакунків під час виходу"},
+    {"usage_opt_no_self_upgrade", "Не дозволяти Tavix Installer модернізувати себе або повертатися до старішої версії"},
+    {"usage_opt_help", "Показати це довідкове повідомлення"},
+    {"usage_opt_xml",
+     "Форматувати вивід як XML. У цьому режимі код виходу завжди нульовий, а всі помилки повідомляються "
+     "як частина XML"},
+    {"usage_opt_debug", "Записувати до файлу журналу якомога більше подробиць"},
+    {"usage_opt_truncate_log", "Очищати файл журналу під час кожного запуску Tavix Installer"},
+    {"usage_opt_separate_log", "Використовувати новий файл журналу під час кожного запуску Tavix Installer"},
+    {"usage_opt_email", "Адреса електронної пошти, на яку надсилається звіт після завершення роботи Tavix Installer"},
+    {"usage_opt_verbose", "Зробити довідкове повідомлення детальнішим"},
+    {"usage_opt_completion", "Вивести машинозчитуваний список опцій замість довідкового повідомлення для команди"},
+    {"usage_opt_override_os_name", "Замінити виявлену назву операційної системи"},
+    {"usage_opt_override_os_vendor", "Замінити виявленого постачальника операційної системи"},
+    {"usage_opt_override_os_version", "Замінити виявлену версію операційної системи"},
+    {"usage_opt_override_os_arch", "Замінити виявлену архітектуру операційної системи"},
+    {"usage_opt_override_env", "Замінити виявлене середовище (можливі значення: 'dedicated', 'kq')"},
+    {"usage_opt_list_presets", "Показати назви доступних пресетів встановлення"},
+    {"usage_opt_list_components", "Показати доступні компоненти та стан їхнього встановлення"},
+    {"usage_opt_list_options", "Показати доступні параметри встановлення для кожного компонента"},
+    {"usage_opt_dry_run",
+     "Не виконувати операцію. Натомість показати пакунки, які буде встановлено, оновлено або видалено, "
+     "позначені відповідно [I], [U] та [R]"},
+    {"usage_opt_install_preset",
+     "Встановити попередньо визначений набір компонентів. Щоб перевірити доступні пресети, "
+     "використовуйте команду 'list' з опцією '--presets'"},
+    {"usage_opt_install_with", "Додати компоненти до вибраного пресету"},
+    {"usage_opt_install_without", "Вилучити компоненти з вибраного пресету"},
+    {"usage_opt_install_components", "Встановити зазначені компоненти"},
+    {"usage_opt_install_options",
+     "Змінити параметри компонентів продукту. Щоб перевірити доступні параметри, використовуйте "
+     "команду 'list' з опцією '--options'"},
+    {"usage_opt_update_panel_only",
+     "Оновити лише пакунки Tavix і, якщо можливо, не оновлювати служби сторонніх постачальників"},
+    {"usage_opt_addremove_components", "Додати або видалити зазначені компоненти"},
+    {"usage_opt_stop_terminate",
+     "Якомога швидше завершити роботу запущеного Tavix Installer, навіть якщо вже виконується "
+     "встановлення, оновлення або модернізація (ПОПЕРЕДЖЕННЯ: система може залишитися в "
+     "неузгодженому стані)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
-    m["usage_header"] =
-        "Використання: installer [ОПЦІЇ]\n"
-        "Запустіть Tavix Installer без опцій, щоб відкрити інтерактивний майстер.\n"
-        "\n";
-    m["usage_install"] =
-        " Опції встановлення продукту та компонентів:\n"
-        "--installation-type <назва типу>\n"
-        "Встановити попередньо визначений набір компонентів (тип встановлення). Цю опцію\n"
-        "можна використовувати лише під час встановлення продукту, а не тоді, коли якусь\n"
-        "його версію вже встановлено.\n"
-        "Приклади:\n"
-        "1) Встановити рекомендований набір компонентів останнього загальнодоступного\n"
-        "випуску Tavix:\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-latest --installation-type Recommended\n"
-        "2) Встановити всі компоненти останнього стабільного випуску Tavix:\n"
-        "--select-product-id tavix --select-release-latest \\\n"
-        "--tier stable --installation-type Full\n"
-        "\n"
-        "--install-component <ID компонента>\n"
-        "Встановити компонент із зазначеним ідентифікатором. Цю опцію можна\n"
-        "використовувати як під час першого встановлення продукту, так і для додавання\n"
-        "компонентів до встановленого продукту.\n"
-        "Приклади:\n"
-        "1) Встановити Tavix 12.5.30 із зазначеними компонентами (список компонентів\n"
-        "скорочено):\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-id TAVIX_12_5_30 \\\n"
-        "--install-component panel \\\n"
-        "--install-component phpgroup \\\n"
-        "--install-component web-hosting ...\n"
-        "2) Додати компонент 'java' до встановленого Tavix:\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--install-component java\n"
-        "\n"
-        "--set-option <назва_параметра>=<значення_параметра>\n"
-        "Змінити значення параметра компонента. Щоб переглянути список усіх доступних\n"
-        "параметрів, використовуйте опцію --show-options.\n"
-        "\n";
-    m["usage_remove"] =
-        " Опції видалення продукту та компонентів:\n"
-        "--remove-component <ID компонента>\n"
-        "Видалити компонент із зазначеним ідентифікатором.\n"
-        "Приклади:\n"
-        "1) Видалити компонент веб-пошти 'horde':\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--remove-component horde\n"
-        "2) Замінити поштовий сервер 'qmail' на 'postfix':\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--remove-component qmail --install-component postfix\n"
-        "\n"
-        "--remove-everything\n"
-        "Видалити всі компоненти вибраної версії продукту, тобто фактично видалити\n"
-        "продукт.\n"
-        "Приклад:\n"
-        "--select-product-id tavix --remove-everything\n"
-        "\n";
-    m["usage_upgrade"] =
-        " Опції оновлення та модернізації продукту:\n"
-        "--upgrade-installed-components\n"
-        "Оновити або модернізувати всі встановлені компоненти вибраної версії продукту.\n"
-        "Приклади:\n"
-        "1) Встановити останні оновлення для встановленої версії Tavix:\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--upgrade-installed-components\n"
-        "2) Модернізувати Tavix до версії 12.5.30:\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-id TAVIX_12_5_30 \\\n"
-        "--upgrade-installed-components\n"
-        "\n";
-    m["usage_selectors"] =
-        " Опції вибору продукту та його версії:\n"
-        "--select-product-id <ID продукту>\n"
-        "Вибрати продукт за його ідентифікатором. Щоб переглянути ідентифікатори\n"
-        "продуктів, використовуйте --show-all-releases. Порядок цієї опції важливий: її\n"
-        "потрібно зазначати перед опціями, які вибирають випуск.\n"
-        "\n"
-        "--select-release-id <ID випуску>\n"
-        "Вибрати випуск продукту за його ідентифікатором.\n"
-        "--select-release-latest\n"
-        "Вибрати останній випуск, доступний для цієї операційної системи у вибраних\n"
-        "рівнях.\n"
-        "--select-release-current\n"
-        "Вибрати встановлений випуск.\n"
-        "\n"
-        "--tier <рівні>\n"
-        "Вибрати випуски зазначених рівнів. Кілька рівнів розділяйте комами.\n"
-        "Наприклад: --tier stable,release,testing\n"
-        "\n"
-        "--all-versions\n"
-        "Не фільтрувати випуски за рівнями. Починаючи з версії 3.11 Tavix Installer кожна\n"
-        "версія продукту належить до одного або кількох рівнів, і за замовчуванням\n"
-        "показуються лише останні версії рівнів 'stable,release,current' та встановлена\n"
-        "версія.\n"
-        "\n";
-    m["usage_list"] =
-        " Опції перегляду об'єктів, доступних у джерелі встановлення:\n"
-        "--show-releases\n"
-        "Показати випуски, доступні для цієї операційної системи, з їхніми\n"
-        "ідентифікаторами, описами та рівнями. Перший стовпець - це ідентифікатор\n"
-        "продукту, а другий - ідентифікатор випуску; їх використовують з опціями\n"
-        "--select-product-id, --select-release-id та --tier.\n"
-        "\n"
-        "--show-all-releases\n"
-        "Показати в тому самому форматі всі випуски, доступні в джерелі встановлення.\n"
-        "\n"
-        "--show-os-list\n"
-        "Показати операційні системи, які підтримує вибрана версія продукту.\n"
-        "\n"
-        "--show-installation-types\n"
-        "Показати назви попередньо визначених наборів компонентів (типів встановлення)\n"
-        "вибраної версії продукту.\n"
-        "\n"
-        "--show-components\n"
-        "Показати компоненти вибраної версії продукту з їхнім станом встановлення та\n"
-        "описами.\n"
-        "\n"
-        "--show-upgradable-components\n"
-        "Показати встановлені компоненти, для яких є оновлення.\n"
-        "\n"
-        "--show-options\n"
-        "Показати параметри компонентів. Цю опцію можна використовувати лише разом з\n"
-        "--show-components або --show-upgradable-components.\n"
-        "\n"
-        "--show-packages\n"
-        "Нічого не встановлювати, не оновлювати й не видаляти. Натомість показати\n"
-        "пакунки, які було б встановлено, оновлено або видалено, позначені відповідно\n"
-        "[I], [U] та [R].\n"
-        "\n";
-    m["usage_feedback"] =
-        " Опції зворотного зв'язку:\n"
-        "--enable-feedback\n"
-        "Почати автоматичне надсилання до Tavix звітів про проблеми встановлення та\n"
-        "модернізації. Важливо: Ця опція застосовується до всіх подальших операцій з\n"
-        "Tavix. --disable-feedback Припинити автоматичне надсилання до Tavix звітів про\n"
-        "проблеми встановлення та модернізації. Важливо: Ця опція застосовується до всіх\n"
-        "подальших операцій з Tavix.\n"
-        "\n";
-    m["usage_download"] =
-        " Опції завантаження:\n"
-        "--source <URL або абсолютний шлях>\n"
-        "Джерело встановлення: URL дзеркала або абсолютний шлях до каталогу, що містить\n"
-        "файл products.inf3 верхнього рівня.\n"
-        "Зразки значень:\n"
-        "" OM_UPDATE_SERVER_URL
-        "\n"
-        "/root/helvarine/\n"
-        "" OM_UPDATE_SERVER_WINDOWS_URL
-        " C:\\HelvarineInstaller\\helvarine\n"
-        "\n"
-        "--target <dir>\n"
-        "Каталог для зберігання тимчасових завантажених файлів.\n"
-        "Зразок значення:\n"
-        "/root/helvarine/\n"
-        "\n"
-        "--download-retry-count <number>\n"
-        "Максимальна кількість повторних спроб під час завантаження.\n"
-        "\n";
-    m["usage_proxy"] =
-        " Опції проксі-сервера:\n"
-        "--proxy-host <host>\n"
-        "Доменне ім'я або IP-адреса проксі-сервера HTTP(S).\n"
-        "--proxy-port <port>\n"
-        "Номер порту проксі-сервера.\n"
-        "--proxy-user <user>\n"
-        "Зазначити ім'я користувача для авторизації на проксі-сервері.\n"
-        "--proxy-password <password>\n"
-        "Зазначити пароль для авторизації на проксі-сервері.\n"
-        "\n";
-    m["usage_override"] =
-        " Опції заміни виявленого середовища операційної системи:\n"
-        "--override-os-name <arg>\n"
-        "Замінити виявлену назву операційної системи.\n"
-        "--override-os-vendor <arg>\n"
-        "Замінити виявленого постачальника операційної системи.\n"
-        "--override-os-version <arg>\n"
-        "Замінити виявлену версію операційної системи.\n"
-        "--override-os-arch <arg>\n"
-        "Замінити виявлену архітектуру операційної системи.\n"
-        "\n"
-        "--override-environment <arg>\n"
-        "Замінити виявлене середовище (можливі значення: 'dedicated', 'kq').\n"
-        "\n";
-    m["usage_no_warn"] =
-        " Опції вимкнення попереджень:\n"
-        "--skip-components-check\n"
-        "Не запускати сценарії перевірки стану середовища, зокрема перевірку перед\n"
-        "модернізацією. Ця опція призначена для автоматичного режиму, в інших випадках її\n"
-        "використовувати не рекомендується.\n"
-        "\n";
-    m["usage_automation"] =
-        " Опції взаємодії з іншим програмним забезпеченням та автоматизації оновлень:\n"
-        "--enable-xml-output\n"
-        "Виводити всі результати у форматі XML. Помилки повідомляються як частина виводу\n"
-        "XML. У цьому режимі код виходу завжди нульовий.\n"
-        "\n"
-        "--query-status\n"
-        "Перевірити, чи активний Tavix Installer. Стан повертається як код виходу (\n"
-        "0 - Tavix Installer не працює,\n"
-        "1 - Tavix Installer запущено і він зайнятий),\n"
-        "або як XML, якщо зазначено --enable-xml-output. --check-updates Показати\n"
-        "випуски, до яких можна оновити або модернізувати встановлену версію продукту.\n"
-        "Приклад:\n"
-        "--select-product-id tavix --check-updates\n"
-        "\n"
-        "--no-daemon\n"
-        "Виконувати встановлення на передньому плані.\n"
-        "\n";
-    m["usage_web"] =
-        " Опції веб-інтерфейсу:\n"
-        "--web-interface\n"
-        "Відкрити веб-майстер встановлення в браузері.\n"
-        "\n"
-        "--ssl-cert <file.pem>\n"
-        "Файл сертифіката для захисту з'єднань з веб-майстром встановлення.\n"
-        "\n"
-        "--without-ssl\n"
-        "Не захищати з'єднання з веб-майстром встановлення.\n"
-        "\n";
-    m["usage_console"] =
-        " Опції інтерактивного консольного інтерфейсу:\n"
-        "--no-clear\n"
-        "Не очищати екран під час переходу між сторінками майстра.\n"
-        "\n";
-    m["usage_obsolete"] =
-        " Застарілі опції:\n"
-        "--disable-tavix-sys-updates\n"
-        "Не використовувати оновлення операційної системи, що постачаються з Tavix та\n"
-        "іншими продуктами.\n"
-        "\n"
-        "--install-everything\n"
-        "Встановити всі компоненти вибраної версії продукту. Якщо продукт пропонує тип\n"
-        "встановлення Full, використовуйте натомість '--installation-type Full'.\n"
-        "\n";
-    m["usage_deprecated"] =
-        " Застарілі та ігноровані опції:\n"
-        "--source-type\n"
-        "Ця опція застаріла і буде проігнорована. Тип джерела визначається за значенням\n"
-        "опції --source.\n"
-        "\n"
-        "--no-space-check\n"
-        "Ця опція застаріла і буде проігнорована. Щоб пропустити перевірку місця на\n"
-        "диску, використовуйте опцію --skip-components-check.\n"
-        "\n"
-        "--add-source\n"
-        "Ця опція застаріла і буде проігнорована. Додавайте сховища пакунків за допомогою\n"
-        "системного менеджера пакунків (apt або yum).\n"
-        "\n"
-        "--show-additional-source-types\n"
-        "Ця опція застаріла і буде проігнорована.\n"
-        "--show-additional-sources\n"
-        "Ця опція застаріла і буде проігнорована.\n"
-        "\n"
-        "--allow-kernel-install\n"
-        "Ця опція застаріла і буде проігнорована. Сучасні версії продуктів не потребують\n"
-        "оновлення ядра.\n"
-        "\n"
-        "--install-system-only\n"
-        "Ця опція застаріла і буде проігнорована. Пакунки продукту встановлюються завжди.\n"
-        "\n"
-        "--disable-major-updates\n"
-        "Ця опція застаріла і буде проігнорована. Оновлення, що містять лише виправлення,\n"
-        "більше не підтримуються; кожне оновлення встановлюється як цілий випуск.\n"
-        "\n"
-        "--reinstall-patch\n"
-        "Ця опція застаріла і буде проігнорована. Виправлення не використовуються з\n"
-        "версії Glarvant.\n"
-        "--repatch\n"
-        "Ця опція застаріла і буде проігнорована. Виправлення не використовуються з\n"
-        "версії Glarvant.\n"
-        "\n"
-        "--mirror-os\n"
-        "Ця опція застаріла і буде проігнорована.\n"
-        "\n";
-    m["usage_logging"] =
-        " Опції керування журналом:\n"
-        "--notify-email <email>\n"
-        "Адреса електронної пошти, на яку надсилаються звіти після того, як Tavix\n"
-        "Installer завершить завдання.\n"
-        "\n"
-        "--truncate-log\n"
-        "Очищати файл журналу під час кожного запуску Tavix Installer.\n"
-        "\n"
-        "--separate-log\n"
-        "Використовувати новий файл журналу під час кожного запуску Tavix Installer.\n"
-        "\n"
-        "--debug\n"
-        "Записувати до файлу журналу якомога більше подробиць.\n"
-        "\n";
-    m["usage_help"] =
-        " Опції отримання інформації про Tavix Installer:\n"
-        "--version\n"
-        "Показати версію Tavix Installer.\n"
-        "\n"
-        "--usage,\n"
-        "--help\n"
-        "Показати головну сторінку довідки.\n"
-        "\n"
-        "--help-options\n"
-        "Показати цю сторінку довідки.\n"
-        "\n";
-    m["usage_end"] = "Інформацію про інтерфейс на основі команд див. у 'installer help'.\n";
+    {"usage_header",
+     "Використання: installer [ОПЦІЇ]\n"
+     "Запустіть Tavix Installer без опцій, щоб відкрити інтерактивний майстер.\n"
+     "\n"},
+    {"usage_install",
+     " Опції встановлення продукту та компонентів:\n"
+     "--installation-type <назва типу>\n"
+     "Встановити попередньо визначений набір компонентів (тип встановлення). Цю опцію\n"
+     "можна використовувати лише під час встановлення продукту, а не тоді, коли якусь\n"
+     "його версію вже встановлено.\n"
+     "Приклади:\n"
+     "1) Встановити рекомендований набір компонентів останнього загальнодоступного\n"
+     "випуску Tavix:\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-latest --installation-type Recommended\n"
+     "2) Встановити всі компоненти останнього стабільного випуску Tavix:\n"
+     "--select-product-id tavix --select-release-latest \\\n"
+     "--tier stable --installation-type Full\n"
+     "\n"
+     "--install-component <ID компонента>\n"
+     "Встановити компонент із зазначеним ідентифікатором. Цю опцію можна\n"
+     "використовувати як під час першого встановлення продукту, так і для додавання\n"
+     "компонентів до встановленого продукту.\n"
+     "Приклади:\n"
+     "1) Встановити Tavix 12.5.30 із зазначеними компонентами (список компонентів\n"
+     "скорочено):\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-id TAVIX_12_5_30 \\\n"
+     "--install-component panel \\\n"
+     "--install-component phpgroup \\\n"
+     "--install-component web-hosting ...\n"
+     "2) Додати компонент 'java' до встановленого Tavix:\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--install-component java\n"
+     "\n"
+     "--set-option <назва_параметра>=<значення_параметра>\n"
+     "Змінити значення параметра компонента. Щоб переглянути список усіх доступних\n"
+     "параметрів, використовуйте опцію --show-options.\n"
+     "\n"},
+    {"usage_remove",
+     " Опції видалення продукту та компонентів:\n"
+     "--remove-component <ID компонента>\n"
+     "Видалити компонент із зазначеним ідентифікатором.\n"
+     "Приклади:\n"
+     "1) Видалити компонент веб-пошти 'horde':\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--remove-component horde\n"
+     "2) Замінити поштовий сервер 'qmail' на 'postfix':\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--remove-component qmail --install-component postfix\n"
+     "\n"
+     "--remove-everything\n"
+     "Видалити всі компоненти вибраної версії продукту, тобто фактично видалити\n"
+     "продукт.\n"
+     "Приклад:\n"
+     "--select-product-id tavix --remove-everything\n"
+     "\n"},
+    {"usage_upgrade",
+     " Опції оновлення та модернізації продукту:\n"
+     "--upgrade-installed-components\n"
+     "Оновити або модернізувати всі встановлені компоненти вибраної версії продукту.\n"
+     "Приклади:\n"
+     "1) Встановити останні оновлення для встановленої версії Tavix:\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--upgrade-installed-components\n"
+     "2) Модернізувати Tavix до версії 12.5.30:\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-id TAVIX_12_5_30 \\\n"
+     "--upgrade-installed-components\n"
+     "\n"},
+    {"usage_selectors",
+     " Опції вибору продукту та його версії:\n"
+     "--select-product-id <ID продукту>\n"
+     "Вибрати продукт за його ідентифікатором. Щоб переглянути ідентифікатори\n"
+     "продуктів, використовуйте --show-all-releases. Порядок цієї опції важливий: її\n"
+     "потрібно зазначати перед опціями, які вибирають випуск.\n"
+     "\n"
+     "--select-release-id <ID випуску>\n"
+     "Вибрати випуск продукту за його ідентифікатором.\n"
+     "--select-release-latest\n"
+     "Вибрати останній випуск, доступний для цієї операційної системи у вибраних\n"
+     "рівнях.\n"
+     "--select-release-current\n"
+     "Вибрати встановлений випуск.\n"
+     "\n"
+     "--tier <рівні>\n"
+     "Вибрати випуски зазначених рівнів. Кілька рівнів розділяйте комами.\n"
+     "Наприклад: --tier stable,release,testing\n"
+     "\n"
+     "--all-versions\n"
+     "Не фільтрувати випуски за рівнями. Починаючи з версії 3.11 Tavix Installer кожна\n"
+     "версія продукту належить до одного або кількох рівнів, і за замовчуванням\n"
+     "показуються лише останні версії рівнів 'stable,release,current' та встановлена\n"
+     "версія.\n"
+     "\n"},
+    {"usage_list",
+     " Опції перегляду об'єктів, доступних у джерелі встановлення:\n"
+     "--show-releases\n"
+     "Показати випуски, доступні для цієї операційної системи, з їхніми\n"
+     "ідентифікаторами, описами та рівнями. Перший стовпець - це ідентифікатор\n"
+     "продукту, а другий - ідентифікатор випуску; їх використовують з опціями\n"
+     "--select-product-id, --select-release-id та --tier.\n"
+     "\n"
+     "--show-all-releases\n"
+     "Показати в тому самому форматі всі випуски, доступні в джерелі встановлення.\n"
+     "\n"
+     "--show-os-list\n"
+     "Показати операційні системи, які підтримує вибрана версія продукту.\n"
+     "\n"
+     "--show-installation-types\n"
+     "Показати назви попередньо визначених наборів компонентів (типів встановлення)\n"
+     "вибраної версії продукту.\n"
+     "\n"
+     "--show-components\n"
+     "Показати компоненти вибраної версії продукту з їхнім станом встановлення та\n"
+     "описами.\n"
+     "\n"
+     "--show-upgradable-components\n"
+     "Показати встановлені компоненти, для яких є оновлення.\n"
+     "\n"
+     "--show-options\n"
+     "Показати параметри компонентів. Цю опцію можна використовувати лише разом з\n"
+     "--show-components або --show-upgradable-components.\n"
+     "\n"
+     "--show-packages\n"
+     "Нічого не встановлювати, не оновлювати й не видаляти. Натомість показати\n"
+     "пакунки, які було б встановлено, оновлено або видалено, позначені відповідно\n"
+     "[I], [U] та [R].\n"
+     "\n"},
+    {"usage_feedback",
+     " Опції зворотного зв'язку:\n"
+     "--enable-feedback\n"
+     "Почати автоматичне надсилання до Tavix звітів про проблеми встановлення та\n"
+     "модернізації. Важливо: Ця опція застосовується до всіх подальших операцій з\n"
+     "Tavix. --disable-feedback Припинити автоматичне надсилання до Tavix звітів про\n"
+     "проблеми встановлення та модернізації. Важливо: Ця опція застосовується до всіх\n"
+     "подальших операцій з Tavix.\n"
+     "\n"},
+    {"usage_download",
+     " Опції завантаження:\n"
+     "--source <URL або абсолютний шлях>\n"
+     "Джерело встановлення: URL дзеркала або абсолютний шлях до каталогу, що містить\n"
+     "файл products.inf3 верхнього рівня.\n"
+     "Зразки значень:\n"
+     "" OM_UPDATE_SERVER_URL "\n"
+     "/root/helvarine/\n"
+     "" OM_UPDATE_SERVER_WINDOWS_URL " C:\\HelvarineInstaller\\helvarine\n"
+     "\n"
+     "--target <dir>\n"
+     "Каталог для зберігання тимчасових завантажених файлів.\n"
+     "Зразок значення:\n"
+     "/root/helvarine/\n"
+     "\n"
+     "--download-retry-count <number>\n"
+     "Максимальна кількість повторних спроб під час завантаження.\n"
+     "\n"},
+    {"usage_proxy",
+     " Опції проксі-сервера:\n"
+     "--proxy-host <host>\n"
+     "Доменне ім'я або IP-адреса проксі-сервера HTTP(S).\n"
+     "--proxy-port <port>\n"
+     "Номер порту проксі-сервера.\n"
+     "--proxy-user <user>\n"
+     "Зазначити ім'я користувача для авторизації на проксі-сервері.\n"
+     "--proxy-password <password>\n"
+     "Зазначити пароль для авторизації на проксі-сервері.\n"
+     "\n"},
+    {"usage_override",
+     " Опції заміни виявленого середовища операційної системи:\n"
+     "--override-os-name <arg>\n"
+     "Замінити виявлену назву операційної системи.\n"
+     "--override-os-vendor <arg>\n"
+     "Замінити виявленого постачальника операційної системи.\n"
+     "--override-os-version <arg>\n"
+     "Замінити виявлену версію операційної системи.\n"
+     "--override-os-arch <arg>\n"
+     "Замінити виявлену архітектуру операційної системи.\n"
+     "\n"
+     "--override-environment <arg>\n"
+     "Замінити виявлене середовище (можливі значення: 'dedicated', 'kq').\n"
+     "\n"},
+    {"usage_no_warn",
+     " Опції вимкнення попереджень:\n"
+     "--skip-components-check\n"
+     "Не запускати сценарії перевірки стану середовища, зокрема перевірку перед\n"
+     "модернізацією. Ця опція призначена для автоматичного режиму, в інших випадках її\n"
+     "використовувати не рекомендується.\n"
+     "\n"},
+    {"usage_automation",
+     " Опції взаємодії з іншим програмним забезпеченням та автоматизації оновлень:\n"
+     "--enable-xml-output\n"
+     "Виводити всі результати у форматі XML. Помилки повідомляються як частина виводу\n"
+     "XML. У цьому режимі код виходу завжди нульовий.\n"
+     "\n"
+     "--query-status\n"
+     "Перевірити, чи активний Tavix Installer. Стан повертається як код виходу (\n"
+     "0 - Tavix Installer не працює,\n"
+     "1 - Tavix Installer запущено і він зайнятий),\n"
+     "або як XML, якщо зазначено --enable-xml-output. --check-updates Показати\n"
+     "випуски, до яких можна оновити або модернізувати встановлену версію продукту.\n"
+     "Приклад:\n"
+     "--select-product-id tavix --check-updates\n"
+     "\n"
+     "--no-daemon\n"
+     "Виконувати встановлення на передньому плані.\n"
+     "\n"},
+    {"usage_web",
+     " Опції веб-інтерфейсу:\n"
+     "--web-interface\n"
+     "Відкрити веб-майстер встановлення в браузері.\n"
+     "\n"
+     "--ssl-cert <file.pem>\n"
+     "Файл сертифіката для захисту з'єднань з веб-майстром встановлення.\n"
+     "\n"
+     "--without-ssl\n"
+     "Не захищати з'єднання з веб-майстром встановлення.\n"
+     "\n"},
+    {"usage_console",
+     " Опції інтерактивного консольного інтерфейсу:\n"
+     "--no-clear\n"
+     "Не очищати екран під час переходу між сторінками майстра.\n"
+     "\n"},
+    {"usage_obsolete",
+     " Застарілі опції:\n"
+     "--disable-tavix-sys-updates\n"
+     "Не використовувати оновлення операційної системи, що постачаються з Tavix та\n"
+     "іншими продуктами.\n"
+     "\n"
+     "--install-everything\n"
+     "Встановити всі компоненти вибраної версії продукту. Якщо продукт пропонує тип\n"
+     "встановлення Full, використовуйте натомість '--installation-type Full'.\n"
+     "\n"},
+    {"usage_deprecated",
+     " Застарілі та ігноровані опції:\n"
+     "--source-type\n"
+     "Ця опція застаріла і буде проігнорована. Тип джерела визначається за значенням\n"
+     "опції --source.\n"
+     "\n"
+     "--no-space-check\n"
+     "Ця опція застаріла і буде проігнорована. Щоб пропустити перевірку місця на\n"
+     "диску, використовуйте опцію --skip-components-check.\n"
+     "\n"
+     "--add-source\n"
+     "Ця опція застаріла і буде проігнорована. Додавайте сховища пакунків за допомогою\n"
+     "системного менеджера пакунків (apt або yum).\n"
+     "\n"
+     "--show-additional-source-types\n"
+     "Ця опція застаріла і буде проігнорована.\n"
+     "--show-additional-sources\n"
+     "Ця опція застаріла і буде проігнорована.\n"
+     "\n"
+     "--allow-kernel-install\n"
+     "Ця опція застаріла і буде проігнорована. Сучасні версії продуктів не потребують\n"
+     "оновлення ядра.\n"
+     "\n"
+     "--install-system-only\n"
+     "Ця опція застаріла і буде проігнорована. Пакунки продукту встановлюються завжди.\n"
+     "\n"
+     "--disable-major-updates\n"
+     "Ця опція застаріла і буде проігнорована. Оновлення, що містять лише виправлення,\n"
+     "більше не підтримуються; кожне оновлення встановлюється як цілий випуск.\n"
+     "\n"
+     "--reinstall-patch\n"
+     "Ця опція застаріла і буде проігнорована. Виправлення не використовуються з\n"
+     "версії Glarvant.\n"
+     "--repatch\n"
+     "Ця опція застаріла і буде проігнорована. Виправлення не використовуються з\n"
+     "версії Glarvant.\n"
+     "\n"
+     "--mirror-os\n"
+     "Ця опція застаріла і буде проігнорована.\n"
+     "\n"},
+    {"usage_logging",
+     " Опції керування журналом:\n"
+     "--notify-email <email>\n"
+     "Адреса електронної пошти, на яку надсилаються звіти після того, як Tavix\n"
+     "Installer завершить завдання.\n"
+     "\n"
+     "--truncate-log\n"
+     "Очищати файл журналу під час кожного запуску Tavix Installer.\n"
+     "\n"
+     "--separate-log\n"
+     "Використовувати новий файл журналу під час кожного запуску Tavix Installer.\n"
+     "\n"
+     "--debug\n"
+     "Записувати до файлу журналу якомога більше подробиць.\n"
+     "\n"},
+    {"usage_help",
+     " Опції отримання інформації про Tavix Installer:\n"
+     "--version\n"
+     "Показати версію Tavix Installer.\n"
+     "\n"
+     "--usage,\n"
+     "--help\n"
+     "Показати головну сторінку довідки.\n"
+     "\n"
+     "--help-options\n"
+     "Показати цю сторінку довідки.\n"
+     "\n"},
+    {"usage_end", "Інформацію про інтерфейс на основі команд див. у 'installer help'.\n"},
 
     // The commands flush left, each with a dash before its description.
-    m["usage_commands"] =
-        "Використання: installer COMMAND [OPTIONS]\n"
-        "\n"
-        "Встановлення, оновлення або модернізація Tavix.\n"
-        "Якщо команду не зазначено, Tavix Installer запуститься в інтерактивному режимі.\n"
-        "\n"
-        "Команди:\n"
-        "list - Показати доступні продукти, випуски, компоненти або пресети\n"
-        "list-all - Показати всі продукти та випуски\n"
-        "install - Встановити продукт\n"
-        "update - Оновити встановлений продукт\n"
-        "add - Додати компоненти до встановленого продукту\n"
-        "remove - Видалити компоненти зі встановленого продукту\n"
-        "upgrade - Модернізувати встановлений продукт\n"
-        "stop - Зупинити вже запущений Tavix Installer\n"
-        "version - Показати інформацію про версію Tavix Installer\n"
-        "help   Показати довідку для зазначеної команди або список усіх команд\n"
-        "\n"
-        "Докладніше про певну команду див. у 'installer help COMMAND'.\n"
-        "Розширений інтерфейс на основі опцій див. у 'installer --help-options'.\n";
+    {"usage_commands",
+     "Використання: installer COMMAND [OPTIONS]\n"
+     "\n"
+     "Встановлення, оновлення або модернізація Tavix.\n"
+     "Якщо команду не зазначено, Tavix Installer запуститься в інтерактивному режимі.\n"
+     "\n"
+     "Команди:\n"
+     "list - Показати доступні продукти, випуски, компоненти або пресети\n"
+     "list-all - Показати всі продукти та випуски\n"
+     "install - Встановити продукт\n"
+     "update - Оновити встановлений продукт\n"
+     "add - Додати компоненти до встановленого продукту\n"
+     "remove - Видалити компоненти зі встановленого продукту\n"
+     "upgrade - Модернізувати встановлений продукт\n"
+     "stop - Зупинити вже запущений Tavix Installer\n"
+     "version - Показати інформацію про версію Tavix Installer\n"
+     "help   Показати довідку для зазначеної команди або список усіх команд\n"
+     "\n"
+     "Докладніше про певну команду див. у 'installer help COMMAND'.\n"
+     "Розширений інтерфейс на основі опцій див. у 'installer --help-options'.\n"},
 
-    m["warn_deprecated_option"] = "ПОПЕРЕДЖЕННЯ: Опція командного рядка '%s' застаріла і буде проігнорована.";
-}
+    {"warn_deprecated_option", "ПОПЕРЕДЖЕННЯ: Опція командного рядка '%s' застаріла і буде проігнорована."},
+};
 
-}  // namespace
-
-void fillUiCatalogue(MessageMap& m) {
-    // The display name, used where the program names itself in a sentence it builds.
-    m["Omnisetup"] = "Tavix Installer";
-    fillWizardTexts(m);
-    fillProgressTexts(m);
-    fillUsageTexts(m);
-}
-
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_uk_UA

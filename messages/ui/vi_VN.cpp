@@ -1,5 +1,5 @@
 #include "messages/Addresses.h"
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Vietnamese console and usage texts, laid over the English ones under "vi_VN.UTF-8".
 // The five English-only keys are not written here.
@@ -16,754 +16,738 @@
 // which keep the English columns.
 
 namespace catalogue_vi_VN {
-namespace {
+const CatalogueEntry texts[] = {
+    // The display name, used where the program names itself in a sentence it builds.
+    {"Omnisetup", "Bộ cài Tavix"},
 
-// Console wizard: page headers and bodies, legends, prompts, questions, and the
-// command line's notices about component dependencies.
-void fillWizardTexts(MessageMap& m) {
-    m["wizard_legend_header"] = "Các thao tác có sẵn:";
-    m["wizard_legend_f_forward"] = "(F) Đi tiếp";
-    m["wizard_legend_b_back"] = "(B) Quay lại";
-    m["wizard_legend_q_quit"] = "(Q) Hủy cài đặt";
-    m["wizard_legend_s_advanced_settings"] = "(S) Hiển thị các thiết lập nâng cao";
-    m["wizard_legend_a_select_all"] = "(A) Chọn tất cả";
-    m["wizard_legend_d_deselect_all"] = "(D) Bỏ chọn tất cả";
-    m["wizard_legend_f_forward_specify_params"] = "(F) Đi tiếp và chỉ ra các thông số cho tất cả các thành phần";
-    m["wizard_legend_f_forward_skip_params"] = "(F) Đi tiếp và bỏ qua việc chỉ ra các thông số";
-    m["wizard_legend_u_specify_undefined_params"] = "(U) Đi tiếp và chỉ chỉ ra các thông số chưa được xác định";
-    m["wizard_legend_r_redefine_params_all"] = "(R) Xác định lại các thông số cho tất cả các thành phần";
-    m["wizard_legend_r_redefine_params_one"] = "(R) Xác định lại các giá trị tôi vừa nhập";
-    m["wizard_legend_s_show_packages"] = "(S) Hiển thị danh sách các gói";
-    m["wizard_prompt_action"] = "Chọn một thao tác";
-    m["wizard_prompt_action_retry"] = "Nhập một trong các ký tự của chú giải ở trên";
-    m["wizard_prompt_action_or_number"] = "Chọn một thao tác hoặc một số";
-    m["wizard_prompt_action_or_number_retry"] = "Nhập một số hoặc ký tự của thao tác từ chú giải ở trên";
-    m["wizard_prompt_number"] = "Chọn một số";
-    m["wizard_prompt_number_retry"] = "Nhập một số từ danh sách ở trên để chọn một mục";
-    m["yesno_retry"] = "Nhập Y cho có hoặc N cho không";
-    m["message_press_enter"] = "(nhấn Enter để tiếp tục)";
-    m["retype_password"] = "Nhập lại mật khẩu: ";
+    // Console wizard: page headers and bodies, legends, prompts, questions, and the
+    // command line's notices about component dependencies.
+    {"wizard_legend_header", "Các thao tác có sẵn:"},
+    {"wizard_legend_f_forward", "(F) Đi tiếp"},
+    {"wizard_legend_b_back", "(B) Quay lại"},
+    {"wizard_legend_q_quit", "(Q) Hủy cài đặt"},
+    {"wizard_legend_s_advanced_settings", "(S) Hiển thị các thiết lập nâng cao"},
+    {"wizard_legend_a_select_all", "(A) Chọn tất cả"},
+    {"wizard_legend_d_deselect_all", "(D) Bỏ chọn tất cả"},
+    {"wizard_legend_f_forward_specify_params", "(F) Đi tiếp và chỉ ra các thông số cho tất cả các thành phần"},
+    {"wizard_legend_f_forward_skip_params", "(F) Đi tiếp và bỏ qua việc chỉ ra các thông số"},
+    {"wizard_legend_u_specify_undefined_params", "(U) Đi tiếp và chỉ chỉ ra các thông số chưa được xác định"},
+    {"wizard_legend_r_redefine_params_all", "(R) Xác định lại các thông số cho tất cả các thành phần"},
+    {"wizard_legend_r_redefine_params_one", "(R) Xác định lại các giá trị tôi vừa nhập"},
+    {"wizard_legend_s_show_packages", "(S) Hiển thị danh sách các gói"},
+    {"wizard_prompt_action", "Chọn một thao tác"},
+    {"wizard_prompt_action_retry", "Nhập một trong các ký tự của chú giải ở trên"},
+    {"wizard_prompt_action_or_number", "Chọn một thao tác hoặc một số"},
+    {"wizard_prompt_action_or_number_retry", "Nhập một số hoặc ký tự của thao tác từ chú giải ở trên"},
+    {"wizard_prompt_number", "Chọn một số"},
+    {"wizard_prompt_number_retry", "Nhập một số từ danh sách ở trên để chọn một mục"},
+    {"yesno_retry", "Nhập Y cho có hoặc N cho không"},
+    {"message_press_enter", "(nhấn Enter để tiếp tục)"},
+    {"retype_password", "Nhập lại mật khẩu: "},
     // One line.
-    m["hello_page_hdr"] =
-        "Trình hướng dẫn cài đặt và nâng cấp Tavix sẽ hướng dẫn bạn qua quá trình cài đặt hoặc nâng cấp.";
-    m["hello_page_body"] =
-        "------ QUAN TRỌNG ------\n"
-        "\n"
-        "* Chỉ nên thực hiện cài đặt mới (các) sản phẩm trên các máy chủ sạch.\n"
-        "\n"
-        "* Trước khi nâng cấp Tavix, hãy nhớ sao lưu dữ liệu của bạn.\n"
-        "\n"
-        "* Khi dùng Trình hướng dẫn này, bạn đồng ý với các điều khoản và điều kiện\n"
-        "  được mô tả tại " OM_LEGAL_TERMS_URL
-        " và các điều khoản của\n"
-        "  Thỏa thuận cấp phép người dùng cuối của Tavix.\n";
-    m["settings_page_hdr"] = "Các thiết lập nâng cao";
-    m["wizard_current_settings"] = "Các thiết lập hiện tại:";
-    m["source_product_source"] = " Cài đặt sản phẩm từ: ";
-    m["source_from_tavix"] = "máy chủ cập nhật chính thức của Tavix";
-    m["source_from_local"] = "phương tiện cục bộ";
-    m["source_from_network"] = "trang mạng khác";
-    m["source_target_dir"] = " Lưu các tập tin đã tải về vào: ";
-    m["proxy_proxy_host"] = " Dùng proxy tại (máy chủ:cổng) ";
-    m["proxy_auth"] = " Xác thực tại proxy với người dùng ";
-    m["proxy_no_auth"] = " Không dùng xác thực proxy";
-    m["proxy_no_proxy"] = " Không dùng proxy.";
-    m["settings_download_retries"] = " Số lần thử lại tối đa khi tải về: ";
+    {"hello_page_hdr",
+     "Trình hướng dẫn cài đặt và nâng cấp Tavix sẽ hướng dẫn bạn qua quá trình cài đặt hoặc nâng cấp."},
+    {"hello_page_body",
+     "------ QUAN TRỌNG ------\n"
+     "\n"
+     "* Chỉ nên thực hiện cài đặt mới (các) sản phẩm trên các máy chủ sạch.\n"
+     "\n"
+     "* Trước khi nâng cấp Tavix, hãy nhớ sao lưu dữ liệu của bạn.\n"
+     "\n"
+     "* Khi dùng Trình hướng dẫn này, bạn đồng ý với các điều khoản và điều kiện\n"
+     "  được mô tả tại " OM_LEGAL_TERMS_URL " và các điều khoản của\n"
+     "  Thỏa thuận cấp phép người dùng cuối của Tavix.\n"},
+    {"settings_page_hdr", "Các thiết lập nâng cao"},
+    {"wizard_current_settings", "Các thiết lập hiện tại:"},
+    {"source_product_source", " Cài đặt sản phẩm từ: "},
+    {"source_from_tavix", "máy chủ cập nhật chính thức của Tavix"},
+    {"source_from_local", "phương tiện cục bộ"},
+    {"source_from_network", "trang mạng khác"},
+    {"source_target_dir", " Lưu các tập tin đã tải về vào: "},
+    {"proxy_proxy_host", " Dùng proxy tại (máy chủ:cổng) "},
+    {"proxy_auth", " Xác thực tại proxy với người dùng "},
+    {"proxy_no_auth", " Không dùng xác thực proxy"},
+    {"proxy_no_proxy", " Không dùng proxy."},
+    {"settings_download_retries", " Số lần thử lại tối đa khi tải về: "},
     // The translated value names push the columns of the table out of line.
-    m["settings_page_body"] =
-        "Các thiết lập này (vị trí các gói phân phối sản phẩm, nơi lưu các tập tin tải\n"
-        "về, thiết lập proxy, thiết lập tải về) có thể được chỉ ra qua các đối số dòng\n"
-        "lệnh hoặc tập tin cấu hình.\n"
-        "\n"
-        " Dòng lệnh                  | Tập tin cấu hình           | Tóm tắt\n"
-        " ---------------------------+----------------------------+---------------------\n"
-        " --source <URL hoặc đường dẫn> | SOURCE = <URL hoặc đường dẫn> | nguồn cài đặt\n"
-        " --target <thư mục>         | TARGET = <thư mục>         | thư mục tải về\n"
-        " --proxy-host <máy chủ>     | PROXY_HOST = <máy chủ>     | miền hoặc IP proxy\n"
-        " --proxy-port <cổng>        | PROXY_PORT = <cổng>        | số cổng proxy\n"
-        " --proxy-user <người dùng>  | PROXY_USER = <người dùng>  | người dùng proxy\n"
-        " --proxy-password <mật khẩu> | PROXY_PASSWORD = <mật khẩu> | mật khẩu proxy\n"
-        " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | số lần thử tải lại\n"
-        "\n"
-        "Để thay đổi các thiết lập này, hãy thoát bộ cài và khởi động lại với thiết lập\n"
-        "mới. Chi tiết về các tùy chọn dòng lệnh: chạy bộ cài với '--help-options'.\n";
-    m["settings_page_cfg"] = "Vị trí tập tin cấu hình của bộ cài: ";
-    m["releases_page_hdr"] = "Chọn các sản phẩm cần cài đặt và phiên bản của chúng";
-    m["releases_page_body"] = "Có sẵn các phiên bản sản phẩm sau:";
-    m["releases_no_avail"] =
-        "Quá trình cài đặt sẽ không tiếp tục vì hệ điều hành của bạn\n"
-        "\"%s\" không được hỗ trợ.\n"
-        "\nTham khảo ghi chú phát hành của Tavix để biết danh sách đầy đủ\n"
-        "các hệ điều hành được hỗ trợ.\n";
-    m["releases_no_selected"] = "Chưa chọn phiên bản sản phẩm nào.";
-    m["releases_upgrade_request1"] = "Bạn đã cài đặt phiên bản sản phẩm ";
-    m["releases_upgrade_request2"] = " trên hệ thống.\nBạn có muốn nâng cấp phiên bản này không?";
-    m["ask_customer_feedback"] =
-        "Bạn có muốn giúp Tavix làm ra sản phẩm tốt hơn bằng cách gửi thông tin \n"
-        "về các vấn đề đã xảy ra, bao gồm các vấn đề khi cài đặt và nâng cấp không?";
-    m["insttypes_page_hdr"] = "Chọn kiểu cài đặt";
-    m["insttypes_page_hdr1"] = "Chọn kiểu cài đặt cho %s";
-    m["insttypes_page_body"] = "Các kiểu cài đặt cho sản phẩm:";
-    m["components_page_hdr"] = "Danh sách thành phần chính";
-    m["components_page_hdr1"] = "Danh sách thành phần chính của ";
-    m["components_page_body1"] = "Hiển thị các thành phần của sản phẩm:";
-    m["components_page_num_selected"] = "%s của %s thành phần được lựa chọn";
-    m["components_page_body2"] = "Vui lòng chọn các thành phần của %s mà bạn muốn cài đặt:";
-    m["components_page_body3"] = "Chọn các thành phần mà bạn muốn cài đặt:";
-    m["components_page_bottom_toggle_components"] = "Nhập một số để bật hoặc tắt thành phần tương ứng.";
-    m["components_page_bottom_toggle_groups"] =
-        "Nhập một số để bật hoặc tắt thành phần tương ứng hoặc xem nhóm (được đánh dấu <+>).";
-    m["components_atleast_one"] = "Để tiếp tục, bạn phải chọn ít nhất một thành phần.";
-    m["components_toggle_also"] = "Để chuyển trạng thái của thành phần này, bạn cũng cần";
-    m["components_group_toggle_also"] = "Để chuyển trạng thái của các thành phần này, bạn cũng cần";
-    m["components_install_also"] = "cài đặt hoặc nâng cấp các thành phần sau: ";
-    m["components_remove_also"] = "gỡ bỏ các thành phần sau: ";
-    m["components_unmark_also"] = "bỏ chọn các thành phần sau: ";
-    m["components_install_remove_them"] = "Bạn có muốn thực hiện việc này không?";
-    m["components_group_deny_conflict"] =
-        "Không thể chuyển trạng thái của các thành phần này vì sẽ làm hỏng quan hệ phụ thuộc của các thành "
-        "phần sau: ";
-    m["components_group_deny_conflict_suggestion"] = "Hãy thử chuyển trạng thái từng thành phần một.";
-    m["components_deny_implicit_remove"] =
-        "Để gỡ bỏ thành phần hoặc nhóm thành phần này, trước tiên bạn cần gỡ bỏ các thành phần không thể được gỡ "
-        "bỏ ngầm định: ";
-    m["options_page_hdr"] = "Chỉ ra thông số của các thành phần";
-    m["options_page_body1"] = " thành phần được chọn để cài đặt yêu cầu bạn chỉ ra một số thiết lập.\n";
-    m["options_page_body3"] = "Bây giờ bạn cần xác định từng thông số sẽ được hỏi.\n";
-    m["options_page_body2"] = "Cần chỉ ra thông số cho %s thành phần.\n";
-    m["options_page_body4"] = "Thông số cho tất cả các thành phần đã được xác định.\n";
+    {"settings_page_body",
+     "Các thiết lập này (vị trí các gói phân phối sản phẩm, nơi lưu các tập tin tải\n"
+     "về, thiết lập proxy, thiết lập tải về) có thể được chỉ ra qua các đối số dòng\n"
+     "lệnh hoặc tập tin cấu hình.\n"
+     "\n"
+     " Dòng lệnh                  | Tập tin cấu hình           | Tóm tắt\n"
+     " ---------------------------+----------------------------+---------------------\n"
+     " --source <URL hoặc đường dẫn> | SOURCE = <URL hoặc đường dẫn> | nguồn cài đặt\n"
+     " --target <thư mục>         | TARGET = <thư mục>         | thư mục tải về\n"
+     " --proxy-host <máy chủ>     | PROXY_HOST = <máy chủ>     | miền hoặc IP proxy\n"
+     " --proxy-port <cổng>        | PROXY_PORT = <cổng>        | số cổng proxy\n"
+     " --proxy-user <người dùng>  | PROXY_USER = <người dùng>  | người dùng proxy\n"
+     " --proxy-password <mật khẩu> | PROXY_PASSWORD = <mật khẩu> | mật khẩu proxy\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | số lần thử tải lại\n"
+     "\n"
+     "Để thay đổi các thiết lập này, hãy thoát bộ cài và khởi động lại với thiết lập\n"
+     "mới. Chi tiết về các tùy chọn dòng lệnh: chạy bộ cài với '--help-options'.\n"},
+    {"settings_page_cfg", "Vị trí tập tin cấu hình của bộ cài: "},
+    {"releases_page_hdr", "Chọn các sản phẩm cần cài đặt và phiên bản của chúng"},
+    {"releases_page_body", "Có sẵn các phiên bản sản phẩm sau:"},
+    {"releases_no_avail",
+     "Quá trình cài đặt sẽ không tiếp tục vì hệ điều hành của bạn\n"
+     "\"%s\" không được hỗ trợ.\n"
+     "\nTham khảo ghi chú phát hành của Tavix để biết danh sách đầy đủ\n"
+     "các hệ điều hành được hỗ trợ.\n"},
+    {"releases_no_selected", "Chưa chọn phiên bản sản phẩm nào."},
+    {"releases_upgrade_request1", "Bạn đã cài đặt phiên bản sản phẩm "},
+    {"releases_upgrade_request2", " trên hệ thống.\nBạn có muốn nâng cấp phiên bản này không?"},
+    {"ask_customer_feedback",
+     "Bạn có muốn giúp Tavix làm ra sản phẩm tốt hơn bằng cách gửi thông tin \n"
+     "về các vấn đề đã xảy ra, bao gồm các vấn đề khi cài đặt và nâng cấp không?"},
+    {"insttypes_page_hdr", "Chọn kiểu cài đặt"},
+    {"insttypes_page_hdr1", "Chọn kiểu cài đặt cho %s"},
+    {"insttypes_page_body", "Các kiểu cài đặt cho sản phẩm:"},
+    {"components_page_hdr", "Danh sách thành phần chính"},
+    {"components_page_hdr1", "Danh sách thành phần chính của "},
+    {"components_page_body1", "Hiển thị các thành phần của sản phẩm:"},
+    {"components_page_num_selected", "%s của %s thành phần được lựa chọn"},
+    {"components_page_body2", "Vui lòng chọn các thành phần của %s mà bạn muốn cài đặt:"},
+    {"components_page_body3", "Chọn các thành phần mà bạn muốn cài đặt:"},
+    {"components_page_bottom_toggle_components", "Nhập một số để bật hoặc tắt thành phần tương ứng."},
+    {"components_page_bottom_toggle_groups",
+     "Nhập một số để bật hoặc tắt thành phần tương ứng hoặc xem nhóm (được đánh dấu <+>)."},
+    {"components_atleast_one", "Để tiếp tục, bạn phải chọn ít nhất một thành phần."},
+    {"components_toggle_also", "Để chuyển trạng thái của thành phần này, bạn cũng cần"},
+    {"components_group_toggle_also", "Để chuyển trạng thái của các thành phần này, bạn cũng cần"},
+    {"components_install_also", "cài đặt hoặc nâng cấp các thành phần sau: "},
+    {"components_remove_also", "gỡ bỏ các thành phần sau: "},
+    {"components_unmark_also", "bỏ chọn các thành phần sau: "},
+    {"components_install_remove_them", "Bạn có muốn thực hiện việc này không?"},
+    {"components_group_deny_conflict",
+     "Không thể chuyển trạng thái của các thành phần này vì sẽ làm hỏng quan hệ phụ thuộc của các thành "
+     "phần sau: "},
+    {"components_group_deny_conflict_suggestion", "Hãy thử chuyển trạng thái từng thành phần một."},
+    {"components_deny_implicit_remove",
+     "Để gỡ bỏ thành phần hoặc nhóm thành phần này, trước tiên bạn cần gỡ bỏ các thành phần không thể được gỡ "
+     "bỏ ngầm định: "},
+    {"options_page_hdr", "Chỉ ra thông số của các thành phần"},
+    {"options_page_body1", " thành phần được chọn để cài đặt yêu cầu bạn chỉ ra một số thiết lập.\n"},
+    {"options_page_body3", "Bây giờ bạn cần xác định từng thông số sẽ được hỏi.\n"},
+    {"options_page_body2", "Cần chỉ ra thông số cho %s thành phần.\n"},
+    {"options_page_body4", "Thông số cho tất cả các thành phần đã được xác định.\n"},
     // A blank, not a line break, before the message.
-    m["options_page_body5"] = " Thành phần '%s': tất cả các thông số bắt buộc đã được xác định.\n";
-    m["packages_page_hdr"] = "Chuẩn bị hệ thống của bạn để cài đặt sản phẩm";
-    m["packages_page_body_install"] =
-        "Có %s gói cần thiết để sản phẩm hoạt động đúng nhưng\n"
-        "không tìm thấy trong hệ thống của bạn.\n";
+    {"options_page_body5", " Thành phần '%s': tất cả các thông số bắt buộc đã được xác định.\n"},
+    {"packages_page_hdr", "Chuẩn bị hệ thống của bạn để cài đặt sản phẩm"},
+    {"packages_page_body_install",
+     "Có %s gói cần thiết để sản phẩm hoạt động đúng nhưng\n"
+     "không tìm thấy trong hệ thống của bạn.\n"},
     // One line.
-    m["packages_page_body_upgrade"] = "Có %s gói cần được nâng cấp để cài đặt sản phẩm.\n";
+    {"packages_page_body_upgrade", "Có %s gói cần được nâng cấp để cài đặt sản phẩm.\n"},
     // No line break at the end: one empty line fewer before the legend.
-    m["packages_page_body_remove"] = "Có %s gói đã được cài đặt nhưng sẽ bị gỡ bỏ.";
-    m["packages_no_reqpackages"] = "Không cần thêm gói nào để cài đặt các thành phần đã chọn.";
-    m["err_no_pagers"] = "Cảnh báo: Không tìm thấy trình tiện ích 'less' hay 'more'.";
-    m["question_continue"] = "Bạn có muốn tiếp tục?";
-    m["examine_skip_yesno"] =
-        "Tiếp tục cài đặt hoặc nâng cấp mà không giải quyết các vấn đề\n"
-        "đã tìm thấy có thể làm hỏng dữ liệu của bạn.\n";
+    {"packages_page_body_remove", "Có %s gói đã được cài đặt nhưng sẽ bị gỡ bỏ."},
+    {"packages_no_reqpackages", "Không cần thêm gói nào để cài đặt các thành phần đã chọn."},
+    {"err_no_pagers", "Cảnh báo: Không tìm thấy trình tiện ích 'less' hay 'more'."},
+    {"question_continue", "Bạn có muốn tiếp tục?"},
+    {"examine_skip_yesno",
+     "Tiếp tục cài đặt hoặc nâng cấp mà không giải quyết các vấn đề\n"
+     "đã tìm thấy có thể làm hỏng dữ liệu của bạn.\n"},
     // The closing question stands on the line of the sentence before it.
-    m["question_show_settings"] =
-        "Điều này có thể do vấn đề với nguồn cài đặt, kết nối của bạn hoặc các thiết lập của bộ cài.\n"
-        "Bộ cài sẽ thoát do lỗi không thể khắc phục. Bạn có muốn xem các thiết lập hiện tại của bộ cài và cách "
-        "thay đổi chúng không?";
-    m["need_also_message"] = "Các thành phần bạn đã chọn sẽ yêu cầu cài đặt các gói từ các thành phần sau: \n";
-    m["need_also_remove_message"] = "Các thành phần bạn đã chọn sẽ yêu cầu gỡ bỏ các gói từ các thành phần sau: \n";
-    m["install_again"] =
-        "Thông báo: Một bản thiết kế sản phẩm mới đã được phát hành trong khi Bộ cài Tavix đang cài đặt các "
-        "gói.\nBạn có muốn cài đặt nó không?";
-    m["press_enter_to_exit"] = "Nhấn ENTER để thoát ...";
-    m["added_comps_by_deps"] =
-        "Các thành phần sau sẽ được cài đặt vì chúng được yêu cầu bởi các thành phần bạn đã chọn:";
-    m["removed_comps_by_deps"] =
-        "Các thành phần sau sẽ bị gỡ bỏ vì chúng xung đột với các thành phần bạn đã chọn để cài đặt hoặc yêu cầu "
-        "các thành phần bạn đã chọn để gỡ bỏ:";
-    m["comps_no_options"] = "Không có thành phần nào có thiết lập cài đặt.";
-    m["options_select_all_IPs"] = "Dùng tất cả các địa chỉ IP";
-    m["confirm_uninstallation"] = "Bạn có chắc chắn muốn gỡ bỏ %s không?";
-    m["confirm_uninstallation_title"] = "Gỡ bỏ %s";
-    m["cancel_uninstallation"] = "Người dùng đã hủy việc gỡ bỏ.";
-}
+    {"question_show_settings",
+     "Điều này có thể do vấn đề với nguồn cài đặt, kết nối của bạn hoặc các thiết lập của bộ cài.\n"
+     "Bộ cài sẽ thoát do lỗi không thể khắc phục. Bạn có muốn xem các thiết lập hiện tại của bộ cài và cách "
+     "thay đổi chúng không?"},
+    {"need_also_message", "Các thành phần bạn đã chọn sẽ yêu cầu cài đặt các gói từ các thành phần sau: \n"},
+    {"need_also_remove_message", "Các thành phần bạn đã chọn sẽ yêu cầu gỡ bỏ các gói từ các thành phần sau: \n"},
+    {"install_again",
+     "Thông báo: Một bản thiết kế sản phẩm mới đã được phát hành trong khi Bộ cài Tavix đang cài đặt các "
+     "gói.\nBạn có muốn cài đặt nó không?"},
+    {"press_enter_to_exit", "Nhấn ENTER để thoát ..."},
+    {"added_comps_by_deps", "Các thành phần sau sẽ được cài đặt vì chúng được yêu cầu bởi các thành phần bạn đã chọn:"},
+    {"removed_comps_by_deps",
+     "Các thành phần sau sẽ bị gỡ bỏ vì chúng xung đột với các thành phần bạn đã chọn để cài đặt hoặc yêu cầu "
+     "các thành phần bạn đã chọn để gỡ bỏ:"},
+    {"comps_no_options", "Không có thành phần nào có thiết lập cài đặt."},
+    {"options_select_all_IPs", "Dùng tất cả các địa chỉ IP"},
+    {"confirm_uninstallation", "Bạn có chắc chắn muốn gỡ bỏ %s không?"},
+    {"confirm_uninstallation_title", "Gỡ bỏ %s"},
+    {"cancel_uninstallation", "Người dùng đã hủy việc gỡ bỏ."},
 
-// Progress, status, notice and error-report texts.
-void fillProgressTexts(MessageMap& m) {
-    m["download_file"] = "Đang tải về tập tin ";
-    m["download_total_progress"] = "(%s của %s) ";
-    m["download_retry_progress"] = " (thử lại lần %s của %s)";
-    m["download_completed"] = "hoàn tất.";
-    m["download_done"] = "đã xong.";
-    m["download_retry"] = "%s. Sẽ thử lại sau %s giây...";
-    m["download_all_done"] = "Đã tải tất cả các tập tin.";
-    m["download_ext_catalog_feed"] = "Đang tải về feed của Catalog phần mở rộng...";
-    m["progress_stage_init"] = "Bộ cài Tavix đã được khởi động";
-    m["progress_stage_prep"] = "Đang chuẩn bị hệ thống";
-    m["progress_stage_resolv"] = "Đang giải quyết quan hệ phụ thuộc của gói";
-    m["progress_stage_download"] = "Đang tải về các gói";
-    m["install_start"] = "Đang áp dụng các thay đổi với hệ thống";
-    m["dpkg_register_new_arch"] = "Đang đăng ký hỗ trợ kiến trúc %s";
-    m["process_apt_get_update"] = "Đang đồng bộ các tập tin chỉ mục gói APT của Debian...";
-    m["checking_deps"] = "Đang kiểm tra xem quan hệ phụ thuộc của các gói đã được giải quyết chưa.";
-    m["installling_pkgs"] = "Đang cài đặt các gói";
-    m["install_remove"] = "Đang gỡ bỏ gói ";
-    m["install_install_package"] = "Đang cài đặt gói ";
-    m["warn_apt_cdrom_in_source"] =
-        "Cảnh báo: Phát hiện các nguồn CD/DVD trong danh sách nguồn của APT.\n"
-        "Điều này có thể làm Bộ cài Tavix bị treo khi APT cố cài đặt thứ gì đó từ CD/DVD.";
-    m["err_set_proxyvar"] = "Cảnh báo: Không thiết lập được biến môi trường http_proxy.";
-    m["install_ok"] = "Áp dụng các thay đổi thành công.";
-    m["err_send_mail"] = "Cảnh báo: Không gửi được báo cáo cài đặt qua email.";
-    m["examine_perform"] = "Đang khởi chạy các trình kiểm tra thành phần và sản phẩm...";
-    m["examine_unpassed"] = "Quá trình kiểm tra thành phần và sản phẩm đã phát hiện ít nhất một vấn đề quan trọng:";
-    m["examine_post_results"] = "Kết quả kiểm tra thành phần và sản phẩm:";
-    m["check_system_packages"] = "Đang kiểm tra các gói đã cài đặt... ";
-    m["read_system_packages"] = "Đang lấy thông tin về các gói đã cài đặt... ";
-    m["checking_comps_status"] = "Đang xác định các thành phần sản phẩm đã cài đặt.";
-    m["components_allready_installed"] =
-        "Bạn đã cài đặt phiên bản mới nhất của (các) sản phẩm và tất cả các thành phần đã chọn. Quá trình cài "
-        "đặt sẽ không tiếp tục.";
-    m["err_chk_md5"] = "Không tính được tổng kiểm tra cho tập tin ";
-    m["new_build_avail"] = "Cảnh báo: Có bản thiết kế sản phẩm mới trên máy chủ.";
-    m["err_read_prodsinfo"] = "Không đọc được thông tin sản phẩm từ tập tin ";
-    m["status_not_locked"] = "Bộ cài Tavix không chạy.";
-    m["status_locked_by_another"] = "Thao tác cập nhật đã bị một tiến trình cập nhật khác khóa.";
-    m["status_busy"] = "Một tiến trình khác của Bộ cài Tavix đang chạy.";
-    m["status_daemon_launched"] = "Tiến trình nền của Bộ cài Tavix đã được khởi chạy.";
-    m["stop_already_stopped"] = "Bộ cài Tavix không chạy.";
-    m["stop_sent"] = "Đã yêu cầu tắt Bộ cài Tavix.";
-    m["user_canceled"] = "Gián đoạn do người dùng";
-    m["error_sys_stable"] = "Không phải tất cả các gói đều đã được cài đặt.";
-    m["error_sys_unsure"] =
-        "Cảnh báo! Không phải tất cả các gói đều đã được cài đặt.\n"
-        "Vui lòng kiểm tra xem các dịch vụ hệ thống của bạn có hoạt động không.";
-    m["error_sys_broken"] = "Chú ý! Phần mềm của bạn có thể không hoạt động.";
-    m["error_rep_again"] = "Vui lòng thử cài đặt lại các gói sau.";
-    m["error_supp_none"] = "Vui lòng giải quyết vấn đề này và thử cài đặt lại các gói.";
-    m["error_supp_maybe"] =
-        "Vui lòng giải quyết vấn đề này và thử cài đặt lại các gói.\n"
-        "Truy cập " OM_SUPPORT_URL " để tìm giải pháp.";
-    m["error_supp_need"] = "Truy cập " OM_SUPPORT_URL " để tìm giải pháp.";
+    // Progress, status, notice and error-report texts.
+    {"download_file", "Đang tải về tập tin "},
+    {"download_total_progress", "(%s của %s) "},
+    {"download_retry_progress", " (thử lại lần %s của %s)"},
+    {"download_completed", "hoàn tất."},
+    {"download_done", "đã xong."},
+    {"download_retry", "%s. Sẽ thử lại sau %s giây..."},
+    {"download_all_done", "Đã tải tất cả các tập tin."},
+    {"download_ext_catalog_feed", "Đang tải về feed của Catalog phần mở rộng..."},
+    {"progress_stage_init", "Bộ cài Tavix đã được khởi động"},
+    {"progress_stage_prep", "Đang chuẩn bị hệ thống"},
+    {"progress_stage_resolv", "Đang giải quyết quan hệ phụ thuộc của gói"},
+    {"progress_stage_download", "Đang tải về các gói"},
+    {"install_start", "Đang áp dụng các thay đổi với hệ thống"},
+    {"dpkg_register_new_arch", "Đang đăng ký hỗ trợ kiến trúc %s"},
+    {"process_apt_get_update", "Đang đồng bộ các tập tin chỉ mục gói APT của Debian..."},
+    {"checking_deps", "Đang kiểm tra xem quan hệ phụ thuộc của các gói đã được giải quyết chưa."},
+    {"installling_pkgs", "Đang cài đặt các gói"},
+    {"install_remove", "Đang gỡ bỏ gói "},
+    {"install_install_package", "Đang cài đặt gói "},
+    {"warn_apt_cdrom_in_source",
+     "Cảnh báo: Phát hiện các nguồn CD/DVD trong danh sách nguồn của APT.\n"
+     "Điều này có thể làm Bộ cài Tavix bị treo khi APT cố cài đặt thứ gì đó từ CD/DVD."},
+    {"err_set_proxyvar", "Cảnh báo: Không thiết lập được biến môi trường http_proxy."},
+    {"install_ok", "Áp dụng các thay đổi thành công."},
+    {"err_send_mail", "Cảnh báo: Không gửi được báo cáo cài đặt qua email."},
+    {"examine_perform", "Đang khởi chạy các trình kiểm tra thành phần và sản phẩm..."},
+    {"examine_unpassed", "Quá trình kiểm tra thành phần và sản phẩm đã phát hiện ít nhất một vấn đề quan trọng:"},
+    {"examine_post_results", "Kết quả kiểm tra thành phần và sản phẩm:"},
+    {"check_system_packages", "Đang kiểm tra các gói đã cài đặt... "},
+    {"read_system_packages", "Đang lấy thông tin về các gói đã cài đặt... "},
+    {"checking_comps_status", "Đang xác định các thành phần sản phẩm đã cài đặt."},
+    {"components_allready_installed",
+     "Bạn đã cài đặt phiên bản mới nhất của (các) sản phẩm và tất cả các thành phần đã chọn. Quá trình cài "
+     "đặt sẽ không tiếp tục."},
+    {"err_chk_md5", "Không tính được tổng kiểm tra cho tập tin "},
+    {"new_build_avail", "Cảnh báo: Có bản thiết kế sản phẩm mới trên máy chủ."},
+    {"err_read_prodsinfo", "Không đọc được thông tin sản phẩm từ tập tin "},
+    {"status_not_locked", "Bộ cài Tavix không chạy."},
+    {"status_locked_by_another", "Thao tác cập nhật đã bị một tiến trình cập nhật khác khóa."},
+    {"status_busy", "Một tiến trình khác của Bộ cài Tavix đang chạy."},
+    {"status_daemon_launched", "Tiến trình nền của Bộ cài Tavix đã được khởi chạy."},
+    {"stop_already_stopped", "Bộ cài Tavix không chạy."},
+    {"stop_sent", "Đã yêu cầu tắt Bộ cài Tavix."},
+    {"user_canceled", "Gián đoạn do người dùng"},
+    {"error_sys_stable", "Không phải tất cả các gói đều đã được cài đặt."},
+    {"error_sys_unsure",
+     "Cảnh báo! Không phải tất cả các gói đều đã được cài đặt.\n"
+     "Vui lòng kiểm tra xem các dịch vụ hệ thống của bạn có hoạt động không."},
+    {"error_sys_broken", "Chú ý! Phần mềm của bạn có thể không hoạt động."},
+    {"error_rep_again", "Vui lòng thử cài đặt lại các gói sau."},
+    {"error_supp_none", "Vui lòng giải quyết vấn đề này và thử cài đặt lại các gói."},
+    {"error_supp_maybe",
+     "Vui lòng giải quyết vấn đề này và thử cài đặt lại các gói.\n"
+     "Truy cập " OM_SUPPORT_URL " để tìm giải pháp."},
+    {"error_supp_need", "Truy cập " OM_SUPPORT_URL " để tìm giải pháp."},
     // No value of the retry field selects this row; it stays empty in every language.
-    m["error_rep_none"] = "";
-    m["releases_reporter_no_updates"] =
-        "Không có bản cập nhật nào. Bạn đang có phiên bản mới nhất của các thành phần đã cài đặt.";
-    m["releases_reporter_list_empty"] = "Không có phiên bản sản phẩm phù hợp.";
-    m["err_dep_from_pkg_unresolved"] = "%s: Không tìm thấy giải pháp phù hợp\ncho quan hệ phụ thuộc \"%s\".\n";
+    {"error_rep_none", ""},
+    {"releases_reporter_no_updates",
+     "Không có bản cập nhật nào. Bạn đang có phiên bản mới nhất của các thành phần đã cài đặt."},
+    {"releases_reporter_list_empty", "Không có phiên bản sản phẩm phù hợp."},
+    {"err_dep_from_pkg_unresolved", "%s: Không tìm thấy giải pháp phù hợp\ncho quan hệ phụ thuộc \"%s\".\n"},
     // The second line is not indented.
-    m["err_pkg_downgrade"] =
-        "Không thể hạ cấp gói '%s' xuống phiên bản %s:\n"
-        "phiên bản %s hiện đang được cài đặt.";
-    m["err_pkg_clash"] = "Không thể cài đặt đồng thời các gói '%s' và '%s'";
-    m["err_pkg_fileconfl"] = "do xung đột với tập tin \"%s\"";
-    m["err_pkg_depconfl"] = "do \"%s\" xung đột với \"%s\".";
-    m["pkg_select_reason"] = "Gói \"%s\" được chọn do các quan hệ phụ thuộc sau:";
-    m["pkg_select_depend"] = "    \"%s\" từ \"%s\"";
+    {"err_pkg_downgrade",
+     "Không thể hạ cấp gói '%s' xuống phiên bản %s:\n"
+     "phiên bản %s hiện đang được cài đặt."},
+    {"err_pkg_clash", "Không thể cài đặt đồng thời các gói '%s' và '%s'"},
+    {"err_pkg_fileconfl", "do xung đột với tập tin \"%s\""},
+    {"err_pkg_depconfl", "do \"%s\" xung đột với \"%s\"."},
+    {"pkg_select_reason", "Gói \"%s\" được chọn do các quan hệ phụ thuộc sau:"},
+    {"pkg_select_depend", "    \"%s\" từ \"%s\""},
     // The line with the address is not indented.
-    m["goto_webinterface_url"] =
-        "\nGiao diện web đã được khởi động.\nVui lòng truy cập %s trong trình duyệt của bạn.\n\n";
-    m["webinterface_exit_by_timeout"] = " Bộ cài Tavix đã đóng do không hoạt động trong thời gian dài.";
-    m["upgrade_from_not_supported_versions"] =
-        "Bạn chỉ có thể nâng cấp %s lên %s hoặc phiên bản cũ hơn. Nếu bạn muốn nâng cấp lên phiên bản mới nhất, "
-        "hãy tham khảo bài viết sau: %s";
-    m["os_win2003_not_supported"] =
-        "Tavix không còn hỗ trợ Windows Server 2003. Chúng tôi khuyên bạn nên dùng các phiên bản hệ điều hành mới "
-        "hơn theo chính sách vòng đời của chúng tôi (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008_not_supported_product_installed"] =
-        "Tavix không còn hỗ trợ Windows Server 2008. Chúng tôi khuyên bạn nên dùng các phiên bản hệ điều hành mới "
-        "hơn theo chính sách vòng đời của chúng tôi (" OM_LIFECYCLE_POLICY_URL
-        "). Vui lòng tham khảo Hướng dẫn di chuyển (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008_not_supported_product_not_installed"] =
-        "Tavix không còn hỗ trợ Windows Server 2008. Chúng tôi khuyên bạn nên dùng các phiên bản hệ điều hành mới "
-        "hơn theo chính sách vòng đời của chúng tôi (" OM_LIFECYCLE_POLICY_URL ").";
-    m["os_win2008r2_not_supported_product_installed"] =
-        "Tavix không còn hỗ trợ Windows Server 2008 R2. Chúng tôi khuyên bạn nên dùng các phiên bản hệ điều hành "
-        "mới hơn theo chính sách vòng đời của chúng tôi (" OM_LIFECYCLE_POLICY_URL
-        "). Vui lòng tham khảo Hướng dẫn di chuyển (" OM_MIGRATION_GUIDE_URL ").";
-    m["os_win2008r2_not_supported_product_not_installed"] =
-        "Tavix không còn hỗ trợ Windows Server 2008 R2. Chúng tôi khuyên bạn nên dùng các phiên bản hệ điều hành "
-        "mới hơn theo chính sách vòng đời của chúng tôi (" OM_LIFECYCLE_POLICY_URL ").";
+    {"goto_webinterface_url",
+     "\nGiao diện web đã được khởi động.\nVui lòng truy cập %s trong trình duyệt của bạn.\n\n"},
+    {"webinterface_exit_by_timeout", " Bộ cài Tavix đã đóng do không hoạt động trong thời gian dài."},
+    {"upgrade_from_not_supported_versions",
+     "Bạn chỉ có thể nâng cấp %s lên %s hoặc phiên bản cũ hơn. Nếu bạn muốn nâng cấp lên phiên bản mới nhất, "
+     "hãy tham khảo bài viết sau: %s"},
+    {"os_win2003_not_supported",
+     "Tavix không còn hỗ trợ Windows Server 2003. Chúng tôi khuyên bạn nên dùng các phiên bản hệ điều hành mới "
+     "hơn theo chính sách vòng đời của chúng tôi (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008_not_supported_product_installed",
+     "Tavix không còn hỗ trợ Windows Server 2008. Chúng tôi khuyên bạn nên dùng các phiên bản hệ điều hành mới "
+     "hơn theo chính sách vòng đời của chúng tôi (" OM_LIFECYCLE_POLICY_URL
+     "). Vui lòng tham khảo Hướng dẫn di chuyển (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008_not_supported_product_not_installed",
+     "Tavix không còn hỗ trợ Windows Server 2008. Chúng tôi khuyên bạn nên dùng các phiên bản hệ điều hành mới "
+     "hơn theo chính sách vòng đời của chúng tôi (" OM_LIFECYCLE_POLICY_URL ")."},
+    {"os_win2008r2_not_supported_product_installed",
+     "Tavix không còn hỗ trợ Windows Server 2008 R2. Chúng tôi khuyên bạn nên dùng các phiên bản hệ điều hành "
+     "mới hơn theo chính sách vòng đời của chúng tôi (" OM_LIFECYCLE_POLICY_URL
+     "). Vui lòng tham khảo Hướng dẫn di chuyển (" OM_MIGRATION_GUIDE_URL ")."},
+    {"os_win2008r2_not_supported_product_not_installed",
+     "Tavix không còn hỗ trợ Windows Server 2008 R2. Chúng tôi khuyên bạn nên dùng các phiên bản hệ điều hành "
+     "mới hơn theo chính sách vòng đời của chúng tôi (" OM_LIFECYCLE_POLICY_URL ")."},
 
     // Rows that no operation shows; every language still carries them.
-    m["searching_need_pkgs"] = "Đang xác định các gói cần cài đặt.";
-    m["installing_pkglist"] = "Đang cài đặt các gói sau:";
-    m["err_no_librpm"] = "Lỗi: Không thể cài đặt các gói RPM khi không có librpm.";
-    m["deps_report_head"] = "Những điều sau có thể gây ra lỗi cài đặt:";
-    m["deps_long_report"] = "Cũng đã gặp các vấn đề khác. Để biết chi tiết,\nhãy xem tập tin nhật ký: %s.\n";
-    m["examine_presetup"] = "Kiểm tra các thành phần trước khi cập nhật";
-    m["examine_postsetup"] = "Kiểm tra các thành phần sau khi cập nhật";
-}
+    {"searching_need_pkgs", "Đang xác định các gói cần cài đặt."},
+    {"installing_pkglist", "Đang cài đặt các gói sau:"},
+    {"err_no_librpm", "Lỗi: Không thể cài đặt các gói RPM khi không có librpm."},
+    {"deps_report_head", "Những điều sau có thể gây ra lỗi cài đặt:"},
+    {"deps_long_report", "Cũng đã gặp các vấn đề khác. Để biết chi tiết,\nhãy xem tập tin nhật ký: %s.\n"},
+    {"examine_presetup", "Kiểm tra các thành phần trước khi cập nhật"},
+    {"examine_postsetup", "Kiểm tra các thành phần sau khi cập nhật"},
 
-// Command-line usage: the extended option help, the command list and the help of one
-// command (%1% the product id, %2% an example version, %3% an example release id).
-void fillUsageTexts(MessageMap& m) {
-    m["usage_cmd_prefix"] = "Cách dùng: bộ cài ";
-    m["usage_cmd_version"] = "Hiển thị thông tin phiên bản của Bộ cài Tavix.";
-    m["usage_cmd_help"] = "Hiển thị trợ giúp cho một lệnh cụ thể hoặc liệt kê tất cả các lệnh.";
-    m["usage_cmd_list_all"] = "Liệt kê tất cả các sản phẩm và bản phát hành có sẵn tại nguồn cài đặt.";
-    m["usage_cmd_list"] =
-        "Liệt kê các thực thể có sẵn cho hệ điều hành đang cài đặt: sản phẩm, bản phát\n"
-        "hành, thành phần hoặc thiết lập sẵn.";
-    m["usage_cmd_list_tail"] =
-        "Ví dụ:\n"
-        "Liệt kê các sản phẩm có sẵn:\n"
-        "list\n"
-        "Liệt kê các bản phát hành Tavix mới nhất có sẵn với các cấp mặc định:\n"
-        "list %1%\n"
-        "Liệt kê tất cả các bản phát hành Tavix có sẵn:\n"
-        "list %1% all\n"
-        "Hiển thị bản phát hành xem trước mới nhất có sẵn của Tavix (cấp 'testing'):\n"
-        "list %1% testing\n"
-        "Liệt kê các thành phần trong Tavix %2% (chọn theo ID sản phẩm và phiên bản):\n"
-        "list %1% %2% --components\n"
-        "Liệt kê các thiết lập sẵn cài đặt trong Tavix %2% (chọn theo ID bản phát hành):\n"
-        "list %3% --presets\n";
-    m["usage_cmd_install"] = "Cài đặt một sản phẩm với một tập hợp thành phần cụ thể.";
-    m["usage_cmd_install_tail"] =
-        "Ví dụ:\n"
-        "Cài đặt tập hợp thành phần được khuyên dùng của bản phát hành chính thức mới\n"
-        "nhất của Tavix:\n"
-        "install\n"
-        "Cài đặt bản phát hành xem trước mới nhất có sẵn của Tavix:\n"
-        "install testing\n"
-        "Cài đặt Tavix %2% (chọn theo phiên bản):\n"
-        "install %1% %2%\n"
-        "Cài đặt toàn bộ các thành phần của Tavix %2% trừ 'java' và 'horde'\n"
-        "(bản phát hành được chọn theo ID):\n"
-        "install %3% --preset Full --without java horde\n";
-    m["usage_cmd_upgrade"] = "Nâng cấp một sản phẩm đã cài đặt.";
-    m["usage_cmd_upgrade_tail"] =
-        "Ví dụ:\n"
-        "Nâng cấp lên Tavix %2% (chọn theo ID sản phẩm và phiên bản):\n"
-        "upgrade %1% %2%\n"
-        "Nâng cấp lên Tavix %2% (chọn theo ID bản phát hành):\n"
-        "upgrade %3%\n"
-        "Nâng cấp lên bản phát hành Tavix ổn định mới nhất có sẵn:\n"
-        "upgrade %1% stable\n";
-    m["usage_cmd_update"] = "Cập nhật một sản phẩm đã cài đặt.";
-    m["usage_cmd_update_tail"] =
-        "Ví dụ:\n"
-        "Cài đặt các bản cập nhật mới nhất có sẵn cho tất cả các sản phẩm đã cài đặt:\n"
-        "update\n"
-        "Cập nhật bản cài đặt Tavix:\n"
-        "update %1%\n"
-        "Chỉ cài đặt các bản cập nhật của Tavix, không cập nhật các dịch vụ khác do Tavix\n"
-        "quản lý nếu có thể (chỉ áp dụng cho sản phẩm '%1%'):\n"
-        "update --panel-only\n";
-    m["usage_cmd_add"] = "Thêm các thành phần vào một sản phẩm đã cài đặt.";
-    m["usage_cmd_remove"] = "Gỡ bỏ các thành phần khỏi một sản phẩm đã cài đặt.";
-    m["usage_cmd_add_remove_tail"] = "Phải chỉ ra PRODUCT trừ khi chỉ có một sản phẩm được cài đặt.\n";
-    m["usage_cmd_stop"] = "Dừng Bộ cài Tavix đang chạy.";
+    // Command-line usage: the extended option help, the command list and the help of one
+    // command (%1% the product id, %2% an example version, %3% an example release id).
+    {"usage_cmd_prefix", "Cách dùng: bộ cài "},
+    {"usage_cmd_version", "Hiển thị thông tin phiên bản của Bộ cài Tavix."},
+    {"usage_cmd_help", "Hiển thị trợ giúp cho một lệnh cụ thể hoặc liệt kê tất cả các lệnh."},
+    {"usage_cmd_list_all", "Liệt kê tất cả các sản phẩm và bản phát hành có sẵn tại nguồn cài đặt."},
+    {"usage_cmd_list",
+     "Liệt kê các thực thể có sẵn cho hệ điều hành đang cài đặt: sản phẩm, bản phát\n"
+     "hành, thành phần hoặc thiết lập sẵn."},
+    {"usage_cmd_list_tail",
+     "Ví dụ:\n"
+     "Liệt kê các sản phẩm có sẵn:\n"
+     "list\n"
+     "Liệt kê các bản phát hành Tavix mới nhất có sẵn với các cấp mặc định:\n"
+     "list %1%\n"
+     "Liệt kê tất cả các bản phát hành Tavix có sẵn:\n"
+     "list %1% all\n"
+     "Hiển thị bản phát hành xem trước mới nhất có sẵn của Tavix (cấp 'testing'):\n"
+     "list %1% testing\n"
+     "Liệt kê các thành phần trong Tavix %2% (chọn theo ID sản phẩm và phiên bản):\n"
+     "list %1% %2% --components\n"
+     "Liệt kê các thiết lập sẵn cài đặt trong Tavix %2% (chọn theo ID bản phát hành):\n"
+     "list %3% --presets\n"},
+    {"usage_cmd_install", "Cài đặt một sản phẩm với một tập hợp thành phần cụ thể."},
+    {"usage_cmd_install_tail",
+     "Ví dụ:\n"
+     "Cài đặt tập hợp thành phần được khuyên dùng của bản phát hành chính thức mới\n"
+     "nhất của Tavix:\n"
+     "install\n"
+     "Cài đặt bản phát hành xem trước mới nhất có sẵn của Tavix:\n"
+     "install testing\n"
+     "Cài đặt Tavix %2% (chọn theo phiên bản):\n"
+     "install %1% %2%\n"
+     "Cài đặt toàn bộ các thành phần của Tavix %2% trừ 'java' và 'horde'\n"
+     "(bản phát hành được chọn theo ID):\n"
+     "install %3% --preset Full --without java horde\n"},
+    {"usage_cmd_upgrade", "Nâng cấp một sản phẩm đã cài đặt."},
+    {"usage_cmd_upgrade_tail",
+     "Ví dụ:\n"
+     "Nâng cấp lên Tavix %2% (chọn theo ID sản phẩm và phiên bản):\n"
+     "upgrade %1% %2%\n"
+     "Nâng cấp lên Tavix %2% (chọn theo ID bản phát hành):\n"
+     "upgrade %3%\n"
+     "Nâng cấp lên bản phát hành Tavix ổn định mới nhất có sẵn:\n"
+     "upgrade %1% stable\n"},
+    {"usage_cmd_update", "Cập nhật một sản phẩm đã cài đặt."},
+    {"usage_cmd_update_tail",
+     "Ví dụ:\n"
+     "Cài đặt các bản cập nhật mới nhất có sẵn cho tất cả các sản phẩm đã cài đặt:\n"
+     "update\n"
+     "Cập nhật bản cài đặt Tavix:\n"
+     "update %1%\n"
+     "Chỉ cài đặt các bản cập nhật của Tavix, không cập nhật các dịch vụ khác do Tavix\n"
+     "quản lý nếu có thể (chỉ áp dụng cho sản phẩm '%1%'):\n"
+     "update --panel-only\n"},
+    {"usage_cmd_add", "Thêm các thành phần vào một sản phẩm đã cài đặt."},
+    {"usage_cmd_remove", "Gỡ bỏ các thành phần khỏi một sản phẩm đã cài đặt."},
+    {"usage_cmd_add_remove_tail", "Phải chỉ ra PRODUCT trừ khi chỉ có một sản phẩm được cài đặt.\n"},
+    {"usage_cmd_stop", "Dừng Bộ cài Tavix đang chạy."},
     // The tier, version and release-ID kinds run together on one line.
-    m["usage_selector"] =
-        "Mỗi SELECTOR là một trong những giá trị sau:\n"
-        "ID sản phẩm, vd. '%1%'\n"
-        "cấp phát hành, vd. 'stable' hoặc 'all' (không lọc cấp); phiên bản, vd. '%2%'; ID bản phát hành, vd. '%3%'\n"
-        "\nDùng lệnh 'list' để kiểm tra những bộ chọn nào hợp lệ.\n";
-    m["usage_components"] =
-        "Các tùy chọn nhận COMPONENTS có thể nhận nhiều giá trị.\n"
-        "Tất cả các ví dụ sau đều hợp lệ:\n"
-        "  --components java --components horde\n"
-        "  --components java horde\n"
-        "  --components java,horde\n";
+    {"usage_selector",
+     "Mỗi SELECTOR là một trong những giá trị sau:\n"
+     "ID sản phẩm, vd. '%1%'\n"
+     "cấp phát hành, vd. 'stable' hoặc 'all' (không lọc cấp); phiên bản, vd. '%2%'; ID bản phát hành, vd. '%3%'\n"
+     "\nDùng lệnh 'list' để kiểm tra những bộ chọn nào hợp lệ.\n"},
+    {"usage_components",
+     "Các tùy chọn nhận COMPONENTS có thể nhận nhiều giá trị.\n"
+     "Tất cả các ví dụ sau đều hợp lệ:\n"
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     // No line break at the end.
-    m["usage_product"] =
-        "PRODUCT là bộ chọn ID sản phẩm, ví dụ '%1%'.\n"
-        "Dùng lệnh 'list' để kiểm tra những ID sản phẩm nào hợp lệ.";
-    m["usage_verbose"] =
-        "Để xem danh sách đầy đủ các tùy chọn có sẵn, thêm '--verbose' hoặc '-v' vào dòng\n"
-        "lệnh.";
-    m["usage_hdr_command_opts"] = "Tùy chọn của lệnh";
-    m["usage_hdr_general_opts"] = "Tùy chọn chung";
-    m["usage_hdr_download_opts"] = "Tùy chọn tải về";
-    m["usage_hdr_proxy_opts"] = "Tùy chọn proxy";
-    m["usage_hdr_skip_opts"] = "Tùy chọn để tắt một số hành vi";
-    m["usage_hdr_env_opts"] = "Tùy chọn để ghi đè môi trường hệ điều hành đã phát hiện";
-    m["usage_opt_source"] =
-        "Nguồn cài đặt: URL của máy chủ gương hoặc đường dẫn tuyệt đối tới thư mục chứa tập tin products.inf3 "
-        "cấp cao nhất";
-    m["usage_opt_target"] = "Thư mục lưu các tập tin tải về tạm thời";
-    m["usage_opt_tries"] = "Số lần thử lại tối đa cho các thao tác tải về";
-    m["usage_opt_ext"] = "URL điểm cuối của danh mục phần mở rộng Tavix";
-    m["usage_opt_proxy_host"] = "Tên miền hoặc địa chỉ IP của máy chủ proxy HTTP(S)";
-    m["usage_opt_proxy_port"] = "Số cổng của máy chủ proxy";
-    m["usage_opt_proxy_user"] = "Tên người dùng của máy chủ proxy";
-    m["usage_opt_proxy_pass"] = "Mật khẩu người dùng của máy chủ proxy";
-    m["usage_opt_skip_examine"] = "Không chạy các script kiểm tra trạng thái môi trường và sản phẩm";
-    m["usage_opt_skip_gpg"] = "Không xác minh chữ ký GPG của gói";
-    m["usage_opt_skip_cleanup"] = "Không dọn dẹp các kho lưu gói khi thoát";
-    m["usage_opt_no_self_upgrade"] = "Không cho phép Bộ cài Tavix tự nâng cấp hoặc tự hạ cấp";
-    m["usage_opt_help"] = "Hiển thị thông báo trợ giúp này";
-    m["usage_opt_xml"] =
-        "Định dạng đầu ra dưới dạng XML. Trong chế độ này mã thoát luôn bằng không và mọi lỗi được báo cáo trong "
-        "XML";
-    m["usage_opt_debug"] = "Ghi tập tin nhật ký ở mức chi tiết tối đa";
-    m["usage_opt_truncate_log"] = "Xóa tập tin nhật ký mỗi khi Bộ cài Tavix khởi động";
-    m["usage_opt_separate_log"] = "Dùng tập tin nhật ký mới mỗi khi Bộ cài Tavix khởi động";
-    m["usage_opt_email"] = "Địa chỉ email nhận báo cáo sau khi Bộ cài Tavix hoàn tất";
-    m["usage_opt_verbose"] = "Làm cho thông báo trợ giúp chi tiết hơn";
-    m["usage_opt_completion"] = "Xuất danh sách tùy chọn dạng máy đọc được thay vì thông báo trợ giúp cho một lệnh";
-    m["usage_opt_override_os_name"] = "Ghi đè tên hệ điều hành đã phát hiện";
-    m["usage_opt_override_os_vendor"] = "Ghi đè nhà cung cấp hệ điều hành đã phát hiện";
-    m["usage_opt_override_os_version"] = "Ghi đè phiên bản hệ điều hành đã phát hiện";
-    m["usage_opt_override_os_arch"] = "Ghi đè kiến trúc hệ điều hành đã phát hiện";
-    m["usage_opt_override_env"] = "Ghi đè môi trường đã phát hiện (các giá trị có thể: 'dedicated', 'kq')";
-    m["usage_opt_list_presets"] = "Hiển thị tên các thiết lập sẵn cài đặt hiện có";
-    m["usage_opt_list_components"] = "Hiển thị các thành phần có sẵn và trạng thái cài đặt của chúng";
-    m["usage_opt_list_options"] = "Hiển thị các thiết lập cài đặt có sẵn cho từng thành phần";
-    m["usage_opt_dry_run"] =
-        "Không thực sự thực hiện thao tác. Thay vào đó hiển thị các gói sẽ được cài đặt, cập nhật hoặc gỡ bỏ, "
-        "được đánh dấu lần lượt bằng [I], [U] và [R]";
-    m["usage_opt_install_preset"] =
-        "Cài đặt một tập hợp thành phần định sẵn. Dùng lệnh 'list' với tùy chọn '--presets' để kiểm tra các "
-        "thiết lập sẵn hiện có";
-    m["usage_opt_install_with"] = "Thêm các thành phần vào thiết lập sẵn đã chọn";
-    m["usage_opt_install_without"] = "Bớt các thành phần khỏi thiết lập sẵn đã chọn";
-    m["usage_opt_install_components"] = "Cài đặt các thành phần được chỉ ra";
-    m["usage_opt_install_options"] =
-        "Thay đổi thiết lập của các thành phần sản phẩm. Dùng lệnh 'list' với tùy chọn '--options' để kiểm tra "
-        "các thiết lập có sẵn";
-    m["usage_opt_update_panel_only"] = "Chỉ cập nhật các gói Tavix, không cập nhật dịch vụ bên thứ ba nếu có thể";
-    m["usage_opt_addremove_components"] = "Thêm hoặc gỡ bỏ các thành phần được chỉ ra";
-    m["usage_opt_stop_terminate"] =
-        "Dừng Bộ cài Tavix đang chạy sớm nhất có thể, kể cả khi đang cài đặt, cập nhật hoặc nâng cấp (CẢNH BÁO: "
-        "việc này có thể để hệ thống ở trạng thái không nhất quán)";
+    {"usage_product",
+     "PRODUCT là bộ chọn ID sản phẩm, ví dụ '%1%'.\n"
+     "Dùng lệnh 'list' để kiểm tra những ID sản phẩm nào hợp lệ."},
+    {"usage_verbose",
+     "Để xem danh sách đầy đủ các tùy chọn có sẵn, thêm '--verbose' hoặc '-v' vào dòng\n"
+     "lệnh."},
+    {"usage_hdr_command_opts", "Tùy chọn của lệnh"},
+    {"usage_hdr_general_opts", "Tùy chọn chung"},
+    {"usage_hdr_download_opts", "Tùy chọn tải về"},
+    {"usage_hdr_proxy_opts", "Tùy chọn proxy"},
+    {"usage_hdr_skip_opts", "Tùy chọn để tắt một số hành vi"},
+    {"usage_hdr_env_opts", "Tùy chọn để ghi đè môi trường hệ điều hành đã phát hiện"},
+    {"usage_opt_source",
+     "Nguồn cài đặt: URL của máy chủ gương hoặc đường dẫn tuyệt đối tới thư mục chứa tập tin products.inf3 "
+     "cấp cao nhất"},
+    {"usage_opt_target", "Thư mục lưu các tập tin tải về tạm thời"},
+    {"usage_opt_tries", "Số lần thử lại tối đa cho các thao tác tải về"},
+    {"usage_opt_ext", "URL điểm cuối của danh mục phần mở rộng Tavix"},
+    {"usage_opt_proxy_host", "Tên miền hoặc địa chỉ IP của máy chủ proxy HTTP(S)"},
+    {"usage_opt_proxy_port", "Số cổng của máy chủ proxy"},
+    {"usage_opt_proxy_user", "Tên người dùng của máy chủ proxy"},
+    {"usage_opt_proxy_pass", "Mật khẩu người dùng của máy chủ proxy"},
+    {"usage_opt_skip_examine", "Không chạy các script kiểm tra trạng thái môi trường và sản phẩm"},
+    {"usage_opt_skip_gpg", "Không xác minh chữ ký GPG của gói"},
+    {"usage_opt_skip_cleanup", "Không dọn dẹp các kho lưu gói khi thoát"},
+    {"usage_opt_no_self_upgrade", "Không cho phép Bộ cài Tavix tự nâng cấp hoặc tự hạ cấp"},
+    {"usage_opt_help", "Hiển thị thông báo trợ giúp này"},
+    {"usage_opt_xml",
+     "Định dạng đầu ra dưới dạng XML. Trong chế độ này mã thoát luôn bằng không và mọi lỗi được báo cáo trong "
+     "XML"},
+    {"usage_opt_debug", "Ghi tập tin nhật ký ở mức chi tiết tối đa"},
+    {"usage_opt_truncate_log", "Xóa tập tin nhật ký mỗi khi Bộ cài Tavix khởi động"},
+    {"usage_opt_separate_log", "Dùng tập tin nhật ký mới mỗi khi Bộ cài Tavix khởi động"},
+    {"usage_opt_email", "Địa chỉ email nhận báo cáo sau khi Bộ cài Tavix hoàn tất"},
+    {"usage_opt_verbose", "Làm cho thông báo trợ giúp chi tiết hơn"},
+    {"usage_opt_completion", "Xuất danh sách tùy chọn dạng máy đọc được thay vì thông báo trợ giúp cho một lệnh"},
+    {"usage_opt_override_os_name", "Ghi đè tên hệ điều hành đã phát hiện"},
+    {"usage_opt_override_os_vendor", "Ghi đè nhà cung cấp hệ điều hành đã phát hiện"},
+    {"usage_opt_override_os_version", "Ghi đè phiên bản hệ điều hành đã phát hiện"},
+    {"usage_opt_override_os_arch", "Ghi đè kiến trúc hệ điều hành đã phát hiện"},
+    {"usage_opt_override_env", "Ghi đè môi trường đã phát hiện (các giá trị có thể: 'dedicated', 'kq')"},
+    {"usage_opt_list_presets", "Hiển thị tên các thiết lập sẵn cài đặt hiện có"},
+    {"usage_opt_list_components", "Hiển thị các thành phần có sẵn và trạng thái cài đặt của chúng"},
+    {"usage_opt_list_options", "Hiển thị các thiết lập cài đặt có sẵn cho từng thành phần"},
+    {"usage_opt_dry_run",
+     "Không thực sự thực hiện thao tác. Thay vào đó hiển thị các gói sẽ được cài đặt, cập nhật hoặc gỡ bỏ, "
+     "được đánh dấu lần lượt bằng [I], [U] và [R]"},
+    {"usage_opt_install_preset",
+     "Cài đặt một tập hợp thành phần định sẵn. Dùng lệnh 'list' với tùy chọn '--presets' để kiểm tra các "
+     "thiết lập sẵn hiện có"},
+    {"usage_opt_install_with", "Thêm các thành phần vào thiết lập sẵn đã chọn"},
+    {"usage_opt_install_without", "Bớt các thành phần khỏi thiết lập sẵn đã chọn"},
+    {"usage_opt_install_components", "Cài đặt các thành phần được chỉ ra"},
+    {"usage_opt_install_options",
+     "Thay đổi thiết lập của các thành phần sản phẩm. Dùng lệnh 'list' với tùy chọn '--options' để kiểm tra "
+     "các thiết lập có sẵn"},
+    {"usage_opt_update_panel_only", "Chỉ cập nhật các gói Tavix, không cập nhật dịch vụ bên thứ ba nếu có thể"},
+    {"usage_opt_addremove_components", "Thêm hoặc gỡ bỏ các thành phần được chỉ ra"},
+    {"usage_opt_stop_terminate",
+     "Dừng Bộ cài Tavix đang chạy sớm nhất có thể, kể cả khi đang cài đặt, cập nhật hoặc nâng cấp (CẢNH BÁO: "
+     "việc này có thể để hệ thống ở trạng thái không nhất quán)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
-    m["usage_header"] =
-        "Cách dùng: bộ cài [OPTIONS]\n"
-        "\n"
-        "Chạy Bộ cài Tavix không có tùy chọn để khởi động nó như một trình hướng dẫn\n"
-        "tương tác.\n"
-        "\n";
-    m["usage_install"] =
-        " Tùy chọn cài đặt sản phẩm và thành phần:\n"
-        "--installation-type <tên kiểu>\n"
-        "Cài đặt một tập hợp thành phần định sẵn (một kiểu cài đặt). Tùy chọn này chỉ\n"
-        "dùng được khi cài đặt một sản phẩm, không dùng được khi đã cài đặt một phiên bản\n"
-        "của nó.\n"
-        "Ví dụ:\n"
-        "1) Cài đặt tập hợp thành phần được khuyên dùng của bản phát hành chính thức mới\n"
-        "nhất của Tavix:\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-latest --installation-type Recommended\n"
-        "2) Cài đặt tất cả các thành phần của bản phát hành ổn định mới nhất của Tavix:\n"
-        "--select-product-id tavix --select-release-latest \\\n"
-        "--tier stable --installation-type Full\n"
-        "\n"
-        "--install-component <id thành phần>\n"
-        "Cài đặt thành phần có định danh được chỉ ra. Tùy chọn này dùng được cả khi cài\n"
-        "đặt sản phẩm lần đầu và khi thêm thành phần vào một sản phẩm đã cài đặt.\n"
-        "Ví dụ:\n"
-        "1) Cài đặt Tavix 12.5.30 với các thành phần được chỉ ra (danh sách thành phần\n"
-        "được rút gọn):\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-id TAVIX_12_5_30 \\\n"
-        "--install-component panel \\\n"
-        "--install-component phpgroup \\\n"
-        "--install-component web-hosting ...\n"
-        "2) Thêm thành phần 'java' vào Tavix đã cài đặt:\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--install-component java\n"
-        "\n"
-        "--set-option <tên_thiết_lập>=<giá_trị_thiết_lập>\n"
-        "Thay đổi giá trị một thiết lập của thành phần. Để xem danh sách tất cả các thiết\n"
-        "lập có sẵn, dùng tùy chọn --show-options.\n"
-        "\n";
+    {"usage_header",
+     "Cách dùng: bộ cài [OPTIONS]\n"
+     "\n"
+     "Chạy Bộ cài Tavix không có tùy chọn để khởi động nó như một trình hướng dẫn\n"
+     "tương tác.\n"
+     "\n"},
+    {"usage_install",
+     " Tùy chọn cài đặt sản phẩm và thành phần:\n"
+     "--installation-type <tên kiểu>\n"
+     "Cài đặt một tập hợp thành phần định sẵn (một kiểu cài đặt). Tùy chọn này chỉ\n"
+     "dùng được khi cài đặt một sản phẩm, không dùng được khi đã cài đặt một phiên bản\n"
+     "của nó.\n"
+     "Ví dụ:\n"
+     "1) Cài đặt tập hợp thành phần được khuyên dùng của bản phát hành chính thức mới\n"
+     "nhất của Tavix:\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-latest --installation-type Recommended\n"
+     "2) Cài đặt tất cả các thành phần của bản phát hành ổn định mới nhất của Tavix:\n"
+     "--select-product-id tavix --select-release-latest \\\n"
+     "--tier stable --installation-type Full\n"
+     "\n"
+     "--install-component <id thành phần>\n"
+     "Cài đặt thành phần có định danh được chỉ ra. Tùy chọn này dùng được cả khi cài\n"
+     "đặt sản phẩm lần đầu và khi thêm thành phần vào một sản phẩm đã cài đặt.\n"
+     "Ví dụ:\n"
+     "1) Cài đặt Tavix 12.5.30 với các thành phần được chỉ ra (danh sách thành phần\n"
+     "được rút gọn):\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-id TAVIX_12_5_30 \\\n"
+     "--install-component panel \\\n"
+     "--install-component phpgroup \\\n"
+     "--install-component web-hosting ...\n"
+     "2) Thêm thành phần 'java' vào Tavix đã cài đặt:\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--install-component java\n"
+     "\n"
+     "--set-option <tên_thiết_lập>=<giá_trị_thiết_lập>\n"
+     "Thay đổi giá trị một thiết lập của thành phần. Để xem danh sách tất cả các thiết\n"
+     "lập có sẵn, dùng tùy chọn --show-options.\n"
+     "\n"},
     // The last sample command stands on its caption line.
-    m["usage_remove"] =
-        " Tùy chọn gỡ bỏ sản phẩm và thành phần:\n"
-        "--remove-component <id thành phần>\n"
-        "Gỡ bỏ thành phần có định danh được chỉ ra.\n"
-        "Ví dụ:\n"
-        "1) Gỡ bỏ thành phần webmail 'horde':\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--remove-component horde\n"
-        "2) Thay máy chủ thư 'qmail' bằng 'postfix':\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--remove-component qmail --install-component postfix\n"
-        "\n"
-        "--remove-everything\n"
-        "Gỡ bỏ tất cả các thành phần của phiên bản sản phẩm đã chọn, tức là gỡ bỏ sản\n"
-        "phẩm.\n"
-        "Ví dụ: --select-product-id tavix --remove-everything\n"
-        "\n";
-    m["usage_upgrade"] =
-        " Tùy chọn cập nhật và nâng cấp sản phẩm:\n"
-        "--upgrade-installed-components\n"
-        "Cập nhật hoặc nâng cấp tất cả các thành phần đã cài đặt của phiên bản sản phẩm\n"
-        "đã chọn.\n"
-        "Ví dụ:\n"
-        "1) Cài đặt các bản cập nhật mới nhất cho phiên bản Tavix đã cài đặt:\n"
-        "--select-product-id tavix --select-release-current \\\n"
-        "--upgrade-installed-components\n"
-        "2) Nâng cấp Tavix lên phiên bản 12.5.30:\n"
-        "--select-product-id tavix \\\n"
-        "--select-release-id TAVIX_12_5_30 \\\n"
-        "--upgrade-installed-components\n"
-        "\n";
-    m["usage_selectors"] =
-        " Tùy chọn chọn sản phẩm và phiên bản của nó:\n"
-        "--select-product-id <id sản phẩm>\n"
-        "Chọn một sản phẩm theo định danh của nó. Để xem định danh các sản phẩm, dùng\n"
-        "--show-all-releases.\n"
-        "Tùy chọn này phụ thuộc thứ tự. Nó phải được chỉ ra trước các tùy chọn chọn bản\n"
-        "phát hành.\n"
-        "\n"
-        "--select-release-id <id bản phát hành>\n"
-        "Chọn một bản phát hành sản phẩm theo định danh của nó.\n"
-        "\n"
-        "--select-release-latest\n"
-        "Chọn bản phát hành mới nhất có sẵn cho hệ điều hành này trong các cấp đã chọn.\n"
-        "\n"
-        "--select-release-current\n"
-        "Chọn bản phát hành đã cài đặt.\n"
-        "\n"
-        "--tier <các cấp>\n"
-        "Chọn các bản phát hành thuộc các cấp được chỉ ra. Phân tách nhiều cấp bằng dấu\n"
-        "phẩy.\n"
-        "Ví dụ: --tier stable,release,testing\n"
-        "\n"
-        "--all-versions\n"
-        "Không lọc bản phát hành theo cấp. Kể từ Bộ cài Tavix phiên bản 3.11, mỗi phiên\n"
-        "bản sản phẩm thuộc một hoặc nhiều cấp, và theo mặc định chỉ hiển thị các phiên\n"
-        "bản mới nhất của các cấp 'stable,release,current' và phiên bản đã cài đặt.\n"
-        "\n";
+    {"usage_remove",
+     " Tùy chọn gỡ bỏ sản phẩm và thành phần:\n"
+     "--remove-component <id thành phần>\n"
+     "Gỡ bỏ thành phần có định danh được chỉ ra.\n"
+     "Ví dụ:\n"
+     "1) Gỡ bỏ thành phần webmail 'horde':\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--remove-component horde\n"
+     "2) Thay máy chủ thư 'qmail' bằng 'postfix':\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--remove-component qmail --install-component postfix\n"
+     "\n"
+     "--remove-everything\n"
+     "Gỡ bỏ tất cả các thành phần của phiên bản sản phẩm đã chọn, tức là gỡ bỏ sản\n"
+     "phẩm.\n"
+     "Ví dụ: --select-product-id tavix --remove-everything\n"
+     "\n"},
+    {"usage_upgrade",
+     " Tùy chọn cập nhật và nâng cấp sản phẩm:\n"
+     "--upgrade-installed-components\n"
+     "Cập nhật hoặc nâng cấp tất cả các thành phần đã cài đặt của phiên bản sản phẩm\n"
+     "đã chọn.\n"
+     "Ví dụ:\n"
+     "1) Cài đặt các bản cập nhật mới nhất cho phiên bản Tavix đã cài đặt:\n"
+     "--select-product-id tavix --select-release-current \\\n"
+     "--upgrade-installed-components\n"
+     "2) Nâng cấp Tavix lên phiên bản 12.5.30:\n"
+     "--select-product-id tavix \\\n"
+     "--select-release-id TAVIX_12_5_30 \\\n"
+     "--upgrade-installed-components\n"
+     "\n"},
+    {"usage_selectors",
+     " Tùy chọn chọn sản phẩm và phiên bản của nó:\n"
+     "--select-product-id <id sản phẩm>\n"
+     "Chọn một sản phẩm theo định danh của nó. Để xem định danh các sản phẩm, dùng\n"
+     "--show-all-releases.\n"
+     "Tùy chọn này phụ thuộc thứ tự. Nó phải được chỉ ra trước các tùy chọn chọn bản\n"
+     "phát hành.\n"
+     "\n"
+     "--select-release-id <id bản phát hành>\n"
+     "Chọn một bản phát hành sản phẩm theo định danh của nó.\n"
+     "\n"
+     "--select-release-latest\n"
+     "Chọn bản phát hành mới nhất có sẵn cho hệ điều hành này trong các cấp đã chọn.\n"
+     "\n"
+     "--select-release-current\n"
+     "Chọn bản phát hành đã cài đặt.\n"
+     "\n"
+     "--tier <các cấp>\n"
+     "Chọn các bản phát hành thuộc các cấp được chỉ ra. Phân tách nhiều cấp bằng dấu\n"
+     "phẩy.\n"
+     "Ví dụ: --tier stable,release,testing\n"
+     "\n"
+     "--all-versions\n"
+     "Không lọc bản phát hành theo cấp. Kể từ Bộ cài Tavix phiên bản 3.11, mỗi phiên\n"
+     "bản sản phẩm thuộc một hoặc nhiều cấp, và theo mặc định chỉ hiển thị các phiên\n"
+     "bản mới nhất của các cấp 'stable,release,current' và phiên bản đã cài đặt.\n"
+     "\n"},
     // An empty line cuts the description of --show-options in two.
-    m["usage_list"] =
-        " Tùy chọn liệt kê các thực thể có sẵn tại nguồn cài đặt:\n"
-        "--show-releases\n"
-        "Hiển thị các bản phát hành có sẵn cho hệ điều hành này cùng định danh, mô tả và\n"
-        "cấp của chúng. Cột đầu tiên là định danh sản phẩm và cột thứ hai là định danh\n"
-        "bản phát hành, dùng với các tùy chọn --select-product-id, --select-release-id và\n"
-        "--tier.\n"
-        "\n"
-        "--show-all-releases\n"
-        "Hiển thị tất cả các bản phát hành có sẵn tại nguồn cài đặt, theo cùng định dạng.\n"
-        "\n"
-        "--show-os-list\n"
-        "Hiển thị các hệ điều hành được phiên bản sản phẩm đã chọn hỗ trợ.\n"
-        "\n"
-        "--show-installation-types\n"
-        "Hiển thị tên các tập hợp thành phần định sẵn (các kiểu cài đặt) của phiên bản\n"
-        "sản phẩm đã chọn.\n"
-        "\n"
-        "--show-components\n"
-        "Hiển thị các thành phần của phiên bản sản phẩm đã chọn cùng trạng thái cài đặt\n"
-        "và mô tả của chúng.\n"
-        "\n"
-        "--show-upgradable-components\n"
-        "Hiển thị các thành phần đã cài đặt có bản cập nhật.\n"
-        "\n"
-        "--show-options\n"
-        "Hiển thị các thiết lập của thành phần.\n"
-        "\n"
-        "Tùy chọn này chỉ dùng được cùng với --show-components hoặc\n"
-        "--show-upgradable-components.\n"
-        "\n"
-        "--show-packages\n"
-        "Không cài đặt, cập nhật hay gỡ bỏ gì cả. Thay vào đó hiển thị các gói sẽ được\n"
-        "cài đặt, cập nhật hoặc gỡ bỏ, được đánh dấu lần lượt bằng [I], [U] và [R].\n"
-        "\n";
-    m["usage_feedback"] =
-        " Tùy chọn kiểm soát phản hồi:\n"
-        "--enable-feedback\n"
-        "Bắt đầu tự động gửi cho Tavix các báo cáo về sự cố khi cài đặt và nâng cấp.\n"
-        "Quan trọng: Tùy chọn này áp dụng cho mọi thao tác về sau với Tavix.\n"
-        "\n"
-        "--disable-feedback\n"
-        "Ngừng tự động gửi cho Tavix các báo cáo về sự cố khi cài đặt và nâng cấp.\n"
-        "Quan trọng: Tùy chọn này áp dụng cho mọi thao tác về sau với Tavix.\n"
-        "\n";
-    m["usage_download"] =
-        " Tùy chọn tải về:\n"
-        "--source <URL hoặc đường dẫn tuyệt đối>\n"
-        "Nguồn cài đặt: URL của máy chủ gương hoặc đường dẫn tuyệt đối tới thư mục chứa\n"
-        "tập tin products.inf3 cấp cao nhất.\n"
-        "Giá trị mẫu:\n" OM_UPDATE_SERVER_URL
-        "\n"
-        "/root/helvarine/\n" OM_UPDATE_SERVER_WINDOWS_URL
-        "\n"
-        "C:\\HelvarineInstaller\\helvarine\n"
-        "\n"
-        "--target <thư mục>\n"
-        "Thư mục lưu các tập tin tải về tạm thời.\n"
-        "Giá trị mẫu:\n"
-        "/root/helvarine/\n"
-        "\n"
-        "--download-retry-count <số>\n"
-        "Số lần thử lại tối đa cho các thao tác tải về.\n"
-        "\n";
-    m["usage_proxy"] =
-        " Tùy chọn máy chủ proxy:\n"
-        "    --proxy-host <host>  Tên miền hoặc địa chỉ IP của máy chủ proxy HTTP(S).\n"
-        "\n"
-        "    --proxy-port <port>  Số cổng của máy chủ proxy.\n"
-        "\n"
-        "    --proxy-user <user>  Đặt tên người dùng để xác thực tại máy chủ proxy.\n"
-        "\n"
-        "    --proxy-password <password>\n"
-        "                         Đặt mật khẩu để xác thực tại máy chủ proxy.\n"
-        "\n";
-    m["usage_override"] =
-        " Tùy chọn ghi đè môi trường hệ điều hành đã phát hiện:\n"
-        "    --override-os-name <arg>\n"
-        "                         Ghi đè tên hệ điều hành đã phát hiện.\n"
-        "\n"
-        "    --override-os-vendor <arg>\n"
-        "                         Ghi đè nhà cung cấp hệ điều hành đã phát hiện.\n"
-        "\n"
-        "    --override-os-version <arg>\n"
-        "                         Ghi đè phiên bản hệ điều hành đã phát hiện.\n"
-        "\n"
-        "    --override-os-arch <arg>\n"
-        "                         Ghi đè kiến trúc hệ điều hành đã phát hiện.\n"
-        "\n"
-        "    --override-environment <arg>\n"
-        "                         Ghi đè môi trường đã phát hiện\n"
-        "                         (các giá trị có thể: 'dedicated', 'kq').\n"
-        "\n";
-    m["usage_no_warn"] =
-        " Tùy chọn tắt cảnh báo:\n"
-        "--skip-components-check\n"
-        "Không chạy các script kiểm tra trạng thái môi trường, kể cả bước kiểm tra trước\n"
-        "khi nâng cấp. Tùy chọn này dành cho chế độ không giám sát và không được khuyên\n"
-        "dùng trong các trường hợp khác.\n"
-        "\n";
-    m["usage_automation"] =
-        " Tùy chọn tương tác với phần mềm khác và tự động hóa cập nhật:\n"
-        "--enable-xml-output\n"
-        "Xuất mọi đầu ra ở định dạng XML. Lỗi được báo cáo trong đầu ra XML. Mã thoát\n"
-        "luôn bằng không trong chế độ này.\n"
-        "\n"
-        "--query-status\n"
-        "Kiểm tra xem Bộ cài Tavix có đang hoạt động không. Trạng thái được trả về dưới\n"
-        "dạng mã thoát (\n"
-        "0 - Bộ cài Tavix đang rảnh,\n"
-        "1 - Bộ cài Tavix đang chạy và bận),\n"
-        "hoặc dưới dạng XML khi có --enable-xml-output.\n"
-        "\n"
-        "--check-updates\n"
-        "Hiển thị các bản phát hành mà phiên bản sản phẩm đã cài đặt có thể được cập nhật\n"
-        "hoặc nâng cấp lên.\n"
-        "Ví dụ:\n"
-        "--select-product-id tavix --check-updates\n"
-        "\n"
-        "--no-daemon\n"
-        "Thực hiện quá trình cài đặt ở tiền cảnh.\n"
-        "\n";
-    m["usage_web"] =
-        " Tùy chọn giao diện web:\n"
-        "--web-interface\n"
-        "Mở trình hướng dẫn cài đặt trên web trong trình duyệt.\n"
-        "\n"
-        "--ssl-cert <file.pem>\n"
-        "Tập tin chứng chỉ dùng để bảo mật các kết nối tới trình hướng dẫn cài đặt trên\n"
-        "web.\n"
-        "\n"
-        "--without-ssl\n"
-        "Không bảo mật các kết nối tới trình hướng dẫn cài đặt trên web.\n"
-        "\n";
-    m["usage_console"] =
-        " Tùy chọn giao diện người dùng dòng lệnh tương tác:\n"
-        "--no-clear\n"
-        "Không xóa màn hình khi chuyển giữa các trang của trình hướng dẫn.\n"
-        "\n";
-    m["usage_obsolete"] =
-        " Các tùy chọn đã lỗi thời:\n"
-        "--disable-tavix-sys-updates\n"
-        "Không dùng các bản cập nhật hệ điều hành đi kèm Tavix và các sản phẩm khác.\n"
-        "\n"
-        "--install-everything\n"
-        "Cài đặt tất cả các thành phần của phiên bản sản phẩm đã chọn. Thay vào đó hãy\n"
-        "dùng '--installation-type Full' nếu sản phẩm có kiểu cài đặt này.\n"
-        "\n";
-    m["usage_deprecated"] =
-        " Các tùy chọn không còn dùng và bị bỏ qua:\n"
-        "--source-type\n"
-        "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-        "Kiểu nguồn được xác định từ giá trị của tùy chọn --source.\n"
-        "\n"
-        "--no-space-check\n"
-        "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-        "Để bỏ qua bước kiểm tra dung lượng đĩa, dùng tùy chọn --skip-components-check.\n"
-        "\n"
-        "--add-source\n"
-        "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-        "Hãy thêm kho lưu gói bằng trình quản lý gói của hệ thống (apt hoặc yum).\n"
-        "\n"
-        "--show-additional-source-types\n"
-        "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-        "\n"
-        "--show-additional-sources\n"
-        "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-        "\n"
-        "--allow-kernel-install\n"
-        "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-        "Các phiên bản sản phẩm hiện đại không cần cập nhật nhân.\n"
-        "\n"
-        "--install-system-only\n"
-        "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-        "Các gói sản phẩm luôn được cài đặt.\n"
-        "\n"
-        "--disable-major-updates\n"
-        "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-        "Các bản cập nhật chỉ chứa bản vá không còn được hỗ trợ; mỗi bản cập nhật được\n"
-        "cài đặt như một bản phát hành đầy đủ.\n"
-        "\n"
-        "--reinstall-patch\n"
-        "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-        "Bản vá không được dùng kể từ Glarvant.\n"
-        "\n"
-        "--repatch\n"
-        "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-        "Bản vá không được dùng kể từ Glarvant.\n"
-        "\n"
-        "--mirror-os\n"
-        "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-        "\n";
-    m["usage_logging"] =
-        " Tùy chọn kiểm soát nhật ký:\n"
-        "    --notify-email <email>\n"
-        "                         Địa chỉ email nhận báo cáo sau khi Bộ cài Tavix\n"
-        "                         hoàn tất một tác vụ.\n"
-        "\n"
-        "    --truncate-log       Xóa tập tin nhật ký mỗi khi Bộ cài Tavix khởi động.\n"
-        "\n"
-        "    --separate-log       Dùng tập tin nhật ký mới mỗi khi Bộ cài Tavix khởi\n"
-        "                         động.\n"
-        "\n"
-        "    --debug              Ghi tập tin nhật ký ở mức chi tiết tối đa.\n"
-        "\n";
-    m["usage_help"] =
-        " Tùy chọn xem thông tin về Bộ cài Tavix:\n"
-        "    --version            Hiển thị phiên bản của Bộ cài Tavix.\n"
-        "\n"
-        "    --usage,\n"
-        "    --help               Hiển thị trang trợ giúp chính.\n"
-        "\n"
-        "    --help-options       Hiển thị trang trợ giúp này.\n"
-        "\n";
-    m["usage_end"] = "Xem 'installer help' để biết thông tin về giao diện dựa trên lệnh.\n";
+    {"usage_list",
+     " Tùy chọn liệt kê các thực thể có sẵn tại nguồn cài đặt:\n"
+     "--show-releases\n"
+     "Hiển thị các bản phát hành có sẵn cho hệ điều hành này cùng định danh, mô tả và\n"
+     "cấp của chúng. Cột đầu tiên là định danh sản phẩm và cột thứ hai là định danh\n"
+     "bản phát hành, dùng với các tùy chọn --select-product-id, --select-release-id và\n"
+     "--tier.\n"
+     "\n"
+     "--show-all-releases\n"
+     "Hiển thị tất cả các bản phát hành có sẵn tại nguồn cài đặt, theo cùng định dạng.\n"
+     "\n"
+     "--show-os-list\n"
+     "Hiển thị các hệ điều hành được phiên bản sản phẩm đã chọn hỗ trợ.\n"
+     "\n"
+     "--show-installation-types\n"
+     "Hiển thị tên các tập hợp thành phần định sẵn (các kiểu cài đặt) của phiên bản\n"
+     "sản phẩm đã chọn.\n"
+     "\n"
+     "--show-components\n"
+     "Hiển thị các thành phần của phiên bản sản phẩm đã chọn cùng trạng thái cài đặt\n"
+     "và mô tả của chúng.\n"
+     "\n"
+     "--show-upgradable-components\n"
+     "Hiển thị các thành phần đã cài đặt có bản cập nhật.\n"
+     "\n"
+     "--show-options\n"
+     "Hiển thị các thiết lập của thành phần.\n"
+     "\n"
+     "Tùy chọn này chỉ dùng được cùng với --show-components hoặc\n"
+     "--show-upgradable-components.\n"
+     "\n"
+     "--show-packages\n"
+     "Không cài đặt, cập nhật hay gỡ bỏ gì cả. Thay vào đó hiển thị các gói sẽ được\n"
+     "cài đặt, cập nhật hoặc gỡ bỏ, được đánh dấu lần lượt bằng [I], [U] và [R].\n"
+     "\n"},
+    {"usage_feedback",
+     " Tùy chọn kiểm soát phản hồi:\n"
+     "--enable-feedback\n"
+     "Bắt đầu tự động gửi cho Tavix các báo cáo về sự cố khi cài đặt và nâng cấp.\n"
+     "Quan trọng: Tùy chọn này áp dụng cho mọi thao tác về sau với Tavix.\n"
+     "\n"
+     "--disable-feedback\n"
+     "Ngừng tự động gửi cho Tavix các báo cáo về sự cố khi cài đặt và nâng cấp.\n"
+     "Quan trọng: Tùy chọn này áp dụng cho mọi thao tác về sau với Tavix.\n"
+     "\n"},
+    {"usage_download",
+     " Tùy chọn tải về:\n"
+     "--source <URL hoặc đường dẫn tuyệt đối>\n"
+     "Nguồn cài đặt: URL của máy chủ gương hoặc đường dẫn tuyệt đối tới thư mục chứa\n"
+     "tập tin products.inf3 cấp cao nhất.\n"
+     "Giá trị mẫu:\n" OM_UPDATE_SERVER_URL "\n"
+     "/root/helvarine/\n" OM_UPDATE_SERVER_WINDOWS_URL "\n"
+     "C:\\HelvarineInstaller\\helvarine\n"
+     "\n"
+     "--target <thư mục>\n"
+     "Thư mục lưu các tập tin tải về tạm thời.\n"
+     "Giá trị mẫu:\n"
+     "/root/helvarine/\n"
+     "\n"
+     "--download-retry-count <số>\n"
+     "Số lần thử lại tối đa cho các thao tác tải về.\n"
+     "\n"},
+    {"usage_proxy",
+     " Tùy chọn máy chủ proxy:\n"
+     "    --proxy-host <host>  Tên miền hoặc địa chỉ IP của máy chủ proxy HTTP(S).\n"
+     "\n"
+     "    --proxy-port <port>  Số cổng của máy chủ proxy.\n"
+     "\n"
+     "    --proxy-user <user>  Đặt tên người dùng để xác thực tại máy chủ proxy.\n"
+     "\n"
+     "    --proxy-password <password>\n"
+     "                         Đặt mật khẩu để xác thực tại máy chủ proxy.\n"
+     "\n"},
+    {"usage_override",
+     " Tùy chọn ghi đè môi trường hệ điều hành đã phát hiện:\n"
+     "    --override-os-name <arg>\n"
+     "                         Ghi đè tên hệ điều hành đã phát hiện.\n"
+     "\n"
+     "    --override-os-vendor <arg>\n"
+     "                         Ghi đè nhà cung cấp hệ điều hành đã phát hiện.\n"
+     "\n"
+     "    --override-os-version <arg>\n"
+     "                         Ghi đè phiên bản hệ điều hành đã phát hiện.\n"
+     "\n"
+     "    --override-os-arch <arg>\n"
+     "                         Ghi đè kiến trúc hệ điều hành đã phát hiện.\n"
+     "\n"
+     "    --override-environment <arg>\n"
+     "                         Ghi đè môi trường đã phát hiện\n"
+     "                         (các giá trị có thể: 'dedicated', 'kq').\n"
+     "\n"},
+    {"usage_no_warn",
+     " Tùy chọn tắt cảnh báo:\n"
+     "--skip-components-check\n"
+     "Không chạy các script kiểm tra trạng thái môi trường, kể cả bước kiểm tra trước\n"
+     "khi nâng cấp. Tùy chọn này dành cho chế độ không giám sát và không được khuyên\n"
+     "dùng trong các trường hợp khác.\n"
+     "\n"},
+    {"usage_automation",
+     " Tùy chọn tương tác với phần mềm khác và tự động hóa cập nhật:\n"
+     "--enable-xml-output\n"
+     "Xuất mọi đầu ra ở định dạng XML. Lỗi được báo cáo trong đầu ra XML. Mã thoát\n"
+     "luôn bằng không trong chế độ này.\n"
+     "\n"
+     "--query-status\n"
+     "Kiểm tra xem Bộ cài Tavix có đang hoạt động không. Trạng thái được trả về dưới\n"
+     "dạng mã thoát (\n"
+     "0 - Bộ cài Tavix đang rảnh,\n"
+     "1 - Bộ cài Tavix đang chạy và bận),\n"
+     "hoặc dưới dạng XML khi có --enable-xml-output.\n"
+     "\n"
+     "--check-updates\n"
+     "Hiển thị các bản phát hành mà phiên bản sản phẩm đã cài đặt có thể được cập nhật\n"
+     "hoặc nâng cấp lên.\n"
+     "Ví dụ:\n"
+     "--select-product-id tavix --check-updates\n"
+     "\n"
+     "--no-daemon\n"
+     "Thực hiện quá trình cài đặt ở tiền cảnh.\n"
+     "\n"},
+    {"usage_web",
+     " Tùy chọn giao diện web:\n"
+     "--web-interface\n"
+     "Mở trình hướng dẫn cài đặt trên web trong trình duyệt.\n"
+     "\n"
+     "--ssl-cert <file.pem>\n"
+     "Tập tin chứng chỉ dùng để bảo mật các kết nối tới trình hướng dẫn cài đặt trên\n"
+     "web.\n"
+     "\n"
+     "--without-ssl\n"
+     "Không bảo mật các kết nối tới trình hướng dẫn cài đặt trên web.\n"
+     "\n"},
+    {"usage_console",
+     " Tùy chọn giao diện người dùng dòng lệnh tương tác:\n"
+     "--no-clear\n"
+     "Không xóa màn hình khi chuyển giữa các trang của trình hướng dẫn.\n"
+     "\n"},
+    {"usage_obsolete",
+     " Các tùy chọn đã lỗi thời:\n"
+     "--disable-tavix-sys-updates\n"
+     "Không dùng các bản cập nhật hệ điều hành đi kèm Tavix và các sản phẩm khác.\n"
+     "\n"
+     "--install-everything\n"
+     "Cài đặt tất cả các thành phần của phiên bản sản phẩm đã chọn. Thay vào đó hãy\n"
+     "dùng '--installation-type Full' nếu sản phẩm có kiểu cài đặt này.\n"
+     "\n"},
+    {"usage_deprecated",
+     " Các tùy chọn không còn dùng và bị bỏ qua:\n"
+     "--source-type\n"
+     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
+     "Kiểu nguồn được xác định từ giá trị của tùy chọn --source.\n"
+     "\n"
+     "--no-space-check\n"
+     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
+     "Để bỏ qua bước kiểm tra dung lượng đĩa, dùng tùy chọn --skip-components-check.\n"
+     "\n"
+     "--add-source\n"
+     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
+     "Hãy thêm kho lưu gói bằng trình quản lý gói của hệ thống (apt hoặc yum).\n"
+     "\n"
+     "--show-additional-source-types\n"
+     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
+     "\n"
+     "--show-additional-sources\n"
+     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
+     "\n"
+     "--allow-kernel-install\n"
+     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
+     "Các phiên bản sản phẩm hiện đại không cần cập nhật nhân.\n"
+     "\n"
+     "--install-system-only\n"
+     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
+     "Các gói sản phẩm luôn được cài đặt.\n"
+     "\n"
+     "--disable-major-updates\n"
+     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
+     "Các bản cập nhật chỉ chứa bản vá không còn được hỗ trợ; mỗi bản cập nhật được\n"
+     "cài đặt như một bản phát hành đầy đủ.\n"
+     "\n"
+     "--reinstall-patch\n"
+     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
+     "Bản vá không được dùng kể từ Glarvant.\n"
+     "\n"
+     "--repatch\n"
+     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
+     "Bản vá không được dùng kể từ Glarvant.\n"
+     "\n"
+     "--mirror-os\n"
+     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
+     "\n"},
+    {"usage_logging",
+     " Tùy chọn kiểm soát nhật ký:\n"
+     "    --notify-email <email>\n"
+     "                         Địa chỉ email nhận báo cáo sau khi Bộ cài Tavix\n"
+     "                         hoàn tất một tác vụ.\n"
+     "\n"
+     "    --truncate-log       Xóa tập tin nhật ký mỗi khi Bộ cài Tavix khởi động.\n"
+     "\n"
+     "    --separate-log       Dùng tập tin nhật ký mới mỗi khi Bộ cài Tavix khởi\n"
+     "                         động.\n"
+     "\n"
+     "    --debug              Ghi tập tin nhật ký ở mức chi tiết tối đa.\n"
+     "\n"},
+    {"usage_help",
+     " Tùy chọn xem thông tin về Bộ cài Tavix:\n"
+     "    --version            Hiển thị phiên bản của Bộ cài Tavix.\n"
+     "\n"
+     "    --usage,\n"
+     "    --help               Hiển thị trang trợ giúp chính.\n"
+     "\n"
+     "    --help-options       Hiển thị trang trợ giúp này.\n"
+     "\n"},
+    {"usage_end", "Xem 'installer help' để biết thông tin về giao diện dựa trên lệnh.\n"},
 
-    m["usage_commands"] =
-        "Cách dùng: bộ cài COMMAND [OPTIONS]\n"
-        "\n"
-        "Cài đặt, cập nhật hoặc nâng cấp Tavix.\n"
-        "Nếu không chỉ ra lệnh nào, Bộ cài Tavix sẽ khởi động ở chế độ tương tác.\n"
-        "\n"
-        "Các lệnh:\n"
-        "    list      Hiển thị sản phẩm, bản phát hành, thành phần hoặc thiết lập sẵn\n"
-        "    list-all  Hiển thị tất cả các sản phẩm và bản phát hành\n"
-        "    install   Cài đặt một sản phẩm\n"
-        "    update    Cập nhật một sản phẩm đã cài đặt\n"
-        "    add       Thêm thành phần vào một sản phẩm đã cài đặt\n"
-        "    remove    Gỡ bỏ thành phần khỏi một sản phẩm đã cài đặt\n"
-        "    upgrade   Nâng cấp một sản phẩm đã cài đặt\n"
-        "    stop      Dừng Bộ cài Tavix đang chạy\n"
-        "    version   Hiển thị thông tin phiên bản của Bộ cài Tavix\n"
-        "    help      Hiển thị trợ giúp cho một lệnh cụ thể hoặc liệt kê tất cả các lệnh\n"
-        "\n"
-        "Xem 'installer help COMMAND' để biết thêm thông tin về một lệnh cụ thể.\n"
-        "Xem 'installer --help-options' để dùng giao diện mở rộng dựa trên tùy chọn.\n";
+    {"usage_commands",
+     "Cách dùng: bộ cài COMMAND [OPTIONS]\n"
+     "\n"
+     "Cài đặt, cập nhật hoặc nâng cấp Tavix.\n"
+     "Nếu không chỉ ra lệnh nào, Bộ cài Tavix sẽ khởi động ở chế độ tương tác.\n"
+     "\n"
+     "Các lệnh:\n"
+     "    list      Hiển thị sản phẩm, bản phát hành, thành phần hoặc thiết lập sẵn\n"
+     "    list-all  Hiển thị tất cả các sản phẩm và bản phát hành\n"
+     "    install   Cài đặt một sản phẩm\n"
+     "    update    Cập nhật một sản phẩm đã cài đặt\n"
+     "    add       Thêm thành phần vào một sản phẩm đã cài đặt\n"
+     "    remove    Gỡ bỏ thành phần khỏi một sản phẩm đã cài đặt\n"
+     "    upgrade   Nâng cấp một sản phẩm đã cài đặt\n"
+     "    stop      Dừng Bộ cài Tavix đang chạy\n"
+     "    version   Hiển thị thông tin phiên bản của Bộ cài Tavix\n"
+     "    help      Hiển thị trợ giúp cho một lệnh cụ thể hoặc liệt kê tất cả các lệnh\n"
+     "\n"
+     "Xem 'installer help COMMAND' để biết thêm thông tin về một lệnh cụ thể.\n"
+     "Xem 'installer --help-options' để dùng giao diện mở rộng dựa trên tùy chọn.\n"},
 
-    m["warn_deprecated_option"] = "CẢNH BÁO: Tùy chọn dòng lệnh '%s' không còn dùng và sẽ bị bỏ qua.";
-}
+    {"warn_deprecated_option", "CẢNH BÁO: Tùy chọn dòng lệnh '%s' không còn dùng và sẽ bị bỏ qua."},
+};
 
-}  // namespace
-
-void fillUiCatalogue(MessageMap& m) {
-    // The display name, used where the program names itself in a sentence it builds.
-    m["Omnisetup"] = "Bộ cài Tavix";
-    fillWizardTexts(m);
-    fillProgressTexts(m);
-    fillUsageTexts(m);
-}
-
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_vi_VN

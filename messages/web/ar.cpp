@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Arabic texts of the web wizard, laid over the English ones under "ar.UTF-8" and
 // any "ar_XX.UTF-8". The pages declare no writing direction, so the texts are stored in
@@ -8,196 +8,196 @@
 // A cited button label stands between ASCII double quotation marks, but never in a
 // confirmation question, whose double-quoted onclick attribute a bare one would end.
 namespace catalogue_ar {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix Installer";
+    {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
-    m["web_copyright"] = "شركة Helvarine 2024.";
-    m["web_copyright_notice"] = "جميع الحقوق محفوظة.";
-    m["web_omnisetup_using"] = "باستخدامك Tavix Installer، فإنك توافق على";
-    m["web_terms_conditions"] = "الشروط والأحكام";
+    {"web_copyright", "شركة Helvarine 2024."},
+    {"web_copyright_notice", "جميع الحقوق محفوظة."},
+    {"web_omnisetup_using", "باستخدامك Tavix Installer، فإنك توافق على"},
+    {"web_terms_conditions", "الشروط والأحكام"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "ثبّت Tavix وحدّثه باستخدام";
-    m["web_intro2"] = "Tavix Installer";
-    m["web_language"] = "اللغة";
-    m["web_user_notice"] =
-        "يجب عليك تسجيل الدخول إلى حساب المستخدم في نظام التشغيل. ويجب أن يكون لهذا الحساب حق تثبيت البرامج.";
-    m["web_login"] = "اسم تسجيل الدخول";
-    m["web_password"] = "كلمة المرور";
-    m["web_submit_user"] = "تسجيل الدخول";
-    m["web_wait_note"] = "جاري تحميل تكوين نظامك... قد يستغرق ذلك عدة دقائق";
-    m["web_bad_login"] =
-        "تعذر تسجيل دخولك. تحقق من أنك أدخلت اسم تسجيل الدخول وكلمة المرور الصحيحين، ومن أن حساب المستخدم "
-        "موجود في النظام.";
+    {"web_intro1", "ثبّت Tavix وحدّثه باستخدام"},
+    {"web_intro2", "Tavix Installer"},
+    {"web_language", "اللغة"},
+    {"web_user_notice",
+     "يجب عليك تسجيل الدخول إلى حساب المستخدم في نظام التشغيل. ويجب أن يكون لهذا الحساب حق تثبيت البرامج."},
+    {"web_login", "اسم تسجيل الدخول"},
+    {"web_password", "كلمة المرور"},
+    {"web_submit_user", "تسجيل الدخول"},
+    {"web_wait_note", "جاري تحميل تكوين نظامك... قد يستغرق ذلك عدة دقائق"},
+    {"web_bad_login",
+     "تعذر تسجيل دخولك. تحقق من أنك أدخلت اسم تسجيل الدخول وكلمة المرور الصحيحين، ومن أن حساب المستخدم "
+     "موجود في النظام."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "تثبيت Tavix وتحديثه";
-    m["web_summary_page"] = "الملخص";
-    m["web_preferences_page"] = "مصدر التحديثات وإعدادات التثبيت";
-    m["web_ins_upg_product"] = "تثبيت منتج أو تحديثه";
-    m["web_ins_upg_product_rem"] = "تثبيت منتج جديد أو تحديث منتج موجود إلى نسخة جديدة";
-    m["web_update_components"] = "تحديث المكونات";
-    m["web_update_components_rem"] = "تحديث المكونات التي تتوفر لها تحديثات";
+    {"web_short_intro", "تثبيت Tavix وتحديثه"},
+    {"web_summary_page", "الملخص"},
+    {"web_preferences_page", "مصدر التحديثات وإعدادات التثبيت"},
+    {"web_ins_upg_product", "تثبيت منتج أو تحديثه"},
+    {"web_ins_upg_product_rem", "تثبيت منتج جديد أو تحديث منتج موجود إلى نسخة جديدة"},
+    {"web_update_components", "تحديث المكونات"},
+    {"web_update_components_rem", "تحديث المكونات التي تتوفر لها تحديثات"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "إضافة مكونات";
-    m["web_add_components_rem"] = "إضافة مكونات إلى منتج مثبت";
-    m["web_add_remove_components"] = "إضافة مكونات أو إزالتها";
-    m["web_add_remove_components_rem"] = "إضافة مكونات إلى منتج مثبت أو إزالتها منه";
-    m["web_products_summary"] = "ملخص المنتجات:";
-    m["web_product_version"] = "الإصدار";
-    m["web_product_not_installed"] = "لم يتم التثبيت";
-    m["web_product_upgrade_avail"] = "أحدث نسخة متاحة:";
-    m["web_prodversion_details"] = "التفاصيل";
-    m["web_product_update_avail"] = "تتوفر تحديثات للمكونات";
-    m["web_product_details"] = "وصف المنتج";
+    {"web_add_components", "إضافة مكونات"},
+    {"web_add_components_rem", "إضافة مكونات إلى منتج مثبت"},
+    {"web_add_remove_components", "إضافة مكونات أو إزالتها"},
+    {"web_add_remove_components_rem", "إضافة مكونات إلى منتج مثبت أو إزالتها منه"},
+    {"web_products_summary", "ملخص المنتجات:"},
+    {"web_product_version", "الإصدار"},
+    {"web_product_not_installed", "لم يتم التثبيت"},
+    {"web_product_upgrade_avail", "أحدث نسخة متاحة:"},
+    {"web_prodversion_details", "التفاصيل"},
+    {"web_product_update_avail", "تتوفر تحديثات للمكونات"},
+    {"web_product_details", "وصف المنتج"},
     // A format: its one field receives the description of the operating system.
-    m["web_releases_no_avail"] =
-        "لا توجد منتجات متاحة لنظام التشغيل لديك<br>( %s )<br> في المصدر المحدد.<br><br>يمكنك تجربة <a "
-        "href=\"preferences.html\">استخدام مصدر آخر</a>.<br>";
-    m["web_warn_server"] =
-        "لا يمكن الوصول إلى خادم التحديثات في الوقت الحالي. لذلك لا يمكن عرض أي معلومات حول المنتجات "
-        "والتحديثات المتاحة والمثبتة بالفعل، ولا يمكن تنفيذ أي عمليات.";
-    m["web_try_reconnect"] = "حاول إعادة الاتصال";
-    m["web_warn_server_or"] = "، أو";
-    m["web_check_settings"] = "تحقق من إعدادات خادم التحديثات";
-    m["web_warn_server_end"] = ".";
+    {"web_releases_no_avail",
+     "لا توجد منتجات متاحة لنظام التشغيل لديك<br>( %s )<br> في المصدر المحدد.<br><br>يمكنك تجربة <a "
+     "href=\"preferences.html\">استخدام مصدر آخر</a>.<br>"},
+    {"web_warn_server",
+     "لا يمكن الوصول إلى خادم التحديثات في الوقت الحالي. لذلك لا يمكن عرض أي معلومات حول المنتجات "
+     "والتحديثات المتاحة والمثبتة بالفعل، ولا يمكن تنفيذ أي عمليات."},
+    {"web_try_reconnect", "حاول إعادة الاتصال"},
+    {"web_warn_server_or", "، أو"},
+    {"web_check_settings", "تحقق من إعدادات خادم التحديثات"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "جاري تنزيل نسخة جديدة من Tavix Installer...";
-    m["web_selfupgrade_ready"] = "تم تحديث Tavix Installer.";
-    m["web_selfupgrade_autorefresh1"] = "سيتم تحديث هذه الصفحة تلقائيًا بعد قليل.<br>إذا واجهت أي صعوبات، فاتبع هذا ";
-    m["web_selfupgrade_autorefresh2"] = "الرابط";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "جاري تنزيل نسخة جديدة من Tavix Installer..."},
+    {"web_selfupgrade_ready", "تم تحديث Tavix Installer."},
+    {"web_selfupgrade_autorefresh1", "سيتم تحديث هذه الصفحة تلقائيًا بعد قليل.<br>إذا واجهت أي صعوبات، فاتبع هذا "},
+    {"web_selfupgrade_autorefresh2", "الرابط"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "مصدر Tavix والتحديثات";
-    m["web_download_from"] = "تنزيل ملفات التثبيت من";
-    m["web_official_server"] = "خادم تحديثات Tavix الرسمي";
-    m["web_mirror_server"] = "خادم مرآة";
-    m["web_local_media"] = "وسائط محلية";
-    m["web_field_locked_by_vendor"] = "تم قفل هذا الحقل من قبل المورّد.";
+    {"web_product_source", "مصدر Tavix والتحديثات"},
+    {"web_download_from", "تنزيل ملفات التثبيت من"},
+    {"web_official_server", "خادم تحديثات Tavix الرسمي"},
+    {"web_mirror_server", "خادم مرآة"},
+    {"web_local_media", "وسائط محلية"},
+    {"web_field_locked_by_vendor", "تم قفل هذا الحقل من قبل المورّد."},
     // The configuration file knows the installation source by the name SOURCE only.
-    m["web_enable_source_edit_hint"] = "يمكنك تمكينه بإزالة الخيار SOURCE من ملف تكوين Tavix Installer.";
-    m["web_mirror_url"] = "عنوان URL للدليل الذي يحتوي على ملف .inf3 ";
-    m["web_local_path"] = "المسار المطلق لملف .inf3 ";
-    m["web_source_change_hint"] =
-        "لا يُنصح بتغيير مصدر التثبيت والتحديثات إلا إذا كنت تجري تثبيتًا جديدًا أو تحدّث منتجًا إلى نسخة أخرى.";
-    m["web_storage_directory"] = "تخزين ملفات التثبيت في الدليل";
-    m["web_proxy_using"] = "الاتصال باستخدام خادم وكيل";
-    m["web_proxy_address"] = "عنوان الوكيل والمنفذ";
-    m["web_proxy_auth"] = "طلب المصادقة";
-    m["web_installer_settings"] = "إعدادات المثبت";
-    m["web_interface_language"] = "لغة الواجهة";
-    m["web_required_preferences"] = " - حقول مطلوبة";
-    m["web_save_preferences"] = "حفظ";
-    m["web_discard_changes"] = "تجاهل التغييرات";
-    m["web_bad_fields_values"] = "تحتوي بعض الحقول على قيم غير صالحة. يرجى تحديد قيم صالحة.";
+    {"web_enable_source_edit_hint", "يمكنك تمكينه بإزالة الخيار SOURCE من ملف تكوين Tavix Installer."},
+    {"web_mirror_url", "عنوان URL للدليل الذي يحتوي على ملف .inf3 "},
+    {"web_local_path", "المسار المطلق لملف .inf3 "},
+    {"web_source_change_hint",
+     "لا يُنصح بتغيير مصدر التثبيت والتحديثات إلا إذا كنت تجري تثبيتًا جديدًا أو تحدّث منتجًا إلى نسخة أخرى."},
+    {"web_storage_directory", "تخزين ملفات التثبيت في الدليل"},
+    {"web_proxy_using", "الاتصال باستخدام خادم وكيل"},
+    {"web_proxy_address", "عنوان الوكيل والمنفذ"},
+    {"web_proxy_auth", "طلب المصادقة"},
+    {"web_installer_settings", "إعدادات المثبت"},
+    {"web_interface_language", "لغة الواجهة"},
+    {"web_required_preferences", " - حقول مطلوبة"},
+    {"web_save_preferences", "حفظ"},
+    {"web_discard_changes", "تجاهل التغييرات"},
+    {"web_bad_fields_values", "تحتوي بعض الحقول على قيم غير صالحة. يرجى تحديد قيم صالحة."},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "تثبيت Tavix أو تحديثه";
-    m["web_select_products"] = "حدد المنتجات التي تريد تثبيتها أو تحديثها:";
-    m["web_select_installation_types"] = "حدد أنواع التثبيت للمنتجات:";
-    m["web_upgrade_to"] = "التحديث إلى:";
-    m["web_install_version"] = "تثبيت النسخة:";
-    m["web_installation_type"] = "نوع التثبيت:";
-    m["web_preview_components"] = "معاينة تحديد المكونات";
-    m["web_bestwith_intro"] =
-        "لا تعمل نسخ المنتجات التي حددتها معًا بشكل جيد. نوصي بأن تحدد نسخ المنتجات على النحو التالي:";
-    m["web_works_better"] = " يعمل بشكل أفضل مع ";
-    m["web_instead_of"] = "لقد حددت: ";
-    m["web_bestwith_outtro"] =
-        "حدد نسخًا أخرى من المنتجات، أو انقر فوق \"استمرار\" للمتابعة باستخدام نسخ المنتجات المحددة.";
-    m["web_customer_feedback"] =
-        "أود مساعدة Tavix على تحسين منتجاتها أكثر بإرسال معلومات حول مشاكل التثبيت والتحديث، والمشاكل "
-        "الأخرى إن حدثت.";
-    m["web_products_allready_installed"] = "لديك بالفعل أحدث نسخ المنتجات مثبتة. لن تتم متابعة التثبيت.";
-    m["web_continue"] = "استمرار";
-    m["web_cancel_installation"] = "إلغاء التثبيت";
+    {"web_short_or_intro", "تثبيت Tavix أو تحديثه"},
+    {"web_select_products", "حدد المنتجات التي تريد تثبيتها أو تحديثها:"},
+    {"web_select_installation_types", "حدد أنواع التثبيت للمنتجات:"},
+    {"web_upgrade_to", "التحديث إلى:"},
+    {"web_install_version", "تثبيت النسخة:"},
+    {"web_installation_type", "نوع التثبيت:"},
+    {"web_preview_components", "معاينة تحديد المكونات"},
+    {"web_bestwith_intro",
+     "لا تعمل نسخ المنتجات التي حددتها معًا بشكل جيد. نوصي بأن تحدد نسخ المنتجات على النحو التالي:"},
+    {"web_works_better", " يعمل بشكل أفضل مع "},
+    {"web_instead_of", "لقد حددت: "},
+    {"web_bestwith_outtro",
+     "حدد نسخًا أخرى من المنتجات، أو انقر فوق \"استمرار\" للمتابعة باستخدام نسخ المنتجات المحددة."},
+    {"web_customer_feedback",
+     "أود مساعدة Tavix على تحسين منتجاتها أكثر بإرسال معلومات حول مشاكل التثبيت والتحديث، والمشاكل "
+     "الأخرى إن حدثت."},
+    {"web_products_allready_installed", "لديك بالفعل أحدث نسخ المنتجات مثبتة. لن تتم متابعة التثبيت."},
+    {"web_continue", "استمرار"},
+    {"web_cancel_installation", "إلغاء التثبيت"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
-    m["web_iup_cancel_confirm"] = "لم ينته تثبيت المنتج.\\nهل تريد الإلغاء على أي حال؟";
+    {"web_iup_cancel_confirm", "لم ينته تثبيت المنتج.\\nهل تريد الإلغاء على أي حال؟"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "تحديث مكونات المنتج";
-    m["web_add_components_intro"] = "إضافة مكونات المنتج وإزالتها";
-    m["web_components_intro"] =
-        "حدد المكونات التي تريد تثبيتها أو تحديثها. امسح علامات الاختيار المقابلة للمكونات التي لا تريد "
-        "تثبيتها أو تحديثها. إذا كانت نسخة المنتج الجديدة تحتوي على مكونات بديلة، فسيتم تمييز المكون "
-        "المستخدم حاليًا بعلامة نجمية (*).";
-    m["web_components_update"] = "فيما يلي قائمة بالمكونات التي تتوفر لها تحديثات. حدد المكونات التي تريد تحديثها.";
-    m["web_components_add"] =
-        "حدد المكونات التي تريد تثبيتها أو إزالتها. للتراجع عن تثبيت مكون أو إزالته، حدد حالته الأصلية.";
-    m["web_install_product_legend1"] = "حالة المكونات: ";
-    m["web_install_product_legend2"] = "مثبت";
-    m["web_install_product_legend3"] = "تتوفر تحديثات";
-    m["web_install_product_legend4"] = "غير مثبت";
-    m["web_components_deps_intro1"] = "يتطلب تثبيت المكونات المحددة تثبيت المكونات التالية أيضًا:";
-    m["web_components_deps_outtro"] =
-        "تم تحديد هذه المكونات للتثبيت أدناه. لتأكيد تثبيت جميع المكونات الإضافية، انقر فوق \"استمرار\". "
-        "للتراجع عن تثبيت المكونات، امسح علامات الاختيار المقابلة أو حدد الخيار المقابل من قائمة الإجراءات.";
-    m["web_components_deps_remove_intro1"] =
-        "تعتمد المكونات التالية على المكونات التي ستزيلها أو تتعارض مع المكونات التي ستثبتها:";
-    m["web_components_deps_remove_outtro"] =
-        "تم تحديد هذه المكونات للإزالة أدناه. لتأكيد إزالة جميع المكونات الإضافية، انقر فوق \"استمرار\". "
-        "للتراجع عن إزالة مكونات معينة أو تثبيتها، حدد الخيار المقابل من قائمة الإجراءات.";
-    m["web_components_deps_denied_remove_intro"] =
-        "تعتمد المكونات التالية على المكونات التي ستزيلها أو تتعارض مع المكونات التي ستثبتها، لكن لا يمكن "
-        "إزالتها ضمنيًا:";
-    m["web_components_deps_denied_remove_outro"] =
-        "إما أن تؤكد سماحك بإزالة هذه المكونات بتحديد الخيار المقابل من قائمة الإجراءات، أو أن تتأكد من عدم "
-        "إزالة المكونات الأخرى التي تعتمد عليها هذه المكونات وعدم تثبيت المكونات المتعارضة معها، "
-        "ثم انقر فوق \"استمرار\". للتخلي عن إزالة المكونات، انقر فوق \"إلغاء التعديل\".";
-    m["web_components_deps_conflict_intro"] = "تتعارض طلبات تثبيت المكونات التالية أو إزالتها مع بعضها البعض:";
-    m["web_components_deps_conflict_outro"] =
-        "يجب حل جميع التعارضات قبل متابعة التحديث. لحل التعارض، ألغِ تحديد مكون واحد أو أكثر من المكونات "
-        "المدرجة. قد يتم اكتشاف تعارضات أخرى بعد أن تحل هذا التعارض وتنقر فوق \"استمرار\".";
-    m["web_back"] = "العودة";
-    m["web_cancel_updating"] = "إلغاء التحديث";
-    m["web_cancel_modifying"] = "إلغاء التعديل";
-    m["web_uc_cancel_confirm"] = "لم ينته تحديث المكونات.\\nهل تريد الإلغاء على أي حال؟";
-    m["web_ac_cancel_confirm"] = "لم تنته إضافة المكونات أو إزالتها.\\nهل تريد الإلغاء على أي حال؟";
+    {"web_update_components_intro", "تحديث مكونات المنتج"},
+    {"web_add_components_intro", "إضافة مكونات المنتج وإزالتها"},
+    {"web_components_intro",
+     "حدد المكونات التي تريد تثبيتها أو تحديثها. امسح علامات الاختيار المقابلة للمكونات التي لا تريد "
+     "تثبيتها أو تحديثها. إذا كانت نسخة المنتج الجديدة تحتوي على مكونات بديلة، فسيتم تمييز المكون "
+     "المستخدم حاليًا بعلامة نجمية (*)."},
+    {"web_components_update", "فيما يلي قائمة بالمكونات التي تتوفر لها تحديثات. حدد المكونات التي تريد تحديثها."},
+    {"web_components_add",
+     "حدد المكونات التي تريد تثبيتها أو إزالتها. للتراجع عن تثبيت مكون أو إزالته، حدد حالته الأصلية."},
+    {"web_install_product_legend1", "حالة المكونات: "},
+    {"web_install_product_legend2", "مثبت"},
+    {"web_install_product_legend3", "تتوفر تحديثات"},
+    {"web_install_product_legend4", "غير مثبت"},
+    {"web_components_deps_intro1", "يتطلب تثبيت المكونات المحددة تثبيت المكونات التالية أيضًا:"},
+    {"web_components_deps_outtro",
+     "تم تحديد هذه المكونات للتثبيت أدناه. لتأكيد تثبيت جميع المكونات الإضافية، انقر فوق \"استمرار\". "
+     "للتراجع عن تثبيت المكونات، امسح علامات الاختيار المقابلة أو حدد الخيار المقابل من قائمة الإجراءات."},
+    {"web_components_deps_remove_intro1",
+     "تعتمد المكونات التالية على المكونات التي ستزيلها أو تتعارض مع المكونات التي ستثبتها:"},
+    {"web_components_deps_remove_outtro",
+     "تم تحديد هذه المكونات للإزالة أدناه. لتأكيد إزالة جميع المكونات الإضافية، انقر فوق \"استمرار\". "
+     "للتراجع عن إزالة مكونات معينة أو تثبيتها، حدد الخيار المقابل من قائمة الإجراءات."},
+    {"web_components_deps_denied_remove_intro",
+     "تعتمد المكونات التالية على المكونات التي ستزيلها أو تتعارض مع المكونات التي ستثبتها، لكن لا يمكن "
+     "إزالتها ضمنيًا:"},
+    {"web_components_deps_denied_remove_outro",
+     "إما أن تؤكد سماحك بإزالة هذه المكونات بتحديد الخيار المقابل من قائمة الإجراءات، أو أن تتأكد من عدم "
+     "إزالة المكونات الأخرى التي تعتمد عليها هذه المكونات وعدم تثبيت المكونات المتعارضة معها، "
+     "ثم انقر فوق \"استمرار\". للتخلي عن إزالة المكونات، انقر فوق \"إلغاء التعديل\"."},
+    {"web_components_deps_conflict_intro", "تتعارض طلبات تثبيت المكونات التالية أو إزالتها مع بعضها البعض:"},
+    {"web_components_deps_conflict_outro",
+     "يجب حل جميع التعارضات قبل متابعة التحديث. لحل التعارض، ألغِ تحديد مكون واحد أو أكثر من المكونات "
+     "المدرجة. قد يتم اكتشاف تعارضات أخرى بعد أن تحل هذا التعارض وتنقر فوق \"استمرار\"."},
+    {"web_back", "العودة"},
+    {"web_cancel_updating", "إلغاء التحديث"},
+    {"web_cancel_modifying", "إلغاء التعديل"},
+    {"web_uc_cancel_confirm", "لم ينته تحديث المكونات.\\nهل تريد الإلغاء على أي حال؟"},
+    {"web_ac_cancel_confirm", "لم تنته إضافة المكونات أو إزالتها.\\nهل تريد الإلغاء على أي حال؟"},
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script: an apostrophe only as \' and a line
     // break only as the two characters \n.
-    m["web_show_only_installed"] = "عرض المكونات غير المثبتة فقط";
-    m["web_components_to_be_installed"] = "تثبيت";
-    m["web_components_to_be_removed"] = "إزالة";
-    m["web_components_dropdown_to_install"] = "تثبيت";
-    m["web_components_dropdown_delete"] = "إزالة";
-    m["web_components_dropdown_leave_installed"] = "تركه مثبتًا";
-    m["web_components_dropdown_do_not_install"] = "عدم التثبيت";
-    m["web_components_uninstall_not_supported"] = "لا يمكن إزالته";
-    m["web_components_group_hint_selected"] = "(تم تحديد #{selected} من #{total})";
+    {"web_show_only_installed", "عرض المكونات غير المثبتة فقط"},
+    {"web_components_to_be_installed", "تثبيت"},
+    {"web_components_to_be_removed", "إزالة"},
+    {"web_components_dropdown_to_install", "تثبيت"},
+    {"web_components_dropdown_delete", "إزالة"},
+    {"web_components_dropdown_leave_installed", "تركه مثبتًا"},
+    {"web_components_dropdown_do_not_install", "عدم التثبيت"},
+    {"web_components_uninstall_not_supported", "لا يمكن إزالته"},
+    {"web_components_group_hint_selected", "(تم تحديد #{selected} من #{total})"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "تتطلب بعض المكونات المحددة للتثبيت أو الترقية تحديد معلمات معينة. جميع الحقول مطلوبة.";
-    m["web_params_note"] = "جميع الحقول مطلوبة";
-    m["web_install_cancel_confirm"] = "لم ينته تثبيت المنتج.\\nهل تريد الإلغاء على أي حال؟";
-    m["web_err_pl_responce_no_prodname"] = "استجابة غير صالحة من الواجهة الخلفية: اسم المنتج مفقود.";
+    {"web_components_params", "تتطلب بعض المكونات المحددة للتثبيت أو الترقية تحديد معلمات معينة. جميع الحقول مطلوبة."},
+    {"web_params_note", "جميع الحقول مطلوبة"},
+    {"web_install_cancel_confirm", "لم ينته تثبيت المنتج.\\nهل تريد الإلغاء على أي حال؟"},
+    {"web_err_pl_responce_no_prodname", "استجابة غير صالحة من الواجهة الخلفية: اسم المنتج مفقود."},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] =
-        "أؤكد أنني أريد المتابعة بغض النظر عن المشاكل التي تم العثور عليها.";
-    m["web_select_checkbox_to_continue"] = "حدد خانة الاختيار لمتابعة التثبيت.";
-    m["web_cancel_upgrade"] = "إلغاء التحديث";
+    {"web_confirm_continue_setup_ignore_issues", "أؤكد أنني أريد المتابعة بغض النظر عن المشاكل التي تم العثور عليها."},
+    {"web_select_checkbox_to_continue", "حدد خانة الاختيار لمتابعة التثبيت."},
+    {"web_cancel_upgrade", "إلغاء التحديث"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "المنتجات المعالجة:";
-    m["web_progress_waiting"] = "قيد الانتظار...";
-    m["web_inprogress"] = "قيد التقدم...";
-    m["web_operations_log"] = "سجل العمليات:";
-    m["web_products_installed_success"] = "تم إكمال جميع العمليات على المنتجات والمكونات بنجاح.";
-    m["web_progress_inactivity"] =
-        "ملاحظة: يُغلق Tavix Installer تلقائيًا بعد 30 دقيقة من عدم النشاط. وفي هذه الحالة، لمتابعة العمل "
-        "مع المثبت، ستحتاج إلى تشغيل المثبت مرة أخرى.";
+    {"web_progress_caption", "المنتجات المعالجة:"},
+    {"web_progress_waiting", "قيد الانتظار..."},
+    {"web_inprogress", "قيد التقدم..."},
+    {"web_operations_log", "سجل العمليات:"},
+    {"web_products_installed_success", "تم إكمال جميع العمليات على المنتجات والمكونات بنجاح."},
+    {"web_progress_inactivity",
+     "ملاحظة: يُغلق Tavix Installer تلقائيًا بعد 30 دقيقة من عدم النشاط. وفي هذه الحالة، لمتابعة العمل "
+     "مع المثبت، ستحتاج إلى تشغيل المثبت مرة أخرى."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "استجابة غير صالحة من الواجهة الخلفية: لا يوجد عنصر جذر.";
-    m["web_err_pl_responce_wrong_root"] = "استجابة غير صالحة من الواجهة الخلفية: عنصر جذر خاطئ.";
-    m["web_err_pl_responce_no_status"] = "استجابة غير صالحة من الواجهة الخلفية: السمة status مفقودة.";
-}
+    {"web_err_pl_responce_no_root", "استجابة غير صالحة من الواجهة الخلفية: لا يوجد عنصر جذر."},
+    {"web_err_pl_responce_wrong_root", "استجابة غير صالحة من الواجهة الخلفية: عنصر جذر خاطئ."},
+    {"web_err_pl_responce_no_status", "استجابة غير صالحة من الواجهة الخلفية: السمة status مفقودة."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_ar

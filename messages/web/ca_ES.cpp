@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Catalan texts of the web wizard, laid over the English ones under "ca_ES.UTF-8".
 // They go into the pages where the English ones go: pieces joined by the page keep
@@ -7,222 +7,223 @@
 // in the third person; buttons are named by their labels without quotation marks. The
 // installer keeps its name "Tavix Installer".
 namespace catalogue_ca_ES {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix Installer";
+    {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "Tots els drets reservats.";
-    m["web_omnisetup_using"] = "En utilitzar Tavix Installer, accepta els";
-    m["web_terms_conditions"] = "Termes i condicions";
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "Tots els drets reservats."},
+    {"web_omnisetup_using", "En utilitzar Tavix Installer, accepta els"},
+    {"web_terms_conditions", "Termes i condicions"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Instal·li i actualitzi Tavix amb";
-    m["web_intro2"] = "Tavix Installer";
-    m["web_language"] = "Idioma";
-    m["web_user_notice"] =
-        "Ha d'iniciar la sessió amb el compte d'usuari del sistema operatiu. El compte ha de tenir el "
-        "dret d'instal·lar software.";
-    m["web_login"] = "Nom d'usuari";
-    m["web_password"] = "Contrasenya";
-    m["web_submit_user"] = "Iniciar sessió";
-    m["web_wait_note"] = "Carregant la configuració del seu sistema... Pot trigar uns quants minuts";
-    m["web_bad_login"] =
-        "No s'ha pogut iniciar la sessió. Comprovi que ha introduït el nom d'usuari i la contrasenya "
-        "correctes i que el compte d'usuari existeix al sistema.";
+    {"web_intro1", "Instal·li i actualitzi Tavix amb"},
+    {"web_intro2", "Tavix Installer"},
+    {"web_language", "Idioma"},
+    {"web_user_notice",
+     "Ha d'iniciar la sessió amb el compte d'usuari del sistema operatiu. El compte ha de tenir el "
+     "dret d'instal·lar software."},
+    {"web_login", "Nom d'usuari"},
+    {"web_password", "Contrasenya"},
+    {"web_submit_user", "Iniciar sessió"},
+    {"web_wait_note", "Carregant la configuració del seu sistema... Pot trigar uns quants minuts"},
+    {"web_bad_login",
+     "No s'ha pogut iniciar la sessió. Comprovi que ha introduït el nom d'usuari i la contrasenya "
+     "correctes i que el compte d'usuari existeix al sistema."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Instal·lar i actualitzar Tavix";
-    m["web_summary_page"] = "Resum";
-    m["web_preferences_page"] = "Origen de les actualitzacions i configuració de la instal·lació";
-    m["web_ins_upg_product"] = "Instal·lar o actualitzar un producte";
-    m["web_ins_upg_product_rem"] = "Instal·lar un producte nou o actualitzar-ne un d'existent a una versió nova";
-    m["web_update_components"] = "Actualització de components";
-    m["web_update_components_rem"] = "Actualitzar els components per als quals hi ha actualitzacions disponibles";
+    {"web_short_intro", "Instal·lar i actualitzar Tavix"},
+    {"web_summary_page", "Resum"},
+    {"web_preferences_page", "Origen de les actualitzacions i configuració de la instal·lació"},
+    {"web_ins_upg_product", "Instal·lar o actualitzar un producte"},
+    {"web_ins_upg_product_rem", "Instal·lar un producte nou o actualitzar-ne un d'existent a una versió nova"},
+    {"web_update_components", "Actualització de components"},
+    {"web_update_components_rem", "Actualitzar els components per als quals hi ha actualitzacions disponibles"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Afegir components";
-    m["web_add_components_rem"] = "Afegir components a un producte instal·lat";
-    m["web_add_remove_components"] = "Afegir o eliminar components";
-    m["web_add_remove_components_rem"] = "Afegir o eliminar components d'un producte instal·lat";
-    m["web_products_summary"] = "Resum dels productes:";
-    m["web_product_version"] = "Versió";
-    m["web_product_not_installed"] = "No instal·lat";
-    m["web_product_upgrade_avail"] = "Versió més recent disponible:";
-    m["web_prodversion_details"] = "Detalls";
-    m["web_product_update_avail"] = "Hi ha actualitzacions de components disponibles";
-    m["web_product_details"] = "Descripció del producte";
+    {"web_add_components", "Afegir components"},
+    {"web_add_components_rem", "Afegir components a un producte instal·lat"},
+    {"web_add_remove_components", "Afegir o eliminar components"},
+    {"web_add_remove_components_rem", "Afegir o eliminar components d'un producte instal·lat"},
+    {"web_products_summary", "Resum dels productes:"},
+    {"web_product_version", "Versió"},
+    {"web_product_not_installed", "No instal·lat"},
+    {"web_product_upgrade_avail", "Versió més recent disponible:"},
+    {"web_prodversion_details", "Detalls"},
+    {"web_product_update_avail", "Hi ha actualitzacions de components disponibles"},
+    {"web_product_details", "Descripció del producte"},
     // A format: its one field receives the description of the operating system.
-    m["web_releases_no_avail"] =
-        "No hi ha productes disponibles per al seu sistema operatiu<br>( %s )<br> a l'origen "
-        "seleccionat.<br><br>Pot provar-ho <a href=\"preferences.html\">amb un altre origen</a>.<br>";
-    m["web_warn_server"] =
-        "En aquest moment no es pot accedir al servidor d'actualitzacions. Per tant, no es pot mostrar "
-        "informació sobre els productes i les actualitzacions disponibles i ja instal·lats, ni es pot "
-        "executar cap operació.";
-    m["web_try_reconnect"] = "Provi de tornar a connectar-se";
-    m["web_warn_server_or"] = ", o";
-    m["web_check_settings"] = "comprovi la configuració del servidor d'actualitzacions";
-    m["web_warn_server_end"] = ".";
+    {"web_releases_no_avail",
+     "No hi ha productes disponibles per al seu sistema operatiu<br>( %s )<br> a l'origen "
+     "seleccionat.<br><br>Pot provar-ho <a href=\"preferences.html\">amb un altre origen</a>.<br>"},
+    {"web_warn_server",
+     "En aquest moment no es pot accedir al servidor d'actualitzacions. Per tant, no es pot mostrar "
+     "informació sobre els productes i les actualitzacions disponibles i ja instal·lats, ni es pot "
+     "executar cap operació."},
+    {"web_try_reconnect", "Provi de tornar a connectar-se"},
+    {"web_warn_server_or", ", o"},
+    {"web_check_settings", "comprovi la configuració del servidor d'actualitzacions"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "Descarregant la nova versió de Tavix Installer...";
-    m["web_selfupgrade_ready"] = "Tavix Installer s'ha actualitzat.";
+    {"web_selfupgrade_prepare", "Descarregant la nova versió de Tavix Installer..."},
+    {"web_selfupgrade_ready", "Tavix Installer s'ha actualitzat."},
     // Ends with the blank that separates the last word from the link text.
-    m["web_selfupgrade_autorefresh1"] =
-        "Aquesta pàgina s'actualitzarà automàticament d'aquí a un moment.<br>Si té cap problema, "
-        "segueixi aquest ";
-    m["web_selfupgrade_autorefresh2"] = "enllaç";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_autorefresh1",
+     "Aquesta pàgina s'actualitzarà automàticament d'aquí a un moment.<br>Si té cap problema, "
+     "segueixi aquest "},
+    {"web_selfupgrade_autorefresh2", "enllaç"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Origen de Tavix i de les actualitzacions";
-    m["web_download_from"] = "Descarregar els arxius d'instal·lació des de";
-    m["web_official_server"] = "Servidor oficial d'actualitzacions de Tavix";
-    m["web_mirror_server"] = "Servidor mirror";
-    m["web_local_media"] = "Suport local";
-    m["web_field_locked_by_vendor"] = "El proveïdor ha bloquejat aquest camp.";
-    m["web_enable_source_edit_hint"] =
-        "Per a habilitar-lo, elimini l'opció SOURCE de l'arxiu de configuració de Tavix Installer.";
-    m["web_mirror_url"] = "URL del directori amb l'arxiu .inf3 ";
-    m["web_local_path"] = "Ruta absoluta a l'arxiu .inf3 ";
-    m["web_source_change_hint"] =
-        "No es recomana canviar l'origen d'instal·lació i d'actualitzacions, tret que vulgui fer una "
-        "instal·lació neta o actualitzar un producte a una altra versió.";
-    m["web_storage_directory"] = "Desar els arxius d'instal·lació al directori";
-    m["web_proxy_using"] = "Connectar-se mitjançant un servidor proxy";
-    m["web_proxy_address"] = "Adreça i port del proxy";
-    m["web_proxy_auth"] = "Requerir autenticació";
-    m["web_installer_settings"] = "Configuració de l'instal·lador";
-    m["web_interface_language"] = "Idioma de la interfície";
-    m["web_required_preferences"] = " - camps obligatoris";
-    m["web_save_preferences"] = "Desar";
-    m["web_discard_changes"] = "Descartar els canvis";
-    m["web_bad_fields_values"] = "Alguns camps contenen valors incorrectes. Indiqui valors correctes.";
+    {"web_product_source", "Origen de Tavix i de les actualitzacions"},
+    {"web_download_from", "Descarregar els arxius d'instal·lació des de"},
+    {"web_official_server", "Servidor oficial d'actualitzacions de Tavix"},
+    {"web_mirror_server", "Servidor mirror"},
+    {"web_local_media", "Suport local"},
+    {"web_field_locked_by_vendor", "El proveïdor ha bloquejat aquest camp."},
+    {"web_enable_source_edit_hint",
+     "Per a habilitar-lo, elimini l'opció SOURCE de l'arxiu de configuració de Tavix Installer."},
+    {"web_mirror_url", "URL del directori amb l'arxiu .inf3 "},
+    {"web_local_path", "Ruta absoluta a l'arxiu .inf3 "},
+    {"web_source_change_hint",
+     "No es recomana canviar l'origen d'instal·lació i d'actualitzacions, tret que vulgui fer una "
+     "instal·lació neta o actualitzar un producte a una altra versió."},
+    {"web_storage_directory", "Desar els arxius d'instal·lació al directori"},
+    {"web_proxy_using", "Connectar-se mitjançant un servidor proxy"},
+    {"web_proxy_address", "Adreça i port del proxy"},
+    {"web_proxy_auth", "Requerir autenticació"},
+    {"web_installer_settings", "Configuració de l'instal·lador"},
+    {"web_interface_language", "Idioma de la interfície"},
+    {"web_required_preferences", " - camps obligatoris"},
+    {"web_save_preferences", "Desar"},
+    {"web_discard_changes", "Descartar els canvis"},
+    {"web_bad_fields_values", "Alguns camps contenen valors incorrectes. Indiqui valors correctes."},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "Instal·lar o actualitzar Tavix";
-    m["web_select_products"] = "Seleccioni els productes que vol instal·lar o actualitzar:";
-    m["web_select_installation_types"] = "Seleccioni els tipus d'instal·lació dels productes:";
-    m["web_upgrade_to"] = "Actualitzar a:";
-    m["web_install_version"] = "Instal·lar la versió:";
-    m["web_installation_type"] = "Tipus d'instal·lació:";
-    m["web_preview_components"] = "Previsualitzar la selecció de components";
-    m["web_bestwith_intro"] =
-        "Les versions del producte que ha seleccionat no funcionen bé juntes. Li recomanem que "
-        "seleccioni les versions del producte de la manera següent:";
-    m["web_works_better"] = " funciona millor amb ";
-    m["web_instead_of"] = "Ha seleccionat: ";
-    m["web_bestwith_outtro"] =
-        "Seleccioni altres versions del producte o faci clic a Continuar per a seguir amb les versions "
-        "del producte seleccionades.";
-    m["web_customer_feedback"] =
-        "Vull ajudar Tavix a millorar encara més els seus productes enviant informació sobre els problemes "
-        "d'instal·lació i actualització, i sobre altres problemes si se'n produeixen.";
-    m["web_products_allready_installed"] =
-        "Ja té instal·lades les versions més recents dels productes. La instal·lació no continuarà.";
-    m["web_continue"] = "Continuar";
-    m["web_cancel_installation"] = "Cancel·lar la instal·lació";
+    {"web_short_or_intro", "Instal·lar o actualitzar Tavix"},
+    {"web_select_products", "Seleccioni els productes que vol instal·lar o actualitzar:"},
+    {"web_select_installation_types", "Seleccioni els tipus d'instal·lació dels productes:"},
+    {"web_upgrade_to", "Actualitzar a:"},
+    {"web_install_version", "Instal·lar la versió:"},
+    {"web_installation_type", "Tipus d'instal·lació:"},
+    {"web_preview_components", "Previsualitzar la selecció de components"},
+    {"web_bestwith_intro",
+     "Les versions del producte que ha seleccionat no funcionen bé juntes. Li recomanem que "
+     "seleccioni les versions del producte de la manera següent:"},
+    {"web_works_better", " funciona millor amb "},
+    {"web_instead_of", "Ha seleccionat: "},
+    {"web_bestwith_outtro",
+     "Seleccioni altres versions del producte o faci clic a Continuar per a seguir amb les versions "
+     "del producte seleccionades."},
+    {"web_customer_feedback",
+     "Vull ajudar Tavix a millorar encara més els seus productes enviant informació sobre els problemes "
+     "d'instal·lació i actualització, i sobre altres problemes si se'n produeixen."},
+    {"web_products_allready_installed",
+     "Ja té instal·lades les versions més recents dels productes. La instal·lació no continuarà."},
+    {"web_continue", "Continuar"},
+    {"web_cancel_installation", "Cancel·lar la instal·lació"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break, and "\\'" an apostrophe.
-    m["web_iup_cancel_confirm"] = "La instal·lació del producte no s\\'ha acabat.\\nVol cancel·lar-la igualment?";
+    {"web_iup_cancel_confirm", "La instal·lació del producte no s\\'ha acabat.\\nVol cancel·lar-la igualment?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "Actualitzar els components del producte";
-    m["web_add_components_intro"] = "Afegir i eliminar components del producte";
-    m["web_components_intro"] =
-        "Seleccioni els components que vol instal·lar o actualitzar. Desmarqui les caselles dels "
-        "components que no vol instal·lar ni actualitzar. Si una nova versió del producte conté "
-        "components alternatius, el component que s'utilitza actualment està marcat amb un "
-        "asterisc (*).";
-    m["web_components_update"] =
-        "A continuació hi ha una llista dels components per als quals hi ha actualitzacions "
-        "disponibles. Seleccioni els components que vol actualitzar.";
-    m["web_components_add"] =
-        "Seleccioni els components que vol instal·lar o eliminar. Per a cancel·lar la instal·lació o "
-        "l'eliminació d'un component, seleccioni el seu estat original.";
-    m["web_install_product_legend1"] = "Estat dels components: ";
-    m["web_install_product_legend2"] = "instal·lat";
-    m["web_install_product_legend3"] = "actualitzacions disponibles";
-    m["web_install_product_legend4"] = "no instal·lat";
-    m["web_components_deps_intro1"] =
-        "La instal·lació dels components seleccionats requereix que també s'instal·lin els components "
-        "següents:";
-    m["web_components_deps_outtro"] =
-        "Aquests components s'han seleccionat per a instal·lar-los a continuació. Per a confirmar la "
-        "instal·lació de tots els components addicionals, faci clic a Continuar. Per a cancel·lar la "
-        "instal·lació de components, desmarqui les caselles corresponents o seleccioni l'opció "
-        "corresponent a la llista d'accions.";
-    m["web_components_deps_remove_intro1"] =
-        "Els components següents depenen dels components que eliminarà o entren en conflicte amb els "
-        "components que instal·larà:";
-    m["web_components_deps_remove_outtro"] =
-        "Aquests components s'han seleccionat per a eliminar-los a continuació. Per a confirmar "
-        "l'eliminació de tots els components addicionals, faci clic a Continuar. Per a cancel·lar "
-        "l'eliminació o la instal·lació de determinats components, seleccioni l'opció corresponent a la "
-        "llista d'accions.";
-    m["web_components_deps_denied_remove_intro"] =
-        "Els components següents depenen dels components que eliminarà o entren en conflicte amb els "
-        "components que instal·larà, però no es poden eliminar implícitament:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Confirmi que permet eliminar aquests components seleccionant l'opció corresponent a la llista "
-        "d'accions, o asseguri's que no s'eliminin altres components dels quals depenen ni s'instal·lin "
-        "components que hi entrin en conflicte; després, faci clic a Continuar. Per a abandonar "
-        "l'eliminació de components, faci clic a Cancel·lar la modificació.";
-    m["web_components_deps_conflict_intro"] =
-        "Les sol·licituds d'instal·lació o eliminació dels components següents entren en conflicte "
-        "entre si:";
-    m["web_components_deps_conflict_outro"] =
-        "Cal resoldre tots els conflictes abans de continuar amb l'actualització. Per a resoldre el "
-        "conflicte, deseleccioni un o més dels components de la llista. És possible que es detectin més "
-        "conflictes després de resoldre aquest i fer clic a Continuar.";
-    m["web_back"] = "Enrere";
-    m["web_cancel_updating"] = "Cancel·lar l'actualització";
-    m["web_cancel_modifying"] = "Cancel·lar la modificació";
-    m["web_uc_cancel_confirm"] = "L\\'actualització dels components no s\\'ha acabat.\\nVol cancel·lar-la igualment?";
-    m["web_ac_cancel_confirm"] =
-        "L\\'addició o eliminació de components no s\\'ha acabat.\\nVol cancel·lar-la igualment?";
+    {"web_update_components_intro", "Actualitzar els components del producte"},
+    {"web_add_components_intro", "Afegir i eliminar components del producte"},
+    {"web_components_intro",
+     "Seleccioni els components que vol instal·lar o actualitzar. Desmarqui les caselles dels "
+     "components que no vol instal·lar ni actualitzar. Si una nova versió del producte conté "
+     "components alternatius, el component que s'utilitza actualment està marcat amb un "
+     "asterisc (*)."},
+    {"web_components_update",
+     "A continuació hi ha una llista dels components per als quals hi ha actualitzacions "
+     "disponibles. Seleccioni els components que vol actualitzar."},
+    {"web_components_add",
+     "Seleccioni els components que vol instal·lar o eliminar. Per a cancel·lar la instal·lació o "
+     "l'eliminació d'un component, seleccioni el seu estat original."},
+    {"web_install_product_legend1", "Estat dels components: "},
+    {"web_install_product_legend2", "instal·lat"},
+    {"web_install_product_legend3", "actualitzacions disponibles"},
+    {"web_install_product_legend4", "no instal·lat"},
+    {"web_components_deps_intro1",
+     "La instal·lació dels components seleccionats requereix que també s'instal·lin els components "
+     "següents:"},
+    {"web_components_deps_outtro",
+     "Aquests components s'han seleccionat per a instal·lar-los a continuació. Per a confirmar la "
+     "instal·lació de tots els components addicionals, faci clic a Continuar. Per a cancel·lar la "
+     "instal·lació de components, desmarqui les caselles corresponents o seleccioni l'opció "
+     "corresponent a la llista d'accions."},
+    {"web_components_deps_remove_intro1",
+     "Els components següents depenen dels components que eliminarà o entren en conflicte amb els "
+     "components que instal·larà:"},
+    {"web_components_deps_remove_outtro",
+     "Aquests components s'han seleccionat per a eliminar-los a continuació. Per a confirmar "
+     "l'eliminació de tots els components addicionals, faci clic a Continuar. Per a cancel·lar "
+     "l'eliminació o la instal·lació de determinats components, seleccioni l'opció corresponent a la "
+     "llista d'accions."},
+    {"web_components_deps_denied_remove_intro",
+     "Els components següents depenen dels components que eliminarà o entren en conflicte amb els "
+     "components que instal·larà, però no es poden eliminar implícitament:"},
+    {"web_components_deps_denied_remove_outro",
+     "Confirmi que permet eliminar aquests components seleccionant l'opció corresponent a la llista "
+     "d'accions, o asseguri's que no s'eliminin altres components dels quals depenen ni s'instal·lin "
+     "components que hi entrin en conflicte; després, faci clic a Continuar. Per a abandonar "
+     "l'eliminació de components, faci clic a Cancel·lar la modificació."},
+    {"web_components_deps_conflict_intro",
+     "Les sol·licituds d'instal·lació o eliminació dels components següents entren en conflicte "
+     "entre si:"},
+    {"web_components_deps_conflict_outro",
+     "Cal resoldre tots els conflictes abans de continuar amb l'actualització. Per a resoldre el "
+     "conflicte, deseleccioni un o més dels components de la llista. És possible que es detectin més "
+     "conflictes després de resoldre aquest i fer clic a Continuar."},
+    {"web_back", "Enrere"},
+    {"web_cancel_updating", "Cancel·lar l'actualització"},
+    {"web_cancel_modifying", "Cancel·lar la modificació"},
+    {"web_uc_cancel_confirm", "L\\'actualització dels components no s\\'ha acabat.\\nVol cancel·lar-la igualment?"},
+    {"web_ac_cancel_confirm",
+     "L\\'addició o eliminació de components no s\\'ha acabat.\\nVol cancel·lar-la igualment?"},
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script: an apostrophe only as \' and a line
     // break only as the two characters \n.
-    m["web_show_only_installed"] = "Mostrar només els components no instal·lats";
-    m["web_components_to_be_installed"] = "instal·lar";
-    m["web_components_to_be_removed"] = "eliminar";
-    m["web_components_dropdown_to_install"] = "Instal·lar";
-    m["web_components_dropdown_delete"] = "Eliminar";
-    m["web_components_dropdown_leave_installed"] = "Deixar-ho instal·lat";
-    m["web_components_dropdown_do_not_install"] = "No instal·lar";
-    m["web_components_uninstall_not_supported"] = "No es pot eliminar";
-    m["web_components_group_hint_selected"] = "(#{selected} de #{total} seleccionats)";
+    {"web_show_only_installed", "Mostrar només els components no instal·lats"},
+    {"web_components_to_be_installed", "instal·lar"},
+    {"web_components_to_be_removed", "eliminar"},
+    {"web_components_dropdown_to_install", "Instal·lar"},
+    {"web_components_dropdown_delete", "Eliminar"},
+    {"web_components_dropdown_leave_installed", "Deixar-ho instal·lat"},
+    {"web_components_dropdown_do_not_install", "No instal·lar"},
+    {"web_components_uninstall_not_supported", "No es pot eliminar"},
+    {"web_components_group_hint_selected", "(#{selected} de #{total} seleccionats)"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "Alguns components seleccionats per a la instal·lació o l'actualització requereixen que indiqui "
-        "determinats paràmetres. Tots els camps són obligatoris.";
-    m["web_params_note"] = "Tots els camps són obligatoris";
-    m["web_install_cancel_confirm"] = "La instal·lació del producte no s\\'ha acabat.\\nVol cancel·lar-la igualment?";
-    m["web_err_pl_responce_no_prodname"] = "Resposta incorrecta del backend: falta el nom del producte.";
+    {"web_components_params",
+     "Alguns components seleccionats per a la instal·lació o l'actualització requereixen que indiqui "
+     "determinats paràmetres. Tots els camps són obligatoris."},
+    {"web_params_note", "Tots els camps són obligatoris"},
+    {"web_install_cancel_confirm", "La instal·lació del producte no s\\'ha acabat.\\nVol cancel·lar-la igualment?"},
+    {"web_err_pl_responce_no_prodname", "Resposta incorrecta del backend: falta el nom del producte."},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] = "Confirmo que vull continuar malgrat els problemes trobats.";
-    m["web_select_checkbox_to_continue"] = "Marqui la casella per a continuar amb la instal·lació.";
-    m["web_cancel_upgrade"] = "Cancel·lar l'actualització";
+    {"web_confirm_continue_setup_ignore_issues", "Confirmo que vull continuar malgrat els problemes trobats."},
+    {"web_select_checkbox_to_continue", "Marqui la casella per a continuar amb la instal·lació."},
+    {"web_cancel_upgrade", "Cancel·lar l'actualització"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "Productes processats:";
-    m["web_progress_waiting"] = "En espera...";
-    m["web_inprogress"] = "En curs...";
-    m["web_operations_log"] = "Registre d'operacions:";
-    m["web_products_installed_success"] =
-        "Totes les operacions amb productes i components s'han completat correctament.";
-    m["web_progress_inactivity"] =
-        "Nota: Tavix Installer es tanca automàticament després de 30 minuts d'inactivitat. En aquest cas, "
-        "per a continuar treballant amb l'instal·lador, haurà de tornar a iniciar Tavix Installer.";
+    {"web_progress_caption", "Productes processats:"},
+    {"web_progress_waiting", "En espera..."},
+    {"web_inprogress", "En curs..."},
+    {"web_operations_log", "Registre d'operacions:"},
+    {"web_products_installed_success", "Totes les operacions amb productes i components s'han completat correctament."},
+    {"web_progress_inactivity",
+     "Nota: Tavix Installer es tanca automàticament després de 30 minuts d'inactivitat. En aquest cas, "
+     "per a continuar treballant amb l'instal·lador, haurà de tornar a iniciar Tavix Installer."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Resposta incorrecta del backend: no hi ha element arrel.";
-    m["web_err_pl_responce_wrong_root"] = "Resposta incorrecta del backend: element arrel incorrecte.";
-    m["web_err_pl_responce_no_status"] = "Resposta incorrecta del backend: falta l'atribut d'estat.";
-}
+    {"web_err_pl_responce_no_root", "Resposta incorrecta del backend: no hi ha element arrel."},
+    {"web_err_pl_responce_wrong_root", "Resposta incorrecta del backend: element arrel incorrecte."},
+    {"web_err_pl_responce_no_status", "Resposta incorrecta del backend: falta l'atribut d'estat."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_ca_ES

@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Czech texts of the web wizard, laid over the English ones under "cs_CZ.UTF-8".
 // The user is addressed in the polite plural; labels are in sentence case and actions
@@ -7,208 +7,209 @@
 // behind a Czech noun that takes the case ("prostředí Tavix", "programu Tavix
 // Installer").
 namespace catalogue_cs_CZ {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix Installer";
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "Všechna práva vyhrazena.";
-    m["web_omnisetup_using"] = "Používáním programu Tavix Installer přijímáte";
-    m["web_terms_conditions"] = "Podmínky použití";
+    {"web_caption", "Tavix Installer"},
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "Všechna práva vyhrazena."},
+    {"web_omnisetup_using", "Používáním programu Tavix Installer přijímáte"},
+    {"web_terms_conditions", "Podmínky použití"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Instalace a aktualizace prostředí Tavix pomocí programu";
-    m["web_intro2"] = "Tavix Installer";
-    m["web_language"] = "Jazyk";
-    m["web_user_notice"] =
-        "Přihlaste se k\u00A0uživatelskému účtu operačního systému. Účet musí mít oprávnění "
-        "instalovat software.";
-    m["web_login"] = "Přihlašovací jméno";
-    m["web_password"] = "Heslo";
-    m["web_submit_user"] = "Přihlásit se";
-    m["web_wait_note"] = "Načítání konfigurace systému... Může to trvat několik minut";
-    m["web_bad_login"] =
-        "Přihlášení se nezdařilo. Zkontrolujte, zda jste zadali správné přihlašovací jméno a heslo "
-        "a zda uživatelský účet v\u00A0systému existuje.";
+    {"web_intro1", "Instalace a aktualizace prostředí Tavix pomocí programu"},
+    {"web_intro2", "Tavix Installer"},
+    {"web_language", "Jazyk"},
+    {"web_user_notice",
+     "Přihlaste se k\u00A0uživatelskému účtu operačního systému. Účet musí mít oprávnění "
+     "instalovat software."},
+    {"web_login", "Přihlašovací jméno"},
+    {"web_password", "Heslo"},
+    {"web_submit_user", "Přihlásit se"},
+    {"web_wait_note", "Načítání konfigurace systému... Může to trvat několik minut"},
+    {"web_bad_login",
+     "Přihlášení se nezdařilo. Zkontrolujte, zda jste zadali správné přihlašovací jméno a heslo "
+     "a zda uživatelský účet v\u00A0systému existuje."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Instalace a aktualizace prostředí Tavix";
-    m["web_summary_page"] = "Souhrn";
-    m["web_preferences_page"] = "Zdroj aktualizací a nastavení instalace";
-    m["web_ins_upg_product"] = "Instalovat nebo aktualizovat produkt";
-    m["web_ins_upg_product_rem"] = "Nainstalovat nový produkt nebo aktualizovat stávající na novou verzi";
-    m["web_update_components"] = "Aktualizovat součásti";
-    m["web_update_components_rem"] = "Aktualizovat součásti, pro které jsou k\u00A0dispozici aktualizace";
+    {"web_short_intro", "Instalace a aktualizace prostředí Tavix"},
+    {"web_summary_page", "Souhrn"},
+    {"web_preferences_page", "Zdroj aktualizací a nastavení instalace"},
+    {"web_ins_upg_product", "Instalovat nebo aktualizovat produkt"},
+    {"web_ins_upg_product_rem", "Nainstalovat nový produkt nebo aktualizovat stávající na novou verzi"},
+    {"web_update_components", "Aktualizovat součásti"},
+    {"web_update_components_rem", "Aktualizovat součásti, pro které jsou k\u00A0dispozici aktualizace"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Přidat součásti";
-    m["web_add_components_rem"] = "Přidat součásti do nainstalovaného produktu";
-    m["web_add_remove_components"] = "Přidat nebo odebrat součásti";
-    m["web_add_remove_components_rem"] = "Přidat nebo odebrat součásti nainstalovaného produktu";
-    m["web_products_summary"] = "Přehled produktů:";
-    m["web_product_version"] = "Verze";
-    m["web_product_not_installed"] = "Nenainstalováno";
-    m["web_product_upgrade_avail"] = "Nejnovější dostupná verze:";
-    m["web_prodversion_details"] = "Podrobnosti";
-    m["web_product_update_avail"] = "Jsou k\u00A0dispozici aktualizace součástí";
-    m["web_product_details"] = "Popis produktu";
-    m["web_releases_no_avail"] =
-        "Pro váš operační systém<br>( %s ) nejsou<br> ve vybraném zdroji k\u00A0dispozici žádné "
-        "produkty.<br><br>Můžete zkusit <a href=\"preferences.html\">použít jiný zdroj</a>.<br>";
-    m["web_warn_server"] =
-        "Server aktualizací není momentálně dostupný. Proto nelze zobrazit žádné informace "
-        "o\u00A0dostupných a již nainstalovaných produktech a aktualizacích a nelze provádět žádné "
-        "operace.";
-    m["web_try_reconnect"] = "Zkuste se připojit znovu";
-    m["web_warn_server_or"] = ", nebo";
-    m["web_check_settings"] = "zkontrolujte nastavení serveru aktualizací";
-    m["web_warn_server_end"] = ".";
+    {"web_add_components", "Přidat součásti"},
+    {"web_add_components_rem", "Přidat součásti do nainstalovaného produktu"},
+    {"web_add_remove_components", "Přidat nebo odebrat součásti"},
+    {"web_add_remove_components_rem", "Přidat nebo odebrat součásti nainstalovaného produktu"},
+    {"web_products_summary", "Přehled produktů:"},
+    {"web_product_version", "Verze"},
+    {"web_product_not_installed", "Nenainstalováno"},
+    {"web_product_upgrade_avail", "Nejnovější dostupná verze:"},
+    {"web_prodversion_details", "Podrobnosti"},
+    {"web_product_update_avail", "Jsou k\u00A0dispozici aktualizace součástí"},
+    {"web_product_details", "Popis produktu"},
+    {"web_releases_no_avail",
+     "Pro váš operační systém<br>( %s ) nejsou<br> ve vybraném zdroji k\u00A0dispozici žádné "
+     "produkty.<br><br>Můžete zkusit <a href=\"preferences.html\">použít jiný zdroj</a>.<br>"},
+    {"web_warn_server",
+     "Server aktualizací není momentálně dostupný. Proto nelze zobrazit žádné informace "
+     "o\u00A0dostupných a již nainstalovaných produktech a aktualizacích a nelze provádět žádné "
+     "operace."},
+    {"web_try_reconnect", "Zkuste se připojit znovu"},
+    {"web_warn_server_or", ", nebo"},
+    {"web_check_settings", "zkontrolujte nastavení serveru aktualizací"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "Stahování nové verze programu Tavix Installer...";
-    m["web_selfupgrade_ready"] = "Program Tavix Installer byl aktualizován.";
+    {"web_selfupgrade_prepare", "Stahování nové verze programu Tavix Installer..."},
+    {"web_selfupgrade_ready", "Program Tavix Installer byl aktualizován."},
     // The link follows the last word after one blank, the full stop follows the link.
-    m["web_selfupgrade_autorefresh1"] =
-        "Tato stránka se za chvíli automaticky obnoví.<br>Pokud nastanou potíže, použijte tento ";
-    m["web_selfupgrade_autorefresh2"] = "odkaz";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_autorefresh1",
+     "Tato stránka se za chvíli automaticky obnoví.<br>Pokud nastanou potíže, použijte tento "},
+    {"web_selfupgrade_autorefresh2", "odkaz"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Zdroj prostředí Tavix a aktualizací";
-    m["web_download_from"] = "Stahovat instalační soubory z";
-    m["web_official_server"] = "Oficiální server aktualizací prostředí Tavix";
-    m["web_mirror_server"] = "Zrcadlový server";
-    m["web_local_media"] = "Místní média";
-    m["web_field_locked_by_vendor"] = "Toto pole uzamkl dodavatel.";
-    m["web_enable_source_edit_hint"] =
-        "Odemknete je odebráním možnosti SOURCE z\u00A0konfiguračního souboru programu Tavix Installer.";
-    m["web_mirror_url"] = "Adresa URL adresáře se souborem .inf3 ";
-    m["web_local_path"] = "Absolutní cesta k\u00A0souboru .inf3 ";
-    m["web_source_change_hint"] =
-        "Zdroj instalací a aktualizací nedoporučujeme měnit, pokud neprovádíte čistou instalaci "
-        "nebo neaktualizujete produkt na jinou verzi.";
-    m["web_storage_directory"] = "Ukládat instalační soubory do adresáře";
-    m["web_proxy_using"] = "Připojovat se přes proxy server";
-    m["web_proxy_address"] = "Adresa a port proxy serveru";
-    m["web_proxy_auth"] = "Vyžadovat ověření";
-    m["web_installer_settings"] = "Nastavení instalačního programu";
-    m["web_interface_language"] = "Jazyk rozhraní";
-    m["web_required_preferences"] = " - povinná pole";
-    m["web_save_preferences"] = "Uložit";
-    m["web_discard_changes"] = "Zahodit změny";
-    m["web_bad_fields_values"] = "Některá pole obsahují nesprávné hodnoty. Zadejte prosím správné hodnoty.";
+    {"web_product_source", "Zdroj prostředí Tavix a aktualizací"},
+    {"web_download_from", "Stahovat instalační soubory z"},
+    {"web_official_server", "Oficiální server aktualizací prostředí Tavix"},
+    {"web_mirror_server", "Zrcadlový server"},
+    {"web_local_media", "Místní média"},
+    {"web_field_locked_by_vendor", "Toto pole uzamkl dodavatel."},
+    {"web_enable_source_edit_hint",
+     "Odemknete je odebráním možnosti SOURCE z\u00A0konfiguračního souboru programu Tavix Installer."},
+    {"web_mirror_url", "Adresa URL adresáře se souborem .inf3 "},
+    {"web_local_path", "Absolutní cesta k\u00A0souboru .inf3 "},
+    {"web_source_change_hint",
+     "Zdroj instalací a aktualizací nedoporučujeme měnit, pokud neprovádíte čistou instalaci "
+     "nebo neaktualizujete produkt na jinou verzi."},
+    {"web_storage_directory", "Ukládat instalační soubory do adresáře"},
+    {"web_proxy_using", "Připojovat se přes proxy server"},
+    {"web_proxy_address", "Adresa a port proxy serveru"},
+    {"web_proxy_auth", "Vyžadovat ověření"},
+    {"web_installer_settings", "Nastavení instalačního programu"},
+    {"web_interface_language", "Jazyk rozhraní"},
+    {"web_required_preferences", " - povinná pole"},
+    {"web_save_preferences", "Uložit"},
+    {"web_discard_changes", "Zahodit změny"},
+    {"web_bad_fields_values", "Některá pole obsahují nesprávné hodnoty. Zadejte prosím správné hodnoty."},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "Instalace nebo aktualizace prostředí Tavix";
-    m["web_select_products"] = "Vyberte produkty, které chcete nainstalovat nebo aktualizovat:";
-    m["web_select_installation_types"] = "Vyberte typy instalace produktů:";
-    m["web_upgrade_to"] = "Aktualizovat na:";
-    m["web_install_version"] = "Instalovat verzi:";
-    m["web_installation_type"] = "Typ instalace:";
-    m["web_preview_components"] = "Zobrazit náhled výběru součástí";
-    m["web_bestwith_intro"] =
-        "Vybrané verze produktů spolu dobře nefungují. Doporučujeme vybrat verze produktů "
-        "takto:";
-    m["web_works_better"] = " funguje lépe s\u00A0";
-    m["web_instead_of"] = "Vybrali jste: ";
-    m["web_bestwith_outtro"] =
-        "Vyberte jiné verze produktů, nebo pokračujte s\u00A0vybranými verzemi produktů kliknutím na Pokračovat.";
-    m["web_customer_feedback"] =
-        "Chci pomoci společnosti Tavix vytvářet ještě lepší produkty odesíláním informací o\u00A0problémech "
-        "s\u00A0instalací a aktualizací a o\u00A0dalších problémech, pokud nastanou.";
-    m["web_products_allready_installed"] =
-        "Nejnovější verze produktů již máte nainstalovány. Instalace nebude pokračovat.";
-    m["web_continue"] = "Pokračovat";
-    m["web_cancel_installation"] = "Zrušit instalaci";
-    m["web_iup_cancel_confirm"] = "Instalace produktu nebyla dokončena.\\nPřesto ji zrušit?";
+    {"web_short_or_intro", "Instalace nebo aktualizace prostředí Tavix"},
+    {"web_select_products", "Vyberte produkty, které chcete nainstalovat nebo aktualizovat:"},
+    {"web_select_installation_types", "Vyberte typy instalace produktů:"},
+    {"web_upgrade_to", "Aktualizovat na:"},
+    {"web_install_version", "Instalovat verzi:"},
+    {"web_installation_type", "Typ instalace:"},
+    {"web_preview_components", "Zobrazit náhled výběru součástí"},
+    {"web_bestwith_intro",
+     "Vybrané verze produktů spolu dobře nefungují. Doporučujeme vybrat verze produktů "
+     "takto:"},
+    {"web_works_better", " funguje lépe s\u00A0"},
+    {"web_instead_of", "Vybrali jste: "},
+    {"web_bestwith_outtro",
+     "Vyberte jiné verze produktů, nebo pokračujte s\u00A0vybranými verzemi produktů kliknutím na Pokračovat."},
+    {"web_customer_feedback",
+     "Chci pomoci společnosti Tavix vytvářet ještě lepší produkty odesíláním informací o\u00A0problémech "
+     "s\u00A0instalací a aktualizací a o\u00A0dalších problémech, pokud nastanou."},
+    {"web_products_allready_installed",
+     "Nejnovější verze produktů již máte nainstalovány. Instalace nebude pokračovat."},
+    {"web_continue", "Pokračovat"},
+    {"web_cancel_installation", "Zrušit instalaci"},
+    {"web_iup_cancel_confirm", "Instalace produktu nebyla dokončena.\\nPřesto ji zrušit?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "Aktualizace součástí produktu";
-    m["web_add_components_intro"] = "Přidání a odebrání součástí produktu";
-    m["web_components_intro"] =
-        "Vyberte součásti, které chcete nainstalovat nebo aktualizovat. Zrušte zaškrtnutí políček "
-        "u součástí, které instalovat ani aktualizovat nechcete. Obsahuje-li nová verze produktu "
-        "alternativní součásti, je právě používaná součást označena hvězdičkou (*).";
-    m["web_components_update"] =
-        "Níže je seznam součástí, pro které jsou k\u00A0dispozici aktualizace. Vyberte součásti, které "
-        "chcete aktualizovat.";
-    m["web_components_add"] =
-        "Vyberte součásti, které chcete nainstalovat nebo odebrat. Chcete-li instalaci nebo "
-        "odebrání součásti zrušit, vyberte její původní stav.";
-    m["web_install_product_legend1"] = "Stav součástí: ";
-    m["web_install_product_legend2"] = "nainstalováno";
-    m["web_install_product_legend3"] = "jsou k\u00A0dispozici aktualizace";
-    m["web_install_product_legend4"] = "nenainstalováno";
-    m["web_components_deps_intro1"] =
-        "Instalace vybraných součástí vyžaduje, aby byly nainstalovány také tyto součásti:";
-    m["web_components_deps_outtro"] =
-        "Tyto součásti byly níže vybrány k\u00A0instalaci. Instalaci všech dalších součástí potvrdíte "
-        "kliknutím na Pokračovat. Chcete-li instalaci součástí zrušit, zrušte zaškrtnutí příslušných "
-        "políček nebo vyberte příslušnou možnost ze seznamu akcí.";
-    m["web_components_deps_remove_intro1"] =
-        "Tyto součásti závisejí na součástech, které se chystáte odebrat, nebo jsou v\u00A0konfliktu se "
-        "součástmi, které se chystáte nainstalovat:";
-    m["web_components_deps_remove_outtro"] =
-        "Tyto součásti byly níže vybrány k\u00A0odebrání. Odebrání všech dalších součástí potvrdíte "
-        "kliknutím na Pokračovat. Chcete-li odebrání nebo instalaci některých součástí zrušit, "
-        "vyberte příslušnou možnost ze seznamu akcí.";
-    m["web_components_deps_denied_remove_intro"] =
-        "Tyto součásti závisejí na součástech, které se chystáte odebrat, nebo jsou v\u00A0konfliktu se "
-        "součástmi, které se chystáte nainstalovat, ale nelze je odebrat nepřímo:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Buď potvrďte, že odebrání těchto součástí povolujete, výběrem příslušné možnosti ze seznamu "
-        "akcí, nebo zajistěte, aby nebyly odebrány jiné součásti, na kterých tyto závisejí, a aby "
-        "nebyly nainstalovány součásti s\u00A0nimi v\u00A0konfliktu, a potom klikněte na Pokračovat. Chcete-li "
-        "od odebrání součástí upustit, klikněte na Zrušit úpravy.";
-    m["web_components_deps_conflict_intro"] =
-        "Požadavky na instalaci nebo odebrání těchto součástí jsou ve vzájemném konfliktu:";
-    m["web_components_deps_conflict_outro"] =
-        "Před pokračováním v\u00A0aktualizaci je třeba vyřešit všechny konflikty. Konflikt vyřešíte "
-        "zrušením výběru jedné nebo více uvedených součástí. Po vyřešení tohoto konfliktu "
-        "a kliknutí na Pokračovat mohou být zjištěny další konflikty.";
-    m["web_back"] = "Zpět";
-    m["web_cancel_updating"] = "Zrušit aktualizaci";
-    m["web_cancel_modifying"] = "Zrušit úpravy";
-    m["web_uc_cancel_confirm"] = "Aktualizace součástí nebyla dokončena.\\nPřesto ji zrušit?";
-    m["web_ac_cancel_confirm"] = "Přidání nebo odebrání součástí nebylo dokončeno.\\nPřesto je zrušit?";
+    {"web_update_components_intro", "Aktualizace součástí produktu"},
+    {"web_add_components_intro", "Přidání a odebrání součástí produktu"},
+    {"web_components_intro",
+     "Vyberte součásti, které chcete nainstalovat nebo aktualizovat. Zrušte zaškrtnutí políček "
+     "u součástí, které instalovat ani aktualizovat nechcete. Obsahuje-li nová verze produktu "
+     "alternativní součásti, je právě používaná součást označena hvězdičkou (*)."},
+    {"web_components_update",
+     "Níže je seznam součástí, pro které jsou k\u00A0dispozici aktualizace. Vyberte součásti, které "
+     "chcete aktualizovat."},
+    {"web_components_add",
+     "Vyberte součásti, které chcete nainstalovat nebo odebrat. Chcete-li instalaci nebo "
+     "odebrání součásti zrušit, vyberte její původní stav."},
+    {"web_install_product_legend1", "Stav součástí: "},
+    {"web_install_product_legend2", "nainstalováno"},
+    {"web_install_product_legend3", "jsou k\u00A0dispozici aktualizace"},
+    {"web_install_product_legend4", "nenainstalováno"},
+    {"web_components_deps_intro1", "Instalace vybraných součástí vyžaduje, aby byly nainstalovány také tyto součásti:"},
+    {"web_components_deps_outtro",
+     "Tyto součásti byly níže vybrány k\u00A0instalaci. Instalaci všech dalších součástí potvrdíte "
+     "kliknutím na Pokračovat. Chcete-li instalaci součástí zrušit, zrušte zaškrtnutí příslušných "
+     "políček nebo vyberte příslušnou možnost ze seznamu akcí."},
+    {"web_components_deps_remove_intro1",
+     "Tyto součásti závisejí na součástech, které se chystáte odebrat, nebo jsou v\u00A0konfliktu se "
+     "součástmi, které se chystáte nainstalovat:"},
+    {"web_components_deps_remove_outtro",
+     "Tyto součásti byly níže vybrány k\u00A0odebrání. Odebrání všech dalších součástí potvrdíte "
+     "kliknutím na Pokračovat. Chcete-li odebrání nebo instalaci některých součástí zrušit, "
+     "vyberte příslušnou možnost ze seznamu akcí."},
+    {"web_components_deps_denied_remove_intro",
+     "Tyto součásti závisejí na součástech, které se chystáte odebrat, nebo jsou v\u00A0konfliktu se "
+     "součástmi, které se chystáte nainstalovat, ale nelze je odebrat nepřímo:"},
+    {"web_components_deps_denied_remove_outro",
+     "Buď potvrďte, že odebrání těchto součástí povolujete, výběrem příslušné možnosti ze seznamu "
+     "akcí, nebo zajistěte, aby nebyly odebrány jiné součásti, na kterých tyto závisejí, a aby "
+     "nebyly nainstalovány součásti s\u00A0nimi v\u00A0konfliktu, a potom klikněte na Pokračovat. Chcete-li "
+     "od odebrání součástí upustit, klikněte na Zrušit úpravy."},
+    {"web_components_deps_conflict_intro",
+     "Požadavky na instalaci nebo odebrání těchto součástí jsou ve vzájemném konfliktu:"},
+    {"web_components_deps_conflict_outro",
+     "Před pokračováním v\u00A0aktualizaci je třeba vyřešit všechny konflikty. Konflikt vyřešíte "
+     "zrušením výběru jedné nebo více uvedených součástí. Po vyřešení tohoto konfliktu "
+     "a kliknutí na Pokračovat mohou být zjištěny další konflikty."},
+    {"web_back", "Zpět"},
+    {"web_cancel_updating", "Zrušit aktualizaci"},
+    {"web_cancel_modifying", "Zrušit úpravy"},
+    {"web_uc_cancel_confirm", "Aktualizace součástí nebyla dokončena.\\nPřesto ji zrušit?"},
+    {"web_ac_cancel_confirm", "Přidání nebo odebrání součástí nebylo dokončeno.\\nPřesto je zrušit?"},
 
     // Components page script: single-quoted script strings, so no apostrophe and no
     // line break but the two characters \n.
-    m["web_show_only_installed"] = "Zobrazit pouze nenainstalované součásti";
-    m["web_components_to_be_installed"] = "instalovat";
-    m["web_components_to_be_removed"] = "odebrat";
-    m["web_components_dropdown_to_install"] = "Instalovat";
-    m["web_components_dropdown_delete"] = "Odebrat";
-    m["web_components_dropdown_leave_installed"] = "Ponechat nainstalováno";
-    m["web_components_dropdown_do_not_install"] = "Neinstalovat";
-    m["web_components_uninstall_not_supported"] = "Nelze odebrat";
-    m["web_components_group_hint_selected"] = "(vybráno #{selected} z\u00A0#{total})";
+    {"web_show_only_installed", "Zobrazit pouze nenainstalované součásti"},
+    {"web_components_to_be_installed", "instalovat"},
+    {"web_components_to_be_removed", "odebrat"},
+    {"web_components_dropdown_to_install", "Instalovat"},
+    {"web_components_dropdown_delete", "Odebrat"},
+    {"web_components_dropdown_leave_installed", "Ponechat nainstalováno"},
+    {"web_components_dropdown_do_not_install", "Neinstalovat"},
+    {"web_components_uninstall_not_supported", "Nelze odebrat"},
+    {"web_components_group_hint_selected", "(vybráno #{selected} z\u00A0#{total})"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "Některé součásti vybrané k\u00A0instalaci nebo aktualizaci na vyšší verzi vyžadují zadání určitých "
-        "parametrů. Všechna pole jsou povinná.";
-    m["web_params_note"] = "Všechna pole jsou povinná";
-    m["web_install_cancel_confirm"] = "Instalace produktu nebyla dokončena.\\nPřesto ji zrušit?";
-    m["web_err_pl_responce_no_prodname"] = "Chybná odpověď back-endu: chybí název produktu.";
+    {"web_components_params",
+     "Některé součásti vybrané k\u00A0instalaci nebo aktualizaci na vyšší verzi vyžadují zadání určitých "
+     "parametrů. Všechna pole jsou povinná."},
+    {"web_params_note", "Všechna pole jsou povinná"},
+    {"web_install_cancel_confirm", "Instalace produktu nebyla dokončena.\\nPřesto ji zrušit?"},
+    {"web_err_pl_responce_no_prodname", "Chybná odpověď back-endu: chybí název produktu."},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] = "Potvrzuji, že chci pokračovat bez ohledu na nalezené problémy.";
-    m["web_select_checkbox_to_continue"] = "Chcete-li v\u00A0instalaci pokračovat, zaškrtněte políčko.";
-    m["web_cancel_upgrade"] = "Zrušit aktualizaci";
+    {"web_confirm_continue_setup_ignore_issues", "Potvrzuji, že chci pokračovat bez ohledu na nalezené problémy."},
+    {"web_select_checkbox_to_continue", "Chcete-li v\u00A0instalaci pokračovat, zaškrtněte políčko."},
+    {"web_cancel_upgrade", "Zrušit aktualizaci"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "Zpracované produkty:";
-    m["web_progress_waiting"] = "Čekání...";
-    m["web_inprogress"] = "Probíhá...";
-    m["web_operations_log"] = "Protokol operací:";
-    m["web_products_installed_success"] = "Všechny operace s\u00A0produkty a součástmi byly úspěšně dokončeny.";
-    m["web_progress_inactivity"] =
-        "Poznámka: Program Tavix Installer se po 30 minutách nečinnosti automaticky ukončí. V\u00A0takovém "
-        "případě budete muset pro pokračování v\u00A0práci instalační program spustit znovu.";
+    {"web_progress_caption", "Zpracované produkty:"},
+    {"web_progress_waiting", "Čekání..."},
+    {"web_inprogress", "Probíhá..."},
+    {"web_operations_log", "Protokol operací:"},
+    {"web_products_installed_success", "Všechny operace s\u00A0produkty a součástmi byly úspěšně dokončeny."},
+    {"web_progress_inactivity",
+     "Poznámka: Program Tavix Installer se po 30 minutách nečinnosti automaticky ukončí. V\u00A0takovém "
+     "případě budete muset pro pokračování v\u00A0práci instalační program spustit znovu."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Chybná odpověď back-endu: chybí kořenový prvek.";
-    m["web_err_pl_responce_wrong_root"] = "Chybná odpověď back-endu: nesprávný kořenový prvek.";
-    m["web_err_pl_responce_no_status"] = "Chybná odpověď back-endu: chybí atribut status.";
-}
+    {"web_err_pl_responce_no_root", "Chybná odpověď back-endu: chybí kořenový prvek."},
+    {"web_err_pl_responce_wrong_root", "Chybná odpověď back-endu: nesprávný kořenový prvek."},
+    {"web_err_pl_responce_no_status", "Chybná odpověď back-endu: chybí atribut status."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_cs_CZ

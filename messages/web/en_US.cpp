@@ -1,219 +1,219 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The English texts of the web wizard. Most go into the pages as HTML, byte for byte;
 // texts the page joins to others keep their blanks at either end.
 namespace catalogue_en_US {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix Installer";
+    {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "All rights reserved.";
-    m["web_omnisetup_using"] = "By using Tavix Installer, you agree to the";
-    m["web_terms_conditions"] = "Terms and Conditions";
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "All rights reserved."},
+    {"web_omnisetup_using", "By using Tavix Installer, you agree to the"},
+    {"web_terms_conditions", "Terms and Conditions"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Install and update Tavix with";
-    m["web_intro2"] = "Tavix Installer";
-    m["web_language"] = "Language";
-    m["web_user_notice"] =
-        "You must log in to the user account in the operating system. The account must be assigned "
-        "the right to install software.";
-    m["web_login"] = "Login name";
-    m["web_password"] = "Password";
-    m["web_submit_user"] = "Log In";
-    m["web_wait_note"] = "Loading your system configuration... It might take several minutes";
-    m["web_bad_login"] =
-        "Unable to log you in. Check whether you entered the right login name and password, and "
-        "that the user account exists in the system.";
+    {"web_intro1", "Install and update Tavix with"},
+    {"web_intro2", "Tavix Installer"},
+    {"web_language", "Language"},
+    {"web_user_notice",
+     "You must log in to the user account in the operating system. The account must be assigned "
+     "the right to install software."},
+    {"web_login", "Login name"},
+    {"web_password", "Password"},
+    {"web_submit_user", "Log In"},
+    {"web_wait_note", "Loading your system configuration... It might take several minutes"},
+    {"web_bad_login",
+     "Unable to log you in. Check whether you entered the right login name and password, and "
+     "that the user account exists in the system."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Install and Update Tavix";
-    m["web_summary_page"] = "Summary";
-    m["web_preferences_page"] = "Updates source and installation settings";
-    m["web_ins_upg_product"] = "Install or Update Product";
-    m["web_ins_upg_product_rem"] = "Install a new product or update an existing one to a new version";
-    m["web_update_components"] = "Update Components";
-    m["web_update_components_rem"] = "Update the components for which there are available updates";
+    {"web_short_intro", "Install and Update Tavix"},
+    {"web_summary_page", "Summary"},
+    {"web_preferences_page", "Updates source and installation settings"},
+    {"web_ins_upg_product", "Install or Update Product"},
+    {"web_ins_upg_product_rem", "Install a new product or update an existing one to a new version"},
+    {"web_update_components", "Update Components"},
+    {"web_update_components_rem", "Update the components for which there are available updates"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Add Components";
-    m["web_add_components_rem"] = "Add components for an installed product";
-    m["web_add_remove_components"] = "Add/Remove Components";
-    m["web_add_remove_components_rem"] = "Add/Remove components for an installed product";
-    m["web_products_summary"] = "Products summary:";
-    m["web_product_version"] = "Version";
-    m["web_product_not_installed"] = "Not installed";
-    m["web_product_upgrade_avail"] = "Latest version available:";
-    m["web_prodversion_details"] = "Details";
-    m["web_product_update_avail"] = "Component updates are available";
-    m["web_product_details"] = "Product description";
+    {"web_add_components", "Add Components"},
+    {"web_add_components_rem", "Add components for an installed product"},
+    {"web_add_remove_components", "Add/Remove Components"},
+    {"web_add_remove_components_rem", "Add/Remove components for an installed product"},
+    {"web_products_summary", "Products summary:"},
+    {"web_product_version", "Version"},
+    {"web_product_not_installed", "Not installed"},
+    {"web_product_upgrade_avail", "Latest version available:"},
+    {"web_prodversion_details", "Details"},
+    {"web_product_update_avail", "Component updates are available"},
+    {"web_product_details", "Product description"},
     // A format: its one field receives the description of the operating system.
-    m["web_releases_no_avail"] =
-        "There are no products for your operating system<br>( %s ) available<br> from the selected "
-        "source.<br><br>You can try <a href=\"preferences.html\">using another source</a>.<br>";
-    m["web_warn_server"] =
-        "The Updates server is not accessible at the moment. Therefore, no information about "
-        "available and already installed products and updates can be shown, and no operations can "
-        "be performed.";
-    m["web_try_reconnect"] = "Try reconnecting";
-    m["web_warn_server_or"] = ", or";
-    m["web_check_settings"] = "check the Updates server settings";
-    m["web_warn_server_end"] = ".";
+    {"web_releases_no_avail",
+     "There are no products for your operating system<br>( %s ) available<br> from the selected "
+     "source.<br><br>You can try <a href=\"preferences.html\">using another source</a>.<br>"},
+    {"web_warn_server",
+     "The Updates server is not accessible at the moment. Therefore, no information about "
+     "available and already installed products and updates can be shown, and no operations can "
+     "be performed."},
+    {"web_try_reconnect", "Try reconnecting"},
+    {"web_warn_server_or", ", or"},
+    {"web_check_settings", "check the Updates server settings"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "Downloading new Tavix Installer version...";
-    m["web_selfupgrade_ready"] = "Tavix Installer was updated.";
-    m["web_selfupgrade_autorefresh1"] =
-        "This page will automatically refresh in a while.<br>If you experience any difficulties, "
-        "follow this ";
-    m["web_selfupgrade_autorefresh2"] = "link";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "Downloading new Tavix Installer version..."},
+    {"web_selfupgrade_ready", "Tavix Installer was updated."},
+    {"web_selfupgrade_autorefresh1",
+     "This page will automatically refresh in a while.<br>If you experience any difficulties, "
+     "follow this "},
+    {"web_selfupgrade_autorefresh2", "link"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Tavix and updates source";
-    m["web_download_from"] = "Download installation files from";
-    m["web_official_server"] = "Official Tavix Updates server";
-    m["web_mirror_server"] = "Mirror server";
-    m["web_local_media"] = "Local media";
-    m["web_field_locked_by_vendor"] = "This field was locked by vendor.";
-    m["web_enable_source_edit_hint"] =
-        "Enable it by removing the SOURCE option from the Tavix Installer configuration file.";
-    m["web_mirror_url"] = "URL to the directory with .inf3 file ";
-    m["web_local_path"] = "Absolute path to the .inf3 file ";
-    m["web_source_change_hint"] =
-        "Changing the installation and updates source is not recommended unless you are doing a "
-        "clean installation or update a product to another version.";
-    m["web_storage_directory"] = "Store installation files in directory";
-    m["web_proxy_using"] = "Connect using a proxy server";
-    m["web_proxy_address"] = "Proxy address and port";
-    m["web_proxy_auth"] = "Require authentication";
-    m["web_installer_settings"] = "Installer settings";
-    m["web_interface_language"] = "Interface language";
-    m["web_required_preferences"] = " - required fields";
-    m["web_save_preferences"] = "Save";
-    m["web_discard_changes"] = "Discard changes";
-    m["web_bad_fields_values"] = "Some fields contain improper values. Please specify proper values.";
+    {"web_product_source", "Tavix and updates source"},
+    {"web_download_from", "Download installation files from"},
+    {"web_official_server", "Official Tavix Updates server"},
+    {"web_mirror_server", "Mirror server"},
+    {"web_local_media", "Local media"},
+    {"web_field_locked_by_vendor", "This field was locked by vendor."},
+    {"web_enable_source_edit_hint",
+     "Enable it by removing the SOURCE option from the Tavix Installer configuration file."},
+    {"web_mirror_url", "URL to the directory with .inf3 file "},
+    {"web_local_path", "Absolute path to the .inf3 file "},
+    {"web_source_change_hint",
+     "Changing the installation and updates source is not recommended unless you are doing a "
+     "clean installation or update a product to another version."},
+    {"web_storage_directory", "Store installation files in directory"},
+    {"web_proxy_using", "Connect using a proxy server"},
+    {"web_proxy_address", "Proxy address and port"},
+    {"web_proxy_auth", "Require authentication"},
+    {"web_installer_settings", "Installer settings"},
+    {"web_interface_language", "Interface language"},
+    {"web_required_preferences", " - required fields"},
+    {"web_save_preferences", "Save"},
+    {"web_discard_changes", "Discard changes"},
+    {"web_bad_fields_values", "Some fields contain improper values. Please specify proper values."},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "Install or Update Tavix";
-    m["web_select_products"] = "Select the products you want to install or update:";
-    m["web_select_installation_types"] = "Select installation types for the products:";
-    m["web_upgrade_to"] = "Update to:";
-    m["web_install_version"] = "Install version:";
-    m["web_installation_type"] = "Installation type:";
-    m["web_preview_components"] = "Preview components selection";
-    m["web_bestwith_intro"] =
-        "The product versions you selected do not work well together. We recommend that you select "
-        "the product versions as follows:";
-    m["web_works_better"] = " works better with ";
-    m["web_instead_of"] = "You have selected: ";
-    m["web_bestwith_outtro"] =
-        "Select other product versions, or click Continue to proceed with the selected product versions.";
-    m["web_customer_feedback"] =
-        "I would like to help Tavix make even better products by sending information about "
-        "installation and update issues, and other issues if such occur.";
-    m["web_products_allready_installed"] =
-        "You already have the latest product versions installed. Installation will not continue.";
-    m["web_continue"] = "Continue";
-    m["web_cancel_installation"] = "Cancel installation";
+    {"web_short_or_intro", "Install or Update Tavix"},
+    {"web_select_products", "Select the products you want to install or update:"},
+    {"web_select_installation_types", "Select installation types for the products:"},
+    {"web_upgrade_to", "Update to:"},
+    {"web_install_version", "Install version:"},
+    {"web_installation_type", "Installation type:"},
+    {"web_preview_components", "Preview components selection"},
+    {"web_bestwith_intro",
+     "The product versions you selected do not work well together. We recommend that you select "
+     "the product versions as follows:"},
+    {"web_works_better", " works better with "},
+    {"web_instead_of", "You have selected: "},
+    {"web_bestwith_outtro",
+     "Select other product versions, or click Continue to proceed with the selected product versions."},
+    {"web_customer_feedback",
+     "I would like to help Tavix make even better products by sending information about "
+     "installation and update issues, and other issues if such occur."},
+    {"web_products_allready_installed",
+     "You already have the latest product versions installed. Installation will not continue."},
+    {"web_continue", "Continue"},
+    {"web_cancel_installation", "Cancel installation"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
-    m["web_iup_cancel_confirm"] = "Product installation was not finished.\\nCancel anyway?";
+    {"web_iup_cancel_confirm", "Product installation was not finished.\\nCancel anyway?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "Update Product Components";
-    m["web_add_components_intro"] = "Add and Remove Product Components";
-    m["web_components_intro"] =
-        "Select the components you want to install or update. Clear the check boxes corresponding "
-        "to the components that you do not want to install or update. If a new product version "
-        "contains alternative components, then the currently used component is marked with an "
-        "asterisk (*).";
-    m["web_components_update"] =
-        "Below is a list of components for which updates are available. Select the components that "
-        "you want to update.";
-    m["web_components_add"] =
-        "Select the components that you want to install or remove. To cancel the installation or "
-        "removal of a component, select its original state.";
-    m["web_install_product_legend1"] = "Status of components: ";
-    m["web_install_product_legend2"] = "installed";
-    m["web_install_product_legend3"] = "updates available";
-    m["web_install_product_legend4"] = "not installed";
-    m["web_components_deps_intro1"] =
-        "Installation of the selected components requires that the following components be also "
-        "installed:";
-    m["web_components_deps_outtro"] =
-        "These components have been selected for installation below. To confirm installation of "
-        "all additional components, click Continue. To cancel installation of components, either "
-        "clear the corresponding check boxes or select corresponding option from the actions list.";
-    m["web_components_deps_remove_intro1"] =
-        "The following components depend on the components you are going to remove or conflict "
-        "with components you are going to install:";
-    m["web_components_deps_remove_outtro"] =
-        "These components have been selected for removal below. To confirm removal of all "
-        "additional components, click Continue. To cancel removal or installation of certain "
-        "components, select the corresponding option from the actions list.";
-    m["web_components_deps_denied_remove_intro"] =
-        "The following components depend on the components you are going to remove or conflict "
-        "with components you are going to install, but cannot be implcitly removed:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Either confirm that you allow removal of these components by selecting the corresponding "
-        "option from the actions list or make sure other components that these depend on aren't "
-        "removed or conflicting ones aren't installed, then click Continue. To abandon components "
-        "removal click Cancel modifying.";
-    m["web_components_deps_conflict_intro"] =
-        "Installation or removal requests for the following components conflict with each other:";
-    m["web_components_deps_conflict_outro"] =
-        "All conflicts should be resolved before proceeding with update. To resolve the conflict, "
-        "deselect one or more of the listed components. More conflicts might be detected after you "
-        "resolve this one and click Continue.";
-    m["web_back"] = "Back";
-    m["web_cancel_updating"] = "Cancel updating";
-    m["web_cancel_modifying"] = "Cancel modifying";
-    m["web_uc_cancel_confirm"] = "The updating of components was not finished.\\nCancel anyway?";
-    m["web_ac_cancel_confirm"] = "The addition or removal of components was not finished.\\nCancel anyway?";
+    {"web_update_components_intro", "Update Product Components"},
+    {"web_add_components_intro", "Add and Remove Product Components"},
+    {"web_components_intro",
+     "Select the components you want to install or update. Clear the check boxes corresponding "
+     "to the components that you do not want to install or update. If a new product version "
+     "contains alternative components, then the currently used component is marked with an "
+     "asterisk (*)."},
+    {"web_components_update",
+     "Below is a list of components for which updates are available. Select the components that "
+     "you want to update."},
+    {"web_components_add",
+     "Select the components that you want to install or remove. To cancel the installation or "
+     "removal of a component, select its original state."},
+    {"web_install_product_legend1", "Status of components: "},
+    {"web_install_product_legend2", "installed"},
+    {"web_install_product_legend3", "updates available"},
+    {"web_install_product_legend4", "not installed"},
+    {"web_components_deps_intro1",
+     "Installation of the selected components requires that the following components be also "
+     "installed:"},
+    {"web_components_deps_outtro",
+     "These components have been selected for installation below. To confirm installation of "
+     "all additional components, click Continue. To cancel installation of components, either "
+     "clear the corresponding check boxes or select corresponding option from the actions list."},
+    {"web_components_deps_remove_intro1",
+     "The following components depend on the components you are going to remove or conflict "
+     "with components you are going to install:"},
+    {"web_components_deps_remove_outtro",
+     "These components have been selected for removal below. To confirm removal of all "
+     "additional components, click Continue. To cancel removal or installation of certain "
+     "components, select the corresponding option from the actions list."},
+    {"web_components_deps_denied_remove_intro",
+     "The following components depend on the components you are going to remove or conflict "
+     "with components you are going to install, but cannot be implcitly removed:"},
+    {"web_components_deps_denied_remove_outro",
+     "Either confirm that you allow removal of these components by selecting the corresponding "
+     "option from the actions list or make sure other components that these depend on aren't "
+     "removed or conflicting ones aren't installed, then click Continue. To abandon components "
+     "removal click Cancel modifying."},
+    {"web_components_deps_conflict_intro",
+     "Installation or removal requests for the following components conflict with each other:"},
+    {"web_components_deps_conflict_outro",
+     "All conflicts should be resolved before proceeding with update. To resolve the conflict, "
+     "deselect one or more of the listed components. More conflicts might be detected after you "
+     "resolve this one and click Continue."},
+    {"web_back", "Back"},
+    {"web_cancel_updating", "Cancel updating"},
+    {"web_cancel_modifying", "Cancel modifying"},
+    {"web_uc_cancel_confirm", "The updating of components was not finished.\\nCancel anyway?"},
+    {"web_ac_cancel_confirm", "The addition or removal of components was not finished.\\nCancel anyway?"},
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script: an apostrophe only as \' and a line
     // break only as the two characters \n.
-    m["web_show_only_installed"] = "Show only not installed components";
-    m["web_components_to_be_installed"] = "install";
-    m["web_components_to_be_removed"] = "remove";
-    m["web_components_dropdown_to_install"] = "Install";
-    m["web_components_dropdown_delete"] = "Remove";
-    m["web_components_dropdown_leave_installed"] = "Leave It Installed";
-    m["web_components_dropdown_do_not_install"] = "Do Not Install";
-    m["web_components_uninstall_not_supported"] = "Cannot be removed";
-    m["web_components_group_hint_selected"] = "(#{selected} of #{total} selected)";
+    {"web_show_only_installed", "Show only not installed components"},
+    {"web_components_to_be_installed", "install"},
+    {"web_components_to_be_removed", "remove"},
+    {"web_components_dropdown_to_install", "Install"},
+    {"web_components_dropdown_delete", "Remove"},
+    {"web_components_dropdown_leave_installed", "Leave It Installed"},
+    {"web_components_dropdown_do_not_install", "Do Not Install"},
+    {"web_components_uninstall_not_supported", "Cannot be removed"},
+    {"web_components_group_hint_selected", "(#{selected} of #{total} selected)"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "Some components selected for installation or upgrade require that you specify certain "
-        "parameters. All fields are required.";
-    m["web_params_note"] = "All fields are required";
-    m["web_install_cancel_confirm"] = "Product installation was not finished.\\nCancel anyway?";
-    m["web_err_pl_responce_no_prodname"] = "Bad response from backend: product name is missing.";
+    {"web_components_params",
+     "Some components selected for installation or upgrade require that you specify certain "
+     "parameters. All fields are required."},
+    {"web_params_note", "All fields are required"},
+    {"web_install_cancel_confirm", "Product installation was not finished.\\nCancel anyway?"},
+    {"web_err_pl_responce_no_prodname", "Bad response from backend: product name is missing."},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] =
-        "I confirm that I want to continue, regardless of the issues found.";
-    m["web_select_checkbox_to_continue"] = "Select the checkbox to continue the installation.";
-    m["web_cancel_upgrade"] = "Cancel update";
+    {"web_confirm_continue_setup_ignore_issues", "I confirm that I want to continue, regardless of the issues found."},
+    {"web_select_checkbox_to_continue", "Select the checkbox to continue the installation."},
+    {"web_cancel_upgrade", "Cancel update"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "Processed products:";
-    m["web_progress_waiting"] = "Waiting...";
-    m["web_inprogress"] = "In progress...";
-    m["web_operations_log"] = "Operations log:";
-    m["web_products_installed_success"] =
-        "All operations with products and components have been successfully completed.";
-    m["web_progress_inactivity"] =
-        "Note: Tavix Installer closes automatically after 30 minutes of inactivity. In such a "
-        "case, to continue working with Installer, you will need to start the Installer again.";
+    {"web_progress_caption", "Processed products:"},
+    {"web_progress_waiting", "Waiting..."},
+    {"web_inprogress", "In progress..."},
+    {"web_operations_log", "Operations log:"},
+    {"web_products_installed_success", "All operations with products and components have been successfully completed."},
+    {"web_progress_inactivity",
+     "Note: Tavix Installer closes automatically after 30 minutes of inactivity. In such a "
+     "case, to continue working with Installer, you will need to start the Installer again."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Bad response from backend: no root element.";
-    m["web_err_pl_responce_wrong_root"] = "Bad response from backend: wrong root element.";
-    m["web_err_pl_responce_no_status"] = "Bad response from backend: the status attribute is missing.";
-}
+    {"web_err_pl_responce_no_root", "Bad response from backend: no root element."},
+    {"web_err_pl_responce_wrong_root", "Bad response from backend: wrong root element."},
+    {"web_err_pl_responce_no_status", "Bad response from backend: the status attribute is missing."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_en_US

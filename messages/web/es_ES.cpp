@@ -1,229 +1,229 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Spanish texts of the web wizard, laid over the English ones under "es_ES.UTF-8".
 // They go into the pages where the English ones go: pieces joined by the page keep
 // their blanks at either end. The user is addressed formally; buttons are named by
 // their labels without quotation marks. The installer keeps its name "Tavix Installer".
 namespace catalogue_es_ES {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix Installer";
+    {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "Todos los derechos reservados.";
-    m["web_omnisetup_using"] = "Al usar Tavix Installer, usted acepta los";
-    m["web_terms_conditions"] = "Términos y condiciones";
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "Todos los derechos reservados."},
+    {"web_omnisetup_using", "Al usar Tavix Installer, usted acepta los"},
+    {"web_terms_conditions", "Términos y condiciones"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Instale y actualice Tavix con";
-    m["web_intro2"] = "Tavix Installer";
-    m["web_language"] = "Idioma";
-    m["web_user_notice"] =
-        "Debe iniciar sesión con la cuenta de usuario del sistema operativo. La cuenta debe tener "
-        "el derecho de instalar software.";
-    m["web_login"] = "Nombre de usuario";
-    m["web_password"] = "Contraseña";
-    m["web_submit_user"] = "Iniciar Sesión";
-    m["web_wait_note"] = "Cargando la configuración de su sistema... Puede tardar varios minutos";
-    m["web_bad_login"] =
-        "No se pudo iniciar la sesión. Compruebe que ha introducido el nombre de usuario y la "
-        "contraseña correctos y que la cuenta de usuario existe en el sistema.";
+    {"web_intro1", "Instale y actualice Tavix con"},
+    {"web_intro2", "Tavix Installer"},
+    {"web_language", "Idioma"},
+    {"web_user_notice",
+     "Debe iniciar sesión con la cuenta de usuario del sistema operativo. La cuenta debe tener "
+     "el derecho de instalar software."},
+    {"web_login", "Nombre de usuario"},
+    {"web_password", "Contraseña"},
+    {"web_submit_user", "Iniciar Sesión"},
+    {"web_wait_note", "Cargando la configuración de su sistema... Puede tardar varios minutos"},
+    {"web_bad_login",
+     "No se pudo iniciar la sesión. Compruebe que ha introducido el nombre de usuario y la "
+     "contraseña correctos y que la cuenta de usuario existe en el sistema."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Instalar y actualizar Tavix";
-    m["web_summary_page"] = "Resumen";
-    m["web_preferences_page"] = "Origen de las actualizaciones y configuración de la instalación";
-    m["web_ins_upg_product"] = "Instalar o actualizar un producto";
-    m["web_ins_upg_product_rem"] = "Instale un producto nuevo o actualice uno existente a una versión nueva";
-    m["web_update_components"] = "Actualización de componentes";
-    m["web_update_components_rem"] = "Actualice los componentes para los que hay actualizaciones disponibles";
+    {"web_short_intro", "Instalar y actualizar Tavix"},
+    {"web_summary_page", "Resumen"},
+    {"web_preferences_page", "Origen de las actualizaciones y configuración de la instalación"},
+    {"web_ins_upg_product", "Instalar o actualizar un producto"},
+    {"web_ins_upg_product_rem", "Instale un producto nuevo o actualice uno existente a una versión nueva"},
+    {"web_update_components", "Actualización de componentes"},
+    {"web_update_components_rem", "Actualice los componentes para los que hay actualizaciones disponibles"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Añadir Componentes";
-    m["web_add_components_rem"] = "Añada componentes a un producto instalado";
-    m["web_add_remove_components"] = "Añadir/Eliminar Componentes";
-    m["web_add_remove_components_rem"] = "Añada o elimine componentes de un producto instalado";
-    m["web_products_summary"] = "Resumen de productos:";
-    m["web_product_version"] = "Versión";
-    m["web_product_not_installed"] = "No instalado";
-    m["web_product_upgrade_avail"] = "Versión más reciente disponible:";
-    m["web_prodversion_details"] = "Detalles";
-    m["web_product_update_avail"] = "Hay actualizaciones de componentes disponibles";
-    m["web_product_details"] = "Descripción del producto";
+    {"web_add_components", "Añadir Componentes"},
+    {"web_add_components_rem", "Añada componentes a un producto instalado"},
+    {"web_add_remove_components", "Añadir/Eliminar Componentes"},
+    {"web_add_remove_components_rem", "Añada o elimine componentes de un producto instalado"},
+    {"web_products_summary", "Resumen de productos:"},
+    {"web_product_version", "Versión"},
+    {"web_product_not_installed", "No instalado"},
+    {"web_product_upgrade_avail", "Versión más reciente disponible:"},
+    {"web_prodversion_details", "Detalles"},
+    {"web_product_update_avail", "Hay actualizaciones de componentes disponibles"},
+    {"web_product_details", "Descripción del producto"},
     // A format: its one field receives the description of the operating system.
-    m["web_releases_no_avail"] =
-        "No hay productos disponibles para su sistema operativo<br>( %s )<br> en el origen "
-        "seleccionado.<br><br>Puede probar a <a href=\"preferences.html\">usar otro origen</a>.<br>";
-    m["web_warn_server"] =
-        "En este momento no se puede acceder al servidor de actualizaciones. Por lo tanto, no se puede "
-        "mostrar información sobre los productos y actualizaciones disponibles y ya instalados, ni se "
-        "puede realizar ninguna operación.";
-    m["web_try_reconnect"] = "Intente volver a conectarse";
-    m["web_warn_server_or"] = ", o";
-    m["web_check_settings"] = "compruebe la configuración del servidor de actualizaciones";
-    m["web_warn_server_end"] = ".";
+    {"web_releases_no_avail",
+     "No hay productos disponibles para su sistema operativo<br>( %s )<br> en el origen "
+     "seleccionado.<br><br>Puede probar a <a href=\"preferences.html\">usar otro origen</a>.<br>"},
+    {"web_warn_server",
+     "En este momento no se puede acceder al servidor de actualizaciones. Por lo tanto, no se puede "
+     "mostrar información sobre los productos y actualizaciones disponibles y ya instalados, ni se "
+     "puede realizar ninguna operación."},
+    {"web_try_reconnect", "Intente volver a conectarse"},
+    {"web_warn_server_or", ", o"},
+    {"web_check_settings", "compruebe la configuración del servidor de actualizaciones"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "Descargando la nueva versión de Tavix Installer...";
-    m["web_selfupgrade_ready"] = "Tavix Installer se ha actualizado.";
+    {"web_selfupgrade_prepare", "Descargando la nueva versión de Tavix Installer..."},
+    {"web_selfupgrade_ready", "Tavix Installer se ha actualizado."},
     // Ends with the blank that separates the last word from the link text.
-    m["web_selfupgrade_autorefresh1"] =
-        "Esta página se actualizará automáticamente en unos instantes.<br>Si tiene algún problema, "
-        "siga este ";
-    m["web_selfupgrade_autorefresh2"] = "enlace";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_autorefresh1",
+     "Esta página se actualizará automáticamente en unos instantes.<br>Si tiene algún problema, "
+     "siga este "},
+    {"web_selfupgrade_autorefresh2", "enlace"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Origen de Tavix y de las actualizaciones";
-    m["web_download_from"] = "Descargar los archivos de instalación desde";
-    m["web_official_server"] = "Servidor oficial de actualizaciones de Tavix";
-    m["web_mirror_server"] = "Servidor mirror";
-    m["web_local_media"] = "Soporte local";
-    m["web_field_locked_by_vendor"] = "El proveedor ha bloqueado este campo.";
-    m["web_enable_source_edit_hint"] =
-        "Para habilitarlo, elimine la opción SOURCE del archivo de configuración de Tavix Installer.";
-    m["web_mirror_url"] = "URL del directorio con el archivo .inf3 ";
-    m["web_local_path"] = "Ruta absoluta al archivo .inf3 ";
-    m["web_source_change_hint"] =
-        "No se recomienda cambiar el origen de instalación y de actualizaciones, a menos que vaya a "
-        "realizar una instalación limpia o a actualizar un producto a otra versión.";
-    m["web_storage_directory"] = "Guardar los archivos de instalación en el directorio";
-    m["web_proxy_using"] = "Conectarse mediante un servidor proxy";
-    m["web_proxy_address"] = "Dirección y puerto del proxy";
-    m["web_proxy_auth"] = "Requerir autenticación";
-    m["web_installer_settings"] = "Configuración del Installer";
-    m["web_interface_language"] = "Idioma de la interfaz";
-    m["web_required_preferences"] = " - campos obligatorios";
-    m["web_save_preferences"] = "Guardar";
-    m["web_discard_changes"] = "Descartar los cambios";
-    m["web_bad_fields_values"] = "Algunos campos contienen valores incorrectos. Indique valores correctos.";
+    {"web_product_source", "Origen de Tavix y de las actualizaciones"},
+    {"web_download_from", "Descargar los archivos de instalación desde"},
+    {"web_official_server", "Servidor oficial de actualizaciones de Tavix"},
+    {"web_mirror_server", "Servidor mirror"},
+    {"web_local_media", "Soporte local"},
+    {"web_field_locked_by_vendor", "El proveedor ha bloqueado este campo."},
+    {"web_enable_source_edit_hint",
+     "Para habilitarlo, elimine la opción SOURCE del archivo de configuración de Tavix Installer."},
+    {"web_mirror_url", "URL del directorio con el archivo .inf3 "},
+    {"web_local_path", "Ruta absoluta al archivo .inf3 "},
+    {"web_source_change_hint",
+     "No se recomienda cambiar el origen de instalación y de actualizaciones, a menos que vaya a "
+     "realizar una instalación limpia o a actualizar un producto a otra versión."},
+    {"web_storage_directory", "Guardar los archivos de instalación en el directorio"},
+    {"web_proxy_using", "Conectarse mediante un servidor proxy"},
+    {"web_proxy_address", "Dirección y puerto del proxy"},
+    {"web_proxy_auth", "Requerir autenticación"},
+    {"web_installer_settings", "Configuración del Installer"},
+    {"web_interface_language", "Idioma de la interfaz"},
+    {"web_required_preferences", " - campos obligatorios"},
+    {"web_save_preferences", "Guardar"},
+    {"web_discard_changes", "Descartar los cambios"},
+    {"web_bad_fields_values", "Algunos campos contienen valores incorrectos. Indique valores correctos."},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "Instalar o actualizar Tavix";
-    m["web_select_products"] = "Seleccione los productos que desea instalar o actualizar:";
-    m["web_select_installation_types"] = "Seleccione los tipos de instalación de los productos:";
-    m["web_upgrade_to"] = "Actualizar a:";
-    m["web_install_version"] = "Instalar la versión:";
-    m["web_installation_type"] = "Tipo de instalación:";
-    m["web_preview_components"] = "Vista previa de la selección de componentes";
-    m["web_bestwith_intro"] =
-        "Las versiones del producto que ha seleccionado no funcionan bien juntas. Le recomendamos que "
-        "seleccione las versiones del producto de la siguiente forma:";
-    m["web_works_better"] = " funciona mejor con ";
-    m["web_instead_of"] = "Ha seleccionado: ";
-    m["web_bestwith_outtro"] =
-        "Seleccione otras versiones del producto o haga clic en Continuar para seguir con las versiones "
-        "del producto seleccionadas.";
-    m["web_customer_feedback"] =
-        "Deseo ayudar a Tavix a mejorar aún más sus productos enviando información sobre los problemas "
-        "de instalación y actualización, y sobre otros problemas si se producen.";
-    m["web_products_allready_installed"] =
-        "Ya tiene instaladas las versiones más recientes de los productos. La instalación no continuará.";
-    m["web_continue"] = "Continuar";
-    m["web_cancel_installation"] = "Cancelar la instalación";
+    {"web_short_or_intro", "Instalar o actualizar Tavix"},
+    {"web_select_products", "Seleccione los productos que desea instalar o actualizar:"},
+    {"web_select_installation_types", "Seleccione los tipos de instalación de los productos:"},
+    {"web_upgrade_to", "Actualizar a:"},
+    {"web_install_version", "Instalar la versión:"},
+    {"web_installation_type", "Tipo de instalación:"},
+    {"web_preview_components", "Vista previa de la selección de componentes"},
+    {"web_bestwith_intro",
+     "Las versiones del producto que ha seleccionado no funcionan bien juntas. Le recomendamos que "
+     "seleccione las versiones del producto de la siguiente forma:"},
+    {"web_works_better", " funciona mejor con "},
+    {"web_instead_of", "Ha seleccionado: "},
+    {"web_bestwith_outtro",
+     "Seleccione otras versiones del producto o haga clic en Continuar para seguir con las versiones "
+     "del producto seleccionadas."},
+    {"web_customer_feedback",
+     "Deseo ayudar a Tavix a mejorar aún más sus productos enviando información sobre los problemas "
+     "de instalación y actualización, y sobre otros problemas si se producen."},
+    {"web_products_allready_installed",
+     "Ya tiene instaladas las versiones más recientes de los productos. La instalación no continuará."},
+    {"web_continue", "Continuar"},
+    {"web_cancel_installation", "Cancelar la instalación"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
-    m["web_iup_cancel_confirm"] = "La instalación del producto no ha finalizado.\\n¿Desea cancelarla de todos modos?";
+    {"web_iup_cancel_confirm", "La instalación del producto no ha finalizado.\\n¿Desea cancelarla de todos modos?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "Actualizar los componentes del producto";
-    m["web_add_components_intro"] = "Añadir y eliminar componentes del producto";
-    m["web_components_intro"] =
-        "Seleccione los componentes que desea instalar o actualizar. Desmarque las casillas de los "
-        "componentes que no desea instalar ni actualizar. Si una nueva versión del producto contiene "
-        "componentes alternativos, el componente que se usa actualmente aparece marcado con un "
-        "asterisco (*).";
-    m["web_components_update"] =
-        "A continuación se muestra una lista de los componentes para los que hay actualizaciones "
-        "disponibles. Seleccione los componentes que desea actualizar.";
-    m["web_components_add"] =
-        "Seleccione los componentes que desea instalar o eliminar. Para cancelar la instalación o "
-        "eliminación de un componente, seleccione su estado original.";
-    m["web_install_product_legend1"] = "Estado de los componentes: ";
-    m["web_install_product_legend2"] = "instalado";
-    m["web_install_product_legend3"] = "actualizaciones disponibles";
-    m["web_install_product_legend4"] = "no instalado";
-    m["web_components_deps_intro1"] =
-        "La instalación de los componentes seleccionados requiere que también se instalen los "
-        "siguientes componentes:";
-    m["web_components_deps_outtro"] =
-        "Estos componentes se han seleccionado para su instalación a continuación. Para confirmar la "
-        "instalación de todos los componentes adicionales, haga clic en Continuar. Para cancelar la "
-        "instalación de componentes, desmarque las casillas correspondientes o seleccione la opción "
-        "correspondiente en la lista de acciones.";
-    m["web_components_deps_remove_intro1"] =
-        "Los siguientes componentes dependen de los componentes que va a eliminar o entran en conflicto "
-        "con los componentes que va a instalar:";
-    m["web_components_deps_remove_outtro"] =
-        "Estos componentes se han seleccionado para su eliminación a continuación. Para confirmar la "
-        "eliminación de todos los componentes adicionales, haga clic en Continuar. Para cancelar la "
-        "eliminación o instalación de determinados componentes, seleccione la opción correspondiente en "
-        "la lista de acciones.";
-    m["web_components_deps_denied_remove_intro"] =
-        "Los siguientes componentes dependen de los componentes que va a eliminar o entran en conflicto "
-        "con los componentes que va a instalar, pero no pueden eliminarse implícitamente:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Confirme que permite eliminar estos componentes seleccionando la opción correspondiente en la "
-        "lista de acciones, o asegúrese de que no se eliminen otros componentes de los que estos "
-        "dependen ni se instalen componentes en conflicto con ellos; después, haga clic en Continuar. "
-        "Para abandonar la eliminación de componentes, haga clic en Cancelar la modificación.";
-    m["web_components_deps_conflict_intro"] =
-        "Las solicitudes de instalación o eliminación de los siguientes componentes están en conflicto "
-        "entre sí:";
-    m["web_components_deps_conflict_outro"] =
-        "Debe resolver todos los conflictos antes de continuar con la actualización. Para resolver el "
-        "conflicto, deseleccione uno o varios de los componentes de la lista. Es posible que se "
-        "detecten más conflictos después de resolver este y hacer clic en Continuar.";
-    m["web_back"] = "Atrás";
-    m["web_cancel_updating"] = "Cancelar la actualización";
-    m["web_cancel_modifying"] = "Cancelar la modificación";
-    m["web_uc_cancel_confirm"] =
-        "La actualización de los componentes no ha finalizado.\\n¿Desea cancelarla de todos modos?";
-    m["web_ac_cancel_confirm"] =
-        "La adición o eliminación de componentes no ha finalizado.\\n¿Desea cancelarla de todos modos?";
+    {"web_update_components_intro", "Actualizar los componentes del producto"},
+    {"web_add_components_intro", "Añadir y eliminar componentes del producto"},
+    {"web_components_intro",
+     "Seleccione los componentes que desea instalar o actualizar. Desmarque las casillas de los "
+     "componentes que no desea instalar ni actualizar. Si una nueva versión del producto contiene "
+     "componentes alternativos, el componente que se usa actualmente aparece marcado con un "
+     "asterisco (*)."},
+    {"web_components_update",
+     "A continuación se muestra una lista de los componentes para los que hay actualizaciones "
+     "disponibles. Seleccione los componentes que desea actualizar."},
+    {"web_components_add",
+     "Seleccione los componentes que desea instalar o eliminar. Para cancelar la instalación o "
+     "eliminación de un componente, seleccione su estado original."},
+    {"web_install_product_legend1", "Estado de los componentes: "},
+    {"web_install_product_legend2", "instalado"},
+    {"web_install_product_legend3", "actualizaciones disponibles"},
+    {"web_install_product_legend4", "no instalado"},
+    {"web_components_deps_intro1",
+     "La instalación de los componentes seleccionados requiere que también se instalen los "
+     "siguientes componentes:"},
+    {"web_components_deps_outtro",
+     "Estos componentes se han seleccionado para su instalación a continuación. Para confirmar la "
+     "instalación de todos los componentes adicionales, haga clic en Continuar. Para cancelar la "
+     "instalación de componentes, desmarque las casillas correspondientes o seleccione la opción "
+     "correspondiente en la lista de acciones."},
+    {"web_components_deps_remove_intro1",
+     "Los siguientes componentes dependen de los componentes que va a eliminar o entran en conflicto "
+     "con los componentes que va a instalar:"},
+    {"web_components_deps_remove_outtro",
+     "Estos componentes se han seleccionado para su eliminación a continuación. Para confirmar la "
+     "eliminación de todos los componentes adicionales, haga clic en Continuar. Para cancelar la "
+     "eliminación o instalación de determinados componentes, seleccione la opción correspondiente en "
+     "la lista de acciones."},
+    {"web_components_deps_denied_remove_intro",
+     "Los siguientes componentes dependen de los componentes que va a eliminar o entran en conflicto "
+     "con los componentes que va a instalar, pero no pueden eliminarse implícitamente:"},
+    {"web_components_deps_denied_remove_outro",
+     "Confirme que permite eliminar estos componentes seleccionando la opción correspondiente en la "
+     "lista de acciones, o asegúrese de que no se eliminen otros componentes de los que estos "
+     "dependen ni se instalen componentes en conflicto con ellos; después, haga clic en Continuar. "
+     "Para abandonar la eliminación de componentes, haga clic en Cancelar la modificación."},
+    {"web_components_deps_conflict_intro",
+     "Las solicitudes de instalación o eliminación de los siguientes componentes están en conflicto "
+     "entre sí:"},
+    {"web_components_deps_conflict_outro",
+     "Debe resolver todos los conflictos antes de continuar con la actualización. Para resolver el "
+     "conflicto, deseleccione uno o varios de los componentes de la lista. Es posible que se "
+     "detecten más conflictos después de resolver este y hacer clic en Continuar."},
+    {"web_back", "Atrás"},
+    {"web_cancel_updating", "Cancelar la actualización"},
+    {"web_cancel_modifying", "Cancelar la modificación"},
+    {"web_uc_cancel_confirm",
+     "La actualización de los componentes no ha finalizado.\\n¿Desea cancelarla de todos modos?"},
+    {"web_ac_cancel_confirm",
+     "La adición o eliminación de componentes no ha finalizado.\\n¿Desea cancelarla de todos modos?"},
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script: an apostrophe only as \' and a line
     // break only as the two characters \n.
-    m["web_show_only_installed"] = "Mostrar solo los componentes no instalados";
-    m["web_components_to_be_installed"] = "instalar";
-    m["web_components_to_be_removed"] = "eliminar";
-    m["web_components_dropdown_to_install"] = "Instalar";
-    m["web_components_dropdown_delete"] = "Eliminar";
-    m["web_components_dropdown_leave_installed"] = "Dejarlo instalado";
-    m["web_components_dropdown_do_not_install"] = "No instalar";
-    m["web_components_uninstall_not_supported"] = "No se puede eliminar";
-    m["web_components_group_hint_selected"] = "(#{selected} de #{total} seleccionados)";
+    {"web_show_only_installed", "Mostrar solo los componentes no instalados"},
+    {"web_components_to_be_installed", "instalar"},
+    {"web_components_to_be_removed", "eliminar"},
+    {"web_components_dropdown_to_install", "Instalar"},
+    {"web_components_dropdown_delete", "Eliminar"},
+    {"web_components_dropdown_leave_installed", "Dejarlo instalado"},
+    {"web_components_dropdown_do_not_install", "No instalar"},
+    {"web_components_uninstall_not_supported", "No se puede eliminar"},
+    {"web_components_group_hint_selected", "(#{selected} de #{total} seleccionados)"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "Algunos componentes seleccionados para su instalación o actualización requieren que indique "
-        "determinados parámetros. Todos los campos son obligatorios.";
-    m["web_params_note"] = "Todos los campos son obligatorios";
-    m["web_install_cancel_confirm"] =
-        "La instalación del producto no ha finalizado.\\n¿Desea cancelarla de todos modos?";
-    m["web_err_pl_responce_no_prodname"] = "Respuesta incorrecta del backend: falta el nombre del producto.";
+    {"web_components_params",
+     "Algunos componentes seleccionados para su instalación o actualización requieren que indique "
+     "determinados parámetros. Todos los campos son obligatorios."},
+    {"web_params_note", "Todos los campos son obligatorios"},
+    {"web_install_cancel_confirm", "La instalación del producto no ha finalizado.\\n¿Desea cancelarla de todos modos?"},
+    {"web_err_pl_responce_no_prodname", "Respuesta incorrecta del backend: falta el nombre del producto."},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] =
-        "Confirmo que deseo continuar a pesar de los problemas encontrados.";
-    m["web_select_checkbox_to_continue"] = "Marque la casilla para continuar con la instalación.";
-    m["web_cancel_upgrade"] = "Cancelar la actualización";
+    {"web_confirm_continue_setup_ignore_issues", "Confirmo que deseo continuar a pesar de los problemas encontrados."},
+    {"web_select_checkbox_to_continue", "Marque la casilla para continuar con la instalación."},
+    {"web_cancel_upgrade", "Cancelar la actualización"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "Productos procesados:";
-    m["web_progress_waiting"] = "En espera...";
-    m["web_inprogress"] = "En curso...";
-    m["web_operations_log"] = "Registro de operaciones:";
-    m["web_products_installed_success"] =
-        "Todas las operaciones con productos y componentes se han completado correctamente.";
-    m["web_progress_inactivity"] =
-        "Nota: Tavix Installer se cierra automáticamente tras 30 minutos de inactividad. En ese caso, "
-        "para seguir trabajando con el Installer, deberá volver a iniciar el Installer.";
+    {"web_progress_caption", "Productos procesados:"},
+    {"web_progress_waiting", "En espera..."},
+    {"web_inprogress", "En curso..."},
+    {"web_operations_log", "Registro de operaciones:"},
+    {"web_products_installed_success",
+     "Todas las operaciones con productos y componentes se han completado correctamente."},
+    {"web_progress_inactivity",
+     "Nota: Tavix Installer se cierra automáticamente tras 30 minutos de inactividad. En ese caso, "
+     "para seguir trabajando con el Installer, deberá volver a iniciar el Installer."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Respuesta incorrecta del backend: no hay elemento raíz.";
-    m["web_err_pl_responce_wrong_root"] = "Respuesta incorrecta del backend: elemento raíz incorrecto.";
-    m["web_err_pl_responce_no_status"] = "Respuesta incorrecta del backend: falta el atributo de estado.";
-}
+    {"web_err_pl_responce_no_root", "Respuesta incorrecta del backend: no hay elemento raíz."},
+    {"web_err_pl_responce_wrong_root", "Respuesta incorrecta del backend: elemento raíz incorrecto."},
+    {"web_err_pl_responce_no_status", "Respuesta incorrecta del backend: falta el atributo de estado."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_es_ES

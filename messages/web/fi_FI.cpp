@@ -1,215 +1,217 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Finnish texts of the web wizard, laid over the English ones under "fi_FI.UTF-8".
 // The user is addressed in the singular; buttons are named by their labels without
 // quotation marks ("napsauta Jatka"). The installer keeps its name and takes a Finnish
 // noun after a hyphen in running text ("Tavix Installer -ohjelma").
 namespace catalogue_fi_FI {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix Installer";
+    {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "Kaikki oikeudet pidätetään.";
-    m["web_omnisetup_using"] = "Käyttämällä Tavix Installer -ohjelmaa hyväksyt";
-    m["web_terms_conditions"] = "käyttöehdot";
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "Kaikki oikeudet pidätetään."},
+    {"web_omnisetup_using", "Käyttämällä Tavix Installer -ohjelmaa hyväksyt"},
+    {"web_terms_conditions", "käyttöehdot"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Asenna ja päivitä Tavix ohjelmalla";
-    m["web_intro2"] = "Tavix Installer";
-    m["web_language"] = "Kieli";
-    m["web_user_notice"] =
-        "Sinun on kirjauduttava käyttöjärjestelmän käyttäjätilille. Tilillä on oltava oikeus asentaa "
-        "ohjelmistoja.";
-    m["web_login"] = "Kirjautumisnimi";
-    m["web_password"] = "Salasana";
-    m["web_submit_user"] = "Kirjaudu sisään";
-    m["web_wait_note"] = "Ladataan järjestelmän määrityksiä... Tämä voi kestää useita minuutteja";
-    m["web_bad_login"] =
-        "Kirjautuminen ei onnistunut. Tarkista, että annoit oikean kirjautumisnimen ja salasanan ja että "
-        "käyttäjätili on olemassa järjestelmässä.";
+    {"web_intro1", "Asenna ja päivitä Tavix ohjelmalla"},
+    {"web_intro2", "Tavix Installer"},
+    {"web_language", "Kieli"},
+    {"web_user_notice",
+     "Sinun on kirjauduttava käyttöjärjestelmän käyttäjätilille. Tilillä on oltava oikeus asentaa "
+     "ohjelmistoja."},
+    {"web_login", "Kirjautumisnimi"},
+    {"web_password", "Salasana"},
+    {"web_submit_user", "Kirjaudu sisään"},
+    {"web_wait_note", "Ladataan järjestelmän määrityksiä... Tämä voi kestää useita minuutteja"},
+    {"web_bad_login",
+     "Kirjautuminen ei onnistunut. Tarkista, että annoit oikean kirjautumisnimen ja salasanan ja että "
+     "käyttäjätili on olemassa järjestelmässä."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Asenna ja päivitä Tavix";
-    m["web_summary_page"] = "Yhteenveto";
-    m["web_preferences_page"] = "Päivityslähde ja asennusasetukset";
-    m["web_ins_upg_product"] = "Asenna tai päivitä tuote";
-    m["web_ins_upg_product_rem"] = "Asenna uusi tuote tai päivitä olemassa oleva tuote uuteen versioon";
-    m["web_update_components"] = "Päivitä komponentit";
-    m["web_update_components_rem"] = "Päivitä komponentit, joille on saatavana päivityksiä";
+    {"web_short_intro", "Asenna ja päivitä Tavix"},
+    {"web_summary_page", "Yhteenveto"},
+    {"web_preferences_page", "Päivityslähde ja asennusasetukset"},
+    {"web_ins_upg_product", "Asenna tai päivitä tuote"},
+    {"web_ins_upg_product_rem", "Asenna uusi tuote tai päivitä olemassa oleva tuote uuteen versioon"},
+    {"web_update_components", "Päivitä komponentit"},
+    {"web_update_components_rem", "Päivitä komponentit, joille on saatavana päivityksiä"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Lisää komponentteja";
-    m["web_add_components_rem"] = "Lisää komponentteja asennettuun tuotteeseen";
-    m["web_add_remove_components"] = "Lisää tai poista komponentteja";
-    m["web_add_remove_components_rem"] = "Lisää tai poista asennetun tuotteen komponentteja";
-    m["web_products_summary"] = "Tuotteiden yhteenveto:";
-    m["web_product_version"] = "Versio";
-    m["web_product_not_installed"] = "Ei asennettu";
-    m["web_product_upgrade_avail"] = "Uusin saatavana oleva versio:";
-    m["web_prodversion_details"] = "Tiedot";
-    m["web_product_update_avail"] = "Komponenttien päivityksiä on saatavana";
-    m["web_product_details"] = "Tuotteen kuvaus";
+    {"web_add_components", "Lisää komponentteja"},
+    {"web_add_components_rem", "Lisää komponentteja asennettuun tuotteeseen"},
+    {"web_add_remove_components", "Lisää tai poista komponentteja"},
+    {"web_add_remove_components_rem", "Lisää tai poista asennetun tuotteen komponentteja"},
+    {"web_products_summary", "Tuotteiden yhteenveto:"},
+    {"web_product_version", "Versio"},
+    {"web_product_not_installed", "Ei asennettu"},
+    {"web_product_upgrade_avail", "Uusin saatavana oleva versio:"},
+    {"web_prodversion_details", "Tiedot"},
+    {"web_product_update_avail", "Komponenttien päivityksiä on saatavana"},
+    {"web_product_details", "Tuotteen kuvaus"},
     // A format: its one field receives the description of the operating system.
-    m["web_releases_no_avail"] =
-        "Käyttöjärjestelmällesi<br>( %s ) ei ole saatavana<br> tuotteita valitusta lähteestä.<br><br>Voit "
-        "kokeilla <a href=\"preferences.html\">toista lähdettä</a>.<br>";
-    m["web_warn_server"] =
-        "Päivityspalvelimeen ei saada tällä hetkellä yhteyttä. Siksi saatavana olevista ja jo asennetuista "
-        "tuotteista ja päivityksistä ei voida näyttää tietoja eikä mitään toimintoja voida suorittaa.";
-    m["web_try_reconnect"] = "Yritä muodostaa yhteys uudelleen";
-    m["web_warn_server_or"] = ", tai";
-    m["web_check_settings"] = "tarkista päivityspalvelimen asetukset";
-    m["web_warn_server_end"] = ".";
+    {"web_releases_no_avail",
+     "Käyttöjärjestelmällesi<br>( %s ) ei ole saatavana<br> tuotteita valitusta lähteestä.<br><br>Voit "
+     "kokeilla <a href=\"preferences.html\">toista lähdettä</a>.<br>"},
+    {"web_warn_server",
+     "Päivityspalvelimeen ei saada tällä hetkellä yhteyttä. Siksi saatavana olevista ja jo asennetuista "
+     "tuotteista ja päivityksistä ei voida näyttää tietoja eikä mitään toimintoja voida suorittaa."},
+    {"web_try_reconnect", "Yritä muodostaa yhteys uudelleen"},
+    {"web_warn_server_or", ", tai"},
+    {"web_check_settings", "tarkista päivityspalvelimen asetukset"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "Ladataan Tavix Installer -ohjelman uutta versiota...";
-    m["web_selfupgrade_ready"] = "Tavix Installer -ohjelma päivitettiin.";
-    m["web_selfupgrade_autorefresh1"] =
-        "Tämä sivu päivittyy automaattisesti hetken kuluttua.<br>Jos sinulla on ongelmia, käytä tätä ";
-    m["web_selfupgrade_autorefresh2"] = "linkkiä";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "Ladataan Tavix Installer -ohjelman uutta versiota..."},
+    {"web_selfupgrade_ready", "Tavix Installer -ohjelma päivitettiin."},
+    {"web_selfupgrade_autorefresh1",
+     "Tämä sivu päivittyy automaattisesti hetken kuluttua.<br>Jos sinulla on ongelmia, käytä tätä "},
+    {"web_selfupgrade_autorefresh2", "linkkiä"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Tavixin ja päivitysten lähde";
-    m["web_download_from"] = "Lataa asennustiedostot kohteesta";
-    m["web_official_server"] = "Tavixin virallinen päivityspalvelin";
-    m["web_mirror_server"] = "Peilipalvelin";
-    m["web_local_media"] = "Paikallinen tallennusväline";
-    m["web_field_locked_by_vendor"] = "Toimittaja on lukinnut tämän kentän.";
-    m["web_enable_source_edit_hint"] =
-        "Ota kenttä käyttöön poistamalla SOURCE-valinnan Tavix Installer -ohjelman määritystiedostosta.";
-    m["web_mirror_url"] = "URL-osoite hakemistoon, jossa on .inf3-tiedosto ";
-    m["web_local_path"] = "Absoluuttinen polku .inf3-tiedostoon ";
-    m["web_source_change_hint"] =
-        "Asennus- ja päivityslähteen muuttamista ei suositella, ellet tee puhdasta asennusta tai päivitä "
-        "tuotetta toiseen versioon.";
-    m["web_storage_directory"] = "Tallenna asennustiedostot hakemistoon";
-    m["web_proxy_using"] = "Yhdistä välityspalvelimen kautta";
-    m["web_proxy_address"] = "Välityspalvelimen osoite ja portti";
-    m["web_proxy_auth"] = "Vaadi todennus";
-    m["web_installer_settings"] = "Asennusohjelman asetukset";
-    m["web_interface_language"] = "Käyttöliittymän kieli";
-    m["web_required_preferences"] = " - pakolliset kentät";
-    m["web_save_preferences"] = "Tallenna";
-    m["web_discard_changes"] = "Hylkää muutokset";
-    m["web_bad_fields_values"] = "Joissakin kentissä on virheellisiä arvoja. Anna kelvolliset arvot.";
+    {"web_product_source", "Tavixin ja päivitysten lähde"},
+    {"web_download_from", "Lataa asennustiedostot kohteesta"},
+    {"web_official_server", "Tavixin virallinen päivityspalvelin"},
+    {"web_mirror_server", "Peilipalvelin"},
+    {"web_local_media", "Paikallinen tallennusväline"},
+    {"web_field_locked_by_vendor", "Toimittaja on lukinnut tämän kentän."},
+    {"web_enable_source_edit_hint",
+     "Ota kenttä käyttöön poistamalla SOURCE-valinnan Tavix Installer -ohjelman määritystiedostosta."},
+    {"web_mirror_url", "URL-osoite hakemistoon, jossa on .inf3-tiedosto "},
+    {"web_local_path", "Absoluuttinen polku .inf3-tiedostoon "},
+    {"web_source_change_hint",
+     "Asennus- ja päivityslähteen muuttamista ei suositella, ellet tee puhdasta asennusta tai päivitä "
+     "tuotetta toiseen versioon."},
+    {"web_storage_directory", "Tallenna asennustiedostot hakemistoon"},
+    {"web_proxy_using", "Yhdistä välityspalvelimen kautta"},
+    {"web_proxy_address", "Välityspalvelimen osoite ja portti"},
+    {"web_proxy_auth", "Vaadi todennus"},
+    {"web_installer_settings", "Asennusohjelman asetukset"},
+    {"web_interface_language", "Käyttöliittymän kieli"},
+    {"web_required_preferences", " - pakolliset kentät"},
+    {"web_save_preferences", "Tallenna"},
+    {"web_discard_changes", "Hylkää muutokset"},
+    {"web_bad_fields_values", "Joissakin kentissä on virheellisiä arvoja. Anna kelvolliset arvot."},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "Asenna tai päivitä Tavix";
-    m["web_select_products"] = "Valitse tuotteet, jotka haluat asentaa tai päivittää:";
-    m["web_select_installation_types"] = "Valitse tuotteiden asennustyypit:";
-    m["web_upgrade_to"] = "Päivitä versioon:";
-    m["web_install_version"] = "Asenna versio:";
-    m["web_installation_type"] = "Asennustyyppi:";
-    m["web_preview_components"] = "Esikatsele komponenttien valintaa";
-    m["web_bestwith_intro"] =
-        "Valitsemasi tuoteversiot eivät toimi hyvin yhdessä. Suosittelemme, että valitset tuoteversiot "
-        "seuraavasti:";
+    {"web_short_or_intro", "Asenna tai päivitä Tavix"},
+    {"web_select_products", "Valitse tuotteet, jotka haluat asentaa tai päivittää:"},
+    {"web_select_installation_types", "Valitse tuotteiden asennustyypit:"},
+    {"web_upgrade_to", "Päivitä versioon:"},
+    {"web_install_version", "Asenna versio:"},
+    {"web_installation_type", "Asennustyyppi:"},
+    {"web_preview_components", "Esikatsele komponenttien valintaa"},
+    {"web_bestwith_intro",
+     "Valitsemasi tuoteversiot eivät toimi hyvin yhdessä. Suosittelemme, että valitset tuoteversiot "
+     "seuraavasti:"},
     // Between two products with their versions: "<product> v.<version> ... <product> v.<version>."
-    m["web_works_better"] = " toimii paremmin yhdessä tämän kanssa: ";
-    m["web_instead_of"] = "Olet valinnut: ";
-    m["web_bestwith_outtro"] = "Valitse muut tuoteversiot tai jatka valituilla tuoteversioilla napsauttamalla Jatka.";
-    m["web_customer_feedback"] =
-        "Haluan auttaa Tavixia kehittämään entistä parempia tuotteita lähettämällä tietoja asennus- ja "
-        "päivitysongelmista sekä muista mahdollisista ongelmista.";
-    m["web_products_allready_installed"] = "Sinulla on jo uusimmat tuoteversiot asennettuina. Asennusta ei jatketa.";
-    m["web_continue"] = "Jatka";
-    m["web_cancel_installation"] = "Peruuta asennus";
+    {"web_works_better", " toimii paremmin yhdessä tämän kanssa: "},
+    {"web_instead_of", "Olet valinnut: "},
+    {"web_bestwith_outtro", "Valitse muut tuoteversiot tai jatka valituilla tuoteversioilla napsauttamalla Jatka."},
+    {"web_customer_feedback",
+     "Haluan auttaa Tavixia kehittämään entistä parempia tuotteita lähettämällä tietoja asennus- ja "
+     "päivitysongelmista sekä muista mahdollisista ongelmista."},
+    {"web_products_allready_installed", "Sinulla on jo uusimmat tuoteversiot asennettuina. Asennusta ei jatketa."},
+    {"web_continue", "Jatka"},
+    {"web_cancel_installation", "Peruuta asennus"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
-    m["web_iup_cancel_confirm"] = "Tuotteen asennus jäi kesken.\\nPeruutetaanko silti?";
+    {"web_iup_cancel_confirm", "Tuotteen asennus jäi kesken.\\nPeruutetaanko silti?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "Päivitä tuotteen komponentit";
-    m["web_add_components_intro"] = "Lisää ja poista tuotteen komponentteja";
-    m["web_components_intro"] =
-        "Valitse komponentit, jotka haluat asentaa tai päivittää. Poista valinta niiden komponenttien "
-        "valintaruuduista, joita et halua asentaa tai päivittää. Jos uudessa tuoteversiossa on vaihtoehtoisia "
-        "komponentteja, nykyinen komponentti on merkitty tähdellä (*).";
-    m["web_components_update"] =
-        "Alla on luettelo komponenteista, joille on saatavana päivityksiä. Valitse komponentit, jotka haluat "
-        "päivittää.";
-    m["web_components_add"] =
-        "Valitse komponentit, jotka haluat asentaa tai poistaa. Voit peruuttaa komponentin asennuksen tai "
-        "poiston valitsemalla sen alkuperäisen tilan.";
-    m["web_install_product_legend1"] = "Komponenttien tila: ";
-    m["web_install_product_legend2"] = "asennettu";
-    m["web_install_product_legend3"] = "päivityksiä saatavana";
-    m["web_install_product_legend4"] = "ei asennettu";
-    m["web_components_deps_intro1"] =
-        "Valittujen komponenttien asennus edellyttää, että myös seuraavat komponentit asennetaan:";
-    m["web_components_deps_outtro"] =
-        "Nämä komponentit on valittu asennettaviksi alla. Vahvista kaikkien lisäkomponenttien asennus "
-        "napsauttamalla Jatka. Voit peruuttaa komponenttien asennuksen joko poistamalla vastaavien "
-        "valintaruutujen valinnat tai valitsemalla toimintoluettelosta vastaavan vaihtoehdon.";
-    m["web_components_deps_remove_intro1"] =
-        "Seuraavat komponentit riippuvat komponenteista, jotka aiot poistaa, tai ovat ristiriidassa "
-        "komponenttien kanssa, jotka aiot asentaa:";
-    m["web_components_deps_remove_outtro"] =
-        "Nämä komponentit on valittu poistettaviksi alla. Vahvista kaikkien lisäkomponenttien poisto "
-        "napsauttamalla Jatka. Voit peruuttaa tiettyjen komponenttien poiston tai asennuksen valitsemalla "
-        "toimintoluettelosta vastaavan vaihtoehdon.";
-    m["web_components_deps_denied_remove_intro"] =
-        "Seuraavat komponentit riippuvat komponenteista, jotka aiot poistaa, tai ovat ristiriidassa "
-        "komponenttien kanssa, jotka aiot asentaa, mutta niitä ei voi poistaa epäsuorasti:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Vahvista joko, että sallit näiden komponenttien poiston, valitsemalla toimintoluettelosta vastaavan "
-        "vaihtoehdon, tai varmista, ettei komponentteja, joista nämä riippuvat, poisteta eikä ristiriitaisia "
-        "komponentteja asenneta, ja napsauta sitten Jatka. Voit luopua komponenttien poistosta napsauttamalla "
-        "Peruuta muokkaus.";
-    m["web_components_deps_conflict_intro"] =
-        "Seuraavien komponenttien asennus- tai poistopyynnöt ovat ristiriidassa keskenään:";
-    m["web_components_deps_conflict_outro"] =
-        "Kaikki ristiriidat on ratkaistava ennen päivityksen jatkamista. Ratkaise ristiriita poistamalla "
-        "yhden tai useamman luetellun komponentin valinta. Lisää ristiriitoja voidaan havaita, kun olet "
-        "ratkaissut tämän ja napsauttanut Jatka.";
-    m["web_back"] = "Takaisin";
-    m["web_cancel_updating"] = "Peruuta päivitys";
-    m["web_cancel_modifying"] = "Peruuta muokkaus";
-    m["web_uc_cancel_confirm"] = "Komponenttien päivitys jäi kesken.\\nPeruutetaanko silti?";
-    m["web_ac_cancel_confirm"] = "Komponenttien lisäys tai poisto jäi kesken.\\nPeruutetaanko silti?";
+    {"web_update_components_intro", "Päivitä tuotteen komponentit"},
+    {"web_add_components_intro", "Lisää ja poista tuotteen komponentteja"},
+    {"web_components_intro",
+     "Valitse komponentit, jotka haluat asentaa tai päivittää. Poista valinta niiden komponenttien "
+     "valintaruuduista, joita et halua asentaa tai päivittää. Jos uudessa tuoteversiossa on vaihtoehtoisia "
+     "komponentteja, nykyinen komponentti on merkitty tähdellä (*)."},
+    {"web_components_update",
+     "Alla on luettelo komponenteista, joille on saatavana päivityksiä. Valitse komponentit, jotka haluat "
+     "päivittää."},
+    {"web_components_add",
+     "Valitse komponentit, jotka haluat asentaa tai poistaa. Voit peruuttaa komponentin asennuksen tai "
+     "poiston valitsemalla sen alkuperäisen tilan."},
+    {"web_install_product_legend1", "Komponenttien tila: "},
+    {"web_install_product_legend2", "asennettu"},
+    {"web_install_product_legend3", "päivityksiä saatavana"},
+    {"web_install_product_legend4", "ei asennettu"},
+    {"web_components_deps_intro1",
+     "Valittujen komponenttien asennus edellyttää, että myös seuraavat komponentit asennetaan:"},
+    {"web_components_deps_outtro",
+     "Nämä komponentit on valittu asennettaviksi alla. Vahvista kaikkien lisäkomponenttien asennus "
+     "napsauttamalla Jatka. Voit peruuttaa komponenttien asennuksen joko poistamalla vastaavien "
+     "valintaruutujen valinnat tai valitsemalla toimintoluettelosta vastaavan vaihtoehdon."},
+    {"web_components_deps_remove_intro1",
+     "Seuraavat komponentit riippuvat komponenteista, jotka aiot poistaa, tai ovat ristiriidassa "
+     "komponenttien kanssa, jotka aiot asentaa:"},
+    {"web_components_deps_remove_outtro",
+     "Nämä komponentit on valittu poistettaviksi alla. Vahvista kaikkien lisäkomponenttien poisto "
+     "napsauttamalla Jatka. Voit peruuttaa tiettyjen komponenttien poiston tai asennuksen valitsemalla "
+     "toimintoluettelosta vastaavan vaihtoehdon."},
+    {"web_components_deps_denied_remove_intro",
+     "Seuraavat komponentit riippuvat komponenteista, jotka aiot poistaa, tai ovat ristiriidassa "
+     "komponenttien kanssa, jotka aiot asentaa, mutta niitä ei voi poistaa epäsuorasti:"},
+    {"web_components_deps_denied_remove_outro",
+     "Vahvista joko, että sallit näiden komponenttien poiston, valitsemalla toimintoluettelosta vastaavan "
+     "vaihtoehdon, tai varmista, ettei komponentteja, joista nämä riippuvat, poisteta eikä ristiriitaisia "
+     "komponentteja asenneta, ja napsauta sitten Jatka. Voit luopua komponenttien poistosta napsauttamalla "
+     "Peruuta muokkaus."},
+    {"web_components_deps_conflict_intro",
+     "Seuraavien komponenttien asennus- tai poistopyynnöt ovat ristiriidassa keskenään:"},
+    {"web_components_deps_conflict_outro",
+     "Kaikki ristiriidat on ratkaistava ennen päivityksen jatkamista. Ratkaise ristiriita poistamalla "
+     "yhden tai useamman luetellun komponentin valinta. Lisää ristiriitoja voidaan havaita, kun olet "
+     "ratkaissut tämän ja napsauttanut Jatka."},
+    {"web_back", "Takaisin"},
+    {"web_cancel_updating", "Peruuta päivitys"},
+    {"web_cancel_modifying", "Peruuta muokkaus"},
+    {"web_uc_cancel_confirm", "Komponenttien päivitys jäi kesken.\\nPeruutetaanko silti?"},
+    {"web_ac_cancel_confirm", "Komponenttien lisäys tai poisto jäi kesken.\\nPeruutetaanko silti?"},
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script: an apostrophe only as \' and a line
     // break only as the two characters \n.
-    m["web_show_only_installed"] = "Näytä vain asentamattomat komponentit";
-    m["web_components_to_be_installed"] = "asennetaan";
-    m["web_components_to_be_removed"] = "poistetaan";
-    m["web_components_dropdown_to_install"] = "Asenna";
-    m["web_components_dropdown_delete"] = "Poista";
-    m["web_components_dropdown_leave_installed"] = "Jätä se asennetuksi";
-    m["web_components_dropdown_do_not_install"] = "Älä asenna";
-    m["web_components_uninstall_not_supported"] = "Ei voi poistaa";
-    m["web_components_group_hint_selected"] = "(#{selected} / #{total} valittu)";
+    {"web_show_only_installed", "Näytä vain asentamattomat komponentit"},
+    {"web_components_to_be_installed", "asennetaan"},
+    {"web_components_to_be_removed", "poistetaan"},
+    {"web_components_dropdown_to_install", "Asenna"},
+    {"web_components_dropdown_delete", "Poista"},
+    {"web_components_dropdown_leave_installed", "Jätä se asennetuksi"},
+    {"web_components_dropdown_do_not_install", "Älä asenna"},
+    {"web_components_uninstall_not_supported", "Ei voi poistaa"},
+    {"web_components_group_hint_selected", "(#{selected} / #{total} valittu)"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "Jotkin asennettaviksi tai päivitettäviksi valitut komponentit edellyttävät, että määrität tietyt "
-        "parametrit. Kaikki kentät ovat pakollisia.";
-    m["web_params_note"] = "Kaikki kentät ovat pakollisia";
-    m["web_install_cancel_confirm"] = "Tuotteen asennus jäi kesken.\\nPeruutetaanko silti?";
-    m["web_err_pl_responce_no_prodname"] = "Virheellinen vastaus taustajärjestelmältä: tuotteen nimi puuttuu.";
+    {"web_components_params",
+     "Jotkin asennettaviksi tai päivitettäviksi valitut komponentit edellyttävät, että määrität tietyt "
+     "parametrit. Kaikki kentät ovat pakollisia."},
+    {"web_params_note", "Kaikki kentät ovat pakollisia"},
+    {"web_install_cancel_confirm", "Tuotteen asennus jäi kesken.\\nPeruutetaanko silti?"},
+    {"web_err_pl_responce_no_prodname", "Virheellinen vastaus taustajärjestelmältä: tuotteen nimi puuttuu."},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] = "Vahvistan, että haluan jatkaa löydetyistä ongelmista huolimatta.";
-    m["web_select_checkbox_to_continue"] = "Jatka asennusta valitsemalla valintaruutu.";
-    m["web_cancel_upgrade"] = "Peruuta päivitys";
+    {"web_confirm_continue_setup_ignore_issues", "Vahvistan, että haluan jatkaa löydetyistä ongelmista huolimatta."},
+    {"web_select_checkbox_to_continue", "Jatka asennusta valitsemalla valintaruutu."},
+    {"web_cancel_upgrade", "Peruuta päivitys"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "Käsitellyt tuotteet:";
-    m["web_progress_waiting"] = "Odotetaan...";
-    m["web_inprogress"] = "Käsittelyssä...";
-    m["web_operations_log"] = "Toimintoloki:";
-    m["web_products_installed_success"] = "Kaikki tuotteiden ja komponenttien toiminnot on suoritettu onnistuneesti.";
-    m["web_progress_inactivity"] =
-        "Huomautus: Tavix Installer -ohjelma sulkeutuu automaattisesti 30 minuutin käyttämättömyyden "
-        "jälkeen. Jos näin käy, sinun on käynnistettävä asennusohjelma uudelleen, jotta voit jatkaa "
-        "työskentelyä.";
+    {"web_progress_caption", "Käsitellyt tuotteet:"},
+    {"web_progress_waiting", "Odotetaan..."},
+    {"web_inprogress", "Käsittelyssä..."},
+    {"web_operations_log", "Toimintoloki:"},
+    {"web_products_installed_success", "Kaikki tuotteiden ja komponenttien toiminnot on suoritettu onnistuneesti."},
+    {"web_progress_inactivity",
+     "Huomautus: Tavix Installer -ohjelma sulkeutuu automaattisesti 30 minuutin käyttämättömyyden "
+     "jälkeen. Jos näin käy, sinun on käynnistettävä asennusohjelma uudelleen, jotta voit jatkaa "
+     "työskentelyä."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Virheellinen vastaus taustajärjestelmältä: juurielementti puuttuu.";
-    m["web_err_pl_responce_wrong_root"] = "Virheellinen vastaus taustajärjestelmältä: väärä juurielementti.";
-    m["web_err_pl_responce_no_status"] = "Virheellinen vastaus taustajärjestelmältä: tila-attribuutti puuttuu.";
-}
+    {"web_err_pl_responce_no_root", "Virheellinen vastaus taustajärjestelmältä: juurielementti puuttuu."},
+    {"web_err_pl_responce_wrong_root", "Virheellinen vastaus taustajärjestelmältä: väärä juurielementti."},
+    {"web_err_pl_responce_no_status", "Virheellinen vastaus taustajärjestelmältä: tila-attribuutti puuttuu."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_fi_FI

@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The French texts of the web wizard, laid over the English ones under "fr_FR.UTF-8".
 // They go into the pages where the English ones go: pieces joined by the page keep
@@ -6,217 +6,218 @@
 // single quotes in the page script, write every apostrophe as \'. The installer is
 // named "Programme d'installation de Tavix"; a no-break space stands before ":".
 namespace catalogue_fr_FR {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Programme d'installation de Tavix";
+    {"web_caption", "Programme d'installation de Tavix"},
     // The page writes "&copy; " before the copyright line and a blank after it.
-    m["web_copyright"] = "2024\u00A0Helvarine.";
-    m["web_copyright_notice"] = "Tous droits réservés.";
-    m["web_omnisetup_using"] = "En utilisant le Programme d'installation de Tavix, vous acceptez les";
-    m["web_terms_conditions"] = "Conditions générales";
+    {"web_copyright", "2024\u00A0Helvarine."},
+    {"web_copyright_notice", "Tous droits réservés."},
+    {"web_omnisetup_using", "En utilisant le Programme d'installation de Tavix, vous acceptez les"},
+    {"web_terms_conditions", "Conditions générales"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Installez et mettez à jour Tavix avec le";
-    m["web_intro2"] = "Programme d'installation de Tavix";
-    m["web_language"] = "Langue";
-    m["web_user_notice"] =
-        "Vous devez vous connecter au compte utilisateur du système d'exploitation. Ce compte doit disposer du "
-        "droit d'installer des logiciels.";
-    m["web_login"] = "Nom d'utilisateur";
-    m["web_password"] = "Mot de passe";
-    m["web_submit_user"] = "Se connecter";
-    m["web_wait_note"] = "Chargement de la configuration de votre système... Cela peut prendre plusieurs minutes";
-    m["web_bad_login"] =
-        "Connexion impossible. Vérifiez que vous avez saisi le bon nom d'utilisateur et le bon mot de passe, et "
-        "que le compte utilisateur existe sur le système.";
+    {"web_intro1", "Installez et mettez à jour Tavix avec le"},
+    {"web_intro2", "Programme d'installation de Tavix"},
+    {"web_language", "Langue"},
+    {"web_user_notice",
+     "Vous devez vous connecter au compte utilisateur du système d'exploitation. Ce compte doit disposer du "
+     "droit d'installer des logiciels."},
+    {"web_login", "Nom d'utilisateur"},
+    {"web_password", "Mot de passe"},
+    {"web_submit_user", "Se connecter"},
+    {"web_wait_note", "Chargement de la configuration de votre système... Cela peut prendre plusieurs minutes"},
+    {"web_bad_login",
+     "Connexion impossible. Vérifiez que vous avez saisi le bon nom d'utilisateur et le bon mot de passe, et "
+     "que le compte utilisateur existe sur le système."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Installer et mettre à jour Tavix";
-    m["web_summary_page"] = "Récapitulatif";
-    m["web_preferences_page"] = "Source des mises à jour et paramètres d'installation";
-    m["web_ins_upg_product"] = "Installer ou mettre à jour un produit";
-    m["web_ins_upg_product_rem"] =
-        "Installer un nouveau produit ou mettre à jour un produit existant vers une nouvelle version";
-    m["web_update_components"] = "Mettre à jour des composants";
-    m["web_update_components_rem"] = "Mettre à jour les composants pour lesquels des mises à jour sont disponibles";
+    {"web_short_intro", "Installer et mettre à jour Tavix"},
+    {"web_summary_page", "Récapitulatif"},
+    {"web_preferences_page", "Source des mises à jour et paramètres d'installation"},
+    {"web_ins_upg_product", "Installer ou mettre à jour un produit"},
+    {"web_ins_upg_product_rem",
+     "Installer un nouveau produit ou mettre à jour un produit existant vers une nouvelle version"},
+    {"web_update_components", "Mettre à jour des composants"},
+    {"web_update_components_rem", "Mettre à jour les composants pour lesquels des mises à jour sont disponibles"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Ajouter des composants";
-    m["web_add_components_rem"] = "Ajouter des composants à un produit installé";
-    m["web_add_remove_components"] = "Ajouter/supprimer des composants";
-    m["web_add_remove_components_rem"] = "Ajouter/supprimer des composants d'un produit installé";
-    m["web_products_summary"] = "Récapitulatif des produits\u00A0:";
-    m["web_product_version"] = "Version";
+    {"web_add_components", "Ajouter des composants"},
+    {"web_add_components_rem", "Ajouter des composants à un produit installé"},
+    {"web_add_remove_components", "Ajouter/supprimer des composants"},
+    {"web_add_remove_components_rem", "Ajouter/supprimer des composants d'un produit installé"},
+    {"web_products_summary", "Récapitulatif des produits\u00A0:"},
+    {"web_product_version", "Version"},
     // The same words as the legend's "not installed" state.
-    m["web_product_not_installed"] = "non installé";
-    m["web_product_upgrade_avail"] = "Dernière version disponible\u00A0:";
-    m["web_prodversion_details"] = "Détails";
-    m["web_product_update_avail"] = "Des mises à jour de composants sont disponibles";
-    m["web_product_details"] = "Description du produit";
+    {"web_product_not_installed", "non installé"},
+    {"web_product_upgrade_avail", "Dernière version disponible\u00A0:"},
+    {"web_prodversion_details", "Détails"},
+    {"web_product_update_avail", "Des mises à jour de composants sont disponibles"},
+    {"web_product_details", "Description du produit"},
     // A format: its one field receives the description of the operating system.
-    m["web_releases_no_avail"] =
-        "Aucun produit n'est disponible pour votre système d'exploitation<br>( %s )<br> depuis la source "
-        "sélectionnée.<br><br>Vous pouvez essayer d'<a href=\"preferences.html\">utiliser une autre "
-        "source</a>.<br>";
-    m["web_warn_server"] =
-        "Le serveur de mises à jour n'est pas accessible pour le moment. Aucune information sur les produits et "
-        "les mises à jour disponibles ou déjà installés ne peut donc être affichée, et aucune opération ne peut "
-        "être effectuée.";
-    m["web_try_reconnect"] = "Réessayer la connexion";
-    m["web_warn_server_or"] = ", ou";
-    m["web_check_settings"] = "vérifier les paramètres du serveur de mises à jour";
-    m["web_warn_server_end"] = ".";
+    {"web_releases_no_avail",
+     "Aucun produit n'est disponible pour votre système d'exploitation<br>( %s )<br> depuis la source "
+     "sélectionnée.<br><br>Vous pouvez essayer d'<a href=\"preferences.html\">utiliser une autre "
+     "source</a>.<br>"},
+    {"web_warn_server",
+     "Le serveur de mises à jour n'est pas accessible pour le moment. Aucune information sur les produits et "
+     "les mises à jour disponibles ou déjà installés ne peut donc être affichée, et aucune opération ne peut "
+     "être effectuée."},
+    {"web_try_reconnect", "Réessayer la connexion"},
+    {"web_warn_server_or", ", ou"},
+    {"web_check_settings", "vérifier les paramètres du serveur de mises à jour"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "Téléchargement de la nouvelle version du Programme d'installation de Tavix...";
-    m["web_selfupgrade_ready"] = "Le Programme d'installation de Tavix a été mis à jour.";
+    {"web_selfupgrade_prepare", "Téléchargement de la nouvelle version du Programme d'installation de Tavix..."},
+    {"web_selfupgrade_ready", "Le Programme d'installation de Tavix a été mis à jour."},
     // Ends with the blank that separates the last word from the link text.
-    m["web_selfupgrade_autorefresh1"] =
-        "Cette page va s'actualiser automatiquement dans un instant.<br>En cas de difficulté, suivez ce ";
-    m["web_selfupgrade_autorefresh2"] = "lien";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_autorefresh1",
+     "Cette page va s'actualiser automatiquement dans un instant.<br>En cas de difficulté, suivez ce "},
+    {"web_selfupgrade_autorefresh2", "lien"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Source de Tavix et des mises à jour";
-    m["web_download_from"] = "Télécharger les fichiers d'installation depuis";
-    m["web_official_server"] = "Serveur officiel des mises à jour de Tavix";
-    m["web_mirror_server"] = "Serveur miroir";
-    m["web_local_media"] = "Support local";
-    m["web_field_locked_by_vendor"] = "Ce champ a été verrouillé par l'éditeur.";
-    m["web_enable_source_edit_hint"] =
-        "Pour le déverrouiller, supprimez l'option SOURCE du fichier de configuration du Programme "
-        "d'installation de Tavix.";
-    m["web_mirror_url"] = "URL du répertoire contenant le fichier .inf3 ";
-    m["web_local_path"] = "Chemin absolu du fichier .inf3 ";
-    m["web_source_change_hint"] =
-        "Il est déconseillé de modifier la source d'installation et de mises à jour, sauf si vous effectuez une "
-        "nouvelle installation ou mettez à jour un produit vers une autre version.";
-    m["web_storage_directory"] = "Stocker les fichiers d'installation dans le répertoire";
-    m["web_proxy_using"] = "Se connecter via un serveur proxy";
-    m["web_proxy_address"] = "Adresse et port du proxy";
-    m["web_proxy_auth"] = "Authentification requise";
-    m["web_installer_settings"] = "Paramètres du programme d'installation";
-    m["web_interface_language"] = "Langue de l'interface";
-    m["web_required_preferences"] = " - champs obligatoires";
-    m["web_save_preferences"] = "Enregistrer";
-    m["web_discard_changes"] = "Annuler les modifications";
-    m["web_bad_fields_values"] = "Certains champs contiennent des valeurs incorrectes. Indiquez des valeurs correctes.";
+    {"web_product_source", "Source de Tavix et des mises à jour"},
+    {"web_download_from", "Télécharger les fichiers d'installation depuis"},
+    {"web_official_server", "Serveur officiel des mises à jour de Tavix"},
+    {"web_mirror_server", "Serveur miroir"},
+    {"web_local_media", "Support local"},
+    {"web_field_locked_by_vendor", "Ce champ a été verrouillé par l'éditeur."},
+    {"web_enable_source_edit_hint",
+     "Pour le déverrouiller, supprimez l'option SOURCE du fichier de configuration du Programme "
+     "d'installation de Tavix."},
+    {"web_mirror_url", "URL du répertoire contenant le fichier .inf3 "},
+    {"web_local_path", "Chemin absolu du fichier .inf3 "},
+    {"web_source_change_hint",
+     "Il est déconseillé de modifier la source d'installation et de mises à jour, sauf si vous effectuez une "
+     "nouvelle installation ou mettez à jour un produit vers une autre version."},
+    {"web_storage_directory", "Stocker les fichiers d'installation dans le répertoire"},
+    {"web_proxy_using", "Se connecter via un serveur proxy"},
+    {"web_proxy_address", "Adresse et port du proxy"},
+    {"web_proxy_auth", "Authentification requise"},
+    {"web_installer_settings", "Paramètres du programme d'installation"},
+    {"web_interface_language", "Langue de l'interface"},
+    {"web_required_preferences", " - champs obligatoires"},
+    {"web_save_preferences", "Enregistrer"},
+    {"web_discard_changes", "Annuler les modifications"},
+    {"web_bad_fields_values", "Certains champs contiennent des valeurs incorrectes. Indiquez des valeurs correctes."},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "Installer ou mettre à jour Tavix";
-    m["web_select_products"] = "Sélectionnez les produits à installer ou à mettre à jour\u00A0:";
-    m["web_select_installation_types"] = "Sélectionnez les types d'installation des produits\u00A0:";
-    m["web_upgrade_to"] = "Mettre à jour vers\u00A0:";
-    m["web_install_version"] = "Version à installer\u00A0:";
-    m["web_installation_type"] = "Type d'installation\u00A0:";
-    m["web_preview_components"] = "Prévisualiser la sélection des composants";
-    m["web_bestwith_intro"] =
-        "Les versions de produits que vous avez sélectionnées ne fonctionnent pas bien ensemble. Nous vous "
-        "recommandons de sélectionner les versions de produits suivantes\u00A0:";
-    m["web_works_better"] = " fonctionne mieux avec ";
-    m["web_instead_of"] = "Vous avez sélectionné\u00A0: ";
-    m["web_bestwith_outtro"] =
-        "Sélectionnez d'autres versions de produits, ou cliquez sur Continuer pour poursuivre avec les versions "
-        "sélectionnées.";
-    m["web_customer_feedback"] =
-        "Je souhaite aider Tavix à améliorer encore ses produits en envoyant des informations sur les problèmes "
-        "d'installation et de mise à jour, ainsi que sur les autres problèmes éventuels.";
-    m["web_products_allready_installed"] =
-        "Les dernières versions des produits sont déjà installées. L'installation ne va pas se poursuivre.";
-    m["web_continue"] = "Continuer";
-    m["web_cancel_installation"] = "Annuler l'installation";
-    m["web_iup_cancel_confirm"] = "L\\'installation du produit n\\'est pas terminée.\\nAnnuler quand même ?";
+    {"web_short_or_intro", "Installer ou mettre à jour Tavix"},
+    {"web_select_products", "Sélectionnez les produits à installer ou à mettre à jour\u00A0:"},
+    {"web_select_installation_types", "Sélectionnez les types d'installation des produits\u00A0:"},
+    {"web_upgrade_to", "Mettre à jour vers\u00A0:"},
+    {"web_install_version", "Version à installer\u00A0:"},
+    {"web_installation_type", "Type d'installation\u00A0:"},
+    {"web_preview_components", "Prévisualiser la sélection des composants"},
+    {"web_bestwith_intro",
+     "Les versions de produits que vous avez sélectionnées ne fonctionnent pas bien ensemble. Nous vous "
+     "recommandons de sélectionner les versions de produits suivantes\u00A0:"},
+    {"web_works_better", " fonctionne mieux avec "},
+    {"web_instead_of", "Vous avez sélectionné\u00A0: "},
+    {"web_bestwith_outtro",
+     "Sélectionnez d'autres versions de produits, ou cliquez sur Continuer pour poursuivre avec les versions "
+     "sélectionnées."},
+    {"web_customer_feedback",
+     "Je souhaite aider Tavix à améliorer encore ses produits en envoyant des informations sur les problèmes "
+     "d'installation et de mise à jour, ainsi que sur les autres problèmes éventuels."},
+    {"web_products_allready_installed",
+     "Les dernières versions des produits sont déjà installées. L'installation ne va pas se poursuivre."},
+    {"web_continue", "Continuer"},
+    {"web_cancel_installation", "Annuler l'installation"},
+    {"web_iup_cancel_confirm", "L\\'installation du produit n\\'est pas terminée.\\nAnnuler quand même ?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "Mettre à jour les composants du produit";
-    m["web_add_components_intro"] = "Ajouter et supprimer des composants du produit";
-    m["web_components_intro"] =
-        "Sélectionnez les composants à installer ou à mettre à jour. Décochez les cases des composants que vous "
-        "ne souhaitez pas installer ou mettre à jour. Si une nouvelle version du produit contient des composants "
-        "alternatifs, le composant actuellement utilisé est signalé par un astérisque (*).";
-    m["web_components_update"] =
-        "Voici la liste des composants pour lesquels des mises à jour sont disponibles. Sélectionnez les "
-        "composants à mettre à jour.";
-    m["web_components_add"] =
-        "Sélectionnez les composants à installer ou à supprimer. Pour annuler l'installation ou la suppression "
-        "d'un composant, sélectionnez son état d'origine.";
-    m["web_install_product_legend1"] = "État des composants\u00A0: ";
-    m["web_install_product_legend2"] = "installé";
-    m["web_install_product_legend3"] = "mises à jour disponibles";
-    m["web_install_product_legend4"] = "non installé";
-    m["web_components_deps_intro1"] =
-        "L'installation des composants sélectionnés nécessite d'installer également les composants suivants\u00A0:";
-    m["web_components_deps_outtro"] =
-        "Ces composants ont été sélectionnés pour installation ci-dessous. Pour confirmer l'installation de tous "
-        "les composants supplémentaires, cliquez sur Continuer. Pour annuler l'installation de composants, "
-        "décochez les cases correspondantes ou sélectionnez l'option correspondante dans la liste des actions.";
-    m["web_components_deps_remove_intro1"] =
-        "Les composants suivants dépendent des composants que vous allez supprimer ou sont en conflit avec des "
-        "composants que vous allez installer\u00A0:";
-    m["web_components_deps_remove_outtro"] =
-        "Ces composants ont été sélectionnés pour suppression ci-dessous. Pour confirmer la suppression de tous "
-        "les composants supplémentaires, cliquez sur Continuer. Pour annuler la suppression ou l'installation de "
-        "certains composants, sélectionnez l'option correspondante dans la liste des actions.";
-    m["web_components_deps_denied_remove_intro"] =
-        "Les composants suivants dépendent des composants que vous allez supprimer ou sont en conflit avec des "
-        "composants que vous allez installer, mais ne peuvent pas être supprimés implicitement\u00A0:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Confirmez que vous autorisez la suppression de ces composants en sélectionnant l'option correspondante "
-        "dans la liste des actions, ou assurez-vous que les composants dont ils dépendent ne sont pas supprimés "
-        "et que les composants en conflit ne sont pas installés, puis cliquez sur Continuer. Pour renoncer à la "
-        "suppression des composants, cliquez sur Annuler la modification.";
-    m["web_components_deps_conflict_intro"] =
-        "Les demandes d'installation ou de suppression des composants suivants sont en conflit\u00A0:";
-    m["web_components_deps_conflict_outro"] =
-        "Tous les conflits doivent être résolus avant de poursuivre la mise à jour. Pour résoudre le conflit, "
-        "désélectionnez un ou plusieurs des composants listés. D'autres conflits peuvent être détectés une fois "
-        "celui-ci résolu, lorsque vous cliquez sur Continuer.";
-    m["web_back"] = "Retour";
-    m["web_cancel_updating"] = "Annuler la mise à jour";
-    m["web_cancel_modifying"] = "Annuler la modification";
-    m["web_uc_cancel_confirm"] = "La mise à jour des composants n\\'est pas terminée.\\nAnnuler quand même ?";
-    m["web_ac_cancel_confirm"] =
-        "L\\'ajout ou la suppression de composants n\\'est pas terminé.\\nAnnuler quand même ?";
+    {"web_update_components_intro", "Mettre à jour les composants du produit"},
+    {"web_add_components_intro", "Ajouter et supprimer des composants du produit"},
+    {"web_components_intro",
+     "Sélectionnez les composants à installer ou à mettre à jour. Décochez les cases des composants que vous "
+     "ne souhaitez pas installer ou mettre à jour. Si une nouvelle version du produit contient des composants "
+     "alternatifs, le composant actuellement utilisé est signalé par un astérisque (*)."},
+    {"web_components_update",
+     "Voici la liste des composants pour lesquels des mises à jour sont disponibles. Sélectionnez les "
+     "composants à mettre à jour."},
+    {"web_components_add",
+     "Sélectionnez les composants à installer ou à supprimer. Pour annuler l'installation ou la suppression "
+     "d'un composant, sélectionnez son état d'origine."},
+    {"web_install_product_legend1", "État des composants\u00A0: "},
+    {"web_install_product_legend2", "installé"},
+    {"web_install_product_legend3", "mises à jour disponibles"},
+    {"web_install_product_legend4", "non installé"},
+    {"web_components_deps_intro1",
+     "L'installation des composants sélectionnés nécessite d'installer également les composants suivants\u00A0:"},
+    {"web_components_deps_outtro",
+     "Ces composants ont été sélectionnés pour installation ci-dessous. Pour confirmer l'installation de tous "
+     "les composants supplémentaires, cliquez sur Continuer. Pour annuler l'installation de composants, "
+     "décochez les cases correspondantes ou sélectionnez l'option correspondante dans la liste des actions."},
+    {"web_components_deps_remove_intro1",
+     "Les composants suivants dépendent des composants que vous allez supprimer ou sont en conflit avec des "
+     "composants que vous allez installer\u00A0:"},
+    {"web_components_deps_remove_outtro",
+     "Ces composants ont été sélectionnés pour suppression ci-dessous. Pour confirmer la suppression de tous "
+     "les composants supplémentaires, cliquez sur Continuer. Pour annuler la suppression ou l'installation de "
+     "certains composants, sélectionnez l'option correspondante dans la liste des actions."},
+    {"web_components_deps_denied_remove_intro",
+     "Les composants suivants dépendent des composants que vous allez supprimer ou sont en conflit avec des "
+     "composants que vous allez installer, mais ne peuvent pas être supprimés implicitement\u00A0:"},
+    {"web_components_deps_denied_remove_outro",
+     "Confirmez que vous autorisez la suppression de ces composants en sélectionnant l'option correspondante "
+     "dans la liste des actions, ou assurez-vous que les composants dont ils dépendent ne sont pas supprimés "
+     "et que les composants en conflit ne sont pas installés, puis cliquez sur Continuer. Pour renoncer à la "
+     "suppression des composants, cliquez sur Annuler la modification."},
+    {"web_components_deps_conflict_intro",
+     "Les demandes d'installation ou de suppression des composants suivants sont en conflit\u00A0:"},
+    {"web_components_deps_conflict_outro",
+     "Tous les conflits doivent être résolus avant de poursuivre la mise à jour. Pour résoudre le conflit, "
+     "désélectionnez un ou plusieurs des composants listés. D'autres conflits peuvent être détectés une fois "
+     "celui-ci résolu, lorsque vous cliquez sur Continuer."},
+    {"web_back", "Retour"},
+    {"web_cancel_updating", "Annuler la mise à jour"},
+    {"web_cancel_modifying", "Annuler la modification"},
+    {"web_uc_cancel_confirm", "La mise à jour des composants n\\'est pas terminée.\\nAnnuler quand même ?"},
+    {"web_ac_cancel_confirm", "L\\'ajout ou la suppression de composants n\\'est pas terminé.\\nAnnuler quand même ?"},
 
     // Components page script: single-quoted script strings
-    m["web_show_only_installed"] = "Afficher uniquement les composants non installés";
-    m["web_components_to_be_installed"] = "installer";
-    m["web_components_to_be_removed"] = "supprimer";
-    m["web_components_dropdown_to_install"] = "Installer";
-    m["web_components_dropdown_delete"] = "Supprimer";
-    m["web_components_dropdown_leave_installed"] = "Le laisser installé";
-    m["web_components_dropdown_do_not_install"] = "Ne pas installer";
-    m["web_components_uninstall_not_supported"] = "Suppression impossible";
-    m["web_components_group_hint_selected"] = "(#{selected} sur #{total} sélectionnés)";
+    {"web_show_only_installed", "Afficher uniquement les composants non installés"},
+    {"web_components_to_be_installed", "installer"},
+    {"web_components_to_be_removed", "supprimer"},
+    {"web_components_dropdown_to_install", "Installer"},
+    {"web_components_dropdown_delete", "Supprimer"},
+    {"web_components_dropdown_leave_installed", "Le laisser installé"},
+    {"web_components_dropdown_do_not_install", "Ne pas installer"},
+    {"web_components_uninstall_not_supported", "Suppression impossible"},
+    {"web_components_group_hint_selected", "(#{selected} sur #{total} sélectionnés)"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "Certains composants sélectionnés pour installation ou mise à niveau nécessitent que vous indiquiez "
-        "certains paramètres. Tous les champs sont obligatoires.";
-    m["web_params_note"] = "Tous les champs sont obligatoires";
-    m["web_install_cancel_confirm"] = "L\\'installation du produit n\\'est pas terminée.\\nAnnuler quand même ?";
-    m["web_err_pl_responce_no_prodname"] = "Réponse incorrecte du back-end\u00A0: le nom du produit est absent.";
+    {"web_components_params",
+     "Certains composants sélectionnés pour installation ou mise à niveau nécessitent que vous indiquiez "
+     "certains paramètres. Tous les champs sont obligatoires."},
+    {"web_params_note", "Tous les champs sont obligatoires"},
+    {"web_install_cancel_confirm", "L\\'installation du produit n\\'est pas terminée.\\nAnnuler quand même ?"},
+    {"web_err_pl_responce_no_prodname", "Réponse incorrecte du back-end\u00A0: le nom du produit est absent."},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] = "Je confirme vouloir continuer malgré les problèmes détectés.";
-    m["web_select_checkbox_to_continue"] = "Cochez la case pour poursuivre l'installation.";
-    m["web_cancel_upgrade"] = "Annuler la mise à jour";
+    {"web_confirm_continue_setup_ignore_issues", "Je confirme vouloir continuer malgré les problèmes détectés."},
+    {"web_select_checkbox_to_continue", "Cochez la case pour poursuivre l'installation."},
+    {"web_cancel_upgrade", "Annuler la mise à jour"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "Produits traités\u00A0:";
-    m["web_progress_waiting"] = "En attente...";
-    m["web_inprogress"] = "En cours...";
-    m["web_operations_log"] = "Journal des opérations\u00A0:";
-    m["web_products_installed_success"] =
-        "Toutes les opérations sur les produits et les composants ont été effectuées avec succès.";
-    m["web_progress_inactivity"] =
-        "Remarque\u00A0: le Programme d'installation de Tavix se ferme automatiquement après 30\u00A0minutes "
-        "d'inactivité. Dans ce cas, pour continuer à travailler, vous devrez redémarrer le Programme "
-        "d'installation de Tavix.";
+    {"web_progress_caption", "Produits traités\u00A0:"},
+    {"web_progress_waiting", "En attente..."},
+    {"web_inprogress", "En cours..."},
+    {"web_operations_log", "Journal des opérations\u00A0:"},
+    {"web_products_installed_success",
+     "Toutes les opérations sur les produits et les composants ont été effectuées avec succès."},
+    {"web_progress_inactivity",
+     "Remarque\u00A0: le Programme d'installation de Tavix se ferme automatiquement après 30\u00A0minutes "
+     "d'inactivité. Dans ce cas, pour continuer à travailler, vous devrez redémarrer le Programme "
+     "d'installation de Tavix."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Réponse incorrecte du back-end\u00A0: aucun élément racine.";
-    m["web_err_pl_responce_wrong_root"] = "Réponse incorrecte du back-end\u00A0: élément racine incorrect.";
-    m["web_err_pl_responce_no_status"] = "Réponse incorrecte du back-end\u00A0: l'attribut status est absent.";
-}
+    {"web_err_pl_responce_no_root", "Réponse incorrecte du back-end\u00A0: aucun élément racine."},
+    {"web_err_pl_responce_wrong_root", "Réponse incorrecte du back-end\u00A0: élément racine incorrect."},
+    {"web_err_pl_responce_no_status", "Réponse incorrecte du back-end\u00A0: l'attribut status est absent."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_fr_FR

@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Hebrew texts of the web wizard, laid over the English ones under "he_IL.UTF-8".
 // The pages stay left to right (no page or style sets a direction), so the texts are
@@ -9,191 +9,193 @@
 // hyphen ("ב-Tavix Installer"). Names of buttons and options are quoted in ASCII
 // apostrophes, never in the texts that stand in the pages' script strings.
 namespace catalogue_he_IL {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix Installer";
+    {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "כל הזכויות שמורות.";
-    m["web_omnisetup_using"] = "בשימוש ב-Tavix Installer אתה מסכים";
-    m["web_terms_conditions"] = "לתנאים ולהתניות";
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "כל הזכויות שמורות."},
+    {"web_omnisetup_using", "בשימוש ב-Tavix Installer אתה מסכים"},
+    {"web_terms_conditions", "לתנאים ולהתניות"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "התקן ועדכן את Tavix באמצעות";
-    m["web_intro2"] = "Tavix Installer";
-    m["web_language"] = "שפה";
-    m["web_user_notice"] = "עליך להתחבר לחשבון המשתמש במערכת ההפעלה. לחשבון צריכה להיות מוקצית ההרשאה להתקין תוכנה.";
-    m["web_login"] = "שם כניסה";
-    m["web_password"] = "\u200Fסיסמה";
-    m["web_submit_user"] = "כניסה";
-    m["web_wait_note"] = "טוען את תצורת המערכת שלך... הפעולה עשויה להימשך כמה דקות";
-    m["web_bad_login"] = "הכניסה נכשלה. בדוק אם הזנת את שם הכניסה והסיסמה הנכונים, ואם חשבון המשתמש קיים במערכת.";
+    {"web_intro1", "התקן ועדכן את Tavix באמצעות"},
+    {"web_intro2", "Tavix Installer"},
+    {"web_language", "שפה"},
+    {"web_user_notice", "עליך להתחבר לחשבון המשתמש במערכת ההפעלה. לחשבון צריכה להיות מוקצית ההרשאה להתקין תוכנה."},
+    {"web_login", "שם כניסה"},
+    {"web_password", "\u200Fסיסמה"},
+    {"web_submit_user", "כניסה"},
+    {"web_wait_note", "טוען את תצורת המערכת שלך... הפעולה עשויה להימשך כמה דקות"},
+    {"web_bad_login", "הכניסה נכשלה. בדוק אם הזנת את שם הכניסה והסיסמה הנכונים, ואם חשבון המשתמש קיים במערכת."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "התקנה ועדכון של Tavix";
-    m["web_summary_page"] = "סיכום";
-    m["web_preferences_page"] = "מקור העדכונים והגדרות ההתקנה";
-    m["web_ins_upg_product"] = "התקנה או עדכון של מוצר";
-    m["web_ins_upg_product_rem"] = "התקן מוצר חדש או עדכן מוצר קיים לגירסה חדשה";
-    m["web_update_components"] = "עדכון רכיבים";
-    m["web_update_components_rem"] = "עדכן את הרכיבים שיש עבורם עדכונים זמינים";
+    {"web_short_intro", "התקנה ועדכון של Tavix"},
+    {"web_summary_page", "סיכום"},
+    {"web_preferences_page", "מקור העדכונים והגדרות ההתקנה"},
+    {"web_ins_upg_product", "התקנה או עדכון של מוצר"},
+    {"web_ins_upg_product_rem", "התקן מוצר חדש או עדכן מוצר קיים לגירסה חדשה"},
+    {"web_update_components", "עדכון רכיבים"},
+    {"web_update_components_rem", "עדכן את הרכיבים שיש עבורם עדכונים זמינים"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "הוספת רכיבים";
-    m["web_add_components_rem"] = "הוסף רכיבים למוצר מותקן";
-    m["web_add_remove_components"] = "הוספה/הסרה של רכיבים";
-    m["web_add_remove_components_rem"] = "הוסף רכיבים למוצר מותקן או הסר רכיבים ממנו";
-    m["web_products_summary"] = "סיכום המוצרים:";
-    m["web_product_version"] = "גירסה";
-    m["web_product_not_installed"] = "לא מותקן";
-    m["web_product_upgrade_avail"] = "הגירסה האחרונה הזמינה:";
-    m["web_prodversion_details"] = "פרטים";
-    m["web_product_update_avail"] = "יש עדכונים זמינים לרכיבים";
-    m["web_product_details"] = "תיאור המוצר";
+    {"web_add_components", "הוספת רכיבים"},
+    {"web_add_components_rem", "הוסף רכיבים למוצר מותקן"},
+    {"web_add_remove_components", "הוספה/הסרה של רכיבים"},
+    {"web_add_remove_components_rem", "הוסף רכיבים למוצר מותקן או הסר רכיבים ממנו"},
+    {"web_products_summary", "סיכום המוצרים:"},
+    {"web_product_version", "גירסה"},
+    {"web_product_not_installed", "לא מותקן"},
+    {"web_product_upgrade_avail", "הגירסה האחרונה הזמינה:"},
+    {"web_prodversion_details", "פרטים"},
+    {"web_product_update_avail", "יש עדכונים זמינים לרכיבים"},
+    {"web_product_details", "תיאור המוצר"},
     // A format: its one field receives the description of the operating system.
-    m["web_releases_no_avail"] =
-        "אין מוצרים זמינים עבור מערכת ההפעלה שלך<br>( %s )<br> במקור שנבחר.<br><br>באפשרותך לנסות <a "
-        "href=\"preferences.html\">להשתמש במקור אחר</a>.<br>";
-    m["web_warn_server"] =
-        "שרת העדכונים אינו נגיש כרגע. לכן לא ניתן להציג מידע על מוצרים ועדכונים זמינים ומותקנים, ולא ניתן "
-        "לבצע פעולות.";
-    m["web_try_reconnect"] = "נסה להתחבר מחדש";
-    m["web_warn_server_or"] = ", או";
-    m["web_check_settings"] = "בדוק את ההגדרות של שרת העדכונים";
-    m["web_warn_server_end"] = ".";
+    {"web_releases_no_avail",
+     "אין מוצרים זמינים עבור מערכת ההפעלה שלך<br>( %s )<br> במקור שנבחר.<br><br>באפשרותך לנסות <a "
+     "href=\"preferences.html\">להשתמש במקור אחר</a>.<br>"},
+    {"web_warn_server",
+     "שרת העדכונים אינו נגיש כרגע. לכן לא ניתן להציג מידע על מוצרים ועדכונים זמינים ומותקנים, ולא ניתן "
+     "לבצע פעולות."},
+    {"web_try_reconnect", "נסה להתחבר מחדש"},
+    {"web_warn_server_or", ", או"},
+    {"web_check_settings", "בדוק את ההגדרות של שרת העדכונים"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "מוריד גירסה חדשה של Tavix Installer...";
-    m["web_selfupgrade_ready"] = "Tavix Installer עודכן.";
-    m["web_selfupgrade_autorefresh1"] = "דף זה יתרענן אוטומטית בעוד זמן קצר.<br>אם אתה נתקל בקשיים, לחץ על ";
-    m["web_selfupgrade_autorefresh2"] = "קישור זה";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "מוריד גירסה חדשה של Tavix Installer..."},
+    {"web_selfupgrade_ready", "Tavix Installer עודכן."},
+    {"web_selfupgrade_autorefresh1", "דף זה יתרענן אוטומטית בעוד זמן קצר.<br>אם אתה נתקל בקשיים, לחץ על "},
+    {"web_selfupgrade_autorefresh2", "קישור זה"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "מקור Tavix והעדכונים";
-    m["web_download_from"] = "הורד את קובצי ההתקנה מתוך";
-    m["web_official_server"] = "שרת העדכונים הרשמי של Tavix";
-    m["web_mirror_server"] = "שרת מראה";
-    m["web_local_media"] = "מדיה מקומית";
-    m["web_field_locked_by_vendor"] = "שדה זה ננעל על ידי הספק.";
+    {"web_product_source", "מקור Tavix והעדכונים"},
+    {"web_download_from", "הורד את קובצי ההתקנה מתוך"},
+    {"web_official_server", "שרת העדכונים הרשמי של Tavix"},
+    {"web_mirror_server", "שרת מראה"},
+    {"web_local_media", "מדיה מקומית"},
+    {"web_field_locked_by_vendor", "שדה זה ננעל על ידי הספק."},
     // The configuration file knows the installation source by the name SOURCE only.
-    m["web_enable_source_edit_hint"] = "כדי לאפשר אותו, הסר את האפשרות SOURCE מקובץ התצורה של Tavix Installer.";
+    {"web_enable_source_edit_hint", "כדי לאפשר אותו, הסר את האפשרות SOURCE מקובץ התצורה של Tavix Installer."},
     // The file type stands in its own left-to-right run; the trailing blank follows the marks.
-    m["web_mirror_url"] = "כתובת URL של הספרייה עם קובץ \u200E.inf3\u200F ";
-    m["web_local_path"] = "נתיב מוחלט לקובץ \u200E.inf3\u200F ";
-    m["web_source_change_hint"] =
-        "לא מומלץ לשנות את מקור ההתקנה והעדכונים אלא אם אתה מבצע התקנה נקייה או מעדכן מוצר לגירסה אחרת.";
-    m["web_storage_directory"] = "אחסן את קובצי ההתקנה בספרייה";
-    m["web_proxy_using"] = "התחבר באמצעות שרת proxy";
-    m["web_proxy_address"] = "כתובת ויציאה של ה-proxy";
+    {"web_mirror_url", "כתובת URL של הספרייה עם קובץ \u200E.inf3\u200F "},
+    {"web_local_path", "נתיב מוחלט לקובץ \u200E.inf3\u200F "},
+    {"web_source_change_hint",
+     "לא מומלץ לשנות את מקור ההתקנה והעדכונים אלא אם אתה מבצע התקנה נקייה או מעדכן מוצר לגירסה אחרת."},
+    {"web_storage_directory", "אחסן את קובצי ההתקנה בספרייה"},
+    {"web_proxy_using", "התחבר באמצעות שרת proxy"},
+    {"web_proxy_address", "כתובת ויציאה של ה-proxy"},
     // The label after its check box reads as one right-to-left embedding.
-    m["web_proxy_auth"] = "\u202Bדרוש אימות\u202C";
-    m["web_installer_settings"] = "הגדרות המתקין";
-    m["web_interface_language"] = "שפת הממשק";
-    m["web_required_preferences"] = " - שדות חובה";
-    m["web_save_preferences"] = "שמור";
-    m["web_discard_changes"] = "בטל שינויים";
-    m["web_bad_fields_values"] = "שדות מסוימים מכילים ערכים לא תקינים. ציין ערכים תקינים.";
+    {"web_proxy_auth", "\u202Bדרוש אימות\u202C"},
+    {"web_installer_settings", "הגדרות המתקין"},
+    {"web_interface_language", "שפת הממשק"},
+    {"web_required_preferences", " - שדות חובה"},
+    {"web_save_preferences", "שמור"},
+    {"web_discard_changes", "בטל שינויים"},
+    {"web_bad_fields_values", "שדות מסוימים מכילים ערכים לא תקינים. ציין ערכים תקינים."},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "התקנה או עדכון של Tavix";
-    m["web_select_products"] = "בחר את המוצרים שברצונך להתקין או לעדכן:";
-    m["web_select_installation_types"] = "בחר סוגי התקנה עבור המוצרים:";
-    m["web_upgrade_to"] = "עדכון אל:";
-    m["web_install_version"] = "התקן גירסה:";
-    m["web_installation_type"] = "סוג ההתקנה:";
-    m["web_preview_components"] = "תצוגה מקדימה של בחירת הרכיבים";
-    m["web_bestwith_intro"] = "גירסאות המוצרים שבחרת אינן פועלות היטב יחד. מומלץ לבחור את גירסאות המוצרים באופן הבא:";
-    m["web_works_better"] = " פועל טוב יותר עם ";
-    m["web_instead_of"] = "בחרת: ";
-    m["web_bestwith_outtro"] = "בחר גירסאות מוצר אחרות, או לחץ על 'המשך' כדי להמשיך עם גירסאות המוצר שנבחרו.";
-    m["web_customer_feedback"] =
-        "ברצוני לעזור ל-Tavix ליצור מוצרים טובים עוד יותר על ידי שליחת מידע על בעיות התקנה ועדכון, ועל "
-        "בעיות אחרות אם יתרחשו.";
-    m["web_products_allready_installed"] = "כבר מותקנות אצלך הגירסאות האחרונות של המוצרים. ההתקנה לא תימשך.";
-    m["web_continue"] = "\u200F\u200Fהמשך";
-    m["web_cancel_installation"] = "בטל התקנה";
+    {"web_short_or_intro", "התקנה או עדכון של Tavix"},
+    {"web_select_products", "בחר את המוצרים שברצונך להתקין או לעדכן:"},
+    {"web_select_installation_types", "בחר סוגי התקנה עבור המוצרים:"},
+    {"web_upgrade_to", "עדכון אל:"},
+    {"web_install_version", "התקן גירסה:"},
+    {"web_installation_type", "סוג ההתקנה:"},
+    {"web_preview_components", "תצוגה מקדימה של בחירת הרכיבים"},
+    {"web_bestwith_intro", "גירסאות המוצרים שבחרת אינן פועלות היטב יחד. מומלץ לבחור את גירסאות המוצרים באופן הבא:"},
+    {"web_works_better", " פועל טוב יותר עם "},
+    {"web_instead_of", "בחרת: "},
+    {"web_bestwith_outtro", "בחר גירסאות מוצר אחרות, או לחץ על 'המשך' כדי להמשיך עם גירסאות המוצר שנבחרו."},
+    {"web_customer_feedback",
+     "ברצוני לעזור ל-Tavix ליצור מוצרים טובים עוד יותר על ידי שליחת מידע על בעיות התקנה ועדכון, ועל "
+     "בעיות אחרות אם יתרחשו."},
+    {"web_products_allready_installed", "כבר מותקנות אצלך הגירסאות האחרונות של המוצרים. ההתקנה לא תימשך."},
+    {"web_continue", "\u200F\u200Fהמשך"},
+    {"web_cancel_installation", "בטל התקנה"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
-    m["web_iup_cancel_confirm"] = "התקנת המוצר לא הסתיימה.\\nלבטל בכל זאת?";
+    {"web_iup_cancel_confirm", "התקנת המוצר לא הסתיימה.\\nלבטל בכל זאת?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "עדכון רכיבי המוצר";
-    m["web_add_components_intro"] = "הוספה והסרה של רכיבי המוצר";
-    m["web_components_intro"] =
-        "בחר את הרכיבים שברצונך להתקין או לעדכן. נקה את תיבות הסימון של הרכיבים שאינך רוצה להתקין או לעדכן. "
-        "אם גירסת מוצר חדשה מכילה רכיבים חלופיים, הרכיב שבשימוש כעת מסומן בכוכבית (*).";
-    m["web_components_update"] = "להלן רשימת הרכיבים שיש עבורם עדכונים זמינים. בחר את הרכיבים שברצונך לעדכן.";
-    m["web_components_add"] =
-        "בחר את הרכיבים שברצונך להתקין או להסיר. כדי לבטל התקנה או הסרה של רכיב, בחר את המצב המקורי שלו.";
-    m["web_install_product_legend1"] = "מצב הרכיבים: ";
-    m["web_install_product_legend2"] = "מותקן";
-    m["web_install_product_legend3"] = "יש עדכונים זמינים";
-    m["web_install_product_legend4"] = "לא מותקן";
-    m["web_components_deps_intro1"] = "התקנת הרכיבים שנבחרו מחייבת התקנה גם של הרכיבים הבאים:";
-    m["web_components_deps_outtro"] =
-        "רכיבים אלה נבחרו להתקנה למטה. כדי לאשר התקנה של כל הרכיבים הנוספים, לחץ על 'המשך'. כדי לבטל "
-        "התקנה של רכיבים, נקה את תיבות הסימון המתאימות או בחר באפשרות המתאימה מרשימת הפעולות.";
-    m["web_components_deps_remove_intro1"] =
-        "הרכיבים הבאים תלויים ברכיבים שאתה עומד להסיר או מתנגשים עם רכיבים שאתה עומד להתקין:";
-    m["web_components_deps_remove_outtro"] =
-        "רכיבים אלה נבחרו להסרה למטה. כדי לאשר הסרה של כל הרכיבים הנוספים, לחץ על 'המשך'. כדי לבטל הסרה "
-        "או התקנה של רכיבים מסוימים, בחר באפשרות המתאימה מרשימת הפעולות.";
-    m["web_components_deps_denied_remove_intro"] =
-        "הרכיבים הבאים תלויים ברכיבים שאתה עומד להסיר או מתנגשים עם רכיבים שאתה עומד להתקין, אך לא ניתן "
-        "להסיר אותם באופן מרומז:";
-    m["web_components_deps_denied_remove_outro"] =
-        "אשר שאתה מתיר את הסרת הרכיבים האלה על ידי בחירת האפשרות המתאימה מרשימת הפעולות, או ודא שרכיבים "
-        "אחרים שהם תלויים בהם אינם מוסרים ושרכיבים מתנגשים אינם מותקנים, ולאחר מכן לחץ על 'המשך'. כדי לוותר "
-        "על הסרת הרכיבים, לחץ על 'בטל שינוי'.";
-    m["web_components_deps_conflict_intro"] = "בקשות ההתקנה או ההסרה של הרכיבים הבאים מתנגשות זו בזו:";
-    m["web_components_deps_conflict_outro"] =
-        "יש לפתור את כל ההתנגשויות לפני המשך העדכון. כדי לפתור את ההתנגשות, בטל את הבחירה באחד או יותר "
-        "מהרכיבים המופיעים ברשימה. ייתכן שיזוהו התנגשויות נוספות לאחר שתפתור התנגשות זו ותלחץ על 'המשך'.";
-    m["web_back"] = "חזרה";
-    m["web_cancel_updating"] = "בטל עדכון";
-    m["web_cancel_modifying"] = "בטל שינוי";
-    m["web_uc_cancel_confirm"] = "עדכון הרכיבים לא הסתיים.\\nלבטל בכל זאת?";
-    m["web_ac_cancel_confirm"] = "ההוספה או ההסרה של רכיבים לא הסתיימה.\\nלבטל בכל זאת?";
+    {"web_update_components_intro", "עדכון רכיבי המוצר"},
+    {"web_add_components_intro", "הוספה והסרה של רכיבי המוצר"},
+    {"web_components_intro",
+     "בחר את הרכיבים שברצונך להתקין או לעדכן. נקה את תיבות הסימון של הרכיבים שאינך רוצה להתקין או לעדכן. "
+     "אם גירסת מוצר חדשה מכילה רכיבים חלופיים, הרכיב שבשימוש כעת מסומן בכוכבית (*)."},
+    {"web_components_update", "להלן רשימת הרכיבים שיש עבורם עדכונים זמינים. בחר את הרכיבים שברצונך לעדכן."},
+    {"web_components_add",
+     "בחר את הרכיבים שברצונך להתקין או להסיר. כדי לבטל התקנה או הסרה של רכיב, בחר את המצב המקורי שלו."},
+    {"web_install_product_legend1", "מצב הרכיבים: "},
+    {"web_install_product_legend2", "מותקן"},
+    {"web_install_product_legend3", "יש עדכונים זמינים"},
+    {"web_install_product_legend4", "לא מותקן"},
+    {"web_components_deps_intro1", "התקנת הרכיבים שנבחרו מחייבת התקנה גם של הרכיבים הבאים:"},
+    {"web_components_deps_outtro",
+     "רכיבים אלה נבחרו להתקנה למטה. כדי לאשר התקנה של כל הרכיבים הנוספים, לחץ על 'המשך'. כדי לבטל "
+     "התקנה של רכיבים, נקה את תיבות הסימון המתאימות או בחר באפשרות המתאימה מרשימת הפעולות."},
+    {"web_components_deps_remove_intro1",
+     "הרכיבים הבאים תלויים ברכיבים שאתה עומד להסיר או מתנגשים עם רכיבים שאתה עומד להתקין:"},
+    {"web_components_deps_remove_outtro",
+     "רכיבים אלה נבחרו להסרה למטה. כדי לאשר הסרה של כל הרכיבים הנוספים, לחץ על 'המשך'. כדי לבטל הסרה "
+     "או התקנה של רכיבים מסוימים, בחר באפשרות המתאימה מרשימת הפעולות."},
+    {"web_components_deps_denied_remove_intro",
+     "הרכיבים הבאים תלויים ברכיבים שאתה עומד להסיר או מתנגשים עם רכיבים שאתה עומד להתקין, אך לא ניתן "
+     "להסיר אותם באופן מרומז:"},
+    {"web_components_deps_denied_remove_outro",
+     "אשר שאתה מתיר את הסרת הרכיבים האלה על ידי בחירת האפשרות המתאימה מרשימת הפעולות, או ודא שרכיבים "
+     "אחרים שהם תלויים בהם אינם מוסרים ושרכיבים מתנגשים אינם מותקנים, ולאחר מכן לחץ על 'המשך'. כדי לוותר "
+     "על הסרת הרכיבים, לחץ על 'בטל שינוי'."},
+    {"web_components_deps_conflict_intro", "בקשות ההתקנה או ההסרה של הרכיבים הבאים מתנגשות זו בזו:"},
+    {"web_components_deps_conflict_outro",
+     "יש לפתור את כל ההתנגשויות לפני המשך העדכון. כדי לפתור את ההתנגשות, בטל את הבחירה באחד או יותר "
+     "מהרכיבים המופיעים ברשימה. ייתכן שיזוהו התנגשויות נוספות לאחר שתפתור התנגשות זו ותלחץ על 'המשך'."},
+    {"web_back", "חזרה"},
+    {"web_cancel_updating", "בטל עדכון"},
+    {"web_cancel_modifying", "בטל שינוי"},
+    {"web_uc_cancel_confirm", "עדכון הרכיבים לא הסתיים.\\nלבטל בכל זאת?"},
+    {"web_ac_cancel_confirm", "ההוספה או ההסרה של רכיבים לא הסתיימה.\\nלבטל בכל זאת?"},
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script: an apostrophe only as \' and a line
     // break only as the two characters \n.
-    m["web_show_only_installed"] = "הצג רק רכיבים שאינם מותקנים";
-    m["web_components_to_be_installed"] = "להתקנה";
-    m["web_components_to_be_removed"] = "להסרה";
-    m["web_components_dropdown_to_install"] = "התקנה";
-    m["web_components_dropdown_delete"] = "הסרה";
-    m["web_components_dropdown_leave_installed"] = "השאר מותקן";
-    m["web_components_dropdown_do_not_install"] = "אל תתקין";
-    m["web_components_uninstall_not_supported"] = "לא ניתן להסרה";
-    m["web_components_group_hint_selected"] = "(נבחרו #{selected} מתוך #{total})";
+    {"web_show_only_installed", "הצג רק רכיבים שאינם מותקנים"},
+    {"web_components_to_be_installed", "להתקנה"},
+    {"web_components_to_be_removed", "להסרה"},
+    {"web_components_dropdown_to_install", "התקנה"},
+    {"web_components_dropdown_delete", "הסרה"},
+    {"web_components_dropdown_leave_installed", "השאר מותקן"},
+    {"web_components_dropdown_do_not_install", "אל תתקין"},
+    {"web_components_uninstall_not_supported", "לא ניתן להסרה"},
+    {"web_components_group_hint_selected", "(נבחרו #{selected} מתוך #{total})"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "חלק מהרכיבים שנבחרו להתקנה או לשדרוג מחייבים ציון של פרמטרים מסוימים. כל השדות הם שדות חובה.";
-    m["web_params_note"] = "כל השדות הם שדות חובה";
-    m["web_install_cancel_confirm"] = "התקנת המוצר לא הסתיימה.\\nלבטל בכל זאת?";
-    m["web_err_pl_responce_no_prodname"] = "תגובה שגויה מהשרת האחורי: שם המוצר חסר.";
+    {"web_components_params",
+     "חלק מהרכיבים שנבחרו להתקנה או לשדרוג מחייבים ציון של פרמטרים מסוימים. כל השדות הם שדות חובה."},
+    {"web_params_note", "כל השדות הם שדות חובה"},
+    {"web_install_cancel_confirm", "התקנת המוצר לא הסתיימה.\\nלבטל בכל זאת?"},
+    {"web_err_pl_responce_no_prodname", "תגובה שגויה מהשרת האחורי: שם המוצר חסר."},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] = "אני מאשר שברצוני להמשיך, למרות הבעיות שנמצאו.";
-    m["web_select_checkbox_to_continue"] = "סמן את תיבת הסימון כדי להמשיך בהתקנה.";
-    m["web_cancel_upgrade"] = "בטל עדכון";
+    {"web_confirm_continue_setup_ignore_issues", "אני מאשר שברצוני להמשיך, למרות הבעיות שנמצאו."},
+    {"web_select_checkbox_to_continue", "סמן את תיבת הסימון כדי להמשיך בהתקנה."},
+    {"web_cancel_upgrade", "בטל עדכון"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "מוצרים שעובדו:";
-    m["web_progress_waiting"] = "\u200F\u200Fממתין...";
-    m["web_inprogress"] = "מתבצע...";
-    m["web_operations_log"] = "יומן הפעולות:";
-    m["web_products_installed_success"] = "כל הפעולות במוצרים וברכיבים הושלמו בהצלחה.";
-    m["web_progress_inactivity"] =
-        "הערה: Tavix Installer נסגר אוטומטית לאחר 30 דקות ללא פעילות. במקרה כזה, כדי להמשיך לעבוד עם "
-        "המתקין, יהיה עליך להפעיל את המתקין מחדש.";
+    {"web_progress_caption", "מוצרים שעובדו:"},
+    {"web_progress_waiting", "\u200F\u200Fממתין..."},
+    {"web_inprogress", "מתבצע..."},
+    {"web_operations_log", "יומן הפעולות:"},
+    {"web_products_installed_success", "כל הפעולות במוצרים וברכיבים הושלמו בהצלחה."},
+    {"web_progress_inactivity",
+     "הערה: Tavix Installer נסגר אוטומטית לאחר 30 דקות ללא פעילות. במקרה כזה, כדי להמשיך לעבוד עם "
+     "המתקין, יהיה עליך להפעיל את המתקין מחדש."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "תגובה שגויה מהשרת האחורי: אין אלמנט שורש.";
-    m["web_err_pl_responce_wrong_root"] = "תגובה שגויה מהשרת האחורי: אלמנט שורש שגוי.";
-    m["web_err_pl_responce_no_status"] = "תגובה שגויה מהשרת האחורי: המאפיין status חסר.";
-}
+    {"web_err_pl_responce_no_root", "תגובה שגויה מהשרת האחורי: אין אלמנט שורש."},
+    {"web_err_pl_responce_wrong_root", "תגובה שגויה מהשרת האחורי: אלמנט שורש שגוי."},
+    {"web_err_pl_responce_no_status", "תגובה שגויה מהשרת האחורי: המאפיין status חסר."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_he_IL

@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Hungarian texts of the web wizard, laid over the English ones under "hu_HU.UTF-8".
 // The user is addressed formally; actions are named by nouns ("Telepítés törlése"),
@@ -7,216 +7,215 @@
 // gombra"). The installer is "Tavix Installer", in running text "Tavix Installer
 // segédprogram"; only the self-upgrade notice says "Tavix Telepítő".
 namespace catalogue_hu_HU {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix Installer";
+    {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "Minden jog fenntartva.";
-    m["web_omnisetup_using"] = "A Tavix Installer segédprogram használatával elfogadja a";
-    m["web_terms_conditions"] = "felhasználási feltételeket";
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "Minden jog fenntartva."},
+    {"web_omnisetup_using", "A Tavix Installer segédprogram használatával elfogadja a"},
+    {"web_terms_conditions", "felhasználási feltételeket"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "A Tavix telepítése és frissítése ezzel:";
-    m["web_intro2"] = "Tavix Installer";
-    m["web_language"] = "Nyelv";
-    m["web_user_notice"] =
-        "Be kell jelentkeznie az operációs rendszer felhasználói fiókjába. A fióknak szoftvertelepítési "
-        "joggal kell rendelkeznie.";
-    m["web_login"] = "Bejelentkezési név";
-    m["web_password"] = "Jelszó";
-    m["web_submit_user"] = "Bejelentkezés";
-    m["web_wait_note"] = "A rendszerkonfiguráció betöltése folyamatban. Ez több percig is eltarthat";
-    m["web_bad_login"] =
-        "Nem sikerült bejelentkezni. Ellenőrizze, hogy helyes bejelentkezési nevet és jelszót adott-e meg, és "
-        "hogy a felhasználói fiók létezik-e a rendszerben.";
+    {"web_intro1", "A Tavix telepítése és frissítése ezzel:"},
+    {"web_intro2", "Tavix Installer"},
+    {"web_language", "Nyelv"},
+    {"web_user_notice",
+     "Be kell jelentkeznie az operációs rendszer felhasználói fiókjába. A fióknak szoftvertelepítési "
+     "joggal kell rendelkeznie."},
+    {"web_login", "Bejelentkezési név"},
+    {"web_password", "Jelszó"},
+    {"web_submit_user", "Bejelentkezés"},
+    {"web_wait_note", "A rendszerkonfiguráció betöltése folyamatban. Ez több percig is eltarthat"},
+    {"web_bad_login",
+     "Nem sikerült bejelentkezni. Ellenőrizze, hogy helyes bejelentkezési nevet és jelszót adott-e meg, és "
+     "hogy a felhasználói fiók létezik-e a rendszerben."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "A Tavix telepítése és frissítése";
-    m["web_summary_page"] = "Összesítő";
-    m["web_preferences_page"] = "Frissítési forrás és telepítési beállítások";
-    m["web_ins_upg_product"] = "Termék telepítése vagy frissítése";
-    m["web_ins_upg_product_rem"] = "Új termék telepítése vagy egy meglévő frissítése új verzióra";
-    m["web_update_components"] = "Összetevők frissítése";
-    m["web_update_components_rem"] = "Azon összetevők frissítése, amelyekhez frissítés érhető el";
+    {"web_short_intro", "A Tavix telepítése és frissítése"},
+    {"web_summary_page", "Összesítő"},
+    {"web_preferences_page", "Frissítési forrás és telepítési beállítások"},
+    {"web_ins_upg_product", "Termék telepítése vagy frissítése"},
+    {"web_ins_upg_product_rem", "Új termék telepítése vagy egy meglévő frissítése új verzióra"},
+    {"web_update_components", "Összetevők frissítése"},
+    {"web_update_components_rem", "Azon összetevők frissítése, amelyekhez frissítés érhető el"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Összetevők hozzáadása";
-    m["web_add_components_rem"] = "Összetevők hozzáadása egy telepített termékhez";
-    m["web_add_remove_components"] = "Összetevők hozzáadása és eltávolítása";
-    m["web_add_remove_components_rem"] = "Összetevők hozzáadása egy telepített termékhez vagy eltávolítása belőle";
-    m["web_products_summary"] = "Termékek összesítése:";
-    m["web_product_version"] = "Verzió";
-    m["web_product_not_installed"] = "Nincs telepítve";
-    m["web_product_upgrade_avail"] = "Legújabb elérhető verzió:";
-    m["web_prodversion_details"] = "Részletek";
-    m["web_product_update_avail"] = "Összetevőfrissítések érhetők el";
-    m["web_product_details"] = "Termékleírás";
+    {"web_add_components", "Összetevők hozzáadása"},
+    {"web_add_components_rem", "Összetevők hozzáadása egy telepített termékhez"},
+    {"web_add_remove_components", "Összetevők hozzáadása és eltávolítása"},
+    {"web_add_remove_components_rem", "Összetevők hozzáadása egy telepített termékhez vagy eltávolítása belőle"},
+    {"web_products_summary", "Termékek összesítése:"},
+    {"web_product_version", "Verzió"},
+    {"web_product_not_installed", "Nincs telepítve"},
+    {"web_product_upgrade_avail", "Legújabb elérhető verzió:"},
+    {"web_prodversion_details", "Részletek"},
+    {"web_product_update_avail", "Összetevőfrissítések érhetők el"},
+    {"web_product_details", "Termékleírás"},
     // A format: its one field receives the description of the operating system.
-    m["web_releases_no_avail"] =
-        "Az Ön operációs rendszeréhez<br>( %s ) nem érhető el termék<br> a kiválasztott forrásból.<br><br>"
-        "Megpróbálhat <a href=\"preferences.html\">másik forrást használni</a>.<br>";
-    m["web_warn_server"] =
-        "A frissítési kiszolgáló jelenleg nem érhető el. Emiatt nem jeleníthetők meg adatok az elérhető és a már "
-        "telepített termékekről és frissítésekről, és semmilyen művelet nem hajtható végre.";
-    m["web_try_reconnect"] = "Újracsatlakozás";
-    m["web_warn_server_or"] = ", vagy";
-    m["web_check_settings"] = "a frissítési kiszolgáló beállításainak ellenőrzése";
-    m["web_warn_server_end"] = ".";
+    {"web_releases_no_avail",
+     "Az Ön operációs rendszeréhez<br>( %s ) nem érhető el termék<br> a kiválasztott forrásból.<br><br>"
+     "Megpróbálhat <a href=\"preferences.html\">másik forrást használni</a>.<br>"},
+    {"web_warn_server",
+     "A frissítési kiszolgáló jelenleg nem érhető el. Emiatt nem jeleníthetők meg adatok az elérhető és a már "
+     "telepített termékekről és frissítésekről, és semmilyen művelet nem hajtható végre."},
+    {"web_try_reconnect", "Újracsatlakozás"},
+    {"web_warn_server_or", ", vagy"},
+    {"web_check_settings", "a frissítési kiszolgáló beállításainak ellenőrzése"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "A Tavix Installer segédprogram új verziójának letöltése";
-    m["web_selfupgrade_ready"] = "A Tavix Telepítő frissítése megtörtént.";
-    m["web_selfupgrade_autorefresh1"] =
-        "Az oldal hamarosan automatikusan frissül.<br>Ha problémát tapasztal, kövesse ezt a ";
-    m["web_selfupgrade_autorefresh2"] = "hivatkozást";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "A Tavix Installer segédprogram új verziójának letöltése"},
+    {"web_selfupgrade_ready", "A Tavix Telepítő frissítése megtörtént."},
+    {"web_selfupgrade_autorefresh1",
+     "Az oldal hamarosan automatikusan frissül.<br>Ha problémát tapasztal, kövesse ezt a "},
+    {"web_selfupgrade_autorefresh2", "hivatkozást"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "A Tavix és a frissítések forrása";
-    m["web_download_from"] = "Telepítőfájlok letöltése innen:";
-    m["web_official_server"] = "Hivatalos Tavix frissítési kiszolgáló";
-    m["web_mirror_server"] = "Tükörkiszolgáló";
-    m["web_local_media"] = "Helyi adathordozó";
-    m["web_field_locked_by_vendor"] = "Ezt a mezőt a gyártó zárolta.";
-    m["web_enable_source_edit_hint"] =
-        "A mező engedélyezéséhez távolítsa el a SOURCE beállítást a Tavix Installer segédprogram konfigurációs "
-        "fájljából.";
-    m["web_mirror_url"] = "A .inf3 fájlt tartalmazó könyvtár URL-címe ";
-    m["web_local_path"] = "A .inf3 fájl abszolút elérési útja ";
-    m["web_source_change_hint"] =
-        "A telepítési és frissítési forrás módosítása nem ajánlott, kivéve ha tiszta telepítést végez, vagy egy "
-        "terméket másik verzióra frissít.";
-    m["web_storage_directory"] = "Telepítőfájlok tárolása ebben a könyvtárban";
-    m["web_proxy_using"] = "Csatlakozás proxykiszolgálón keresztül";
-    m["web_proxy_address"] = "Proxy címe és portja";
-    m["web_proxy_auth"] = "Hitelesítés megkövetelése";
-    m["web_installer_settings"] = "Telepítő beállításai";
-    m["web_interface_language"] = "Felület nyelve";
-    m["web_required_preferences"] = " - kötelező mezők";
-    m["web_save_preferences"] = "Mentés";
-    m["web_discard_changes"] = "Módosítások elvetése";
-    m["web_bad_fields_values"] = "Néhány mező nem megfelelő értéket tartalmaz. Adjon meg megfelelő értékeket.";
+    {"web_product_source", "A Tavix és a frissítések forrása"},
+    {"web_download_from", "Telepítőfájlok letöltése innen:"},
+    {"web_official_server", "Hivatalos Tavix frissítési kiszolgáló"},
+    {"web_mirror_server", "Tükörkiszolgáló"},
+    {"web_local_media", "Helyi adathordozó"},
+    {"web_field_locked_by_vendor", "Ezt a mezőt a gyártó zárolta."},
+    {"web_enable_source_edit_hint",
+     "A mező engedélyezéséhez távolítsa el a SOURCE beállítást a Tavix Installer segédprogram konfigurációs "
+     "fájljából."},
+    {"web_mirror_url", "A .inf3 fájlt tartalmazó könyvtár URL-címe "},
+    {"web_local_path", "A .inf3 fájl abszolút elérési útja "},
+    {"web_source_change_hint",
+     "A telepítési és frissítési forrás módosítása nem ajánlott, kivéve ha tiszta telepítést végez, vagy egy "
+     "terméket másik verzióra frissít."},
+    {"web_storage_directory", "Telepítőfájlok tárolása ebben a könyvtárban"},
+    {"web_proxy_using", "Csatlakozás proxykiszolgálón keresztül"},
+    {"web_proxy_address", "Proxy címe és portja"},
+    {"web_proxy_auth", "Hitelesítés megkövetelése"},
+    {"web_installer_settings", "Telepítő beállításai"},
+    {"web_interface_language", "Felület nyelve"},
+    {"web_required_preferences", " - kötelező mezők"},
+    {"web_save_preferences", "Mentés"},
+    {"web_discard_changes", "Módosítások elvetése"},
+    {"web_bad_fields_values", "Néhány mező nem megfelelő értéket tartalmaz. Adjon meg megfelelő értékeket."},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "A Tavix telepítése vagy frissítése";
-    m["web_select_products"] = "Válassza ki a telepíteni vagy frissíteni kívánt termékeket:";
-    m["web_select_installation_types"] = "Válassza ki a termékek telepítési típusát:";
-    m["web_upgrade_to"] = "Frissítés erre:";
-    m["web_install_version"] = "Telepítendő verzió:";
-    m["web_installation_type"] = "Telepítési típus:";
-    m["web_preview_components"] = "Összetevők kiválasztásának előnézete";
-    m["web_bestwith_intro"] =
-        "A kiválasztott termékverziók nem működnek jól együtt. Javasoljuk, hogy a termékverziókat a következők "
-        "szerint válassza ki:";
+    {"web_short_or_intro", "A Tavix telepítése vagy frissítése"},
+    {"web_select_products", "Válassza ki a telepíteni vagy frissíteni kívánt termékeket:"},
+    {"web_select_installation_types", "Válassza ki a termékek telepítési típusát:"},
+    {"web_upgrade_to", "Frissítés erre:"},
+    {"web_install_version", "Telepítendő verzió:"},
+    {"web_installation_type", "Telepítési típus:"},
+    {"web_preview_components", "Összetevők kiválasztásának előnézete"},
+    {"web_bestwith_intro",
+     "A kiválasztott termékverziók nem működnek jól együtt. Javasoljuk, hogy a termékverziókat a következők "
+     "szerint válassza ki:"},
     // Between two products with their versions: "<product> v.<version> ... <product> v.<version>."
-    m["web_works_better"] = " jobban működik ezzel: ";
-    m["web_instead_of"] = "Az Ön választása: ";
-    m["web_bestwith_outtro"] =
-        "Válasszon más termékverziókat, vagy a kiválasztott termékverziókkal való folytatáshoz kattintson a "
-        "Folytatás gombra.";
-    m["web_customer_feedback"] =
-        "Szeretnék segíteni a Tavixnak még jobb termékeket készíteni azzal, hogy információt küldök a telepítési "
-        "és frissítési problémákról, valamint az esetleges egyéb problémákról.";
-    m["web_products_allready_installed"] =
-        "Már a legújabb termékverziók vannak telepítve. A telepítés nem folytatódik.";
-    m["web_continue"] = "Folytatás";
-    m["web_cancel_installation"] = "Telepítés törlése";
+    {"web_works_better", " jobban működik ezzel: "},
+    {"web_instead_of", "Az Ön választása: "},
+    {"web_bestwith_outtro",
+     "Válasszon más termékverziókat, vagy a kiválasztott termékverziókkal való folytatáshoz kattintson a "
+     "Folytatás gombra."},
+    {"web_customer_feedback",
+     "Szeretnék segíteni a Tavixnak még jobb termékeket készíteni azzal, hogy információt küldök a telepítési "
+     "és frissítési problémákról, valamint az esetleges egyéb problémákról."},
+    {"web_products_allready_installed", "Már a legújabb termékverziók vannak telepítve. A telepítés nem folytatódik."},
+    {"web_continue", "Folytatás"},
+    {"web_cancel_installation", "Telepítés törlése"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
-    m["web_iup_cancel_confirm"] = "A termék telepítése nem fejeződött be.\\nMégis megszakítja?";
+    {"web_iup_cancel_confirm", "A termék telepítése nem fejeződött be.\\nMégis megszakítja?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "Termékösszetevők frissítése";
-    m["web_add_components_intro"] = "Termékösszetevők hozzáadása és eltávolítása";
-    m["web_components_intro"] =
-        "Válassza ki a telepíteni vagy frissíteni kívánt összetevőket. Törölje azon összetevők jelölőnégyzetét, "
-        "amelyeket nem kíván telepíteni vagy frissíteni. Ha egy új termékverzió alternatív összetevőket "
-        "tartalmaz, a jelenleg használt összetevőt csillag (*) jelöli.";
-    m["web_components_update"] =
-        "Az alábbi lista azokat az összetevőket tartalmazza, amelyekhez frissítés érhető el. Válassza ki a "
-        "frissíteni kívánt összetevőket.";
-    m["web_components_add"] =
-        "Válassza ki a telepíteni vagy eltávolítani kívánt összetevőket. Egy összetevő telepítésének vagy "
-        "eltávolításának visszavonásához válassza ki az eredeti állapotát.";
-    m["web_install_product_legend1"] = "Az összetevők állapota: ";
-    m["web_install_product_legend2"] = "telepítve";
-    m["web_install_product_legend3"] = "frissítés érhető el";
-    m["web_install_product_legend4"] = "nincs telepítve";
-    m["web_components_deps_intro1"] =
-        "A kiválasztott összetevők telepítéséhez a következő összetevők telepítése is szükséges:";
-    m["web_components_deps_outtro"] =
-        "Ezek az összetevők alább ki vannak jelölve telepítésre. Az összes további összetevő telepítésének "
-        "megerősítéséhez kattintson a Folytatás gombra. Az összetevők telepítésének visszavonásához törölje a "
-        "megfelelő jelölőnégyzeteket, vagy válassza ki a megfelelő elemet a műveletlistából.";
-    m["web_components_deps_remove_intro1"] =
-        "A következő összetevők az eltávolítani kívánt összetevőktől függnek, vagy ütköznek a telepíteni kívánt "
-        "összetevőkkel:";
-    m["web_components_deps_remove_outtro"] =
-        "Ezek az összetevők alább ki vannak jelölve eltávolításra. Az összes további összetevő eltávolításának "
-        "megerősítéséhez kattintson a Folytatás gombra. Egyes összetevők eltávolításának vagy telepítésének "
-        "visszavonásához válassza ki a megfelelő elemet a műveletlistából.";
-    m["web_components_deps_denied_remove_intro"] =
-        "A következő összetevők az eltávolítani kívánt összetevőktől függnek, vagy ütköznek a telepíteni kívánt "
-        "összetevőkkel, de közvetetten nem távolíthatók el:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Erősítse meg, hogy engedélyezi ezen összetevők eltávolítását, a megfelelő elem kiválasztásával a "
-        "műveletlistából, vagy gondoskodjon róla, hogy ne kerüljenek eltávolításra azok az összetevők, amelyektől "
-        "ezek függnek, és ne kerüljenek telepítésre az ütköző összetevők, majd kattintson a Folytatás gombra. Az "
-        "összetevők eltávolításának elvetéséhez kattintson a Módosítás törlése gombra.";
-    m["web_components_deps_conflict_intro"] =
-        "A következő összetevők telepítési vagy eltávolítási kérelmei ütköznek egymással:";
-    m["web_components_deps_conflict_outro"] =
-        "A frissítés folytatása előtt az összes ütközést meg kell oldani. Az ütközés megoldásához szüntesse meg "
-        "egy vagy több felsorolt összetevő kijelölését. Az ütközés megoldása és a Folytatás gombra kattintás után "
-        "további ütközések derülhetnek ki.";
-    m["web_back"] = "Vissza";
-    m["web_cancel_updating"] = "Frissítés törlése";
-    m["web_cancel_modifying"] = "Módosítás törlése";
-    m["web_uc_cancel_confirm"] = "Az összetevők frissítése nem fejeződött be.\\nMégis megszakítja?";
-    m["web_ac_cancel_confirm"] = "Az összetevők hozzáadása vagy eltávolítása nem fejeződött be.\\nMégis megszakítja?";
+    {"web_update_components_intro", "Termékösszetevők frissítése"},
+    {"web_add_components_intro", "Termékösszetevők hozzáadása és eltávolítása"},
+    {"web_components_intro",
+     "Válassza ki a telepíteni vagy frissíteni kívánt összetevőket. Törölje azon összetevők jelölőnégyzetét, "
+     "amelyeket nem kíván telepíteni vagy frissíteni. Ha egy új termékverzió alternatív összetevőket "
+     "tartalmaz, a jelenleg használt összetevőt csillag (*) jelöli."},
+    {"web_components_update",
+     "Az alábbi lista azokat az összetevőket tartalmazza, amelyekhez frissítés érhető el. Válassza ki a "
+     "frissíteni kívánt összetevőket."},
+    {"web_components_add",
+     "Válassza ki a telepíteni vagy eltávolítani kívánt összetevőket. Egy összetevő telepítésének vagy "
+     "eltávolításának visszavonásához válassza ki az eredeti állapotát."},
+    {"web_install_product_legend1", "Az összetevők állapota: "},
+    {"web_install_product_legend2", "telepítve"},
+    {"web_install_product_legend3", "frissítés érhető el"},
+    {"web_install_product_legend4", "nincs telepítve"},
+    {"web_components_deps_intro1",
+     "A kiválasztott összetevők telepítéséhez a következő összetevők telepítése is szükséges:"},
+    {"web_components_deps_outtro",
+     "Ezek az összetevők alább ki vannak jelölve telepítésre. Az összes további összetevő telepítésének "
+     "megerősítéséhez kattintson a Folytatás gombra. Az összetevők telepítésének visszavonásához törölje a "
+     "megfelelő jelölőnégyzeteket, vagy válassza ki a megfelelő elemet a műveletlistából."},
+    {"web_components_deps_remove_intro1",
+     "A következő összetevők az eltávolítani kívánt összetevőktől függnek, vagy ütköznek a telepíteni kívánt "
+     "összetevőkkel:"},
+    {"web_components_deps_remove_outtro",
+     "Ezek az összetevők alább ki vannak jelölve eltávolításra. Az összes további összetevő eltávolításának "
+     "megerősítéséhez kattintson a Folytatás gombra. Egyes összetevők eltávolításának vagy telepítésének "
+     "visszavonásához válassza ki a megfelelő elemet a műveletlistából."},
+    {"web_components_deps_denied_remove_intro",
+     "A következő összetevők az eltávolítani kívánt összetevőktől függnek, vagy ütköznek a telepíteni kívánt "
+     "összetevőkkel, de közvetetten nem távolíthatók el:"},
+    {"web_components_deps_denied_remove_outro",
+     "Erősítse meg, hogy engedélyezi ezen összetevők eltávolítását, a megfelelő elem kiválasztásával a "
+     "műveletlistából, vagy gondoskodjon róla, hogy ne kerüljenek eltávolításra azok az összetevők, amelyektől "
+     "ezek függnek, és ne kerüljenek telepítésre az ütköző összetevők, majd kattintson a Folytatás gombra. Az "
+     "összetevők eltávolításának elvetéséhez kattintson a Módosítás törlése gombra."},
+    {"web_components_deps_conflict_intro",
+     "A következő összetevők telepítési vagy eltávolítási kérelmei ütköznek egymással:"},
+    {"web_components_deps_conflict_outro",
+     "A frissítés folytatása előtt az összes ütközést meg kell oldani. Az ütközés megoldásához szüntesse meg "
+     "egy vagy több felsorolt összetevő kijelölését. Az ütközés megoldása és a Folytatás gombra kattintás után "
+     "további ütközések derülhetnek ki."},
+    {"web_back", "Vissza"},
+    {"web_cancel_updating", "Frissítés törlése"},
+    {"web_cancel_modifying", "Módosítás törlése"},
+    {"web_uc_cancel_confirm", "Az összetevők frissítése nem fejeződött be.\\nMégis megszakítja?"},
+    {"web_ac_cancel_confirm", "Az összetevők hozzáadása vagy eltávolítása nem fejeződött be.\\nMégis megszakítja?"},
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script: an apostrophe only as \' and a line
     // break only as the two characters \n.
-    m["web_show_only_installed"] = "Csak a nem telepített összetevők megjelenítése";
-    m["web_components_to_be_installed"] = "telepítés";
-    m["web_components_to_be_removed"] = "eltávolítás";
-    m["web_components_dropdown_to_install"] = "Telepítés";
-    m["web_components_dropdown_delete"] = "Eltávolítás";
-    m["web_components_dropdown_leave_installed"] = "Telepítve elhagyás";
-    m["web_components_dropdown_do_not_install"] = "Nincs telepítés";
-    m["web_components_uninstall_not_supported"] = "Nem távolítható el";
-    m["web_components_group_hint_selected"] = "(#{total} összetevőből #{selected} kiválasztva)";
+    {"web_show_only_installed", "Csak a nem telepített összetevők megjelenítése"},
+    {"web_components_to_be_installed", "telepítés"},
+    {"web_components_to_be_removed", "eltávolítás"},
+    {"web_components_dropdown_to_install", "Telepítés"},
+    {"web_components_dropdown_delete", "Eltávolítás"},
+    {"web_components_dropdown_leave_installed", "Telepítve elhagyás"},
+    {"web_components_dropdown_do_not_install", "Nincs telepítés"},
+    {"web_components_uninstall_not_supported", "Nem távolítható el"},
+    {"web_components_group_hint_selected", "(#{total} összetevőből #{selected} kiválasztva)"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "Néhány telepítésre vagy frissítésre kiválasztott összetevőhöz bizonyos paramétereket meg kell adnia. "
-        "Minden mező kitöltése kötelező.";
-    m["web_params_note"] = "Minden mező kitöltése kötelező";
-    m["web_install_cancel_confirm"] = "A termék telepítése nem fejeződött be.\\nMégis megszakítja?";
-    m["web_err_pl_responce_no_prodname"] = "Hibás válasz a háttérrendszertől: hiányzik a termék neve.";
+    {"web_components_params",
+     "Néhány telepítésre vagy frissítésre kiválasztott összetevőhöz bizonyos paramétereket meg kell adnia. "
+     "Minden mező kitöltése kötelező."},
+    {"web_params_note", "Minden mező kitöltése kötelező"},
+    {"web_install_cancel_confirm", "A termék telepítése nem fejeződött be.\\nMégis megszakítja?"},
+    {"web_err_pl_responce_no_prodname", "Hibás válasz a háttérrendszertől: hiányzik a termék neve."},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] =
-        "Megerősítem, hogy a talált problémák ellenére folytatni szeretném.";
-    m["web_select_checkbox_to_continue"] = "A telepítés folytatásához jelölje be a jelölőnégyzetet.";
-    m["web_cancel_upgrade"] = "Frissítés törlése";
+    {"web_confirm_continue_setup_ignore_issues", "Megerősítem, hogy a talált problémák ellenére folytatni szeretném."},
+    {"web_select_checkbox_to_continue", "A telepítés folytatásához jelölje be a jelölőnégyzetet."},
+    {"web_cancel_upgrade", "Frissítés törlése"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "Feldolgozott termékek:";
-    m["web_progress_waiting"] = "Várakozás";
-    m["web_inprogress"] = "Folyamatban";
-    m["web_operations_log"] = "Műveletnapló:";
-    m["web_products_installed_success"] =
-        "A termékekkel és összetevőkkel végzett összes művelet sikeresen befejeződött.";
-    m["web_progress_inactivity"] =
-        "Megjegyzés: A Tavix Installer segédprogram 30 perc tétlenség után automatikusan bezárul. Ebben az esetben "
-        "a telepítővel való további munkához újra el kell indítania a telepítőt.";
+    {"web_progress_caption", "Feldolgozott termékek:"},
+    {"web_progress_waiting", "Várakozás"},
+    {"web_inprogress", "Folyamatban"},
+    {"web_operations_log", "Műveletnapló:"},
+    {"web_products_installed_success", "A termékekkel és összetevőkkel végzett összes művelet sikeresen befejeződött."},
+    {"web_progress_inactivity",
+     "Megjegyzés: A Tavix Installer segédprogram 30 perc tétlenség után automatikusan bezárul. Ebben az esetben "
+     "a telepítővel való további munkához újra el kell indítania a telepítőt."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Hibás válasz a háttérrendszertől: nincs gyökérelem.";
-    m["web_err_pl_responce_wrong_root"] = "Hibás válasz a háttérrendszertől: hibás gyökérelem.";
-    m["web_err_pl_responce_no_status"] = "Hibás válasz a háttérrendszertől: hiányzik az állapotattribútum.";
-}
+    {"web_err_pl_responce_no_root", "Hibás válasz a háttérrendszertől: nincs gyökérelem."},
+    {"web_err_pl_responce_wrong_root", "Hibás válasz a háttérrendszertől: hibás gyökérelem."},
+    {"web_err_pl_responce_no_status", "Hibás válasz a háttérrendszertől: hiányzik az állapotattribútum."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_hu_HU

@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Japanese texts of the web wizard, laid over the English ones under "ja_JP.UTF-8".
 // They go into the pages where the English ones go: pieces joined by the page keep
@@ -7,210 +7,211 @@
 // number. The display name is "Tavix インストーラ", and running text names a button
 // by its own label between full-width square brackets.
 namespace catalogue_ja_JP {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix インストーラ";
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "All rights reserved.";
+    {"web_caption", "Tavix インストーラ"},
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "All rights reserved."},
     // A whole sentence: the terms link follows it after the blank the page writes.
-    m["web_omnisetup_using"] = "Tavix インストーラを使用することにより、ご利用条件に同意したものとみなされます。";
-    m["web_terms_conditions"] = "ご利用条件を読む";
+    {"web_omnisetup_using", "Tavix インストーラを使用することにより、ご利用条件に同意したものとみなされます。"},
+    {"web_terms_conditions", "ご利用条件を読む"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Tavix のインストールおよび更新";
-    m["web_intro2"] = "Tavix インストーラ";
-    m["web_language"] = "言語";
-    m["web_user_notice"] =
-        "オペレーティングシステムのユーザアカウントにログインする必要があります。このアカウントには、"
-        "ソフトウェアをインストールする権限が割り当てられている必要があります。";
-    m["web_login"] = "ログイン名";
-    m["web_password"] = "パスワード";
-    m["web_submit_user"] = "ログイン";
-    m["web_wait_note"] = "システム構成を読み込んでいます...数分かかる場合があります";
-    m["web_bad_login"] =
-        "ログインできません。正しいログイン名とパスワードを入力したかどうか、およびユーザアカウントがシステムに"
-        "存在するかどうかを確認してください。";
+    {"web_intro1", "Tavix のインストールおよび更新"},
+    {"web_intro2", "Tavix インストーラ"},
+    {"web_language", "言語"},
+    {"web_user_notice",
+     "オペレーティングシステムのユーザアカウントにログインする必要があります。このアカウントには、"
+     "ソフトウェアをインストールする権限が割り当てられている必要があります。"},
+    {"web_login", "ログイン名"},
+    {"web_password", "パスワード"},
+    {"web_submit_user", "ログイン"},
+    {"web_wait_note", "システム構成を読み込んでいます...数分かかる場合があります"},
+    {"web_bad_login",
+     "ログインできません。正しいログイン名とパスワードを入力したかどうか、およびユーザアカウントがシステムに"
+     "存在するかどうかを確認してください。"},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Tavix のインストールと更新";
-    m["web_summary_page"] = "概要";
-    m["web_preferences_page"] = "更新ソースとインストール設定";
-    m["web_ins_upg_product"] = "製品のインストールまたは更新";
-    m["web_ins_upg_product_rem"] = "新しい製品をインストールするか、既存の製品を新しいバージョンに更新します";
-    m["web_update_components"] = "コンポーネントを更新";
-    m["web_update_components_rem"] = "利用可能な更新があるコンポーネントを更新します";
+    {"web_short_intro", "Tavix のインストールと更新"},
+    {"web_summary_page", "概要"},
+    {"web_preferences_page", "更新ソースとインストール設定"},
+    {"web_ins_upg_product", "製品のインストールまたは更新"},
+    {"web_ins_upg_product_rem", "新しい製品をインストールするか、既存の製品を新しいバージョンに更新します"},
+    {"web_update_components", "コンポーネントを更新"},
+    {"web_update_components_rem", "利用可能な更新があるコンポーネントを更新します"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "コンポーネントを追加";
-    m["web_add_components_rem"] = "インストール済みの製品にコンポーネントを追加します";
-    m["web_add_remove_components"] = "コンポーネントの追加/削除";
-    m["web_add_remove_components_rem"] = "インストール済みの製品のコンポーネントを追加/削除します";
-    m["web_products_summary"] = "製品の概要：";
-    m["web_product_version"] = "バージョン";
-    m["web_product_not_installed"] = "未インストール";
-    m["web_product_upgrade_avail"] = "利用可能な最新バージョン:";
-    m["web_prodversion_details"] = "詳細";
-    m["web_product_update_avail"] = "コンポーネントの更新があります";
-    m["web_product_details"] = "製品の説明";
+    {"web_add_components", "コンポーネントを追加"},
+    {"web_add_components_rem", "インストール済みの製品にコンポーネントを追加します"},
+    {"web_add_remove_components", "コンポーネントの追加/削除"},
+    {"web_add_remove_components_rem", "インストール済みの製品のコンポーネントを追加/削除します"},
+    {"web_products_summary", "製品の概要："},
+    {"web_product_version", "バージョン"},
+    {"web_product_not_installed", "未インストール"},
+    {"web_product_upgrade_avail", "利用可能な最新バージョン:"},
+    {"web_prodversion_details", "詳細"},
+    {"web_product_update_avail", "コンポーネントの更新があります"},
+    {"web_product_details", "製品の説明"},
     // The system's description stands on the third line, where the sentence needs it.
-    m["web_releases_no_avail"] =
-        "選択したソースには、お使いのオペレーティングシステム<br>向けに利用可能な製品がありません<br>( %s )<br><br>"
-        "<a href=\"preferences.html\">他のソースの使用</a>をお試しください。<br>";
-    m["web_warn_server"] =
-        "現在、更新サーバにアクセスできません。そのため、製品と更新に関する情報（利用可能なもの、インストール済みの"
-        "もの）を表示できず、操作も実行できません。";
-    m["web_try_reconnect"] = "再接続を試す";
-    m["web_warn_server_or"] = "または";
-    m["web_check_settings"] = "更新サーバの設定を確認する";
-    m["web_warn_server_end"] = ".";
+    {"web_releases_no_avail",
+     "選択したソースには、お使いのオペレーティングシステム<br>向けに利用可能な製品がありません<br>( %s )<br><br>"
+     "<a href=\"preferences.html\">他のソースの使用</a>をお試しください。<br>"},
+    {"web_warn_server",
+     "現在、更新サーバにアクセスできません。そのため、製品と更新に関する情報（利用可能なもの、インストール済みの"
+     "もの）を表示できず、操作も実行できません。"},
+    {"web_try_reconnect", "再接続を試す"},
+    {"web_warn_server_or", "または"},
+    {"web_check_settings", "更新サーバの設定を確認する"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself). The
     // three pieces form one sentence around the link, with no blank at the link.
-    m["web_selfupgrade_prepare"] = "新しいバージョンの Tavix インストーラをダウンロードしています...";
-    m["web_selfupgrade_ready"] = "Tavix インストーラが更新されました。";
-    m["web_selfupgrade_autorefresh1"] =
-        "このページはしばらくすると自動的に更新されます。<br>問題が発生した場合は、この";
-    m["web_selfupgrade_autorefresh2"] = "リンク";
-    m["web_selfupgrade_autorefresh3"] = "に進んでください。";
+    {"web_selfupgrade_prepare", "新しいバージョンの Tavix インストーラをダウンロードしています..."},
+    {"web_selfupgrade_ready", "Tavix インストーラが更新されました。"},
+    {"web_selfupgrade_autorefresh1", "このページはしばらくすると自動的に更新されます。<br>問題が発生した場合は、この"},
+    {"web_selfupgrade_autorefresh2", "リンク"},
+    {"web_selfupgrade_autorefresh3", "に進んでください。"},
 
     // Preferences page
-    m["web_product_source"] = "Tavix と更新のソース";
-    m["web_download_from"] = "インストールファイルのダウンロード元";
-    m["web_official_server"] = "Tavix の公式更新サーバ";
-    m["web_mirror_server"] = "ミラーサーバ";
-    m["web_local_media"] = "ローカルメディア";
-    m["web_field_locked_by_vendor"] = "このフィールドはベンダーによってロックされています。";
-    m["web_enable_source_edit_hint"] =
-        "Tavix インストーラの構成ファイルから SOURCE オプションを削除すると有効になります。";
-    m["web_mirror_url"] = ".inf3 ファイルがあるディレクトリの URL ";
-    m["web_local_path"] = ".inf3 ファイルへの絶対パス ";
-    m["web_source_change_hint"] =
-        "クリーンインストールを行う場合、または製品を別のバージョンに更新する場合を除き、インストールと更新のソースを"
-        "変更することはお勧めしません。";
-    m["web_storage_directory"] = "インストールファイルの保存先ディレクトリ";
-    m["web_proxy_using"] = "プロキシサーバを使用して接続";
-    m["web_proxy_address"] = "プロキシのアドレスとポート";
-    m["web_proxy_auth"] = "認証が必要";
-    m["web_installer_settings"] = "インストーラの設定";
-    m["web_interface_language"] = "インターフェイスの言語";
-    m["web_required_preferences"] = " - 必須フィールド";
-    m["web_save_preferences"] = "保存";
-    m["web_discard_changes"] = "変更を破棄";
-    m["web_bad_fields_values"] = "一部のフィールドに不適切な値が含まれています。適切な値を指定してください。";
+    {"web_product_source", "Tavix と更新のソース"},
+    {"web_download_from", "インストールファイルのダウンロード元"},
+    {"web_official_server", "Tavix の公式更新サーバ"},
+    {"web_mirror_server", "ミラーサーバ"},
+    {"web_local_media", "ローカルメディア"},
+    {"web_field_locked_by_vendor", "このフィールドはベンダーによってロックされています。"},
+    {"web_enable_source_edit_hint",
+     "Tavix インストーラの構成ファイルから SOURCE オプションを削除すると有効になります。"},
+    {"web_mirror_url", ".inf3 ファイルがあるディレクトリの URL "},
+    {"web_local_path", ".inf3 ファイルへの絶対パス "},
+    {"web_source_change_hint",
+     "クリーンインストールを行う場合、または製品を別のバージョンに更新する場合を除き、インストールと更新のソースを"
+     "変更することはお勧めしません。"},
+    {"web_storage_directory", "インストールファイルの保存先ディレクトリ"},
+    {"web_proxy_using", "プロキシサーバを使用して接続"},
+    {"web_proxy_address", "プロキシのアドレスとポート"},
+    {"web_proxy_auth", "認証が必要"},
+    {"web_installer_settings", "インストーラの設定"},
+    {"web_interface_language", "インターフェイスの言語"},
+    {"web_required_preferences", " - 必須フィールド"},
+    {"web_save_preferences", "保存"},
+    {"web_discard_changes", "変更を破棄"},
+    {"web_bad_fields_values", "一部のフィールドに不適切な値が含まれています。適切な値を指定してください。"},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "Tavix のインストールまたは更新";
-    m["web_select_products"] = "インストールまたは更新する製品を選択してください：";
-    m["web_select_installation_types"] = "製品のインストールタイプを選択してください:";
-    m["web_upgrade_to"] = "更新先:";
-    m["web_install_version"] = "インストールするバージョン：";
-    m["web_installation_type"] = "インストールタイプ:";
-    m["web_preview_components"] = "コンポーネントの選択をプレビュー";
-    m["web_bestwith_intro"] =
-        "選択した製品バージョンは、組み合わせるとうまく動作しません。製品バージョンを次のように選択することを"
-        "お勧めします:";
+    {"web_short_or_intro", "Tavix のインストールまたは更新"},
+    {"web_select_products", "インストールまたは更新する製品を選択してください："},
+    {"web_select_installation_types", "製品のインストールタイプを選択してください:"},
+    {"web_upgrade_to", "更新先:"},
+    {"web_install_version", "インストールするバージョン："},
+    {"web_installation_type", "インストールタイプ:"},
+    {"web_preview_components", "コンポーネントの選択をプレビュー"},
+    {"web_bestwith_intro",
+     "選択した製品バージョンは、組み合わせるとうまく動作しません。製品バージョンを次のように選択することを"
+     "お勧めします:"},
     // "<product> v.<version>" + this + "<product> v.<version>" + ".": the best partner of the first.
-    m["web_works_better"] = " に最適な組み合わせは ";
-    m["web_instead_of"] = "選択したバージョン: ";
-    m["web_bestwith_outtro"] =
-        "他の製品バージョンを選択するか、［続ける］をクリックして選択した製品バージョンで続行してください。";
-    m["web_customer_feedback"] =
-        "インストールや更新の問題、およびその他の問題が発生した場合にその情報を送信して、Tavix の製品の改善に"
-        "協力します。";
-    m["web_products_allready_installed"] =
-        "最新の製品バージョンが既にインストールされています。インストールを続行しません。";
-    m["web_continue"] = "続ける";
-    m["web_cancel_installation"] = "インストールのキャンセル";
+    {"web_works_better", " に最適な組み合わせは "},
+    {"web_instead_of", "選択したバージョン: "},
+    {"web_bestwith_outtro",
+     "他の製品バージョンを選択するか、［続ける］をクリックして選択した製品バージョンで続行してください。"},
+    {"web_customer_feedback",
+     "インストールや更新の問題、およびその他の問題が発生した場合にその情報を送信して、Tavix の製品の改善に"
+     "協力します。"},
+    {"web_products_allready_installed",
+     "最新の製品バージョンが既にインストールされています。インストールを続行しません。"},
+    {"web_continue", "続ける"},
+    {"web_cancel_installation", "インストールのキャンセル"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
-    m["web_iup_cancel_confirm"] = "製品のインストールが完了していません。\\nキャンセルしますか？";
+    {"web_iup_cancel_confirm", "製品のインストールが完了していません。\\nキャンセルしますか？"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "製品コンポーネントの更新";
-    m["web_add_components_intro"] = "製品コンポーネントの追加と削除";
-    m["web_components_intro"] =
-        "インストールまたは更新するコンポーネントを選択してください。インストールまたは更新しないコンポーネントの"
-        "チェックボックスはオフにしてください。新しい製品バージョンに代替コンポーネントが含まれている場合、現在"
-        "使用されているコンポーネントにはアスタリスク (*) が付いています。";
-    m["web_components_update"] =
-        "更新が利用可能なコンポーネントの一覧を以下に示します。更新するコンポーネントを選択してください。";
-    m["web_components_add"] =
-        "インストールまたは削除するコンポーネントを選択してください。コンポーネントのインストールまたは削除を"
-        "キャンセルするには、元の状態を選択してください。";
-    m["web_install_product_legend1"] = "コンポーネントの状態: ";
-    m["web_install_product_legend2"] = "インストール済み";
-    m["web_install_product_legend3"] = "更新あり";
-    m["web_install_product_legend4"] = "未インストール";
-    m["web_components_deps_intro1"] =
-        "選択したコンポーネントをインストールするには、以下のコンポーネントもインストールする必要があります:";
-    m["web_components_deps_outtro"] =
-        "これらのコンポーネントは、以下でインストール対象として選択されています。すべての追加コンポーネントの"
-        "インストールを確定するには、［続ける］をクリックしてください。コンポーネントのインストールをキャンセル"
-        "するには、対応するチェックボックスをオフにするか、アクションの一覧から対応するオプションを選択してください。";
-    m["web_components_deps_remove_intro1"] =
-        "以下のコンポーネントは、削除しようとしているコンポーネントに依存しているか、インストールしようとしている"
-        "コンポーネントと競合しています:";
-    m["web_components_deps_remove_outtro"] =
-        "これらのコンポーネントは、以下で削除対象として選択されています。すべての追加コンポーネントの削除を確定"
-        "するには、［続ける］をクリックしてください。特定のコンポーネントの削除またはインストールをキャンセルする"
-        "には、アクションの一覧から対応するオプションを選択してください。";
-    m["web_components_deps_denied_remove_intro"] =
-        "以下のコンポーネントは、削除しようとしているコンポーネントに依存しているか、インストールしようとしている"
-        "コンポーネントと競合していますが、暗黙的に削除することはできません:";
-    m["web_components_deps_denied_remove_outro"] =
-        "アクションの一覧から対応するオプションを選択してこれらのコンポーネントの削除を許可するか、これらが依存する"
-        "他のコンポーネントが削除されず、競合するコンポーネントがインストールされないようにしてから、［続ける］を"
-        "クリックしてください。コンポーネントの削除を中止するには、［変更をキャンセル］をクリックしてください。";
-    m["web_components_deps_conflict_intro"] =
-        "以下のコンポーネントに対するインストールリクエストまたは削除リクエストが互いに競合しています:";
-    m["web_components_deps_conflict_outro"] =
-        "更新を続行する前に、すべての競合を解決する必要があります。競合を解決するには、一覧のコンポーネントの"
-        "うち 1 つ以上の選択を解除してください。この競合を解決して［続ける］をクリックした後に、さらに競合が検出"
-        "される場合があります。";
-    m["web_back"] = "戻る";
-    m["web_cancel_updating"] = "更新のキャンセル";
-    m["web_cancel_modifying"] = "変更をキャンセル";
-    m["web_uc_cancel_confirm"] = "コンポーネントの更新が完了していません。\\nキャンセルしますか？";
-    m["web_ac_cancel_confirm"] = "コンポーネントの追加または削除が完了していません。\\nキャンセルしますか？";
+    {"web_update_components_intro", "製品コンポーネントの更新"},
+    {"web_add_components_intro", "製品コンポーネントの追加と削除"},
+    {"web_components_intro",
+     "インストールまたは更新するコンポーネントを選択してください。インストールまたは更新しないコンポーネントの"
+     "チェックボックスはオフにしてください。新しい製品バージョンに代替コンポーネントが含まれている場合、現在"
+     "使用されているコンポーネントにはアスタリスク (*) が付いています。"},
+    {"web_components_update",
+     "更新が利用可能なコンポーネントの一覧を以下に示します。更新するコンポーネントを選択してください。"},
+    {"web_components_add",
+     "インストールまたは削除するコンポーネントを選択してください。コンポーネントのインストールまたは削除を"
+     "キャンセルするには、元の状態を選択してください。"},
+    {"web_install_product_legend1", "コンポーネントの状態: "},
+    {"web_install_product_legend2", "インストール済み"},
+    {"web_install_product_legend3", "更新あり"},
+    {"web_install_product_legend4", "未インストール"},
+    {"web_components_deps_intro1",
+     "選択したコンポーネントをインストールするには、以下のコンポーネントもインストールする必要があります:"},
+    {"web_components_deps_outtro",
+     "これらのコンポーネントは、以下でインストール対象として選択されています。すべての追加コンポーネントの"
+     "インストールを確定するには、［続ける］をクリックしてください。コンポーネントのインストールをキャンセル"
+     "するには、対応するチェックボックスをオフにするか、アクションの一覧から対応するオプションを選択してください。"},
+    {"web_components_deps_remove_intro1",
+     "以下のコンポーネントは、削除しようとしているコンポーネントに依存しているか、インストールしようとしている"
+     "コンポーネントと競合しています:"},
+    {"web_components_deps_remove_outtro",
+     "これらのコンポーネントは、以下で削除対象として選択されています。すべての追加コンポーネントの削除を確定"
+     "するには、［続ける］をクリックしてください。特定のコンポーネントの削除またはインストールをキャンセルする"
+     "には、アクションの一覧から対応するオプションを選択してください。"},
+    {"web_components_deps_denied_remove_intro",
+     "以下のコンポーネントは、削除しようとしているコンポーネントに依存しているか、インストールしようとしている"
+     "コンポーネントと競合していますが、暗黙的に削除することはできません:"},
+    {"web_components_deps_denied_remove_outro",
+     "アクションの一覧から対応するオプションを選択してこれらのコンポーネントの削除を許可するか、これらが依存する"
+     "他のコンポーネントが削除されず、競合するコンポーネントがインストールされないようにしてから、［続ける］を"
+     "クリックしてください。コンポーネントの削除を中止するには、［変更をキャンセル］をクリックしてください。"},
+    {"web_components_deps_conflict_intro",
+     "以下のコンポーネントに対するインストールリクエストまたは削除リクエストが互いに競合しています:"},
+    {"web_components_deps_conflict_outro",
+     "更新を続行する前に、すべての競合を解決する必要があります。競合を解決するには、一覧のコンポーネントの"
+     "うち 1 つ以上の選択を解除してください。この競合を解決して［続ける］をクリックした後に、さらに競合が検出"
+     "される場合があります。"},
+    {"web_back", "戻る"},
+    {"web_cancel_updating", "更新のキャンセル"},
+    {"web_cancel_modifying", "変更をキャンセル"},
+    {"web_uc_cancel_confirm", "コンポーネントの更新が完了していません。\\nキャンセルしますか？"},
+    {"web_ac_cancel_confirm", "コンポーネントの追加または削除が完了していません。\\nキャンセルしますか？"},
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script.
-    m["web_show_only_installed"] = "未インストールのコンポーネントのみを表示";
-    m["web_components_to_be_installed"] = "インストール";
-    m["web_components_to_be_removed"] = "削除";
-    m["web_components_dropdown_to_install"] = "インストール";
-    m["web_components_dropdown_delete"] = "削除";
-    m["web_components_dropdown_leave_installed"] = "インストールしたまま残す";
-    m["web_components_dropdown_do_not_install"] = "インストールしない";
-    m["web_components_uninstall_not_supported"] = "削除できません";
-    m["web_components_group_hint_selected"] = "（#{selected} / #{total} 件を選択済み）";
+    {"web_show_only_installed", "未インストールのコンポーネントのみを表示"},
+    {"web_components_to_be_installed", "インストール"},
+    {"web_components_to_be_removed", "削除"},
+    {"web_components_dropdown_to_install", "インストール"},
+    {"web_components_dropdown_delete", "削除"},
+    {"web_components_dropdown_leave_installed", "インストールしたまま残す"},
+    {"web_components_dropdown_do_not_install", "インストールしない"},
+    {"web_components_uninstall_not_supported", "削除できません"},
+    {"web_components_group_hint_selected", "（#{selected} / #{total} 件を選択済み）"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "インストールまたはアップグレードするために選択した一部のコンポーネントでは、特定のパラメータを指定する"
-        "必要があります。すべてのフィールドが必須です。";
-    m["web_params_note"] = "すべてのフィールドが必須です";
-    m["web_install_cancel_confirm"] = "製品のインストールが完了していません。\\nキャンセルしますか？";
-    m["web_err_pl_responce_no_prodname"] = "バックエンドからの応答が不正です: 製品名がありません。";
+    {"web_components_params",
+     "インストールまたはアップグレードするために選択した一部のコンポーネントでは、特定のパラメータを指定する"
+     "必要があります。すべてのフィールドが必須です。"},
+    {"web_params_note", "すべてのフィールドが必須です"},
+    {"web_install_cancel_confirm", "製品のインストールが完了していません。\\nキャンセルしますか？"},
+    {"web_err_pl_responce_no_prodname", "バックエンドからの応答が不正です: 製品名がありません。"},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] = "検出された問題にかかわらず、続行することを確認します。";
-    m["web_select_checkbox_to_continue"] = "インストールを続行するには、チェックボックスをオンにしてください。";
-    m["web_cancel_upgrade"] = "更新のキャンセル";
+    {"web_confirm_continue_setup_ignore_issues", "検出された問題にかかわらず、続行することを確認します。"},
+    {"web_select_checkbox_to_continue", "インストールを続行するには、チェックボックスをオンにしてください。"},
+    {"web_cancel_upgrade", "更新のキャンセル"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "処理済みの製品:";
-    m["web_progress_waiting"] = "待機中...";
-    m["web_inprogress"] = "処理中...";
-    m["web_operations_log"] = "操作ログ:";
-    m["web_products_installed_success"] = "製品とコンポーネントに対するすべての操作が正常に完了しました。";
-    m["web_progress_inactivity"] =
-        "注：Tavix インストーラは 30 分間操作がないと自動的に終了します。その場合、作業を続けるには Tavix "
-        "インストーラを再び起動する必要があります。";
+    {"web_progress_caption", "処理済みの製品:"},
+    {"web_progress_waiting", "待機中..."},
+    {"web_inprogress", "処理中..."},
+    {"web_operations_log", "操作ログ:"},
+    {"web_products_installed_success", "製品とコンポーネントに対するすべての操作が正常に完了しました。"},
+    {"web_progress_inactivity",
+     "注：Tavix インストーラは 30 分間操作がないと自動的に終了します。その場合、作業を続けるには Tavix "
+     "インストーラを再び起動する必要があります。"},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "バックエンドからの応答が不正です: ルート要素がありません。";
-    m["web_err_pl_responce_wrong_root"] = "バックエンドからの応答が不正です: ルート要素が正しくありません。";
-    m["web_err_pl_responce_no_status"] = "バックエンドからの応答が不正です: status 属性がありません。";
-}
+    {"web_err_pl_responce_no_root", "バックエンドからの応答が不正です: ルート要素がありません。"},
+    {"web_err_pl_responce_wrong_root", "バックエンドからの応答が不正です: ルート要素が正しくありません。"},
+    {"web_err_pl_responce_no_status", "バックエンドからの応答が不正です: status 属性がありません。"},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_ja_JP

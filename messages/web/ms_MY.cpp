@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Malay texts of the web wizard, laid over the English ones under "ms_MY.UTF-8".
 // Headings and some buttons are in title case, other labels in sentence case; buttons
@@ -6,213 +6,214 @@
 // in running text also "Pemasang". Texts that the page joins to others keep their blanks
 // at either end.
 namespace catalogue_ms_MY {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Pemasang Tavix";
+    {"web_caption", "Pemasang Tavix"},
     // The page writes "&copy; " before the copyright line and a blank after it.
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "Hak cipta terpelihara.";
-    m["web_omnisetup_using"] = "Dengan menggunakan Pemasang Tavix, anda bersetuju dengan";
-    m["web_terms_conditions"] = "Terma dan Syarat";
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "Hak cipta terpelihara."},
+    {"web_omnisetup_using", "Dengan menggunakan Pemasang Tavix, anda bersetuju dengan"},
+    {"web_terms_conditions", "Terma dan Syarat"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Pasang dan kemas kini Tavix dengan";
-    m["web_intro2"] = "Pemasang Tavix";
-    m["web_language"] = "Bahasa";
-    m["web_user_notice"] =
-        "Anda mesti log masuk ke akaun pengguna dalam sistem pengendalian. Akaun tersebut mesti "
-        "diberikan hak untuk memasang perisian.";
-    m["web_login"] = "Nama log masuk";
-    m["web_password"] = "Kata laluan";
-    m["web_submit_user"] = "Log Masuk";
-    m["web_wait_note"] = "Memuatkan konfigurasi sistem anda... Ini mungkin mengambil masa beberapa minit";
-    m["web_bad_login"] =
-        "Anda tidak dapat dilog masuk. Semak sama ada anda memasukkan nama log masuk dan kata laluan yang "
-        "betul, dan sama ada akaun pengguna itu wujud dalam sistem.";
+    {"web_intro1", "Pasang dan kemas kini Tavix dengan"},
+    {"web_intro2", "Pemasang Tavix"},
+    {"web_language", "Bahasa"},
+    {"web_user_notice",
+     "Anda mesti log masuk ke akaun pengguna dalam sistem pengendalian. Akaun tersebut mesti "
+     "diberikan hak untuk memasang perisian."},
+    {"web_login", "Nama log masuk"},
+    {"web_password", "Kata laluan"},
+    {"web_submit_user", "Log Masuk"},
+    {"web_wait_note", "Memuatkan konfigurasi sistem anda... Ini mungkin mengambil masa beberapa minit"},
+    {"web_bad_login",
+     "Anda tidak dapat dilog masuk. Semak sama ada anda memasukkan nama log masuk dan kata laluan yang "
+     "betul, dan sama ada akaun pengguna itu wujud dalam sistem."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Pasang dan Kemas Kini Tavix";
-    m["web_summary_page"] = "Ringkasan";
-    m["web_preferences_page"] = "Sumber kemas kini dan tetapan pemasangan";
-    m["web_ins_upg_product"] = "Pasang atau Kemas Kini Produk";
-    m["web_ins_upg_product_rem"] = "Pasang produk baharu atau kemas kini produk sedia ada ke versi baharu";
-    m["web_update_components"] = "Kemas Kini Komponen";
-    m["web_update_components_rem"] = "Kemas kini komponen yang mempunyai kemas kini tersedia";
+    {"web_short_intro", "Pasang dan Kemas Kini Tavix"},
+    {"web_summary_page", "Ringkasan"},
+    {"web_preferences_page", "Sumber kemas kini dan tetapan pemasangan"},
+    {"web_ins_upg_product", "Pasang atau Kemas Kini Produk"},
+    {"web_ins_upg_product_rem", "Pasang produk baharu atau kemas kini produk sedia ada ke versi baharu"},
+    {"web_update_components", "Kemas Kini Komponen"},
+    {"web_update_components_rem", "Kemas kini komponen yang mempunyai kemas kini tersedia"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Tambah Komponen";
-    m["web_add_components_rem"] = "Tambah komponen untuk produk yang dipasang";
-    m["web_add_remove_components"] = "Tambah/Alih Keluar Komponen";
-    m["web_add_remove_components_rem"] = "Tambah/alih keluar komponen untuk produk yang dipasang";
-    m["web_products_summary"] = "Ringkasan produk:";
-    m["web_product_version"] = "Versi";
-    m["web_product_not_installed"] = "Tidak dipasang";
-    m["web_product_upgrade_avail"] = "Versi terkini yang tersedia:";
-    m["web_prodversion_details"] = "Butiran";
-    m["web_product_update_avail"] = "Kemas kini komponen tersedia";
-    m["web_product_details"] = "Huraian produk";
+    {"web_add_components", "Tambah Komponen"},
+    {"web_add_components_rem", "Tambah komponen untuk produk yang dipasang"},
+    {"web_add_remove_components", "Tambah/Alih Keluar Komponen"},
+    {"web_add_remove_components_rem", "Tambah/alih keluar komponen untuk produk yang dipasang"},
+    {"web_products_summary", "Ringkasan produk:"},
+    {"web_product_version", "Versi"},
+    {"web_product_not_installed", "Tidak dipasang"},
+    {"web_product_upgrade_avail", "Versi terkini yang tersedia:"},
+    {"web_prodversion_details", "Butiran"},
+    {"web_product_update_avail", "Kemas kini komponen tersedia"},
+    {"web_product_details", "Huraian produk"},
     // A format: its one field receives the description of the operating system.
-    m["web_releases_no_avail"] =
-        "Tiada produk untuk sistem pengendalian anda<br>( %s ) yang tersedia<br> daripada sumber yang "
-        "dipilih.<br><br>Anda boleh cuba <a href=\"preferences.html\">gunakan sumber lain</a>.<br>";
-    m["web_warn_server"] =
-        "Pelayan Kemas Kini tidak boleh diakses pada masa ini. Oleh itu, tiada maklumat tentang produk "
-        "dan kemas kini yang tersedia dan yang sudah dipasang boleh ditunjukkan, dan tiada operasi boleh "
-        "dilakukan.";
-    m["web_try_reconnect"] = "Cuba sambung semula";
-    m["web_warn_server_or"] = "atau";
-    m["web_check_settings"] = "semak tetapan pelayan Kemas Kini";
-    m["web_warn_server_end"] = ".";
+    {"web_releases_no_avail",
+     "Tiada produk untuk sistem pengendalian anda<br>( %s ) yang tersedia<br> daripada sumber yang "
+     "dipilih.<br><br>Anda boleh cuba <a href=\"preferences.html\">gunakan sumber lain</a>.<br>"},
+    {"web_warn_server",
+     "Pelayan Kemas Kini tidak boleh diakses pada masa ini. Oleh itu, tiada maklumat tentang produk "
+     "dan kemas kini yang tersedia dan yang sudah dipasang boleh ditunjukkan, dan tiada operasi boleh "
+     "dilakukan."},
+    {"web_try_reconnect", "Cuba sambung semula"},
+    {"web_warn_server_or", "atau"},
+    {"web_check_settings", "semak tetapan pelayan Kemas Kini"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "Memuat turun versi baharu Pemasang Tavix...";
-    m["web_selfupgrade_ready"] = "Pemasang Tavix telah dikemas kini.";
-    m["web_selfupgrade_autorefresh1"] =
-        "Halaman ini akan dimuat semula secara automatik sebentar lagi.<br>Jika anda menghadapi sebarang "
-        "kesukaran, ikuti ";
-    m["web_selfupgrade_autorefresh2"] = "pautan ini";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "Memuat turun versi baharu Pemasang Tavix..."},
+    {"web_selfupgrade_ready", "Pemasang Tavix telah dikemas kini."},
+    {"web_selfupgrade_autorefresh1",
+     "Halaman ini akan dimuat semula secara automatik sebentar lagi.<br>Jika anda menghadapi sebarang "
+     "kesukaran, ikuti "},
+    {"web_selfupgrade_autorefresh2", "pautan ini"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Sumber Tavix dan kemas kini";
-    m["web_download_from"] = "Muat turun fail pemasangan daripada";
-    m["web_official_server"] = "Pelayan Kemas Kini rasmi Tavix";
-    m["web_mirror_server"] = "Pelayan cermin";
-    m["web_local_media"] = "Media setempat";
-    m["web_field_locked_by_vendor"] = "Medan ini telah dikunci oleh vendor.";
-    m["web_enable_source_edit_hint"] =
-        "Dayakan medan ini dengan mengalih keluar pilihan SOURCE daripada fail konfigurasi Pemasang Tavix.";
-    m["web_mirror_url"] = "URL ke direktori dengan fail .inf3 ";
-    m["web_local_path"] = "Laluan mutlak ke fail .inf3 ";
-    m["web_source_change_hint"] =
-        "Menukar sumber pemasangan dan kemas kini tidak disyorkan melainkan anda melakukan pemasangan "
-        "bersih atau mengemas kini produk ke versi lain.";
-    m["web_storage_directory"] = "Simpan fail pemasangan dalam direktori";
-    m["web_proxy_using"] = "Sambung menggunakan pelayan proksi";
-    m["web_proxy_address"] = "Alamat dan port proksi";
-    m["web_proxy_auth"] = "Memerlukan pengesahan";
-    m["web_installer_settings"] = "Tetapan pemasang";
-    m["web_interface_language"] = "Bahasa antara muka";
-    m["web_required_preferences"] = " - medan wajib";
-    m["web_save_preferences"] = "Simpan";
-    m["web_discard_changes"] = "Buang perubahan";
-    m["web_bad_fields_values"] = "Sesetengah medan mengandungi nilai yang tidak betul. Sila tentukan nilai yang betul.";
+    {"web_product_source", "Sumber Tavix dan kemas kini"},
+    {"web_download_from", "Muat turun fail pemasangan daripada"},
+    {"web_official_server", "Pelayan Kemas Kini rasmi Tavix"},
+    {"web_mirror_server", "Pelayan cermin"},
+    {"web_local_media", "Media setempat"},
+    {"web_field_locked_by_vendor", "Medan ini telah dikunci oleh vendor."},
+    {"web_enable_source_edit_hint",
+     "Dayakan medan ini dengan mengalih keluar pilihan SOURCE daripada fail konfigurasi Pemasang Tavix."},
+    {"web_mirror_url", "URL ke direktori dengan fail .inf3 "},
+    {"web_local_path", "Laluan mutlak ke fail .inf3 "},
+    {"web_source_change_hint",
+     "Menukar sumber pemasangan dan kemas kini tidak disyorkan melainkan anda melakukan pemasangan "
+     "bersih atau mengemas kini produk ke versi lain."},
+    {"web_storage_directory", "Simpan fail pemasangan dalam direktori"},
+    {"web_proxy_using", "Sambung menggunakan pelayan proksi"},
+    {"web_proxy_address", "Alamat dan port proksi"},
+    {"web_proxy_auth", "Memerlukan pengesahan"},
+    {"web_installer_settings", "Tetapan pemasang"},
+    {"web_interface_language", "Bahasa antara muka"},
+    {"web_required_preferences", " - medan wajib"},
+    {"web_save_preferences", "Simpan"},
+    {"web_discard_changes", "Buang perubahan"},
+    {"web_bad_fields_values", "Sesetengah medan mengandungi nilai yang tidak betul. Sila tentukan nilai yang betul."},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "Pasang atau Kemas Kini Tavix";
-    m["web_select_products"] = "Pilih produk yang anda ingin pasang atau kemas kini:";
-    m["web_select_installation_types"] = "Pilih jenis pemasangan untuk produk:";
-    m["web_upgrade_to"] = "Kemas kini ke:";
-    m["web_install_version"] = "Pasang versi:";
-    m["web_installation_type"] = "Jenis pemasangan:";
-    m["web_preview_components"] = "Pratonton pemilihan komponen";
-    m["web_bestwith_intro"] =
-        "Versi produk yang anda pilih tidak berfungsi dengan baik bersama-sama. Kami mengesyorkan agar "
-        "anda memilih versi produk seperti berikut:";
-    m["web_works_better"] = " berfungsi lebih baik dengan ";
-    m["web_instead_of"] = "Anda telah memilih: ";
-    m["web_bestwith_outtro"] =
-        "Pilih versi produk lain, atau klik Teruskan untuk meneruskan dengan versi produk yang dipilih.";
-    m["web_customer_feedback"] =
-        "Saya ingin membantu Tavix menghasilkan produk yang lebih baik lagi dengan menghantar maklumat tentang "
-        "isu pemasangan dan kemas kini, serta isu lain jika berlaku.";
-    m["web_products_allready_installed"] =
-        "Anda sudah memasang versi produk terkini. Pemasangan tidak akan diteruskan.";
-    m["web_continue"] = "Teruskan";
-    m["web_cancel_installation"] = "Batalkan pemasangan";
+    {"web_short_or_intro", "Pasang atau Kemas Kini Tavix"},
+    {"web_select_products", "Pilih produk yang anda ingin pasang atau kemas kini:"},
+    {"web_select_installation_types", "Pilih jenis pemasangan untuk produk:"},
+    {"web_upgrade_to", "Kemas kini ke:"},
+    {"web_install_version", "Pasang versi:"},
+    {"web_installation_type", "Jenis pemasangan:"},
+    {"web_preview_components", "Pratonton pemilihan komponen"},
+    {"web_bestwith_intro",
+     "Versi produk yang anda pilih tidak berfungsi dengan baik bersama-sama. Kami mengesyorkan agar "
+     "anda memilih versi produk seperti berikut:"},
+    {"web_works_better", " berfungsi lebih baik dengan "},
+    {"web_instead_of", "Anda telah memilih: "},
+    {"web_bestwith_outtro",
+     "Pilih versi produk lain, atau klik Teruskan untuk meneruskan dengan versi produk yang dipilih."},
+    {"web_customer_feedback",
+     "Saya ingin membantu Tavix menghasilkan produk yang lebih baik lagi dengan menghantar maklumat tentang "
+     "isu pemasangan dan kemas kini, serta isu lain jika berlaku."},
+    {"web_products_allready_installed", "Anda sudah memasang versi produk terkini. Pemasangan tidak akan diteruskan."},
+    {"web_continue", "Teruskan"},
+    {"web_cancel_installation", "Batalkan pemasangan"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
-    m["web_iup_cancel_confirm"] = "Pemasangan produk belum selesai.\\nBatalkan juga?";
+    {"web_iup_cancel_confirm", "Pemasangan produk belum selesai.\\nBatalkan juga?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "Kemas Kini Komponen Produk";
-    m["web_add_components_intro"] = "Tambah atau Alih Keluar Komponen Produk";
-    m["web_components_intro"] =
-        "Pilih komponen yang anda ingin pasang atau kemas kini. Kosongkan kotak semak bagi komponen yang "
-        "anda tidak mahu pasang atau kemas kini. Jika versi produk baharu mengandungi komponen alternatif, "
-        "komponen yang sedang digunakan ditandai dengan asterisk (*).";
-    m["web_components_update"] =
-        "Di bawah ialah senarai komponen yang mempunyai kemas kini tersedia. Pilih komponen yang anda "
-        "ingin kemas kini.";
-    m["web_components_add"] =
-        "Pilih komponen yang anda ingin pasang atau alih keluar. Untuk membatalkan pemasangan atau "
-        "pengalihan keluar komponen, pilih keadaan asalnya.";
-    m["web_install_product_legend1"] = "Status komponen: ";
-    m["web_install_product_legend2"] = "dipasang";
-    m["web_install_product_legend3"] = "kemas kini tersedia";
-    m["web_install_product_legend4"] = "tidak dipasang";
-    m["web_components_deps_intro1"] = "Pemasangan komponen yang dipilih memerlukan komponen berikut turut dipasang:";
-    m["web_components_deps_outtro"] =
-        "Komponen ini telah dipilih untuk pemasangan di bawah. Untuk mengesahkan pemasangan semua "
-        "komponen tambahan, klik Teruskan. Untuk membatalkan pemasangan komponen, kosongkan kotak semak "
-        "yang berkenaan atau pilih pilihan yang berkenaan daripada senarai tindakan.";
-    m["web_components_deps_remove_intro1"] =
-        "Komponen berikut bergantung pada komponen yang akan anda alih keluar atau bercanggah dengan "
-        "komponen yang akan anda pasang:";
-    m["web_components_deps_remove_outtro"] =
-        "Komponen ini telah dipilih untuk pengalihan keluar di bawah. Untuk mengesahkan pengalihan keluar "
-        "semua komponen tambahan, klik Teruskan. Untuk membatalkan pengalihan keluar atau pemasangan "
-        "komponen tertentu, pilih pilihan yang berkenaan daripada senarai tindakan.";
-    m["web_components_deps_denied_remove_intro"] =
-        "Komponen berikut bergantung pada komponen yang akan anda alih keluar atau bercanggah dengan "
-        "komponen yang akan anda pasang, tetapi tidak boleh dialihkan keluar secara tersirat:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Sama ada sahkan bahawa anda membenarkan pengalihan keluar komponen ini dengan memilih pilihan "
-        "yang berkenaan daripada senarai tindakan, atau pastikan komponen lain yang menjadi sandaran "
-        "komponen ini tidak dialihkan keluar dan komponen yang bercanggah tidak dipasang, kemudian klik "
-        "Teruskan. Untuk meninggalkan pengalihan keluar komponen, klik Batalkan pengubahsuaian.";
-    m["web_components_deps_conflict_intro"] =
-        "Permintaan pemasangan atau pengalihan keluar untuk komponen berikut bercanggah antara satu sama lain:";
-    m["web_components_deps_conflict_outro"] =
-        "Semua percanggahan hendaklah diselesaikan sebelum meneruskan kemas kini. Untuk menyelesaikan "
-        "percanggahan, nyahpilih satu atau lebih komponen yang disenaraikan. Lebih banyak percanggahan "
-        "mungkin dikesan selepas anda menyelesaikan yang ini dan klik Teruskan.";
-    m["web_back"] = "Ke Belakang";
-    m["web_cancel_updating"] = "Batalkan kemas kini";
-    m["web_cancel_modifying"] = "Batalkan pengubahsuaian";
-    m["web_uc_cancel_confirm"] = "Kemas kini komponen belum selesai.\\nBatalkan juga?";
-    m["web_ac_cancel_confirm"] = "Penambahan atau pengalihan keluar komponen belum selesai.\\nBatalkan juga?";
+    {"web_update_components_intro", "Kemas Kini Komponen Produk"},
+    {"web_add_components_intro", "Tambah atau Alih Keluar Komponen Produk"},
+    {"web_components_intro",
+     "Pilih komponen yang anda ingin pasang atau kemas kini. Kosongkan kotak semak bagi komponen yang "
+     "anda tidak mahu pasang atau kemas kini. Jika versi produk baharu mengandungi komponen alternatif, "
+     "komponen yang sedang digunakan ditandai dengan asterisk (*)."},
+    {"web_components_update",
+     "Di bawah ialah senarai komponen yang mempunyai kemas kini tersedia. Pilih komponen yang anda "
+     "ingin kemas kini."},
+    {"web_components_add",
+     "Pilih komponen yang anda ingin pasang atau alih keluar. Untuk membatalkan pemasangan atau "
+     "pengalihan keluar komponen, pilih keadaan asalnya."},
+    {"web_install_product_legend1", "Status komponen: "},
+    {"web_install_product_legend2", "dipasang"},
+    {"web_install_product_legend3", "kemas kini tersedia"},
+    {"web_install_product_legend4", "tidak dipasang"},
+    {"web_components_deps_intro1", "Pemasangan komponen yang dipilih memerlukan komponen berikut turut dipasang:"},
+    {"web_components_deps_outtro",
+     "Komponen ini telah dipilih untuk pemasangan di bawah. Untuk mengesahkan pemasangan semua "
+     "komponen tambahan, klik Teruskan. Untuk membatalkan pemasangan komponen, kosongkan kotak semak "
+     "yang berkenaan atau pilih pilihan yang berkenaan daripada senarai tindakan."},
+    {"web_components_deps_remove_intro1",
+     "Komponen berikut bergantung pada komponen yang akan anda alih keluar atau bercanggah dengan "
+     "komponen yang akan anda pasang:"},
+    {"web_components_deps_remove_outtro",
+     "Komponen ini telah dipilih untuk pengalihan keluar di bawah. Untuk mengesahkan pengalihan keluar "
+     "semua komponen tambahan, klik Teruskan. Untuk membatalkan pengalihan keluar atau pemasangan "
+     "komponen tertentu, pilih pilihan yang berkenaan daripada senarai tindakan."},
+    {"web_components_deps_denied_remove_intro",
+     "Komponen berikut bergantung pada komponen yang akan anda alih keluar atau bercanggah dengan "
+     "komponen yang akan anda pasang, tetapi tidak boleh dialihkan keluar secara tersirat:"},
+    {"web_components_deps_denied_remove_outro",
+     "Sama ada sahkan bahawa anda membenarkan pengalihan keluar komponen ini dengan memilih pilihan "
+     "yang berkenaan daripada senarai tindakan, atau pastikan komponen lain yang menjadi sandaran "
+     "komponen ini tidak dialihkan keluar dan komponen yang bercanggah tidak dipasang, kemudian klik "
+     "Teruskan. Untuk meninggalkan pengalihan keluar komponen, klik Batalkan pengubahsuaian."},
+    {"web_components_deps_conflict_intro",
+     "Permintaan pemasangan atau pengalihan keluar untuk komponen berikut bercanggah antara satu sama lain:"},
+    {"web_components_deps_conflict_outro",
+     "Semua percanggahan hendaklah diselesaikan sebelum meneruskan kemas kini. Untuk menyelesaikan "
+     "percanggahan, nyahpilih satu atau lebih komponen yang disenaraikan. Lebih banyak percanggahan "
+     "mungkin dikesan selepas anda menyelesaikan yang ini dan klik Teruskan."},
+    {"web_back", "Ke Belakang"},
+    {"web_cancel_updating", "Batalkan kemas kini"},
+    {"web_cancel_modifying", "Batalkan pengubahsuaian"},
+    {"web_uc_cancel_confirm", "Kemas kini komponen belum selesai.\\nBatalkan juga?"},
+    {"web_ac_cancel_confirm", "Penambahan atau pengalihan keluar komponen belum selesai.\\nBatalkan juga?"},
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script: an apostrophe only as \' and a line
     // break only as the two characters \n.
-    m["web_show_only_installed"] = "Tunjukkan komponen yang belum dipasang sahaja";
-    m["web_components_to_be_installed"] = "pasang";
-    m["web_components_to_be_removed"] = "alih keluar";
-    m["web_components_dropdown_to_install"] = "Pasang";
-    m["web_components_dropdown_delete"] = "Alih keluar";
-    m["web_components_dropdown_leave_installed"] = "Biarkan Dipasang";
-    m["web_components_dropdown_do_not_install"] = "Jangan Pasang";
-    m["web_components_uninstall_not_supported"] = "Tidak boleh dialihkan keluar";
-    m["web_components_group_hint_selected"] = "(#{selected} daripada #{total} dipilih)";
+    {"web_show_only_installed", "Tunjukkan komponen yang belum dipasang sahaja"},
+    {"web_components_to_be_installed", "pasang"},
+    {"web_components_to_be_removed", "alih keluar"},
+    {"web_components_dropdown_to_install", "Pasang"},
+    {"web_components_dropdown_delete", "Alih keluar"},
+    {"web_components_dropdown_leave_installed", "Biarkan Dipasang"},
+    {"web_components_dropdown_do_not_install", "Jangan Pasang"},
+    {"web_components_uninstall_not_supported", "Tidak boleh dialihkan keluar"},
+    {"web_components_group_hint_selected", "(#{selected} daripada #{total} dipilih)"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "Sesetengah komponen yang dipilih untuk pemasangan atau naik taraf memerlukan anda menentukan "
-        "parameter tertentu. Semua medan adalah wajib.";
-    m["web_params_note"] = "Semua medan adalah wajib";
-    m["web_install_cancel_confirm"] = "Pemasangan produk belum selesai.\\nBatalkan juga?";
-    m["web_err_pl_responce_no_prodname"] = "Respons buruk daripada bahagian belakang: nama produk tiada.";
+    {"web_components_params",
+     "Sesetengah komponen yang dipilih untuk pemasangan atau naik taraf memerlukan anda menentukan "
+     "parameter tertentu. Semua medan adalah wajib."},
+    {"web_params_note", "Semua medan adalah wajib"},
+    {"web_install_cancel_confirm", "Pemasangan produk belum selesai.\\nBatalkan juga?"},
+    {"web_err_pl_responce_no_prodname", "Respons buruk daripada bahagian belakang: nama produk tiada."},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] =
-        "Saya mengesahkan bahawa saya mahu meneruskan, tanpa mengira isu yang ditemui.";
-    m["web_select_checkbox_to_continue"] = "Tandakan kotak semak untuk meneruskan pemasangan.";
-    m["web_cancel_upgrade"] = "Batalkan kemas kini";
+    {"web_confirm_continue_setup_ignore_issues",
+     "Saya mengesahkan bahawa saya mahu meneruskan, tanpa mengira isu yang ditemui."},
+    {"web_select_checkbox_to_continue", "Tandakan kotak semak untuk meneruskan pemasangan."},
+    {"web_cancel_upgrade", "Batalkan kemas kini"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "Produk yang diproses:";
-    m["web_progress_waiting"] = "Menunggu...";
-    m["web_inprogress"] = "Dalam kemajuan...";
-    m["web_operations_log"] = "Log operasi:";
-    m["web_products_installed_success"] = "Semua operasi dengan produk dan komponen telah berjaya diselesaikan.";
-    m["web_progress_inactivity"] =
-        "Nota: Pemasang Tavix ditutup secara automatik selepas 30 minit tanpa aktiviti. Dalam keadaan "
-        "sedemikian, untuk terus bekerja dengan Pemasang, anda perlu memulakan Pemasang semula.";
+    {"web_progress_caption", "Produk yang diproses:"},
+    {"web_progress_waiting", "Menunggu..."},
+    {"web_inprogress", "Dalam kemajuan..."},
+    {"web_operations_log", "Log operasi:"},
+    {"web_products_installed_success", "Semua operasi dengan produk dan komponen telah berjaya diselesaikan."},
+    {"web_progress_inactivity",
+     "Nota: Pemasang Tavix ditutup secara automatik selepas 30 minit tanpa aktiviti. Dalam keadaan "
+     "sedemikian, untuk terus bekerja dengan Pemasang, anda perlu memulakan Pemasang semula."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Respons buruk daripada bahagian belakang: tiada elemen akar.";
-    m["web_err_pl_responce_wrong_root"] = "Respons buruk daripada bahagian belakang: elemen akar salah.";
-    m["web_err_pl_responce_no_status"] = "Respons buruk daripada bahagian belakang: atribut status tiada.";
-}
+    {"web_err_pl_responce_no_root", "Respons buruk daripada bahagian belakang: tiada elemen akar."},
+    {"web_err_pl_responce_wrong_root", "Respons buruk daripada bahagian belakang: elemen akar salah."},
+    {"web_err_pl_responce_no_status", "Respons buruk daripada bahagian belakang: atribut status tiada."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_ms_MY

@@ -1,212 +1,214 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Norwegian Bokmål texts of the web wizard, laid over the English ones under
 // "nb_NO.UTF-8". Labels, headings and buttons in sentence case; an ellipsis is three full
 // stops, mostly after a blank. The installer is "Tavix Installer", in running text also
 // "Installer"; buttons are cited by their labels, without quotation marks.
 namespace catalogue_nb_NO {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix Installer";
+    {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "Alle rettigheter forbeholdt.";
-    m["web_omnisetup_using"] = "Ved å bruke Tavix Installer godtar du";
-    m["web_terms_conditions"] = "vilkårene og betingelsene";
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "Alle rettigheter forbeholdt."},
+    {"web_omnisetup_using", "Ved å bruke Tavix Installer godtar du"},
+    {"web_terms_conditions", "vilkårene og betingelsene"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Installer og oppdater Tavix med";
-    m["web_intro2"] = "Tavix Installer";
-    m["web_language"] = "Språk";
-    m["web_user_notice"] =
-        "Du må logge på brukerkontoen i operativsystemet. Kontoen må ha rettighet til å installere programvare.";
-    m["web_login"] = "Påloggingsnavn";
-    m["web_password"] = "Passord";
-    m["web_submit_user"] = "Logg på";
-    m["web_wait_note"] = "Laster inn systemkonfigurasjonen din ... Det kan ta flere minutter";
-    m["web_bad_login"] =
-        "Kunne ikke logge deg på. Kontroller at du skrev inn riktig påloggingsnavn og passord, og at "
-        "brukerkontoen finnes på systemet.";
+    {"web_intro1", "Installer og oppdater Tavix med"},
+    {"web_intro2", "Tavix Installer"},
+    {"web_language", "Språk"},
+    {"web_user_notice",
+     "Du må logge på brukerkontoen i operativsystemet. Kontoen må ha rettighet til å installere programvare."},
+    {"web_login", "Påloggingsnavn"},
+    {"web_password", "Passord"},
+    {"web_submit_user", "Logg på"},
+    {"web_wait_note", "Laster inn systemkonfigurasjonen din ... Det kan ta flere minutter"},
+    {"web_bad_login",
+     "Kunne ikke logge deg på. Kontroller at du skrev inn riktig påloggingsnavn og passord, og at "
+     "brukerkontoen finnes på systemet."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Installer og oppdater Tavix";
-    m["web_summary_page"] = "Sammendrag";
-    m["web_preferences_page"] = "Kilde for oppdateringer og installasjonsinnstillinger";
-    m["web_ins_upg_product"] = "Installer eller oppdater produkt";
-    m["web_ins_upg_product_rem"] = "Installer et nytt produkt eller oppdater et eksisterende til en ny versjon";
-    m["web_update_components"] = "Oppdater komponenter";
-    m["web_update_components_rem"] = "Oppdater komponentene som det finnes oppdateringer for";
+    {"web_short_intro", "Installer og oppdater Tavix"},
+    {"web_summary_page", "Sammendrag"},
+    {"web_preferences_page", "Kilde for oppdateringer og installasjonsinnstillinger"},
+    {"web_ins_upg_product", "Installer eller oppdater produkt"},
+    {"web_ins_upg_product_rem", "Installer et nytt produkt eller oppdater et eksisterende til en ny versjon"},
+    {"web_update_components", "Oppdater komponenter"},
+    {"web_update_components_rem", "Oppdater komponentene som det finnes oppdateringer for"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Legg til komponenter";
-    m["web_add_components_rem"] = "Legg til komponenter i et installert produkt";
-    m["web_add_remove_components"] = "Legg til og fjern komponenter";
-    m["web_add_remove_components_rem"] = "Legg til og fjern komponenter i et installert produkt";
-    m["web_products_summary"] = "Sammendrag av produkter:";
-    m["web_product_version"] = "Versjon";
-    m["web_product_not_installed"] = "Ikke installert";
-    m["web_product_upgrade_avail"] = "Nyeste tilgjengelige versjon:";
-    m["web_prodversion_details"] = "Detaljer";
-    m["web_product_update_avail"] = "Komponentoppdateringer er tilgjengelige";
-    m["web_product_details"] = "Produktbeskrivelse";
+    {"web_add_components", "Legg til komponenter"},
+    {"web_add_components_rem", "Legg til komponenter i et installert produkt"},
+    {"web_add_remove_components", "Legg til og fjern komponenter"},
+    {"web_add_remove_components_rem", "Legg til og fjern komponenter i et installert produkt"},
+    {"web_products_summary", "Sammendrag av produkter:"},
+    {"web_product_version", "Versjon"},
+    {"web_product_not_installed", "Ikke installert"},
+    {"web_product_upgrade_avail", "Nyeste tilgjengelige versjon:"},
+    {"web_prodversion_details", "Detaljer"},
+    {"web_product_update_avail", "Komponentoppdateringer er tilgjengelige"},
+    {"web_product_details", "Produktbeskrivelse"},
     // A format: its one field receives the description of the operating system.
-    m["web_releases_no_avail"] =
-        "Det finnes ingen produkter for operativsystemet ditt<br>( %s ) tilgjengelig<br> fra den valgte "
-        "kilden.<br><br>Du kan prøve å <a href=\"preferences.html\">bruke en annen kilde</a>.<br>";
-    m["web_warn_server"] =
-        "Oppdateringsserveren er ikke tilgjengelig for øyeblikket. Derfor kan ingen informasjon om "
-        "tilgjengelige og allerede installerte produkter og oppdateringer vises, og ingen operasjoner kan "
-        "utføres.";
-    m["web_try_reconnect"] = "Prøv å koble til på nytt";
-    m["web_warn_server_or"] = ", eller";
-    m["web_check_settings"] = "kontroller innstillingene for oppdateringsserveren";
-    m["web_warn_server_end"] = ".";
+    {"web_releases_no_avail",
+     "Det finnes ingen produkter for operativsystemet ditt<br>( %s ) tilgjengelig<br> fra den valgte "
+     "kilden.<br><br>Du kan prøve å <a href=\"preferences.html\">bruke en annen kilde</a>.<br>"},
+    {"web_warn_server",
+     "Oppdateringsserveren er ikke tilgjengelig for øyeblikket. Derfor kan ingen informasjon om "
+     "tilgjengelige og allerede installerte produkter og oppdateringer vises, og ingen operasjoner kan "
+     "utføres."},
+    {"web_try_reconnect", "Prøv å koble til på nytt"},
+    {"web_warn_server_or", ", eller"},
+    {"web_check_settings", "kontroller innstillingene for oppdateringsserveren"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "Laster ned ny versjon av Tavix Installer ...";
-    m["web_selfupgrade_ready"] = "Tavix Installer ble oppdatert.";
-    m["web_selfupgrade_autorefresh1"] =
-        "Denne siden oppdateres automatisk om en liten stund.<br>Hvis du får problemer, kan du følge denne ";
-    m["web_selfupgrade_autorefresh2"] = "lenken";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "Laster ned ny versjon av Tavix Installer ..."},
+    {"web_selfupgrade_ready", "Tavix Installer ble oppdatert."},
+    {"web_selfupgrade_autorefresh1",
+     "Denne siden oppdateres automatisk om en liten stund.<br>Hvis du får problemer, kan du følge denne "},
+    {"web_selfupgrade_autorefresh2", "lenken"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Kilde for Tavix og oppdateringer";
-    m["web_download_from"] = "Last ned installasjonsfiler fra";
-    m["web_official_server"] = "Offisiell oppdateringsserver for Tavix";
-    m["web_mirror_server"] = "Speilserver";
-    m["web_local_media"] = "Lokale medier";
-    m["web_field_locked_by_vendor"] = "Dette feltet ble låst av leverandøren.";
-    m["web_enable_source_edit_hint"] =
-        "Aktiver det ved å fjerne alternativet SOURCE fra konfigurasjonsfilen til Tavix Installer.";
-    m["web_mirror_url"] = "URL til katalogen med .inf3-filen ";
-    m["web_local_path"] = "Absolutt bane til .inf3-filen ";
-    m["web_source_change_hint"] =
-        "Det anbefales ikke å endre kilden for installasjon og oppdateringer med mindre du utfører en ren "
-        "installasjon eller oppdaterer et produkt til en annen versjon.";
-    m["web_storage_directory"] = "Lagre installasjonsfiler i katalogen";
-    m["web_proxy_using"] = "Koble til via en proxyserver";
-    m["web_proxy_address"] = "Proxyadresse og port";
-    m["web_proxy_auth"] = "Krev autentisering";
-    m["web_installer_settings"] = "Innstillinger for Installer";
-    m["web_interface_language"] = "Språk for grensesnittet";
-    m["web_required_preferences"] = " - obligatoriske felt";
-    m["web_save_preferences"] = "Lagre";
-    m["web_discard_changes"] = "Forkast endringer";
-    m["web_bad_fields_values"] = "Noen felt inneholder ugyldige verdier. Angi gyldige verdier.";
+    {"web_product_source", "Kilde for Tavix og oppdateringer"},
+    {"web_download_from", "Last ned installasjonsfiler fra"},
+    {"web_official_server", "Offisiell oppdateringsserver for Tavix"},
+    {"web_mirror_server", "Speilserver"},
+    {"web_local_media", "Lokale medier"},
+    {"web_field_locked_by_vendor", "Dette feltet ble låst av leverandøren."},
+    {"web_enable_source_edit_hint",
+     "Aktiver det ved å fjerne alternativet SOURCE fra konfigurasjonsfilen til Tavix Installer."},
+    {"web_mirror_url", "URL til katalogen med .inf3-filen "},
+    {"web_local_path", "Absolutt bane til .inf3-filen "},
+    {"web_source_change_hint",
+     "Det anbefales ikke å endre kilden for installasjon og oppdateringer med mindre du utfører en ren "
+     "installasjon eller oppdaterer et produkt til en annen versjon."},
+    {"web_storage_directory", "Lagre installasjonsfiler i katalogen"},
+    {"web_proxy_using", "Koble til via en proxyserver"},
+    {"web_proxy_address", "Proxyadresse og port"},
+    {"web_proxy_auth", "Krev autentisering"},
+    {"web_installer_settings", "Innstillinger for Installer"},
+    {"web_interface_language", "Språk for grensesnittet"},
+    {"web_required_preferences", " - obligatoriske felt"},
+    {"web_save_preferences", "Lagre"},
+    {"web_discard_changes", "Forkast endringer"},
+    {"web_bad_fields_values", "Noen felt inneholder ugyldige verdier. Angi gyldige verdier."},
 
     // Product selection and installation types pages
-    m["web_short_or_intro"] = "Installer eller oppdater Tavix";
-    m["web_select_products"] = "Velg produktene du vil installere eller oppdatere:";
-    m["web_select_installation_types"] = "Velg installasjonstyper for produktene:";
-    m["web_upgrade_to"] = "Oppdater til:";
-    m["web_install_version"] = "Installer versjon:";
-    m["web_installation_type"] = "Installasjonstype:";
-    m["web_preview_components"] = "Forhåndsvis utvalget av komponenter";
-    m["web_bestwith_intro"] =
-        "Produktversjonene du valgte, fungerer ikke godt sammen. Vi anbefaler at du velger produktversjonene "
-        "slik:";
-    m["web_works_better"] = " fungerer bedre med ";
-    m["web_instead_of"] = "Du har valgt: ";
-    m["web_bestwith_outtro"] =
-        "Velg andre produktversjoner, eller klikk på Fortsett for å fortsette med de valgte produktversjonene.";
-    m["web_customer_feedback"] =
-        "Jeg vil hjelpe Tavix med å lage enda bedre produkter ved å sende informasjon om problemer med "
-        "installasjon og oppdatering, og om andre problemer hvis de oppstår.";
-    m["web_products_allready_installed"] =
-        "Du har allerede installert de nyeste produktversjonene. Installasjonen fortsetter ikke.";
-    m["web_continue"] = "Fortsett";
-    m["web_cancel_installation"] = "Avbryt installasjon";
-    m["web_iup_cancel_confirm"] = "Produktinstallasjonen ble ikke fullført.\\nVil du avbryte likevel?";
+    {"web_short_or_intro", "Installer eller oppdater Tavix"},
+    {"web_select_products", "Velg produktene du vil installere eller oppdatere:"},
+    {"web_select_installation_types", "Velg installasjonstyper for produktene:"},
+    {"web_upgrade_to", "Oppdater til:"},
+    {"web_install_version", "Installer versjon:"},
+    {"web_installation_type", "Installasjonstype:"},
+    {"web_preview_components", "Forhåndsvis utvalget av komponenter"},
+    {"web_bestwith_intro",
+     "Produktversjonene du valgte, fungerer ikke godt sammen. Vi anbefaler at du velger produktversjonene "
+     "slik:"},
+    {"web_works_better", " fungerer bedre med "},
+    {"web_instead_of", "Du har valgt: "},
+    {"web_bestwith_outtro",
+     "Velg andre produktversjoner, eller klikk på Fortsett for å fortsette med de valgte produktversjonene."},
+    {"web_customer_feedback",
+     "Jeg vil hjelpe Tavix med å lage enda bedre produkter ved å sende informasjon om problemer med "
+     "installasjon og oppdatering, og om andre problemer hvis de oppstår."},
+    {"web_products_allready_installed",
+     "Du har allerede installert de nyeste produktversjonene. Installasjonen fortsetter ikke."},
+    {"web_continue", "Fortsett"},
+    {"web_cancel_installation", "Avbryt installasjon"},
+    {"web_iup_cancel_confirm", "Produktinstallasjonen ble ikke fullført.\\nVil du avbryte likevel?"},
 
     // Components page
-    m["web_update_components_intro"] = "Oppdater produktkomponenter";
-    m["web_add_components_intro"] = "Legg til og fjern produktkomponenter";
-    m["web_components_intro"] =
-        "Velg komponentene du vil installere eller oppdatere. Fjern merket i avmerkingsboksene for komponentene "
-        "du ikke vil installere eller oppdatere. Hvis en ny produktversjon inneholder alternative komponenter, "
-        "er komponenten som brukes nå, merket med en stjerne (*).";
-    m["web_components_update"] =
-        "Nedenfor er en liste over komponenter som det finnes oppdateringer for. Velg komponentene du vil "
-        "oppdatere.";
-    m["web_components_add"] =
-        "Velg komponentene du vil installere eller fjerne. Velg den opprinnelige tilstanden til en komponent "
-        "for å avbryte installasjonen eller fjerningen av den.";
-    m["web_install_product_legend1"] = "Status for komponenter: ";
-    m["web_install_product_legend2"] = "installert";
-    m["web_install_product_legend3"] = "oppdateringer tilgjengelig";
-    m["web_install_product_legend4"] = "ikke installert";
-    m["web_components_deps_intro1"] =
-        "Installasjon av de valgte komponentene krever at følgende komponenter også installeres:";
-    m["web_components_deps_outtro"] =
-        "Disse komponentene er valgt for installasjon nedenfor. Klikk på Fortsett for å bekrefte installasjonen "
-        "av alle de ekstra komponentene. Hvis du vil avbryte installasjonen av komponenter, fjerner du merket i "
-        "de tilsvarende avmerkingsboksene eller velger det tilsvarende alternativet i listen over handlinger.";
-    m["web_components_deps_remove_intro1"] =
-        "Følgende komponenter er avhengige av komponentene du skal fjerne, eller er i konflikt med komponenter "
-        "du skal installere:";
-    m["web_components_deps_remove_outtro"] =
-        "Disse komponentene er valgt for fjerning nedenfor. Klikk på Fortsett for å bekrefte fjerningen av alle "
-        "de ekstra komponentene. Hvis du vil avbryte fjerningen eller installasjonen av bestemte komponenter, "
-        "velger du det tilsvarende alternativet i listen over handlinger.";
-    m["web_components_deps_denied_remove_intro"] =
-        "Følgende komponenter er avhengige av komponentene du skal fjerne, eller er i konflikt med komponenter "
-        "du skal installere, men kan ikke fjernes implisitt:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Bekreft enten at du tillater fjerning av disse komponentene ved å velge det tilsvarende alternativet i "
-        "listen over handlinger, eller sørg for at andre komponenter som de er avhengige av, ikke fjernes, og at "
-        "komponenter de er i konflikt med, ikke installeres, og klikk deretter på Fortsett. Klikk på Avbryt "
-        "endring for å avbryte fjerningen av komponenter.";
-    m["web_components_deps_conflict_intro"] =
-        "Forespørsler om installasjon eller fjerning av følgende komponenter er i konflikt med hverandre:";
-    m["web_components_deps_conflict_outro"] =
-        "Alle konflikter må løses før du fortsetter med oppdateringen. Fjern valget av én eller flere av de "
-        "oppførte komponentene for å løse konflikten. Flere konflikter kan bli oppdaget etter at du har løst "
-        "denne og klikket på Fortsett.";
-    m["web_back"] = "Tilbake";
-    m["web_cancel_updating"] = "Avbryt oppdatering";
-    m["web_cancel_modifying"] = "Avbryt endring";
-    m["web_uc_cancel_confirm"] = "Oppdateringen av komponenter ble ikke fullført.\\nVil du avbryte likevel?";
-    m["web_ac_cancel_confirm"] = "Tillegg eller fjerning av komponenter ble ikke fullført.\\nVil du avbryte likevel?";
+    {"web_update_components_intro", "Oppdater produktkomponenter"},
+    {"web_add_components_intro", "Legg til og fjern produktkomponenter"},
+    {"web_components_intro",
+     "Velg komponentene du vil installere eller oppdatere. Fjern merket i avmerkingsboksene for komponentene "
+     "du ikke vil installere eller oppdatere. Hvis en ny produktversjon inneholder alternative komponenter, "
+     "er komponenten som brukes nå, merket med en stjerne (*)."},
+    {"web_components_update",
+     "Nedenfor er en liste over komponenter som det finnes oppdateringer for. Velg komponentene du vil "
+     "oppdatere."},
+    {"web_components_add",
+     "Velg komponentene du vil installere eller fjerne. Velg den opprinnelige tilstanden til en komponent "
+     "for å avbryte installasjonen eller fjerningen av den."},
+    {"web_install_product_legend1", "Status for komponenter: "},
+    {"web_install_product_legend2", "installert"},
+    {"web_install_product_legend3", "oppdateringer tilgjengelig"},
+    {"web_install_product_legend4", "ikke installert"},
+    {"web_components_deps_intro1",
+     "Installasjon av de valgte komponentene krever at følgende komponenter også installeres:"},
+    {"web_components_deps_outtro",
+     "Disse komponentene er valgt for installasjon nedenfor. Klikk på Fortsett for å bekrefte installasjonen "
+     "av alle de ekstra komponentene. Hvis du vil avbryte installasjonen av komponenter, fjerner du merket i "
+     "de tilsvarende avmerkingsboksene eller velger det tilsvarende alternativet i listen over handlinger."},
+    {"web_components_deps_remove_intro1",
+     "Følgende komponenter er avhengige av komponentene du skal fjerne, eller er i konflikt med komponenter "
+     "du skal installere:"},
+    {"web_components_deps_remove_outtro",
+     "Disse komponentene er valgt for fjerning nedenfor. Klikk på Fortsett for å bekrefte fjerningen av alle "
+     "de ekstra komponentene. Hvis du vil avbryte fjerningen eller installasjonen av bestemte komponenter, "
+     "velger du det tilsvarende alternativet i listen over handlinger."},
+    {"web_components_deps_denied_remove_intro",
+     "Følgende komponenter er avhengige av komponentene du skal fjerne, eller er i konflikt med komponenter "
+     "du skal installere, men kan ikke fjernes implisitt:"},
+    {"web_components_deps_denied_remove_outro",
+     "Bekreft enten at du tillater fjerning av disse komponentene ved å velge det tilsvarende alternativet i "
+     "listen over handlinger, eller sørg for at andre komponenter som de er avhengige av, ikke fjernes, og at "
+     "komponenter de er i konflikt med, ikke installeres, og klikk deretter på Fortsett. Klikk på Avbryt "
+     "endring for å avbryte fjerningen av komponenter."},
+    {"web_components_deps_conflict_intro",
+     "Forespørsler om installasjon eller fjerning av følgende komponenter er i konflikt med hverandre:"},
+    {"web_components_deps_conflict_outro",
+     "Alle konflikter må løses før du fortsetter med oppdateringen. Fjern valget av én eller flere av de "
+     "oppførte komponentene for å løse konflikten. Flere konflikter kan bli oppdaget etter at du har løst "
+     "denne og klikket på Fortsett."},
+    {"web_back", "Tilbake"},
+    {"web_cancel_updating", "Avbryt oppdatering"},
+    {"web_cancel_modifying", "Avbryt endring"},
+    {"web_uc_cancel_confirm", "Oppdateringen av komponenter ble ikke fullført.\\nVil du avbryte likevel?"},
+    {"web_ac_cancel_confirm", "Tillegg eller fjerning av komponenter ble ikke fullført.\\nVil du avbryte likevel?"},
 
     // Components page script: single-quoted script strings, so no bare apostrophe.
-    m["web_show_only_installed"] = "Vis bare komponenter som ikke er installert";
-    m["web_components_to_be_installed"] = "installer";
-    m["web_components_to_be_removed"] = "fjern";
-    m["web_components_dropdown_to_install"] = "Installer";
-    m["web_components_dropdown_delete"] = "Fjern";
-    m["web_components_dropdown_leave_installed"] = "La være installert";
-    m["web_components_dropdown_do_not_install"] = "Ikke installer";
-    m["web_components_uninstall_not_supported"] = "Kan ikke fjernes";
-    m["web_components_group_hint_selected"] = "(#{selected} av #{total} valgt)";
+    {"web_show_only_installed", "Vis bare komponenter som ikke er installert"},
+    {"web_components_to_be_installed", "installer"},
+    {"web_components_to_be_removed", "fjern"},
+    {"web_components_dropdown_to_install", "Installer"},
+    {"web_components_dropdown_delete", "Fjern"},
+    {"web_components_dropdown_leave_installed", "La være installert"},
+    {"web_components_dropdown_do_not_install", "Ikke installer"},
+    {"web_components_uninstall_not_supported", "Kan ikke fjernes"},
+    {"web_components_group_hint_selected", "(#{selected} av #{total} valgt)"},
 
     // Component settings page
-    m["web_components_params"] =
-        "Noen komponenter som er valgt for installasjon eller oppgradering, krever at du angir visse parametere. "
-        "Alle feltene er obligatoriske.";
-    m["web_params_note"] = "Alle feltene er obligatoriske";
-    m["web_install_cancel_confirm"] = "Produktinstallasjonen ble ikke fullført.\\nVil du avbryte likevel?";
-    m["web_err_pl_responce_no_prodname"] = "Ugyldig svar fra serverdelen: produktnavnet mangler.";
+    {"web_components_params",
+     "Noen komponenter som er valgt for installasjon eller oppgradering, krever at du angir visse parametere. "
+     "Alle feltene er obligatoriske."},
+    {"web_params_note", "Alle feltene er obligatoriske"},
+    {"web_install_cancel_confirm", "Produktinstallasjonen ble ikke fullført.\\nVil du avbryte likevel?"},
+    {"web_err_pl_responce_no_prodname", "Ugyldig svar fra serverdelen: produktnavnet mangler."},
 
     // Examine page
-    m["web_confirm_continue_setup_ignore_issues"] =
-        "Jeg bekrefter at jeg vil fortsette, uavhengig av problemene som ble funnet.";
-    m["web_select_checkbox_to_continue"] = "Merk av i avmerkingsboksen for å fortsette installasjonen.";
-    m["web_cancel_upgrade"] = "Avbryt oppdatering";
+    {"web_confirm_continue_setup_ignore_issues",
+     "Jeg bekrefter at jeg vil fortsette, uavhengig av problemene som ble funnet."},
+    {"web_select_checkbox_to_continue", "Merk av i avmerkingsboksen for å fortsette installasjonen."},
+    {"web_cancel_upgrade", "Avbryt oppdatering"},
 
     // Progress page
-    m["web_progress_caption"] = "Behandlede produkter:";
-    m["web_progress_waiting"] = "Venter ...";
-    m["web_inprogress"] = "Pågår...";
-    m["web_operations_log"] = "Logg over operasjoner:";
-    m["web_products_installed_success"] = "Alle operasjoner med produkter og komponenter er fullført.";
-    m["web_progress_inactivity"] =
-        "Merk: Tavix Installer lukkes automatisk etter 30 minutter uten aktivitet. I så fall må du starte "
-        "Installer på nytt for å fortsette å arbeide med Installer.";
+    {"web_progress_caption", "Behandlede produkter:"},
+    {"web_progress_waiting", "Venter ..."},
+    {"web_inprogress", "Pågår..."},
+    {"web_operations_log", "Logg over operasjoner:"},
+    {"web_products_installed_success", "Alle operasjoner med produkter og komponenter er fullført."},
+    {"web_progress_inactivity",
+     "Merk: Tavix Installer lukkes automatisk etter 30 minutter uten aktivitet. I så fall må du starte "
+     "Installer på nytt for å fortsette å arbeide med Installer."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Ugyldig svar fra serverdelen: ingen rotelement.";
-    m["web_err_pl_responce_wrong_root"] = "Ugyldig svar fra serverdelen: feil rotelement.";
-    m["web_err_pl_responce_no_status"] = "Ugyldig svar fra serverdelen: statusattributten mangler.";
-}
+    {"web_err_pl_responce_no_root", "Ugyldig svar fra serverdelen: ingen rotelement."},
+    {"web_err_pl_responce_wrong_root", "Ugyldig svar fra serverdelen: feil rotelement."},
+    {"web_err_pl_responce_no_status", "Ugyldig svar fra serverdelen: statusattributten mangler."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_nb_NO

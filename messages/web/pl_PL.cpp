@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Polish texts of the web wizard, laid over the English ones under "pl_PL.UTF-8".
 // The user is addressed in the informal singular; labels, headings and buttons are in
@@ -6,207 +6,208 @@
 // login heading; the installer is "Instalator Tavix", declined. A button is cited by
 // its label, without quotation marks, but in the conflict notice.
 namespace catalogue_pl_PL {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Instalator Tavixa";
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "Wszelkie prawa zastrzeżone.";
-    m["web_omnisetup_using"] = "Korzystając z Instalatora Tavix, akceptujesz";
-    m["web_terms_conditions"] = "Warunki korzystania";
+    {"web_caption", "Instalator Tavixa"},
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "Wszelkie prawa zastrzeżone."},
+    {"web_omnisetup_using", "Korzystając z Instalatora Tavix, akceptujesz"},
+    {"web_terms_conditions", "Warunki korzystania"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Instaluj i aktualizuj Tavix za pomocą programu";
-    m["web_intro2"] = "Instalator Tavixa";
-    m["web_language"] = "Język";
-    m["web_user_notice"] =
-        "Musisz zalogować się na konto użytkownika systemu operacyjnego. Konto musi mieć uprawnienia "
-        "do instalowania oprogramowania.";
-    m["web_login"] = "Login";
-    m["web_password"] = "Hasło";
-    m["web_submit_user"] = "Zaloguj";
-    m["web_wait_note"] = "Wczytywanie konfiguracji systemu... Może to potrwać kilka minut";
-    m["web_bad_login"] =
-        "Nie można Cię zalogować. Sprawdź, czy wpisałeś prawidłowy login i hasło oraz czy konto "
-        "użytkownika istnieje w systemie.";
+    {"web_intro1", "Instaluj i aktualizuj Tavix za pomocą programu"},
+    {"web_intro2", "Instalator Tavixa"},
+    {"web_language", "Język"},
+    {"web_user_notice",
+     "Musisz zalogować się na konto użytkownika systemu operacyjnego. Konto musi mieć uprawnienia "
+     "do instalowania oprogramowania."},
+    {"web_login", "Login"},
+    {"web_password", "Hasło"},
+    {"web_submit_user", "Zaloguj"},
+    {"web_wait_note", "Wczytywanie konfiguracji systemu... Może to potrwać kilka minut"},
+    {"web_bad_login",
+     "Nie można Cię zalogować. Sprawdź, czy wpisałeś prawidłowy login i hasło oraz czy konto "
+     "użytkownika istnieje w systemie."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Instaluj i aktualizuj Tavix";
-    m["web_summary_page"] = "Podsumowanie";
-    m["web_preferences_page"] = "Źródło aktualizacji i ustawienia instalacji";
-    m["web_ins_upg_product"] = "Instaluj produkt lub podnieś jego parametry";
-    m["web_ins_upg_product_rem"] = "Zainstaluj nowy produkt lub zaktualizuj istniejący do nowej wersji";
-    m["web_update_components"] = "Aktualizuj komponenty";
-    m["web_update_components_rem"] = "Zaktualizuj komponenty, dla których są dostępne aktualizacje";
+    {"web_short_intro", "Instaluj i aktualizuj Tavix"},
+    {"web_summary_page", "Podsumowanie"},
+    {"web_preferences_page", "Źródło aktualizacji i ustawienia instalacji"},
+    {"web_ins_upg_product", "Instaluj produkt lub podnieś jego parametry"},
+    {"web_ins_upg_product_rem", "Zainstaluj nowy produkt lub zaktualizuj istniejący do nowej wersji"},
+    {"web_update_components", "Aktualizuj komponenty"},
+    {"web_update_components_rem", "Zaktualizuj komponenty, dla których są dostępne aktualizacje"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Dodaj komponenty";
-    m["web_add_components_rem"] = "Dodaj komponenty do zainstalowanego produktu";
-    m["web_add_remove_components"] = "Dodaj/usuń komponenty";
-    m["web_add_remove_components_rem"] = "Dodaj lub usuń komponenty zainstalowanego produktu";
-    m["web_products_summary"] = "Podsumowanie produktów:";
-    m["web_product_version"] = "Wersja";
-    m["web_product_not_installed"] = "Nie zainstalowane";
-    m["web_product_upgrade_avail"] = "Dostępna najnowsza wersja:";
-    m["web_prodversion_details"] = "Szczegóły";
-    m["web_product_update_avail"] = "Dostępne są aktualizacje komponentów";
-    m["web_product_details"] = "Opis produktu";
-    m["web_releases_no_avail"] =
-        "Dla Twojego systemu operacyjnego<br>( %s ) nie ma dostępnych produktów<br> w wybranym "
-        "źródle.<br><br>Możesz spróbować <a href=\"preferences.html\">użyć innego źródła</a>.<br>";
-    m["web_warn_server"] =
-        "Serwer aktualizacji jest w tej chwili niedostępny. Dlatego nie można wyświetlić informacji "
-        "o dostępnych i już zainstalowanych produktach i aktualizacjach ani wykonać żadnych operacji.";
-    m["web_try_reconnect"] = "Spróbuj połączyć się ponownie";
-    m["web_warn_server_or"] = "lub";
-    m["web_check_settings"] = "sprawdź ustawienia serwera aktualizacji";
-    m["web_warn_server_end"] = ".";
+    {"web_add_components", "Dodaj komponenty"},
+    {"web_add_components_rem", "Dodaj komponenty do zainstalowanego produktu"},
+    {"web_add_remove_components", "Dodaj/usuń komponenty"},
+    {"web_add_remove_components_rem", "Dodaj lub usuń komponenty zainstalowanego produktu"},
+    {"web_products_summary", "Podsumowanie produktów:"},
+    {"web_product_version", "Wersja"},
+    {"web_product_not_installed", "Nie zainstalowane"},
+    {"web_product_upgrade_avail", "Dostępna najnowsza wersja:"},
+    {"web_prodversion_details", "Szczegóły"},
+    {"web_product_update_avail", "Dostępne są aktualizacje komponentów"},
+    {"web_product_details", "Opis produktu"},
+    {"web_releases_no_avail",
+     "Dla Twojego systemu operacyjnego<br>( %s ) nie ma dostępnych produktów<br> w wybranym "
+     "źródle.<br><br>Możesz spróbować <a href=\"preferences.html\">użyć innego źródła</a>.<br>"},
+    {"web_warn_server",
+     "Serwer aktualizacji jest w tej chwili niedostępny. Dlatego nie można wyświetlić informacji "
+     "o dostępnych i już zainstalowanych produktach i aktualizacjach ani wykonać żadnych operacji."},
+    {"web_try_reconnect", "Spróbuj połączyć się ponownie"},
+    {"web_warn_server_or", "lub"},
+    {"web_check_settings", "sprawdź ustawienia serwera aktualizacji"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "Pobieranie nowej wersji Instalatora Tavix...";
-    m["web_selfupgrade_ready"] = "Zaktualizowano Tavix Installer.";
-    m["web_selfupgrade_autorefresh1"] =
-        "Ta strona wkrótce odświeży się automatycznie.<br>Jeśli wystąpią jakieś problemy, użyj tego ";
-    m["web_selfupgrade_autorefresh2"] = "Link";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "Pobieranie nowej wersji Instalatora Tavix..."},
+    {"web_selfupgrade_ready", "Zaktualizowano Tavix Installer."},
+    {"web_selfupgrade_autorefresh1",
+     "Ta strona wkrótce odświeży się automatycznie.<br>Jeśli wystąpią jakieś problemy, użyj tego "},
+    {"web_selfupgrade_autorefresh2", "Link"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Źródło Tavix i aktualizacji";
-    m["web_download_from"] = "Pobierz pliki instalacyjne z";
-    m["web_official_server"] = "Oficjalny serwer aktualizacji Tavix";
-    m["web_mirror_server"] = "Serwer lustrzany";
-    m["web_local_media"] = "Nośnik lokalny";
-    m["web_field_locked_by_vendor"] = "To pole zostało zablokowane przez dostawcę.";
-    m["web_enable_source_edit_hint"] =
-        "Aby je odblokować, usuń opcję SOURCE z pliku konfiguracyjnego Tavix Installera.";
-    m["web_mirror_url"] = "URL katalogu z plikiem .inf3 ";
-    m["web_local_path"] = "Ścieżka bezwzględna do pliku .inf3 ";
-    m["web_source_change_hint"] =
-        "Nie zalecamy zmiany źródła instalacji i aktualizacji, chyba że wykonujesz czystą instalację "
-        "lub aktualizujesz produkt do innej wersji.";
-    m["web_storage_directory"] = "Zapisuj pliki instalacyjne w katalogu";
-    m["web_proxy_using"] = "Połącz za pomocą serwera proxy";
-    m["web_proxy_address"] = "Adres i port serwera proxy";
-    m["web_proxy_auth"] = "Wymagaj uwierzytelniania";
-    m["web_installer_settings"] = "Ustawienia instalatora";
-    m["web_interface_language"] = "Język interfejsu";
-    m["web_required_preferences"] = " - pola wymagane";
-    m["web_save_preferences"] = "Zapisz";
-    m["web_discard_changes"] = "Odrzuć zmiany";
-    m["web_bad_fields_values"] = "Niektóre pola zawierają nieprawidłowe wartości. Podaj prawidłowe wartości.";
+    {"web_product_source", "Źródło Tavix i aktualizacji"},
+    {"web_download_from", "Pobierz pliki instalacyjne z"},
+    {"web_official_server", "Oficjalny serwer aktualizacji Tavix"},
+    {"web_mirror_server", "Serwer lustrzany"},
+    {"web_local_media", "Nośnik lokalny"},
+    {"web_field_locked_by_vendor", "To pole zostało zablokowane przez dostawcę."},
+    {"web_enable_source_edit_hint", "Aby je odblokować, usuń opcję SOURCE z pliku konfiguracyjnego Tavix Installera."},
+    {"web_mirror_url", "URL katalogu z plikiem .inf3 "},
+    {"web_local_path", "Ścieżka bezwzględna do pliku .inf3 "},
+    {"web_source_change_hint",
+     "Nie zalecamy zmiany źródła instalacji i aktualizacji, chyba że wykonujesz czystą instalację "
+     "lub aktualizujesz produkt do innej wersji."},
+    {"web_storage_directory", "Zapisuj pliki instalacyjne w katalogu"},
+    {"web_proxy_using", "Połącz za pomocą serwera proxy"},
+    {"web_proxy_address", "Adres i port serwera proxy"},
+    {"web_proxy_auth", "Wymagaj uwierzytelniania"},
+    {"web_installer_settings", "Ustawienia instalatora"},
+    {"web_interface_language", "Język interfejsu"},
+    {"web_required_preferences", " - pola wymagane"},
+    {"web_save_preferences", "Zapisz"},
+    {"web_discard_changes", "Odrzuć zmiany"},
+    {"web_bad_fields_values", "Niektóre pola zawierają nieprawidłowe wartości. Podaj prawidłowe wartości."},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "Instaluj lub aktualizuj Tavix";
-    m["web_select_products"] = "Wybierz produkty, które chcesz zainstalować lub zaktualizować:";
-    m["web_select_installation_types"] = "Wybierz typy instalacji produktów:";
-    m["web_upgrade_to"] = "Aktualizuj do:";
-    m["web_install_version"] = "Instaluj wersję:";
-    m["web_installation_type"] = "Typ instalacji:";
-    m["web_preview_components"] = "Podgląd wyboru komponentów";
-    m["web_bestwith_intro"] =
-        "Wybrane przez Ciebie wersje produktów nie współpracują dobrze ze sobą. Zalecamy wybranie "
-        "następujących wersji produktów:";
-    m["web_works_better"] = " działa lepiej z ";
-    m["web_instead_of"] = "Wybrałeś: ";
-    m["web_bestwith_outtro"] =
-        "Wybierz inne wersje produktów lub kliknij Kontynuuj, aby kontynuować z wybranymi wersjami produktów.";
-    m["web_customer_feedback"] =
-        "Chcę pomóc Tavix tworzyć jeszcze lepsze produkty, wysyłając informacje o problemach z instalacją "
-        "i aktualizacją oraz o innych problemach, jeśli wystąpią.";
-    m["web_products_allready_installed"] =
-        "Masz już zainstalowane najnowsze wersje produktów. Instalacja nie będzie kontynuowana.";
-    m["web_continue"] = "Kontynuuj";
-    m["web_cancel_installation"] = "Anuluj instalację";
+    {"web_short_or_intro", "Instaluj lub aktualizuj Tavix"},
+    {"web_select_products", "Wybierz produkty, które chcesz zainstalować lub zaktualizować:"},
+    {"web_select_installation_types", "Wybierz typy instalacji produktów:"},
+    {"web_upgrade_to", "Aktualizuj do:"},
+    {"web_install_version", "Instaluj wersję:"},
+    {"web_installation_type", "Typ instalacji:"},
+    {"web_preview_components", "Podgląd wyboru komponentów"},
+    {"web_bestwith_intro",
+     "Wybrane przez Ciebie wersje produktów nie współpracują dobrze ze sobą. Zalecamy wybranie "
+     "następujących wersji produktów:"},
+    {"web_works_better", " działa lepiej z "},
+    {"web_instead_of", "Wybrałeś: "},
+    {"web_bestwith_outtro",
+     "Wybierz inne wersje produktów lub kliknij Kontynuuj, aby kontynuować z wybranymi wersjami produktów."},
+    {"web_customer_feedback",
+     "Chcę pomóc Tavix tworzyć jeszcze lepsze produkty, wysyłając informacje o problemach z instalacją "
+     "i aktualizacją oraz o innych problemach, jeśli wystąpią."},
+    {"web_products_allready_installed",
+     "Masz już zainstalowane najnowsze wersje produktów. Instalacja nie będzie kontynuowana."},
+    {"web_continue", "Kontynuuj"},
+    {"web_cancel_installation", "Anuluj instalację"},
     // One line: the dialog shows the statement and the question together.
-    m["web_iup_cancel_confirm"] = "Instalacja produktu nie została zakończona. Anulować pomimo to?";
+    {"web_iup_cancel_confirm", "Instalacja produktu nie została zakończona. Anulować pomimo to?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "Aktualizacja komponentów produktu";
-    m["web_add_components_intro"] = "Dodawanie i usuwanie komponentów produktu";
-    m["web_components_intro"] =
-        "Wybierz komponenty, które chcesz zainstalować lub zaktualizować. Odznacz pola wyboru "
-        "komponentów, których nie chcesz instalować ani aktualizować. Jeśli nowa wersja produktu "
-        "zawiera komponenty alternatywne, obecnie używany komponent jest oznaczony gwiazdką (*).";
-    m["web_components_update"] =
-        "Poniżej znajduje się lista komponentów, dla których są dostępne aktualizacje. Wybierz "
-        "komponenty, które chcesz zaktualizować.";
-    m["web_components_add"] =
-        "Wybierz komponenty, które chcesz zainstalować lub usunąć. Aby anulować instalację lub "
-        "usunięcie komponentu, wybierz jego pierwotny stan.";
-    m["web_install_product_legend1"] = "Status komponentów: ";
-    m["web_install_product_legend2"] = "zainstalowane";
-    m["web_install_product_legend3"] = "dostępne aktualizacje";
-    m["web_install_product_legend4"] = "nie zainstalowane";
-    m["web_components_deps_intro1"] =
-        "Instalacja wybranych komponentów wymaga zainstalowania także następujących komponentów:";
-    m["web_components_deps_outtro"] =
-        "Te komponenty zostały poniżej zaznaczone do instalacji. Aby potwierdzić instalację wszystkich "
-        "dodatkowych komponentów, kliknij Kontynuuj. Aby anulować instalację komponentów, odznacz "
-        "odpowiednie pola wyboru albo wybierz odpowiednią opcję z listy akcji.";
-    m["web_components_deps_remove_intro1"] =
-        "Następujące komponenty zależą od komponentów, które zamierzasz usunąć, lub kolidują "
-        "z komponentami, które zamierzasz zainstalować:";
-    m["web_components_deps_remove_outtro"] =
-        "Te komponenty zostały poniżej zaznaczone do usunięcia. Aby potwierdzić usunięcie wszystkich "
-        "dodatkowych komponentów, kliknij Kontynuuj. Aby anulować usunięcie lub instalację niektórych "
-        "komponentów, wybierz odpowiednią opcję z listy akcji.";
-    m["web_components_deps_denied_remove_intro"] =
-        "Następujące komponenty zależą od komponentów, które zamierzasz usunąć, lub kolidują "
-        "z komponentami, które zamierzasz zainstalować, ale nie można ich usunąć niejawnie:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Potwierdź, że zezwalasz na usunięcie tych komponentów, wybierając odpowiednią opcję z listy "
-        "akcji, albo upewnij się, że inne komponenty, od których one zależą, nie są usuwane, a "
-        "kolidujące z nimi nie są instalowane, a następnie kliknij Kontynuuj. Aby zrezygnować "
-        "z usuwania komponentów, kliknij Anuluj modyfikację.";
-    m["web_components_deps_conflict_intro"] =
-        "Prośby o zainstalowanie lub usunięcie następujących komponentów kolidują ze sobą:";
-    m["web_components_deps_conflict_outro"] =
-        "Przed kontynuowaniem aktualizacji należy rozwiązać wszystkie konflikty. Aby rozwiązać konflikt, "
-        "odznacz co najmniej jeden z wymienionych komponentów. Po rozwiązaniu tego konfliktu "
-        "i kliknięciu \"kontynuuj\" mogą zostać wykryte kolejne konflikty.";
-    m["web_back"] = "Wstecz";
-    m["web_cancel_updating"] = "Anuluj aktualizację";
-    m["web_cancel_modifying"] = "Anuluj modyfikację";
-    m["web_uc_cancel_confirm"] = "Aktualizacja komponentów nie została zakończona.\\nAnulować pomimo to?";
-    m["web_ac_cancel_confirm"] = "Dodawanie lub usuwanie komponentów nie zostało zakończone.\\nAnulować pomimo to?";
+    {"web_update_components_intro", "Aktualizacja komponentów produktu"},
+    {"web_add_components_intro", "Dodawanie i usuwanie komponentów produktu"},
+    {"web_components_intro",
+     "Wybierz komponenty, które chcesz zainstalować lub zaktualizować. Odznacz pola wyboru "
+     "komponentów, których nie chcesz instalować ani aktualizować. Jeśli nowa wersja produktu "
+     "zawiera komponenty alternatywne, obecnie używany komponent jest oznaczony gwiazdką (*)."},
+    {"web_components_update",
+     "Poniżej znajduje się lista komponentów, dla których są dostępne aktualizacje. Wybierz "
+     "komponenty, które chcesz zaktualizować."},
+    {"web_components_add",
+     "Wybierz komponenty, które chcesz zainstalować lub usunąć. Aby anulować instalację lub "
+     "usunięcie komponentu, wybierz jego pierwotny stan."},
+    {"web_install_product_legend1", "Status komponentów: "},
+    {"web_install_product_legend2", "zainstalowane"},
+    {"web_install_product_legend3", "dostępne aktualizacje"},
+    {"web_install_product_legend4", "nie zainstalowane"},
+    {"web_components_deps_intro1",
+     "Instalacja wybranych komponentów wymaga zainstalowania także następujących komponentów:"},
+    {"web_components_deps_outtro",
+     "Te komponenty zostały poniżej zaznaczone do instalacji. Aby potwierdzić instalację wszystkich "
+     "dodatkowych komponentów, kliknij Kontynuuj. Aby anulować instalację komponentów, odznacz "
+     "odpowiednie pola wyboru albo wybierz odpowiednią opcję z listy akcji."},
+    {"web_components_deps_remove_intro1",
+     "Następujące komponenty zależą od komponentów, które zamierzasz usunąć, lub kolidują "
+     "z komponentami, które zamierzasz zainstalować:"},
+    {"web_components_deps_remove_outtro",
+     "Te komponenty zostały poniżej zaznaczone do usunięcia. Aby potwierdzić usunięcie wszystkich "
+     "dodatkowych komponentów, kliknij Kontynuuj. Aby anulować usunięcie lub instalację niektórych "
+     "komponentów, wybierz odpowiednią opcję z listy akcji."},
+    {"web_components_deps_denied_remove_intro",
+     "Następujące komponenty zależą od komponentów, które zamierzasz usunąć, lub kolidują "
+     "z komponentami, które zamierzasz zainstalować, ale nie można ich usunąć niejawnie:"},
+    {"web_components_deps_denied_remove_outro",
+     "Potwierdź, że zezwalasz na usunięcie tych komponentów, wybierając odpowiednią opcję z listy "
+     "akcji, albo upewnij się, że inne komponenty, od których one zależą, nie są usuwane, a "
+     "kolidujące z nimi nie są instalowane, a następnie kliknij Kontynuuj. Aby zrezygnować "
+     "z usuwania komponentów, kliknij Anuluj modyfikację."},
+    {"web_components_deps_conflict_intro",
+     "Prośby o zainstalowanie lub usunięcie następujących komponentów kolidują ze sobą:"},
+    {"web_components_deps_conflict_outro",
+     "Przed kontynuowaniem aktualizacji należy rozwiązać wszystkie konflikty. Aby rozwiązać konflikt, "
+     "odznacz co najmniej jeden z wymienionych komponentów. Po rozwiązaniu tego konfliktu "
+     "i kliknięciu \"kontynuuj\" mogą zostać wykryte kolejne konflikty."},
+    {"web_back", "Wstecz"},
+    {"web_cancel_updating", "Anuluj aktualizację"},
+    {"web_cancel_modifying", "Anuluj modyfikację"},
+    {"web_uc_cancel_confirm", "Aktualizacja komponentów nie została zakończona.\\nAnulować pomimo to?"},
+    {"web_ac_cancel_confirm", "Dodawanie lub usuwanie komponentów nie zostało zakończone.\\nAnulować pomimo to?"},
 
     // Components page script: single-quoted script strings, so no apostrophe and no
     // line break but the two characters \n.
-    m["web_show_only_installed"] = "Pokaż tylko niezainstalowane komponenty";
-    m["web_components_to_be_installed"] = "instaluj";
-    m["web_components_to_be_removed"] = "usuń";
-    m["web_components_dropdown_to_install"] = "Instaluj";
-    m["web_components_dropdown_delete"] = "Usuń";
-    m["web_components_dropdown_leave_installed"] = "Pozostaw zainstalowane";
-    m["web_components_dropdown_do_not_install"] = "Nie instaluj";
-    m["web_components_uninstall_not_supported"] = "Nie można usunąć";
-    m["web_components_group_hint_selected"] = "(wybrano #{selected} z #{total})";
+    {"web_show_only_installed", "Pokaż tylko niezainstalowane komponenty"},
+    {"web_components_to_be_installed", "instaluj"},
+    {"web_components_to_be_removed", "usuń"},
+    {"web_components_dropdown_to_install", "Instaluj"},
+    {"web_components_dropdown_delete", "Usuń"},
+    {"web_components_dropdown_leave_installed", "Pozostaw zainstalowane"},
+    {"web_components_dropdown_do_not_install", "Nie instaluj"},
+    {"web_components_uninstall_not_supported", "Nie można usunąć"},
+    {"web_components_group_hint_selected", "(wybrano #{selected} z #{total})"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "Niektóre komponenty wybrane do instalacji lub podniesienia parametrów wymagają podania "
-        "określonych parametrów. Wszystkie pola są wymagane.";
-    m["web_params_note"] = "Wszystkie pola są wymagane";
-    m["web_install_cancel_confirm"] = "Instalacja produktu nie została zakończona. Anulować pomimo to?";
-    m["web_err_pl_responce_no_prodname"] = "Błędna odpowiedź zaplecza: brak nazwy produktu.";
+    {"web_components_params",
+     "Niektóre komponenty wybrane do instalacji lub podniesienia parametrów wymagają podania "
+     "określonych parametrów. Wszystkie pola są wymagane."},
+    {"web_params_note", "Wszystkie pola są wymagane"},
+    {"web_install_cancel_confirm", "Instalacja produktu nie została zakończona. Anulować pomimo to?"},
+    {"web_err_pl_responce_no_prodname", "Błędna odpowiedź zaplecza: brak nazwy produktu."},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] = "Potwierdzam, że chcę kontynuować mimo znalezionych problemów.";
-    m["web_select_checkbox_to_continue"] = "Zaznacz pole wyboru, aby kontynuować instalację.";
-    m["web_cancel_upgrade"] = "Anuluj aktualizację";
+    {"web_confirm_continue_setup_ignore_issues", "Potwierdzam, że chcę kontynuować mimo znalezionych problemów."},
+    {"web_select_checkbox_to_continue", "Zaznacz pole wyboru, aby kontynuować instalację."},
+    {"web_cancel_upgrade", "Anuluj aktualizację"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "Przetworzone produkty:";
-    m["web_progress_waiting"] = "Oczekiwanie...";
-    m["web_inprogress"] = "W trakcie...";
-    m["web_operations_log"] = "Log operacji:";
-    m["web_products_installed_success"] = "Wszystkie operacje na produktach i komponentach zakończyły się pomyślnie.";
-    m["web_progress_inactivity"] =
-        "Uwaga: Instalator Tavix zamyka się automatycznie po 30 minutach bezczynności. W takim przypadku, "
-        "aby kontynuować pracę, musisz ponownie uruchomić instalator.";
+    {"web_progress_caption", "Przetworzone produkty:"},
+    {"web_progress_waiting", "Oczekiwanie..."},
+    {"web_inprogress", "W trakcie..."},
+    {"web_operations_log", "Log operacji:"},
+    {"web_products_installed_success", "Wszystkie operacje na produktach i komponentach zakończyły się pomyślnie."},
+    {"web_progress_inactivity",
+     "Uwaga: Instalator Tavix zamyka się automatycznie po 30 minutach bezczynności. W takim przypadku, "
+     "aby kontynuować pracę, musisz ponownie uruchomić instalator."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Błędna odpowiedź zaplecza: brak elementu głównego.";
-    m["web_err_pl_responce_wrong_root"] = "Błędna odpowiedź zaplecza: nieprawidłowy element główny.";
-    m["web_err_pl_responce_no_status"] = "Błędna odpowiedź zaplecza: brak atrybutu status.";
-}
+    {"web_err_pl_responce_no_root", "Błędna odpowiedź zaplecza: brak elementu głównego."},
+    {"web_err_pl_responce_wrong_root", "Błędna odpowiedź zaplecza: nieprawidłowy element główny."},
+    {"web_err_pl_responce_no_status", "Błędna odpowiedź zaplecza: brak atrybutu status."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_pl_PL

@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Brazilian Portuguese texts of the web wizard, laid over the English ones under
 // "pt_BR.UTF-8". The user is "você"; the titles of the summary page's operations and the
@@ -6,210 +6,212 @@
 // The installer is "Instalador Tavix", the page title "Instalador do Tavix". Buttons are
 // named in running text by their labels, without quotation marks.
 namespace catalogue_pt_BR {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Instalador do Tavix";
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "Todos os direitos reservados.";
-    m["web_omnisetup_using"] = "Ao usar o Instalador Tavix, você concorda com os";
-    m["web_terms_conditions"] = "Termos e Condições";
+    {"web_caption", "Instalador do Tavix"},
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "Todos os direitos reservados."},
+    {"web_omnisetup_using", "Ao usar o Instalador Tavix, você concorda com os"},
+    {"web_terms_conditions", "Termos e Condições"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Instale e atualize o Tavix com o";
-    m["web_intro2"] = "Instalador do Tavix";
-    m["web_language"] = "Idioma";
-    m["web_user_notice"] =
-        "Você deve fazer login na conta de usuário do sistema operacional. A conta deve ter o direito de "
-        "instalar software.";
-    m["web_login"] = "Nome do login";
-    m["web_password"] = "Senha";
-    m["web_submit_user"] = "Efetuar o login";
-    m["web_wait_note"] = "Carregando a configuração do seu sistema... Isso pode levar vários minutos";
-    m["web_bad_login"] =
-        "Não foi possível fazer o seu login. Verifique se você digitou o nome do login e a senha corretos e se a "
-        "conta de usuário existe no sistema.";
+    {"web_intro1", "Instale e atualize o Tavix com o"},
+    {"web_intro2", "Instalador do Tavix"},
+    {"web_language", "Idioma"},
+    {"web_user_notice",
+     "Você deve fazer login na conta de usuário do sistema operacional. A conta deve ter o direito de "
+     "instalar software."},
+    {"web_login", "Nome do login"},
+    {"web_password", "Senha"},
+    {"web_submit_user", "Efetuar o login"},
+    {"web_wait_note", "Carregando a configuração do seu sistema... Isso pode levar vários minutos"},
+    {"web_bad_login",
+     "Não foi possível fazer o seu login. Verifique se você digitou o nome do login e a senha corretos e se a "
+     "conta de usuário existe no sistema."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Instalar e Atualizar o Tavix";
-    m["web_summary_page"] = "Resumo";
-    m["web_preferences_page"] = "Origem das atualizações e configurações da instalação";
-    m["web_ins_upg_product"] = "Instalar ou Efetuar Upgrade do Produto";
-    m["web_ins_upg_product_rem"] = "Instalar um novo produto ou atualizar um produto existente para uma nova versão";
-    m["web_update_components"] = "Atualizar Componentes";
-    m["web_update_components_rem"] = "Atualizar os componentes para os quais há atualizações disponíveis";
+    {"web_short_intro", "Instalar e Atualizar o Tavix"},
+    {"web_summary_page", "Resumo"},
+    {"web_preferences_page", "Origem das atualizações e configurações da instalação"},
+    {"web_ins_upg_product", "Instalar ou Efetuar Upgrade do Produto"},
+    {"web_ins_upg_product_rem", "Instalar um novo produto ou atualizar um produto existente para uma nova versão"},
+    {"web_update_components", "Atualizar Componentes"},
+    {"web_update_components_rem", "Atualizar os componentes para os quais há atualizações disponíveis"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Adicionar Componentes";
-    m["web_add_components_rem"] = "Adicionar componentes a um produto instalado";
-    m["web_add_remove_components"] = "Adicionar/Remover Componentes";
-    m["web_add_remove_components_rem"] = "Adicionar/remover componentes de um produto instalado";
-    m["web_products_summary"] = "Resumo dos produtos:";
-    m["web_product_version"] = "Versão";
-    m["web_product_not_installed"] = "Não instalado";
-    m["web_product_upgrade_avail"] = "Última versão disponível:";
-    m["web_prodversion_details"] = "Detalhes";
-    m["web_product_update_avail"] = "Há atualizações de componentes disponíveis";
-    m["web_product_details"] = "Descrição do produto";
-    m["web_releases_no_avail"] =
-        "Não há produtos disponíveis para o seu sistema operacional<br>( %s )<br> na origem selecionada.<br><br>"
-        "Você pode tentar <a href=\"preferences.html\">usar outra origem</a>.<br>";
-    m["web_warn_server"] =
-        "O servidor de atualizações não está acessível no momento. Por isso, não é possível mostrar nenhuma "
-        "informação sobre os produtos e as atualizações disponíveis e já instalados, nem executar nenhuma "
-        "operação.";
-    m["web_try_reconnect"] = "Tente reconectar";
-    m["web_warn_server_or"] = ", ou";
-    m["web_check_settings"] = "verifique as configurações do servidor de atualizações";
-    m["web_warn_server_end"] = ".";
+    {"web_add_components", "Adicionar Componentes"},
+    {"web_add_components_rem", "Adicionar componentes a um produto instalado"},
+    {"web_add_remove_components", "Adicionar/Remover Componentes"},
+    {"web_add_remove_components_rem", "Adicionar/remover componentes de um produto instalado"},
+    {"web_products_summary", "Resumo dos produtos:"},
+    {"web_product_version", "Versão"},
+    {"web_product_not_installed", "Não instalado"},
+    {"web_product_upgrade_avail", "Última versão disponível:"},
+    {"web_prodversion_details", "Detalhes"},
+    {"web_product_update_avail", "Há atualizações de componentes disponíveis"},
+    {"web_product_details", "Descrição do produto"},
+    {"web_releases_no_avail",
+     "Não há produtos disponíveis para o seu sistema operacional<br>( %s )<br> na origem selecionada.<br><br>"
+     "Você pode tentar <a href=\"preferences.html\">usar outra origem</a>.<br>"},
+    {"web_warn_server",
+     "O servidor de atualizações não está acessível no momento. Por isso, não é possível mostrar nenhuma "
+     "informação sobre os produtos e as atualizações disponíveis e já instalados, nem executar nenhuma "
+     "operação."},
+    {"web_try_reconnect", "Tente reconectar"},
+    {"web_warn_server_or", ", ou"},
+    {"web_check_settings", "verifique as configurações do servidor de atualizações"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "Efetuando o download da nova versão do Instalador Tavix\u2026";
-    m["web_selfupgrade_ready"] = "O Instalador Tavix foi atualizado.";
-    m["web_selfupgrade_autorefresh1"] =
-        "Esta página será atualizada automaticamente em instantes.<br>Se você tiver alguma dificuldade, siga "
-        "este ";
-    m["web_selfupgrade_autorefresh2"] = "link";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "Efetuando o download da nova versão do Instalador Tavix\u2026"},
+    {"web_selfupgrade_ready", "O Instalador Tavix foi atualizado."},
+    {"web_selfupgrade_autorefresh1",
+     "Esta página será atualizada automaticamente em instantes.<br>Se você tiver alguma dificuldade, siga "
+     "este "},
+    {"web_selfupgrade_autorefresh2", "link"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Origem do Tavix e das atualizações";
-    m["web_download_from"] = "Efetuar o download dos arquivos de instalação do";
-    m["web_official_server"] = "Servidor oficial de atualizações do Tavix";
-    m["web_mirror_server"] = "Servidor espelho";
-    m["web_local_media"] = "Mídia local";
-    m["web_field_locked_by_vendor"] = "Este campo foi bloqueado pelo fornecedor.";
-    m["web_enable_source_edit_hint"] =
-        "Para habilitá-lo, remova a opção SOURCE do arquivo de configuração do Instalador Tavix.";
-    m["web_mirror_url"] = "URL do diretório com o arquivo .inf3 ";
-    m["web_local_path"] = "Caminho absoluto do arquivo .inf3 ";
-    m["web_source_change_hint"] =
-        "Não é recomendável alterar a origem da instalação e das atualizações, a menos que você esteja fazendo "
-        "uma instalação limpa ou atualizando um produto para outra versão.";
-    m["web_storage_directory"] = "Armazenar os arquivos de instalação no diretório";
-    m["web_proxy_using"] = "Conectar usando um servidor proxy";
-    m["web_proxy_address"] = "Endereço e porta do proxy";
-    m["web_proxy_auth"] = "Exigir autenticação";
-    m["web_installer_settings"] = "Configurações do instalador";
-    m["web_interface_language"] = "Idioma da interface";
-    m["web_required_preferences"] = " - campos obrigatórios";
-    m["web_save_preferences"] = "Salvar";
-    m["web_discard_changes"] = "Descartar alterações";
-    m["web_bad_fields_values"] = "Alguns campos contêm valores impróprios. Especifique valores adequados.";
+    {"web_product_source", "Origem do Tavix e das atualizações"},
+    {"web_download_from", "Efetuar o download dos arquivos de instalação do"},
+    {"web_official_server", "Servidor oficial de atualizações do Tavix"},
+    {"web_mirror_server", "Servidor espelho"},
+    {"web_local_media", "Mídia local"},
+    {"web_field_locked_by_vendor", "Este campo foi bloqueado pelo fornecedor."},
+    {"web_enable_source_edit_hint",
+     "Para habilitá-lo, remova a opção SOURCE do arquivo de configuração do Instalador Tavix."},
+    {"web_mirror_url", "URL do diretório com o arquivo .inf3 "},
+    {"web_local_path", "Caminho absoluto do arquivo .inf3 "},
+    {"web_source_change_hint",
+     "Não é recomendável alterar a origem da instalação e das atualizações, a menos que você esteja fazendo "
+     "uma instalação limpa ou atualizando um produto para outra versão."},
+    {"web_storage_directory", "Armazenar os arquivos de instalação no diretório"},
+    {"web_proxy_using", "Conectar usando um servidor proxy"},
+    {"web_proxy_address", "Endereço e porta do proxy"},
+    {"web_proxy_auth", "Exigir autenticação"},
+    {"web_installer_settings", "Configurações do instalador"},
+    {"web_interface_language", "Idioma da interface"},
+    {"web_required_preferences", " - campos obrigatórios"},
+    {"web_save_preferences", "Salvar"},
+    {"web_discard_changes", "Descartar alterações"},
+    {"web_bad_fields_values", "Alguns campos contêm valores impróprios. Especifique valores adequados."},
 
     // Product selection and installation types pages
-    m["web_short_or_intro"] = "Instalar ou Atualizar o Tavix";
-    m["web_select_products"] = "Selecione os produtos que você deseja instalar ou atualizar:";
-    m["web_select_installation_types"] = "Selecione os tipos de instalação dos produtos:";
-    m["web_upgrade_to"] = "Atualizar para:";
-    m["web_install_version"] = "Instalar a versão:";
-    m["web_installation_type"] = "Tipo de instalação:";
-    m["web_preview_components"] = "Visualizar a seleção de componentes";
-    m["web_bestwith_intro"] =
-        "As versões de produtos que você selecionou não funcionam bem em conjunto. Recomendamos que você selecione "
-        "as versões de produtos a seguir:";
-    m["web_works_better"] = " funciona melhor com ";
-    m["web_instead_of"] = "Você selecionou: ";
-    m["web_bestwith_outtro"] =
-        "Selecione outras versões de produtos ou clique em Continuar para prosseguir com as versões de produtos "
-        "selecionadas.";
-    m["web_customer_feedback"] =
-        "Gostaria de ajudar o Tavix a criar produtos ainda melhores enviando informações sobre problemas de "
-        "instalação e de atualização, e sobre outros problemas, caso ocorram.";
-    m["web_products_allready_installed"] =
-        "Você já tem as últimas versões dos produtos instaladas. A instalação não continuará.";
-    m["web_continue"] = "Continuar";
-    m["web_cancel_installation"] = "Cancelar a instalação";
-    m["web_iup_cancel_confirm"] = "A instalação do produto não foi concluída.\\nCancelar mesmo assim?";
+    {"web_short_or_intro", "Instalar ou Atualizar o Tavix"},
+    {"web_select_products", "Selecione os produtos que você deseja instalar ou atualizar:"},
+    {"web_select_installation_types", "Selecione os tipos de instalação dos produtos:"},
+    {"web_upgrade_to", "Atualizar para:"},
+    {"web_install_version", "Instalar a versão:"},
+    {"web_installation_type", "Tipo de instalação:"},
+    {"web_preview_components", "Visualizar a seleção de componentes"},
+    {"web_bestwith_intro",
+     "As versões de produtos que você selecionou não funcionam bem em conjunto. Recomendamos que você selecione "
+     "as versões de produtos a seguir:"},
+    {"web_works_better", " funciona melhor com "},
+    {"web_instead_of", "Você selecionou: "},
+    {"web_bestwith_outtro",
+     "Selecione outras versões de produtos ou clique em Continuar para prosseguir com as versões de produtos "
+     "selecionadas."},
+    {"web_customer_feedback",
+     "Gostaria de ajudar o Tavix a criar produtos ainda melhores enviando informações sobre problemas de "
+     "instalação e de atualização, e sobre outros problemas, caso ocorram."},
+    {"web_products_allready_installed",
+     "Você já tem as últimas versões dos produtos instaladas. A instalação não continuará."},
+    {"web_continue", "Continuar"},
+    {"web_cancel_installation", "Cancelar a instalação"},
+    {"web_iup_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar mesmo assim?"},
 
     // Components page
-    m["web_update_components_intro"] = "Atualizar Componentes do Produto";
-    m["web_add_components_intro"] = "Adicionar e Remover Componentes do Produto";
-    m["web_components_intro"] =
-        "Selecione os componentes que você deseja instalar ou atualizar. Desmarque as caixas de seleção "
-        "correspondentes aos componentes que você não deseja instalar ou atualizar. Se uma nova versão do produto "
-        "contiver componentes alternativos, o componente usado atualmente estará marcado com um asterisco (*).";
-    m["web_components_update"] =
-        "Veja abaixo uma lista dos componentes para os quais há atualizações disponíveis. Selecione os "
-        "componentes que você deseja atualizar.";
-    m["web_components_add"] =
-        "Selecione os componentes que você deseja instalar ou remover. Para cancelar a instalação ou a remoção de "
-        "um componente, selecione o estado original dele.";
-    m["web_install_product_legend1"] = "Status dos componentes: ";
-    m["web_install_product_legend2"] = "instalado";
-    m["web_install_product_legend3"] = "atualizações disponíveis";
-    m["web_install_product_legend4"] = "não instalado";
-    m["web_components_deps_intro1"] =
-        "A instalação dos componentes selecionados exige que os seguintes componentes também sejam instalados:";
-    m["web_components_deps_outtro"] =
-        "Esses componentes foram selecionados para instalação abaixo. Para confirmar a instalação de todos os "
-        "componentes adicionais, clique em Continuar. Para cancelar a instalação de componentes, desmarque as "
-        "caixas de seleção correspondentes ou selecione a opção correspondente na lista de ações.";
-    m["web_components_deps_remove_intro1"] =
-        "Os seguintes componentes dependem dos componentes que você vai remover ou entram em conflito com os "
-        "componentes que você vai instalar:";
-    m["web_components_deps_remove_outtro"] =
-        "Esses componentes foram selecionados para remoção abaixo. Para confirmar a remoção de todos os "
-        "componentes adicionais, clique em Continuar. Para cancelar a remoção ou a instalação de determinados "
-        "componentes, selecione a opção correspondente na lista de ações.";
-    m["web_components_deps_denied_remove_intro"] =
-        "Os seguintes componentes dependem dos componentes que você vai remover ou entram em conflito com os "
-        "componentes que você vai instalar, mas não podem ser removidos implicitamente:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Confirme que você permite a remoção desses componentes selecionando a opção correspondente na lista de "
-        "ações, ou certifique-se de que os outros componentes dos quais eles dependem não sejam removidos e de que "
-        "os componentes conflitantes não sejam instalados; depois, clique em Continuar. Para desistir da remoção "
-        "de componentes, clique em Cancelar a modificação.";
-    m["web_components_deps_conflict_intro"] =
-        "Os pedidos de instalação ou remoção dos seguintes componentes entram em conflito entre si:";
-    m["web_components_deps_conflict_outro"] =
-        "Todos os conflitos devem ser resolvidos antes de prosseguir com a atualização. Para resolver o conflito, "
-        "desmarque um ou mais dos componentes listados. Outros conflitos podem ser detectados depois que você "
-        "resolver este e clicar em Continuar.";
-    m["web_back"] = "Back";
-    m["web_cancel_updating"] = "Cancelar a atualização";
-    m["web_cancel_modifying"] = "Cancelar a modificação";
-    m["web_uc_cancel_confirm"] = "A atualização dos componentes não foi concluída.\\nCancelar mesmo assim?";
-    m["web_ac_cancel_confirm"] = "A adição ou remoção de componentes não foi concluída.\\nCancelar mesmo assim?";
+    {"web_update_components_intro", "Atualizar Componentes do Produto"},
+    {"web_add_components_intro", "Adicionar e Remover Componentes do Produto"},
+    {"web_components_intro",
+     "Selecione os componentes que você deseja instalar ou atualizar. Desmarque as caixas de seleção "
+     "correspondentes aos componentes que você não deseja instalar ou atualizar. Se uma nova versão do produto "
+     "contiver componentes alternativos, o componente usado atualmente estará marcado com um asterisco (*)."},
+    {"web_components_update",
+     "Veja abaixo uma lista dos componentes para os quais há atualizações disponíveis. Selecione os "
+     "componentes que você deseja atualizar."},
+    {"web_components_add",
+     "Selecione os componentes que você deseja instalar ou remover. Para cancelar a instalação ou a remoção de "
+     "um componente, selecione o estado original dele."},
+    {"web_install_product_legend1", "Status dos componentes: "},
+    {"web_install_product_legend2", "instalado"},
+    {"web_install_product_legend3", "atualizações disponíveis"},
+    {"web_install_product_legend4", "não instalado"},
+    {"web_components_deps_intro1",
+     "A instalação dos componentes selecionados exige que os seguintes componentes também sejam instalados:"},
+    {"web_components_deps_outtro",
+     "Esses componentes foram selecionados para instalação abaixo. Para confirmar a instalação de todos os "
+     "componentes adicionais, clique em Continuar. Para cancelar a instalação de componentes, desmarque as "
+     "caixas de seleção correspondentes ou selecione a opção correspondente na lista de ações."},
+    {"web_components_deps_remove_intro1",
+     "Os seguintes componentes dependem dos componentes que você vai remover ou entram em conflito com os "
+     "componentes que você vai instalar:"},
+    {"web_components_deps_remove_outtro",
+     "Esses componentes foram selecionados para remoção abaixo. Para confirmar a remoção de todos os "
+     "componentes adicionais, clique em Continuar. Para cancelar a remoção ou a instalação de determinados "
+     "componentes, selecione a opção correspondente na lista de ações."},
+    {"web_components_deps_denied_remove_intro",
+     "Os seguintes componentes dependem dos componentes que você vai remover ou entram em conflito com os "
+     "componentes que você vai instalar, mas não podem ser removidos implicitamente:"},
+    {"web_components_deps_denied_remove_outro",
+     "Confirme que você permite a remoção desses componentes selecionando a opção correspondente na lista de "
+     "ações, ou certifique-se de que os outros componentes dos quais eles dependem não sejam removidos e de que "
+     "os componentes conflitantes não sejam instalados; depois, clique em Continuar. Para desistir da remoção "
+     "de componentes, clique em Cancelar a modificação."},
+    {"web_components_deps_conflict_intro",
+     "Os pedidos de instalação ou remoção dos seguintes componentes entram em conflito entre si:"},
+    {"web_components_deps_conflict_outro",
+     "Todos os conflitos devem ser resolvidos antes de prosseguir com a atualização. Para resolver o conflito, "
+     "desmarque um ou mais dos componentes listados. Outros conflitos podem ser detectados depois que você "
+     "resolver este e clicar em Continuar."},
+    {"web_back", "Back"},
+    {"web_cancel_updating", "Cancelar a atualização"},
+    {"web_cancel_modifying", "Cancelar a modificação"},
+    {"web_uc_cancel_confirm", "A atualização dos componentes não foi concluída.\\nCancelar mesmo assim?"},
+    {"web_ac_cancel_confirm", "A adição ou remoção de componentes não foi concluída.\\nCancelar mesmo assim?"},
 
     // Components page script: inside single-quoted script strings
-    m["web_show_only_installed"] = "Mostrar somente os componentes não instalados";
-    m["web_components_to_be_installed"] = "instalar";
-    m["web_components_to_be_removed"] = "remover";
-    m["web_components_dropdown_to_install"] = "Instalar";
-    m["web_components_dropdown_delete"] = "Remover";
-    m["web_components_dropdown_leave_installed"] = "Deixar instalado";
-    m["web_components_dropdown_do_not_install"] = "Não instalar";
-    m["web_components_uninstall_not_supported"] = "Não pode ser removido";
-    m["web_components_group_hint_selected"] = "(#{selected} de #{total} selecionados)";
+    {"web_show_only_installed", "Mostrar somente os componentes não instalados"},
+    {"web_components_to_be_installed", "instalar"},
+    {"web_components_to_be_removed", "remover"},
+    {"web_components_dropdown_to_install", "Instalar"},
+    {"web_components_dropdown_delete", "Remover"},
+    {"web_components_dropdown_leave_installed", "Deixar instalado"},
+    {"web_components_dropdown_do_not_install", "Não instalar"},
+    {"web_components_uninstall_not_supported", "Não pode ser removido"},
+    {"web_components_group_hint_selected", "(#{selected} de #{total} selecionados)"},
 
     // Component settings page
-    m["web_components_params"] =
-        "Alguns componentes selecionados para instalação ou upgrade exigem que você especifique determinados "
-        "parâmetros. Todos os campos são obrigatórios.";
-    m["web_params_note"] = "Todos os campos são obrigatórios";
-    m["web_install_cancel_confirm"] = "A instalação do produto não foi concluída.\\nCancelar mesmo assim?";
-    m["web_err_pl_responce_no_prodname"] = "Resposta inválida do backend: o nome do produto está ausente.";
+    {"web_components_params",
+     "Alguns componentes selecionados para instalação ou upgrade exigem que você especifique determinados "
+     "parâmetros. Todos os campos são obrigatórios."},
+    {"web_params_note", "Todos os campos são obrigatórios"},
+    {"web_install_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar mesmo assim?"},
+    {"web_err_pl_responce_no_prodname", "Resposta inválida do backend: o nome do produto está ausente."},
 
     // Examine page
-    m["web_confirm_continue_setup_ignore_issues"] =
-        "Confirmo que desejo continuar, independentemente dos problemas encontrados.";
-    m["web_select_checkbox_to_continue"] = "Marque a caixa de seleção para continuar a instalação.";
-    m["web_cancel_upgrade"] = "Cancelar a atualização";
+    {"web_confirm_continue_setup_ignore_issues",
+     "Confirmo que desejo continuar, independentemente dos problemas encontrados."},
+    {"web_select_checkbox_to_continue", "Marque a caixa de seleção para continuar a instalação."},
+    {"web_cancel_upgrade", "Cancelar a atualização"},
 
     // Progress page
-    m["web_progress_caption"] = "Produtos processados:";
-    m["web_progress_waiting"] = "Aguardando...";
-    m["web_inprogress"] = "Em andamento...";
-    m["web_operations_log"] = "Registro de operações:";
-    m["web_products_installed_success"] =
-        "Todas as operações com os produtos e componentes foram concluídas com sucesso.";
-    m["web_progress_inactivity"] =
-        "Observação: o Instalador Tavix é fechado automaticamente após 30 minutos de inatividade. Nesse caso, "
-        "para continuar trabalhando com o Instalador, você precisará iniciá-lo novamente.";
+    {"web_progress_caption", "Produtos processados:"},
+    {"web_progress_waiting", "Aguardando..."},
+    {"web_inprogress", "Em andamento..."},
+    {"web_operations_log", "Registro de operações:"},
+    {"web_products_installed_success",
+     "Todas as operações com os produtos e componentes foram concluídas com sucesso."},
+    {"web_progress_inactivity",
+     "Observação: o Instalador Tavix é fechado automaticamente após 30 minutos de inatividade. Nesse caso, "
+     "para continuar trabalhando com o Instalador, você precisará iniciá-lo novamente."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Resposta inválida do backend: nenhum elemento raiz.";
-    m["web_err_pl_responce_wrong_root"] = "Resposta inválida do backend: elemento raiz incorreto.";
-    m["web_err_pl_responce_no_status"] = "Resposta inválida do backend: o atributo de status está ausente.";
-}
+    {"web_err_pl_responce_no_root", "Resposta inválida do backend: nenhum elemento raiz."},
+    {"web_err_pl_responce_wrong_root", "Resposta inválida do backend: elemento raiz incorreto."},
+    {"web_err_pl_responce_no_status", "Resposta inválida do backend: o atributo de status está ausente."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_pt_BR

@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The European Portuguese texts of the web wizard, laid over the English ones under
 // "pt_PT.UTF-8". European words ("ficheiro", "utilizador", "palavra-passe", "ligação"),
@@ -6,209 +6,211 @@
 // installer keeps its display name, "Tavix Installer". Buttons are named in running text
 // by their labels, without quotation marks.
 namespace catalogue_pt_PT {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix Installer";
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "Todos os direitos reservados.";
-    m["web_omnisetup_using"] = "Ao utilizar o Tavix Installer, aceita os";
-    m["web_terms_conditions"] = "Termos e condições";
+    {"web_caption", "Tavix Installer"},
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "Todos os direitos reservados."},
+    {"web_omnisetup_using", "Ao utilizar o Tavix Installer, aceita os"},
+    {"web_terms_conditions", "Termos e condições"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Instale e atualize o Tavix com o";
-    m["web_intro2"] = "Tavix Installer";
-    m["web_language"] = "Idioma";
-    m["web_user_notice"] =
-        "Tem de iniciar sessão com a conta de utilizador do sistema operativo. A conta tem de ter o direito de "
-        "instalar software.";
-    m["web_login"] = "Nome de acesso";
-    m["web_password"] = "Palavra-passe";
+    {"web_intro1", "Instale e atualize o Tavix com o"},
+    {"web_intro2", "Tavix Installer"},
+    {"web_language", "Idioma"},
+    {"web_user_notice",
+     "Tem de iniciar sessão com a conta de utilizador do sistema operativo. A conta tem de ter o direito de "
+     "instalar software."},
+    {"web_login", "Nome de acesso"},
+    {"web_password", "Palavra-passe"},
     // The button logs the user in; it registers nothing.
-    m["web_submit_user"] = "Iniciar sessão";
-    m["web_wait_note"] = "A carregar a configuração do seu sistema ... Pode demorar vários minutos";
-    m["web_bad_login"] =
-        "Não foi possível iniciar a sessão. Verifique se introduziu o nome de acesso e a palavra-passe corretos "
-        "e se a conta de utilizador existe no sistema.";
+    {"web_submit_user", "Iniciar sessão"},
+    {"web_wait_note", "A carregar a configuração do seu sistema ... Pode demorar vários minutos"},
+    {"web_bad_login",
+     "Não foi possível iniciar a sessão. Verifique se introduziu o nome de acesso e a palavra-passe corretos "
+     "e se a conta de utilizador existe no sistema."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Instalar e atualizar o Tavix";
-    m["web_summary_page"] = "Resumo";
-    m["web_preferences_page"] = "Origem das atualizações e definições da instalação";
-    m["web_ins_upg_product"] = "Instalar ou atualizar o produto";
-    m["web_ins_upg_product_rem"] = "Instalar um novo produto ou atualizar um produto existente para uma nova versão";
-    m["web_update_components"] = "Atualizar componentes";
-    m["web_update_components_rem"] = "Atualizar os componentes para os quais existem atualizações disponíveis";
+    {"web_short_intro", "Instalar e atualizar o Tavix"},
+    {"web_summary_page", "Resumo"},
+    {"web_preferences_page", "Origem das atualizações e definições da instalação"},
+    {"web_ins_upg_product", "Instalar ou atualizar o produto"},
+    {"web_ins_upg_product_rem", "Instalar um novo produto ou atualizar um produto existente para uma nova versão"},
+    {"web_update_components", "Atualizar componentes"},
+    {"web_update_components_rem", "Atualizar os componentes para os quais existem atualizações disponíveis"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Adicionar componentes";
-    m["web_add_components_rem"] = "Adicionar componentes a um produto instalado";
-    m["web_add_remove_components"] = "Adicionar/remover componentes";
-    m["web_add_remove_components_rem"] = "Adicionar/remover componentes de um produto instalado";
-    m["web_products_summary"] = "Resumo dos produtos:";
-    m["web_product_version"] = "Versão";
-    m["web_product_not_installed"] = "Não instalado";
-    m["web_product_upgrade_avail"] = "Versão mais recente disponível:";
-    m["web_prodversion_details"] = "Informações";
-    m["web_product_update_avail"] = "Existem atualizações de componentes disponíveis";
-    m["web_product_details"] = "Descrição do produto";
-    m["web_releases_no_avail"] =
-        "Não existem produtos disponíveis para o seu sistema operativo<br>( %s )<br> na origem selecionada.<br><br>"
-        "Pode tentar <a href=\"preferences.html\">utilizar outra origem</a>.<br>";
-    m["web_warn_server"] =
-        "De momento, o servidor de atualizações não está acessível. Por isso, não é possível mostrar informações "
-        "sobre os produtos e as atualizações disponíveis e já instalados, nem efetuar operações.";
-    m["web_try_reconnect"] = "Tente ligar novamente";
-    m["web_warn_server_or"] = ", ou";
-    m["web_check_settings"] = "verifique as definições do servidor de atualizações";
-    m["web_warn_server_end"] = ".";
+    {"web_add_components", "Adicionar componentes"},
+    {"web_add_components_rem", "Adicionar componentes a um produto instalado"},
+    {"web_add_remove_components", "Adicionar/remover componentes"},
+    {"web_add_remove_components_rem", "Adicionar/remover componentes de um produto instalado"},
+    {"web_products_summary", "Resumo dos produtos:"},
+    {"web_product_version", "Versão"},
+    {"web_product_not_installed", "Não instalado"},
+    {"web_product_upgrade_avail", "Versão mais recente disponível:"},
+    {"web_prodversion_details", "Informações"},
+    {"web_product_update_avail", "Existem atualizações de componentes disponíveis"},
+    {"web_product_details", "Descrição do produto"},
+    {"web_releases_no_avail",
+     "Não existem produtos disponíveis para o seu sistema operativo<br>( %s )<br> na origem selecionada.<br><br>"
+     "Pode tentar <a href=\"preferences.html\">utilizar outra origem</a>.<br>"},
+    {"web_warn_server",
+     "De momento, o servidor de atualizações não está acessível. Por isso, não é possível mostrar informações "
+     "sobre os produtos e as atualizações disponíveis e já instalados, nem efetuar operações."},
+    {"web_try_reconnect", "Tente ligar novamente"},
+    {"web_warn_server_or", ", ou"},
+    {"web_check_settings", "verifique as definições do servidor de atualizações"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "A descarregar a nova versão do Tavix Installer ...";
-    m["web_selfupgrade_ready"] = "O Tavix Installer foi atualizado.";
-    m["web_selfupgrade_autorefresh1"] =
-        "Esta página será atualizada automaticamente dentro de momentos.<br>Se tiver dificuldades, siga esta ";
-    m["web_selfupgrade_autorefresh2"] = "ligação";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "A descarregar a nova versão do Tavix Installer ..."},
+    {"web_selfupgrade_ready", "O Tavix Installer foi atualizado."},
+    {"web_selfupgrade_autorefresh1",
+     "Esta página será atualizada automaticamente dentro de momentos.<br>Se tiver dificuldades, siga esta "},
+    {"web_selfupgrade_autorefresh2", "ligação"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Origem do Tavix e das atualizações";
-    m["web_download_from"] = "Descarregar ficheiros de instalação do";
-    m["web_official_server"] = "Servidor oficial de atualizações do Tavix";
-    m["web_mirror_server"] = "Servidor espelho";
-    m["web_local_media"] = "Suporte de dados local";
-    m["web_field_locked_by_vendor"] = "Este campo foi bloqueado pelo fornecedor.";
-    m["web_enable_source_edit_hint"] =
-        "Para o ativar, remova a opção 'SOURCE' do ficheiro de configuração do Tavix Installer.";
-    m["web_mirror_url"] = "URL do diretório com o ficheiro .inf3 ";
-    m["web_local_path"] = "Caminho absoluto para o ficheiro .inf3 ";
-    m["web_source_change_hint"] =
-        "Não se recomenda alterar a origem da instalação e das atualizações, exceto se estiver a efetuar uma "
-        "instalação limpa ou a atualizar um produto para outra versão.";
-    m["web_storage_directory"] = "Guardar os ficheiros de instalação no diretório";
-    m["web_proxy_using"] = "Ligar usando um servidor proxy";
-    m["web_proxy_address"] = "Endereço e porta do proxy";
-    m["web_proxy_auth"] = "Exigir autenticação";
-    m["web_installer_settings"] = "Configurações do instalador";
-    m["web_interface_language"] = "Idioma da interface";
-    m["web_required_preferences"] = " - campos obrigatórios";
-    m["web_save_preferences"] = "Guardar";
-    m["web_discard_changes"] = "Eliminar mudanças";
-    m["web_bad_fields_values"] = "Alguns campos contêm valores incorretos. Por favor, indique valores corretos.";
+    {"web_product_source", "Origem do Tavix e das atualizações"},
+    {"web_download_from", "Descarregar ficheiros de instalação do"},
+    {"web_official_server", "Servidor oficial de atualizações do Tavix"},
+    {"web_mirror_server", "Servidor espelho"},
+    {"web_local_media", "Suporte de dados local"},
+    {"web_field_locked_by_vendor", "Este campo foi bloqueado pelo fornecedor."},
+    {"web_enable_source_edit_hint",
+     "Para o ativar, remova a opção 'SOURCE' do ficheiro de configuração do Tavix Installer."},
+    {"web_mirror_url", "URL do diretório com o ficheiro .inf3 "},
+    {"web_local_path", "Caminho absoluto para o ficheiro .inf3 "},
+    {"web_source_change_hint",
+     "Não se recomenda alterar a origem da instalação e das atualizações, exceto se estiver a efetuar uma "
+     "instalação limpa ou a atualizar um produto para outra versão."},
+    {"web_storage_directory", "Guardar os ficheiros de instalação no diretório"},
+    {"web_proxy_using", "Ligar usando um servidor proxy"},
+    {"web_proxy_address", "Endereço e porta do proxy"},
+    {"web_proxy_auth", "Exigir autenticação"},
+    {"web_installer_settings", "Configurações do instalador"},
+    {"web_interface_language", "Idioma da interface"},
+    {"web_required_preferences", " - campos obrigatórios"},
+    {"web_save_preferences", "Guardar"},
+    {"web_discard_changes", "Eliminar mudanças"},
+    {"web_bad_fields_values", "Alguns campos contêm valores incorretos. Por favor, indique valores corretos."},
 
     // Product selection and installation types pages
-    m["web_short_or_intro"] = "Instalar ou atualizar o Tavix";
-    m["web_select_products"] = "Selecione os produtos que pretende instalar ou atualizar:";
-    m["web_select_installation_types"] = "Selecione os tipos de instalação dos produtos:";
-    m["web_upgrade_to"] = "Atualizar para:";
-    m["web_install_version"] = "Instalar a versão:";
-    m["web_installation_type"] = "Tipo de instalação:";
-    m["web_preview_components"] = "Pré-visualizar a seleção de componentes";
-    m["web_bestwith_intro"] =
-        "As versões dos produtos que selecionou não funcionam bem em conjunto. Recomendamos que selecione as "
-        "versões dos produtos da seguinte forma:";
-    m["web_works_better"] = " funciona melhor com ";
-    m["web_instead_of"] = "Selecionou: ";
-    m["web_bestwith_outtro"] =
-        "Selecione outras versões dos produtos ou clique em Continuar para prosseguir com as versões "
-        "selecionadas.";
-    m["web_customer_feedback"] =
-        "Quero ajudar o Tavix a criar produtos ainda melhores, enviando informações sobre problemas de "
-        "instalação e atualização e sobre outros problemas, caso ocorram.";
-    m["web_products_allready_installed"] =
-        "Já tem instaladas as versões mais recentes dos produtos. A instalação não irá continuar.";
-    m["web_continue"] = "Continuar";
-    m["web_cancel_installation"] = "Cancelar a instalação";
-    m["web_iup_cancel_confirm"] = "A instalação do produto não foi concluída.\\nCancelar mesmo assim?";
+    {"web_short_or_intro", "Instalar ou atualizar o Tavix"},
+    {"web_select_products", "Selecione os produtos que pretende instalar ou atualizar:"},
+    {"web_select_installation_types", "Selecione os tipos de instalação dos produtos:"},
+    {"web_upgrade_to", "Atualizar para:"},
+    {"web_install_version", "Instalar a versão:"},
+    {"web_installation_type", "Tipo de instalação:"},
+    {"web_preview_components", "Pré-visualizar a seleção de componentes"},
+    {"web_bestwith_intro",
+     "As versões dos produtos que selecionou não funcionam bem em conjunto. Recomendamos que selecione as "
+     "versões dos produtos da seguinte forma:"},
+    {"web_works_better", " funciona melhor com "},
+    {"web_instead_of", "Selecionou: "},
+    {"web_bestwith_outtro",
+     "Selecione outras versões dos produtos ou clique em Continuar para prosseguir com as versões "
+     "selecionadas."},
+    {"web_customer_feedback",
+     "Quero ajudar o Tavix a criar produtos ainda melhores, enviando informações sobre problemas de "
+     "instalação e atualização e sobre outros problemas, caso ocorram."},
+    {"web_products_allready_installed",
+     "Já tem instaladas as versões mais recentes dos produtos. A instalação não irá continuar."},
+    {"web_continue", "Continuar"},
+    {"web_cancel_installation", "Cancelar a instalação"},
+    {"web_iup_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar mesmo assim?"},
 
     // Components page
-    m["web_update_components_intro"] = "Atualizar os componentes do produto";
-    m["web_add_components_intro"] = "Adicionar e remover componentes do produto";
-    m["web_components_intro"] =
-        "Selecione os componentes que pretende instalar ou atualizar. Desmarque as caixas de verificação "
-        "correspondentes aos componentes que não pretende instalar ou atualizar. Se uma nova versão do produto "
-        "contiver componentes alternativos, o componente utilizado atualmente está assinalado com um asterisco "
-        "(*).";
-    m["web_components_update"] =
-        "Segue-se uma lista dos componentes para os quais existem atualizações disponíveis. Selecione os "
-        "componentes que pretende atualizar.";
-    m["web_components_add"] =
-        "Selecione os componentes que pretende instalar ou remover. Para cancelar a instalação ou a remoção de "
-        "um componente, selecione o respetivo estado original.";
-    m["web_install_product_legend1"] = "Estado de componentes: ";
-    m["web_install_product_legend2"] = "instalado";
-    m["web_install_product_legend3"] = "atualizações disponíveis";
-    m["web_install_product_legend4"] = "não instalado";
-    m["web_components_deps_intro1"] =
-        "A instalação dos componentes selecionados requer que os seguintes componentes também sejam instalados:";
-    m["web_components_deps_outtro"] =
-        "Estes componentes foram selecionados para instalação abaixo. Para confirmar a instalação de todos os "
-        "componentes adicionais, clique em Continuar. Para cancelar a instalação de componentes, desmarque as "
-        "caixas de verificação correspondentes ou selecione a opção correspondente na lista de ações.";
-    m["web_components_deps_remove_intro1"] =
-        "Os seguintes componentes dependem dos componentes que vai remover ou entram em conflito com os "
-        "componentes que vai instalar:";
-    m["web_components_deps_remove_outtro"] =
-        "Estes componentes foram selecionados para remoção abaixo. Para confirmar a remoção de todos os "
-        "componentes adicionais, clique em Continuar. Para cancelar a remoção ou a instalação de determinados "
-        "componentes, selecione a opção correspondente na lista de ações.";
-    m["web_components_deps_denied_remove_intro"] =
-        "Os seguintes componentes dependem dos componentes que vai remover ou entram em conflito com os "
-        "componentes que vai instalar, mas não podem ser removidos implicitamente:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Confirme que permite a remoção destes componentes, selecionando a opção correspondente na lista de "
-        "ações, ou certifique-se de que os outros componentes de que estes dependem não são removidos e de que "
-        "os componentes em conflito não são instalados; em seguida, clique em Continuar. Para desistir da "
-        "remoção de componentes, clique em Cancelar a modificação.";
-    m["web_components_deps_conflict_intro"] =
-        "Os pedidos de instalação ou remoção dos seguintes componentes entram em conflito uns com os outros:";
-    m["web_components_deps_conflict_outro"] =
-        "Todos os conflitos têm de ser resolvidos antes de prosseguir com a atualização. Para resolver o "
-        "conflito, desmarque um ou mais dos componentes listados. Poderão ser detetados outros conflitos depois "
-        "de resolver este e clicar em Continuar.";
-    m["web_back"] = "Anterior";
-    m["web_cancel_updating"] = "Cancelar a atualização";
-    m["web_cancel_modifying"] = "Cancelar a modificação";
-    m["web_uc_cancel_confirm"] = "A atualização dos componentes não foi concluída.\\nCancelar mesmo assim?";
-    m["web_ac_cancel_confirm"] = "A adição ou remoção de componentes não foi concluída.\\nCancelar mesmo assim?";
+    {"web_update_components_intro", "Atualizar os componentes do produto"},
+    {"web_add_components_intro", "Adicionar e remover componentes do produto"},
+    {"web_components_intro",
+     "Selecione os componentes que pretende instalar ou atualizar. Desmarque as caixas de verificação "
+     "correspondentes aos componentes que não pretende instalar ou atualizar. Se uma nova versão do produto "
+     "contiver componentes alternativos, o componente utilizado atualmente está assinalado com um asterisco "
+     "(*)."},
+    {"web_components_update",
+     "Segue-se uma lista dos componentes para os quais existem atualizações disponíveis. Selecione os "
+     "componentes que pretende atualizar."},
+    {"web_components_add",
+     "Selecione os componentes que pretende instalar ou remover. Para cancelar a instalação ou a remoção de "
+     "um componente, selecione o respetivo estado original."},
+    {"web_install_product_legend1", "Estado de componentes: "},
+    {"web_install_product_legend2", "instalado"},
+    {"web_install_product_legend3", "atualizações disponíveis"},
+    {"web_install_product_legend4", "não instalado"},
+    {"web_components_deps_intro1",
+     "A instalação dos componentes selecionados requer que os seguintes componentes também sejam instalados:"},
+    {"web_components_deps_outtro",
+     "Estes componentes foram selecionados para instalação abaixo. Para confirmar a instalação de todos os "
+     "componentes adicionais, clique em Continuar. Para cancelar a instalação de componentes, desmarque as "
+     "caixas de verificação correspondentes ou selecione a opção correspondente na lista de ações."},
+    {"web_components_deps_remove_intro1",
+     "Os seguintes componentes dependem dos componentes que vai remover ou entram em conflito com os "
+     "componentes que vai instalar:"},
+    {"web_components_deps_remove_outtro",
+     "Estes componentes foram selecionados para remoção abaixo. Para confirmar a remoção de todos os "
+     "componentes adicionais, clique em Continuar. Para cancelar a remoção ou a instalação de determinados "
+     "componentes, selecione a opção correspondente na lista de ações."},
+    {"web_components_deps_denied_remove_intro",
+     "Os seguintes componentes dependem dos componentes que vai remover ou entram em conflito com os "
+     "componentes que vai instalar, mas não podem ser removidos implicitamente:"},
+    {"web_components_deps_denied_remove_outro",
+     "Confirme que permite a remoção destes componentes, selecionando a opção correspondente na lista de "
+     "ações, ou certifique-se de que os outros componentes de que estes dependem não são removidos e de que "
+     "os componentes em conflito não são instalados; em seguida, clique em Continuar. Para desistir da "
+     "remoção de componentes, clique em Cancelar a modificação."},
+    {"web_components_deps_conflict_intro",
+     "Os pedidos de instalação ou remoção dos seguintes componentes entram em conflito uns com os outros:"},
+    {"web_components_deps_conflict_outro",
+     "Todos os conflitos têm de ser resolvidos antes de prosseguir com a atualização. Para resolver o "
+     "conflito, desmarque um ou mais dos componentes listados. Poderão ser detetados outros conflitos depois "
+     "de resolver este e clicar em Continuar."},
+    {"web_back", "Anterior"},
+    {"web_cancel_updating", "Cancelar a atualização"},
+    {"web_cancel_modifying", "Cancelar a modificação"},
+    {"web_uc_cancel_confirm", "A atualização dos componentes não foi concluída.\\nCancelar mesmo assim?"},
+    {"web_ac_cancel_confirm", "A adição ou remoção de componentes não foi concluída.\\nCancelar mesmo assim?"},
 
     // Components page script: inside single-quoted script strings
-    m["web_show_only_installed"] = "Mostrar apenas os componentes não instalados";
-    m["web_components_to_be_installed"] = "instalar";
-    m["web_components_to_be_removed"] = "remover";
-    m["web_components_dropdown_to_install"] = "Instalar";
-    m["web_components_dropdown_delete"] = "Remover";
-    m["web_components_dropdown_leave_installed"] = "Deixar instalado";
-    m["web_components_dropdown_do_not_install"] = "Não instalar";
-    m["web_components_uninstall_not_supported"] = "Não pode ser removido";
-    m["web_components_group_hint_selected"] = "(#{selected} de #{total} selecionados)";
+    {"web_show_only_installed", "Mostrar apenas os componentes não instalados"},
+    {"web_components_to_be_installed", "instalar"},
+    {"web_components_to_be_removed", "remover"},
+    {"web_components_dropdown_to_install", "Instalar"},
+    {"web_components_dropdown_delete", "Remover"},
+    {"web_components_dropdown_leave_installed", "Deixar instalado"},
+    {"web_components_dropdown_do_not_install", "Não instalar"},
+    {"web_components_uninstall_not_supported", "Não pode ser removido"},
+    {"web_components_group_hint_selected", "(#{selected} de #{total} selecionados)"},
 
     // Component settings page
-    m["web_components_params"] =
-        "Alguns componentes selecionados para instalação ou atualização requerem que especifique determinados "
-        "parâmetros. Todos os campos são obrigatórios.";
-    m["web_params_note"] = "Todos os campos são obrigatórios";
-    m["web_install_cancel_confirm"] = "A instalação do produto não foi concluída.\\nCancelar mesmo assim?";
-    m["web_err_pl_responce_no_prodname"] = "Resposta inválida do backend: falta o nome do produto.";
+    {"web_components_params",
+     "Alguns componentes selecionados para instalação ou atualização requerem que especifique determinados "
+     "parâmetros. Todos os campos são obrigatórios."},
+    {"web_params_note", "Todos os campos são obrigatórios"},
+    {"web_install_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar mesmo assim?"},
+    {"web_err_pl_responce_no_prodname", "Resposta inválida do backend: falta o nome do produto."},
 
     // Examine page
-    m["web_confirm_continue_setup_ignore_issues"] =
-        "Confirmo que quero continuar, independentemente dos problemas encontrados.";
-    m["web_select_checkbox_to_continue"] = "Assinale a caixa de verificação para continuar a instalação.";
-    m["web_cancel_upgrade"] = "Cancelar a atualização";
+    {"web_confirm_continue_setup_ignore_issues",
+     "Confirmo que quero continuar, independentemente dos problemas encontrados."},
+    {"web_select_checkbox_to_continue", "Assinale a caixa de verificação para continuar a instalação."},
+    {"web_cancel_upgrade", "Cancelar a atualização"},
 
     // Progress page
-    m["web_progress_caption"] = "Produtos processados:";
-    m["web_progress_waiting"] = "Em espera...";
-    m["web_inprogress"] = "Em andamento...";
-    m["web_operations_log"] = "Registo de operações:";
-    m["web_products_installed_success"] = "Todas as operações com produtos e componentes foram concluídas com êxito.";
-    m["web_progress_inactivity"] =
-        "Nota: o Tavix Installer fecha automaticamente após 30 minutos de inatividade. Nesse caso, para continuar "
-        "a trabalhar com o Installer, terá de o iniciar novamente.";
+    {"web_progress_caption", "Produtos processados:"},
+    {"web_progress_waiting", "Em espera..."},
+    {"web_inprogress", "Em andamento..."},
+    {"web_operations_log", "Registo de operações:"},
+    {"web_products_installed_success", "Todas as operações com produtos e componentes foram concluídas com êxito."},
+    {"web_progress_inactivity",
+     "Nota: o Tavix Installer fecha automaticamente após 30 minutos de inatividade. Nesse caso, para continuar "
+     "a trabalhar com o Installer, terá de o iniciar novamente."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Resposta inválida do backend: não existe elemento raiz.";
-    m["web_err_pl_responce_wrong_root"] = "Resposta inválida do backend: elemento raiz incorreto.";
-    m["web_err_pl_responce_no_status"] = "Resposta inválida do backend: falta o atributo de estado.";
-}
+    {"web_err_pl_responce_no_root", "Resposta inválida do backend: não existe elemento raiz."},
+    {"web_err_pl_responce_wrong_root", "Resposta inválida do backend: elemento raiz incorreto."},
+    {"web_err_pl_responce_no_status", "Resposta inválida do backend: falta o atributo de estado."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_pt_PT

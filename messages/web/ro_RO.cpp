@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Romanian texts of the web wizard, laid over the English ones under "ro_RO.UTF-8".
 // The user is addressed in the polite plural; labels, headings and buttons are nouns of
@@ -6,210 +6,209 @@
 // its display name, "Tavix Installer", and is "Installer" alone in running text. Buttons
 // are named in running text by their labels, without quotation marks.
 namespace catalogue_ro_RO {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix Installer";
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "Toate drepturile rezervate.";
-    m["web_omnisetup_using"] = "Prin utilizarea Tavix Installer, acceptați";
-    m["web_terms_conditions"] = "Termenii și condițiile";
+    {"web_caption", "Tavix Installer"},
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "Toate drepturile rezervate."},
+    {"web_omnisetup_using", "Prin utilizarea Tavix Installer, acceptați"},
+    {"web_terms_conditions", "Termenii și condițiile"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Instalați și actualizați Tavix cu";
-    m["web_intro2"] = "Tavix Installer";
-    m["web_language"] = "Limbă";
-    m["web_user_notice"] =
-        "Trebuie să vă conectați la contul de utilizator al sistemului de operare. Contului trebuie să i se fi "
-        "atribuit dreptul de a instala software.";
-    m["web_login"] = "Nume de conectare";
-    m["web_password"] = "Parola";
-    m["web_submit_user"] = "Conectare";
-    m["web_wait_note"] = "Se încarcă configurația sistemului... Poate dura câteva minute";
-    m["web_bad_login"] =
-        "Conectarea nu a reușit. Verificați dacă ați introdus numele de conectare și parola corecte și dacă "
-        "contul de utilizator există în sistem.";
+    {"web_intro1", "Instalați și actualizați Tavix cu"},
+    {"web_intro2", "Tavix Installer"},
+    {"web_language", "Limbă"},
+    {"web_user_notice",
+     "Trebuie să vă conectați la contul de utilizator al sistemului de operare. Contului trebuie să i se fi "
+     "atribuit dreptul de a instala software."},
+    {"web_login", "Nume de conectare"},
+    {"web_password", "Parola"},
+    {"web_submit_user", "Conectare"},
+    {"web_wait_note", "Se încarcă configurația sistemului... Poate dura câteva minute"},
+    {"web_bad_login",
+     "Conectarea nu a reușit. Verificați dacă ați introdus numele de conectare și parola corecte și dacă "
+     "contul de utilizator există în sistem."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Instalare și actualizare Tavix";
-    m["web_summary_page"] = "Rezumat";
-    m["web_preferences_page"] = "Sursa actualizărilor și setările de instalare";
-    m["web_ins_upg_product"] = "Instalare sau upgrade de produs";
-    m["web_ins_upg_product_rem"] =
-        "Instalarea unui produs nou sau actualizarea unui produs existent la o versiune nouă";
-    m["web_update_components"] = "Actualizare componente";
-    m["web_update_components_rem"] = "Actualizarea componentelor pentru care există actualizări disponibile";
+    {"web_short_intro", "Instalare și actualizare Tavix"},
+    {"web_summary_page", "Rezumat"},
+    {"web_preferences_page", "Sursa actualizărilor și setările de instalare"},
+    {"web_ins_upg_product", "Instalare sau upgrade de produs"},
+    {"web_ins_upg_product_rem", "Instalarea unui produs nou sau actualizarea unui produs existent la o versiune nouă"},
+    {"web_update_components", "Actualizare componente"},
+    {"web_update_components_rem", "Actualizarea componentelor pentru care există actualizări disponibile"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Adăugare componente";
-    m["web_add_components_rem"] = "Adăugarea de componente la un produs instalat";
-    m["web_add_remove_components"] = "Adăugare/eliminare componente";
-    m["web_add_remove_components_rem"] = "Adăugarea/eliminarea de componente pentru un produs instalat";
-    m["web_products_summary"] = "Rezumatul produselor:";
-    m["web_product_version"] = "Versiune";
-    m["web_product_not_installed"] = "Neinstalat";
-    m["web_product_upgrade_avail"] = "Cea mai recentă versiune disponibilă:";
-    m["web_prodversion_details"] = "Detalii";
-    m["web_product_update_avail"] = "Sunt disponibile actualizări pentru componente";
-    m["web_product_details"] = "Descrierea produsului";
-    m["web_releases_no_avail"] =
-        "Nu există produse disponibile pentru sistemul dvs. de operare<br>( %s )<br> la sursa selectată.<br><br>"
-        "Puteți încerca să <a href=\"preferences.html\">utilizați o altă sursă</a>.<br>";
-    m["web_warn_server"] =
-        "Serverul de actualizări nu este accesibil în acest moment. Prin urmare, nu se pot afișa informații despre "
-        "produsele și actualizările disponibile și deja instalate și nu se pot efectua operațiuni.";
-    m["web_try_reconnect"] = "Încercați să vă reconectați";
-    m["web_warn_server_or"] = "sau";
-    m["web_check_settings"] = "verificați setările serverului de actualizări";
-    m["web_warn_server_end"] = ".";
+    {"web_add_components", "Adăugare componente"},
+    {"web_add_components_rem", "Adăugarea de componente la un produs instalat"},
+    {"web_add_remove_components", "Adăugare/eliminare componente"},
+    {"web_add_remove_components_rem", "Adăugarea/eliminarea de componente pentru un produs instalat"},
+    {"web_products_summary", "Rezumatul produselor:"},
+    {"web_product_version", "Versiune"},
+    {"web_product_not_installed", "Neinstalat"},
+    {"web_product_upgrade_avail", "Cea mai recentă versiune disponibilă:"},
+    {"web_prodversion_details", "Detalii"},
+    {"web_product_update_avail", "Sunt disponibile actualizări pentru componente"},
+    {"web_product_details", "Descrierea produsului"},
+    {"web_releases_no_avail",
+     "Nu există produse disponibile pentru sistemul dvs. de operare<br>( %s )<br> la sursa selectată.<br><br>"
+     "Puteți încerca să <a href=\"preferences.html\">utilizați o altă sursă</a>.<br>"},
+    {"web_warn_server",
+     "Serverul de actualizări nu este accesibil în acest moment. Prin urmare, nu se pot afișa informații despre "
+     "produsele și actualizările disponibile și deja instalate și nu se pot efectua operațiuni."},
+    {"web_try_reconnect", "Încercați să vă reconectați"},
+    {"web_warn_server_or", "sau"},
+    {"web_check_settings", "verificați setările serverului de actualizări"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "Se descarcă noua versiune Tavix Installer...";
-    m["web_selfupgrade_ready"] = "Utilitarul Tavix Installer a fost actualizat.";
-    m["web_selfupgrade_autorefresh1"] =
-        "Această pagină se va reîmprospăta automat în curând.<br>Dacă întâmpinați dificultăți, urmați acest ";
-    m["web_selfupgrade_autorefresh2"] = "link";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "Se descarcă noua versiune Tavix Installer..."},
+    {"web_selfupgrade_ready", "Utilitarul Tavix Installer a fost actualizat."},
+    {"web_selfupgrade_autorefresh1",
+     "Această pagină se va reîmprospăta automat în curând.<br>Dacă întâmpinați dificultăți, urmați acest "},
+    {"web_selfupgrade_autorefresh2", "link"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Sursa pentru Tavix și actualizări";
-    m["web_download_from"] = "Descărcarea fișierelor de instalare de la";
-    m["web_official_server"] = "Serverul oficial de actualizări Tavix";
-    m["web_mirror_server"] = "Server oglindă";
-    m["web_local_media"] = "Suport local";
-    m["web_field_locked_by_vendor"] = "Acest câmp a fost blocat de furnizor.";
-    m["web_enable_source_edit_hint"] =
-        "Pentru a-l activa, eliminați opțiunea SOURCE din fișierul de configurare Tavix Installer.";
-    m["web_mirror_url"] = "URL-ul directorului cu fișierul .inf3 ";
-    m["web_local_path"] = "Calea absolută către fișierul .inf3 ";
-    m["web_source_change_hint"] =
-        "Nu se recomandă modificarea sursei de instalare și de actualizări, decât dacă efectuați o instalare "
-        "curată sau actualizați un produs la o altă versiune.";
-    m["web_storage_directory"] = "Stocarea fișierelor de instalare în directorul";
-    m["web_proxy_using"] = "Conectare prin server proxy";
-    m["web_proxy_address"] = "Adresa și portul serverului proxy";
-    m["web_proxy_auth"] = "Autentificare obligatorie";
-    m["web_installer_settings"] = "Setări Installer";
-    m["web_interface_language"] = "Limba interfeței";
-    m["web_required_preferences"] = " – câmpuri obligatorii";
-    m["web_save_preferences"] = "Salvare";
-    m["web_discard_changes"] = "Eliminare modificări";
-    m["web_bad_fields_values"] = "Unele câmpuri conțin valori necorespunzătoare. Specificați valori corecte.";
+    {"web_product_source", "Sursa pentru Tavix și actualizări"},
+    {"web_download_from", "Descărcarea fișierelor de instalare de la"},
+    {"web_official_server", "Serverul oficial de actualizări Tavix"},
+    {"web_mirror_server", "Server oglindă"},
+    {"web_local_media", "Suport local"},
+    {"web_field_locked_by_vendor", "Acest câmp a fost blocat de furnizor."},
+    {"web_enable_source_edit_hint",
+     "Pentru a-l activa, eliminați opțiunea SOURCE din fișierul de configurare Tavix Installer."},
+    {"web_mirror_url", "URL-ul directorului cu fișierul .inf3 "},
+    {"web_local_path", "Calea absolută către fișierul .inf3 "},
+    {"web_source_change_hint",
+     "Nu se recomandă modificarea sursei de instalare și de actualizări, decât dacă efectuați o instalare "
+     "curată sau actualizați un produs la o altă versiune."},
+    {"web_storage_directory", "Stocarea fișierelor de instalare în directorul"},
+    {"web_proxy_using", "Conectare prin server proxy"},
+    {"web_proxy_address", "Adresa și portul serverului proxy"},
+    {"web_proxy_auth", "Autentificare obligatorie"},
+    {"web_installer_settings", "Setări Installer"},
+    {"web_interface_language", "Limba interfeței"},
+    {"web_required_preferences", " – câmpuri obligatorii"},
+    {"web_save_preferences", "Salvare"},
+    {"web_discard_changes", "Eliminare modificări"},
+    {"web_bad_fields_values", "Unele câmpuri conțin valori necorespunzătoare. Specificați valori corecte."},
 
     // Product selection and installation types pages
-    m["web_short_or_intro"] = "Instalare sau actualizare Tavix";
-    m["web_select_products"] = "Selectați produsele pe care doriți să le instalați sau să le actualizați:";
-    m["web_select_installation_types"] = "Selectați tipurile de instalare pentru produse:";
-    m["web_upgrade_to"] = "Actualizare la:";
-    m["web_install_version"] = "Versiunea de instalat:";
-    m["web_installation_type"] = "Tipul instalării:";
-    m["web_preview_components"] = "Previzualizarea selecției de componente";
-    m["web_bestwith_intro"] =
-        "Versiunile de produs selectate nu funcționează bine împreună. Vă recomandăm să selectați versiunile de "
-        "produs după cum urmează:";
-    m["web_works_better"] = " funcționează mai bine cu ";
-    m["web_instead_of"] = "Ați selectat: ";
-    m["web_bestwith_outtro"] =
-        "Selectați alte versiuni de produs sau faceți clic pe Continuare pentru a continua cu versiunile de produs "
-        "selectate.";
-    m["web_customer_feedback"] =
-        "Doresc să ajut Tavix să creeze produse și mai bune, trimițând informații despre problemele de instalare "
-        "și de actualizare, precum și despre alte probleme, dacă apar.";
-    m["web_products_allready_installed"] =
-        "Aveți deja instalate cele mai recente versiuni ale produselor. Instalarea nu va continua.";
-    m["web_continue"] = "Continuare";
-    m["web_cancel_installation"] = "Revocare instalare";
-    m["web_iup_cancel_confirm"] = "Instalarea produsului nu s-a încheiat.\\nRevocați oricum?";
+    {"web_short_or_intro", "Instalare sau actualizare Tavix"},
+    {"web_select_products", "Selectați produsele pe care doriți să le instalați sau să le actualizați:"},
+    {"web_select_installation_types", "Selectați tipurile de instalare pentru produse:"},
+    {"web_upgrade_to", "Actualizare la:"},
+    {"web_install_version", "Versiunea de instalat:"},
+    {"web_installation_type", "Tipul instalării:"},
+    {"web_preview_components", "Previzualizarea selecției de componente"},
+    {"web_bestwith_intro",
+     "Versiunile de produs selectate nu funcționează bine împreună. Vă recomandăm să selectați versiunile de "
+     "produs după cum urmează:"},
+    {"web_works_better", " funcționează mai bine cu "},
+    {"web_instead_of", "Ați selectat: "},
+    {"web_bestwith_outtro",
+     "Selectați alte versiuni de produs sau faceți clic pe Continuare pentru a continua cu versiunile de produs "
+     "selectate."},
+    {"web_customer_feedback",
+     "Doresc să ajut Tavix să creeze produse și mai bune, trimițând informații despre problemele de instalare "
+     "și de actualizare, precum și despre alte probleme, dacă apar."},
+    {"web_products_allready_installed",
+     "Aveți deja instalate cele mai recente versiuni ale produselor. Instalarea nu va continua."},
+    {"web_continue", "Continuare"},
+    {"web_cancel_installation", "Revocare instalare"},
+    {"web_iup_cancel_confirm", "Instalarea produsului nu s-a încheiat.\\nRevocați oricum?"},
 
     // Components page
-    m["web_update_components_intro"] = "Actualizarea componentelor produsului";
-    m["web_add_components_intro"] = "Adăugarea și eliminarea componentelor produsului";
-    m["web_components_intro"] =
-        "Selectați componentele pe care doriți să le instalați sau să le actualizați. Debifați casetele "
-        "corespunzătoare componentelor pe care nu doriți să le instalați sau să le actualizați. Dacă o versiune "
-        "nouă a produsului conține componente alternative, componenta utilizată în prezent este marcată cu un "
-        "asterisc (*).";
-    m["web_components_update"] =
-        "Mai jos este o listă a componentelor pentru care există actualizări disponibile. Selectați componentele "
-        "pe care doriți să le actualizați.";
-    m["web_components_add"] =
-        "Selectați componentele pe care doriți să le instalați sau să le eliminați. Pentru a revoca instalarea "
-        "sau eliminarea unei componente, selectați starea ei inițială.";
-    m["web_install_product_legend1"] = "Stările componentelor: ";
-    m["web_install_product_legend2"] = "instalată";
-    m["web_install_product_legend3"] = "actualizări disponibile";
-    m["web_install_product_legend4"] = "neinstalată";
-    m["web_components_deps_intro1"] =
-        "Instalarea componentelor selectate necesită instalarea și a următoarelor componente:";
-    m["web_components_deps_outtro"] =
-        "Aceste componente au fost selectate mai jos pentru instalare. Pentru a confirma instalarea tuturor "
-        "componentelor suplimentare, faceți clic pe Continuare. Pentru a revoca instalarea unor componente, "
-        "debifați casetele corespunzătoare sau selectați opțiunea corespunzătoare din lista de acțiuni.";
-    m["web_components_deps_remove_intro1"] =
-        "Următoarele componente depind de componentele pe care urmează să le eliminați sau intră în conflict cu "
-        "componentele pe care urmează să le instalați:";
-    m["web_components_deps_remove_outtro"] =
-        "Aceste componente au fost selectate mai jos pentru eliminare. Pentru a confirma eliminarea tuturor "
-        "componentelor suplimentare, faceți clic pe Continuare. Pentru a revoca eliminarea sau instalarea "
-        "anumitor componente, selectați opțiunea corespunzătoare din lista de acțiuni.";
-    m["web_components_deps_denied_remove_intro"] =
-        "Următoarele componente depind de componentele pe care urmează să le eliminați sau intră în conflict cu "
-        "componentele pe care urmează să le instalați, dar nu pot fi eliminate implicit:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Confirmați că permiteți eliminarea acestor componente, selectând opțiunea corespunzătoare din lista de "
-        "acțiuni, sau asigurați-vă că alte componente de care acestea depind nu sunt eliminate și că cele aflate "
-        "în conflict nu sunt instalate, apoi faceți clic pe Continuare. Pentru a renunța la eliminarea "
-        "componentelor, faceți clic pe Revocare modificare.";
-    m["web_components_deps_conflict_intro"] =
-        "Solicitările de instalare sau eliminare pentru următoarele componente intră în conflict unele cu altele:";
-    m["web_components_deps_conflict_outro"] =
-        "Toate conflictele trebuie rezolvate înainte de a continua cu actualizarea. Pentru a rezolva conflictul, "
-        "deselectați una sau mai multe dintre componentele listate. După ce rezolvați acest conflict și faceți "
-        "clic pe Continuare, pot fi detectate alte conflicte.";
-    m["web_back"] = "Revenire";
-    m["web_cancel_updating"] = "Revocare actualizare";
-    m["web_cancel_modifying"] = "Revocare modificare";
-    m["web_uc_cancel_confirm"] = "Actualizarea componentelor nu s-a încheiat.\\nRevocați oricum?";
-    m["web_ac_cancel_confirm"] = "Adăugarea sau eliminarea componentelor nu s-a încheiat.\\nRevocați oricum?";
+    {"web_update_components_intro", "Actualizarea componentelor produsului"},
+    {"web_add_components_intro", "Adăugarea și eliminarea componentelor produsului"},
+    {"web_components_intro",
+     "Selectați componentele pe care doriți să le instalați sau să le actualizați. Debifați casetele "
+     "corespunzătoare componentelor pe care nu doriți să le instalați sau să le actualizați. Dacă o versiune "
+     "nouă a produsului conține componente alternative, componenta utilizată în prezent este marcată cu un "
+     "asterisc (*)."},
+    {"web_components_update",
+     "Mai jos este o listă a componentelor pentru care există actualizări disponibile. Selectați componentele "
+     "pe care doriți să le actualizați."},
+    {"web_components_add",
+     "Selectați componentele pe care doriți să le instalați sau să le eliminați. Pentru a revoca instalarea "
+     "sau eliminarea unei componente, selectați starea ei inițială."},
+    {"web_install_product_legend1", "Stările componentelor: "},
+    {"web_install_product_legend2", "instalată"},
+    {"web_install_product_legend3", "actualizări disponibile"},
+    {"web_install_product_legend4", "neinstalată"},
+    {"web_components_deps_intro1",
+     "Instalarea componentelor selectate necesită instalarea și a următoarelor componente:"},
+    {"web_components_deps_outtro",
+     "Aceste componente au fost selectate mai jos pentru instalare. Pentru a confirma instalarea tuturor "
+     "componentelor suplimentare, faceți clic pe Continuare. Pentru a revoca instalarea unor componente, "
+     "debifați casetele corespunzătoare sau selectați opțiunea corespunzătoare din lista de acțiuni."},
+    {"web_components_deps_remove_intro1",
+     "Următoarele componente depind de componentele pe care urmează să le eliminați sau intră în conflict cu "
+     "componentele pe care urmează să le instalați:"},
+    {"web_components_deps_remove_outtro",
+     "Aceste componente au fost selectate mai jos pentru eliminare. Pentru a confirma eliminarea tuturor "
+     "componentelor suplimentare, faceți clic pe Continuare. Pentru a revoca eliminarea sau instalarea "
+     "anumitor componente, selectați opțiunea corespunzătoare din lista de acțiuni."},
+    {"web_components_deps_denied_remove_intro",
+     "Următoarele componente depind de componentele pe care urmează să le eliminați sau intră în conflict cu "
+     "componentele pe care urmează să le instalați, dar nu pot fi eliminate implicit:"},
+    {"web_components_deps_denied_remove_outro",
+     "Confirmați că permiteți eliminarea acestor componente, selectând opțiunea corespunzătoare din lista de "
+     "acțiuni, sau asigurați-vă că alte componente de care acestea depind nu sunt eliminate și că cele aflate "
+     "în conflict nu sunt instalate, apoi faceți clic pe Continuare. Pentru a renunța la eliminarea "
+     "componentelor, faceți clic pe Revocare modificare."},
+    {"web_components_deps_conflict_intro",
+     "Solicitările de instalare sau eliminare pentru următoarele componente intră în conflict unele cu altele:"},
+    {"web_components_deps_conflict_outro",
+     "Toate conflictele trebuie rezolvate înainte de a continua cu actualizarea. Pentru a rezolva conflictul, "
+     "deselectați una sau mai multe dintre componentele listate. După ce rezolvați acest conflict și faceți "
+     "clic pe Continuare, pot fi detectate alte conflicte."},
+    {"web_back", "Revenire"},
+    {"web_cancel_updating", "Revocare actualizare"},
+    {"web_cancel_modifying", "Revocare modificare"},
+    {"web_uc_cancel_confirm", "Actualizarea componentelor nu s-a încheiat.\\nRevocați oricum?"},
+    {"web_ac_cancel_confirm", "Adăugarea sau eliminarea componentelor nu s-a încheiat.\\nRevocați oricum?"},
 
     // Components page script: inside single-quoted script strings
-    m["web_show_only_installed"] = "Afișarea numai a componentelor neinstalate";
-    m["web_components_to_be_installed"] = "instalare";
-    m["web_components_to_be_removed"] = "eliminare";
-    m["web_components_dropdown_to_install"] = "Instalare";
-    m["web_components_dropdown_delete"] = "Eliminare";
-    m["web_components_dropdown_leave_installed"] = "Se păstrează instalarea";
-    m["web_components_dropdown_do_not_install"] = "Fără instalare";
-    m["web_components_uninstall_not_supported"] = "Nu poate fi eliminată";
-    m["web_components_group_hint_selected"] = "(selectate: #{selected} din #{total})";
+    {"web_show_only_installed", "Afișarea numai a componentelor neinstalate"},
+    {"web_components_to_be_installed", "instalare"},
+    {"web_components_to_be_removed", "eliminare"},
+    {"web_components_dropdown_to_install", "Instalare"},
+    {"web_components_dropdown_delete", "Eliminare"},
+    {"web_components_dropdown_leave_installed", "Se păstrează instalarea"},
+    {"web_components_dropdown_do_not_install", "Fără instalare"},
+    {"web_components_uninstall_not_supported", "Nu poate fi eliminată"},
+    {"web_components_group_hint_selected", "(selectate: #{selected} din #{total})"},
 
     // Component settings page
-    m["web_components_params"] =
-        "Unele componente selectate pentru instalare sau upgrade necesită specificarea anumitor parametri. Toate "
-        "câmpurile sunt obligatorii.";
-    m["web_params_note"] = "Toate câmpurile sunt obligatorii";
-    m["web_install_cancel_confirm"] = "Instalarea produsului nu s-a încheiat.\\nRevocați oricum?";
-    m["web_err_pl_responce_no_prodname"] = "Răspuns greșit de la backend: lipsește numele produsului.";
+    {"web_components_params",
+     "Unele componente selectate pentru instalare sau upgrade necesită specificarea anumitor parametri. Toate "
+     "câmpurile sunt obligatorii."},
+    {"web_params_note", "Toate câmpurile sunt obligatorii"},
+    {"web_install_cancel_confirm", "Instalarea produsului nu s-a încheiat.\\nRevocați oricum?"},
+    {"web_err_pl_responce_no_prodname", "Răspuns greșit de la backend: lipsește numele produsului."},
 
     // Examine page
-    m["web_confirm_continue_setup_ignore_issues"] =
-        "Confirm că doresc să continui, indiferent de problemele depistate.";
-    m["web_select_checkbox_to_continue"] = "Bifați caseta de selectare pentru a continua instalarea.";
-    m["web_cancel_upgrade"] = "Revocare actualizare";
+    {"web_confirm_continue_setup_ignore_issues", "Confirm că doresc să continui, indiferent de problemele depistate."},
+    {"web_select_checkbox_to_continue", "Bifați caseta de selectare pentru a continua instalarea."},
+    {"web_cancel_upgrade", "Revocare actualizare"},
 
     // Progress page
-    m["web_progress_caption"] = "Produse procesate:";
-    m["web_progress_waiting"] = "Se așteaptă...";
-    m["web_inprogress"] = "În desfășurare...";
-    m["web_operations_log"] = "Jurnal de operații:";
-    m["web_products_installed_success"] =
-        "Toate operațiunile cu produsele și componentele au fost finalizate cu succes.";
-    m["web_progress_inactivity"] =
-        "Notă: Tavix Installer se închide automat după 30 de minute de inactivitate. În acest caz, pentru a "
-        "continua să lucrați cu Installer, va trebui să îl porniți din nou.";
+    {"web_progress_caption", "Produse procesate:"},
+    {"web_progress_waiting", "Se așteaptă..."},
+    {"web_inprogress", "În desfășurare..."},
+    {"web_operations_log", "Jurnal de operații:"},
+    {"web_products_installed_success", "Toate operațiunile cu produsele și componentele au fost finalizate cu succes."},
+    {"web_progress_inactivity",
+     "Notă: Tavix Installer se închide automat după 30 de minute de inactivitate. În acest caz, pentru a "
+     "continua să lucrați cu Installer, va trebui să îl porniți din nou."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Răspuns greșit de la backend: niciun element rădăcină.";
-    m["web_err_pl_responce_wrong_root"] = "Răspuns greșit de la backend: element rădăcină greșit.";
-    m["web_err_pl_responce_no_status"] = "Răspuns greșit de la backend: lipsește atributul de stare.";
-}
+    {"web_err_pl_responce_no_root", "Răspuns greșit de la backend: niciun element rădăcină."},
+    {"web_err_pl_responce_wrong_root", "Răspuns greșit de la backend: element rădăcină greșit."},
+    {"web_err_pl_responce_no_status", "Răspuns greșit de la backend: lipsește atributul de stare."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_ro_RO

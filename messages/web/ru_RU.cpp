@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Russian texts of the web wizard, laid over the English ones under "ru_RU.UTF-8".
 // They go into the pages where the English ones go: pieces joined by the page keep
@@ -7,211 +7,213 @@
 // "е" stands where "ё" could. The installer is "установщик Tavix", declined as the
 // sentence needs; running text names a button by its label, without quotation marks.
 namespace catalogue_ru_RU {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Установщик Tavix";
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "Все права защищены.";
-    m["web_omnisetup_using"] = "Используя установщик Tavix, вы соглашаетесь с";
-    m["web_terms_conditions"] = "Условиями использования";
+    {"web_caption", "Установщик Tavix"},
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "Все права защищены."},
+    {"web_omnisetup_using", "Используя установщик Tavix, вы соглашаетесь с"},
+    {"web_terms_conditions", "Условиями использования"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Установка и обновление Tavix при помощи";
-    m["web_intro2"] = "Установщика Tavix";
-    m["web_language"] = "Язык";
-    m["web_user_notice"] =
-        "Необходимо войти в учетную запись пользователя операционной системы. Учетной записи должно быть "
-        "назначено право на установку программного обеспечения.";
-    m["web_login"] = "Логин";
-    m["web_password"] = "Пароль";
-    m["web_submit_user"] = "Вход";
-    m["web_wait_note"] = "Загрузка конфигурации вашей системы... Это может занять несколько минут";
-    m["web_bad_login"] =
-        "Не удалось выполнить вход. Проверьте, правильно ли вы ввели логин и пароль и существует ли учетная "
-        "запись пользователя в системе.";
+    {"web_intro1", "Установка и обновление Tavix при помощи"},
+    {"web_intro2", "Установщика Tavix"},
+    {"web_language", "Язык"},
+    {"web_user_notice",
+     "Необходимо войти в учетную запись пользователя операционной системы. Учетной записи должно быть "
+     "назначено право на установку программного обеспечения."},
+    {"web_login", "Логин"},
+    {"web_password", "Пароль"},
+    {"web_submit_user", "Вход"},
+    {"web_wait_note", "Загрузка конфигурации вашей системы... Это может занять несколько минут"},
+    {"web_bad_login",
+     "Не удалось выполнить вход. Проверьте, правильно ли вы ввели логин и пароль и существует ли учетная "
+     "запись пользователя в системе."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Установка и обновление Tavix";
-    m["web_summary_page"] = "Обзор";
-    m["web_preferences_page"] = "Источник обновлений и параметры установки";
-    m["web_ins_upg_product"] = "Установить или обновить продукт";
-    m["web_ins_upg_product_rem"] = "Установить новый продукт или обновить существующий до новой версии";
-    m["web_update_components"] = "Обновить компоненты";
-    m["web_update_components_rem"] = "Обновить компоненты, для которых доступны обновления";
+    {"web_short_intro", "Установка и обновление Tavix"},
+    {"web_summary_page", "Обзор"},
+    {"web_preferences_page", "Источник обновлений и параметры установки"},
+    {"web_ins_upg_product", "Установить или обновить продукт"},
+    {"web_ins_upg_product_rem", "Установить новый продукт или обновить существующий до новой версии"},
+    {"web_update_components", "Обновить компоненты"},
+    {"web_update_components_rem", "Обновить компоненты, для которых доступны обновления"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Добавить компоненты";
-    m["web_add_components_rem"] = "Добавить компоненты в установленный продукт";
-    m["web_add_remove_components"] = "Добавить/удалить компоненты";
-    m["web_add_remove_components_rem"] = "Добавить/удалить компоненты установленного продукта";
-    m["web_products_summary"] = "Сводка по продуктам:";
-    m["web_product_version"] = "Версия";
-    m["web_product_not_installed"] = "Не установлен";
-    m["web_product_upgrade_avail"] = "Доступна последняя версия:";
-    m["web_prodversion_details"] = "Сведения";
-    m["web_product_update_avail"] = "Доступны обновления компонентов";
-    m["web_product_details"] = "Описание продукта";
+    {"web_add_components", "Добавить компоненты"},
+    {"web_add_components_rem", "Добавить компоненты в установленный продукт"},
+    {"web_add_remove_components", "Добавить/удалить компоненты"},
+    {"web_add_remove_components_rem", "Добавить/удалить компоненты установленного продукта"},
+    {"web_products_summary", "Сводка по продуктам:"},
+    {"web_product_version", "Версия"},
+    {"web_product_not_installed", "Не установлен"},
+    {"web_product_upgrade_avail", "Доступна последняя версия:"},
+    {"web_prodversion_details", "Сведения"},
+    {"web_product_update_avail", "Доступны обновления компонентов"},
+    {"web_product_details", "Описание продукта"},
     // One line fewer than English: the system's description closes the second line.
-    m["web_releases_no_avail"] =
-        "В выбранном источнике нет продуктов,<br> доступных для вашей операционной системы (%s).<br><br>"
-        "Вы можете попробовать <a href=\"preferences.html\">другой источник</a>.<br>";
-    m["web_warn_server"] =
-        "Сервер обновлений в данный момент недоступен. Поэтому невозможно показать информацию о доступных и уже "
-        "установленных продуктах и обновлениях, а также выполнить какие-либо операции.";
-    m["web_try_reconnect"] = "Попробуйте подключиться еще раз";
-    m["web_warn_server_or"] = "или";
-    m["web_check_settings"] = "проверьте настройки сервера обновлений";
-    m["web_warn_server_end"] = ".";
+    {"web_releases_no_avail",
+     "В выбранном источнике нет продуктов,<br> доступных для вашей операционной системы (%s).<br><br>"
+     "Вы можете попробовать <a href=\"preferences.html\">другой источник</a>.<br>"},
+    {"web_warn_server",
+     "Сервер обновлений в данный момент недоступен. Поэтому невозможно показать информацию о доступных и уже "
+     "установленных продуктах и обновлениях, а также выполнить какие-либо операции."},
+    {"web_try_reconnect", "Попробуйте подключиться еще раз"},
+    {"web_warn_server_or", "или"},
+    {"web_check_settings", "проверьте настройки сервера обновлений"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "Скачивание новой версии установщика Tavix...";
-    m["web_selfupgrade_ready"] = "Установщик Tavix обновлен.";
-    m["web_selfupgrade_autorefresh1"] =
-        "Эта страница будет автоматически обновлена через некоторое время.<br>Если возникнут проблемы, "
-        "воспользуйтесь этой ";
-    m["web_selfupgrade_autorefresh2"] = "ссылкой";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "Скачивание новой версии установщика Tavix..."},
+    {"web_selfupgrade_ready", "Установщик Tavix обновлен."},
+    {"web_selfupgrade_autorefresh1",
+     "Эта страница будет автоматически обновлена через некоторое время.<br>Если возникнут проблемы, "
+     "воспользуйтесь этой "},
+    {"web_selfupgrade_autorefresh2", "ссылкой"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Источник Tavix и обновлений";
-    m["web_download_from"] = "Откуда скачивать установочные файлы";
-    m["web_official_server"] = "Официальный сервер обновлений Tavix";
-    m["web_mirror_server"] = "Зеркальный сервер";
-    m["web_local_media"] = "Локальный носитель";
-    m["web_field_locked_by_vendor"] = "Это поле заблокировано поставщиком.";
-    m["web_enable_source_edit_hint"] =
-        "Чтобы разблокировать его, удалите опцию SOURCE из конфигурационного файла установщика Tavix.";
-    m["web_mirror_url"] = "URL каталога с файлом .inf3 ";
-    m["web_local_path"] = "Абсолютный путь к файлу .inf3 ";
-    m["web_source_change_hint"] =
-        "Не рекомендуется менять источник установки и обновлений, если только вы не выполняете чистую установку "
-        "или обновление продукта до другой версии.";
-    m["web_storage_directory"] = "Хранить установочные файлы в каталоге";
-    m["web_proxy_using"] = "Выполнить соединение с использованием прокси-сервера";
-    m["web_proxy_address"] = "Адрес и порт прокси-сервера";
-    m["web_proxy_auth"] = "Требовать аутентификацию";
-    m["web_installer_settings"] = "Параметры установщика";
-    m["web_interface_language"] = "Язык интерфейса";
-    m["web_required_preferences"] = " - обязательные поля";
-    m["web_save_preferences"] = "Сохранить";
-    m["web_discard_changes"] = "Отменить изменения";
-    m["web_bad_fields_values"] = "Некоторые поля содержат недопустимые значения. Укажите допустимые значения.";
+    {"web_product_source", "Источник Tavix и обновлений"},
+    {"web_download_from", "Откуда скачивать установочные файлы"},
+    {"web_official_server", "Официальный сервер обновлений Tavix"},
+    {"web_mirror_server", "Зеркальный сервер"},
+    {"web_local_media", "Локальный носитель"},
+    {"web_field_locked_by_vendor", "Это поле заблокировано поставщиком."},
+    {"web_enable_source_edit_hint",
+     "Чтобы разблокировать его, удалите опцию SOURCE из конфигурационного файла установщика Tavix."},
+    {"web_mirror_url", "URL каталога с файлом .inf3 "},
+    {"web_local_path", "Абсолютный путь к файлу .inf3 "},
+    {"web_source_change_hint",
+     "Не рекомендуется менять источник установки и обновлений, если только вы не выполняете чистую установку "
+     "или обновление продукта до другой версии."},
+    {"web_storage_directory", "Хранить установочные файлы в каталоге"},
+    {"web_proxy_using", "Выполнить соединение с использованием прокси-сервера"},
+    {"web_proxy_address", "Адрес и порт прокси-сервера"},
+    {"web_proxy_auth", "Требовать аутентификацию"},
+    {"web_installer_settings", "Параметры установщика"},
+    {"web_interface_language", "Язык интерфейса"},
+    {"web_required_preferences", " - обязательные поля"},
+    {"web_save_preferences", "Сохранить"},
+    {"web_discard_changes", "Отменить изменения"},
+    {"web_bad_fields_values", "Некоторые поля содержат недопустимые значения. Укажите допустимые значения."},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "Установка или обновление Tavix";
-    m["web_select_products"] = "Выберите продукты, которые вы хотите установить или обновить:";
-    m["web_select_installation_types"] = "Выберите типы установки для продуктов:";
-    m["web_upgrade_to"] = "Обновить до:";
-    m["web_install_version"] = "Установить версию:";
-    m["web_installation_type"] = "Тип установки:";
-    m["web_preview_components"] = "Просмотреть выбор компонентов";
-    m["web_bestwith_intro"] =
-        "Выбранные вами версии продуктов плохо работают вместе. Рекомендуем выбрать следующие версии продуктов:";
-    m["web_works_better"] = " лучше работает с ";
-    m["web_instead_of"] = "Вы выбрали: ";
-    m["web_bestwith_outtro"] =
-        "Выберите другие версии продуктов или нажмите кнопку \"Продолжить\", чтобы продолжить с выбранными "
-        "версиями продуктов.";
-    m["web_customer_feedback"] =
-        "Я хочу помочь Tavix сделать продукты еще лучше, отправляя информацию о проблемах при установке и "
-        "обновлении, а также о других проблемах, если они возникнут.";
-    m["web_products_allready_installed"] =
-        "У вас уже установлены последние версии продуктов. Установка не будет продолжена.";
-    m["web_continue"] = "Продолжить";
-    m["web_cancel_installation"] = "Отменить установку";
+    {"web_short_or_intro", "Установка или обновление Tavix"},
+    {"web_select_products", "Выберите продукты, которые вы хотите установить или обновить:"},
+    {"web_select_installation_types", "Выберите типы установки для продуктов:"},
+    {"web_upgrade_to", "Обновить до:"},
+    {"web_install_version", "Установить версию:"},
+    {"web_installation_type", "Тип установки:"},
+    {"web_preview_components", "Просмотреть выбор компонентов"},
+    {"web_bestwith_intro",
+     "Выбранные вами версии продуктов плохо работают вместе. Рекомендуем выбрать следующие версии продуктов:"},
+    {"web_works_better", " лучше работает с "},
+    {"web_instead_of", "Вы выбрали: "},
+    {"web_bestwith_outtro",
+     "Выберите другие версии продуктов или нажмите кнопку \"Продолжить\", чтобы продолжить с выбранными "
+     "версиями продуктов."},
+    {"web_customer_feedback",
+     "Я хочу помочь Tavix сделать продукты еще лучше, отправляя информацию о проблемах при установке и "
+     "обновлении, а также о других проблемах, если они возникнут."},
+    {"web_products_allready_installed",
+     "У вас уже установлены последние версии продуктов. Установка не будет продолжена."},
+    {"web_continue", "Продолжить"},
+    {"web_cancel_installation", "Отменить установку"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
-    m["web_iup_cancel_confirm"] = "Установка продукта не завершена.\\nВсе равно отменить?";
+    {"web_iup_cancel_confirm", "Установка продукта не завершена.\\nВсе равно отменить?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "Обновить компоненты продукта";
-    m["web_add_components_intro"] = "Добавить и удалить компоненты продукта";
-    m["web_components_intro"] =
-        "Выберите компоненты, которые вы хотите установить или обновить. Снимите флажки для компонентов, которые "
-        "вы не хотите устанавливать или обновлять. Если новая версия продукта содержит альтернативные компоненты, "
-        "то используемый в данный момент компонент отмечен звездочкой (*).";
-    m["web_components_update"] =
-        "Ниже приведен список компонентов, для которых доступны обновления. Выберите компоненты, которые вы "
-        "хотите обновить.";
-    m["web_components_add"] =
-        "Выберите компоненты, которые вы хотите установить или удалить. Чтобы отменить установку или удаление "
-        "компонента, выберите его исходное состояние.";
-    m["web_install_product_legend1"] = "Статус компонентов: ";
-    m["web_install_product_legend2"] = "установлен";
-    m["web_install_product_legend3"] = "доступны обновления";
-    m["web_install_product_legend4"] = "не установлен";
-    m["web_components_deps_intro1"] =
-        "Для установки выбранных компонентов необходимо также установить следующие компоненты:";
-    m["web_components_deps_outtro"] =
-        "Эти компоненты выбраны для установки ниже. Чтобы подтвердить установку всех дополнительных компонентов, "
-        "нажмите Продолжить. Чтобы отменить установку компонентов, снимите соответствующие флажки или выберите "
-        "соответствующий вариант в списке действий.";
-    m["web_components_deps_remove_intro1"] =
-        "Следующие компоненты зависят от компонентов, которые вы собираетесь удалить, или конфликтуют с "
-        "компонентами, которые вы собираетесь установить:";
-    m["web_components_deps_remove_outtro"] =
-        "Эти компоненты выбраны для удаления ниже. Чтобы подтвердить удаление всех дополнительных компонентов, "
-        "нажмите Продолжить. Чтобы отменить удаление или установку отдельных компонентов, выберите "
-        "соответствующий вариант в списке действий.";
-    m["web_components_deps_denied_remove_intro"] =
-        "Следующие компоненты зависят от компонентов, которые вы собираетесь удалить, или конфликтуют с "
-        "компонентами, которые вы собираетесь установить, но не могут быть удалены неявно:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Либо подтвердите, что разрешаете удаление этих компонентов, выбрав соответствующий вариант в списке "
-        "действий, либо убедитесь, что другие компоненты, от которых они зависят, не удаляются, а конфликтующие "
-        "с ними не устанавливаются, и нажмите Продолжить. Чтобы отказаться от удаления компонентов, нажмите "
-        "Отменить изменение.";
-    m["web_components_deps_conflict_intro"] =
-        "Запросы на установку или удаление следующих компонентов конфликтуют друг с другом:";
-    m["web_components_deps_conflict_outro"] =
-        "Перед продолжением обновления необходимо разрешить все конфликты. Чтобы разрешить конфликт, отмените "
-        "выбор одного или нескольких компонентов из списка. После того как вы разрешите этот конфликт и нажмете "
-        "Продолжить, могут быть обнаружены другие конфликты.";
-    m["web_back"] = "Назад";
-    m["web_cancel_updating"] = "Отменить обновление";
-    m["web_cancel_modifying"] = "Отменить изменение";
-    m["web_uc_cancel_confirm"] = "Обновление компонентов не завершено.\\nВсе равно отменить?";
-    m["web_ac_cancel_confirm"] = "Добавление или удаление компонентов не завершено.\\nВсе равно отменить?";
+    {"web_update_components_intro", "Обновить компоненты продукта"},
+    {"web_add_components_intro", "Добавить и удалить компоненты продукта"},
+    {"web_components_intro",
+     "Выберите компоненты, которые вы хотите установить или обновить. Снимите флажки для компонентов, которые "
+     "вы не хотите устанавливать или обновлять. Если новая версия продукта содержит альтернативные компоненты, "
+     "то используемый в данный момент компонент отмечен звездочкой (*)."},
+    {"web_components_update",
+     "Ниже приведен список компонентов, для которых доступны обновления. Выберите компоненты, которые вы "
+     "хотите обновить."},
+    {"web_components_add",
+     "Выберите компоненты, которые вы хотите установить или удалить. Чтобы отменить установку или удаление "
+     "компонента, выберите его исходное состояние."},
+    {"web_install_product_legend1", "Статус компонентов: "},
+    {"web_install_product_legend2", "установлен"},
+    {"web_install_product_legend3", "доступны обновления"},
+    {"web_install_product_legend4", "не установлен"},
+    {"web_components_deps_intro1",
+     "Для установки выбранных компонентов необходимо также установить следующие компоненты:"},
+    {"web_components_deps_outtro",
+     "Эти компоненты выбраны для установки ниже. Чтобы подтвердить установку всех дополнительных компонентов, "
+     "нажмите Продолжить. Чтобы отменить установку компонентов, снимите соответствующие флажки или выберите "
+     "соответствующий вариант в списке действий."},
+    {"web_components_deps_remove_intro1",
+     "Следующие компоненты зависят от компонентов, которые вы собираетесь удалить, или конфликтуют с "
+     "компонентами, которые вы собираетесь установить:"},
+    {"web_components_deps_remove_outtro",
+     "Эти компоненты выбраны для удаления ниже. Чтобы подтвердить удаление всех дополнительных компонентов, "
+     "нажмите Продолжить. Чтобы отменить удаление или установку отдельных компонентов, выберите "
+     "соответствующий вариант в списке действий."},
+    {"web_components_deps_denied_remove_intro",
+     "Следующие компоненты зависят от компонентов, которые вы собираетесь удалить, или конфликтуют с "
+     "компонентами, которые вы собираетесь установить, но не могут быть удалены неявно:"},
+    {"web_components_deps_denied_remove_outro",
+     "Либо подтвердите, что разрешаете удаление этих компонентов, выбрав соответствующий вариант в списке "
+     "действий, либо убедитесь, что другие компоненты, от которых они зависят, не удаляются, а конфликтующие "
+     "с ними не устанавливаются, и нажмите Продолжить. Чтобы отказаться от удаления компонентов, нажмите "
+     "Отменить изменение."},
+    {"web_components_deps_conflict_intro",
+     "Запросы на установку или удаление следующих компонентов конфликтуют друг с другом:"},
+    {"web_components_deps_conflict_outro",
+     "Перед продолжением обновления необходимо разрешить все конфликты. Чтобы разрешить конфликт, отмените "
+     "выбор одного или нескольких компонентов из списка. После того как вы разрешите этот конфликт и нажмете "
+     "Продолжить, могут быть обнаружены другие конфликты."},
+    {"web_back", "Назад"},
+    {"web_cancel_updating", "Отменить обновление"},
+    {"web_cancel_modifying", "Отменить изменение"},
+    {"web_uc_cancel_confirm", "Обновление компонентов не завершено.\\nВсе равно отменить?"},
+    {"web_ac_cancel_confirm", "Добавление или удаление компонентов не завершено.\\nВсе равно отменить?"},
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script.
-    m["web_show_only_installed"] = "Показывать только неустановленные компоненты";
-    m["web_components_to_be_installed"] = "установить";
-    m["web_components_to_be_removed"] = "удалить";
-    m["web_components_dropdown_to_install"] = "Установить";
-    m["web_components_dropdown_delete"] = "Удалить";
-    m["web_components_dropdown_leave_installed"] = "Оставить";
-    m["web_components_dropdown_do_not_install"] = "Не устанавливать";
-    m["web_components_uninstall_not_supported"] = "Нельзя удалить";
-    m["web_components_group_hint_selected"] = "(выбрано #{selected} из #{total})";
+    {"web_show_only_installed", "Показывать только неустановленные компоненты"},
+    {"web_components_to_be_installed", "установить"},
+    {"web_components_to_be_removed", "удалить"},
+    {"web_components_dropdown_to_install", "Установить"},
+    {"web_components_dropdown_delete", "Удалить"},
+    {"web_components_dropdown_leave_installed", "Оставить"},
+    {"web_components_dropdown_do_not_install", "Не устанавливать"},
+    {"web_components_uninstall_not_supported", "Нельзя удалить"},
+    {"web_components_group_hint_selected", "(выбрано #{selected} из #{total})"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "Для некоторых компонентов, выбранных для установки или обновления, необходимо указать определенные "
-        "параметры. Все поля обязательны.";
-    m["web_params_note"] = "Все поля обязательны";
-    m["web_install_cancel_confirm"] = "Установка продукта не завершена.\\nВсе равно отменить?";
-    m["web_err_pl_responce_no_prodname"] = "Неверный ответ серверной части: отсутствует имя продукта.";
+    {"web_components_params",
+     "Для некоторых компонентов, выбранных для установки или обновления, необходимо указать определенные "
+     "параметры. Все поля обязательны."},
+    {"web_params_note", "Все поля обязательны"},
+    {"web_install_cancel_confirm", "Установка продукта не завершена.\\nВсе равно отменить?"},
+    {"web_err_pl_responce_no_prodname", "Неверный ответ серверной части: отсутствует имя продукта."},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] =
-        "Я подтверждаю, что хочу продолжить, несмотря на обнаруженные проблемы.";
-    m["web_select_checkbox_to_continue"] = "Установите флажок, чтобы продолжить установку.";
-    m["web_cancel_upgrade"] = "Отменить обновление";
+    {"web_confirm_continue_setup_ignore_issues",
+     "Я подтверждаю, что хочу продолжить, несмотря на обнаруженные проблемы."},
+    {"web_select_checkbox_to_continue", "Установите флажок, чтобы продолжить установку."},
+    {"web_cancel_upgrade", "Отменить обновление"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "Обработанные продукты:";
-    m["web_progress_waiting"] = "Ожидание...";
-    m["web_inprogress"] = "Выполняется...";
-    m["web_operations_log"] = "Журнал операций:";
-    m["web_products_installed_success"] = "Все операции с продуктами и компонентами успешно завершены.";
-    m["web_progress_inactivity"] =
-        "Примечание: установщик Tavix автоматически закрывается после 30 минут бездействия. В этом случае, "
-        "чтобы продолжить работу, вам нужно будет снова запустить установщик Tavix.";
+    {"web_progress_caption", "Обработанные продукты:"},
+    {"web_progress_waiting", "Ожидание..."},
+    {"web_inprogress", "Выполняется..."},
+    {"web_operations_log", "Журнал операций:"},
+    {"web_products_installed_success", "Все операции с продуктами и компонентами успешно завершены."},
+    {"web_progress_inactivity",
+     "Примечание: установщик Tavix автоматически закрывается после 30 минут бездействия. В этом случае, "
+     "чтобы продолжить работу, вам нужно будет снова запустить установщик Tavix."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Неверный ответ серверной части: отсутствует корневой элемент.";
-    m["web_err_pl_responce_wrong_root"] = "Неверный ответ серверной части: неверный корневой элемент.";
-    m["web_err_pl_responce_no_status"] = "Неверный ответ серверной части: отсутствует атрибут status.";
-}
+    {"web_err_pl_responce_no_root", "Неверный ответ серверной части: отсутствует корневой элемент."},
+    {"web_err_pl_responce_wrong_root", "Неверный ответ серверной части: неверный корневой элемент."},
+    {"web_err_pl_responce_no_status", "Неверный ответ серверной части: отсутствует атрибут status."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_ru_RU

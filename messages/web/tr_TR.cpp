@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Turkish texts of the web wizard, laid over the English ones under "tr_TR.UTF-8".
 // A case ending joined to a name or an abbreviation follows an apostrophe ("Tavix'i",
@@ -6,208 +6,210 @@
 // capitalised word by word ("Bileşenleri Güncelle"); menu entries are imperatives.
 // The display name stays "Tavix Installer".
 namespace catalogue_tr_TR {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix Installer";
+    {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "Tüm hakları saklıdır.";
-    m["web_omnisetup_using"] = "Tavix Installer'ı kullanarak şunları kabul etmiş olursunuz:";
-    m["web_terms_conditions"] = "Hüküm ve Koşullar";
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "Tüm hakları saklıdır."},
+    {"web_omnisetup_using", "Tavix Installer'ı kullanarak şunları kabul etmiş olursunuz:"},
+    {"web_terms_conditions", "Hüküm ve Koşullar"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Tavix'i kurun ve güncelleyin:";
-    m["web_intro2"] = "Tavix Installer";
-    m["web_language"] = "Dil";
-    m["web_user_notice"] =
-        "İşletim sistemindeki kullanıcı hesabınızla oturum açmalısınız. Hesaba yazılım kurma hakkı atanmış "
-        "olmalıdır.";
-    m["web_login"] = "Oturum açma adı";
-    m["web_password"] = "Şifre";
-    m["web_submit_user"] = "Oturum Aç";
-    m["web_wait_note"] = "Sistem yapılandırmanız yükleniyor... Bu işlem birkaç dakika sürebilir";
-    m["web_bad_login"] =
-        "Oturumunuz açılamadı. Doğru oturum açma adını ve şifreyi girip girmediğinizi ve kullanıcı hesabının "
-        "sistemde var olup olmadığını denetleyin.";
+    {"web_intro1", "Tavix'i kurun ve güncelleyin:"},
+    {"web_intro2", "Tavix Installer"},
+    {"web_language", "Dil"},
+    {"web_user_notice",
+     "İşletim sistemindeki kullanıcı hesabınızla oturum açmalısınız. Hesaba yazılım kurma hakkı atanmış "
+     "olmalıdır."},
+    {"web_login", "Oturum açma adı"},
+    {"web_password", "Şifre"},
+    {"web_submit_user", "Oturum Aç"},
+    {"web_wait_note", "Sistem yapılandırmanız yükleniyor... Bu işlem birkaç dakika sürebilir"},
+    {"web_bad_login",
+     "Oturumunuz açılamadı. Doğru oturum açma adını ve şifreyi girip girmediğinizi ve kullanıcı hesabının "
+     "sistemde var olup olmadığını denetleyin."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Tavix'i Kur ve Güncelle";
-    m["web_summary_page"] = "Özet";
-    m["web_preferences_page"] = "Güncelleme kaynağı ve kurulum ayarları";
-    m["web_ins_upg_product"] = "Ürün Kur veya Güncelle";
-    m["web_ins_upg_product_rem"] = "Yeni bir ürün kurun veya mevcut bir ürünü yeni bir sürüme güncelleyin";
-    m["web_update_components"] = "Bileşenleri Güncelle";
-    m["web_update_components_rem"] = "Güncellemesi bulunan bileşenleri güncelleyin";
+    {"web_short_intro", "Tavix'i Kur ve Güncelle"},
+    {"web_summary_page", "Özet"},
+    {"web_preferences_page", "Güncelleme kaynağı ve kurulum ayarları"},
+    {"web_ins_upg_product", "Ürün Kur veya Güncelle"},
+    {"web_ins_upg_product_rem", "Yeni bir ürün kurun veya mevcut bir ürünü yeni bir sürüme güncelleyin"},
+    {"web_update_components", "Bileşenleri Güncelle"},
+    {"web_update_components_rem", "Güncellemesi bulunan bileşenleri güncelleyin"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Bileşen Ekle";
-    m["web_add_components_rem"] = "Yüklü bir ürüne bileşen ekleyin";
-    m["web_add_remove_components"] = "Bileşen Ekle/Kaldır";
-    m["web_add_remove_components_rem"] = "Yüklü bir ürüne bileşen ekleyin veya üründen bileşen kaldırın";
-    m["web_products_summary"] = "Ürün özeti:";
-    m["web_product_version"] = "Versiyon";
-    m["web_product_not_installed"] = "Kurulu değil";
-    m["web_product_upgrade_avail"] = "Kullanılabilir en son sürüm:";
-    m["web_prodversion_details"] = "Ayrıntılar";
-    m["web_product_update_avail"] = "Bileşen güncellemeleri var";
-    m["web_product_details"] = "Ürün açıklaması";
+    {"web_add_components", "Bileşen Ekle"},
+    {"web_add_components_rem", "Yüklü bir ürüne bileşen ekleyin"},
+    {"web_add_remove_components", "Bileşen Ekle/Kaldır"},
+    {"web_add_remove_components_rem", "Yüklü bir ürüne bileşen ekleyin veya üründen bileşen kaldırın"},
+    {"web_products_summary", "Ürün özeti:"},
+    {"web_product_version", "Versiyon"},
+    {"web_product_not_installed", "Kurulu değil"},
+    {"web_product_upgrade_avail", "Kullanılabilir en son sürüm:"},
+    {"web_prodversion_details", "Ayrıntılar"},
+    {"web_product_update_avail", "Bileşen güncellemeleri var"},
+    {"web_product_details", "Ürün açıklaması"},
     // A format: its one field receives the description of the operating system.
-    m["web_releases_no_avail"] =
-        "Seçilen kaynakta işletim sisteminiz<br>( %s ) için<br> kullanılabilir ürün yok.<br><br><a "
-        "href=\"preferences.html\">Başka bir kaynak kullanmayı</a> deneyebilirsiniz.<br>";
-    m["web_warn_server"] =
-        "Güncelleme sunucusuna şu anda erişilemiyor. Bu nedenle kullanılabilir ve zaten yüklü ürünler ile "
-        "güncellemeler hakkında bilgi gösterilemez ve hiçbir işlem yapılamaz.";
-    m["web_try_reconnect"] = "Yeniden bağlanmayı deneyin";
-    m["web_warn_server_or"] = ", veya";
-    m["web_check_settings"] = "güncelleme sunucusu ayarlarını denetleyin";
-    m["web_warn_server_end"] = ".";
+    {"web_releases_no_avail",
+     "Seçilen kaynakta işletim sisteminiz<br>( %s ) için<br> kullanılabilir ürün yok.<br><br><a "
+     "href=\"preferences.html\">Başka bir kaynak kullanmayı</a> deneyebilirsiniz.<br>"},
+    {"web_warn_server",
+     "Güncelleme sunucusuna şu anda erişilemiyor. Bu nedenle kullanılabilir ve zaten yüklü ürünler ile "
+     "güncellemeler hakkında bilgi gösterilemez ve hiçbir işlem yapılamaz."},
+    {"web_try_reconnect", "Yeniden bağlanmayı deneyin"},
+    {"web_warn_server_or", ", veya"},
+    {"web_check_settings", "güncelleme sunucusu ayarlarını denetleyin"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "Yeni Tavix Installer sürümü indiriliyor...";
-    m["web_selfupgrade_ready"] = "Tavix Installer güncellendi.";
-    m["web_selfupgrade_autorefresh1"] =
-        "Bu sayfa kısa bir süre sonra otomatik olarak yenilenecek.<br>Herhangi bir sorun yaşarsanız şu ";
-    m["web_selfupgrade_autorefresh2"] = "bağlantıyı izleyin";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "Yeni Tavix Installer sürümü indiriliyor..."},
+    {"web_selfupgrade_ready", "Tavix Installer güncellendi."},
+    {"web_selfupgrade_autorefresh1",
+     "Bu sayfa kısa bir süre sonra otomatik olarak yenilenecek.<br>Herhangi bir sorun yaşarsanız şu "},
+    {"web_selfupgrade_autorefresh2", "bağlantıyı izleyin"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Tavix ve güncelleme kaynağı";
-    m["web_download_from"] = "Kurulum dosyalarını şuradan indir:";
-    m["web_official_server"] = "Resmi Tavix Güncelleme sunucusu";
-    m["web_mirror_server"] = "Yansı sunucusu";
-    m["web_local_media"] = "Yerel ortam";
-    m["web_field_locked_by_vendor"] = "Bu alan satıcı tarafından kilitlendi.";
-    m["web_enable_source_edit_hint"] =
-        "Tavix Installer yapılandırma dosyasından SOURCE seçeneğini kaldırarak bu alanı etkinleştirin.";
-    m["web_mirror_url"] = ".inf3 dosyasını içeren dizinin URL'si ";
-    m["web_local_path"] = ".inf3 dosyasının mutlak yolu ";
-    m["web_source_change_hint"] =
-        "Temiz bir kurulum yapmıyor veya bir ürünü başka bir sürüme güncellemiyorsanız kurulum ve güncelleme "
-        "kaynağını değiştirmeniz önerilmez.";
-    m["web_storage_directory"] = "Kurulum dosyalarını şu dizinde sakla";
-    m["web_proxy_using"] = "Proxy sunucusu kullanarak bağlan";
-    m["web_proxy_address"] = "Proxy adresi ve bağlantı noktası";
-    m["web_proxy_auth"] = "Kimlik doğrulaması gerektir";
-    m["web_installer_settings"] = "Kurulumcu ayarları";
-    m["web_interface_language"] = "Arayüz dili";
-    m["web_required_preferences"] = " - zorunlu alanlar";
-    m["web_save_preferences"] = "Kaydet";
-    m["web_discard_changes"] = "Değişiklikleri at";
-    m["web_bad_fields_values"] = "Bazı alanlar uygun olmayan değerler içeriyor. Lütfen uygun değerler belirtin.";
+    {"web_product_source", "Tavix ve güncelleme kaynağı"},
+    {"web_download_from", "Kurulum dosyalarını şuradan indir:"},
+    {"web_official_server", "Resmi Tavix Güncelleme sunucusu"},
+    {"web_mirror_server", "Yansı sunucusu"},
+    {"web_local_media", "Yerel ortam"},
+    {"web_field_locked_by_vendor", "Bu alan satıcı tarafından kilitlendi."},
+    {"web_enable_source_edit_hint",
+     "Tavix Installer yapılandırma dosyasından SOURCE seçeneğini kaldırarak bu alanı etkinleştirin."},
+    {"web_mirror_url", ".inf3 dosyasını içeren dizinin URL'si "},
+    {"web_local_path", ".inf3 dosyasının mutlak yolu "},
+    {"web_source_change_hint",
+     "Temiz bir kurulum yapmıyor veya bir ürünü başka bir sürüme güncellemiyorsanız kurulum ve güncelleme "
+     "kaynağını değiştirmeniz önerilmez."},
+    {"web_storage_directory", "Kurulum dosyalarını şu dizinde sakla"},
+    {"web_proxy_using", "Proxy sunucusu kullanarak bağlan"},
+    {"web_proxy_address", "Proxy adresi ve bağlantı noktası"},
+    {"web_proxy_auth", "Kimlik doğrulaması gerektir"},
+    {"web_installer_settings", "Kurulumcu ayarları"},
+    {"web_interface_language", "Arayüz dili"},
+    {"web_required_preferences", " - zorunlu alanlar"},
+    {"web_save_preferences", "Kaydet"},
+    {"web_discard_changes", "Değişiklikleri at"},
+    {"web_bad_fields_values", "Bazı alanlar uygun olmayan değerler içeriyor. Lütfen uygun değerler belirtin."},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "Tavix'i Kur veya Güncelle";
-    m["web_select_products"] = "Kurmak veya güncellemek istediğiniz ürünleri seçin:";
-    m["web_select_installation_types"] = "Ürünler için kurulum tiplerini seçin:";
-    m["web_upgrade_to"] = "Güncellenecek sürüm:";
-    m["web_install_version"] = "Kurulacak sürüm:";
-    m["web_installation_type"] = "Kurulum tipi:";
-    m["web_preview_components"] = "Bileşen seçimini önizle";
-    m["web_bestwith_intro"] =
-        "Seçtiğiniz ürün sürümleri birlikte iyi çalışmıyor. Ürün sürümlerini aşağıdaki gibi seçmenizi öneririz:";
+    {"web_short_or_intro", "Tavix'i Kur veya Güncelle"},
+    {"web_select_products", "Kurmak veya güncellemek istediğiniz ürünleri seçin:"},
+    {"web_select_installation_types", "Ürünler için kurulum tiplerini seçin:"},
+    {"web_upgrade_to", "Güncellenecek sürüm:"},
+    {"web_install_version", "Kurulacak sürüm:"},
+    {"web_installation_type", "Kurulum tipi:"},
+    {"web_preview_components", "Bileşen seçimini önizle"},
+    {"web_bestwith_intro",
+     "Seçtiğiniz ürün sürümleri birlikte iyi çalışmıyor. Ürün sürümlerini aşağıdaki gibi seçmenizi öneririz:"},
     // Follows the first product's version directly: "<product> v.<version>, ... <product> v.<version>."
-    m["web_works_better"] = ", şununla daha iyi çalışır: ";
-    m["web_instead_of"] = "Seçiminiz: ";
-    m["web_bestwith_outtro"] =
-        "Başka ürün sürümleri seçin veya seçilen ürün sürümleriyle devam etmek için Devam'a tıklayın.";
-    m["web_customer_feedback"] =
-        "Kurulum ve güncelleme sorunları ile varsa diğer sorunlar hakkında bilgi göndererek Tavix'in daha da "
-        "iyi ürünler geliştirmesine yardımcı olmak istiyorum.";
-    m["web_products_allready_installed"] = "En son ürün sürümleri zaten yüklü. Kuruluma devam edilmeyecek.";
-    m["web_continue"] = "Devam";
-    m["web_cancel_installation"] = "Yüklemeyi iptal et";
+    {"web_works_better", ", şununla daha iyi çalışır: "},
+    {"web_instead_of", "Seçiminiz: "},
+    {"web_bestwith_outtro",
+     "Başka ürün sürümleri seçin veya seçilen ürün sürümleriyle devam etmek için Devam'a tıklayın."},
+    {"web_customer_feedback",
+     "Kurulum ve güncelleme sorunları ile varsa diğer sorunlar hakkında bilgi göndererek Tavix'in daha da "
+     "iyi ürünler geliştirmesine yardımcı olmak istiyorum."},
+    {"web_products_allready_installed", "En son ürün sürümleri zaten yüklü. Kuruluma devam edilmeyecek."},
+    {"web_continue", "Devam"},
+    {"web_cancel_installation", "Yüklemeyi iptal et"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
-    m["web_iup_cancel_confirm"] = "Ürün kurulumu tamamlanmadı.\\nYine de iptal edilsin mi?";
+    {"web_iup_cancel_confirm", "Ürün kurulumu tamamlanmadı.\\nYine de iptal edilsin mi?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "Ürün Bileşenlerini Güncelle";
-    m["web_add_components_intro"] = "Ürün Bileşenlerini Ekle ve Kaldır";
-    m["web_components_intro"] =
-        "Kurmak veya güncellemek istediğiniz bileşenleri seçin. Kurmak veya güncellemek istemediğiniz "
-        "bileşenlerin onay kutularını temizleyin. Yeni bir ürün sürümü alternatif bileşenler içeriyorsa şu anda "
-        "kullanılan bileşen yıldız işaretiyle (*) gösterilir.";
-    m["web_components_update"] =
-        "Aşağıda güncellemesi bulunan bileşenlerin listesi yer alıyor. Güncellemek istediğiniz bileşenleri seçin.";
-    m["web_components_add"] =
-        "Kurmak veya kaldırmak istediğiniz bileşenleri seçin. Bir bileşenin kurulumunu veya kaldırılmasını iptal "
-        "etmek için özgün durumunu seçin.";
-    m["web_install_product_legend1"] = "Bileşenlerin durumu: ";
-    m["web_install_product_legend2"] = "yüklü";
-    m["web_install_product_legend3"] = "güncelleme var";
-    m["web_install_product_legend4"] = "kurulu değil";
-    m["web_components_deps_intro1"] =
-        "Seçilen bileşenlerin kurulumu, aşağıdaki bileşenlerin de kurulmasını gerektiriyor:";
-    m["web_components_deps_outtro"] =
-        "Bu bileşenler aşağıda kurulum için seçildi. Tüm ek bileşenlerin kurulumunu onaylamak için Devam'a "
-        "tıklayın. Bileşenlerin kurulumunu iptal etmek için ilgili onay kutularını temizleyin veya eylemler "
-        "listesinden ilgili seçeneği seçin.";
-    m["web_components_deps_remove_intro1"] =
-        "Aşağıdaki bileşenler, kaldıracağınız bileşenlere bağlı veya kuracağınız bileşenlerle çakışıyor:";
-    m["web_components_deps_remove_outtro"] =
-        "Bu bileşenler aşağıda kaldırılmak üzere seçildi. Tüm ek bileşenlerin kaldırılmasını onaylamak için "
-        "Devam'a tıklayın. Belirli bileşenlerin kaldırılmasını veya kurulumunu iptal etmek için eylemler "
-        "listesinden ilgili seçeneği seçin.";
-    m["web_components_deps_denied_remove_intro"] =
-        "Aşağıdaki bileşenler, kaldıracağınız bileşenlere bağlı veya kuracağınız bileşenlerle çakışıyor, ancak "
-        "dolaylı olarak kaldırılamaz:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Eylemler listesinden ilgili seçeneği seçerek bu bileşenlerin kaldırılmasına izin verdiğinizi onaylayın "
-        "ya da bunların bağlı olduğu diğer bileşenlerin kaldırılmadığından ve çakışan bileşenlerin kurulmadığından "
-        "emin olun, ardından Devam'a tıklayın. Bileşenlerin kaldırılmasından vazgeçmek için Değiştirmeyi iptal "
-        "et'e tıklayın.";
-    m["web_components_deps_conflict_intro"] =
-        "Aşağıdaki bileşenlerin kurulum veya kaldırma talepleri birbiriyle çakışıyor:";
-    m["web_components_deps_conflict_outro"] =
-        "Güncellemeye devam etmeden önce tüm çakışmalar çözülmelidir. Çakışmayı çözmek için listelenen "
-        "bileşenlerden birinin veya birkaçının seçimini kaldırın. Bu çakışmayı çözüp Devam'a tıkladıktan sonra "
-        "başka çakışmalar algılanabilir.";
-    m["web_back"] = "Geri";
-    m["web_cancel_updating"] = "Güncellemeyi iptal et";
-    m["web_cancel_modifying"] = "Değiştirmeyi iptal et";
-    m["web_uc_cancel_confirm"] = "Bileşenlerin güncellenmesi tamamlanmadı.\\nYine de iptal edilsin mi?";
-    m["web_ac_cancel_confirm"] = "Bileşenlerin eklenmesi veya kaldırılması tamamlanmadı.\\nYine de iptal edilsin mi?";
+    {"web_update_components_intro", "Ürün Bileşenlerini Güncelle"},
+    {"web_add_components_intro", "Ürün Bileşenlerini Ekle ve Kaldır"},
+    {"web_components_intro",
+     "Kurmak veya güncellemek istediğiniz bileşenleri seçin. Kurmak veya güncellemek istemediğiniz "
+     "bileşenlerin onay kutularını temizleyin. Yeni bir ürün sürümü alternatif bileşenler içeriyorsa şu anda "
+     "kullanılan bileşen yıldız işaretiyle (*) gösterilir."},
+    {"web_components_update",
+     "Aşağıda güncellemesi bulunan bileşenlerin listesi yer alıyor. Güncellemek istediğiniz bileşenleri seçin."},
+    {"web_components_add",
+     "Kurmak veya kaldırmak istediğiniz bileşenleri seçin. Bir bileşenin kurulumunu veya kaldırılmasını iptal "
+     "etmek için özgün durumunu seçin."},
+    {"web_install_product_legend1", "Bileşenlerin durumu: "},
+    {"web_install_product_legend2", "yüklü"},
+    {"web_install_product_legend3", "güncelleme var"},
+    {"web_install_product_legend4", "kurulu değil"},
+    {"web_components_deps_intro1",
+     "Seçilen bileşenlerin kurulumu, aşağıdaki bileşenlerin de kurulmasını gerektiriyor:"},
+    {"web_components_deps_outtro",
+     "Bu bileşenler aşağıda kurulum için seçildi. Tüm ek bileşenlerin kurulumunu onaylamak için Devam'a "
+     "tıklayın. Bileşenlerin kurulumunu iptal etmek için ilgili onay kutularını temizleyin veya eylemler "
+     "listesinden ilgili seçeneği seçin."},
+    {"web_components_deps_remove_intro1",
+     "Aşağıdaki bileşenler, kaldıracağınız bileşenlere bağlı veya kuracağınız bileşenlerle çakışıyor:"},
+    {"web_components_deps_remove_outtro",
+     "Bu bileşenler aşağıda kaldırılmak üzere seçildi. Tüm ek bileşenlerin kaldırılmasını onaylamak için "
+     "Devam'a tıklayın. Belirli bileşenlerin kaldırılmasını veya kurulumunu iptal etmek için eylemler "
+     "listesinden ilgili seçeneği seçin."},
+    {"web_components_deps_denied_remove_intro",
+     "Aşağıdaki bileşenler, kaldıracağınız bileşenlere bağlı veya kuracağınız bileşenlerle çakışıyor, ancak "
+     "dolaylı olarak kaldırılamaz:"},
+    {"web_components_deps_denied_remove_outro",
+     "Eylemler listesinden ilgili seçeneği seçerek bu bileşenlerin kaldırılmasına izin verdiğinizi onaylayın "
+     "ya da bunların bağlı olduğu diğer bileşenlerin kaldırılmadığından ve çakışan bileşenlerin kurulmadığından "
+     "emin olun, ardından Devam'a tıklayın. Bileşenlerin kaldırılmasından vazgeçmek için Değiştirmeyi iptal "
+     "et'e tıklayın."},
+    {"web_components_deps_conflict_intro",
+     "Aşağıdaki bileşenlerin kurulum veya kaldırma talepleri birbiriyle çakışıyor:"},
+    {"web_components_deps_conflict_outro",
+     "Güncellemeye devam etmeden önce tüm çakışmalar çözülmelidir. Çakışmayı çözmek için listelenen "
+     "bileşenlerden birinin veya birkaçının seçimini kaldırın. Bu çakışmayı çözüp Devam'a tıkladıktan sonra "
+     "başka çakışmalar algılanabilir."},
+    {"web_back", "Geri"},
+    {"web_cancel_updating", "Güncellemeyi iptal et"},
+    {"web_cancel_modifying", "Değiştirmeyi iptal et"},
+    {"web_uc_cancel_confirm", "Bileşenlerin güncellenmesi tamamlanmadı.\\nYine de iptal edilsin mi?"},
+    {"web_ac_cancel_confirm", "Bileşenlerin eklenmesi veya kaldırılması tamamlanmadı.\\nYine de iptal edilsin mi?"},
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script: an apostrophe only as \' and a line
     // break only as the two characters \n.
-    m["web_show_only_installed"] = "Yalnızca kurulu olmayan bileşenleri göster";
-    m["web_components_to_be_installed"] = "kurulacak";
-    m["web_components_to_be_removed"] = "kaldırılacak";
-    m["web_components_dropdown_to_install"] = "Kur";
-    m["web_components_dropdown_delete"] = "Sil";
-    m["web_components_dropdown_leave_installed"] = "Yüklü Bırakın";
-    m["web_components_dropdown_do_not_install"] = "Kurmayın";
-    m["web_components_uninstall_not_supported"] = "Kaldırılamaz";
-    m["web_components_group_hint_selected"] = "(#{selected}/#{total} seçildi)";
+    {"web_show_only_installed", "Yalnızca kurulu olmayan bileşenleri göster"},
+    {"web_components_to_be_installed", "kurulacak"},
+    {"web_components_to_be_removed", "kaldırılacak"},
+    {"web_components_dropdown_to_install", "Kur"},
+    {"web_components_dropdown_delete", "Sil"},
+    {"web_components_dropdown_leave_installed", "Yüklü Bırakın"},
+    {"web_components_dropdown_do_not_install", "Kurmayın"},
+    {"web_components_uninstall_not_supported", "Kaldırılamaz"},
+    {"web_components_group_hint_selected", "(#{selected}/#{total} seçildi)"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "Kurulum veya yükseltme için seçilen bazı bileşenler belirli parametreleri belirtmenizi gerektiriyor. "
-        "Tüm alanlar zorunludur.";
-    m["web_params_note"] = "Tüm alanlar zorunludur";
-    m["web_install_cancel_confirm"] = "Ürün kurulumu tamamlanmadı.\\nYine de iptal edilsin mi?";
-    m["web_err_pl_responce_no_prodname"] = "Arka uçtan hatalı yanıt: ürün adı eksik.";
+    {"web_components_params",
+     "Kurulum veya yükseltme için seçilen bazı bileşenler belirli parametreleri belirtmenizi gerektiriyor. "
+     "Tüm alanlar zorunludur."},
+    {"web_params_note", "Tüm alanlar zorunludur"},
+    {"web_install_cancel_confirm", "Ürün kurulumu tamamlanmadı.\\nYine de iptal edilsin mi?"},
+    {"web_err_pl_responce_no_prodname", "Arka uçtan hatalı yanıt: ürün adı eksik."},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] = "Bulunan sorunlara rağmen devam etmek istediğimi onaylıyorum.";
-    m["web_select_checkbox_to_continue"] = "Kuruluma devam etmek için onay kutusunu seçin.";
-    m["web_cancel_upgrade"] = "Güncellemeyi iptal et";
+    {"web_confirm_continue_setup_ignore_issues", "Bulunan sorunlara rağmen devam etmek istediğimi onaylıyorum."},
+    {"web_select_checkbox_to_continue", "Kuruluma devam etmek için onay kutusunu seçin."},
+    {"web_cancel_upgrade", "Güncellemeyi iptal et"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "İşlenen ürünler:";
-    m["web_progress_waiting"] = "Bekleniyor...";
-    m["web_inprogress"] = "Sürüyor...";
-    m["web_operations_log"] = "İşlem günlüğü:";
-    m["web_products_installed_success"] = "Ürün ve bileşenlerle ilgili tüm işlemler başarıyla tamamlandı.";
-    m["web_progress_inactivity"] =
-        "Not: Tavix Installer 30 dakika işlem yapılmadığında otomatik olarak kapanır. Bu durumda Installer ile "
-        "çalışmaya devam etmek için Installer'ı yeniden başlatmanız gerekir.";
+    {"web_progress_caption", "İşlenen ürünler:"},
+    {"web_progress_waiting", "Bekleniyor..."},
+    {"web_inprogress", "Sürüyor..."},
+    {"web_operations_log", "İşlem günlüğü:"},
+    {"web_products_installed_success", "Ürün ve bileşenlerle ilgili tüm işlemler başarıyla tamamlandı."},
+    {"web_progress_inactivity",
+     "Not: Tavix Installer 30 dakika işlem yapılmadığında otomatik olarak kapanır. Bu durumda Installer ile "
+     "çalışmaya devam etmek için Installer'ı yeniden başlatmanız gerekir."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Arka uçtan hatalı yanıt: kök öğe yok.";
-    m["web_err_pl_responce_wrong_root"] = "Arka uçtan hatalı yanıt: yanlış kök öğe.";
-    m["web_err_pl_responce_no_status"] = "Arka uçtan hatalı yanıt: durum özniteliği eksik.";
-}
+    {"web_err_pl_responce_no_root", "Arka uçtan hatalı yanıt: kök öğe yok."},
+    {"web_err_pl_responce_wrong_root", "Arka uçtan hatalı yanıt: yanlış kök öğe."},
+    {"web_err_pl_responce_no_status", "Arka uçtan hatalı yanıt: durum özniteliği eksik."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_tr_TR

@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Ukrainian texts of the web wizard, laid over the English ones under
 // "uk_UA.UTF-8". Headings, labels and buttons are in sentence case; a button is cited
@@ -6,206 +6,207 @@
 // "Installer" alone in running text. The apostrophe inside a word is the ASCII one;
 // the texts that stand in script strings hold none.
 namespace catalogue_uk_UA {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix Installer";
-    m["web_copyright"] = "2024 Helvarine.";
-    m["web_copyright_notice"] = "Усі права захищено.";
-    m["web_omnisetup_using"] = "Використовуючи Tavix Installer, ви погоджуєтеся з";
-    m["web_terms_conditions"] = "Умовами використання";
+    {"web_caption", "Tavix Installer"},
+    {"web_copyright", "2024 Helvarine."},
+    {"web_copyright_notice", "Усі права захищено."},
+    {"web_omnisetup_using", "Використовуючи Tavix Installer, ви погоджуєтеся з"},
+    {"web_terms_conditions", "Умовами використання"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "Встановлюйте та оновлюйте Tavix за допомогою";
-    m["web_intro2"] = "Tavix Installer";
-    m["web_language"] = "Мова";
-    m["web_user_notice"] =
-        "Потрібно увійти до облікового запису користувача операційної системи. Обліковий запис повинен "
-        "мати право на встановлення програмного забезпечення.";
-    m["web_login"] = "Реєстраційне ім’я";
-    m["web_password"] = "Пароль";
-    m["web_submit_user"] = "Увійти";
-    m["web_wait_note"] = "Завантаження конфігурації вашої системи... Це може тривати кілька хвилин";
-    m["web_bad_login"] =
-        "Не вдалося увійти. Перевірте, чи правильно введено реєстраційне ім'я та пароль і чи існує "
-        "обліковий запис користувача в системі.";
+    {"web_intro1", "Встановлюйте та оновлюйте Tavix за допомогою"},
+    {"web_intro2", "Tavix Installer"},
+    {"web_language", "Мова"},
+    {"web_user_notice",
+     "Потрібно увійти до облікового запису користувача операційної системи. Обліковий запис повинен "
+     "мати право на встановлення програмного забезпечення."},
+    {"web_login", "Реєстраційне ім’я"},
+    {"web_password", "Пароль"},
+    {"web_submit_user", "Увійти"},
+    {"web_wait_note", "Завантаження конфігурації вашої системи... Це може тривати кілька хвилин"},
+    {"web_bad_login",
+     "Не вдалося увійти. Перевірте, чи правильно введено реєстраційне ім'я та пароль і чи існує "
+     "обліковий запис користувача в системі."},
 
     // Summary page: template texts
-    m["web_short_intro"] = "Встановлення та оновлення Tavix";
-    m["web_summary_page"] = "Стислий виклад";
-    m["web_preferences_page"] = "Джерело оновлень і параметри встановлення";
-    m["web_ins_upg_product"] = "Встановити або оновити продукт";
-    m["web_ins_upg_product_rem"] = "Встановити новий продукт або оновити наявний до нової версії";
-    m["web_update_components"] = "Оновити компоненти";
-    m["web_update_components_rem"] = "Оновити компоненти, для яких доступні оновлення";
+    {"web_short_intro", "Встановлення та оновлення Tavix"},
+    {"web_summary_page", "Стислий виклад"},
+    {"web_preferences_page", "Джерело оновлень і параметри встановлення"},
+    {"web_ins_upg_product", "Встановити або оновити продукт"},
+    {"web_ins_upg_product_rem", "Встановити новий продукт або оновити наявний до нової версії"},
+    {"web_update_components", "Оновити компоненти"},
+    {"web_update_components_rem", "Оновити компоненти, для яких доступні оновлення"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "Додати компоненти";
-    m["web_add_components_rem"] = "Додати компоненти до встановленого продукту";
-    m["web_add_remove_components"] = "Додати/ Видалити компоненти";
-    m["web_add_remove_components_rem"] = "Додати/ Видалити компоненти встановленого продукту";
-    m["web_products_summary"] = "Стислий виклад щодо продуктів:";
-    m["web_product_version"] = "Версія";
-    m["web_product_not_installed"] = "Не встановлено";
-    m["web_product_upgrade_avail"] = "Доступна остання версія:";
-    m["web_prodversion_details"] = "Подробиці";
-    m["web_product_update_avail"] = "Доступні оновлення компонентів";
-    m["web_product_details"] = "Опис продукту";
-    m["web_releases_no_avail"] =
-        "Для вашої операційної системи<br>( %s ) у вибраному<br> джерелі немає доступних "
-        "продуктів.<br><br>Можна спробувати <a href=\"preferences.html\">використати інше джерело</a>.<br>";
-    m["web_warn_server"] =
-        "Сервер оновлень зараз недоступний. Тому неможливо показати інформацію про доступні та вже "
-        "встановлені продукти й оновлення, а також неможливо виконати жодних операцій.";
-    m["web_try_reconnect"] = "Спробуйте знову з'єднатися";
-    m["web_warn_server_or"] = "або";
-    m["web_check_settings"] = "перевірте параметри сервера оновлень";
-    m["web_warn_server_end"] = ".";
+    {"web_add_components", "Додати компоненти"},
+    {"web_add_components_rem", "Додати компоненти до встановленого продукту"},
+    {"web_add_remove_components", "Додати/ Видалити компоненти"},
+    {"web_add_remove_components_rem", "Додати/ Видалити компоненти встановленого продукту"},
+    {"web_products_summary", "Стислий виклад щодо продуктів:"},
+    {"web_product_version", "Версія"},
+    {"web_product_not_installed", "Не встановлено"},
+    {"web_product_upgrade_avail", "Доступна остання версія:"},
+    {"web_prodversion_details", "Подробиці"},
+    {"web_product_update_avail", "Доступні оновлення компонентів"},
+    {"web_product_details", "Опис продукту"},
+    {"web_releases_no_avail",
+     "Для вашої операційної системи<br>( %s ) у вибраному<br> джерелі немає доступних "
+     "продуктів.<br><br>Можна спробувати <a href=\"preferences.html\">використати інше джерело</a>.<br>"},
+    {"web_warn_server",
+     "Сервер оновлень зараз недоступний. Тому неможливо показати інформацію про доступні та вже "
+     "встановлені продукти й оновлення, а також неможливо виконати жодних операцій."},
+    {"web_try_reconnect", "Спробуйте знову з'єднатися"},
+    {"web_warn_server_or", "або"},
+    {"web_check_settings", "перевірте параметри сервера оновлень"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    m["web_selfupgrade_prepare"] = "Завантаження нової версії Tavix Installer...";
-    m["web_selfupgrade_ready"] = "Tavix Installer оновлено.";
-    m["web_selfupgrade_autorefresh1"] =
-        "Ця сторінка незабаром автоматично оновиться.<br>Якщо виникнуть труднощі, перейдіть за цим ";
-    m["web_selfupgrade_autorefresh2"] = "посиланням";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "Завантаження нової версії Tavix Installer..."},
+    {"web_selfupgrade_ready", "Tavix Installer оновлено."},
+    {"web_selfupgrade_autorefresh1",
+     "Ця сторінка незабаром автоматично оновиться.<br>Якщо виникнуть труднощі, перейдіть за цим "},
+    {"web_selfupgrade_autorefresh2", "посиланням"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Джерело Tavix та оновлень";
-    m["web_download_from"] = "Завантажувати інсталяційні файли з";
-    m["web_official_server"] = "Офіційний сервер оновлень Tavix";
-    m["web_mirror_server"] = "Дзеркальний сервер";
-    m["web_local_media"] = "Локальний носій";
-    m["web_field_locked_by_vendor"] = "Це поле заблоковано постачальником.";
-    m["web_enable_source_edit_hint"] =
-        "Щоб розблокувати його, видаліть опцію SOURCE з файлу конфігурації Tavix Installer.";
-    m["web_mirror_url"] = "URL каталогу з файлом .inf3 ";
-    m["web_local_path"] = "Абсолютний шлях до файлу .inf3 ";
-    m["web_source_change_hint"] =
-        "Не рекомендується змінювати джерело встановлення та оновлень, якщо ви не виконуєте чисте "
-        "встановлення або не оновлюєте продукт до іншої версії.";
-    m["web_storage_directory"] = "Зберігати інсталяційні файли в каталозі";
-    m["web_proxy_using"] = "З'єднуватися через проксі-сервер";
-    m["web_proxy_address"] = "Адреса та порт проксі-сервера";
-    m["web_proxy_auth"] = "Вимагати автентифікацію";
-    m["web_installer_settings"] = "Налаштування Installer";
-    m["web_interface_language"] = "Мова інтерфейсу";
-    m["web_required_preferences"] = " - обов'язкові поля";
-    m["web_save_preferences"] = "Зберегти";
-    m["web_discard_changes"] = "Скасувати зміни";
-    m["web_bad_fields_values"] = "Деякі поля містять неправильні значення. Зазначте правильні значення.";
+    {"web_product_source", "Джерело Tavix та оновлень"},
+    {"web_download_from", "Завантажувати інсталяційні файли з"},
+    {"web_official_server", "Офіційний сервер оновлень Tavix"},
+    {"web_mirror_server", "Дзеркальний сервер"},
+    {"web_local_media", "Локальний носій"},
+    {"web_field_locked_by_vendor", "Це поле заблоковано постачальником."},
+    {"web_enable_source_edit_hint",
+     "Щоб розблокувати його, видаліть опцію SOURCE з файлу конфігурації Tavix Installer."},
+    {"web_mirror_url", "URL каталогу з файлом .inf3 "},
+    {"web_local_path", "Абсолютний шлях до файлу .inf3 "},
+    {"web_source_change_hint",
+     "Не рекомендується змінювати джерело встановлення та оновлень, якщо ви не виконуєте чисте "
+     "встановлення або не оновлюєте продукт до іншої версії."},
+    {"web_storage_directory", "Зберігати інсталяційні файли в каталозі"},
+    {"web_proxy_using", "З'єднуватися через проксі-сервер"},
+    {"web_proxy_address", "Адреса та порт проксі-сервера"},
+    {"web_proxy_auth", "Вимагати автентифікацію"},
+    {"web_installer_settings", "Налаштування Installer"},
+    {"web_interface_language", "Мова інтерфейсу"},
+    {"web_required_preferences", " - обов'язкові поля"},
+    {"web_save_preferences", "Зберегти"},
+    {"web_discard_changes", "Скасувати зміни"},
+    {"web_bad_fields_values", "Деякі поля містять неправильні значення. Зазначте правильні значення."},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "Встановлення або оновлення Tavix";
-    m["web_select_products"] = "Виберіть продукти, які потрібно встановити або оновити:";
-    m["web_select_installation_types"] = "Виберіть типи встановлення для продуктів:";
-    m["web_upgrade_to"] = "Оновити до:";
-    m["web_install_version"] = "Встановити версію:";
-    m["web_installation_type"] = "Тип встановлення:";
-    m["web_preview_components"] = "Попередній перегляд вибору компонентів";
-    m["web_bestwith_intro"] =
-        "Вибрані вами версії продуктів погано працюють разом. Рекомендуємо вибрати такі версії "
-        "продуктів:";
-    m["web_works_better"] = " краще працює з ";
-    m["web_instead_of"] = "Ви вибрали: ";
-    m["web_bestwith_outtro"] =
-        "Виберіть інші версії продуктів або натисніть Продовжити, щоб продовжити з вибраними версіями продуктів.";
-    m["web_customer_feedback"] =
-        "Я хочу допомогти Tavix створювати ще кращі продукти, надсилаючи інформацію про проблеми "
-        "встановлення та оновлення, а також про інші проблеми, якщо такі виникнуть.";
-    m["web_products_allready_installed"] =
-        "У вас уже встановлено останні версії продуктів. Встановлення не буде продовжено.";
-    m["web_continue"] = "Продовжити";
-    m["web_cancel_installation"] = "Скасувати встановлення";
-    m["web_iup_cancel_confirm"] = "Встановлення продукту не завершено.\\nСкасувати все одно?";
+    {"web_short_or_intro", "Встановлення або оновлення Tavix"},
+    {"web_select_products", "Виберіть продукти, які потрібно встановити або оновити:"},
+    {"web_select_installation_types", "Виберіть типи встановлення для продуктів:"},
+    {"web_upgrade_to", "Оновити до:"},
+    {"web_install_version", "Встановити версію:"},
+    {"web_installation_type", "Тип встановлення:"},
+    {"web_preview_components", "Попередній перегляд вибору компонентів"},
+    {"web_bestwith_intro",
+     "Вибрані вами версії продуктів погано працюють разом. Рекомендуємо вибрати такі версії "
+     "продуктів:"},
+    {"web_works_better", " краще працює з "},
+    {"web_instead_of", "Ви вибрали: "},
+    {"web_bestwith_outtro",
+     "Виберіть інші версії продуктів або натисніть Продовжити, щоб продовжити з вибраними версіями продуктів."},
+    {"web_customer_feedback",
+     "Я хочу допомогти Tavix створювати ще кращі продукти, надсилаючи інформацію про проблеми "
+     "встановлення та оновлення, а також про інші проблеми, якщо такі виникнуть."},
+    {"web_products_allready_installed",
+     "У вас уже встановлено останні версії продуктів. Встановлення не буде продовжено."},
+    {"web_continue", "Продовжити"},
+    {"web_cancel_installation", "Скасувати встановлення"},
+    {"web_iup_cancel_confirm", "Встановлення продукту не завершено.\\nСкасувати все одно?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "Оновлення компонентів продукту";
-    m["web_add_components_intro"] = "Додавання та видалення компонентів продукту";
-    m["web_components_intro"] =
-        "Виберіть компоненти, які потрібно встановити або оновити. Зніміть позначки з компонентів, які "
-        "не потрібно встановлювати або оновлювати. Якщо нова версія продукту містить альтернативні "
-        "компоненти, поточний компонент позначено зірочкою (*).";
-    m["web_components_update"] =
-        "Нижче наведено список компонентів, для яких доступні оновлення. Виберіть компоненти, які "
-        "потрібно оновити.";
-    m["web_components_add"] =
-        "Виберіть компоненти, які потрібно встановити або видалити. Щоб скасувати встановлення або "
-        "видалення компонента, виберіть його початковий стан.";
-    m["web_install_product_legend1"] = "Стан компонентів: ";
-    m["web_install_product_legend2"] = "встановлено";
-    m["web_install_product_legend3"] = "доступні оновлення";
-    m["web_install_product_legend4"] = "не встановлено";
-    m["web_components_deps_intro1"] =
-        "Для встановлення вибраних компонентів потрібно також встановити такі компоненти:";
-    m["web_components_deps_outtro"] =
-        "Ці компоненти нижче вибрано для встановлення. Щоб підтвердити встановлення всіх додаткових "
-        "компонентів, натисніть Продовжити. Щоб скасувати встановлення компонентів, зніміть відповідні "
-        "позначки або виберіть відповідну опцію в списку дій.";
-    m["web_components_deps_remove_intro1"] =
-        "Такі компоненти залежать від компонентів, які ви збираєтеся видалити, або конфліктують "
-        "з компонентами, які ви збираєтеся встановити:";
-    m["web_components_deps_remove_outtro"] =
-        "Ці компоненти нижче вибрано для видалення. Щоб підтвердити видалення всіх додаткових "
-        "компонентів, натисніть Продовжити. Щоб скасувати видалення або встановлення певних "
-        "компонентів, виберіть відповідну опцію в списку дій.";
-    m["web_components_deps_denied_remove_intro"] =
-        "Такі компоненти залежать від компонентів, які ви збираєтеся видалити, або конфліктують "
-        "з компонентами, які ви збираєтеся встановити, але їх не можна видалити неявно:";
-    m["web_components_deps_denied_remove_outro"] =
-        "Підтвердіть, що дозволяєте видалити ці компоненти, вибравши відповідну опцію в списку дій, "
-        "або переконайтеся, що інші компоненти, від яких вони залежать, не видаляються, а конфліктні "
-        "не встановлюються, і натисніть Продовжити. Щоб відмовитися від видалення компонентів, "
-        "натисніть Скасувати внесення змін.";
-    m["web_components_deps_conflict_intro"] =
-        "Запити на встановлення чи видалення таких компонентів конфліктують між собою:";
-    m["web_components_deps_conflict_outro"] =
-        "Перш ніж продовжити оновлення, потрібно вирішити всі конфлікти. Щоб вирішити конфлікт, "
-        "скасуйте вибір одного або кількох наведених компонентів. Після вирішення цього конфлікту "
-        "та натискання Продовжити можуть бути виявлені інші конфлікти.";
-    m["web_back"] = "Назад";
-    m["web_cancel_updating"] = "Скасувати оновлення";
-    m["web_cancel_modifying"] = "Скасувати внесення змін";
-    m["web_uc_cancel_confirm"] = "Оновлення компонентів не завершено.\\nВсе одно скасувати?";
-    m["web_ac_cancel_confirm"] = "Додавання або видалення компонентів не завершено.\\nВсе одно скасувати?";
+    {"web_update_components_intro", "Оновлення компонентів продукту"},
+    {"web_add_components_intro", "Додавання та видалення компонентів продукту"},
+    {"web_components_intro",
+     "Виберіть компоненти, які потрібно встановити або оновити. Зніміть позначки з компонентів, які "
+     "не потрібно встановлювати або оновлювати. Якщо нова версія продукту містить альтернативні "
+     "компоненти, поточний компонент позначено зірочкою (*)."},
+    {"web_components_update",
+     "Нижче наведено список компонентів, для яких доступні оновлення. Виберіть компоненти, які "
+     "потрібно оновити."},
+    {"web_components_add",
+     "Виберіть компоненти, які потрібно встановити або видалити. Щоб скасувати встановлення або "
+     "видалення компонента, виберіть його початковий стан."},
+    {"web_install_product_legend1", "Стан компонентів: "},
+    {"web_install_product_legend2", "встановлено"},
+    {"web_install_product_legend3", "доступні оновлення"},
+    {"web_install_product_legend4", "не встановлено"},
+    {"web_components_deps_intro1", "Для встановлення вибраних компонентів потрібно також встановити такі компоненти:"},
+    {"web_components_deps_outtro",
+     "Ці компоненти нижче вибрано для встановлення. Щоб підтвердити встановлення всіх додаткових "
+     "компонентів, натисніть Продовжити. Щоб скасувати встановлення компонентів, зніміть відповідні "
+     "позначки або виберіть відповідну опцію в списку дій."},
+    {"web_components_deps_remove_intro1",
+     "Такі компоненти залежать від компонентів, які ви збираєтеся видалити, або конфліктують "
+     "з компонентами, які ви збираєтеся встановити:"},
+    {"web_components_deps_remove_outtro",
+     "Ці компоненти нижче вибрано для видалення. Щоб підтвердити видалення всіх додаткових "
+     "компонентів, натисніть Продовжити. Щоб скасувати видалення або встановлення певних "
+     "компонентів, виберіть відповідну опцію в списку дій."},
+    {"web_components_deps_denied_remove_intro",
+     "Такі компоненти залежать від компонентів, які ви збираєтеся видалити, або конфліктують "
+     "з компонентами, які ви збираєтеся встановити, але їх не можна видалити неявно:"},
+    {"web_components_deps_denied_remove_outro",
+     "Підтвердіть, що дозволяєте видалити ці компоненти, вибравши відповідну опцію в списку дій, "
+     "або переконайтеся, що інші компоненти, від яких вони залежать, не видаляються, а конфліктні "
+     "не встановлюються, і натисніть Продовжити. Щоб відмовитися від видалення компонентів, "
+     "натисніть Скасувати внесення змін."},
+    {"web_components_deps_conflict_intro",
+     "Запити на встановлення чи видалення таких компонентів конфліктують між собою:"},
+    {"web_components_deps_conflict_outro",
+     "Перш ніж продовжити оновлення, потрібно вирішити всі конфлікти. Щоб вирішити конфлікт, "
+     "скасуйте вибір одного або кількох наведених компонентів. Після вирішення цього конфлікту "
+     "та натискання Продовжити можуть бути виявлені інші конфлікти."},
+    {"web_back", "Назад"},
+    {"web_cancel_updating", "Скасувати оновлення"},
+    {"web_cancel_modifying", "Скасувати внесення змін"},
+    {"web_uc_cancel_confirm", "Оновлення компонентів не завершено.\\nВсе одно скасувати?"},
+    {"web_ac_cancel_confirm", "Додавання або видалення компонентів не завершено.\\nВсе одно скасувати?"},
 
     // Components page script: single-quoted script strings, so no apostrophe and no
     // line break but the two characters \n.
-    m["web_show_only_installed"] = "Показувати лише не встановлені компоненти";
-    m["web_components_to_be_installed"] = "встановити";
-    m["web_components_to_be_removed"] = "видалити";
-    m["web_components_dropdown_to_install"] = "Встановити";
-    m["web_components_dropdown_delete"] = "Видалити";
-    m["web_components_dropdown_leave_installed"] = "Залиште його встановленим";
-    m["web_components_dropdown_do_not_install"] = "Не встановлювати";
-    m["web_components_uninstall_not_supported"] = "Неможливо видалити";
-    m["web_components_group_hint_selected"] = "(вибрано #{selected} з #{total})";
+    {"web_show_only_installed", "Показувати лише не встановлені компоненти"},
+    {"web_components_to_be_installed", "встановити"},
+    {"web_components_to_be_removed", "видалити"},
+    {"web_components_dropdown_to_install", "Встановити"},
+    {"web_components_dropdown_delete", "Видалити"},
+    {"web_components_dropdown_leave_installed", "Залиште його встановленим"},
+    {"web_components_dropdown_do_not_install", "Не встановлювати"},
+    {"web_components_uninstall_not_supported", "Неможливо видалити"},
+    {"web_components_group_hint_selected", "(вибрано #{selected} з #{total})"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] =
-        "Деякі компоненти, вибрані для встановлення або модернізації, потребують зазначення певних "
-        "параметрів. Усі поля обов'язкові.";
-    m["web_params_note"] = "Усі поля обов'язкові";
-    m["web_install_cancel_confirm"] = "Встановлення продукту не завершено.\\nСкасувати все одно?";
-    m["web_err_pl_responce_no_prodname"] = "Неправильна відповідь серверної частини: відсутня назва продукту.";
+    {"web_components_params",
+     "Деякі компоненти, вибрані для встановлення або модернізації, потребують зазначення певних "
+     "параметрів. Усі поля обов'язкові."},
+    {"web_params_note", "Усі поля обов'язкові"},
+    {"web_install_cancel_confirm", "Встановлення продукту не завершено.\\nСкасувати все одно?"},
+    {"web_err_pl_responce_no_prodname", "Неправильна відповідь серверної частини: відсутня назва продукту."},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] = "Я підтверджую, що хочу продовжити, попри виявлені проблеми.";
-    m["web_select_checkbox_to_continue"] = "Щоб продовжити встановлення, позначте прапорець.";
-    m["web_cancel_upgrade"] = "Скасувати оновлення";
+    {"web_confirm_continue_setup_ignore_issues", "Я підтверджую, що хочу продовжити, попри виявлені проблеми."},
+    {"web_select_checkbox_to_continue", "Щоб продовжити встановлення, позначте прапорець."},
+    {"web_cancel_upgrade", "Скасувати оновлення"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "Оброблені продукти:";
-    m["web_progress_waiting"] = "Очікування...";
-    m["web_inprogress"] = "В процесі...";
-    m["web_operations_log"] = "Журнал операцій:";
-    m["web_products_installed_success"] = "Усі операції з продуктами та компонентами успішно завершено.";
-    m["web_progress_inactivity"] =
-        "Примітка: Tavix Installer автоматично закривається після 30 хвилин бездіяльності. У такому разі, "
-        "щоб продовжити роботу з Installer, потрібно знову запустити Installer.";
+    {"web_progress_caption", "Оброблені продукти:"},
+    {"web_progress_waiting", "Очікування..."},
+    {"web_inprogress", "В процесі..."},
+    {"web_operations_log", "Журнал операцій:"},
+    {"web_products_installed_success", "Усі операції з продуктами та компонентами успішно завершено."},
+    {"web_progress_inactivity",
+     "Примітка: Tavix Installer автоматично закривається після 30 хвилин бездіяльності. У такому разі, "
+     "щоб продовжити роботу з Installer, потрібно знову запустити Installer."},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "Неправильна відповідь серверної частини: відсутній кореневий елемент.";
-    m["web_err_pl_responce_wrong_root"] = "Неправильна відповідь серверної частини: неправильний кореневий елемент.";
-    m["web_err_pl_responce_no_status"] = "Неправильна відповідь серверної частини: відсутній атрибут status.";
-}
+    {"web_err_pl_responce_no_root", "Неправильна відповідь серверної частини: відсутній кореневий елемент."},
+    {"web_err_pl_responce_wrong_root", "Неправильна відповідь серверної частини: неправильний кореневий елемент."},
+    {"web_err_pl_responce_no_status", "Неправильна відповідь серверної частини: відсутній атрибут status."},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_uk_UA

@@ -1,4 +1,4 @@
-#include "messages/Catalogues.h"
+#include "messages/CatalogueTable.h"
 
 // The Traditional Chinese texts of the web wizard, laid over the English ones under
 // "zh_TW.UTF-8". Key for key they are the Simplified Chinese texts in traditional
@@ -7,181 +7,183 @@
 // Pieces joined by the page keep their blanks at either end, and the texts placed in
 // single-quoted script strings hold no apostrophe.
 namespace catalogue_zh_TW {
-void fillWebCatalogue(MessageMap& m) {
+const CatalogueEntry texts[] = {
     // Head and footer of every page
-    m["web_caption"] = "Tavix Installer";
-    m["web_copyright"] = "2024 Helvarine。";
-    m["web_copyright_notice"] = "保留所有權利";
+    {"web_caption", "Tavix Installer"},
+    {"web_copyright", "2024 Helvarine。"},
+    {"web_copyright_notice", "保留所有權利"},
     // The terms link follows after the blank the page writes.
-    m["web_omnisetup_using"] = "使用 Tavix Installer 即表示您同意";
-    m["web_terms_conditions"] = "條款和條件";
+    {"web_omnisetup_using", "使用 Tavix Installer 即表示您同意"},
+    {"web_terms_conditions", "條款和條件"},
 
     // Login page (also shown after a failed login)
-    m["web_intro1"] = "安裝和更新 Tavix，請使用";
-    m["web_intro2"] = "Tavix Installer";
-    m["web_language"] = "語言";
-    m["web_user_notice"] = "您必須登入到作業系統中的使用者帳戶。該帳戶必須具有安裝軟體的權限。";
-    m["web_login"] = "登入名";
-    m["web_password"] = "密碼";
-    m["web_submit_user"] = "登入";
-    m["web_wait_note"] = "載入系統組態... 請稍候，這可能需要幾分鐘";
-    m["web_bad_login"] = "無法登入。請檢查您輸入的登入名和密碼是否正確，以及該使用者帳戶是否存在於系統中。";
+    {"web_intro1", "安裝和更新 Tavix，請使用"},
+    {"web_intro2", "Tavix Installer"},
+    {"web_language", "語言"},
+    {"web_user_notice", "您必須登入到作業系統中的使用者帳戶。該帳戶必須具有安裝軟體的權限。"},
+    {"web_login", "登入名"},
+    {"web_password", "密碼"},
+    {"web_submit_user", "登入"},
+    {"web_wait_note", "載入系統組態... 請稍候，這可能需要幾分鐘"},
+    {"web_bad_login", "無法登入。請檢查您輸入的登入名和密碼是否正確，以及該使用者帳戶是否存在於系統中。"},
 
     // Summary page: template texts
-    m["web_short_intro"] = "安裝和更新 Tavix";
-    m["web_summary_page"] = "概要";
-    m["web_preferences_page"] = "更新源和安裝設定";
-    m["web_ins_upg_product"] = "安裝或更新產品";
-    m["web_ins_upg_product_rem"] = "安裝新產品，或將現有產品更新到新版本";
-    m["web_update_components"] = "更新組件";
-    m["web_update_components_rem"] = "更新有可用更新的元件";
+    {"web_short_intro", "安裝和更新 Tavix"},
+    {"web_summary_page", "概要"},
+    {"web_preferences_page", "更新源和安裝設定"},
+    {"web_ins_upg_product", "安裝或更新產品"},
+    {"web_ins_upg_product_rem", "安裝新產品，或將現有產品更新到新版本"},
+    {"web_update_components", "更新組件"},
+    {"web_update_components_rem", "更新有可用更新的元件"},
 
     // Summary page: texts built by the page code
-    m["web_add_components"] = "添加元件";
-    m["web_add_components_rem"] = "為已安裝的產品添加元件";
-    m["web_add_remove_components"] = "添加/移除元件";
-    m["web_add_remove_components_rem"] = "為已安裝的產品添加/移除元件";
-    m["web_products_summary"] = "產品概要:";
-    m["web_product_version"] = "版本";
-    m["web_product_not_installed"] = "未安裝";
-    m["web_product_upgrade_avail"] = "可用的最新版本：";
-    m["web_prodversion_details"] = "詳細資訊";
-    m["web_product_update_avail"] = "有可用的元件更新";
-    m["web_product_details"] = "產品描述";
+    {"web_add_components", "添加元件"},
+    {"web_add_components_rem", "為已安裝的產品添加元件"},
+    {"web_add_remove_components", "添加/移除元件"},
+    {"web_add_remove_components_rem", "為已安裝的產品添加/移除元件"},
+    {"web_products_summary", "產品概要:"},
+    {"web_product_version", "版本"},
+    {"web_product_not_installed", "未安裝"},
+    {"web_product_upgrade_avail", "可用的最新版本："},
+    {"web_prodversion_details", "詳細資訊"},
+    {"web_product_update_avail", "有可用的元件更新"},
+    {"web_product_details", "產品描述"},
     // The system's description opens the second line, where the sentence needs it.
-    m["web_releases_no_avail"] =
-        "沒有適用於您的作業系統的產品<br>( %s )可從所選的源<br>獲得。<br><br>"
-        "您可以嘗試使用<a href=\"preferences.html\">其他來源</a>。<br>";
-    m["web_warn_server"] =
-        "目前無法存取更新伺服器。因此，無法顯示有關可用產品、已安裝產品及更新的資訊，也無法執行任何操作。";
-    m["web_try_reconnect"] = "嘗試重新連線";
-    m["web_warn_server_or"] = "或";
-    m["web_check_settings"] = "檢查更新伺服器設定";
-    m["web_warn_server_end"] = ".";
+    {"web_releases_no_avail",
+     "沒有適用於您的作業系統的產品<br>( %s )可從所選的源<br>獲得。<br><br>"
+     "您可以嘗試使用<a href=\"preferences.html\">其他來源</a>。<br>"},
+    {"web_warn_server",
+     "目前無法存取更新伺服器。因此，無法顯示有關可用產品、已安裝產品及更新的資訊，也無法執行任何操作。"},
+    {"web_try_reconnect", "嘗試重新連線"},
+    {"web_warn_server_or", "或"},
+    {"web_check_settings", "檢查更新伺服器設定"},
+    {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself). The
     // three pieces form one sentence around the link, with no blank at the link.
-    m["web_selfupgrade_prepare"] = "正在下載新版本的 Tavix Installer...";
-    m["web_selfupgrade_ready"] = "Tavix Installer 已更新。";
-    m["web_selfupgrade_autorefresh1"] = "此頁稍後會自動更新。<br>若遇到任何問題，請點按";
-    m["web_selfupgrade_autorefresh2"] = "連結";
-    m["web_selfupgrade_autorefresh3"] = ".";
+    {"web_selfupgrade_prepare", "正在下載新版本的 Tavix Installer..."},
+    {"web_selfupgrade_ready", "Tavix Installer 已更新。"},
+    {"web_selfupgrade_autorefresh1", "此頁稍後會自動更新。<br>若遇到任何問題，請點按"},
+    {"web_selfupgrade_autorefresh2", "連結"},
+    {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    m["web_product_source"] = "Tavix 和更新源";
-    m["web_download_from"] = "從以下位置下載安裝檔";
-    m["web_official_server"] = "Tavix 官方更新伺服器";
-    m["web_mirror_server"] = "鏡像伺服器";
-    m["web_local_media"] = "本機媒體";
-    m["web_field_locked_by_vendor"] = "此欄位已被供應商鎖定。";
-    m["web_enable_source_edit_hint"] = "可通過從 Tavix Installer 設定檔移除 'SOURCE' 選項來啟用該操作。";
-    m["web_mirror_url"] = ".inf3檔目錄URL ";
-    m["web_local_path"] = ".inf3 檔的絕對路徑 ";
-    m["web_source_change_hint"] = "除非您要進行全新安裝或將產品更新到其他版本，否則不建議更改安裝和更新源。";
-    m["web_storage_directory"] = "將安裝檔儲存在目錄中";
-    m["web_proxy_using"] = "使用代理伺服器連線";
-    m["web_proxy_address"] = "代理位址和連接埠";
-    m["web_proxy_auth"] = "需要身分驗證";
-    m["web_installer_settings"] = "Installer 設定";
-    m["web_interface_language"] = "介面語言";
-    m["web_required_preferences"] = " - 必填欄位";
-    m["web_save_preferences"] = "保存";
-    m["web_discard_changes"] = "放棄更改";
-    m["web_bad_fields_values"] = "某些欄位包含不正確的值。請指定正確的值。";
+    {"web_product_source", "Tavix 和更新源"},
+    {"web_download_from", "從以下位置下載安裝檔"},
+    {"web_official_server", "Tavix 官方更新伺服器"},
+    {"web_mirror_server", "鏡像伺服器"},
+    {"web_local_media", "本機媒體"},
+    {"web_field_locked_by_vendor", "此欄位已被供應商鎖定。"},
+    {"web_enable_source_edit_hint", "可通過從 Tavix Installer 設定檔移除 'SOURCE' 選項來啟用該操作。"},
+    {"web_mirror_url", ".inf3檔目錄URL "},
+    {"web_local_path", ".inf3 檔的絕對路徑 "},
+    {"web_source_change_hint", "除非您要進行全新安裝或將產品更新到其他版本，否則不建議更改安裝和更新源。"},
+    {"web_storage_directory", "將安裝檔儲存在目錄中"},
+    {"web_proxy_using", "使用代理伺服器連線"},
+    {"web_proxy_address", "代理位址和連接埠"},
+    {"web_proxy_auth", "需要身分驗證"},
+    {"web_installer_settings", "Installer 設定"},
+    {"web_interface_language", "介面語言"},
+    {"web_required_preferences", " - 必填欄位"},
+    {"web_save_preferences", "保存"},
+    {"web_discard_changes", "放棄更改"},
+    {"web_bad_fields_values", "某些欄位包含不正確的值。請指定正確的值。"},
 
     // Product selection and installation types pages ("iup.html" and "installation_types.html", one template)
-    m["web_short_or_intro"] = "安裝或更新 Tavix";
-    m["web_select_products"] = "選擇要安裝或更新的產品：";
-    m["web_select_installation_types"] = "為產品選擇安裝類型：";
-    m["web_upgrade_to"] = "升級到:";
-    m["web_install_version"] = "安裝版本：";
-    m["web_installation_type"] = "安裝類型:";
-    m["web_preview_components"] = "預覽元件選擇";
-    m["web_bestwith_intro"] = "您選擇的產品版本不能很好地協同工作。我們建議您按如下方式選擇產品版本：";
+    {"web_short_or_intro", "安裝或更新 Tavix"},
+    {"web_select_products", "選擇要安裝或更新的產品："},
+    {"web_select_installation_types", "為產品選擇安裝類型："},
+    {"web_upgrade_to", "升級到:"},
+    {"web_install_version", "安裝版本："},
+    {"web_installation_type", "安裝類型:"},
+    {"web_preview_components", "預覽元件選擇"},
+    {"web_bestwith_intro", "您選擇的產品版本不能很好地協同工作。我們建議您按如下方式選擇產品版本："},
     // "<product> v.<version>" + this + "<product> v.<version>" + ".": the best partner of the first.
-    m["web_works_better"] = " 更適合搭配 ";
-    m["web_instead_of"] = "您已選擇: ";
-    m["web_bestwith_outtro"] = "請選擇其他產品版本，或按一下繼續使用所選產品版本。";
-    m["web_customer_feedback"] = "我願意發送有關安裝和更新問題以及其他所發生問題的資訊，幫助 Tavix 製作更好的產品。";
-    m["web_products_allready_installed"] = "您已安裝了最新的產品版本。安裝將不會繼續。";
-    m["web_continue"] = "繼續";
-    m["web_cancel_installation"] = "取消安裝";
+    {"web_works_better", " 更適合搭配 "},
+    {"web_instead_of", "您已選擇: "},
+    {"web_bestwith_outtro", "請選擇其他產品版本，或按一下繼續使用所選產品版本。"},
+    {"web_customer_feedback", "我願意發送有關安裝和更新問題以及其他所發生問題的資訊，幫助 Tavix 製作更好的產品。"},
+    {"web_products_allready_installed", "您已安裝了最新的產品版本。安裝將不會繼續。"},
+    {"web_continue", "繼續"},
+    {"web_cancel_installation", "取消安裝"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
-    m["web_iup_cancel_confirm"] = "產品安裝未完成。\\n仍要取消？";
+    {"web_iup_cancel_confirm", "產品安裝未完成。\\n仍要取消？"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
-    m["web_update_components_intro"] = "更新產品元件";
-    m["web_add_components_intro"] = "添加和移除產品元件";
-    m["web_components_intro"] =
-        "請選擇要安裝或更新的元件。清除與您不想安裝或更新的元件對應的核取方塊。如果新產品版本包含備選元件，"
-        "則當前使用的元件會標有星號 (*)。";
-    m["web_components_update"] = "以下是有可用更新的元件清單。請選擇要更新的元件。";
-    m["web_components_add"] = "請選擇要安裝或移除的元件。要取消某個元件的安裝或移除，請選擇其原始狀態。";
-    m["web_install_product_legend1"] = "元件狀態: ";
-    m["web_install_product_legend2"] = "已安裝";
-    m["web_install_product_legend3"] = "有可用更新";
-    m["web_install_product_legend4"] = "未安裝";
-    m["web_components_deps_intro1"] = "安裝所選元件還需要安裝以下元件：";
-    m["web_components_deps_outtro"] =
-        "已在下方選擇安裝這些元件。要確認安裝所有附加元件，請點按 繼續。要取消元件的安裝，請清除相應的核取方塊，"
-        "或從操作清單中選擇相應的選項。";
-    m["web_components_deps_remove_intro1"] = "以下元件依賴於您要移除的元件，或與您要安裝的元件衝突：";
-    m["web_components_deps_remove_outtro"] =
-        "已在下方選擇移除這些元件。要確認移除所有附加元件，請點按 繼續。要取消某些元件的移除或安裝，"
-        "請從操作清單中選擇相應的選項。";
-    m["web_components_deps_denied_remove_intro"] =
-        "以下元件依賴於您要移除的元件，或與您要安裝的元件衝突，但不能被隱式移除：";
-    m["web_components_deps_denied_remove_outro"] =
-        "請從操作清單中選擇相應的選項，確認允許移除這些元件；或者確保這些元件所依賴的其他元件不會被移除、"
-        "與之衝突的元件不會被安裝，然後點按 繼續。要放棄移除元件，請點按 取消修改。";
-    m["web_components_deps_conflict_intro"] = "請求安裝或移除以下組件彼此相衝突：";
-    m["web_components_deps_conflict_outro"] =
-        "繼續更新之前，必須解決所有衝突。要解決衝突，請取消選擇列出的一個或多個元件。解決此衝突並點按 繼續 後，"
-        "可能還會檢測到更多衝突。";
-    m["web_back"] = "返回";
-    m["web_cancel_updating"] = "取消更新";
-    m["web_cancel_modifying"] = "取消修改";
-    m["web_uc_cancel_confirm"] = "元件更新未完成。\\n仍要取消嗎？";
-    m["web_ac_cancel_confirm"] = "元件的添加或移除未完成。\\n仍要取消嗎？";
+    {"web_update_components_intro", "更新產品元件"},
+    {"web_add_components_intro", "添加和移除產品元件"},
+    {"web_components_intro",
+     "請選擇要安裝或更新的元件。清除與您不想安裝或更新的元件對應的核取方塊。如果新產品版本包含備選元件，"
+     "則當前使用的元件會標有星號 (*)。"},
+    {"web_components_update", "以下是有可用更新的元件清單。請選擇要更新的元件。"},
+    {"web_components_add", "請選擇要安裝或移除的元件。要取消某個元件的安裝或移除，請選擇其原始狀態。"},
+    {"web_install_product_legend1", "元件狀態: "},
+    {"web_install_product_legend2", "已安裝"},
+    {"web_install_product_legend3", "有可用更新"},
+    {"web_install_product_legend4", "未安裝"},
+    {"web_components_deps_intro1", "安裝所選元件還需要安裝以下元件："},
+    {"web_components_deps_outtro",
+     "已在下方選擇安裝這些元件。要確認安裝所有附加元件，請點按 繼續。要取消元件的安裝，請清除相應的核取方塊，"
+     "或從操作清單中選擇相應的選項。"},
+    {"web_components_deps_remove_intro1", "以下元件依賴於您要移除的元件，或與您要安裝的元件衝突："},
+    {"web_components_deps_remove_outtro",
+     "已在下方選擇移除這些元件。要確認移除所有附加元件，請點按 繼續。要取消某些元件的移除或安裝，"
+     "請從操作清單中選擇相應的選項。"},
+    {"web_components_deps_denied_remove_intro",
+     "以下元件依賴於您要移除的元件，或與您要安裝的元件衝突，但不能被隱式移除："},
+    {"web_components_deps_denied_remove_outro",
+     "請從操作清單中選擇相應的選項，確認允許移除這些元件；或者確保這些元件所依賴的其他元件不會被移除、"
+     "與之衝突的元件不會被安裝，然後點按 繼續。要放棄移除元件，請點按 取消修改。"},
+    {"web_components_deps_conflict_intro", "請求安裝或移除以下組件彼此相衝突："},
+    {"web_components_deps_conflict_outro",
+     "繼續更新之前，必須解決所有衝突。要解決衝突，請取消選擇列出的一個或多個元件。解決此衝突並點按 繼續 後，"
+     "可能還會檢測到更多衝突。"},
+    {"web_back", "返回"},
+    {"web_cancel_updating", "取消更新"},
+    {"web_cancel_modifying", "取消修改"},
+    {"web_uc_cancel_confirm", "元件更新未完成。\\n仍要取消嗎？"},
+    {"web_ac_cancel_confirm", "元件的添加或移除未完成。\\n仍要取消嗎？"},
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script.
-    m["web_show_only_installed"] = "僅顯示未安裝的元件";
-    m["web_components_to_be_installed"] = "安裝";
-    m["web_components_to_be_removed"] = "移除";
-    m["web_components_dropdown_to_install"] = "安裝";
-    m["web_components_dropdown_delete"] = "移除";
-    m["web_components_dropdown_leave_installed"] = "保留安裝";
-    m["web_components_dropdown_do_not_install"] = "不安裝";
-    m["web_components_uninstall_not_supported"] = "無法移除";
+    {"web_show_only_installed", "僅顯示未安裝的元件"},
+    {"web_components_to_be_installed", "安裝"},
+    {"web_components_to_be_removed", "移除"},
+    {"web_components_dropdown_to_install", "安裝"},
+    {"web_components_dropdown_delete", "移除"},
+    {"web_components_dropdown_leave_installed", "保留安裝"},
+    {"web_components_dropdown_do_not_install", "不安裝"},
+    {"web_components_uninstall_not_supported", "無法移除"},
     // The script fills the two fields by name, so the total may come first.
-    m["web_components_group_hint_selected"] = "(#{total} 選 #{selected})";
+    {"web_components_group_hint_selected", "(#{total} 選 #{selected})"},
 
     // Component settings page ("cp.html")
-    m["web_components_params"] = "某些選擇安裝或升級的元件要求您指定特定參數。所有欄位均為必填項。";
-    m["web_params_note"] = "所有欄位均為必填項";
-    m["web_install_cancel_confirm"] = "產品安裝未完成。\\n仍要取消？";
-    m["web_err_pl_responce_no_prodname"] = "後端回應錯誤：缺少產品名稱。";
+    {"web_components_params", "某些選擇安裝或升級的元件要求您指定特定參數。所有欄位均為必填項。"},
+    {"web_params_note", "所有欄位均為必填項"},
+    {"web_install_cancel_confirm", "產品安裝未完成。\\n仍要取消？"},
+    {"web_err_pl_responce_no_prodname", "後端回應錯誤：缺少產品名稱。"},
 
     // Examine page ("examine.html")
-    m["web_confirm_continue_setup_ignore_issues"] = "我確認無論發現什麼問題都要繼續。";
-    m["web_select_checkbox_to_continue"] = "選取核取方塊以繼續安裝。";
-    m["web_cancel_upgrade"] = "取消更新";
+    {"web_confirm_continue_setup_ignore_issues", "我確認無論發現什麼問題都要繼續。"},
+    {"web_select_checkbox_to_continue", "選取核取方塊以繼續安裝。"},
+    {"web_cancel_upgrade", "取消更新"},
 
     // Progress page ("install_progress.html")
-    m["web_progress_caption"] = "已處理的產品：";
-    m["web_progress_waiting"] = "請稍候...";
-    m["web_inprogress"] = "處理中...";
-    m["web_operations_log"] = "操作日誌:";
-    m["web_products_installed_success"] = "對產品和元件的所有操作均已成功完成。";
-    m["web_progress_inactivity"] =
-        "注意：Tavix Installer 閒置 30 分鐘後會自動關閉。在這種情況下，要繼續使用 Installer，您需要再次啟動 "
-        "Installer。";
+    {"web_progress_caption", "已處理的產品："},
+    {"web_progress_waiting", "請稍候..."},
+    {"web_inprogress", "處理中..."},
+    {"web_operations_log", "操作日誌:"},
+    {"web_products_installed_success", "對產品和元件的所有操作均已成功完成。"},
+    {"web_progress_inactivity",
+     "注意：Tavix Installer 閒置 30 分鐘後會自動關閉。在這種情況下，要繼續使用 Installer，您需要再次啟動 "
+     "Installer。"},
 
     // Errors of the page server's reply checks
-    m["web_err_pl_responce_no_root"] = "後端回應錯誤：無root項目。";
-    m["web_err_pl_responce_wrong_root"] = "後端回應錯誤：root項目錯誤。";
-    m["web_err_pl_responce_no_status"] = "後端回應錯誤：缺少 status 屬性。";
-}
+    {"web_err_pl_responce_no_root", "後端回應錯誤：無root項目。"},
+    {"web_err_pl_responce_wrong_root", "後端回應錯誤：root項目錯誤。"},
+    {"web_err_pl_responce_no_status", "後端回應錯誤：缺少 status 屬性。"},
+};
+
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
 }  // namespace catalogue_zh_TW
