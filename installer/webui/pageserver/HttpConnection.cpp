@@ -51,6 +51,14 @@ bool HttpConnection::waitFor(short events, Deadline deadline) {
     }
 }
 
+bool HttpConnection::waitForTls(int result, Deadline deadline) {
+    const int reason = SSL_get_error(ssl, result);
+    if (reason == SSL_ERROR_WANT_READ) return waitFor(POLLIN, deadline);
+    if (reason == SSL_ERROR_WANT_WRITE) return waitFor(POLLOUT, deadline);
+    ERR_clear_error();  // a client that speaks no TLS, none we allow, or is gone
+    return false;
+}
+
 bool HttpConnection::handshake(Deadline deadline) {
     if (!socket) return false;
     if (ssl == nullptr) return true;
@@ -58,15 +66,7 @@ bool HttpConnection::handshake(Deadline deadline) {
         ERR_clear_error();
         const int rc = SSL_accept(ssl);
         if (rc == 1) return true;
-        const int reason = SSL_get_error(ssl, rc);
-        if (reason == SSL_ERROR_WANT_READ) {
-            if (!waitFor(POLLIN, deadline)) return false;
-        } else if (reason == SSL_ERROR_WANT_WRITE) {
-            if (!waitFor(POLLOUT, deadline)) return false;
-        } else {
-            ERR_clear_error();  // a client that speaks no TLS, or none we allow
-            return false;
-        }
+        if (!waitForTls(rc, deadline)) return false;
     }
 }
 
@@ -76,16 +76,8 @@ long HttpConnection::readSome(char* buffer, std::size_t size, Deadline deadline)
             ERR_clear_error();
             const int n = SSL_read(ssl, buffer, static_cast<int>(std::min<std::size_t>(size, 1 << 30)));
             if (n > 0) return n;
-            const int reason = SSL_get_error(ssl, n);
-            if (reason == SSL_ERROR_ZERO_RETURN) return 0;
-            if (reason == SSL_ERROR_WANT_READ) {
-                if (!waitFor(POLLIN, deadline)) return -1;
-            } else if (reason == SSL_ERROR_WANT_WRITE) {
-                if (!waitFor(POLLOUT, deadline)) return -1;
-            } else {
-                ERR_clear_error();
-                return -1;
-            }
+            if (SSL_get_error(ssl, n) == SSL_ERROR_ZERO_RETURN) return 0;
+            if (!waitForTls(n, deadline)) return -1;
             continue;
         }
         const ssize_t n = ::recv(socket.get(), buffer, size, MSG_DONTWAIT);
@@ -102,19 +94,10 @@ bool HttpConnection::writeAll(const char* bytes, std::size_t size, Deadline dead
         if (ssl != nullptr) {
             ERR_clear_error();
             const int n = SSL_write(ssl, bytes + done, static_cast<int>(std::min<std::size_t>(size - done, 1 << 30)));
-            if (n > 0) {
+            if (n > 0)
                 done += static_cast<std::size_t>(n);
-                continue;
-            }
-            const int reason = SSL_get_error(ssl, n);
-            if (reason == SSL_ERROR_WANT_WRITE) {
-                if (!waitFor(POLLOUT, deadline)) return false;
-            } else if (reason == SSL_ERROR_WANT_READ) {
-                if (!waitFor(POLLIN, deadline)) return false;
-            } else {
-                ERR_clear_error();
+            else if (!waitForTls(n, deadline))
                 return false;
-            }
             continue;
         }
         const ssize_t n = ::send(socket.get(), bytes + done, size - done, MSG_DONTWAIT | MSG_NOSIGNAL);

@@ -40,6 +40,9 @@ public:
 private:
     // Waits until the socket is ready for events; false at the deadline or a stop.
     bool waitFor(short events, Deadline deadline);
+    // Waits for what OpenSSL asked for after a call that gave result; false when the
+    // call failed for good or the wait ended.
+    bool waitForTls(int result, Deadline deadline);
 
     UniqueFd socket;
     SSL* ssl = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "installer/webui/pageserver/BackendRequests.h"
+#include "installer/webui/pageserver/LoginLimit.h"
 #include "installer/webui/pageserver/Sessions.h"
 
 namespace pageserver {
@@ -14,6 +15,7 @@ namespace pageserver {
 // holds the state's lock (StateLock) while it runs.
 struct PageServerState {
     SessionStore sessions;
+    LoginLimit logins;
     std::string secret;  // WEB_SECRET at start; empty once used
     Backend backend;
     // Product icons the back end gave, by "1" or "0" (enabled or not) and the product id.
@@ -26,7 +28,7 @@ struct PageServerState {
     PageServerState() = default;
     // Internal seam for tests.
     PageServerState(SessionStore::Clock clock, Backend::Sender sender)
-        : sessions(std::move(clock)), backend(std::move(sender)) {}
+        : sessions(clock), logins(clock), backend(std::move(sender)) {}
 };
 
 // Holds the state for one page.

@@ -1,11 +1,9 @@
 #include "support_page_server.h"
 
 #include <arpa/inet.h>
-#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sched.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <tinyxml.h>
@@ -30,20 +28,6 @@ void privateTmp() {
         std::perror("private /tmp");
         std::abort();  // never touch the machine's real /tmp
     }
-}
-
-void privateNetwork() {
-    if (::unshare(CLONE_NEWNET) != 0) {
-        std::perror("private network");
-        std::abort();  // never listen on the machine's own addresses
-    }
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    ifreq request{};
-    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
-    if (fd < 0 || ::ioctl(fd, SIOCGIFFLAGS, &request) != 0) std::abort();
-    request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
-    if (::ioctl(fd, SIOCSIFFLAGS, &request) != 0) std::abort();
-    ::close(fd);
 }
 
 bool hasIpv6Loopback() {

@@ -14,9 +14,6 @@ namespace pagetest {
 
 // Makes /tmp private to this test program (the back end's socket has a fixed path).
 void privateTmp();
-// Gives this test program a network of its own with only loopback up, so that a server
-// may listen on every address without being reachable from anywhere else.
-void privateNetwork();
 // Whether this host can use IPv6 on loopback (::1).
 bool hasIpv6Loopback();
 

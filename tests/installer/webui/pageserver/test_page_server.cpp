@@ -20,6 +20,7 @@
 #include "installer/webui/pageserver/PasswordCheck.h"
 #include "installer/webui/pageserver/SelfSignedCertificate.h"
 #include "installer/webui/pageserver/WebInterface.h"
+#include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"
 #include "support_page_server.h"
@@ -46,7 +47,7 @@ class Servers : public ::testing::Environment {
 public:
     void SetUp() override {
         privateTmp();
-        privateNetwork();
+        testsupport::enterPrivateNetwork();
         testsupport::quietLog();
         set_env("WEB_SECRET", secret);
         set_env("OM_WEB_UI_SESSION_ID", handedOverId);
