@@ -6,7 +6,8 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=c
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 180
 FUZZ_TARGETS ?= xml package_xml package_cache version dependency extension_feed rc_file settings_file \
-	text_lists webui_framing catalogue build_description settings_xml command_line apt_output dnf_output urls
+	text_lists webui_framing catalogue build_description settings_xml command_line apt_output dnf_output urls \
+	webui_request webui_form webui_pages webui_backend_request
 
 TSAN_BUILD ?= build-tsan
 TSAN_TESTS ?= installer_driver_web_test_web_self_upgrade installer_driver_web_test_web_backend_socket \

@@ -63,7 +63,7 @@ struct Page {
     }
 
     TextDlgComponents& build() {
-        made = DlgMaker::create()->createComponents(manager, *catalogue);
+        made = maker->createComponents(manager, *catalogue);
         made->offeredProducts.insert("prod");
         return dynamic_cast<TextDlgComponents&>(*made);
     }
@@ -80,6 +80,8 @@ struct Page {
     std::vector<std::shared_ptr<OmComponent>> listed;  // comp<i> at i
     cataloguetest::CatalogueDir dir;
     std::unique_ptr<BuildManager> catalogue;
+    // The pages ask their own questions through it: it outlives them.
+    std::unique_ptr<DlgMaker> maker = DlgMaker::create();
     std::unique_ptr<DlgComponents> made;
     EnterForever enter;
     std::istream in{&enter};

@@ -105,11 +105,13 @@ void Log::writeConsole(const char* bytes, std::size_t length) {
     }
 }
 
-void Log::writeOthers(const std::string& part) {
+void Log::writeOthers(const std::string& part) { writeOthers(part, part); }
+
+void Log::writeOthers(const std::string& part, const std::string& captured) {
     if (kind == console_status) return;
     if (level <= recordLevel) record << part;
     if (level <= fileLevel) to_file(part);
-    if (capture && level == 0) capture->append(part);
+    if (capture && level == 0) capture->append(captured);
 }
 
 Log& Log::write(const std::string& text) {
@@ -123,13 +125,18 @@ Log& Log::write(const std::string& text) {
 Log& Log::writeRaw(const char* bytes, std::size_t length) {
     if (level > fileLevel) return *this;
     writeConsole(bytes, length);
-    std::string kept;
+    // The console view keeps the carriage returns of a line that a program redraws in
+    // place, so that it can show the line's last state; the file and the record keep
+    // printable text and line feeds only.
+    std::string kept, shown;
     kept.reserve(length);
+    shown.reserve(length);
     for (std::size_t i = 0; i < length; ++i) {
         unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (c == '\n' || (c >= 0x20 && c <= 0x7F)) kept.push_back(static_cast<char>(c));
+        if (c == '\n' || c == '\r' || (c >= 0x20 && c <= 0x7F)) shown.push_back(static_cast<char>(c));
     }
-    writeOthers(kept);
+    writeOthers(kept, shown);
     width += kept.size();
     return *this;
 }

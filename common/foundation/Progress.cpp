@@ -111,6 +111,15 @@ StatusBlock* StatusSegment::data() {
     return static_cast<StatusBlock*>(address);
 }
 
+void Progress::begin() {
+    try {
+        StatusSegment seg;
+        std::memset(seg.data(), 0, sizeof(StatusBlock));
+    } catch (...) {
+        Log(2) << "Progress::begin() was interrupted by exception";
+    }
+}
+
 // The log lines are written after the block is closed: a thread that holds a
 // log line and waits for the block must never meet one that holds the block and
 // waits for the log.

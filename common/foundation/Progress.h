@@ -83,6 +83,9 @@ public:
         CancelUnsafeScope& operator=(const CancelUnsafeScope&) = delete;
     };
 
+    // A run that has taken the installer lock starts from an empty block: what an
+    // earlier run left (its stage, its failure) is not this run's state.
+    static void begin();
     static void stage(std::uint32_t number, std::uint32_t stepCount);
     static void step(const std::string& name, const std::string& text);
     static void fail(const std::string& text);

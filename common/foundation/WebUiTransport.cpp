@@ -20,8 +20,12 @@
 #include "common/foundation/UniqueFd.h"
 
 const char* const WebUiTransport::socketPath = "/tmp/omnisetup_webui_socket";
-// The page server sends forms of a few kilobytes; anything near this is not one of its requests.
-const unsigned long WebUiTransport::maxMessageLength = 64UL * 1024 * 1024;
+const std::size_t WebUiTransport::maxRequestLength = 8UL * 1024 * 1024;
+
+error WebUiTransport::requestTooLarge() {
+    return text_error(errkind::user, "The request is larger than the " + std::to_string(maxRequestLength) +
+                                         " bytes the installer reads from a page.");
+}
 
 namespace {
 
@@ -40,20 +44,22 @@ error setup_error(const char* text) {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-enum class Frame { incomplete, complete, bad };
+enum class Frame { incomplete, complete, bad, tooLong };
 
 // Reads the framing of buffer: white space, a decimal length, one separator and
-// the payload. payloadStart is set once the separator is in.
-Frame parse_frame(const std::string& buffer, std::size_t& payloadStart) {
+// the payload. payloadStart is set once the separator is in; announced is the length
+// as far as it is read (beyond maxRequestLength for tooLong).
+Frame parse_frame(const std::string& buffer, std::size_t& payloadStart, std::size_t* announced = nullptr) {
     std::size_t i = 0;
     while (i < buffer.size() && is_space(buffer[i])) ++i;
     if (i > 64) return Frame::bad;
     if (i == buffer.size()) return Frame::incomplete;
     if (buffer[i] < '0' || buffer[i] > '9') return Frame::bad;
-    unsigned long length = 0;
+    std::size_t length = 0;
     while (i < buffer.size() && buffer[i] >= '0' && buffer[i] <= '9') {
-        length = length * 10 + static_cast<unsigned long>(buffer[i] - '0');
-        if (length > WebUiTransport::maxMessageLength) return Frame::bad;
+        length = length * 10 + static_cast<std::size_t>(buffer[i] - '0');
+        if (announced) *announced = length;
+        if (length > WebUiTransport::maxRequestLength) return Frame::tooLong;
         ++i;
     }
     if (i == buffer.size()) return Frame::incomplete;
@@ -158,6 +164,7 @@ public:
     void wait() override {
         dropConnection();
         buffer.clear();
+        refused = false;
         for (;;) {
             // While a connection is open only it is watched: the next client waits in
             // the backlog instead of making the listener ready over and over.
@@ -195,6 +202,7 @@ public:
     }
 
     std::string getRequest() override {
+        if (refused) throw WebUiTransport::requestTooLarge();
         std::size_t start = 0;
         if (parse_frame(buffer, start) != Frame::complete) return std::string();
         return buffer.substr(start);
@@ -202,7 +210,8 @@ public:
 
     void sendAnswer(const std::string& text) override {
         if (!connection) {
-            Log(Log::error) << "Warning: XML answer is already sent (try to send '" << text << "'";
+            // The answer's text is not logged: what it may hold is for its sender to mask.
+            Log(Log::error) << "Warning: XML answer is already sent (try to send " << text.size() << " bytes)";
             return;
         }
         const std::string bytes = frame(text);
@@ -230,22 +239,33 @@ public:
             throw e;
         }
         const std::string bytes = frame(text);
-        ssize_t n = ::send(fd.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (n < 0 || static_cast<std::size_t>(n) != bytes.size()) {
-            error e = setup_error("Can't write request portion: ");
-            throw e;
+        std::size_t sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t n = ::send(fd.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR) continue;
+            // A server that refuses a request by its length answers before reading it
+            // and closes: its answer waits to be read.
+            if (n < 0 && (errno == EPIPE || errno == ECONNRESET) && sent > 0) break;
+            if (n <= 0) {
+                error e = setup_error("Can't write request portion: ");
+                throw e;
+            }
+            sent += static_cast<std::size_t>(n);
         }
-        if (::shutdown(fd.get(), SHUT_WR) != 0) {
+        if (sent == bytes.size() && ::shutdown(fd.get(), SHUT_WR) != 0) {
             error e = setup_error("Can't complete write request portion: ");
             throw e;
         }
         buffer.clear();
-        char buf[32];
+        // The page server asks from its HTTP library's threads, whose stacks are small.
+        char buf[4096];
         for (;;) {
             ssize_t got = ::read(fd.get(), buf, sizeof buf);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) {
-                std::fprintf(stderr, "ERROR reading from socket: %s\n", std::strerror(errno));
+                // After a refused request the reset follows the answer.
+                if (errno != ECONNRESET || sent == bytes.size() || buffer.empty())
+                    std::fprintf(stderr, "ERROR reading from socket: %s\n", std::strerror(errno));
                 break;
             }
             if (got == 0) break;
@@ -289,10 +309,11 @@ private:
 
     void dropConnection() { connection.reset(); }
 
-    // One read on the open connection; true once a whole request is in.
+    // One read on the open connection; true once a whole request is in, or once its
+    // length says it is too long to be read (the answer then refuses it).
     bool readRequestPart() {
-        char buf[32];
-        ssize_t n = ::read(connection.get(), buf, sizeof buf);
+        readBuffer.resize(65536);
+        ssize_t n = ::read(connection.get(), readBuffer.data(), readBuffer.size());
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) return false;
             Log(Log::error) << "ERROR: read xml_command to buf: " << std::strerror(errno);
@@ -308,11 +329,19 @@ private:
             buffer.clear();
             return false;
         }
-        buffer.append(buf, static_cast<std::size_t>(n));
-        std::size_t start = 0;
-        switch (parse_frame(buffer, start)) {
+        buffer.append(readBuffer.data(), static_cast<std::size_t>(n));
+        std::size_t start = 0, announced = 0;
+        switch (parse_frame(buffer, start, &announced)) {
             case Frame::incomplete:
                 return false;
+            case Frame::tooLong:
+                // The rest is never read: the refusal goes back at once, and the client
+                // reads it after its write has failed on the closed connection.
+                Log(Log::error) << "ERROR: read xml_command to buf: a request of " << announced
+                                << " bytes or more is refused";
+                refused = true;
+                buffer.clear();
+                return true;
             case Frame::bad:
                 Log(Log::error) << "ERROR: read xml_command to buf: request without a valid length, connection dropped";
                 dropConnection();
@@ -330,6 +359,8 @@ private:
     UniqueFd connection;
     pid_t owner = 0;  // the process that bound the socket file
     std::string buffer;
+    std::vector<char> readBuffer;
+    bool refused = false;  // the last request announced more than maxRequestLength
 };
 
 // ---------------------------------------------------------------- handles
@@ -365,11 +396,6 @@ void WebUiTransport::sendAnswer(const TiXmlNode& document) {
     TiXmlPrinter printer;
     printer.SetStreamPrinting();
     document.Accept(&printer);
-    const TiXmlElement* root = document.ToDocument() ? document.ToDocument()->RootElement() : document.ToElement();
-    TiXmlPrinter rootPrinter;
-    rootPrinter.SetStreamPrinting();
-    if (root) root->Accept(&rootPrinter);
-    Log(Log::debug) << "answer sent: " << rootPrinter.CStr();
     instance->sendAnswer(printer.CStr());
 }
 

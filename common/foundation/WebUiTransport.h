@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 class TiXmlNode;
+class error;
 
 // The local stream socket "/tmp/omnisetup_webui_socket" between the web wizard's
 // page server (client) and the installer process (server). One request per
@@ -27,9 +29,12 @@ public:
 
     // Server: returns when one complete request has been received.
     void wait();
-    // Server: the payload of the request received by the last wait().
+    // Server: the payload of the request received by the last wait(). A request that
+    // announced more than maxRequestLength was not read: this raises the user-class
+    // error requestTooLarge, which the server answers like any refused request.
     std::string getRequest();
-    // Server: prints the document without indentation and sends it as the answer.
+    // Server: prints the document without indentation and sends it as the answer. The
+    // answer is not logged here: only its sender knows what in it is secret.
     void sendAnswer(const TiXmlNode& document);
     // Client: sends text as one request on a new connection and returns the answer's payload.
     std::string request(const std::string& text);
@@ -49,8 +54,15 @@ public:
     static bool isMessageComplete(const std::string& buffer);
 
     static const char* const socketPath;  // "/tmp/omnisetup_webui_socket"
-    // Requests announcing more payload than this are refused.
-    static const unsigned long maxMessageLength;
+    // The largest request the server reads; a request announcing more is refused
+    // before its payload is read. The largest request a page makes is the settings
+    // form's: the page server takes a form body of at most 1 MiB, and the request holds
+    // each posted value once, written as XML, where a byte of a body grows to at most
+    // six ("&#x01;"), and a setting's frame to a few times its ids. The page server
+    // refuses to build a larger request with the same error.
+    static const std::size_t maxRequestLength;
+    // The error of a request over maxRequestLength.
+    static error requestTooLarge();
 
     // Internal seam for tests: the wait limit (1,800 seconds unless changed).
     static void setWaitLimitForTesting(std::chrono::milliseconds limit);

@@ -17,6 +17,7 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/download/FileFetcher.h"
+#include "installer/options/Options.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ public:
 
 private:
     std::string fetchCatalogue(const std::string& fileName) {
+        refuseMissingSourceDirectory(fileName);
         std::vector<std::string> candidates;
         if (!fileName.empty())
             candidates.push_back(fileName);
@@ -94,7 +96,36 @@ private:
         }
         // One line per candidate; the error adds the final line break itself.
         if (!failures.empty()) failures.pop_back();
-        throw text_error(unreadableCatalogue, Messages::getMessage("err_read_prodsinfo") + asked + ": " + failures);
+        std::string text = Messages::getMessage("err_read_prodsinfo") + asked + ": " + failures;
+        // A source that does not answer is said to be the source, with what the
+        // operator can do: another source, or more tries for a slow one.
+        if (!isLocal(sourceDirectory())) {
+            const bool commandSyntax = !Options::instance().commandWord.empty();
+            text += "\n" + format_message("err_source_unreachable", sourceDirectory() + fileName,
+                                          commandSyntax ? "--tries" : "--download-retry-count");
+        }
+        throw text_error(unreadableCatalogue, text);
+    }
+
+    static bool isLocal(const std::string& source) { return !source.empty() && source[0] == '/'; }
+
+    // The folder the catalogue files are read from, with its "/".
+    std::string sourceDirectory() const {
+        return fetcher.getMirrors().empty() ? std::string() : fetcher.getMirrors().front();
+    }
+
+    // A local source whose directory is missing is told as that, once, rather than as
+    // each catalogue file it would have held. A name without the catalogue's
+    // extension that is not there either is the directory the operator meant.
+    void refuseMissingSourceDirectory(const std::string& fileName) const {
+        const std::string source = sourceDirectory();
+        if (!isLocal(source)) return;
+        std::string directory = source;
+        const bool catalogueName = fileName.size() > 5 && fileName.compare(fileName.size() - 5, 5, ".inf3") == 0;
+        if (!fileName.empty() && !catalogueName && !fileops::exists(source + fileName)) directory += fileName;
+        if (directory.size() > 1) directory = strip_trailing_char(directory, '/');
+        if (!fileops::is_directory(directory))
+            throw keyed_error(unreadableCatalogue, "err_source_dir_missing", directory);
     }
 
     void checkRoot(const TiXmlElement* root) {

@@ -139,7 +139,10 @@ std::string Release::getCaution() const { return isCurrent() ? std::string() : c
 std::string Release::getStatusLabel() const {
     if (isCurrent()) return "currently installed";
     if (!cropTag.empty()) return cropTag;
-    return tags.toString();
+    // The tiers the release holds, in one order: every front end names them alike.
+    std::string label;
+    for (const std::string& tier : tags.items()) label += (label.empty() ? "" : ",") + tier;
+    return label;
 }
 
 void Release::addBestWith(const std::string& productId, const std::string& versionText) {
@@ -212,6 +215,9 @@ bool Release::isVisible(int interfaceKind) const {
     if (isCurrent()) return true;
     if ((interfaceKind & hideBits & HIDE_INTERFACES) == 0) return true;
     const Options& options = Options::instance();
+    // The listing of every release of the source names every tier: a release shown
+    // there without its tier reads as one without any, beside the console's label.
+    if (interfaceKind == UI_QUERY && options.commandKind == CMD_SHOW_ALL_RELEASES) return true;
     const bool filtered = !options.releaseTiers.empty() && options.commandKind != CMD_SHOW_ALL_RELEASES;
     if (filtered && (hideBits & HIDE_IF_FILTERED)) return false;
     if (!filtered && (hideBits & HIDE_IF_NOT_FILTERED)) return false;

@@ -184,8 +184,15 @@ void selectForList(Options& o, const BuildManager& catalogue) {
             o.setCommand(word, CMD_SHOW_SOURCES);
         return;
     }
-    for (const char* option : {"presets", "components", "options", "sources"})
-        if (o.isSwitchOn(option)) throw keyed_error(errkind::badOption, "err_opt_list_requires_exact_release");
+    // The option given is named, with the releases that would do: those of the product
+    // chosen, in catalogue order.
+    for (const char* option : {"presets", "components", "options", "sources"}) {
+        if (!o.isSwitchOn(option)) continue;
+        Texts ids;
+        for (const auto& r : catalogue.getReleases())
+            if (o.productIdSelector.empty() || productIdOf(*r) == o.productIdSelector) ids.push_back(r->getId());
+        throw keyed_error(errkind::badOption, "err_opt_list_option_requires_release", option, joined(ids));
+    }
     if (o.productIdSelector.empty()) {
         if (o.defaultTiers) {
             o.setCommand(word, CMD_SHOW_PRODUCTS);

@@ -108,10 +108,15 @@ bool ComponentsChangeset::isMarkedForRemove(const comp_cptr_t& c, bool respectDe
     return true;
 }
 
+OmComponent::request_mode_t ComponentsChangeset::effectOf(const requests_t::value_type& entry) {
+    if (entry.second == OmComponent::REQ_REMOVE && !entry.first->isInstalled()) return OmComponent::REQ_LEAVE;
+    return entry.second;
+}
+
 ComponentsChangeset::names_t ComponentsChangeset::namesOf(OmComponent::request_mode_t request) const {
     names_t out;
     for (const auto& entry : requests)
-        if (entry.second == request) out.push_back(entry.first->name);
+        if (effectOf(entry) == request) out.push_back(entry.first->name);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -139,7 +144,8 @@ bool ComponentsChangeset::hasImplicitChanges() const {
 std::vector<comp_cptr_t> ComponentsChangeset::getDeniedImplicitRemovals() const {
     std::vector<comp_cptr_t> out;
     for (const auto& entry : requests)
-        if (entry.second == OmComponent::REQ_REMOVE && entry.first->deny_implicit_removal && !isExplicit(entry.first))
+        if (effectOf(entry) == OmComponent::REQ_REMOVE && entry.first->deny_implicit_removal &&
+            !isExplicit(entry.first))
             out.push_back(entry.first);
     return out;
 }

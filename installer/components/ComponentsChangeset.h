@@ -45,7 +45,9 @@ public:
     bool isMarkedForRemove(const comp_cptr_t& component, bool respectDenial) const;
 
     // Names of the entries of each request, sorted by byte value; a name of two
-    // products occurs twice.
+    // products occurs twice. What the operator sees change: a removal asked of a
+    // component that is not installed takes nothing off the system, it only loses
+    // its mark, so it counts among the leaves, not the removals.
     names_t getLeaves() const;
     names_t getInstalls() const;
     names_t getRemovals() const;
@@ -54,7 +56,7 @@ public:
     names_t getImplicitInstalls() const;
     names_t getImplicitRemovals() const;
     bool hasImplicitChanges() const;
-    // Removals the operator did not ask for, of components that refuse them.
+    // Removals the operator did not ask for, of installed components that refuse them.
     std::vector<comp_cptr_t> getDeniedImplicitRemovals() const;
 
     // "ComponentsChangeset[ !+p/a, ~p/b (conflict) ] (! is explicit, ...)".
@@ -68,6 +70,9 @@ public:
     class MarkAllComponents;
 
 private:
+    // The request an entry comes to for the system: a removal of a component that
+    // is not installed leaves it as it is.
+    static OmComponent::request_mode_t effectOf(const requests_t::value_type& entry);
     names_t namesOf(OmComponent::request_mode_t request) const;
     names_t withoutExplicit(names_t names) const;
 

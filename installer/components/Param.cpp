@@ -180,7 +180,11 @@ ParamInteger::ParamInteger(std::shared_ptr<OmComponent> c, std::string i, std::s
 
 bool ParamInteger::validate(const std::string& text) {
     try {
-        to_long(text);
+        // The bounds are inclusive, like a float's; a bound that is no number
+        // refuses every value, as a string's length bounds do.
+        const long long number = to_long(text);
+        if (!min.empty() && to_long(min) > number) return false;
+        if (!max.empty() && number > to_long(max)) return false;
         return true;
     } catch (...) {
         return false;

@@ -99,7 +99,7 @@ protected:
 
 class ParamInteger : public Param {
 public:
-    // min and max are kept as the catalogue wrote them; nothing bounds the value by them.
+    // The value lies within min and max, each inclusive, where the catalogue gives them.
     ParamInteger(std::shared_ptr<OmComponent> component, std::string id, std::string min, std::string max);
     std::string getTypeName() const override { return "integer"; }
     bool validate(const std::string& text) override;

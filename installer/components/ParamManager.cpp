@@ -57,6 +57,11 @@ bool isSkippedKind(const param_ptr& p) {
 
 std::string productOf(const param_ptr& p) { return p->getComponents().front()->getProductId(); }
 
+// A value as the log shows it: a password's never.
+std::string shownInLog(const param_ptr& p, const std::string& value) {
+    return p->getTypeName() == "password" ? std::string("********") : value;
+}
+
 bool isSetting(const TiXmlElement* e) { return e->ValueStr() == "group" || e->ValueStr() == "setting"; }
 
 std::string languageOfLocale() {
@@ -138,10 +143,11 @@ public:
         const std::string& value = found->second;
         if (p->is_readonly()) {
             Log(2) << "DEBUG: ParamLoader: skip of set read-only option: [" << product << "][" << p->getId()
-                   << "]=" << value;
+                   << "]=" << shownInLog(p, value);
             return;
         }
-        Log(2) << "DEBUG: ParamLoader: set component from option: [" << product << "][" << p->getId() << "]=" << value;
+        Log(2) << "DEBUG: ParamLoader: set component from option: [" << product << "][" << p->getId()
+               << "]=" << shownInLog(p, value);
         if (p->setValue(value)) return;
         Log(3) << "DEBUG: ParamLoader: Set param error: " << p->getErrorMessage();
         report += format_message("err_param_invalid", p->getId(), value) + " : " + p->getErrorMessage() + "\n";

@@ -16,8 +16,7 @@ namespace {
 // The place support knows these checks by.
 const char* const place = "installer/DlgComponents";
 
-constexpr ErrorKind notAvailable{ErrorClass::repository, RetryAdvice::none, SystemState::stable,
-                                 SupportAdvice::maybe};
+constexpr ErrorKind notAvailable{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
 constexpr ErrorKind unresolvable{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable,
                                  SupportAdvice::maybe};
 
@@ -75,28 +74,36 @@ std::unique_ptr<ChangeState> ChangeState::select(int row, char mark, const compo
     return entries[at].second->create(row, mark, component);
 }
 
-void ChangeState::changeRequest(ComponentManager& manager, OmComponent::request_mode_t request) const {
+void ChangeState::changeRequest(ComponentManager& manager, DlgMaker& maker, OmComponent::request_mode_t request) const {
     // Explicit names are recorded by the resolution itself, for every entry it starts with.
     ComponentsChangeset changeset;
     changeset.setRequest(component, request);
     if (!manager.resolveComponents(&changeset))
         throw text_error(unresolvable, format_text("Unable to change state for %s due to inter-component dependencies",
                                                    component->getDisplayName()));
-    if (confirmImplicitChanges(changeset)) manager.applyChangeset(changeset);
+    if (confirmImplicitChanges(changeset, maker)) manager.applyChangeset(changeset);
 }
 
-void ChangeStateUpdate::apply(ComponentManager& manager) const { changeRequest(manager, OmComponent::REQ_INSTALL); }
-void ChangeStateNoUpdate::apply(ComponentManager& manager) const { changeRequest(manager, OmComponent::REQ_LEAVE); }
-void ChangeStateRemove::apply(ComponentManager& manager) const { changeRequest(manager, OmComponent::REQ_REMOVE); }
-void ChangeStateInstall::apply(ComponentManager& manager) const { changeRequest(manager, OmComponent::REQ_INSTALL); }
-void ChangeStateLeaveInstalled::apply(ComponentManager& manager) const {
-    changeRequest(manager, OmComponent::REQ_LEAVE);
+void ChangeStateUpdate::apply(ComponentManager& manager, DlgMaker& maker) const {
+    changeRequest(manager, maker, OmComponent::REQ_INSTALL);
 }
-void ChangeStateLeaveNotInstalled::apply(ComponentManager& manager) const {
-    changeRequest(manager, OmComponent::REQ_LEAVE);
+void ChangeStateNoUpdate::apply(ComponentManager& manager, DlgMaker& maker) const {
+    changeRequest(manager, maker, OmComponent::REQ_LEAVE);
+}
+void ChangeStateRemove::apply(ComponentManager& manager, DlgMaker& maker) const {
+    changeRequest(manager, maker, OmComponent::REQ_REMOVE);
+}
+void ChangeStateInstall::apply(ComponentManager& manager, DlgMaker& maker) const {
+    changeRequest(manager, maker, OmComponent::REQ_INSTALL);
+}
+void ChangeStateLeaveInstalled::apply(ComponentManager& manager, DlgMaker& maker) const {
+    changeRequest(manager, maker, OmComponent::REQ_LEAVE);
+}
+void ChangeStateLeaveNotInstalled::apply(ComponentManager& manager, DlgMaker& maker) const {
+    changeRequest(manager, maker, OmComponent::REQ_LEAVE);
 }
 
-void ChangeStateInvalid::apply(ComponentManager&) const {
+void ChangeStateInvalid::apply(ComponentManager&, DlgMaker&) const {
     if (row == 3 || mark == '!') throw keyed_error(notAvailable, "err_comp_notavail", component->getDisplayName());
     const auto& build = component->getBuild();
     if (!build || !build->hasUninstallSupport())

@@ -5,6 +5,7 @@
 #include "installer/components/OmComponent.h"
 
 class ComponentManager;
+class DlgMaker;
 
 // What one toggle on the components page means. The component's install mode picks
 // a row, its status mark the entry of that row it stands on; the entry after it names
@@ -19,8 +20,7 @@ class ChangeState {
 public:
     using component_ptr = std::shared_ptr<OmComponent>;
 
-    ChangeState(int row, char mark, component_ptr component)
-        : row(row), mark(mark), component(std::move(component)) {}
+    ChangeState(int row, char mark, component_ptr component) : row(row), mark(mark), component(std::move(component)) {}
     virtual ~ChangeState();
 
     // The row of a component's install mode: 0 up to date, 1 upgradable, 2 not
@@ -36,7 +36,8 @@ public:
     // its own mark give the invalid state.
     static std::unique_ptr<ChangeState> select(int row, char mark, const component_ptr& component, bool next);
 
-    virtual void apply(ComponentManager& manager) const = 0;
+    // What the toggle implies for other components is asked through the maker's pages.
+    virtual void apply(ComponentManager& manager, DlgMaker& maker) const = 0;
 
     const int row;
     const char mark;
@@ -49,7 +50,7 @@ public:
 protected:
     // Resolves the request with its dependencies, explains what else it changes, and
     // applies it when the operator agrees; nothing is applied otherwise.
-    void changeRequest(ComponentManager& manager, OmComponent::request_mode_t request) const;
+    void changeRequest(ComponentManager& manager, DlgMaker& maker, OmComponent::request_mode_t request) const;
 };
 
 class ChangeState::BaseInstantiator {
@@ -67,11 +68,11 @@ public:
 };
 
 // One class per state, so that the table names what each entry does.
-#define OMNISETUP_CHANGE_STATE(Name)                                  \
-    class Name : public ChangeState {                                 \
-    public:                                                           \
-        using ChangeState::ChangeState;                               \
-        void apply(ComponentManager& manager) const override;         \
+#define OMNISETUP_CHANGE_STATE(Name)                                           \
+    class Name : public ChangeState {                                          \
+    public:                                                                    \
+        using ChangeState::ChangeState;                                        \
+        void apply(ComponentManager& manager, DlgMaker& maker) const override; \
     }
 OMNISETUP_CHANGE_STATE(ChangeStateUpdate);
 OMNISETUP_CHANGE_STATE(ChangeStateNoUpdate);

@@ -20,9 +20,8 @@ void tell(DlgMaker& maker, const std::string& message) { maker.createMessage(mes
 
 }  // namespace
 
-DlgComponents::DlgComponents(ComponentManager& manager) : manager(manager) {
-    if (manager.getBaseComponent(std::string())->getInstallMode() == OmComponent::INSTALL)
-        manager.markBaseForInstall();
+DlgComponents::DlgComponents(ComponentManager& manager, DlgMaker& maker) : manager(manager), maker(maker) {
+    if (manager.getBaseComponent(std::string())->getInstallMode() == OmComponent::INSTALL) manager.markBaseForInstall();
     ComponentManager::MarkNeedForRequired required(&manager);
     manager.accept(required);
 }
@@ -31,7 +30,7 @@ void DlgComponents::toggle(const std::shared_ptr<OmComponent>& component) {
     const int row = ChangeState::rowOf(*component);
     const std::unique_ptr<ChangeState> now = ChangeState::select(row, component->getStatusMark(), component, false);
     const std::unique_ptr<ChangeState> next = ChangeState::select(now->row, now->mark, component, true);
-    next->apply(manager);
+    next->apply(manager, maker);
 }
 
 std::vector<std::string> describeComponentNames(std::vector<std::string> names, const ComponentsChangeset& changeset) {
@@ -46,15 +45,14 @@ std::vector<std::string> describeComponentNames(std::vector<std::string> names, 
     return names;
 }
 
-bool confirmImplicitChanges(const ComponentsChangeset& changeset) {
-    const std::unique_ptr<DlgMaker> maker = DlgMaker::create();
+bool confirmImplicitChanges(const ComponentsChangeset& changeset, DlgMaker& maker) {
     std::ostringstream message;
     const auto& conflicting = changeset.getConflictingNames();
     if (!conflicting.empty()) {
         message << text("components_group_deny_conflict") << "\n";
         join(message, std::vector<std::string>(conflicting.begin(), conflicting.end()));
         message << "\n" << text("components_group_deny_conflict_suggestion") << "\n";
-        tell(*maker, message.str());
+        tell(maker, message.str());
         return false;
     }
 
@@ -76,7 +74,7 @@ bool confirmImplicitChanges(const ComponentsChangeset& changeset) {
         for (std::size_t i = 0; i < denied.size(); ++i)
             message << (i ? ", " : "") << denied[i]->getDescription() << " (" << denied[i]->name << ")";
         message << "\n";
-        tell(*maker, message.str());
+        tell(maker, message.str());
         return false;
     }
 
@@ -90,5 +88,5 @@ bool confirmImplicitChanges(const ComponentsChangeset& changeset) {
         message << "\n";
     }
     message << "\n" << text("components_install_remove_them");
-    return maker->createYesNo(message.str())->show() == Dialog::Yes;
+    return maker.createYesNo(message.str())->show() == Dialog::Yes;
 }

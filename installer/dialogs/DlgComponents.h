@@ -9,6 +9,7 @@
 
 class ComponentManager;
 class ComponentsChangeset;
+class DlgMaker;
 class OmComponent;
 
 // The logic of the components page: what a toggle of one component means (see
@@ -16,8 +17,9 @@ class OmComponent;
 class DlgComponents : public Dialog {
 public:
     // Selects the base component when it is not installed, and what the required
-    // components need.
-    explicit DlgComponents(ComponentManager& manager);
+    // components need. The page asks what a toggle implies through the maker that
+    // made it.
+    DlgComponents(ComponentManager& manager, DlgMaker& maker);
 
     // Moves the component to its next state: resolves the request with its
     // dependencies and applies it when the operator accepts what else it changes.
@@ -29,13 +31,15 @@ public:
 
 protected:
     ComponentManager& manager;
+    DlgMaker& maker;
 };
 
 // Explains the changes a resolved change set implies beyond the operator's own
 // and says whether it may be applied: refused outright for conflicts and for
 // removals a component forbids, asked (default yes) for anything else implied,
-// accepted without a word when nothing else changes.
-bool confirmImplicitChanges(const ComponentsChangeset& changeset);
+// accepted without a word when nothing else changes. The message and the question
+// are pages of the maker given.
+bool confirmImplicitChanges(const ComponentsChangeset& changeset, DlgMaker& maker);
 
 // The names with each replaced by the description of the first change-set entry of
 // that name, where it has one.

@@ -19,7 +19,10 @@ class Repository;
 // The one factory of the wizard's pages: pages are never constructed directly, so
 // that a front end other than the text one can stand behind the same flow. Each
 // creator returns a new page that the caller owns; the pages refer to the shared
-// objects they are given without owning them, and copy the texts.
+// objects they are given without owning them, and copy the texts. A page that asks
+// or tells something of its own (what a toggle implies, the release check, the
+// wait after a listing) makes that page through the maker that made it, so the
+// maker outlives its pages, and a test's maker can answer for the operator.
 class DlgMaker {
 public:
     // The text front end's factory.

@@ -1,16 +1,19 @@
 #include "installer/dialogs/DlgPackages.h"
 
-#include "common/packages/Package.h"
-#include "common/packages/Repository.h"
+#include "installer/reports/PackagesReporter.h"
 
 DlgPackages::DlgPackages(const packages_t& list, Repository& repo) : packages(list), repository(repo) {
-    for (const Package* package : packages) {
-        const bool placeholder = package->getType() == 'd';
-        if (placeholder && !package->getObsoletes().empty())
-            ++removeCount;
-        else if (repository.findInstalled(package->getName()))
-            ++upgradeCount;
-        else if (!placeholder)
-            ++installCount;
+    for (const auto& entry : PackagesReporter(&packages, &repository).listedEntries()) {
+        switch (entry.action) {
+            case PackagesReporter::PkgEntry::INSTALL:
+                ++installCount;
+                break;
+            case PackagesReporter::PkgEntry::UPGRADE:
+                ++upgradeCount;
+                break;
+            default:
+                ++removeCount;
+                break;
+        }
     }
 }

@@ -13,9 +13,9 @@ class DlgPackages : public Dialog {
 public:
     using packages_t = std::vector<const Package*>;
 
-    // Counts once: a placeholder that obsoletes something is a removal; a package
-    // whose name is installed an upgrade, even at the same version; any other
-    // package but a placeholder an install.
+    // Counts once what the listing behind S shows, so that the page and the list
+    // agree: a removal reached through two placeholders is one; a placeholder for
+    // what is not installed is none; what a listed package obsoletes is a removal.
     DlgPackages(const packages_t& packages, Repository& repository);
 
     std::int32_t installCount = 0;

@@ -13,8 +13,6 @@
 #include "installer/catalogue/Release.h"
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
 #include "installer/dialogs/DlgMaker.h"
-#include "installer/dialogs/TextDialog.h"
-#include "installer/reports/Feedback.h"
 
 namespace {
 
@@ -24,7 +22,6 @@ constexpr int upgradeMode = 3;
 }  // namespace
 
 bool DlgReleases::canContinue() {
-    const std::unique_ptr<DlgMaker> maker = DlgMaker::create();
     std::map<std::string, std::shared_ptr<Release>> selected;
     for (const auto& release : builds.getReleases(true)) {
         if (!release->isSelected()) continue;
@@ -33,7 +30,7 @@ bool DlgReleases::canContinue() {
             throw OM_INTERNAL_ERROR_AT("installer/DlgReleases", 32);
     }
     if (selected.empty()) {
-        maker->createMessage(Messages::getMessage("releases_no_selected"))->show();
+        maker.createMessage(Messages::getMessage("releases_no_selected"))->show();
         return false;
     }
     for (const auto& entry : selected) {
@@ -41,7 +38,7 @@ bool DlgReleases::canContinue() {
         const std::string question = Messages::getMessage("releases_upgrade_request1") +
                                      entry.second->prod()->getName() + " " + builds.getCurrentVersion(entry.first) +
                                      Messages::getMessage("releases_upgrade_request2");
-        if (maker->createYesNo(question)->show() != Dialog::Yes) return false;
+        if (maker.createYesNo(question)->show() != Dialog::Yes) return false;
     }
     Log(Log::debug) << "DlgReleases::canContinue: ReleasesCompatibilityChecker";
     const checked_pointer<Repository> installed(repository);
@@ -50,20 +47,13 @@ bool DlgReleases::canContinue() {
     builds.accept(checker);
     if (checker.isError()) {
         Log(Log::debug) << "DlgReleases::canContinue: bwc.isError()";
-        maker->createMessage(checker.getErrors() + "\n")->show();
+        maker.createMessage(checker.getErrors() + "\n")->show();
         return false;
     }
     if (checker.isWarning()) {
         Log(Log::debug) << "DlgReleases::canContinue: bwc.isWarning()";
         const std::string question = checker.getWarnings() + "\n\n" + Messages::getMessage("question_continue");
-        if (maker->createYesNo(question)->show() != Dialog::Yes) return false;
+        if (maker.createYesNo(question)->show() != Dialog::Yes) return false;
     }
     return true;
-}
-
-void askCustomerFeedback() {
-    if (!feedback::is_undecided()) return;
-    const std::unique_ptr<DlgMaker> maker = DlgMaker::create();
-    TextDialog::out() << "\n";
-    feedback::set_enabled(maker->createYesNo(Messages::getMessage("ask_customer_feedback"))->show() == Dialog::Yes);
 }

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/foundation/Log.h"
 #include "common/foundation/Process.h"
@@ -28,6 +30,33 @@ void writeAll(int fd, const std::string& text) {
     }
 }
 
+// While a program of ours has the terminal, the keys that interrupt (Ctrl-C) and
+// quit (Ctrl-\) are meant for it: the terminal sends them to the whole foreground
+// group, and the installer, which waits for the program, is not what the operator
+// asked to stop. Ignored here for that while, as system() does; the program itself
+// gets the keys as it would from a shell.
+class TerminalKeysToTheProgram {
+public:
+    TerminalKeysToTheProgram() {
+        struct sigaction ignore;
+        std::memset(&ignore, 0, sizeof ignore);
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGINT, &ignore, &savedInterrupt);
+        ::sigaction(SIGQUIT, &ignore, &savedQuit);
+    }
+    ~TerminalKeysToTheProgram() {
+        ::sigaction(SIGINT, &savedInterrupt, nullptr);
+        ::sigaction(SIGQUIT, &savedQuit, nullptr);
+    }
+    TerminalKeysToTheProgram(const TerminalKeysToTheProgram&) = delete;
+    TerminalKeysToTheProgram& operator=(const TerminalKeysToTheProgram&) = delete;
+
+private:
+    struct sigaction savedInterrupt {};
+    struct sigaction savedQuit {};
+};
+
 }  // namespace
 
 int run_program(const std::vector<std::string>& argv, const std::string* input, bool quiet) {
@@ -48,8 +77,14 @@ int run_program(const std::vector<std::string>& argv, const std::string* input, 
     UniqueFd devNull;
     if (quiet) devNull.reset(::open("/dev/null", O_WRONLY | O_CLOEXEC));
 
+    const TerminalKeysToTheProgram keys;
     auto child = [&] {
         // Child: system calls only (see start_child).
+        struct sigaction dfl;
+        std::memset(&dfl, 0, sizeof dfl);
+        dfl.sa_handler = SIG_DFL;
+        ::sigaction(SIGINT, &dfl, nullptr);
+        ::sigaction(SIGQUIT, &dfl, nullptr);
         if (input) child_use_fd(feed[0].get(), 0);
         if (devNull) {
             child_use_fd(devNull.get(), 1);

@@ -12,5 +12,7 @@
 // A reader that quits before the end (the operator leaves the pager with q) ends
 // the writing, never the installer: the SIGPIPE the write raises is taken back.
 // Nothing of the arguments passes through a shell, so no text in them can change
-// what is run.
+// what is run. While it runs, an interrupt (Ctrl-C) or quit key typed at the
+// terminal is the program's alone: the installer ignores both until it has ended,
+// and keeps any other termination signal as before.
 int run_program(const std::vector<std::string>& argv, const std::string* input, bool quiet);

@@ -1,6 +1,7 @@
 #include "installer/dialogs/TextDialog.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "common/foundation/Error.h"
@@ -20,11 +22,9 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/UniqueFd.h"
+#include "installer/dialogs/Screen.h"
 
 namespace {
-
-// The operator closed the input (Ctrl+D): nothing more can be asked.
-constexpr ErrorKind lostInput{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::none};
 
 // Puts the controlling terminal's modes back as they were when it was made: a
 // password read that a signal or an error cut short must not leave the operator's
@@ -65,12 +65,43 @@ void runClear() {
     (void)ignored;
 }
 
+std::pair<int, int> standardSize() {
+    struct winsize window {};
+    if (!::isatty(STDOUT_FILENO) || ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) != 0) return {0, 0};
+    return {window.ws_col, ::isatty(STDIN_FILENO) ? window.ws_row : 0};
+}
+
 TextDialog::Terminal& current() {
     static TextDialog::Terminal terminal = TextDialog::Terminal::standard();
     return terminal;
 }
 
 std::istream& in() { return *current().in; }
+
+// The wait of a full screen, on the terminal in use: false when nobody can answer.
+bool waitForReader() {
+    std::ostream& terminal = *current().out;
+    terminal << Messages::getMessage("message_press_enter") << " " << std::flush;
+    std::string line;
+    std::getline(in(), line);
+    return in().good() && !Progress::isTerminationPending();
+}
+
+ScreenBuf& screen() {
+    static ScreenBuf buffer([] { return current().out ? current().out->rdbuf() : nullptr; },
+                            [] {
+                                ScreenBuf::Size size;
+                                if (current().size) std::tie(size.columns, size.rows) = current().size();
+                                return size;
+                            },
+                            &waitForReader);
+    return buffer;
+}
+
+std::ostream& screenStream() {
+    static std::ostream stream(&screen());
+    return stream;
+}
 
 // After a read: a signal that ended it is the interruption, whatever the stream says.
 void checkTerminationAfterRead() {
@@ -80,9 +111,12 @@ void checkTerminationAfterRead() {
     Progress::checkTermination();
 }
 
-[[noreturn]] void raiseLostInput() { throw keyed_error(lostInput, "err_user_lost"); }
+[[noreturn]] void raiseLostInput() { throw InputEnded(); }
 
 }  // namespace
+
+// Of the operator's making: the report is the one line of the text.
+InputEnded::InputEnded() : error(errkind::user) { *this << Messages::getMessage("err_user_lost"); }
 
 TextDialog::Terminal TextDialog::Terminal::standard() {
     Terminal t;
@@ -90,18 +124,25 @@ TextDialog::Terminal TextDialog::Terminal::standard() {
     t.out = &std::cout;
     t.readSecret = &readSecretFromTerminal;
     t.clear = &runClear;
+    t.size = &standardSize;
     return t;
 }
 
 TextDialog::Terminal& TextDialog::terminal() { return current(); }
 
 TextDialog::TerminalScope::TerminalScope(Terminal replacement) : saved(std::move(current())) {
+    screenStream().flush();
     current() = std::move(replacement);
+    screen().newScreen();
 }
 
-TextDialog::TerminalScope::~TerminalScope() { current() = std::move(saved); }
+TextDialog::TerminalScope::~TerminalScope() {
+    screenStream().flush();
+    current() = std::move(saved);
+    screen().newScreen();
+}
 
-std::ostream& TextDialog::out() { return *current().out; }
+std::ostream& TextDialog::out() { return screenStream(); }
 
 void TextDialog::writeRetry(const char* key) { out() << Messages::getMessage(key); }
 
@@ -110,6 +151,7 @@ void TextDialog::printHeader(const std::string& title) {
     if (current().clearScreen) {
         out().flush();
         if (current().clear) current().clear();
+        screen().newScreen();
     } else {
         out() << "\n\n\n\n\n";
     }
@@ -121,6 +163,8 @@ std::string TextDialog::readLine() {
     out().flush();
     std::string line;
     std::getline(in(), line);
+    // The operator's Enter: what stood above was read.
+    screen().newScreen();
     checkTerminationAfterRead();
     return line;
 }
@@ -158,6 +202,7 @@ std::string TextDialog::readPassword() {
     out().flush();
     std::string secret;
     const bool read = current().readSecret && current().readSecret(secret);
+    screen().newScreen();
     checkTerminationAfterRead();
     // Without this, a password without a default would be asked for ever once the
     // input has ended.
@@ -189,6 +234,7 @@ void TextDialog::pressEnter(const std::string& text) {
     out() << Messages::getMessage("message_press_enter") << " ";
     out().flush();
     in().ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    screen().newScreen();
     checkTerminationAfterRead();
     // ignore() stops at the end of input without failing: that, too, is Ctrl+D.
     if (in().fail() || in().eof()) raiseLostInput();

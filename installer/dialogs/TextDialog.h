@@ -4,6 +4,17 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
+
+#include "common/foundation/Error.h"
+
+// The operator closed the input (Ctrl+D) where the wizard asked: the wizard ends
+// because the operator left it. That is no failure of the installation, so the
+// error carries no advice about packages, and nothing sends a report of it.
+class InputEnded : public error {
+public:
+    InputEnded();
+};
 
 // The terminal frame every text page is drawn and answered through: the header, one
 // line of input, an answer turned into an action letter or a number, a line of text
@@ -13,7 +24,7 @@
 // Every read checks the termination state first, and again when the read ended
 // without a line, so that a signal that interrupted a blocked read (the driver's
 // handler does not restart system calls) ends the page as Progress::Interrupted and
-// is never mistaken for the end of input ("err_user_lost").
+// is never mistaken for the end of input (InputEnded).
 class TextDialog {
 public:
     class Answer {
@@ -46,9 +57,14 @@ public:
         std::function<void()> clear;
         // Off with the no-clear setting: each page then starts after five line breaks.
         bool clearScreen = true;
+        // The columns to break lines within and the rows a screen holds, 0 for no
+        // limit; asked at every new screen. None: the text passes as written.
+        std::function<std::pair<int, int>()> size;
 
         // Standard input and output, the controlling terminal's password reader
-        // and the system's "clear" command.
+        // and the system's "clear" command. Lines are broken to the width of an
+        // output that is a terminal, and screens held for the operator only where
+        // the input is one too (an answer typed ahead into a pipe is no reader).
         static Terminal standard();
     };
     // The terminal in use.
@@ -90,7 +106,8 @@ public:
     // letters + "/1" for one, letters + "/1-" + count for more.
     static std::string makeOptions(const std::string& letters, int count);
 
-    // The output of the terminal in use.
+    // The output of the terminal in use, laid out for its size: lines broken at
+    // blanks, and a full screen held until the operator pressed Enter.
     static std::ostream& out();
     // The retry text of a page, written without a line break so that the options
     // of the next question follow it on the same line.

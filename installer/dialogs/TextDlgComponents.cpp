@@ -13,6 +13,7 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmGroup.h"
+#include "installer/dialogs/DlgMaker.h"
 
 namespace {
 
@@ -27,6 +28,13 @@ std::string selectedOf(const ComponentManager::SelectedCounter& counter, const s
     return format_message("components_page_num_selected", figures.first, figures.second);
 }
 
+// Refusals that only say this choice cannot be made. Everything else -- a fault of
+// ours, of the host, the end of input in a nested question -- ends the wizard.
+bool correctable(const error& e) {
+    const auto cls = static_cast<ErrorClass>(e.e_class);
+    return cls == ErrorClass::user || cls == ErrorClass::repository || cls == ErrorClass::dependencies;
+}
+
 ComponentManager::SelectedCounter countFor(const ComponentManager& manager, const std::string& productId) {
     ComponentManager::SelectedCounter counter(productId);
     manager.accept(counter);
@@ -35,8 +43,8 @@ ComponentManager::SelectedCounter countFor(const ComponentManager& manager, cons
 
 }  // namespace
 
-TextDlgComponents::TextDlgComponents(ComponentManager& manager, BuildManager& builds)
-    : DlgComponents(manager), builds(builds) {
+TextDlgComponents::TextDlgComponents(ComponentManager& manager, BuildManager& builds, DlgMaker& maker)
+    : DlgComponents(manager, maker), builds(builds) {
     for (const auto& release : builds.getReleases(true)) {
         if (!release->isSelected()) continue;
         for (const auto& build : release->getBuilds())
@@ -175,7 +183,21 @@ void TextDlgComponents::markAll(OmComponent::request_mode_t request) {
     ComponentsChangeset::MarkAllComponents(&changeset, currentProduct, request, true, true).run(shownNodes());
     // Conflicts it records are what the explanation reports.
     manager.resolveComponents(&changeset);
-    if (confirmImplicitChanges(changeset)) manager.applyChangeset(changeset);
+    if (confirmImplicitChanges(changeset, maker)) manager.applyChangeset(changeset);
+}
+
+bool TextDlgComponents::act(const std::function<bool()>& action) {
+    try {
+        return action();
+    } catch (const InputEnded&) {
+        throw;
+    } catch (const error& e) {
+        if (!correctable(e)) throw;
+        std::string message = e.getMessage();
+        while (!message.empty() && message.back() == '\n') message.pop_back();
+        maker.createMessage(message)->show();
+        return true;
+    }
 }
 
 bool TextDlgComponents::canGoForward() {
@@ -195,14 +217,17 @@ Dialog::Result TextDlgComponents::show() {
         printPage();
         for (;;) {
             const bool top = openGroups.empty();
-            const Answer answer = askAction(makeOptions(top ? "F/b/q/a/d" : "B/q/a/d", static_cast<int>(itemCount)),
-                                            top ? "F" : "B");
+            const Answer answer =
+                askAction(makeOptions(top ? "F/b/q/a/d" : "B/q/a/d", static_cast<int>(itemCount)), top ? "F" : "B");
             if (answer.isNumber()) {
-                if (toggleByNumber(answer.getNumber())) break;
+                if (act([&] { return toggleByNumber(answer.getNumber()); })) break;
             } else if (answer.isAction()) {
                 const char letter = answer.getAction();
                 if (letter == 'A' || letter == 'D') {
-                    markAll(letter == 'A' ? OmComponent::REQ_INSTALL : OmComponent::REQ_LEAVE);
+                    act([&] {
+                        markAll(letter == 'A' ? OmComponent::REQ_INSTALL : OmComponent::REQ_LEAVE);
+                        return true;
+                    });
                     break;
                 }
                 if (letter == 'B' || letter == 'P') {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,7 +22,7 @@ class TextDlgComponents : public DlgComponents, private TextDialog {
 public:
     // Also requests the upgrade of every upgradable component, so that upgrades
     // start out selected. No selected release is an internal error.
-    TextDlgComponents(ComponentManager& manager, BuildManager& builds);
+    TextDlgComponents(ComponentManager& manager, BuildManager& builds, DlgMaker& maker);
 
     Result show() override;
     void printPage();
@@ -44,6 +45,11 @@ private:
     // The product lines shown: those of productNames that are offered, when more than one is.
     std::vector<std::pair<std::string, std::string>> productLines() const;
     void markAll(OmComponent::request_mode_t request);
+    // Runs an action of the page. A refusal the operator can answer by choosing
+    // otherwise (a component that may not be removed, one not available, a change
+    // its dependencies forbid) is told, and the page stays; true when the page is to
+    // be drawn again, which the action says when it succeeds.
+    bool act(const std::function<bool()>& action);
 
     BuildManager& builds;
     std::vector<std::pair<std::string, std::string>> productNames;  // (id, name)

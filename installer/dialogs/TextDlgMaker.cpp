@@ -20,7 +20,7 @@ std::unique_ptr<DlgAdvSettings> TextDlgMaker::createAdvSettings(const DownloadSe
 
 std::unique_ptr<DlgReleases> TextDlgMaker::createReleases(BuildManager& builds, Repository* repository,
                                                           bool allVersions) {
-    return std::make_unique<TextDlgReleases>(builds, repository, allVersions);
+    return std::make_unique<TextDlgReleases>(builds, repository, allVersions, *this);
 }
 
 std::unique_ptr<DlgInstTypes> TextDlgMaker::createInstTypes(BuildManager& builds, ComponentManager& components) {
@@ -28,7 +28,7 @@ std::unique_ptr<DlgInstTypes> TextDlgMaker::createInstTypes(BuildManager& builds
 }
 
 std::unique_ptr<DlgComponents> TextDlgMaker::createComponents(ComponentManager& components, BuildManager& builds) {
-    return std::make_unique<TextDlgComponents>(components, builds);
+    return std::make_unique<TextDlgComponents>(components, builds, *this);
 }
 
 std::unique_ptr<DlgOptions> TextDlgMaker::createOptions(ParamManager* params) {
@@ -37,7 +37,7 @@ std::unique_ptr<DlgOptions> TextDlgMaker::createOptions(ParamManager* params) {
 
 std::unique_ptr<DlgPackages> TextDlgMaker::createPackages(const DlgPackages::packages_t& packages,
                                                           Repository& repository) {
-    return std::make_unique<TextDlgPackages>(packages, repository);
+    return std::make_unique<TextDlgPackages>(packages, repository, *this);
 }
 
 std::unique_ptr<DlgYesNo> TextDlgMaker::createYesNo(const std::string& question) {

@@ -17,13 +17,13 @@ const std::string& text(const char* key) { return Messages::getMessage(key); }
 
 const char* const morePath = "/bin/more";
 
-void waitForEnter() { DlgMaker::create()->createMessage(std::string())->show(); }
-
 }  // namespace
 
+void TextDlgPackages::waitForEnter() { maker.createMessage(std::string())->show(); }
+
 const std::vector<std::string>& TextDlgPackages::lessCommand() {
-    static const std::vector<std::string> argv = {
-        "less", "-m", "-C", "-PmUse arrow keys for navigation and 'q' to return to installer"};
+    static const std::vector<std::string> argv = {"less", "-m", "-C",
+                                                  "-PmUse arrow keys for navigation and 'q' to return to installer"};
     return argv;
 }
 
@@ -35,9 +35,12 @@ const std::vector<std::string>& TextDlgPackages::moreCommand() {
 void TextDlgPackages::printPage() {
     printHeader(text("packages_page_hdr"));
     std::ostream& os = out();
-    os << format_message("packages_page_body_install", installCount) << "\n";
-    os << format_message("packages_page_body_upgrade", upgradeCount) << "\n";
+    // A line for each kind of change there is; a plan that changes nothing says so
+    // in the words of the listing.
+    if (installCount > 0) os << format_message("packages_page_body_install", installCount) << "\n";
+    if (upgradeCount > 0) os << format_message("packages_page_body_upgrade", upgradeCount) << "\n";
     if (removeCount > 0) os << format_message("packages_page_body_remove", removeCount) << "\n";
+    if (installCount == 0 && upgradeCount == 0 && removeCount == 0) os << text("packages_no_reqpackages") << "\n";
     os << "\n";
     for (const char* key : {"wizard_legend_header", "wizard_legend_f_forward", "wizard_legend_b_back",
                             "wizard_legend_q_quit", "wizard_legend_s_show_packages"})

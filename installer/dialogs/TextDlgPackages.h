@@ -6,10 +6,14 @@
 #include "installer/dialogs/DlgPackages.h"
 #include "installer/dialogs/TextDialog.h"
 
+class DlgMaker;
+
 // The plan's counts; S shows the full listing through the pager.
 class TextDlgPackages : public DlgPackages, private TextDialog {
 public:
-    using DlgPackages::DlgPackages;
+    // The wait after a listing is a page of the maker that made this one.
+    TextDlgPackages(const packages_t& packages, Repository& repository, DlgMaker& maker)
+        : DlgPackages(packages, repository), maker(maker) {}
 
     Result show() override;
     void printPage();
@@ -20,4 +24,9 @@ public:
     // The pagers in the order they are tried, each an argument vector.
     static const std::vector<std::string>& lessCommand();
     static const std::vector<std::string>& moreCommand();
+
+private:
+    void waitForEnter();
+
+    DlgMaker& maker;
 };

@@ -10,6 +10,8 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
+#include "installer/dialogs/DlgMaker.h"
+#include "installer/reports/Feedback.h"
 
 namespace {
 
@@ -20,8 +22,8 @@ constexpr int consoleInterface = 1;
 
 }  // namespace
 
-TextDlgReleases::TextDlgReleases(BuildManager& builds, Repository* repository, bool allVersions)
-    : DlgReleases(builds, repository), allVersions(allVersions) {
+TextDlgReleases::TextDlgReleases(BuildManager& builds, Repository* repository, bool allVersions, DlgMaker& maker)
+    : DlgReleases(builds, repository, maker), allVersions(allVersions) {
     const Opsys system;
     std::string previousProduct;
     for (const auto& release : builds.getReleases(true)) {
@@ -113,9 +115,11 @@ void TextDlgReleases::printPage(bool singleUpdate, bool singleProduct) {
                 if (allVersions)
                     os << release.getName();
                 else {
-                    os << release.prod()->getName() << " " << release.getCodename();
-                    // The first lines name the release by its codename alone.
-                    if (number >= 4) os << " " << release.getVersion();
+                    // Every line names its version: the installed release and the one
+                    // offered, or two of one codename, differ by nothing else.
+                    os << release.prod()->getName();
+                    if (!release.getCodename().empty()) os << " " << release.getCodename();
+                    os << " " << release.getVersion();
                 }
                 if (release.isVisible(consoleInterface)) os << " (" << release.getStatusLabel() << ")";
             }
@@ -154,6 +158,12 @@ bool TextDlgReleases::selectByNumber(int number, bool singleProduct) {
         first = false;
     }
     return true;
+}
+
+void TextDlgReleases::askCustomerFeedback() {
+    if (!feedback::is_undecided()) return;
+    out() << "\n";
+    feedback::set_enabled(maker.createYesNo(text("ask_customer_feedback"))->show() == Yes);
 }
 
 Dialog::Result TextDlgReleases::show() {

@@ -25,7 +25,7 @@ public:
         std::string productName;           // product lines only
     };
 
-    TextDlgReleases(BuildManager& builds, Repository* repository, bool allVersions);
+    TextDlgReleases(BuildManager& builds, Repository* repository, bool allVersions, DlgMaker& maker);
 
     Result show() override;
 
@@ -44,6 +44,8 @@ public:
     int rows() const { return rowCount; }
 
 private:
+    // Asks once per server whether the operator agrees to send feedback, and records the answer.
+    void askCustomerFeedback();
     // The lines that carry a number, in number order.
     std::vector<std::size_t> numberedLines(bool singleProduct) const;
     const Release& releaseOf(const Item& item) const;

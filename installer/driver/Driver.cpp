@@ -96,6 +96,47 @@ std::string report_of(const error& e) {
     return text;
 }
 
+// The command line of a process as /proc tells it, its words joined by blanks, with
+// the value of a proxy password left out; empty when it cannot be read.
+std::string command_line_of(pid_t pid) {
+    std::string raw;
+    int err = 0;
+    if (!fileops::read_whole_file("/proc/" + std::to_string(pid) + "/cmdline", raw, err)) return std::string();
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < raw.size();) {
+        const std::size_t end = raw.find('\0', at);
+        words.push_back(raw.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    // The command syntax takes any unambiguous beginning of an option's name.
+    static const std::string passwordOption = "--proxy-password";
+    std::string line;
+    bool hideNext = false;
+    for (const std::string& word : words) {
+        const std::size_t equals = word.find('=');
+        const std::string name = word.substr(0, equals);
+        const bool password = name.size() >= 10 && passwordOption.compare(0, name.size(), name) == 0;
+        std::string shown = word;
+        if (hideNext)
+            shown = "***";
+        else if (password && equals != std::string::npos)
+            shown = name + "=***";
+        hideNext = password && equals == std::string::npos;
+        line += (line.empty() ? "" : " ") + shown;
+    }
+    return line;
+}
+
+// A busy answer: the text of the key, then which process holds the lock where the
+// lock file tells it, and what the operator can do about it.
+std::string busy_text(const char* key, pid_t holder) {
+    std::string text = Messages::getMessage(key);
+    const std::string command = holder > 0 ? command_line_of(holder) : std::string();
+    if (!command.empty()) text += "\n" + format_message("status_lock_holder", std::to_string(holder), command);
+    return text + "\n" + Messages::getMessage("status_lock_advice");
+}
+
 // ---- the informational modes: each prints its answer; the run then ends with success
 
 // How long a launched web wizard may take to open its socket.
@@ -119,8 +160,8 @@ bool web_backend_answers(std::chrono::milliseconds limit) {
 }
 
 void answer_service_launcher() {
-    if (InstallerLock::isLocked(0) != 0) {
-        StatusReporter(Reporter::busy, Messages::getMessage("status_busy")).put(std::cout, command_line_output_form());
+    if (const pid_t holder = InstallerLock::isLocked(0)) {
+        StatusReporter(Reporter::busy, busy_text("status_busy", holder)).put(std::cout, command_line_output_form());
         return;
     }
     refuse_taken_web_port();
@@ -153,8 +194,8 @@ void answer_command_list() { Options::instance().printCommands(); }
 // The help promises the answer as the exit status too (1 busy), for scripts that do
 // not read the text; with XML output the status stays 0, as for every XML answer.
 void answer_lock_status() {
-    if (InstallerLock::isLocked(0) != 0) {
-        StatusReporter(Reporter::busy, Messages::getMessage("status_locked_by_another"))
+    if (const pid_t holder = InstallerLock::isLocked(0)) {
+        StatusReporter(Reporter::busy, busy_text("status_locked_by_another", holder))
             .put(std::cout, command_line_output_form());
         exit_with_error();
     }
@@ -238,7 +279,7 @@ void test_lock() {
     if (Options::instance().commandKind == CMD_SHOW_RELEASES)
         report_status(Reporter::failed, "Installer is busy.");
     else
-        report_status(Reporter::busy, Messages::getMessage("status_locked_by_another"));
+        report_status(Reporter::busy, busy_text("status_locked_by_another", holder));
     exit_with_error();
 }
 
@@ -324,6 +365,7 @@ void work_locked(std::time_t start) {
         // installer that started meanwhile makes it a busy report, as for the caller's own test.
         if (background::answer_pending()) test_lock();
         InstallerLock lock(0, false);
+        Progress::begin();
         background::announce_started();
         open_log_file(start);
         setup_proxy_environment(options.proxyHost, options.proxyPort, options.proxyUser, options.proxyPassword);
@@ -399,7 +441,8 @@ void run(int argc, char** argv) {
     log_banner(start, argc, argv);
     ::umask(022);
     if (::getuid() != 0 || ::geteuid() != 0) {
-        Log(0) << Messages::getMessage("err_not_root");
+        // Marked as the error it is, with what to do: the refusal is all the operator sees.
+        Log(0) << "ERROR: " << Messages::getMessage("err_not_root") << " " << Messages::getMessage("err_not_root_hint");
         exit_with_error();
     }
     start_up(start, argc, argv);
@@ -472,14 +515,20 @@ int program_entry(int argc, char** argv) {
         code = e.code;
     } catch (const Progress::Interrupted&) {
         // With what the interrupted work left behind, where it is known.
-        std::string text = Messages::getMessage("user_canceled");
         const std::string note = Progress::interruptionNote();
+        // The web wizard is a service the operator ends with an interrupt: its end
+        // is no failure of an installation, unless one was cut short with it.
+        const bool web = Options::instance().workMode == WM_WEB;
+        std::string text = Messages::getMessage(web ? "webinterface_stopped" : "user_canceled");
         if (!note.empty()) {
             text += "\n" + note;
             Progress::fail(text);
         }
-        Log(1) << "Error: " << text;
-        report_status(Reporter::failed, text, "user");
+        Log(1) << (web ? "" : "Error: ") << text;
+        if (web && note.empty())
+            report_status(Reporter::ok, text);
+        else
+            report_status(Reporter::failed, text, "user");
         code = 2;
     } catch (const std::exception& e) {
         const int err = errno;

@@ -19,6 +19,9 @@ namespace po = boost::program_options;
 namespace {
 // Verbosity at which a table is built for parsing: every option is in it.
 const std::uint64_t PARSE_VERBOSITY = 100;
+// Accepted while parsing, shown in no command's help: --xml and the foreground switch
+// under the names the long options give them.
+const char* const LONG_OPTION_SWITCHES[] = {"enable-xml-output", "no-daemon"};
 // Values that fill the fields of the command help texts.
 const std::vector<std::string> HELP_EXAMPLES = {DEFAULT_PRODUCT_ID, "12.5.30", "TAVIX_12_5_30"};
 
@@ -277,6 +280,9 @@ bool Options::parseCommandLine(int argc, char** argv) {
     buildCommandOptions(commandWord, PARSE_VERBOSITY, table);
     po::options_description hidden;
     hidden.add_options()("repatch", "")("skip-patch", "");
+    // The long options' names of two switches that --help-options teaches: a command
+    // line that mixes them into the command syntax means what it says.
+    for (const char* name : LONG_OPTION_SWITCHES) hidden.add_options()(name, po::bool_switch(), "");
     po::options_description all;
     all.add(table.table).add(hidden);
 
@@ -300,6 +306,8 @@ bool Options::parseCommandLine(int argc, char** argv) {
         return false;
     }
     po::notify(values);
+    if (isSwitchOn("enable-xml-output")) xml_output = true;
+    if (isSwitchOn("no-daemon")) noDaemon = true;
     return true;
 }
 

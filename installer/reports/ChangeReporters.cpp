@@ -1,9 +1,14 @@
 #include "installer/reports/ChangeReporters.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "common/foundation/Messages.h"
+#include "common/packages/Package.h"
+#include "common/packages/Version.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
@@ -79,5 +84,117 @@ ToInstallComponentsReporter::ToInstallComponentsReporter(const ComponentManager*
 std::ostream& ToInstallComponentsReporter::put(std::ostream& os, OutputForm) const {
     ChangeLines reporter(os);
     components->accept(reporter);
+    return os;
+}
+
+namespace {
+
+using Change = AppliedChangesReporter::Change;
+
+// Per product: whether any of its components is installed afterwards, is installed
+// or upgraded by the run, or is removed by it.
+struct ProductComponents {
+    bool installs = false;
+    bool removes = false;
+    bool staysInstalled = false;
+};
+
+class ComponentChanges : public ComponentManager::Visitor {
+public:
+    explicit ComponentChanges(const std::vector<const Package*>& planned) : planned(planned) {}
+
+    std::vector<Change> changes;
+    std::map<std::string, ProductComponents> products;
+
+    void visit(const std::shared_ptr<OmComponent>& c) override {
+        ProductComponents& product = products[c->getProductId()];
+        if (c->willBeRemoved()) {
+            product.removes = true;
+            changes.push_back({Change::removed, c->name, c->getLocalVersion(), ""});
+        } else if (c->willBeInstalledOrUpgraded()) {
+            product.installs = product.staysInstalled = true;
+            if (c->isInstalled())
+                changes.push_back({Change::upgraded, c->name, c->getLocalVersion(), plannedVersion(*c)});
+            else
+                changes.push_back({Change::installed, c->name, "", plannedVersion(*c)});
+        } else if (c->isInstalled()) {
+            product.staysInstalled = true;
+        }
+    }
+
+private:
+    // The version the plan installs of the component's key package: the newest offer
+    // (the server version) may be of a later release than the one selected.
+    std::string plannedVersion(const OmComponent& c) const {
+        std::vector<std::string> keys;
+        c.getKeyPackages(keys);
+        for (const Package* p : planned)
+            if (p->getVersion() && std::find(keys.begin(), keys.end(), p->getName()) != keys.end())
+                return p->getVersion()->toString();
+        return c.getServerVersion();
+    }
+
+    const std::vector<const Package*>& planned;
+};
+
+class SelectedReleases : public BuildManager::Visitor {
+public:
+    std::vector<std::shared_ptr<Release>> releases;
+
+    void visitRelease(std::shared_ptr<Release> release) override {
+        if (release->isSelected()) releases.push_back(release);
+    }
+    void visitAddon(Addon&) override {}
+    void visitBuild(Build&) override {}
+};
+
+const char* kindKey(Change::Kind kind) {
+    static const char* const keys[] = {"changes_installed", "changes_upgraded", "changes_removed"};
+    return keys[kind];
+}
+
+void writeChanges(std::ostream& os, const char* headingKey, const std::vector<Change>& changes) {
+    if (changes.empty()) return;
+    os << Messages::getMessage(headingKey) << "\n";
+    for (const Change& c : changes) {
+        os << "  " << c.name << " ";
+        if (c.kind == Change::upgraded)
+            os << c.from << " \u2192 " << c.to;
+        else
+            os << (c.kind == Change::removed ? c.from : c.to);
+        os << " (" << Messages::getMessage(kindKey(c.kind)) << ")\n";
+    }
+}
+
+}  // namespace
+
+AppliedChangesReporter::AppliedChangesReporter(BuildManager& catalogue, const ComponentManager& components,
+                                               const std::vector<const Package*>& planned)
+    : Reporter(ok) {
+    ComponentChanges walk(planned);
+    components.accept(walk);
+    componentChanges = walk.changes;
+    SelectedReleases selected;
+    catalogue.accept(selected);
+    for (const auto& release : selected.releases) {
+        if (!release->prod()) continue;
+        const std::string productId = release->prod()->getId();
+        const ProductComponents& product = walk.products[productId];
+        const std::string installed = catalogue.getInstalledVersion(productId);
+        const std::string target = release->getVersion().getEpochVersion();
+        const std::string& name = release->prod()->getName();
+        if (installed.empty()) {
+            if (product.installs) productChanges.push_back({Change::installed, name, "", target});
+        } else if (!product.staysInstalled) {
+            if (product.removes) productChanges.push_back({Change::removed, name, installed, ""});
+        } else if (product.installs && !(Version(installed) == release->getVersion())) {
+            productChanges.push_back({Change::upgraded, name, installed, target});
+        }
+    }
+}
+
+std::ostream& AppliedChangesReporter::put(std::ostream& os, OutputForm) const {
+    writeChanges(os, "changes_products", productChanges);
+    writeChanges(os, "changes_components", componentChanges);
     return os;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "headers/checked_pointer"
 #include "installer/reports/Reporter.h"
 
 class BuildManager;
 class ComponentManager;
+class Package;
 
 // What an installation run set out to change, for the error report: plain text,
 // one line per release or component, without a status frame.
@@ -31,4 +34,30 @@ public:
 
 private:
     checked_pointer<const ComponentManager> components;
+};
+
+// What an installation run changes, told to the operator after it succeeded: the
+// products installed, upgraded or removed and the components, each with its old and
+// new version. Taken from the plan when the reporter is made, before the run, as the
+// run's end makes the new versions the installed ones. Text only: the XML form of a
+// run's end is its status document.
+class AppliedChangesReporter : public Reporter {
+public:
+    // The components' new versions are those of their key packages in the plan.
+    AppliedChangesReporter(BuildManager& catalogue, const ComponentManager& components,
+                           const std::vector<const Package*>& planned);
+    std::ostream& put(std::ostream& os, OutputForm form) const override;
+
+    struct Change {
+        enum Kind { installed, upgraded, removed } kind;
+        std::string name;
+        std::string from;  // empty for an installation
+        std::string to;    // empty for a removal
+    };
+    const std::vector<Change>& products() const { return productChanges; }
+    const std::vector<Change>& components() const { return componentChanges; }
+
+private:
+    std::vector<Change> productChanges;
+    std::vector<Change> componentChanges;
 };

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,21 @@ namespace {
 bool packageMatches(const Package& package, const char* name, const std::string& arch) {
     if (std::strcmp(package.getName(), name) != 0) return false;
     return arch.empty() || arch == (package.getArch() ? package.getArch() : "");
+}
+
+// A Debian package as apt-get names one of a version ("name=version", with ":arch"
+// unless it fits every architecture), so that the operator can ask apt about it;
+// any other in the package model's own form.
+std::string shown(const Package& package) {
+    const Version* version = package.getVersion();
+    if (!dynamic_cast<const DebVersion*>(version)) {
+        std::ostringstream os;
+        os << package;
+        return os.str();
+    }
+    const std::string arch = package.getArch() ? package.getArch() : "";
+    return std::string(package.getName()) + (arch.empty() || arch == "all" ? "" : ":" + arch) + "=" +
+           version->toString();
 }
 
 const char* const actionNames[] = {"install", "upgrade", "remove"};
@@ -86,19 +102,25 @@ std::vector<PackagesReporter::PkgEntry> PackagesReporter::makeEntries() const {
     return entries;
 }
 
+std::vector<PackagesReporter::PkgEntry> PackagesReporter::listedEntries() const {
+    std::vector<PkgEntry> entries = makeEntries();
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(),
+                       [](const PkgEntry& e) { return e.action == PkgEntry::INSTALL && e.package->getType() == 'd'; }),
+        entries.end());
+    return entries;
+}
+
 std::ostream& PackagesReporter::put(std::ostream& os, OutputForm form) const {
-    const std::vector<PkgEntry> entries = makeEntries();
     if (form != OutputForm::xml) {
         int counter = 0;
-        for (const PkgEntry& e : entries) {
-            // An installed placeholder changes nothing the operator would recognise.
-            if (e.action == PkgEntry::INSTALL && e.package->getType() == 'd') continue;
-            os << rightInWidth(std::to_string(++counter), 3) << actionMarks[e.action] << *e.package << "\n";
-        }
+        for (const PkgEntry& e : listedEntries())
+            os << rightInWidth(std::to_string(++counter), 3) << actionMarks[e.action] << shown(*e.package) << "\n";
         if (counter == 0) os << Messages::getMessage("packages_no_reqpackages") << "\n";
         os.flush();
         return os;
     }
+    const std::vector<PkgEntry> entries = makeEntries();
     Group system("system_packages");
     Group build("build_packages");
     for (const PkgEntry& e : entries) {

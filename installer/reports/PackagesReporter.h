@@ -33,6 +33,10 @@ public:
     // by package name in byte order; an installed package that several listed
     // packages remove is listed once.
     std::vector<PkgEntry> makeEntries() const;
+    // The entries the text listing shows: an installed placeholder changes nothing
+    // the operator would recognise. What a summary counts, so that it agrees with
+    // the listing.
+    std::vector<PkgEntry> listedEntries() const;
 
 private:
     checked_pointer<const packages_t> packages;

@@ -25,6 +25,9 @@ std::ostream& StatusReporter::put(std::ostream& os, OutputForm form) const {
         StatusSegment segment;
         std::memcpy(&block, segment.data(), sizeof block);
     }
+    // While another run holds the lock only its state counts: the end of a run is
+    // told once nothing runs, never as if the running one had ended so.
+    if (status == busy) block.finished = block.failed = 0;
     if (form != OutputForm::xml) {
         Reporter::put(os, form);
         os << "\n";

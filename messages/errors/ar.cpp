@@ -110,6 +110,8 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "تتطلب الخيارات --presets و--components و--options تحديد إصدار بعينه، إما بمعرف الإصدار أو بمعرف "
      "المنتج والنسخة"},
+    {"err_opt_list_option_requires_release",
+     "يتطلب الخيار '--%s' إصدارًا بعينه: معرف إصدار، أو معرف منتج ونسخة. معرفات الإصدارات: %s."},
     {"err_opt_version_requires_prod_id", "يجب تحديد معرف منتج مع النسخة '%s' لتحديد إصدار"},
     {"err_opt_no_rel_for_version_in_prod_id", "تعذر العثور على الإصدار ذي النسخة '%s' في المنتج '%s'"},
     {"err_opt_no_rel_id", "تعذر العثور على الإصدار ذي المعرف '%s'"},
@@ -204,6 +206,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "فشل تنزيل الملف %s:\n"
      "%s"},
+    {"err_source_unreachable",
+     "تعذرت قراءة مصدر التثبيت %s. تحقق من عنوانه ومن أنه يستجيب، أو حدد مصدرًا آخر باستخدام "
+     "--source، أو اسمح بمحاولة كل ملف مرات أكثر باستخدام %s."},
+    {"err_source_dir_missing",
+     "لم يتم العثور على الدليل %s الخاص بمصدر التثبيت. حدد دليلًا موجودًا باستخدام --source."},
     {"err_mk5check", "لا يطابق المجموع الاختباري MD5 للملف %s القيمة المحددة في ملف التكوين. المتوقع: %s، الفعلي: %s."},
     {"err_rel_notsupp", "الإصدار الذي حددته غير متاح لنظام التشغيل لديك."},
     {"err_no_prod_rel_id_advice",
@@ -302,6 +309,7 @@ const CatalogueEntry texts[] = {
      "لا يُسمح بـ--installation-type Custom في الوضع غير التفاعلي. لإجراء تثبيت مخصص، استخدم الخيار "
      "--install-component."},
     {"err_not_root", "يجب تشغيل Tavix Installer بامتيازات root."},
+    {"err_not_root_hint", "شغّله بصلاحيات root، على سبيل المثال باستخدام sudo."},
     {"err_opt_parse_add",
      "شغّل Tavix Installer مع الخيارات 'help %s -v' للاطلاع على تفاصيل الخيارات المتاحة مع هذا الأمر."},
     {"err_prod_ver_already_installed",

@@ -118,6 +118,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Les opcions --presets, --components i --options requereixen que s'indiqui una versió exacta, "
      "ja sigui amb l'ID de versió o amb l'ID de producte i el número de versió"},
+    {"err_opt_list_option_requires_release",
+     "L'opció '--%s' requereix una versió exacta: un ID de versió, o un ID de producte i un número de "
+     "versió. ID de versió: %s."},
     {"err_opt_version_requires_prod_id",
      "Per a seleccionar una versió cal indicar un ID de producte juntament amb la versió '%s'"},
     {"err_opt_no_rel_for_version_in_prod_id", "No es troba la versió '%s' al producte '%s'"},
@@ -222,6 +225,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "No s'ha pogut descarregar l'arxiu %s:\n"
      "%s"},
+    {"err_source_unreachable",
+     "No s'ha pogut llegir l'origen d'instal·lació %s. Comprovi'n l'adreça i que respongui, indiqui "
+     "un altre origen amb --source o deixi que cada arxiu s'intenti més vegades amb %s."},
+    {"err_source_dir_missing",
+     "No s'ha trobat el directori %s de l'origen d'instal·lació. Indiqui un directori existent amb --source."},
     {"err_mk5check",
      "La suma de verificació MD5 de l'arxiu %s no coincideix amb el valor indicat a l'arxiu de "
      "configuració. Esperada: %s, real: %s."},
@@ -334,6 +342,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom no s'admet en el mode no interactiu. Per a fer una instal·lació "
      "personalitzada, utilitzi l'opció --install-component."},
     {"err_not_root", "Tavix Installer s'ha d'executar amb privilegis de root."},
+    {"err_not_root_hint", "Executi'l com a root, per exemple amb sudo."},
     {"err_opt_parse_add",
      "Executi Tavix Installer amb les opcions 'help %s -v' per a obtenir més detalls sobre les opcions "
      "disponibles amb aquesta ordre."},

@@ -116,6 +116,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Možnosti --presets, --components a --options vyžadují přesně určené vydání, zadané buď "
      "jako ID vydání, nebo jako ID produktu a verze"},
+    {"err_opt_list_option_requires_release",
+     "Možnost '--%s' vyžaduje přesně určené vydání: ID vydání, nebo ID produktu a\u00A0verzi. ID "
+     "vydání: %s."},
     {"err_opt_version_requires_prod_id", "K\u00A0určení vydání je třeba spolu s\u00A0verzí '%s' zadat i ID produktu"},
     {"err_opt_no_rel_for_version_in_prod_id", "Vydání s\u00A0verzí '%s' nebylo v\u00A0produktu '%s' nalezeno"},
     {"err_opt_no_rel_id", "Vydání s\u00A0ID '%s' nebylo nalezeno"},
@@ -215,6 +218,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Soubor %s se nepodařilo stáhnout:\n"
      "%s"},
+    {"err_source_unreachable",
+     "Zdroj instalací %s nelze přečíst. Zkontrolujte jeho adresu a\u00A0to, zda odpovídá, zadejte "
+     "jiný zdroj pomocí --source, nebo nechte každý soubor zkoušet vícekrát pomocí %s."},
+    {"err_source_dir_missing",
+     "Adresář %s ve zdroji instalací nebyl nalezen. Zadejte pomocí --source existující adresář."},
     {"err_mk5check",
      "Kontrolní součet MD5 souboru %s neodpovídá hodnotě uvedené v\u00A0konfiguračním souboru. "
      "Očekáváno: %s, skutečnost: %s."},
@@ -320,6 +328,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom není v\u00A0neinteraktivním režimu povolen. Vlastní instalaci "
      "provedete pomocí možnosti --install-component."},
     {"err_not_root", "Program Tavix Installer je třeba spouštět s\u00A0oprávněními uživatele root."},
+    {"err_not_root_hint", "Spusťte jej jako root, například pomocí sudo."},
     {"err_opt_parse_add",
      "Podrobnosti o\u00A0možnostech dostupných u tohoto příkazu získáte spuštěním programu Tavix Installer "
      "s\u00A0možnostmi 'help %s -v'."},

@@ -119,6 +119,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Valgmulighederne --presets, --components og --options kræver, at der angives en bestemt release, "
      "enten som release-id eller som produkt-id og version"},
+    {"err_opt_list_option_requires_release",
+     "Valgmuligheden '--%s' kræver en bestemt release: et release-id eller et produkt-id og en "
+     "version. Release-id'er: %s."},
     {"err_opt_version_requires_prod_id",
      "Der skal angives et produkt-id sammen med versionen '%s' for at angive en release"},
     {"err_opt_no_rel_for_version_in_prod_id", "Kan ikke finde releasen med versionen '%s' i produktet '%s'"},
@@ -219,6 +222,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Kunne ikke downloade filen %s:\n"
      "%s"},
+    {"err_source_unreachable",
+     "Installationskilden %s kunne ikke læses. Kontrollér dens adresse, og at den svarer, angiv en "
+     "anden kilde med --source, eller lad hver fil blive forsøgt flere gange med %s."},
+    {"err_source_dir_missing",
+     "Mappen %s på installationskilden blev ikke fundet. Angiv en eksisterende mappe med --source."},
     {"err_mk5check",
      "MD5-kontrolsummen for filen %s svarer ikke til den værdi, der er angivet i konfigurationsfilen. "
      "Forventet: %s, faktisk: %s."},
@@ -327,6 +335,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom er ikke tilladt i ikke-interaktiv tilstand. Brug valgmuligheden "
      "--install-component for at udføre en brugerdefineret installation."},
     {"err_not_root", "Tavix Installer skal køres med root-rettigheder."},
+    {"err_not_root_hint", "Kør den som root, for eksempel med sudo."},
     {"err_opt_parse_add",
      "Kør Tavix Installer med valgmulighederne 'help %s -v' for at få oplysninger om de valgmuligheder, "
      "der findes til denne kommando."},

@@ -121,6 +121,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Die Optionen --presets, --components und --options erfordern die Angabe eines genauen Release, "
      "entweder als Release-ID oder als Produkt-ID und Version"},
+    {"err_opt_list_option_requires_release",
+     "Die Option '--%s' erfordert ein genaues Release: eine Release-ID oder eine Produkt-ID und eine "
+     "Version. Release-IDs: %s."},
     {"err_opt_version_requires_prod_id",
      "Zusammen mit der Version '%s' muss eine Produkt-ID angegeben werden, um ein Release festzulegen"},
     {"err_opt_no_rel_for_version_in_prod_id", "Das Release mit der Version '%s' wurde im Produkt '%s' nicht gefunden"},
@@ -231,6 +234,12 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Die Datei %s konnte nicht heruntergeladen werden:\n"
      "%s"},
+    {"err_source_unreachable",
+     "Die Installationsquelle %s konnte nicht gelesen werden. Prüfen Sie ihre Adresse und ob sie "
+     "antwortet, geben Sie mit --source eine andere Quelle an oder lassen Sie jede Datei mit %s öfter "
+     "versuchen."},
+    {"err_source_dir_missing",
+     "Das Verzeichnis %s der Installationsquelle wurde nicht gefunden. Geben Sie mit --source ein vorhandenes Verzeichnis an."},
     {"err_mk5check",
      "Die MD5-Prüfsumme der Datei %s stimmt nicht mit dem in der Konfigurationsdatei angegebenen Wert "
      "überein. Erwartet: %s, tatsächlich: %s."},
@@ -353,6 +362,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom ist im nicht interaktiven Modus nicht zulässig. Verwenden Sie für eine "
      "benutzerdefinierte Installation die Option --install-component."},
     {"err_not_root", "Der Tavix Installer muss mit Root-Rechten ausgeführt werden."},
+    {"err_not_root_hint", "Führen Sie ihn als root aus, zum Beispiel mit sudo."},
     {"err_opt_parse_add",
      "Starten Sie den Tavix Installer mit den Optionen 'help %s -v', um Einzelheiten zu den Optionen dieses "
      "Befehls zu erhalten."},

@@ -118,6 +118,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Options --presets, --components, and --options require exact release to be specified "
      "either as release ID or product ID and version"},
+    {"err_opt_list_option_requires_release",
+     "The option '--%s' needs an exact release: a release ID, or a product ID and a version. "
+     "Release IDs: %s."},
     {"err_opt_version_requires_prod_id",
      "A product ID must be specified along with the version '%s' to specify a release"},
     {"err_opt_no_rel_for_version_in_prod_id", "Cannot find the release with version '%s' in the product '%s'"},
@@ -216,6 +219,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Failed to download the file %s:\n"
      "%s"},
+    {"err_source_unreachable",
+     "The installation source %s could not be read. Check its address and that it answers, give "
+     "another source with --source, or let each file be tried more times with %s."},
+    {"err_source_dir_missing",
+     "The directory %s of the installation source was not found. Give an existing directory with --source."},
     {"err_mk5check",
      "The MD5 checksum of the %s file does not match the value specified in the configuration "
      "file. Expected: %s, actual: %s."},
@@ -324,6 +332,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom isn't allowed in non interactive mode. To perform custom "
      "installation use --install-component option."},
     {"err_not_root", "Tavix Installer should be executed with root privileges."},
+    {"err_not_root_hint", "Run it as root, for example with sudo."},
     {"err_opt_parse_add",
      "Run Tavix Installer with the 'help %s -v' options for details on the options available "
      "with this command."},

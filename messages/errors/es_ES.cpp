@@ -119,6 +119,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Las opciones --presets, --components y --options requieren que se indique una versión exacta, "
      "ya sea mediante el ID de versión o mediante el ID de producto y el número de versión"},
+    {"err_opt_list_option_requires_release",
+     "La opción '--%s' requiere una versión exacta: un ID de versión, o un ID de producto y un número "
+     "de versión. ID de versión: %s."},
     {"err_opt_version_requires_prod_id",
      "Para seleccionar una versión debe indicarse un ID de producto junto con la versión '%s'"},
     {"err_opt_no_rel_for_version_in_prod_id", "No se encuentra la versión '%s' en el producto '%s'"},
@@ -225,6 +228,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "No se pudo descargar el archivo %s:\n"
      "%s"},
+    {"err_source_unreachable",
+     "No se ha podido leer el origen de instalación %s. Compruebe su dirección y que responda, "
+     "indique otro origen con --source o deje que cada archivo se intente más veces con %s."},
+    {"err_source_dir_missing",
+     "No se ha encontrado el directorio %s del origen de instalación. Indique un directorio existente con --source."},
     {"err_mk5check",
      "La suma de comprobación MD5 del archivo %s no coincide con el valor indicado en el archivo de "
      "configuración. Esperada: %s, real: %s."},
@@ -340,6 +348,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom no se admite en el modo no interactivo. Para realizar una "
      "instalación personalizada, use la opción --install-component."},
     {"err_not_root", "Tavix Installer debe ejecutarse con privilegios de root."},
+    {"err_not_root_hint", "Ejecútelo como root, por ejemplo con sudo."},
     {"err_opt_parse_add",
      "Ejecute Tavix Installer con las opciones 'help %s -v' para obtener más detalles sobre las "
      "opciones disponibles con este comando."},

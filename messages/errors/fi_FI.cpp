@@ -118,6 +118,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Valinnat --presets, --components ja --options edellyttävät, että julkaisu annetaan tarkasti joko "
      "julkaisun tunnuksena tai tuotteen tunnuksena ja versiona"},
+    {"err_opt_list_option_requires_release",
+     "Valinta '--%s' edellyttää tarkkaa julkaisua: julkaisun tunnusta tai tuotteen tunnusta ja "
+     "versiota. Julkaisujen tunnukset: %s."},
     {"err_opt_version_requires_prod_id",
      "Version '%s' lisäksi on annettava tuotteen tunnus, jotta julkaisu voidaan määrittää"},
     {"err_opt_no_rel_for_version_in_prod_id", "Versiota '%s' vastaavaa julkaisua ei löydy tuotteesta '%s'"},
@@ -219,6 +222,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Tiedoston %s lataus epäonnistui:\n"
      "%s"},
+    {"err_source_unreachable",
+     "Asennuslähdettä %s ei voitu lukea. Tarkista sen osoite ja että se vastaa, anna toinen lähde "
+     "valinnalla --source tai anna jokaista tiedostoa yrittää useammin valinnalla %s."},
+    {"err_source_dir_missing",
+     "Asennuslähteen hakemistoa %s ei löytynyt. Anna olemassa oleva hakemisto valinnalla --source."},
     {"err_mk5check",
      "Tiedoston %s MD5-tarkistussumma ei vastaa määritystiedostossa annettua arvoa. Odotettu: %s, "
      "todellinen: %s."},
@@ -326,6 +334,7 @@ const CatalogueEntry texts[] = {
      "Valintaa --installation-type Custom ei sallita ei-vuorovaikutteisessa tilassa. Mukautettuun "
      "asennukseen käytä valintaa --install-component."},
     {"err_not_root", "Tavix Installer -ohjelma on suoritettava pääkäyttäjän oikeuksin."},
+    {"err_not_root_hint", "Suorita se pääkäyttäjänä, esimerkiksi komennolla sudo."},
     {"err_opt_parse_add",
      "Käynnistä Tavix Installer -ohjelma valinnoilla 'help %s -v', niin näet tämän komennon kanssa "
      "käytettävissä olevat valinnat."},

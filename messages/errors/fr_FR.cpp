@@ -122,6 +122,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Les options --presets, --components et --options nécessitent d'indiquer une révision exacte, soit par "
      "son ID de révision, soit par l'ID du produit et la version"},
+    {"err_opt_list_option_requires_release",
+     "L'option '--%s' nécessite une révision exacte\u00A0: un ID de révision, ou un ID de produit et "
+     "une version. ID de révision\u00A0: %s."},
     {"err_opt_version_requires_prod_id",
      "Un ID de produit doit être indiqué avec la version '%s' pour désigner une révision"},
     {"err_opt_no_rel_for_version_in_prod_id", "Impossible de trouver la révision de version '%s' dans le produit '%s'"},
@@ -232,6 +235,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Échec du téléchargement du fichier %s\u00A0:\n"
      "%s"},
+    {"err_source_unreachable",
+     "La source d'installation %s n'a pas pu être lue. Vérifiez son adresse et qu'elle répond, "
+     "indiquez une autre source avec --source ou faites essayer chaque fichier plus de fois avec %s."},
+    {"err_source_dir_missing",
+     "Le répertoire %s de la source d'installation est introuvable. Indiquez un répertoire existant avec --source."},
     {"err_mk5check",
      "La somme de contrôle MD5 du fichier %s ne correspond pas à la valeur indiquée dans le fichier de "
      "configuration. Attendue\u00A0: %s, obtenue\u00A0: %s."},
@@ -348,6 +356,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom n'est pas autorisé en mode non interactif. Pour effectuer une installation "
      "personnalisée, utilisez l'option --install-component."},
     {"err_not_root", "Le Programme d'installation de Tavix doit être exécuté avec les privilèges root."},
+    {"err_not_root_hint", "Exécutez-le en tant que root, par exemple avec sudo."},
     {"err_opt_parse_add",
      "Exécutez le Programme d'installation de Tavix avec les options 'help %s -v' pour obtenir des détails "
      "sur les options disponibles avec cette commande."},

@@ -112,6 +112,8 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "האפשרויות \u200E--presets, \u200E--components ו-\u200E--options מחייבות לציין מהדורה מדויקת, לפי "
      "מזהה המהדורה או לפי מזהה המוצר והגירסה"},
+    {"err_opt_list_option_requires_release",
+     "האפשרות '\u200E--%s' מחייבת מהדורה מדויקת: מזהה מהדורה, או מזהה מוצר וגירסה. מזהי מהדורות: %s."},
     {"err_opt_version_requires_prod_id", "יש לציין מזהה מוצר יחד עם הגירסה '%s' כדי לציין מהדורה"},
     {"err_opt_no_rel_for_version_in_prod_id", "לא ניתן למצוא את המהדורה עם הגירסה '%s' במוצר '%s'"},
     {"err_opt_no_rel_id", "לא ניתן למצוא את המהדורה עם המזהה '%s'"},
@@ -207,6 +209,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "הורדת הקובץ %s נכשלה:\n"
      "%s"},
+    {"err_source_unreachable",
+     "לא ניתן לקרוא את מקור ההתקנה %s. בדוק את הכתובת שלו ושהוא מגיב, ציין מקור אחר באמצעות "
+     "\u200E--source, או אפשר לנסות כל קובץ פעמים נוספות באמצעות %s."},
+    {"err_source_dir_missing",
+     "התיקייה %s של מקור ההתקנה לא נמצאה. ציין תיקייה קיימת באמצעות \u200E--source."},
     {"err_mk5check", "סכום הביקורת MD5 של הקובץ %s אינו תואם לערך שצוין בקובץ התצורה. צפוי: %s,\u200F בפועל: %s."},
     {"err_rel_notsupp", "המהדורה שבחרת אינה זמינה עבור מערכת ההפעלה שלך."},
     {"err_no_prod_rel_id_advice",
@@ -305,6 +312,7 @@ const CatalogueEntry texts[] = {
      "\u200E--installation-type Custom אינו מותר במצב לא אינטראקטיבי. לביצוע התקנה מותאמת אישית, השתמש "
      "באפשרות \u200E--install-component."},
     {"err_not_root", "יש להפעיל את Tavix Installer\u200F עם הרשאות root."},
+    {"err_not_root_hint", "הפעל אותו כ-root, למשל באמצעות sudo."},
     {"err_opt_parse_add",
      "הפעל את Tavix Installer\u200F עם האפשרויות 'help %s -v' לפרטים על האפשרויות הזמינות עם פקודה זו."},
     {"err_prod_ver_already_installed",

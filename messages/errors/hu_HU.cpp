@@ -116,6 +116,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "A --presets, a --components és az --options beállításhoz pontosan meg kell adni a kiadást, vagy "
      "kiadásazonosítóval, vagy termékazonosítóval és verzióval."},
+    {"err_opt_list_option_requires_release",
+     "A(z) '--%s' beállításhoz pontosan meg kell adni a kiadást: kiadásazonosítóval, vagy "
+     "termékazonosítóval és verzióval. Kiadásazonosítók: %s."},
     {"err_opt_version_requires_prod_id",
      "A kiadás megadásához a(z) '%s’ verzió mellett termékazonosítót is meg kell adni."},
     {"err_opt_no_rel_for_version_in_prod_id", "Nem található '%s’ verziójú kiadás a(z) '%s' termékben."},
@@ -210,6 +213,12 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Nem sikerült letölteni %s fájlt: \n"
      "%s"},
+    {"err_source_unreachable",
+     "A(z) %s telepítési forrás nem olvasható. Ellenőrizze a címét, és hogy válaszol-e, adjon meg "
+     "másik forrást a --source beállítással, vagy engedje, hogy minden fájlt többször próbáljon a(z) "
+     "%s beállítással."},
+    {"err_source_dir_missing",
+     "A telepítési forrás %s könyvtára nem található. Adjon meg egy létező könyvtárat a --source beállítással."},
     {"err_mk5check",
      "%s fájl MD5 ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: %s, "
      "tényleges: %s."},
@@ -310,6 +319,7 @@ const CatalogueEntry texts[] = {
      "Az --installation-type Custom nem engedélyezett nem interaktív módban. Egyéni telepítéshez használja "
      "az --install-component beállítást."},
     {"err_not_root", "A Tavix Installer segédprogramot root jogosultságokkal kell futtatni."},
+    {"err_not_root_hint", "Futtassa root felhasználóként, például a sudo segítségével."},
     {"err_opt_parse_add",
      "A &apos;help %s -v&apos; beállításokkal futtassa a Tavix Installer segédprogramot e parancs estén "
      "rendelkezésre álló beállításokra vonatkozó részletekért."},

@@ -123,6 +123,8 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Opsi --presets, --components, dan --options memerlukan rilis yang tepat, ditentukan "
      "sebagai ID rilis atau sebagai ID produk dan versi"},
+    {"err_opt_list_option_requires_release",
+     "Opsi '--%s' memerlukan rilis yang tepat: ID rilis, atau ID produk dan versi. ID rilis: %s."},
     {"err_opt_version_requires_prod_id", "ID produk harus ditentukan bersama versi '%s' untuk menentukan rilis"},
     {"err_opt_no_rel_for_version_in_prod_id", "Tidak dapat menemukan rilis dengan versi '%s' dalam produk '%s'"},
     {"err_opt_no_rel_id", "Tidak dapat menemukan rilis dengan ID '%s'"},
@@ -221,6 +223,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Gagal mengunduh file %s:\n"
      "%s"},
+    {"err_source_unreachable",
+     "Sumber pemasangan %s tidak dapat dibaca. Periksa alamatnya dan apakah sumber itu merespons, "
+     "tentukan sumber lain dengan --source, atau biarkan setiap file dicoba lebih sering dengan %s."},
+    {"err_source_dir_missing",
+     "Direktori %s dari sumber pemasangan tidak ditemukan. Tentukan direktori yang ada dengan --source."},
     {"err_mk5check",
      "Checksum MD5 dari file %s tidak cocok dengan nilai yang ditentukan dalam file konfigurasi. "
      "Diharapkan: %s, aktual: %s."},
@@ -327,6 +334,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom tidak diizinkan dalam mode non-interaktif. Untuk melakukan "
      "pemasangan kustom, gunakan opsi --install-component."},
     {"err_not_root", "Pemasang Tavix harus dijalankan dengan hak istimewa root."},
+    {"err_not_root_hint", "Jalankan sebagai root, misalnya dengan sudo."},
     {"err_opt_parse_add",
      "Jalankan Pemasang Tavix dengan opsi &apos;help %s -v&apos; untuk mendapatkan informasi tentang opsi "
      "yang tersedia untuk perintah ini."},

@@ -125,6 +125,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Le opzioni --presets, --components e --options richiedono che sia specificata una release esatta, "
      "tramite l'ID della release oppure tramite l'ID del prodotto e la versione"},
+    {"err_opt_list_option_requires_release",
+     "L'opzione '--%s' richiede una release esatta: un ID di release, oppure un ID di prodotto e una "
+     "versione. ID di release: %s."},
     {"err_opt_version_requires_prod_id",
      "È necessario specificare un ID prodotto insieme alla versione '%s' per indicare una release"},
     {"err_opt_no_rel_for_version_in_prod_id", "Impossibile trovare la release con versione '%s' nel prodotto '%s'"},
@@ -233,6 +236,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Non è stato possibile scaricare il file %s:\n"
      "%s"},
+    {"err_source_unreachable",
+     "Impossibile leggere l'origine dell'installazione %s. Verifica il suo indirizzo e che risponda, "
+     "specifica un'altra origine con --source oppure fai tentare ogni file più volte con %s."},
+    {"err_source_dir_missing",
+     "La directory %s dell'origine dell'installazione non è stata trovata. Specifica una directory esistente con --source."},
     {"err_mk5check",
      "Il checksum MD5 del file %s non corrisponde al valore specificato nel file di "
      "configurazione.Atteso: %s, effettivo: %s."},
@@ -350,6 +358,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom non è consentito in modalità non interattiva. Per eseguire "
      "un'installazione personalizzata usa l'opzione --install-component."},
     {"err_not_root", "Tavix Installer deve essere eseguito con privilegi di root."},
+    {"err_not_root_hint", "Eseguilo come root, ad esempio con sudo."},
     {"err_opt_parse_add",
      "Esegui Tavix Installer con le opzioni 'help %s -v' per i dettagli sulle opzioni disponibili con "
      "questo comando."},

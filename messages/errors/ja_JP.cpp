@@ -115,6 +115,8 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "オプション --presets、--components、--options には、特定のリリースをリリース ID または製品 ID と"
      "バージョンとして指定する必要があります。"},
+    {"err_opt_list_option_requires_release",
+     "オプション '--%s' には特定のリリースの指定が必要です。リリース ID、または製品 ID とバージョンを指定してください。使用できるリリース ID は %s です。"},
     {"err_opt_version_requires_prod_id",
      "リリースを指定するには、バージョン '%s' とともに製品 ID を指定する必要があります"},
     {"err_opt_no_rel_for_version_in_prod_id", "バージョン '%s' のリリース（製品 '%s'）が見つかりません"},
@@ -214,6 +216,10 @@ const CatalogueEntry texts[] = {
     {"err_srcs_empty", "パッケージのダウンロード元が指定されていないため、パッケージを取得できません。"},
     {"err_curl_setup", "「curl」ライブラリのセットアップに失敗しました"},
     {"err_pkg_dwnld", "ファイル %s のダウンロードに失敗しました。%s"},
+    {"err_source_unreachable",
+     "インストールソース %s を読み込めませんでした。アドレスと応答を確認するか、--source で別のソースを指定するか、%s で各ファイルの試行回数を増やしてください。"},
+    {"err_source_dir_missing",
+     "インストールソースのディレクトリ %s が見つかりませんでした。存在するディレクトリを --source で指定してください。"},
     {"err_mk5check",
      "%s ファイルの MD5 チェックサムが、構成ファイルに指定された値と一致しません。期待される値：%s、実際の値：%s"},
     {"err_rel_notsupp", "選択したリリースバージョンは、お使いの OS では利用できません。"},
@@ -317,6 +323,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom は非対話モードでは使用できません。カスタムインストールを実行するには、"
      "--install-component オプションを使用してください。"},
     {"err_not_root", "Tavix インストーラは root 権限で実行してください。"},
+    {"err_not_root_hint", "root として実行してください。例えば 'sudo' を使います。"},
     {"err_opt_parse_add",
      "このコマンドで使用可能なオプションについて詳しくは、Tavix Installer を 'help %s -v' オプション付きで"
      "実行してください。"},

@@ -112,6 +112,7 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "--presets, --components 및 --options 옵션을 사용하려면 정확한 릴리스를 릴리스 ID 또는 제품 ID와 "
      "버전으로 지정해야 합니다."},
+    {"err_opt_list_option_requires_release", "'--%s' 옵션에는 정확한 릴리스가 필요합니다. 릴리스 ID 또는 제품 ID와 버전을 지정하십시오. 릴리스 ID: %s."},
     {"err_opt_version_requires_prod_id", "릴리스를 지정하려면 버전 '%s'과(와) 함께 제품 ID를 지정해야 합니다."},
     {"err_opt_no_rel_for_version_in_prod_id", "버전이 '%s'인 릴리스를 '%s' 제품에서 찾을 수 없습니다."},
     {"err_opt_no_rel_id", "ID가 '%s'인 릴리스를 찾을 수 없습니다."},
@@ -208,6 +209,10 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "%s 파일을 다운로드하지 못함: \n"
      "%s"},
+    {"err_source_unreachable",
+     "설치 소스 %s을(를) 읽을 수 없습니다. 주소와 응답 여부를 확인하거나, --source로 다른 소스를 지정하거나, %s(으)로 각 파일의 시도 횟수를 늘리십시오."},
+    {"err_source_dir_missing",
+     "설치 소스의 디렉터리 %s을(를) 찾을 수 없습니다. 존재하는 디렉터리를 --source로 지정하십시오."},
     {"err_mk5check", "%s 파일의 MD5 체크섬이 구성 파일에 지정된 값과 일치하지 않습니다. 예상: %s, 실제: %s."},
     {"err_rel_notsupp", "선택한 릴리스 버전은 사용 중인 운영 체제에서 사용할 수 없습니다."},
     {"err_no_prod_rel_id_advice",
@@ -305,6 +310,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom은 비대화형 모드에서 허용되지 않습니다. 사용자 지정 설치를 수행하려면 "
      "--install-component 옵션을 사용하십시오."},
     {"err_not_root", "Tavix Installer는 루트 권한으로 실행해야 합니다."},
+    {"err_not_root_hint", "root로 실행하십시오(예: sudo 사용)."},
     {"err_opt_parse_add",
      "이 명령으로 사용 가능한 옵션에 관한 세부 정보를 확인하려면 &apos;help %s -v&apos; 옵션으로 Tavix "
      "Installer를 실행하십시오."},

@@ -124,6 +124,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Pilihan --presets, --components dan --options memerlukan keluaran yang tepat ditentukan, sama ada "
      "sebagai ID keluaran atau sebagai ID produk dan versi"},
+    {"err_opt_list_option_requires_release",
+     "Pilihan '--%s' memerlukan keluaran yang tepat: ID keluaran, atau ID produk dan versi. ID "
+     "keluaran: %s."},
     {"err_opt_version_requires_prod_id", "ID produk mesti ditentukan bersama versi '%s' untuk menentukan keluaran"},
     {"err_opt_no_rel_for_version_in_prod_id", "Tidak dapat mencari keluaran dengan versi '%s' dalam produk '%s'"},
     {"err_opt_no_rel_id", "Tidak dapat mencari keluaran dengan ID '%s'"},
@@ -225,6 +228,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Gagal memuat turun fail %s: \n"
      "%s"},
+    {"err_source_unreachable",
+     "Sumber pemasangan %s tidak dapat dibaca. Semak alamatnya dan sama ada ia menjawab, tentukan "
+     "sumber lain dengan --source, atau biarkan setiap fail dicuba lebih banyak kali dengan %s."},
+    {"err_source_dir_missing",
+     "Direktori %s bagi sumber pemasangan tidak ditemui. Tentukan direktori yang wujud dengan --source."},
     {"err_mk5check",
      "Tambah semak MD5 fail %s tidak sepadan dengan nilai yang ditentukan dalam fail konfigurasi. "
      "Dijangkakan: %s, sebenar: %s."},
@@ -335,6 +343,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom tidak dibenarkan dalam mod bukan interaktif. Untuk melaksanakan "
      "pemasangan tersuai, gunakan pilihan --install-component."},
     {"err_not_root", "Pemasang Tavix hendaklah dilaksanakan dengan keistimewaan akar."},
+    {"err_not_root_hint", "Jalankannya sebagai root, contohnya dengan sudo."},
     {"err_opt_parse_add",
      "Jalankan Pemasang Tavix dengan pilihan &apos;help %s -v&apos; untuk butiran tentang pilihan yang "
      "tersedia dengan perintah ini."},

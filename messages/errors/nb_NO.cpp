@@ -119,6 +119,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Alternativene --presets, --components og --options krever at en bestemt utgivelse angis, enten som "
      "utgivelses-ID eller som produkt-ID og versjon."},
+    {"err_opt_list_option_requires_release",
+     "Alternativet '--%s' krever en bestemt utgivelse: en utgivelses-ID, eller en produkt-ID og en "
+     "versjon. Utgivelses-ID-er: %s."},
     {"err_opt_version_requires_prod_id", "En produkt-ID må angis sammen med versjonen '%s' for å angi en utgivelse"},
     {"err_opt_no_rel_for_version_in_prod_id", "Kan ikke finne utgivelsen med versjonen '%s' i produktet '%s'."},
     {"err_opt_no_rel_id", "Kan ikke finne utgivelsen med ID '%s'"},
@@ -218,6 +221,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Klarte ikke å laste ned filen %s:\n"
      "%s"},
+    {"err_source_unreachable",
+     "Installasjonskilden %s kunne ikke leses. Kontroller adressen og at den svarer, angi en annen "
+     "kilde med --source, eller la hver fil bli forsøkt flere ganger med %s."},
+    {"err_source_dir_missing",
+     "Katalogen %s på installasjonskilden ble ikke funnet. Angi en eksisterende katalog med --source."},
     {"err_mk5check",
      "MD5-kontrollsummen til filen %s matcher ikke verdien som er angitt i konfigurasjonsfilen. "
      "Forventet: %s, virkelig: %s."},
@@ -325,6 +333,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom er ikke tillatt i ikke-interaktiv modus. Bruk alternativet "
      "--install-component for å utføre en tilpasset installasjon."},
     {"err_not_root", "Tavix Installer skal kjøres med root-rettigheter."},
+    {"err_not_root_hint", "Kjør den som root, for eksempel med sudo."},
     {"err_opt_parse_add",
      "Kjør Tavix Installer med alternativet ‘help %s -v’ for å se detaljer for alternativene som er "
      "tilgjengelige for denne kommandoen."},

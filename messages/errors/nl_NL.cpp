@@ -125,6 +125,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Voor de opties --presets, --components en --options moet een exacte release worden opgegeven, "
      "als releasekenmerk of als productkenmerk en versie"},
+    {"err_opt_list_option_requires_release",
+     "Voor de optie '--%s' moet een exacte release worden opgegeven: een releasekenmerk, of een "
+     "productkenmerk en een versie. Releasekenmerken: %s."},
     {"err_opt_version_requires_prod_id",
      "Samen met de versie '%s' moet een productkenmerk worden opgegeven om een release aan te duiden"},
     {"err_opt_no_rel_for_version_in_prod_id", "Kan de release met versie '%s' niet vinden in het product '%s'"},
@@ -231,6 +234,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Het downloaden van het bestand %s is mislukt:\n"
      "%s"},
+    {"err_source_unreachable",
+     "De installatiebron %s kan niet worden gelezen. Controleer het adres en of de bron antwoordt, "
+     "geef met --source een andere bron op, of laat elk bestand vaker proberen met %s."},
+    {"err_source_dir_missing",
+     "De map %s van de installatiebron is niet gevonden. Geef met --source een bestaande map op."},
     {"err_mk5check",
      "De MD5-checksum van het bestand %s komt niet overeen met de waarde die is opgegeven in het "
      "configuratiebestand. Verwacht: %s, daadwerkelijk: %s."},
@@ -349,6 +357,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom is niet toegestaan in de niet-interactieve modus. Gebruik de optie "
      "--install-component voor een aangepaste installatie."},
     {"err_not_root", "Tavix Installer moet met rootbevoegdheden worden uitgevoerd."},
+    {"err_not_root_hint", "Voer het uit als root, bijvoorbeeld met sudo."},
     // Kept in English.
     {"err_opt_parse_add",
      "Run Tavix Installer with the 'help %s -v' options for details on the options available "

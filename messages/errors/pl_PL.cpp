@@ -118,6 +118,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Opcje --presets, --components i --options wymagają podania dokładnego wydania, jako ID wydania "
      "albo jako ID produktu i wersji"},
+    {"err_opt_list_option_requires_release",
+     "Opcja '--%s' wymaga podania dokładnego wydania: ID wydania albo ID produktu i wersji. ID wydań: "
+     "%s."},
     {"err_opt_version_requires_prod_id", "Aby określić wydanie, wraz z wersją '%s' należy podać ID produktu"},
     {"err_opt_no_rel_for_version_in_prod_id", "Nie można znaleźć wydania w wersji '%s' w produkcie '%s'"},
     {"err_opt_no_rel_id", "Nie można znaleźć wydania o ID '%s'"},
@@ -218,6 +221,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Nie udało się pobrać pliku %s:\n"
      "%s"},
+    {"err_source_unreachable",
+     "Nie można odczytać źródła instalacji %s. Sprawdź jego adres i czy odpowiada, podaj inne źródło "
+     "za pomocą --source albo pozwól ponawiać pobieranie każdego pliku więcej razy za pomocą %s."},
+    {"err_source_dir_missing",
+     "Nie znaleziono katalogu %s źródła instalacji. Podaj istniejący katalog za pomocą --source."},
     {"err_mk5check",
      "Suma kontrolna MD5 checksum pliku %s nie pasuje do wartości określonej w pliku konfiguracyjnym. "
      "Oczekiwany: %s, rzeczywisty: %s."},
@@ -323,6 +331,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom nie jest dozwolone w trybie nieinteraktywnym. Aby wykonać instalację "
      "niestandardową, użyj opcji --install-component."},
     {"err_not_root", "Instalator Tavix musi być uruchomiony z uprawnieniami użytkownika root."},
+    {"err_not_root_hint", "Uruchom go jako root, na przykład za pomocą sudo."},
     {"err_opt_parse_add",
      "Uruchom Tavix Installer z opcjami 'help %s -v', aby uzyskać szczegóły dotyczące opcji dostępnych "
      "z tym poleceniem."},

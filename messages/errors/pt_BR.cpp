@@ -117,6 +117,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "As opções --presets, --components e --options exigem que a liberação exata seja especificada, seja como "
      "ID de liberação, seja como ID do produto e versão."},
+    {"err_opt_list_option_requires_release",
+     "A opção '--%s' exige uma liberação exata: um ID de liberação, ou um ID do produto e uma versão. "
+     "IDs de liberação: %s."},
     {"err_opt_version_requires_prod_id",
      "Um ID de produto deve ser especificado junto com a versão '%s' para especificar uma liberação"},
     {"err_opt_no_rel_for_version_in_prod_id",
@@ -224,6 +227,11 @@ const CatalogueEntry texts[] = {
     {"err_curl_setup", "Falha ao configurar a biblioteca 'curl'."},
     // The reason follows the file name on the same line.
     {"err_pkg_dwnld", "Falha ao baixar o arquivo %s: %s"},
+    {"err_source_unreachable",
+     "Não foi possível ler a origem da instalação %s. Verifique o endereço e se ela responde, "
+     "especifique outra origem com --source ou deixe que cada arquivo seja tentado mais vezes com %s."},
+    {"err_source_dir_missing",
+     "O diretório %s da origem da instalação não foi encontrado. Especifique um diretório existente com --source."},
     {"err_mk5check",
      "A soma de verificação MD5 do arquivo %s não corresponde ao valor especificado no arquivo de "
      "configuração. Esperado: %s, atual: %s."},
@@ -338,6 +346,7 @@ const CatalogueEntry texts[] = {
      "A opção --installation-type Custom não é permitida no modo não interativo. Para executar uma instalação "
      "personalizada, use a opção --install-component."},
     {"err_not_root", "O Instalador Tavix deve ser executado com privilégios de root."},
+    {"err_not_root_hint", "Execute-o como root, por exemplo com sudo."},
     {"err_opt_parse_add",
      "Execute o Instalador do Tavix com as opções &apos;help %s -v&apos; para obter detalhes sobre as opções "
      "disponíveis com este comando."},

@@ -120,6 +120,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "As opções --presets, --components e --options requerem que seja indicado o lançamento exato, como ID "
      "de lançamento ou como ID do produto e versão"},
+    {"err_opt_list_option_requires_release",
+     "A opção '--%s' requer um lançamento exato: uma ID de lançamento, ou uma ID do produto e uma "
+     "versão. IDs de lançamento: %s."},
     {"err_opt_version_requires_prod_id",
      "Tem de ser indicada uma identificação do produto juntamente com a versão '%s' para indicar um "
      "lançamento."},
@@ -225,6 +228,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Falha ao descarregar o ficheiro %s:\n"
      "%s"},
+    {"err_source_unreachable",
+     "Não foi possível ler a origem de transferência %s. Verifique o endereço e se responde, indique "
+     "outra origem com --source ou deixe que cada ficheiro seja tentado mais vezes com %s."},
+    {"err_source_dir_missing",
+     "O diretório %s da origem de transferência não foi encontrado. Indique um diretório existente com --source."},
     {"err_mk5check",
      "A soma de verificação MD5 do ficheiro %s não coincide com o valor definido no ficheiro de configuração. "
      "Esperado: %s, real: %s."},
@@ -336,6 +344,7 @@ const CatalogueEntry texts[] = {
      "O tipo de instalação personalizado não é permitido em modo não interativo. Para executar a instalação "
      "personalizada utilize a opção  --install-component."},
     {"err_not_root", "O Tavix Installer deve ser executado com privilégios de root."},
+    {"err_not_root_hint", "Execute-o como root, por exemplo com sudo."},
     {"err_opt_parse_add",
      "Execute o Tavix Installer com as opções 'help %s -v' para obter mais informações sobre as opções "
      "disponíveis com este comando"},

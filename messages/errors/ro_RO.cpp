@@ -116,6 +116,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Opțiunile --presets, --components și --options necesită specificarea exactă a numărului de lansare, fie "
      "ca ID de lansare, fie ca ID de produs și versiune"},
+    {"err_opt_list_option_requires_release",
+     "Opțiunea „--%s” necesită o lansare exactă: un ID de lansare sau un ID de produs și o versiune. "
+     "ID-uri de lansare: %s."},
     {"err_opt_version_requires_prod_id",
      "Pentru a specifica un nr. de lansare, trebuie specificat un ID de produs împreună cu versiunea „%s”"},
     {"err_opt_no_rel_for_version_in_prod_id", "Imposibil de găsit nr. de lansare cu versiunea „%s” în produsul „%s”"},
@@ -214,6 +217,12 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Nu a reușit descărcarea fișierului %s:\n"
      "%s"},
+    {"err_source_unreachable",
+     "Sursa de instalare %s nu a putut fi citită. Verificați adresa acesteia și dacă răspunde, "
+     "specificați o altă sursă cu --source sau lăsați fiecare fișier să fie încercat de mai multe ori "
+     "cu %s."},
+    {"err_source_dir_missing",
+     "Directorul %s al sursei de instalare nu a fost găsit. Specificați un director existent cu --source."},
     {"err_mk5check",
      "Suma de control MD5 a fișierului %s este diferită de valoarea specificată în fișierul de configurare. "
      "Valoarea așteptată: %s, valoare efectivă: %s."},
@@ -320,6 +329,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom nu este permis în modul neinteractiv. Pentru a efectua o instalare "
      "personalizată, utilizați opțiunea --install-component."},
     {"err_not_root", "Tavix Installer trebuie executat cu privilegii root."},
+    {"err_not_root_hint", "Executați-l ca root, de exemplu cu sudo."},
     {"err_opt_parse_add",
      "Executați Tavix Installer cu opțiunile „help %s -v” pentru a afla detalii despre opțiunile care se pot "
      "utiliza cu această comandă."},

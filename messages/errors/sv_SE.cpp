@@ -120,6 +120,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Alternativen --presets, --components och --options kräver att en exakt version anges, antingen som "
      "versions-ID eller som produkt-ID och version"},
+    {"err_opt_list_option_requires_release",
+     "Alternativet '--%s' kräver en exakt version: ett versions-ID, eller ett produkt-ID och en "
+     "version. Versions-ID: %s."},
     {"err_opt_version_requires_prod_id",
      "Ett produkt-ID måste anges tillsammans med versionen '%s' för att ange en utgåva"},
     {"err_opt_no_rel_for_version_in_prod_id", "Kan inte hitta utgåvan med versionen '%s' i produkten '%s'"},
@@ -220,6 +223,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Kunde inte ladda ner filen %s:\n"
      "%s"},
+    {"err_source_unreachable",
+     "Installationskällan %s kunde inte läsas. Kontrollera adressen och att den svarar, ange en annan "
+     "källa med --source eller låt varje fil försökas fler gånger med %s."},
+    {"err_source_dir_missing",
+     "Katalogen %s på installationskällan hittades inte. Ange en befintlig katalog med --source."},
     {"err_mk5check",
      "MD5-checksumma för filen %s matchar inte värdet som har specificerats i konfigurationsfilen. "
      "Förväntat: %s, faktiskt: %s."},
@@ -327,6 +335,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom tillåts inte i icke-interaktivt läge. Använd alternativet "
      "--install-component för att utföra en anpassad installation."},
     {"err_not_root", "Tavix Installer ska köras med root-behörighet."},
+    {"err_not_root_hint", "Kör den som root, till exempel med sudo."},
     {"err_opt_parse_add",
      "Kör Tavix Installer med alternativen 'help %s -v' för att få information om de alternativ som finns "
      "för det här kommandot."},

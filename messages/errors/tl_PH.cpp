@@ -128,6 +128,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Kailangan ng mga opsyong --presets, --components, at --options na tukuyin ang eksaktong release, bilang "
      "ID ng release o bilang ID ng produkto at bersyon"},
+    {"err_opt_list_option_requires_release",
+     "Kailangan ng opsyong '--%s' ang eksaktong release: isang ID ng release, o isang ID ng produkto "
+     "at bersyon. Mga ID ng release: %s."},
     {"err_opt_version_requires_prod_id",
      "Dapat tukuyin ang ID ng produkto kasama ng bersyong '%s' para tukuyin ang isang release"},
     {"err_opt_no_rel_for_version_in_prod_id", "Hindi mahanap ang release na may bersyong '%s' sa produktong '%s'"},
@@ -233,6 +236,12 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Hindi na-download ang file na %s:\n"
      "%s"},
+    {"err_source_unreachable",
+     "Hindi mabasa ang source ng installation na %s. Suriin ang address nito at kung sumasagot ito, "
+     "tumukoy ng ibang source gamit ang --source, o hayaang subukan nang mas maraming beses ang bawat "
+     "file gamit ang %s."},
+    {"err_source_dir_missing",
+     "Hindi nakita ang directory na %s ng source ng installation. Tumukoy ng umiiral na directory gamit ang --source."},
     {"err_mk5check",
      "Hindi tumutugma ang MD5 checksum ng file na %s sa nakasaad na value sa configuration file. "
      "Inaasahan: %s, aktwal: %s."},
@@ -342,6 +351,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom ay hindi pinapayagan sa non-interactive na mode. Para magsagawa ng custom "
      "na pag-install, gamitin ang --install-component option."},
     {"err_not_root", "Dapat i-execute ang Tavix Installer nang may mga root privilege."},
+    {"err_not_root_hint", "I-run ito bilang root, halimbawa gamit ang sudo."},
     {"err_opt_parse_add",
      "I-run ang Tavix Installer nang may mga opsyong &apos;help %s -v&apos; para sa mga detalye sa mga opsyong "
      "available sa command na ito."},

@@ -115,6 +115,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "--presets, --components ve --options seçenekleri, tam yayımın yayım kimliği ya da ürün kimliği ve sürüm "
      "olarak belirtilmesini gerektirir"},
+    {"err_opt_list_option_requires_release",
+     "'--%s' seçeneği tam bir yayım gerektirir: bir yayım kimliği ya da bir ürün kimliği ve sürüm. "
+     "Yayım kimlikleri: %s."},
     {"err_opt_version_requires_prod_id",
      "Bir yayımı belirtmek için '%s' sürümüyle birlikte bir ürün kimliği belirtilmelidir"},
     {"err_opt_no_rel_for_version_in_prod_id", "Sürümü '%s' olan yayım, '%s' ürününde bulunamadı"},
@@ -216,6 +219,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "%s dosyası indirilemedi:\n"
      "%s"},
+    {"err_source_unreachable",
+     "%s kurulum kaynağı okunamadı. Adresini ve yanıt verip vermediğini denetleyin, --source ile "
+     "başka bir kaynak belirtin veya %s ile her dosyanın daha çok denenmesini sağlayın."},
+    {"err_source_dir_missing",
+     "Kurulum kaynağının %s dizini bulunamadı. Var olan bir dizini --source ile belirtin."},
     {"err_mk5check",
      "%s dosyasının MD5 kontrol toplamı, yapılandırma dosyasında belirtilen değerle eşleşmiyor. Beklenen: %s, "
      "gerçek: %s."},
@@ -319,6 +327,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom, etkileşimsiz modda kullanılamaz. Özel kurulum gerçekleştirmek için "
      "--install-component seçeneğini kullanın."},
     {"err_not_root", "Tavix Installer'ın root ayrıcalıklarıyla çalıştırılması gerekir."},
+    {"err_not_root_hint", "Root olarak çalıştırın, örneğin sudo ile."},
     {"err_opt_parse_add",
      "Bu komutla kullanılabilen seçenekler hakkında ayrıntılı bilgi için Tavix Installer'ı 'help %s -v' "
      "seçenekleriyle çalıştırın."},

@@ -116,6 +116,9 @@ const CatalogueEntry texts[] = {
     {"err_opt_list_requires_exact_release",
      "Các tùy chọn --presets, --components và --options yêu cầu chỉ ra chính xác bản phát hành, bằng ID bản "
      "phát hành hoặc bằng ID sản phẩm và phiên bản"},
+    {"err_opt_list_option_requires_release",
+     "Tùy chọn '--%s' yêu cầu chỉ ra chính xác bản phát hành: ID bản phát hành, hoặc ID sản phẩm và "
+     "phiên bản. ID bản phát hành: %s."},
     {"err_opt_version_requires_prod_id",
      "Phải chỉ ra ID sản phẩm cùng với phiên bản '%s' để xác định một bản phát hành"},
     {"err_opt_no_rel_for_version_in_prod_id", "Không tìm thấy bản phát hành có phiên bản '%s' trong sản phẩm '%s'"},
@@ -217,6 +220,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_dwnld",
      "Không tải về được tập tin %s:\n"
      "%s"},
+    {"err_source_unreachable",
+     "Không đọc được nguồn cài đặt %s. Hãy kiểm tra địa chỉ và xem nguồn có phản hồi không, chỉ ra "
+     "nguồn khác bằng --source, hoặc cho phép thử mỗi tập tin nhiều lần hơn bằng %s."},
+    {"err_source_dir_missing",
+     "Không tìm thấy thư mục %s của nguồn cài đặt. Hãy chỉ ra một thư mục có sẵn bằng --source."},
     {"err_mk5check",
      "Kiểm tổng MD5 cho tệp %s không khớp với giá trị ghi trong tệp cấu hình. Dự kiến: %s, thực tế: %s."},
     {"err_rel_notsupp", "Phiên bản phát hành mà bạn đã chọn không có sẵn cho hệ điều hành của bạn."},
@@ -310,6 +318,7 @@ const CatalogueEntry texts[] = {
      "--installation-type Custom không được phép trong chế độ không tương tác. Để thực hiện cài đặt tùy chỉnh, "
      "hãy dùng --install-component option."},
     {"err_not_root", "Bộ cài Tavix cần được chạy với quyền root."},
+    {"err_not_root_hint", "Hãy chạy với quyền root, ví dụ bằng sudo."},
     {"err_opt_parse_add",
      "Chạy bộ cài Tavix với tùy chọn &apos;help %s -v&apos; để biết chi tiết về các tùy chọn có sẵn với lệnh "
      "này."},

@@ -64,8 +64,7 @@ const CatalogueEntry texts[] = {
      "\n"
      "* باستخدامك هذا المعالج، فإنك توافق على الشروط والأحكام الموضحة في\n"
      " " OM_LEGAL_TERMS_URL " وعلى شروط اتفاقية ترخيص\n"
-     " المستخدم النهائي لـTavix.\n"
-     "\n"},
+     " المستخدم النهائي لـTavix.\n"},
     {"settings_page_hdr", "الإعدادات المتقدمة"},
     {"wizard_current_settings", "الإعدادات الحالية:"},
     {"source_product_source", " تثبيت المنتجات من: "},
@@ -149,12 +148,10 @@ const CatalogueEntry texts[] = {
      "هناك %s من الحزم المطلوبة لكي يعمل المنتج بشكل صحيح\n"
      " ولم يتم العثور عليها\n"
      " في نظامك.\n"},
-    // This row and the next end without a line break: no empty line follows them.
     {"packages_page_body_upgrade",
      "هناك %s من الحزم التي يجب ترقيتها\n"
-     " من أجل تثبيت\n"
-     " المنتج."},
-    {"packages_page_body_remove", "هناك %s من الحزم المثبتة التي ستتم إزالتها."},
+     "من أجل تثبيت المنتج.\n"},
+    {"packages_page_body_remove", "هناك %s من الحزم المثبتة التي ستتم إزالتها.\n"},
     {"packages_no_reqpackages", "لا حاجة إلى حزم إضافية لتثبيت المكونات المحددة."},
     {"err_no_pagers", "تحذير: تعذر العثور على الأداة 'less' أو الأداة 'more'."},
     {"question_continue", "هل تريد المتابعة؟"},
@@ -206,8 +203,16 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "تحذير: تم اكتشاف مصادر CD/DVD في قائمة مصادر APT.\n"
      "قد يتسبب ذلك في توقف Tavix Installer عن الاستجابة عندما يحاول APT تثبيت شيء من قرص CD/DVD."},
+    {"warn_apt_sections_missing",
+     "تحذير: تفتقر مصادر APT لإصدار هذا النظام (%s) إلى الأقسام %s. لا يمكن تثبيت المكونات التي تحتاج "
+     "إلى حزم من هذه الأقسام: أضف الأقسام إلى تلك الأسطر في مصادر APT."},
     {"err_set_proxyvar", "تحذير: فشل تعيين متغير البيئة http_proxy."},
     {"install_ok", "تم تطبيق التغييرات بنجاح."},
+    {"changes_products", "المنتجات التي تغيّرت:"},
+    {"changes_components", "المكونات التي تغيّرت:"},
+    {"changes_installed", "مثبّت"},
+    {"changes_upgraded", "تمت ترقيته"},
+    {"changes_removed", "تمت إزالته"},
     {"err_send_mail", "تحذير: فشل إرسال تقرير التثبيت عبر البريد الإلكتروني."},
     {"examine_perform", "جاري تشغيل برامج فحص المكونات والمنتج..."},
     {"examine_unpassed", "اكتشف التحقق من المكونات والمنتج مشكلة مهمة واحدة على الأقل:"},
@@ -223,6 +228,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer ليس قيد التشغيل."},
     {"status_locked_by_another", "تم قفل عملية التحديث من قبل عملية تحديث أخرى."},
     {"status_busy", "هناك نسخة أخرى من Tavix Installer قيد التشغيل بالفعل."},
+    {"status_lock_holder", "تحتفظ به العملية %s (%s)."},
+    {"status_lock_advice", "انتظر حتى تنتهي، أو أوقفها باستخدام 'installer stop'."},
     {"status_daemon_launched", "تم تشغيل daemon الخاص بـTavix Installer."},
     {"stop_already_stopped", "مثبت منصة Tavix ليس قيد التشغيل."},
     {"stop_sent", "تم طلب إيقاف تشغيل مثبت منصة Tavix."},
@@ -252,6 +259,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", " \"%s\" من \"%s\""},
     {"goto_webinterface_url", "\nتم بدء تشغيل واجهة الويب الآن.\n  يرجى زيارة %s في المتصفح.\n\n"},
     {"webinterface_exit_by_timeout", " تم إغلاق Tavix Installer بسبب فترة طويلة من عدم النشاط."},
+    {"webinterface_stopped", "تم إيقاف واجهة الويب."},
     {"upgrade_from_not_supported_versions",
      "يمكنك ترقية %s إلى %s أو إلى نسخة أقدم منها فقط. إذا كنت تريد الترقية إلى أحدث نسخة، فراجع المقالة "
      "التالية: %s"},

@@ -196,8 +196,17 @@ const CatalogueEntry texts[] = {
      "Atenció! S'han detectat orígens de CD/DVD a la llista d'orígens d'APT.\n"
      "Això pot fer que Tavix Installer es bloquegi quan APT intenti instal·lar alguna cosa des "
      "del CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Atenció! Als orígens d'APT de la versió d'aquest sistema (%s) els falten les seccions %s. Els "
+     "components que necessiten paquets d'aquestes seccions no es poden instal·lar: afegeixi les "
+     "seccions a aquestes línies dels orígens d'APT."},
     {"err_set_proxyvar", "No ha estat possible establir la variable d'entorn http_proxy."},
     {"install_ok", "Els canvis s'han aplicat correctament."},
+    {"changes_products", "Productes modificats:"},
+    {"changes_components", "Components modificats:"},
+    {"changes_installed", "instal·lat"},
+    {"changes_upgraded", "actualitzat"},
+    {"changes_removed", "suprimit"},
     {"err_send_mail", "No ha estat possible enviar l'informe d'instal·lació per correu electrònic."},
     {"examine_perform", "Iniciant les comprovacions de components i productes..."},
     {"examine_unpassed", "La validació de components i productes ha detectat almenys un problema important:"},
@@ -214,6 +223,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer no s'està executant."},
     {"status_locked_by_another", "Un altre procés d'actualització ha bloquejat l'operació d'actualització."},
     {"status_busy", "Ja s'està executant una altra instància de Tavix Installer."},
+    {"status_lock_holder", "El té el procés %s (%s)."},
+    {"status_lock_advice", "Esperi que acabi, o aturi'l amb 'installer stop'."},
     {"status_daemon_launched", "El daemon de Tavix Installer ha estat iniciat."},
     {"stop_already_stopped", "Tavix Installer no s'està executant."},
     {"stop_sent", "S'ha sol·licitat l'aturada de Tavix Installer."},
@@ -247,6 +258,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", "   \"%s\" de \"%s\""},
     {"goto_webinterface_url", "\nLa interfície web s'ha iniciat.\n  Visiti %s amb el seu navegador.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer s'ha tancat després d'un llarg període d'inactivitat."},
+    {"webinterface_stopped", "S'ha aturat la interfície web."},
     {"upgrade_from_not_supported_versions",
      "Només pot actualitzar %s a %s o a una versió anterior. Si vol actualitzar a la versió més "
      "recent, consulti l'article següent: %s"},

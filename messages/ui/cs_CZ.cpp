@@ -195,8 +195,15 @@ const CatalogueEntry texts[] = {
      "Varování: V\u00A0seznamu zdrojů APT byly zjištěny zdroje CD/DVD.\n"
      "Program Tavix Installer se může zablokovat, když se APT pokusí něco nainstalovat "
      "z\u00A0CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Varování: Zdrojům APT vydání tohoto systému (%s) chybí sekce %s. Součásti, které potřebují balíčky z\u00A0těchto sekcí, nelze nainstalovat: doplňte sekce do těchto řádků zdrojů APT."},
     {"err_set_proxyvar", "Varování: Proměnnou prostředí http_proxy se nepodařilo nastavit."},
     {"install_ok", "Změny byly úspěšně aplikovány."},
+    {"changes_products", "Změněné produkty:"},
+    {"changes_components", "Změněné součásti:"},
+    {"changes_installed", "nainstalováno"},
+    {"changes_upgraded", "upgradováno"},
+    {"changes_removed", "odebráno"},
     {"err_send_mail", "Varování: Zprávu o\u00A0instalaci se nepodařilo odeslat e-mailem."},
     {"examine_perform", "Spouštění kontrol součástí a produktů..."},
     {"examine_unpassed", "Ověření součástí a produktů zjistilo alespoň jeden závažný problém:"},
@@ -214,6 +221,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Program Tavix Installer není spuštěn."},
     {"status_locked_by_another", "Operace aktualizace byla uzamčena jiným procesem aktualizace."},
     {"status_busy", "Jiná instance programu Tavix Installer je již spuštěna."},
+    {"status_lock_holder", "Drží jej proces %s (%s)."},
+    {"status_lock_advice", "Počkejte, až skončí, nebo jej zastavte příkazem 'installer stop'."},
     {"status_daemon_launched", "Démon programu Tavix Installer byl spuštěn."},
     {"stop_already_stopped", "Program Tavix Installer není spuštěn."},
     {"stop_sent", "Bylo požádáno o\u00A0ukončení programu Tavix Installer."},
@@ -245,6 +254,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", " \"%s\" z\u00A0\"%s\""},
     {"goto_webinterface_url", "\nWebové rozhraní je nyní spuštěno.\n  Otevřete v\u00A0prohlížeči adresu %s.\n\n"},
     {"webinterface_exit_by_timeout", " Program Tavix Installer byl ukončen kvůli dlouhé nečinnosti."},
+    {"webinterface_stopped", "Webové rozhraní bylo zastaveno."},
     {"upgrade_from_not_supported_versions",
      "Produkt %s lze aktualizovat na vyšší verzi pouze do verze %s. Chcete-li provést upgrade na nejnovější verzi, "
      "přečtěte si tento článek: %s"},

@@ -198,8 +198,17 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Advarsel: Der blev fundet cd/dvd-kilder i listen over APT-kilder.\n"
      "Det kan få Tavix Installer til at hænge, når APT forsøger at installere noget fra cd/dvd'en."},
+    {"warn_apt_sections_missing",
+     "Advarsel: APT-kilderne for dette systems release (%s) mangler sektionerne %s. Komponenter, der "
+     "har brug for pakker fra disse sektioner, kan ikke installeres: Føj sektionerne til disse linjer "
+     "i APT-kilderne."},
     {"err_set_proxyvar", "Advarsel: Kunne ikke angive miljøvariablen http_proxy."},
     {"install_ok", "Ændringerne blev korrekt overført."},
+    {"changes_products", "Ændrede produkter:"},
+    {"changes_components", "Ændrede komponenter:"},
+    {"changes_installed", "installeret"},
+    {"changes_upgraded", "opgraderet"},
+    {"changes_removed", "fjernet"},
     {"err_send_mail", "Advarsel: Kunne ikke sende installationsrapporten med e-mail."},
     {"examine_perform", "Starter kontrol af komponenter og produkt..."},
     {"examine_unpassed", "Valideringen af komponenter og produkt fandt mindst ét vigtigt problem:"},
@@ -216,6 +225,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer kører ikke."},
     {"status_locked_by_another", "Opdateringshandlingen blev låst af en anden opdateringsproces."},
     {"status_busy", "En anden forekomst af Tavix Installer kører allerede."},
+    {"status_lock_holder", "Den holdes af processen %s (%s)."},
+    {"status_lock_advice", "Vent, til den afslutter, eller stop den med 'installer stop'."},
     {"status_daemon_launched", "Tavix Installer-daemonen blev startet."},
     {"stop_already_stopped", "Tavix Installer kører ikke."},
     {"stop_sent", "Der er anmodet om nedlukning af Tavix Installer."},
@@ -247,6 +258,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", " \"%s\" fra \"%s\""},
     {"goto_webinterface_url", "\nWebgrænsefladen er nu startet.\n  Besøg %s i din browser.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer blev lukket på grund af lang tids inaktivitet."},
+    {"webinterface_stopped", "Webgrænsefladen blev stoppet."},
     {"upgrade_from_not_supported_versions",
      "Du kan kun opgradere %s til %s eller tidligere. Hvis du vil opgradere til den nyeste version, skal du "
      "læse følgende artikel: %s"},

@@ -54,7 +54,7 @@ const CatalogueEntry texts[] = {
      "\n"
      "* Durch die Nutzung dieses Assistenten stimmen Sie den Geschäftsbedingungen\n"
      "unter " OM_LEGAL_TERMS_URL " und denen des\n"
-     "Endbenutzer-Lizenzvertrags von Tavix zu."},
+     "Endbenutzer-Lizenzvertrags von Tavix zu.\n"},
     {"settings_page_hdr", "Erweiterte Einstellungen"},
     {"wizard_current_settings", "Aktuelle Einstellungen:"},
     {"source_product_source", " Produkte installieren von: "},
@@ -138,8 +138,7 @@ const CatalogueEntry texts[] = {
     {"options_page_body3", "Sie müssen nun jeden Parameter festlegen, nach dem Sie gefragt werden.\n"},
     {"options_page_body2", "Die Parameter von %s Komponenten müssen angegeben werden.\n"},
     {"options_page_body4", "Die Parameter aller Komponenten wurden bereits festgelegt.\n"},
-    // Begins with a blank where English has an empty line.
-    {"options_page_body5", " Komponente \"%s\": Alle erforderlichen Parameter wurden definiert.\n"},
+    {"options_page_body5", "\nKomponente \"%s\": Alle erforderlichen Parameter wurden definiert.\n"},
     {"packages_page_hdr", "Vorbereitung Ihres Systems auf die Produktinstallation"},
     {"packages_page_body_install",
      "Es gibt %s Pakete, die für das ordnungsgemäße Funktionieren des Produkts\n"
@@ -205,8 +204,17 @@ const CatalogueEntry texts[] = {
      "Warnung: In der Quellenliste von APT wurden CD/DVD-Quellen gefunden.\n"
      "Dadurch kann der Tavix Installer hängen bleiben, wenn APT versucht, etwas von der CD/DVD zu "
      "installieren."},
+    {"warn_apt_sections_missing",
+     "Warnung: Den APT-Quellen des Release dieses Systems (%s) fehlen die Abschnitte %s. Komponenten, "
+     "die Pakete aus diesen Abschnitten benötigen, können nicht installiert werden: Fügen Sie die "
+     "Abschnitte diesen Zeilen der APT-Quellen hinzu."},
     {"err_set_proxyvar", "Warnung: Die Umgebungsvariable http_proxy konnte nicht gesetzt werden."},
     {"install_ok", "Die Änderungen wurden erfolgreich übernommen."},
+    {"changes_products", "Geänderte Produkte:"},
+    {"changes_components", "Geänderte Komponenten:"},
+    {"changes_installed", "installiert"},
+    {"changes_upgraded", "aktualisiert"},
+    {"changes_removed", "entfernt"},
     {"err_send_mail", "Warnung: Der Installationsbericht konnte nicht per E-Mail gesendet werden."},
     {"examine_perform", "Prüfprogramme für Komponenten und Produkte werden gestartet..."},
     {"examine_unpassed", "Die Prüfung von Komponenten und Produkten hat mindestens ein wichtiges Problem gefunden:"},
@@ -223,6 +231,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Der Tavix Installer wird nicht ausgeführt."},
     {"status_locked_by_another", "Der Update-Vorgang wurde von einem anderen Update-Prozess gesperrt."},
     {"status_busy", "Eine andere Instanz des Tavix Installers wird bereits ausgeführt."},
+    {"status_lock_holder", "Die Sperre hält der Prozess %s (%s)."},
+    {"status_lock_advice", "Warten Sie, bis er endet, oder beenden Sie ihn mit 'installer stop'."},
     {"status_daemon_launched", "Der Daemon des Tavix Installers wurde gestartet."},
     {"stop_already_stopped", "Der Tavix Installer läuft nicht."},
     {"stop_sent", "Das Beenden des Tavix Installers wurde angefordert."},
@@ -257,6 +267,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", "    \"%s\" von \"%s\""},
     {"goto_webinterface_url", "\nDie Weboberfläche wurde gestartet.\n  Bitte öffnen Sie %s in Ihrem Browser.\n\n"},
     {"webinterface_exit_by_timeout", " Der Tavix Installer wurde nach längerer Inaktivität beendet."},
+    {"webinterface_stopped", "Die Weboberfläche wurde beendet."},
     {"upgrade_from_not_supported_versions",
      "Sie können für %s nur ein Upgrade auf %s oder eine frühere Version durchführen. Wenn Sie ein Upgrade auf "
      "die neueste Version durchführen möchten, lesen Sie den folgenden Artikel: %s"},

@@ -198,8 +198,17 @@ const CatalogueEntry texts[] = {
      "Προειδοποίηση: Εντοπίστηκαν προελεύσεις CD/DVD στη λίστα προελεύσεων του APT.\n"
      "Αυτό μπορεί να προκαλέσει κόλλημα του Tavix Installer όταν το APT προσπαθεί να εγκαταστήσει κάτι από το "
      "CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Προειδοποίηση: Από τις προελεύσεις APT της κυκλοφορίας αυτού του συστήματος (%s) λείπουν οι "
+     "ενότητες %s. Στοιχεία που χρειάζονται πακέτα από αυτές τις ενότητες δεν μπορούν να "
+     "εγκατασταθούν: προσθέστε τις ενότητες σε αυτές τις γραμμές των προελεύσεων APT."},
     {"err_set_proxyvar", "Προειδοποίηση: Αποτυχία ορισμού της μεταβλητής περιβάλλοντος http_proxy."},
     {"install_ok", "Οι αλλαγές εφαρμόστηκαν με επιτυχία."},
+    {"changes_products", "Προϊόντα που άλλαξαν:"},
+    {"changes_components", "Στοιχεία που άλλαξαν:"},
+    {"changes_installed", "εγκαταστάθηκε"},
+    {"changes_upgraded", "αναβαθμίστηκε"},
+    {"changes_removed", "καταργήθηκε"},
     {"err_send_mail", "Προειδοποίηση: Αποτυχία αποστολής της αναφοράς εγκατάστασης μέσω email."},
     {"examine_perform", "Εκκίνηση ελέγχων στοιχείων και προϊόντος..."},
     {"examine_unpassed", "Η επικύρωση στοιχείων και προϊόντος εντόπισε τουλάχιστον ένα σημαντικό πρόβλημα:"},
@@ -216,6 +225,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Το Tavix Installer δεν εκτελείται."},
     {"status_locked_by_another", "Η εργασία ενημέρωσης κλειδώθηκε από άλλη διεργασία ενημέρωσης."},
     {"status_busy", "Εκτελείται ήδη άλλη παρουσία του Tavix Installer."},
+    {"status_lock_holder", "Το κρατά η διεργασία %s (%s)."},
+    {"status_lock_advice", "Περιμένετε να τελειώσει ή σταματήστε τη με 'installer stop'."},
     {"status_daemon_launched", "Ο daemon του Tavix Installer ξεκίνησε."},
     {"stop_already_stopped", "Το Tavix Installer δεν εκτελείται."},
     {"stop_sent", "Ζητήθηκε τερματισμός του Tavix Installer."},
@@ -248,6 +259,7 @@ const CatalogueEntry texts[] = {
     {"goto_webinterface_url",
      "\nΗ web διεπαφή ξεκίνησε.\nΕπισκεφθείτε τη διεύθυνση %s στο πρόγραμμα περιήγησής σας.\n\n"},
     {"webinterface_exit_by_timeout", " Το Tavix Installer έκλεισε λόγω μεγάλου διαστήματος αδράνειας."},
+    {"webinterface_stopped", "Η web διεπαφή σταμάτησε."},
     {"upgrade_from_not_supported_versions",
      "Μπορείτε να αναβαθμίσετε το %s μόνο έως την έκδοση %s ή προγενέστερη. Αν θέλετε να αναβαθμίσετε στην "
      "τελευταία έκδοση, ανατρέξτε στο εξής άρθρο: %s"},

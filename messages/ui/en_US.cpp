@@ -196,8 +196,17 @@ const CatalogueEntry texts[] = {
      "Warning: The CD/DVD sources were detected in APT sources list.\n"
      "This may cause Tavix Installer to hang when APT tries to install something from "
      "the CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Warning: the APT sources of this system's release (%s) lack the sections %s. Components that "
+     "need packages from these sections cannot be installed: add the sections to those lines of "
+     "the APT sources."},
     {"err_set_proxyvar", "Warning: Failed to set the http_proxy environment variable."},
     {"install_ok", "The changes were applied successfully."},
+    {"changes_products", "Products changed:"},
+    {"changes_components", "Components changed:"},
+    {"changes_installed", "installed"},
+    {"changes_upgraded", "upgraded"},
+    {"changes_removed", "removed"},
     {"err_send_mail", "Warning: Failed to send the installation report by email."},
     {"examine_perform", "Launching component and product checkers..."},
     {"examine_unpassed", "Components and product validation detected at least one important issue:"},
@@ -214,6 +223,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer is not running."},
     {"status_locked_by_another", "Update operation was locked by another update process."},
     {"status_busy", "Another instance of Tavix Installer is already running."},
+    {"status_lock_holder", "It is held by process %s (%s)."},
+    {"status_lock_advice", "Wait for it to end, or stop it with 'installer stop'."},
     {"status_daemon_launched", "Tavix Installer daemon was launched."},
     {"stop_already_stopped", "Tavix Installer is not running."},
     {"stop_sent", "Requested Tavix Installer shutdown."},
@@ -244,6 +255,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", "    \"%s\" from \"%s\""},
     {"goto_webinterface_url", "\nWeb interface is now started.\n  Please visit %s in your browser.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer was closed because of a long period of inactivity."},
+    {"webinterface_stopped", "The web interface was stopped."},
     {"upgrade_from_not_supported_versions",
      "You can upgrade %s only to %s or earlier. If you want to upgrade to the latest version, "
      "refer to the following article: %s"},

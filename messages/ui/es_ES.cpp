@@ -130,8 +130,7 @@ const CatalogueEntry texts[] = {
     {"options_page_hdr", "Indicación de los parámetros de los componentes"},
     {"options_page_body1", " componentes seleccionados para la instalación requieren que indique\nciertos ajustes.\n"},
     {"options_page_body3", "Ahora debe definir cada parámetro que se le solicite.\n"},
-    // The legend follows on the next line, without an empty line between.
-    {"options_page_body2", "Deben indicarse los parámetros de los componentes de %s."},
+    {"options_page_body2", "Deben indicarse los parámetros de los componentes de %s.\n"},
     {"options_page_body4", "Ya se han definido los parámetros de todos los componentes.\n"},
     {"options_page_body5", "\nComponente '%s': se han definido todos los parámetros obligatorios.\n"},
     {"packages_page_hdr", "Preparación del sistema para la instalación del producto"},
@@ -197,8 +196,17 @@ const CatalogueEntry texts[] = {
      "Advertencia: se han detectado orígenes de CD/DVD en la lista de orígenes de APT.\n"
      "Esto puede hacer que Tavix Installer se bloquee cuando APT intente instalar algo desde "
      "el CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Advertencia: a los orígenes de APT de la versión de este sistema (%s) les faltan las secciones "
+     "%s. Los componentes que necesitan paquetes de estas secciones no se pueden instalar: añada las "
+     "secciones a esas líneas de los orígenes de APT."},
     {"err_set_proxyvar", "Advertencia: no se pudo establecer la variable de entorno http_proxy."},
     {"install_ok", "Los cambios se han aplicado correctamente."},
+    {"changes_products", "Productos modificados:"},
+    {"changes_components", "Componentes modificados:"},
+    {"changes_installed", "instalado"},
+    {"changes_upgraded", "actualizado"},
+    {"changes_removed", "eliminado"},
     {"err_send_mail", "Advertencia: no se pudo enviar el informe de instalación por email."},
     {"examine_perform", "Iniciando las comprobaciones de componentes y productos..."},
     {"examine_unpassed", "La validación de componentes y productos ha detectado al menos un problema importante:"},
@@ -215,6 +223,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer no se está ejecutando."},
     {"status_locked_by_another", "Otro proceso de actualización ha bloqueado la operación de actualización."},
     {"status_busy", "Ya se está ejecutando otra instancia de Tavix Installer."},
+    {"status_lock_holder", "Lo tiene el proceso %s (%s)."},
+    {"status_lock_advice", "Espere a que termine o deténgalo con 'installer stop'."},
     {"status_daemon_launched", "Se ha iniciado el daemon de Tavix Installer."},
     {"stop_already_stopped", "Tavix Installer no se está ejecutando."},
     {"stop_sent", "Se ha solicitado el cierre de Tavix Installer."},
@@ -248,6 +258,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", " \"%s\" de \"%s\""},
     {"goto_webinterface_url", "\nSe ha iniciado la interfaz web.\nAbra %s en su navegador.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer se ha cerrado tras un largo periodo de inactividad."},
+    {"webinterface_stopped", "Se ha detenido la interfaz web."},
     {"upgrade_from_not_supported_versions",
      "Solo puede actualizar %s a %s o a una versión anterior. Si desea actualizar a la versión más "
      "reciente, consulte el siguiente artículo: %s"},

@@ -207,8 +207,15 @@ const CatalogueEntry texts[] = {
      "Avertissement\u00A0: des sources CD/DVD ont été détectées dans la liste des sources APT.\n"
      "Le Programme d'installation de Tavix risque de se bloquer lorsque APT tentera d'installer quelque chose "
      "depuis le CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Avertissement\u00A0: il manque aux sources APT de la révision de ce système (%s) les sections %s. Les composants qui ont besoin de packages de ces sections ne peuvent pas être installés\u00A0: ajoutez les sections à ces lignes des sources APT."},
     {"err_set_proxyvar", "Avertissement\u00A0: impossible de définir la variable d'environnement http_proxy."},
     {"install_ok", "Les changements ont bien été appliqués."},
+    {"changes_products", "Produits modifiés\u00A0:"},
+    {"changes_components", "Composants modifiés\u00A0:"},
+    {"changes_installed", "installé"},
+    {"changes_upgraded", "mis à niveau"},
+    {"changes_removed", "supprimé"},
     {"err_send_mail", "Avertissement\u00A0: impossible d'envoyer le rapport d'installation par e-mail."},
     {"examine_perform", "Lancement des vérificateurs des composants et du produit..."},
     {"examine_unpassed", "La validation des composants et du produit a détecté au moins un problème important\u00A0:"},
@@ -225,6 +232,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Le Programme d'installation de Tavix n'est pas en cours d'exécution."},
     {"status_locked_by_another", "L'opération de mise à jour a été verrouillée par un autre processus de mise à jour."},
     {"status_busy", "Une autre instance du Programme d'installation de Tavix est déjà en cours d'exécution."},
+    {"status_lock_holder", "Il est détenu par le processus %s (%s)."},
+    {"status_lock_advice", "Attendez qu'il se termine ou arrêtez-le avec 'installer stop'."},
     {"status_daemon_launched", "Le démon du Programme d'installation de Tavix a été lancé."},
     {"stop_already_stopped", "Le Programme d'installation de Tavix ne s'exécute pas."},
     {"stop_sent", "L'arrêt du Programme d'installation de Tavix a été demandé."},
@@ -259,6 +268,7 @@ const CatalogueEntry texts[] = {
     {"goto_webinterface_url", "\nL'interface Web est maintenant démarrée.\n  Ouvrez %s dans votre navigateur.\n\n"},
     {"webinterface_exit_by_timeout",
      " Le Programme d'installation de Tavix a été fermé après une longue période d'inactivité."},
+    {"webinterface_stopped", "L'interface Web a été arrêtée."},
     {"upgrade_from_not_supported_versions",
      "Vous ne pouvez mettre à niveau %s que vers la version %s ou une version antérieure. Pour mettre à niveau "
      "vers la dernière version, consultez l'article suivant\u00A0: %s"},

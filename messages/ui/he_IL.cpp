@@ -193,8 +193,16 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "אזהרה: זוהו מקורות CD/DVD ברשימת המקורות של APT.\n"
      "הדבר עלול לגרום ל-Tavix Installer להיתקע כאשר APT ינסה להתקין משהו מה-CD/DVD."},
+    {"warn_apt_sections_missing",
+     "אזהרה: במקורות ה-APT של המהדורה של מערכת זו (%s) חסרים המקטעים %s. לא ניתן להתקין רכיבים "
+     "שזקוקים לחבילות ממקטעים אלה: הוסף את המקטעים לשורות אלה במקורות ה-APT."},
     {"err_set_proxyvar", "אזהרה: הגדרת משתנה הסביבה http_proxy נכשלה."},
     {"install_ok", "השינויים הוחלו בהצלחה."},
+    {"changes_products", "מוצרים ששונו:"},
+    {"changes_components", "רכיבים ששונו:"},
+    {"changes_installed", "הותקן"},
+    {"changes_upgraded", "שודרג"},
+    {"changes_removed", "הוסר"},
     {"err_send_mail", "אזהרה: שליחת דוח ההתקנה בדוא\"ל נכשלה."},
     {"examine_perform", "מפעיל את בודקי הרכיבים והמוצר..."},
     {"examine_unpassed", "אימות הרכיבים והמוצר זיהה בעיה חשובה אחת לפחות:"},
@@ -209,6 +217,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer אינו פועל."},
     {"status_locked_by_another", "פעולת העדכון ננעלה על ידי תהליך עדכון אחר."},
     {"status_busy", "מופע אחר של Tavix Installer כבר פועל."},
+    {"status_lock_holder", "הוא מוחזק על ידי התהליך %s (%s)."},
+    {"status_lock_advice", "המתן לסיומו, או עצור אותו באמצעות 'installer stop'."},
     {"status_daemon_launched", "ה-daemon של Tavix Installer הופעל."},
     {"stop_already_stopped", "Tavix Installer אינו פועל."},
     {"stop_sent", "התבקש כיבוי של Tavix Installer."},
@@ -238,6 +248,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", "\u200F \"%s\" מ-\"%s\""},
     {"goto_webinterface_url", "\nממשק האינטרנט הופעל כעת.\n  בקר בכתובת %s בדפדפן שלך.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer נסגר בגלל פרק זמן ארוך ללא פעילות."},
+    {"webinterface_stopped", "ממשק האינטרנט הופסק."},
     {"upgrade_from_not_supported_versions",
      "ניתן לשדרג את %s רק לגירסה %s או לגירסה מוקדמת יותר. אם ברצונך לשדרג לגירסה האחרונה, עיין במאמר "
      "הבא: %s"},

@@ -8,11 +8,10 @@
 // nouns of action ("Csomagok telepítése"), option descriptions third person. "Beállítás"
 // serves for both option and setting; update is "frissítés", upgrade "magasabb verzióra
 // frissítés". The program is "Tavix Installer segédprogram". Several rows print on one
-// line what English prints on two, and some end with a blank where English ends with a
-// line break, so that what the caller prints next continues their line. The usage
-// sections have no indentation. Whatever the program reads or runs stays as in English:
-// legend letters, the answers Y and N, option names, command words, sample command
-// lines, configuration keys and file names.
+// line what English prints on two; the line breaks at either end are English's, as the
+// pages join texts on them. The usage sections have no indentation. Whatever the program reads or runs stays as in
+// English: legend letters, the answers Y and N, option names, command words, sample command lines, configuration keys
+// and file names.
 
 namespace catalogue_hu_HU {
 const CatalogueEntry texts[] = {
@@ -85,13 +84,13 @@ const CatalogueEntry texts[] = {
      "--download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max. újrapróbálkozás\n"
      "\n"
      "A módosításukhoz lépjen ki a telepítőből, és indítsa újra az új beállításokkal.\n"
-     "Részletek: futtassa a telepítőt a '--help-options' beállítással. "},
+     "Részletek: futtassa a telepítőt a '--help-options' beállítással.\n"},
     {"settings_page_cfg", "A telepítő konfigurációs fájljának helye: "},
     {"releases_page_hdr", "Válassza ki a telepítendő termékeket és azok verzióit"},
     {"releases_page_body", "A következő termékverziók érhetők el:"},
     {"releases_no_avail",
      "A telepítés nem folytatódik, mert az Ön \"%s\" operációs rendszere nem támogatott. A támogatott "
-     "operációs rendszerek teljes listáját a Tavix kiadási megjegyzéseiben találja. "},
+     "operációs rendszerek teljes listáját a Tavix kiadási megjegyzéseiben találja.\n"},
     {"releases_no_selected", "Nincs kiválasztva termékverzió."},
     {"releases_upgrade_request1", "Az Ön rendszerén a(z) "},
     {"releases_upgrade_request2", " termékverzió van telepítve. Szeretné magasabb verzióra frissíteni?"},
@@ -125,10 +124,10 @@ const CatalogueEntry texts[] = {
      "Az összetevő vagy összetevőcsoport eltávolításához előbb el kell távolítania azokat az összetevőket, "
      "amelyek közvetetten nem távolíthatók el: "},
     {"options_page_hdr", "Összetevők paramétereinek megadása"},
-    {"options_page_body1", " telepítésre kiválasztott összetevőhöz bizonyos beállításokat kell megadnia. "},
-    {"options_page_body3", "Most meg kell adnia minden paramétert, amelyre a rendszer rákérdez. "},
-    {"options_page_body2", "%s összetevő paramétereit meg kell adni. "},
-    {"options_page_body4", "Az összes összetevő paraméterei már meg vannak adva. "},
+    {"options_page_body1", " telepítésre kiválasztott összetevőhöz bizonyos beállításokat kell megadnia.\n"},
+    {"options_page_body3", "Most meg kell adnia minden paramétert, amelyre a rendszer rákérdez.\n"},
+    {"options_page_body2", "%s összetevő paramétereit meg kell adni.\n"},
+    {"options_page_body4", "Az összes összetevő paraméterei már meg vannak adva.\n"},
     {"options_page_body5", "\nA(z) '%s' összetevő: az összes szükséges paraméter meg van adva.\n"},
     {"packages_page_hdr", "A rendszer előkészítése a termék telepítéséhez"},
     {"packages_page_body_install",
@@ -141,14 +140,14 @@ const CatalogueEntry texts[] = {
     {"question_continue", "Szeretné folytatni?"},
     {"examine_skip_yesno",
      "Ha a talált problémák megoldása nélkül folytatja a telepítést vagy a frissítést, az adatai "
-     "megsérülhetnek. "},
+     "megsérülhetnek.\n"},
     {"question_show_settings",
      "Ezt a telepítési forrás, a kapcsolat vagy a telepítő beállításainak problémája okozhatja.\n"
      "A telepítő helyrehozhatatlan hiba miatt kilép.\n"
      "Szeretné megtekinteni a telepítő jelenlegi beállításait és azok módosításának módját?"},
-    {"need_also_message", "A kiválasztott összetevőkhöz a következő összetevők csomagjainak telepítése szükséges: "},
+    {"need_also_message", "A kiválasztott összetevőkhöz a következő összetevők csomagjainak telepítése szükséges: \n"},
     {"need_also_remove_message",
-     "A kiválasztott összetevőkhöz a következő összetevők csomagjainak eltávolítása szükséges: "},
+     "A kiválasztott összetevőkhöz a következő összetevők csomagjainak eltávolítása szükséges: \n"},
     {"install_again",
      "Megjegyzés: Miközben a Tavix Installer segédprogram telepítette a csomagokat, a termék új buildje jelent "
      "meg. Szeretné telepíteni?"},
@@ -187,8 +186,17 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Figyelmeztetés: Az APT forráslistájában CD/DVD-források találhatók. Emiatt a Tavix Installer segédprogram "
      "lefagyhat, amikor az APT a CD/DVD-ről próbál telepíteni valamit."},
+    {"warn_apt_sections_missing",
+     "Figyelmeztetés: A rendszer kiadásának APT-forrásaiból (%s) hiányoznak a következő szakaszok: "
+     "%s. Az ezekből a szakaszokból csomagokat igénylő összetevők nem telepíthetők: adja hozzá a "
+     "szakaszokat az APT-források ezen soraihoz."},
     {"err_set_proxyvar", "Figyelmeztetés: Nem sikerült beállítani a http_proxy környezeti változót."},
     {"install_ok", "A módosítások alkalmazása sikerült."},
+    {"changes_products", "Módosult termékek:"},
+    {"changes_components", "Módosult összetevők:"},
+    {"changes_installed", "telepítve"},
+    {"changes_upgraded", "frissítve"},
+    {"changes_removed", "eltávolítva"},
     {"err_send_mail", "Figyelmeztetés: Nem sikerült e-mailben elküldeni a telepítési jelentést."},
     {"examine_perform", "Az összetevő- és termékellenőrzők indítása..."},
     {"examine_unpassed", "Az összetevők és a termék ellenőrzése legalább egy fontos problémát talált:"},
@@ -205,6 +213,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "A Tavix Installer segédprogram nem fut."},
     {"status_locked_by_another", "A frissítési műveletet egy másik frissítési folyamat zárolta."},
     {"status_busy", "Már fut a Tavix Installer segédprogram egy másik példánya."},
+    {"status_lock_holder", "A(z) %s folyamat tartja (%s)."},
+    {"status_lock_advice", "Várja meg, amíg befejeződik, vagy állítsa le az 'installer stop' paranccsal."},
     {"status_daemon_launched", "A Tavix Installer démon elindult."},
     {"stop_already_stopped", "A Tavix Installer segédprogram nem fut."},
     {"stop_sent", "A Tavix Installer segédprogram leállítása kérve."},
@@ -223,7 +233,7 @@ const CatalogueEntry texts[] = {
     {"error_rep_none", ""},
     {"releases_reporter_no_updates", "Nincsenek frissítések. A telepített összetevők verziói naprakészek."},
     {"releases_reporter_list_empty", "Nincsenek megfelelő termékverziók."},
-    {"err_dep_from_pkg_unresolved", "%s: Nem található megfelelő megoldás a(z) \"%s\" függőséghez. "},
+    {"err_dep_from_pkg_unresolved", "%s: Nem található megfelelő megoldás a(z) \"%s\" függőséghez.\n"},
     {"err_pkg_downgrade",
      "A(z) '%s' csomag nem állítható vissza a(z) %s verzióra: jelenleg a(z) %s verzió van telepítve."},
     {"err_pkg_clash", "A(z) \"%s\" és a(z) \"%s\" csomag nem telepíthető egyszerre"},
@@ -231,8 +241,9 @@ const CatalogueEntry texts[] = {
     {"err_pkg_depconfl", "mert a(z) \"%s\" ütközik ezzel: \"%s\"."},
     {"pkg_select_reason", "A(z) \"%s\" csomag a következő függőségek miatt lett kiválasztva:"},
     {"pkg_select_depend", "    \"%s\" / \"%s\""},
-    {"goto_webinterface_url", "A webes felület elindult. Nyissa meg a(z) %s címet a böngészőjében.\n"},
+    {"goto_webinterface_url", "\nA webes felület elindult. Nyissa meg a(z) %s címet a böngészőjében.\n\n"},
     {"webinterface_exit_by_timeout", " A Tavix Installer segédprogram hosszú tétlenség miatt bezárult."},
+    {"webinterface_stopped", "A webes felület leállt."},
     {"upgrade_from_not_supported_versions",
      "A(z) %s magasabb verzióra frissítése csak a(z) %s vagy korábbi verzióig lehetséges. Ha a legújabb "
      "verzióra szeretne frissíteni, olvassa el a következő cikket: %s"},
@@ -260,7 +271,7 @@ const CatalogueEntry texts[] = {
     {"installing_pkglist", "A következő csomagok telepítése:"},
     {"err_no_librpm", "Hiba: librpm nélkül nem telepíthetők RPM-csomagok."},
     {"deps_report_head", "A következők okozhatják a telepítés sikertelenségét:"},
-    {"deps_long_report", "Más problémák is előfordultak. A részleteket lásd a naplófájlban: %s. "},
+    {"deps_long_report", "Más problémák is előfordultak. A részleteket lásd a naplófájlban: %s.\n"},
     {"examine_presetup", "Összetevők ellenőrzése frissítés előtt"},
     {"examine_postsetup", "Összetevők ellenőrzése frissítés után"},
 

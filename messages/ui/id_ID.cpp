@@ -194,8 +194,17 @@ const CatalogueEntry texts[] = {
      "Peringatan: Sumber CD/DVD terdeteksi dalam daftar sumber APT.\n"
      "Hal ini dapat membuat Pemasang Tavix macet saat APT mencoba memasang sesuatu dari "
      "CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Peringatan: Sumber APT untuk rilis sistem ini (%s) tidak memiliki bagian %s. Komponen yang "
+     "memerlukan paket dari bagian tersebut tidak dapat dipasang: tambahkan bagian tersebut ke "
+     "baris-baris sumber APT itu."},
     {"err_set_proxyvar", "Peringatan: Gagal mengatur variabel lingkungan http_proxy."},
     {"install_ok", "Perubahan telah diterapkan dengan sukses."},
+    {"changes_products", "Produk yang berubah:"},
+    {"changes_components", "Komponen yang berubah:"},
+    {"changes_installed", "terpasang"},
+    {"changes_upgraded", "ditingkatkan"},
+    {"changes_removed", "dihapus"},
     {"err_send_mail", "Peringatan: Gagal mengirim laporan pemasangan melalui surel."},
     {"examine_perform", "Menjalankan pemeriksa komponen dan produk..."},
     {"examine_unpassed", "Validasi komponen dan produk mendeteksi setidaknya satu masalah penting:"},
@@ -212,6 +221,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Pemasang Tavix tidak sedang berjalan."},
     {"status_locked_by_another", "Operasi pembaruan dikunci oleh proses pembaruan lain."},
     {"status_busy", "Instans lain Pemasang Tavix sudah berjalan."},
+    {"status_lock_holder", "Dipegang oleh proses %s (%s)."},
+    {"status_lock_advice", "Tunggu hingga selesai, atau hentikan dengan 'installer stop'."},
     {"status_daemon_launched", "Daemon Pemasang Tavix telah dijalankan."},
     {"stop_already_stopped", "Pemasang Tavix tidak sedang berjalan."},
     {"stop_sent", "Penghentian Pemasang Tavix telah diminta."},
@@ -242,6 +253,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", "    \"%s\" dari \"%s\""},
     {"goto_webinterface_url", "\nAntarmuka web sekarang telah dimulai.\n  Harap kunjungi %s di browser Anda.\n\n"},
     {"webinterface_exit_by_timeout", " Pemasang Tavix ditutup karena tidak ada aktivitas dalam waktu lama."},
+    {"webinterface_stopped", "Antarmuka web telah dihentikan."},
     {"upgrade_from_not_supported_versions",
      "Anda hanya dapat meningkatkan %s ke %s atau versi sebelumnya. Jika Anda ingin meningkatkan ke versi "
      "terbaru, lihat artikel berikut: %s"},

@@ -198,8 +198,17 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Attenzione: nell'elenco delle origini di APT sono state rilevate origini CD/DVD.\n"
      "Tavix Installer potrebbe bloccarsi quando APT tenta di installare qualcosa dal CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Attenzione: alle origini APT della release di questo sistema (%s) mancano le sezioni %s. I "
+     "componenti che richiedono pacchetti da queste sezioni non possono essere installati: aggiungi "
+     "le sezioni a quelle righe delle origini APT."},
     {"err_set_proxyvar", "Attenzione: impossibile impostare la variabile d'ambiente http_proxy."},
     {"install_ok", "Le modifiche sono state correttamente applicate."},
+    {"changes_products", "Prodotti modificati:"},
+    {"changes_components", "Componenti modificati:"},
+    {"changes_installed", "installato"},
+    {"changes_upgraded", "aggiornato"},
+    {"changes_removed", "rimosso"},
     {"err_send_mail", "Attenzione: impossibile inviare il rapporto di installazione via email."},
     {"examine_perform", "Avvio dei checker dei componenti e del prodotto..."},
     {"examine_unpassed", "La convalida dei componenti e del prodotto ha rilevato almeno un problema importante:"},
@@ -217,6 +226,8 @@ const CatalogueEntry texts[] = {
     {"status_locked_by_another",
      "L'operazione di aggiornamento è stata bloccata da un altro processo di aggiornamento."},
     {"status_busy", "È già in esecuzione un’altra istanza di Tavix Installer."},
+    {"status_lock_holder", "Lo detiene il processo %s (%s)."},
+    {"status_lock_advice", "Attendi che termini oppure fermalo con 'installer stop'."},
     {"status_daemon_launched", "Il daemon di Tavix Installer è stato avviato."},
     {"stop_already_stopped", "Tavix Installer non è in esecuzione."},
     {"stop_sent", "È stata richiesta la chiusura di Tavix Installer."},
@@ -251,6 +262,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", " \"%s\" da \"%s\""},
     {"goto_webinterface_url", "\nL'interfaccia web è stata avviata.\nApri %s nel browser.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer è stato chiuso dopo un lungo periodo di inattività."},
+    {"webinterface_stopped", "L'interfaccia web è stata arrestata."},
     {"upgrade_from_not_supported_versions",
      "Puoi eseguire l'upgrade di %s solo a %s o a una versione precedente. Se vuoi eseguire l'upgrade "
      "all'ultima versione, consulta il seguente articolo: %s"},

@@ -133,8 +133,7 @@ const CatalogueEntry texts[] = {
     {"options_page_body1",
      " 個のコンポーネントがインストール対象として選択されており、特定の設定を指定する必要があります。\n"},
     {"options_page_body3", "これから、質問される各パラメータを定義する必要があります。\n"},
-    // No line break: on the settings page one empty line fewer stands before the legend.
-    {"options_page_body2", "%s 個のコンポーネントのパラメータを指定する必要があります。"},
+    {"options_page_body2", "%s 個のコンポーネントのパラメータを指定する必要があります。\n"},
     {"options_page_body4", "すべてのコンポーネントのパラメータは既に定義されています。\n"},
     {"options_page_body5", "\nコンポーネント '%s'：必要なすべてのパラメータが定義されました。\n"},
     {"packages_page_hdr", "製品のインストールに向けたシステムの準備"},
@@ -194,8 +193,16 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "警告：APT のソースリストで CD/DVD のソースが検出されました。\n"
      "APT が CD/DVD から何かをインストールしようとすると、Tavix インストーラが応答しなくなる可能性があります。"},
+    {"warn_apt_sections_missing",
+     "警告：このシステムのリリースの APT ソース（%s）にセクション %s がありません。これらのセクションのパッケージを必要とするコンポーネントはインストールできません。APT "
+     "ソースの該当行にセクションを追加してください。"},
     {"err_set_proxyvar", "警告：環境変数 http_proxy を設定できませんでした。"},
     {"install_ok", "変更が正常に適用されました。"},
+    {"changes_products", "変更された製品："},
+    {"changes_components", "変更されたコンポーネント："},
+    {"changes_installed", "インストール済み"},
+    {"changes_upgraded", "アップグレード済み"},
+    {"changes_removed", "削除済み"},
     {"err_send_mail", "警告：インストールレポートをメールで送信できませんでした。"},
     {"examine_perform", "コンポーネントと製品のチェッカーを起動しています..."},
     {"examine_unpassed", "コンポーネントと製品の検証で、重要な問題が少なくとも 1 つ検出されました："},
@@ -213,6 +220,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix インストーラは実行されていません。"},
     {"status_locked_by_another", "アップデート操作は別のアップデートプロセスによってロックされています。"},
     {"status_busy", "Tavix インストーラの別のインスタンスが既に実行中です。"},
+    {"status_lock_holder", "プロセス %s（%s）が保持しています。"},
+    {"status_lock_advice", "終了するまで待つか、「installer stop」で停止してください。"},
     {"status_daemon_launched", "Tavix インストーラのデーモンが起動されました。"},
     {"stop_already_stopped", "Tavix インストーラは実行されていません。"},
     {"stop_sent", "Tavix インストーラのシャットダウンを要求しました。"},
@@ -246,6 +255,7 @@ const CatalogueEntry texts[] = {
      "\nウェブインターフェイスが起動しました。\n"
      "  ブラウザで %s にアクセスしてください。\n\n"},
     {"webinterface_exit_by_timeout", " 長時間操作がなかったため、Tavix インストーラは終了しました。"},
+    {"webinterface_stopped", "ウェブインターフェイスを停止しました。"},
     {"upgrade_from_not_supported_versions",
      "%s は %s 以前にのみアップグレードできます。最新バージョンにアップグレードする場合は、次の記事を参照して"
      "ください：%s"},

@@ -191,8 +191,16 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "경고: APT 소스 목록에서 CD/DVD 소스가 발견되었습니다.\n"
      "이 경우 APT가 CD/DVD에서 무언가를 설치하려고 할 때 Tavix Installer가 응답하지 않을 수 있습니다."},
+    {"warn_apt_sections_missing",
+     "경고: 이 시스템 릴리스의 APT 소스(%s)에 %s 섹션이 없습니다. 이 섹션의 패키지가 필요한 구성 요소는 설치할 수 없습니다. APT 소스의 해당 줄에 섹션을 "
+     "추가하십시오."},
     {"err_set_proxyvar", "경고: http_proxy 환경 변수를 설정하지 못했습니다."},
     {"install_ok", "변경 내용이 성공적으로 적용되었습니다."},
+    {"changes_products", "변경된 제품:"},
+    {"changes_components", "변경된 구성 요소:"},
+    {"changes_installed", "설치됨"},
+    {"changes_upgraded", "업그레이드됨"},
+    {"changes_removed", "제거됨"},
     {"err_send_mail", "경고: 설치 보고서를 이메일로 보내지 못했습니다."},
     {"examine_perform", "구성 요소 및 제품 검사기를 시작하는 중..."},
     {"examine_unpassed", "구성 요소 및 제품 유효성 검사에서 하나 이상의 중요한 문제가 발견되었습니다:"},
@@ -208,6 +216,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer가 실행되고 있지 않습니다."},
     {"status_locked_by_another", "다른 업데이트 프로세스가 업데이트 작업을 잠갔습니다."},
     {"status_busy", "Tavix Installer의 다른 인스턴스가 이미 실행 중입니다."},
+    {"status_lock_holder", "프로세스 %s(%s)가 잠금을 보유하고 있습니다."},
+    {"status_lock_advice", "끝날 때까지 기다리거나 'installer stop'으로 중지하십시오."},
     {"status_daemon_launched", "Tavix Installer 데몬이 시작되었습니다."},
     {"stop_already_stopped", "Tavix Installer가 실행되고 있지 않습니다."},
     {"stop_sent", "Tavix Installer 종료를 요청했습니다."},
@@ -243,6 +253,7 @@ const CatalogueEntry texts[] = {
      "\n웹 인터페이스가 시작되었습니다.\n"
      "브라우저에서 %s을(를) 방문하십시오.\n\n"},
     {"webinterface_exit_by_timeout", " 오랫동안 활동이 없어 Tavix Installer가 닫혔습니다."},
+    {"webinterface_stopped", "웹 인터페이스가 중지되었습니다."},
     {"upgrade_from_not_supported_versions",
      "%s은(는) %s 이하로만 업그레이드할 수 있습니다. 최신 버전으로 업그레이드하려면 다음 문서를 참조하십시오: %s"},
     {"os_win2003_not_supported",

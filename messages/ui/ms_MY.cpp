@@ -194,8 +194,17 @@ const CatalogueEntry texts[] = {
      "Amaran: Sumber CD/DVD dikesan dalam senarai sumber APT.\n"
      "Ini boleh menyebabkan Pemasang Tavix tergantung apabila APT cuba memasang sesuatu daripada "
      "CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Amaran: Sumber APT bagi keluaran sistem ini (%s) tiada bahagian %s. Komponen yang memerlukan "
+     "pakej daripada bahagian ini tidak boleh dipasang: tambahkan bahagian tersebut pada baris sumber "
+     "APT itu."},
     {"err_set_proxyvar", "Amaran: Gagal menetapkan pemboleh ubah persekitaran http_proxy."},
     {"install_ok", "Perubahan berjaya digunakan."},
+    {"changes_products", "Produk yang berubah:"},
+    {"changes_components", "Komponen yang berubah:"},
+    {"changes_installed", "dipasang"},
+    {"changes_upgraded", "dinaik taraf"},
+    {"changes_removed", "dialih keluar"},
     {"err_send_mail", "Amaran: Gagal menghantar laporan pemasangan melalui e-mel."},
     {"examine_perform", "Melancarkan penyemak komponen dan produk..."},
     {"examine_unpassed", "Pengesahan komponen dan produk mengesan sekurang-kurangnya satu isu penting:"},
@@ -212,6 +221,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Pemasang Tavix tidak berjalan."},
     {"status_locked_by_another", "Operasi kemas kini telah dikunci oleh proses kemas kini yang lain."},
     {"status_busy", "Satu lagi tika Pemasang Tavix sedang berjalan."},
+    {"status_lock_holder", "Ia dipegang oleh proses %s (%s)."},
+    {"status_lock_advice", "Tunggu sehingga ia tamat, atau hentikannya dengan 'installer stop'."},
     {"status_daemon_launched", "Daemon Pemasang Tavix telah dilancarkan."},
     {"stop_already_stopped", "Pemasang Tavix tidak berjalan."},
     {"stop_sent", "Penutupan Pemasang Tavix telah diminta."},
@@ -243,6 +254,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", "    \"%s\" daripada \"%s\""},
     {"goto_webinterface_url", "\nAntara muka web kini telah dimulakan.\n  Sila lawati %s dalam pelayar anda.\n\n"},
     {"webinterface_exit_by_timeout", " Pemasang Tavix telah ditutup kerana tiada aktiviti untuk tempoh yang lama."},
+    {"webinterface_stopped", "Antara muka web telah dihentikan."},
     {"upgrade_from_not_supported_versions",
      "Anda boleh menaik taraf %s hanya ke %s atau versi yang lebih awal. Jika anda mahu menaik taraf ke versi "
      "terkini, rujuk artikel berikut: %s"},

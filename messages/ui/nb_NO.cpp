@@ -195,8 +195,17 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Advarsel: CD/DVD-kilder ble funnet i listen over APT-kilder.\n"
      "Dette kan få Tavix Installer til å henge når APT prøver å installere noe fra CD/DVD-en."},
+    {"warn_apt_sections_missing",
+     "Advarsel: APT-kildene for utgivelsen til dette systemet (%s) mangler seksjonene %s. Komponenter "
+     "som trenger pakker fra disse seksjonene, kan ikke installeres: Legg til seksjonene i disse "
+     "linjene i APT-kildene."},
     {"err_set_proxyvar", "Advarsel: Klarte ikke å angi miljøvariabelen http_proxy."},
     {"install_ok", "Endringene ble tatt i bruk."},
+    {"changes_products", "Endrede produkter:"},
+    {"changes_components", "Endrede komponenter:"},
+    {"changes_installed", "installert"},
+    {"changes_upgraded", "oppgradert"},
+    {"changes_removed", "fjernet"},
     {"err_send_mail", "Advarsel: Klarte ikke å sende installasjonsrapporten på e-post."},
     {"examine_perform", "Starter kontroll av komponenter og produkt ..."},
     {"examine_unpassed", "Valideringen av komponenter og produkt fant minst ett viktig problem:"},
@@ -213,6 +222,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer kjører ikke."},
     {"status_locked_by_another", "Oppdateringen ble låst av en annen oppdateringsprosess."},
     {"status_busy", "En annen forekomst av Tavix Installer kjører allerede."},
+    {"status_lock_holder", "Den holdes av prosessen %s (%s)."},
+    {"status_lock_advice", "Vent til den er ferdig, eller stopp den med 'installer stop'."},
     {"status_daemon_launched", "Tavix Installer-daemonen ble startet."},
     {"stop_already_stopped", "Tavix Installer kjører ikke."},
     {"stop_sent", "Ba Tavix Installer om å avslutte."},
@@ -246,6 +257,7 @@ const CatalogueEntry texts[] = {
     // The second line is not indented.
     {"goto_webinterface_url", "\nNettgrensesnittet er nå startet.\nGå til %s i nettleseren din.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer ble lukket på grunn av lang tids inaktivitet."},
+    {"webinterface_stopped", "Nettgrensesnittet ble stoppet."},
     {"upgrade_from_not_supported_versions",
      "Du kan bare oppgradere %s til %s eller tidligere. Hvis du vil oppgradere til den nyeste versjonen, "
      "kan du lese følgende artikkel: %s"},

@@ -205,8 +205,17 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Waarschuwing: Er zijn cd/dvd-bronnen gevonden in de lijst met APT-bronnen.\n"
      "Hierdoor kan Tavix Installer vastlopen wanneer APT iets probeert te installeren vanaf de cd/dvd."},
+    {"warn_apt_sections_missing",
+     "Waarschuwing: Bij de APT-bronnen van de release van dit systeem (%s) ontbreken de secties %s. "
+     "Componenten die pakketten uit deze secties nodig hebben, kunnen niet worden geïnstalleerd: voeg "
+     "de secties toe aan die regels van de APT-bronnen."},
     {"err_set_proxyvar", "Waarschuwing: Kan de omgevingsvariabele http_proxy niet instellen."},
     {"install_ok", "De wijzigingen zijn toegepast."},
+    {"changes_products", "Gewijzigde producten:"},
+    {"changes_components", "Gewijzigde componenten:"},
+    {"changes_installed", "geïnstalleerd"},
+    {"changes_upgraded", "geüpgraded"},
+    {"changes_removed", "verwijderd"},
     {"err_send_mail", "Waarschuwing: Kan het installatierapport niet per e-mail versturen."},
     {"examine_perform", "Controles van componenten en product starten..."},
     {"examine_unpassed", "De validatie van componenten en product heeft ten minste één belangrijk probleem gevonden:"},
@@ -224,6 +233,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer wordt niet uitgevoerd."},
     {"status_locked_by_another", "De updatebewerking is vergrendeld door een ander updateproces."},
     {"status_busy", "Er wordt al een ander exemplaar van Tavix Installer uitgevoerd."},
+    {"status_lock_holder", "Deze wordt vastgehouden door proces %s (%s)."},
+    {"status_lock_advice", "Wacht tot het klaar is, of stop het met 'installer stop'."},
     {"status_daemon_launched", "De daemon van Tavix Installer is gestart."},
     {"stop_already_stopped", "Tavix Installer wordt niet uitgevoerd."},
     {"stop_sent", "Er is gevraagd Tavix Installer af te sluiten."},
@@ -256,6 +267,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", "    \"%s\" van \"%s\""},
     {"goto_webinterface_url", "\nDe webinterface is nu gestart.\n  Ga in uw browser naar %s.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer is afgesloten vanwege een lange periode van inactiviteit."},
+    {"webinterface_stopped", "De webinterface is gestopt."},
     {"upgrade_from_not_supported_versions",
      "U kunt %s alleen upgraden naar %s of eerder. Als u wilt upgraden naar de nieuwste versie, zie dan "
      "het volgende artikel: %s"},

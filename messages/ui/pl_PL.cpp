@@ -193,8 +193,15 @@ const CatalogueEntry texts[] = {
      "Ostrzeżenie: Na liście źródeł APT wykryto źródła CD/DVD.\n"
      "Może to spowodować zawieszenie Instalatora Tavix, gdy APT spróbuje zainstalować coś "
      "z płyty CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Ostrzeżenie: W źródłach APT wydania tego systemu (%s) brakuje sekcji %s. Nie można zainstalować komponentów, które wymagają pakietów z tych sekcji: dodaj sekcje do tych wierszy źródeł APT."},
     {"err_set_proxyvar", "Ostrzeżenie: Nie udało się ustawić zmiennej środowiskowej http_proxy."},
     {"install_ok", "Zmiany zostały zastosowane."},
+    {"changes_products", "Zmienione produkty:"},
+    {"changes_components", "Zmienione komponenty:"},
+    {"changes_installed", "zainstalowano"},
+    {"changes_upgraded", "uaktualniono"},
+    {"changes_removed", "usunięto"},
     {"err_send_mail", "Ostrzeżenie: Nie udało się wysłać raportu z instalacji e-mailem."},
     {"examine_perform", "Uruchamianie sprawdzania komponentów i produktów..."},
     {"examine_unpassed", "Sprawdzanie komponentów i produktów wykryło co najmniej jeden ważny problem:"},
@@ -211,6 +218,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Instalator Tavix nie jest uruchomiony."},
     {"status_locked_by_another", "Operacja aktualizacji została zablokowana przez inny proces aktualizacji."},
     {"status_busy", "Inna instancja Instalatora Tavix jest już uruchomiona."},
+    {"status_lock_holder", "Trzyma ją proces %s (%s)."},
+    {"status_lock_advice", "Poczekaj, aż się zakończy, albo zatrzymaj go poleceniem 'installer stop'."},
     {"status_daemon_launched", "Demon Instalatora Tavix został uruchomiony."},
     {"stop_already_stopped", "Instalator Tavix nie jest uruchomiony."},
     {"stop_sent", "Zażądano zamknięcia Instalatora Tavix."},
@@ -241,6 +250,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", "    \"%s\" z \"%s\""},
     {"goto_webinterface_url", "\nInterfejs WWW został uruchomiony.\n  Otwórz w przeglądarce adres %s.\n\n"},
     {"webinterface_exit_by_timeout", " Instalator Tavix został zamknięty z powodu długiego braku aktywności."},
+    {"webinterface_stopped", "Interfejs WWW został zatrzymany."},
     {"upgrade_from_not_supported_versions",
      "Możesz podnieść parametry %s tylko do wersji %s lub wcześniejszej. Jeśli chcesz przejść na "
      "najnowszą wersję, zapoznaj się z następującym artykułem: %s"},

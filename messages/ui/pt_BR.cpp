@@ -197,9 +197,18 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Advertência: Foram detectadas origens de CD/DVD na lista de origens do APT.\n"
      "Isso pode fazer o Instalador Tavix travar quando o APT tentar instalar algo do CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Advertência: As origens do APT da liberação deste sistema (%s) não têm as seções %s. Os "
+     "componentes que precisam de pacotes dessas seções não podem ser instalados: adicione as seções "
+     "a essas linhas das origens do APT."},
     {"err_set_proxyvar", "Advertência: Falha ao definir a variável de ambiente http_proxy."},
     // Shown after removals too, so it speaks of changes, not of installed packages.
     {"install_ok", "As alterações foram aplicadas com sucesso."},
+    {"changes_products", "Produtos alterados:"},
+    {"changes_components", "Componentes alterados:"},
+    {"changes_installed", "instalado"},
+    {"changes_upgraded", "atualizado"},
+    {"changes_removed", "removido"},
     {"err_send_mail", "Advertência: Falha ao enviar o relatório de instalação por e-mail."},
     {"examine_perform", "Iniciando os verificadores de componentes e do produto..."},
     {"examine_unpassed", "A validação dos componentes e do produto detectou pelo menos um problema importante:"},
@@ -216,6 +225,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "O Tavix Installer não está em execução."},
     {"status_locked_by_another", "A operação de atualização foi travada por outro processo de atualização."},
     {"status_busy", "Outra instância do Tavix Installer já está em execução."},
+    {"status_lock_holder", "Ele é mantido pelo processo %s (%s)."},
+    {"status_lock_advice", "Aguarde até que termine ou interrompa-o com 'installer stop'."},
     {"status_daemon_launched", "O daemon do Instalador Tavix foi iniciado."},
     {"stop_already_stopped", "O Tavix Installer não está em execução."},
     {"stop_sent", "O encerramento do Tavix Installer foi solicitado."},
@@ -245,6 +256,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", "    \"%s\" de \"%s\""},
     {"goto_webinterface_url", "\nA interface da Web foi iniciada.\n  Visite %s no seu navegador.\n\n"},
     {"webinterface_exit_by_timeout", " O Instalador Tavix foi fechado por causa de um longo período de inatividade."},
+    {"webinterface_stopped", "A interface da Web foi interrompida."},
     {"upgrade_from_not_supported_versions",
      "Você pode fazer o upgrade de %s somente para %s ou uma versão anterior. Se você deseja fazer o upgrade "
      "para a última versão, consulte o seguinte artigo: %s"},

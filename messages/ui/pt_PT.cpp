@@ -196,8 +196,17 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Aviso: Foram detetadas origens de CD/DVD na lista de origens do APT.\n"
      "Isto pode fazer com que o Tavix Installer bloqueie quando o APT tentar instalar algo a partir do CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Aviso: As origens do APT do lançamento deste sistema (%s) não têm as secções %s. Os componentes "
+     "que precisam de pacotes destas secções não podem ser instalados: adicione as secções a essas "
+     "linhas das origens do APT."},
     {"err_set_proxyvar", "Aviso: Falha ao definir a variável de ambiente http_proxy."},
     {"install_ok", "As alterações foram aplicadas com êxito."},
+    {"changes_products", "Produtos alterados:"},
+    {"changes_components", "Componentes alterados:"},
+    {"changes_installed", "instalado"},
+    {"changes_upgraded", "atualizado"},
+    {"changes_removed", "removido"},
     {"err_send_mail", "Aviso: Falha ao enviar o relatório da instalação por e-mail."},
     {"examine_perform", "A iniciar os verificadores de componentes e do produto..."},
     {"examine_unpassed", "A validação dos componentes e do produto detetou pelo menos um problema importante:"},
@@ -214,6 +223,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "O Tavix Installer não está em execução."},
     {"status_locked_by_another", "A operação de atualização foi bloqueada por outro processo de atualização."},
     {"status_busy", "Já está em execução outra instância do Tavix Installer."},
+    {"status_lock_holder", "É mantido pelo processo %s (%s)."},
+    {"status_lock_advice", "Aguarde que termine ou pare-o com 'installer stop'."},
     {"status_daemon_launched", "O daemon do Tavix Installer foi iniciado."},
     {"stop_already_stopped", "O Tavix Installer não está em execução."},
     {"stop_sent", "Foi pedido o encerramento do Tavix Installer."},
@@ -244,6 +255,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", "    \"%s\" de \"%s\""},
     {"goto_webinterface_url", "\nA interface web foi iniciada.\n  Por favor, visite %s no seu navegador.\n\n"},
     {"webinterface_exit_by_timeout", " O Tavix Installer foi fechado devido a um longo período de inatividade."},
+    {"webinterface_stopped", "A interface web foi parada."},
     {"upgrade_from_not_supported_versions",
      "Só pode atualizar %s para %s ou uma versão anterior. Se quiser atualizar para a versão mais recente, "
      "consulte o seguinte artigo: %s"},

@@ -196,8 +196,17 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Avertisment: În lista de surse APT au fost detectate surse CD/DVD. Din această cauză, Tavix Installer se "
      "poate bloca atunci când APT încearcă să instaleze ceva de pe CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Avertisment: Surselor APT ale lansării acestui sistem (%s) le lipsesc secțiunile %s. "
+     "Componentele care au nevoie de pachete din aceste secțiuni nu pot fi instalate: adăugați "
+     "secțiunile la acele linii ale surselor APT."},
     {"err_set_proxyvar", "Avertisment: Setarea variabilei de mediu http_proxy nu a reușit."},
     {"install_ok", "Modificările au fost aplicate cu succes."},
+    {"changes_products", "Produse modificate:"},
+    {"changes_components", "Componente modificate:"},
+    {"changes_installed", "instalat"},
+    {"changes_upgraded", "actualizat"},
+    {"changes_removed", "eliminat"},
     {"err_send_mail", "Avertisment: Trimiterea prin e-mail a raportului de instalare nu a reușit."},
     {"examine_perform", "Se lansează verificările componentelor și ale produsului..."},
     {"examine_unpassed", "Validarea componentelor și a produsului a depistat cel puțin o problemă importantă:"},
@@ -214,6 +223,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer nu se execută."},
     {"status_locked_by_another", "Operațiunea de actualizare a fost blocată de un alt proces de actualizare."},
     {"status_busy", "O altă instanță Tavix Installer se execută deja."},
+    {"status_lock_holder", "Este deținut de procesul %s (%s)."},
+    {"status_lock_advice", "Așteptați să se încheie sau opriți-l cu „installer stop”."},
     {"status_daemon_launched", "Daemonul Tavix Installer a fost lansat."},
     {"stop_already_stopped", "Tavix Installer nu se execută."},
     {"stop_sent", "S-a solicitat oprirea Tavix Installer."},
@@ -243,6 +254,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", " „%s” de la „%s”"},
     {"goto_webinterface_url", "\nInterfața web a pornit. Vizitați %s în browser.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer a fost închis din cauza unei perioade lungi de inactivitate."},
+    {"webinterface_stopped", "Interfața web a fost oprită."},
     {"upgrade_from_not_supported_versions",
      "Puteți face upgrade la %s numai până la versiunea %s sau la una anterioară. Dacă doriți să faceți upgrade "
      "la cea mai recentă versiune, consultați următorul articol: %s"},

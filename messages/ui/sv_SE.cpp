@@ -194,8 +194,17 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Varning: CD/DVD-källor hittades i listan över APT-källor.\n"
      "Det kan få Tavix Installer att hänga sig när APT försöker installera något från CD/DVD-skivan."},
+    {"warn_apt_sections_missing",
+     "Varning: APT-källorna för det här systemets version (%s) saknar sektionerna %s. Komponenter som "
+     "behöver paket från de sektionerna kan inte installeras: lägg till sektionerna på de raderna i "
+     "APT-källorna."},
     {"err_set_proxyvar", "Varning: Kunde inte ange miljövariabeln http_proxy."},
     {"install_ok", "Ändringarna tillämpades korrekt."},
+    {"changes_products", "Ändrade produkter:"},
+    {"changes_components", "Ändrade komponenter:"},
+    {"changes_installed", "installerad"},
+    {"changes_upgraded", "uppgraderad"},
+    {"changes_removed", "borttagen"},
     {"err_send_mail", "Varning: Kunde inte skicka installationsrapporten via e-post."},
     {"examine_perform", "Startar kontroller av komponenter och produkt..."},
     {"examine_unpassed", "Valideringen av komponenter och produkt hittade minst ett viktigt problem:"},
@@ -212,6 +221,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer körs inte."},
     {"status_locked_by_another", "Uppdateringen låstes av en annan uppdateringsprocess."},
     {"status_busy", "En annan instans av Tavix Installer körs redan."},
+    {"status_lock_holder", "Det hålls av processen %s (%s)."},
+    {"status_lock_advice", "Vänta tills den är klar, eller stoppa den med 'installer stop'."},
     {"status_daemon_launched", "Tavix Installer-daemonen har startats."},
     {"stop_already_stopped", "Tavix Installer körs inte."},
     {"stop_sent", "En avstängning av Tavix Installer har begärts."},
@@ -244,6 +255,7 @@ const CatalogueEntry texts[] = {
     // The second line one blank in.
     {"goto_webinterface_url", "\nWebbgränssnittet har startat.\n Besök %s i din webbläsare.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer stängdes på grund av en lång period av inaktivitet."},
+    {"webinterface_stopped", "Webbgränssnittet stoppades."},
     {"upgrade_from_not_supported_versions",
      "Du kan bara uppgradera %s till %s eller tidigare. Om du vill uppgradera till den senaste versionen "
      "läser du följande artikel: %s"},

@@ -80,7 +80,7 @@ const CatalogueEntry texts[] = {
      "\n"
      "หากต้องการเปลี่ยนการตั้งค่าเหล่านี้ คุณต้องออกจากตัวติดตั้งแล้วเริ่มใหม่ด้วยการตั้งค่าใหม่\n"
      "สำหรับรายละเอียดเกี่ยวกับตัวเลือกบรรทัดคำสั่ง ให้เรียกใช้ตัวติดตั้งด้วยตัวเลือก\n"
-     "'--help-options'"},
+     "'--help-options'\n"},
     {"settings_page_cfg", "ตำแหน่งไฟล์การกำหนดค่าของตัวติดตั้ง: "},
     {"releases_page_hdr", "เลือกผลิตภัณฑ์ที่จะติดตั้งและเวอร์ชั่นของผลิตภัณฑ์"},
     {"releases_page_body", "มีผลิตภัณฑ์เวอร์ชั่นต่อไปนี้ให้ใช้:"},
@@ -177,8 +177,17 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "คำเตือน: ตรวจพบแหล่งที่มาจาก CD/DVD ในรายการแหล่งที่มาของ APT\n"
      "ซึ่งอาจทำให้ Tavix Installer ค้างเมื่อ APT พยายามติดตั้งบางอย่างจาก CD/DVD"},
+    {"warn_apt_sections_missing",
+     "คำเตือน: แหล่งที่มาของ APT ของรุ่นของระบบนี้ (%s) ไม่มีส่วน %s "
+     "ไม่สามารถติดตั้งคอมโพเนนต์ที่ต้องใช้แพ็คเกจจากส่วนเหล่านี้ได้ "
+     "โปรดเพิ่มส่วนเหล่านี้ลงในบรรทัดนั้นของแหล่งที่มาของ APT"},
     {"err_set_proxyvar", "คำเตือน: การตั้งค่าตัวแปรสภาพแวดล้อม http_proxy ล้มเหลว"},
     {"install_ok", "นำการเปลี่ยนแปลงมาใช้งานเรียบร้อยแล้ว"},
+    {"changes_products", "ผลิตภัณฑ์ที่เปลี่ยนแปลง:"},
+    {"changes_components", "คอมโพเนนต์ที่เปลี่ยนแปลง:"},
+    {"changes_installed", "ติดตั้งแล้ว"},
+    {"changes_upgraded", "อัพเกรดแล้ว"},
+    {"changes_removed", "ลบแล้ว"},
     {"err_send_mail", "คำเตือน: การส่งรายงานการติดตั้งทางอีเมลล้มเหลว"},
     {"examine_perform", "กำลังเปิดตัวตรวจสอบคอมโพเนนท์และผลิตภัณฑ์..."},
     {"examine_unpassed", "การตรวจสอบความถูกต้องของคอมโพเนนท์และผลิตภัณฑ์พบปัญหาสำคัญอย่างน้อยหนึ่งรายการ:"},
@@ -193,6 +202,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer ไม่ได้ทำงานอยู่"},
     {"status_locked_by_another", "การดำเนินการอัพเดตถูกล็อกโดยกระบวนการอัพเดตอื่น"},
     {"status_busy", "มี Tavix Installer อีกอินสแตนซ์หนึ่งทำงานอยู่แล้ว"},
+    {"status_lock_holder", "กระบวนการ %s (%s) ถือล็อกไว้"},
+    {"status_lock_advice", "รอจนกว่าจะเสร็จ หรือหยุดด้วย 'installer stop'"},
     {"status_daemon_launched", "เปิดดีมอนของ Tavix Installer แล้ว"},
     {"stop_already_stopped", "Tavix Installer ไม่ได้ทำงานอยู่"},
     {"stop_sent", "ร้องขอให้ปิด Tavix Installer แล้ว"},
@@ -219,12 +230,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_depconfl", "เนื่องจาก \"%s\" ขัดแย้งกับ \"%s\""},
     {"pkg_select_reason", "เลือกแพคเกจ \"%s\" เนื่องจากความขึ้นต่อกันต่อไปนี้:"},
     {"pkg_select_depend", "    \"%s\" จาก \"%s\""},
-    // Begins with a blank and breaks its first sentence after its first words.
     {"goto_webinterface_url",
-     " อินเทอร์เฟซเว็บ\n"
-     "เริ่มทำงานแล้ว\n"
+     "\nอินเทอร์เฟซเว็บเริ่มทำงานแล้ว\n"
      "  โปรดไปที่ %s ในเบราว์เซอร์ของคุณ\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer ถูกปิดเนื่องจากไม่มีการใช้งานเป็นเวลานาน"},
+    {"webinterface_stopped", "หยุดอินเทอร์เฟซเว็บแล้ว"},
     {"upgrade_from_not_supported_versions",
      "คุณสามารถอัพเกรด %s เป็น %s หรือเวอร์ชั่นก่อนหน้าเท่านั้น หากต้องการอัพเกรดเป็นเวอร์ชั่นล่าสุด "
      "โปรดดูบทความต่อไปนี้: %s"},

@@ -199,8 +199,17 @@ const CatalogueEntry texts[] = {
      "Babala: May nakitang mga CD/DVD source sa listahan ng mga source ng APT.\n"
      "Maaari nitong mapahinto ang Tavix Installer kapag sinubukan ng APT na mag-install ng isang bagay mula "
      "sa CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Babala: Kulang ang mga source ng APT ng release ng system na ito (%s) ng mga section na %s. "
+     "Hindi mai-install ang mga component na nangangailangan ng mga package mula sa mga section na "
+     "ito: idagdag ang mga section sa mga linyang iyon ng mga source ng APT."},
     {"err_set_proxyvar", "Babala: Hindi na-set ang environment variable na http_proxy."},
     {"install_ok", "Matagumpay na nailapat ang mga pagbabago."},
+    {"changes_products", "Mga binagong produkto:"},
+    {"changes_components", "Mga binagong component:"},
+    {"changes_installed", "na-install"},
+    {"changes_upgraded", "na-upgrade"},
+    {"changes_removed", "inalis"},
     {"err_send_mail", "Babala: Hindi naipadala sa email ang ulat ng pag-install."},
     {"examine_perform", "Inilulunsad ang mga checker ng component at produkto..."},
     {"examine_unpassed", "Nakakita ang validation ng component at produkto ng kahit isang mahalagang isyu:"},
@@ -217,6 +226,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Hindi tumatakbo ang Tavix Installer."},
     {"status_locked_by_another", "Na-lock ang update operation ng isa pang update process."},
     {"status_busy", "May isa pang instance ng Tavix Installer na tumatakbo na."},
+    {"status_lock_holder", "Hawak ito ng process na %s (%s)."},
+    {"status_lock_advice", "Hintaying matapos ito, o ihinto ito gamit ang 'installer stop'."},
     {"status_daemon_launched", "Inilunsad ang daemon ng Tavix Installer."},
     {"stop_already_stopped", "Hindi tumatakbo ang Tavix Installer."},
     {"stop_sent", "Hiniling ang pag-shut down ng Tavix Installer."},
@@ -249,6 +260,7 @@ const CatalogueEntry texts[] = {
     {"goto_webinterface_url",
      "\nNakapagsimula na ang web interface.\n  Mangyaring bisitahin ang %s sa iyong browser.\n\n"},
     {"webinterface_exit_by_timeout", " Isinara ang Tavix Installer dahil sa matagal na kawalan ng aktibidad."},
+    {"webinterface_stopped", "Inihinto ang web interface."},
     {"upgrade_from_not_supported_versions",
      "Maaari mo lang i-upgrade ang %s sa %s o mas nauna. Kung gusto mong mag-upgrade sa pinakabagong "
      "bersyon, tingnan ang sumusunod na artikulo: %s"},

@@ -189,8 +189,16 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Uyarı: APT kaynak listesinde CD/DVD kaynakları algılandı.\n"
      "Bu durum, APT CD/DVD'den bir şey kurmaya çalıştığında Tavix Kurulumcusu'nun takılmasına neden olabilir."},
+    {"warn_apt_sections_missing",
+     "Uyarı: Bu sistemin yayımının APT kaynaklarında (%s) %s bölümleri yok. Bu bölümlerdeki paketlere "
+     "ihtiyaç duyan bileşenler kurulamaz: bölümleri APT kaynaklarının bu satırlarına ekleyin."},
     {"err_set_proxyvar", "Uyarı: http_proxy ortam değişkeni ayarlanamadı."},
     {"install_ok", "Değişiklikler başarı ile uygulandı."},
+    {"changes_products", "Değişen ürünler:"},
+    {"changes_components", "Değişen bileşenler:"},
+    {"changes_installed", "kuruldu"},
+    {"changes_upgraded", "yükseltildi"},
+    {"changes_removed", "kaldırıldı"},
     {"err_send_mail", "Uyarı: Kurulum raporu e-postayla gönderilemedi."},
     {"examine_perform", "Bileşen ve ürün denetleyicileri başlatılıyor..."},
     {"examine_unpassed", "Bileşen ve ürün doğrulaması en az bir önemli sorun algıladı:"},
@@ -206,6 +214,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Kurulumcusu çalışmıyor."},
     {"status_locked_by_another", "Güncelleme işlemi başka bir güncelleme süreci tarafından kilitlendi."},
     {"status_busy", "Başka bir Tavix Kurulumcusu örneği zaten çalışıyor."},
+    {"status_lock_holder", "Kilidi %s (%s) süreci tutuyor."},
+    {"status_lock_advice", "Bitmesini bekleyin veya 'installer stop' ile durdurun."},
     {"status_daemon_launched", "Tavix Kurulumcusu arka plan hizmeti başlatıldı."},
     {"stop_already_stopped", "Tavix Kurulumcusu çalışmıyor."},
     {"stop_sent", "Tavix Kurulumcusu'nun kapatılması istendi."},
@@ -236,6 +246,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", " \"%s\" (\"%s\" paketinden)"},
     {"goto_webinterface_url", "\nWeb arayüzü şimdi başlatıldı.\n  Lütfen tarayıcınızda %s adresini açın.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Kurulumcusu uzun süre işlem yapılmadığı için kapatıldı."},
+    {"webinterface_stopped", "Web arayüzü durduruldu."},
     {"upgrade_from_not_supported_versions",
      "%s ürününü yalnızca %s veya daha eski bir sürüme yükseltebilirsiniz. En son sürüme yükseltmek "
      "istiyorsanız şu makaleye bakın: %s"},

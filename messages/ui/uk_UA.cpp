@@ -131,8 +131,7 @@ const CatalogueEntry texts[] = {
     {"options_page_body3", "Тепер потрібно визначити кожен параметр, який буде запитано.\n"},
     {"options_page_body2", "Кількість компонентів, параметри яких потрібно зазначити: %s.\n"},
     {"options_page_body4", "Параметри всіх компонентів уже визначено.\n"},
-    // Blanks where English has its line breaks: no empty line before, none before the legend.
-    {"options_page_body5", " Компонент '%s': усі обов'язкові параметри визначено. "},
+    {"options_page_body5", "\nКомпонент '%s': усі обов'язкові параметри визначено.\n"},
     {"packages_page_hdr", "Підготовка системи до встановлення продукту"},
     {"packages_page_body_install",
      "Кількість пакунків, потрібних для належної роботи продукту, які не було \n"
@@ -192,8 +191,15 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Попередження: У списку джерел APT виявлено джерела CD/DVD. \n"
      "Через це Tavix Installer може зависнути, коли APT спробує встановити щось з CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Попередження: У джерелах APT випуску цієї системи (%s) немає розділів %s. Компоненти, яким потрібні пакунки з цих розділів, неможливо встановити: додайте розділи до цих рядків джерел APT."},
     {"err_set_proxyvar", "Попередження: Не вдалося встановити змінну середовища http_proxy."},
     {"install_ok", "Зміни було успішно застосовано."},
+    {"changes_products", "Змінені продукти:"},
+    {"changes_components", "Змінені компоненти:"},
+    {"changes_installed", "встановлено"},
+    {"changes_upgraded", "оновлено"},
+    {"changes_removed", "видалено"},
     {"err_send_mail", "Попередження: Не вдалося надіслати звіт про встановлення електронною поштою."},
     {"examine_perform", "Запуск перевірок компонентів і продуктів..."},
     {"examine_unpassed", "Перевірка компонентів і продуктів виявила принаймні одну важливу проблему:"},
@@ -210,6 +216,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer не запущено."},
     {"status_locked_by_another", "Операцію оновлення заблоковано іншим процесом оновлення."},
     {"status_busy", "Інший екземпляр Tavix Installer уже запущено."},
+    {"status_lock_holder", "Його утримує процес %s (%s)."},
+    {"status_lock_advice", "Зачекайте, доки він завершиться, або зупиніть його командою 'installer stop'."},
     {"status_daemon_launched", "Демон Tavix Installer запущено."},
     {"stop_already_stopped", "Tavix Installer не запущено."},
     {"stop_sent", "Надіслано запит на завершення роботи Tavix Installer."},
@@ -241,6 +249,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", " \"%s\" з \"%s\""},
     {"goto_webinterface_url", "\nВеб-інтерфейс запущено. \nВідкрийте у браузері адресу %s.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer закрито через тривалу відсутність активності."},
+    {"webinterface_stopped", "Веб-інтерфейс зупинено."},
     {"upgrade_from_not_supported_versions",
      "Модернізувати %s можна лише до версії %s або ранішої. Щоб модернізувати до останньої версії, "
      "див. таку статтю: %s"},

@@ -132,16 +132,14 @@ const CatalogueEntry texts[] = {
     {"options_page_body3", "Bây giờ bạn cần xác định từng thông số sẽ được hỏi.\n"},
     {"options_page_body2", "Cần chỉ ra thông số cho %s thành phần.\n"},
     {"options_page_body4", "Thông số cho tất cả các thành phần đã được xác định.\n"},
-    // A blank, not a line break, before the message.
-    {"options_page_body5", " Thành phần '%s': tất cả các thông số bắt buộc đã được xác định.\n"},
+    {"options_page_body5", "\nThành phần '%s': tất cả các thông số bắt buộc đã được xác định.\n"},
     {"packages_page_hdr", "Chuẩn bị hệ thống của bạn để cài đặt sản phẩm"},
     {"packages_page_body_install",
      "Có %s gói cần thiết để sản phẩm hoạt động đúng nhưng\n"
      "không tìm thấy trong hệ thống của bạn.\n"},
     // One line.
     {"packages_page_body_upgrade", "Có %s gói cần được nâng cấp để cài đặt sản phẩm.\n"},
-    // No line break at the end: one empty line fewer before the legend.
-    {"packages_page_body_remove", "Có %s gói đã được cài đặt nhưng sẽ bị gỡ bỏ."},
+    {"packages_page_body_remove", "Có %s gói đã được cài đặt nhưng sẽ bị gỡ bỏ.\n"},
     {"packages_no_reqpackages", "Không cần thêm gói nào để cài đặt các thành phần đã chọn."},
     {"err_no_pagers", "Cảnh báo: Không tìm thấy trình tiện ích 'less' hay 'more'."},
     {"question_continue", "Bạn có muốn tiếp tục?"},
@@ -192,8 +190,16 @@ const CatalogueEntry texts[] = {
     {"warn_apt_cdrom_in_source",
      "Cảnh báo: Phát hiện các nguồn CD/DVD trong danh sách nguồn của APT.\n"
      "Điều này có thể làm Bộ cài Tavix bị treo khi APT cố cài đặt thứ gì đó từ CD/DVD."},
+    {"warn_apt_sections_missing",
+     "Cảnh báo: Các nguồn APT của bản phát hành hệ thống này (%s) thiếu các phần %s. Không thể cài "
+     "đặt các thành phần cần gói từ các phần này: hãy thêm các phần vào những dòng đó của nguồn APT."},
     {"err_set_proxyvar", "Cảnh báo: Không thiết lập được biến môi trường http_proxy."},
     {"install_ok", "Áp dụng các thay đổi thành công."},
+    {"changes_products", "Sản phẩm đã thay đổi:"},
+    {"changes_components", "Thành phần đã thay đổi:"},
+    {"changes_installed", "đã cài đặt"},
+    {"changes_upgraded", "đã nâng cấp"},
+    {"changes_removed", "đã gỡ bỏ"},
     {"err_send_mail", "Cảnh báo: Không gửi được báo cáo cài đặt qua email."},
     {"examine_perform", "Đang khởi chạy các trình kiểm tra thành phần và sản phẩm..."},
     {"examine_unpassed", "Quá trình kiểm tra thành phần và sản phẩm đã phát hiện ít nhất một vấn đề quan trọng:"},
@@ -210,6 +216,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Bộ cài Tavix không chạy."},
     {"status_locked_by_another", "Thao tác cập nhật đã bị một tiến trình cập nhật khác khóa."},
     {"status_busy", "Một tiến trình khác của Bộ cài Tavix đang chạy."},
+    {"status_lock_holder", "Tiến trình %s (%s) đang giữ khóa."},
+    {"status_lock_advice", "Hãy đợi đến khi nó kết thúc hoặc dừng nó bằng 'installer stop'."},
     {"status_daemon_launched", "Tiến trình nền của Bộ cài Tavix đã được khởi chạy."},
     {"stop_already_stopped", "Bộ cài Tavix không chạy."},
     {"stop_sent", "Đã yêu cầu tắt Bộ cài Tavix."},
@@ -244,6 +252,7 @@ const CatalogueEntry texts[] = {
     {"goto_webinterface_url",
      "\nGiao diện web đã được khởi động.\nVui lòng truy cập %s trong trình duyệt của bạn.\n\n"},
     {"webinterface_exit_by_timeout", " Bộ cài Tavix đã đóng do không hoạt động trong thời gian dài."},
+    {"webinterface_stopped", "Giao diện web đã dừng."},
     {"upgrade_from_not_supported_versions",
      "Bạn chỉ có thể nâng cấp %s lên %s hoặc phiên bản cũ hơn. Nếu bạn muốn nâng cấp lên phiên bản mới nhất, "
      "hãy tham khảo bài viết sau: %s"},

@@ -49,7 +49,7 @@ const CatalogueEntry texts[] = {
      "* 产品的全新安装只能在干净的服务器上执行。\n"
      "* 升级 Tavix 之前，请务必备份您的数据。\n"
      "* 使用本向导即表示您同意 " OM_LEGAL_TERMS_URL " 中所述的条款和条件\n"
-     "以及 Tavix 最终用户许可协议的条款。"},
+     "以及 Tavix 最终用户许可协议的条款。\n"},
     {"settings_page_hdr", "高级设置"},
     {"wizard_current_settings", "当前设置："},
     // The value follows the full-width colon directly.
@@ -120,26 +120,26 @@ const CatalogueEntry texts[] = {
     {"options_page_body3", "现在，您需要定义将询问您的每个参数。\n"},
     {"options_page_body2", "需要为 %s 个组件指定参数。\n"},
     {"options_page_body4", "所有组件的参数均已定义。\n"},
-    {"options_page_body5", "\n组件 '%s'：已定义所有必需的参数。"},
+    {"options_page_body5", "\n组件 '%s'：已定义所有必需的参数。\n"},
     {"packages_page_hdr", "正在为产品安装准备您的系统"},
     {"packages_page_body_install",
      "有 %s 个产品正常运行所需的程序包\n"
-     "在您的系统中未找到。"},
+     "在您的系统中未找到。\n"},
     {"packages_page_body_upgrade",
      "有 %s 个程序包需要升级\n"
-     "才能安装该产品。"},
-    {"packages_page_body_remove", "有 %s 个程序包已安装，但将被移除。"},
+     "才能安装该产品。\n"},
+    {"packages_page_body_remove", "有 %s 个程序包已安装，但将被移除。\n"},
     {"packages_no_reqpackages", "安装所选组件不需要其他程序包。"},
     {"err_no_pagers", "警告：既找不到 'less' 实用程序，也找不到 'more' 实用程序。"},
     {"question_continue", "您想要继续吗？"},
     {"examine_skip_yesno",
      "在未解决所发现问题的情况下继续安装或升级\n"
-     "可能会损坏您的数据。"},
+     "可能会损坏您的数据。\n"},
     {"question_show_settings",
      "这可能是由安装源、您的连接或安装程序设置的问题导致的。安装程序将因不可恢复的错误而退出。"
      "您想要查看当前的安装程序设置以及如何更改它们吗？"},
     {"need_also_message", "您选择的组件将需要安装以下组件中的程序包：\n"},
-    {"need_also_remove_message", "您选择的组件将需要移除以下组件中的程序包："},
+    {"need_also_remove_message", "您选择的组件将需要移除以下组件中的程序包：\n"},
     {"install_again",
      "注意：在 Tavix Installer 安装程序包期间发布了新的产品内部版本。\n"
      "您想要安装它吗？"},
@@ -176,8 +176,14 @@ const CatalogueEntry texts[] = {
     {"install_install_package", "正在安装程序包"},
     {"warn_apt_cdrom_in_source",
      "警告：在 APT 源列表中检测到 CD/DVD 源。当 APT 尝试从 CD/DVD 安装内容时，这可能导致 Tavix Installer 挂起。"},
+    {"warn_apt_sections_missing", "警告：此系统版本的 APT 源（%s）缺少以下部分：%s。需要这些部分中的程序包的组件无法安装：请将这些部分添加到 APT 源的相应行中。"},
     {"err_set_proxyvar", "警告：设置 http_proxy 环境变量失败。"},
     {"install_ok", "已成功应用更改。"},
+    {"changes_products", "已更改的产品："},
+    {"changes_components", "已更改的组件："},
+    {"changes_installed", "已安装"},
+    {"changes_upgraded", "已升级"},
+    {"changes_removed", "已删除"},
     {"err_send_mail", "警告：通过电子邮件发送安装报告失败。"},
     {"examine_perform", "正在启动组件和产品检查程序..."},
     {"examine_unpassed", "组件和产品验证检测到至少一个重要问题："},
@@ -192,6 +198,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer 未在运行。"},
     {"status_locked_by_another", "更新操作已被另一个更新进程锁定。"},
     {"status_busy", "另一个 Tavix Installer 实例已在运行。"},
+    {"status_lock_holder", "进程 %s（%s）持有该锁。"},
+    {"status_lock_advice", "请等待其结束，或使用 'installer stop' 停止它。"},
     {"status_daemon_launched", "Tavix Installer 守护程序已启动。"},
     {"stop_already_stopped", "Tavix Installer 未在运行。"},
     {"stop_sent", "已请求关闭 Tavix Installer。"},
@@ -222,6 +230,7 @@ const CatalogueEntry texts[] = {
      "\nWeb 界面现已启动。\n"
      "请在浏览器中访问 %s。\n\n"},
     {"webinterface_exit_by_timeout", " 由于长时间未活动，Tavix Installer 已关闭。"},
+    {"webinterface_stopped", "Web 界面已停止。"},
     {"upgrade_from_not_supported_versions",
      "您只能将 %s 升级到 %s 或更早的版本。如果您想升级到最新版本，请参阅以下文章：%s"},
     {"os_win2003_not_supported",

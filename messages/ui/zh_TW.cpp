@@ -46,7 +46,7 @@ const CatalogueEntry texts[] = {
      "* 產品的全新安裝只能在乾淨的伺服器上執行。\n"
      "* 升級 Tavix 之前，請務必備份您的資料。\n"
      "* 使用本精靈即表示您同意 " OM_LEGAL_TERMS_URL " 中所述的條款和條件\n"
-     "以及 Tavix 最終使用者授權合約的條款。"},
+     "以及 Tavix 最終使用者授權合約的條款。\n"},
     {"settings_page_hdr", "高級設定"},
     {"wizard_current_settings", "當前設定："},
     // The value follows the full-width colon directly.
@@ -117,26 +117,26 @@ const CatalogueEntry texts[] = {
     {"options_page_body3", "現在，您需要定義將詢問您的每個參數。\n"},
     {"options_page_body2", "需要為 %s 個元件指定參數。\n"},
     {"options_page_body4", "所有元件的參數均已定義。\n"},
-    {"options_page_body5", "\n元件 '%s'：已定義所有必需的參數。"},
+    {"options_page_body5", "\n元件 '%s'：已定義所有必需的參數。\n"},
     {"packages_page_hdr", "正在為產品安裝準備您的系統"},
     {"packages_page_body_install",
      "有 %s 個產品正常運行所需的套裝程式\n"
-     "在您的系統中未找到。"},
+     "在您的系統中未找到。\n"},
     {"packages_page_body_upgrade",
      "有 %s 個套裝程式需要升級\n"
-     "才能安裝該產品。"},
-    {"packages_page_body_remove", "有 %s 個套裝程式已安裝，但將被移除。"},
+     "才能安裝該產品。\n"},
+    {"packages_page_body_remove", "有 %s 個套裝程式已安裝，但將被移除。\n"},
     {"packages_no_reqpackages", "安裝所選元件不需要其他套裝程式。"},
     {"err_no_pagers", "警告：既找不到 'less' 實用程式，也找不到 'more' 實用程式。"},
     {"question_continue", "您想要繼續嗎？"},
     {"examine_skip_yesno",
      "在未解決所發現問題的情況下繼續安裝或升級\n"
-     "可能會損壞您的資料。"},
+     "可能會損壞您的資料。\n"},
     {"question_show_settings",
      "這可能是由安裝源、您的連線或安裝程式設定的問題導致的。安裝程式將因不可恢復的錯誤而退出。"
      "您想要查看當前的安裝程式設定以及如何更改它們嗎？"},
     {"need_also_message", "您選擇的元件將需要安裝以下元件中的套裝程式：\n"},
-    {"need_also_remove_message", "您選擇的元件將需要移除以下元件中的套裝程式："},
+    {"need_also_remove_message", "您選擇的元件將需要移除以下元件中的套裝程式：\n"},
     {"install_again",
      "注意：在 Tavix Installer 安裝套裝程式期間發佈了新的產品內部版本。\n"
      "您想要安裝它嗎？"},
@@ -173,8 +173,14 @@ const CatalogueEntry texts[] = {
     {"install_install_package", "正在安裝套裝程式"},
     {"warn_apt_cdrom_in_source",
      "警告：在 APT 源清單中檢測到 CD/DVD 源。當 APT 嘗試從 CD/DVD 安裝內容時，這可能導致 Tavix Installer 停止回應。"},
+    {"warn_apt_sections_missing", "警告：此系統版本的 APT 源（%s）缺少以下部分：%s。需要這些部分中套件的元件無法安裝：請將這些部分新增到 APT 源的相應行中。"},
     {"err_set_proxyvar", "警告：設定 http_proxy 環境變數失敗。"},
     {"install_ok", "已成功應用更改。"},
+    {"changes_products", "已變更的產品："},
+    {"changes_components", "已變更的元件："},
+    {"changes_installed", "已安裝"},
+    {"changes_upgraded", "已升級"},
+    {"changes_removed", "已移除"},
     {"err_send_mail", "警告：通過電子郵件發送安裝報告失敗。"},
     {"examine_perform", "正在啟動元件和產品檢查程式..."},
     {"examine_unpassed", "元件和產品驗證檢測到至少一個重要問題："},
@@ -189,6 +195,8 @@ const CatalogueEntry texts[] = {
     {"status_not_locked", "Tavix Installer 未在運行。"},
     {"status_locked_by_another", "更新操作已被另一個更新處理程序鎖定。"},
     {"status_busy", "另一個 Tavix Installer 執行個體已在運行。"},
+    {"status_lock_holder", "處理程序 %s（%s）持有該鎖定。"},
+    {"status_lock_advice", "請等待其結束，或使用 'installer stop' 停止它。"},
     {"status_daemon_launched", "Tavix Installer 常駐程式已啟動。"},
     {"stop_already_stopped", "Tavix Installer 未在運行。"},
     {"stop_sent", "已請求關閉 Tavix Installer。"},
@@ -219,6 +227,7 @@ const CatalogueEntry texts[] = {
      "\nWeb 介面現已啟動。\n"
      "請在瀏覽器中造訪 %s。\n\n"},
     {"webinterface_exit_by_timeout", " 由於長時間未活動，Tavix Installer 已關閉。"},
+    {"webinterface_stopped", "Web 介面已停止。"},
     {"upgrade_from_not_supported_versions",
      "您只能將 %s 升級到 %s 或更早的版本。如果您想升級到最新版本，請參閱以下文章：%s"},
     {"os_win2003_not_supported",

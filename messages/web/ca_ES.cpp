@@ -23,6 +23,10 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Ha d'iniciar la sessió amb el compte d'usuari del sistema operatiu. El compte ha de tenir el "
      "dret d'instal·lar software."},
+    {"web_login_link_refused",
+     "Aquest enllaç d'inici de sessió ja s'ha utilitzat o no és vàlid: un enllaç només inicia la "
+     "sessió una vegada. Iniciï la sessió amb la seva contrasenya, o torni a iniciar la interfície "
+     "web per a obtenir un enllaç nou."},
     {"web_login", "Nom d'usuari"},
     {"web_password", "Contrasenya"},
     {"web_submit_user", "Iniciar sessió"},

@@ -22,6 +22,9 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Přihlaste se k\u00A0uživatelskému účtu operačního systému. Účet musí mít oprávnění "
      "instalovat software."},
+    {"web_login_link_refused",
+     "Tento přihlašovací odkaz již byl použit nebo není platný: odkaz přihlašuje jen jednou. "
+     "Přihlaste se heslem, nebo spusťte webové rozhraní znovu a\u00A0získejte nový odkaz."},
     {"web_login", "Přihlašovací jméno"},
     {"web_password", "Heslo"},
     {"web_submit_user", "Přihlásit se"},

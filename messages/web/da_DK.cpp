@@ -20,6 +20,9 @@ const CatalogueEntry texts[] = {
     {"web_language", "Sprog"},
     {"web_user_notice",
      "Du skal logge på brugerkontoen i operativsystemet. Kontoen skal have ret til at installere software."},
+    {"web_login_link_refused",
+     "Dette loginlink er allerede brugt eller er ikke gyldigt: Et link logger kun på én gang. Log på "
+     "med din adgangskode, eller start webgrænsefladen igen for at få et nyt link."},
     {"web_login", "Brugernavn"},
     {"web_password", "Adgangskode"},
     {"web_submit_user", "Log på"},

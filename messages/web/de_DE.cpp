@@ -21,6 +21,10 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Sie müssen sich mit einem Benutzerkonto des Betriebssystems anmelden. Das Konto muss das Recht haben, "
      "Software zu installieren."},
+    {"web_login_link_refused",
+     "Dieser Anmeldelink wurde bereits verwendet oder ist ungültig: Ein Link meldet nur einmal an. "
+     "Melden Sie sich mit Ihrem Passwort an, oder starten Sie die Weboberfläche erneut, um einen "
+     "neuen Link zu erhalten."},
     {"web_login", "Login-Name"},
     {"web_password", "Passwort"},
     {"web_submit_user", "Anmelden"},

@@ -19,6 +19,9 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "You must log in to the user account in the operating system. The account must be assigned "
      "the right to install software."},
+    {"web_login_link_refused",
+     "This login link was used already or is not valid: a link logs in once. Log in with your "
+     "password, or start the web interface again for a new link."},
     {"web_login", "Login name"},
     {"web_password", "Password"},
     {"web_submit_user", "Log In"},

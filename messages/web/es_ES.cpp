@@ -21,6 +21,10 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Debe iniciar sesión con la cuenta de usuario del sistema operativo. La cuenta debe tener "
      "el derecho de instalar software."},
+    {"web_login_link_refused",
+     "Este enlace de inicio de sesión ya se ha utilizado o no es válido: un enlace solo inicia la "
+     "sesión una vez. Inicie sesión con su contraseña o vuelva a iniciar la interfaz web para obtener "
+     "un enlace nuevo."},
     {"web_login", "Nombre de usuario"},
     {"web_password", "Contraseña"},
     {"web_submit_user", "Iniciar Sesión"},

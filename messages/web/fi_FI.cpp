@@ -21,6 +21,10 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Sinun on kirjauduttava käyttöjärjestelmän käyttäjätilille. Tilillä on oltava oikeus asentaa "
      "ohjelmistoja."},
+    {"web_login_link_refused",
+     "Tätä kirjautumislinkkiä on jo käytetty tai se ei ole kelvollinen: linkillä kirjaudutaan vain "
+     "kerran. Kirjaudu salasanallasi tai käynnistä verkkokäyttöliittymä uudelleen, niin saat uuden "
+     "linkin."},
     {"web_login", "Kirjautumisnimi"},
     {"web_password", "Salasana"},
     {"web_submit_user", "Kirjaudu sisään"},

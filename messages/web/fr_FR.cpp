@@ -22,6 +22,10 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Vous devez vous connecter au compte utilisateur du système d'exploitation. Ce compte doit disposer du "
      "droit d'installer des logiciels."},
+    {"web_login_link_refused",
+     "Ce lien de connexion a déjà été utilisé ou n'est pas valide\u00A0: un lien ne connecte qu'une "
+     "fois. Connectez-vous avec votre mot de passe ou redémarrez l'interface Web pour obtenir un "
+     "nouveau lien."},
     {"web_login", "Nom d'utilisateur"},
     {"web_password", "Mot de passe"},
     {"web_submit_user", "Se connecter"},

@@ -23,6 +23,10 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Be kell jelentkeznie az operációs rendszer felhasználói fiókjába. A fióknak szoftvertelepítési "
      "joggal kell rendelkeznie."},
+    {"web_login_link_refused",
+     "Ezt a bejelentkezési hivatkozást már felhasználták, vagy nem érvényes: egy hivatkozás csak "
+     "egyszer jelentkeztet be. Jelentkezzen be a jelszavával, vagy indítsa újra a webes felületet egy "
+     "új hivatkozásért."},
     {"web_login", "Bejelentkezési név"},
     {"web_password", "Jelszó"},
     {"web_submit_user", "Bejelentkezés"},

@@ -22,6 +22,10 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Anda harus login ke akun pengguna di sistem operasi. Akun tersebut harus memiliki hak "
      "untuk memasang perangkat lunak."},
+    {"web_login_link_refused",
+     "Tautan login ini sudah digunakan atau tidak valid: satu tautan hanya dapat dipakai login "
+     "sekali. Login dengan kata sandi Anda, atau mulai ulang antarmuka web untuk mendapatkan tautan "
+     "baru."},
     {"web_login", "Nama login"},
     {"web_password", "Kata sandi"},
     {"web_submit_user", "Log Masuk"},

@@ -24,6 +24,10 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Devi accedere con l'account utente del sistema operativo. All'account deve essere assegnato il "
      "diritto di installare software."},
+    {"web_login_link_refused",
+     "Questo link di accesso è già stato usato o non è valido: un link effettua l'accesso una sola "
+     "volta. Accedi con la tua password oppure avvia di nuovo l'interfaccia web per ottenere un nuovo "
+     "link."},
     {"web_login", "Nome utente"},
     {"web_password", "Password"},
     {"web_submit_user", "Accesso"},

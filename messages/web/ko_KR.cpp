@@ -22,6 +22,8 @@ const CatalogueEntry texts[] = {
     {"web_language", "언어"},
     {"web_user_notice",
      "운영 체제의 사용자 계정으로 로그인해야 합니다. 이 계정에는 소프트웨어를 설치할 권한이 있어야 합니다."},
+    {"web_login_link_refused",
+     "이 로그인 링크는 이미 사용되었거나 유효하지 않습니다. 링크로는 한 번만 로그인할 수 있습니다. 암호로 로그인하거나 웹 인터페이스를 다시 시작하여 새 링크를 받으십시오."},
     {"web_login", "로그인 이름"},
     {"web_password", "암호"},
     {"web_submit_user", "로그인"},

@@ -22,6 +22,10 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Anda mesti log masuk ke akaun pengguna dalam sistem pengendalian. Akaun tersebut mesti "
      "diberikan hak untuk memasang perisian."},
+    {"web_login_link_refused",
+     "Pautan log masuk ini telah digunakan atau tidak sah: satu pautan hanya log masuk sekali. Log "
+     "masuk dengan kata laluan anda, atau mulakan semula antara muka web untuk mendapatkan pautan "
+     "baharu."},
     {"web_login", "Nama log masuk"},
     {"web_password", "Kata laluan"},
     {"web_submit_user", "Log Masuk"},

@@ -20,6 +20,9 @@ const CatalogueEntry texts[] = {
     {"web_language", "Språk"},
     {"web_user_notice",
      "Du må logge på brukerkontoen i operativsystemet. Kontoen må ha rettighet til å installere programvare."},
+    {"web_login_link_refused",
+     "Denne påloggingslenken er allerede brukt eller er ikke gyldig: En lenke logger på bare én gang. "
+     "Logg på med passordet ditt, eller start nettgrensesnittet på nytt for å få en ny lenke."},
     {"web_login", "Påloggingsnavn"},
     {"web_password", "Passord"},
     {"web_submit_user", "Logg på"},

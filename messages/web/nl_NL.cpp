@@ -21,6 +21,9 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "U moet zich aanmelden bij het gebruikersaccount in het besturingssysteem. Het account moet het recht "
      "hebben om software te installeren."},
+    {"web_login_link_refused",
+     "Deze aanmeldkoppeling is al gebruikt of is niet geldig: een koppeling meldt maar één keer aan. "
+     "Meld u aan met uw wachtwoord, of start de webinterface opnieuw voor een nieuwe koppeling."},
     {"web_login", "Gebruikersnaam"},
     {"web_password", "Wachtwoord"},
     {"web_submit_user", "Aanmelden"},

@@ -21,6 +21,9 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Musisz zalogować się na konto użytkownika systemu operacyjnego. Konto musi mieć uprawnienia "
      "do instalowania oprogramowania."},
+    {"web_login_link_refused",
+     "Ten link logowania został już użyty lub jest nieprawidłowy: link loguje tylko raz. Zaloguj się "
+     "hasłem albo uruchom ponownie interfejs WWW, aby uzyskać nowy link."},
     {"web_login", "Login"},
     {"web_password", "Hasło"},
     {"web_submit_user", "Zaloguj"},

@@ -21,6 +21,9 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Você deve fazer login na conta de usuário do sistema operacional. A conta deve ter o direito de "
      "instalar software."},
+    {"web_login_link_refused",
+     "Este link de login já foi usado ou não é válido: um link faz login apenas uma vez. Faça login "
+     "com sua senha ou inicie a interface da Web novamente para obter um novo link."},
     {"web_login", "Nome do login"},
     {"web_password", "Senha"},
     {"web_submit_user", "Efetuar o login"},

@@ -21,6 +21,10 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Tem de iniciar sessão com a conta de utilizador do sistema operativo. A conta tem de ter o direito de "
      "instalar software."},
+    {"web_login_link_refused",
+     "Esta ligação de início de sessão já foi utilizada ou não é válida: uma ligação inicia sessão "
+     "apenas uma vez. Inicie sessão com a sua palavra-passe ou inicie novamente a interface web para "
+     "obter uma nova ligação."},
     {"web_login", "Nome de acesso"},
     {"web_password", "Palavra-passe"},
     // The button logs the user in; it registers nothing.

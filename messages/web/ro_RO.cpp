@@ -21,6 +21,9 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Trebuie să vă conectați la contul de utilizator al sistemului de operare. Contului trebuie să i se fi "
      "atribuit dreptul de a instala software."},
+    {"web_login_link_refused",
+     "Acest link de conectare a fost deja folosit sau nu este valid: un link conectează o singură "
+     "dată. Conectați-vă cu parola sau porniți din nou interfața web pentru a obține un link nou."},
     {"web_login", "Nume de conectare"},
     {"web_password", "Parola"},
     {"web_submit_user", "Conectare"},

@@ -21,6 +21,9 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Du måste logga in på användarkontot i operativsystemet. Kontot måste ha behörighet att installera "
      "programvara."},
+    {"web_login_link_refused",
+     "Den här inloggningslänken har redan använts eller är inte giltig: en länk loggar in en gång. "
+     "Logga in med ditt lösenord, eller starta webbgränssnittet igen för att få en ny länk."},
     {"web_login", "Inloggningsnamn"},
     {"web_password", "Lösenord"},
     {"web_submit_user", "Logga in"},

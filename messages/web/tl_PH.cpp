@@ -22,6 +22,9 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Dapat kang mag-log in sa user account sa operating system. Dapat may karapatan ang account na "
      "mag-install ng software."},
+    {"web_login_link_refused",
+     "Nagamit na o hindi valid ang link na ito sa pag-log in: isang beses lang nagla-log in ang isang "
+     "link. Mag-log in gamit ang iyong password, o simulan muli ang web interface para sa bagong link."},
     {"web_login", "Pangalan sa pag-log in"},
     {"web_password", "Password"},
     {"web_submit_user", "Mag-Log In"},

@@ -22,6 +22,10 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "İşletim sistemindeki kullanıcı hesabınızla oturum açmalısınız. Hesaba yazılım kurma hakkı atanmış "
      "olmalıdır."},
+    {"web_login_link_refused",
+     "Bu oturum açma bağlantısı zaten kullanıldı veya geçerli değil: bir bağlantıyla yalnızca bir kez "
+     "oturum açılır. Parolanızla oturum açın veya yeni bir bağlantı için web arayüzünü yeniden "
+     "başlatın."},
     {"web_login", "Oturum açma adı"},
     {"web_password", "Şifre"},
     {"web_submit_user", "Oturum Aç"},

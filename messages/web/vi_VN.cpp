@@ -22,6 +22,9 @@ const CatalogueEntry texts[] = {
     {"web_user_notice",
      "Bạn phải đăng nhập vào tài khoản người dùng trong hệ điều hành. Tài khoản này phải được cấp quyền cài "
      "đặt phần mềm."},
+    {"web_login_link_refused",
+     "Liên kết đăng nhập này đã được sử dụng hoặc không hợp lệ: mỗi liên kết chỉ đăng nhập được một "
+     "lần. Hãy đăng nhập bằng mật khẩu của bạn, hoặc khởi động lại giao diện web để nhận liên kết mới."},
     {"web_login", "Tên đăng nhập"},
     {"web_password", "Mật khẩu"},
     {"web_submit_user", "Đăng nhập"},

@@ -21,6 +21,7 @@ const CatalogueEntry texts[] = {
     {"web_intro2", "Tavix Installer"},
     {"web_language", "语言"},
     {"web_user_notice", "您必须登录到操作系统中的用户帐户。该帐户必须具有安装软件的权限。"},
+    {"web_login_link_refused", "此登录链接已使用或无效：一个链接只能登录一次。请使用您的密码登录，或重新启动 Web 界面以获取新链接。"},
     {"web_login", "登录名"},
     {"web_password", "密码"},
     {"web_submit_user", "登录"},

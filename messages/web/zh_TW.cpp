@@ -21,6 +21,7 @@ const CatalogueEntry texts[] = {
     {"web_intro2", "Tavix Installer"},
     {"web_language", "語言"},
     {"web_user_notice", "您必須登入到作業系統中的使用者帳戶。該帳戶必須具有安裝軟體的權限。"},
+    {"web_login_link_refused", "此登入連結已使用或無效：一個連結只能登入一次。請使用您的密碼登入，或重新啟動 Web 介面以取得新連結。"},
     {"web_login", "登入名"},
     {"web_password", "密碼"},
     {"web_submit_user", "登入"},

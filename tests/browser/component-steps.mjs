@@ -3,6 +3,25 @@
 import assert from 'node:assert/strict';
 import { installLimitMs } from './support.mjs';
 
+// The sample catalogue changed so that tavix-web needs tavix-core, asks for a port, and
+// a check before installing fails until the operator chooses to go on regardless: every
+// page of the wizard comes up on the way to the installation.
+export const dependencySettingsAndCheck = [
+  'd="$CATALOGUE/tavix/19.1"',
+  `sed -i -e 's|<component name="tavix-web" description="tavix-web">|&<requires>tavix-core</requires>` +
+    `<examine scope="pre_install" name="Disk check" script="check-disk.sh"/>|' ` +
+    `-e 's|\\(<package name="tavix-web"[^>]*\\)/>|\\1><settings><setting id="port" type="integer" min="1" ` +
+    `max="65535"><name>Port</name></setting></settings></package>|' "$d/debian-12.inf3"`,
+  `printf '#!/bin/sh\\necho "Little free space, see https://tavix.invalid/kb/disk" >&2\\nexit 2\\n' > "$d/check-disk.sh"`,
+].join(' && ');
+
+// The settings page asks for the port wherever the back end sends it.
+export async function fillPort(page) {
+  if ((await page.locator('input[name="tavix_port"]').count()) === 0) return false;
+  await page.fill('input[name="tavix_port"]', '8081');
+  return true;
+}
+
 // Logs in by the secret and chooses a product's release with the installation type
 // "Custom", as the product choice form posts it; the wizard is then at its components
 // page.

@@ -6,26 +6,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { withWizard } from './support.mjs';
-import { chooseCustom, submit, text, field, treeItem, pick, goOnToInstallation, watchInstallation }
-  from './component-steps.mjs';
-
-// tavix-web needs tavix-core, asks for a port, and a check before installing fails
-// until the operator chooses to go on regardless.
-const setup = [
-  'd="$CATALOGUE/tavix/19.1"',
-  `sed -i -e 's|<component name="tavix-web" description="tavix-web">|&<requires>tavix-core</requires>` +
-    `<examine scope="pre_install" name="Disk check" script="check-disk.sh"/>|' ` +
-    `-e 's|\\(<package name="tavix-web"[^>]*\\)/>|\\1><settings><setting id="port" type="integer" min="1" ` +
-    `max="65535"><name>Port</name></setting></settings></package>|' "$d/debian-12.inf3"`,
-  `printf '#!/bin/sh\\necho "Little free space, see https://tavix.invalid/kb/disk" >&2\\nexit 2\\n' > "$d/check-disk.sh"`,
-].join(' && ');
-
-// The settings page asks for the port wherever the back end sends it.
-async function fillPort(page) {
-  if ((await page.locator('input[name="tavix_port"]').count()) === 0) return false;
-  await page.fill('input[name="tavix_port"]', '8081');
-  return true;
-}
+import { chooseCustom, submit, text, field, treeItem, pick, goOnToInstallation, watchInstallation,
+  dependencySettingsAndCheck as setup, fillPort } from './component-steps.mjs';
 
 test('install through the tree, the settings and the examination; then remove and add a component', async () => {
   await withWizard({ setup }, async ({ wizard, session, page }) => {

@@ -53,3 +53,37 @@ test('a hostile catalogue is text on every page, through a whole installation', 
     await expectInert(page);
   });
 });
+
+// The back end's warnings carry catalogue texts: an incompatibility names the products,
+// a release's caution is the catalogue's own text. Both are text on the page, their
+// addresses links; and cancelling from there resets the wizard to the summary.
+test('warnings of a hostile catalogue are text', async () => {
+  await withWizard({ setup: `sh ${shellQuote(fixture)}` }, async ({ wizard, session, page }) => {
+    await logInBySecret(page, wizard);
+    await page.click('#tool_install a');
+    await page.check('#checker_tavix');
+    await page.selectOption('#rels_tavix', 'tavix-18.0');
+    await page.check('#checker_lumen');
+    await page.selectOption('#rels_lumen', 'lumen-2.0');
+    await Promise.all([page.waitForNavigation(), page.click('#submitProds')]);
+    const incompatible = await page.locator('.msg-warning').first().innerText();
+    assert.ok(incompatible.includes(`The products '${NAME}' and 'Lumen' cannot be installed on the same server.`),
+              incompatible);
+    await expectInert(page);
+
+    await page.check('#checker_tavix');
+    await page.selectOption('#rels_tavix', 'tavix-19.0');
+    if (await page.locator('#checker_lumen').isChecked()) await page.uncheck('#checker_lumen');
+    await Promise.all([page.waitForNavigation(), page.click('#submitProds')]);
+    const caution = page.locator('.msg-warning').first();
+    assert.ok((await caution.innerText()).includes('<img src=x onerror=alert(8)> <b>keep</b> a backup'),
+              await caution.innerText());
+    assert.equal(await caution.locator('a[href="https://tavix.invalid/kb?a=1&b=2"]').count(), 1, 'the link, whole');
+    await expectInert(page);
+
+    // Cancelling asks, then posts the page's form token: the wizard starts over.
+    session.expectDialog((dialog) => dialog.accept());
+    await Promise.all([page.waitForURL(/summary\.html/), page.click('#cancel')]);
+    assert.match(await page.locator('table.product_summary tbody tr').first().innerText(), /onerror/);
+  });
+});

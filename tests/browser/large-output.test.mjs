@@ -1,6 +1,7 @@
 // The progress page with 256,000 bytes of package output (tests/browser/fixtures/
 // noisy-packages.sh): all of it arrives, as text, both through the feed the page
-// polls and when the page is loaded again with the whole output at once.
+// polls and when the page is loaded again with the whole output at once; a line that
+// the program redrew in place with carriage returns shows its last state only.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -10,15 +11,20 @@ import { withWizard, logInBySecret, sourceDir, installLimitMs } from './support.
 const fixture = path.join(sourceDir, 'tests/browser/fixtures/noisy-packages.sh');
 const LINES = 4000;
 
-// Every noise line is there once, in order, its markup and entity as text.
+// Every noise line is there once, in order, its markup and entity as text, and each
+// redrawn line once, in its last state, where it was printed.
 async function expectAllNoise(page) {
   const text = await page.locator('#console_content').innerText();
-  const lines = text.split('\n').filter((line) => line.startsWith('noise '));
+  const all = text.split('\n');
+  const lines = all.filter((line) => line.startsWith('noise '));
   assert.equal(lines.length, LINES);
   lines.forEach((line, i) => {
     assert.equal(line, `noise ${String(i).padStart(4, '0')} <b>&amp;'"</b> ${'x'.repeat(37)}`);
   });
   assert.equal(await page.locator('#console_content b').count(), 0);
+  const redrawn = all.filter((line) => /counting|halfway/.test(line));
+  assert.deepEqual(redrawn, ['counting 100%', 'halfway 100%']);
+  assert.equal(all[all.indexOf('halfway 100%') + 1], lines[2000], 'the redrawn line stands where it was printed');
 }
 
 test('256 KB of package output reach the progress page whole, by the feed and by a reload', async () => {

@@ -258,7 +258,8 @@ struct CatalogueRules {
     bool literalPercentAllowed;
     // Ends that a translation has unlike English and that are known and kept, because the
     // console shows them acceptably: (language code, key). A translation whose texts begin
-    // or end otherwise than English names each such text here.
+    // or end otherwise than English names each such text here. The line breaks at the
+    // ends of a console text are never among them: the pages join texts on them.
     std::set<std::pair<std::string, std::string>> acceptedEdgeDeviations;
     // Rows that nothing shows any more: the languages named do not write them, so they
     // read in English there too.
@@ -271,7 +272,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"console and usage",
          &Language::ui,
          uiCatalogueKeys,
-         254,
+         263,
          {""},
          {uiCatalogueEnglishOnlyKeys().begin(), uiCatalogueEnglishOnlyKeys().end()},
          false,
@@ -283,13 +284,7 @@ const std::vector<CatalogueRules>& catalogues() {
          {{"th_TH", "usage_end"},
           {"th_TH", "usage_cmd_install_tail"},
           {"th_TH", "usage_product"},
-          {"th_TH", "settings_page_body"},
-          {"th_TH", "goto_webinterface_url"},
           {"tl_PH", "usage_cmd_install_tail"},
-          {"de_DE", "hello_page_body"},
-          {"de_DE", "options_page_body5"},
-          {"es_ES", "options_page_body2"},
-          {"ja_JP", "options_page_body2"},
           {"ja_JP", "packages_page_body_install"},
           {"ja_JP", "source_product_source"},
           {"ja_JP", "source_target_dir"},
@@ -307,11 +302,7 @@ const std::vector<CatalogueRules>& catalogues() {
           {"ja_JP", "download_total_progress"},
           {"ru_RU", "releases_upgrade_request2"},
           // Arabic: the usage sections follow one another without an empty line, the
-          // blank that ends one standing before the next heading; a few texts end
-          // without the line break that would leave an empty line on the page.
-          {"ar", "hello_page_body"},
-          {"ar", "packages_page_body_upgrade"},
-          {"ar", "packages_page_body_remove"},
+          // blank that ends one standing before the next heading.
           {"ar", "usage_cmd_add_remove_tail"},
           {"ar", "usage_header"},
           {"ar", "usage_install"},
@@ -341,25 +332,12 @@ const std::vector<CatalogueRules>& catalogues() {
           {"uk_UA", "usage_cmd_install_tail"},
           {"uk_UA", "usage_cmd_update_tail"},
           {"uk_UA", "usage_components"},
-          {"uk_UA", "options_page_body5"},
           {"fi_FI", "releases_upgrade_request2"},
-          {"hu_HU", "deps_long_report"},
-          {"hu_HU", "err_dep_from_pkg_unresolved"},
-          {"hu_HU", "examine_skip_yesno"},
-          {"hu_HU", "goto_webinterface_url"},
-          {"hu_HU", "need_also_message"},
-          {"hu_HU", "need_also_remove_message"},
-          {"hu_HU", "options_page_body1"},
-          {"hu_HU", "options_page_body2"},
-          {"hu_HU", "options_page_body3"},
-          {"hu_HU", "options_page_body4"},
-          {"hu_HU", "releases_no_avail"},
-          {"hu_HU", "settings_page_body"},
           {"hu_HU", "usage_selector"},
           // Korean attaches the particle of the second piece to the version before it.
           {"ko_KR", "releases_upgrade_request2"},
           // Chinese sets a value or the next piece right against the characters or a
-          // full-width mark, and ends a few texts one line end short.
+          // full-width mark.
           {"zh_CN", "components_deny_implicit_remove"},
           {"zh_CN", "components_group_deny_conflict"},
           {"zh_CN", "components_install_also"},
@@ -370,15 +348,8 @@ const std::vector<CatalogueRules>& catalogues() {
           {"zh_CN", "download_total_progress"},
           {"zh_CN", "err_chk_md5"},
           {"zh_CN", "err_read_prodsinfo"},
-          {"zh_CN", "examine_skip_yesno"},
-          {"zh_CN", "hello_page_body"},
           {"zh_CN", "install_install_package"},
           {"zh_CN", "install_remove"},
-          {"zh_CN", "need_also_remove_message"},
-          {"zh_CN", "options_page_body5"},
-          {"zh_CN", "packages_page_body_install"},
-          {"zh_CN", "packages_page_body_remove"},
-          {"zh_CN", "packages_page_body_upgrade"},
           {"zh_CN", "releases_upgrade_request1"},
           {"zh_CN", "releases_upgrade_request2"},
           {"zh_CN", "settings_page_cfg"},
@@ -399,15 +370,8 @@ const std::vector<CatalogueRules>& catalogues() {
           {"zh_TW", "download_total_progress"},
           {"zh_TW", "err_chk_md5"},
           {"zh_TW", "err_read_prodsinfo"},
-          {"zh_TW", "examine_skip_yesno"},
-          {"zh_TW", "hello_page_body"},
           {"zh_TW", "install_install_package"},
           {"zh_TW", "install_remove"},
-          {"zh_TW", "need_also_remove_message"},
-          {"zh_TW", "options_page_body5"},
-          {"zh_TW", "packages_page_body_install"},
-          {"zh_TW", "packages_page_body_remove"},
-          {"zh_TW", "packages_page_body_upgrade"},
           {"zh_TW", "releases_upgrade_request1"},
           {"zh_TW", "releases_upgrade_request2"},
           {"zh_TW", "settings_page_cfg"},
@@ -420,15 +384,13 @@ const std::vector<CatalogueRules>& catalogues() {
           {"zh_TW", "usage_product"},
           {"id_ID", "source_target_dir"},
           {"id_ID", "proxy_no_auth"},
-          {"vi_VN", "options_page_body5"},
-          {"vi_VN", "packages_page_body_remove"},
           {"vi_VN", "usage_product"}},
          {},
          {}},
         {"web",
          &Language::web,
          webCatalogueKeys,
-         126,
+         127,
          {"web_"},
          {},
          false,
@@ -446,7 +408,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"error",
          &Language::errors,
          errorCatalogueKeys,
-         231,
+         235,
          {"err_", "param_"},
          {},
          true,
@@ -582,7 +544,7 @@ TEST(Catalogues, EnglishKeySetsHaveTheirSizeShapeAndNoSharedKeys) {
             EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), key)) << "retired key " << key;
     }
     EXPECT_EQ(uiCatalogueEnglishOnlyKeys().size(), 5u);
-    // Error keys are lower-case words joined by underscores: 222 "err_" and 9 "param_".
+    // Error keys are lower-case words joined by underscores: 226 "err_" and 9 "param_".
     size_t params = 0;
     for (const auto& key : errorCatalogueKeys()) {
         EXPECT_EQ(key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), std::string::npos) << key;
@@ -663,7 +625,20 @@ private:
         size_t bad = firstInvalidUtf8(text);
         if (bad != std::string::npos) report(key, "not UTF-8 at byte " + std::to_string(bad));
         if (text.empty() && !englishText.empty()) report(key, "empty");
-        if (c.acceptedEdgeDeviations.count({lang_.code, key})) return;
+        if (c.acceptedEdgeDeviations.count({lang_.code, key})) {
+            // A console page joins its texts on their line breaks: one missing runs the
+            // text into the next line (the legend after the welcome text), one too many
+            // leaves an empty line. Only the usage texts lay their lines out per language.
+            if (c.filler != &Language::ui || key.compare(0, 6, "usage_") == 0) return;
+            for (const bool fromStart : {true, false}) {
+                const int own = edgeOf(text, fromStart).lineEnds;
+                const int english = edgeOf(englishText, fromStart).lineEnds;
+                if (own != english)
+                    report(key, std::string(fromStart ? "starts" : "ends") + " with " + std::to_string(own) +
+                                    " line breaks on a console page, English " + std::to_string(english));
+            }
+            return;
+        }
         std::ostringstream os;
         if (!(edgeOf(text, true) == edgeOf(englishText, true)))
             os << "starts with " << edgeOf(text, true) << ", English " << edgeOf(englishText, true);

@@ -1,11 +1,13 @@
 #include "installer/driver/cli/CommandLineFlow.h"
 
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
+#include "common/foundation/Messages.h"
 #include "common/packages/Repository.h"
 #include "common/packages/Version.h"
 #include "installer/catalogue/BuildManager.h"
@@ -17,6 +19,7 @@
 #include "installer/driver/run/Run.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/run/SystemExit.h"
+#include "installer/reports/ChangeReporters.h"
 #include "installer/reports/Feedback.h"
 
 namespace driver {
@@ -128,6 +131,17 @@ void checkRequestNames(RunContext& run, const std::string& productId, const Prod
     components.accept(names);
 }
 
+// The release list answers a selection it cannot make, but not a selection of a
+// product the source does not have: its empty table would read as a product
+// without releases. Refused as the selection itself refuses it.
+void refuseUnknownProducts(RunContext& run, const ReleaseRequest& request) {
+    for (const ReleaseSelection& selection : request.releases) {
+        if (selection.productId.empty() || run.builds().getProduct(selection.productId)) continue;
+        throw text_error(errkind::badOption, format_message("err_no_product_id", selection.productId) + "\n" +
+                                                 Messages::getMessage("err_no_prod_rel_id_advice"));
+    }
+}
+
 void selectForProduct(RunContext& run, const std::string& productId, const ProductRequest& request) {
     const Options& options = Options::instance();
     const std::string installed = run.builds().getInstalledVersion(productId);
@@ -214,6 +228,7 @@ void work_non_interactive() {
 
     ReleaseRequest releases = ReleaseRequest::fromOptions(options);
     releases.crop = kind != CMD_SHOW_OS_LIST;
+    if (kind == CMD_SHOW_RELEASES) refuseUnknownProducts(run, releases);
     try {
         run.buildSelection(releases);
     } catch (const error&) {
@@ -239,7 +254,11 @@ void work_non_interactive() {
     run.buildPlan();
     answerAfter(Stage::plan);
 
-    run.install();
+    // Taken from the plan before the run, whose end makes its versions the installed
+    // ones; told after the success text, on standard output, where the XML document
+    // would tell the end instead.
+    const AppliedChangesReporter changes(run.builds(), run.components(), run.planned());
+    if (run.install() && form == OutputForm::text) changes.put(std::cout, form) << std::flush;
 }
 
 }  // namespace driver

@@ -1,5 +1,6 @@
 #include "installer/driver/console/ConsoleFlow.h"
 
+#include "common/foundation/Messages.h"
 #include "installer/driver/console/ConsoleWizard.h"
 
 namespace driver {
@@ -23,6 +24,18 @@ RefusedRemoval after_refused_removal(const std::set<std::string>& customSelectio
     next.stop = offeredForRefusal || selectedProducts.empty();
     if (!next.stop) next.offer = selectedProducts;
     return next;
+}
+
+}  // namespace driver
+
+namespace driver {
+
+error examination_stopped() {
+    // One line: the stop, then the advice, which begins a line of its own.
+    error stopped(ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe});
+    stopped << Messages::getMessage("err_stopped_by_user") << Messages::getMessage("err_examine_stopped");
+    stopped.setFlag(1);
+    return stopped;
 }
 
 }  // namespace driver

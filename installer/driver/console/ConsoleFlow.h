@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "common/foundation/Error.h"
+
 namespace driver {
 
 // The console wizard: the default run mode, pages over the same staged run as the
@@ -21,5 +23,10 @@ struct RefusedRemoval {
 };
 RefusedRemoval after_refused_removal(const std::set<std::string>& customSelection,
                                      const std::set<std::string>& selectedProducts, bool offeredForRefusal);
+
+// The operator's no to going on past an unpassed examination: the run stops
+// saying so first, then what to do about it; the question said the rest, so no
+// console error line and no error report follow (flag 1).
+error examination_stopped();
 
 }  // namespace driver

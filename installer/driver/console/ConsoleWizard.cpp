@@ -37,8 +37,6 @@ namespace {
 // already, so neither a console line nor an error report follows.
 constexpr ErrorKind stoppedByUser{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
 constexpr int quietFailure = 1;
-constexpr ErrorKind examinationStopped{ErrorClass::system, RetryAdvice::none, SystemState::stable,
-                                       SupportAdvice::maybe};
 
 // Each caution of a selected release on a page of its own, read before going on.
 class ConsoleCautions : public CautionCollector {
@@ -94,14 +92,10 @@ void ConsoleWizard::walk() {
         Page page;
         Page (ConsoleWizard::*show)();
     } pages[] = {
-        {hello, &ConsoleWizard::showHello},
-        {releases, &ConsoleWizard::showReleases},
-        {loading, &ConsoleWizard::loadBuilds},
-        {installationTypes, &ConsoleWizard::showInstallationTypes},
-        {components, &ConsoleWizard::showComponents},
-        {settings, &ConsoleWizard::showSettings},
-        {packages, &ConsoleWizard::showPackages},
-        {installation, &ConsoleWizard::install},
+        {hello, &ConsoleWizard::showHello},           {releases, &ConsoleWizard::showReleases},
+        {loading, &ConsoleWizard::loadBuilds},        {installationTypes, &ConsoleWizard::showInstallationTypes},
+        {components, &ConsoleWizard::showComponents}, {settings, &ConsoleWizard::showSettings},
+        {packages, &ConsoleWizard::showPackages},     {installation, &ConsoleWizard::install},
     };
     Page page = firstPage();
     while (page != leave) {
@@ -109,8 +103,11 @@ void ConsoleWizard::walk() {
         try {
             for (const auto& row : pages)
                 if (row.page == page) next = (this->*row.show)();
+        } catch (const InputEnded&) {
+            // The operator left: nothing to report, and nobody to ask.
+            throw;
         } catch (const error& e) {
-            // The welcome page only fails for the end of input: nothing to report.
+            // Nothing was loaded before the releases page: nothing to install again.
             if (page == hello) throw;
             if (!installAgain(e)) throw;
             next = last == Dialog::Quit ? leave : releases;
@@ -329,13 +326,7 @@ bool ConsoleWizard::examinationQuestion(const std::string& results) {
     details.summary = unpassed;
     details.userContinued = stopped ? 1 : 0;
     ReportError::send(details);
-    if (stopped) {
-        error e(examinationStopped);
-        e << Messages::getMessage("err_examine_stopped");
-        e.addLine(examinationStopped) << Messages::getMessage("err_stopped_by_user");
-        e.setFlag(quietFailure);
-        throw e;
-    }
+    if (stopped) throw examination_stopped();
     return true;
 }
 

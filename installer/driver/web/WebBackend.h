@@ -50,6 +50,8 @@ private:
     // False: start over without sending.
     bool processingSteps();
     bool answerAndWait(std::string& request);
+    // Sends the answer built so far, as the debug log shows it (LogMasking.h) too.
+    void sendAnswer();
     void commandPhase(const std::string& request);
     void answerSelfUpgrade(const std::string& command, const TiXmlElement* root);
     void restartAsNewInstaller();

@@ -3,7 +3,6 @@
 
 #include <tinyxml.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "common/foundation/Error.h"
@@ -227,25 +226,17 @@ void WebBackend::componentsForUpdate() {
     cmdComponentsForUpdate = true;
 }
 
-namespace {
-
-// A terminal's carriage returns (progress redrawn in place) are no line breaks.
-std::string withoutCarriageReturns(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    return text;
-}
-
-}  // namespace
-
 void WebBackend::progress(bool delta) {
     Log(Log::debug) << "DEBUG: web_ui: begin of 'get_progress' command processing.";
     // Read before the output: a job seen finished has written all it will, so an
     // empty text then really is the end; read after, the last lines could be missed.
     const bool jobFinished = job->finished();
     // Package output is text on the page on both paths: escaped first, and only then
-    // its line breaks made breaks (the whole head used to go in as markup).
-    const std::string text = delta ? quote_json_html(job->console().get_new_lines())
-                                   : pageserver::escapeHtmlLines(withoutCarriageReturns(job->console().get_head()));
+    // its line breaks made breaks (the whole head used to go in as markup). A line that
+    // a program redrew in place shows its last state, as the terminal would have; the
+    // feed hands out whole lines only, so no state is cut from its line.
+    const std::string text = delta ? quote_json_html(fold_carriage_returns(job->console().get_new_lines()))
+                                   : pageserver::escapeHtmlLines(fold_carriage_returns(job->console().get_head()));
     ProductsProgress* store = ProductsProgress::instance();
     if (!store) throw OM_INTERNAL_ERROR();
     std::vector<ProductProgress> entries;

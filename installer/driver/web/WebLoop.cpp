@@ -21,6 +21,7 @@
 #include "installer/options/Options.h"
 #include "installer/options/SourceUrl.h"
 #include "installer/reports/ErrorReport.h"
+#include "installer/webui/backend/LogMasking.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 
 namespace driver {
@@ -65,12 +66,12 @@ bool WebBackend::topChecks() {
     if (!job || job->finalStatusAsked()) Progress::checkTermination();
     if (timeoutPending && (!job || job->finished())) throw WebUiTransport::timeout();
     if (!exitRequested) return true;
-    if (proto.hasAnswer()) transport->sendAnswer(proto.getResponse());
+    if (proto.hasAnswer()) sendAnswer();
     return false;
 }
 
 bool WebBackend::answerAndWait(std::string& request) {
-    if (proto.hasAnswer()) transport->sendAnswer(proto.getResponse());
+    if (proto.hasAnswer()) sendAnswer();
     proto.reset();
     try {
         transport->wait();
@@ -87,10 +88,24 @@ bool WebBackend::answerAndWait(std::string& request) {
         timeoutPending = true;
         return false;
     }
-    request = transport->getRequest();
-    Log(Log::debug) << "DEBUG: web_ui: command arrives:\n" << request;
+    try {
+        request = transport->getRequest();
+    } catch (const error& e) {
+        // Refused by its length before it was read: answered as a refused command is.
+        proto.sendError(e);
+        return false;
+    }
+    Log(Log::debug) << "DEBUG: web_ui: command arrives:\n"
+                    << requestForLog(request,
+                                     runContext->stage() >= Stage::components ? &runContext->params() : nullptr);
     Log(Log::debug) << "  =======";
     return true;
+}
+
+void WebBackend::sendAnswer() {
+    const TiXmlDocument& answer = proto.getResponse();
+    Log(Log::debug) << "answer sent: " << answerForLog(answer);
+    transport->sendAnswer(answer);
 }
 
 void WebBackend::commandPhase(const std::string& request) {
@@ -122,7 +137,8 @@ void WebBackend::answerSelfUpgrade(const std::string& command, const TiXmlElemen
     if (command == protocol::command::setLocale) {
         const std::string locale = proto.parseSetLocale(root);
         Log(Log::debug)
-            << "DEBUG: web_ui: set locale command (during bg_prepareselfupgrade_job). Try to set new locale: " << locale;
+            << "DEBUG: web_ui: set locale command (during bg_prepareselfupgrade_job). Try to set new locale: "
+            << locale;
         Messages::setLocale(locale);
         return;
     }
@@ -147,7 +163,7 @@ void WebBackend::startSelfUpgrade() {
 
 void WebBackend::restartAsNewInstaller() {
     proto.sendStartSelfUpgrade();
-    transport->sendAnswer(proto.getResponse());
+    sendAnswer();
     // The page server shows the restart notice before it is stopped.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     if (pageServer) {
@@ -156,9 +172,9 @@ void WebBackend::restartAsNewInstaller() {
             Log(Log::debug) << "DEBUG: web_ui: WebInterface has not shut down yet";
         pageServer.reset();
     }
-    char** arguments = SelfUpgrade::get_arguments_with_state("webUI", SourceUrl(sourceUrl), target,
-                                                             Downloader::getProxy(),
-                                                             hasCatalogue() ? &runContext->builds() : nullptr);
+    char** arguments =
+        SelfUpgrade::get_arguments_with_state("webUI", SourceUrl(sourceUrl), target, Downloader::getProxy(),
+                                              hasCatalogue() ? &runContext->builds() : nullptr);
     SelfUpgrade::restart(arguments);
 }
 

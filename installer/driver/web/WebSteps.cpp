@@ -176,7 +176,6 @@ bool WebBackend::stepRequestedReleases() {
         Log(Log::debug) << "DEBUG: web_ui: builds selection changed: new selection is" << quoted_names(after)
                         << ", re-create objects";
         dropComponents();
-        runContext->repository().removeNonSystemPackages();
         ReleasesCompatibilityChecker checker(builds);
         builds.accept(checker);
         if (!checker.getBestWithInfo().empty()) {

@@ -1,5 +1,7 @@
 #include "installer/transaction/apt/AptCachePolicy.h"
 
+#include <algorithm>
+
 #include <boost/regex.hpp>
 
 #include "common/foundation/Log.h"
@@ -66,16 +68,33 @@ bool find_policy_candidate(const std::vector<std::string>& lines, std::string& v
 
 void PolicyReleaseScan::addLine(const std::string& line) {
     if (!cdromSourceSeen && line.find("cdrom://") != std::string::npos) cdromSourceSeen = true;
+    // A package file: its priority, the source's address (a CD-ROM's holds blanks),
+    // the suite with its section ("bookworm/main", or "./" for a flat repository),
+    // the architecture where there is one, and "Packages".
+    static const boost::regex packageFileLine("\\s*-?\\d+\\s+(.+?)\\s+(\\S+?)(/\\S+)?(\\s+\\S+)?\\s+Packages\\s*");
+    static const boost::regex priorityLine("\\s*-?\\d+\\s.*");
     // "." crosses the line break that ends the line, as the group of the fields must.
     static const boost::regex releaseLine("\\s*release.+v=(.+?),(.*)");
     boost::smatch m;
+    if (boost::regex_match(line, m, packageFileLine)) {
+        lastSource = m[1].str() + " " + m[2].str();
+        return;
+    }
+    if (boost::regex_match(line, m, priorityLine)) {
+        lastSource.clear();
+        return;
+    }
     if (!boost::regex_match(line, m, releaseLine)) return;
     const std::string version = m[1];
     Log(Log::debug) << "DEBUG: checkSourceForCurrentRelease: " << version;
     // The running system is the requirement: its vendor decides whether a point
     // release counts as its own (Debian 12.11 is served by "v=12" and "v=12.12"),
     // while the release line names a version only.
-    if (host.isCompatible(Opsys("", "", version, "", ""), true)) currentReleaseFound = true;
+    if (host.isCompatible(Opsys("", "", version, "", ""), true)) {
+        currentReleaseFound = true;
+        if (!lastSource.empty() && std::find(ownSources.begin(), ownSources.end(), lastSource) == ownSources.end())
+            ownSources.push_back(lastSource);
+    }
     std::string section;
     if (!sectionOf(m[2], section)) return;
     Log(Log::debug) << "DEBUG: checkSourceForCurrentRelease: add found section '" << section << "'";

@@ -38,10 +38,16 @@ public:
     bool foundCurrentRelease() const { return currentReleaseFound; }
     const std::set<std::string>& sections() const { return foundSections; }
     bool cdromSeen() const { return cdromSourceSeen; }
+    // The sources that serve the running system's release, as APT names them (the
+    // address and the suite, "http://deb.debian.org/debian bookworm"), each once, in
+    // output order: what the operator finds in the lines of the APT sources.
+    const std::vector<std::string>& currentReleaseSources() const { return ownSources; }
 
 private:
     Opsys host;
     bool currentReleaseFound = false;
     std::set<std::string> foundSections;
     bool cdromSourceSeen = false;
+    std::string lastSource;  // of the package-file line the release line belongs to
+    std::vector<std::string> ownSources;
 };

@@ -1,8 +1,12 @@
 #include "installer/transaction/apt/DebianAPTConfigurator.h"
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include "common/foundation/Error.h"
@@ -170,6 +174,15 @@ void DebianAPTConfigurator::importKeys(const std::vector<std::string>& keyTexts)
 
 void DebianAPTConfigurator::registerArchitecture(const std::string& arch) {
     Log(Log::error) << format_message("dpkg_register_new_arch", arch);
+    // Asked first, so that only an architecture this run added is taken back: one the
+    // host had before belongs to the host.
+    bool known = false;
+    try {
+        for (const std::string& line : get_command_output("/usr/bin/dpkg --print-foreign-architectures 2>/dev/null"))
+            known = known || line == arch;
+    } catch (const error& e) {
+        Log(Log::debug) << "DEBUG: dpkg --print-foreign-architectures failed: " << e.getMessage();
+    }
     int status = 0;
     try {
         status = check_exit_status("/usr/bin/dpkg --add-architecture " + shell_word(arch), true, false);
@@ -178,6 +191,38 @@ void DebianAPTConfigurator::registerArchitecture(const std::string& arch) {
         throw;
     }
     if (status != 0) throw keyed_error(errkind::systemTransient, "err_dpkg_arch_register", arch, arch);
+    if (!known) addedArchitecture = arch;
+}
+
+void DebianAPTConfigurator::unregisterAddedArchitecture() {
+    if (addedArchitecture.empty()) return;
+    const std::string arch = std::exchange(addedArchitecture, std::string());
+    // Not stoppable by a termination: this runs while an interruption unwinds the run,
+    // and a run that stopped here would leave the very change the roll-back undoes.
+    std::istringstream noInput;
+    std::ostringstream output;
+    try {
+        const std::unique_ptr<POpen> child =
+            POpen::start("/usr/bin/dpkg --remove-architecture " + shell_word(arch), noInput, output, output);
+        const int status = child->wait(false);
+        if (child->startError() == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            Log(Log::info) << "The " << arch << " architecture registered by this run was removed again.";
+            return;
+        }
+    } catch (const error& e) {
+        output << e.getMessage();
+    }
+    Log(Log::warning) << "Warning: the " << arch << " architecture registered by this run could not be removed again: "
+                      << rtrim(output.str());
+}
+
+void DebianAPTConfigurator::commitOrRollback() {
+    const bool keep = willCommitChanges();
+    SystemSpecificConfigurator::commitOrRollback();
+    if (keep)
+        addedArchitecture.clear();
+    else
+        unregisterAddedArchitecture();
 }
 
 int DebianAPTConfigurator::updateIndexes(bool echo) {
@@ -221,10 +266,23 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
     std::vector<const char*> expected;
     if (host.vendor() == "Ubuntu") expected = {"universe", "multiverse"};
     if (host.vendor() == "Debian") expected = {"contrib", "non-free"};
-    for (const char* section : expected) {
-        if (!scan.sections().count(section))
-            Log(Log::error) << "Warning: not connected '" << section << "' repository section";
+    std::string missing;
+    for (const char* section : expected)
+        if (!scan.sections().count(section)) missing += (missing.empty() ? "" : ", ") + std::string(section);
+    if (missing.empty()) return;
+    // One warning that names the lines to change and why, once per process: a wizard
+    // that configures again after "back" has nothing new to say.
+    std::string sources;
+    for (const std::string& source : scan.currentReleaseSources()) sources += (sources.empty() ? "" : ", ") + source;
+    const std::string warning = format_message("warn_apt_sections_missing", sources, missing);
+    static std::mutex saidMutex;
+    static std::set<std::string> said;
+    bool first;
+    {
+        std::lock_guard<std::mutex> g(saidMutex);
+        first = said.insert(warning).second;
     }
+    if (first) Log(Log::error) << warning;
 }
 
 const Package* DebianAPTConfigurator::makePackage(const std::string& name, const std::string& version) {

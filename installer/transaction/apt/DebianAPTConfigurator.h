@@ -48,6 +48,10 @@ protected:
     const Package* doGetAvailablePackage(const std::string& name) override;
     void doConfigure() override;
     void doRemoveTemporarySources() override;
+    // The persistent files, and the architecture this configurator registered: kept
+    // by a commit, taken back by a roll-back, so that a run that installs nothing
+    // leaves dpkg as it found it.
+    void commitOrRollback() override;
 
 private:
     // The lines written, whichever list each went to.
@@ -56,7 +60,10 @@ private:
     // the order of the sources; none when checks are skipped.
     std::vector<std::string> keysToImport() const;
     void importKeys(const std::vector<std::string>& keys);
+    // Registers the architecture unless dpkg knows it already; remembers one it added.
     void registerArchitecture(const std::string& arch);
+    // Removes the architecture registered by this configurator; a failure only warns.
+    void unregisterAddedArchitecture();
     // The exit status of "apt-get update".
     int updateIndexes(bool echo);
     void checkSourceForCurrentRelease();
@@ -66,6 +73,8 @@ private:
     SourceManager* sources;
     Repository* repository;
     bool cdromSourceSeen = false;
+    // The foreign architecture this configurator added to dpkg's list, empty when none.
+    std::string addedArchitecture;
     // What the package indexes were last refreshed for in this run.
     struct Refreshed {
         std::set<std::string> lines;

@@ -8,6 +8,7 @@
 #include "installer/options/SourceUrl.h"
 #include "installer/webui/backend/AnswerXml.h"
 #include "installer/webui/protocol/ProtocolNames.h"
+#include "installer/webui/protocol/ProtocolXml.h"
 #include "messages/Addresses.h"
 
 BackendProtocol::BackendProtocol() = default;
@@ -17,12 +18,13 @@ std::string BackendProtocol::defaultSource() { return SourceUrl(OM_UPDATE_SERVER
 
 std::unique_ptr<tinybind::Document> BackendProtocol::parseRequest(const std::string& text, std::string& command) {
     auto document = std::make_unique<tinybind::Document>();
-    document->Parse(text.c_str());
+    protocol::readDocument(*document, text);
     const TiXmlElement* root = document->RootElement();
     if (!root) throw text_error(errkind::internal, "no XML root node in request package");
     if (root->ValueStr() != protocol::requestRoot)
         throw text_error(errkind::internal, "XML root node in request must have named 'request'.");
-    command = tinybind::get_attribute(tinybind::get_required_child(root, protocol::commandElement), protocol::commandName);
+    command =
+        tinybind::get_attribute(tinybind::get_required_child(root, protocol::commandElement), protocol::commandName);
     return document;
 }
 

@@ -8,10 +8,11 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
 #include "installer/webui/pageserver/FormVariables.h"
-#include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/pageserver/PasswordCheck.h"
 #include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/protocol/ProtocolNames.h"
 
 namespace pageserver {
 namespace {
@@ -74,42 +75,44 @@ void writeSessionCookie(HandlerArg& arg, const Session& session) {
               arg.environment("HTTPS") ? "; secure" : "");
 }
 
-bool checkAccess(PageServerState& state, HandlerArg& arg) {
-    if (arg.method == "POST" && (arg.flags & HandlerArg::morePostData)) return false;
+Session* checkAccess(PageServerState& state, HandlerArg& arg) {
+    if (arg.method == "POST" && (arg.flags & HandlerArg::morePostData)) return nullptr;
     const int result = state.sessions.checkSession(arg.header("Cookie"));
     switch (result) {
-        case sessionValid:
+        case sessionValid: {
+            Session* accepted = state.sessions.current();
             state.backend.applyQueryLocale(arg);
             if (arg.method == "POST" && !checkCsrfToken(state, arg)) {
                 writeForbiddenPage(arg, "You do not have permission to access this document");
-                return false;
+                return nullptr;
             }
-            return true;
+            return accepted;
+        }
         case sessionUnknown:
         case sessionBadCookie:
             if (state.sessions.createSession() != 0) {
                 writeInternalErrorPage(arg, tooManySessions);
-                return false;
+                return nullptr;
             }
             break;
         case sessionStoreFull:
             writeInternalErrorPage(arg, tooManySessions);
-            return false;
+            return nullptr;
         case sessionHandedOver:
             redirectWithSessionCookie(state, arg);
             state.backend.applyQueryLocale(arg);
-            return false;
+            return nullptr;
         case sessionNeedsLogin:
             break;
         default:
             writeInternalErrorPage(arg, "Undefined result from checkSession() function.");
-            return false;
+            return nullptr;
     }
     if (loginBySecret(state, arg))
         state.backend.applyQueryLocale(arg);
     else
-        loginPage(state, arg);
-    return false;
+        loginPage(state, arg, arg.hasQuery && !formVariable(arg.query, "secret", 256).empty());
+    return nullptr;
 }
 
 bool loginBySecret(PageServerState& state, HandlerArg& arg) {
@@ -133,7 +136,9 @@ void redirectWithSessionCookie(PageServerState& state, HandlerArg& arg) {
 
 const std::string& getCsrfToken(PageServerState& state) {
     const Session& session = *state.sessions.current();
-    Log(Log::debug) << "Get csrf_token for session with id: " << session.id() << "; token: " << session.csrfToken;
+    // The id and the token are the keys of a logged-in browser: never in the log.
+    Log(Log::debug) << "Get csrf_token for session with id: " << protocol::maskedInLog
+                    << "; token: " << protocol::maskedInLog;
     return session.csrfToken;
 }
 
@@ -145,15 +150,18 @@ bool checkCsrfToken(PageServerState& state, HandlerArg& arg) {
     }
     const std::string& token = getCsrfToken(state);
     if (token != posted) {
-        Log(Log::debug) << "Invalid csrf_token: '" << escape_control_characters(posted) << "' != '" << token << "'";
+        Log(Log::debug) << "Invalid csrf_token: '" << protocol::maskedInLog << "' != '" << protocol::maskedInLog << "'";
         return false;
     }
     return true;
 }
 
-void loginPage(PageServerState& state, HandlerArg& arg) {
+void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
     TemplateVariables variables;
     setVersionVariable(variables);
+    // A link that no longer logs in says so: the secret works once, and only the
+    // running page server's.
+    variables["link_refused"] = linkRefused ? "true" : "";
     buildLanguageSelector(variables["language_selector"], true);
     variables["current_login"] = escapeHtmlLines(currentUserName());
 

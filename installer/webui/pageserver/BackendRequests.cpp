@@ -11,9 +11,9 @@
 #include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/protocol/PageServerNames.h"
+#include "installer/webui/protocol/ProtocolXml.h"
 
 namespace pageserver {
-
 
 namespace {
 
@@ -24,8 +24,8 @@ error backendError(const std::string& text) {
     return e;
 }
 
-TiXmlElement* commandElement(const char* command) {
-    auto* root = new TiXmlElement(protocol::requestRoot);
+std::unique_ptr<TiXmlElement> commandElement(const char* command) {
+    auto root = std::make_unique<TiXmlElement>(protocol::requestRoot);
     auto* element = new TiXmlElement(protocol::commandElement);
     element->SetAttribute(protocol::commandName, command);
     root->LinkEndChild(element);
@@ -54,34 +54,43 @@ bool isKnownLocale(const std::string& name) {
 
 }  // namespace
 
-std::string printRequest(TiXmlElement* root) {
+std::string printRequest(std::unique_ptr<TiXmlElement> root) {
     TiXmlDocument document;
     document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "yes"));
-    document.LinkEndChild(root);
+    document.LinkEndChild(root.release());
     TiXmlPrinter printer;
     printer.SetIndent("");
     printer.SetLineBreak("");
     document.Accept(&printer);
     // One line and its line feed: the back end's debug log shows each request as one line.
-    return printer.Str() + "\n";
+    std::string text = printer.Str() + "\n";
+    if (text.size() > WebUiTransport::maxRequestLength) throw WebUiTransport::requestTooLarge();
+    return text;
+}
+
+void countFormBytes(const TiXmlElement& element, std::size_t& taken) {
+    taken += element.ValueStr().size();
+    for (const TiXmlAttribute* a = element.FirstAttribute(); a; a = a->Next())
+        taken += a->NameTStr().size() + a->ValueStr().size();
+    if (taken > WebUiTransport::maxRequestLength) throw WebUiTransport::requestTooLarge();
 }
 
 std::string commandRequest(const char* command) { return printRequest(commandElement(command)); }
 
-TiXmlElement* newRequestRoot(const char* command) { return commandElement(command); }
+std::unique_ptr<TiXmlElement> newRequestRoot(const char* command) { return commandElement(command); }
 
 std::string setLocaleRequest(const std::string& localeName) {
-    TiXmlElement* root = commandElement(protocol::command::setLocale);
+    std::unique_ptr<TiXmlElement> root = commandElement(protocol::command::setLocale);
     auto* locale = new TiXmlElement(protocol::pageserver::localeElement);
     locale->SetAttribute(protocol::pageserver::localeName, localeName);
     root->LinkEndChild(locale);
-    return printRequest(root);
+    return printRequest(std::move(root));
 }
 
 std::string releasesListRequest(const std::string& sessionId) {
-    TiXmlElement* root = commandElement(protocol::command::getReleasesList);
+    std::unique_ptr<TiXmlElement> root = commandElement(protocol::command::getReleasesList);
     root->FirstChildElement(protocol::commandElement)->SetAttribute("session_id", sessionId);
-    return printRequest(root);
+    return printRequest(std::move(root));
 }
 
 std::string pageUrlOf(const std::string& pageId) {
@@ -115,23 +124,23 @@ std::string Backend::sendToBackend(const std::string& request) { return sender(r
 
 bool checkBackendReply(const std::string& answer, std::string& errorText, std::string& status) {
     tinybind::Document document;
-    document.Parse(answer.c_str());
+    protocol::readDocument(document, answer);
     TiXmlElement* root = document.RootElement();
     errorText = rootProblem(root);
     if (!errorText.empty()) return false;
     status = root->Attribute(protocol::statusAttribute);
-    if (status == protocol::status::ok || status == protocol::status::warning || status == protocol::status::badValues ||
-        status == protocol::status::badPage)
+    if (status == protocol::status::ok || status == protocol::status::warning ||
+        status == protocol::status::badValues || status == protocol::status::badPage)
         return true;
     errorText = backendErrorText(root);
     return false;
 }
 
 TiXmlElement* Backend::requestBackend(HandlerArg& arg, tinybind::Document& document, const std::string& request,
-                                      std::string& status, std::vector<std::string>& warnings,
+                                      std::string& status, std::vector<PageMessage>& warnings,
                                       const PostHandler& postHandler) {
     if (!postHandler || arg.method != "POST") {
-        document.Parse(sendToBackend(request).c_str());
+        protocol::readDocument(document, sendToBackend(request));
     } else {
         const std::string answer = postHandler(arg);
         std::string errorText;
@@ -141,8 +150,9 @@ TiXmlElement* Backend::requestBackend(HandlerArg& arg, tinybind::Document& docum
             status = protocol::pageserver::statusRedirect;
             return nullptr;
         }
-        if (status == protocol::status::badValues) warnings.push_back(Messages::getMessage("web_bad_fields_values"));
-        document.Parse(answer.c_str());
+        if (status == protocol::status::badValues)
+            warnings.push_back(PageMessage::text(Messages::getMessage("web_bad_fields_values")));
+        protocol::readDocument(document, answer);
     }
     TiXmlElement* root = document.RootElement();
     const std::string problem = rootProblem(root);
@@ -150,7 +160,7 @@ TiXmlElement* Backend::requestBackend(HandlerArg& arg, tinybind::Document& docum
     status = root->Attribute(protocol::statusAttribute);
     for (TiXmlElement* w = root->FirstChildElement(protocol::warningElement); w;
          w = w->NextSiblingElement(protocol::warningElement))
-        warnings.push_back(tinybind::get_text(w, false));
+        warnings.push_back(PageMessage::text(tinybind::get_text(w, false)));
     if (status == protocol::status::ok || status == protocol::status::warning || status == protocol::status::badValues)
         return root->FirstChildElement();
     if (status == protocol::status::error) throw backendError(backendErrorText(root));
@@ -160,7 +170,7 @@ TiXmlElement* Backend::requestBackend(HandlerArg& arg, tinybind::Document& docum
 
 std::string Backend::currentPageUrl() {
     tinybind::Document document;
-    document.Parse(sendToBackend(commandRequest(protocol::command::getCurrentPage)).c_str());
+    protocol::readDocument(document, sendToBackend(commandRequest(protocol::command::getCurrentPage)));
     TiXmlElement* root = document.RootElement();
     if (root == nullptr || root->ValueStr() != protocol::answerRoot) return pageUrlOf("");
     const char* status = root->Attribute(protocol::statusAttribute);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/HandlerArg.h"
 
 class TiXmlElement;
@@ -32,7 +35,7 @@ public:
     // for "ok", "warning" and "bad_values", otherwise nullptr.
     using PostHandler = std::function<std::string(HandlerArg&)>;
     TiXmlElement* requestBackend(HandlerArg& arg, tinybind::Document& document, const std::string& request,
-                                 std::string& status, std::vector<std::string>& warnings,
+                                 std::string& status, std::vector<PageMessage>& warnings,
                                  const PostHandler& postHandler = PostHandler());
 
     // The URL of the page the installer is at ("/summary.html" when in doubt).
@@ -60,11 +63,18 @@ std::string setLocaleRequest(const std::string& localeName);
 // The get_releases_list request of the summary and selection pages.
 std::string releasesListRequest(const std::string& sessionId);
 // The root of a form's request: `request` with its `command`; the page adds its
-// elements and prints it with printRequest.
-TiXmlElement* newRequestRoot(const char* command);
+// elements and prints it with printRequest. The root owns them from the start, so a
+// form refused half-way (a list that is no list) leaves nothing behind.
+std::unique_ptr<TiXmlElement> newRequestRoot(const char* command);
 // The one printer of every request: the document (taking root) printed compactly on
-// one line after its XML declaration, then one line feed.
-std::string printRequest(TiXmlElement* root);
+// one line after its XML declaration, then one line feed. A request longer than the
+// back end reads is refused (WebUiTransport::requestTooLarge).
+std::string printRequest(std::unique_ptr<TiXmlElement> root);
+// Adds what an element of a form's request takes from the form (its name and its
+// attributes) to taken, and refuses the form once the total passes what the back end
+// reads: fields read again and again (a product listed many times, names that meet
+// after their "_") must not make the page server build without end.
+void countFormBytes(const TiXmlElement& element, std::size_t& taken);
 
 // The page-id table of the installer's pages.
 std::string pageUrlOf(const std::string& pageId);

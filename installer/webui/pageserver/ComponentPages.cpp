@@ -45,17 +45,18 @@ const PageRow& rowOf(ComponentPageKind kind) {
 }  // namespace
 
 std::string componentSelectionRequest(const std::string& body) {
-    TiXmlElement* root = newRequestRoot(protocol::command::componentSelection);
-    root->LinkEndChild(postedProducts(body, "_components", "components",
-                                      [&body](const std::string& productId, const std::string& componentId) {
-                                          const std::string state = postedField(body, productId + "_" + componentId);
-                                          if (state.empty()) return static_cast<TiXmlElement*>(nullptr);
-                                          auto* component = new TiXmlElement("component");
-                                          component->SetAttribute("id", componentId);
-                                          component->SetAttribute("state", state);
-                                          return component;
-                                      }));
-    return printRequest(root);
+    std::unique_ptr<TiXmlElement> root = newRequestRoot(protocol::command::componentSelection);
+    appendPostedProducts(*root, body, "_components", "components",
+                         [](const PostedForm& form, const std::string& productId, const std::string& componentId) {
+                             std::unique_ptr<TiXmlElement> component;
+                             const std::string state = form.field(productId + "_" + componentId);
+                             if (state.empty()) return component;
+                             component = std::make_unique<TiXmlElement>("component");
+                             component->SetAttribute("id", componentId);
+                             component->SetAttribute("state", state);
+                             return component;
+                         });
+    return printRequest(std::move(root));
 }
 
 void componentsPage(PageServerState& state, HandlerArg& arg, ComponentPageKind kind) {
@@ -64,7 +65,7 @@ void componentsPage(PageServerState& state, HandlerArg& arg, ComponentPageKind k
     const auto post = [&state](HandlerArg& posted) {
         return state.backend.sendToBackend(componentSelectionRequest(posted.body));
     };
-    if (!askForPage(state, arg, commandRequest(row.command), post, answer)) return;
+    if (!askForPage(state, arg, commandOnly(row.command), post, answer)) return;
 
     TemplateVariables variables;
     setVersionVariable(variables);
@@ -91,10 +92,13 @@ void componentsPage(PageServerState& state, HandlerArg& arg, ComponentPageKind k
 }
 
 void handleLog(PageServerState& state, HandlerArg& arg) {
-    TiXmlElement* root = newRequestRoot(protocol::command::getLog);
-    root->FirstChildElement()->SetAttribute("size", "1000000");
+    const auto request = [](const Session&) {
+        std::unique_ptr<TiXmlElement> root = newRequestRoot(protocol::command::getLog);
+        root->FirstChildElement()->SetAttribute("size", "1000000");
+        return printRequest(std::move(root));
+    };
     PageAnswer answer;
-    if (!askForPage(state, arg, printRequest(root), Backend::PostHandler(), answer)) return;
+    if (!askForPage(state, arg, request, Backend::PostHandler(), answer)) return;
     if (!answer.errorText.empty()) {
         writeTextReply(arg, answer.errorText.data(), answer.errorText.size());
         return;

@@ -91,10 +91,21 @@ private:
         }
     }
 
-    void labelBlock(const std::string& label, const std::string& field, const std::string& errorText) {
+    // The id of a setting's label, by which its field is named: the label stands in a
+    // span beside the field, not around it, so a screen reader needs the link.
+    static std::string labelId(const std::string& field) { return "label_" + field; }
+    static std::string labelledBy(const std::string& field) {
+        return " aria-labelledby=\"" + attribute(labelId(field)) + "\"";
+    }
+
+    // field: the setting's form field, whose label this is; empty for a text without one.
+    void labelBlock(const std::string& label, const std::string& control, const std::string& errorText,
+                    const std::string& field = std::string()) {
         markup += std::string("<div class=\"label") + (errorText.empty() ? "" : " form-error") + "\">";
-        markup += "<span class=\"field-name\">" + escapeHtmlLines(label) + "</span>";
-        markup += "<span class=\"field-value\">" + field + "</span></div>\n";
+        markup += "<span class=\"field-name\"" +
+                  (field.empty() ? std::string() : " id=\"" + attribute(labelId(field)) + "\"") + ">" +
+                  escapeHtmlLines(label) + "</span>";
+        markup += "<span class=\"field-value\">" + control + "</span></div>\n";
         if (!errorText.empty())
             markup += "<div class=\"form-error-description\">" + escapeHtmlLines(errorText) + "</div>\n";
     }
@@ -119,9 +130,9 @@ private:
         if (isTextFieldType(type) || type == "password") {
             const char* inputType = type == "password" ? "password" : "text";
             labelBlock(label,
-                       std::string("<input class=\"input-text\" type=\"") + inputType + "\"" + nameAndId + " value=\"" +
-                           attribute(value) + "\">",
-                       errorText);
+                       std::string("<input class=\"input-text\" type=\"") + inputType + "\"" + nameAndId +
+                           labelledBy(field) + " value=\"" + attribute(value) + "\">",
+                       errorText, field);
         } else if (type == "static-text") {
             labelBlock(label, "<span class=\"param\">" + escapeHtmlLines(value) + "</span>", std::string());
         } else if (type == "hidden") {
@@ -136,10 +147,11 @@ private:
     void boolean(const TiXmlElement& setting, const std::string& field, const std::string& nameAndId,
                  const std::string& label, const std::string& errorText, bool checked) {
         const TiXmlElement* dependent = setting.FirstChildElement("settings");
-        std::string box = "<input class=\"chbox\" type=\"checkbox\"" + nameAndId + " value=\"true\"";
+        std::string box =
+            "<input class=\"chbox\" type=\"checkbox\"" + nameAndId + labelledBy(field) + " value=\"true\"";
         if (checked) box += " checked";
         if (dependent) box += " onclick=\"" + handlerName(field) + "(this)\"";
-        labelBlock(label, box + ">", errorText);
+        labelBlock(label, box + ">", errorText, field);
         if (!dependent) return;
         std::vector<std::string> ids;
         dependentIds(*dependent, ids);
@@ -153,8 +165,8 @@ private:
 
     void enumeration(const TiXmlElement& setting, const std::string& field, const std::string& nameAndId,
                      const std::string& label, const std::string& errorText, const std::string& value) {
-        std::string select = "<select" + nameAndId + " onclick=\"" + handlerName(field) + "()\" onchange=\"" +
-                             handlerName(field) + "()\">";
+        std::string select = "<select" + nameAndId + labelledBy(field) + " onclick=\"" + handlerName(field) +
+                             "()\" onchange=\"" + handlerName(field) + "()\">";
         std::vector<const TiXmlElement*> branches;
         for (const TiXmlElement* c = setting.FirstChildElement("choice"); c; c = c->NextSiblingElement("choice")) {
             if (c->Attribute("id") == nullptr) return;
@@ -163,7 +175,7 @@ private:
                       escapeHtmlLines(childText(*c, "name")) + "</option>";
             if (c->FirstChildElement("settings")) branches.push_back(c);
         }
-        labelBlock(label, select + "</select>", errorText);
+        labelBlock(label, select + "</select>", errorText, field);
         recheckCode += "\t" + handlerName(field) + "();\n";
         checkingCode += "function " + handlerName(field) + "() {\n";
         if (!branches.empty()) {
@@ -202,16 +214,16 @@ bool renderSettingsForm(const TiXmlElement* products, TemplateVariables& variabl
 }
 
 std::string componentParamsRequest(const std::string& body) {
-    TiXmlElement* root = newRequestRoot(protocol::command::setComponentParams);
-    root->LinkEndChild(postedProducts(
-        body, "_parameters", "settings", [&body](const std::string& productId, const std::string& settingId) {
-            auto* setting = new TiXmlElement("setting");
-            setting->SetAttribute("id", settingId);
-            // A cleared box or a disabled field is not posted: empty.
-            setting->SetAttribute("value", postedField(body, productId + "_" + settingId));
-            return setting;
-        }));
-    return printRequest(root);
+    std::unique_ptr<TiXmlElement> root = newRequestRoot(protocol::command::setComponentParams);
+    appendPostedProducts(*root, body, "_parameters", "settings",
+                         [](const PostedForm& form, const std::string& productId, const std::string& settingId) {
+                             auto setting = std::make_unique<TiXmlElement>("setting");
+                             setting->SetAttribute("id", settingId);
+                             // A cleared box or a disabled field is not posted: empty.
+                             setting->SetAttribute("value", form.field(productId + "_" + settingId));
+                             return setting;
+                         });
+    return printRequest(std::move(root));
 }
 
 void handleComponentSettings(PageServerState& state, HandlerArg& arg) {
@@ -219,7 +231,7 @@ void handleComponentSettings(PageServerState& state, HandlerArg& arg) {
     const auto post = [&state](HandlerArg& posted) {
         return state.backend.sendToBackend(componentParamsRequest(posted.body));
     };
-    if (!askForPage(state, arg, commandRequest(protocol::command::getComponentsSettings), post, answer)) return;
+    if (!askForPage(state, arg, commandOnly(protocol::command::getComponentsSettings), post, answer)) return;
 
     TemplateVariables variables;
     setVersionVariable(variables);

@@ -21,17 +21,15 @@ std::string examineAnswer(const TiXmlElement* examine) {
         box += "<div class=\"warning-name\">" + escapeHtmlLines(attributeText(*w, "name")) + "</div>\n";
         const TiXmlElement* description = w->FirstChildElement("error");
         const std::string text = description ? tinybind::get_text_as_written(description, true) : std::string();
-        if (!text.empty()) box += "<div>" + linkifyUrls(escapeHtmlLines(text)) + "</div>\n";
+        if (!text.empty()) box += "<div>" + escapedWithLinks(text) + "</div>\n";
     }
     return box + "</div>\n";
 }
 
 std::string preExamineRequest(const std::string& body) {
-    TiXmlElement* root = newRequestRoot(protocol::command::setPreExamine);
-    auto* examine = new TiXmlElement("examine");
-    examine->SetAttribute("ignore", postedField(body, "strong_yes") == "true" ? "true" : "false");
-    root->LinkEndChild(examine);
-    return printRequest(root);
+    std::unique_ptr<TiXmlElement> root = newRequestRoot(protocol::command::setPreExamine);
+    appendChild(*root, "examine")->SetAttribute("ignore", postedField(body, "strong_yes") == "true" ? "true" : "false");
+    return printRequest(std::move(root));
 }
 
 void handleExamine(PageServerState& state, HandlerArg& arg) {
@@ -39,7 +37,7 @@ void handleExamine(PageServerState& state, HandlerArg& arg) {
     const auto post = [&state](HandlerArg& posted) {
         return state.backend.sendToBackend(preExamineRequest(posted.body));
     };
-    if (!askForPage(state, arg, commandRequest(protocol::command::getPreExamine), post, answer)) return;
+    if (!askForPage(state, arg, commandOnly(protocol::command::getPreExamine), post, answer)) return;
 
     TemplateVariables variables;
     setVersionVariable(variables);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 
 namespace pageserver {
 
@@ -25,5 +26,23 @@ bool hasFormVariable(const std::string& data, const char* name);
 // name is looked for as a browser encodes it in a form body, so a field named after an
 // id with blanks, "&", "=" or other bytes is still found. Empty when absent.
 std::string postedField(const std::string& body, const std::string& name);
+
+// A form body read once for a form of many fields: each lookup finds what
+// wholeFormValue and postedField find, without a walk over the whole body per field,
+// which a body of a million bytes and a hundred thousand fields would make a hundred
+// billion steps. The body must outlive the form.
+class PostedForm {
+public:
+    explicit PostedForm(const std::string& body);
+    // wholeFormValue (body, name).
+    std::string rawField(const std::string& name) const;
+    // postedField (body, name).
+    std::string field(const std::string& name) const;
+
+private:
+    const std::string& body;
+    // Where each name's first value begins, by the name as written, lower-cased.
+    std::unordered_map<std::string, std::size_t> valueStarts;
+};
 
 }  // namespace pageserver

@@ -131,24 +131,36 @@ std::string scriptIdentifier(const std::string& text) {
     return out;
 }
 
-std::string linkifyUrls(const std::string& text) {
-    static const boost::regex url("(https?://[\\w0-9:#@%/$~_?\\+\\-=\\.&\\\\]*)");
-    return boost::regex_replace(text, url, "(?1<a href=\"$&\" target=\"_blank\">$&</a>)",
-                                boost::match_default | boost::format_all);
+std::string escapedWithLinks(const std::string& text) {
+    static const boost::regex url("https?://[\\w0-9:#@%/$~_?\\+\\-=\\.&\\\\]*");
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') lines += text[i];
+    std::string out;
+    auto rest = lines.cbegin();
+    for (boost::sregex_iterator it(lines.cbegin(), lines.cend(), url), end; it != end; ++it) {
+        const std::string address = it->str();
+        out += escapeHtmlLines(std::string(rest, (*it)[0].first));
+        out +=
+            "<a href=\"" + escapeHtmlAttribute(address) + "\" target=\"_blank\">" + escapeHtmlLines(address) + "</a>";
+        rest = (*it)[0].second;
+    }
+    return out + escapeHtmlLines(std::string(rest, lines.cend()));
 }
 
-void addMessageBlocks(TemplateVariables& variables, const std::vector<std::string>& warnings,
+void addMessageBlocks(TemplateVariables& variables, const std::vector<PageMessage>& warnings,
                       const std::string& errorText) {
     std::string& blocks = variables["error_message"];
     if (!errorText.empty()) {
         blocks += "\t<div class=\"msg-error\">" + escapeHtmlLines(errorText) + "\t</div>\n";
         return;
     }
-    for (const std::string& warning : warnings) {
-        if (warning.empty()) continue;
-        const std::size_t first = warning.find_first_not_of(" \t\n\r");
-        const bool isHtml = first != std::string::npos && warning[first] == '<';
-        blocks += "\t<div class=\"msg-warning\">" + linkifyUrls(isHtml ? warning : nl_to_br(warning)) + "\t</div>\n";
+    for (const PageMessage& warning : warnings) {
+        if (warning.content.empty()) continue;
+        const bool markup = warning.kind == PageMessage::Kind::markup;
+        blocks += "\t<div class=\"msg-warning\">" + (markup ? warning.content : escapedWithLinks(warning.content)) +
+                  "\t</div>\n";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TiXmlElement;
@@ -38,13 +39,30 @@ std::string escapeScriptString(const std::string& text);
 // catalogue's or back end's "javascript:" or "data:" address never becomes a link.
 std::string httpLinkOnly(const std::string& url);
 
-// Every http:// or https:// address in the text becomes a link that opens a new window.
-std::string linkifyUrls(const std::string& text);
+// Text for a message block: escaped as escapeHtmlLines does (a carriage return before
+// a line feed makes no second break), and every http:// or https:// address in it a
+// link that opens a new window. The address is found in the text as written, then
+// escaped for the link's attribute and for its text: an "&" in it is no entity.
+std::string escapedWithLinks(const std::string& text);
 
-// Fills the variable "error_message": the error text escaped, or, without one, the
-// warnings (HTML already when they begin with "<", otherwise with their line breaks
-// kept) with their addresses made links.
-void addMessageBlocks(TemplateVariables& variables, const std::vector<std::string>& warnings,
+// One message block of a page. A warning is text: the back end's warnings carry
+// catalogue texts (product names in an incompatibility, a release's caution, an
+// upgrade note), which a mirror may fill with markup, so they are escaped whatever they
+// begin with. Only markup the installer writes itself (a catalogue text of its own,
+// its fields escaped) is inserted as it stands, and it says so by its kind.
+struct PageMessage {
+    enum class Kind { text, markup };
+    Kind kind;
+    std::string content;
+
+    static PageMessage text(std::string content) { return {Kind::text, std::move(content)}; }
+    static PageMessage markup(std::string content) { return {Kind::markup, std::move(content)}; }
+};
+
+// Fills the variable "error_message": the error text escaped, or, without one, a
+// warning block per message that is not empty: text escaped with its line breaks
+// kept and its addresses made links (escapedWithLinks), markup as it stands.
+void addMessageBlocks(TemplateVariables& variables, const std::vector<PageMessage>& warnings,
                       const std::string& errorText);
 
 // "om_version": the installer's version, which the pages put after the style sheet's

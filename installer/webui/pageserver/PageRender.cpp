@@ -16,7 +16,7 @@ void renderTemplate(HandlerArg& arg, const char* name, TemplateVariables& variab
 }
 
 void finishPage(HandlerArg& arg, const char* templateName, TemplateVariables& variables,
-                const std::vector<std::string>& warnings, const std::string& errorText) {
+                const std::vector<PageMessage>& warnings, const std::string& errorText) {
     addMessageBlocks(variables, warnings, errorText);
     writeHtmlHeader(arg);
     renderTemplate(arg, templateName, variables);

@@ -18,7 +18,7 @@ void renderTemplate(HandlerArg& arg, const char* name, TemplateVariables& variab
 
 // The end of a page: the message blocks, the 200 header, the template, the end of output.
 void finishPage(HandlerArg& arg, const char* templateName, TemplateVariables& variables,
-                const std::vector<std::string>& warnings, const std::string& errorText);
+                const std::vector<PageMessage>& warnings, const std::string& errorText);
 
 // The first element named name among first and its following siblings, or nullptr.
 TiXmlElement* siblingNamed(TiXmlElement* first, const char* name);

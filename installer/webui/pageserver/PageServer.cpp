@@ -18,9 +18,9 @@
 #include "installer/webui/pageserver/ExaminationPage.h"
 #include "installer/webui/pageserver/HttpKit.h"
 #include "installer/webui/pageserver/PreferencesPage.h"
+#include "installer/webui/pageserver/ProductIcons.h"
 #include "installer/webui/pageserver/ProductPages.h"
 #include "installer/webui/pageserver/ProgressPage.h"
-#include "installer/webui/pageserver/ProductIcons.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/SummaryPage.h"
 #include "installer/webui/protocol/PageServerNames.h"
@@ -90,12 +90,20 @@ void handleRoot(PageServerState& state, HandlerArg& arg) {
 }
 
 void handleClear(PageServerState& state, HandlerArg& arg) {
+    // A reset throws away everything the operator has chosen: only the logged-in
+    // operator's own page may ask for it, by a form that carries the session's token
+    // (the gate checks it on every POST). A link that another site, or a bookmark,
+    // makes the browser follow is a GET: it goes back to the current page unchanged.
+    if (!checkAccess(state, arg)) return;
+    if (arg.method != "POST") {
+        state.backend.redirectToCurrentPage(arg);
+        return;
+    }
     try {
         tinybind::Document document;
         std::string status;
-        std::vector<std::string> warnings;
-        state.backend.requestBackend(arg, document, commandRequest(protocol::command::clear), status,
-                                     warnings);
+        std::vector<PageMessage> warnings;
+        state.backend.requestBackend(arg, document, commandRequest(protocol::command::clear), status, warnings);
         if (status == protocol::status::badPage) return;
     } catch (const error&) {
         // The reset is best effort: the browser goes to the summary either way.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <mutex>
 #include <string>
 
@@ -18,8 +17,6 @@ struct PageServerState {
     LoginLimit logins;
     std::string secret;  // WEB_SECRET at start; empty once used
     Backend backend;
-    // Product icons the back end gave, by "1" or "0" (enabled or not) and the product id.
-    std::map<std::string, std::string> productIcons;
 
     std::mutex mutex;
     // The lock of the page running now, for StateUnlocked; only its holder touches it.

@@ -7,16 +7,22 @@
 #include "common/foundation/TextLists.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/FormVariables.h"
+#include "installer/webui/pageserver/PageRender.h"
 #include "installer/webui/protocol/PageServerNames.h"
 
 namespace pageserver {
 
-bool askForPage(PageServerState& state, HandlerArg& arg, const std::string& request, const Backend::PostHandler& post,
+PageRequest commandOnly(const char* command) {
+    return [command](const Session&) { return commandRequest(command); };
+}
+
+bool askForPage(PageServerState& state, HandlerArg& arg, const PageRequest& request, const Backend::PostHandler& post,
                 PageAnswer& answer) {
-    if (!checkAccess(state, arg)) return false;
+    const Session* accepted = checkAccess(state, arg);
+    if (accepted == nullptr) return false;
     try {
-        answer.reply =
-            state.backend.requestBackend(arg, answer.document, request, answer.status, answer.warnings, post);
+        answer.reply = state.backend.requestBackend(arg, answer.document, request(*accepted), answer.status,
+                                                    answer.warnings, post);
     } catch (const error& e) {
         answer.errorText = e.getMessage();
         answer.reply = nullptr;
@@ -32,19 +38,23 @@ std::string dialogText(const char* key) {
     return escapeScriptString(text);
 }
 
-TiXmlElement* postedProducts(const std::string& body, const char* listSuffix, const char* container,
-                             const PostedItem& item) {
-    auto* products = new TiXmlElement("products");
-    for (const std::string& productId : split_words(postedField(body, "product_list"))) {
-        auto* product = new TiXmlElement("product");
+void appendPostedProducts(TiXmlElement& parent, const std::string& body, const char* listSuffix, const char* container,
+                          const PostedItem& item) {
+    const PostedForm form(body);
+    TiXmlElement* products = appendChild(parent, "products");
+    std::size_t taken = 0;
+    for (const std::string& productId : split_words(form.field("product_list"))) {
+        TiXmlElement* product = appendChild(*products, "product");
         product->SetAttribute("id", productId);
-        auto* items = new TiXmlElement(container);
-        for (const std::string& word : split_words(postedField(body, productId + listSuffix)))
-            if (TiXmlElement* element = item(productId, word)) items->LinkEndChild(element);
-        product->LinkEndChild(items);
-        products->LinkEndChild(product);
+        countFormBytes(*product, taken);
+        TiXmlElement* items = appendChild(*product, container);
+        for (const std::string& word : split_words(form.field(productId + listSuffix))) {
+            std::unique_ptr<TiXmlElement> element = item(form, productId, word);
+            if (!element) continue;
+            countFormBytes(*element, taken);
+            items->LinkEndChild(element.release());
+        }
     }
-    return products;
 }
 
 }  // namespace pageserver

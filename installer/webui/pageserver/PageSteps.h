@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/foundation/TinyBind.h"
 #include "installer/webui/pageserver/BackendRequests.h"
+#include "installer/webui/pageserver/FormVariables.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/HandlerArg.h"
 #include "installer/webui/pageserver/PageServerState.h"
@@ -22,14 +24,21 @@ struct PageAnswer {
     TiXmlElement* reply = nullptr;
     std::string status;
     std::string errorText;
-    std::vector<std::string> warnings;
+    std::vector<PageMessage> warnings;
 };
 
-// The steps every form page takes first: the gate, then the display request (or, for a
-// POST, the form's request built by post). An error of the back end is caught into
-// errorText and whatever was written for it is dropped, so the page goes on to show it.
-// False: the page has answered already (the gate, a redirect, a bad page).
-bool askForPage(PageServerState& state, HandlerArg& arg, const std::string& request, const Backend::PostHandler& post,
+// A page's display request, built from the session the gate accepted.
+using PageRequest = std::function<std::string(const Session& accepted)>;
+// The display request that is the command alone.
+PageRequest commandOnly(const char* command);
+
+// The steps every form page takes first: the gate, then the display request built
+// from the session it accepted (or, for a POST, the form's request built by post).
+// Nothing of a request is built before the gate has let it through. An error of the
+// back end is caught into errorText and whatever was written for it is dropped, so
+// the page goes on to show it. False: the page has answered already (the gate, a
+// redirect, a bad page).
+bool askForPage(PageServerState& state, HandlerArg& arg, const PageRequest& request, const Backend::PostHandler& post,
                 PageAnswer& answer);
 
 // A catalogue text for a confirmation dialog, escaped for its script string: the
@@ -37,12 +46,15 @@ bool askForPage(PageServerState& state, HandlerArg& arg, const std::string& requ
 // line breaks, not as a backslash and a letter.
 std::string dialogText(const char* key);
 
-// The `products` element of a form's request: one `product` with its `id` per word of
-// the posted "product_list", holding one `container` element with what item makes of
-// each word of the posted field product id + listSuffix (nullptr: left out). Every
-// field is read whole.
-using PostedItem = std::function<TiXmlElement*(const std::string& productId, const std::string& word)>;
-TiXmlElement* postedProducts(const std::string& body, const char* listSuffix, const char* container,
-                             const PostedItem& item);
+// Appends to parent the `products` element of a form's request: one `product` with its
+// `id` per word of the posted "product_list", holding one `container` element with what
+// item makes of each word of the posted field product id + listSuffix (nullptr: left
+// out). Every field is read whole, from the form read once. A list that is no list
+// raises its error, a form that would make more than the back end reads raises
+// WebUiTransport::requestTooLarge; what was appended stays with parent.
+using PostedItem = std::function<std::unique_ptr<TiXmlElement>(const PostedForm& form, const std::string& productId,
+                                                               const std::string& word)>;
+void appendPostedProducts(TiXmlElement& parent, const std::string& body, const char* listSuffix, const char* container,
+                          const PostedItem& item);
 
 }  // namespace pageserver

@@ -14,6 +14,7 @@
 #include "installer/webui/pageserver/PageSteps.h"
 #include "installer/webui/protocol/PageServerNames.h"
 #include "installer/webui/protocol/ProtocolNames.h"
+#include "installer/webui/protocol/ProtocolXml.h"
 
 namespace pageserver {
 namespace {
@@ -47,7 +48,7 @@ std::string postPreferences(PageServerState& state, HandlerArg& arg) {
     // out): it is sent back as the back end has it, never reset to the default server.
     if (!hasFormVariable(arg.body, "srctype")) {
         tinybind::Document current;
-        current.Parse(state.backend.sendToBackend(commandRequest(protocol::command::getPreferences)).c_str());
+        protocol::readDocument(current, state.backend.sendToBackend(commandRequest(protocol::command::getPreferences)));
         const TiXmlElement* root = current.RootElement();
         const TiXmlElement* preferences = root ? root->FirstChildElement("preferences") : nullptr;
         if (preferences) {
@@ -72,8 +73,8 @@ void setFormVariables(TemplateVariables& v, const PreferencesForm& form) {
         const char* name;
         const std::string& value;
     } texts[] = {
-        {"mirror_url", form.mirrorUrl},   {"source_path", form.sourcePath}, {"target_path", form.targetPath},
-        {"proxy_host", form.proxyHost},   {"proxy_port", form.proxyPort},   {"proxy_user", form.proxyUser},
+        {"mirror_url", form.mirrorUrl},    {"source_path", form.sourcePath}, {"target_path", form.targetPath},
+        {"proxy_host", form.proxyHost},    {"proxy_port", form.proxyPort},   {"proxy_user", form.proxyUser},
         {"proxy_pwd", form.proxyPassword},
     };
     for (const auto& t : texts) v[t.name] = escapeHtmlLines(t.value);
@@ -141,22 +142,19 @@ PreferencesForm preferencesFromPost(const std::string& body) {
     form.mirrorUrl = trim(wholeFormValue(body, "mirror_url"));
     form.sourcePath = trim(wholeFormValue(body, "source_path"));
     form.targetPath = trim(wholeFormValue(body, "target_path"));
+    // The proxy fields go as posted, ticked or not: the boxes' "use" attributes tell
+    // the back end what is in force, and it drops what an unticked box stands for.
     form.useProxy = wholeFormValue(body, "use_proxy") == "true";
-    form.proxyAuthentication = form.useProxy && wholeFormValue(body, "proxy_auth") == "true";
-    if (form.useProxy) {
-        form.proxyHost = trim(wholeFormValue(body, "proxy_host"));
-        form.proxyPort = wholeFormValue(body, "proxy_port");
-    }
-    if (form.proxyAuthentication) {
-        form.proxyUser = wholeFormValue(body, "proxy_user");
-        form.proxyPassword = wholeFormValue(body, "proxy_pwd");
-    }
+    form.proxyHost = trim(wholeFormValue(body, "proxy_host"));
+    form.proxyPort = wholeFormValue(body, "proxy_port");
+    form.proxyAuthentication = wholeFormValue(body, "proxy_auth") == "true";
+    form.proxyUser = wholeFormValue(body, "proxy_user");
+    form.proxyPassword = wholeFormValue(body, "proxy_pwd");
     return form;
 }
 
 std::string setPreferencesRequest(const PreferencesForm& form) {
-    auto* root = new TiXmlElement(protocol::requestRoot);
-    appendChild(*root, protocol::commandElement)->SetAttribute(protocol::commandName, protocol::command::setPreferences);
+    std::unique_ptr<TiXmlElement> root = newRequestRoot(protocol::command::setPreferences);
     TiXmlElement* preferences = appendChild(*root, "preferences");
     TiXmlElement* source = appendChild(*preferences, "source");
     source->SetAttribute("type", sourceTypes[form.sourceType == 1 ? 1 : form.sourceType == 0 ? 0 : 2].protocolWord);
@@ -171,13 +169,13 @@ std::string setPreferencesRequest(const PreferencesForm& form) {
     auth->SetAttribute("use", form.proxyAuthentication ? "true" : "false");
     auth->SetAttribute("user", form.proxyUser);
     auth->SetAttribute("password", form.proxyPassword);
-    return printRequest(root);
+    return printRequest(std::move(root));
 }
 
 void handlePreferences(PageServerState& state, HandlerArg& arg) {
     PageAnswer answer;
     if (!askForPage(
-            state, arg, commandRequest(protocol::command::getPreferences),
+            state, arg, commandOnly(protocol::command::getPreferences),
             [&state](HandlerArg& a) { return postPreferences(state, a); }, answer))
         return;
     TemplateVariables v;

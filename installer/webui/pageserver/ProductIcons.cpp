@@ -15,26 +15,18 @@
 namespace pageserver {
 namespace {
 
-// Icons the back end gave, kept for the life of the page server: every page of the
-// wizard shows the same few, and each would otherwise cost a round trip through the
-// installer and a Base64 decoding per row. Ids the back end has no icon for are not
-// kept (a later answer may have one), so only real catalogue products fill it; the
-// bound only guards against a back end that answers every id.
-constexpr std::size_t iconCacheLimit = 256;
-
 void sendDefaultProductIcon(HandlerArg& arg, bool enabled) {
-    const EmbeddedFile& icon = embeddedFile(enabled ? "/images/icon_default_product.png"
-                                                    : "/images/icon_default_product_disabled.png");
+    const EmbeddedFile& icon =
+        embeddedFile(enabled ? "/images/icon_default_product.png" : "/images/icon_default_product_disabled.png");
     writePngReply(arg, icon.bytes, icon.size);
 }
 
 std::string productIconRequest(const std::string& id, bool enabled) {
-    auto* root = new TiXmlElement(protocol::requestRoot);
-    TiXmlElement* command = appendChild(*root, protocol::commandElement);
-    command->SetAttribute(protocol::commandName, protocol::command::getProductIcon);
+    std::unique_ptr<TiXmlElement> root = newRequestRoot(protocol::command::getProductIcon);
+    TiXmlElement* command = root->FirstChildElement(protocol::commandElement);
     command->SetAttribute("prod_id", id);
     command->SetAttribute("enabled", enabled ? "true" : "false");
-    return printRequest(root);
+    return printRequest(std::move(root));
 }
 
 int base64Value(char c) {
@@ -49,14 +41,11 @@ int base64Value(char c) {
 void productIconPage(PageServerState& state, HandlerArg& arg, bool enabled) {
     const std::string id = arg.hasQuery ? formVariable(arg.query, "prod_id", 1024) : std::string();
     if (id.empty()) return sendDefaultProductIcon(arg, enabled);
-    const std::string key = (enabled ? "1" : "0") + id;
-    const auto cached = state.productIcons.find(key);
-    if (cached != state.productIcons.end())
-        return writePngReply(arg, cached->second.data(), cached->second.size());
-
+    // Asked afresh every time: the back end's catalogue may have changed since (another
+    // source in the preferences, a new release), and a kept icon would outlive it.
     tinybind::Document document;
     std::string status;
-    std::vector<std::string> ignored;
+    std::vector<PageMessage> ignored;
     TiXmlElement* data = nullptr;
     try {
         data = state.backend.requestBackend(arg, document, productIconRequest(id, enabled), status, ignored);
@@ -70,7 +59,6 @@ void productIconPage(PageServerState& state, HandlerArg& arg, bool enabled) {
     std::string bytes;
     decodeBase64(text, bytes);
     if (bytes.empty()) return sendDefaultProductIcon(arg, enabled);
-    if (state.productIcons.size() < iconCacheLimit) state.productIcons[key] = bytes;
     writePngReply(arg, bytes.data(), bytes.size());
 }
 

@@ -79,8 +79,8 @@ void appendInstallTypeScripts(const std::vector<ReleaseChoice>& choices, Templat
         std::string& choose = v["install_type_choose"];
         choose += "\t\tcase '" + js(c.id) + "':\n";
         for (const std::string& name : c.typeNames)
-            choose += "\t\t\tinstTypes.options[instTypes.options.length] = new Option('" + js(name) + "', '" + js(name) +
-                      "');\n";
+            choose += "\t\t\tinstTypes.options[instTypes.options.length] = new Option('" + js(name) + "', '" +
+                      js(name) + "');\n";
         choose += "\t\tbreak;\n";
         std::string& describe = v["install_type_desc_set"];
         for (std::size_t i = 0; i < c.typeNames.size(); ++i) {
@@ -121,7 +121,7 @@ const char* const feedbackBlock =
 void productSelectionPage(PageServerState& state, HandlerArg& arg, bool typesPage) {
     PageAnswer answer;
     if (!askForPage(
-            state, arg, releasesListRequest(state.sessions.current()->id()),
+            state, arg, [](const Session& accepted) { return releasesListRequest(accepted.id()); },
             [&state](HandlerArg& a) { return state.backend.sendToBackend(productSelectionRequest(a.body)); }, answer))
         return;
     TemplateVariables v;
@@ -141,8 +141,8 @@ void productSelectionPage(PageServerState& state, HandlerArg& arg, bool typesPag
     if (!v["products_list"].empty())
         v["page_caption"] = Messages::getMessage(typesPage ? "web_select_installation_types" : "web_select_products");
     else if (answer.errorText.empty())
-        answer.warnings.push_back(
-            Messages::getMessage(anyProduct ? "web_products_allready_installed" : "releases_reporter_list_empty"));
+        answer.warnings.push_back(PageMessage::text(
+            Messages::getMessage(anyProduct ? "web_products_allready_installed" : "releases_reporter_list_empty")));
     v["csrf_token"] = getCsrfToken(state);
     if (anyProduct && feedback)
         v["customer_feedback_block"] =
@@ -173,23 +173,29 @@ void appendProductChoice(const TiXmlElement& product, TemplateVariables& v) {
     row += "<input class=\"chbox\" type=\"checkbox\" ";
     if (attributeIsTrue(product, "selected")) row += "checked=\"\" ";
     if (hasTypes) row += "disabled=\"\" ";
-    row += "value=\"" + html(id) + "\" id=\"checker_" + html(id) + "\" onclick=\"prodSelect('" + js(id) + "')\" />";
+    // The box, the release and the type are named by the product's name and their row
+    // heads, which stand apart from them in the table: a screen reader reads out which
+    // product a control chooses for.
+    const std::string nameId = "name_" + html(id);
+    row += "value=\"" + html(id) + "\" id=\"checker_" + html(id) + "\" aria-labelledby=\"" + nameId +
+           "\" onclick=\"prodSelect('" + js(id) + "')\" />";
     row += "</td>\n";
     v["recheck_submit_code"] += "\tif (document.getElementById('checker_" + js(id) +
                                 "').checked) {\n\t\tsubmitDisabled = false;\n\t\tif (0 != selectedProducts.length)\n"
                                 "\t\t\tselectedProducts += ' ';\n\t\tselectedProducts += '" +
                                 js(id) + "';\n\t}\n\n";
     row += "          <td>\n            " + productBlockOpening(id, installed) + "\n";
-    row += "              <div><strong>" + html(name);
+    row += "              <div><strong id=\"" + nameId + "\">" + html(name);
     if (!installedCodename.empty()) row += " " + html(installedCodename);
     row += "</strong></div>\n";
     if (installed)
         row += "              <div>" + Messages::getMessage("web_product_version") + " " + html(installedVersion) +
                "</div>\n";
-    row += "            </div>\n            <div class=\"select-product-install\">\n              <table "
-           "cellspacing=\"0\">\n                <tr>\n                  <th>" +
-           Messages::getMessage(installed ? "web_upgrade_to" : "web_install_version") +
-           "</th>\n                  <td colspan=\"2\">\n";
+    row +=
+        "            </div>\n            <div class=\"select-product-install\">\n              <table "
+        "cellspacing=\"0\">\n                <tr>\n                  <th id=\"relhead_" +
+        html(id) + "\">" + Messages::getMessage(installed ? "web_upgrade_to" : "web_install_version") +
+        "</th>\n                  <td colspan=\"2\">\n";
     if (labelOnly) {
         row += "                    <label>" + html(releaseTitle(chosen)) + "</label>\n";
         const std::string link = httpLinkOnly(chosen.detailsUrl);
@@ -197,7 +203,8 @@ void appendProductChoice(const TiXmlElement& product, TemplateVariables& v) {
             row += "                    <a href=\"" + html(link) + "\" target=\"_blank\">" +
                    Messages::getMessage("web_prodversion_details") + "</a>\n";
     }
-    row += "                    <select disabled=\"\" name=\"rel_" + html(id) + "\" id=\"rels_" + html(id) + "\" ";
+    row += "                    <select disabled=\"\" name=\"rel_" + html(id) + "\" id=\"rels_" + html(id) +
+           "\" aria-labelledby=\"relhead_" + html(id) + " " + nameId + "\" ";
     if (labelOnly) row += "hidden=\"\" ";
     row += ">\n";
     for (const ReleaseChoice& c : choices) {
@@ -207,20 +214,23 @@ void appendProductChoice(const TiXmlElement& product, TemplateVariables& v) {
     }
     row += "                    </select>\n                  </td>\n                </tr>\n";
     if (hasTypes) {
-        row += "                <tr>\n                  <th>" + Messages::getMessage("web_installation_type") +
+        row += "                <tr>\n                  <th id=\"typehead_" + html(id) + "\">" +
+               Messages::getMessage("web_installation_type") +
                "</th>\n                  <td>\n                    <select disabled=\"\" name=\"itypes_" + html(id) +
-               "\" id=\"itypes_" + html(id) + "\" onclick=\"setITypeDesc('" + js(id) + "')\" onchange=\"setITypeDesc('" +
-               js(id) + "')\"></select>\n";
+               "\" id=\"itypes_" + html(id) + "\" aria-labelledby=\"typehead_" + html(id) + " " + nameId +
+               "\" onclick=\"setITypeDesc('" + js(id) + "')\" onchange=\"setITypeDesc('" + js(id) + "')\"></select>\n";
         row += "                  </td>\n";
         appendInstallTypeScripts(choices, v);
-        row += "                  <td class=\"preview\">\n                    <label>\n                      <input "
-               "class=\"chbox\" type=\"checkbox\" disabled=\"\" value=\"true\" name=\"preview_" +
-               html(id) + "\" id=\"preview_" + html(id) + "\" />\n                      " +
-               Messages::getMessage("web_preview_components") +
-               "\n                    </label>\n                  </td>\n                </tr>\n";
-        row += "                <tr class=\"type-description\">\n                  <th>&nbsp;</th>\n                  "
-               "<td colspan=\"2\" id=\"" +
-               html(id) + "_itypes_desc\">Install the most used components</td>\n                </tr>\n";
+        row +=
+            "                  <td class=\"preview\">\n                    <label>\n                      <input "
+            "class=\"chbox\" type=\"checkbox\" disabled=\"\" value=\"true\" name=\"preview_" +
+            html(id) + "\" id=\"preview_" + html(id) + "\" />\n                      " +
+            Messages::getMessage("web_preview_components") +
+            "\n                    </label>\n                  </td>\n                </tr>\n";
+        row +=
+            "                <tr class=\"type-description\">\n                  <th>&nbsp;</th>\n                  "
+            "<td colspan=\"2\" id=\"" +
+            html(id) + "_itypes_desc\">Install the most used components</td>\n                </tr>\n";
         calls += "\tsetInstallationTypes('" + js(id) + "');\n";
     }
     row += "              </table>\n            </div>\n          </td>\n        </tr>\n";
@@ -229,17 +239,19 @@ void appendProductChoice(const TiXmlElement& product, TemplateVariables& v) {
 }
 
 std::string productSelectionRequest(const std::string& body) {
-    auto* root = new TiXmlElement(protocol::requestRoot);
-    TiXmlElement* command = appendChild(*root, protocol::commandElement);
+    std::unique_ptr<TiXmlElement> root = newRequestRoot(protocol::command::productSelection);
+    TiXmlElement* command = root->FirstChildElement(protocol::commandElement);
     TiXmlElement* products = appendChild(*root, "products");
-    if (wholeFormValue(body, "customer_feedback_required") == "1")
+    const PostedForm form(body);
+    if (form.rawField("customer_feedback_required") == "1")
         products->SetAttribute("customer_feedback_enabled",
-                               wholeFormValue(body, "customer_feedback_enabled") == "1" ? "true" : "false");
+                               form.rawField("customer_feedback_enabled") == "1" ? "true" : "false");
     bool withType = false;
-    for (const std::string& id : split_words(wholeFormValue(body, "selected_products"))) {
-        const std::string release = wholeFormValue(body, ("rel_" + id).c_str());
+    std::size_t taken = 0;
+    for (const std::string& id : split_words(form.rawField("selected_products"))) {
+        const std::string release = form.rawField("rel_" + id);
         if (release.empty()) continue;
-        const std::string type = wholeFormValue(body, ("itypes_" + id).c_str());
+        const std::string type = form.rawField("itypes_" + id);
         TiXmlElement* product = appendChild(*products, "product");
         product->SetAttribute("id", id);
         product->SetAttribute("release_id", release);
@@ -247,14 +259,16 @@ std::string productSelectionRequest(const std::string& body) {
             product->SetAttribute("installation_type", type);
             withType = true;
         }
-        product->SetAttribute("customize", wholeFormValue(body, ("preview_" + id).c_str()) == "true" ? "true" : "false");
+        product->SetAttribute("customize", form.rawField("preview_" + id) == "true" ? "true" : "false");
+        countFormBytes(*product, taken);
     }
-    command->SetAttribute(protocol::commandName, withType ? protocol::command::installationTypeSelection
-                                                          : protocol::command::productSelection);
-    return printRequest(root);
+    if (withType) command->SetAttribute(protocol::commandName, protocol::command::installationTypeSelection);
+    return printRequest(std::move(root));
 }
 
 void handleProductSelection(PageServerState& state, HandlerArg& arg) { productSelectionPage(state, arg, false); }
-void handleInstallationTypeSelection(PageServerState& state, HandlerArg& arg) { productSelectionPage(state, arg, true); }
+void handleInstallationTypeSelection(PageServerState& state, HandlerArg& arg) {
+    productSelectionPage(state, arg, true);
+}
 
 }  // namespace pageserver

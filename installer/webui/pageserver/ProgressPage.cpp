@@ -51,7 +51,8 @@ const StateBlock stateBlocks[] = {
 std::string gauge(const std::string& p, bool shown) {
     const std::string hidden = " style=\"display:none\"";
     const auto image = [](const std::string& id, const char* file, const char* alt, const std::string& style) {
-        return std::string("<img src=\"images/gauge/") + file + "\" alt=\"" + alt + "\" id=\"" + id + "\"" + style + ">";
+        return std::string("<img src=\"images/gauge/") + file + "\" alt=\"" + alt + "\" id=\"" + id + "\"" + style +
+               ">";
     };
     std::string out = "          <table width=\"100%\" cellspacing=\"0\" class=\"gauge\" id=\"" + p + "_progress\"" +
                       (shown ? "" : " style=\"display: none\"") + "><tbody><tr>\n";
@@ -135,8 +136,7 @@ std::string progressFeed(const TiXmlElement* first) {
 
 void handleInstallProgress(PageServerState& state, HandlerArg& arg) {
     PageAnswer answer;
-    if (!askForPage(state, arg, progressRequest(protocol::command::getProgress), Backend::PostHandler(), answer))
-        return;
+    if (!askForPage(state, arg, commandOnly(protocol::command::getProgress), Backend::PostHandler(), answer)) return;
     TemplateVariables v;
     setVersionVariable(v);
     v["progress_caption"] = answer.errorText.empty() ? Messages::getMessage("web_progress_caption") : "";
@@ -152,7 +152,7 @@ void handleInstallProgress(PageServerState& state, HandlerArg& arg) {
 
 void handlePercentage(PageServerState& state, HandlerArg& arg) {
     if (!checkAccess(state, arg)) return;
-    std::vector<std::string> messages;
+    std::vector<PageMessage> messages;
     std::string status;
     tinybind::Document document;
     TiXmlElement* first = nullptr;

@@ -140,7 +140,8 @@ void setTiles(TemplateVariables& v, unsigned operations) {
         }
     }
     const bool removing = (operations & removeComponents) != 0;
-    v["web_add_remove_components"] = Messages::getMessage(removing ? "web_add_remove_components" : "web_add_components");
+    v["web_add_remove_components"] =
+        Messages::getMessage(removing ? "web_add_remove_components" : "web_add_components");
     v["web_add_remove_components_rem"] =
         Messages::getMessage(removing ? "web_add_remove_components_rem" : "web_add_components_rem");
 }
@@ -161,20 +162,20 @@ void appendSummaryRows(const TiXmlElement& products, std::string& rows, unsigned
 
 void handleSummary(PageServerState& state, HandlerArg& arg) {
     PageAnswer answer;
-    if (!askForPage(state, arg, releasesListRequest(state.sessions.current()->id()), Backend::PostHandler(), answer))
-        return;
+    const auto request = [](const Session& accepted) { return releasesListRequest(accepted.id()); };
+    if (!askForPage(state, arg, request, Backend::PostHandler(), answer)) return;
     TemplateVariables v;
     const std::string& status = answer.status;
     bool listProducts = answer.errorText.empty();
     if (status == protocol::status::prepareSelfUpgrade || status == protocol::status::startSelfUpgrade) {
         std::string block = "<h2 style=\"margin-top: 10%; margin-bottom: 10%; text-align: center;\">";
         block += Messages::getMessage(status == protocol::status::prepareSelfUpgrade ? "web_selfupgrade_prepare"
-                                                                                      : "web_selfupgrade_ready");
+                                                                                     : "web_selfupgrade_ready");
         block += "</h2>";
         appendSelfUpgradeNotice(block);
         v["meta_refresh"] = "<meta http-equiv=\"refresh\" content=\"5; url='/summary.html?locale=" +
                             escapeHtmlLines(Messages::getLocale()) + "'\">";
-        answer.warnings.push_back(block);
+        answer.warnings.push_back(PageMessage::markup(block));
         listProducts = false;
     }
     setVersionVariable(v);
@@ -182,18 +183,20 @@ void handleSummary(PageServerState& state, HandlerArg& arg) {
     unsigned operations = 0;
     std::string rows;
     if (status == "no_connect") {
-        answer.warnings.push_back("<div class=\"msg-warning\">" + Messages::getMessage("web_warn_server") +
-                                  "<br /><a href=\"#\">" + Messages::getMessage("web_try_reconnect") + "</a> " +
-                                  Messages::getMessage("web_warn_server_or") + " <a href=\"preferences.html\">" +
-                                  Messages::getMessage("web_check_settings") + "</a>" +
-                                  Messages::getMessage("web_warn_server_end") + "</div>\n");
+        answer.warnings.push_back(PageMessage::markup(
+            "<div class=\"msg-warning\">" + Messages::getMessage("web_warn_server") + "<br /><a href=\"#\">" +
+            Messages::getMessage("web_try_reconnect") + "</a> " + Messages::getMessage("web_warn_server_or") +
+            " <a href=\"preferences.html\">" + Messages::getMessage("web_check_settings") + "</a>" +
+            Messages::getMessage("web_warn_server_end") + "</div>\n"));
     } else if (listProducts) {
         if (const TiXmlElement* products = siblingNamed(answer.reply, "products"))
             appendSummaryRows(*products, rows, operations);
         if (!rows.empty())
             v["web_products_summary"] = Messages::getMessage("web_products_summary");
         else
-            answer.warnings.push_back(format_text(Messages::getMessage("web_releases_no_avail"), runningSystem()));
+            // The installer's own text with its markup; the system's description is data.
+            answer.warnings.push_back(PageMessage::markup(
+                format_text(Messages::getMessage("web_releases_no_avail"), escapeHtmlLines(runningSystem()))));
     }
     setTiles(v, operations);
     v["products_summary"] = rows;

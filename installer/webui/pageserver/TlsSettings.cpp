@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "installer/webui/pageserver/PlainHttpOnTlsPort.h"
+
 namespace pageserver {
 namespace {
 
@@ -154,6 +156,7 @@ bool configureTlsContext(void* sslContext, const TlsSettings& settings) {
     if (isServerPreferenceOn(preference)) SSL_CTX_set_options(ctx, SSL_OP_CIPHER_SERVER_PREFERENCE);
     setUpDiffieHellman(ctx, settings.certificatePath);
     setUpEllipticCurve(ctx);
+    redirectPlainHttp(ctx);
     return true;
 }
 

@@ -42,6 +42,10 @@ inline constexpr const char* examine = "examine";
 inline constexpr const char* installation = "installation";
 }  // namespace page
 
+// What either process writes in its log in place of a secret: a session id, a form
+// token, a password.
+inline constexpr const char* maskedInLog = "********";
+
 // Command names.
 namespace command {
 inline constexpr const char* ping = "ping";

@@ -255,12 +255,13 @@ TEST_F(LogTest, WriteRawKeepsConsoleBytesAndFiltersTheOthers) {
     Log::openFile(path, true);
     Log::ConsoleMessages capture;
     StderrCapture err;
-    const char bytes[] = {'a', '\t', 'b', '\n', '\xC3'};
+    const char bytes[] = {'a', '\t', 'b', '\n', '\xC3', '1', '\r', '2', '\n'};
     { Log(0, false).writeRaw(bytes, sizeof bytes); }
     EXPECT_EQ(err.text(), std::string(bytes, sizeof bytes));
-    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "ab\n"))) << readFile(path);
-    EXPECT_EQ(Log::record.str(), "ab\n");
-    EXPECT_EQ(capture.get_head(), "ab\n");
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(prefixRe + "ab\n12\n"))) << readFile(path);
+    EXPECT_EQ(Log::record.str(), "ab\n12\n");
+    // The console view keeps the return: it shows the redrawn line's last state.
+    EXPECT_EQ(capture.get_head(), "ab\n1\r2\n");
 }
 
 TEST_F(LogTest, WriteRawAboveFileLevelWritesNothing) {

@@ -164,6 +164,31 @@ TEST(UtilsText, NewlinesToBreaksAndRegexQuoting) {
               "a\\.b\\^c\\$d\\|e\\(f\\)g\\[h\\]i\\{j\\}k\\*l\\+m\\?n\\\\o-p");
 }
 
+// Terminal output folded for a page: each line keeps its last non-empty state, every
+// line feed stays.
+TEST(UtilsText, CarriageReturnRewritesFoldToTheirLastState) {
+    const struct {
+        const char* name;
+        std::string in, out;
+    } cases[] = {
+        {"no return: unchanged", "a\nb\n", "a\nb\n"},
+        {"states of one line", "(Reading database ... \r(Reading database ... 5%\r(Reading database ... 100%\n",
+         "(Reading database ... 100%\n"},
+        {"a shorter last state is the whole line", "100 files\rdone\n", "done\n"},
+        {"a return before the line feed keeps the state", "50%\r\n", "50%\n"},
+        {"returns at the end of a state are no state", "a\r\r\n", "a\n"},
+        {"a line of returns only", "\r\r\n", "\n"},
+        {"lines around a rewritten one stay", "one\n1%\r2%\rtwo\nthree\n", "one\ntwo\nthree\n"},
+        {"every line feed stays", "\n\n\r\n", "\n\n\n"},
+        {"an unfinished line folds too", "x\n3%\r4%", "x\n4%"},
+        {"a return at the start", "\rabc\n", "abc\n"},
+        {"UTF-8 states whole", "\xC3\xA9t\xC3\xA9 1\r\xC3\xA9t\xC3\xA9 2\n", "\xC3\xA9t\xC3\xA9 2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.out, fold_carriage_returns(c.in));
+    }
+}
 TEST(UtilsMd5, KnownDigests) {
     const struct {
         std::string text, hex;

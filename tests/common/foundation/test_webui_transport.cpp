@@ -152,7 +152,7 @@ TEST(WebUiTransport, FramingBothWaysAndOwnerOnlySocket) {
     server.sendAnswer(answer("ok"));
     const std::string printed = "<omnisetup><status>ok</status></omnisetup>";
     EXPECT_EQ(client.collect(), std::to_string(printed.size()) + "\n" + printed);
-    EXPECT_NE(log.text().find("answer sent: " + printed), std::string::npos) << log.text();
+    EXPECT_EQ(log.text().find("answer sent"), std::string::npos) << "its sender logs it, masked: " << log.text();
 }
 
 TEST(WebUiTransport, ClientRequestAgainstTheServer) {
@@ -167,6 +167,43 @@ TEST(WebUiTransport, ClientRequestAgainstTheServer) {
     EXPECT_EQ(client.collect(), "<omnisetup><status>busy</status></omnisetup>");
 }
 
+// A request up to the bound is read whole; one byte more is refused by its length,
+// unread, and the client still gets the refusal its server answers.
+TEST(WebUiTransport, RequestsBeyondTheBoundAreRefusedUnreadWithAnAnswer) {
+    WebUiTransport server(WebUiTransport::server);
+    for (const std::size_t length : {WebUiTransport::maxRequestLength, WebUiTransport::maxRequestLength + 1}) {
+        SCOPED_TRACE(length);
+        const std::string request = "<request/>" + std::string(length - 10, ' ');
+        Client client = spawnClient([&request] {
+            WebUiTransport side(WebUiTransport::client);
+            return side.request(request);
+        });
+        server.wait();
+        if (length == WebUiTransport::maxRequestLength) {
+            EXPECT_EQ(server.getRequest(), request);
+            server.sendAnswer(answer("ok"));
+            EXPECT_EQ(client.collect(), "<omnisetup><status>ok</status></omnisetup>");
+            continue;
+        }
+        try {
+            server.getRequest();
+            ADD_FAILURE() << "not refused";
+        } catch (const error& e) {
+            EXPECT_EQ(e.getMessage(), WebUiTransport::requestTooLarge().getMessage());
+            EXPECT_EQ(e.getMessage(),
+                      "The request is larger than the 8388608 bytes the installer reads from a page.\n");
+        }
+        server.sendAnswer(answer("refused"));
+        EXPECT_EQ(client.collect(), "<omnisetup><status>refused</status></omnisetup>");
+    }
+    // A length no request has: refused as soon as it passes the bound.
+    Client absurd = rawClient("99999999999999999999\nx");
+    server.wait();
+    EXPECT_THROW(server.getRequest(), error);
+    server.sendAnswer(answer("refused"));
+    EXPECT_EQ(absurd.collect(), "47\n<omnisetup><status>refused</status></omnisetup>");
+}
+
 TEST(WebUiTransport, EmptyRequestAndAnswerSentTwice) {
     testsupport::LogFile log;
     WebUiTransport server(WebUiTransport::server);
@@ -176,10 +213,12 @@ TEST(WebUiTransport, EmptyRequestAndAnswerSentTwice) {
     server.sendAnswer(answer("ok"));
     server.sendAnswer(answer("again"));
     EXPECT_EQ(client.collect(), "42\n<omnisetup><status>ok</status></omnisetup>");
-    EXPECT_NE(log.text().find("Warning: XML answer is already sent (try to send "
-                              "'<omnisetup><status>again</status></omnisetup>'"),
-              std::string::npos)
+    const std::string again = "<omnisetup><status>again</status></omnisetup>";
+    EXPECT_NE(
+        log.text().find("Warning: XML answer is already sent (try to send " + std::to_string(again.size()) + " bytes)"),
+        std::string::npos)
         << log.text();
+    EXPECT_EQ(log.text().find(again), std::string::npos) << "what an answer holds is for its sender to mask";
 }
 
 TEST(WebUiTransport, TimeOutWithoutRequests) {
@@ -205,8 +244,9 @@ TEST(WebUiTransport, BrokenRequestsAreDropped) {
         std::string bytes;
         bool closeEarly;
     } cases[] = {
-        {"ends before the payload", "10\nabc", true}, {"ends inside the length", "12", true},
-        {"not a length", "abc\n<request/>", false},   {"absurd length", "99999999999999999999\nx", false},
+        {"ends before the payload", "10\nabc", true},
+        {"ends inside the length", "12", true},
+        {"not a length", "abc\n<request/>", false},
         {"more than announced", "3\nabcdef", false},
     };
     for (const Case& c : cases) {

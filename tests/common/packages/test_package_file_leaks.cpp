@@ -2,41 +2,24 @@
 // what reading it allocated behind.
 
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
-
-#include <cstddef>
-#include <cstdint>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/TinyBind.h"
 #include "common/packages/Package.h"
+#include "support/LeakCheck.h"
 
 namespace {
 
-// The leaks the checker finds now; nothing else in this process leaks.
-int leak_reports() { return __lsan_do_recoverable_leak_check(); }
-
-constexpr std::uintptr_t mask = 0x5a5a5a5a5a5a5a5aULL;
-
-// A block whose only pointer is kept masked, so the checker cannot see it.
-__attribute__((noinline)) std::uintptr_t hidden_block() {
-    return reinterpret_cast<std::uintptr_t>(new char[64]) ^ mask;
-}
-
-// Overwrites the stack the allocation ran on, where a copy of the pointer may linger.
-__attribute__((noinline)) void wipe_stack() {
-    volatile char area[16384];
-    for (std::size_t i = 0; i < sizeof area; ++i) area[i] = 0;
-}
+int leak_reports() { return testsupport::leakReports(); }
 
 }  // namespace
 
 // The checker is really watching: a block whose only pointer is hidden is reported.
 TEST(PackageFileLeaks, CheckerSeesAHiddenBlock) {
-    const std::uintptr_t hidden = hidden_block();
-    wipe_stack();
+    const std::uintptr_t hidden = testsupport::hiddenBlock();
+    testsupport::wipeStack();
     EXPECT_NE(leak_reports(), 0);
-    delete[] reinterpret_cast<char*>(hidden ^ mask);
+    testsupport::freeHiddenBlock(hidden);
 }
 
 // An extension package keeps a copy of its element; each of these is refused after

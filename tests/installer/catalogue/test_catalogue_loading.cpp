@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -100,10 +101,31 @@ TEST_F(CatalogueLoading, BothDefaultFilesMissingOverHttp) {
         return format_message("err_pkg_dwnld", server.base("cat/" + name) + " (127.0.0.1)",
                               "The requested URL returned error: 404");
     };
+    // Then the source that did not serve, and what the operator can do about it.
     EXPECT_RAISES(loadOverHttp(), unreadable,
                   "Failed to read product information from the file products.inf3 or versions.inf3: "
                   "Can't process products.inf3: " +
-                      refused("products.inf3") + "\nCan't process versions.inf3: " + refused("versions.inf3") + "\n");
+                      refused("products.inf3") + "\nCan't process versions.inf3: " + refused("versions.inf3") + "\n" +
+                      format_message("err_source_unreachable", server.base("cat/"), "--download-retry-count") + "\n");
+}
+
+// A local source whose directory is not there is told as that directory, once,
+// whether the source names the directory, a catalogue file in it, or a name without
+// the catalogue's extension; a directory that is there but empty keeps the files'
+// own reasons.
+TEST_F(CatalogueLoading, MissingSourceDirectoryIsNamedOnce) {
+    CatalogueDir dir;
+    const std::string missing = dir.path("gone");
+    const std::string text = format_message("err_source_dir_missing", missing) + "\n";
+    struct Row {
+        std::string source;
+        std::string fileName;
+    } rows[] = {{missing + "/", ""}, {missing + "/", "products.inf3"}, {dir.path(""), "gone"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.source + row.fileName);
+        FileFetcher fetcher(row.source, (home / "target").string());
+        EXPECT_RAISES(std::make_unique<BuildManager>(fetcher, row.fileName), unreadable, text);
+    }
 }
 
 TEST_F(CatalogueLoading, UnsupportedRootIsRefused) {

@@ -154,6 +154,9 @@ TEST_F(CatalogueQueries, HiddenReleasesDependOnInterfaceTierFilterAndTags) {
         {"all,filtered", true, {"stable"}, CMD_SHOW_ALL_RELEASES, true, true, true},
         {"query,autoassigned", false, {}, CMD_NONE, true, true, false},
         {"query,autoassigned", true, {}, CMD_NONE, true, true, true},
+        // The listing of every release names every tier.
+        {"query,autoassigned", false, {}, CMD_SHOW_ALL_RELEASES, true, true, true},
+        {"query", true, {"stable"}, CMD_SHOW_ALL_RELEASES, true, true, true},
         {"interactive,nonfiltered", true, {}, CMD_NONE, false, false, true},
     };
     for (const auto& row : rows) {

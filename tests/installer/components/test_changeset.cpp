@@ -130,7 +130,7 @@ TEST(Changeset, ListsAreSortedAndImplicitListsLeaveOutEveryExplicitName) {
     auto web = w.component("web");
     auto webOther = w.component("web", "other");
     auto mail = w.component("mail");
-    auto dns = w.component("dns");
+    auto dns = w.componentIn(M::UP2DATE, "dns");
     auto ftp = w.component("ftp");
     cs.setRequest(web, R::REQ_INSTALL);
     cs.setRequest(webOther, R::REQ_INSTALL);
@@ -152,6 +152,28 @@ TEST(Changeset, ListsAreSortedAndImplicitListsLeaveOutEveryExplicitName) {
     EXPECT_TRUE(cs.hasImplicitChanges());
     cs.addExplicit(ftp);
     EXPECT_FALSE(cs.hasImplicitChanges());
+}
+
+// Asked to go, a component that was never installed only loses its mark: the
+// operator is told it is deselected, not removed, and its refusal of implied
+// removals does not stand in the way.
+TEST(Changeset, ARemovalOfAComponentNotInstalledIsADeselection) {
+    World w;
+    auto java = w.componentIn(M::INSTALL, "java");
+    auto horde = w.componentIn(M::INSTALL, "horde");
+    auto panel = w.componentIn(M::UP2DATE, "panel");
+    horde->deny_implicit_removal = true;
+    panel->deny_implicit_removal = true;
+    ComponentsChangeset cs;
+    cs.setRequest(java, R::REQ_LEAVE);
+    cs.setRequest(horde, R::REQ_REMOVE);
+    cs.setRequest(panel, R::REQ_REMOVE);
+    cs.addExplicit(java);
+    EXPECT_EQ(cs.getRemovals(), (Names{"panel"}));
+    EXPECT_EQ(cs.getLeaves(), (Names{"horde", "java"}));
+    EXPECT_EQ(cs.getImplicitRemovals(), (Names{"panel"}));
+    EXPECT_EQ(cs.getImplicitLeaves(), (Names{"horde"}));
+    EXPECT_EQ(cs.getDeniedImplicitRemovals(), std::vector<comp_cptr_t>{panel});
 }
 
 TEST(Changeset, PrintedForm) {

@@ -2,11 +2,56 @@
 
 #include <utility>
 
+#include <gtest/gtest.h>
+
 #include "support/LogCapture.h"
 
 namespace dialogtest {
 
-ScriptedTerminal::ScriptedTerminal(const std::string& typed, std::vector<std::string> entries)
+namespace {
+
+class AnsweredYesNo : public DlgYesNo {
+public:
+    AnsweredYesNo(const std::string& question, bool defaultYes, bool answer)
+        : DlgYesNo(question, defaultYes), answer(answer) {}
+    Result show() override { return answer ? Yes : No; }
+
+private:
+    bool answer;
+};
+
+class ReadMessage : public DlgMessage {
+public:
+    using DlgMessage::DlgMessage;
+    Result show() override { return Done; }
+};
+
+}  // namespace
+
+std::unique_ptr<DlgYesNo> ScriptedMaker::createYesNo(const std::string& question) {
+    asked.push_back({Asked::yesNo, question});
+    bool answer = false;
+    if (answers.empty())
+        ADD_FAILURE() << "a question nobody scripted: " << question;
+    else {
+        answer = answers.front();
+        answers.pop_front();
+    }
+    return std::make_unique<AnsweredYesNo>(question, true, answer);
+}
+
+std::unique_ptr<DlgYesNo> ScriptedMaker::createYesNoDefaultNo(const std::string& question) {
+    auto page = createYesNo(question);
+    asked.back().kind = Asked::yesNoDefaultNo;
+    return page;
+}
+
+std::unique_ptr<DlgMessage> ScriptedMaker::createMessage(const std::string& text) {
+    asked.push_back({Asked::message, text});
+    return std::make_unique<ReadMessage>(text);
+}
+
+ScriptedTerminal::ScriptedTerminal(const std::string& typed, std::vector<std::string> entries, std::pair<int, int> size)
     : passwords(entries.begin(), entries.end()), input(typed) {
     testsupport::quietLog(3);
     TextDialog::Terminal t;
@@ -20,6 +65,7 @@ ScriptedTerminal::ScriptedTerminal(const std::string& typed, std::vector<std::st
     };
     t.clear = [this] { ++clears; };
     t.clearScreen = false;
+    if (size.first || size.second) t.size = [size] { return size; };
     scope = std::make_unique<TextDialog::TerminalScope>(std::move(t));
 }
 

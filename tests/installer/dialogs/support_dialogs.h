@@ -7,16 +7,20 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "installer/dialogs/TextDialog.h"
+#include "installer/dialogs/TextDlgMaker.h"
 
 namespace dialogtest {
 
 class ScriptedTerminal {
 public:
     // typed: the operator's keystrokes, lines ended by "\n"; the input ends after them.
-    explicit ScriptedTerminal(const std::string& typed, std::vector<std::string> passwords = {});
+    // size: the terminal's columns and rows; none lets the text pass as written.
+    explicit ScriptedTerminal(const std::string& typed, std::vector<std::string> passwords = {},
+                              std::pair<int, int> size = {0, 0});
 
     std::string printed() const { return output.str(); }
     // How often the screen was cleared.
@@ -28,6 +32,28 @@ private:
     std::istringstream input;
     std::ostringstream output;
     std::unique_ptr<TextDialog::TerminalScope> scope;
+};
+
+// A maker whose pages are the text pages, but whose questions and messages answer
+// for the operator: the pages it makes ask their own questions through it, so a
+// test scripts them and reads what they asked.
+class ScriptedMaker : public TextDlgMaker {
+public:
+    struct Asked {
+        enum Kind { yesNo, yesNoDefaultNo, message } kind;
+        std::string text;
+        bool operator==(const Asked& other) const { return kind == other.kind && text == other.text; }
+    };
+
+    // Answers of the yes/no questions, in order; a question beyond them fails the test.
+    explicit ScriptedMaker(std::vector<bool> yes = {}) : answers(yes.begin(), yes.end()) {}
+
+    std::unique_ptr<DlgYesNo> createYesNo(const std::string& question) override;
+    std::unique_ptr<DlgYesNo> createYesNoDefaultNo(const std::string& question) override;
+    std::unique_ptr<DlgMessage> createMessage(const std::string& text) override;
+
+    std::deque<bool> answers;
+    std::vector<Asked> asked;
 };
 
 // The page frame's texts in English, as the operator sees them.

@@ -25,7 +25,7 @@ namespace {
 using M = OmComponent::install_mode_t;
 
 const char* const settingsXml = R"(<settings>
-  <setting id="port" type="integer" default-value="8443">
+  <setting id="port" type="integer" default-value="8443" min="1" max="65535">
     <name>Port</name><description>The web port</description><error-message>Not a port</error-message>
   </setting>
   <setting id="pw" type="password" min-length="4">
@@ -78,11 +78,12 @@ protected:
     std::unique_ptr<DlgOptions> made;
 };
 
-// A non-number for an integer, passwords that differ, a choice out of range: each
-// is answered on the spot and asked again until the setting accepts.
+// A non-number for an integer, a number beyond its maximum, passwords that differ,
+// a choice out of range: each is answered on the spot with the setting's error
+// text and asked again until the setting accepts.
 TEST_F(SettingsPage, TheWalkValidatesEveryAnswer) {
     installing("web", settingsXml);
-    ScriptedTerminal t("\nabc\n\n3\nB\n2\nf\n", {"abcd", "abce", "ab", "ab", "secret", "secret"});
+    ScriptedTerminal t("\nabc\n70000\n\n3\nB\n2\nf\n", {"abcd", "abce", "ab", "ab", "secret", "secret"});
     EXPECT_EQ(page().show(), Dialog::Forward);
     EXPECT_EQ(setting("port")->getValue(), "8443");
     EXPECT_EQ(setting("pw")->getValue(), "secret");
@@ -97,7 +98,7 @@ TEST_F(SettingsPage, TheWalkValidatesEveryAnswer) {
                   "Now you need to define each parameter you will be asked for.\n\n" +
                   legend +
                   "\n\n1) Component: web description\n\n"
-                  "The web port\nPort [8443]: Not a port\nPort [8443]: \n"
+                  "The web port\nPort [8443]: Not a port\nPort [8443]: Not a port\nPort [8443]: \n"
                   "The admin password\nPassword: Retype password: "
                   "The specified passwords do not match\n"
                   "Password: Retype password: Too short - The specified password is too short. The password "

@@ -14,6 +14,7 @@
 #include "installer/components/OmGroup.h"
 #include "installer/dialogs/ChangeState.h"
 #include "installer/dialogs/DlgComponents.h"
+#include "installer/dialogs/DlgMaker.h"
 #include "support/ErrorChecks.h"
 #include "support_components.h"
 #include "support_dialogs.h"
@@ -26,8 +27,7 @@ using M = OmComponent::install_mode_t;
 using R = OmComponent::request_mode_t;
 using C = std::shared_ptr<OmComponent>;
 
-constexpr ErrorKind notAvailable{ErrorClass::repository, RetryAdvice::none, SystemState::stable,
-                                 SupportAdvice::maybe};
+constexpr ErrorKind notAvailable{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
 constexpr ErrorKind unresolvable{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable,
                                  SupportAdvice::maybe};
 
@@ -53,6 +53,7 @@ protected:
 
     World w;
     ComponentManager m;
+    const std::unique_ptr<DlgMaker> maker = DlgMaker::create();
 };
 
 enum class Outcome { request, notAvailable, alreadyInstalled, cannotBeRemoved, internal };
@@ -64,8 +65,8 @@ struct Row {
     bool buildRemoval;
     bool ownRemoval;
     Outcome outcome;
-    R after;                       // for Outcome::request
-    std::type_index applied;       // the state a toggle selects
+    R after;                  // for Outcome::request
+    std::type_index applied;  // the state a toggle selects
 };
 
 const std::type_index none = typeid(void);
@@ -76,8 +77,8 @@ TEST_F(ComponentStateChanges, EveryRowOfTheTable) {
          typeid(ChangeStateRemove)},
         {"up to date, kept, build without removal", M::UP2DATE, R::REQ_LEAVE, false, true, Outcome::alreadyInstalled,
          R::REQ_LEAVE, typeid(ChangeStateInvalid)},
-        {"up to date, kept, component refuses removal", M::UP2DATE, R::REQ_LEAVE, true, false,
-         Outcome::cannotBeRemoved, R::REQ_LEAVE, typeid(ChangeStateInvalid)},
+        {"up to date, kept, component refuses removal", M::UP2DATE, R::REQ_LEAVE, true, false, Outcome::cannotBeRemoved,
+         R::REQ_LEAVE, typeid(ChangeStateInvalid)},
         {"up to date, removed", M::UP2DATE, R::REQ_REMOVE, true, true, Outcome::request, R::REQ_LEAVE,
          typeid(ChangeStateLeaveInstalled)},
         {"up to date, removed, build without removal", M::UP2DATE, R::REQ_REMOVE, false, true, Outcome::request,
@@ -107,6 +108,7 @@ TEST_F(ComponentStateChanges, EveryRowOfTheTable) {
         {"not available with a removal request", M::ERROR, R::REQ_REMOVE, true, true, Outcome::notAvailable,
          R::REQ_REMOVE, typeid(ChangeStateInvalid)},
     };
+    const std::unique_ptr<DlgMaker> maker = DlgMaker::create();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         World world;
@@ -117,7 +119,7 @@ TEST_F(ComponentStateChanges, EveryRowOfTheTable) {
         world.releaseOf("prod").build->setUninstallSupport(row.buildRemoval);
         web->uninstall_support = row.ownRemoval;
         web->setRequestMode(row.before);
-        Logic page(manager);
+        Logic page(manager, *maker);
         // No question may be asked: the input ends at once.
         ScriptedTerminal t("");
 
@@ -161,7 +163,7 @@ TEST_F(ComponentStateChanges, CyclesReturnToTheStart) {
     allowRemoval(false);
     const C upgradable = add(M::UPGRADE, "web");
     upgradable->setRequestMode(R::REQ_INSTALL);
-    Logic page(m);
+    Logic page(m, *maker);
     ScriptedTerminal t("");
     std::vector<char> marks{upgradable->getStatusMark()};
     for (int i = 0; i < 3; ++i) {
@@ -177,7 +179,7 @@ TEST_F(ComponentStateChanges, AnInvalidStateWithoutAReasonIsAnInternalError) {
     takeLog();
     // A removable component whose next state is its own: nothing explains it.
     ChangeStateInvalid state(0, 'X', web);
-    EXPECT_RAISES(state.apply(m), errkind::internal, testsupport::internalErrorAt("installer/DlgComponents"));
+    EXPECT_RAISES(state.apply(m, *maker), errkind::internal, testsupport::internalErrorAt("installer/DlgComponents"));
     EXPECT_NE(takeLog().find("Warning: components state machine reached ChangeStateInvalid with unrecognized state"),
               std::string::npos);
 }
@@ -189,7 +191,7 @@ TEST_F(ComponentStateChanges, ConstructionSelectsABaseThatIsNotInstalled) {
     const C lib = world.componentIn(M::INSTALL, "lib");
     base->requires_ = {"lib"};
     fresh.roots = {lib, base};
-    Logic page(fresh);
+    Logic page(fresh, *maker);
     EXPECT_EQ(base->getRequestMode(), R::REQ_INSTALL);
     EXPECT_TRUE(base->isRequired());
     // What the required base needs comes along.
@@ -204,7 +206,7 @@ TEST_F(ComponentStateChanges, ImpliedInstallsAreAskedFor) {
     const C web = add(M::INSTALL, "web");
     const C lib = add(M::INSTALL, "lib");
     web->requires_ = {"lib"};
-    Logic page(m);
+    Logic page(m, *maker);
     const std::string asked = question + "install or upgrade the following components: lib description" + askYes;
     {
         ScriptedTerminal t("n\n");
@@ -222,6 +224,32 @@ TEST_F(ComponentStateChanges, ImpliedInstallsAreAskedFor) {
     }
 }
 
+// Deselecting a component that another, not installed either, needs: the question
+// names the other as deselected, not removed, and goes through the page's maker,
+// whose no leaves both marks and whose yes applies the change.
+TEST_F(ComponentStateChanges, ImpliedDeselectionIsAskedThroughThePagesMaker) {
+    const C java = add(M::INSTALL, "java");
+    const C horde = add(M::INSTALL, "horde");
+    horde->requires_ = {"java"};
+    java->setRequestMode(R::REQ_INSTALL);
+    horde->setRequestMode(R::REQ_INSTALL);
+    dialogtest::ScriptedMaker scripted({false, true});
+    Logic page(m, scripted);
+    ScriptedTerminal t("");
+    page.toggle(java);
+    EXPECT_EQ(java->getRequestMode(), R::REQ_INSTALL);
+    EXPECT_EQ(horde->getRequestMode(), R::REQ_INSTALL);
+    page.toggle(java);
+    EXPECT_EQ(java->getRequestMode(), R::REQ_LEAVE);
+    EXPECT_EQ(horde->getRequestMode(), R::REQ_LEAVE);
+    const dialogtest::ScriptedMaker::Asked asked{dialogtest::ScriptedMaker::Asked::yesNo,
+                                                 "To toggle this component state you also need to\n"
+                                                 "deselect the following components: horde description\n"
+                                                 "\nDo you want to do this?"};
+    EXPECT_EQ(scripted.asked, (std::vector<dialogtest::ScriptedMaker::Asked>{asked, asked}));
+    EXPECT_EQ(t.printed(), "");
+}
+
 // A change set that implies installs and deselections but no removals: two list
 // lines, installs first; with two explicit names the question speaks of a group.
 TEST_F(ComponentStateChanges, InstallsComeBeforeDeselections) {
@@ -234,18 +262,19 @@ TEST_F(ComponentStateChanges, InstallsComeBeforeDeselections) {
     changeset.setRequest(old, R::REQ_LEAVE);
     changeset.addExplicit(web);
     changeset.addExplicit(mail);
-    const std::string asked = "\nTo toggle these components state you also need to\n"
-                              "install or upgrade the following components: lib description\n"
-                              "deselect the following components: old description" +
-                              askYes;
+    const std::string asked =
+        "\nTo toggle these components state you also need to\n"
+        "install or upgrade the following components: lib description\n"
+        "deselect the following components: old description" +
+        askYes;
     {
         ScriptedTerminal t("y\n");
-        EXPECT_TRUE(confirmImplicitChanges(changeset));
+        EXPECT_TRUE(confirmImplicitChanges(changeset, *maker));
         EXPECT_EQ(t.printed(), asked);
     }
     {
         ScriptedTerminal t("no\n");
-        EXPECT_FALSE(confirmImplicitChanges(changeset));
+        EXPECT_FALSE(confirmImplicitChanges(changeset, *maker));
         EXPECT_EQ(t.printed(), asked);
     }
 }
@@ -258,7 +287,7 @@ TEST_F(ComponentStateChanges, ProtectedImplicitRemovalsAreRefused) {
     const C panel = add(M::UP2DATE, "panel");
     panel->requires_ = {"lib"};
     panel->deny_implicit_removal = true;
-    Logic page(m);
+    Logic page(m, *maker);
     ScriptedTerminal t("\n");
     page.toggle(lib);
     EXPECT_EQ(t.printed(),
@@ -275,7 +304,7 @@ TEST_F(ComponentStateChanges, ConflictsAreToldAndRefused) {
     changeset.addConflicting("zeta");
     changeset.addConflicting("alpha");
     ScriptedTerminal t("\n");
-    EXPECT_FALSE(confirmImplicitChanges(changeset));
+    EXPECT_FALSE(confirmImplicitChanges(changeset, *maker));
     EXPECT_EQ(t.printed(),
               "\n\nIt is not possible to toggle these components state as it will break dependencies for the "
               "following components: \nalpha, zeta\nTry toggling components one by one instead.\n\n"
@@ -288,7 +317,7 @@ TEST_F(ComponentStateChanges, NothingImpliedAppliesWithoutAQuestion) {
     changeset.setRequest(a, R::REQ_INSTALL);
     changeset.addExplicit(a);
     ScriptedTerminal t("");
-    EXPECT_TRUE(confirmImplicitChanges(changeset));
+    EXPECT_TRUE(confirmImplicitChanges(changeset, *maker));
     EXPECT_EQ(t.printed(), "");
 }
 
@@ -298,7 +327,7 @@ TEST_F(ComponentStateChanges, AnUnresolvableToggleRaisesAndChangesNothing) {
     const C installed = add(M::UP2DATE, "w");
     a->requires_ = {"u", "w"};
     u->conflicts = {"w"};
-    Logic page(m);
+    Logic page(m, *maker);
     ScriptedTerminal t("");
     EXPECT_RAISES(page.toggle(a), unresolvable,
                   "Unable to change state for prod/a due to inter-component dependencies\n");

@@ -14,6 +14,7 @@
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/TextDlgComponents.h"
 #include "support/CatalogueFiles.h"
+#include "support/ErrorChecks.h"
 #include "support_components.h"
 #include "support_dialogs.h"
 
@@ -66,7 +67,7 @@ protected:
     }
     TextDlgComponents& page(const std::vector<std::string>& products) {
         for (const auto& id : products) catalogue->selectRelease(id, id + "-1");
-        made = DlgMaker::create()->createComponents(manager, *catalogue);
+        made = maker->createComponents(manager, *catalogue);
         made->offeredProducts.insert(products.begin(), products.end());
         auto* text = dynamic_cast<TextDlgComponents*>(made.get());
         EXPECT_NE(text, nullptr);
@@ -77,6 +78,8 @@ protected:
     ComponentManager manager;
     cataloguetest::CatalogueDir dir;
     std::unique_ptr<BuildManager> catalogue;
+    // The pages ask their own questions through it: it outlives them.
+    std::unique_ptr<DlgMaker> maker = DlgMaker::create();
     std::unique_ptr<DlgComponents> made;
 };
 
@@ -112,8 +115,8 @@ TEST_F(ComponentsPage, OneProductNumbersItsComponentsFromOne) {
                "\n\n" +
                toggleComponents + legendTop + " [F/b/q/a/d/1-5]: ";
     };
-    EXPECT_EQ(t.printed(), drawn("2 of 4", ' ') + drawn("3 of 4", '*') + dialogtest::numberRetry +
-                               " [F/b/q/a/d/1-5]: ");
+    EXPECT_EQ(t.printed(),
+              drawn("2 of 4", ' ') + drawn("3 of 4", '*') + dialogtest::numberRetry + " [F/b/q/a/d/1-5]: ");
     EXPECT_EQ(mail->getRequestMode(), R::REQ_INSTALL);
 }
 
@@ -169,15 +172,52 @@ TEST_F(ComponentsPage, SubgroupsOpenAndCloseWithBack) {
     EXPECT_EQ(spam->getRequestMode(), R::REQ_INSTALL);
 }
 
+// A toggle the catalogue refuses -- an installed component of a build without
+// removal -- is told on a page of the maker and the components page stays; another
+// choice then goes forward.
+TEST_F(ComponentsPage, ARefusedToggleIsToldAndThePageStays) {
+    const C panel = add(M::UP2DATE, "panel");
+    const C mail = add(M::INSTALL, "mail");
+    auto scripted = std::make_unique<dialogtest::ScriptedMaker>();
+    dialogtest::ScriptedMaker& told = *scripted;
+    maker = std::move(scripted);
+    ScriptedTerminal t("2\n3\nf\n");
+    EXPECT_EQ(page({"prod"}).show(), Dialog::Forward);
+    using Asked = dialogtest::ScriptedMaker::Asked;
+    EXPECT_EQ(told.asked,
+              (std::vector<Asked>{{Asked::message, "The component panel description is already installed."}}));
+    EXPECT_EQ(panel->getRequestMode(), R::REQ_LEAVE);
+    EXPECT_EQ(mail->getRequestMode(), R::REQ_INSTALL);
+    // Drawn first, after the refusal, after the toggle of mail.
+    const std::string printed = t.printed();
+    std::size_t drawings = 0;
+    for (std::size_t at = printed.find("Main components list"); at != std::string::npos;
+         at = printed.find("Main components list", at + 1))
+        ++drawings;
+    EXPECT_EQ(drawings, 3u) << printed;
+}
+
+// The end of the operator's input in a question the toggle asks is no refusal:
+// it leaves the page.
+TEST_F(ComponentsPage, EndOfInputInAToggleQuestionLeavesThePage) {
+    const C web = add(M::INSTALL, "web");
+    const C lib = add(M::INSTALL, "lib");
+    web->requires_ = {"lib"};
+    ScriptedTerminal t("2\n");
+    InputEnded ended;
+    EXPECT_RAISES_INTO(ended, page({"prod"}).show(), errkind::user,
+                       "You have just finished your session by pressing Ctrl + D.\n");
+    EXPECT_EQ(web->getRequestMode(), R::REQ_LEAVE);
+}
+
 TEST_F(ComponentsPage, ForwardNeedsSomethingToChange) {
     add(M::INSTALL, "mail");
     ScriptedTerminal t("f\n\nq\n");
     TextDlgComponents& shown = page({"prod"});
     EXPECT_EQ(shown.show(), Dialog::Quit);
-    EXPECT_NE(t.printed().find(
-                  "[F/b/q/a/d/1-2]: \n\nTo continue, you must select at least one component.\n"
-                  "(press Enter to continue) " +
-                  header("Main components list for Prod")),
+    EXPECT_NE(t.printed().find("[F/b/q/a/d/1-2]: \n\nTo continue, you must select at least one component.\n"
+                               "(press Enter to continue) " +
+                               header("Main components list for Prod")),
               std::string::npos);
 }
 

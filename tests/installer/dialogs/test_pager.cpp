@@ -2,6 +2,10 @@
 // reader that quits early ends the writing but never the installer.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <csignal>
+#include <cstring>
 #include <string>
 
 #include "installer/dialogs/Pager.h"
@@ -30,6 +34,27 @@ TEST(Pager, ExitCodesAndProgramsThatCannotStart) {
     EXPECT_EQ(run_program({"sh", "-c", "kill -TERM $$"}, nullptr, true), 128 + 15);
     EXPECT_EQ(run_program({"no-such-pager-anywhere"}, nullptr, true), -1);
     EXPECT_EQ(run_program({}, nullptr, true), -1);
+}
+
+volatile std::sig_atomic_t interrupts = 0;
+void countInterrupt(int) { interrupts = interrupts + 1; }
+
+// The terminal's interrupt key reaches the whole foreground group: while the pager
+// runs, it is the pager's, and the installer's own handler neither sees it then nor
+// loses its place afterwards. The pager itself gets it as from a shell.
+TEST(Pager, AnInterruptWhileTheProgramRunsIsTheProgramsAlone) {
+    struct sigaction counting {
+    }, saved{};
+    counting.sa_handler = &countInterrupt;
+    sigemptyset(&counting.sa_mask);
+    ASSERT_EQ(::sigaction(SIGINT, &counting, &saved), 0);
+    interrupts = 0;
+    // The group's interrupt, as the terminal sends it: to the installer and the pager.
+    EXPECT_EQ(run_program({"sh", "-c", "kill -INT $PPID; kill -INT $$; exit 0"}, nullptr, true), 128 + SIGINT);
+    EXPECT_EQ(interrupts, 0);
+    ::raise(SIGINT);
+    EXPECT_EQ(interrupts, 1);
+    ::sigaction(SIGINT, &saved, nullptr);
 }
 
 // The pagers' command lines, each word an argument of its own.

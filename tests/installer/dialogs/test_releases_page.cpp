@@ -60,7 +60,7 @@ protected:
     TextDlgReleases& page(bool allVersions = false) {
         catalogue = dir.load();
         catalogue->detectInstalledReleases(repository);
-        made = DlgMaker::create()->createReleases(*catalogue, &repository, allVersions);
+        made = maker->createReleases(*catalogue, &repository, allVersions);
         auto* text = dynamic_cast<TextDlgReleases*>(made.get());
         EXPECT_NE(text, nullptr);
         return *text;
@@ -70,33 +70,36 @@ protected:
     cataloguetest::CatalogueDir dir;
     Repository repository;
     std::unique_ptr<BuildManager> catalogue;
+    // The pages ask their own questions through it: it outlives them.
+    std::unique_ptr<DlgMaker> maker = DlgMaker::create();
     std::unique_ptr<DlgReleases> made;
 };
 
 // Each product line after an empty line; releases indented under open products
-// only; the version only from line 4 on; a product typed twice closes again and
-// loses its selection.
+// only, each with its version; a product typed twice closes again and loses its
+// selection.
 TEST_F(ReleasesPage, NumbersFollowOpenAndClosedProducts) {
     twoProducts();
     ScriptedTerminal t("1\n3\n4\n1\nq\n");
     EXPECT_EQ(page().show(), Dialog::Quit);
     EXPECT_EQ(selected(), std::vector<std::string>{"b-1"});
     const std::string collapsed = "\n1. [ ] Alpha\n\n2. [ ] Beta\n\n";
-    EXPECT_EQ(t.printed(),
-              pageHeader + body + collapsed + legend + " [F/b/q/s/1-2]: " +  // 1 opens Alpha
-                  pageHeader + body +
-                  "\n1. [*] Alpha\n  2. (*) Alpha one (stable)\n  3. ( ) Alpha two (stable)\n\n4. [ ] Beta\n\n" +
-                  legend + " [F/b/q/s/1-4]: " +  // 3 selects Alpha two
-                  pageHeader + body +
-                  "\n1. [*] Alpha\n  2. ( ) Alpha one (stable)\n  3. (*) Alpha two (stable)\n\n4. [ ] Beta\n\n" +
-                  legend + " [F/b/q/s/1-4]: " +  // 4 opens Beta
-                  pageHeader + body +
-                  "\n1. [*] Alpha\n  2. ( ) Alpha one (stable)\n  3. (*) Alpha two (stable)\n\n4. [*] Beta\n"
-                  "  5. (*) Beta uno 3.0 (stable)\n  6. ( ) Beta dos 4.0 (stable)\n\n" +
-                  legend + " [F/b/q/s/1-6]: " +  // 1 closes Alpha
-                  pageHeader + body +
-                  "\n1. [ ] Alpha\n\n2. [*] Beta\n  3. (*) Beta uno (stable)\n  4. ( ) Beta dos 4.0 (stable)\n\n" +
-                  legend + " [F/b/q/s/1-4]: ");
+    EXPECT_EQ(
+        t.printed(),
+        pageHeader + body + collapsed + legend + " [F/b/q/s/1-2]: " +  // 1 opens Alpha
+            pageHeader + body +
+            "\n1. [*] Alpha\n  2. (*) Alpha one 1.0 (stable)\n  3. ( ) Alpha two 2.0 (stable)\n\n4. [ ] Beta\n\n" +
+            legend + " [F/b/q/s/1-4]: " +  // 3 selects Alpha two
+            pageHeader + body +
+            "\n1. [*] Alpha\n  2. ( ) Alpha one 1.0 (stable)\n  3. (*) Alpha two 2.0 (stable)\n\n4. [ ] Beta\n\n" +
+            legend + " [F/b/q/s/1-4]: " +  // 4 opens Beta
+            pageHeader + body +
+            "\n1. [*] Alpha\n  2. ( ) Alpha one 1.0 (stable)\n  3. (*) Alpha two 2.0 (stable)\n\n4. [*] Beta\n"
+            "  5. (*) Beta uno 3.0 (stable)\n  6. ( ) Beta dos 4.0 (stable)\n\n" +
+            legend + " [F/b/q/s/1-6]: " +  // 1 closes Alpha
+            pageHeader + body +
+            "\n1. [ ] Alpha\n\n2. [*] Beta\n  3. (*) Beta uno 3.0 (stable)\n  4. ( ) Beta dos 4.0 (stable)\n\n" +
+            legend + " [F/b/q/s/1-4]: ");
 }
 
 TEST_F(ReleasesPage, NumbersNamingNoLineAreRefused) {
@@ -110,6 +113,16 @@ TEST_F(ReleasesPage, NumbersNamingNoLineAreRefused) {
                                " [F/b/q/s/1-2]: " + retry + retry + retry + retry);
 }
 
+// A release without a codename names the product and the version, one blank between.
+TEST_F(ReleasesPage, AReleaseWithoutCodenameShowsItsVersion) {
+    products({{"a", "Alpha"}});
+    dir.write("a.inf3", cataloguetest::productFile("a", release("a-1", "", "1.0") + release("a-2", "", "2.0")));
+    ScriptedTerminal t("q\n");
+    EXPECT_EQ(page().show(), Dialog::Quit);
+    EXPECT_EQ(t.printed(), pageHeader + body + "1. ( ) Alpha 1.0 (stable)\n2. ( ) Alpha 2.0 (stable)\n\n" + legend +
+                               " [F/b/q/s/1-2]: ");
+}
+
 // One product: no product line, its releases numbered from 1 without indent.
 TEST_F(ReleasesPage, SingleProductNumbersItsReleasesFromOne) {
     products({{"a", "Alpha"}});
@@ -118,9 +131,9 @@ TEST_F(ReleasesPage, SingleProductNumbersItsReleasesFromOne) {
     EXPECT_EQ(page().show(), Dialog::Back);
     EXPECT_EQ(selected(), std::vector<std::string>{"a-2"});
     const std::string retry = dialogtest::numberRetry + " [F/b/q/s/1-2]: ";
-    EXPECT_EQ(t.printed(), pageHeader + body + "1. ( ) Alpha one (stable)\n2. ( ) Alpha two (stable)\n\n" + legend +
-                               " [F/b/q/s/1-2]: " + pageHeader + body +
-                               "1. ( ) Alpha one (stable)\n2. (*) Alpha two (stable)\n\n" + legend +
+    EXPECT_EQ(t.printed(), pageHeader + body + "1. ( ) Alpha one 1.0 (stable)\n2. ( ) Alpha two 2.0 (stable)\n\n" +
+                               legend + " [F/b/q/s/1-2]: " + pageHeader + body +
+                               "1. ( ) Alpha one 1.0 (stable)\n2. (*) Alpha two 2.0 (stable)\n\n" + legend +
                                " [F/b/q/s/1-2]: " + retry + retry);
 }
 
@@ -204,12 +217,52 @@ TEST_F(ReleasesPage, UpgradeIsConfirmedBeforeGoingOn) {
     EXPECT_EQ(page().show(), Dialog::Quit);
     EXPECT_EQ(selected(), std::vector<std::string>{"a-2"});
     const std::string chosen = pageHeader + body +
-                               "1. ( ) Alpha one (currently installed)\n2. (*) Alpha two (stable)\n\n" + legend +
-                               " [F/b/q/s/1-2]: ";
+                               "1. ( ) Alpha one 1.0 (currently installed)\n2. (*) Alpha two 2.0 (stable)\n\n" +
+                               legend + " [F/b/q/s/1-2]: ";
     EXPECT_EQ(t.printed(),
-              pageHeader + body + "1. (*) Alpha one (currently installed)\n2. ( ) Alpha two (stable)\n\n" + legend +
-                  " [F/b/q/s/1-2]: " + chosen +
+              pageHeader + body + "1. (*) Alpha one 1.0 (currently installed)\n2. ( ) Alpha two 2.0 (stable)\n\n" +
+                  legend + " [F/b/q/s/1-2]: " + chosen +
                   "\nYou have the product version Alpha 1.0 installed.\nDo you want to upgrade it? [Y/n]: " + chosen);
+}
+
+// The check asks through the maker that made the page: the upgrade of the
+// installed product, then the caution that the release works better with another
+// version of the other product. No to either keeps the operator on the page; yes to
+// both goes on, to the feedback question.
+TEST_F(ReleasesPage, TheReleaseCheckAsksThroughThePagesMaker) {
+    products({{"a", "Alpha"}, {"b", "Beta"}});
+    dir.write("a.inf3", cataloguetest::productFile(
+                            "a", release("a-1", "one", "1.0") +
+                                     "<release id=\"a-2\" name=\"a-2 name\" codename=\"two\" version=\"2.0\" "
+                                     "upgrade_allowed_from=\"0.1\" nokeyupdate_from=\"1.5\">" +
+                                     hostBuild("a-2.inf3") +
+                                     "<compatibility_info><best_with product_id=\"b\"><version>4.0</version>"
+                                     "</best_with></compatibility_info></release>"));
+    dir.write("b.inf3", cataloguetest::productFile("b", release("b-1", "uno", "3.0")));
+    cataloguetest::install(repository, "a-core", "1.0");
+    testsupport::Sandbox::expect([&] {
+        ::mkdir("/var/helvarine", 0755);
+        ::unlink("/var/helvarine/feedback-enabled");
+        ::unlink("/var/helvarine/feedback-disabled");
+        auto scripted =
+            std::make_unique<dialogtest::ScriptedMaker>(std::vector<bool>{false, true, false, true, true, false});
+        dialogtest::ScriptedMaker& asks = *scripted;
+        maker = std::move(scripted);
+        ScriptedTerminal t("3\n4\nf\nf\nf\n");
+        EXPECT_EQ(page().show(), Dialog::Forward);
+        EXPECT_EQ(selected(), (std::vector<std::string>{"a-2", "b-1"}));
+        using Asked = dialogtest::ScriptedMaker::Asked;
+        const Asked upgrade{Asked::yesNo,
+                            "You have the product version Alpha 1.0 installed.\nDo you want to upgrade it?"};
+        const Asked caution{
+            Asked::yesNo,
+            "\na-2 name works better with Beta 4.0, but b-1 name was selected\n\nDo you want to continue?"};
+        const Asked feedback{Asked::yesNo,
+                             "Would you like to help Tavix make better products by sending information \n"
+                             "about issues occurred, including installation and upgrade issues?"};
+        EXPECT_EQ(asks.asked, (std::vector<Asked>{upgrade, upgrade, caution, upgrade, caution, feedback}));
+        EXPECT_EQ(::access("/var/helvarine/feedback-disabled", F_OK), 0);
+    });
 }
 
 // Releases that cannot share a server: the checker's text on a page of its own,
@@ -224,7 +277,7 @@ TEST_F(ReleasesPage, IncompatibleReleasesAreRefused) {
     EXPECT_EQ(page().show(), Dialog::Quit);
     const std::string both =
         pageHeader + body +
-        "\n1. [*] Alpha\n  2. (*) Alpha one (stable)\n\n3. [*] Beta\n  4. (*) Beta uno 3.0 (stable)\n\n" + legend +
+        "\n1. [*] Alpha\n  2. (*) Alpha one 1.0 (stable)\n\n3. [*] Beta\n  4. (*) Beta uno 3.0 (stable)\n\n" + legend +
         " [F/b/q/s/1-4]: ";
     const std::string printed = t.printed();
     const std::size_t refused = printed.find(both);

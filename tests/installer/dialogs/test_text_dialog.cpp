@@ -22,7 +22,8 @@ using dialogtest::ScriptedTerminal;
 
 namespace {
 
-constexpr ErrorKind lostInput{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::none};
+// The operator's own doing: one line, no advice about packages.
+constexpr ErrorKind lostInput = errkind::user;
 const std::string lostText = "You have just finished your session by pressing Ctrl + D.\n";
 
 struct ParseCase {
@@ -87,21 +88,22 @@ TEST(TextDialogInput, AskActionTakesTheDefaultForAnEmptyLine) {
 // Ctrl+D before any character: the wizard ends with the lost-session text, from
 // every kind of read.
 TEST(TextDialogInput, EndOfInputEndsTheSession) {
+    InputEnded ended;
     {
         ScriptedTerminal t("");
-        EXPECT_RAISES(TextDialog::askAction("F/q", "F"), lostInput, lostText);
+        EXPECT_RAISES_INTO(ended, TextDialog::askAction("F/q", "F"), lostInput, lostText);
     }
     {
         ScriptedTerminal t("");
-        EXPECT_RAISES(TextDialog::askText("Name", "x"), lostInput, lostText);
+        EXPECT_RAISES_INTO(ended, TextDialog::askText("Name", "x"), lostInput, lostText);
     }
     {
         ScriptedTerminal t("half a line");
-        EXPECT_RAISES(TextDialog::pressEnter("Read me"), lostInput, lostText);
+        EXPECT_RAISES_INTO(ended, TextDialog::pressEnter("Read me"), lostInput, lostText);
     }
     {
         ScriptedTerminal t("");
-        EXPECT_RAISES(TextDialog::readPassword(), lostInput, lostText);
+        EXPECT_RAISES_INTO(ended, TextDialog::readPassword(), lostInput, lostText);
     }
 }
 
@@ -162,7 +164,8 @@ TEST(TextDialogPassword, AsksTwiceAndNeverShowsOrLogsIt) {
 // of asking for ever.
 TEST(TextDialogPassword, EndOfInputEndsTheQuestion) {
     ScriptedTerminal t("", {"", ""});
-    EXPECT_RAISES(TextDialog::askPassword("Password", ""), lostInput, lostText);
+    InputEnded ended;
+    EXPECT_RAISES_INTO(ended, TextDialog::askPassword("Password", ""), lostInput, lostText);
 }
 
 // Every way a page waits for the operator, and the page header, which checks first.

@@ -191,6 +191,103 @@ TEST_F(CommandLineFlow, DryRunInstallsNothingAndCleansUp) {
     EXPECT_FALSE(has(out, "persistent-left")) << out;
 }
 
+// A command that installs nothing leaves the package manager's configuration as it
+// found it, however it ends: dpkg's foreign architectures and every file under
+// /etc/apt (path, mode, content) are compared before and after. It ends normally,
+// with a failure after the sources were configured (the host's own release source
+// is gone), and interrupted while apt-get refreshes the indexes. An installation
+// keeps what it needs.
+TEST_F(CommandLineFlow, CommandsThatInstallNothingLeaveThePackageManagerAsTheyFoundIt) {
+    const std::string out = inSandbox(R"SH(snapshot() {
+  dpkg --print-foreign-architectures | sed 's/^/architecture /'
+  find /etc/apt -printf '%p %m %y\n' | sort
+  find /etc/apt -type f -exec md5sum {} + | sort
+}
+compare() { snapshot > /tmp/after; diff /tmp/before /tmp/after > /tmp/diff && echo "$1 unchanged" || { echo "$1 changed:"; cat /tmp/diff; }; }
+printf '#!/bin/sh\ntouch /tmp/held\nwhile [ ! -e /tmp/go ]; do sleep 0.1; done\n' > /tmp/hold
+chmod 755 /tmp/hold
+for args in 'install tavix --dry-run' 'list tavix-18.0 --components' 'list tavix-18.0 --sources' 'list tavix-18.0 --presets' 'list-all'; do
+  snapshot > /tmp/before; inst $args > /tmp/run 2>&1; echo "$args rc=$?"; compare "$args"
+done
+# A failure after the sources were configured: no source of the host's own release.
+mv /etc/apt/sources.list.d/system.list /tmp/system.list
+snapshot > /tmp/before; inst list tavix-18.0 --components > /tmp/run 2>&1; echo "failing rc=$?"
+grep -c 'Not found source for system packages' /tmp/run | sed 's/^/failing found=/'; compare failing
+mv /tmp/system.list /etc/apt/sources.list.d/system.list
+# Interrupted while apt-get refreshes the indexes, after the architecture was registered.
+echo 'APT::Update::Pre-Invoke {"/tmp/hold";};' > /etc/apt/apt.conf.d/00hold
+snapshot > /tmp/before
+"$INSTALLER" install tavix --dry-run --source "$SOURCE" > /tmp/run 2>&1 &
+pid=$!
+waited=0; until [ -e /tmp/held ] || [ $waited -ge 3000 ]; do sleep 0.1; waited=$((waited + 1)); done
+dpkg --print-foreign-architectures | sed 's/^/while held: /'
+kill -INT $pid; touch /tmp/go; wait $pid; echo "interrupted rc=$?"; compare interrupted
+rm /etc/apt/apt.conf.d/00hold
+inst install tavix-18.0 > /tmp/run 2>&1; echo "install rc=$?"
+dpkg --print-foreign-architectures | sed 's/^/installed: /'
+ls /etc/apt/keyrings | sed 's/^/installed: /'
+)SH");
+    for (const std::string row : {"install tavix --dry-run", "list tavix-18.0 --components",
+                                  "list tavix-18.0 --sources", "list tavix-18.0 --presets", "list-all"}) {
+        EXPECT_TRUE(has(out, row + " rc=0\n")) << out;
+        EXPECT_TRUE(has(out, row + " unchanged\n")) << out;
+    }
+    EXPECT_TRUE(has(out, "failing rc=1\nfailing found=1\nfailing unchanged\n")) << out;
+    // The architecture was there while the run was held, and went with the run.
+    EXPECT_TRUE(has(out, "while held: i386\n")) << out;
+    EXPECT_TRUE(has(out, "interrupted rc=2\ninterrupted unchanged\n")) << out;
+    EXPECT_TRUE(has(out, "install rc=0\ninstalled: i386\n")) << out;
+    EXPECT_TRUE(has(out, "installed: tavix.gpg\n")) << out;
+}
+
+// The status query while a run is held in its index refresh, after an earlier run
+// failed: busy, with the running run's state only (exit status 1 in text, the
+// document in XML); once nothing runs, the last run's end. A second run is refused
+// naming the process that holds the lock, and what can be done.
+TEST_F(CommandLineFlow, WhileBusyTheAnswersTellOnlyTheRunningRunAndWhoItIs) {
+    const std::string out = inSandbox(R"SH(inst install tavix-18.0 > /dev/null 2>&1
+inst install tavix-18.0 > /tmp/run 2>&1; echo "failed rc=$?"
+printf '#!/bin/sh\ntouch /tmp/held\nwhile [ ! -e /tmp/go ]; do sleep 0.1; done\n' > /tmp/hold
+chmod 755 /tmp/hold
+echo 'APT::Update::Pre-Invoke {"/tmp/hold";};' > /etc/apt/apt.conf.d/00hold
+"$INSTALLER" upgrade tavix-18.5 --source "$SOURCE" --proxy-pass hidden-word > /tmp/upgrade 2>&1 &
+pid=$!
+echo "holder $pid"
+waited=0; until [ -e /tmp/held ] || [ $waited -ge 3000 ]; do sleep 0.1; waited=$((waited + 1)); done
+"$INSTALLER" --query-status > /tmp/text; echo "busy text rc=$?"; sed 's/^/busy text: /' /tmp/text
+"$INSTALLER" --query-status --enable-xml-output > /tmp/xml; echo "busy xml rc=$?"; sed 's/^/busy xml: /' /tmp/xml
+inst list tavix-18.0 --components > /tmp/second 2>&1; echo "second rc=$?"; sed 's/^/second: /' /tmp/second
+touch /tmp/go; wait $pid; echo "upgrade rc=$?"
+"$INSTALLER" --query-status > /tmp/text; echo "idle rc=$?"; sed 's/^/idle: /' /tmp/text
+)SH");
+    EXPECT_TRUE(has(out, "failed rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "busy text rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "busy text: BUSY: Update operation was locked by another update process.\n")) << out;
+    EXPECT_TRUE(has(out, "busy xml rc=0\n")) << out;
+    EXPECT_TRUE(has(out, "status=\"query_busy\"")) << out;
+    // Nothing of the earlier failure while the upgrade runs.
+    EXPECT_FALSE(has(out, "busy text: Omnisetup failed")) << out;
+    EXPECT_FALSE(has(out, "already installed")) << out;
+    EXPECT_FALSE(has(out, "finished=")) << out;
+    EXPECT_FALSE(has(out, "failed=")) << out;
+    // The holder by its process id and command line, as a second run and the query meet it.
+    const std::size_t at = out.find("holder ");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string pid = out.substr(at + 7, out.find('\n', at) - at - 7);
+    // A password on the holder's command line is not shown.
+    const std::string holder = "It is held by process " + pid + " (" + installer + " upgrade tavix-18.5 --source " +
+                               sampleCatalogue() + "products.inf3 --proxy-pass ***).\n";
+    EXPECT_FALSE(has(out, "hidden-word")) << out;
+    const std::string advice = "Wait for it to end, or stop it with 'installer stop'.\n";
+    EXPECT_TRUE(has(out, "second rc=1\nsecond: \nsecond: BUSY: Update operation was locked by another update "
+                         "process.\nsecond: " + holder + "second: " + advice))
+        << out;
+    EXPECT_TRUE(has(out, "busy text: " + holder + "busy text: " + advice)) << out;
+    EXPECT_TRUE(has(out, "upgrade rc=0\n")) << out;
+    EXPECT_TRUE(has(out, "idle rc=0\n")) << out;
+    EXPECT_TRUE(has(out, "idle: Omnisetup finished. \n")) << out;
+}
+
 // An installation the catalogue cannot serve, asked for with the long options and
 // XML output: the answer is one status document that names the failure, the exit
 // status is 0 (the document carries the outcome), and nothing was installed or
@@ -363,6 +460,25 @@ TEST_F(CommandLineFlow, RefusalsComeBeforeAnySourceIsConfigured) {
     }
 }
 
+// A number setting given beyond its maximum with --options is refused with the
+// setting's own error text, before anything is installed.
+TEST_F(CommandLineFlow, ANumberSettingBeyondItsRangeIsRefused) {
+    const std::string description = sampleCatalogue() + "tavix/18.0/debian-12.inf3";
+    const std::string out = inSandbox(
+        "sed -i 's|\"/></component>|\"><settings><setting id=\"port\" type=\"integer\" min=\"1\" max=\"65535\">"
+        "<name>Port</name><error-message>Not a port</error-message></setting></settings></package></component>|' " +
+        shell_quote(description) +
+        "\n"
+        "inst install tavix-18.0 --options port=70000 > /tmp/run 2>&1; echo \"rc=$?\"\n"
+        "cat /tmp/run\n"
+        "dpkg-query -W tavix-core >/dev/null 2>&1 && echo installed\n"
+        "true\n");
+    EXPECT_TRUE(has(out, "rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "Unable to apply the setting 'port' because of incorrect value ('70000') : Not a port\n"))
+        << out;
+    EXPECT_FALSE(has(out, "\ninstalled")) << out;
+}
+
 // A product or release that the catalogue holds but the selection may not take is
 // refused for its real cause, not as missing from the source.
 TEST_F(CommandLineFlow, RefusedSelectionNamesItsRealCause) {
@@ -383,11 +499,60 @@ TEST_F(CommandLineFlow, RefusedSelectionNamesItsRealCause) {
     EXPECT_FALSE(has(out, "at the installation source")) << out;
 }
 
+// A source that cannot serve is named, with what the operator can do: another
+// source, or more tries, by the option of the syntax in use; a missing local
+// directory is called one, named once. A listing that needs a release names the
+// option given and the release ids; a release list of an unknown product is refused.
+TEST_F(CommandLineFlow, WhatCannotBeServedSaysWhatWasTriedAndWhatToDo) {
+    const std::string dead = "http://127.0.0.1:9/products.inf3";
+    const std::string out = inSandbox(
+        "row() { name=$1; shift; \"$INSTALLER\" \"$@\" > /tmp/row 2>&1; echo \"$name rc=$?\"; "
+        "sed \"s/^/$name: /\" /tmp/row; }\n"
+        "row dead list --source " + dead + " --tries 1\n"
+        "row dead-long --show-releases --source " + dead + " --download-retry-count 1\n"
+        "row dir list --source /nonexistent\n"
+        "row dir-slash list --source /nonexistent/\n"
+        "row dir-file list --source /nonexistent/products.inf3\n"
+        "row sources list --sources --source \"$SOURCE\"\n"
+        "row components list tavix --components --source \"$SOURCE\"\n"
+        "row unknown --select-product-id tavx --show-releases --source \"$SOURCE\"\n");
+    const std::string tried = "The installation source " + dead +
+                              " could not be read. Check its address and that it answers, give another source with "
+                              "--source, or let each file be tried more times with ";
+    EXPECT_TRUE(has(out, "dead rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "dead: ERROR: Failed to read product information from the file products.inf3: ")) << out;
+    EXPECT_TRUE(has(out, "dead: " + tried + "--tries.\n")) << out;
+    EXPECT_TRUE(has(out, "dead-long rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "dead-long: " + tried + "--download-retry-count.\n")) << out;
+    for (const std::string row : {"dir", "dir-slash", "dir-file"}) {
+        EXPECT_TRUE(has(out, row + " rc=1\n")) << out;
+        EXPECT_TRUE(has(out,
+                        row + ": ERROR: The directory /nonexistent of the installation source was not found. Give an "
+                              "existing directory with --source.\n"))
+            << out;
+        EXPECT_EQ(printedBy(out, row).find("nonexistent"), printedBy(out, row).rfind("nonexistent")) << out;
+    }
+    EXPECT_TRUE(has(out, "sources rc=1\n")) << out;
+    EXPECT_TRUE(has(out,
+                    "sources: ERROR: The option '--sources' needs an exact release: a release ID, or a product ID "
+                    "and a version. Release IDs: tavix-18.0, tavix-18.5, tavix-19.0, tavix-19.1, TAVIX_12_0_18, "
+                    "TAVIX_12_5_30, lumen-2.0, lumen-3.0.\n"))
+        << out;
+    EXPECT_TRUE(has(out,
+                    "components: ERROR: The option '--components' needs an exact release: a release ID, or a "
+                    "product ID and a version. Release IDs: tavix-18.0, tavix-18.5, tavix-19.0, tavix-19.1, "
+                    "TAVIX_12_0_18, TAVIX_12_5_30.\n"))
+        << out;
+    EXPECT_TRUE(has(out, "unknown rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "unknown: ERROR: There is no product with ID 'tavx' at the installation source.\n")) << out;
+    EXPECT_FALSE(has(out, "unknown: --- prod_id")) << out;
+}
+
 // A listing that cannot read the catalogue says so and where to look for help; it
 // never speaks of packages not installed, which a failed installation does.
 TEST_F(CommandLineFlow, FailedListingGivesNoInstallationAdvice) {
-    const std::string out =
-        inSandbox(eachRun("\"$INSTALLER\" $args --source /nonexistent/products.inf3", "list list-all 'install tavix'"));
+    const std::string out = inSandbox("mkdir -p /tmp/empty\n" + eachRun("\"$INSTALLER\" $args --source /tmp/empty/products.inf3",
+                                                                     "list list-all 'install tavix'"));
     for (const std::string command : {"list", "list-all"}) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(has(out, command + " rc=1\n")) << out;
@@ -508,7 +673,75 @@ TEST_F(CommandLineFlow, MainJobWorksFromAClosedCloneAndWaitsForABackgroundRun) {
     }
     EXPECT_TRUE(has(out, "background: Waiting for the installation in the background to end...\n")) << out;
     EXPECT_FALSE(has(out, "foreground: Waiting")) << out;
+    // The end of the log is the installation's, not that of the status probes.
+    EXPECT_TRUE(has(out, "background: The end of its log:\n")) << out;
+    EXPECT_TRUE(has(out, "background: The changes were applied successfully.\n")) << out;
+    EXPECT_FALSE(has(out, "--query-status")) << out;
 }
+
+// The `make run ARGS="..."` examples of the README, in its order.
+std::vector<std::string> readmeMakeRunExamples() {
+    const std::string readme = testsupport::readFile(std::string(OMNISETUP_FIXTURES_DIR) + "/../../README.md");
+    std::vector<std::string> examples;
+    const std::string opening = "make run ARGS=\"";
+    for (std::size_t at = readme.find(opening); at != std::string::npos; at = readme.find(opening, at)) {
+        at += opening.size();
+        const std::size_t end = readme.find('"', at);
+        if (end == std::string::npos) break;
+        const std::string args = readme.substr(at, end - at);
+        // The README's placeholder for any command.
+        if (args != "…" && args != "...") examples.push_back(args);
+        at = end;
+    }
+    return examples;
+}
+
+// Every `make run` example of the README works as printed, and so do the pages of
+// the help it sends newcomers to: scripts/run-sample gets the words as make gives
+// them (the recipe's shell splits ARGS), in a sandbox of its own inside this one,
+// which has the stand-in sources. The commands that only print something run
+// without the catalogue's --source. Each shard runs every fourth example, so that
+// each stays within a test's time.
+class MakeRunExamples : public CommandLineFlow, public ::testing::WithParamInterface<int> {};
+constexpr int makeRunShards = 4;
+
+TEST_P(MakeRunExamples, WorkAsTheReadmePrintsThem) {
+    std::vector<std::string> all = readmeMakeRunExamples();
+    ASSERT_FALSE(all.empty());
+    // `make run` alone, and the help's pages the README names.
+    all.insert(all.begin(), "");
+    for (const char* page : {"help", "help list", "help install", "help upgrade", "--help-options", "version"})
+        all.push_back(page);
+    std::vector<std::string> examples;
+    for (std::size_t i = GetParam(); i < all.size(); i += makeRunShards) examples.push_back(all[i]);
+    std::string runSample = testsupport::Sandbox::script();
+    runSample.replace(runSample.rfind("sandbox"), std::string("sandbox").size(), "run-sample");
+    std::string script =
+        "clone=$(mktemp -d /root/clone.XXXXXX)\n"
+        "mkdir -p \"$clone/build/installer\"\n"
+        "ln -s \"$INSTALLER\" \"$clone/build/installer/installer\"\n"
+        "cp -R \"$(dirname \"$SOURCE\")\" \"$clone/build/sample-catalogue\"\n";
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+        const std::string n = "example " + std::to_string(i);
+        script += "sh " + shell_quote(runSample) + " \"$clone/build\" " + examples[i] + " > /tmp/run 2>&1; echo \"" +
+                  n + " rc=$?\"; sed \"s/^/" + n + ": /\" /tmp/run\n";
+    }
+    const std::string out = inSandbox(script);
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+        const std::string n = "example " + std::to_string(i);
+        SCOPED_TRACE("make run ARGS=\"" + examples[i] + "\"");
+        EXPECT_TRUE(has(out, n + " rc=0\n")) << out;
+        EXPECT_FALSE(has(out, n + ": ERROR")) << out;
+        const bool page = examples[i].compare(0, 4, "help") == 0 || examples[i] == "--help-options";
+        if (page) {
+            EXPECT_TRUE(has(out, n + ": Usage: installer")) << out;
+        }
+        // A page reads no catalogue, and lists no packages.
+        EXPECT_EQ(has(out, n + ": Sample packages in the sandbox:"), !page && examples[i] != "version") << out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, MakeRunExamples, ::testing::Range(0, makeRunShards));
 
 // Inside a sandbox: a Red Hat-family host, the shell commands `before` (which stop
 // at the first that fails), then the installation of Tavix 18.0 from the sample
@@ -702,6 +935,64 @@ TEST_F(CommandLineFlow, InstallAddRemoveUpgradeAndListOnTheHostsPackages) {
     EXPECT_TRUE(has(out, "tavix        (Tavix)")) << out;
 }
 
+// After the success text, a run tells on standard output what it changed: the
+// products with their old and new versions, then the components. The XML form
+// keeps its one document there, and the foreground switch of the long options
+// keeps an XML installation in the foreground.
+TEST_F(CommandLineFlow, TheEndOfARunTellsWhatChangedOnStandardOutput) {
+    const std::string out = inSandbox(
+        "step() { name=$1; shift; inst \"$@\" > /tmp/out 2> /tmp/err; echo \"$name rc=$?\"\n"
+        "  sed \"s/^/$name out: /\" /tmp/out; grep -c 'The changes were applied successfully.' /tmp/err | "
+        "sed \"s/^/$name success on stderr: /\"; }\n"
+        "step install install tavix-18.0\n"
+        "step add add tavix --components nightjar-backup\n"
+        "step upgrade upgrade tavix-18.5\n"
+        "step remove remove tavix --components nightjar-backup\n"
+        "step everything --select-product-id tavix --remove-everything\n"
+        "step xml install tavix-18.0 --enable-xml-output --no-daemon\n"
+        "dpkg-query -W -f 'xml installed ${Package} ${Version}\\n' tavix-core\n");
+    struct Row {
+        const char* name;
+        std::string told;
+    } rows[] = {
+        {"install", "Products changed:\n  Tavix 18.0 (installed)\nComponents changed:\n  tavix-core 18.0-1 (installed)\n"},
+        {"add", "Components changed:\n  nightjar-backup 1.0-1 (installed)\n"},
+        {"upgrade",
+         "Products changed:\n  Tavix 18.0 \u2192 18.5 (upgraded)\nComponents changed:\n  tavix-core 18.0-1 \u2192 18.5-1 "
+         "(upgraded)\n"},
+        {"remove", "Components changed:\n  nightjar-backup 1.0-1 (removed)\n"},
+        {"everything", "Products changed:\n  Tavix 18.5 (removed)\nComponents changed:\n  tavix-core 18.5-1 (removed)\n"},
+    };
+    for (const Row& row : rows) {
+        const std::string name = row.name;
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(has(out, name + " rc=0\n")) << out;
+        EXPECT_TRUE(has(out, name + " success on stderr: 1\n")) << out;
+        // The lines told, as the run printed them on standard output.
+        std::string told;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(name + " out: ", 0) == 0 && line.size() > name.size() + 6)
+                told += line.substr(name.size() + 6) + "\n";
+        EXPECT_EQ(told, row.told) << out;
+    }
+    // XML: one document, nothing else, and the installation done in the foreground.
+    EXPECT_TRUE(has(out, "xml rc=0\nxml out: <?xml ")) << out;
+    EXPECT_TRUE(has(out, "status=\"install_ok\"")) << out;
+    EXPECT_FALSE(has(out, "xml out: Products changed")) << out;
+    EXPECT_TRUE(has(out, "xml installed tavix-core 18.0-1\n")) << out;
+}
+
+// The listing of every release names the tier of each as the console does: a
+// release without tags is stable there too (its hide tags hide it from filtered
+// listings only), and several tiers come in one order.
+TEST_F(CommandLineFlow, ListAllNamesTheTierOfEveryRelease) {
+    const std::string out = inSandbox("inst list-all; echo \"rc=$?\"\n");
+    EXPECT_TRUE(has(out, "rc=0\n")) << out;
+    EXPECT_TRUE(has(out, "tavix        tavix-19.1           (Tavix 19.1)                             (stable)\n")) << out;
+    EXPECT_TRUE(has(out, "lumen        lumen-3.0            (Lumen 3.0)                              (beta,rc)\n")) << out;
+}
+
 // Each command runs the stages of the run up to the one after which it answers, and
 // no further: a listing never configures more than it lists, and only a change runs
 // the installation.
@@ -718,7 +1009,7 @@ TEST_F(CommandLineFlow, EachCommandStopsAfterItsStage) {
         {"components", "list tavix-18.0 --components", "catalogue selection components configurator",
          "tavix-core        [install] - tavix-core"},
         {"dry-run", "install tavix-18.0 --dry-run", "catalogue selection components configurator plan",
-         "1. [I] tavix-core-18.0-1.all"},
+         "1. [I] tavix-core=18.0-1"},
         {"install", "install tavix-18.0", "catalogue selection components configurator plan installation",
          "The changes were applied successfully."},
     };

@@ -63,6 +63,20 @@ TEST_F(CommandSyntaxTest, AcceptedCommands) {
              EXPECT_EQ(o.downloadRetryCount, 2u);
          }},
         {{"install", "--override-os-arch", "i686"}, [](Options&) { EXPECT_EQ(Opsys::overrideArch, "i686"); }},
+        // The names --help-options gives XML output and the foreground switch.
+        {{"install", "tavix", "--enable-xml-output", "--no-daemon"},
+         [](Options& o) {
+             EXPECT_TRUE(xml_output);
+             EXPECT_TRUE(o.noDaemon);
+             EXPECT_FALSE(o.isBackgroundInstall());
+         }},
+        {{"install", "tavix", "--enable-xml-output"},
+         [](Options& o) {
+             EXPECT_TRUE(xml_output);
+             EXPECT_FALSE(o.noDaemon);
+             EXPECT_TRUE(o.isBackgroundInstall());
+         }},
+        {{"list", "--no-daemon"}, [](Options& o) { EXPECT_TRUE(o.noDaemon); EXPECT_FALSE(xml_output); }},
         {{"list", "--components", "--options"},
          [](Options& o) {
              EXPECT_EQ(o.workMode, WM_COMMAND_LINE);

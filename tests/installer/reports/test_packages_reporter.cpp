@@ -146,6 +146,25 @@ TEST_F(PackagesListing, EntriesInTextAndXml) {
     }
 }
 
+// Debian packages are named as apt-get takes them, "name=version", with the
+// architecture unless the package fits every one; other packages keep their form.
+TEST_F(PackagesListing, DebianPackagesAreNamedAsAptTakesThem) {
+    auto debian = [&](const std::string& name, const std::string& version, const std::string& arch) {
+        auto* p = new Package(name, new DebVersion(version));
+        p->setType('u');
+        p->setArchExact(arch);
+        w.repository.addPackage(p, nullptr);
+        return p;
+    };
+    installed("tavix-web", "17.0-1");
+    const PackagesReporter::packages_t list = {debian("tavix-core", "18.0-1", "all"),
+                                               debian("libfoo", "2:1.0-3", "i386"), debian("bare", "1.0", ""),
+                                               debian("tavix-web", "18.0-1", "all"), offer('u', "rpm-one", "1.0-1")};
+    EXPECT_EQ(print(list, false),
+              "  1. [I] bare=1.0\n  2. [I] libfoo:i386=2:1.0-3\n  3. [I] rpm-one-1.0-1.x86_64\n"
+              "  4. [I] tavix-core=18.0-1\n  5. [U] tavix-web=18.0-1\n");
+}
+
 // The caller chooses the form; the process-wide switch does not.
 TEST_F(PackagesListing, FormIsTheCallers) {
     const PackagesReporter::packages_t list = {offer('u', "a", "1")};

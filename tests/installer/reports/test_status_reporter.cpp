@@ -94,6 +94,20 @@ TEST(StatusReporter, ShowsTheEndStateAndTheCurrentStageAndStep) {
          "-",
          "4/4/inst",
          "1/2/packages"},
+        // While busy, only the running run counts: an end in the block is not its end.
+        {"busy over a failure in the block",
+         [] {
+             Progress::stage(3, 5);
+             Progress::step("fetch", "Fetching tavix-core");
+             Progress::fail("dpkg returned 1");
+         },
+         Reporter::busy,
+         "Overall progress: 3/4: - " + download + "\nCurrent step: 1/5: - Fetching tavix-core\n",
+         "",
+         "",
+         "-",
+         "3/4/download",
+         "1/5/fetch"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

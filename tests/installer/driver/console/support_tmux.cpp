@@ -90,7 +90,7 @@ int panesMade = 0;
 
 }  // namespace
 
-Pane::Pane(const std::string& command)
+Pane::Pane(const std::string& command, int columns, int rows)
     : socket("wizard-test-" + std::to_string(::getpid()) + "-" + std::to_string(++panesMade)),
       files("wizard-test"),
       transcript(files.path + "/written") {
@@ -100,9 +100,10 @@ Pane::Pane(const std::string& command)
     // The copy of the command's output is attached in the same call that starts it: the
     // server reads nothing from the pane before its queue of commands is done.
     const std::string start = "tmux -L " + shell_quote(socket) + " -f " + shell_quote(config) +
-                              " new-session -d -s wizard -x 200 -y 60 " +
-                              shell_quote(command + "; echo \"[exit status $?]\"") + " " + shell_quote(";") +
-                              " pipe-pane -t wizard " + shell_quote("cat >> " + shell_quote(transcript));
+                              " new-session -d -s wizard -x " + std::to_string(columns) + " -y " +
+                              std::to_string(rows) + " " + shell_quote(command + "; echo \"[exit status $?]\"") + " " +
+                              shell_quote(";") + " pipe-pane -t wizard " +
+                              shell_quote("cat >> " + shell_quote(transcript));
     if (std::system(start.c_str()) != 0) throw std::runtime_error("tmux did not start: " + start);
 }
 
@@ -127,6 +128,19 @@ std::string Pane::writtenSinceKeys() const {
 
 bool Pane::waitForSinceKeys(const std::string& text, std::chrono::seconds limit) const {
     return poll([&] { return writtenSinceKeys().find(text) != std::string::npos; }, limit);
+}
+
+int Pane::waitForAnySinceKeys(const std::vector<std::string>& texts, std::chrono::seconds limit) const {
+    int found = -1;
+    poll(
+        [&] {
+            const std::string written = writtenSinceKeys();
+            for (std::size_t i = 0; i < texts.size() && found < 0; ++i)
+                if (written.find(texts[i]) != std::string::npos) found = static_cast<int>(i);
+            return found >= 0;
+        },
+        limit);
+    return found;
 }
 
 bool Pane::waitForScreen(const std::string& text, std::chrono::seconds limit) const {

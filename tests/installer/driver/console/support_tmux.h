@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "support/Scratch.h"
 
@@ -17,8 +18,8 @@ namespace tmuxtest {
 class Pane {
 public:
     // Starts the command (run by /bin/sh, which then says its exit status) in a pane
-    // of 200 columns and 60 lines.
-    explicit Pane(const std::string& command);
+    // of 200 columns and 60 lines, or of the size given.
+    explicit Pane(const std::string& command, int columns = 200, int rows = 60);
     ~Pane();
     Pane(const Pane&) = delete;
     Pane& operator=(const Pane&) = delete;
@@ -36,6 +37,10 @@ public:
     // page still shown from before (a pager that ends puts the old screen back); false
     // when the time is up.
     bool waitForSinceKeys(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(180)) const;
+    // As waitForSinceKeys, for whichever of the texts comes first: its index, or -1
+    // when the time is up.
+    int waitForAnySinceKeys(const std::vector<std::string>& texts,
+                            std::chrono::seconds limit = std::chrono::seconds(180)) const;
     // What the command wrote since the last keys, as waitForSinceKeys reads it.
     std::string writtenSinceKeys() const;
     // Waits until the screen is exactly the text.

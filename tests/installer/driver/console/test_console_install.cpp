@@ -19,6 +19,7 @@
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/RpmHost.h"
 #include "support/Sandbox.h"
+#include "support/Scratch.h"
 #include "support_tmux.h"
 
 namespace {
@@ -277,8 +278,9 @@ TEST_F(ConsoleInstall, GoingBackToTheReleasesKeepsTheChoices) {
     });
 }
 
-// S on the packages page shows the listing in less with the installer's prompt; q
-// returns to the page at once. Without less, more shows it and Enter is asked.
+// S on the packages page shows the listing in less with the installer's prompt; a
+// Ctrl-C there stays the pager's, and q returns to the page at once. Without less,
+// more shows it and Enter is asked.
 TEST_F(ConsoleInstall, PackagesPageShowsTheListingThroughAPager) {
     const Scenario toPackages = toInstallationTypes(debian.release) + Scenario{type("", packagesPrompt)};
     testsupport::Sandbox::expect([&] {
@@ -290,9 +292,14 @@ TEST_F(ConsoleInstall, PackagesPageShowsTheListingThroughAPager) {
                                                          "Use arrow keys for navigation and 'q' to return to "
                                                          "installer"),
                                                     see("tavix-web"),
-                                                    press("q", packagesHeader),
-                                                    see(packagesPrompt),
                                                 }));
+            // Ctrl-C while the pager has the terminal is the pager's: the installer
+            // goes on once the pager is left.
+            pane.press("C-c");
+            ASSERT_TRUE(play(pane, {
+                                       press("q", packagesHeader),
+                                       see(packagesPrompt),
+                                   }));
             EXPECT_EQ(pane.screen().find("press Enter"), std::string::npos) << pane.screen();
             pane.type("q");
             EXPECT_TRUE(exits(pane, 0));
@@ -311,6 +318,103 @@ TEST_F(ConsoleInstall, PackagesPageShowsTheListingThroughAPager) {
                                }));
         pane.type("q");
         EXPECT_TRUE(exits(pane, 0));
+    });
+}
+
+// A build that forbids removing components, its product installed without the web
+// component: the installed core's number is refused on a page of its own and the
+// components page stays; choosing the web component then goes on to the installation.
+TEST_F(ConsoleInstall, ARefusedToggleKeepsThePageAndAnotherChoiceInstalls) {
+    testsupport::Sandbox::expect([&] {
+        ASSERT_NO_FATAL_FAILURE(debian.prepare());
+        const std::string description = apttest::sampleCatalogue() + "/tavix/19.1/debian-12.inf3";
+        ASSERT_EQ(std::system(("sed -i 's/uninstall_support=\"true\"/uninstall_support=\"false\"/' " +
+                               shell_quote(description))
+                                  .c_str()),
+                  0);
+        {
+            tmuxtest::Pane pane(wizard());
+            ASSERT_TRUE(play(pane, toInstallationTypes(debian.release) +
+                                       Scenario{type("2", "(*) Custom"), type("", "] tavix-web")}));
+            if (pane.screen().find("[*] tavix-web") != std::string::npos) {
+                ASSERT_TRUE(play(pane, {choose("] tavix-web", "[ ] tavix-web")}));
+            }
+            ASSERT_TRUE(play(pane, {type("", packagesPrompt), type("", success)}));
+            ASSERT_TRUE(exits(pane, 0));
+            ASSERT_EQ(debian.installedVersion("tavix-web"), "");
+        }
+        tmuxtest::Pane pane(wizard());
+        ASSERT_TRUE(play(pane, chooseRelease(debian.release) +
+                                   Scenario{
+                                       type("", "Main components list for Tavix"),
+                                       see("[=] tavix-core"),
+                                       choose("] tavix-core", "The component tavix-core is already installed."),
+                                       see("(press Enter to continue)"),
+                                       type("", "Main components list for Tavix"),
+                                       see("[=] tavix-core"),
+                                       choose("] tavix-web", "[*] tavix-web"),
+                                       type("", packagesPrompt),
+                                       type("", success),
+                                   }));
+        EXPECT_TRUE(exits(pane, 0));
+        EXPECT_EQ(debian.installedVersion("tavix-core"), "19.1-1");
+        EXPECT_EQ(debian.installedVersion("tavix-web"), "19.1-1");
+    });
+}
+
+// Back from the installation types to the releases, another release chosen there,
+// and on to the installation: what is installed is the release chosen last.
+TEST_F(ConsoleInstall, AnotherReleaseAfterGoingBackIsTheOneInstalled) {
+    testsupport::Sandbox::expect([&] {
+        ASSERT_NO_FATAL_FAILURE(debian.prepare());
+        tmuxtest::Pane pane(wizard());
+        ASSERT_TRUE(play(pane, toInstallationTypes(debian.release) + Scenario{
+                                                                           type("b", releasesPrompt),
+                                                                           see("(*) Tavix 19.1"),
+                                                                           choose(") Tavix 18.5", "(*) Tavix 18.5"),
+                                                                           type("", typesPrompt),
+                                                                           type("", packagesHeader),
+                                                                           see(packagesPrompt),
+                                                                           type("", success),
+                                                                       }));
+        EXPECT_TRUE(exits(pane, 0));
+        EXPECT_EQ(debian.installedVersion("tavix-core"), "18.5-1");
+        EXPECT_EQ(debian.installedVersion("tavix-web"), "");
+    });
+}
+
+// On the RPM-family host, a release whose core has a number setting: the settings
+// page asks it, refuses a value beyond its maximum with the setting's text, takes
+// the next, and the installation saves it for the next run.
+TEST_F(ConsoleInstall, AnInstallationWithASettingOnAnRpmHost) {
+    testsupport::Sandbox::expect([&] {
+        ASSERT_NO_FATAL_FAILURE(rocky.prepare());
+        const std::string description = apttest::sampleCatalogue() + "/tavix/18.5/rpm-9.inf3";
+        const std::string setting =
+            "<settings><setting id=\"port\" type=\"integer\" min=\"1\" max=\"65535\" default-value=\"8443\">"
+            "<name>Port</name><description>The web port</description><error-message>Not a port</error-message>"
+            "</setting></settings>";
+        ASSERT_EQ(std::system(("sed -i 's|\"/></component>|\">" + setting + "</package></component>|' " +
+                               shell_quote(description))
+                                  .c_str()),
+                  0);
+        tmuxtest::Pane pane(wizard());
+        ASSERT_TRUE(play(pane, toInstallationTypes(rocky.release) +
+                                   Scenario{
+                                       type("", "Components Parameters Specification"),
+                                       see("Select an action [F/b/q]:"),
+                                       type("", "The web port\nPort [8443]:"),
+                                       type("70000", "Not a port\nPort [8443]:"),
+                                       type("8080", "Component 'tavix-core': all required parameters were defined."),
+                                       see("Select an action [F/r]:"),
+                                       type("", packagesHeader),
+                                       see(packagesPrompt),
+                                       type("", success),
+                                   }));
+        EXPECT_TRUE(exits(pane, 0));
+        EXPECT_EQ(rocky.installedVersion("tavix-core"), "18.5-1");
+        EXPECT_NE(testsupport::readFile("/root/.omnisetup/options.ini").find("port=\"8080\""), std::string::npos)
+            << testsupport::readFile("/root/.omnisetup/options.ini");
     });
 }
 

@@ -8,10 +8,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/foundation/ShellQuote.h"
 #include "installer/transaction/apt/support_apt_host.h"
@@ -88,8 +90,8 @@ std::string releasesPage(const std::string& lines, const std::string& options) {
 }
 
 // The sample catalogue on this host: Tavix's stable release, chosen as installed
-// products are, and Lumen, closed.
-const std::string sampleReleases = "\n1. [*] Tavix\n  2. (*) Tavix  (stable)\n\n3. [ ] Lumen\n";
+// products are, named with its version, and Lumen, closed.
+const std::string sampleReleases = "\n1. [*] Tavix\n  2. (*) Tavix 18.0 (stable)\n\n3. [ ] Lumen\n";
 
 std::string typesPage(const char* fullMark, const char* customMark) {
     return "Select the installation type for Tavix\n" + rule +
@@ -140,7 +142,8 @@ protected:
 };
 
 // The welcome page with its legend; a wrong letter is answered on the same line;
-// Ctrl+D ends the session with its text and a failure.
+// Ctrl+D ends the session with its one line and a failure, without advice about
+// packages that nobody tried to install.
 TEST_F(ConsoleWizard, WelcomePageRefusesAWrongLetterAndEndsOnCtrlD) {
     const std::string source = apttest::sampleSource();
     testsupport::Sandbox::expect([&] {
@@ -152,7 +155,8 @@ TEST_F(ConsoleWizard, WelcomePageRefusesAWrongLetterAndEndsOnCtrlD) {
                                     " b\nType one of the characters from the legend above [F/q]:\n"));
         pane.press("C-d");
         EXPECT_EQ(pane.waitForExit(), 1) << pane.screen();
-        EXPECT_TRUE(holds(pane, "You have just finished your session by pressing Ctrl + D."));
+        EXPECT_EQ(pane.writtenSinceKeys(),
+                  "\nERROR: You have just finished your session by pressing Ctrl + D.\n\n[exit status 1]\n");
     });
 }
 
@@ -190,7 +194,7 @@ TEST_F(ConsoleWizard, ReleasesPageOpensClosesAndShowsTheSettings) {
         ASSERT_TRUE(shows(pane, closed));
         pane.type("2");
         const std::string lumen =
-            releasesPage("\n1. [ ] Tavix\n\n2. [*] Lumen\n  3. (*) Lumen  (stable)\n", "F/b/q/s/1-3");
+            releasesPage("\n1. [ ] Tavix\n\n2. [*] Lumen\n  3. (*) Lumen 2.0 (stable)\n", "F/b/q/s/1-3");
         ASSERT_TRUE(shows(pane, lumen));
         pane.type("s");
         ASSERT_TRUE(holds(pane, "Advanced Settings\n" + rule +
@@ -231,8 +235,9 @@ TEST_F(ConsoleWizard, UnreachableSourceOffersTheSettingsAndQuits) {
         pane.type("b");
         // The prompt was written before the key: the answer stands on its line.
         ASSERT_TRUE(holds(pane, "b\nType one of the characters from the legend above [Q]:\n"));
-        EXPECT_NE(pane.screen().find("Select an action [Q]: b\nType one of the characters from the legend above [Q]:\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            pane.screen().find("Select an action [Q]: b\nType one of the characters from the legend above [Q]:\n"),
+            std::string::npos)
             << pane.screen();
         pane.type("");
         EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
@@ -298,6 +303,67 @@ TEST_F(ConsoleWizard, PasswordIsNeitherShownNorLeftWithoutEcho) {
             echo = echo || word == "echo";
         }
         EXPECT_TRUE(echo) << testsupport::readFile("/tmp/stty");
+    });
+}
+
+// The widest line of a text, in characters (the texts here are English).
+std::size_t widest(const std::string& text) {
+    std::size_t widest = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) widest = std::max(widest, line.size());
+    return widest;
+}
+
+const std::string heldScreen = "(press Enter to continue)";
+
+// Enter at every held screen until the page's prompt shows: the screens in order,
+// each as written up to its wait or the prompt.
+std::vector<std::string> readUpTo(const tmuxtest::Pane& pane, const std::string& prompt) {
+    std::vector<std::string> screens;
+    for (;;) {
+        const int seen = pane.waitForAnySinceKeys({prompt, heldScreen});
+        screens.push_back(pane.writtenSinceKeys());
+        if (seen != 1) return screens;
+        pane.type("");
+    }
+}
+
+// A terminal of 40 columns and 10 rows: lines break at blanks, never inside a word,
+// and a page taller than the screen stops with its last row asking for Enter, so
+// that the top of the welcome text and of the releases list is read before it
+// scrolls away; the page's prompt comes once everything above it was shown.
+TEST_F(ConsoleWizard, ANarrowLowTerminalGetsWholeWordsAndHeldScreens) {
+    const std::string source = apttest::sampleSource();
+    testsupport::Sandbox::expect([&] {
+        prepareHost();
+        tmuxtest::Pane pane(wizard(source, " --all-versions"), 40, 10);
+        const std::vector<std::string> welcome = readUpTo(pane, "Select an action [F/q]:");
+        ASSERT_GE(welcome.size(), 2u);
+        EXPECT_NE(welcome.back().find("Select an action [F/q]:"), std::string::npos) << welcome.back();
+        std::string shown;
+        for (const std::string& screen : welcome) {
+            EXPECT_LE(widest(screen), 40u) << screen;
+            // Ten rows: nine of text, then the wait or the prompt; the Enter that
+            // opened the screen stands on the row before it.
+            const auto rows = std::count(screen.begin(), screen.end(), '\n') - (screen.front() == '\n' ? 1 : 0);
+            EXPECT_LE(rows, 10) << screen;
+            shown += screen;
+        }
+        for (const char* line :
+             {"The Tavix Installation and Upgrade\nWizard will guide you through\nthe installation or upgrade process.\n",
+              "* New installation of product(s) should\n", "be performed on clean servers only.\n",
+              "* By using this Wizard you agree to the\nterms and conditions described at\n"})
+            EXPECT_NE(shown.find(line), std::string::npos) << line << "\n" << shown;
+
+        pane.type("");
+        const std::vector<std::string> releases = readUpTo(pane, "Select an action or a number");
+        ASSERT_GE(releases.size(), 2u);
+        EXPECT_NE(releases.front().find("Select the products to install and their\nversions\n"), std::string::npos)
+            << releases.front();
+        EXPECT_NE(releases.front().find("1. [*] Tavix\n"), std::string::npos) << releases.front();
+        EXPECT_NE(releases.back().find("(S) Show advanced settings"), std::string::npos) << releases.back();
+        pane.type("q");
+        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
     });
 }
 

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/foundation/Messages.h"
 #include "common/packages/InternedNames.h"
+#include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/driver/run/Run.h"
@@ -114,6 +116,32 @@ TEST_F(RunStages, AStageIsBuiltOnlyOnTheOneBefore) {
                       (ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}),
                       ::testing::HasSubstr(Messages::getMessage("releases_no_selected")));
         EXPECT_EQ(run.stage(), Stage::catalogue);
+    });
+}
+
+// Another release after going back: the repository holds the packages of the
+// builds loaded now, none of the release given up.
+TEST_F(RunStages, AResetSelectionTakesItsBuildsPackagesAlong) {
+    testsupport::Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        apttest::Session session;
+        testsupport::ScratchDir target("run-reselect-target");
+        RunContext run(sampleSettings(target.path));
+        auto offered = [&run](const std::string& name) {
+            std::vector<std::string> versions;
+            for (const Package* p : run.repository().getPackages())
+                if (p->getType() != 's' && name == p->getName()) versions.push_back(p->getVersion()->toString());
+            return versions;
+        };
+        run.buildCatalogue();
+        run.buildSelection(release("tavix", "tavix-18.0"));
+        run.buildComponents();
+        ASSERT_THAT(offered("tavix-core"), ::testing::Contains("18.0-1"));
+        run.resetFrom(Stage::selection);
+        EXPECT_THAT(offered("tavix-core"), ::testing::IsEmpty());
+        run.buildSelection(release("tavix", "tavix-19.1"));
+        run.buildComponents();
+        EXPECT_THAT(offered("tavix-core"), ::testing::ElementsAre("19.1-1"));
     });
 }
 

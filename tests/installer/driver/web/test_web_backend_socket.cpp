@@ -7,12 +7,14 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/foundation/ShellQuote.h"
+#include "common/foundation/WebUiTransport.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
@@ -24,7 +26,8 @@ using webtest::command;
 
 namespace {
 
-const std::string pingAnswer = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"ok\" />";
+const std::string pingAnswer =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"ok\" />";
 
 std::string catalogueFile() { return apttest::sampleCatalogue() + "/products.inf3"; }
 
@@ -106,8 +109,23 @@ TEST_F(WebBackendSocket, MalformedRequestsAreAnsweredOrDroppedAndTheLoopGoesOn) 
             EXPECT_EQ(ask(command("ping")), pingAnswer);
         }
 
+        // A request up to what the largest page posts is read; beyond it a request is
+        // refused by its length, unread, with an error answer.
+        const std::string ping = command("ping");
+        EXPECT_EQ(ask(ping + std::string(WebUiTransport::maxRequestLength - ping.size(), ' ')), pingAnswer);
+        for (const std::size_t length : {WebUiTransport::maxRequestLength + 1, std::size_t(100) << 20}) {
+            SCOPED_TRACE(length);
+            const std::string raw =
+                webtest::exchangeRaw(std::to_string(length) + "\n" + ping + std::string(length - ping.size(), ' '));
+            const Answer refused(raw.substr(raw.find('\n') + 1));
+            EXPECT_EQ(refused.status(), "error") << raw;
+            EXPECT_EQ(refused.attribute("error_message"),
+                      "The request is larger than the 8388608 bytes the installer reads from a page.");
+            EXPECT_EQ(refused.attribute("error_class"), "user");
+            EXPECT_EQ(ask(ping), pingAnswer);
+        }
+
         // Frames the transport refuses: the connection goes without an answer.
-        const std::string hundredMegabytes(100u << 20, 'x');
         const struct {
             const char* name;
             std::string bytes;
@@ -115,7 +133,6 @@ TEST_F(WebBackendSocket, MalformedRequestsAreAnsweredOrDroppedAndTheLoopGoesOn) 
             {"length beyond the data", "500\n" + command("ping")},
             {"no digits", "abc\n" + command("ping")},
             {"longer than announced", "5\n" + command("ping")},
-            {"a 100 MB payload", std::to_string(hundredMegabytes.size()) + "\n" + hundredMegabytes},
             {"half a request, then closed", "60\n<request>"},
         };
         for (const auto& f : frames) {
@@ -138,6 +155,33 @@ TEST_F(WebBackendSocket, MalformedRequestsAreAnsweredOrDroppedAndTheLoopGoesOn) 
 
 // Commands out of place are sent back to the page the operator is on; the
 // commands that need chosen releases say so.
+// An interrupt (Ctrl-C in the terminal that started it) ends the web interface with
+// the status of an interruption and words of its own: no installation failed.
+TEST_F(WebBackendSocket, AnInterruptStopsTheWebInterfaceInItsOwnWords) {
+    testsupport::Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        // A shell waits for the back end and adds its exit status to its output.
+        const std::string backend = shell_quote(webtest::backendAlone()) +
+                                    " --web-interface --without-ssl --disable-browser " + givenSource() +
+                                    " </dev/null >/tmp/web.out 2>&1 & echo $! > /tmp/web.pid; wait $!; echo \"rc=$?\" >> "
+                                    "/tmp/web.out";
+        ASSERT_EQ(std::system(("env -u XDG_CONFIG_HOME -u WEB_SECRET -u TAVIX_INSTALLER_DEBUG sh -c " +
+                               shell_quote(backend) + " &")
+                                  .c_str()),
+                  0);
+        ASSERT_TRUE(webtest::waitUntilServing()) << testsupport::readFile("/tmp/web.out");
+        ASSERT_EQ(std::system("kill -INT $(cat /tmp/web.pid)"), 0);
+        // The interrupt is acted on in the wait for the next request.
+        for (int i = 0; i < 300 && testsupport::readFile("/tmp/web.out").find("rc=") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::string out = testsupport::readFile("/tmp/web.out");
+        EXPECT_THAT(out, ::testing::HasSubstr("\nThe web interface was stopped.\n"));
+        EXPECT_THAT(out, ::testing::HasSubstr("rc=2\n"));
+        EXPECT_THAT(out, ::testing::Not(::testing::HasSubstr("Interrupted by user")));
+        EXPECT_THAT(out, ::testing::Not(::testing::HasSubstr("ERROR")));
+    });
+}
+
 TEST_F(WebBackendSocket, CommandsOutOfPlaceAnswerTheCurrentPage) {
     testsupport::Sandbox::expect([] {
         startBackend();
@@ -195,7 +239,8 @@ TEST_F(WebBackendSocket, PreferencesAreValidatedAndTheGivenSourceIsLocked) {
         };
         for (const auto& c : refused) {
             SCOPED_TRACE(c.name);
-            const Answer answer(ask(command("set_preferences", "", "<preferences>" + c.preferences + "</preferences>")));
+            const Answer answer(
+                ask(command("set_preferences", "", "<preferences>" + c.preferences + "</preferences>")));
             EXPECT_EQ(answer.status(), "bad_values") << answer.text;
             const TiXmlElement* echoed = answer.find(c.where);
             ASSERT_NE(echoed, nullptr) << answer.text;
@@ -249,8 +294,8 @@ TEST_F(WebBackendSocket, ANewSourceGivesTheNextReleasesListFromItsCatalogue) {
         // loopback's HTTPS port), and a second catalogue lists Tavix alone.
         const std::string other = "/tmp/other-catalogue";
         startBackend("echo '127.0.0.1 autoinstall.tavix.example' >>/etc/hosts && cp -a " +
-                         shell_quote(apttest::sampleCatalogue()) + " " + other + " && sed -i '/lumen/,/<\\/product>/d' " +
-                         other + "/products.inf3",
+                         shell_quote(apttest::sampleCatalogue()) + " " + other +
+                         " && sed -i '/lumen/,/<\\/product>/d' " + other + "/products.inf3",
                      "--download-retry-count 1");
         const Answer unreachable(ask(command("get_releases_list")));
         EXPECT_EQ(unreachable.status(), "error") << unreachable.text;
@@ -306,6 +351,55 @@ TEST_F(WebBackendSocket, ACautionIsShownOnceAndTheSameChoiceGoesOn) {
     });
 }
 
+// With --debug the log holds every request and answer, but not the session id that a
+// restarted installer would log in, the proxy password, nor a password setting's value.
+TEST_F(WebBackendSocket, TheDebugLogMasksSessionIdsAndPasswords) {
+    testsupport::Sandbox::expect([] {
+        const std::string description = apttest::sampleCatalogue() + "/tavix/18.0/debian-12.inf3";
+        startBackend(
+            "sed -i 's|\"/></component>|\"><settings><setting id=\"port\" type=\"integer\"><name>Port</name>"
+            "</setting><setting id=\"pw\" type=\"password\"><name>Password</name></setting></settings>"
+            "</package></component>|' " +
+                shell_quote(description),
+            givenSource() + " --debug");
+        const std::string sessionId = "sessionsecretsessionsecr";
+        EXPECT_EQ(Answer(ask(command("get_releases_list", "session_id=\"" + sessionId + "\""))).status(), "ok");
+        const std::string choice =
+            "<products><product id=\"tavix\" release_id=\"tavix-18.0\" installation_type=\"Custom\"/></products>";
+        EXPECT_EQ(Answer(ask(command("product_selection", "", choice))).status(), "ok");
+        EXPECT_EQ(Answer(ask(command("installation_type_selection", "", choice))).status(), "ok");
+        EXPECT_EQ(Answer(ask(command("component_selection", "",
+                                     "<products><product id=\"tavix\"><components><component id=\"tavix-core\" "
+                                     "state=\"install\"/></components></product></products>")))
+                      .status(),
+                  "ok");
+        // The port is refused, so the answer shows both values again.
+        const Answer refused(ask(command("set_component_params", "",
+                                         "<products><product id=\"tavix\"><settings><setting id=\"port\" "
+                                         "value=\"notaport\"/><setting id=\"pw\" value=\"S3ttingS3cret\"/>"
+                                         "</settings></product></products>")));
+        EXPECT_EQ(refused.status(), "bad_values") << refused.text;
+        EXPECT_NE(refused.text.find("S3ttingS3cret"), std::string::npos) << "the page gets its value back";
+        const std::string preferences =
+            "<preferences><source type=\"local\"><source path=\"" + catalogueFile() +
+            "\"/><target path=\"/tmp/t\"/></source><proxy use=\"true\" host=\"proxy.invalid\" port=\"3128\">"
+            "<auth use=\"true\" user=\"operator\" password=\"Pr0xyS3cret\"/></proxy></preferences>";
+        EXPECT_EQ(Answer(ask(command("set_preferences", "", preferences))).status(), "ok");
+        const Answer current(ask(command("get_preferences")));
+        EXPECT_EQ(attr(current.find("auth"), "password"), "Pr0xyS3cret") << current.text;
+        EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+
+        const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
+        // The requests and answers are there, with what is not secret.
+        EXPECT_NE(log.find("command arrives"), std::string::npos) << log.substr(0, 2000);
+        EXPECT_NE(log.find("value=\"notaport\""), std::string::npos);
+        EXPECT_NE(log.find("user=\"operator\""), std::string::npos);
+        EXPECT_NE(log.find("********"), std::string::npos);
+        for (const std::string& secret : {sessionId, std::string("S3ttingS3cret"), std::string("Pr0xyS3cret")})
+            EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    });
+}
+
 TEST_F(WebBackendSocket, ReleasesListShowsTheSampleCatalogue) {
     testsupport::Sandbox::expect([] {
         startBackend();
@@ -323,9 +417,10 @@ TEST_F(WebBackendSocket, ReleasesListShowsTheSampleCatalogue) {
         EXPECT_THAT(products, ::testing::ElementsAre("tavix", "lumen")) << answer.text;
         // Nothing installed: every release installs, in the catalogue's order; the latest of
         // each product is preselected.
-        EXPECT_THAT(releases, ::testing::ElementsAre("tavix-18.0 install", "tavix-18.5 install", "tavix-19.0 install",
-                                                     "tavix-19.1 install *", "TAVIX_12_0_18 install",
-                                                     "TAVIX_12_5_30 install", "lumen-2.0 install", "lumen-3.0 install *"))
+        EXPECT_THAT(releases,
+                    ::testing::ElementsAre("tavix-18.0 install", "tavix-18.5 install", "tavix-19.0 install",
+                                           "tavix-19.1 install *", "TAVIX_12_0_18 install", "TAVIX_12_5_30 install",
+                                           "lumen-2.0 install", "lumen-3.0 install *"))
             << answer.text;
         // The feedback question is still open on a fresh host.
         EXPECT_EQ(attr(answer.find("products"), "customer_feedback_required"), "true");
@@ -340,9 +435,11 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
     testsupport::Sandbox::expect([] {
         // The sample build gets one integer setting.
         const std::string description = apttest::sampleCatalogue() + "/tavix/18.0/debian-12.inf3";
-        startBackend("sed -i 's|\"/></component>|\"><settings><setting id=\"port\" type=\"integer\" min=\"1\" "
-                     "max=\"65535\"><name>Port</name></setting></settings></package></component>|' " +
-                     shell_quote(description));
+        startBackend(
+            "sed -i 's|\"/></component>|\"><settings><setting id=\"port\" type=\"integer\" min=\"1\" "
+            "max=\"65535\"><name>Port</name><error-message>Not a port</error-message></setting></settings>"
+            "</package></component>|' " +
+            shell_quote(description));
 
         const std::string choice =
             "<products><product id=\"tavix\" release_id=\"tavix-18.0\" installation_type=\"Custom\"/></products>";
@@ -358,10 +455,10 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         EXPECT_EQ(attr(core, "action"), "install");
         EXPECT_EQ(attr(core, "installed"), "false");
 
-        const Answer chosen(ask(command(
-            "component_selection", "",
-            "<products><product id=\"tavix\"><components><component id=\"tavix-core\" state=\"install\"/>"
-            "</components></product></products>")));
+        const Answer chosen(
+            ask(command("component_selection", "",
+                        "<products><product id=\"tavix\"><components><component id=\"tavix-core\" state=\"install\"/>"
+                        "</components></product></products>")));
         EXPECT_EQ(chosen.status(), "ok") << chosen.text;
         EXPECT_EQ(attr(Answer(ask(command("get_current_page"))).find("page"), "id"), "params");
 
@@ -382,11 +479,19 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(attr(shown, "value"), "abc");
         ASSERT_NE(shown->FirstChildElement("error"), nullptr) << refused.text;
-        EXPECT_EQ(std::string(shown->FirstChildElement("error")->GetText() ? shown->FirstChildElement("error")->GetText()
-                                                                           : ""),
+        EXPECT_EQ(std::string(
+                      shown->FirstChildElement("error")->GetText() ? shown->FirstChildElement("error")->GetText() : ""),
                   std::string(shown->FirstChildElement("error-message")->GetText()
                                   ? shown->FirstChildElement("error-message")->GetText()
                                   : ""));
+
+        // Beyond the setting's maximum: refused with the setting's own text.
+        const Answer beyond = sendPort("70000");
+        EXPECT_EQ(beyond.status(), "bad_values") << beyond.text;
+        const TiXmlElement* bounded = beyond.find("setting");
+        ASSERT_NE(bounded, nullptr) << beyond.text;
+        ASSERT_NE(bounded->FirstChildElement("error"), nullptr) << beyond.text;
+        EXPECT_STREQ(bounded->FirstChildElement("error")->GetText(), "Not a port") << beyond.text;
 
         EXPECT_EQ(sendPort("8080").status(), "ok");
         EXPECT_EQ(attr(Answer(ask(command("get_current_page"))).find("page"), "id"), "installation");
@@ -409,7 +514,8 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
 
         const Answer log(ask(command("get_log", "size=\"1000000\"")));
         ASSERT_NE(log.find("log"), nullptr);
-        EXPECT_THAT(std::string(log.find("log")->GetText()), ::testing::HasSubstr("Installation started in background"));
+        EXPECT_THAT(std::string(log.find("log")->GetText()),
+                    ::testing::HasSubstr("Installation started in background"));
 
         // The final state was fetched: the release list starts the wizard again.
         const Answer again(ask(command("get_releases_list")));

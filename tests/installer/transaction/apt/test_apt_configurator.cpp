@@ -81,6 +81,8 @@ void expectReleasedWithoutCommit(DebianAPTConfigurator& configurator) {
     EXPECT_FALSE(exists(persistentList + ".om_back"));
     EXPECT_FALSE(exists(aptKeyringsKeyringPath));
     EXPECT_FALSE(exists(aptTrustedPartsKeyringPath));
+    // The architecture the configuration registered goes with the rest.
+    EXPECT_EQ(run("dpkg --print-foreign-architectures"), "");
 }
 
 class AptConfigurator : public ::testing::Test {
@@ -128,11 +130,23 @@ TEST_F(AptConfigurator, ConfigureThenReleaseWithoutCommit) {
                   std::string::npos);
         EXPECT_NE(log.find("Registering i386 architecture support"), std::string::npos);
         EXPECT_NE(log.find("Synchronizing the Debian APT package index files..."), std::string::npos);
-        // The stand-in of the host's release has main and contrib.
-        EXPECT_NE(log.find("Warning: not connected 'non-free' repository section"), std::string::npos);
-        EXPECT_EQ(log.find("Warning: not connected 'contrib' repository section"), std::string::npos);
+        // The stand-in of the host's release has main and contrib: one warning names
+        // its line and the section it lacks.
+        const std::string warning = "Warning: the APT sources of this system's release (file:" +
+                                    apttest::testRepos() + "/debian-12.12 bookworm) lack the sections non-free. ";
+        const std::size_t at = log.find(warning);
+        EXPECT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.find("lack the sections", at + warning.size()), std::string::npos) << "one warning: " << log;
 
         expectReleasedWithoutCommit(configurator);
+
+        // A wizard that configures again (after "back") has nothing new to say.
+        DebianAPTConfigurator again(&flow.sources, &flow.repository);
+        again.configure();
+        const std::string later = session.log();
+        EXPECT_EQ(later.find("lack the sections", later.find(warning) + warning.size()), std::string::npos) << later;
+        again.removeTemporarySources();
+        again.finishPersistentChanges();
     });
 }
 
@@ -154,6 +168,24 @@ TEST_F(AptConfigurator, CommitKeepsListsAndKeyringsAndDropsTheBackups) {
         EXPECT_FALSE(exists(persistentList + ".om_back"));
         EXPECT_EQ(modeOf(aptKeyringsKeyringPath), 0644u);
         EXPECT_EQ(modeOf(aptTrustedPartsKeyringPath), 0644u);
+        EXPECT_EQ(run("dpkg --print-foreign-architectures"), "i386\n");
+    });
+}
+
+// An architecture the host had registered before belongs to the host: a roll-back
+// leaves it, as it leaves every file it did not change.
+TEST_F(AptConfigurator, RollBackKeepsAnArchitectureTheHostHad) {
+    Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        ASSERT_EQ(run("dpkg --add-architecture i386"), "");
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+        configurator.configure();
+        configurator.removeTemporarySources();
+        configurator.finishPersistentChanges();
+        EXPECT_EQ(run("dpkg --print-foreign-architectures"), "i386\n");
     });
 }
 

@@ -78,6 +78,7 @@ struct ReleaseCase {
     bool found;
     std::set<std::string> sections;
     bool cdrom;
+    std::vector<std::string> ownSources;  // the sources of the running system's release
 };
 
 const Opsys debian12_11("Linux", "Debian", "12.11", "x86_64", "");
@@ -115,27 +116,39 @@ const std::string ubuntu =
     " 500 http://archive.ubuntu.com/ubuntu jammy-updates/main i386 Packages\n"
     "     release v=22.04,o=Ubuntu,a=jammy-updates,n=jammy,l=Ubuntu,c=main,b=i386\n";
 
+const std::string bookworm = "http://deb.debian.org/debian bookworm";
+const std::string bookwormSecurity = "http://deb.debian.org/debian-security bookworm-security";
+
 const ReleaseCase releaseCases[] = {
     // Debian 12.11 by /etc/debian_version is served by the "12" and "12.12" releases.
-    {"the point release only", debian12_11, debianHead + debianPointRelease, true, {"contrib", "main"}, false},
-    {"the major release only", debian12_11, debianHead + debianSecurity, true, {"main"}, false},
+    {"the point release only", debian12_11, debianHead + debianPointRelease, true, {"contrib", "main"}, false,
+     {bookworm}},
+    {"the major release only", debian12_11, debianHead + debianSecurity, true, {"main"}, false, {bookwormSecurity}},
     {"a real bookworm host",
      debian12_11,
      debianHead + debianSecurity + debianUpdates + debianPointRelease,
      true,
      {"contrib", "main"},
-     false},
+     false,
+     {bookwormSecurity, bookworm}},
     // Sections are gathered from other releases too; a flat repository names no version.
-    {"another major release", debian12_11, debianHead + debian11 + debianUpdates + flatSample, false, {"main"}, false},
-    {"no release lines", debian12_11, debianHead + flatSample, false, {}, false},
-    {"a CD-ROM source", debian12_11, debianHead + cdrom, true, {"non-free"}, true},
-    {"Ubuntu by the whole version", ubuntu22_04, ubuntu, true, {"universe", "main"}, false},
+    {"another major release", debian12_11, debianHead + debian11 + debianUpdates + flatSample, false, {"main"}, false,
+     {}},
+    {"no release lines", debian12_11, debianHead + flatSample, false, {}, false, {}},
+    {"a CD-ROM source", debian12_11, debianHead + cdrom, true, {"non-free"}, true,
+     {"cdrom://[Debian GNU/Linux 12.11.0 _Bookworm_ - Official amd64 DVD Binary-1]/ bookworm"}},
+    {"Ubuntu by the whole version", ubuntu22_04, ubuntu, true, {"universe", "main"}, false,
+     {"http://archive.ubuntu.com/ubuntu jammy", "http://archive.ubuntu.com/ubuntu jammy-updates"}},
     {"Ubuntu of another version",
      Opsys("Linux", "Ubuntu", "22.10", "x86_64", ""),
      ubuntu,
      false,
      {"universe", "main"},
-     false},
+     false,
+     {}},
+    // A release line under the dpkg status file belongs to no source.
+    {"the status file's release", debian12_11,
+     " 100 /var/lib/dpkg/status\n     release v=12.12,o=Debian,a=now,c=main\n", true, {"main"}, false, {}},
 };
 
 TEST(AptCachePolicy, ReleaseLinesOfTheRunningSystem) {
@@ -149,6 +162,7 @@ TEST(AptCachePolicy, ReleaseLinesOfTheRunningSystem) {
         EXPECT_EQ(scan.foundCurrentRelease(), c.found);
         EXPECT_EQ(scan.sections(), c.sections);
         EXPECT_EQ(scan.cdromSeen(), c.cdrom);
+        EXPECT_EQ(scan.currentReleaseSources(), c.ownSources);
     }
 }
 

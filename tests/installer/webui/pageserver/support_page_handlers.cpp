@@ -44,7 +44,9 @@ HandlerArg ScriptedPages::get(const Handler& handler) {
 }
 
 HandlerArg ScriptedPages::post(const Handler& handler, const std::string& fields) {
-    HandlerArg arg = request("POST", "csrf_token=" + state.sessions.current()->csrfToken + "&" + fields);
+    // Its own session's token, whoever asked last.
+    const Session* own = state.sessions.find(cookie.substr(cookie.find('=') + 1));
+    HandlerArg arg = request("POST", "csrf_token=" + (own ? own->csrfToken : std::string()) + "&" + fields);
     handler(state, arg);
     return arg;
 }

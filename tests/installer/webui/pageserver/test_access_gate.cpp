@@ -40,7 +40,9 @@ protected:
     }
 
     std::vector<std::string> requests;
-    PageServerState state{[] { return timeval{1000000, 0}; },
+    PageServerState state{[] {
+                              return timeval{1000000, 0};
+                          },
                           [this](const std::string& r) {
                               requests.push_back(r);
                               return std::string("<omnisetup status=\"ok\"><page id=\"examine\"/></omnisetup>");
@@ -65,6 +67,24 @@ TEST_F(Gate, LoggedInGetPassesAndPostNeedsTheToken) {
     }
     HandlerArg still = request("GET", cookie);
     EXPECT_TRUE(checkAccess(state, still)) << "a refused post leaves the session valid";
+}
+
+// The session id and the form token are the keys of the logged-in browser: the log
+// says what the gate checked, never with them.
+TEST_F(Gate, TheLogNamesNeitherTheSessionIdNorTheToken) {
+    testsupport::LogFile log;
+    const std::string cookie = loggedIn();
+    const std::string id = cookie.substr(cookie.find('=') + 1);
+    const std::string token = state.sessions.current()->csrfToken;
+    HandlerArg right = request("POST", cookie, "", "csrf_token=" + token);
+    EXPECT_TRUE(checkAccess(state, right));
+    HandlerArg wrong = request("POST", cookie, "", "csrf_token=" + token.substr(1));
+    EXPECT_FALSE(checkAccess(state, wrong));
+    const std::string text = log.text();
+    EXPECT_NE(text.find("Get csrf_token for session with id: ********; token: ********"), std::string::npos) << text;
+    EXPECT_NE(text.find("Invalid csrf_token: '********' != '********'"), std::string::npos) << text;
+    EXPECT_EQ(text.find(id), std::string::npos) << text;
+    EXPECT_EQ(text.find(token.substr(1)), std::string::npos) << text;
 }
 
 TEST_F(Gate, SecretLoginRedirectsWithTheNewCookie) {

@@ -133,7 +133,8 @@ TEST_F(WebComponentsPage, EachKindAsksItsCommandAndShowsItsTexts) {
         EXPECT_EQ(row.updatesLegend, page.find("component-state updates_available") != std::string::npos);
         EXPECT_NE(std::string::npos, page.find(row.modeAndDefault)) << row.command;
         EXPECT_EQ(std::string::npos, page.find("continue_button\" disabled"));
-        EXPECT_NE(std::string::npos, page.find("return confirm('"));
+        EXPECT_NE(std::string::npos, page.find("if (confirm('"));
+        EXPECT_NE(std::string::npos, page.find("<form id=\"cancel_form\" method=\"post\" action=\"clear.html\""));
         EXPECT_EQ(std::string::npos, page.find("\\u005Cn")) << "the dialog's line breaks are line breaks";
         EXPECT_NE(0u, arg.flags & HandlerArg::endOfOutput);
     }
@@ -215,6 +216,22 @@ TEST_F(WebComponentsPage, WarningShowsTheDependencyListsEscaped) {
     const std::string page = bodyOf(pages.post(componentsGet, "product_list=tavix&tavix_components=core"));
     EXPECT_NE(std::string::npos, page.find("<b>&lt;img src=x onerror=alert(1)&gt;, Second</b>"));
     EXPECT_NE(std::string::npos, page.find("<b>Gone</b>"));
+    // Each list in its parts: the introduction, the list, the closing, one paragraph each.
+    const struct {
+        const char* intro;
+        const char* list;
+        const char* closing;
+    } parts[] = {
+        {"web_components_deps_intro1", "&lt;img src=x onerror=alert(1)&gt;, Second", "web_components_deps_outtro"},
+        {"web_components_deps_remove_intro1", "Gone", "web_components_deps_remove_outtro"},
+    };
+    for (const auto& p : parts) {
+        SCOPED_TRACE(p.intro);
+        const std::string paragraphs = "<p>" + Messages::getMessage(p.intro) +
+                                       "</p>\n          <p class=\"dependency-list\"><b>" + p.list +
+                                       "</b></p>\n          <p>" + Messages::getMessage(p.closing) + "</p>";
+        EXPECT_NE(std::string::npos, page.find(paragraphs)) << page;
+    }
     EXPECT_EQ(std::string::npos, page.find("Ignored"));
     EXPECT_EQ(std::string::npos, page.find(Messages::getMessage("web_components_deps_conflict_intro")));
 

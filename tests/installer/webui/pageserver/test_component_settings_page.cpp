@@ -44,17 +44,19 @@ TEST(WebSettingsForm, FieldsByType) {
         const char* markup;  // expected in the form; empty: nothing shown
     } rows[] = {
         {"<setting id=\"n\" type=\"integer\" value=\"5\"><name>Count</name></setting>",
-         "<div class=\"label\"><span class=\"field-name\">Count</span><span class=\"field-value\"><input "
-         "class=\"input-text\" type=\"text\" name=\"p_n\" id=\"p_n\" value=\"5\"></span></div>\n"},
+         "<div class=\"label\"><span class=\"field-name\" id=\"label_p_n\">Count</span><span class=\"field-value\">"
+         "<input class=\"input-text\" type=\"text\" name=\"p_n\" id=\"p_n\" aria-labelledby=\"label_p_n\" "
+         "value=\"5\"></span></div>\n"},
         {"<setting id=\"pw\" type=\"password\" value=\"s\"/>",
-         "type=\"password\" name=\"p_pw\" id=\"p_pw\" value=\"s\">"},
+         "type=\"password\" name=\"p_pw\" id=\"p_pw\" aria-labelledby=\"label_p_pw\" value=\"s\">"},
         {"<setting id=\"st\" type=\"static-text\" value=\"See &lt;this&gt;\"><name>Note</name></setting>",
          "<span class=\"field-name\">Note</span><span class=\"field-value\"><span class=\"param\">See "
          "&lt;this&gt;</span></span>"},
         {"<setting id=\"h\" type=\"hidden\" value=\"v\"/>",
          "<input type=\"hidden\" name=\"p_h\" id=\"p_h\" value=\"v\">\n"},
         {"<setting id=\"b\" type=\"boolean\" value=\"True\"/>",
-         "<input class=\"chbox\" type=\"checkbox\" name=\"p_b\" id=\"p_b\" value=\"true\">"},
+         "<input class=\"chbox\" type=\"checkbox\" name=\"p_b\" id=\"p_b\" aria-labelledby=\"label_p_b\" "
+         "value=\"true\">"},
         {"<setting id=\"b\" type=\"boolean\" value=\"true\"/>", "value=\"true\" checked>"},
         {"<setting id=\"e\" type=\"enum\" value=\"two\"><choice id=\"one\"><name>One</name></choice>"
          "<choice id=\"two\"><name>Two</name></choice></setting>",
@@ -89,7 +91,8 @@ TEST(WebSettingsForm, ParameterListsLegendsAndErrorMarkers) {
         v.at("parameter_lists"));
     const std::string form = v.at("components_settings");
     EXPECT_NE(std::string::npos, form.find("<fieldset><legend>c</legend>")) << "the id stands for an empty description";
-    EXPECT_NE(std::string::npos, form.find("<div class=\"label form-error\"><span class=\"field-name\">Port</span>"));
+    EXPECT_NE(std::string::npos,
+              form.find("<div class=\"label form-error\"><span class=\"field-name\" id=\"label_a_i\">Port</span>"));
     EXPECT_NE(std::string::npos, form.find("value=\"abc\"></span></div>\n<div class=\"form-error-description\">Not a "
                                            "number</div>\n"));
     EXPECT_NE(std::string::npos, form.find("name=\"b_s\" id=\"b_s\"")) << "two products keep their own fields";

@@ -1,5 +1,6 @@
-// The requests the preferences and product selection forms send: every value whole,
-// nothing posted able to change the request's shape, unticked boxes clearing.
+// The requests the preferences and product selection forms send: every value whole and
+// as posted, nothing posted able to change the request's shape, the boxes' ticks as
+// the "use" attributes.
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -40,18 +41,23 @@ TEST(PreferencesForm, PostedValuesAndUntickedBoxes) {
         const char* attribute;
         std::string sent;
     } cases[] = {
-        {"proxy unticked: host and port go empty", "srctype=official&proxy_host=h&proxy_port=8080&proxy_auth=true"
-                                                   "&proxy_user=u&proxy_pwd=p",
-         "proxy", "host", ""},
-        {"proxy unticked: credentials go empty too", "proxy_host=h&proxy_port=1&proxy_auth=true&proxy_user=u",
-         "auth", "user", ""},
-        {"proxy unticked: auth not in use", "proxy_auth=true&proxy_user=u", "auth", "use", "false"},
-        {"authentication unticked", "use_proxy=true&proxy_host=h&proxy_port=1&proxy_user=u&proxy_pwd=p", "auth",
-         "password", ""},
+        {"proxy unticked: not in use", "srctype=official&proxy_host=h&proxy_port=8080", "proxy", "use", "false"},
+        {"proxy unticked: the host as posted",
+         "srctype=official&proxy_host=+h+&proxy_port=8080&proxy_auth=true"
+         "&proxy_user=u&proxy_pwd=p",
+         "proxy", "host", "h"},
+        {"proxy unticked: the port as posted", "proxy_host=h&proxy_port=+8080", "proxy", "port", " 8080"},
+        {"proxy unticked: the credentials as posted", "proxy_host=h&proxy_port=1&proxy_auth=true&proxy_user=u", "auth",
+         "user", "u"},
+        {"proxy unticked: authentication ticked", "proxy_auth=true&proxy_user=u", "auth", "use", "true"},
+        {"authentication unticked: not in use", "use_proxy=true&proxy_host=h&proxy_port=1&proxy_user=u&proxy_pwd=p",
+         "auth", "use", "false"},
+        {"authentication unticked: the password as posted",
+         "use_proxy=true&proxy_host=h&proxy_port=1&proxy_user=u&proxy_pwd=p", "auth", "password", "p"},
+        {"credentials not posted: empty", "use_proxy=true&proxy_host=h", "auth", "user", ""},
         {"proxy in use", "use_proxy=true&proxy_host=+h+&proxy_port=+8080", "proxy", "port", " 8080"},
         {"host trimmed", "use_proxy=true&proxy_host=+h+&proxy_port=1", "proxy", "host", "h"},
-        {"credentials in use", "use_proxy=true&proxy_auth=true&proxy_user=u%26%22&proxy_pwd=p", "auth", "user",
-         "u&\""},
+        {"credentials in use", "use_proxy=true&proxy_auth=true&proxy_user=u%26%22&proxy_pwd=p", "auth", "user", "u&\""},
         {"a long path whole, not cut at a buffer", "target_path=" + longPath, "target", "path", longPath},
         {"markup stays a value", "srctype=mirror&mirror_url=http://m/%22%3E%3Cx%3E", "mirror", "src",
          "http://m/\"><x>"},

@@ -48,7 +48,8 @@ TEST(EscapeScriptString, Table) {
         {"it's", "it\\u0027s"},
         {"say \"hi\"", "say \\u0022hi\\u0022"},
         {"back\\slash", "back\\u005Cslash"},
-        {"</script><script>alert(1)</script>", "\\u003C/script\\u003E\\u003Cscript\\u003Ealert(1)\\u003C/script\\u003E"},
+        {"</script><script>alert(1)</script>",
+         "\\u003C/script\\u003E\\u003Cscript\\u003Ealert(1)\\u003C/script\\u003E"},
         {"a&quot;b", "a\\u0026quot;b"},
         {"line\nbreak\r", "line\\u000Abreak\\u000D"},
         {"sep\xe2\x80\xa8para\xe2\x80\xa9", "sep\\u2028para\\u2029"},
@@ -94,32 +95,47 @@ TEST(ScriptIdentifier, OnlyLettersAndDigitsAndDistinctForDistinctValues) {
     EXPECT_NE(scriptIdentifier("a-b"), scriptIdentifier("a.b"));
 }
 
-TEST(LinkifyUrls, Table) {
+TEST(EscapedWithLinks, Table) {
     const EscapeCase cases[] = {
         {"see https://kb.tavix.example/a/b.html now",
-         "see <a href=\"https://kb.tavix.example/a/b.html\" target=\"_blank\">https://kb.tavix.example/a/b.html</a> now"},
-        {"http://h:8447/x?a=1&b=2", "<a href=\"http://h:8447/x?a=1&b=2\" target=\"_blank\">http://h:8447/x?a=1&b=2</a>"},
+         "see <a href=\"https://kb.tavix.example/a/b.html\" target=\"_blank\">https://kb.tavix.example/a/b.html</a> "
+         "now"},
+        // The address is found as written: its "&" is escaped for the link, never taken for an entity.
+        {"http://h:8447/x?a=1&b=2",
+         "<a href=\"http://h:8447/x?a=1&#x26;b=2\" target=\"_blank\">http://h:8447/x?a=1&amp;b=2</a>"},
         {"two http://a and https://b.",
-         "two <a href=\"http://a\" target=\"_blank\">http://a</a> and <a href=\"https://b.\" target=\"_blank\">https://b.</a>"},
+         "two <a href=\"http://a\" target=\"_blank\">http://a</a> and <a href=\"https://b.\" "
+         "target=\"_blank\">https://b.</a>"},
         {"ftp://not.a.link", "ftp://not.a.link"},
         {"no link", "no link"},
+        // Markup around and next to an address stays text; the address ends at the quote.
+        {"<b>x</b> http://a/\"onmouseover=alert(1)",
+         "&lt;b&gt;x&lt;/b&gt; <a href=\"http://a/\" target=\"_blank\">http://a/</a>&quot;onmouseover=alert(1)"},
+        {"a\r\nb\nc", "a<br/>\nb<br/>\nc"},
     };
-    for (const EscapeCase& c : cases) EXPECT_EQ(c.out, linkifyUrls(c.in)) << c.in;
+    for (const EscapeCase& c : cases) EXPECT_EQ(c.out, escapedWithLinks(c.in)) << c.in;
 }
 
 TEST(AddMessageBlocks, ErrorHidesWarningsAndIsEscaped) {
     TemplateVariables v;
-    addMessageBlocks(v, {"w1", "w2"}, "bad <thing>\nhttp://x");
+    addMessageBlocks(v, {PageMessage::text("w1"), PageMessage::markup("<b>w2</b>")}, "bad <thing>\nhttp://x");
     EXPECT_EQ("\t<div class=\"msg-error\">bad &lt;thing&gt;<br/>\nhttp://x\t</div>\n", v["error_message"]);
 }
 
-TEST(AddMessageBlocks, WarningsAsHtmlOrWithLineBreaksAndLinks) {
+// A warning's text is escaped whatever it begins with: a catalogue's product name or
+// caution is no markup. Only the installer's own markup, said to be markup, stays.
+TEST(AddMessageBlocks, TextIsEscapedWithLineBreaksAndLinksMarkupStays) {
     TemplateVariables v;
-    addMessageBlocks(v, {"  <b>html</b>", "", "line1\nline2 https://a.example/x"}, "");
-    EXPECT_EQ("\t<div class=\"msg-warning\">  <b>html</b>\t</div>\n"
-              "\t<div class=\"msg-warning\">line1<br />\nline2 <a href=\"https://a.example/x\" "
-              "target=\"_blank\">https://a.example/x</a>\t</div>\n",
-              v["error_message"]);
+    addMessageBlocks(v,
+                     {PageMessage::text("  <img src=x onerror=alert(1)> 'Ta\"vix'"), PageMessage::text(""),
+                      PageMessage::text("line1\nline2 https://a.example/x"), PageMessage::markup("<b>own</b>")},
+                     "");
+    EXPECT_EQ(
+        "\t<div class=\"msg-warning\">  &lt;img src=x onerror=alert(1)&gt; &apos;Ta&quot;vix&apos;\t</div>\n"
+        "\t<div class=\"msg-warning\">line1<br/>\nline2 <a href=\"https://a.example/x\" "
+        "target=\"_blank\">https://a.example/x</a>\t</div>\n"
+        "\t<div class=\"msg-warning\"><b>own</b>\t</div>\n",
+        v["error_message"]);
 }
 
 TEST(LanguageSelector, MarksTheCurrentLanguageOnly) {

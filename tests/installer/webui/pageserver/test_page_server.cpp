@@ -1,8 +1,8 @@
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,6 +16,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/ShellQuote.h"
+#include "common/foundation/Messages.h"
 #include "installer/webui/pageserver/EmbeddedFiles.h"
 #include "installer/webui/pageserver/PasswordCheck.h"
 #include "installer/webui/pageserver/SelfSignedCertificate.h"
@@ -267,9 +268,14 @@ TEST(PageServerLogin, MalformedOrUnknownCookieGetsANewSession) {
 
 // One scenario, since at most one session is logged in at a time.
 TEST(PageServerLogin, SecretGateCsrfAndHandedOverId) {
-    EXPECT_EQ(200, get(plainPort(), "/?secret=wrongwrongwrongwrong").status);
+    // A link that does not log in says so on the login page; the page alone does not.
+    const std::string refused = Messages::getMessage("web_login_link_refused");
+    const HttpResponse wrong = get(plainPort(), "/?secret=wrongwrongwrongwrong");
+    EXPECT_EQ(200, wrong.status);
+    EXPECT_NE(std::string::npos, wrong.body.find(refused)) << wrong.body;
 
     const HttpResponse before = get(plainPort(), "/");
+    EXPECT_EQ(std::string::npos, before.body.find(refused));
     const std::string oldId = sessionCookieOf(before);
     const HttpResponse login = get(plainPort(), std::string("/?secret=") + secret, "sessionID=" + oldId);
     EXPECT_EQ(303, login.status);
@@ -297,6 +303,7 @@ TEST(PageServerLogin, SecretGateCsrfAndHandedOverId) {
 
     const HttpResponse again = get(plainPort(), std::string("/?secret=") + secret);
     EXPECT_EQ(200, again.status) << "the secret works once";
+    EXPECT_NE(std::string::npos, again.body.find(refused)) << "and says it was used";
 
     const HttpResponse handedOver = get(plainPort(), "/", std::string("sessionID=") + handedOverId);
     EXPECT_EQ(303, handedOver.status);
@@ -312,12 +319,14 @@ TEST(PageServerLogin, LocaleFromTheQueryOnlyFromTheLanguageTable) {
         EXPECT_EQ(std::string::npos, Servers::backend.requests()[i].find("set_locale"));
 }
 
-TEST(PageServerClear, ResetsWithoutASessionAndSendsToTheSummary) {
-    const HttpResponse r = get(plainPort(), "/clear.html");
-    EXPECT_EQ(200, r.status);
-    EXPECT_EQ("", r.header("set-cookie"));
-    EXPECT_NE(std::string::npos, r.body.find("<meta http-equiv=\"refresh\" content=\"0; url=/summary.html\"/>"));
-    EXPECT_TRUE(countsRequest("clear"));
+TEST(PageServerClear, WithoutASessionTheLoginPageAndNoReset) {
+    for (const HttpResponse& r : {get(plainPort(), "/clear.html"), post(plainPort(), "/clear.html", "csrf_token=x")}) {
+        EXPECT_EQ(200, r.status);
+        EXPECT_EQ(24u, sessionCookieOf(r).size());
+        EXPECT_NE(std::string::npos, r.body.find("name=\"password\""));
+    }
+    EXPECT_EQ(200, get(plainPort(), "/images/ok.png").status);
+    EXPECT_FALSE(countsRequest("clear"));
 }
 
 TEST(PageServerInput, HostileRequestsAreAnsweredAndTheServerLives) {
@@ -433,17 +442,27 @@ TEST(PageServerHttps, ServesWithTheGeneratedCertificate) {
     int rc = -1;
     // The embedded copy, not the source file: the sandbox mounts its own /tmp, which hides a checkout there.
     const pageserver::EmbeddedFile& png = pageserver::embeddedFile("/images/ok.png");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(png.bytes), png.size), curl({"-k", base + "/images/ok.png"}, &rc));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(png.bytes), png.size),
+              curl({"-k", base + "/images/ok.png"}, &rc));
     EXPECT_EQ(0, rc);
     const HttpResponse login = parseResponse(curl({"-k", "-i", base + "/"}, &rc));
     EXPECT_EQ(0, rc);
     EXPECT_EQ(200, login.status);
-    EXPECT_EQ("sessionID=" + sessionCookieOf(login) + "; secure; HttpOnly; SameSite=Strict", login.header("set-cookie"));
+    EXPECT_EQ("sessionID=" + sessionCookieOf(login) + "; secure; HttpOnly; SameSite=Strict",
+              login.header("set-cookie"));
 
     curl({"--cacert", Servers::certificate, base + "/"}, &rc);
     EXPECT_NE(0, rc) << "the certificate names no host: only an operator's exception accepts it";
-    curl({base.substr(0, 4) + base.substr(5) + "/images/ok.png"}, &rc);
-    EXPECT_NE(0, rc) << "plain HTTP on the TLS port";
+    // Plain HTTP on the TLS port is sent to the same host over HTTPS, not served.
+    const HttpResponse plain = parseResponse(curl({"-i", base.substr(0, 4) + base.substr(5) + "/images/ok.png"}, &rc));
+    EXPECT_EQ(0, rc);
+    EXPECT_EQ(302, plain.status);
+    EXPECT_EQ(base + "/", plain.header("location"));
+    EXPECT_EQ(base + "/\n", plain.body);
+    // Without a Host header the address the connection came in on stands for it.
+    const HttpResponse bare = rawRequest(Servers::tls->port(), "GET / HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(302, bare.status);
+    EXPECT_EQ(base + "/", bare.header("location"));
 }
 
 TEST(PageServerHttps, ProtocolListLimitsTheVersions) {

@@ -1,5 +1,5 @@
-// Product icons: the back end's icon decoded and kept once given, the built-in one
-// when the back end has none or cannot be asked. Served without a session.
+// Product icons: the back end's icon decoded, asked afresh on every request, the
+// built-in one when the back end has none or cannot be asked. Served without a session.
 
 #include <gtest/gtest.h>
 #include <sys/time.h>
@@ -51,31 +51,37 @@ const char* const okIcon =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"ok\">"
     "<data encoding=\"base64\">iVBO\r\nRw==</data></omnisetup>";
 
-TEST(ProductIcons, TheBackEndsIconIsKeptOnceGiven) {
+// The catalogue may change under the page server (another source, a new release): the
+// icon of the next request is the back end's icon of that moment.
+TEST(ProductIcons, TheBackEndIsAskedOnEveryRequest) {
     testsupport::quietLog();
     int asked = 0;
     std::string lastRequest;
+    std::string answer = okIcon;
     PageServerState state(now, [&](const std::string& request) {
         ++asked;
         lastRequest = request;
-        return std::string(okIcon);
+        return answer;
     });
     const std::string icon("\x89PNG", 4);  // decoded across the back end's line break
     EXPECT_EQ(icon, iconRequest(state, "prod_id=tavix"));
     EXPECT_NE(std::string::npos, lastRequest.find("prod_id=\"tavix\" enabled=\"true\"")) << lastRequest;
-    EXPECT_EQ(icon, iconRequest(state, "prod_id=tavix"));
-    EXPECT_EQ(1, asked) << "asked once, then kept";
-    EXPECT_EQ(icon, iconRequest(state, "prod_id=tavix", false));
-    EXPECT_EQ(2, asked) << "the greyed icon is another icon";
+    answer = "<omnisetup status=\"ok\"><data>R0lG</data></omnisetup>";
+    EXPECT_EQ("GIF", iconRequest(state, "prod_id=tavix")) << "the changed catalogue's icon";
+    EXPECT_EQ(2, asked);
+    answer = "<omnisetup status=\"ok\"/>";
+    EXPECT_EQ(defaultIcon(true), iconRequest(state, "prod_id=tavix")) << "an icon the catalogue no longer has";
+    answer = "<omnisetup status=\"ok\"><data>R0lG</data></omnisetup>";
+    EXPECT_EQ("GIF", iconRequest(state, "prod_id=tavix", false));
+    EXPECT_NE(std::string::npos, lastRequest.find("enabled=\"false\"")) << lastRequest;
+    EXPECT_EQ(4, asked);
 }
 
 TEST(ProductIcons, TheDefaultWhenTheBackEndHasNone) {
     testsupport::quietLog();
-    int asked = 0;
     std::string answer;
     bool fail = false;
     PageServerState state(now, [&](const std::string&) -> std::string {
-        ++asked;
         if (fail) throw text_error(ErrorKind{}, "no back end");
         return answer;
     });
@@ -100,12 +106,6 @@ TEST(ProductIcons, TheDefaultWhenTheBackEndHasNone) {
         fail = c.fails;
         EXPECT_EQ(defaultIcon(c.enabled), iconRequest(state, c.query, c.enabled));
     }
-    // An id without an icon is asked again next time: a later answer may have one.
-    asked = 0;
-    answer = "<omnisetup status=\"ok\"/>";
-    iconRequest(state, "prod_id=b");
-    iconRequest(state, "prod_id=b");
-    EXPECT_EQ(2, asked);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "installer/webui/pageserver/ProductIcons.h"
 #include "installer/webui/pageserver/ReleaseVersions.h"
 #include "installer/webui/pageserver/SummaryPage.h"
+#include "support/LogCapture.h"
+#include "support_page_handlers.h"
 
 using namespace pageserver;
 
@@ -59,8 +61,8 @@ TEST(SummaryRows, OperationsAndOffersFromTheReleases) {
          "</releases></product>",
          0, "Version 18.0", "Latest"},
         {"a release without codename hides the product",
-         "<product name='T' id='t'><releases><release id='a' action='install' version='1'/></releases></product>",
-         0, "", "<tr>"},
+         "<product name='T' id='t'><releases><release id='a' action='install' version='1'/></releases></product>", 0,
+         "", "<tr>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,14 +92,35 @@ TEST(SummaryRows, HostileCatalogueTextsAreEscaped) {
     EXPECT_NE(std::string::npos, r.rows.find("href=\"https://tavix.invalid/?a=1&amp;b=&quot;2&quot;\"")) << r.rows;
 }
 
+// The back end's warnings (an upgrade note naming a product, a caution) are text; the
+// page's own notices (no products for this system, a self-upgrade) are its markup.
+TEST(SummaryPage, BackEndWarningsAreTextItsOwnNoticesMarkup) {
+    testsupport::quietLog();
+    Messages::setLocale("en_US");
+    pagetest::ScriptedPages pages;
+    pages.answer = [](const std::string&) {
+        return std::string(
+            "<omnisetup status=\"warning\"><warning>Upgrade &lt;img src=x onerror=alert(1)&gt; "
+            "only to 18.0</warning><products/></omnisetup>");
+    };
+    std::string page = pagetest::bodyOf(pages.get(handleSummary));
+    EXPECT_EQ(std::string::npos, page.find("<img src=x")) << page;
+    EXPECT_NE(std::string::npos, page.find("Upgrade &lt;img src=x onerror=alert(1)&gt; only to 18.0")) << page;
+    EXPECT_NE(std::string::npos, page.find("<a href=\"preferences.html\">")) << "the no-products notice: " << page;
+
+    pages.answer = [](const std::string&) { return std::string("<omnisetup status=\"prepare_self_upgrade\"/>"); };
+    page = pagetest::bodyOf(pages.get(handleSummary));
+    EXPECT_NE(std::string::npos, page.find("<h2 style=\"margin-top: 10%;")) << page;
+}
+
 TEST(ReleaseVersions, Order) {
     const struct {
         const char* a;
         const char* b;
         int expected;
     } cases[] = {
-        {"18.0", "18.0", 0},   {"18.0", "12.0", 1},  {"9.0", "18.0", -1}, {"18.0.1", "18.0", 1},
-        {"18.00", "18.0", 0},  {"18.0a", "18.0", 1}, {"18.a", "18.1", -1}, {"", "1", -1},
+        {"18.0", "18.0", 0},  {"18.0", "12.0", 1},  {"9.0", "18.0", -1},  {"18.0.1", "18.0", 1},
+        {"18.00", "18.0", 0}, {"18.0a", "18.0", 1}, {"18.a", "18.1", -1}, {"", "1", -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.expected, compareReleaseVersions(c.a, c.b)) << c.a << " vs " << c.b;

@@ -1,0 +1,126 @@
+// Every page of the web wizard, in English, Arabic and Japanese, through a whole
+// installation over the sample catalogue (with a dependency, a check and a setting, so
+// that each page comes up, its error states too): axe-core finds nothing serious or
+// critical, colour contrast included; every class has a style rule; every page has its
+// footer; product icons stand beside the names; the progress marks can be seen. The
+// English run writes the pictures of the summary, the components page and the progress
+// page that docs/ keeps.
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { withWizard, logInBySecret, screenshot, installLimitMs } from './support.mjs';
+import { dependencySettingsAndCheck, submit, field, treeItem, pick } from './component-steps.mjs';
+import { checkPage, checkProductBlocks } from './page-checks.mjs';
+
+// Each state of a product's row, when shown, is a mark one can see: waiting and running
+// as their text beside the busy sign, done and failed as pictures of their own.
+async function checkProgressMarks(page, id) {
+  const looks = await page.evaluate((prodId) => {
+    const out = {};
+    for (const state of ['_waiting', '_inprogress', '_ok', '_error']) {
+      const element = document.getElementById(prodId + state);
+      const display = element.style.display;
+      element.style.display = '';
+      const box = element.getBoundingClientRect();
+      out[state] = { width: box.width, height: box.height, image: getComputedStyle(element).backgroundImage,
+                     text: element.textContent.trim() };
+      element.style.display = display;
+    }
+    return out;
+  }, id);
+  for (const [state, picture] of [['_ok', /ok\.png/], ['_error', /error\.png/]]) {
+    assert.match(looks[state].image, picture, state);
+    assert.ok(looks[state].width >= 16 && looks[state].height >= 16, `${state} is ${looks[state].width}x${looks[state].height}`);
+  }
+  for (const state of ['_waiting', '_inprogress']) {
+    assert.notEqual(looks[state].text, '', state);
+    assert.match(looks[state].image, /indicator\.gif/, state);
+  }
+}
+
+async function everyPage(lang, pictures) {
+  await withWizard({ setup: dependencySettingsAndCheck }, async ({ wizard, page }) => {
+    const base = wizard.base;
+    const check = (name) => checkPage(page, `${lang} ${name}`);
+
+    await page.goto(base + '/');
+    assert.equal(await page.locator('input[type="password"]').count(), 1);
+    // The login page's language selector sends the form at once and shows the page again.
+    if (lang !== 'en_US')
+      await Promise.all([page.waitForNavigation(), page.selectOption('select[name="login_locale"]', lang)]);
+    await check('login');
+    await page.fill('input[name="login"]', 'no-such-user');
+    await page.fill('input[name="password"]', 'wrong');
+    await Promise.all([page.waitForNavigation(), page.click('#submitter')]);
+    assert.equal(await page.locator('.msg-error').count(), 1, 'the failed login says so');
+    await check('login after a failed login');
+
+    await logInBySecret(page, wizard);
+    assert.match(page.url(), /\/summary\.html$/);
+    const english = await page.locator('#tab_summary').textContent() === 'Summary';
+    assert.equal(english, lang === 'en_US', 'the pages are in the language chosen at the login');
+    await check('summary');
+    await checkProductBlocks(page, `${lang} summary`);
+    await page.click('#tab_preferences a');
+    await check('preferences');
+
+    await page.goto(`${base}/iup.html`);
+    await check('product choice');
+    await checkProductBlocks(page, `${lang} product choice`);
+    await page.check('#checker_tavix');
+    await page.selectOption('#rels_tavix', 'tavix-19.1');
+    await Promise.all([page.waitForURL(/installation_types\.html$/), page.click('#submitProds')]);
+    await check('installation types');
+    await page.selectOption('#itypes_tavix', 'Custom');
+    await Promise.all([page.waitForURL(/select_components\.html$/), page.click('#submitProds')]);
+
+    await treeItem(page, 'tavix-web').waitFor();
+    await check('components');
+    if (pictures) await screenshot(page, 'look-components.png');
+    if ((await field(page, 'tavix_tavix-web')) !== 'install') await pick(page, 'tavix-web', 'web_components_dropdown_to_install');
+    if ((await field(page, 'tavix_tavix-core')) === 'install')
+      await pick(page, 'tavix-core', 'web_components_dropdown_do_not_install');
+    await check('components with an open menu and changes');
+    await submit(page, '/select_components.html');
+    await page.locator('#dependencies-warning').waitFor();
+    await check('components with the dependency warning');
+
+    await submit(page, '/examine.html');
+    await check('examination');
+    await submit(page, '/examine.html');
+    await page.locator('#confirmation.form-error').waitFor();
+    await check('examination without the box ticked');
+    await page.check('#strong_yes');
+    await submit(page, '/cp.html');
+    await check('settings');
+    await page.fill('input[name="tavix_port"]', 'abc');
+    await submit(page, '/cp.html');
+    await page.locator('.label.form-error').waitFor();
+    await check('settings with a refused value');
+    await page.fill('input[name="tavix_port"]', '8080');
+    await submit(page, '/install_progress.html');
+
+    await check('progress');
+    await checkProductBlocks(page, `${lang} progress`);
+    await checkProgressMarks(page, 'tavix');
+    await page.locator('#msg_success').waitFor({ state: 'visible', timeout: installLimitMs });
+    assert.equal(await page.locator('#tavix_ok').isVisible(), true);
+    await check('progress after the installation');
+    if (pictures) await screenshot(page, 'look-progress.png');
+
+    await Promise.all([page.waitForURL(/summary\.html/), page.click('#ok_button')]);
+    await page.waitForLoadState('networkidle');
+    await check('summary with the product installed');
+    await checkProductBlocks(page, `${lang} summary with the product installed`);
+    if (pictures) await screenshot(page, 'look-summary.png');
+    await page.goto(`${base}/add_components.html`);
+    await treeItem(page, 'tavix-web').waitFor();
+    await check('adding and removing components');
+    await page.goto(`${base}/update_components.html`);
+    await check('updating components');
+  });
+}
+
+test('every page in English passes the accessibility check', () => everyPage('en_US', true));
+test('every page in Arabic passes the accessibility check', () => everyPage('ar', false));
+test('every page in Japanese passes the accessibility check', () => everyPage('ja_JP', false));

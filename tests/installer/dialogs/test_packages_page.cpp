@@ -1,0 +1,94 @@
+// The packages page: its counts agree with the listing behind S, and a count of
+// nothing has no line.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/packages/Package.h"
+#include "common/packages/Repository.h"
+#include "installer/dialogs/TextDlgPackages.h"
+#include "support_components.h"
+#include "support_dialogs.h"
+
+using dialogtest::ScriptedTerminal;
+
+namespace {
+
+const std::string installLine =
+    "There are %d packages required for the product to function properly which\nwere not found in your system.\n";
+const std::string upgradeLine = "There are %d packages that need to be upgraded\nin order to install the product.\n";
+const std::string removeLine = "There are %d packages that are installed, but will be removed.\n";
+
+// The text with its count, and the line break the page writes after it.
+std::string filled(const std::string& text, int count) {
+    return text.substr(0, text.find("%d")) + std::to_string(count) + text.substr(text.find("%d") + 2) + "\n";
+}
+
+class PackagesPage : public ::testing::Test {
+protected:
+    const Package* offer(char type, const std::string& name, const std::string& version,
+                         const std::vector<std::string>& obsoletes = {}) {
+        auto* p = new Package(name, version);
+        p->setType(type);
+        p->setArch("x86_64");
+        for (const auto& o : obsoletes) p->addObsolete(o);
+        w.repository.addPackage(p, nullptr);
+        return p;
+    }
+    void installed(const std::string& name, const std::string& version) {
+        Package* p = w.installed(name, version);
+        p->addProvide(p->getSelfProvide());
+    }
+
+    World w;
+    dialogtest::ScriptedMaker maker;
+};
+
+TEST_F(PackagesPage, CountsWhatTheListingShows) {
+    installed("horde", "1.0");
+    installed("b", "1.0");
+    installed("legacy", "0.9");
+    const struct {
+        const char* what;
+        std::vector<const Package*> plan;
+        int install, upgrade, remove;
+        std::string lines;
+    } rows[] = {
+        {"one removal reached through two placeholders",
+         {w.repository.addRemoverFor("horde", ""), w.repository.addRemoverFor("horde", "x86_64")},
+         0,
+         0,
+         1,
+         filled(removeLine, 1)},
+        {"a placeholder for what is not installed",
+         {w.repository.addRemoverFor("absent", "")},
+         0,
+         0,
+         0,
+         "No additional packages are required for installation of the selected components.\n"},
+        {"an install that obsoletes an installed package, and an upgrade",
+         {offer('b', "new", "1.0", {"legacy"}), offer('b', "b", "2.0")},
+         1,
+         1,
+         1,
+         filled(installLine, 1) + filled(upgradeLine, 1) + filled(removeLine, 1)},
+        {"installs only", {offer('b', "c", "1.0"), offer('u', "d", "1.0")}, 2, 0, 0, filled(installLine, 2)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ScriptedTerminal t("q\n");
+        const auto page = maker.createPackages(row.plan, w.repository);
+        EXPECT_EQ(page->installCount, row.install);
+        EXPECT_EQ(page->upgradeCount, row.upgrade);
+        EXPECT_EQ(page->removeCount, row.remove);
+        EXPECT_EQ(page->show(), Dialog::Quit);
+        EXPECT_EQ(t.printed(), dialogtest::header("Preparing Your System for Product Installation") + row.lines + "\n" +
+                                   dialogtest::legendHeader + dialogtest::forwardLine + dialogtest::backLine +
+                                   dialogtest::quitLine +
+                                   "(S) Show the list of packages\n\nSelect an action [F/b/q/s]: ");
+    }
+}
+
+}  // namespace

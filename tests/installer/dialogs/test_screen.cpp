@@ -1,0 +1,99 @@
+// The pages' text laid out for the terminal: lines broken at blanks within its
+// width, and a full screen held until the operator pressed Enter.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "installer/dialogs/Screen.h"
+#include "installer/dialogs/TextDialog.h"
+#include "support_dialogs.h"
+
+using dialogtest::ScriptedTerminal;
+
+namespace {
+
+const std::string pause = "(press Enter to continue) ";
+
+std::string written(const std::string& text, int columns, int rows = 0, const std::string& typed = std::string()) {
+    ScriptedTerminal t(typed, {}, {columns, rows});
+    TextDialog::out() << text << std::flush;
+    return t.printed();
+}
+
+TEST(Screen, LinesBreakAtBlanksWithinTheWidth) {
+    const struct {
+        const char* what;
+        std::string text;
+        int columns;
+        std::string shown;
+    } rows[] = {
+        {"a line that fits", "Select an action [F/q]: ", 40, "Select an action [F/q]: "},
+        {"broken before the word that passes the edge",
+         "The Tavix Installation and Upgrade Wizard will guide you through\n", 40,
+         "The Tavix Installation and Upgrade\nWizard will guide you through\n"},
+        {"a word that ends on the last column stays", "aaaa bbbb\n", 9, "aaaa bbbb\n"},
+        {"a blank at the edge ends the row instead", "aaaa bbbb cc\n", 9, "aaaa bbbb\ncc\n"},
+        {"a word wider than a row breaks where the row ends", "x https://www.tavix.example/legal\n", 12,
+         "x\nhttps://www.\ntavix.exampl\ne/legal\n"},
+        {"indents and empty lines stay", "\n  * item one two\n\n", 10, "\n  * item\none two\n\n"},
+        {"letters of two bytes take one column", "\xC3\xBC\xC3\xBC\xC3\xBC \xC3\xA4\xC3\xA4\n", 5,
+         "\xC3\xBC\xC3\xBC\xC3\xBC\n\xC3\xA4\xC3\xA4\n"},
+        // Six ideographs of two columns each in a row of seven: three fit, then the row ends.
+        {"wide characters break between them",
+         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE6\x96\x87\xE7\xAB\xA0\n", 7,
+         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\n\xE3\x81\xAE\xE6\x96\x87\xE7\xAB\xA0\n"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(written(row.text, row.columns), row.shown) << row.what;
+}
+
+TEST(Screen, WidthsOfCharacters) {
+    EXPECT_EQ(ScreenBuf::widthOf(U'a'), 1);
+    EXPECT_EQ(ScreenBuf::widthOf(U'\u00FC'), 1);
+    EXPECT_EQ(ScreenBuf::widthOf(U'\u0301'), 0);  // combining acute accent
+    EXPECT_EQ(ScreenBuf::widthOf(U'\u0E34'), 0);  // Thai vowel above
+    EXPECT_EQ(ScreenBuf::widthOf(U'\u65E5'), 2);
+    EXPECT_EQ(ScreenBuf::widthOf(U'\uAC00'), 2);
+    EXPECT_EQ(ScreenBuf::widthOf(U'\uFF01'), 2);
+}
+
+std::string lines(int first, int last) {
+    std::string text;
+    for (int i = first; i <= last; ++i) text += "line " + std::to_string(i) + "\n";
+    return text;
+}
+
+// A screen of five rows: four rows of text, and the last one asks for Enter when
+// more follows; a page that ends on the last row, as a prompt does, asks nothing.
+TEST(Screen, AFullScreenWaitsForEnter) {
+    EXPECT_EQ(written(lines(1, 4) + "Select: ", 0, 5), lines(1, 4) + "Select: ");
+    EXPECT_EQ(written(lines(1, 9) + "Select: ", 0, 5, "\n\n"),
+              lines(1, 4) + pause + lines(5, 8) + pause + lines(9, 9) + "Select: ");
+    // Broken rows count as the rows they take.
+    EXPECT_EQ(written("one two three four five six\nSelect: ", 10, 3, "\n"),
+              "one two\nthree four\n" + pause + "five six\nSelect: ");
+}
+
+// What the operator answers starts a new screen: the text before it was read.
+TEST(Screen, AnAnswerStartsANewScreen) {
+    ScriptedTerminal t("f\n", {}, {0, 5});
+    TextDialog::out() << lines(1, 3) << "Select: ";
+    EXPECT_EQ(TextDialog::readLine(), "f");
+    TextDialog::out() << lines(4, 7) << "Select: " << std::flush;
+    EXPECT_EQ(t.printed(), lines(1, 3) + "Select: " + lines(4, 7) + "Select: ");
+}
+
+// The input ends at a wait: nothing is held any more, and the next question meets
+// the end of the input as ever.
+TEST(Screen, NoReaderLeftLetsTheRestPass) {
+    EXPECT_EQ(written(lines(1, 12), 0, 5, ""), lines(1, 4) + pause + lines(5, 12));
+}
+
+// Nothing known of the terminal: the text as written, long lines and all.
+TEST(Screen, WithoutASizeTheTextPassesAsWritten) {
+    const std::string text = std::string(300, 'x') + " " + lines(1, 100);
+    EXPECT_EQ(written(text, 0, 0), text);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "messages/languages/LanguageRules.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace langcheck {
+
+namespace {
+
+struct Shape {
+    size_t minArgs, maxArgs;
+};
+
+// What a section's header takes; the shapes of the entries are checked where they are read.
+const std::map<std::string, Shape>& shapes() {
+    static const std::map<std::string, Shape> table = {
+        {"texts", {1, 1}},           {"holds", {1, 1}},
+        {"lacks", {1, 1}},           {"starts", {1, 1}},
+        {"same-as-english", {1, 1}}, {"literals", {1, 1}},
+        {"glossary", {1, 3}},        {"option-names", {1, 3}},
+        {"sample-lines", {1, 1}},    {"download-samples", {0, 0}},
+        {"command-list", {0, 0}},    {"usage-width", {1, 1}},
+        {"usage-width-raw", {1, 1}}, {"joined", {1, 1}},
+        {"help-lines", {1, 1}},      {"mends", {1, 1}},
+        {"nowhere", {1, 3}},
+    };
+    return table;
+}
+
+std::runtime_error fault(int line, const std::string& what) {
+    return std::runtime_error("line " + std::to_string(line) + ": " + what);
+}
+
+void appendUtf8(std::string& out, unsigned long cp) {
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+// The words and texts of one line; a text is between double quotes, with \n, \t, \",
+// \\ and \u{hex} for what cannot stand as itself.
+std::vector<RuleToken> tokensOf(const std::string& line, int number) {
+    std::vector<RuleToken> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        if (line[i] != '"') {
+            const size_t end = line.find_first_of(" \t", i);
+            const std::string word = line.substr(i, end == std::string::npos ? std::string::npos : end - i);
+            if (word.find('"') != std::string::npos) throw fault(number, "a quotation mark inside a word: " + word);
+            out.push_back({word, false});
+            i = end == std::string::npos ? line.size() : end;
+            continue;
+        }
+        std::string text;
+        ++i;
+        for (;;) {
+            if (i >= line.size()) throw fault(number, "a text without its closing quotation mark");
+            const char c = line[i++];
+            if (c == '"') break;
+            if (c != '\\') {
+                text += c;
+                continue;
+            }
+            if (i >= line.size()) throw fault(number, "a backslash at the end of the line");
+            const char e = line[i++];
+            if (e == 'n') {
+                text += '\n';
+            } else if (e == 't') {
+                text += '\t';
+            } else if (e == '"' || e == '\\') {
+                text += e;
+            } else if (e == 'u' && i < line.size() && line[i] == '{') {
+                const size_t close = line.find('}', i);
+                if (close == std::string::npos) throw fault(number, "\\u{ without its }");
+                appendUtf8(text, std::stoul(line.substr(i + 1, close - i - 1), nullptr, 16));
+                i = close + 1;
+            } else {
+                throw fault(number, std::string("an unknown escape \\") + e);
+            }
+        }
+        if (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            throw fault(number, "a text runs into what follows it");
+        out.push_back({text, true});
+    }
+    return out;
+}
+
+}  // namespace
+
+LanguageRules parseLanguageRules(const std::string& code, const std::string& text) {
+    LanguageRules rules{code, {}};
+    int number = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        if (line[0] == '[') {
+            const size_t close = line.find(']');
+            if (close == std::string::npos || line.find_first_not_of(" \t", close + 1) != std::string::npos)
+                throw fault(number, "a section header runs past its ]");
+            std::vector<std::string> words;
+            for (auto& token : tokensOf(line.substr(1, close - 1), number)) words.push_back(std::move(token.text));
+            if (words.empty()) throw fault(number, "an empty section header");
+            const auto shape = shapes().find(words[0]);
+            if (shape == shapes().end()) throw fault(number, "an unknown section [" + words[0] + "]");
+            const size_t args = words.size() - 1;
+            if (args < shape->second.minArgs || args > shape->second.maxArgs)
+                throw fault(number, "[" + words[0] + "] takes " + std::to_string(shape->second.minArgs) + " to " +
+                                        std::to_string(shape->second.maxArgs) + " arguments");
+            rules.sections.push_back({words[0], {words.begin() + 1, words.end()}, {}, number});
+            continue;
+        }
+        if (rules.sections.empty()) throw fault(number, "an entry before the first section");
+        // A line that begins with blanks goes on with the entry above it.
+        auto tokens = tokensOf(line, number);
+        auto& entries = rules.sections.back().entries;
+        if (first > 0 && !entries.empty()) {
+            entries.back().tokens.insert(entries.back().tokens.end(), tokens.begin(), tokens.end());
+        } else {
+            entries.push_back({std::move(tokens), number});
+        }
+    }
+    return rules;
+}
+
+}  // namespace langcheck

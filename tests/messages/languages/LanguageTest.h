@@ -1,0 +1,29 @@
+#pragma once
+
+// A language's own checks beside its rules file, in the one suite of the languages:
+//     LANGUAGE_TEST(de_DE, WordsReadAsGerman) { ... }
+//     LANGUAGE_TEST_F(de_DE, GermanStore, TheFullLocaleNameSelectsGerman) { ... }
+// each runs as the test "Language/de_DE.<name>", beside the checks its rules file asks for.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace langcheck {
+
+// Adds the test "Language/<code>.<name>" made by `factory`; called while the program
+// starts, before the rules files are read.
+bool registerLanguageTest(const char* code, const char* name, const char* file, int line,
+                          std::function<::testing::Test*()> factory);
+
+}  // namespace langcheck
+
+#define LANGUAGE_TEST_F(code, fixture, name)                                                                      \
+    class LanguageTest_##code##_##name : public fixture {                                                         \
+        void TestBody() override;                                                                                 \
+    };                                                                                                            \
+    [[maybe_unused]] static const bool languageTestAdded_##code##_##name = ::langcheck::registerLanguageTest(     \
+        #code, #name, __FILE__, __LINE__, []() -> ::testing::Test* { return new LanguageTest_##code##_##name; }); \
+    void LanguageTest_##code##_##name::TestBody()
+
+#define LANGUAGE_TEST(code, name) LANGUAGE_TEST_F(code, ::testing::Test, name)

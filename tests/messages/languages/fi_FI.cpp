@@ -1,0 +1,218 @@
+// The Finnish catalogues beyond what fi_FI.rules lists: the checks of their own
+// layout, words and store that only Finnish needs. The rules file says what the
+// suite checks of every language (README.md beside it).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "messages/languages/LanguageTest.h"
+#include "messages/support_language_checks.h"
+#include "support/LogCapture.h"
+
+using namespace langcheck;
+
+namespace {
+const Written& finnish() {
+    static const Written w = writtenBy("fi_FI");
+    return w;
+}
+
+// Where the sample command lines of a usage section stand.
+size_t sampleIndent(const std::string& key) {
+    return key == "usage_install" || key == "usage_remove" || key == "usage_upgrade" ? 29 : 26;
+}
+
+}  // namespace
+
+LANGUAGE_TEST(fi_FI, TextsFixedWordForWord) {
+    const std::map<std::string, std::string> ui = {
+        {"Omnisetup", "Tavix Installer"},
+        {"wizard_legend_header", "Käytettävissä olevat toiminnot:"},
+        {"wizard_legend_f_forward", "(F) Siirry eteenpäin"},
+        {"wizard_legend_b_back", "(B) Siirry takaisin"},
+        {"wizard_legend_q_quit", "(Q) Peruuta asennus"},
+        {"wizard_prompt_action", "Valitse toiminto"},
+        {"yesno_retry", "Valitse Y (Kyllä) tai N (Ei)"},
+        {"message_press_enter", "(Jatka painamalla Enter-näppäintä)"},
+        {"components_page_num_selected", "%s / %s komponenttia valittu"},
+        {"download_file", "Ladataan tiedostoa "},
+        {"download_retry", "%s. Yritetään uudelleen %s sekunnissa..."},
+        {"install_ok", "Muutokset otettiin käyttöön."},
+        {"user_canceled", "Käyttäjän keskeyttämä"},
+        {"usage_cmd_prefix", "Käyttö: asennusohjelma "},
+        {"usage_hdr_general_opts", "Yleiset valinnat"},
+        {"pkg_select_depend", " \"%s\" kohteesta \"%s\""},
+        {"usage_cmd_upgrade", "Päivitä asennettu tuote."},
+        {"releases_upgrade_request1", "Järjestelmääsi on asennettu tuoteversio "},
+        {"releases_upgrade_request2", ".\nHaluatko päivittää sen?"},
+        {"source_product_source", " Asenna tuotteita kohteesta "},
+        {"error_rep_none", ""},
+    };
+    EXPECT_EQ(lines(finnish().ui.at("usage_header"))[0], "Käyttö: asennusohjelma [VALINNAT]");
+    EXPECT_EQ(lines(finnish().ui.at("usage_commands"))[0], "Käyttö: asennusohjelman KOMENTO [VALINNAT]");
+}
+
+// The display name stands alone only as the name itself; in a sentence the noun after
+// the hyphen carries the case ending.
+LANGUAGE_TEST(fi_FI, TheInstallerInRunningTextIsTheProgram) {
+    const std::set<std::string> alone = {"Omnisetup", "web_caption", "web_intro2"};
+    const std::string program = "Tavix Installer -ohjelm";
+    size_t named = 0;
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : finnish().*catalogue) {
+            if (alone.count(key)) continue;
+            for (auto p = text.find("Tavix Installer"); p != std::string::npos;
+                 p = text.find("Tavix Installer", p + 1)) {
+                ++named;
+                EXPECT_EQ(text.compare(p, program.size(), program), 0) << key;
+            }
+        }
+    EXPECT_GT(named, 40u);
+}
+
+LANGUAGE_TEST(fi_FI, UsageSectionsKeepTheirColumns) {
+    const MessageMap& m = finnish().ui;
+    for (const char* key : usageSections) {
+        SCOPED_TRACE(key);
+        const std::string& text = m.at(key);
+        const auto rows = lines(text);
+        expectSectionFrame(m, key);
+        std::vector<std::string> samples;
+        for (const auto& line : lines(english().ui.at(key)))
+            if (indent(line) == 27 || (std::string(key) == "usage_download" && indent(line) == 25 &&
+                                       line.find_first_of("/\\") != std::string::npos))
+                samples.push_back(trimmed(line));
+        auto next = samples.begin();
+        for (size_t i = 1; i < rows.size(); ++i) {
+            const std::string& line = rows[i];
+            if (line.empty()) continue;
+            const bool sample = next != samples.end() && trimmed(line) == *next;
+            if (sample) {
+                ++next;
+                EXPECT_EQ(indent(line), sampleIndent(key)) << line;
+                continue;
+            }
+            EXPECT_LE(columns(line), 80u) << line;
+            if (line.compare(0, 6, "    --") == 0) {
+                // A description on the option's line starts between the 22nd and the 28th column.
+                const auto gap = line.find("  ", 6);
+                if (gap != std::string::npos) {
+                    const auto start = line.find_first_not_of(' ', gap);
+                    EXPECT_GE(start, 21u) << line;
+                    EXPECT_LE(start, 27u) << line;
+                }
+                continue;
+            }
+            EXPECT_EQ(indent(line), 26u) << line;
+        }
+        EXPECT_EQ(next, samples.end()) << "sample lines missing or out of order";
+    }
+}
+
+// The current English option set, not an older one.
+LANGUAGE_TEST(fi_FI, UsageTextsDescribeTheEnglishOptions) {
+    const MessageMap& m = finnish().ui;
+    for (const char* option : {"--reinstall-patch", "--repatch", "--mirror-os"})
+        EXPECT_NE(m.at("usage_deprecated").find(std::string("\n    ") + option + " "), std::string::npos) << option;
+    EXPECT_EQ(commandHelp(m.at("usage_cmd_update_tail")).find("--repatch"), std::string::npos);
+}
+
+LANGUAGE_TEST(fi_FI, CommandHelpAndCommandList) {
+    const MessageMap& m = finnish().ui;
+    // The captions of the list examples after the first stand three blanks in.
+    const auto list = lines(m.at("usage_cmd_list_tail"));
+    for (size_t i = 3; i < list.size(); ++i) EXPECT_TRUE(indent(list[i]) == 3 || indent(list[i]) == 4) << list[i];
+    EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
+    EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(), "3 / 12 komponenttia valittu");
+}
+
+LANGUAGE_TEST(fi_FI, RowsWithTheirOwnLayout) {
+    const MessageMap& m = finnish().ui;
+    EXPECT_EQ(lines(m.at("releases_no_avail")).back(), ".");
+    EXPECT_EQ(indent(lines(m.at("hello_page_hdr"))[1]), 1u);
+    EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 1u);
+    EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 1u);
+
+    // The settings table: a Finnish heading with the English runs of blanks, the English
+    // rule, and rows whose cells are joined without alignment.
+    const auto settings = lines(m.at("settings_page_body"));
+    const auto englishSettings = lines(english().ui.at("settings_page_body"));
+    EXPECT_EQ(settings[4], " Komentorivi               | Määritystiedosto         | Yhteenveto");
+    EXPECT_EQ(settings[5], englishSettings[5]);
+    for (size_t i = 6; i < 13; ++i) {
+        EXPECT_EQ(count(settings[i], " | "), 2u) << settings[i];
+        EXPECT_EQ(settings[i].find("  "), std::string::npos) << settings[i];
+    }
+    for (const char* key : {"usage_install", "usage_selectors", "usage_download", "usage_proxy"})
+        for (const char* name : {"<type name>", "<component id>", "<product id>", "<release id>", "<tiers>",
+                                 "<URL or absolute path>", "<dir>", "<number>", "<host>", "<port>", "<user>"}) {
+            if (english().ui.at(key).find(name) != std::string::npos) {
+                EXPECT_NE(m.at(key).find(name), std::string::npos) << key << ": " << name;
+            }
+        }
+    for (const char* word : {"TUOTE"}) EXPECT_NE(m.at("usage_cmd_add_remove_tail").find(word), std::string::npos);
+}
+
+LANGUAGE_TEST(fi_FI, WebTextsNameButtonsByTheirLabels) {
+    const MessageMap& w = finnish().web;
+    for (const char* key : continueOutros) {
+        const std::string& t = w.at(key);
+        EXPECT_NE(t.find(" " + w.at("web_continue")), std::string::npos) << key;
+        for (const std::string& quoted : {"'" + w.at("web_continue"), "\"" + w.at("web_continue")})
+            EXPECT_EQ(t.find(quoted), std::string::npos) << key;
+    }
+    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("napsauttamalla " + w.at("web_cancel_modifying")),
+              std::string::npos);
+    EXPECT_EQ(w.at("web_selfupgrade_autorefresh1").back(), ' ');
+    EXPECT_EQ(w.at("web_required_preferences")[0], ' ');
+    // No blank before a colon.
+    for (const auto& [key, text] : w) EXPECT_EQ(text.find(" :"), std::string::npos) << key;
+}
+
+// ---------------------------------------------------------------------------
+// The message store under the Finnish locale.
+
+class FinnishStore : public LanguageStore {};
+
+LANGUAGE_TEST_F(fi_FI, FinnishStore, TextsReadAsTheOperatorSeesThem) {
+    Messages::setLocale("fi_FI.UTF-8");
+    EXPECT_EQ(Messages::getLocale(), "fi_FI.UTF-8");
+    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
+                  Messages::getMessage("releases_upgrade_request2"),
+              "Järjestelmääsi on asennettu tuoteversio Tavix 12.5.30.\nHaluatko päivittää sen?");
+    EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Ladataan tiedostoa a.rpm");
+    EXPECT_EQ(Messages::getMessage("source_product_source") + "local", " Asenna tuotteita kohteesta local");
+    EXPECT_EQ(joined({"pkg_select_depend"}, {"libc", "php"}), " \"libc\" kohteesta \"php\"");
+    EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
+              "Tiedoston a.hdr.gz MD5-tarkistussumma ei vastaa määritystiedostossa annettua arvoa. Odotettu: 0123, "
+              "todellinen: 4567.");
+    EXPECT_EQ(joined({"err_comps_not_found_in_prod", "err_comps_not_found_use_list"}, {"tavix", "java, horde"}),
+              "Seuraavia komponentteja ei löytynyt tuotteesta 'tavix': java, horde. Tarkista käytettävissä olevien "
+              "komponenttien nimet komennolla 'list'.");
+    EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
+              "Asennus pysäytettiin käyttäjän pyynnöstä. \n Korjaa kaikki löydetyt ongelmat ja käynnistä Tavix "
+              "Installer -ohjelma uudelleen.");
+    EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
+              "Komentorivin jäsennysvirhe: valintojen jälkeen ei saa olla muita argumentteja.\n"
+              "Viimeisen valinnan jälkeen löytyivät seuraavat argumentit:\nextra\n");
+    EXPECT_EQ(Log::record.str(), "");
+}
+
+LANGUAGE_TEST_F(fi_FI, FinnishStore, TheYesNoAnswersStayLatin) {
+    Messages::setLocale("fi-FI");
+    const std::string retry = Messages::getMessage("yesno_retry");
+    EXPECT_NE(retry.find("Y ("), std::string::npos);
+    EXPECT_NE(retry.find("N ("), std::string::npos);
+    for (const char* key : {"wizard_legend_f_forward", "wizard_legend_b_back", "wizard_legend_q_quit"})
+        EXPECT_EQ(Messages::getMessage(key).substr(0, 4), english().ui.at(key).substr(0, 4)) << key;
+    EXPECT_NE(Messages::getMessage("err_no_pagers").find("'less'"), std::string::npos);
+    EXPECT_NE(Messages::getMessage("err_no_pagers").find("'more'"), std::string::npos);
+}

@@ -1,0 +1,390 @@
+// The Hebrew catalogues beyond what he_IL.rules lists: the checks of their own
+// layout, words and store that only Hebrew needs. The rules file says what the
+// suite checks of every language (README.md beside it).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "messages/Addresses.h"
+#include "messages/languages/LanguageTest.h"
+#include "messages/support_language_checks.h"
+#include "support/LogCapture.h"
+
+using namespace langcheck;
+
+namespace {
+const Written& hebrew() {
+    static const Written w = writtenBy("he_IL");
+    return w;
+}
+
+const std::string lrm = "\u200E";  // LEFT-TO-RIGHT MARK
+const std::string rlm = "\u200F";  // RIGHT-TO-LEFT MARK
+
+const char* const exampleTails[] = {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
+                                    "usage_cmd_update_tail"};
+
+bool holdsHebrewLetter(const std::string& text) {
+    // The Hebrew block, U+0590..U+05FF, is encoded with the lead bytes D6 and D7.
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b == 0xD6 || b == 0xD7;
+    });
+}
+
+std::string withoutMarks(std::string text) {
+    for (const std::string& mark : {lrm, rlm})
+        for (auto p = text.find(mark); p != std::string::npos; p = text.find(mark, p)) text.erase(p, mark.size());
+    return text;
+}
+
+// The sample command lines of a text, a line continued with a backslash joined to the
+// next, without direction marks and indentation.
+std::vector<std::string> sampleCommands(const std::string& text, size_t minIndent) {
+    std::vector<std::string> out;
+    std::string pending;
+    for (const auto& raw : lines(withoutMarks(text))) {
+        if (pending.empty() &&
+            (indent(raw) < minIndent || holdsHebrewLetter(raw) || raw.find("--") == std::string::npos))
+            continue;
+        std::string line = trimmed(raw);
+        const bool continued = line.size() >= 2 && line.compare(line.size() - 2, 2, " \\") == 0;
+        pending += continued ? line.substr(0, line.size() - 1) : line;
+        if (!continued) {
+            out.push_back(pending);
+            pending.clear();
+        }
+    }
+    return out;
+}
+
+// Every option name whose leading hyphens follow a blank, a line's start or a quotation
+// mark, in the lines of the text that hold Hebrew letters: "<line>: <option>" for each
+// one without a LEFT-TO-RIGHT MARK before it.
+std::vector<std::string> unmarkedOptionsInHebrewLines(const std::string& text) {
+    // A quoted command ('installer --help-options') is typed as it stands, mark-free.
+    static const std::regex option("(^|[^r][ '\"])(--[a-z][a-z0-9-]*)");
+    std::vector<std::string> out;
+    for (const auto& line : lines(text)) {
+        if (!holdsHebrewLetter(line)) continue;
+        for (std::sregex_iterator it(line.begin(), line.end(), option), end; it != end; ++it)
+            out.push_back(line + ": " + (*it)[2].str());
+    }
+    return out;
+}
+
+}  // namespace
+
+LANGUAGE_TEST(he_IL, TextsFixedWordForWord) {
+    const std::map<std::string, std::string> ui = {
+        {"Omnisetup", "מתקין Tavix"},
+        {"wizard_legend_header", "פעולות זמינות:"},
+        {"wizard_legend_f_forward", "(F) עבור קדימה"},
+        {"wizard_legend_b_back", "(B) חזור אחורה"},
+        {"wizard_legend_q_quit", "(Q) בטל התקנה"},
+        {"wizard_prompt_action", "בחר פעולה"},
+        {"yesno_retry", "הקלד Y עבור 'כן' ו-N עבור 'לא'"},
+        {"message_press_enter", "(הקש Enter כדי להמשיך)"},
+        {"components_page_num_selected", "נבחרו %s מתוך %s רכיבים"},
+        {"download_file", "מוריד קובץ "},
+        {"download_retry", "%s. יתבצע ניסיון חוזר בעוד %s שניות..."},
+        {"install_ok", "השינויים הוחלו בהצלחה."},
+        {"user_canceled", "הופסק על ידי משתמש"},
+        {"usage_cmd_prefix", "שימוש: installer "},
+        {"usage_hdr_general_opts", "אפשרויות כלליות"},
+        {"pkg_select_depend", rlm + " \"%s\" מ-\"%s\""},
+        {"question_continue", rlm + rlm + "האם ברצונך להמשיך?"},
+        {"download_total_progress", "(%s מתוך %s)" + rlm + " "},
+        {"source_product_source", " התקן מוצרים מ-"},
+        {"usage_header",
+         "שימוש: [OPTIONS] של מתקין\n\nהפעל את Tavix Installer ללא אפשרויות להפעיל אותו כאשף אינטראקטיבי.\n\n"},
+        {"error_rep_none", ""},
+    };
+    EXPECT_EQ(lines(hebrew().ui.at("usage_commands"))[0], "שימוש: COMMAND [OPTIONS] של מתקין");
+    const std::string& target = hebrew().ui.at("source_target_dir");
+    EXPECT_EQ(target.substr(target.size() - 5), "ב-: ");
+}
+
+LANGUAGE_TEST(he_IL, OnlyTheNamedTextsEqualTheirEnglishTwins) {
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : hebrew().*catalogue)
+            if (text != (english().*catalogue).at(key)) {
+                EXPECT_TRUE(holdsHebrewLetter(text)) << key;
+            }
+}
+
+// The marks hold neutral characters with the run they belong to; they are part of the
+// texts, so every place is pinned.
+LANGUAGE_TEST(he_IL, DirectionMarksStandWhereTheRunsNeedThem) {
+    const MessageMap& e = hebrew().errors;
+    for (const char* key : {"err_lock_get", "err_no_debpartver"}) {
+        const std::string& t = e.at(key);
+        const auto open = t.find("&lt;"), close = t.find("&gt;");
+        ASSERT_NE(open, std::string::npos) << key;
+        EXPECT_EQ(t.compare(open - lrm.size(), lrm.size(), lrm), 0) << key;
+        EXPECT_EQ(t.compare(close + 4, lrm.size(), lrm), 0) << key;
+    }
+    size_t marked = 0;
+    for (const auto& [key, text] : e)
+        marked += text.find(lrm) != std::string::npos || text.find(rlm) != std::string::npos;
+    EXPECT_EQ(marked, 37u);
+    for (const char* key : {"err_exec_forkfail", "err_exec_execfail", "err_basepkg_noread", "err_bad_match_arg"})
+        EXPECT_NE(e.at(key).find(")" + lrm), std::string::npos) << key;
+    // A Latin name that the Hebrew sentence goes on after.
+    for (const char* key : {"err_lock_locked", "err_not_root", "err_chk_exclusive", "err_unkn_option"})
+        EXPECT_NE(e.at(key).find("Tavix Installer" + rlm + " "), std::string::npos) << key;
+    for (const MessageMap* texts : {&hebrew().ui, &hebrew().errors})
+        for (const auto& [key, text] : *texts) {
+            EXPECT_EQ(unmarkedOptionsInHebrewLines(text), std::vector<std::string>{}) << key;
+            // Only the two marks, no embeddings or isolates.
+            for (const char* other :
+                 {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"})
+                EXPECT_EQ(text.find(other), std::string::npos) << key;
+        }
+    // Sample command lines carry none: a mark copied into a shell would spoil the option.
+    for (const char* key : usageSections)
+        for (const auto& line : lines(hebrew().ui.at(key)))
+            if (!holdsHebrewLetter(line)) {
+                EXPECT_EQ(line.find(lrm), std::string::npos) << line;
+            }
+    for (const char* key : exampleTails) EXPECT_EQ(hebrew().ui.at(key).find(lrm), std::string::npos) << key;
+
+    // The web pages: directional formatting characters only in these texts, and there
+    // as the labels need them.
+    const MessageMap& w = hebrew().web;
+    std::set<std::string> webMarked;
+    for (const auto& [key, text] : w)
+        for (const char* mark : {"\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E"})
+            if (text.find(mark) != std::string::npos) webMarked.insert(key);
+    EXPECT_EQ(webMarked, (std::set<std::string>{"web_continue", "web_password", "web_progress_waiting",
+                                                "web_proxy_auth", "web_mirror_url", "web_local_path"}));
+    EXPECT_EQ(w.at("web_proxy_auth").substr(w.at("web_proxy_auth").size() - 3), "\u202C");
+    for (const char* key : {"web_mirror_url", "web_local_path"}) {
+        const std::string& t = w.at(key);
+        EXPECT_EQ(t.substr(t.size() - (lrm.size() + 5 + rlm.size() + 1)), lrm + ".inf3" + rlm + " ") << key;
+    }
+}
+
+LANGUAGE_TEST(he_IL, ConsoleTextsUseTheGlossary) {
+    const Term glossary[] = {
+        {"Tavix Installer", {"Tavix Installer"}},
+        {"component", {"רכיב"}},
+        {"package", {"חבילה", "חבילות"}},
+        {"release", {"מהדור"}},
+        {"tier", {"רמת מהדורה", "רמות מהדורה", "רמת המהדורה", "רמות המהדורה", "רמה"}},
+        {"product version", {"גירסת המוצר", "גירסאות המוצר", "גירסת מוצר", "גירסאות מוצר"}},
+        {"update", {"עדכ"}},
+        {"upgrade", {"שדרג", "שדרוג"}},
+        {"installation type", {"סוג ההתקנה", "סוגי ההתקנה", "סוג התקנה"}},
+        {"installation source", {"מקור ההתקנה"}},
+        {"setting", {"הגדר"}},
+        {"parameter", {"פרמטר"}},
+        {"wizard", {"אשף"}},
+        {"log file", {"קובץ יומן הרישום", "קובץ יומן רישום"}},
+        {"operating system", {"מערכת ההפעלה", "מערכות ההפעלה", "מערכת הפעלה"}},
+        {"Warning", {"אזהרה", "אזהרות"}},
+        {"Examples", {"דוגמאות"}},
+    };
+    // The display-name row itself is Hebrew words around the product name.
+    const std::map<std::string, std::vector<std::string>> ownWords = {{"Tavix Installer", {"Omnisetup"}}};
+    for (const auto& term : glossary) {
+        const auto own = ownWords.find(term.english);
+        EXPECT_EQ(keysMissingTerm(hebrew().ui, english().ui, term),
+                  own == ownWords.end() ? std::vector<std::string>{} : own->second)
+            << term.english;
+    }
+    // The words for a component and a package name nothing else (an XML element, an
+    // installer object) in any of the three catalogues.
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
+        for (const auto& [key, text] : hebrew().*catalogue) {
+            const std::string& en = (english().*catalogue).at(key);
+            if (text.find("רכיב") != std::string::npos) {
+                EXPECT_NE(en.find("omponent"), std::string::npos) << key;
+            }
+            if (text.find("חבילה") != std::string::npos && key.find("pkg") == std::string::npos) {
+                EXPECT_NE(en.find("ackage"), std::string::npos) << key;
+            }
+        }
+    // The class "Package" and the source file "Component" keep their names.
+    EXPECT_EQ(keysMissingTerm(hebrew().errors, english().errors, {"package", {"חבילה", "חבילות"}}),
+              std::vector<std::string>{"err_basepkg_noread"});
+    EXPECT_EQ(keysMissingTerm(hebrew().errors, english().errors, {"component", {"רכיב"}}),
+              std::vector<std::string>{"err_component_not_resolved"});
+    // Only the display-name row itself is Hebrew; the other rows keep the Latin name.
+    for (const auto& [key, text] : hebrew().ui)
+        if (key != "Omnisetup") {
+            EXPECT_EQ(text.find("מתקין Tavix"), std::string::npos) << key;
+        }
+    // A one-letter prefix joins a Latin word or a field with a hyphen.
+    for (const std::string joined : {"ל-Tavix", "ב-proxy", "ה-daemon", "מ-\"%s\""})
+        EXPECT_FALSE(keysHolding(hebrew().ui, joined).empty()) << joined;
+}
+
+LANGUAGE_TEST(he_IL, LiteralsOptionsAndSampleLinesStayLatin) {
+    for (const auto& [key, depth] : englishSampleRows(3))
+        EXPECT_EQ(sampleCommands(hebrew().ui.at(key), depth), sampleCommands(english().ui.at(key), depth)) << key;
+    for (const char* name : {"<URL or absolute path>", "<product id>", "<release id>"})
+        EXPECT_EQ(keysHolding(hebrew().ui, name), keysHolding(english().ui, name)) << name;
+    // The settings table puts the host, port and user into Hebrew.
+    for (const char* name : {"<מארח>", "<יציאה>", "<משתמש>"})
+        EXPECT_EQ(count(hebrew().ui.at("settings_page_body"), name), 2u) << name;
+}
+
+LANGUAGE_TEST(he_IL, CommandHelpFillsTheExampleValues) {
+    const MessageMap& m = hebrew().ui;
+    const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
+    for (const char* sample : {"\n   list\n", "\n   list tavix\n", "\n   list tavix all\n", "\n   list tavix testing\n",
+                               "\n   list tavix 12.5.30 --components\n", "\n   list TAVIX_12_5_30 --presets\n"})
+        EXPECT_NE(list.find(sample), std::string::npos) << sample;
+    EXPECT_NE(commandHelp(m.at("usage_cmd_install_tail"))
+                  .find("\n   install TAVIX_12_5_30 --preset Full --without java horde\n"),
+              std::string::npos);
+    // Example commands three blanks in, captions two.
+    for (const char* key : exampleTails) {
+        const auto text = lines(commandHelp(m.at(key)));
+        EXPECT_EQ(text[0], "דוגמאות:") << key;
+        for (size_t i = 1; i < text.size(); ++i)
+            EXPECT_EQ(indent(text[i]), holdsHebrewLetter(text[i]) ? 2u : 3u) << key << ": " << text[i];
+    }
+    EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
+    EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(), "נבחרו 3 מתוך 12 רכיבים");
+    EXPECT_EQ(commandHelp(m.at("usage_cmd_update_tail")).find("--repatch"), std::string::npos);
+}
+
+LANGUAGE_TEST(he_IL, RowsWithTheirOwnLayout) {
+    const MessageMap& m = hebrew().ui;
+    // The settings table: the English rule line, a header row without a leading blank,
+    // one blank on each side of the bars, so the bars do not line up.
+    const auto settings = lines(m.at("settings_page_body"));
+    const std::string rule = lines(english().ui.at("settings_page_body"))[5];
+    const auto ruleAt = std::find(settings.begin(), settings.end(), rule);
+    ASSERT_NE(ruleAt, settings.end());
+    ASSERT_NE(ruleAt, settings.begin());
+    EXPECT_NE(ruleAt[-1][0], ' ');
+    EXPECT_NE(ruleAt[-1].find(" | "), std::string::npos);
+    size_t rows = 0;
+    std::set<size_t> barColumns;
+    for (auto row = ruleAt + 1; row != settings.end() && row->find('|') != std::string::npos; ++row) {
+        ++rows;
+        EXPECT_EQ(row->find("  |"), std::string::npos) << *row;
+        EXPECT_EQ(row->find("|  "), std::string::npos) << *row;
+        barColumns.insert(columns(row->substr(0, row->find('|'))));
+    }
+    EXPECT_EQ(rows, 7u);
+    EXPECT_GT(barColumns.size(), 1u);
+
+    // The welcome page ends with the licence agreement on a line of its own.
+    EXPECT_EQ(lines(m.at("hello_page_body")).back(), "  הסכם רישיון.");
+    EXPECT_NE(m.at("hello_page_body").find(OM_LEGAL_TERMS_URL), std::string::npos);
+    EXPECT_EQ(lines(commandHelp(m.at("usage_cmd_add_remove_tail"))).size(), 1u);
+
+    // The command list: three blanks in, the descriptions in no column.
+    const auto commands = lines(m.at("usage_commands"));
+    const char* words[] = {"list",   "list-all", "install", "update",  "add",
+                           "remove", "upgrade",  "stop",    "version", "help"};
+    size_t next = 0;
+    std::set<size_t> descriptionColumns;
+    for (const auto& line : commands)
+        if (next < 10 && line.rfind(std::string("   ") + words[next] + " ", 0) == 0) {
+            const size_t gap = indent(line.substr(3 + std::string(words[next]).size()));
+            EXPECT_GE(gap, 1u) << line;
+            EXPECT_LE(gap, 5u) << line;
+            descriptionColumns.insert(3 + std::string(words[next]).size() + gap);
+            ++next;
+        }
+    EXPECT_EQ(next, 10u);
+    EXPECT_GT(descriptionColumns.size(), 1u);
+
+    // One-line option descriptions end without a full stop, as in English.
+    for (const auto& [key, text] : m)
+        if (key.rfind("usage_opt_", 0) == 0) {
+            EXPECT_NE(text.back(), '.') << key;
+        }
+}
+
+LANGUAGE_TEST(he_IL, UsageSectionsKeepTheirColumns) {
+    const MessageMap& m = hebrew().ui;
+    for (const char* key : usageSections) {
+        SCOPED_TRACE(key);
+        const std::string text = withoutMarks(m.at(key));
+        const auto textLines = lines(text);
+        EXPECT_EQ(textLines[0][0], ' ');
+        EXPECT_NE(textLines[0][1], ' ');
+        EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
+        for (size_t i = 1; i < textLines.size(); ++i) {
+            const std::string& line = textLines[i];
+            if (line.empty()) continue;
+            EXPECT_LE(columns(line), 80u) << line;
+            if (line.compare(0, 6, "    --") == 0) {
+                // A description on the option's line begins between columns 21 and 30.
+                const auto gap = line.find("  ", 6);
+                if (gap != std::string::npos) {
+                    const size_t at = columns(line.substr(0, line.find_first_not_of(' ', gap)));
+                    EXPECT_GE(at + 1, 21u) << line;
+                    EXPECT_LE(at + 1, 30u) << line;
+                }
+                continue;
+            }
+            if (holdsHebrewLetter(line)) {
+                EXPECT_GE(indent(line), 25u) << line;
+                EXPECT_LE(indent(line), 26u) << line;
+            } else {
+                EXPECT_GE(indent(line), 26u) << line;
+                EXPECT_LE(indent(line), 29u) << line;
+            }
+        }
+    }
+    for (const char* option : {"--reinstall-patch", "--repatch", "--mirror-os"})
+        EXPECT_NE(m.at("usage_deprecated").find(option), std::string::npos) << option;
+}
+
+LANGUAGE_TEST(he_IL, WebTextsFollowTheHebrewHabits) {
+    const MessageMap& w = hebrew().web;
+    // A cited button stands between ASCII apostrophes, in HTML content only.
+    for (const char* key : continueOutros)
+        EXPECT_NE(w.at(key).find("'" + withoutMarks(w.at("web_continue")) + "'"), std::string::npos) << key;
+    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("'" + w.at("web_cancel_modifying") + "'"),
+              std::string::npos);
+    for (const char* key :
+         {"web_iup_cancel_confirm", "web_install_cancel_confirm", "web_ac_cancel_confirm", "web_uc_cancel_confirm"})
+        EXPECT_EQ(count(w.at(key), "\\n"), 1u) << key;
+}
+
+// ---------------------------------------------------------------------------
+// The message store under the Hebrew locale name.
+
+class HebrewStore : public LanguageStore {};
+
+// The store hands the marks out as they stand, and joined texts read as one message.
+LANGUAGE_TEST_F(he_IL, HebrewStore, TextsReadAsTheOperatorSeesThem) {
+    Messages::setLocale("he_IL.UTF-8");
+    EXPECT_EQ(Messages::getLocale(), "he_IL.UTF-8");
+    EXPECT_EQ(Messages::getMessage("question_continue").rfind(rlm + rlm, 0), 0u);
+    EXPECT_EQ(Messages::getMessage("Omnisetup"), "מתקין Tavix");
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    EXPECT_EQ(joined({"err_comps_not_found_in_prod", "err_comps_not_found_use_list"}, {"tavix", "java, horde"}),
+              "הרכיבים הבאים לא נמצאו במוצר 'tavix': java, horde. השתמש בפקודה 'list' כדי לבדוק את שמות הרכיבים "
+              "הזמינים.");
+    EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
+              "ההתקנה הופסקה לבקשת משתמש. \n פתור את כל הבעיות שנמצאו והפעל שוב את Tavix Installer.");
+    EXPECT_EQ(joined({"err_opt_conflict"}, {"web-interface", "no-daemon"}),
+              "לא ניתן לציין את האפשרויות '" + lrm + "--web-interface' ו-'" + lrm + "--no-daemon' יחד");
+    EXPECT_EQ(Messages::getMessage("source_product_source") + "https://autoinstall.tavix.example/",
+              " התקן מוצרים מ-https://autoinstall.tavix.example/");
+    EXPECT_EQ(Messages::getMessage("download_file") + joined({"download_total_progress"}, {"1", "3"}) + "a.rpm" +
+                  joined({"download_retry_progress"}, {"2", "5"}),
+              "מוריד קובץ (1 מתוך 3)" + rlm + " a.rpm (ניסיון חוזר 2 מתוך 5)");
+    EXPECT_EQ(joined({"pkg_select_depend"}, {"libc6", "tavix-core"}), rlm + " \"libc6\" מ-\"tavix-core\"");
+    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "12.5.30" +
+                  Messages::getMessage("releases_upgrade_request2"),
+              "יש לך את גירסת המוצר 12.5.30 מותקנת.\nהאם ברצונך לשדרג אותה?");
+}

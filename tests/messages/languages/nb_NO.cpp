@@ -1,0 +1,293 @@
+// The Norwegian Bokmål catalogues beyond what nb_NO.rules lists: the checks of their own
+// layout, words and store that only Norwegian Bokmål needs. The rules file says what the
+// suite checks of every language (README.md beside it).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "messages/languages/LanguageTest.h"
+#include "messages/support_language_checks.h"
+
+using namespace langcheck;
+
+namespace {
+const Written& norwegian() {
+    static const Written w = writtenBy("nb_NO");
+    return w;
+}
+
+}  // namespace
+
+LANGUAGE_TEST(nb_NO, ErrorTextsUseTheTerminology) {
+    const std::pair<const char*, const char*> terms[] = {
+        {"err_comp_instalr", "omponent"},
+        {"err_comps_not_found", "produktkomponent"},
+        {"err_deps_badpkg", "pakke"},
+        {"err_bad_keypackages", "viktige pakker"},
+        {"err_prod_keypkg", "hovedpakker"},
+        {"err_prod_nocurrent", "rodukt"},
+        {"err_opt_no_rel_id", "utgivelse"},
+        {"err_inf3_relid", "ersjon"},
+        {"err_no_release_id", "versjon"},
+        {"err_no_release_id", "nedlastingssted"},
+        {"err_opt_selector_no_match", "utgivelsesnivå"},
+        {"err_no_product_id", "installasjonskilde"},
+        {"err_mispkg", "repositorium"},
+        {"err_deps_install_build", "vhengighet"},
+        {"err_bad_deps", "pakkeavhengighet"},
+        {"err_opt_conflict", "lternativ"},
+        {"err_opt_requires", "alget"},
+        {"err_opt_unknown_command", "kommando"},
+        {"err_rc_syntax", "konfigurasjonsfil"},
+        {"err_no_inst_types", "installasjonstype"},
+        {"err_dpkg_arch_register", "oppgrader"},
+        {"err_prod_ver_already_installed", "oppdatere"},
+        {"err_comp_uninstall_not_supported", "fjerne"},
+        {"err_ext_package_remove", "avinstallere"},
+        {"err_build_incomp", "Build-versjonen"},
+        {"err_inf3_bcfg", "Build-attributten"},
+        {"err_inf_fname", "Build-attributten"},
+        {"err_ext_catalog_feed_parse", "feed for Extension Catalog"},
+        {"err_ext_catalog_feed_parse_item", "feedelement"},
+        {"err_ext_catalog_collect_packages", "Extensions Catalog-pakker"},
+        {"err_basepkg_noread", "denne pakkeklassen"},
+        {"err_no_command", "Tavix Installer-programmet"},
+        {"err_ssl_strong_recomended", "til Tavix."},
+        {"err_bad_component", "Du oppga ikke"},
+        {"err_cache_shortline", "én av linjene"},
+        {"err_installation_stopped_apt_error", "apt-get"},
+    };
+    for (const auto& [key, term] : terms)
+        EXPECT_NE(norwegian().errors.at(key).find(term), std::string::npos) << key << ": " << term;
+    // The program's name is never inflected: possession takes "til".
+    for (const char* key : {"err_bad_pkgtag", "err_rc_ignored", "err_rc_param", "err_rc_syntax"})
+        EXPECT_NE(norwegian().errors.at(key).find("konfigurasjonsfilen til Tavix Installer"), std::string::npos) << key;
+    EXPECT_EQ(keysHolding(norwegian().errors, "Tavix Installers"), std::set<std::string>{});
+    for (const char* key :
+         {"err_chk_exclusive", "err_cmd_override", "err_examine_stopped", "err_lock_locked", "err_not_root",
+          "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_self_upgrade_failed", "err_unkn_option"})
+        EXPECT_NE(norwegian().errors.at(key).find("Tavix Installer"), std::string::npos) << key;
+    for (const char* key : {"param_path_not_full", "err_opt_selector_only_one"})
+        EXPECT_NE(norwegian().errors.at(key).find("Vennligst"), std::string::npos) << key;
+    EXPECT_EQ(lines(norwegian().errors.at("err_rel_nocurrent"))[1].rfind("Vennligst", 0), 0u);
+}
+
+// "Failed to" opens with "Klarte ikke", with "å" in most texts; "Unable to" and "Could
+// not" with "Kunne ikke"; "Cannot" with "Kan ikke"; each with its named exceptions.
+LANGUAGE_TEST(nb_NO, FailuresOpenTheNorwegianWay) {
+    const std::set<std::string> withoutA = {
+        "err_aptget_update_exec", "err_badmatch",     "err_bad_keypackages", "err_bad_subexpr",
+        "err_bad_subexpr2",       "err_bad_submatch", "err_curl_init",       "err_lock_file",
+        "err_lock_get",           "err_mkdir",        "err_rpm_read_config"};
+    const std::map<std::string, std::string> own = {
+        {"err_curl_setup", "Mislyktes med å "},
+        {"err_exec_cmd_not_found", "Kjøring av den eksterne kommandoen '%s' feilet"},
+        {"err_download_mkdir", "Kan ikke "},
+        {"err_md5_pre", "Klarte ikke å "},
+    };
+    size_t checked = 0;
+    for (const auto& [key, text] : norwegian().errors) {
+        const std::string& en = english().errors.at(key);
+        std::string opening;
+        if (own.count(key))
+            opening = own.at(key);
+        else if (en.rfind("Failed to ", 0) == 0)
+            opening = withoutA.count(key) ? "Klarte ikke " : "Klarte ikke å ";
+        else if (en.rfind("Unable to ", 0) == 0 || en.rfind("Could not ", 0) == 0)
+            opening = "Kunne ikke ";
+        else if (en.rfind("Cannot ", 0) == 0)
+            opening = "Kan ikke ";
+        else
+            continue;
+        ++checked;
+        EXPECT_EQ(text.rfind(opening, 0), 0u) << key << ": " << opening;
+        if (opening == "Klarte ikke ") {
+            EXPECT_NE(text.compare(12, 3, "å "), 0) << key;
+        }
+    }
+    EXPECT_GT(checked, 60u);
+}
+
+LANGUAGE_TEST(nb_NO, ErrorTextsQuoteAndEndTheNorwegianWay) {
+    const MessageMap& e = norwegian().errors;
+    // Typographic marks around four command words and the help command of one text, and
+    // nowhere else.
+    EXPECT_EQ(keysHolding(e, "“"), (std::set<std::string>{"err_cmd_upgrade_no_product", "err_cmd_upgrade_no_release",
+                                                          "err_comps_not_found_use_list", "err_cmd_upgrade_no_smth"}));
+    EXPECT_EQ(keysHolding(e, "‘"), std::set<std::string>{"err_opt_parse_add"});
+    EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build"}));
+    EXPECT_EQ(keysHolding(e, "&"), (std::set<std::string>{"err_lock_get", "err_no_debpartver"}));
+    for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(english().errors.at(key))) << key;
+
+    // Full stops where English has them, but for the named texts.
+    const std::set<std::string> addStop = {"err_exec_cmd", "err_opt_list_requires_exact_release",
+                                           "err_opt_no_rel_for_version_in_prod_id"};
+    const std::set<std::string> noStop = {"err_exec_cmd_not_found", "err_opt_selector_use_list"};
+    const std::set<std::string> valueThenBlank = {"err_opt_selector_multiple_prod_ids",
+                                                  "err_opt_selector_multiple_rel_ids",
+                                                  "err_opt_selector_multiple_versions"};
+    for (const auto& [key, text] : e) {
+        const std::string en = trimmed(english().errors.at(key)), no = trimmed(text);
+        if (en.empty() || key == "err_installation_stopped_apt_error") continue;
+        if (addStop.count(key)) {
+            EXPECT_EQ(no.back(), '.') << key;
+        } else if (noStop.count(key)) {
+            EXPECT_NE(no.back(), '.') << key;
+        } else if (valueThenBlank.count(key)) {
+            EXPECT_EQ(text.substr(text.size() - 3), "%s ") << key;
+        } else {
+            EXPECT_EQ(en.back() == '.', no.back() == '.') << key;
+        }
+    }
+    EXPECT_EQ(e.at("err_installation_stopped_apt_error").back(), ':');
+    for (const char* key : {"err_rc_ignored", "err_rc_param"}) EXPECT_EQ(e.at(key).rfind("ADVARSEL: ", 0), 0u) << key;
+}
+
+LANGUAGE_TEST(nb_NO, ErrorTextsKeepTheirLines) {
+    const MessageMap& e = norwegian().errors;
+    for (const auto& [key, text] : e) EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n")) << key;
+    const auto ssl = lines(e.at("err_ssl_strong_recomended"));
+    ASSERT_EQ(ssl.size(), 10u);
+    EXPECT_EQ(ssl[0].rfind("Advarsel: ", 0), 0u);
+    const auto endsWith = [](const std::string& line, const std::string& tail) {
+        return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    EXPECT_TRUE(endsWith(ssl[0], "installasjons")) << ssl[0];
+    EXPECT_EQ(ssl[1].rfind("-veiviseren", 0), 0u);
+    EXPECT_TRUE(endsWith(ssl[1], "administrator")) << ssl[1];
+    EXPECT_EQ(ssl[2].rfind("-passordet", 0), 0u);
+    EXPECT_EQ(ssl[3].rfind("kommandoen", 0), 0u);
+    EXPECT_NE(ssl[3].find("installer_file_name --web-interface --ssl-cert"), std::string::npos);
+    EXPECT_EQ(ssl[4].rfind("/root/my_server_cert.pem, der /root/my_server_cert.pem er banen", 0), 0u);
+    EXPECT_EQ(ssl[6].rfind("til Tavix.", 0), 0u);
+    EXPECT_TRUE(endsWith(ssl[9], "kjør kommandoen installer_file_name --web-interface --without-ssl.")) << ssl[9];
+    for (size_t i : {2, 3, 4, 5, 6, 8}) EXPECT_EQ(ssl[i].back(), ' ') << i;
+    for (size_t i : {0, 1, 7, 9}) EXPECT_NE(ssl[i].back(), ' ') << i;
+}
+
+LANGUAGE_TEST(nb_NO, JoinedAndFilledErrorTexts) {
+    const MessageMap& e = norwegian().errors;
+    EXPECT_EQ((boost::format(e.at("err_mk5check")) % "a.rpm" % "111" % "222").str(),
+              "MD5-kontrollsummen til filen a.rpm matcher ikke verdien som er angitt i konfigurasjonsfilen. "
+              "Forventet: 111, virkelig: 222.");
+    EXPECT_EQ(
+        (boost::format(e.at("err_opt_selector_multiple_prod_ids") + e.at("err_opt_selector_only_one")) % "a, b").str(),
+        "Kan ikke velge flere produkter på en gang: a, b Vennligst bare oppgi en av dem i kommandolinjen.");
+    EXPECT_EQ(e.at("err_stopped_by_user") + e.at("err_examine_stopped"),
+              "Installasjonen ble stoppet på brukerens anmodning. \nLøs alle problemer som ble funnet og kjør Tavix "
+              "Installer på nytt.");
+    const std::string joined =
+        (boost::format(e.at("err_comps_not_found") + e.at("err_comps_not_found_use_list")) % "java").str();
+    EXPECT_NE(joined.find("java. Bruk kommandoen “list”"), std::string::npos) << joined;
+    EXPECT_EQ((boost::format(e.at("err_misfile")) % "文件.txt").str(), "Filen 文件.txt ble ikke funnet.");
+}
+
+LANGUAGE_TEST(nb_NO, ConsoleTextsUseTheGlossary) {
+    const MessageMap& m = norwegian().ui;
+    for (const char* key : {"usage_product", "usage_selector"})
+        EXPECT_NE(m.at(key).find("“list”"), std::string::npos) << key;
+    EXPECT_EQ(keysHolding(m, "“"), (std::set<std::string>{"usage_product", "usage_selector"}));
+    for (const char* key : {"usage_header", "usage_end"})
+        EXPECT_NE(m.at(key).find("installer"), std::string::npos) << key;
+    EXPECT_EQ(lines(m.at("usage_commands"))[0], "Bruk: installasjonsprogram COMMAND [OPTIONS]");
+    // Buttons are cited by their labels, and an ellipsis mostly follows a blank.
+    for (const char* key : continueOutros)
+        EXPECT_NE(norwegian().web.at(key).find("på " + norwegian().web.at("web_continue")), std::string::npos) << key;
+    EXPECT_EQ(norwegian().web.at("web_copyright_notice").back(), '.');
+}
+
+LANGUAGE_TEST(nb_NO, UsageTextsKeepOptionsSamplesAndColumns) {
+    const MessageMap& m = norwegian().ui;
+    for (const char* name : {"<URL eller absolutt bane>", "<nummer>", "<versjonsnivåer>", "<komponent-id>",
+                             "<produkt-id>", "<versjon-id>", "<typenavn>", "<host>", "<port>", "<arg>", "<file.pem>"})
+        EXPECT_FALSE(keysHolding(m, name).empty()) << name;
+
+    const std::set<std::string> deepSamples = {"usage_install", "usage_remove", "usage_upgrade", "usage_automation"};
+    for (const char* key : usageSections) {
+        SCOPED_TRACE(key);
+        const auto text = lines(m.at(key));
+        EXPECT_EQ(text[0][0], ' ');
+        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 2), "\n\n");
+        std::vector<std::string> translated;
+        for (const auto& line : text) translated.push_back(trimmed(line));
+        auto at = translated.begin();
+        for (const auto& line : lines(english().ui.at(key))) {
+            if (indent(line) != 27) continue;
+            at = std::find(at, translated.end(), trimmed(line));
+            ASSERT_NE(at, translated.end()) << line;
+            const size_t depth = indent(text[at - translated.begin()]);
+            // 29 blanks where the line fits the console, else as far in as it fits.
+            if (deepSamples.count(key)) {
+                EXPECT_EQ(depth, std::max<size_t>(27, std::min<size_t>(29, 80 - trimmed(line).size()))) << line;
+            }
+        }
+        for (size_t i = 1; i < text.size(); ++i) {
+            const std::string& line = text[i];
+            if (line.empty() || line == "Eksempler:") continue;
+            if (columns(line) > 80) {
+                EXPECT_NE(english().ui.at(key).find(trimmed(line)), std::string::npos) << line;
+            }
+            const size_t in = indent(line);
+            if (line.compare(in, 2, "--") == 0 && in < 10) {
+                EXPECT_EQ(in, 4u) << line;
+                const auto gap = line.find("  ", in);
+                if (gap != std::string::npos) {
+                    const size_t start = line.find_first_not_of(' ', gap);
+                    EXPECT_TRUE((start >= 21 && start <= 28) || line.rfind("    --tier ", 0) == 0) << line;
+                }
+            } else {
+                EXPECT_GE(in, 25u) << line;
+            }
+        }
+    }
+    // Behind --tier the description starts at column 34.
+    for (const auto& line : lines(m.at("usage_selectors")))
+        if (line.rfind("    --tier ", 0) == 0) {
+            EXPECT_EQ(columns(line.substr(0, line.find("Velg"))), 33u) << line;
+        }
+}
+
+LANGUAGE_TEST(nb_NO, RowsWithTheirOwnLayout) {
+    const MessageMap& m = norwegian().ui;
+    EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 0u);
+    EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 0u);
+    // Heading and rule at the line start, data rows two blanks in, cells not filled.
+    const auto settings = lines(m.at("settings_page_body"));
+    const std::string rule = trimmed(lines(english().ui.at("settings_page_body"))[5]);
+    const auto ruleAt = std::find(settings.begin(), settings.end(), rule);
+    ASSERT_NE(ruleAt, settings.end());
+    EXPECT_EQ(indent(*(ruleAt - 1)), 0u);
+    for (auto row = ruleAt + 1; row != settings.end() && !row->empty(); ++row) {
+        EXPECT_EQ(indent(*row), 2u) << *row;
+        EXPECT_EQ(row->find("  |"), std::string::npos) << *row;
+    }
+    for (const char* name : {"<URL eller sti>", "<vert>", "<bruker>"})
+        EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
+    // The command list three blanks in, with two to five blanks before each description.
+    std::set<size_t> starts;
+    for (const auto& line : lines(m.at("usage_commands")))
+        if (indent(line) == 3) {
+            const size_t word = line.find(' ', 3), text = line.find_first_not_of(' ', word);
+            EXPECT_GE(text - word, 2u) << line;
+            EXPECT_LE(text - word, 5u) << line;
+            starts.insert(text);
+        }
+    EXPECT_GT(starts.size(), 2u);
+    // Command help: captions two blanks in, commands three.
+    for (const char* key :
+         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"}) {
+        const auto text = lines(m.at(key));
+        for (size_t i = 1; i < text.size(); ++i)
+            EXPECT_TRUE(indent(text[i]) == 2 || indent(text[i]) == 3) << key << ": " << text[i];
+        for (const auto& line : text) EXPECT_LE(columns(line), 80u) << key << ": " << line;
+    }
+    EXPECT_NE(commandHelp(m.at("usage_cmd_list_tail")).find("\n   list tavix 12.5.30 --components\n"),
+              std::string::npos);
+}

@@ -1,0 +1,284 @@
+// The Dutch catalogues beyond what nl_NL.rules lists: the checks of their own
+// layout, words and store that only Dutch needs. The rules file says what the
+// suite checks of every language (README.md beside it).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "messages/languages/LanguageTest.h"
+#include "messages/support_language_checks.h"
+
+using namespace langcheck;
+
+namespace {
+const Written& dutch() {
+    static const Written w = writtenBy("nl_NL");
+    return w;
+}
+
+// The usage sections that keep the English columns; the others set option names three
+// blanks in, descriptions 17 blanks in and sample lines 18.
+const std::set<std::string> englishColumns = {"usage_install", "usage_deprecated", "usage_no_warn", "usage_help"};
+
+}  // namespace
+
+LANGUAGE_TEST(nl_NL, ErrorTextsUseTheTerminology) {
+    const std::pair<const char*, const char*> terms[] = {
+        {"err_comp_instalr", "component"},
+        {"err_binf3_comps", "productcomponent"},
+        {"err_deps_badpkg", "pakket"},
+        {"err_bad_keypackages", "belangrijkste pakketten"},
+        {"err_prod_keypkg", "sleutelpakketten"},
+        {"err_prod_nocurrent", "product"},
+        {"err_opt_no_rel_id", "release"},
+        {"err_rel_notsupp", "releaseversie"},
+        {"err_opt_selector_no_match", "releaseniveau"},
+        {"err_no_product_id", "kenmerk"},
+        {"err_no_release_id", "installatiebron"},
+        {"err_mispkg", "opslaglocatie"},
+        {"err_yum_no_repos", "opslag"},
+        {"err_prep_group", "afhankelijkheid"},
+        {"err_deps_install_build", "afhankelijkheidsrelatie"},
+        {"err_opt_requires", "optie"},
+        {"err_opt_unknown_command", "opdracht"},
+        {"err_opt_selector_only_one", "opdrachtregel"},
+        {"err_rc_syntax", "configuratiebestand"},
+        {"err_mkdir", "map"},
+        {"param_path_not_valid", "zoekpad"},
+        {"err_rel_nocurrent", "Upgrade"},
+        {"err_prod_ver_already_installed", "update"},
+        {"err_build_incomp", "build-versie"},
+        {"err_inf3_osarch", "build-attribuut"},
+        {"err_inf_fname", "build-attribuut"},
+        {"err_basepkg_noread", "pakketclass"},
+        {"err_bad_regexp", "regular expression"},
+        {"err_ext_catalog_feed_parse", "Uitbreidingscatalogus"},
+        {"err_ext_catalog_collect_packages", "cataloguspakketten voor uitbreidingen"},
+        {"err_bad_component", "U hebt"},
+        {"err_build_incomp", "uw besturingssysteem"},
+    };
+    for (const auto& [key, term] : terms) EXPECT_NE(dutch().errors.at(key).find(term), std::string::npos) << key;
+
+    // An identifier is a "kenmerk": the abbreviation never stands, in any catalogue.
+    for (const MessageMap* texts : {&dutch().ui, &dutch().web, &dutch().errors})
+        EXPECT_EQ(keysHolding(*texts, "ID"), std::set<std::string>{});
+    for (const char* key : {"err_no_release_id", "err_rel_nocurrent", "err_opt_no_rel_id", "err_cmd_upgrade_no_product",
+                            "err_opt_selector_rel_id_and_version", "err_opt_selector_multiple_rel_ids"})
+        EXPECT_NE(dutch().errors.at(key).find("kenmerk"), std::string::npos) << key;
+}
+
+// "Tavix Installer" is never inflected; the few other forms stand where they are named.
+LANGUAGE_TEST(nl_NL, ErrorTextsNameTheProgram) {
+    const MessageMap& e = dutch().errors;
+    EXPECT_EQ(keysHolding(e, "Tavix Installer's"), std::set<std::string>{});
+    for (const char* phrase : {"het configuratiebestand van Tavix Installer", "de juiste versie van Tavix Installer",
+                               "het nieuwe binaire bestand van Tavix Installer", "van Tavix Installer bevatten"})
+        EXPECT_FALSE(keysHolding(e, phrase).empty()) << phrase;
+    for (const char* key : {"err_lock_locked", "err_not_root", "err_chk_exclusive", "err_examine_stopped",
+                            "err_cmd_override", "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_unkn_option"})
+        EXPECT_NE(e.at(key).find("Tavix Installer"), std::string::npos) << key;
+}
+
+// English "Failed to", "Unable to", "Could not" and "Cannot" open with "Kan" and a
+// negation, but where the failed action is a noun followed by "is mislukt".
+LANGUAGE_TEST(nl_NL, FailuresOpenWithKan) {
+    const std::set<std::string> asNoun = {"err_curl_setup",
+                                          "err_deb_inst_exec",
+                                          "err_pkg_dwnld",
+                                          "err_ext_catalog_collect_packages",
+                                          "err_ext_catalog_feed_parse",
+                                          "err_ext_catalog_feed_parse_item",
+                                          "err_deps_badpkg"};
+    static const std::regex failure("^(Failed to|Unable to|Could not|Cannot) ");
+    size_t checked = 0;
+    for (const auto& [key, text] : dutch().errors) {
+        if (!std::regex_search(english().errors.at(key), failure)) continue;
+        ++checked;
+        if (asNoun.count(key)) {
+            EXPECT_EQ(text.rfind("Kan", 0), std::string::npos) << key;
+            continue;
+        }
+        EXPECT_EQ(text.rfind("Kan ", 0), 0u) << key;
+        EXPECT_TRUE(text.find(" niet") != std::string::npos || text.find(" geen ") != std::string::npos) << key;
+    }
+    EXPECT_GT(checked, 50u);
+    for (const char* key : {"err_curl_setup", "err_deb_inst_exec", "err_pkg_dwnld", "err_ext_catalog_collect_packages",
+                            "err_ext_catalog_feed_parse", "err_ext_catalog_feed_parse_item"})
+        EXPECT_NE(dutch().errors.at(key).find("is mislukt"), std::string::npos) << key;
+}
+
+LANGUAGE_TEST(nl_NL, ErrorTextsQuoteAndEndTheDutchWay) {
+    const MessageMap& e = dutch().errors;
+    for (const char* key : {"err_rc_eqsign", "err_rc_line", "err_rc_value"}) {
+        EXPECT_NE(e.at(key).find("'naam_van_parameter=waarde_van_parameter'"), std::string::npos) << key;
+        EXPECT_EQ(e.at(key).rfind("%s' ", 0) == 0 || e.at(key).rfind("%s'\n", 0) == 0, true) << key;
+    }
+    EXPECT_EQ(e.at("err_exec_cmd_not_found").find('\''), std::string::npos);
+    EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build"}));
+    EXPECT_EQ(keysHolding(e, "&"), (std::set<std::string>{"err_lock_get", "err_no_debpartver"}));
+    for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(english().errors.at(key))) << key;
+
+    // Full stops where English has them, but for the two texts without and the one that
+    // ends with a colon; the lower-case start of err_unkn_comp_status as in English.
+    const std::set<std::string> noStop = {"err_exec_cmd_not_found", "err_retry_arg"};
+    for (const auto& [key, text] : e) {
+        const std::string& en = english().errors.at(key);
+        if (noStop.count(key) || key == "err_installation_stopped_apt_error" || en.empty() || text.empty()) continue;
+        EXPECT_EQ(en.back() == '.', text.back() == '.') << key;
+    }
+    for (const auto& key : noStop) EXPECT_NE(e.at(key).back(), '.') << key;
+    EXPECT_EQ(e.at("err_installation_stopped_apt_error").back(), ':');
+}
+
+LANGUAGE_TEST(nl_NL, ErrorTextsKeepTheirLines) {
+    const MessageMap& e = dutch().errors;
+    for (const auto& [key, text] : e) EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n")) << key;
+
+    const auto ssl = lines(e.at("err_ssl_strong_recomended"));
+    ASSERT_EQ(ssl.size(), 10u);
+    EXPECT_EQ(ssl[3], "volgende opdracht: bestandsnaam_van_installer --web-interface --ssl-cert");
+    EXPECT_EQ(ssl[4].rfind("/root/mijn_server_cert.pem, waarbij /root/mijn_server_cert.pem staat voor het zoekpad", 0),
+              0u);
+    EXPECT_EQ(ssl[4].back(), ' ');
+    EXPECT_EQ(ssl[5].back(), ' ');
+    EXPECT_EQ(ssl[6].rfind("met Tavix.", 0), 0u);
+    EXPECT_EQ(ssl[9], "geef dan de volgende opdracht: bestandsnaam_van_installer --web-interface --without-ssl.");
+    EXPECT_EQ(e.at("err_ssl_strong_recomended").back(), '\n');
+}
+
+LANGUAGE_TEST(nl_NL, JoinedAndFilledErrorTexts) {
+    const MessageMap& e = dutch().errors;
+    EXPECT_EQ((boost::format(e.at("err_mk5check")) % "a.rpm" % "111" % "222").str(),
+              "De MD5-checksum van het bestand a.rpm komt niet overeen met de waarde die is opgegeven in het "
+              "configuratiebestand. Verwacht: 111, daadwerkelijk: 222.");
+    EXPECT_EQ(
+        (boost::format(e.at("err_opt_selector_multiple_prod_ids") + e.at("err_opt_selector_only_one")) % "a, b").str(),
+        "Kan niet meerdere producten tegelijk selecteren: a, b. Specificeer slechts een van hen op de opdrachtregel.");
+    EXPECT_EQ(e.at("err_stopped_by_user") + e.at("err_examine_stopped"),
+              "De installatie is afgebroken op verzoek van een gebruiker. \n Los alle problemen op die zijn gevonden "
+              "en voer Tavix Installer opnieuw uit.");
+    const std::string overridden = (boost::format(e.at("err_cmd_override")) % "--a" % "--b").str();
+    EXPECT_EQ(lines(overridden)[1], "De opties --a en --b kunnen niet tegelijkertijd worden gebruikt.");
+    // A value in another script stands unchanged in the Dutch sentence.
+    EXPECT_EQ((boost::format(e.at("err_misfile")) % "файл.txt").str(), "Het bestand файл.txt is niet gevonden.");
+}
+
+LANGUAGE_TEST(nl_NL, ConsoleTextsUseTheGlossary) {
+    // One word per concept across the catalogues.
+    for (const MessageMap* texts : {&dutch().ui, &dutch().web, &dutch().errors}) {
+        EXPECT_EQ(keysHolding(*texts, "verouderde parameter"), std::set<std::string>{});
+        EXPECT_EQ(keysHolding(*texts, "ID"), std::set<std::string>{});
+        EXPECT_EQ(keysHolding(*texts, "repository"), std::set<std::string>{});
+    }
+}
+
+LANGUAGE_TEST(nl_NL, QuotationMarksAndEllipses) {
+    EXPECT_EQ(keysHolding(dutch().web, "…"),
+              (std::set<std::string>{"web_selfupgrade_prepare", "web_progress_waiting", "web_inprogress"}));
+    for (const auto& [key, text] : dutch().ui) EXPECT_EQ(text.find("…"), std::string::npos) << key;
+    // Buttons are cited by their labels, without quotation marks.
+    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
+                            "web_components_deps_conflict_outro"})
+        EXPECT_NE(dutch().web.at(key).find("op " + dutch().web.at("web_continue")), std::string::npos) << key;
+    EXPECT_NE(dutch().web.at("web_components_deps_denied_remove_outro").find(dutch().web.at("web_cancel_modifying")),
+              std::string::npos);
+}
+
+LANGUAGE_TEST(nl_NL, OptionsAndSampleLinesAreTheEnglishOnes) {
+    const MessageMap& m = dutch().ui;
+    EXPECT_EQ(lines(m.at("usage_commands"))[0], "Gebruik: installer OPDRACHT [OPTIES]");
+    EXPECT_EQ(lines(m.at("usage_header"))[0], "Gebruik: installer [OPTIES]");
+    for (const char* word : {"SELECTOR", "COMPONENTS"}) EXPECT_FALSE(keysHolding(m, word).empty()) << word;
+    for (const char* name :
+         {"<URL of absoluut zoekpad>", "<getal>", "<componentkenmerk>", "<productkenmerk>", "<release id>", "<tiers>",
+          "<host>", "<arg>", "--proxy-port <port>", "--proxy-user <user>"})
+        EXPECT_FALSE(keysHolding(m, name).empty()) << name;
+}
+
+LANGUAGE_TEST(nl_NL, CommandHelpFillsTheExampleValues) {
+    const MessageMap& m = dutch().ui;
+    const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
+    EXPECT_NE(list.find("\n   list tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n   list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
+    const std::string install = commandHelp(m.at("usage_cmd_install_tail"));
+    EXPECT_NE(install.find("\n   install TAVIX_12_5_30 --preset Full --without java horde\n"), std::string::npos);
+    EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
+    EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(),
+              "3 van 12 componenten geselecteerd");
+    // Captions one blank in, commands three.
+    for (const char* key :
+         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"}) {
+        const auto text = lines(m.at(key));
+        for (size_t i = 1; i < text.size(); ++i)
+            EXPECT_TRUE(indent(text[i]) == 1 || indent(text[i]) == 3) << key << ": " << text[i];
+    }
+    for (const auto& line : lines(m.at("usage_components")))
+        if (line.find("--components") != std::string::npos) {
+            EXPECT_EQ(indent(line), 1u) << line;
+        }
+}
+
+LANGUAGE_TEST(nl_NL, UsageSectionsKeepTheirColumns) {
+    const MessageMap& m = dutch().ui;
+    for (const char* key : usageSections) {
+        SCOPED_TRACE(key);
+        const auto text = lines(m.at(key));
+        EXPECT_EQ(text[0][0], ' ');
+        EXPECT_NE(text[0][1], ' ');
+        const bool keepsEnglish = englishColumns.count(key) > 0;
+        for (size_t i = 1; i < text.size(); ++i) {
+            const std::string& line = text[i];
+            if (line.empty()) continue;
+            // The one sample line longer than the console is the English one.
+            if (columns(line) > 80) {
+                EXPECT_NE(english().ui.at(key).find(line), std::string::npos) << line;
+            }
+            if (trimmed(line).rfind("--", 0) == 0 && indent(line) < 10) {
+                EXPECT_EQ(indent(line), keepsEnglish ? 4u : 3u) << line;
+            } else if (keepsEnglish) {
+                EXPECT_TRUE(indent(line) == 25 || indent(line) == 27) << line;
+            } else {
+                EXPECT_TRUE(indent(line) == 17 || indent(line) == 18) << line;
+            }
+        }
+    }
+    // The override section ends on its lone full stop, with no empty line after it.
+    EXPECT_EQ(lines(m.at("usage_override")).back(), std::string(17, ' ') + ".");
+    EXPECT_EQ(m.at("usage_override").substr(m.at("usage_override").size() - 2), ".\n");
+    for (const char* key : {"usage_commands", "usage_header", "usage_selector", "usage_product", "usage_end",
+                            "usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
+                            "usage_cmd_update_tail", "usage_components", "usage_cmd_add_remove_tail"})
+        for (const auto& line : lines(m.at(key))) EXPECT_LE(columns(line), 80u) << key << ": " << line;
+}
+
+LANGUAGE_TEST(nl_NL, RowsWithTheirOwnLayout) {
+    const MessageMap& m = dutch().ui;
+    EXPECT_EQ(count(m.at("components_allready_installed"), "\n"), 1u);
+    EXPECT_LT(m.at("components_allready_installed").find('\n'), m.at("components_allready_installed").find('.'));
+    EXPECT_EQ(count(m.at("examine_skip_yesno"), "\n"), 1u);
+    EXPECT_EQ(m.at("examine_skip_yesno").back(), '\n');
+    EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].rfind("versie %s", 0), 0u);
+    EXPECT_EQ(m.at("releases_no_avail").find('"'), std::string::npos);
+
+    // The settings table keeps the English rule line; the rows with Dutch value names do
+    // not reach the column widths.
+    const auto settings = lines(m.at("settings_page_body"));
+    const std::string rule = lines(english().ui.at("settings_page_body"))[5];
+    EXPECT_NE(std::find(settings.begin(), settings.end(), rule), settings.end());
+    for (const char* name : {"<URL of zoekpad>", "<poort>", "<gebruiker>", "<ww>"}) {
+        bool found = false;
+        for (const auto& row : settings)
+            if (row.find(name) != std::string::npos && row.find('|') != std::string::npos) {
+                found = true;
+                EXPECT_NE(row.find('|'), rule.find('+')) << row;
+            }
+        EXPECT_TRUE(found) << name;
+    }
+}

@@ -1,0 +1,383 @@
+// The Polish catalogues beyond what pl_PL.rules lists: the checks of their own
+// layout, words and store that only Polish needs. The rules file says what the
+// suite checks of every language (README.md beside it).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Text.h"
+#include "messages/Addresses.h"
+#include "messages/languages/LanguageTest.h"
+#include "messages/support_language_checks.h"
+#include "support/LogCapture.h"
+
+using namespace langcheck;
+
+namespace {
+const Written& polish() {
+    static const Written w = writtenBy("pl_PL");
+    return w;
+}
+
+// The usage sections whose further lines stand near the left margin, and the others.
+const char* const narrowSections[] = {"usage_console",   "usage_feedback", "usage_logging",
+                                      "usage_obsolete",  "usage_override", "usage_remove",
+                                      "usage_selectors", "usage_upgrade",  "usage_web"};
+const char* const wideSections[] = {"usage_install", "usage_list",       "usage_download",   "usage_proxy",
+                                    "usage_no_warn", "usage_automation", "usage_deprecated", "usage_help"};
+
+// The trimmed sample lines of an English usage text.
+std::set<std::string> englishSampleLines(const std::string& key) {
+    const size_t depth = key == "usage_components" ? 2 : key.rfind("usage_cmd_", 0) == 0 ? 4 : 27;
+    std::set<std::string> out;
+    for (const auto& line : lines(english().ui.at(key)))
+        if (indent(line) == depth) out.insert(trimmed(line));
+    return out;
+}
+
+MessageMap runOn(const MessageMap& texts) {
+    static const std::regex lineBreak(" *\\n *");
+    MessageMap out;
+    for (const auto& [key, text] : texts) out[key] = std::regex_replace(text, lineBreak, " ");
+    return out;
+}
+
+}  // namespace
+
+LANGUAGE_TEST(pl_PL, TextsFixedWordForWord) {
+    const std::map<std::string, std::string> ui = {
+        {"Omnisetup", "Instalator Tavixa"},
+        {"wizard_legend_header", "Dostępne akcje:"},
+        {"wizard_legend_f_forward", "(F) Idź dalej"},
+        {"wizard_legend_b_back", "(B) Idź z powrotem"},
+        {"wizard_legend_q_quit", "(Q) Anuluj instalację"},
+        {"wizard_prompt_action", "Wybierz akcję"},
+        {"yesno_retry", "Wpisz Y dla tak lub N dla nie"},
+        {"message_press_enter", "(wciśnij Enter, aby kontynuować)"},
+        {"components_page_body2", "Proszę wybrać komponenty %s, które chcesz zainstalować:"},
+        {"download_file", "Pobieranie pliku "},
+        {"install_ok", "Zmiany zostały zastosowane."},
+        {"user_canceled", "Przerwane przez użytkownika"},
+        {"usage_cmd_prefix", "Użycie: instalator "},
+        {"usage_hdr_general_opts", "Opcje ogólne"},
+        {"pkg_select_depend", "    \"%s\" z \"%s\""},
+        {"question_continue", "Czy chcesz kontynuować?"},
+        {"error_rep_none", ""},
+    };
+    EXPECT_EQ(lines(polish().ui.at("usage_header"))[0], "Użycie: Instalator [OPCJE]");
+    EXPECT_EQ(lines(polish().ui.at("usage_commands"))[0], "Użycie: installer COMMAND [OPTIONS]");
+}
+
+// The retry line was given with "sekundę(y)", wrong after most numbers (5 and more
+// want "sekund"); the unit symbol reads right after every number. The components
+// counter was given as "%s z %s wybranych komponentów", which reads "3 of the 12
+// selected components": it now says that 3 of 12 components are selected.
+LANGUAGE_TEST(pl_PL, MendedTextsSayWhatEnglishSays) {
+    const std::string& counter = polish().ui.at("components_page_num_selected");
+    EXPECT_EQ(counter, "wybrano %s z %s komponentów");
+    EXPECT_EQ((boost::format(counter) % "3" % "12").str(), "wybrano 3 z 12 komponentów");
+    const std::string& retry = polish().ui.at("download_retry");
+    EXPECT_EQ(retry.find("sekundę(y)"), std::string::npos);
+    EXPECT_EQ(retry, "%s. Spróbuję ponownie za %s s...");
+    for (const char* seconds : {"1", "3", "5", "22"})
+        EXPECT_EQ((boost::format(retry) % "Timeout" % seconds).str(),
+                  std::string("Timeout. Spróbuję ponownie za ") + seconds + " s...");
+}
+
+// ASCII punctuation, the slash endings and the opening words.
+LANGUAGE_TEST(pl_PL, AsciiPunctuationAndCounts) {
+    EXPECT_EQ(keysHolding(polish().web, " :"), std::set<std::string>{});
+    for (const char* key : {"param_password_too_short", "param_password_too_long"})
+        EXPECT_NE(polish().errors.at(key).find("%s znaki/ów"), std::string::npos) << key;
+    for (const char* key : {"err_comps_not_found", "err_comps_not_found_in_prod"})
+        EXPECT_NE(polish().errors.at(key).find("komponent(y)"), std::string::npos) << key;
+    // Counts in the console texts stand after a colon.
+    for (const char* key : {"packages_page_body_install", "packages_page_body_upgrade", "packages_page_body_remove",
+                            "options_page_body2"})
+        EXPECT_NE(polish().ui.at(key).find(": %s."), std::string::npos) << key;
+
+    // Texts begin with a capital letter but those that continue another text or start
+    // with a name or a value.
+    const std::set<std::string> lowerStart = {"err_unkn_comp_status", "err_opt_conflict", "err_exec_cmd"};
+    for (const auto& [key, text] : polish().errors) {
+        const auto at = text.find_first_not_of(" \n");
+        const char c = text[at];
+        if (lowerStart.count(key)) {
+            EXPECT_TRUE(c >= 'a' && c <= 'z') << key;
+        } else if (c != '-' && c != '\'') {
+            EXPECT_FALSE(c >= 'a' && c <= 'z') << key;
+        }
+    }
+    for (const char* key : {"err_rc_ignored", "err_rc_param"})
+        EXPECT_EQ(polish().errors.at(key).rfind("Uwaga:", 0), 0u) << key;
+    EXPECT_EQ(polish().errors.at("err_rc_param").substr(6, 1), "N");
+}
+
+LANGUAGE_TEST(pl_PL, ErrorTextsUseTheTerminologyAndTheirQuotes) {
+    const std::pair<const char*, const char*> terms[] = {
+        {"err_comp_notavail", "Komponent"},
+        {"err_deps_badpkg", "pakiet"},
+        {"err_prod_nocurrent", "Produkt"},
+        {"err_opt_no_rel_id", "wydania"},
+        {"err_inf3_relver", "wersji publikacji"},
+        {"err_prod_ver_already_installed", "Wersja"},
+        {"err_inf3_osarch", "kompilacji"},
+        {"err_no_product_id", "źródle instalacji"},
+        {"err_mispkg", "repozytorium"},
+        {"err_bad_deps", "zależnościami"},
+        {"err_opt_requires", "Opcja"},
+        {"err_opt_selector_use_list", "polecenia"},
+        {"err_deb_inst_exec", "komendy"},
+        {"err_rc_syntax", "pliku konfiguracyjnym"},
+        {"err_no_inst_types", "typu instalacji"},
+        {"err_cmd_upgrade_no_product", "podnieść"},
+        {"err_rel_nocurrent", "Podnieś parametry"},
+        {"err_prod_ver_already_installed", "zaktualizować"},
+        {"err_rel_nocurrent", "aktualizacje"},
+        {"err_basepkg_noread", "klasę Pakiet (Package)"},
+        {"err_deb_info_apt_cache", "(APT)"},
+    };
+    for (const auto& [key, term] : terms) EXPECT_NE(polish().errors.at(key).find(term), std::string::npos) << key;
+
+    // Where the Polish quoting differs from English.
+    const MessageMap& e = polish().errors;
+    EXPECT_EQ(e.at("err_exec_cmd_not_found").find('\''), std::string::npos);
+    EXPECT_TRUE(ends_with(e.at("err_rc_line"), "'parameter_name=parameter_value."));
+}
+
+LANGUAGE_TEST(pl_PL, ErrorTextsNameTheInstallerAsTheKeyWants) {
+    const MessageMap& e = polish().errors;
+    EXPECT_EQ(keysHolding(e, "Instalator Tavix"),
+              (std::set<std::string>{"err_lock_locked", "err_not_root", "err_chk_exclusive", "err_examine_stopped"}));
+    EXPECT_EQ(keysHolding(e, "Instalatora Tavix"),
+              (std::set<std::string>{"err_misheaders", "err_no_command", "err_rc_ignored", "err_rc_param",
+                                     "err_self_upgrade_failed", "err_self_upgrade_no_md5sum"}));
+    EXPECT_EQ(keysHolding(e, "instalatora Tavix"), (std::set<std::string>{"err_bad_pkgtag", "err_rc_syntax"}));
+    EXPECT_EQ(keysHolding(e, "Tavix Installer"), (std::set<std::string>{"err_cmd_override", "err_no_prod_rel_id_advice",
+                                                                        "err_opt_parse_add", "err_unkn_option"}));
+    EXPECT_EQ(keysHolding(e, "Installera"), std::set<std::string>{"err_cmd_override"});
+}
+
+LANGUAGE_TEST(pl_PL, ErrorTextsKeepTheirLines) {
+    for (const auto& [key, text] : polish().errors)
+        EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n")) << key;
+
+    const auto ssl = lines(polish().errors.at("err_ssl_strong_recomended"));
+    ASSERT_EQ(ssl.size(), 10u);
+    EXPECT_TRUE(ends_with(ssl[0], "z instalatorem bazującym na sieci "));
+    EXPECT_TRUE(ends_with(ssl[3], "installer_file_name --web-interface --ssl-cert"));
+    EXPECT_EQ(ssl[4].rfind(" /root/my_server_cert.pem, where /root/my_server_cert.pem ", 0), 0u);
+    EXPECT_EQ(ssl[9], "wykonaj komendę installer_file_name --web-interface --without-ssl.");
+    size_t endBlank = 0, startBlank = 0;
+    for (const auto& line : ssl) {
+        endBlank += !line.empty() && line.back() == ' ';
+        startBlank += !line.empty() && line.front() == ' ';
+    }
+    EXPECT_EQ(endBlank, 6u);
+    EXPECT_EQ(startBlank, 2u);
+}
+
+LANGUAGE_TEST(pl_PL, ConsoleTextsUseTheGlossary) {
+    const Term glossary[] = {
+        {"component", {"komponent", "KOMPONENTY"}},
+        {"package", {"pakiet"}},
+        {"release", {"wyda"}},
+        {"tier", {"poziom"}},
+        {"product version", {"wersj"}},
+        {"update", {"aktualiz"}},
+        {"upgrade", {"podnie", "podnoś", "podnosz", "podnosi"}},
+        {"installation source",
+         {"źródło instalacji", "źródle instalacji", "źródła instalacji", "źródłem instalacji", "Źródło instalacji"}},
+        {"preset", {"wcześniej określon"}},
+        {"setting", {"ustawie"}},
+        {"option", {"opcj"}},
+        {"wizard", {"kreator"}},
+        {"Warning:", {"Ostrzeżenie:"}},
+    };
+    const std::set<std::pair<std::string, std::string>> notTerms = {{"component", "err_component_not_resolved"},
+                                                                    {"release", "releases_upgrade_request1"},
+                                                                    {"upgrade", "releases_upgrade_request1"}};
+    const MessageMap texts = runOn(polish().ui);
+    for (const auto& term : glossary) {
+        std::vector<std::string> missing;
+        for (const auto& key : keysMissingTerm(texts, english().ui, term))
+            if (!notTerms.count({term.english, key})) missing.push_back(key);
+        EXPECT_EQ(missing, std::vector<std::string>{}) << term.english;
+    }
+    // The usage help says "Tavix Installer" in ten rows; everywhere else the Polish noun.
+    size_t english = 0;
+    for (const auto& [key, text] : polish().ui)
+        if (text.find("Tavix Installer") != std::string::npos) {
+            EXPECT_EQ(key.rfind("usage_", 0), 0u) << key;
+            ++english;
+        }
+    EXPECT_EQ(english, 10u);
+    for (const char* key : {"status_not_locked", "stop_sent", "progress_stage_init", "install_again"})
+        EXPECT_NE(polish().ui.at(key).find("Instalator"), std::string::npos) << key;
+}
+
+LANGUAGE_TEST(pl_PL, ConsoleTextsKeepWhatTheProgramReads) {
+    const MessageMap& m = polish().ui;
+
+    const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
+    EXPECT_NE(list.find("\nlist tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\nlist TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
+    EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
+    EXPECT_EQ(commandHelp(m.at("usage_product")),
+              "PRODUKT to selektor ID produktu, np. 'tavix'.\n"
+              "Użyj polecenia 'list', aby sprawdzić, które ID produktów są prawidłowe.\n");
+}
+
+LANGUAGE_TEST(pl_PL, ConsoleTextsKeepThePolishLayout) {
+    const MessageMap& m = polish().ui;
+    // Option lines at four blanks, the description after one or two blanks; further
+    // lines near the margin in some sections, at the English column in the others.
+    for (const auto& [sectionKeys, further, sample] :
+         {std::make_tuple(std::vector<std::string>(std::begin(narrowSections), std::end(narrowSections)), 6u, 7u),
+          std::make_tuple(std::vector<std::string>(std::begin(wideSections), std::end(wideSections)), 25u, 27u)})
+        for (const auto& key : sectionKeys) {
+            SCOPED_TRACE(key);
+            const auto text = lines(m.at(key));
+            const auto samples = englishSampleLines(key);
+            EXPECT_EQ(indent(text[0]), 1u);
+            EXPECT_TRUE(ends_with(m.at(key), "\n\n"));
+            for (size_t i = 1; i < text.size(); ++i) {
+                const std::string& line = text[i];
+                if (line.empty()) continue;
+                if (indent(line) == 4 && trimmed(line).rfind("--", 0) == 0) {
+                    const auto gap = line.find("  ", 4);
+                    if (gap != std::string::npos && gap + 2 < line.size()) {
+                        EXPECT_NE(line[gap + 2], ' ') << line;
+                    }
+                } else if (samples.count(trimmed(line))) {
+                    EXPECT_EQ(indent(line), sample) << line;
+                } else {
+                    EXPECT_EQ(indent(line), further) << line;
+                    EXPECT_LE(columns(line), 80u) << line;
+                }
+            }
+        }
+    EXPECT_EQ(lines(m.at("usage_help"))[1].rfind("    --version", 0), 0u);
+
+    // The command help and the selector kinds stand at the line start.
+    for (const char* key : {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
+                            "usage_cmd_update_tail", "usage_selector"})
+        for (const auto& line : lines(m.at(key))) EXPECT_EQ(indent(line), 0u) << key << ": " << line;
+    // The command list: four blanks in, most descriptions two blanks after the word.
+    const auto commands = lines(m.at("usage_commands"));
+    const char* words[] = {"list",   "list-all", "install", "update",  "add",
+                           "remove", "upgrade",  "stop",    "version", "help"};
+    const auto first = std::find(commands.begin(), commands.end(), "Polecenia:");
+    ASSERT_NE(first, commands.end());
+    size_t twoBlanks = 0;
+    for (size_t i = 0; i < 10; ++i) {
+        const std::string& line = *(first + 1 + i);
+        EXPECT_EQ(line.rfind("    " + std::string(words[i]) + " ", 0), 0u) << line;
+        twoBlanks += line.compare(4 + std::string(words[i]).size(), 2, "  ") == 0 &&
+                     line[6 + std::string(words[i]).size()] != ' ';
+    }
+    EXPECT_GT(twoBlanks, 5u);
+
+    // Rows in their own lines.
+    EXPECT_EQ(count(m.at("deps_long_report"), "\n"), 1u);
+    EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].front(), 'o');
+    const auto hello = lines(m.at("hello_page_body"));
+    EXPECT_EQ(indent(hello.back()), 0u);
+    EXPECT_EQ(hello.back().front(), 'u');
+    EXPECT_EQ(lines(m.at("install_again")).size(), 2u);
+    const auto settings = lines(m.at("settings_page_body"));
+    const std::string rule = lines(english().ui.at("settings_page_body"))[5];
+    EXPECT_NE(std::find(settings.begin(), settings.end(), rule), settings.end());
+    for (const auto& line : settings)
+        if (line.find("<URL lub ścieżka>") != std::string::npos || line.find("<hasło>") != std::string::npos) {
+            EXPECT_EQ(line.find("  |"), std::string::npos) << line;
+        }
+    EXPECT_TRUE(ends_with(m.at("download_file"), " "));
+    EXPECT_TRUE(ends_with(m.at("usage_cmd_prefix"), " "));
+    // Every line of the help texts fits a terminal of 80 columns, the English sample
+    // lines aside.
+    for (const auto& [key, text] : m) {
+        if (key.rfind("usage_", 0) != 0 || text.find('\n') == std::string::npos) continue;
+        const auto samples = englishSampleLines(key);
+        for (const auto& line : lines(commandHelp(text)))
+            if (!samples.count(trimmed(line))) {
+                EXPECT_LE(columns(line), 80u) << key << ": " << line;
+            }
+    }
+}
+
+LANGUAGE_TEST(pl_PL, WebTextsFollowThePolishHabits) {
+    const MessageMap& w = polish().web;
+    EXPECT_EQ(keysHolding(w, "Instalatora Tavix"),
+              (std::set<std::string>{"web_omnisetup_using", "web_selfupgrade_prepare"}));
+    EXPECT_EQ(keysHolding(w, "Instalator Tavix"),
+              (std::set<std::string>{"web_caption", "web_intro2", "web_progress_inactivity"}));
+    EXPECT_EQ(keysHolding(w, "Tavix Installer"),
+              (std::set<std::string>{"web_selfupgrade_ready", "web_enable_source_edit_hint"}));
+    // The product word undeclined but in the page title and the login heading.
+    for (const auto& [key, text] : w)
+        if (key != "web_caption" && key != "web_intro2") {
+            EXPECT_EQ(text.find("Tavixa"), std::string::npos) << key;
+        }
+
+    // Buttons by their labels; in the conflict notice in quotation marks and lower case.
+    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
+                            "web_components_deps_denied_remove_outro"})
+        EXPECT_NE(w.at(key).find("kliknij " + w.at("web_continue")), std::string::npos) << key;
+    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("kliknij " + w.at("web_cancel_modifying")),
+              std::string::npos);
+    EXPECT_EQ(keysHolding(w, "\""),
+              (std::set<std::string>{"web_components_deps_conflict_outro", "web_releases_no_avail"}));
+    // Two questions on one line, two on two.
+    for (const char* key : {"web_iup_cancel_confirm", "web_install_cancel_confirm"})
+        EXPECT_EQ(w.at(key).find("\\n"), std::string::npos) << key;
+    for (const char* key : {"web_ac_cancel_confirm", "web_uc_cancel_confirm"})
+        EXPECT_EQ(count(w.at(key), "\\n"), 1u) << key;
+    EXPECT_TRUE(ends_with(w.at("web_selfupgrade_autorefresh1"), "tego "));
+    EXPECT_EQ((boost::format(w.at("web_releases_no_avail")) % "'Debian' 'Linux' '12' 'x86_64'").str(),
+              "Dla Twojego systemu operacyjnego<br>( 'Debian' 'Linux' '12' 'x86_64' ) nie ma dostępnych "
+              "produktów<br> w wybranym źródle.<br><br>Możesz spróbować <a href=\"preferences.html\">użyć innego "
+              "źródła</a>.<br>");
+}
+
+// ---------------------------------------------------------------------------
+// The message store under the Polish locale name.
+
+class PolishStore : public LanguageStore {
+protected:
+    PolishStore() : LanguageStore("pl_PL.UTF-8") {}
+};
+
+LANGUAGE_TEST_F(pl_PL, PolishStore, TextsReadAsTheOperatorSeesThem) {
+    EXPECT_EQ(Messages::getLocale(), "pl_PL.UTF-8");
+    EXPECT_EQ(Log::record.str(), "");
+    EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
+              "Instalacja została zatrzymana na życzenie użytkownika. \nRozwiąż wszystkie znalezione problemy i "
+              "uruchom Instalator Tavix ponownie.");
+    EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
+              "Suma kontrolna MD5 checksum pliku a.hdr.gz nie pasuje do wartości określonej w pliku konfiguracyjnym. "
+              "Oczekiwany: 0123, rzeczywisty: 4567.");
+    EXPECT_EQ(lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}))[1],
+              "Opcje --web-interface i --no-daemon nie moga być używane razem.");
+    EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
+              "Błąd analizy linii polecenia: Nie może być więcej argumentów po opcjach.\nNastępujące argumenty zostały "
+              "znalezione po ostatniej opcji:\nextra\n");
+    EXPECT_EQ(joined({"param_password_too_short"}, {"5"}),
+              "Podane hasło jest za krótkie. Hasło powinno mieć co najmniej 5 znaki/ów.");
+    EXPECT_EQ(joined({"err_misfile"}, {"/root/файл.inf3"}), "Nie znaleziono pliku /root/файл.inf3.");
+    EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "wybrano 3 z 12 komponentów");
+    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
+                  Messages::getMessage("releases_upgrade_request2"),
+              "Wersja produktu Tavix 12.5.30 jest zainstalowana.\nCzy chcesz podnieść jej parametry?");
+    EXPECT_EQ(Messages::getMessage("Omnisetup"), "Instalator Tavixa");
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+}

@@ -1,0 +1,411 @@
+// One suite for every translation: each language's <code>.rules beside this file says
+// which texts it fixes word for word, which keys keep the English text, its glossary,
+// the quoted literals it may lack, its joined texts and its layout limits; the suite
+// runs the same checks over every file, as "Language/<code>.<check>". What a language
+// checks beyond its rules is a LANGUAGE_TEST in its <code>.cpp, in the same suite.
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "messages/Languages.h"
+#include "messages/languages/LanguageRules.h"
+#include "messages/languages/LanguageTest.h"
+#include "messages/support_language_checks.h"
+#include "support/LogCapture.h"
+
+namespace langcheck {
+
+namespace {
+
+// A literal, not a std::string: the languages' own tests are added while the program's
+// statics are being made, in no set order.
+constexpr const char* suitePrefix = "Language/";
+
+// A check of the rules, or a language's own test; `store`: it sets the message store's
+// language, which is set back to English after it.
+class LanguageCheck : public ::testing::Test {
+public:
+    LanguageCheck(bool store, std::function<void()> body) : store_(store), body_(std::move(body)) {}
+
+protected:
+    void SetUp() override {
+        if (store_) testsupport::quietLog();
+    }
+    void TearDown() override {
+        if (!store_) return;
+        Messages::setLocale("en_US");
+        Log::resetForTesting();
+    }
+    void TestBody() override { body_(); }
+
+private:
+    bool store_;
+    std::function<void()> body_;
+};
+
+void add(const std::string& code, const std::string& name, const std::string& file, int line, bool store,
+         std::function<void()> body) {
+    ::testing::RegisterTest((std::string(suitePrefix) + code).c_str(), name.c_str(), nullptr, nullptr, file.c_str(),
+                            line, [store, body]() -> ::testing::Test* { return new LanguageCheck(store, body); });
+}
+
+// ---------------------------------------------------------------------------
+// The checks of the sections.
+
+struct Context {
+    std::string code, file;
+    const Written* written;
+};
+
+std::string where(const Context& c, const RuleEntry& e) { return c.file + ":" + std::to_string(e.line); }
+
+Catalogue catalogueNamed(const std::string& name) {
+    if (name == "ui") return &Written::ui;
+    if (name == "web") return &Written::web;
+    if (name == "errors") return &Written::errors;
+    throw std::runtime_error("no catalogue \"" + name + "\" (ui, web or errors)");
+}
+
+std::vector<Catalogue> cataloguesNamed(const std::vector<std::string>& names) {
+    std::vector<Catalogue> out;
+    for (const auto& name : names) out.push_back(catalogueNamed(name));
+    return out;
+}
+
+// The entry's tokens as `shape` says: 'w' a bare word, 't' a text, '*' any number of
+// texts to the end.
+void expectShape(const Context& c, const RuleEntry& e, const std::string& shape) {
+    size_t i = 0;
+    for (char want : shape) {
+        if (want == '*') {
+            for (; i < e.tokens.size(); ++i)
+                if (!e.tokens[i].quoted) throw std::runtime_error(where(c, e) + ": a word where a text belongs");
+            return;
+        }
+        if (i >= e.tokens.size() || e.tokens[i].quoted != (want == 't'))
+            throw std::runtime_error(where(c, e) + ": the entry is not of the shape " + shape);
+        ++i;
+    }
+    if (i != e.tokens.size()) throw std::runtime_error(where(c, e) + ": more than the entry takes");
+}
+
+size_t number(const std::string& word) {
+    size_t used = 0;
+    const unsigned long n = std::stoul(word, &used);
+    if (used != word.size()) throw std::runtime_error("not a number: " + word);
+    return n;
+}
+
+void fixedTexts(const Context& c, const RuleSection& s) {
+    const MessageMap& texts = c.written->*catalogueNamed(s.args[0]);
+    for (const auto& e : s.entries) {
+        expectShape(c, e, "wt");
+        SCOPED_TRACE(where(c, e));
+        EXPECT_EQ(texts.at(e.tokens[0].text), e.tokens[1].text) << e.tokens[0].text;
+    }
+}
+
+void fixedPhrases(const Context& c, const RuleSection& s) {
+    const MessageMap& texts = c.written->*catalogueNamed(s.args[0]);
+    for (const auto& e : s.entries) {
+        expectShape(c, e, "wt");
+        SCOPED_TRACE(where(c, e));
+        const std::string& text = texts.at(e.tokens[0].text);
+        const std::string& phrase = e.tokens[1].text;
+        if (s.kind == "holds") {
+            EXPECT_NE(text.find(phrase), std::string::npos) << e.tokens[0].text << " lacks: " << phrase;
+        } else if (s.kind == "lacks") {
+            EXPECT_EQ(text.find(phrase), std::string::npos) << e.tokens[0].text << " holds: " << phrase;
+        } else {
+            EXPECT_EQ(text.rfind(phrase, 0), 0u) << e.tokens[0].text << " does not start with: " << phrase;
+        }
+    }
+}
+
+void marksNowhere(const Context& c, const RuleSection& s) {
+    std::vector<std::string> marks;
+    for (const auto& e : s.entries) {
+        expectShape(c, e, "*");
+        for (const auto& token : e.tokens) marks.push_back(token.text);
+    }
+    SCOPED_TRACE(c.file + ":" + std::to_string(s.line));
+    for (auto catalogue : cataloguesNamed(s.args))
+        for (const auto& [key, text] : c.written->*catalogue)
+            for (const auto& mark : marks) EXPECT_EQ(text.find(mark), std::string::npos) << key << ": " << mark;
+}
+
+void sameAsEnglishOnly(const Context& c, const RuleSection& s) {
+    const Catalogue catalogue = catalogueNamed(s.args[0]);
+    std::set<std::string> keys;
+    for (const auto& e : s.entries)
+        for (const auto& token : e.tokens) {
+            if (token.quoted) throw std::runtime_error(where(c, e) + ": keys are bare words");
+            keys.insert(token.text);
+        }
+    SCOPED_TRACE(c.file + ":" + std::to_string(s.line));
+    EXPECT_EQ(sameAsEnglish(c.written->*catalogue, english().*catalogue), keys);
+}
+
+void quotedLiterals(const Context& c, const RuleSection& s) {
+    const Catalogue catalogue = catalogueNamed(s.args[0]);
+    std::vector<std::string> missing;
+    for (const auto& e : s.entries) {
+        expectShape(c, e, "wt");
+        missing.push_back(e.tokens[0].text + ": " + e.tokens[1].text);
+    }
+    SCOPED_TRACE(c.file + ":" + std::to_string(s.line));
+    EXPECT_EQ(literalsMissing(c.written->*catalogue, english().*catalogue), missing);
+}
+
+// "english" "rendering"... [except key...]
+void glossary(const Context& c, const RuleSection& s) {
+    const auto catalogues = cataloguesNamed(s.args);
+    for (const auto& e : s.entries) {
+        Term term;
+        std::set<std::string> exempt;
+        bool excepting = false;
+        for (size_t i = 0; i < e.tokens.size(); ++i) {
+            const auto& token = e.tokens[i];
+            if (i == 0) {
+                if (!token.quoted) throw std::runtime_error(where(c, e) + ": the English term is a text");
+                term.english = token.text;
+            } else if (!token.quoted && token.text == "except" && !excepting) {
+                excepting = true;
+            } else if (excepting) {
+                exempt.insert(token.text);
+            } else if (token.quoted) {
+                term.renderings.push_back(token.text);
+            } else {
+                throw std::runtime_error(where(c, e) + ": a word among the renderings: " + token.text);
+            }
+        }
+        SCOPED_TRACE(where(c, e));
+        for (auto catalogue : catalogues) {
+            std::vector<std::string> missing;
+            for (auto& key : keysMissingTerm(c.written->*catalogue, english().*catalogue, term))
+                if (!exempt.count(key)) missing.push_back(key);
+            EXPECT_EQ(missing, std::vector<std::string>{}) << term.english;
+        }
+    }
+}
+
+void optionNames(const Context& c, const RuleSection& s) {
+    SCOPED_TRACE(c.file + ":" + std::to_string(s.line));
+    expectEnglishOptionNames(*c.written, cataloguesNamed(s.args));
+}
+
+void sampleLines(const Context& c, const RuleSection& s) {
+    static const std::map<std::string, Indents> indents = {
+        {"as-english", Indents::asEnglish}, {"flush-left", Indents::flushLeft}, {"ignored", Indents::ignored}};
+    const auto indent = indents.find(s.args[0]);
+    if (indent == indents.end()) throw std::runtime_error("sample lines set as-english, flush-left or ignored");
+    std::vector<SampleRow> rows;
+    for (const auto& e : s.entries) {
+        expectShape(c, e, "ww");
+        rows.push_back({e.tokens[0].text, number(e.tokens[1].text)});
+    }
+    SCOPED_TRACE(c.file + ":" + std::to_string(s.line));
+    expectSampleLinesInOrder(c.written->ui, rows, indent->second);
+}
+
+void flagSection(const Context& c, const RuleSection& s) {
+    if (!s.entries.empty()) throw std::runtime_error(where(c, s.entries[0]) + ": [" + s.kind + "] takes no entries");
+    SCOPED_TRACE(c.file + ":" + std::to_string(s.line));
+    if (s.kind == "download-samples") expectDownloadSamples(c.written->ui);
+    if (s.kind == "command-list") expectCommandListWithoutColumn(c.written->ui);
+    if (s.kind == "usage-width") {
+        EXPECT_EQ(usageLinesWiderThan(c.written->ui, english().ui, number(s.args[0])), std::vector<std::string>{});
+    }
+    if (s.kind == "usage-width-raw") {
+        EXPECT_EQ(usageLinesWiderThan(c.written->ui, number(s.args[0])), std::vector<std::string>{});
+    }
+}
+
+// Records of several lines, each opened by `opening`: field word, then its values.
+std::vector<std::map<std::string, std::vector<std::string>>> records(const Context& c, const RuleSection& s,
+                                                                     const std::string& opening,
+                                                                     const std::set<std::string>& fields) {
+    std::vector<std::map<std::string, std::vector<std::string>>> out;
+    for (const auto& e : s.entries) {
+        if (e.tokens.empty() || e.tokens[0].quoted || !fields.count(e.tokens[0].text))
+            throw std::runtime_error(where(c, e) + ": a line opens with one of the fields of [" + s.kind + "]");
+        const std::string& field = e.tokens[0].text;
+        if (field == opening) out.emplace_back();
+        if (out.empty()) throw std::runtime_error(where(c, e) + ": a record opens with " + opening);
+        if (out.back().count(field)) throw std::runtime_error(where(c, e) + ": " + field + " twice in one record");
+        auto& values = out.back()[field];
+        for (size_t i = 1; i < e.tokens.size(); ++i) values.push_back(e.tokens[i].text);
+    }
+    return out;
+}
+
+void joinedTexts(const Context& c, const RuleSection& s) {
+    std::vector<std::vector<std::string>> keys;
+    std::vector<JoinedCase> cases;
+    const auto all = records(c, s, "keys", {"keys", "values", "reads"});
+    keys.reserve(all.size());
+    for (const auto& r : all) {
+        if (!r.count("reads") || r.at("reads").size() != 1)
+            throw std::runtime_error(c.file + ": a joined case reads one text");
+        keys.push_back(r.at("keys"));
+    }
+    for (size_t i = 0; i < all.size(); ++i) {
+        std::vector<const char*> names;
+        for (const auto& key : keys[i]) names.push_back(key.c_str());
+        cases.push_back(
+            {names, all[i].count("values") ? all[i].at("values") : std::vector<std::string>{}, all[i].at("reads")[0]});
+    }
+    Messages::setLocale(s.args[0]);
+    SCOPED_TRACE(c.file + ":" + std::to_string(s.line));
+    expectJoined(cases);
+}
+
+void helpLines(const Context& c, const RuleSection& s) {
+    std::vector<HelpCase> cases;
+    for (const auto& e : s.entries) {
+        expectShape(c, e, "w*");
+        std::vector<std::string> lines;
+        for (size_t i = 1; i < e.tokens.size(); ++i) lines.push_back(e.tokens[i].text);
+        cases.push_back({e.tokens[0].text.c_str(), lines});
+    }
+    SCOPED_TRACE(c.file + ":" + std::to_string(s.line));
+    expectHelpLines(c.written->ui, cases, number(s.args[0]));
+}
+
+// A text the program words otherwise than it was given on purpose: the given wording
+// stands nowhere in the key's text, ours does.
+void mends(const Context& c, const RuleSection& s) {
+    const MessageMap& texts = c.written->*catalogueNamed(s.args[0]);
+    for (const auto& r : records(c, s, "key", {"key", "quoted", "ours", "why"})) {
+        for (const char* field : {"key", "quoted", "ours", "why"})
+            if (!r.count(field) || r.at(field).size() != 1)
+                throw std::runtime_error(c.file + ": a mend has one key, quoted, ours and why");
+        const std::string& key = r.at("key")[0];
+        SCOPED_TRACE(key + ": " + r.at("why")[0]);
+        EXPECT_EQ(texts.at(key).find(r.at("quoted")[0]), std::string::npos) << key;
+        EXPECT_NE(texts.at(key).find(r.at("ours")[0]), std::string::npos) << key;
+    }
+}
+
+struct CheckKind {
+    const char* name;
+    bool store;
+    void (*run)(const Context&, const RuleSection&);
+};
+
+// The test each kind of section belongs to.
+const std::map<std::string, CheckKind>& checkKinds() {
+    static const std::map<std::string, CheckKind> table = {
+        {"texts", {"FixedTexts", false, fixedTexts}},
+        {"holds", {"FixedPhrases", false, fixedPhrases}},
+        {"lacks", {"FixedPhrases", false, fixedPhrases}},
+        {"starts", {"FixedPhrases", false, fixedPhrases}},
+        {"nowhere", {"ForbiddenMarks", false, marksNowhere}},
+        {"same-as-english", {"TextsEqualToEnglish", false, sameAsEnglishOnly}},
+        {"literals", {"QuotedLiterals", false, quotedLiterals}},
+        {"glossary", {"Glossary", false, glossary}},
+        {"option-names", {"OptionNames", false, optionNames}},
+        {"sample-lines", {"SampleLines", false, sampleLines}},
+        {"download-samples", {"DownloadSamples", false, flagSection}},
+        {"command-list", {"CommandList", false, flagSection}},
+        {"usage-width", {"UsageWidth", false, flagSection}},
+        {"usage-width-raw", {"UsageWidth", false, flagSection}},
+        {"joined", {"JoinedTexts", true, joinedTexts}},
+        {"help-lines", {"CommandHelpLines", false, helpLines}},
+        {"mends", {"Mends", false, mends}},
+    };
+    return table;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void addRuleChecks(const std::string& dir, const std::string& code) {
+    const std::string file = code + ".rules";
+    const std::string path = dir + "/" + file;
+    LanguageRules rules;
+    try {
+        rules = parseLanguageRules(code, readFile(path));
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        add(code, "RulesFile", path, 1, false, [file, what] { FAIL() << file << ": " << what; });
+        return;
+    }
+    // One test per check, with the sections that belong to it in the order of the file.
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<RuleSection>> byCheck;
+    for (auto& section : rules.sections) {
+        const std::string name = checkKinds().at(section.kind).name;
+        if (!byCheck.count(name)) order.push_back(name);
+        byCheck[name].push_back(std::move(section));
+    }
+    for (const auto& name : order) {
+        const auto sections = byCheck[name];
+        const bool store = checkKinds().at(sections[0].kind).store;
+        add(code, name, path, sections[0].line, store, [code, file, sections] {
+            static std::map<std::string, Written> written;
+            if (!written.count(code)) written[code] = writtenBy(code.c_str());
+            const Context c{code, file, &written[code]};
+            for (const auto& s : sections) {
+                try {
+                    checkKinds().at(s.kind).run(c, s);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << file << ":" << s.line << ": [" << s.kind << "]: " << e.what();
+                }
+            }
+        });
+    }
+}
+
+// Every language but English has its rules, and every rules file a language.
+void addAllRuleChecks(const std::string& dir) {
+    std::set<std::string> codes;
+    for (const auto& lang : languages())
+        if (std::string(lang.code) != "en_US") codes.insert(lang.code);
+    for (const auto& code : codes) addRuleChecks(dir, code);
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (const dirent* entry = ::readdir(d)) {
+            const std::string name = entry->d_name;
+            const auto dot = name.rfind(".rules");
+            if (dot == std::string::npos || dot + 6 != name.size()) continue;
+            const std::string code = name.substr(0, dot);
+            if (!codes.count(code))
+                add(code, "RulesFile", dir + "/" + name, 1, false,
+                    [name] { FAIL() << name << " is the rules file of no language of the catalogues"; });
+        }
+        ::closedir(d);
+    }
+}
+
+}  // namespace
+
+bool registerLanguageTest(const char* code, const char* name, const char* file, int line,
+                          std::function<::testing::Test*()> factory) {
+    ::testing::RegisterTest((std::string(suitePrefix) + code).c_str(), name, nullptr, nullptr, file, line,
+                            std::move(factory));
+    return true;
+}
+
+}  // namespace langcheck
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    langcheck::addAllRuleChecks(OMNISETUP_LANGUAGE_RULES_DIR);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,245 @@
+// The Thai catalogues beyond what th_TH.rules lists: the checks of their own
+// layout, words and store that only Thai needs. The rules file says what the
+// suite checks of every language (README.md beside it).
+
+#include <gtest/gtest.h>
+
+#include <boost/format.hpp>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "messages/languages/LanguageTest.h"
+#include "messages/support_language_checks.h"
+#include "support/LogCapture.h"
+
+using namespace langcheck;
+
+namespace {
+const Written& thai() {
+    static const Written w = writtenBy("th_TH");
+    return w;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool isThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
+
+bool isLatinRun(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '%' || c == '\'' ||
+           c == '"' || c == '`' || c == '_';
+}
+
+}  // namespace
+
+LANGUAGE_TEST(th_TH, TextsFixedWordForWord) {
+    const std::map<std::string, std::string> web = {
+        {"web_language", "ภาษา"},
+        {"web_login", "ชื่อสำหรับการเข้าสู่ระบบ"},
+        {"web_password", "รหัสผ่าน"},
+        {"web_submit_user", "เข้าสู่ระบบ"},
+        {"web_summary_page", "สรุป"},
+        {"web_product_version", "รุ่น"},
+        {"web_product_not_installed", "ไม่ได้ติดตั้ง"},
+        {"web_continue", "ดำเนินการต่อไป"},
+        {"web_back", "กลับ"},
+        {"web_save_preferences", "บันทึก"},
+        {"web_cancel_installation", "ยกเลิกการติดตั้ง"},
+        {"web_update_components", "อัพเดตคอมโพเนนท์"},
+        {"web_components_dropdown_to_install", "ติดตั้ง"},
+        {"web_components_dropdown_delete", "ลบ"},
+        {"web_components_dropdown_leave_installed", "ปล่อยให้ติดตั้ง"},
+        {"web_inprogress", "อยู่ระหว่างการดำเนินงาน..."},
+    };
+    EXPECT_TRUE(endsWith(thai().web.at("web_releases_no_avail"), "</a>.<br>"));
+}
+
+LANGUAGE_TEST(th_TH, ErrorTextsUseTheTerminology) {
+    const MessageMap& e = thai().errors;
+    const std::pair<const char*, const char*> terms[] = {
+        {"err_bad_component", "คอมโพเนนท์"},
+        {"err_mispkg", "แพคเกจ"},
+        {"err_ext_package_install", "ชุดข้อมูล"},
+        {"err_downgrade", "ชุดข้อมูล"},
+        {"err_prod_nocurrent", "ผลิตภัณฑ์"},
+        {"err_no_release_id", "รุ่นปรับปรุง"},
+        {"err_inf3_relid", "รุ่นเริ่มต้น"},
+        {"err_opt_selector_multiple_rel_ids", "ID เริ่มต้น"},
+        {"err_rel_notsupp", "รุ่นเปิดตัว"},
+        {"err_empty_version", "เวอร์ชั่น"},
+        {"err_selfupg_avail_ver_too_low", "รุ่น"},
+        {"err_no_product_id", "แหล่งที่มาสำหรับการติดตั้ง"},
+        {"err_mispkg", "ที่เก็บข้อมูล"},
+        {"err_bad_deps", "ความขึ้นต่อกัน"},
+        {"err_opt_requires", "ตัวเลือก"},
+        {"err_opt_selector_use_list", "คำสั่ง"},
+        {"err_opt_selector_ambigous", "โปรแกรมเลือก"},
+        {"err_bad_pkgtag", "ไฟล์การกำหนดค่า"},
+        {"err_ext_package_remove", "ส่วนขยาย"},
+        {"err_ext_catalog_feed_parse", "แคตตาล็อกส่วนขยาย"},
+        {"err_rel_nocurrent", "อัพเกรด"},
+        {"err_rel_nocurrent", "อัพเดต"},
+        {"err_comprem_required", "ลบ"},
+        {"err_ext_package_remove", "ถอนติดตั้ง"},
+        {"err_aptget_update_exec", "apt cache"},
+        {"err_badmatch", "(Subexpression)"},
+        {"err_basepkg_noread", "คลาสของแพคเกจ"},
+        {"err_post_actions_failed", "การทำงานภายหลัง"},
+        {"err_prep_actions_failed", "การทำงานขั้นเตรียมการ"},
+        {"err_custom_installation_in_non_interactive_mode", "--installation-type Custom"},
+        {"err_custom_installation_in_non_interactive_mode", "--install-component option"},
+        {"param_path_contains_invalid_characters", "Latin"},
+    };
+    for (const auto& [key, term] : terms) EXPECT_NE(e.at(key).find(term), std::string::npos) << key << ": " << term;
+    for (const char* key : {"err_config_parse", "err_inf3_nonprod", "err_inf3_parse", "err_rc_syntax"})
+        EXPECT_NE(e.at(key).find("ข้อผิดพลาด Syntax"), std::string::npos) << key;
+    // The second spelling of the word for component, in exactly these texts.
+    EXPECT_EQ(
+        keysHolding(e, "คอมโพเนนต์"),
+        (std::set<std::string>{"err_comps_not_found", "err_comps_not_found_in_prod", "err_comps_not_found_use_list",
+                               "err_deps_deny_implicit_remove", "err_prod_ver_already_installed"}));
+    // POST, PREP, NULL and the Package class are put into Thai words.
+    for (const char* word : {"POST", "PREP", "NULL", "Package"})
+        EXPECT_EQ(keysHolding(e, word), std::set<std::string>{}) << word;
+
+    // The program's names.
+    EXPECT_EQ(keysHolding(e, "โปรแกรมติดตั้ง Tavix"),
+              (std::set<std::string>{"err_cmd_override", "err_no_prod_rel_id_advice", "err_opt_parse_add",
+                                     "err_unkn_option"}));
+    EXPECT_EQ(keysHolding(e, "ตัวติดตั้ง"), (std::set<std::string>{"err_bad_match_arg", "err_rcfile_open"}));
+    EXPECT_EQ(keysHolding(e, "Tavix Installer"),
+              (std::set<std::string>{"err_bad_pkgtag", "err_chk_exclusive", "err_examine_stopped", "err_lock_locked",
+                                     "err_misheaders", "err_not_root", "err_rc_ignored", "err_rc_param",
+                                     "err_rc_syntax", "err_self_upgrade_failed", "err_self_upgrade_no_md5sum"}));
+}
+
+LANGUAGE_TEST(th_TH, LiteralsAndOptionsStayEnglish) {
+    for (const char* option : {"--reinstall-patch", "--repatch", "--mirror-os"})
+        EXPECT_EQ(keysHolding(thai().ui, option), std::set<std::string>{"usage_deprecated"}) << option;
+    EXPECT_EQ(keysHolding(thai().ui, "--show-upgradable-components"), std::set<std::string>{"usage_list"});
+}
+
+LANGUAGE_TEST(th_TH, ErrorTextsSetLatinApartAndEndWithoutFullStops) {
+    // Latin text never touches a Thai letter.
+    for (const auto& [key, text] : thai().errors) {
+        const std::u32string t = codePoints(text);
+        for (size_t i = 0; i + 1 < t.size(); ++i)
+            if ((isLatinRun(t[i]) && isThai(t[i + 1])) || (isThai(t[i]) && isLatinRun(t[i + 1])))
+                ADD_FAILURE() << key << ": Latin text touches Thai at " << i;
+    }
+    // No full stop outside literals, but for the five "%s. " texts and the ".." of Lock.
+    static const std::regex literal("'[^']*'|`[^`]*`|/[^ \\n]*|--[a-z-]+|Regexp:match\\(\\)|match\\(\\)");
+    const std::set<std::string> stops = {"err_comps_not_found", "err_comps_not_found_in_prod",
+                                         "err_opt_selector_multiple_prod_ids", "err_opt_selector_multiple_rel_ids",
+                                         "err_opt_selector_multiple_versions"};
+    std::set<std::string> withStop;
+    for (const auto& [key, text] : thai().errors)
+        if (std::regex_replace(text, literal, " ").find('.') != std::string::npos) withStop.insert(key);
+    std::set<std::string> expected = stops;
+    expected.insert("err_bad_semnum");
+    EXPECT_EQ(withStop, expected);
+    for (const auto& key : stops) EXPECT_TRUE(endsWith(thai().errors.at(key), "%s. ")) << key;
+    EXPECT_TRUE(endsWith(thai().errors.at("err_bad_semnum"), "บรรทัด .."));
+    // A colon or comma follows its word and is followed by a blank, a line break or the end.
+    for (const auto& [key, text] : thai().errors) {
+        const std::string rest = std::regex_replace(text, literal, "x");
+        for (size_t i = 0; i < rest.size(); ++i) {
+            if (rest[i] != ':' && rest[i] != ',') continue;
+            EXPECT_TRUE(i > 0 && rest[i - 1] != ' ') << key;
+            EXPECT_TRUE(i + 1 == rest.size() || rest[i + 1] == ' ' || rest[i + 1] == '\n') << key;
+        }
+    }
+}
+
+LANGUAGE_TEST(th_TH, ErrorTextsKeepTheirOwnLines) {
+    const MessageMap& e = thai().errors;
+    const std::map<std::string, size_t> own = {
+        {"err_cmd_override", 1}, {"err_rc_eqsign", 1},           {"err_unkn_arg", 1},
+        {"err_downgrade", 0},    {"err_opt_unknown_command", 0}, {"err_pkg_dwnld", 0}};
+    size_t breaks = 0, afterBlank = 0;
+    for (const auto& [key, text] : e) {
+        const auto it = own.find(key);
+        EXPECT_EQ(count(text, "\n"), it == own.end() ? count(english().errors.at(key), "\n") : it->second) << key;
+        breaks += count(text, "\n");
+        afterBlank += count(text, " \n");
+        // No line after a line break begins with a blank.
+        EXPECT_EQ(text.find("\n "), std::string::npos) << key;
+    }
+    EXPECT_EQ(breaks, 35u);
+    EXPECT_EQ(afterBlank, 32u);
+    for (const char* key : {"err_ext_package_install", "err_ext_package_remove"})
+        EXPECT_NE(e.at(key).find(":\n%s"), std::string::npos) << key;
+    EXPECT_EQ(lines(e.at("err_bool_val"))[1].rfind("'yes'", 0), 0u);
+    EXPECT_EQ(lines(e.at("err_rc_eqsign"))[1], "'parameter_name=parameter_value'");
+    EXPECT_TRUE(endsWith(lines(e.at("err_deps_install_build"))[0], "\"%s\" "));
+    EXPECT_TRUE(endsWith(e.at("err_unkn_arg"), ": "));
+
+    const auto ssl = lines(e.at("err_ssl_strong_recomended"));
+    ASSERT_EQ(ssl.size(), 10u);
+    EXPECT_EQ(ssl[0].rfind("คำเตือน: ", 0), 0u);
+    EXPECT_TRUE(endsWith(ssl[2], "installer_file_name "));
+    EXPECT_EQ(ssl[3], "--web-interface --ssl-cert /root/my_server_cert.pem ");
+    EXPECT_EQ(ssl[4], "โดยให้ /root/my_server_cert.pem ");
+    EXPECT_EQ(ssl[6].rfind("Tavix", 0), 0u);
+    EXPECT_EQ(ssl[9], "installer_file_name --web-interface --without-ssl ");
+    EXPECT_EQ(count(e.at("err_ssl_strong_recomended"), "SSL"), 3u);
+}
+
+// The console texts that keep a layout of their own, and the widths of the usage texts.
+LANGUAGE_TEST(th_TH, ConsoleTextsKeepTheirLayouts) {
+    const MessageMap& m = thai().ui;
+    for (const char* key : {"usage_header", "usage_commands"})
+        EXPECT_EQ(m.at(key).rfind("การใช้งาน: โปรแกรมติดตั้ง ", 0), 0u) << key;
+    EXPECT_EQ(m.at("usage_end").back(), ' ');
+    for (const char* key : {"usage_cmd_install_tail", "usage_product"}) EXPECT_NE(m.at(key).back(), '\n') << key;
+    // The console texts begin and end on English's line breaks.
+    EXPECT_EQ(m.at("settings_page_body").back(), '\n');
+    EXPECT_EQ(lines(m.at("goto_webinterface_url")).size(), lines(english().ui.at("goto_webinterface_url")).size());
+    for (const char* key :
+         {"err_pkg_downgrade", "hello_page_hdr", "packages_page_body_install", "packages_page_body_upgrade"})
+        EXPECT_EQ(lines(m.at(key)).size(), 1u) << key;
+    EXPECT_EQ(lines(m.at("question_show_settings")).size(), 2u);
+
+    // Flush-left sections set each option that opens a paragraph at the margin (the sample
+    // lines under an example stay indented); the others keep the English columns.
+    for (const char* key :
+         {"usage_download", "usage_selectors", "usage_install", "usage_no_warn", "usage_list", "usage_automation",
+          "usage_web", "usage_console", "usage_feedback", "usage_logging", "usage_obsolete", "usage_deprecated"}) {
+        const auto text = lines(m.at(key));
+        for (size_t i = 1; i < text.size(); ++i)
+            if (i == 1 || text[i - 1].empty()) {
+                EXPECT_EQ(text[i].rfind("--", 0), 0u) << key << ": " << text[i];
+            }
+    }
+    for (const char* key : {"usage_remove", "usage_upgrade", "usage_proxy", "usage_override", "usage_help"})
+        EXPECT_EQ(lines(m.at(key))[1].rfind("    --", 0), 0u) << key;
+
+    for (const auto& [key, text] : m) {
+        if (key.compare(0, 6, "usage_") != 0 || key.compare(0, 10, "usage_opt_") == 0) continue;
+        for (const auto& line : lines(text)) EXPECT_LE(cells(line), 80u) << key << ": " << line;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The message store under "th_TH.UTF-8".
+
+class ThaiStore : public LanguageStore {
+protected:
+    ThaiStore() : LanguageStore("th_TH.UTF-8") {}
+};
+
+LANGUAGE_TEST_F(th_TH, ThaiStore, TextsReadAsTheOperatorSeesThem) {
+    const std::string args = Messages::getMessage("err_unkn_arg") + "extra\nmore\n";
+    EXPECT_EQ(lines(args)[1], "พบอาร์กิวเมนต์ต่อไปนี้หลังตัวเลือกสุดท้าย: extra");
+    EXPECT_EQ(lines(args)[2], "more");
+    EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
+              "PRODUCT คือโปรแกรมเลือก ID ผลิตภัณฑ์ เช่น 'tavix'\nใช้คำสั่ง 'list' เพื่อตรวจสอบว่า ID ผลิตภัณฑ์ใดใช้ได้");
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    EXPECT_EQ(Log::record.str(), "");
+}

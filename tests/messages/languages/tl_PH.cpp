@@ -1,0 +1,214 @@
+// The Filipino catalogues beyond what tl_PH.rules lists: the checks of their own
+// layout, words and store that only Filipino needs. The rules file says what the
+// suite checks of every language (README.md beside it).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "messages/languages/LanguageTest.h"
+#include "messages/support_language_checks.h"
+#include "support/LogCapture.h"
+
+using namespace langcheck;
+
+namespace {
+const Written& filipino() {
+    static const Written w = writtenBy("tl_PH");
+    return w;
+}
+
+std::string lowerAscii(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    return s;
+}
+
+bool endsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+LANGUAGE_TEST(tl_PH, ErrorTermsStandInTheirKeys) {
+    struct Row {
+        const char* key;
+        const char* term;
+    };
+    const Row rows[] = {
+        {"err_comp_notavail", "component"},
+        {"err_mispkg", "package"},
+        {"err_prod_nocurrent", "produktong '%s'"},
+        {"err_no_release_id", "release"},
+        {"err_opt_no_rel_for_version_in_prod_id", "bersyong '%s'"},
+        {"err_rel_notsupp", "release version"},
+        {"err_no_product_id", "source ng installation"},
+        {"err_deb_info_apt_cache", "repository ng apt"},
+        {"err_bad_deps", "dependency ng package"},
+        {"err_opt_requires", "opsyong"},
+        {"err_comps_not_found_use_list", "command na 'list'"},
+        {"err_rcfile_open", "configuration file"},
+        {"err_build_incomp", "i-install"},
+        {"err_comp_instalr", "naka-install"},
+        {"err_installation_stopped", "pag-i-install"},
+        {"err_downgrade", "pag-install"},
+        {"err_dpkg_arch_register", "pag-upgrade"},
+        {"err_rel_nocurrent", "mag-upgrade"},
+        {"err_aptget_update_exec", "Hindi na-update ang apt cache."},
+        {"err_prod_ver_already_installed", "i-update"},
+        {"err_comprem_required", "maalis"},
+        {"err_deps_badpkg", "naaalis"},
+        {"err_deps_deny_implicit_remove", "tanggalin"},
+        {"err_deps_conflict", "pag-aalis"},
+        {"err_no_inst_types", "uri ng pag-i-install"},
+        {"err_rmfile2", "ma-delete"},
+        {"err_fileread1", "Hindi nabuksan"},
+        {"err_bad_regexp", "Hindi ma-compile"},
+        {"err_copy2", "Hindi makopya"},
+        {"err_basepkg_noread", "Nagkaroon ng internal na error"},
+        {"err_basepkg_noread", "uri ng Package"},
+        {"err_config_parse", "Nagkaroon ng syntax error"},
+        {"err_exec_non_zero", "Nag-exit"},
+        {"err_prep_actions_failed", "Na-roll back"},
+        {"err_no_inst_types", " ka "},
+        {"err_deps_deny_implicit_remove", " mo "},
+        {"err_opt_selector_only_one", "Mangyaring"},
+        {"err_rel_nocurrent", "Mangyaring"},
+        {"param_path_not_full", "Mangyaring"},
+        {"err_dpkg_arch_register", "Paki-run"},
+        {"err_no_command", "Tavix Installer utility"},
+        {"err_cmd_override", "help page ng installer"},
+        {"err_bad_match_arg", "installer"},
+        {"err_rpm_read_config", "'RPM' library"},
+        {"param_password_too_short", "%s (na) character"},
+        {"param_password_too_long", "%s (na) character"},
+        {"err_comps_not_found", "(mga) component"},
+        {"err_comps_not_found_in_prod", "(mga) component"},
+        {"err_no_cm", "SourceSysStd, line 36"},
+        {"err_cache_shortline", "linya"},
+        {"err_spsepval", "line"},
+        {"err_custom_installation_in_non_interactive_mode", "--install-component option"},
+        {"err_ssl_strong_recomended", "sa Tavix."},
+    };
+    for (const auto& row : rows)
+        EXPECT_NE(lowerAscii(filipino().errors.at(row.key)).find(lowerAscii(row.term)), std::string::npos)
+            << row.key << ": " << row.term;
+    for (const char* key : {"err_rc_ignored", "err_rc_param"})
+        EXPECT_EQ(filipino().errors.at(key).rfind("BABALA: ", 0), 0u) << key;
+}
+
+LANGUAGE_TEST(tl_PH, ConsoleAndWebTextsUseTheGlossary) {
+    for (const Term& term : {Term{"component", {"component"}}, Term{"update", {"update"}},
+                             Term{"product", {"produkto"}}, Term{"installation", {"install"}}})
+        EXPECT_EQ(keysMissingTerm(filipino().web, english().web, term), std::vector<std::string>{}) << term.english;
+    // The program keeps its English name in every catalogue.
+    for (const MessageMap* texts : {&filipino().ui, &filipino().web, &filipino().errors})
+        for (const auto& [key, text] : *texts) {
+            const auto& en = texts == &filipino().ui    ? english().ui
+                             : texts == &filipino().web ? english().web
+                                                        : english().errors;
+            if (en.at(key).find("Tavix Installer") != std::string::npos) {
+                EXPECT_NE(text.find("Tavix Installer"), std::string::npos) << key;
+            }
+        }
+}
+
+LANGUAGE_TEST(tl_PH, AsciiButOneClosingQuote) {
+    for (const auto* texts : {&filipino().ui, &filipino().web, &filipino().errors})
+        for (const auto& [key, text] : *texts) {
+            std::string rest = text;
+            if (texts == &filipino().errors && key == "err_curl_setup") rest.erase(rest.find("\xE2\x80\x99"), 3);
+            EXPECT_TRUE(std::all_of(rest.begin(), rest.end(), [](char c) { return (c & 0x80) == 0; })) << key;
+        }
+}
+
+LANGUAGE_TEST(tl_PH, ErrorTextsKeepTheirLines) {
+    const std::map<std::string, size_t> fewerBreaks = {{"err_ext_package_install", 1},
+                                                       {"err_ext_package_remove", 1},
+                                                       {"err_opt_unknown_command", 1},
+                                                       {"err_rel_nocurrent", 1},
+                                                       {"err_unkn_arg", 1}};
+    const std::set<std::string> breakWithoutBlank = {"err_pkg_dwnld", "err_rc_eqsign", "err_examine_stopped"};
+    for (const auto& [key, text] : filipino().errors) {
+        SCOPED_TRACE(key);
+        const auto fewer = fewerBreaks.find(key);
+        EXPECT_EQ(count(text, "\n") + (fewer == fewerBreaks.end() ? 0 : fewer->second),
+                  count(english().errors.at(key), "\n"));
+        EXPECT_EQ(count(text, " \n"), breakWithoutBlank.count(key) ? 0 : count(text, "\n"));
+    }
+    const MessageMap& e = filipino().errors;
+    EXPECT_TRUE(endsWith(lines(e.at("err_no_command"))[0], "Para sa listahan ng mga opsyon ng command, "));
+    EXPECT_TRUE(endsWith(lines(e.at("err_unable_to_satisfy_version"))[0], "Maaari itong "));
+    EXPECT_EQ(lines(e.at("err_deps_install_build"))[1].rfind("na kinakailangan", 0), 0u);
+
+    const auto ssl = lines(e.at("err_ssl_strong_recomended"));
+    ASSERT_EQ(ssl.size(), 10u);
+    for (const auto& line : ssl) {
+        EXPECT_LE(columns(line), 85u) << line;
+        EXPECT_EQ(line.back(), ' ') << line;
+    }
+    EXPECT_EQ(ssl[3], "command na installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem, ");
+    EXPECT_TRUE(endsWith(ssl[8], " installer_file_name "));
+    EXPECT_EQ(ssl[9], "--web-interface --without-ssl. ");
+}
+
+LANGUAGE_TEST(tl_PH, UsageTextsStandFlushLeft) {
+    const MessageMap& m = filipino().ui;
+    for (const char* key : usageSections) {
+        SCOPED_TRACE(key);
+        const auto text = lines(m.at(key));
+        expectSectionFrame(m, key);
+        for (size_t i = 1; i < text.size(); ++i) {
+            EXPECT_LE(columns(text[i]), 80u) << text[i];
+            // The override options keep the English columns.
+            if (std::string(key) == "usage_override") {
+                EXPECT_TRUE(text[i].empty() || indent(text[i]) == 4 || indent(text[i]) == 25) << text[i];
+            } else {
+                EXPECT_EQ(indent(text[i]), 0u) << text[i];
+            }
+        }
+        EXPECT_EQ(optionNames(m.at(key)), optionNames(english().ui.at(key)));
+        // The sample lines of English, word for word.
+        std::vector<std::string> samples;
+        for (const auto& line : lines(english().ui.at(key)))
+            if (indent(line) == 27) samples.push_back(trimmed(line));
+        auto at = text.begin();
+        for (const auto& sample : samples) {
+            at = std::find(at, text.end(), sample);
+            EXPECT_NE(at, text.end()) << sample;
+        }
+    }
+    for (const char* key : {"usage_selector", "usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
+                            "usage_cmd_update_tail"})
+        for (const auto& line : lines(m.at(key))) {
+            EXPECT_EQ(indent(line), 0u) << key << ": " << line;
+            EXPECT_LE(columns(line), 80u) << key << ": " << line;
+        }
+    EXPECT_EQ(lines(m.at("usage_components"))[2], "  --components java --components horde");
+}
+
+LANGUAGE_TEST(tl_PH, RowsWithTheirOwnLayout) {
+    const MessageMap& m = filipino().ui;
+    // The help of "install" shows one empty line fewer before its option table.
+    EXPECT_NE(m.at("usage_cmd_install_tail").back(), '\n');
+    EXPECT_TRUE(endsWith(m.at("usage_cmd_install_tail"), "install %3% --preset Full --without java horde"));
+    for (const char* key : {"err_pkg_downgrade", "hello_page_hdr"})
+        EXPECT_EQ(m.at(key).find('\n'), std::string::npos) << key;
+    EXPECT_EQ(count(m.at("packages_page_body_upgrade"), "\n"), 1u);
+    const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
+    EXPECT_NE(list.find("\nlist tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_EQ(commandHelp(m.at("usage_cmd_update_tail")).find("--repatch"), std::string::npos);
+    EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(),
+              "Napili na ang 3 sa 12 (na) component");
+}
+
+// ---------------------------------------------------------------------------
+// The message store under the Filipino locale.
+
+class FilipinoStore : public LanguageStore {};

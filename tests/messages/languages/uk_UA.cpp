@@ -1,0 +1,354 @@
+// The Ukrainian catalogues beyond what uk_UA.rules lists: the checks of their own
+// layout, words and store that only Ukrainian needs. The rules file says what the
+// suite checks of every language (README.md beside it).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "common/foundation/Text.h"
+#include "messages/Addresses.h"
+#include "messages/languages/LanguageTest.h"
+#include "messages/support_language_checks.h"
+#include "support/LogCapture.h"
+
+using namespace langcheck;
+
+namespace {
+const Written& ukrainian() {
+    static const Written w = writtenBy("uk_UA");
+    return w;
+}
+
+const std::string typographicApostrophe = "\xE2\x80\x99";
+
+// The sample lines of an English usage text, trimmed: its lines at the depth where
+// English sets command lines.
+std::vector<std::string> englishSamples(const std::string& key) {
+    const size_t depth = key == "usage_components" ? 2 : key.rfind("usage_cmd_", 0) == 0 ? 4 : 27;
+    std::vector<std::string> out;
+    for (const auto& line : lines(english().ui.at(key)))
+        if (indent(line) == depth) out.push_back(trimmed(line));
+    return out;
+}
+
+MessageMap runOn(const MessageMap& texts) {
+    static const std::regex lineBreak(" *\\n *");
+    MessageMap out;
+    for (const auto& [key, text] : texts) out[key] = std::regex_replace(text, lineBreak, " ");
+    return out;
+}
+
+}  // namespace
+
+// ASCII punctuation; guillemets and the typographic apostrophe only where they belong.
+LANGUAGE_TEST(uk_UA, PunctuationStandsWhereItBelongs) {
+    EXPECT_EQ(keysHolding(ukrainian().ui, "«"), (std::set<std::string>{"yesno_retry", "wizard_legend_d_deselect_all"}));
+    EXPECT_EQ(keysHolding(ukrainian().web, "«"), std::set<std::string>{});
+    EXPECT_EQ(keysHolding(ukrainian().errors, "«"), std::set<std::string>{});
+    EXPECT_EQ(keysHolding(ukrainian().errors, typographicApostrophe), std::set<std::string>{"err_bad_component"});
+    EXPECT_EQ(keysHolding(ukrainian().web, typographicApostrophe), std::set<std::string>{"web_login"});
+    // Texts that stand in script strings hold no apostrophe at all.
+    for (const char* key :
+         {"web_iup_cancel_confirm", "web_install_cancel_confirm", "web_ac_cancel_confirm", "web_uc_cancel_confirm",
+          "web_show_only_installed", "web_components_to_be_installed", "web_components_to_be_removed",
+          "web_components_dropdown_to_install", "web_components_dropdown_delete",
+          "web_components_dropdown_leave_installed", "web_components_dropdown_do_not_install",
+          "web_components_uninstall_not_supported", "web_components_group_hint_selected"}) {
+        EXPECT_EQ(ukrainian().web.at(key).find('\''), std::string::npos) << key;
+        EXPECT_EQ(ukrainian().web.at(key).find(typographicApostrophe), std::string::npos) << key;
+    }
+    // Texts begin with a capital but those that continue English's lower case or start
+    // with an option name or a value.
+    for (const auto& [key, text] : ukrainian().errors) {
+        const std::string first = text.substr(text.find_first_not_of(' '), 2);
+        const bool lower = (first >= "а" && first <= "я") || first == "і" || first == "ї" || first == "є";
+        EXPECT_EQ(lower, key == "err_unkn_comp_status") << key;
+    }
+}
+
+LANGUAGE_TEST(uk_UA, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) {
+    const std::pair<const char*, const char*> terms[] = {
+        {"err_comp_notavail", "Компонент"},
+        {"err_deps_badpkg", "пакунок"},
+        {"err_cache_descend", "пакета"},
+        {"err_prod_nocurrent", "Продукт"},
+        {"err_opt_no_rel_id", "випуск"},
+        {"err_prod_ver_already_installed", "Версію"},
+        {"err_inf3_osarch", "збірки"},
+        {"err_no_product_id", "джерелі встановлення"},
+        {"err_mispkg", "сховищ"},
+        {"err_deps_install_build", "залежність"},
+        {"err_bad_deps", "пакунковими залежностями"},
+        {"err_opt_requires", "Опція"},
+        {"err_no_command", "командної опції"},
+        {"err_opt_unknown_command", "команда"},
+        {"err_rc_syntax", "файлі конфігурації"},
+        {"err_no_inst_types", "тип встановлення"},
+        {"err_cmd_upgrade_no_product", "модернізувати"},
+        {"err_rel_nocurrent", "модернізацію"},
+        {"err_prod_ver_already_installed", "оновлення"},
+    };
+    const MessageMap& e = ukrainian().errors;
+    for (const auto& [key, term] : terms) EXPECT_NE(e.at(key).find(term), std::string::npos) << key << ": " << term;
+
+    EXPECT_EQ(
+        keysHolding(e, "Tavix Installer"),
+        (std::set<std::string>{"err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
+                               "err_lock_locked", "err_misheaders", "err_no_command", "err_no_prod_rel_id_advice",
+                               "err_not_root", "err_opt_parse_add", "err_rc_ignored", "err_rc_param", "err_rc_syntax",
+                               "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_unkn_option"}));
+    EXPECT_EQ(keysHolding(e, "інсталятора"),
+              (std::set<std::string>{"err_bad_match_arg", "err_cmd_override", "err_rcfile_open"}));
+
+    // The English words and the spellings kept, and where the quoting differs from English.
+    const std::pair<const char*, const char*> kept[] = {
+        {"err_bad_submatch", "submatches"},
+        {"err_file_create", "створити file %s"},
+        {"err_basepkg_noread", "readInfo () не підтримується класом пакунка"},
+        {"err_opt_panel_only_requires_tavix", "Опція--panel-only"},
+        {"err_ssl_strong_recomended", "SSL-сертифікат"},
+        {"err_post_actions_failed", "POST-інсталяційних дій"},
+        {"err_prep_actions_failed", "PREP-інсталяційних дій"},
+        {"err_binf3_compkey", "компонента '%s'"},
+        {"err_inf3_upgalw", "' 'upgrade_allowed_from'"},
+        {"err_no_apt", "'apt'"},
+        {"err_curl_init", "'curl'"},
+        {"err_lock_get", "&lt;file name&gt;"},
+    };
+    for (const auto& [key, what] : kept) EXPECT_NE(e.at(key).find(what), std::string::npos) << key << ": " << what;
+    for (const char* key :
+         {"err_exec_cmd_not_found", "err_prod_ver_already_installed", "err_unable_to_satisfy_version"})
+        EXPECT_EQ(e.at(key).find("'%s'"), std::string::npos) << key;
+    for (const char* key : {"err_rc_eqsign", "err_rc_line", "err_rc_value"})
+        EXPECT_NE(e.at(key).find("'параметр_ім'я=параметр_значення'"), std::string::npos) << key;
+}
+
+// A blank before every line break; the texts whose number of lines differs from English.
+LANGUAGE_TEST(uk_UA, ErrorTextsBreakTheirLinesTheUkrainianWay) {
+    const std::map<std::string, size_t> ownLineBreaks = {
+        {"err_cmd_override", 3},        {"err_lock_failed", 1},
+        {"err_lock_test", 1},           {"err_rc_eqsign", 1},
+        {"err_config_parse", 0},        {"err_downgrade", 0},
+        {"err_ext_package_install", 0}, {"err_opt_unknown_command", 0},
+        {"err_pkg_dwnld", 0},           {"err_rc_line", 0},
+        {"err_rpm_info_brief", 0},      {"err_rpm_info_full_read", 0},
+        {"err_examine_stopped", 0},     {"err_unkn_arg", 0},
+    };
+    for (const auto& [key, text] : ukrainian().errors) {
+        const auto own = ownLineBreaks.find(key);
+        EXPECT_EQ(count(text, "\n"), own == ownLineBreaks.end() ? count(english().errors.at(key), "\n") : own->second)
+            << key;
+        if (key == "err_ssl_strong_recomended") continue;
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+            EXPECT_EQ(text[at - 1], ' ') << key;
+    }
+
+    const auto ssl = lines(ukrainian().errors.at("err_ssl_strong_recomended"));
+    ASSERT_EQ(ssl.size(), 10u);
+    EXPECT_EQ(ssl[0].rfind("ПОПЕРЕДЖЕННЯ: ", 0), 0u);
+    EXPECT_TRUE(ends_with(ssl[0], "веб-майстра"));
+    EXPECT_EQ(ssl[3], "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem, ");
+    EXPECT_EQ(ssl[4].rfind("де /root/my_server_cert.pem є шлях до SSL-сертифіката", 0), 0u);
+    EXPECT_EQ(ssl[9], "installer_file_name --web-interface --without-ssl. ");
+    for (size_t i = 0; i < ssl.size(); ++i) EXPECT_EQ(ssl[i].back() == ' ', i != 0 && i != 5) << ssl[i];
+}
+
+LANGUAGE_TEST(uk_UA, ConsoleTextsUseOneTermPerConcept) {
+    const Term glossary[] = {
+        {"component", {"компонент", "Компонент", "КОМПОНЕНТ"}},
+        {"package", {"пакунк", "пакунок", "Пакунк", "Пакунок"}},
+        {"release", {"випуск"}},
+        {"tier", {"рівн", "рівень"}},
+        {"update", {"онов", "Онов"}},
+        {"upgrade", {"модерніз", "Модерніз"}},
+        {"installation source", {"джерел", "Джерел"}},
+        {"preset", {"пресет"}},
+        {"setting", {"параметр"}},
+        {"option", {"опці", "Опці"}},
+        {"wizard", {"майстр", "Майстер", "майстер"}},
+        {"log file", {"файл журналу", "файлу журналу", "файлі журналу"}},
+    };
+    const std::set<std::pair<std::string, std::string>> notTerms = {{"component", "err_component_not_resolved"}};
+    const MessageMap texts = runOn(ukrainian().ui);
+    for (const auto& term : glossary) {
+        std::vector<std::string> missing;
+        for (const auto& key : keysMissingTerm(texts, english().ui, term))
+            if (!notTerms.count({term.english, key})) missing.push_back(key);
+        EXPECT_EQ(missing, std::vector<std::string>{}) << term.english;
+    }
+    // Where a preset is not a set of components, and no other word for package.
+    EXPECT_EQ(keysHolding(ukrainian().ui, "шаблон"), std::set<std::string>{});
+    EXPECT_EQ(keysHolding(ukrainian().ui, "пакет"), std::set<std::string>{});
+    EXPECT_EQ(keysHolding(ukrainian().web, "пакет"), std::set<std::string>{});
+}
+
+LANGUAGE_TEST(uk_UA, UsageTextsStandFlushLeft) {
+    const MessageMap& m = ukrainian().ui;
+    for (const char* key : usageSections) {
+        SCOPED_TRACE(key);
+        const auto text = lines(m.at(key));
+        EXPECT_EQ(indent(text[0]), 1u);
+        EXPECT_TRUE(ends_with(m.at(key), "\n\n"));
+        for (size_t i = 1; i < text.size(); ++i) EXPECT_EQ(indent(text[i]), 0u) << text[i];
+    }
+    for (const char* key : {"usage_selector", "usage_components", "usage_cmd_list_tail", "usage_cmd_install_tail",
+                            "usage_cmd_upgrade_tail", "usage_cmd_update_tail", "usage_commands", "usage_header"})
+        for (const auto& line : lines(m.at(key))) EXPECT_EQ(indent(line), 0u) << key << ": " << line;
+
+    // The sample lines of English, each on a line of its own but where Ukrainian joins
+    // two samples or a sample and a caption.
+    const std::set<std::string> joined = {"--components java horde", "--components java,horde", "install",
+                                          "update --panel-only"};
+    std::vector<std::string> keys(std::begin(usageSections), std::end(usageSections));
+    for (const char* key : {"usage_components", "usage_cmd_list_tail", "usage_cmd_install_tail",
+                            "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
+        keys.push_back(key);
+    for (const auto& key : keys) {
+        std::vector<std::string> translated;
+        for (const auto& line : lines(m.at(key))) translated.push_back(trimmed(line));
+        auto at = translated.begin();
+        for (const auto& sample : englishSamples(key)) {
+            if (joined.count(sample)) continue;
+            at = std::find(at, translated.end(), sample);
+            EXPECT_NE(at, translated.end()) << key << ": " << sample;
+        }
+    }
+    for (const char* value : {OM_UPDATE_SERVER_URL, OM_UPDATE_SERVER_WINDOWS_URL, "products.inf3", "--target <dir>"})
+        EXPECT_NE(m.at("usage_download").find(value), std::string::npos) << value;
+    // Two of the four sample values share a line, in the English order.
+    EXPECT_NE(m.at("usage_download")
+                  .find("\n/root/helvarine/\n" OM_UPDATE_SERVER_WINDOWS_URL " C:\\HelvarineInstaller\\helvarine\n"),
+              std::string::npos);
+
+    // Every line of the help texts fits a terminal of 80 columns, the English sample
+    // lines aside.
+    for (const auto& [key, text] : m) {
+        if (key.rfind("usage_", 0) != 0 || text.find('\n') == std::string::npos) continue;
+        const auto samples = englishSamples(key);
+        for (const auto& line : lines(commandHelp(text)))
+            if (std::find(samples.begin(), samples.end(), trimmed(line)) == samples.end()) {
+                EXPECT_LE(columns(line), 80u) << key << ": " << line;
+            }
+    }
+    const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
+    EXPECT_NE(list.find("\nlist tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
+}
+
+// The places where the Ukrainian texts are laid out unlike the English ones.
+LANGUAGE_TEST(uk_UA, ConsoleTextsKeepTheirOwnLayout) {
+    const MessageMap& m = ukrainian().ui;
+    EXPECT_EQ(lines(m.at("usage_header"))[1].empty(), false);
+    const auto commands = lines(m.at("usage_commands"));
+    const char* words[] = {"list",   "list-all", "install", "update",  "add",
+                           "remove", "upgrade",  "stop",    "version", "help"};
+    const auto first = std::find(commands.begin(), commands.end(), "Команди:");
+    ASSERT_NE(first, commands.end());
+    size_t dashes = 0;
+    for (size_t i = 0; i < 10; ++i) {
+        const std::string& line = *(first + 1 + i);
+        EXPECT_EQ(line.rfind(std::string(words[i]) + " ", 0), 0u) << line;
+        dashes += line.compare(std::string(words[i]).size(), 3, " - ") == 0;
+    }
+    EXPECT_EQ(dashes, 9u);
+    EXPECT_EQ(lines(m.at("usage_cmd_list_tail"))[2], "");
+    EXPECT_NE(m.at("usage_cmd_install_tail").back(), '\n');
+    EXPECT_TRUE(ends_with(m.at("usage_cmd_update_tail"), "): update --panel-only"));
+
+    const auto settings = lines(m.at("settings_page_body"));
+    const std::string rule = lines(english().ui.at("settings_page_body"))[5];
+    const auto ruleAt = std::find(settings.begin(), settings.end(), rule);
+    ASSERT_NE(ruleAt, settings.end());
+    EXPECT_EQ(*(ruleAt - 1), "");
+    EXPECT_EQ(*(ruleAt + 1), "");
+    size_t rows = 0;
+    for (const auto& line : settings)
+        if (line.find(" | ") != std::string::npos) {
+            ++rows;
+            EXPECT_EQ(line.find("  "), std::string::npos) << line;
+        }
+    EXPECT_EQ(rows, 8u);
+
+    // Between an empty line and the legend, as in English.
+    const std::string& body5 = m.at("options_page_body5");
+    EXPECT_EQ(body5.front(), '\n');
+    EXPECT_EQ(body5.back(), '\n');
+    EXPECT_EQ(count(body5, "\n"), 2u);
+    EXPECT_EQ(m.at("hello_page_hdr").find('\n'), std::string::npos);
+    const auto hello = lines(m.at("hello_page_body"));
+    EXPECT_EQ(hello.size(), lines(english().ui.at("hello_page_body")).size() - 1);
+    EXPECT_EQ(indent(hello.back()), 0u);
+    EXPECT_EQ(m.at("error_supp_maybe").find('\n'), std::string::npos);
+    EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 0u);
+    const auto downgrade = lines(m.at("err_pkg_downgrade"));
+    ASSERT_EQ(downgrade.size(), 2u);
+    EXPECT_EQ(downgrade[1].rfind("версії %s", 0), 0u);
+    EXPECT_EQ(m.at("install_again").find('\n'), std::string::npos);
+    EXPECT_TRUE(ends_with(m.at("proxy_proxy_host"), " "));
+}
+
+LANGUAGE_TEST(uk_UA, WebTextsFollowTheUkrainianHabits) {
+    const MessageMap& w = ukrainian().web;
+    for (const char* key : {"web_omnisetup_using", "web_enable_source_edit_hint", "web_progress_inactivity",
+                            "web_selfupgrade_prepare", "web_selfupgrade_ready"})
+        EXPECT_NE(w.at(key).find("Tavix Installer"), std::string::npos) << key;
+    for (const char* key : {"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
+                            "web_components_deps_denied_remove_outro"})
+        EXPECT_NE(w.at(key).find("натисніть " + w.at("web_continue")), std::string::npos) << key;
+    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("натисніть " + w.at("web_cancel_modifying")),
+              std::string::npos);
+    EXPECT_EQ(keysHolding(w, "\""), std::set<std::string>{"web_releases_no_avail"});
+    for (const char* key : {"web_iup_cancel_confirm", "web_install_cancel_confirm"})
+        EXPECT_TRUE(ends_with(w.at(key), "\\nСкасувати все одно?")) << key;
+    for (const char* key : {"web_ac_cancel_confirm", "web_uc_cancel_confirm"})
+        EXPECT_TRUE(ends_with(w.at(key), "\\nВсе одно скасувати?")) << key;
+    EXPECT_TRUE(ends_with(w.at("web_selfupgrade_autorefresh1"), "цим "));
+    EXPECT_EQ((boost::format(w.at("web_releases_no_avail")) % "'Debian' 'Linux' '12' 'x86_64'").str(),
+              "Для вашої операційної системи<br>( 'Debian' 'Linux' '12' 'x86_64' ) у вибраному<br> джерелі немає "
+              "доступних продуктів.<br><br>Можна спробувати <a href=\"preferences.html\">використати інше "
+              "джерело</a>.<br>");
+}
+
+// ---------------------------------------------------------------------------
+// The message store under the Ukrainian locale name.
+
+class UkrainianStore : public LanguageStore {
+protected:
+    UkrainianStore() : LanguageStore("uk_UA.UTF-8") {}
+};
+
+LANGUAGE_TEST_F(uk_UA, UkrainianStore, TextsReadAsTheOperatorSeesThem) {
+    EXPECT_EQ(Messages::getLocale(), "uk_UA.UTF-8");
+    EXPECT_EQ(Log::record.str(), "");
+    EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
+              "Встановлення було припинено на запит користувача.  Вирішіть всі виявлені питання та знову запустіть "
+              "Tavix Installer.");
+    EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
+              "Помилка парсингу командного рядка: Після опцій більше не повинно бути жодних аргументів. Після "
+              "останньої опції було знайдено такі аргументи: extra\n");
+    EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
+              "Контрольна сума MD5 файлу a.hdr.gz не відповідає значенню, зазначеному в файлі конфігурації. "
+              "Очікувана: 0123, реальна: 4567.");
+    const auto override = lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}));
+    ASSERT_EQ(override.size(), 4u);
+    EXPECT_EQ(override[1], "використовувати опції --web-interface та --no-daemon. За детальною інформацією ");
+    EXPECT_EQ(lines(joined({"err_lock_failed"}, {"/var/lock/tvx", "Resource busy"}))[1], "Resource busy");
+    EXPECT_EQ(joined({"err_opt_unknown_command"}, {"instal"}).find('\n'), std::string::npos);
+    EXPECT_EQ(joined({"err_bool_val"}, {"maybe", "SKIP_CLEANUP"}),
+              "Зазначено неправильне значення 'maybe' для параметра 'SKIP_CLEANUP'. \n"
+              "Для цього параметра можна використовувати лише значення 'yes' або 'no'.");
+    EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "вибрано 3 з 12 компонентів");
+    EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
+                  Messages::getMessage("releases_upgrade_request2"),
+              "Версію продукту Tavix 12.5.30 встановлено.\nБажаєте модернізувати її?");
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+}

@@ -1,0 +1,163 @@
+// The Traditional Chinese catalogues beyond what zh_TW.rules lists: the checks of their own
+// layout, words and store that only Traditional Chinese needs. The rules file says what the
+// suite checks of every language (README.md beside it).
+
+#include <gtest/gtest.h>
+
+#include <boost/format.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/foundation/Log.h"
+#include "common/foundation/Messages.h"
+#include "messages/languages/LanguageTest.h"
+#include "messages/support_language_checks.h"
+#include "support/LogCapture.h"
+
+using namespace langcheck;
+
+namespace {
+const Written& traditional() {
+    static const Written w = writtenBy("zh_TW");
+    return w;
+}
+
+const Written& simplified() {
+    static const Written w = writtenBy("zh_CN");
+    return w;
+}
+
+// The text without its Chinese characters: punctuation, blanks, line breaks, fields,
+// mark-up and Latin words, in order.
+std::string skeleton(const std::string& text) {
+    std::string out;
+    for (char32_t c : codePoints(text)) {
+        if (c >= 0x4E00 && c <= 0x9FFF) continue;
+        if (c < 0x80) {
+            out += char(c);
+        } else {
+            out += "<U+" + std::to_string(unsigned(c)) + ">";
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Key for key the punctuation, blanks, line breaks, fields, mark-up and Latin text of
+// the Simplified twin, so every layout rule of the Simplified texts holds here too; the
+// exceptions are the texts the Traditional catalogue words or lays out its own way.
+LANGUAGE_TEST(zh_TW, TextsAreTheSimplifiedOnesInTraditionalCharacters) {
+    const std::set<std::string> own = {
+        "err_bad_match_arg",                   // 內部安裝程式錯誤 for "Internal Installer error"
+        "err_rcfile_open",                     // 安裝程式 for "Installer"
+        "err_ext_package_remove",              // the details on the line of "失敗："
+        "err_no_command",                      // one line
+        "usage_proxy",                         // 埠 is one character, so one more blank keeps the column
+        "web_components_group_hint_selected",  // ASCII parentheses
+    };
+    for (auto catalogue : {&Written::ui, &Written::web, &Written::errors}) {
+        ASSERT_EQ((traditional().*catalogue).size(), (simplified().*catalogue).size());
+        for (const auto& [key, text] : traditional().*catalogue) {
+            if (own.count(key)) continue;
+            EXPECT_EQ(skeleton(text), skeleton((simplified().*catalogue).at(key))) << key;
+        }
+    }
+    EXPECT_EQ(count(traditional().errors.at("err_ext_package_remove"), "\n"), 0u);
+    EXPECT_EQ(count(traditional().errors.at("err_no_command"), "\n"), 0u);
+    const std::string port = lines(traditional().ui.at("usage_proxy"))[2];
+    EXPECT_EQ(cells(port.substr(0, port.find("代理"))), 25u) << port;
+}
+
+// The words of each notion, each in the texts the terminology names for it.
+LANGUAGE_TEST(zh_TW, TextsUseTheTerminology) {
+    const MessageMap& e = traditional().errors;
+    const std::pair<const char*, const char*> terms[] = {
+        {"err_bad_component", "元件"},
+        {"err_bad_deps", "套裝程式"},
+        {"err_bad_deps", "依賴項"},
+        {"err_binf3_nocomps2", "產品"},
+        {"err_opt_no_rel_id", "版本"},
+        {"err_rel_notsupp", "發行版本"},
+        {"err_opt_selector_multiple_rel_ids", "版本 ID"},
+        {"err_build_incomp", "內部版本"},
+        {"err_no_product_id", "安裝源"},
+        {"err_mispkg", "套裝程式庫"},
+        {"err_yum_no_repos", "Yum 庫"},
+        {"err_opt_conflict", "選項"},
+        {"err_comps_not_found_use_list", "命令"},
+        {"err_opt_selector_only_one", "命令列"},
+        {"err_opt_selector_ambigous", "選擇符"},
+        {"err_bad_pkgtag", "設定檔"},
+        {"err_copy1", "檔"},
+        {"err_ext_package_install", "擴展"},
+        {"err_ext_catalog_collect_packages", "擴展目錄"},
+        {"err_comp_uninstall_not_supported", "移除"},
+        {"err_rmfile2", "刪除"},
+        {"err_ext_package_remove", "卸載"},
+        {"err_empty_output", "實用程式"},
+        {"err_no_command", "Tavix Installer 工具"},
+        {"err_self_upgrade_no_md5sum", "二進位"},
+        {"err_inf3_root", "根項目"},
+        {"err_bad_regexp", "規則運算式"},
+        {"err_custom_installation_in_non_interactive_mode", "自訂 --installation-type"},
+        {"err_deb_initobj", "組態"},
+        {"err_ssl_strong_recomended", "協力廠商"},
+        {"err_not_root", "許可權"},
+        {"err_basepkg_noread", "套裝程式類別"},
+        {"err_rpm_info_full_read", "開啟"},
+        {"err_fileread1", "打開"},
+        {"err_mk5check", "MD5 校驗和"},
+    };
+    for (const auto& [key, term] : terms) EXPECT_NE(e.at(key).find(term), std::string::npos) << key << ": " << term;
+
+    // The notions with two or three words: the second word stands in exactly these texts.
+    const std::map<std::string, std::set<std::string>> secondWord = {
+        {"組件",
+         {"err_comprem_required", "err_comp_instalr", "err_comp_notavail", "err_comp_uninstall_not_supported",
+          "err_deps_conflict", "err_deps_deny_implicit_remove", "err_empty_comp", "err_prod_ver_already_installed"}},
+        {"程式包",
+         {"err_cache_shortline", "err_deps_install_build", "err_deb_info_brief", "err_rpm_info_brief",
+          "err_rpm_info_full_read", "err_rpm_info_full_read_done"}},
+        {"發行版本",
+         {"err_cmd_upgrade_no_release", "err_cmd_upgrade_no_smth", "err_inf3_norel", "err_inf3_relid",
+          "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw", "err_opt_selector_no_match",
+          "err_opt_version_requires_prod_id", "err_rel_notsupp"}},
+        {"檔案", {"err_config_parse", "err_inf3_nonprod", "err_inf3_parse", "err_no_space2", "err_pkg_dwnld"}},
+        {"文件",
+         {"err_file_create", "err_inf3_root", "err_lock_failed", "err_lock_shutdown", "err_unlock_failed",
+          "err_md5_pre", "err_misfile", "err_inf3_bcfg", "err_inf3_noid", "err_inf3_osarch", "err_inf3_osname",
+          "err_inf3_osver", "err_inf3_relid", "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw",
+          "err_inf3_vndr"}},
+    };
+    for (const auto& [word, keys] : secondWord) EXPECT_EQ(keysHolding(e, word), keys) << word;
+    // The word for the installer, not the start of "安裝程式包" (installed packages).
+    std::set<std::string> installerWord;
+    for (const auto& [key, text] : e)
+        if (count(text, "安裝程式") > count(text, "安裝程式包")) installerWord.insert(key);
+    EXPECT_EQ(installerWord, (std::set<std::string>{"err_bad_match_arg", "err_rcfile_open", "err_cmd_override"}));
+
+    for (const auto& [key, text] : traditional().web)
+        for (const char* word : {"登錄", "字段", "復選框", "鏈接", "服務器", "設置", "訪問", "兼容"})
+            EXPECT_EQ(text.find(word), std::string::npos) << key << ": " << word;
+}
+
+// ---------------------------------------------------------------------------
+// The message store under "zh_TW.UTF-8".
+
+class TraditionalChineseStore : public LanguageStore {
+protected:
+    TraditionalChineseStore() : LanguageStore("zh_TW.UTF-8") {}
+};
+
+LANGUAGE_TEST_F(zh_TW, TraditionalChineseStore, TextsReadAsTheOperatorSeesThem) {
+    EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
+              "命令列解析錯誤：選項後不得有參數。在上一個選項後找到了以下參數：extra\n");
+    EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "(#{total} 選 #{selected})");
+    EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
+              "PRODUCT 是產品 ID 選擇符，例如 'tavix'。\n使用 'list' 命令查看哪些產品 ID 是有效的。");
+    for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
+    EXPECT_EQ(Log::record.str(), "");
+}
