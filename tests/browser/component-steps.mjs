@@ -31,7 +31,7 @@ export async function chooseCustom(page, wizard, product = 'tavix', release = 't
   await page.goto(`${base}/summary.html`);
   // Any page with a form gives the session's form token.
   await page.goto(`${base}/add_components.html`);
-  const token = await page.locator('input[name="csrf_token"]').inputValue();
+  const token = await page.locator('input[name="csrf_token"]').first().inputValue();
   const chosen = await page.request.post(`${base}/iup.html`, {
     form: { csrf_token: token, selected_products: product, [`rel_${product}`]: release, [`itypes_${product}`]: 'Custom' },
     maxRedirects: 0,

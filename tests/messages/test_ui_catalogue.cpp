@@ -179,6 +179,14 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"err_pkg_downgrade", three},
         {"upgrade_from_not_supported_versions", three},
         {"warn_deprecated_option", one},
+        // A count of one reads in the singular, with the same fields as the plural.
+        {"components_page_num_selected_one", two},
+        {"options_page_body2_one", one},
+        {"packages_page_body_install_one", one},
+        {"packages_page_body_upgrade_one", one},
+        {"packages_page_body_remove_one", one},
+        {"status_lock_holder", two},
+        {"warn_apt_sections_missing", two},
     };
     const std::map<std::string, std::set<std::string>> positionalRows = {
         {"usage_product", {"%1%"}},
@@ -252,6 +260,7 @@ TEST(UiCatalogue, BlanksAndLineEndsAtTheEdgesAreThoseTheCallersJoinOn) {
     const std::set<std::string> beginWithBlank = {
         "source_product_source", "source_target_dir", "proxy_proxy_host", "proxy_auth", "proxy_no_auth",
         "proxy_no_proxy", "settings_download_retries", "releases_upgrade_request2", "options_page_body1",
+        "options_page_body1_one",
         "download_retry_progress", "pkg_select_depend", "webinterface_exit_by_timeout",
         // The sections of the extended option help open with a blank before their titles.
         "usage_install", "usage_remove", "usage_upgrade", "usage_selectors", "usage_list", "usage_feedback",

@@ -132,15 +132,16 @@ TEST_F(Selectors, SampleCatalogueTable) {
          "kind=7 prod=tavix rel=tavix-18.0 ver=18.0 sel=tavix:tavix-18.0 ids=tavix-18.0"},
         // A release alone, without anything to show of it: no command kind yet.
         {{"list", "tavix-18.0"}, none, "kind=0 rel=tavix-18.0 sel=:tavix-18.0 ids=tavix-18.0"},
+        // The answer names the releases that would do, of the product where one is given.
         {{"list", "--components"},
          none,
-         "Options --presets, --components, and --options require exact release to be specified either as release ID "
-         "or product ID and version\n",
+         "The option '--components' needs an exact release: a release ID, or a product ID and a version. Release IDs: "
+         "tavix-18.0, tavix-18.5, tavix-19.0, tavix-19.1, TAVIX_12_0_18, TAVIX_12_5_30, lumen-2.0, lumen-3.0.\n",
          true},
         {{"list", "tavix", "--options"},
          none,
-         "Options --presets, --components, and --options require exact release to be specified either as release ID "
-         "or product ID and version\n",
+         "The option '--options' needs an exact release: a release ID, or a product ID and a version. Release IDs: "
+         "tavix-18.0, tavix-18.5, tavix-19.0, tavix-19.1, TAVIX_12_0_18, TAVIX_12_5_30.\n",
          true},
         {{"list", "tavix-18.0", "--options"},
          none,

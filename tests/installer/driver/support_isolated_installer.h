@@ -10,11 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "support/Checks.h"
 #include "support/Isolated.h"
@@ -85,6 +87,24 @@ bool waitFor(F cond, std::chrono::milliseconds limit = std::chrono::milliseconds
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+// A text as an attribute of the XML status document holds it.
+inline std::string xmlAttributeText(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\'' ? std::string("&apos;") : std::string(1, c);
+    return out;
+}
+
+// What a busy answer adds to its text when the lock holder is this process (the
+// test child that took the lock): its id and command line, then what to do. With
+// XML, the line breaks as the document writes them.
+inline std::string lockHeldText(const std::string& breakText = "\n") {
+    std::string command = testsupport::readFile("/proc/self/cmdline");
+    std::replace(command.begin(), command.end(), '\0', ' ');
+    while (!command.empty() && command.back() == ' ') command.pop_back();
+    return breakText + "It is held by process " + std::to_string(::getpid()) + " (" + command + ")." + breakText +
+           Messages::getMessage("status_lock_advice");
 }
 
 }  // namespace drivertest

@@ -257,7 +257,8 @@ TEST(DriverRun, BackgroundInstallationThatFindsTheLockTakenReportsBusy) {
                   c.eq(exitStatus(pid), 0, "caller status");
                   c.eq(testsupport::readFile("/tmp/driver.out"),
                        xmlHead + "<omnisetup status=\"install_busy\" error_message=\"" +
-                           text("status_locked_by_another") + "\" />\n",
+                           text("status_locked_by_another") +
+                           drivertest::xmlAttributeText(drivertest::lockHeldText("&#x0A;")) + "\" />\n",
                        "caller out");
                   ::usleep(100 * 1000);
                   c.yes(!exists("/tmp/flow-ready"), "no installation ran");

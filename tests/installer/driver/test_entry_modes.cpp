@@ -30,13 +30,6 @@ const std::string logDir = "/var/log/tavix/install";
 
 std::string text(const char* key) { return Messages::getMessage(key); }
 
-// A text as an attribute of the XML status document holds it.
-std::string xmlText(const std::string& text) {
-    std::string out;
-    for (char c : text) out += c == '\'' ? std::string("&apos;") : std::string(1, c);
-    return out;
-}
-
 std::string isolated(const std::function<std::string()>& body) {
     return testsupport::runIsolated(testsupport::privateMountsNoTmpfs, [&] {
         drivertest::isolateInstallerPaths();
@@ -49,17 +42,6 @@ std::set<std::string> filesIn(const std::string& dir) {
     for (boost::filesystem::directory_iterator it(dir), end; it != end; ++it)
         names.insert(it->path().filename().string());
     return names;
-}
-
-// What a busy answer adds to its text when the lock holder is this process (the
-// test child that took the lock): its id and command line, then what to do. With
-// XML, the line breaks as the document writes them.
-std::string held(const std::string& breakText = "\n") {
-    std::string command = testsupport::readFile("/proc/self/cmdline");
-    std::replace(command.begin(), command.end(), '\0', ' ');
-    while (!command.empty() && command.back() == ' ') command.pop_back();
-    return breakText + "It is held by process " + std::to_string(::getpid()) + " (" + command + ")." + breakText +
-           text("status_lock_advice");
 }
 
 std::atomic<int> lastSignal{0};
@@ -165,13 +147,13 @@ TEST(EntryModes, QueryStatusAnswersIdleAndBusy) {
                 InstallerLock holder(0, false);
                 r = runInstaller({"--query-status"});
                 c.eq(r.status, 1, "busy status (as the help promises)");
-                c.eq(r.out, "\nBUSY: " + text("status_locked_by_another") + held() + "\n\n", "busy out");
+                c.eq(r.out, "\nBUSY: " + text("status_locked_by_another") + drivertest::lockHeldText() + "\n\n", "busy out");
                 r = runInstaller({"--query-status", "--enable-xml-output"});
                 c.eq(r.status, 0, "busy xml status");
                 c.eq(r.out,
                      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"query_busy\" "
                      "error_message=\"" +
-                         text("status_locked_by_another") + xmlText(held("&#x0A;")) +
+                         text("status_locked_by_another") + drivertest::xmlAttributeText(drivertest::lockHeldText("&#x0A;")) +
                          "\"><progress><stage stage=\"0\" stage_n=\"0\" id=\"\" title=\"\" /><step step=\"0\" "
                          "step_n=\"0\" id=\"\" title=\"\" /></progress></omnisetup>\n",
                      "busy xml out");
@@ -214,8 +196,8 @@ TEST(EntryModes, SecondInstallerReportsBusy) {
         isolated([] {
             Checks c;
             InstallerLock holder(0, false);
-            const std::string busy = text("status_locked_by_another") + held();
-            const std::string busyXml = text("status_locked_by_another") + xmlText(held("&#x0A;"));
+            const std::string busy = text("status_locked_by_another") + drivertest::lockHeldText();
+            const std::string busyXml = text("status_locked_by_another") + drivertest::xmlAttributeText(drivertest::lockHeldText("&#x0A;"));
             RunResult r = runInstaller({"install"});
             c.eq(r.status, 1, "text status");
             c.eq(r.out, "\nBUSY: " + busy + "\n", "text out");
@@ -247,7 +229,7 @@ TEST(EntryModes, ServiceLauncherStartsTheWebWizardWithItsArgumentsIntact) {
                 InstallerLock holder(0, false);
                 const RunResult r = runInstaller({"--service-mode"});
                 c.eq(r.status, 0, "busy status");
-                c.eq(r.out, "\nBUSY: " + text("status_busy") + held() + "\n\n", "busy out");
+                c.eq(r.out, "\nBUSY: " + text("status_busy") + drivertest::lockHeldText() + "\n\n", "busy out");
             }
             const std::string odd = "a b'c;$(touch /tmp/injected)";
             const RunResult r =

@@ -6,6 +6,7 @@
 #include <tinyxml.h>
 
 #include <string>
+#include <utility>
 
 #include "common/foundation/TinyBind.h"
 #include "installer/webui/backend/BackendProtocol.h"
@@ -17,9 +18,9 @@ namespace {
 
 // A form's request with a posted value that would break a pasted document.
 std::string formRequest(const std::string& posted) {
-    TiXmlElement* root = pageserver::newRequestRoot("set_params");
+    auto root = pageserver::newRequestRoot("set_params");
     pageserver::appendChild(*root, "value")->SetAttribute("text", posted);
-    return pageserver::printRequest(root);
+    return pageserver::printRequest(std::move(root));
 }
 
 const std::string hostile = "a\" /></request><request><command value=\"install\" />&amp;<";
