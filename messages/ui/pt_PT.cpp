@@ -239,7 +239,7 @@ const CatalogueEntry texts[] = {
     {"status_daemon_launched", "O daemon do Tavix Installer foi iniciado."},
     {"stop_already_stopped", "O Tavix Installer não está em execução."},
     {"stop_sent", "Foi pedido o encerramento do Tavix Installer."},
-    {"user_canceled", "Interrompida pelo usuário"},
+    {"user_canceled", "Interrompida pelo utilizador"},
     {"error_sys_stable", "Nem todos os pacotes foram instalados."},
     {"error_sys_unsure",
      "Aviso! Nem todos os pacotes foram instalados.\n"
@@ -364,7 +364,7 @@ const CatalogueEntry texts[] = {
     {"usage_selector",
      "Cada SELETOR é um dos seguintes:\n"
      "  ID do produto,          por exemplo '%1%'\n"
-     "  camada de lançamento,   por exemplo 'stable', ou 'all' para não filtrar\n"
+     "  nível de lançamento,    por exemplo 'stable', ou 'all' para não filtrar\n"
      "  versão do produto,      por exemplo '%2%'\n"
      "  ID de lançamento,       por exemplo '%3%'\n"
      "\nUse o comando 'list' para verificar que seletores são válidos.\n"},
@@ -677,7 +677,7 @@ const CatalogueEntry texts[] = {
      "\n"},
     // The section title stays in English; the option texts below it are Portuguese.
     {"usage_web",
-     " Web interface options:\n"
+     " Opções da interface web:\n"
      "    --web-interface      Abrir o assistente de instalação web num navegador.\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
@@ -784,15 +784,15 @@ const CatalogueEntry texts[] = {
      "Comandos:\n"
      "    list      Mostrar os produtos, versões, componentes ou predefinições\n"
      "              disponíveis\n"
-     " list-all  Mostrar todos os produtos e versões\n"
-     " install   Instalar um produto\n"
-     " update    Atualizar um produto instalado\n"
-     " add       Adicionar componentes a um produto instalado\n"
-     " remove    Remover componentes de um produto instalado\n"
-     " upgrade   Atualizar um produto instalado para outra versão\n"
-     " stop      Parar um Tavix Installer que já esteja em execução\n"
-     " version   Mostrar as informações da versão do Tavix Installer\n"
-     " help      Mostrar a ajuda de um comando indicado ou listar todos os comandos\n"
+     "    list-all  Mostrar todos os produtos e versões\n"
+     "    install   Instalar um produto\n"
+     "    update    Atualizar um produto instalado\n"
+     "    add       Adicionar componentes a um produto instalado\n"
+     "    remove    Remover componentes de um produto instalado\n"
+     "    upgrade   Atualizar um produto instalado para outra versão\n"
+     "    stop      Parar um Tavix Installer que já esteja em execução\n"
+     "    version   Mostrar as informações da versão do Tavix Installer\n"
+     "    help      Mostrar a ajuda de um comando indicado ou listar todos os comandos\n"
      "\n"
      "Veja 'installer help COMMAND' para mais informações sobre um comando específico.\n"
      "Veja 'installer --help-options' para a interface alargada baseada em opções.\n"},
