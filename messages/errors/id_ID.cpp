@@ -356,7 +356,7 @@ const CatalogueEntry texts[] = {
     {"err_cmd_upgrade_no_release",
      "Pastikan baris perintah memuat ID produk dan versi rilis, atau ID rilis. Lihat tabel di "
      "atas atau output perintah 'list' untuk nilai yang mungkin."},
-    {"err_no_such_inst_type", "Tidak ada jenis pemasangan '%s' untuk produk '%s'. Jenis pemasangan: %s."},
+    {"err_no_such_inst_type", "Tidak ada tipe pemasangan '%s' untuk produk '%s'. Tipe pemasangan: %s."},
     {"err_pm_stopped_unchanged", "Pengelola paket dihentikan sebelum mengubah paket apa pun."},
     {"err_pm_let_finish_succeeded",
      "Pengelola paket sudah mulai mengubah paket dan dibiarkan selesai: transaksinya berhasil. Tindakan setelah "

@@ -165,10 +165,10 @@ struct HelpCase {
 };
 void expectHelpLines(const MessageMap& ui, const std::vector<HelpCase>& cases, size_t width = 80);
 
-// The command list of the short usage: every command word three blanks in, its
-// description one to three blanks after it so that the descriptions form no column,
-// no line wider than 80 columns, and the help commands as the user types them.
-void expectCommandListWithoutColumn(const MessageMap& ui);
+// The command list of the short usage in the English columns: every command word four
+// blanks in, its description in column 15, no line wider than 80 cells, and the help
+// commands as the user types them.
+void expectCommandListInEnglishColumns(const MessageMap& ui);
 
 // Where English sets the sample command lines of a usage text: `depth` blanks in.
 struct SampleRow {
