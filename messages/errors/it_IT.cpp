@@ -23,7 +23,7 @@ const CatalogueEntry texts[] = {
     {"err_lock_locked", "Tavix Installer è già in esecuzione."},
     {"err_lock_file", "Impossibile bloccare il file %s a causa di un errore di sistema: %s"},
     {"err_lock_shutdown", "Impossibile sbloccare il file %s"},
-    {"err_bad_semnum", "Si è verificato un errore durante il tentativo di bloccare un file. Errore in Lock, linea .."},
+    {"err_bad_semnum", "Si è verificato un errore durante il tentativo di bloccare un file. Errore in Lock, riga .."},
     {"err_lock_failed", "Impossibile bloccare il file %s: %s"},
     {"err_unlock_failed", "Impossibile sbloccare il file %s: %s"},
     {"err_lock_test", "Impossibile verificare se il file %s è bloccato: %s"},
@@ -159,7 +159,7 @@ const CatalogueEntry texts[] = {
      "L'opzione --interactive-uninstall si usa solo insieme a --remove-everything"},
 
     // Package model, versions, package cache and installed packages
-    {"err_no_debpartver", "Si è verificato un errore interno in DebVersion, linea &lt;line number&gt;"},
+    {"err_no_debpartver", "Si è verificato un errore interno in DebVersion, riga &lt;line number&gt;"},
     {"err_bad_pkgtag", "È presente un errore nel file di configurazione di Tavix Installer."},
     {"err_basepkg_noread", "Errore interno: il metodo readInfo() non è supportato dalla classe Package"},
     {"err_cache_pkgvers", "Nella descrizione del pacchetto manca il numero di versione."},

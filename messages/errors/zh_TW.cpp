@@ -278,7 +278,7 @@ const CatalogueEntry texts[] = {
     {"err_chk_exclusive", "檢查 Tavix Installer 是否已在執行失敗。"},
     {"err_examine_stopped", "\n 解決所有發現的問題然後再執行 Tavix Installer。"},
     {"err_custom_installation_in_non_interactive_mode",
-     "在非互動模式下不允許使用自訂 --installation-type。要執行自訂安裝，請使用 --install-component 選項。"},
+     "在非互動模式下不允許使用 --installation-type Custom。要執行自訂安裝，請使用 --install-component 選項。"},
     {"err_not_root", "Tavix Installer 應以 root 許可權執行。"},
     {"err_not_root_hint", "請以 root 身分執行，例如使用 sudo。"},
     {"err_opt_parse_add", "請使用 'help %s -v' 選項執行 Tavix Installer，瞭解此命令可用選項的詳細資訊。"},

@@ -86,8 +86,10 @@ const CatalogueEntry texts[] = {
      "請參閱 Tavix 發行說明。\n"},
     {"releases_no_selected", "未選擇任何產品版本。"},
     // The product and version stand between the two pieces, against the characters.
-    {"releases_upgrade_request1", "您已安裝此版"},
-    {"releases_upgrade_request2", "產品。您想要升級此產品嗎？"},
+    {"releases_upgrade_request1", "您已安裝產品版本 "},
+    {"releases_upgrade_request2",
+     "。\n"
+     "是否要升級？"},
     {"ask_customer_feedback",
      "您是否願意發送有關所發生問題（包括安裝和升級問題）的資訊，\n"
      "幫助 Tavix 製作更好的產品？"},

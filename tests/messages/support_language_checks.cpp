@@ -232,6 +232,20 @@ size_t count(const std::string& text, const std::string& what) {
     return n;
 }
 
+std::string flowed(const std::string& text) {
+    std::string out = text;
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    return out;
+}
+
+void expectBrokenWithin(const std::string& key, const std::string& text, size_t width) {
+    for (const auto& line : lines(text)) {
+        EXPECT_LE(cells(line), width) << key << ": " << line;
+        EXPECT_FALSE(line.size() > 1 && line[0] == '-' && line[1] != '-') << key << ": a word split across lines";
+    }
+    EXPECT_EQ(text.find(" \n"), std::string::npos) << key;
+}
+
 std::vector<std::string> usageLinesWiderThan(const MessageMap& ui, size_t limit) {
     std::set<std::string> englishLines;
     for (const auto& [key, text] : english().ui)

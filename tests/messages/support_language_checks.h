@@ -86,6 +86,11 @@ std::string commandHelp(const std::string& text);
 std::set<std::string> keysHolding(const MessageMap& texts, const std::string& what);
 // How often `what` stands in the text, not overlapping.
 size_t count(const std::string& text, const std::string& what);
+// The text with its line breaks read as blanks: the sentences a reader follows across lines.
+std::string flowed(const std::string& text);
+// A text broken into lines the way English breaks its long texts: no line wider than
+// `width` cells, no blank before a break, no compound split with its hyphen on the next line.
+void expectBrokenWithin(const std::string& key, const std::string& text, size_t width = 80);
 
 // The lines of the usage and help texts (keys "usage_" but for the one-line option
 // descriptions and headings, which the option table printer wraps) wider than `limit`

@@ -189,12 +189,11 @@ LANGUAGE_TEST(ru_RU, ErrorTextsKeepTheirLines) {
     // The security warning is broken into lines as English breaks its own, within 80
     // columns and between words.
     const std::string ssl = e.at("err_ssl_strong_recomended");
-    for (const auto& line : lines(ssl)) EXPECT_LE(columns(line), 80u) << line;
-    const std::string flowed = std::regex_replace(ssl, std::regex("\n"), " ");
-    EXPECT_NE(flowed.find("installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem"),
+    expectBrokenWithin("err_ssl_strong_recomended", ssl);
+    EXPECT_NE(flowed(ssl).find("installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem"),
               std::string::npos);
-    EXPECT_NE(flowed.find("где /root/my_server_cert.pem - путь к файлу SSL-сертификата"), std::string::npos);
-    EXPECT_NE(flowed.find("самозаверенный SSL-сертификат. Если"), std::string::npos);
+    EXPECT_NE(flowed(ssl).find("где /root/my_server_cert.pem - путь к файлу SSL-сертификата"), std::string::npos);
+    EXPECT_NE(flowed(ssl).find("самозаверенный SSL-сертификат. Если"), std::string::npos);
     EXPECT_TRUE(ends_with(ssl, "installer_file_name --web-interface --without-ssl.\n"));
 
     for (const char* key :
