@@ -314,7 +314,8 @@ const CatalogueEntry texts[] = {
      "    list %1% all\n"
      "  Menampilkan rilis pratinjau Tavix terbaru yang tersedia (tingkat 'testing'):\n"
      "    list %1% testing\n"
-     "  Menampilkan daftar komponen Tavix %2% (dipilih dengan ID produk dan versi):\n"
+     "  Menampilkan daftar komponen Tavix %2% (dipilih dengan ID produk dan\n"
+     "  versi):\n"
      "    list %1% %2% --components\n"
      "  Menampilkan daftar preset pemasangan Tavix %2% (dipilih dengan ID rilis):\n"
      "    list %3% --presets\n"},

@@ -328,10 +328,11 @@ const CatalogueEntry texts[] = {
      " Mostrare l'ultima release di anteprima di Tavix disponibile (con il livello\n"
      " 'testing'):\n"
      "   list %1% testing\n"
-     " Elencare i componenti di Tavix %2% (selezionata per ID prodotto e versione):\n"
+     " Elencare i componenti di Tavix %2% (selezionata per ID prodotto e\n"
+     " versione):\n"
      "   list %1% %2% --components\n"
-     " Elencare le preimpostazioni di installazione di Tavix %2% (selezionata per ID\n"
-     " release):\n"
+     " Elencare le preimpostazioni di installazione di Tavix %2% (selezionata per\n"
+     " ID release):\n"
      "   list %3% --presets\n"},
     {"usage_cmd_install", "Installa un prodotto con un insieme specifico di componenti."},
     {"usage_cmd_install_tail",

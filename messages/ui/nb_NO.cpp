@@ -330,8 +330,8 @@ const CatalogueEntry texts[] = {
      "   install testing\n"
      "  Installer Tavix %2% (valgt etter versjon):\n"
      "   install %1% %2%\n"
-     "  Installer hele settet med komponenter i Tavix %2% unntatt 'java' og 'horde'\n"
-     "  (utgivelsen er valgt etter ID):\n"
+     "  Installer hele settet med komponenter i Tavix %2% unntatt 'java' og\n"
+     "  'horde' (utgivelsen er valgt etter ID):\n"
      "   install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Oppgrader et installert produkt."},
     {"usage_cmd_upgrade_tail",

@@ -314,7 +314,8 @@ const CatalogueEntry texts[] = {
      "    list %1% testing\n"
      "  Lista komponenterna i Tavix %2% (valda efter produkt-ID och version):\n"
      "    list %1% %2% --components\n"
-     "  Lista installationsförinställningarna i Tavix %2% (valda efter versions-ID):\n"
+     "  Lista installationsförinställningarna i Tavix %2% (valda efter\n"
+     "  versions-ID):\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "Installera en produkt med en viss uppsättning komponenter."},
     {"usage_cmd_install_tail",
@@ -326,8 +327,8 @@ const CatalogueEntry texts[] = {
      "    install testing\n"
      "  Installera Tavix %2% (vald efter version):\n"
      "    install %1% %2%\n"
-     "  Installera hela uppsättningen komponenter i Tavix %2% utom 'java' och 'horde'\n"
-     "  (versionen väljs efter ID):\n"
+     "  Installera hela uppsättningen komponenter i Tavix %2% utom 'java' och\n"
+     "  'horde' (versionen väljs efter ID):\n"
      "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Uppgradera en installerad produkt."},
     {"usage_cmd_upgrade_tail",
