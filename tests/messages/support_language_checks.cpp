@@ -371,6 +371,10 @@ void expectCommandListInEnglishColumns(const MessageMap& ui) {
             }
     EXPECT_EQ(found, 10u);
     for (const auto& line : commands) EXPECT_LE(cells(line), 80u) << line;
+}
+
+void expectHelpPointersAsTyped(const MessageMap& ui) {
+    SCOPED_TRACE("help pointers");
     EXPECT_NE(ui.at("usage_commands").find("'installer help COMMAND'"), std::string::npos);
     EXPECT_NE(ui.at("usage_commands").find("'installer --help-options'"), std::string::npos);
     EXPECT_NE(ui.at("usage_end").find("'installer help'"), std::string::npos);
