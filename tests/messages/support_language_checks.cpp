@@ -152,7 +152,9 @@ std::vector<std::string> keysMissingTerm(const MessageMap& translation, const Me
     for (const auto& [key, text] : translation) {
         auto en = english.find(key);
         if (en == english.end() || !usesTerm(en->second, term.english)) continue;
-        const std::string lower = lowerAscii(text);
+        // A term the usage flows over two lines is still the term.
+        static const std::regex lineBreak("\n *");
+        const std::string lower = lowerAscii(std::regex_replace(text, lineBreak, " "));
         const bool rendered = std::any_of(term.renderings.begin(), term.renderings.end(), [&](const std::string& r) {
             return lower.find(lowerAscii(r)) != std::string::npos;
         });
