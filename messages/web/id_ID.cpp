@@ -159,7 +159,7 @@ const CatalogueEntry texts[] = {
      "Karena pilihan Anda, komponen berikut tidak akan dipasang atau ditingkatkan:"},
     {"web_components_deps_deselect_outro",
      "Pilihan komponen ini telah dibatalkan di bawah. Untuk mengonfirmasi, klik Lanjutkan. Untuk "
-     "mempertahankannya, ubah pilihan Anda atas komponen yang menjadi tempatnya bergantung."},
+     "mempertahankannya, ubah pilihan komponen yang menjadi dependensinya."},
     {"web_components_deps_denied_remove_intro",
      "Komponen berikut bergantung pada komponen yang akan Anda hapus atau berkonflik dengan "
      "komponen yang akan Anda pasang, tetapi tidak dapat dihapus secara implisit:"},
