@@ -269,4 +269,32 @@ TEST(PasswordLogin, AssetsAndOtherSessionsAreServedWhileACheckIsHeld) {
     kit.finish();
 }
 
+// Guesses sent side by side, their checks all still running, cannot pass the limit
+// together: a check counts as a failure until its answer is known. A success clears
+// the address; a lock, once run out, starts the count afresh.
+TEST(PasswordLogin, ChecksStillRunningCountAgainstTheLimit) {
+    long seconds = 1000;
+    LoginLimit limit([&seconds] { return timeval{seconds, 0}; });
+    for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) EXPECT_EQ(0, limit.begin("192.0.2.1")) << i;
+    EXPECT_EQ(LoginLimit::lockSeconds, limit.begin("192.0.2.1")) << "one more while all are running";
+    EXPECT_EQ(0, limit.begin("192.0.2.2")) << "another address";
+
+    limit.finish("192.0.2.2", true);
+    for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) limit.finish("192.0.2.1", false);
+    seconds += 10;
+    EXPECT_EQ(LoginLimit::lockSeconds - 10, limit.begin("192.0.2.1")) << "locked since the fifth failure";
+    seconds += LoginLimit::lockSeconds;
+    EXPECT_EQ(0, limit.begin("192.0.2.1")) << "the lock ran out";
+    limit.finish("192.0.2.1", true);
+    for (int round = 0; round < 2; ++round) {
+        for (unsigned i = 0; i + 1 < LoginLimit::maxFailures; ++i) {
+            EXPECT_EQ(0, limit.begin("192.0.2.1")) << round << " " << i;
+            limit.finish("192.0.2.1", false);
+        }
+        EXPECT_EQ(0, limit.begin("192.0.2.1")) << round;
+        limit.finish("192.0.2.1", true);
+    }
+    EXPECT_EQ(0, limit.begin("192.0.2.1")) << "each success cleared the count";
+}
+
 }  // namespace
