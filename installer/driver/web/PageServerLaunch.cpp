@@ -3,8 +3,8 @@
 #include <iostream>
 #include <utility>
 
-#include "installer/driver/run/FlowSteps.h"
 #include "common/foundation/Error.h"
+#include "installer/driver/run/FlowSteps.h"
 #include "installer/options/Options.h"
 #include "installer/reports/Reporter.h"
 #include "installer/webui/pageserver/PortHolder.h"

@@ -172,7 +172,8 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
         const std::string login = trimmedField(arg.body, "login", 1024);
         const std::string password = trimmedField(arg.body, "password", 1024);
         bool loggedIn = false;
-        if (!login.empty() && isCurrentUser(login)) refusedFor = limitedPasswordCheck(state, arg, login, password, loggedIn);
+        if (!login.empty() && isCurrentUser(login))
+            refusedFor = limitedPasswordCheck(state, arg, login, password, loggedIn);
         if (loggedIn) {
             state.backend.switchLocale(locale);
             const Session& session = logIn(state);

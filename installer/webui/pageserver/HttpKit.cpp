@@ -204,7 +204,8 @@ int HttpKit::serve(mg_connection* connection) {
         std::lock_guard<std::mutex> guard(tableLock);
         const auto found = handlers.find(path);
         if (found == handlers.end()) return 0;  // the library answers unknown paths itself
-        handler = &found->second;  // entries are added, never replaced once serving
+        // Entries are added, never replaced once serving: the pointer stays good.
+        handler = &found->second;
     }
     // One record per worker, reused: its output buffer is allocated once, and nothing is
     // cleared but what the last request left.

@@ -21,7 +21,9 @@
 #include "installer/webui/pageserver/HttpKit.h"
 #include "installer/webui/pageserver/PageServer.h"
 #include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/pageserver/SelfSignedCertificate.h"
 #include "support/LogCapture.h"
+#include "support/Scratch.h"
 #include "support_page_server.h"
 
 using namespace pageserver;
@@ -64,39 +66,64 @@ pagetest::HttpResponse getFrom(const char* from, int port, const std::string& ta
     ::send(fd.get(), request.data(), request.size(), MSG_NOSIGNAL);
     std::string raw;
     char buffer[4096];
-    for (ssize_t n; (n = ::recv(fd.get(), buffer, sizeof buffer, 0)) > 0;) raw.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::recv(fd.get(), buffer, sizeof buffer, 0)) > 0;)
+        raw.append(buffer, static_cast<std::size_t>(n));
     return pagetest::parseResponse(raw);
 }
 
-// The deadline is for the head as a whole: a client that keeps sending, a byte every
-// half second (well within the wait for any one read), is still let go once it has
-// taken longer than the deadline, and never reaches the handler.
-TEST(SlowClients, TheRequestHeadHasOneDeadlineForTheWholeOfIt) {
-    testsupport::quietLog();
-    HttpLimits limits;
-    limits.requestDeadlineMs = 2000;
-    HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
-    ASSERT_TRUE(kit.start());
-    std::atomic<bool> handled{false};
-    kit.registerUri("/", [&handled](HandlerArg& arg) {
-        handled = true;
-        ok(arg);
-    });
-
-    UniqueFd fd(pagetest::connectTo(kit.listeningPort()));
-    const std::string head = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(200, 'a') + "\r\n\r\n";
+// Sends the bytes one at a time, half a second apart (well within the wait for any one
+// read), until the server answers or closes; how many went in, and whether it was cut.
+struct Trickle {
     std::size_t sent = 0;
     bool cut = false;
-    for (; sent < head.size() && !cut; ++sent) {
-        if (::send(fd.get(), head.data() + sent, 1, MSG_NOSIGNAL) != 1) break;
+};
+Trickle trickle(int fd, const std::string& bytes) {
+    Trickle result;
+    for (; result.sent < bytes.size() && !result.cut; ++result.sent) {
+        if (::send(fd, bytes.data() + result.sent, 1, MSG_NOSIGNAL) != 1) return {result.sent, true};
         // The client's own pace, not a wait for the server.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        cut = serverSpoke(fd.get());
+        result.cut = serverSpoke(fd);
     }
-    EXPECT_TRUE(cut || sent < head.size()) << "the whole head went in, a byte at a time";
-    EXPECT_GT(sent, 4u) << "bytes went in before the cut, each within the wait for one read";
-    EXPECT_FALSE(handled);
-    kit.finish();
+    return result;
+}
+
+// The deadline is for the head as a whole, and on a TLS port for the handshake too: a
+// client that keeps sending, a byte every half second, is still let go once it has taken
+// longer than the deadline, and never reaches the handler.
+TEST(SlowClients, TheRequestHeadHasOneDeadlineForTheWholeOfIt) {
+    testsupport::quietLog();
+    testsupport::ScratchDir scratch;
+    const std::string certificate = scratch.path + "/omnisetup.pem";
+    SelfSignedCertificate(certificate).ensure();
+    HttpLimits limits;
+    limits.requestDeadlineMs = 2000;
+    // A ClientHello's record header and the start of its body: 43 bytes of the 517 it announces.
+    const std::string helloStart =
+        std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11) + std::string(32, 'r');
+    const struct {
+        std::vector<std::string> arguments;
+        std::string bytes;
+    } cases[] = {
+        {{"omnisetup", "-ports", "0"},
+         "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(60, 'a') + "\r\n\r\n"},
+        {{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}, helloStart},
+    };
+    for (const auto& c : cases) {
+        HttpKit kit(c.arguments, "127.0.0.1", limits);
+        ASSERT_TRUE(kit.start());
+        std::atomic<bool> handled{false};
+        kit.registerUri("/", [&handled](HandlerArg& arg) {
+            handled = true;
+            ok(arg);
+        });
+        UniqueFd fd(pagetest::connectTo(kit.listeningPort()));
+        const Trickle t = trickle(fd.get(), c.bytes);
+        EXPECT_TRUE(t.cut) << c.arguments[2] << ": all " << c.bytes.size() << " bytes went in, a byte at a time";
+        EXPECT_GT(t.sent, 4u) << c.arguments[2] << ": bytes went in before the cut";
+        EXPECT_FALSE(handled);
+        kit.finish();
+    }
 }
 
 // Forty connections that have sent half a request head (each holds a worker until the
@@ -163,7 +190,8 @@ TEST(SlowClients, OneAddressGetsItsShareOfRequestsInProgress) {
     std::vector<std::thread> holders;
     std::vector<int> held(3);
     for (int i = 0; i < 3; ++i)
-        holders.emplace_back([&, i] { held[static_cast<std::size_t>(i)] = getFrom("127.0.0.5", port, "/hold").status; });
+        holders.emplace_back(
+            [&, i] { held[static_cast<std::size_t>(i)] = getFrom("127.0.0.5", port, "/hold").status; });
     {
         std::unique_lock<std::mutex> guard(lock);
         changed.wait(guard, [&] { return inside == 3; });
