@@ -15,7 +15,7 @@ TSAN_TESTS ?= installer_driver_web_test_web_self_upgrade installer_driver_web_te
 # Line tables only: enough for the reports to name files and lines, a fraction of the disk of full debug data.
 TSAN_FLAGS ?= -fsanitize=thread -g1
 
-.PHONY: deps configure build test tsan-web run bench fuzz clean
+.PHONY: deps configure build test tsan-web run bench perf-report fuzz clean
 
 deps:
 	sh scripts/install-deps
@@ -65,6 +65,15 @@ run: $(BUILD)/.deps-installed $(BUILD)/CMakeCache.txt
 
 bench: build
 	$(BUILD)/bench/omnisetup_bench
+
+# The side-by-side measurements against the reference tools, each row's pairs in
+# turn with its load average, written into the table of docs/performance.md (the
+# rest of that file stays). A row whose answers differ from its reference's fails
+# the target and leaves the file as it was. About five minutes; the whole run's
+# row installs in the project's sandbox.
+perf-report: $(BUILD)/.deps-installed $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target omnisetup_bench installer
+	python3 scripts/perf-report $(BUILD) docs/performance.md
 
 # Each target runs FUZZ_SECONDS from its seeds; what it finds new goes to a scratch
 # corpus in the build folder, never into fuzz/corpus, and a crash input to

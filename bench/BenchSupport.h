@@ -5,15 +5,18 @@
 // take minutes to build, and the memory one piece of work costs, measured in a
 // process of its own.
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sched.h>
+#include <spawn.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -23,8 +26,11 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/foundation/ShellQuote.h"
+
+extern char** environ;
 
 namespace benchsupport {
 
@@ -168,6 +174,71 @@ inline ChildRun runInChild(const std::function<void()>& work) {
 inline double childPeakRiseMb(const std::function<void()>& work) {
     const ChildRun run = runInChild(work);
     return run.ok ? static_cast<double>(run.peakGrowth) / (1024.0 * 1024.0) : -1;
+}
+
+// The middle of a set of figures and its spread (the quartiles around it), as
+// the performance report quotes it; zeros when there is none.
+struct Spread {
+    double p25 = 0;
+    double median = 0;
+    double p75 = 0;
+};
+
+inline Spread spreadOf(std::vector<double> figures) {
+    Spread s;
+    if (figures.empty()) return s;
+    std::sort(figures.begin(), figures.end());
+    const auto at = [&](double q) { return figures[static_cast<std::size_t>(q * static_cast<double>(figures.size() - 1) + 0.5)]; };
+    s.p25 = at(0.25);
+    s.median = at(0.5);
+    s.p75 = at(0.75);
+    return s;
+}
+
+inline double medianOf(std::vector<double> figures) { return spreadOf(std::move(figures)).median; }
+
+// Counters name, name_p25 and name_p75 of a benchmark: what the report reads.
+inline void countSpread(benchmark::State& state, const std::string& name, const std::vector<double>& figures) {
+    const Spread s = spreadOf(figures);
+    state.counters[name] = s.median;
+    state.counters[name + "_p25"] = s.p25;
+    state.counters[name + "_p75"] = s.p75;
+}
+
+// Wall and processor seconds of one whole run of a program started without a
+// shell, its output thrown away; ok when it ended with status 0.
+struct WholeRun {
+    bool ok = false;
+    double wall = 0;
+    double cpu = 0;
+};
+
+inline WholeRun runProgram(const std::vector<std::string>& args) {
+    WholeRun run;
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    // Spawned rather than forked: a fork would copy this process's page tables
+    // into the measured time.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    timespec t0{}, t1{};
+    clock_gettime(CLOCK_MONOTONIC, &t0);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return run;
+    int status = 0;
+    rusage u{};
+    if (::wait4(pid, &status, 0, &u) != pid) return run;
+    clock_gettime(CLOCK_MONOTONIC, &t1);
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.wall = static_cast<double>(t1.tv_sec - t0.tv_sec) + 1e-9 * static_cast<double>(t1.tv_nsec - t0.tv_nsec);
+    run.cpu = static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+              1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+    return run;
 }
 
 }  // namespace benchsupport

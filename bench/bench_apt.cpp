@@ -196,7 +196,7 @@ void Apt_PlanSampleProduct(benchmark::State& state) {
             if (std::system(setup.c_str()) != 0) return "setting up the sample repository failed";
             Repository repository;
             ComponentManager components;
-            SourceManager sources(&repository);
+            SourceManager sources(&repository, {});
             DebianAPTConfigurator apt(&sources, &repository);
             Installer::package_list_t selection;
             for (const char* name : {"tavix-core", "tavix-web"}) {

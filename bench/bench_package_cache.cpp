@@ -157,6 +157,7 @@ void BM_FullRecordsLoad(benchmark::State& state) {
     }
     const bool indexes = state.range(0) != 0;
     double peak = 0;
+    std::vector<double> seconds;
     for (auto _ : state) {
         const benchsupport::ChildRun run = benchsupport::runInChild([indexes] {
             std::FILE* f = std::fopen(path.c_str(), "r");
@@ -177,13 +178,16 @@ void BM_FullRecordsLoad(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(run.seconds);
+        seconds.push_back(run.seconds);
         peak = std::max(peak, static_cast<double>(run.peakGrowth));
     }
+    benchsupport::countSpread(state, "seconds", seconds);
+    state.counters["packages"] = kFullPackages;
     state.counters["peak_MB"] = peak / 1048576.0;
     state.counters["B/package"] = peak / kFullPackages;
     state.counters["B/file_provide"] = peak / (static_cast<double>(kFullPackages) * kFiles);
 }
-BENCHMARK(BM_FullRecordsLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_FullRecordsLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // Runs the command and counts the output lines that begin with prefix.
 std::size_t count_lines(const std::string& command, const char* prefix) {

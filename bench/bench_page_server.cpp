@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "installer/webui/pageserver/EmbeddedFiles.h"
 #include "installer/webui/pageserver/WebInterface.h"
 #include "support/HttpServer.h"
@@ -145,5 +146,55 @@ BENCHMARK(BM_PageServerFirstByte)
     ->Iterations(50)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// One round of clients at once against port, each time to the first byte in µs;
+// empty when a request got no answer.
+std::vector<double> clientRound(int port, const std::string& target, int clients) {
+    std::vector<double> round(static_cast<std::size_t>(clients));
+    std::vector<std::thread> threads;
+    for (int i = 0; i < clients; ++i)
+        threads.emplace_back([&, i] { round[static_cast<std::size_t>(i)] = firstByteMicros(port, target, i); });
+    for (auto& t : threads) t.join();
+    if (std::any_of(round.begin(), round.end(), [](double us) { return us >= 1e9; })) return {};
+    return round;
+}
+
+// Ours and the reference in turn, round by round: 20 clients at once while a slow
+// client holds half a request on each server; arg 0 the style sheet, 1 the login page.
+void Pair_PageServerFirstByte(benchmark::State& state) {
+    Servers& s = servers();
+    const std::string target = state.range(0) == 0 ? "/css/style.css" : "/";
+    const std::string half = "GET /css/style.css HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const int slowOurs = connectTo(s.pageServer->port(), 200);
+    const int slowTheirs = connectTo(s.reference.port, 200);
+    ::send(slowOurs, half.data(), half.size(), MSG_NOSIGNAL);
+    ::send(slowTheirs, half.data(), half.size(), MSG_NOSIGNAL);
+    std::vector<double> ours, theirs;
+    for (auto _ : state) {
+        const std::vector<double> a = clientRound(s.pageServer->port(), target, 20);
+        const std::vector<double> b = clientRound(s.reference.port, target, 20);
+        if (a.empty() || b.empty()) {
+            state.SkipWithError(a.empty() ? "our page server left a request unanswered"
+                                          : "the reference left a request unanswered");
+            break;
+        }
+        ours.insert(ours.end(), a.begin(), a.end());
+        theirs.insert(theirs.end(), b.begin(), b.end());
+    }
+    ::close(slowOurs);
+    ::close(slowTheirs);
+    if (ours.empty()) return;
+    std::sort(ours.begin(), ours.end());
+    std::sort(theirs.begin(), theirs.end());
+    const auto at = [](const std::vector<double>& v, double q) {
+        return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))] / 1000.0;
+    };
+    state.counters["ours_p50_ms"] = at(ours, 0.5);
+    state.counters["ours_p99_ms"] = at(ours, 0.99);
+    state.counters["reference_p50_ms"] = at(theirs, 0.5);
+    state.counters["reference_p99_ms"] = at(theirs, 0.99);
+    state.counters["requests"] = static_cast<double>(ours.size());
+}
+BENCHMARK(Pair_PageServerFirstByte)->ArgName("page")->Arg(0)->Arg(1)->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -225,6 +225,17 @@ void BM_InstalledDebianLoadFresh(benchmark::State& state) {
         state.SkipWithError(problem.c_str());
         return;
     }
+    // What the program lists: the packages dpkg-query knows that are installed or held.
+    std::size_t expected = 0;
+    if (!runAndRead("dpkg-query -W -f='${Status}\\n' 2>/dev/null | grep -E '^(install|hold) ok'", false, &expected)) {
+        state.SkipWithError("dpkg-query -W -f ${Status} failed");
+        return;
+    }
+    std::size_t count = 0;
+    if (!runAndRead("dpkg-query -W 2>/dev/null", false, &count)) {
+        state.SkipWithError("dpkg-query -W failed");
+        return;
+    }
     std::vector<double> ours, theirs, ratios;
     double ownCpu = 0, commandsCpu = 0, ownFaults = 0;
     std::size_t packages = 0;
@@ -237,30 +248,32 @@ void BM_InstalledDebianLoadFresh(benchmark::State& state) {
             state.SkipWithError("the load failed in its process");
             return;
         }
-        std::size_t count = 0;
-        const auto start = std::chrono::steady_clock::now();
-        if (!runAndRead("dpkg-query -W 2>/dev/null", false, &count)) {
+        // Started as the program starts its query: without a shell.
+        const benchsupport::WholeRun reference = benchsupport::runProgram({"/usr/bin/dpkg-query", "-W"});
+        if (!reference.ok) {
             state.SkipWithError("dpkg-query -W failed");
             return;
         }
-        const double tool = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double tool = reference.wall;
+        if (packages != expected) {
+            state.SkipWithError(("the program listed " + std::to_string(packages) + " packages, dpkg-query " +
+                                 std::to_string(expected) + " installed of " + std::to_string(count))
+                                    .c_str());
+            return;
+        }
         state.SetIterationTime(wall);
-        ours.push_back(wall);
-        theirs.push_back(tool);
+        ours.push_back(1000 * wall);
+        theirs.push_back(1000 * tool);
         ratios.push_back(tool / wall);
         ownCpu += own;
         commandsCpu += commands;
         ownFaults += static_cast<double>(faults);
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
     const double n = static_cast<double>(state.iterations());
     state.counters["packages"] = static_cast<double>(packages);
-    state.counters["ours_ms"] = 1000 * median(ours);
-    state.counters["dpkg_query_W_ms"] = 1000 * median(theirs);
-    state.counters["ratio"] = median(ratios);
+    benchsupport::countSpread(state, "ours_ms", ours);
+    benchsupport::countSpread(state, "dpkg_query_W_ms", theirs);
+    benchsupport::countSpread(state, "ratio", ratios);
     state.counters["own_cpu_ms"] = 1000 * ownCpu / n;
     state.counters["commands_cpu_ms"] = 1000 * commandsCpu / n;
     state.counters["own_faults"] = ownFaults / n;

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
+
 extern char** environ;
 
 namespace {
@@ -96,3 +98,39 @@ BENCHMARK(BM_AptGetVersion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_DpkgQueryVersion(benchmark::State& state) { runWhole(state, {"/usr/bin/dpkg-query", "--version"}); }
 BENCHMARK(BM_DpkgQueryVersion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The long version beside apt-get's, in turn (A B A B ...) after one warm-up run
+// each, so that a drift of the machine's speed touches both alike. ratio: apt-get's
+// time / ours, pair by pair (above 1: we are faster); the same for processor time.
+static void Pair_VersionAgainstAptGet(benchmark::State& state) {
+    const std::string problem = isolateInstaller();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    const std::vector<std::string> ours{kInstallerCopy, "--version"};
+    const std::vector<std::string> theirs{"/usr/bin/apt-get", "--version"};
+    if (!benchsupport::runProgram(ours).ok || !benchsupport::runProgram(theirs).ok) {
+        state.SkipWithError("a warm-up run failed");
+        return;
+    }
+    std::vector<double> oursMs, theirsMs, wallRatios, cpuRatios;
+    for (auto _ : state) {
+        const benchsupport::WholeRun a = benchsupport::runProgram(ours);
+        const benchsupport::WholeRun b = benchsupport::runProgram(theirs);
+        if (!a.ok || !b.ok) {
+            state.SkipWithError(a.ok ? "apt-get --version failed" : "installer --version failed");
+            return;
+        }
+        state.SetIterationTime(a.wall);
+        oursMs.push_back(1000 * a.wall);
+        theirsMs.push_back(1000 * b.wall);
+        wallRatios.push_back(b.wall / a.wall);
+        if (a.cpu > 0) cpuRatios.push_back(b.cpu / a.cpu);
+    }
+    benchsupport::countSpread(state, "ours_ms", oursMs);
+    benchsupport::countSpread(state, "reference_ms", theirsMs);
+    benchsupport::countSpread(state, "ratio", wallRatios);
+    benchsupport::countSpread(state, "cpu_ratio", cpuRatios);
+}
+BENCHMARK(Pair_VersionAgainstAptGet)->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);

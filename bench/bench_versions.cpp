@@ -18,12 +18,14 @@
 #include <apt-pkg/debversion.h>
 #include <rpm/rpmver.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "common/packages/Version.h"
 
 namespace {
@@ -239,8 +241,59 @@ void BM_Agreement(benchmark::State& state) {
     state.counters["from_text_disagree"] = static_cast<double>(fromTextDiff);
 }
 
+// Seconds of one pass of compare over every pair of the mix, repeated enough to
+// rise well above the clock's grain.
+template <typename Compare>
+double passSeconds(const Mix& m, Compare compare) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int r = 0; r < 64; ++r)
+        for (const auto& [a, b] : m.pairs) benchmark::DoNotOptimize(compare(m.texts[a], m.texts[b]));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Debian versions from text beside libapt-pkg's CmpVersion, in turn on the same
+// pairs: compareTexts, and parse both then compare (what reading records does).
+// ratio: CmpVersion's time / ours, pass by pass (above 1: we are faster). An order
+// that differs from CmpVersion's on any pair fails the measurement.
+void Pair_DebFromText(benchmark::State& state) {
+    const Mix& m = mix();
+    for (const auto& [a, b] : m.pairs) {
+        const int reference = sign(debVS.CmpVersion(m.texts[a], m.texts[b]));
+        if (sign(DebVersion::compareTexts(m.texts[a], m.texts[b])) != reference ||
+            sign(oursFromText<DebVersion>(m.texts[a], m.texts[b])) != reference) {
+            state.SkipWithError(("ordered differently from CmpVersion: " + m.texts[a] + " / " + m.texts[b]).c_str());
+            return;
+        }
+    }
+    const auto texts = [](const std::string& a, const std::string& b) { return DebVersion::compareTexts(a, b); };
+    const auto parsed = [](const std::string& a, const std::string& b) { return oursFromText<DebVersion>(a, b); };
+    const auto apt = [](const std::string& a, const std::string& b) { return debVS.CmpVersion(a, b); };
+    const double perPass = 64.0 * static_cast<double>(m.pairs.size()) / 1e6;
+    std::vector<double> textRatios, parsedRatios, textRates, parsedRates, reference;
+    for (auto _ : state) {
+        const double t = passSeconds(m, texts);
+        const double r1 = passSeconds(m, apt);
+        const double p = passSeconds(m, parsed);
+        const double r2 = passSeconds(m, apt);
+        state.SetIterationTime(t + p);
+        textRatios.push_back(r1 / t);
+        parsedRatios.push_back(r2 / p);
+        textRates.push_back(perPass / t);
+        parsedRates.push_back(perPass / p);
+        reference.push_back(perPass / r1);
+        reference.push_back(perPass / r2);
+    }
+    state.counters["pairs"] = static_cast<double>(m.pairs.size());
+    benchsupport::countSpread(state, "compare_texts_ratio", textRatios);
+    benchsupport::countSpread(state, "parse_both_ratio", parsedRatios);
+    benchsupport::countSpread(state, "compare_texts_M_per_s", textRates);
+    benchsupport::countSpread(state, "parse_both_M_per_s", parsedRates);
+    benchsupport::countSpread(state, "reference_M_per_s", reference);
+}
+
 }  // namespace
 
+BENCHMARK(Pair_DebFromText)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rpm_FromText_Version);
 BENCHMARK(BM_Rpm_FromText_librpm_rpmverParse_rpmverCmp);
 BENCHMARK(BM_Deb_FromText_DebVersion);

@@ -51,11 +51,6 @@ double secondsOf(const std::string& script) {
     return status == 0 ? s : -1;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void WholeRun_InstallSampleProduct(benchmark::State& state) {
     const std::string tree = sourceTree();
     const std::string cat = fixture("whole-run-catalogue", tree + "/scripts/make-sample-catalogue");
@@ -75,13 +70,18 @@ void WholeRun_InstallSampleProduct(benchmark::State& state) {
         // reference then refreshes the indexes of the same architectures.
         "if [ \"$(uname -m)\" = x86_64 ]; then dpkg --add-architecture i386; fi; apt-get update && "
         "apt-get install -y tavix-core=18.0-1";
+    // Both sides must end with the product's package installed at the same version,
+    // or the figures compare different work.
+    const std::string installed =
+        " && test \"$(dpkg-query -W -f='${Status} ${Version}' tavix-core)\" = 'install ok installed 18.0-1'";
     std::vector<double> ours, theirs, overheads;
     for (auto _ : state) {
         // In turn, so that a drift of the machine's speed touches both sides alike.
-        const double a = secondsOf(installer);
-        const double b = secondsOf(aptGet);
+        const double a = secondsOf(installer + installed);
+        const double b = secondsOf("{ " + aptGet + "; }" + installed);
         if (a < 0 || b < 0) {
-            state.SkipWithError(a < 0 ? "the installer failed" : "apt-get failed");
+            state.SkipWithError(a < 0 ? "the installer failed or installed another version"
+                                      : "apt-get failed or installed another version");
             return;
         }
         ours.push_back(a);
@@ -89,10 +89,10 @@ void WholeRun_InstallSampleProduct(benchmark::State& state) {
         overheads.push_back(a / b - 1);
         state.SetIterationTime(a);
     }
-    state.counters["installer_s"] = median(ours);
-    state.counters["apt_get_s"] = median(theirs);
-    state.counters["overhead"] = median(ours) / median(theirs) - 1;
-    state.counters["overhead_pairwise"] = median(overheads);
+    benchsupport::countSpread(state, "installer_s", ours);
+    benchsupport::countSpread(state, "apt_get_s", theirs);
+    state.counters["overhead"] = benchsupport::medianOf(ours) / benchsupport::medianOf(theirs) - 1;
+    benchsupport::countSpread(state, "overhead_pairwise", overheads);
 }
 BENCHMARK(WholeRun_InstallSampleProduct)->UseManualTime()->Iterations(9)->Unit(benchmark::kSecond);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -10,7 +11,7 @@
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/pkgmanager/SourceTavix.h"
 
-SourceManager::SourceManager(Repository* r) : repository(r) {}
+SourceManager::SourceManager(Repository* r, Settings s) : repository(r), settings(std::move(s)) {}
 
 SourceManager::~SourceManager() = default;
 
@@ -23,17 +24,19 @@ void SourceManager::createProductSources(const FileFetcher& fetcher, const std::
     OM_ASSERT(build && build->getDescription());
     const BuildInfFile& d = *build->getDescription();
     if (host.isRedHat()) {
-        sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 'b'));
+        sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 'b', settings.skipGpgCheck));
         if (!d.thirdparty_repo.dir.empty())
-            sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 't'));
+            sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 't', settings.skipGpgCheck));
         if (!d.extras_repo.dir.empty())
-            sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 'x'));
+            sources.push_back(std::make_shared<SourceTavixYum>(repository, fetcher, build, 'x', settings.skipGpgCheck));
     } else if (host.isDebian()) {
         if (!d.apt_source.empty())
-            sources.push_back(std::make_shared<SourceTavixApt>(repository, fetcher, build, 'b', d.apt_source, false));
+            sources.push_back(std::make_shared<SourceTavixApt>(repository, fetcher, build, 'b', d.apt_source, false,
+                                                               settings.catalogueSource));
         if (!d.persistent_apt_source.empty())
             sources.push_back(
-                std::make_shared<SourceTavixApt>(repository, fetcher, build, 'b', d.persistent_apt_source, true));
+                std::make_shared<SourceTavixApt>(repository, fetcher, build, 'b', d.persistent_apt_source,
+                                                                 true, settings.catalogueSource));
     } else {
         throw OM_INTERNAL_ERROR();
     }

@@ -21,7 +21,15 @@ public:
         std::string osTemplateName;
     };
 
-    explicit SourceManager(Repository* repository);
+    // What the sources take from the run: the catalogue source as the operator chose
+    // it, which APT lines are placed under, and whether the yum sections leave the
+    // signature check off whatever a build asks.
+    struct Settings {
+        std::string catalogueSource;
+        bool skipGpgCheck = false;
+    };
+
+    SourceManager(Repository* repository, Settings settings);
     ~SourceManager();
     SourceManager(const SourceManager&) = delete;
     SourceManager& operator=(const SourceManager&) = delete;
@@ -45,9 +53,11 @@ public:
     const std::vector<std::shared_ptr<Source>>& getSources() const { return sources; }
     const Templates& getTemplates() const { return templates; }
     Repository* getRepository() const { return repository; }
+    const Settings& getSettings() const { return settings; }
 
 private:
     Repository* repository;
+    Settings settings;
     Templates templates;
     std::vector<std::shared_ptr<Source>> sources;
 };

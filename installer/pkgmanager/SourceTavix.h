@@ -47,9 +47,10 @@ protected:
 // One APT source of a build description ("apt_source" or "persistent_apt_source").
 class SourceTavixApt : public SourceTavix {
 public:
-    // An empty source text is an internal error.
+    // An empty source text is an internal error. The catalogue source is the run's,
+    // as the operator chose it: the line is placed under it.
     SourceTavixApt(Repository* repository, const FileFetcher& fetcher, const std::shared_ptr<Build>& build, char type,
-                   const std::string& sourceText, bool persistent);
+                   const std::string& sourceText, bool persistent, const std::string& catalogueSource);
 
     // One line for a sources list, without a line break:
     // "deb [signed-by=/etc/apt/keyrings/tavix.gpg] " + the catalogue's location + the
@@ -62,21 +63,25 @@ public:
 
 private:
     std::string sourceText;
+    std::string catalogueSource;
 };
 
 // One yum/dnf repository of a build description.
 class SourceTavixYum : public SourceTavix {
 public:
-    SourceTavixYum(Repository* repository, const FileFetcher& fetcher, const std::shared_ptr<Build>& build, char type);
+    SourceTavixYum(Repository* repository, const FileFetcher& fetcher, const std::shared_ptr<Build>& build, char type,
+                   bool skipGpgCheck = false);
 
     // A ".repo" section of five lines, each ending in a line feed: id, name, baseurl,
-    // enabled (1 only when persistent) and gpgcheck (0 with skip-gpg-check).
+    // enabled (1 only when persistent) and gpgcheck (0 with skip-gpg-check, else
+    // the build's own choice).
     std::string getSourceLine() const override;
 
     const std::string& getRepoId() const { return repoId; }
     const std::string& getRepoName() const { return repoName; }
 
 private:
+    bool skipGpgCheck;
     std::string repoId;
     std::string repoName;
 };

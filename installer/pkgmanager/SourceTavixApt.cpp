@@ -3,15 +3,14 @@
 #include "common/foundation/Text.h"
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
-#include "installer/options/Options.h"
 #include "installer/options/SourceUrl.h"
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "installer/pkgmanager/SourceSection.h"
 #include "installer/pkgmanager/SourceTavix.h"
 
 SourceTavixApt::SourceTavixApt(Repository* r, const FileFetcher& f, const std::shared_ptr<Build>& b, char t,
-                               const std::string& text, bool persistentFlag)
-    : SourceTavix(r, f, b, t), sourceText(text) {
+                               const std::string& text, bool persistentFlag, const std::string& catalogue)
+    : SourceTavix(r, f, b, t), sourceText(text), catalogueSource(catalogue) {
     if (sourceText.empty()) throw OM_INTERNAL_ERROR();
     persistent = persistentFlag;
 }
@@ -19,7 +18,7 @@ SourceTavixApt::SourceTavixApt(Repository* r, const FileFetcher& f, const std::s
 std::string SourceTavixApt::getSourceLine() const {
     const std::shared_ptr<Build> b = build.lock();
     if (!b) throw OM_INTERNAL_ERROR();
-    const std::string& source = Options::instance().source.url;
+    const std::string& source = catalogueSource;
     std::string line = std::string("deb [signed-by=") + aptKeyringsKeyringPath + "] ";
     if (isAbsolutePath(source)) line += "file://";
     std::string location = urlDirName(source);

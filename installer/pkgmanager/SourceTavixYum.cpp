@@ -1,6 +1,5 @@
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
-#include "installer/options/Options.h"
 #include "installer/pkgmanager/SourceSection.h"
 #include "installer/pkgmanager/SourceTavix.h"
 
@@ -19,8 +18,9 @@ const char* suffixOf(char type) {
 
 }  // namespace
 
-SourceTavixYum::SourceTavixYum(Repository* r, const FileFetcher& f, const std::shared_ptr<Build>& b, char t)
-    : SourceTavix(r, f, b, t) {
+SourceTavixYum::SourceTavixYum(Repository* r, const FileFetcher& f, const std::shared_ptr<Build>& b, char t,
+                               bool skip)
+    : SourceTavix(r, f, b, t), skipGpgCheck(skip) {
     const BuildInfFile& d = description();
     const BuildInfFile::repo_t& section = pkgmanager_detail::sectionOf(d, type);
     repoId = section.yum_repo_id;
@@ -36,8 +36,7 @@ std::string SourceTavixYum::getSourceLine() const {
     std::string address =
         (fetcher.getMirrors().empty() ? std::string() : fetcher.getMirrors().front()) + fetcher.getSubdirsOffset();
     if (!address.empty() && address[0] == '/') address = "file://" + address;
-    const Options& options = Options::instance();
-    const bool gpgcheck = !options.skipGpgCheck && description().gpgcheck;
+    const bool gpgcheck = !skipGpgCheck && description().gpgcheck;
     // Each value is one line of the section, the id its heading.
     pkgmanager_detail::refuseControlCharacters(repoId, "yum repository id", description());
     pkgmanager_detail::refuseControlCharacters(repoName, "yum repository name", description());

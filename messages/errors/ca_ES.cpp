@@ -14,16 +14,16 @@ const CatalogueEntry texts[] = {
     {"err_exec_execfail", "No s'ha pogut executar una ordre externa: l'operació exec() ha fallat."},
     {"err_exec_signal", "El procés executat s'ha aturat a causa d'un senyal no gestionat rebut del sistema."},
     {"err_exec_cmd_not_found", "No s'ha pogut executar l'ordre externa '%s': no s'ha trobat l'ordre."},
-    {"err_exec_non_zero", "L'ordre externa '%s' ha acabat amb l'estat diferent de zero %s."},
+    {"err_exec_non_zero", "L'ordre externa '%s' ha acabat amb un codi de sortida diferent de zero: %s."},
     {"err_empty_output", "No s'han rebut dades de la utilitat %s."},
-    {"err_lock_get", "No s'ha pogut bloquejar l'arxiu &lt;nom de l'arxiu&gt; a causa d'un error del sistema."},
+    {"err_lock_get", "No s'ha pogut bloquejar el fitxer &lt;nom del fitxer&gt; a causa d'un error del sistema."},
     {"err_lock_locked", "Tavix Installer ja s'està executant."},
-    {"err_lock_file", "No s'ha pogut bloquejar l'arxiu %s a causa d'un error del sistema: %s"},
-    {"err_lock_shutdown", "No es pot desbloquejar l'arxiu %s"},
-    {"err_bad_semnum", "S'ha produït un error en intentar bloquejar un arxiu. Error a Lock, línia .."},
-    {"err_lock_failed", "No es pot bloquejar l'arxiu %s: %s"},
-    {"err_unlock_failed", "No es pot desbloquejar l'arxiu %s: %s"},
-    {"err_lock_test", "No es pot comprovar si l'arxiu %s està bloquejat: %s"},
+    {"err_lock_file", "No s'ha pogut bloquejar el fitxer %s a causa d'un error del sistema: %s"},
+    {"err_lock_shutdown", "No es pot desbloquejar el fitxer %s"},
+    {"err_bad_semnum", "S'ha produït un error en intentar bloquejar un fitxer. Error a Lock, línia .."},
+    {"err_lock_failed", "No es pot bloquejar el fitxer %s: %s"},
+    {"err_unlock_failed", "No es pot desbloquejar el fitxer %s: %s"},
+    {"err_lock_test", "No es pot comprovar si el fitxer %s està bloquejat: %s"},
     {"err_non_digit", "Format de número no vàlid."},
     {"err_bad_regexp", "No es pot compilar l'expressió regular '%s': %s"},
     {"err_bad_match_arg",
@@ -47,16 +47,16 @@ const CatalogueEntry texts[] = {
      "Hi ha un error de sintaxi a la línia '%s':\n"
      "cal separar els valors amb espais en blanc."},
     {"err_mkdir", "No s'ha pogut crear el directori %s: %s"},
-    {"err_rmfile2", "No es pot eliminar l'arxiu %s: %s"},
-    {"err_copy1", "No es pot copiar l'arxiu %s perquè no existeix."},
-    {"err_copy2", "No es pot copiar l'arxiu %s perquè %s és un directori i no un arxiu."},
-    {"err_copy3", "No es pot copiar l'arxiu %s a %s perquè ja existeix un arxiu amb aquest nom."},
-    {"err_fileread1", "No s'ha pogut obrir l'arxiu %s: %s."},
-    {"err_filewrite1", "No s'ha pogut obrir l'arxiu %s per a escriure-hi: %s."},
-    {"err_fileread2", "No s'ha pogut llegir l'arxiu %s: %s."},
-    {"err_filewrite2", "No s'ha pogut escriure a l'arxiu %s: %s."},
-    {"err_misfile", "No s'ha trobat l'arxiu %s."},
-    {"err_rcfile_open", "No es pot llegir l'arxiu de configuració de l'instal·lador %s."},
+    {"err_rmfile2", "No es pot eliminar el fitxer %s: %s"},
+    {"err_copy1", "No es pot copiar el fitxer %s perquè no existeix."},
+    {"err_copy2", "No es pot copiar el fitxer %s perquè %s és un directori i no un fitxer."},
+    {"err_copy3", "No es pot copiar el fitxer %s a %s perquè ja existeix un fitxer amb aquest nom."},
+    {"err_fileread1", "No s'ha pogut obrir el fitxer %s: %s."},
+    {"err_filewrite1", "No s'ha pogut obrir el fitxer %s per a escriure-hi: %s."},
+    {"err_fileread2", "No s'ha pogut llegir el fitxer %s: %s."},
+    {"err_filewrite2", "No s'ha pogut escriure al fitxer %s: %s."},
+    {"err_misfile", "No s'ha trobat el fitxer %s."},
+    {"err_rcfile_open", "No es pot llegir el fitxer de configuració de l'instal·lador %s."},
     {"err_unkn_option",
      "S'ha indicat una opció desconeguda. Executi Tavix Installer amb l'opció --help-options per a "
      "veure les opcions disponibles a la interfície basada en opcions que està utilitzant."},
@@ -71,9 +71,9 @@ const CatalogueEntry texts[] = {
     {"err_bool_val",
      "S'ha indicat el valor incorrecte '%s' per al paràmetre '%s'.\n"
      "Amb aquest paràmetre només es poden utilitzar els valors 'yes' o 'no'."},
-    {"err_rc_syntax", "Error de sintaxi a l'arxiu de configuració de Tavix Installer:"},
-    {"err_rc_param", "ATENCIÓ! Paràmetre desconegut a l'arxiu de configuració de Tavix Installer: "},
-    {"err_rc_ignored", "ATENCIÓ! S'ha ignorat un paràmetre en desús a l'arxiu de configuració de Tavix Installer: "},
+    {"err_rc_syntax", "Error de sintaxi al fitxer de configuració de Tavix Installer:"},
+    {"err_rc_param", "ATENCIÓ! Paràmetre desconegut al fitxer de configuració de Tavix Installer: "},
+    {"err_rc_ignored", "ATENCIÓ! S'ha ignorat un paràmetre en desús al fitxer de configuració de Tavix Installer: "},
     {"err_rc_line",
      "'%s'\n"
      "Totes les línies han de tenir el format 'parameter_name=parameter_value'."},
@@ -85,16 +85,16 @@ const CatalogueEntry texts[] = {
      "'%s': falta el valor del paràmetre.\n"
      "Totes les línies han de tenir el format 'parameter_name=parameter_value'."},
     {"err_noquote_closed", "No s'ha trobat la cometa de tancament."},
-    {"err_file_create", "No es pot crear l'arxiu %s"},
+    {"err_file_create", "No es pot crear el fitxer %s"},
     // A mirror may not make the installer write outside its download directory.
-    {"err_unsafe_file_path", "El catàleg indica un arxiu situat fora del directori de descàrregues"},
+    {"err_unsafe_file_path", "El catàleg indica un fitxer situat fora del directori de descàrregues"},
     {"err_ssl_strong_recomended",
      "Atenció! Li recomanem que es connecti a l'assistent d'instal·lació web\n"
      "mitjançant una connexió segura per a evitar que un tercer intercepti la\n"
      "seva contrasenya d'administrador. Per a fer-ho, executi l'ordre\n"
      "installer_file_name --web-interface --ssl-cert\n"
      "/root/my_server_cert.pem, on /root/my_server_cert.pem és la ruta\n"
-     "a l'arxiu del certificat SSL que utilitzarà per a protegir les connexions\n"
+     "al fitxer del certificat SSL que utilitzarà per a protegir les connexions\n"
      "a Tavix. Ha de ser un certificat SSL vàlid adquirit a una autoritat\n"
      "de certificació o bé un certificat SSL autosignat.\n"
      "Si entén els riscos de seguretat i no vol utilitzar una connexió segura,\n"
@@ -152,7 +152,7 @@ const CatalogueEntry texts[] = {
 
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "S'ha produït un error intern a DebVersion, línia &lt;número de línia&gt;"},
-    {"err_bad_pkgtag", "Hi ha un error a l'arxiu de configuració de Tavix Installer."},
+    {"err_bad_pkgtag", "Hi ha un error al fitxer de configuració de Tavix Installer."},
     {"err_basepkg_noread", "Error intern: la classe Package no admet el mètode readInfo()"},
     {"err_cache_pkgvers", "Falta el número de versió a la descripció del paquet."},
     {"err_cache_semicolon",
@@ -162,7 +162,7 @@ const CatalogueEntry texts[] = {
      "una de les línies és massa curta per a ser una descripció."},
     {"err_cache_multitag", "Entrades duplicades a la descripció del paquet."},
     {"err_cache_descend", "Descripció de paquet amb format incorrecte."},
-    {"err_cache_unexpend", "L'arxiu està incomplet"},
+    {"err_cache_unexpend", "El fitxer està incomplet"},
     {"err_deps_nochance",
      "No es poden instal·lar els components seleccionats a causa de problemes de dependències de paquets."},
     {"err_bad_deps",
@@ -187,35 +187,35 @@ const CatalogueEntry texts[] = {
      "No es pot obtenir la informació detallada sobre els paquets instal·lats al sistema:\n"
      "no s'ha pogut llegir la sortida de la utilitat rpm."},
     {"err_empty_version", "No s'ha indicat la versió. Error a Version."},
-    {"err_pkgread", "No s'ha pogut llegir l'arxiu del paquet %s."},
+    {"err_pkgread", "No s'ha pogut llegir el fitxer del paquet %s."},
 
     // Product catalogue files and downloads
     {"err_inf3_parse",
-     "Error de sintaxi a l'arxiu %s:\n"
+     "Error de sintaxi al fitxer %s:\n"
      "%s"},
-    {"err_inf3_root", "No s'ha trobat l'element arrel XML a l'arxiu %s"},
+    {"err_inf3_root", "No s'ha trobat l'element arrel XML al fitxer %s"},
     {"err_inf3_nonprod",
-     "Error de sintaxi a l'arxiu %s:\n"
+     "Error de sintaxi al fitxer %s:\n"
      "el nom de l'element arrel és incorrecte."},
-    {"err_inf3_noid", "No s'ha trobat l'atribut 'id' de l'element arrel a l'arxiu %s"},
-    {"err_prod_keypkg", "No s'ha trobat la llista de paquets clau del producte a l'arxiu %s"},
-    {"err_inf3_norel", "No hi ha cap llista de versions del producte a l'arxiu %s"},
-    {"err_inf3_relid", "No s'ha trobat l'atribut de versió 'id' a l'arxiu %s, posició %s"},
-    {"err_inf3_relname", "No s'ha trobat l'atribut de versió 'name' a l'arxiu %s, posició %s"},
-    {"err_inf3_relver", "No s'ha trobat l'atribut de versió 'version' a l'arxiu %s, posició %s"},
-    {"err_inf3_upgalw", "No s'ha trobat l'atribut de versió 'upgrade_allowed_from' a l'arxiu %s, posició %s"},
-    {"err_inf3_vndr", "No s'ha trobat l'atribut de build 'os_vendor' a l'arxiu %s, posició %s"},
-    {"err_inf3_osname", "No s'ha trobat l'atribut de build 'os_name' a l'arxiu %s, posició %s"},
-    {"err_inf3_osver", "No s'ha trobat l'atribut de build 'os_version' a l'arxiu %s, posició %s"},
-    {"err_inf3_osarch", "No s'ha trobat l'atribut de build 'os_arch' a l'arxiu %s, posició %s"},
-    {"err_inf3_bcfg", "No s'ha trobat l'atribut de build 'config' a l'arxiu %s, posició %s"},
+    {"err_inf3_noid", "No s'ha trobat l'atribut 'id' de l'element arrel al fitxer %s"},
+    {"err_prod_keypkg", "No s'ha trobat la llista de paquets clau del producte al fitxer %s"},
+    {"err_inf3_norel", "No hi ha cap llista de versions del producte al fitxer %s"},
+    {"err_inf3_relid", "No s'ha trobat l'atribut de versió 'id' al fitxer %s, posició %s"},
+    {"err_inf3_relname", "No s'ha trobat l'atribut de versió 'name' al fitxer %s, posició %s"},
+    {"err_inf3_relver", "No s'ha trobat l'atribut de versió 'version' al fitxer %s, posició %s"},
+    {"err_inf3_upgalw", "No s'ha trobat l'atribut de versió 'upgrade_allowed_from' al fitxer %s, posició %s"},
+    {"err_inf3_vndr", "No s'ha trobat l'atribut de build 'os_vendor' al fitxer %s, posició %s"},
+    {"err_inf3_osname", "No s'ha trobat l'atribut de build 'os_name' al fitxer %s, posició %s"},
+    {"err_inf3_osver", "No s'ha trobat l'atribut de build 'os_version' al fitxer %s, posició %s"},
+    {"err_inf3_osarch", "No s'ha trobat l'atribut de build 'os_arch' al fitxer %s, posició %s"},
+    {"err_inf3_bcfg", "No s'ha trobat l'atribut de build 'config' al fitxer %s, posició %s"},
     {"err_missing_attr", "No s'ha trobat l'atribut %s."},
     {"err_inf_fname", "L'atribut de build 'config' és buit."},
     {"err_config_parse",
-     "Error de sintaxi a l'arxiu %s:\n"
+     "Error de sintaxi al fitxer %s:\n"
      "%s"},
-    {"err_binf3_build", "El nom de l'element arrel és incorrecte a l'arxiu %s"},
-    {"err_binf3_comps", "No s'ha trobat la llista de components del producte a l'arxiu %s"},
+    {"err_binf3_build", "El nom de l'element arrel és incorrecte al fitxer %s"},
+    {"err_binf3_comps", "No s'ha trobat la llista de components del producte al fitxer %s"},
     {"err_binf3_compkey", "La llista de paquets clau del component %s és buida."},
     {"err_incompatible_products", "Els productes '%s' i '%s' no es poden instal·lar al mateix servidor."},
     {"err_build_incomp", "La build que ha intentat instal·lar no és adequada per al seu sistema operatiu."},
@@ -223,15 +223,15 @@ const CatalogueEntry texts[] = {
     {"err_srcs_empty", "No es poden obtenir els paquets perquè no ha indicat des d'on cal descarregar-los."},
     {"err_curl_setup", "No s'ha pogut configurar la biblioteca 'curl'."},
     {"err_pkg_dwnld",
-     "No s'ha pogut descarregar l'arxiu %s:\n"
+     "No s'ha pogut descarregar el fitxer %s:\n"
      "%s"},
     {"err_source_unreachable",
      "No s'ha pogut llegir l'origen d'instal·lació %s. Comprovi'n l'adreça i que respongui, indiqui "
-     "un altre origen amb --source o deixi que cada arxiu s'intenti més vegades amb %s."},
+     "un altre origen amb --source o deixi que cada fitxer s'intenti més vegades amb %s."},
     {"err_source_dir_missing",
      "No s'ha trobat el directori %s de l'origen d'instal·lació. Indiqui un directori existent amb --source."},
     {"err_mk5check",
-     "La suma de verificació MD5 de l'arxiu %s no coincideix amb el valor indicat a l'arxiu de "
+     "La suma de verificació MD5 del fitxer %s no coincideix amb el valor indicat al fitxer de "
      "configuració. Esperada: %s, real: %s."},
     {"err_rel_notsupp", "La versió que ha seleccionat no està disponible per al seu sistema operatiu."},
     {"err_no_prod_rel_id_advice",
@@ -241,8 +241,8 @@ const CatalogueEntry texts[] = {
      "versions a l'origen d'instal·lació."},
     {"err_no_product_id", "No hi ha cap producte amb l'ID '%s' a l'origen d'instal·lació."},
     {"err_no_release_id", "No hi ha cap versió amb l'ID '%s' del producte '%s' a l'origen d'instal·lació."},
-    {"err_no_space2", "No s'ha pogut descarregar l'arxiu, probablement per manca d'espai lliure al disc.\n"},
-    {"err_md5_pre", "No es pot calcular la suma de verificació MD5 de l'arxiu %s."},
+    {"err_no_space2", "No s'ha pogut descarregar el fitxer, probablement per manca d'espai lliure al disc.\n"},
+    {"err_md5_pre", "No es pot calcular la suma de verificació MD5 del fitxer %s."},
     {"err_bad_keypackages", "No s'ha pogut crear la llista de paquets clau del component del producte '%s'."},
     {"err_download_mkdir", "No es pot crear el directori %s."},
     {"err_ext_catalog_feed_parse", "No s'ha pogut analitzar el feed del Catàleg d'extensions: %s."},
@@ -261,7 +261,7 @@ const CatalogueEntry texts[] = {
      "No es pot eliminar el component %s:\n"
      "és un component obligatori."},
     {"err_misheaders",
-     "Els arxius de configuració de Tavix Installer %s i %s contenen llistes de paquets que no coincideixen."},
+     "Els fitxers de configuració de Tavix Installer %s i %s contenen llistes de paquets que no coincideixen."},
     {"err_mispkg", "No s'ha trobat el paquet %s a cap dels repositoris de paquets; per tant, no es pot instal·lar."},
     {"err_empty_comp", "No hi ha paquets al component %s."},
     {"err_examine_launch_failed", "No s'ha pogut iniciar l'script de comprovació '%s'."},
@@ -283,8 +283,8 @@ const CatalogueEntry texts[] = {
     {"err_unkn_pkgtype", "Error intern a Installer, línia 251: tipus de paquet desconegut."},
     {"err_prep_group",
      "No es poden instal·lar els paquets sol·licitats perquè hi ha problemes de dependències de paquets."},
-    {"err_syscache_open", "No s'ha pogut obrir l'arxiu %s."},
-    {"err_syscache_read", "No s'ha pogut llegir una descripció de paquets de l'arxiu %s."},
+    {"err_syscache_open", "No s'ha pogut obrir el fitxer %s."},
+    {"err_syscache_read", "No s'ha pogut llegir una descripció de paquets del fitxer %s."},
     {"err_no_cm", "Error intern a SourceSysStd, línia 36: falta l'objecte ComponentManager."},
     {"err_deb_initobj", "Error intern: tipus de configurador del sistema incompatible."},
     {"err_yum_not_found", "La utilitat Yum no està instal·lada al seu sistema."},
@@ -389,7 +389,7 @@ const CatalogueEntry texts[] = {
      "s'ha rebut del sistema un senyal no gestionat."},
     {"err_rpmtrans_failed", "S'ha produït un error durant la instal·lació dels paquets."},
     {"err_rpmdb_open", "No es pot obrir la base de dades RPM."},
-    {"err_pkgopen", "No es pot instal·lar el paquet %s perquè no s'ha pogut obrir l'arxiu del paquet."},
+    {"err_pkgopen", "No es pot instal·lar el paquet %s perquè no s'ha pogut obrir el fitxer del paquet."},
     {"err_pkgread_rpmts", "No es pot instal·lar el paquet %s perquè no s'ha pogut llegir la capçalera del paquet."},
     {"err_pkg_instadd", "No es pot instal·lar el paquet %s perquè no s'ha pogut afegir el paquet a la transacció RPM."},
     {"err_rpmtrans_check",

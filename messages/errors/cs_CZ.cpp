@@ -224,8 +224,8 @@ const CatalogueEntry texts[] = {
     {"err_source_dir_missing",
      "Adresář %s ve zdroji instalací nebyl nalezen. Zadejte pomocí --source existující adresář."},
     {"err_mk5check",
-     "Kontrolní součet MD5 souboru %s neodpovídá hodnotě uvedené v\u00A0konfiguračním souboru. "
-     "Očekáváno: %s, skutečnost: %s."},
+     "Kontrolní součet MD5 souboru %s neodpovídá hodnotě uvedené v\u00A0konfiguračním souboru. Očekávaná hodnota: %s, "
+     "skutečná hodnota: %s."},
     {"err_rel_notsupp", "Vybraná verze vydání není pro váš operační systém k\u00A0dispozici."},
     {"err_no_prod_rel_id_advice",
      "Seznam produktů a jejich nejnovějších vydání dostupných k\u00A0instalaci získáte spuštěním programu "

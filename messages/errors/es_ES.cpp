@@ -14,7 +14,7 @@ const CatalogueEntry texts[] = {
     {"err_exec_execfail", "No se pudo ejecutar un comando externo: la operación exec() ha fallado."},
     {"err_exec_signal", "El proceso ejecutado ha terminado a causa de una señal no controlada recibida del sistema."},
     {"err_exec_cmd_not_found", "No se pudo ejecutar el comando externo '%s': comando no encontrado."},
-    {"err_exec_non_zero", "El comando externo '%s' ha terminado con el estado distinto de cero %s."},
+    {"err_exec_non_zero", "El comando externo '%s' ha terminado con un código de salida distinto de cero: %s."},
     {"err_empty_output", "No se han recibido datos de la utilidad %s."},
     {"err_lock_get", "No se pudo bloquear el archivo &lt;nombre de archivo&gt; a causa de un error del sistema."},
     {"err_lock_locked", "Tavix Installer ya se está ejecutando."},

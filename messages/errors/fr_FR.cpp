@@ -4,7 +4,7 @@
 // the "%s" fields of its English twin in number and order, and the blanks and line
 // breaks at either end where a raiser joins it to another text. A no-break space
 // (U+00A0) stands before ":" and ";"; quotation marks are the plain ASCII ones; the
-// installer is "le Programme d'installation de Tavix".
+// installer is "le programme d'installation de Tavix".
 namespace catalogue_fr_FR {
 const CatalogueEntry texts[] = {
     // Foundation: commands, locks, regular expressions, files
@@ -17,7 +17,7 @@ const CatalogueEntry texts[] = {
     {"err_exec_non_zero", "La commande externe '%s' s'est terminée avec le code d'état non nul %s."},
     {"err_empty_output", "Aucune donnée reçue de l'utilitaire %s."},
     {"err_lock_get", "Impossible de verrouiller le fichier &lt;nom du fichier&gt; à cause d'une erreur système."},
-    {"err_lock_locked", "Le Programme d'installation de Tavix est déjà en cours d'exécution."},
+    {"err_lock_locked", "Le programme d'installation de Tavix est déjà en cours d'exécution."},
     {"err_lock_file", "Impossible de verrouiller le fichier %s à cause d'une erreur système\u00A0: %s"},
     {"err_lock_shutdown", "Impossible de déverrouiller le fichier %s"},
     {"err_bad_semnum",
@@ -59,7 +59,7 @@ const CatalogueEntry texts[] = {
     {"err_misfile", "Le fichier %s est introuvable."},
     {"err_rcfile_open", "Impossible de lire le fichier de configuration %s du programme d'installation."},
     {"err_unkn_option",
-     "Une option inconnue a été indiquée. Exécutez le Programme d'installation de Tavix avec l'option "
+     "Une option inconnue a été indiquée. Exécutez le programme d'installation de Tavix avec l'option "
      "--help-options pour voir les options disponibles dans l'interface basée sur les options que vous "
      "utilisez."},
     {"err_unkn_arg",
@@ -73,9 +73,9 @@ const CatalogueEntry texts[] = {
     {"err_bool_val",
      "La valeur incorrecte '%s' a été indiquée pour le paramètre '%s'.\n"
      "Seules les valeurs 'yes' et 'no' sont admises pour ce paramètre."},
-    {"err_rc_syntax", "Erreur de syntaxe dans le fichier de configuration du Programme d'installation de Tavix\u00A0:"},
+    {"err_rc_syntax", "Erreur de syntaxe dans le fichier de configuration du programme d'installation de Tavix\u00A0:"},
     {"err_rc_param",
-     "AVERTISSEMENT\u00A0: paramètre inconnu dans le fichier de configuration du Programme d'installation de "
+     "AVERTISSEMENT\u00A0: paramètre inconnu dans le fichier de configuration du programme d'installation de "
      "Tavix\u00A0: "},
     {"err_rc_ignored",
      "AVERTISSEMENT\u00A0: paramètre obsolète ignoré dans le fichier de configuration du Programme "
@@ -127,7 +127,7 @@ const CatalogueEntry texts[] = {
      "une version. ID de révision\u00A0: %s."},
     {"err_opt_version_requires_prod_id",
      "Un ID de produit doit être indiqué avec la version '%s' pour désigner une révision"},
-    {"err_opt_no_rel_for_version_in_prod_id", "Impossible de trouver la révision de version '%s' dans le produit '%s'"},
+    {"err_opt_no_rel_for_version_in_prod_id", "Impossible de trouver la révision en version '%s' dans le produit '%s'"},
     {"err_opt_no_rel_id", "Impossible de trouver la révision d'ID '%s'"},
     {"err_opt_only_prod_id_selector", "Seul le sélecteur d'ID de produit est autorisé pour la commande '%s'."},
     {"err_opt_no_installed_prods",
@@ -157,7 +157,7 @@ const CatalogueEntry texts[] = {
 
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Une erreur interne s'est produite dans DebVersion, ligne &lt;numéro de ligne&gt;"},
-    {"err_bad_pkgtag", "Le fichier de configuration du Programme d'installation de Tavix contient une erreur."},
+    {"err_bad_pkgtag", "Le fichier de configuration du programme d'installation de Tavix contient une erreur."},
     {"err_basepkg_noread",
      "Erreur interne\u00A0: la méthode readInfo() n'est pas prise en charge par la classe Package"},
     {"err_cache_pkgvers", "Le numéro de version est absent de la description du package."},
@@ -245,7 +245,7 @@ const CatalogueEntry texts[] = {
      "configuration. Attendue\u00A0: %s, obtenue\u00A0: %s."},
     {"err_rel_notsupp", "La version de révision sélectionnée n'est pas disponible pour votre système d'exploitation."},
     {"err_no_prod_rel_id_advice",
-     "Exécutez le Programme d'installation de Tavix avec l'option --show-releases ou la commande 'list' pour "
+     "Exécutez le programme d'installation de Tavix avec l'option --show-releases ou la commande 'list' pour "
      "obtenir la liste des produits et de leurs dernières révisions disponibles à l'installation. Utilisez "
      "l'option --show-all-releases ou la commande 'list-all' pour obtenir la liste de tous les produits et de "
      "leurs révisions sur la source d'installation."},
@@ -271,7 +271,7 @@ const CatalogueEntry texts[] = {
      "Impossible de supprimer le composant %s\u00A0:\n"
      "c'est un composant requis."},
     {"err_misheaders",
-     "Les fichiers de configuration %s et %s du Programme d'installation de Tavix contiennent des listes de "
+     "Les fichiers de configuration %s et %s du programme d'installation de Tavix contiennent des listes de "
      "packages qui ne concordent pas."},
     {"err_mispkg",
      "Le package %s est introuvable dans tous les dépôts de packages\u00A0; il ne peut donc pas être installé."},
@@ -322,13 +322,13 @@ const CatalogueEntry texts[] = {
 
     // Start-up, run control and self-upgrade
     {"err_self_upgrade_no_md5sum",
-     "Impossible de télécharger la somme MD5 du nouveau binaire du Programme d'installation de Tavix."},
+     "Impossible de télécharger la somme MD5 du nouveau binaire du programme d'installation de Tavix."},
     {"err_selfupg_avail_ver_too_low",
      "La version %s téléchargée ne convient pas à l'installation du produit sélectionné."},
     {"err_unable_to_satisfy_version",
      "La version requise '%s' est introuvable sur le serveur.\n"
      "Cela peut être dû à une erreur de configuration de la source d'installation."},
-    {"err_self_upgrade_failed", "Impossible d'obtenir la version requise du Programme d'installation de Tavix\u00A0: "},
+    {"err_self_upgrade_failed", "Impossible d'obtenir la version requise du programme d'installation de Tavix\u00A0: "},
     {"err_deps_conflict",
      "Les demandes d'installation ou de suppression des composants suivants sont en conflit\u00A0: "},
     {"err_deps_deny_implicit_remove",
@@ -344,21 +344,21 @@ const CatalogueEntry texts[] = {
     {"err_prod_nocurrent", "Le produit '%s' n'est pas encore installé."},
     {"err_no_command",
      "Aucune option de commande n'a été indiquée.\n"
-     "Pour obtenir la liste des options de commande, exécutez le Programme d'installation de Tavix avec "
+     "Pour obtenir la liste des options de commande, exécutez le programme d'installation de Tavix avec "
      "l'option --help-options."},
     {"err_stopped_by_user", "L'installation a été arrêtée à la demande de l'utilisateur. "},
     {"err_chk_exclusive",
-     "Impossible de vérifier si le Programme d'installation de Tavix est déjà en cours d'exécution."},
+     "Impossible de vérifier si le programme d'installation de Tavix est déjà en cours d'exécution."},
     {"err_examine_stopped",
      "\n"
-     " Résolvez tous les problèmes détectés et relancez le Programme d'installation de Tavix."},
+     " Résolvez tous les problèmes détectés et relancez le programme d'installation de Tavix."},
     {"err_custom_installation_in_non_interactive_mode",
      "--installation-type Custom n'est pas autorisé en mode non interactif. Pour effectuer une installation "
      "personnalisée, utilisez l'option --install-component."},
-    {"err_not_root", "Le Programme d'installation de Tavix doit être exécuté avec les privilèges root."},
+    {"err_not_root", "Le programme d'installation de Tavix doit être exécuté avec les privilèges root."},
     {"err_not_root_hint", "Exécutez-le en tant que root, par exemple avec sudo."},
     {"err_opt_parse_add",
-     "Exécutez le Programme d'installation de Tavix avec les options 'help %s -v' pour obtenir des détails "
+     "Exécutez le programme d'installation de Tavix avec les options 'help %s -v' pour obtenir des détails "
      "sur les options disponibles avec cette commande."},
     {"err_prod_ver_already_installed",
      "La version %s du produit '%s' est déjà installée. Utilisez la commande 'update' pour la mettre à jour "
@@ -410,11 +410,11 @@ const CatalogueEntry texts[] = {
     {"err_pkg_instadd", "Impossible d'installer le package %s, car son ajout à la transaction RPM a échoué."},
     {"err_rpmtrans_check",
      "Échec de l'installation des packages\u00A0:\n"
-     "le Programme d'installation de Tavix n'a pas pu résoudre les dépendances des packages."},
+     "le programme d'installation de Tavix n'a pas pu résoudre les dépendances des packages."},
     {"err_rpmtrans_err", "Une erreur s'est produite lors de l'installation des packages."},
     {"err_opendir", "Impossible d'ouvrir le répertoire %s\u00A0: %s."},
     {"err_component_not_resolved",
-     "Une erreur interne s'est produite dans le Programme d'installation de Tavix, Component, ligne 47."},
+     "Une erreur interne s'est produite dans le programme d'installation de Tavix, Component, ligne 47."},
     {"err_no_such_inst_type",
      "Il n'existe pas de type d'installation '%s' du "
      "produit '%s'. Types d'installation : %s."},

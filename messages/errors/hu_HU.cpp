@@ -21,12 +21,12 @@ const CatalogueEntry texts[] = {
     {"err_empty_output", "Nem érkezett adat a(z) %s segédprogramtól."},
     {"err_lock_get", "Nem sikerült &lt;file name&gt; fájl zárolása rendszerhiba miatt:"},
     {"err_lock_locked", "Már fut a Tavix Installer segédprogram."},
-    {"err_lock_file", "Nem sikerült %s fájl zárolása rendszerhiba miatt: %s."},
-    {"err_lock_shutdown", "Nem sikerült %s fájl zárolásának feloldása."},
+    {"err_lock_file", "Nem sikerült zárolni a(z) %s fájlt rendszerhiba miatt: %s."},
+    {"err_lock_shutdown", "Nem sikerült feloldani a(z) %s fájl zárolását."},
     {"err_bad_semnum", "Hiba történt egy fájl zárolásának kísérlete közben. Hiba a Lock fájlban, sor: .."},
-    {"err_lock_failed", "Nem sikerült %s fájl zárolása: %s."},
-    {"err_unlock_failed", "Nem sikerült %s fájl zárolásának feloldása: %s."},
-    {"err_lock_test", "Nem sikerült ellenőrizni, hogy %s fájl zárolva van-e: %s."},
+    {"err_lock_failed", "Nem sikerült zárolni a(z) %s fájlt: %s."},
+    {"err_unlock_failed", "Nem sikerült feloldani a(z) %s fájl zárolását: %s."},
+    {"err_lock_test", "Nem sikerült ellenőrizni, hogy a(z) %s fájl zárolva van-e: %s."},
     {"err_non_digit", "Érvénytelen számformátum."},
     {"err_bad_regexp", "Nem sikerült lefordítani a(z) '%s' reguláris kifejezést: %s."},
     {"err_bad_match_arg",
@@ -48,14 +48,14 @@ const CatalogueEntry texts[] = {
      "részkifejezésekhez a matchSub függvényt kell használni."},
     {"err_spsepval", "Szintaktikai hiba a(z) '%s' sorban: az értékeket szóközökkel kell elválasztani."},
     {"err_mkdir", "Nem sikerült létrehozni %s könyvtárat: %s."},
-    {"err_rmfile2", "Nem sikerült törölni %s fájlt: %s."},
+    {"err_rmfile2", "Nem sikerült törölni a(z) %s fájlt: %s."},
     {"err_copy1", "%s fájl nem másolható, mivel nincs ilyen fájl."},
     {"err_copy2", "%s fájl nem másolható, mivel %s egy könyvtár, nem pedig fájl."},
     {"err_copy3", "%s fájl nem másolható %s helyre, mivel ilyen nevű fájl már létezik."},
-    {"err_fileread1", "Nem sikerült megnyitni %s fájlt: %s."},
-    {"err_filewrite1", "Nem sikerült írásra megnyitni %s fájlt: %s."},
-    {"err_fileread2", "Nem sikerült olvasni %s fájlt: %s."},
-    {"err_filewrite2", "Nem sikerült írni %s fájlba: %s."},
+    {"err_fileread1", "Nem sikerült megnyitni a(z) %s fájlt: %s."},
+    {"err_filewrite1", "Nem sikerült írásra megnyitni a(z) %s fájlt: %s."},
+    {"err_fileread2", "Nem sikerült olvasni a(z) %s fájlt: %s."},
+    {"err_filewrite2", "Nem sikerült írni a(z) %s fájlba: %s."},
     {"err_misfile", "%s fájl nem található."},
     {"err_rcfile_open", "Nem olvasható a telepítő %s konfigurációs fájlja."},
     {"err_unkn_option",
@@ -65,10 +65,10 @@ const CatalogueEntry texts[] = {
      "Parancssor elemzési hiba: Nem szerepelhet több argumentum a beállítások után. \n"
      "A következő argumentumok szerepeltek az utolsó beállítás után: \n"},
     {"err_cmd_override",
-     "Helytelen beállítás kombináció került megadásra. \n"
+     "Helytelen beállításkombinációt adtak meg. \n"
      "%s és %s beállítás nem használható együtt. \n"
-     "A telepítő súgóoldalát nézze meg a részletekért (a --help-options beállítás segítségével futtassa a "
-     "Tavix Installer segédprogramot)."},
+     "A telepítő súgóoldalát nézze meg a részletekért (a --help-options beállítás segítségével futtassa a Tavix "
+     "Installer segédprogramot)."},
     {"err_bool_val",
      "Helytelen '%s’ érték került megadásra a(z) '%s’ paraméterhez. \n"
      "Ennél a paraméternél csak a 'yes' vagy a 'no' érték használható."},
@@ -79,7 +79,7 @@ const CatalogueEntry texts[] = {
      "konfigurációs fájljában: "},
     {"err_rc_line",
      "'%s' \n"
-     "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie."},
+     "Minden sornak „paraméter_név=paraméter_érték” formátumúnak kell lennie."},
     {"err_rc_eqsign",
      "'%s'. Hiányzik az egyenlőségjel (=).\n"
      "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie."},
@@ -87,17 +87,20 @@ const CatalogueEntry texts[] = {
      "'%s' – hiányzik a paraméter értéke. \n"
      "„Paraméter_név=paraméter_érték” formátumúnak kell az összes sornak lennie."},
     {"err_noquote_closed", "Nem található záró idézőjel."},
-    {"err_file_create", "Nem sikerült létrehozni %s fájlt."},
+    {"err_file_create", "Nem sikerült létrehozni a(z) %s fájlt."},
     // A mirror may not make the installer write outside its download directory.
     {"err_unsafe_file_path", "A katalógus a letöltési könyvtáron kívüli fájlt nevez meg."},
     {"err_ssl_strong_recomended",
-     "Figyelmeztetés: Javasoljuk, hogy biztonságos kapcsolaton keresztül csatlakozzon a webes telepítő "
-     "varázslóhoz, hogy harmadik fél ne foghassa el az adminisztrátori jelszavát. Ehhez adja ki a "
-     "telepítő_fájl_neve --web-interface --ssl-cert /root/my_server_cert.pem parancsot, ahol a "
-     "/root/my_server_cert.pem a Tavix kapcsolatok védelmére használt SSL-tanúsítványfájl elérési útja. Ez "
-     "lehet hitelesítésszolgáltatótól vásárolt érvényes SSL-tanúsítvány vagy önaláírt SSL-tanúsítvány. Ha "
-     "tisztában van a biztonsági kockázatokkal, és nem kíván biztonságos kapcsolatot használni, adja ki a "
-     "telepítő_fájl_neve --web-interface --without-ssl parancsot. "},
+     "Figyelmeztetés: Javasoljuk, hogy biztonságos kapcsolaton keresztül\n"
+     "csatlakozzon a webes telepítő varázslóhoz, hogy harmadik fél ne foghassa el\n"
+     "az adminisztrátori jelszavát. Ehhez adja ki a telepítő_fájl_neve\n"
+     "--web-interface --ssl-cert /root/my_server_cert.pem parancsot, ahol a\n"
+     "/root/my_server_cert.pem a Tavix kapcsolatok védelmére használt\n"
+     "SSL-tanúsítványfájl elérési útja. Ez lehet hitelesítésszolgáltatótól\n"
+     "vásárolt érvényes SSL-tanúsítvány vagy önaláírt SSL-tanúsítvány. Ha\n"
+     "tisztában van a biztonsági kockázatokkal, és nem kíván biztonságos\n"
+     "kapcsolatot használni, adja ki a telepítő_fájl_neve --web-interface\n"
+     "--without-ssl parancsot.\n"},
     {"err_param_invalid", "A(z) '%s' beállítás nem alkalmazható a helytelen érték ('%s') miatt."},
     {"param_path_not_valid", "A megadott elérési út érvénytelen."},
     {"param_path_not_full", "A megadott elérési út nem teljes. Adjon meg teljes elérési utat."},
@@ -126,8 +129,7 @@ const CatalogueEntry texts[] = {
     {"err_opt_only_prod_id_selector", "A(z) '%s' parancsnál csak a termékazonosító választó engedélyezett."},
     {"err_opt_no_installed_prods", "Még nincs telepített termék. Először telepítsen egyet az „install” paranccsal."},
     {"err_opt_panel_only_requires_tavix",
-     "A --panel-only beállításhoz a termékazonosító választónak '%s’ értékűnek kell lennie, megadott érték: "
-     "'%s'."},
+     "A --panel-only beállításhoz a termékazonosító választónak „%s” értékűnek kell lennie, megadott érték: „%s”."},
     {"err_opt_need_prod_id",
      "Adja meg a módosítandó terméket a termékazonosító választó parancssorhoz adásával. Jelenleg a "
      "következő termékek vannak telepítve: %s."},
@@ -184,26 +186,26 @@ const CatalogueEntry texts[] = {
     {"err_pkgread", "Nem sikerült olvasni %s csomagfájlt."},
 
     // Product catalogue files and downloads
-    {"err_inf3_parse", "Szintaktikai hiba %s fájlban: %s"},
-    {"err_inf3_root", "Nem található gyökérelem %s fájlban."},
-    {"err_inf3_nonprod", "Szintaktikai hiba %s fájlban: a gyökérelem neve helytelen."},
-    {"err_inf3_noid", "Nem található a gyökérelem „id” attribútuma %s fájlban."},
-    {"err_prod_keypkg", "Nem található a termék kulcscsomagjainak listája %s fájlban."},
-    {"err_inf3_norel", "Nincs a termék végleges kiadásainak listája %s fájlban."},
-    {"err_inf3_relid", "Nem található az „id” végleges kiadás attribútum %s fájlban, %s helyen."},
-    {"err_inf3_relname", "Nem található a „name” végleges kiadás attribútum %s fájlban, %s helyen."},
-    {"err_inf3_relver", "Nem található a „version” végleges kiadás attribútum %s fájlban, %s helyen."},
-    {"err_inf3_upgalw", "Nem található az „upgrade_allowed_from” végleges kiadás attribútum %s fájlban, %s helyen."},
-    {"err_inf3_vndr", "Nem található az „os_vendor” buildszám attribútum %s fájlban, %s helyen."},
-    {"err_inf3_osname", "Nem található az „os_name” buildszám attribútum %s fájlban, %s helyen."},
-    {"err_inf3_osver", "Nem található az „os_version” buildszám attribútum %s fájlban, %s helyen."},
-    {"err_inf3_osarch", "Nem található az „os_arch” buildszám attribútum %s fájlban, %s helyen."},
-    {"err_inf3_bcfg", "Nem található a „config” buildszám attribútum %s fájlban, %s helyen."},
+    {"err_inf3_parse", "Szintaktikai hiba a(z) %s fájlban: %s"},
+    {"err_inf3_root", "Nem található gyökérelem a(z) %s fájlban."},
+    {"err_inf3_nonprod", "Szintaktikai hiba a(z) %s fájlban: a gyökérelem neve helytelen."},
+    {"err_inf3_noid", "A(z) %s fájlban nem található a gyökérelem „id” attribútuma."},
+    {"err_prod_keypkg", "Nem található a termék kulcscsomagjainak listája a(z) %s fájlban."},
+    {"err_inf3_norel", "A(z) %s fájlban nincs meg a termék kiadásainak listája."},
+    {"err_inf3_relid", "A(z) %s fájlban nem található a kiadás „id” attribútuma (hely: %s)."},
+    {"err_inf3_relname", "A(z) %s fájlban nem található a kiadás „name” attribútuma (hely: %s)."},
+    {"err_inf3_relver", "A(z) %s fájlban nem található a kiadás „version” attribútuma (hely: %s)."},
+    {"err_inf3_upgalw", "A(z) %s fájlban nem található a kiadás „upgrade_allowed_from” attribútuma (hely: %s)."},
+    {"err_inf3_vndr", "A(z) %s fájlban nem található a build „os_vendor” attribútuma (hely: %s)."},
+    {"err_inf3_osname", "A(z) %s fájlban nem található a build „os_name” attribútuma (hely: %s)."},
+    {"err_inf3_osver", "A(z) %s fájlban nem található a build „os_version” attribútuma (hely: %s)."},
+    {"err_inf3_osarch", "A(z) %s fájlban nem található a build „os_arch” attribútuma (hely: %s)."},
+    {"err_inf3_bcfg", "A(z) %s fájlban nem található a build „config” attribútuma (hely: %s)."},
     {"err_missing_attr", "%s attribútum nem található."},
     {"err_inf_fname", "A „config” buildszám attribútum üres."},
-    {"err_config_parse", "Szintaktikai hiba %s fájlban: %s"},
-    {"err_binf3_build", "A gyökérelem neve helytelen %s fájlban."},
-    {"err_binf3_comps", "Nem található a termékösszetevők listája %s fájlban."},
+    {"err_config_parse", "Szintaktikai hiba a(z) %s fájlban: %s"},
+    {"err_binf3_build", "A gyökérelem neve helytelen a(z) %s fájlban."},
+    {"err_binf3_comps", "Nem található a termékösszetevők listája a(z) %s fájlban."},
     {"err_binf3_compkey", "%s összetevő kulcscsomagjainak listája üres."},
     {"err_incompatible_products", "A(z) '%s' és a(z) '%s' termék nem telepíthető ugyanarra a kiszolgálóra."},
     {"err_build_incomp", "A telepíteni kívánt alverziószám nem felel meg az operációs rendszerének."},
@@ -211,7 +213,7 @@ const CatalogueEntry texts[] = {
     {"err_srcs_empty", "A csomagok nem kérhetők le, mert nem adta meg, honnan kell letölteni őket."},
     {"err_curl_setup", "Nem sikerült beállítani a „curl” könyvtárat."},
     {"err_pkg_dwnld",
-     "Nem sikerült letölteni %s fájlt: \n"
+     "Nem sikerült letölteni a(z) %s fájlt: \n"
      "%s"},
     {"err_source_unreachable",
      "A(z) %s telepítési forrás nem olvasható. Ellenőrizze a címét, és hogy válaszol-e, adjon meg "
@@ -220,9 +222,9 @@ const CatalogueEntry texts[] = {
     {"err_source_dir_missing",
      "A telepítési forrás %s könyvtára nem található. Adjon meg egy létező könyvtárat a --source beállítással."},
     {"err_mk5check",
-     "%s fájl MD5 ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: %s, "
+     "A(z) %s fájl MD5 ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: %s, "
      "tényleges: %s."},
-    {"err_rel_notsupp", "A kiválasztott végleges kiadás nem érhető el az Ön operációs rendszeréhez."},
+    {"err_rel_notsupp", "A kiválasztott kiadás nem érhető el az Ön operációs rendszeréhez."},
     {"err_no_prod_rel_id_advice",
      "A --show-releases beállítással vagy a „list” paranccsal futtassa a Tavix Installer segédprogramot a "
      "termékek és a telepíthető legújabb kiadásaik listájának lekéréséhez. A telepítési forrásban lévő "
@@ -231,7 +233,7 @@ const CatalogueEntry texts[] = {
     {"err_no_product_id", "Nincs '%s’ azonosítójú termék a telepítési forrásban."},
     {"err_no_release_id", "Nincs '%s’ azonosítójú kiadása a(z) '%s’ terméknek a telepítési forrásban."},
     {"err_no_space2", "A fájl nem tölthető le, valószínűleg azért, mert nincs elég szabad lemezterület. "},
-    {"err_md5_pre", "Nem sikerült kiszámítani %s fájl MD5 ellenőrzőösszegét."},
+    {"err_md5_pre", "Nem sikerült kiszámítani a(z) %s fájl MD5 ellenőrzőösszegét."},
     {"err_bad_keypackages", "Nem sikerült összeállítani a(z) '%s' termékösszetevő kulcscsomagjainak listáját."},
     {"err_download_mkdir", "Nem sikerült létrehozni %s könyvtárat."},
     {"err_ext_catalog_feed_parse", "Nem sikerült elemezni a bővítménykatalógus hírcsatornáját: %s."},
@@ -268,8 +270,8 @@ const CatalogueEntry texts[] = {
      "A telepítés nem folytatódik."},
     {"err_unkn_pkgtype", "Belső hiba az Installer fájlban, 251. sor: ismeretlen csomagtípus."},
     {"err_prep_group", "A kért csomagok nem telepíthetők, mert csomagfüggőségi problémák vannak."},
-    {"err_syscache_open", "Nem sikerült megnyitni %s fájlt."},
-    {"err_syscache_read", "Nem sikerült beolvasni a csomagok leírását %s fájlból."},
+    {"err_syscache_open", "Nem sikerült megnyitni a(z) %s fájlt."},
+    {"err_syscache_read", "Nem sikerült beolvasni a csomagok leírását a(z) %s fájlból."},
     {"err_no_cm", "Belső hiba a SourceSysStd fájlban, 36. sor: hiányzik a ComponentManager objektum."},
     {"err_deb_initobj", "Belső hiba: nem kompatibilis rendszerkonfigurátor-típus."},
     {"err_yum_not_found", "A Yum segédprogram nincs telepítve a rendszerén."},
@@ -321,7 +323,7 @@ const CatalogueEntry texts[] = {
     {"err_not_root", "A Tavix Installer segédprogramot root jogosultságokkal kell futtatni."},
     {"err_not_root_hint", "Futtassa root felhasználóként, például a sudo segítségével."},
     {"err_opt_parse_add",
-     "A &apos;help %s -v&apos; beállításokkal futtassa a Tavix Installer segédprogramot e parancs estén "
+     "A 'help %s -v' beállításokkal futtassa a Tavix Installer segédprogramot e parancs estén "
      "rendelkezésre álló beállításokra vonatkozó részletekért."},
     {"err_prod_ver_already_installed",
      "A(z) %s verzió a(z) '%s' termékből már telepítve van. A frissítéshez használja az „update” parancsot, "
@@ -342,7 +344,7 @@ const CatalogueEntry texts[] = {
      "Győződjön meg róla, hogy a parancssorban szerepel vagy a termékazonosító és a kiadás verziója is, vagy a "
      "kiadásazonosító. A lehetséges értékeket lásd a fenti táblázatban vagy a „list” parancs kimenetében."},
     {"err_no_such_inst_type", "Nincs '%s' telepítési típus a(z) '%s' termékhez. Telepítési típusok: %s."},
-    {"err_pm_stopped_unchanged", "A csomagkezelő leállt, mielőtt bármelyik csomagot módosította volna."},
+    {"err_pm_stopped_unchanged", "A csomagkezelőt leállították, mielőtt bármelyik csomagot módosította volna."},
     {"err_pm_let_finish_succeeded",
      "A csomagkezelő már megkezdte a csomagok módosítását, ezért hagytuk befejezni: a "
      "tranzakciója sikeres volt. A telepítés utáni műveletek nem futottak le."},

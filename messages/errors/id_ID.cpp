@@ -154,7 +154,7 @@ const CatalogueEntry texts[] = {
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Kesalahan internal terjadi pada DebVersion, baris &lt;line number&gt;"},
     {"err_bad_pkgtag", "Terdapat kesalahan dalam file konfigurasi Pemasang Tavix."},
-    {"err_basepkg_noread", "Kesalahan internal: metode readInfo() tidak didukung oleh kelas Paket"},
+    {"err_basepkg_noread", "Kesalahan internal: metode readInfo() tidak didukung oleh kelas Package"},
     {"err_cache_pkgvers", "Nomor versi tidak ada dalam deskripsi paket."},
     {"err_cache_semicolon", "Entri dalam deskripsi paket salah bentuk: karakter kedua bukan titik dua."},
     {"err_cache_shortline",
@@ -336,7 +336,7 @@ const CatalogueEntry texts[] = {
     {"err_not_root", "Pemasang Tavix harus dijalankan dengan hak istimewa root."},
     {"err_not_root_hint", "Jalankan sebagai root, misalnya dengan sudo."},
     {"err_opt_parse_add",
-     "Jalankan Pemasang Tavix dengan opsi &apos;help %s -v&apos; untuk mendapatkan informasi tentang opsi "
+     "Jalankan Pemasang Tavix dengan opsi 'help %s -v' untuk mendapatkan informasi tentang opsi "
      "yang tersedia untuk perintah ini."},
     {"err_prod_ver_already_installed",
      "Versi %s dari produk '%s' sudah terpasang. Gunakan perintah 'update' untuk memperbaruinya "
@@ -356,11 +356,11 @@ const CatalogueEntry texts[] = {
     {"err_cmd_upgrade_no_release",
      "Pastikan baris perintah memuat ID produk dan versi rilis, atau ID rilis. Lihat tabel di "
      "atas atau output perintah 'list' untuk nilai yang mungkin."},
-    {"err_no_such_inst_type", "Tidak ada jenis instalasi '%s' untuk produk '%s'. Jenis instalasi: %s."},
+    {"err_no_such_inst_type", "Tidak ada tipe pemasangan '%s' untuk produk '%s'. Tipe pemasangan: %s."},
     {"err_pm_stopped_unchanged", "Pengelola paket dihentikan sebelum mengubah paket apa pun."},
     {"err_pm_let_finish_succeeded",
-     "Pengelola paket sudah mulai mengubah paket dan dibiarkan selesai: "
-     "transaksinya berhasil. Tindakan setelah instalasi tidak dijalankan."},
+     "Pengelola paket sudah mulai mengubah paket dan dibiarkan selesai: transaksinya berhasil. Tindakan setelah "
+     "pemasangan tidak dijalankan."},
     {"err_pm_let_finish_failed",
      "Pengelola paket sudah mulai mengubah paket dan dibiarkan "
      "selesai: transaksinya gagal (status keluar %s)."},

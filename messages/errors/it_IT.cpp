@@ -23,14 +23,14 @@ const CatalogueEntry texts[] = {
     {"err_lock_locked", "Tavix Installer è già in esecuzione."},
     {"err_lock_file", "Impossibile bloccare il file %s a causa di un errore di sistema: %s"},
     {"err_lock_shutdown", "Impossibile sbloccare il file %s"},
-    {"err_bad_semnum", "Si è verificato un errore durante il tentativo di bloccare un file. Errore in Lock, linea .."},
+    {"err_bad_semnum", "Si è verificato un errore durante il tentativo di bloccare un file. Errore in Lock, riga .."},
     {"err_lock_failed", "Impossibile bloccare il file %s: %s"},
     {"err_unlock_failed", "Impossibile sbloccare il file %s: %s"},
     {"err_lock_test", "Impossibile verificare se il file %s è bloccato: %s"},
     {"err_non_digit", "Formato numerico non valido."},
     {"err_bad_regexp", "Impossibile compilare l'espressione regolare '%s': %s"},
     {"err_bad_match_arg",
-     "Errore interno dell'installer: è stato specificato l'argomento NULLO invece di una stringa di testo "
+     "Errore interno dell'installer: è stato specificato l'argomento NULL invece di una stringa di testo "
      "(Regexp:match(), line 31)."},
     {"err_regexp_nomem", "Durante la ricerca con un'espressione regolare il sistema ha esaurito la memoria."},
     {"err_bad_subexpr",
@@ -53,7 +53,7 @@ const CatalogueEntry texts[] = {
      "i valori devono essere separati da spazi."},
     {"err_mkdir", "Impossibile creare la directory %s: %s"},
     // The reason follows the colon directly.
-    {"err_rmfile2", "Impossibile eliminare il file %s:%s"},
+    {"err_rmfile2", "Impossibile eliminare il file %s: %s"},
     {"err_copy1", "Impossibile copiare il file %s perché non esiste."},
     {"err_copy2", "Impossibile copiare il file %s perché %s è una directory e non un file."},
     {"err_copy3", "Impossibile copiare il file %s in %s perché esiste già un file con questo nome."},
@@ -159,7 +159,7 @@ const CatalogueEntry texts[] = {
      "L'opzione --interactive-uninstall si usa solo insieme a --remove-everything"},
 
     // Package model, versions, package cache and installed packages
-    {"err_no_debpartver", "Si è verificato un errore interno in DebVersion, linea &lt;line number&gt;"},
+    {"err_no_debpartver", "Si è verificato un errore interno in DebVersion, riga &lt;line number&gt;"},
     {"err_bad_pkgtag", "È presente un errore nel file di configurazione di Tavix Installer."},
     {"err_basepkg_noread", "Errore interno: il metodo readInfo() non è supportato dalla classe Package"},
     {"err_cache_pkgvers", "Nella descrizione del pacchetto manca il numero di versione."},
@@ -195,7 +195,7 @@ const CatalogueEntry texts[] = {
     {"err_rpm_info_full_read_done",
      "Impossibile recuperare le informazioni dettagliate sui pacchetti installati nel sistema:\n"
      "non è stato possibile leggere l'output dell'utility rpm."},
-    {"err_empty_version", "Versione non specificata. Errore in Version, linea 91."},
+    {"err_empty_version", "Versione non specificata. Errore in Version, riga 91."},
     {"err_pkgread", "Non è stato possibile leggere il file del pacchetto %s."},
 
     // Product catalogue files and downloads
@@ -243,7 +243,7 @@ const CatalogueEntry texts[] = {
      "La directory %s dell'origine dell'installazione non è stata trovata. Specifica una directory esistente con --source."},
     {"err_mk5check",
      "Il checksum MD5 del file %s non corrisponde al valore specificato nel file di "
-     "configurazione.Atteso: %s, effettivo: %s."},
+     "configurazione. Atteso: %s, effettivo: %s."},
     {"err_rel_notsupp", "La versione di release che hai selezionato non è disponibile per il tuo sistema operativo."},
     {"err_no_prod_rel_id_advice",
      "Eseguire Tavix Installer con l'opzione --show-releases o il comando 'list' per ottenere l'elenco dei "
@@ -290,21 +290,21 @@ const CatalogueEntry texts[] = {
     {"err_dpkg_arch_register",
      "Impossibile aggiungere l'architettura %s. Esegui manualmente il comando `/usr/bin/dpkg "
      "--add-architecture %s` e riavvia l'installazione o l'aggiornamento."},
-    {"err_aptget_update_exec", "Impossibile aggiornare la cache di apt"},
+    {"err_aptget_update_exec", "Impossibile aggiornare la cache di apt."},
     {"err_no_apt", "L'utility 'apt' non è stata trovata nel sistema."},
     {"err_debinstall", "Si è verificato un errore durante il tentativo di installare i pacchetti."},
     {"err_deb_inst_exec", "Impossibile eseguire un comando di installazione dei pacchetti."},
     {"err_downgrade",
      "Nel tuo sistema è installata una versione più recente del pacchetto %s.\n"
      "L'installazione non proseguirà."},
-    {"err_unkn_pkgtype", "Errore interno in Installer, linea 251: tipo di pacchetto sconosciuto."},
+    {"err_unkn_pkgtype", "Errore interno in Installer, riga 251: tipo di pacchetto sconosciuto."},
     {"err_prep_group", "Impossibile installare i pacchetti richiesti a causa di problemi di dipendenze dei pacchetti."},
     {"err_syscache_open", "Non è stato possibile aprire il file %s."},
     {"err_syscache_read", "Non è stato possibile leggere una descrizione dei pacchetti dal file %s."},
-    {"err_no_cm", "Errore interno in SourceSysStd, linea 36: manca l'oggetto ComponentManager."},
+    {"err_no_cm", "Errore interno in SourceSysStd, riga 36: manca l'oggetto ComponentManager."},
     {"err_deb_initobj", "Errore interno: tipo di configuratore di sistema non compatibile."},
     {"err_yum_not_found", "L'utility Yum non è installata nel sistema."},
-    {"err_yum_no_repos", "Non ci sono repository Yum abilitati.Impossibile eseguire l'installazione."},
+    {"err_yum_no_repos", "Non ci sono repository Yum abilitati. Impossibile eseguire l'installazione."},
     {"err_pkginst_yum", "L'utility Yum non è riuscita a installare i pacchetti richiesti."},
     {"err_installation_stopped", "L'installazione non proseguirà"},
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
@@ -338,7 +338,7 @@ const CatalogueEntry texts[] = {
      "Per rimuovere alcuni dei componenti richiesti, devi rimuovere esplicitamente anche i seguenti "
      "componenti: "},
     {"err_no_inst_types", "Non puoi selezionare la tipologia d'installazione per prodotti già installati."},
-    {"err_undef_wmode", "Errore interno in main, linea 348: modalità operativa sconosciuta."},
+    {"err_undef_wmode", "Errore interno in main, riga 348: modalità operativa sconosciuta."},
     {"err_rel_nocurrent",
      "La versione attualmente installata del prodotto con ID '%s' non è più disponibile nell'origine "
      "dell'installazione.\n"

@@ -154,7 +154,7 @@ const CatalogueEntry texts[] = {
     {"err_cache_semicolon", "パッケージの説明のエントリが不正です。 2 番目の文字がコロンではありません。"},
     {"err_cache_shortline",
      "パッケージの説明が不正です:\n"
-     "行の 1 つが短すぎて説明になりません。"},
+     "説明としては短すぎる行があります。"},
     {"err_cache_multitag", "パッケージの説明に重複したエントリがあります。"},
     {"err_cache_descend", "パッケージの説明が不正です。"},
     {"err_cache_unexpend", "ファイルが不完全です"},

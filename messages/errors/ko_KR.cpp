@@ -17,7 +17,8 @@ const CatalogueEntry texts[] = {
     {"err_exec_execfail", "외부 명령을 실행하지 못함: exec() 작업이 실패했습니다."},
     {"err_exec_signal", "시스템에서 처리되지 않은 신호를 받아 실행 중인 프로세스가 종료되었습니다."},
     {"err_exec_cmd_not_found", "외부 명령 %s을(를) 실행하지 못함: 명령을 찾을 수 없습니다."},
-    {"err_exec_non_zero", "외부 명령 '%s'이(가) 비 제로 상태 %s(으)로 종료되었습니다."},
+    {"err_exec_non_zero",
+     "외부 명령 '%s'이(가) 0이 아닌 상태 코드 %s(으)로 종료되었습니다."},
     {"err_empty_output", "%s 유틸리티에서 데이터를 받지 못했습니다."},
     {"err_lock_get", "시스템 오류로 인해 <파일 이름> 파일을 잠글 수 없습니다."},
     {"err_lock_locked", "Tavix Installer가 이미 실행 중입니다."},
@@ -90,7 +91,7 @@ const CatalogueEntry texts[] = {
      "웹 기반 설치 마법사에 연결하는 것이 좋습니다. \n"
      "이렇게 하려면 installer_file_name --web-interface --ssl-cert \n"
      "/root/my_server_cert.pem 명령을 실행하십시오. \n"
-     "여기서 /root/my_server_cert.pem은 패널에 대한 연결을 보호하는 데 \n"
+     "여기서 /root/my_server_cert.pem은 Tavix에 대한 연결을 보호하는 데 \n"
      "사용할 SSL 인증서 파일의 경로입니다. \n"
      "이 인증서는 인증 기관에서 구입한 유효한 SSL 인증서이거나 \n"
      "자체 서명된 SSL 인증서여야 합니다. \n"
@@ -126,7 +127,8 @@ const CatalogueEntry texts[] = {
      "사용 가능한 명령 목록을 보려면 인수 없이 'help' 명령을 사용하십시오."},
     {"err_opt_selector_no_match",
      "선택 항목 '%s'과(와) 일치하는 제품 ID, 릴리스 ID, 릴리스 계층 또는 릴리스 버전이 없습니다. "},
-    {"err_opt_selector_ambigous", "선택 항목 '%s'이(가) 모호합니다. "},
+    {"err_opt_selector_ambigous",
+     "선택기 '%s'이(가) 모호합니다. "},
     {"err_opt_selector_use_list", "알려진 항목을 나열하려면 'list' 또는 'list-all' 명령을 사용하십시오."},
     {"err_opt_selector_multiple_prod_ids", "여러 제품을 한 번에 선택할 수 없습니다: %s. "},
     {"err_opt_selector_multiple_rel_ids", "여러 릴리스 ID를 한 번에 선택할 수 없습니다: %s. "},
@@ -312,7 +314,7 @@ const CatalogueEntry texts[] = {
     {"err_not_root", "Tavix Installer는 루트 권한으로 실행해야 합니다."},
     {"err_not_root_hint", "root로 실행하십시오(예: sudo 사용)."},
     {"err_opt_parse_add",
-     "이 명령으로 사용 가능한 옵션에 관한 세부 정보를 확인하려면 &apos;help %s -v&apos; 옵션으로 Tavix "
+     "이 명령으로 사용 가능한 옵션에 관한 세부 정보를 확인하려면 'help %s -v' 옵션으로 Tavix "
      "Installer를 실행하십시오."},
     {"err_prod_ver_already_installed",
      "%s 버전의 '%s' 제품이 이미 설치되어 있습니다. 업데이트하려면 'update' 명령을, 추가 구성 요소를 "

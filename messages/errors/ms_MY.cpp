@@ -79,7 +79,7 @@ const CatalogueEntry texts[] = {
     {"err_rc_ignored", "AMARAN: Parameter lapuk yang diabaikan dalam fail konfigurasi Pemasang Tavix: "},
     {"err_rc_line",
      "'%s' \n"
-     "Semua baris hendaklah dalam format 'parameter_nama=parameter_nilai'."},
+     "Semua baris hendaklah dalam format 'nama_parameter=nilai_parameter'."},
     {"err_rc_eqsign",
      "'%s'. \n"
      "Tanda sama dengan (=) tiada. \n"
@@ -95,13 +95,13 @@ const CatalogueEntry texts[] = {
     {"err_ssl_strong_recomended",
      "Amaran: Kami mengesyorkan agar anda menyambung ke bestari pemasangan \n"
      "berasaskan Web melalui sambungan selamat untuk mengelakkan kata laluan \n"
-     "pentadbiran anda dipintas oleh pihak ketiga. Untuk itu, keluarkan perintah \n"
+     "pentadbiran anda dipintas oleh pihak ketiga. Untuk itu, jalankan perintah \n"
      "installer_file_name --web-interface --ssl-cert \n"
      "/root/my_server_cert.pem, dengan /root/my_server_cert.pem ialah laluan ke fail \n"
      "sijil SSL yang akan anda gunakan untuk melindungi sambungan ke Tavix. Sijil \n"
      "ini hendaklah sama ada sijil SSL sah yang dibeli daripada pihak berkuasa \n"
      "sijil, atau sijil SSL yang ditandatangani sendiri. Jika anda memahami risiko \n"
-     "keselamatan dan tidak mahu menggunakan sambungan selamat, keluarkan perintah \n"
+     "keselamatan dan tidak mahu menggunakan sambungan selamat, jalankan perintah \n"
      "installer_file_name --web-interface --without-ssl. \n"},
     {"err_param_invalid", "Tidak dapat menggunakan tetapan '%s' kerana nilai yang salah ('%s')"},
     {"param_path_not_valid", "Laluan yang ditentukan tidak sah."},
@@ -143,7 +143,7 @@ const CatalogueEntry texts[] = {
      "Gunakan perintah 'help' tanpa argumen untuk mendapatkan senarai perintah yang tersedia."},
     {"err_opt_selector_no_match",
      "Pemilih '%s' tidak sepadan dengan mana-mana ID produk, ID keluaran, peringkat keluaran atau versi keluaran. "},
-    {"err_opt_selector_ambigous", "Pemilih '%s' adalah taksa. "},
+    {"err_opt_selector_ambigous", "Pemilih '%s' taksa. "},
     {"err_opt_selector_use_list",
      "Gunakan sama ada perintah 'list' atau 'list-all' untuk menyenaraikan entiti yang diketahui."},
     {"err_opt_selector_multiple_prod_ids", "Tidak boleh memilih berbilang produk sekali gus: %s. "},
@@ -234,8 +234,8 @@ const CatalogueEntry texts[] = {
     {"err_source_dir_missing",
      "Direktori %s bagi sumber pemasangan tidak ditemui. Tentukan direktori yang wujud dengan --source."},
     {"err_mk5check",
-     "Tambah semak MD5 fail %s tidak sepadan dengan nilai yang ditentukan dalam fail konfigurasi. "
-     "Dijangkakan: %s, sebenar: %s."},
+     "Hasil tambah semak MD5 fail %s tidak sepadan dengan nilai yang ditentukan dalam fail konfigurasi. Dijangkakan: "
+     "%s, sebenar: %s."},
     {"err_rel_notsupp", "Versi keluaran yang anda pilih tidak tersedia untuk sistem pengendalian anda."},
     {"err_no_prod_rel_id_advice",
      "Jalankan Pemasang Tavix dengan pilihan --show-releases atau perintah 'list' untuk mendapatkan "
@@ -333,7 +333,7 @@ const CatalogueEntry texts[] = {
     {"err_prod_nocurrent", "Produk '%s' belum dipasang."},
     {"err_no_command",
      "Tiada pilihan perintah dinyatakan. \n"
-     "Untuk senarai pilihan perintah, jalankan utiliti Pemasang Tavix dengan pilihan --help-options option."},
+     "Untuk senarai pilihan perintah, jalankan utiliti Pemasang Tavix dengan pilihan --help-options."},
     {"err_stopped_by_user", "Pemasangan telah dihentikan atas permintaan pengguna. "},
     {"err_chk_exclusive", "Gagal menyemak sama ada Pemasang Tavix sudah berjalan."},
     {"err_examine_stopped",
@@ -345,7 +345,7 @@ const CatalogueEntry texts[] = {
     {"err_not_root", "Pemasang Tavix hendaklah dilaksanakan dengan keistimewaan akar."},
     {"err_not_root_hint", "Jalankannya sebagai root, contohnya dengan sudo."},
     {"err_opt_parse_add",
-     "Jalankan Pemasang Tavix dengan pilihan &apos;help %s -v&apos; untuk butiran tentang pilihan yang "
+     "Jalankan Pemasang Tavix dengan pilihan 'help %s -v' untuk butiran tentang pilihan yang "
      "tersedia dengan perintah ini."},
     {"err_prod_ver_already_installed",
      "Versi %s bagi produk '%s' sudah dipasang. Gunakan perintah 'update' untuk mengemas kininya "
@@ -360,8 +360,8 @@ const CatalogueEntry texts[] = {
     {"err_passwds_missmatch", "Kata laluan yang ditentukan tidak sepadan"},
     {"err_cmd_upgrade_no_smth", "Perintah 'upgrade' memerlukan keluaran ditentukan secara eksplisit. "},
     {"err_cmd_upgrade_no_product",
-     "Mulakan dengan menambah pada baris perintah ID produk yang anda ingin naik taraf, daripada "
-     "jadual di atas atau daripada output 'list' perintah."},
+     "Mulakan dengan menambah pada baris perintah ID produk yang anda ingin naik taraf, daripada jadual di atas atau "
+     "daripada output perintah 'list'."},
     {"err_cmd_upgrade_no_release",
      "Pastikan sama ada ID produk dan versi keluaran, atau ID keluaran, terdapat pada baris perintah. "
      "Rujuk jadual di atas atau output 'list' perintah untuk nilai yang mungkin."},

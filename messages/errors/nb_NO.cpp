@@ -19,9 +19,9 @@ const CatalogueEntry texts[] = {
     {"err_exec_cmd_not_found", "Kjøring av den eksterne kommandoen '%s' feilet: kommandoen ble ikke funnet"},
     {"err_exec_non_zero", "Den eksterne kommandoen '%s' ble avsluttet med statusen %s, som ikke er null."},
     {"err_empty_output", "Ingen data ble mottatt fra verktøyet %s."},
-    {"err_lock_get", "Klarte ikke låse filen &lt; file name&gt; på grunn av en systemfeil."},
+    {"err_lock_get", "Klarte ikke å låse filen &lt; file name&gt; på grunn av en systemfeil."},
     {"err_lock_locked", "Tavix Installer kjører allerede."},
-    {"err_lock_file", "Klarte ikke låse filen %s på grunn av en systemfeil: %s"},
+    {"err_lock_file", "Klarte ikke å låse filen %s på grunn av en systemfeil: %s"},
     {"err_lock_shutdown", "Kunne ikke låse opp filen %s"},
     {"err_bad_semnum", "Det oppstod en feil under et forsøk på å låse en fil. Feil i Lock, linje .."},
     {"err_lock_failed", "Kunne ikke låse filen %s: %s"},
@@ -34,22 +34,22 @@ const CatalogueEntry texts[] = {
      "(Regexp:match(), linje 31)."},
     {"err_regexp_nomem", "Under søket med et regulært uttrykk gikk systemet tom for minne."},
     {"err_bad_subexpr",
-     "Klarte ikke kalle funksjonen getNumSubexpr: Denne funksjonen godtar bare regulære uttrykk som "
+     "Klarte ikke å kalle funksjonen getNumSubexpr: Denne funksjonen godtar bare regulære uttrykk som "
      "inneholder deluttrykk."},
     {"err_bad_subexpr2",
-     "Klarte ikke kalle funksjonen matchSub: Denne funksjonen godtar bare regulære uttrykk som "
+     "Klarte ikke å kalle funksjonen matchSub: Denne funksjonen godtar bare regulære uttrykk som "
      "inneholder deluttrykk."},
     {"err_regexp_nomem2", "Da et søk med et regulært uttrykk ble kjørt, gikk systemet tom for minne."},
     {"err_bad_submatch",
-     "Klarte ikke kalle funksjonen getMatch: Denne funksjonen godtar bare regulære uttrykk som "
+     "Klarte ikke å kalle funksjonen getMatch: Denne funksjonen godtar bare regulære uttrykk som "
      "støtter deltreff."},
     {"err_badmatch",
-     "Klarte ikke kalle funksjonen getMatch: Denne funksjonen støtter ikke deluttrykk. "
+     "Klarte ikke å kalle funksjonen getMatch: Denne funksjonen støtter ikke deluttrykk. "
      "Deluttrykk krever funksjonen matchSub."},
     {"err_spsepval",
      "Det er en syntaksfeil i linjen '%s':\n"
      "verdiene skal skilles med mellomrom."},
-    {"err_mkdir", "Klarte ikke opprette katalogen %s: %s"},
+    {"err_mkdir", "Klarte ikke å opprette katalogen %s: %s"},
     {"err_rmfile2", "Kunne ikke slette filen %s: %s"},
     {"err_copy1", "Kunne ikke kopiere filen %s fordi filen ikke finnes."},
     {"err_copy2", "Kan ikke kopiere filen %s fordi %s er en katalog og ikke en fil."},
@@ -92,19 +92,19 @@ const CatalogueEntry texts[] = {
     // A mirror may not make the installer write outside its download directory.
     {"err_unsafe_file_path", "Katalogen navngir en fil utenfor nedlastingskatalogen"},
     {"err_ssl_strong_recomended",
-     "Advarsel: Vi anbefaler at du kobler til den nettbaserte installasjons\n"
-     "-veiviseren over en sikker tilkobling for å hindre at administrator\n"
-     "-passordet ditt blir fanget opp av en tredjepart. For å gjøre dette, kjør \n"
-     "kommandoen installer_file_name --web-interface --ssl-cert \n"
-     "/root/my_server_cert.pem, der /root/my_server_cert.pem er banen \n"
-     "til SSL-sertifikatfilen som du vil bruke for å sikre tilkoblinger \n"
-     "til Tavix. Dette bør være enten et gyldig SSL-sertifikat \n"
-     "kjøpt fra en sertifiseringsinstans eller et selvsignert SSL-sertifikat.\n"
-     "Hvis du forstår sikkerhetsrisikoene og ikke vil bruke en sikker \n"
-     "tilkobling, kjør kommandoen installer_file_name --web-interface --without-ssl.\n"},
+     "Advarsel: Vi anbefaler at du kobler til den nettbaserte\n"
+     "installasjonsveiviseren over en sikker tilkobling for å hindre at\n"
+     "administratorpassordet ditt blir fanget opp av en tredjepart. For å gjøre\n"
+     "dette, kjør kommandoen installer_file_name --web-interface --ssl-cert\n"
+     "/root/my_server_cert.pem, der /root/my_server_cert.pem er banen til\n"
+     "SSL-sertifikatfilen som du vil bruke for å sikre tilkoblinger til Tavix.\n"
+     "Dette bør være enten et gyldig SSL-sertifikat kjøpt fra en\n"
+     "sertifiseringsinstans eller et selvsignert SSL-sertifikat. Hvis du forstår\n"
+     "sikkerhetsrisikoene og ikke vil bruke en sikker tilkobling, kjør kommandoen\n"
+     "installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Kunne ikke bruke innstillingen '%s' på grunn av en feil verdi ('%s')"},
     {"param_path_not_valid", "Den angitte banen er ugyldig."},
-    {"param_path_not_full", "Den angitte banen er ikke fullstendig. Vennligst angi en fullstendig bane."},
+    {"param_path_not_full", "Den angitte banen er ikke fullstendig. Angi en fullstendig bane."},
     {"param_path_not_directory", "Den angitte banen er ikke en katalog."},
     {"param_path_contains_invalid_characters",
      "Den angitte banen inneholder tegn som ikke støttes. Bare tegn fra det latinske alfabetet støttes."},
@@ -145,7 +145,7 @@ const CatalogueEntry texts[] = {
     {"err_opt_selector_multiple_rel_ids", "Kan ikke velge flere utgivelses-ID-er på en gang: %s "},
     {"err_opt_selector_multiple_versions", "Kan ikke velge flere versjoner på en gang: %s "},
     {"err_opt_selector_rel_id_and_version", "Kan ikke velge utgivelses-ID '%s' og versjon '%s' på en gang. "},
-    {"err_opt_selector_only_one", "Vennligst bare oppgi en av dem i kommandolinjen."},
+    {"err_opt_selector_only_one", "Oppgi bare én av dem i kommandolinjen."},
     {"err_opt_show_options_wo_components", "Alternativet --show-options brukes bare med --show-components"},
     {"err_opt_int_uninst_wo_rm_everything", "Alternativet --interactive-uninstall brukes bare med --remove-everything"},
 
@@ -168,7 +168,7 @@ const CatalogueEntry texts[] = {
     {"err_deps_install_build",
      "Avhengigheten for \"%s\" som kreves\n"
      " av pakken \"%s\", kunne ikke løses."},
-    {"err_rpm_read_config", "Klarte ikke initialisere RPM-biblioteket."},
+    {"err_rpm_read_config", "Klarte ikke å initialisere RPM-biblioteket."},
     {"err_deb_info_brief",
      "Kunne ikke hente informasjon om pakkene som er installert på systemet:\n"
      "Klarte ikke å lese utdata fra verktøyet dpkg-query."},
@@ -215,7 +215,7 @@ const CatalogueEntry texts[] = {
     {"err_binf3_compkey", "Listen over viktige pakker for komponenten %s er tom."},
     {"err_incompatible_products", "Produktene '%s' og '%s' kan ikke installeres på samme server."},
     {"err_build_incomp", "Build-versjonen du prøvde å installere, passer ikke til operativsystemet ditt."},
-    {"err_curl_init", "Klarte ikke initialisere curl-biblioteket."},
+    {"err_curl_init", "Klarte ikke å initialisere curl-biblioteket."},
     {"err_srcs_empty", "Kunne ikke hente pakker fordi du ikke anga hvor pakkene skal lastes ned fra."},
     {"err_curl_setup", "Mislyktes med å sette opp 'curl' -biblioteket."},
     {"err_pkg_dwnld",
@@ -227,8 +227,8 @@ const CatalogueEntry texts[] = {
     {"err_source_dir_missing",
      "Katalogen %s på installasjonskilden ble ikke funnet. Angi en eksisterende katalog med --source."},
     {"err_mk5check",
-     "MD5-kontrollsummen til filen %s matcher ikke verdien som er angitt i konfigurasjonsfilen. "
-     "Forventet: %s, virkelig: %s."},
+     "MD5-kontrollsummen til filen %s samsvarer ikke med verdien som er angitt i konfigurasjonsfilen. Forventet: %s, "
+     "faktisk: %s."},
     {"err_rel_notsupp", "Utgivelsesversjonen du valgte, er ikke tilgjengelig for operativsystemet ditt."},
     {"err_no_prod_rel_id_advice",
      "Kjør Tavix Installer med alternativet --show-releases eller kommandoen 'list' for å få listen over "
@@ -239,7 +239,7 @@ const CatalogueEntry texts[] = {
     {"err_no_release_id", "Det finnes ingen versjon med ID '%s' av produktet '%s' på nedlastingsstedet."},
     {"err_no_space2", "Filen kunne ikke lastes ned, sannsynligvis på grunn av for lite ledig diskplass.\n"},
     {"err_md5_pre", "Klarte ikke å beregne MD5-kontrollsummen for filen %s."},
-    {"err_bad_keypackages", "Klarte ikke sette sammen en liste over viktige pakker for produktkomponenten '%s'."},
+    {"err_bad_keypackages", "Klarte ikke å sette sammen en liste over viktige pakker for produktkomponenten '%s'."},
     {"err_download_mkdir", "Kan ikke opprette katalogen %s."},
     {"err_ext_catalog_feed_parse", "Klarte ikke å analysere feed for Extension Catalog: %s."},
     {"err_ext_catalog_feed_parse_item", "Klarte ikke å analysere feedelement for Extension Catalog: %s."},
@@ -269,7 +269,7 @@ const CatalogueEntry texts[] = {
     {"err_dpkg_arch_register",
      "Kunne ikke legge til arkitekturen %s. Kjør kommandoen `/usr/bin/dpkg --add-architecture %s` manuelt, "
      "og start installasjonen eller oppgraderingen på nytt."},
-    {"err_aptget_update_exec", "Klarte ikke oppdatere apt-hurtigbufferen."},
+    {"err_aptget_update_exec", "Klarte ikke å oppdatere apt-hurtigbufferen."},
     {"err_no_apt", "Verktøyet 'apt' ble ikke funnet på systemet."},
     {"err_debinstall", "Det oppstod en feil under forsøket på å installere pakker."},
     {"err_deb_inst_exec", "Klarte ikke å kjøre en kommando for pakkeinstallasjon."},
@@ -319,7 +319,7 @@ const CatalogueEntry texts[] = {
     {"err_rel_nocurrent",
      "Den installerte versjonen av produktet med ID '%s' er ikke lenger tilgjengelig fra "
      "installasjonskilden.\n"
-     "Vennligst oppgrader til neste tilgjengelige produktversjon for å motta programvareoppdateringer."},
+     "Oppgrader til neste tilgjengelige produktversjon for å motta programvareoppdateringer."},
     {"err_prod_nocurrent", "Produktet '%s' er ikke installert ennå."},
     {"err_no_command",
      "Ingen kommandoalternativer ble angitt.\n"

@@ -4,7 +4,7 @@
 // "%s" fields of its English twin in number and order, and the blanks and line breaks at
 // either end where a raiser joins it to another text. The reader is "u"; quotation marks
 // are the plain ASCII ones; the program is "Tavix Installer", never inflected, so
-// possession takes "van". An identifier is a "kenmerk", never "ID".
+// possession takes "van". An identifier is an "ID", as the program prints it.
 namespace catalogue_nl_NL {
 const CatalogueEntry texts[] = {
     // Foundation: commands, locks, regular expressions, files
@@ -63,8 +63,8 @@ const CatalogueEntry texts[] = {
     {"err_rcfile_open", "Kan het configuratiebestand %s van Helvarine Products Installer niet lezen."},
     // The advice keeps its English wording.
     {"err_unkn_option",
-     "Er is een onbekende optie opgegeven. Run Tavix Installer with the --help-options option to see "
-     "options available in the option-based interface you are using."},
+     "Er is een onbekende optie opgegeven. Voer Tavix Installer uit met de optie --help-options om de beschikbare "
+     "opties te zien."},
     {"err_unkn_arg",
      "Parseerfout opdrachtregel: er mogen na de opties geen argumenten meer worden opgegeven.\n"
      "De volgende argumenten zijn gevonden na de laatste optie:\n"},
@@ -77,7 +77,7 @@ const CatalogueEntry texts[] = {
      "U kunt voor deze parameter alleen 'yes' of 'no'-waarden gebruiken."},
     {"err_rc_syntax", "Syntaxfout in het configuratiebestand van Tavix Installer:"},
     {"err_rc_param", "WAARSCHUWING: Onbekende parameter in het configuratiebestand van Tavix Installer: "},
-    {"err_rc_ignored", "WAARSCHUWING: Vervallen parameter genegeerd in het configuratiebestand van Tavix Installer: "},
+    {"err_rc_ignored", "WAARSCHUWING: Verouderde parameter genegeerd in het configuratiebestand van Tavix Installer: "},
     {"err_rc_line",
      "%s'\n"
      "Alle regels moeten zijn opgesteld in de notatie 'naam_van_parameter=waarde_van_parameter'."},
@@ -124,35 +124,35 @@ const CatalogueEntry texts[] = {
     {"err_opt_requires", "Voor de optie '--%s' moet ook de optie '--%s' worden opgegeven"},
     {"err_opt_list_requires_exact_release",
      "Voor de opties --presets, --components en --options moet een exacte release worden opgegeven, "
-     "als releasekenmerk of als productkenmerk en versie"},
+     "als release-ID of als product-ID en versie"},
     {"err_opt_list_option_requires_release",
-     "Voor de optie '--%s' moet een exacte release worden opgegeven: een releasekenmerk, of een "
-     "productkenmerk en een versie. Releasekenmerken: %s."},
+     "Voor de optie '--%s' moet een exacte release worden opgegeven: een release-ID, of een "
+     "product-ID en een versie. Release-ID's: %s."},
     {"err_opt_version_requires_prod_id",
-     "Samen met de versie '%s' moet een productkenmerk worden opgegeven om een release aan te duiden"},
+     "Samen met de versie '%s' moet een product-ID worden opgegeven om een release aan te duiden"},
     {"err_opt_no_rel_for_version_in_prod_id", "Kan de release met versie '%s' niet vinden in het product '%s'"},
-    {"err_opt_no_rel_id", "Kan de release met kenmerk '%s' niet vinden"},
-    {"err_opt_only_prod_id_selector", "Voor de opdracht '%s' is alleen de selector productkenmerk toegestaan."},
+    {"err_opt_no_rel_id", "Kan de release met ID '%s' niet vinden"},
+    {"err_opt_only_prod_id_selector", "Voor de opdracht '%s' is alleen de selector product-ID toegestaan."},
     {"err_opt_no_installed_prods",
      "Er zijn nog geen producten geïnstalleerd. Gebruik eerst de opdracht 'install' om er een te installeren."},
     {"err_opt_panel_only_requires_tavix",
-     "Voor de optie --panel-only moet de selector productkenmerk '%s' zijn, opgegeven: '%s'"},
+     "Voor de optie --panel-only moet de selector product-ID '%s' zijn, opgegeven: '%s'"},
     {"err_opt_need_prod_id",
-     "Geef het product op dat u wilt wijzigen door de selector productkenmerk aan de opdrachtregel toe te "
+     "Geef het product op dat u wilt wijzigen door de selector product-ID aan de opdrachtregel toe te "
      "voegen. De volgende producten zijn momenteel geïnstalleerd: %s."},
     {"err_opt_unknown_command",
      "Onbekende opdracht: %s\n"
      "Gebruik de opdracht 'help' zonder argumenten voor de lijst met beschikbare opdrachten."},
     {"err_opt_selector_no_match",
-     "Selector '%s' komt niet overeen met een productkenmerk, releasekenmerk, releaseniveau of "
+     "Selector '%s' komt niet overeen met een product-ID, release-ID, releaseniveau of "
      "releaseversie. "},
     {"err_opt_selector_ambigous", "Selector '%s' is niet eenduidig. "},
     {"err_opt_selector_use_list", "Gebruik de opdracht 'list' of 'list-all' om de bekende items te tonen."},
     {"err_opt_selector_multiple_prod_ids", "Kan niet meerdere producten tegelijk selecteren: %s. "},
-    {"err_opt_selector_multiple_rel_ids", "Kan niet meerdere releasekenmerken tegelijk selecteren: %s. "},
+    {"err_opt_selector_multiple_rel_ids", "Kan niet meerdere release-ID's tegelijk selecteren: %s. "},
     {"err_opt_selector_multiple_versions", "Kan niet meerdere versies tegelijk selecteren: %s. "},
-    {"err_opt_selector_rel_id_and_version", "Kan releasekenmerk '%s' en versie '%s' niet tegelijk selecteren. "},
-    {"err_opt_selector_only_one", "Specificeer slechts een van hen op de opdrachtregel."},
+    {"err_opt_selector_rel_id_and_version", "Kan release-ID '%s' en versie '%s' niet tegelijk selecteren. "},
+    {"err_opt_selector_only_one", "Geef er slechts één op op de opdrachtregel."},
     {"err_opt_show_options_wo_components", "De optie --show-options wordt alleen met --show-components gebruikt"},
     {"err_opt_int_uninst_wo_rm_everything",
      "De optie --interactive-uninstall wordt alleen met --remove-everything gebruikt"},
@@ -248,8 +248,8 @@ const CatalogueEntry texts[] = {
      "producten en hun nieuwste releases die voor installatie beschikbaar zijn. Gebruik de optie "
      "--show-all-releases of de opdracht 'list-all' voor de lijst met alle producten en hun releases "
      "op de installatiebron."},
-    {"err_no_product_id", "Er is geen product met kenmerk '%s' aanwezig op de installatiebron."},
-    {"err_no_release_id", "Er is geen release met kenmerk '%s' van product '%s' aanwezig op de installatiebron."},
+    {"err_no_product_id", "Er is geen product met ID '%s' aanwezig op de installatiebron."},
+    {"err_no_release_id", "Er is geen release met ID '%s' van product '%s' aanwezig op de installatiebron."},
     {"err_no_space2", "Kan het bestand niet downloaden, waarschijnlijk omdat er onvoldoende vrije schijfruimte is.\n"},
     {"err_md5_pre", "Kan de MD5-checksum van het bestand %s niet berekenen."},
     {"err_bad_keypackages", "Kan geen lijst met belangrijkste pakketten van het productcomponent '%s' samenstellen."},
@@ -341,7 +341,7 @@ const CatalogueEntry texts[] = {
     {"err_no_inst_types", "U kunt geen installatietype selecteren voor producten die al geïnstalleerd zijn."},
     {"err_undef_wmode", "Interne fout in main, regel 348: onbekende bedrijfsmodus."},
     {"err_rel_nocurrent",
-     "De momenteel geïnstalleerde versie van het product met kenmerk '%s' is niet langer beschikbaar "
+     "De momenteel geïnstalleerde versie van het product met ID '%s' is niet langer beschikbaar "
      "op de installatiebron.\n"
      "Upgrade naar de volgende beschikbare productversie om software-updates te ontvangen."},
     {"err_prod_nocurrent", "Het product '%s' is nog niet geïnstalleerd."},
@@ -360,8 +360,7 @@ const CatalogueEntry texts[] = {
     {"err_not_root_hint", "Voer het uit als root, bijvoorbeeld met sudo."},
     // Kept in English.
     {"err_opt_parse_add",
-     "Run Tavix Installer with the 'help %s -v' options for details on the options available "
-     "with this command."},
+     "Voer Tavix Installer uit met de opties 'help %s -v' voor meer informatie over de opties van deze opdracht."},
     {"err_prod_ver_already_installed",
      "Versie %s van het product '%s' is al geïnstalleerd. Gebruik de opdracht 'update' om het bij te "
      "werken of de opdracht 'add' om extra componenten te installeren."},
@@ -375,11 +374,11 @@ const CatalogueEntry texts[] = {
     {"err_passwds_missmatch", "De opgegeven wachtwoorden komen niet overeen"},
     {"err_cmd_upgrade_no_smth", "Voor de opdracht 'upgrade' moet de release uitdrukkelijk worden opgegeven. "},
     {"err_cmd_upgrade_no_product",
-     "Begin met het toevoegen van het kenmerk van het product waarnaar u wilt upgraden aan de "
+     "Begin met het toevoegen van de ID van het product waarnaar u wilt upgraden aan de "
      "opdrachtregel; zie de tabel hierboven of de uitvoer van de opdracht 'list'."},
     {"err_cmd_upgrade_no_release",
-     "Zorg ervoor dat de opdrachtregel ofwel het productkenmerk en de releaseversie, ofwel het "
-     "releasekenmerk bevat. Zie de tabel hierboven of de uitvoer van de opdracht 'list' voor de "
+     "Zorg ervoor dat de opdrachtregel ofwel het product-ID en de releaseversie, ofwel het "
+     "release-ID bevat. Zie de tabel hierboven of de uitvoer van de opdracht 'list' voor de "
      "mogelijke waarden."},
     {"err_no_such_inst_type", "Er is geen installatietype '%s' van het product '%s'. Installatietypen: %s."},
     {"err_pm_stopped_unchanged", "Het pakketbeheer is gestopt voordat het een pakket had gewijzigd."},

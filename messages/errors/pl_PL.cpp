@@ -12,11 +12,11 @@ const CatalogueEntry texts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " pełne polecenie: %s"},
     {"err_exec_pipefail", "Nie udało się utworzyć potoków do komunikacji wewnętrznej między procesami."},
-    {"err_exec_forkfail", "Nie udało się wykonać komendy zewnętrznej: operacja fork() nie powiodła się."},
-    {"err_exec_execfail", "Nie udało się wykonać komendy zewnętrznej: operacja exec() nie powiodła się."},
+    {"err_exec_forkfail", "Nie udało się wykonać polecenia zewnętrznego: operacja fork() nie powiodła się."},
+    {"err_exec_execfail", "Nie udało się wykonać polecenia zewnętrznego: operacja exec() nie powiodła się."},
     {"err_exec_signal", "Wykonywany proces został zakończony z powodu nieobsłużonego sygnału otrzymanego od systemu."},
-    {"err_exec_cmd_not_found", "Nie udało się wykonać komendy zewnętrznej %s: nie znaleziono komendy."},
-    {"err_exec_non_zero", "Komenda zewnętrzna '%s' zakończyła się niezerowym kodem wyjścia %s."},
+    {"err_exec_cmd_not_found", "Nie udało się wykonać polecenia zewnętrznego %s: nie znaleziono polecenia."},
+    {"err_exec_non_zero", "Polecenie zewnętrzne '%s' zakończyło się niezerowym kodem wyjścia %s."},
     {"err_empty_output", "Nie otrzymano żadnych danych z narzędzia %s."},
     {"err_lock_get", "Nie udało się zablokować pliku &lt;file name&gt; z powodu błędu w systemie."},
     {"err_lock_locked", "Instalator Tavix jest już uruchomiony."},
@@ -63,7 +63,7 @@ const CatalogueEntry texts[] = {
      "Podano nieznaną opcję. Uruchom Tavix Installer z opcją --help-options, aby zobaczyć opcje "
      "dostępne w używanym interfejsie opartym na opcjach."},
     {"err_unkn_arg",
-     "Błąd analizy linii polecenia: Nie może być więcej argumentów po opcjach.\n"
+     "Błąd analizy wiersza poleceń: Nie może być więcej argumentów po opcjach.\n"
      "Następujące argumenty zostały znalezione po ostatniej opcji:\n"},
     {"err_cmd_override",
      "Podano błędne połączenie opcji.\n"
@@ -74,8 +74,8 @@ const CatalogueEntry texts[] = {
      "Podano błędną wartość '%s' dla parametru '%s'.\n"
      "Z tym parametrem można używać tylko wartości 'yes' lub 'no'."},
     {"err_rc_syntax", "Błąd składni w pliku konfiguracyjnym instalatora Tavix:"},
-    {"err_rc_param", "Uwaga:Nieznany parametr w pliku konfiguracyjnym Instalatora Tavix: "},
-    {"err_rc_ignored", "Uwaga:Zignorowany przestarzały parametr w pliku konfiguracyjnym Instalatora Tavix: "},
+    {"err_rc_param", "Uwaga: Nieznany parametr w pliku konfiguracyjnym Instalatora Tavix: "},
+    {"err_rc_ignored", "Uwaga: Zignorowany przestarzały parametr w pliku konfiguracyjnym Instalatora Tavix: "},
     // The pattern is left open, as the reader sees the line cut where it was read.
     {"err_rc_line",
      "'%s'\n"
@@ -91,16 +91,16 @@ const CatalogueEntry texts[] = {
     {"err_file_create", "Nie można utworzyć pliku %s"},
     {"err_unsafe_file_path", "Wykaz produktów wskazuje plik spoza katalogu pobierania"},
     {"err_ssl_strong_recomended",
-     "Ostrzeżenie: Zalecamy łączenie się z instalatorem bazującym na sieci \n"
-     "przez bezpieczne połączenie, aby hasło administratora nie zostało \n"
-     "przechwycone przez osoby trzecie. W tym celu wykonaj \n"
-     "komendę installer_file_name --web-interface --ssl-cert\n"
-     " /root/my_server_cert.pem, where /root/my_server_cert.pem \n"
-     "to ścieżka do pliku certyfikatu SSL, którego użyjesz do zabezpieczenia\n"
-     " połączenia z Tavix. Powinien to być ważny certyfikat SSL\n"
-     "kupiony od urzędu certyfikacji albo certyfikat SSL podpisany samodzielnie. \n"
-     "Jeśli rozumiesz zagrożenia i nie chcesz używać bezpiecznego połączenia, \n"
-     "wykonaj komendę installer_file_name --web-interface --without-ssl.\n"},
+     "Ostrzeżenie: Zalecamy łączenie się z instalatorem bazującym na sieci przez\n"
+     "bezpieczne połączenie, aby hasło administratora nie zostało przechwycone\n"
+     "przez osoby trzecie. W tym celu wykonaj polecenie installer_file_name\n"
+     "--web-interface --ssl-cert /root/my_server_cert.pem, gdzie\n"
+     "/root/my_server_cert.pem to ścieżka do pliku certyfikatu SSL, którego\n"
+     "użyjesz do zabezpieczenia połączenia z Tavix. Powinien to być ważny\n"
+     "certyfikat SSL kupiony od urzędu certyfikacji albo certyfikat SSL podpisany\n"
+     "samodzielnie. Jeśli rozumiesz zagrożenia i nie chcesz używać bezpiecznego\n"
+     "połączenia, wykonaj polecenie installer_file_name --web-interface\n"
+     "--without-ssl.\n"},
     {"err_param_invalid", "Nie można zastosować ustawienia '%s' z powodu nieprawidłowej wartości ('%s')"},
     {"param_path_not_valid", "Podana ścieżka jest nieprawidłowa."},
     {"param_path_not_full", "Podana ścieżka nie jest pełna. Podaj pełną ścieżkę."},
@@ -108,7 +108,7 @@ const CatalogueEntry texts[] = {
     {"param_path_contains_invalid_characters",
      "Podana ścieżka zawiera nieobsługiwane znaki. Obsługiwane są tylko znaki alfabetu łacińskiego."},
     {"param_path_not_exists", "Podana ścieżka nie istnieje."},
-    {"param_password_too_short", "Podane hasło jest za krótkie. Hasło powinno mieć co najmniej %s znaki/ów."},
+    {"param_password_too_short", "Podane hasło jest za krótkie. Minimalna liczba znaków hasła: %s."},
     {"param_password_too_long", "Podane hasło jest za długie. Hasło powinno mieć nie więcej niż %s znaki/ów."},
     {"param_password_contains_invalid_characters", "Podane hasło zawiera nieobsługiwane symbole."},
     {"param_password_validation_failed", "Nie udało się sprawdzić podanego hasła z nieznanego powodu."},
@@ -227,8 +227,8 @@ const CatalogueEntry texts[] = {
     {"err_source_dir_missing",
      "Nie znaleziono katalogu %s źródła instalacji. Podaj istniejący katalog za pomocą --source."},
     {"err_mk5check",
-     "Suma kontrolna MD5 checksum pliku %s nie pasuje do wartości określonej w pliku konfiguracyjnym. "
-     "Oczekiwany: %s, rzeczywisty: %s."},
+     "Suma kontrolna MD5 pliku %s nie pasuje do wartości określonej w pliku konfiguracyjnym. Oczekiwana: %s, "
+     "rzeczywista: %s."},
     {"err_rel_notsupp", "Wybrane wydanie nie jest dostępne dla Twojego systemu operacyjnego."},
     {"err_no_prod_rel_id_advice",
      "Uruchom Tavix Installer z opcją --show-releases lub poleceniem 'list', aby uzyskać listę produktów "
@@ -265,14 +265,14 @@ const CatalogueEntry texts[] = {
     {"err_comps_not_found_use_list", "Użyj polecenia 'list', aby sprawdzić nazwy dostępnych komponentów."},
     {"err_deb_info_apt_cache",
      "Nie udało się pobrać informacji o pakiecie %s z repozytorium systemu zarządzania pakietami (APT)."},
-    {"err_exec_dpkg_arch_register", "Nie można wykonać komendy `/usr/bin/dpkg --add-architecture %s`"},
+    {"err_exec_dpkg_arch_register", "Nie można wykonać polecenia `/usr/bin/dpkg --add-architecture %s`"},
     {"err_dpkg_arch_register",
-     "Nie można dodać architektury %s. Wykonaj ręcznie komendę `/usr/bin/dpkg --add-architecture "
-     "%s` i uruchom ponownie instalację lub podniesienie parametrów."},
+     "Nie można dodać architektury %s. Wykonaj ręcznie polecenie `/usr/bin/dpkg --add-architecture "
+     "%s` i uruchom ponownie instalację lub uaktualnienie."},
     {"err_aptget_update_exec", "Nie udało się zaktualizować pamięci podręcznej apt."},
     {"err_no_apt", "W systemie nie znaleziono narzędzia apt."},
     {"err_debinstall", "Podczas próby instalacji pakietów wystąpił błąd."},
-    {"err_deb_inst_exec", "Nie udało się wykonać komendy instalacji pakietów."},
+    {"err_deb_inst_exec", "Nie udało się wykonać polecenia instalacji pakietów."},
     {"err_downgrade",
      "W Twoim systemie jest zainstalowana nowsza wersja pakietu %s.\n"
      "Instalacja nie będzie kontynuowana."},
@@ -317,7 +317,7 @@ const CatalogueEntry texts[] = {
     {"err_undef_wmode", "Błąd wewnętrzny w main, linia 348: nieznany tryb działania."},
     {"err_rel_nocurrent",
      "Obecnie zainstalowana wersja produktu o ID '%s' nie jest już dostępna w źródle instalacji.\n"
-     "Podnieś parametry do następnej dostępnej wersji produktu, aby otrzymywać aktualizacje "
+     "Uaktualnij produkt do następnej dostępnej wersji, aby otrzymywać aktualizacje "
      "oprogramowania."},
     {"err_prod_nocurrent", "Produkt '%s' nie jest jeszcze zainstalowany."},
     {"err_no_command",
@@ -348,7 +348,7 @@ const CatalogueEntry texts[] = {
     {"err_passwds_missmatch", "Podane hasła nie są zgodne"},
     {"err_cmd_upgrade_no_smth", "Polecenie 'upgrade' wymaga jawnego podania wydania. "},
     {"err_cmd_upgrade_no_product",
-     "Zacznij od dodania do linii polecenia ID produktu, którego parametry chcesz podnieść, z tabeli "
+     "Zacznij od dodania do linii polecenia ID produktu, który chcesz uaktualnić, z tabeli "
      "powyżej lub z wyniku polecenia 'list'."},
     {"err_cmd_upgrade_no_release",
      "Upewnij się, że w linii polecenia podano albo ID produktu i wersję wydania, albo ID wydania. "

@@ -3,7 +3,7 @@
 // The Brazilian Portuguese error texts, laid over the English ones under "pt_BR.UTF-8".
 // Each keeps the "%s" fields of its English twin in number and order, and the blanks and
 // line breaks at either end where a raiser joins it to another text. Punctuation and
-// quotation marks are ASCII; the user is "você"; the program is "Instalador Tavix". The
+// quotation marks are ASCII; the user is "você"; the program is "Instalador do Tavix". The
 // rows kept for compatibility, which nothing raises, are not written: they read in English.
 namespace catalogue_pt_BR {
 const CatalogueEntry texts[] = {
@@ -18,7 +18,7 @@ const CatalogueEntry texts[] = {
     {"err_exec_non_zero", "O comando externo '%s' foi encerrado com o status diferente de zero %s."},
     {"err_empty_output", "Nenhum dado foi recebido do utilitário %s."},
     {"err_lock_get", "Falha ao travar o arquivo &lt;file name&gt; devido a um erro do sistema."},
-    {"err_lock_locked", "O Instalador Tavix já está funcionando."},
+    {"err_lock_locked", "O Instalador do Tavix já está funcionando."},
     {"err_lock_file", "Falha ao travar o arquivo %s devido a um erro do sistema: %s"},
     {"err_lock_shutdown", "Não é possível destravar o arquivo %s:"},
     {"err_bad_semnum", "Ocorreu um erro durante a tentativa de travar um arquivo. Erro em Lock, linha .."},
@@ -28,7 +28,7 @@ const CatalogueEntry texts[] = {
     {"err_non_digit", "Formato de número inválido."},
     {"err_bad_regexp", "Não é possível compilar a expressão regular '%s': %s"},
     {"err_bad_match_arg",
-     "Erro no instalador interno: o argumento NULL foi especificado em vez de uma seqüência de texto "
+     "Erro no instalador interno: o argumento NULL foi especificado em vez de uma sequência de texto "
      "(Regexp:match(), linha 31)."},
     {"err_regexp_nomem", "Durante a pesquisa com uma expressão regular, o sistema ficou sem memória."},
     {"err_bad_subexpr",
@@ -59,7 +59,7 @@ const CatalogueEntry texts[] = {
     {"err_misfile", "O arquivo %s não foi encontrado."},
     {"err_rcfile_open", "Não é possível ler o arquivo de configuração %s do instalador."},
     {"err_unkn_option",
-     "Uma opção desconhecida foi especificada. Execute o Instalador Tavix com a opção --help-options para ver "
+     "Uma opção desconhecida foi especificada. Execute o Instalador do Tavix com a opção --help-options para ver "
      "as opções disponíveis na interface baseada em opções que você está usando."},
     {"err_unkn_arg",
      "Erro de análise da linha de comando: Não deve haver mais argumentos após as opções. \n"
@@ -67,14 +67,14 @@ const CatalogueEntry texts[] = {
     {"err_cmd_override",
      "Uma combinação errada de opções foi especificada. \n"
      "As opções %s e %s não podem ser usadas em conjunto. \n"
-     "Consulte a página de ajuda do instalador para obter detalhes (execute Instalador Tavix com a opção "
+     "Consulte a página de ajuda do instalador para obter detalhes (execute Instalador do Tavix com a opção "
      "--help-options)."},
     {"err_bool_val",
      "O valor errado '%s' foi especificado para o parâmetro '%s'. \n"
      "Você pode usar somente os valores \"yes\" ou \"no\" com este parâmetro."},
-    {"err_rc_syntax", "Erro de sintaxe no arquivo de configuração do Instalador Tavix:"},
-    {"err_rc_param", "ATENÇÃO: Parâmetro desconhecido no arquivo de configuração do Instalador Tavix: "},
-    {"err_rc_ignored", "ATENÇÃO: Parâmetro descontinuado ignorado no arquivo de configuração do Instalador Tavix: "},
+    {"err_rc_syntax", "Erro de sintaxe no arquivo de configuração do Instalador do Tavix:"},
+    {"err_rc_param", "ATENÇÃO: Parâmetro desconhecido no arquivo de configuração do Instalador do Tavix: "},
+    {"err_rc_ignored", "ATENÇÃO: Parâmetro descontinuado ignorado no arquivo de configuração do Instalador do Tavix: "},
     // The line as read, closed by an apostrophe only.
     {"err_rc_line",
      "%s'\n"
@@ -153,7 +153,7 @@ const CatalogueEntry texts[] = {
 
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Ocorreu um erro interno em DebVersion, linha &lt;line number&gt;"},
-    {"err_bad_pkgtag", "Há um erro no arquivo de configuração do Instalador Tavix."},
+    {"err_bad_pkgtag", "Há um erro no arquivo de configuração do Instalador do Tavix."},
     {"err_basepkg_noread", "Erro interno: o método readInfo() não é suportado pela classe do Pacote"},
     {"err_cache_pkgvers", "O número da versão está ausente na descrição do pacote."},
     {"err_cache_semicolon",
@@ -206,13 +206,13 @@ const CatalogueEntry texts[] = {
     {"err_inf3_relver", "O atributo 'version' da versão de lançamento não foi encontrado no arquivo %s, em %s"},
     {"err_inf3_upgalw",
      "O atributo 'upgrade_allowed_from' da versão de lançamento não foi encontrado no arquivo %s, em %s"},
-    {"err_inf3_vndr", "O atributo de construção 'os_vendor' não foi encontrado no arquivo %s, em %s"},
-    {"err_inf3_osname", "O atributo de construção 'os_name' não foi encontrado no arquivo %s, em %s"},
-    {"err_inf3_osver", "O atributo de construção 'os_version' não foi encontrado no arquivo %s, em %s"},
-    {"err_inf3_osarch", "O atributo de construção 'os_arch' não foi encontrado no arquivo %s em %s"},
-    {"err_inf3_bcfg", "O atributo de construção 'config' não foi encontrado no arquivo %s, em %s"},
+    {"err_inf3_vndr", "O atributo da compilação 'os_vendor' não foi encontrado no arquivo %s, em %s"},
+    {"err_inf3_osname", "O atributo da compilação 'os_name' não foi encontrado no arquivo %s, em %s"},
+    {"err_inf3_osver", "O atributo da compilação 'os_version' não foi encontrado no arquivo %s, em %s"},
+    {"err_inf3_osarch", "O atributo da compilação 'os_arch' não foi encontrado no arquivo %s em %s"},
+    {"err_inf3_bcfg", "O atributo da compilação 'config' não foi encontrado no arquivo %s, em %s"},
     {"err_missing_attr", "O atributo %s não foi encontrado."},
-    {"err_inf_fname", "O atributo de construção 'config' está vazio."},
+    {"err_inf_fname", "O atributo da compilação 'config' está vazio."},
     {"err_config_parse",
      "Erro de sintaxe no arquivo %s:\n"
      "%s"},
@@ -220,7 +220,7 @@ const CatalogueEntry texts[] = {
     {"err_binf3_comps", "A lista de componentes do produto não foi encontrada no arquivo %s"},
     {"err_binf3_compkey", "A lista de pacotes-chave do componente %s está vazia."},
     {"err_incompatible_products", "Os produtos '%s' e '%s' não podem ser instalados no mesmo servidor."},
-    {"err_build_incomp", "A versão de construção que você tentou instalar não é adequada ao seu sistema operacional."},
+    {"err_build_incomp", "A versão da compilação que você tentou instalar não é adequada ao seu sistema operacional."},
     {"err_curl_init", "Falha ao inicializar a biblioteca 'curl'."},
     {"err_srcs_empty",
      "Não é possível obter os pacotes porque você não especificou de onde efetuar o download dos pacotes."},
@@ -237,7 +237,7 @@ const CatalogueEntry texts[] = {
      "configuração. Esperado: %s, atual: %s."},
     {"err_rel_notsupp", "A versão de lançamento selecionada não está disponível para o seu sistema operacional."},
     {"err_no_prod_rel_id_advice",
-     "Execute o Instalador Tavix com a opção --show-releases ou o comando 'list' para obter a lista de "
+     "Execute o Instalador do Tavix com a opção --show-releases ou o comando 'list' para obter a lista de "
      "produtos e das suas últimas liberações disponíveis para instalação. Use a opção --show-all-releases ou o "
      "comando 'list-all' para obter a lista de todos os produtos e das suas liberações na origem da "
      "instalação."},
@@ -264,7 +264,7 @@ const CatalogueEntry texts[] = {
      "Não é possível remover o componente %s:\n"
      "ele é um componente obrigatório."},
     {"err_misheaders",
-     "Os arquivos de configuração %s e %s do Instalador Tavix contêm listas de pacotes que não correspondem."},
+     "Os arquivos de configuração %s e %s do Instalador do Tavix contêm listas de pacotes que não correspondem."},
     {"err_mispkg",
      "O pacote %s não foi encontrado em nenhum dos repositórios de pacotes; portanto, ele não pode ser "
      "instalado."},
@@ -276,9 +276,9 @@ const CatalogueEntry texts[] = {
     {"err_deb_info_apt_cache", "Falha ao recuperar as informações sobre o pacote %s do repositório apt."},
     {"err_exec_dpkg_arch_register", "Não foi possível executar o comando `/usr/bin/dpkg --add-architecture %s`"},
     {"err_dpkg_arch_register",
-     "Não é possível adicionar %s a arquitetura. Por favor, executar manualmente o comando "
-     "`/usr/bin/dpkg --add-architecture %s` e reiniciar a instalação ou atualização."},
-    {"err_aptget_update_exec", "Falha ao atualizar o apt cache."},
+     "Não é possível adicionar a arquitetura %s. Execute manualmente o comando "
+     "`/usr/bin/dpkg --add-architecture %s` e reinicie a instalação ou atualização."},
+    {"err_aptget_update_exec", "Falha ao atualizar o cache do apt."},
     {"err_no_apt", "O utilitário 'apt' não foi encontrado no sistema."},
     {"err_debinstall", "Ocorreu um erro na tentativa de instalar os pacotes."},
     {"err_deb_inst_exec", "Falha ao executar um comando de instalação de pacotes."},
@@ -299,7 +299,7 @@ const CatalogueEntry texts[] = {
     // The raiser appends nothing: the package manager's output stands in the log, above the error.
     {"err_installation_stopped_apt_error", "O apt-get falhou com a seguinte mensagem:"},
     {"err_prodpkg_read", "Falha ao ler as informações sobre os pacotes do produto."},
-    {"err_sysconf_init", "Erro interno: seqüência imprópria de funções chamadas."},
+    {"err_sysconf_init", "Erro interno: sequência imprópria de funções chamadas."},
     {"err_prep_actions_failed",
      "Ocorreu um erro durante a execução das ações PREP da instalação (consulte o arquivo de registro para obter "
      "detalhes). A "
@@ -316,13 +316,13 @@ const CatalogueEntry texts[] = {
 
     // Start-up, run control and self-upgrade
     {"err_self_upgrade_no_md5sum",
-     "Não é possível efetuar o download da soma MD5 para o novo Instalador Tavix binário."},
+     "Não é possível efetuar o download da soma MD5 para o novo Instalador do Tavix binário."},
     {"err_selfupg_avail_ver_too_low",
      "A versão %s que foi baixada não é adequada para a instalação do produto que você selecionou."},
     {"err_unable_to_satisfy_version",
      "A versão necessária '%s' não foi encontrada no servidor. \n"
      "Isso pode ter acontecido por causa de um erro de configuração na origem da instalação."},
-    {"err_self_upgrade_failed", "Incapaz de obter a versão necessária do Instalador Tavix: "},
+    {"err_self_upgrade_failed", "Incapaz de obter a versão necessária do Instalador do Tavix: "},
     {"err_deps_conflict", "Os pedidos de instalação e remoção para os seguintes componentes entram em conflito: "},
     {"err_deps_deny_implicit_remove",
      "Para remover alguns dos componentes solicitados, você também precisa remover explicitamente os seguintes "
@@ -338,17 +338,17 @@ const CatalogueEntry texts[] = {
      "Nenhuma opção de comando foi especificada. Para a lista de opções de comando, execute o utilitário Tavix "
      "Installer com a opção --help-options."},
     {"err_stopped_by_user", "A instalação foi interrompida por uma solicitação do usuário. "},
-    {"err_chk_exclusive", "Falha ao verificar se o Instalador Tavix já está funcionando."},
+    {"err_chk_exclusive", "Falha ao verificar se o Instalador do Tavix já está funcionando."},
     {"err_examine_stopped",
      "\n"
-     " Resolver todos os problemas encontrados e executar novamente o Instalador Tavix."},
+     " Resolva todos os problemas encontrados e execute novamente o Instalador do Tavix."},
     {"err_custom_installation_in_non_interactive_mode",
      "A opção --installation-type Custom não é permitida no modo não interativo. Para executar uma instalação "
      "personalizada, use a opção --install-component."},
-    {"err_not_root", "O Instalador Tavix deve ser executado com privilégios de root."},
+    {"err_not_root", "O Instalador do Tavix deve ser executado com privilégios de root."},
     {"err_not_root_hint", "Execute-o como root, por exemplo com sudo."},
     {"err_opt_parse_add",
-     "Execute o Instalador do Tavix com as opções &apos;help %s -v&apos; para obter detalhes sobre as opções "
+     "Execute o Instalador do Tavix com as opções 'help %s -v' para obter detalhes sobre as opções "
      "disponíveis com este comando."},
     {"err_prod_ver_already_installed",
      "A versão %s do produto '%s' já está instalada. Use o comando 'update' para atualizá-la ou o comando "

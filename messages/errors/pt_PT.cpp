@@ -90,14 +90,16 @@ const CatalogueEntry texts[] = {
     {"err_file_create", "Impossível criar o ficheiro %s"},
     {"err_unsafe_file_path", "O catálogo indica um ficheiro fora do diretório de transferência"},
     {"err_ssl_strong_recomended",
-     "Aviso: Recomendamos que se ligue ao assistente de instalação através da rede por meio de uma ligação "
-     "segura, para evitar que a sua palavra-passe de administrador seja intercetada por terceiros. Para tal, "
-     "emita o comando installer_file_name --web-interface --ssl-cert\n"
-     "/root/my_server_cert.pem, onde /root/my_server_cert.pem é o caminho para o ficheiro de certificado SSL "
-     "que irá utilizar para proteger as ligações ao Tavix. Deve ser um certificado SSL válido adquirido a uma "
-     "autoridade de certificação ou um certificado SSL auto assinado.\n"
-     "Se compreender os riscos de segurança e não quiser utilizar uma ligação segura, emita o comando "
-     "installer_file_name --web-interface --without-ssl.\n"},
+     "Aviso: Recomendamos que se ligue ao assistente de instalação através da rede\n"
+     "por meio de uma ligação segura, para evitar que a sua palavra-passe de\n"
+     "administrador seja intercetada por terceiros. Para tal, execute o comando\n"
+     "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem,\n"
+     "onde /root/my_server_cert.pem é o caminho para o ficheiro de certificado SSL\n"
+     "que irá utilizar para proteger as ligações ao Tavix. Deve ser um certificado\n"
+     "SSL válido adquirido a uma autoridade de certificação ou um certificado SSL\n"
+     "autoassinado. Se compreender os riscos de segurança e não quiser utilizar\n"
+     "uma ligação segura, execute o comando installer_file_name --web-interface\n"
+     "--without-ssl.\n"},
     {"err_param_invalid", "Impossível aplicar a definição '%s' devido a um valor incorreto ('%s')"},
     {"param_path_not_valid", "O caminho indicado não é válido."},
     {"param_path_not_full", "O caminho indicado não está completo. Por favor, especifique um caminho completo."},
@@ -141,7 +143,7 @@ const CatalogueEntry texts[] = {
      "Comando desconhecido: %s\n"
      "Use o comando 'help' sem argumentos para obter a lista dos comandos disponíveis."},
     {"err_opt_selector_no_match",
-     "O seletor '%s' não corresponde a nenhuma ID de produto, ID de lançamento, camada de libertação ou "
+     "O seletor '%s' não corresponde a nenhuma ID de produto, ID de lançamento, nível de lançamento ou "
      "versão de lançamento. "},
     {"err_opt_selector_ambigous", "O seletor '%s' é ambíguo. "},
     {"err_opt_selector_use_list", "Utilize o comando \"list\" ou \"list-all\" para listar as entidades conhecidas."},
@@ -271,8 +273,7 @@ const CatalogueEntry texts[] = {
     {"err_examine_launch_failed", "Falha ao iniciar o script de verificação '%s'."},
     {"err_comps_not_found", "O(s) seguinte(s) componente(s) de produto(s) não foi(ram) encontrado(s): %s. "},
     // The names are followed by the advice of another row, so the full stop keeps its blank.
-    {"err_comps_not_found_in_prod",
-     "O(s) seguinte(s) componente(s) de produto(s) não foi(ram) encontrado(s) no produto '%s': %s. "},
+    {"err_comps_not_found_in_prod", "Não foram encontrados os seguintes componentes no produto '%s': %s. "},
     {"err_comps_not_found_use_list", "Use o comando 'list' para verificar os nomes dos componentes disponíveis."},
     {"err_deb_info_apt_cache", "Falha ao obter as informações sobre o pacote %s do repositório apt."},
     {"err_exec_dpkg_arch_register", "Não foi possível executar o comando `/usr/bin/dpkg --add-architecture %s`"},
@@ -341,8 +342,8 @@ const CatalogueEntry texts[] = {
      "\n"
      " Resolva todos os problemas encontrados e execute novamente o Tavix Installer."},
     {"err_custom_installation_in_non_interactive_mode",
-     "O tipo de instalação personalizado não é permitido em modo não interativo. Para executar a instalação "
-     "personalizada utilize a opção  --install-component."},
+     "--installation-type Custom não é permitido no modo não interativo. Para uma instalação personalizada, "
+     "utilize a opção --install-component."},
     {"err_not_root", "O Tavix Installer deve ser executado com privilégios de root."},
     {"err_not_root_hint", "Execute-o como root, por exemplo com sudo."},
     {"err_opt_parse_add",

@@ -74,7 +74,7 @@ const CatalogueEntry texts[] = {
      "Cu acest parametru puteți utiliza numai valorile „yes” sau „no”."},
     {"err_rc_syntax", "Eroare de sintaxă în fișierul de configurare Tavix Installer:"},
     {"err_rc_param", "AVERTISMENT: Parametru necunoscut în fișierul de configurare Tavix Installer: "},
-    {"err_rc_ignored", "AVERTISMENT: Parametru perimat ignorat în fișierul de configurare Tavix Installer: "},
+    {"err_rc_ignored", "AVERTISMENT: Parametru învechit ignorat în fișierul de configurare Tavix Installer: "},
     // One line: the line as read, then the rule on the format.
     {"err_rc_line", "„%s”. Toate rândurile trebuie să aibă formatul „nume_parametru=valoare_parametru”."},
     {"err_rc_eqsign",
@@ -89,15 +89,16 @@ const CatalogueEntry texts[] = {
     {"err_unsafe_file_path", "Catalogul indică un fișier din afara directorului de descărcare"},
     // Nine lines, each ended by a blank and a line break; the first command whole on one.
     {"err_ssl_strong_recomended",
-     "Avertisment: Vă recomandăm să vă conectați la expertul de instalare bazat pe \n"
-     "web printr-o conexiune securizată, pentru a împiedica interceptarea parolei de \n"
-     "administrator de către terți. Pentru aceasta, executați comanda \n"
-     "nume_fisier_instalare --web-interface --ssl-cert /root/certif_server.pem \n"
-     "unde /root/certif_server.pem este calea către fișierul certificatului SSL pe care \n"
-     "îl veți utiliza pentru securizarea conexiunilor la Tavix. Acesta trebuie să fie un \n"
-     "certificat SSL valid, achiziționat de la o autoritate de certificare, sau un \n"
-     "certificat SSL autosemnat. Dacă înțelegeți riscurile de securitate și nu doriți să \n"
-     "utilizați o conexiune securizată, executați comanda nume_fisier_instalare --web-interface --without-ssl. \n"},
+     "Avertisment: Vă recomandăm să vă conectați la expertul de instalare bazat pe\n"
+     "web printr-o conexiune securizată, pentru a împiedica interceptarea parolei\n"
+     "de administrator de către terți. Pentru aceasta, executați comanda\n"
+     "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem, unde\n"
+     "/root/my_server_cert.pem este calea către fișierul certificatului SSL pe\n"
+     "care îl veți utiliza pentru securizarea conexiunilor la Tavix. Acesta\n"
+     "trebuie să fie un certificat SSL valid, achiziționat de la o autoritate de\n"
+     "certificare, sau un certificat SSL autosemnat. Dacă înțelegeți riscurile de\n"
+     "securitate și nu doriți să utilizați o conexiune securizată, executați\n"
+     "comanda installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Imposibil de aplicat setarea „%s” din cauza valorii incorecte („%s”)"},
     {"param_path_not_valid", "Calea specificată nu este validă."},
     {"param_path_not_full", "Calea specificată nu este completă. Specificați o cale completă."},
@@ -105,7 +106,7 @@ const CatalogueEntry texts[] = {
     {"param_path_contains_invalid_characters",
      "Calea specificată conține caractere neacceptate. Sunt acceptate numai caracterele alfabetului latin."},
     {"param_path_not_exists", "Calea specificată nu există."},
-    {"param_password_too_short", "Parola specificată este prea scurtă. Parola trebuie să aibă cel puțin %s caractere."},
+    {"param_password_too_short", "Parola specificată este prea scurtă. Lungimea minimă a parolei (caractere): %s."},
     {"param_password_too_long",
      "Parola specificată este prea lungă. Parola nu trebuie să aibă mai mult de %s caractere."},
     {"param_password_contains_invalid_characters", "Parola specificată conține simboluri neacceptate."},
@@ -122,7 +123,7 @@ const CatalogueEntry texts[] = {
     {"err_opt_version_requires_prod_id",
      "Pentru a specifica un nr. de lansare, trebuie specificat un ID de produs împreună cu versiunea „%s”"},
     {"err_opt_no_rel_for_version_in_prod_id", "Imposibil de găsit nr. de lansare cu versiunea „%s” în produsul „%s”"},
-    {"err_opt_no_rel_id", "Imposibil de găsit nr. de lansare cu ID-ul „%s”"},
+    {"err_opt_no_rel_id", "Versiunea de lansare cu ID-ul „%s” nu a fost găsită"},
     {"err_opt_only_prod_id_selector", "Pentru comanda „%s” este permis numai selectorul de ID de produs."},
     {"err_opt_no_installed_prods",
      "Încă nu este instalat niciun produs. Utilizați mai întâi comanda „install” pentru a instala unul."},
@@ -234,7 +235,7 @@ const CatalogueEntry texts[] = {
      "numerelor lor de lansare din sursa de instalare."},
     {"err_no_product_id", "Sursa de instalare nu conține niciun produs cu ID-ul „%s”."},
     {"err_no_release_id", "Sursa de instalare nu conține niciun nr. de lansare cu ID-ul „%s” pentru produsul „%s”."},
-    {"err_no_space2", "Fișierul nu a putut fi descărcat, probabil din cauza spațiului liber insuficient pe disc. "},
+    {"err_no_space2", "Fișierul nu a putut fi descărcat, probabil din cauza spațiului liber insuficient pe disc.\n"},
     {"err_md5_pre", "Imposibil de calculat suma de control MD5 pentru fișierul %s."},
     {"err_bad_keypackages", "Alcătuirea listei de pachete-cheie ale componentei de produs „%s” nu a reușit."},
     {"err_download_mkdir", "Imposibil de creat directorul %s."},

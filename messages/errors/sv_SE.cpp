@@ -4,9 +4,8 @@
 // "%s" fields of its English twin in number and order, and the blanks and line breaks at
 // either end where a raiser joins it to another text; only the text after which the
 // examination's advice follows starts its line without the English blank. The reader is
-// "du". Apostrophes are plain in most texts and the entity "&apos;" in the catalogue-file
-// texts and a few others, which the store returns as it does "&lt;" and "&gt;". The
-// program is "Tavix Installer", with the Swedish genitive "s" for possession.
+// "du". Apostrophes are plain ones in every text, since nothing decodes entities on the
+// console. The program is "Tavix Installer", with the Swedish genitive "s" for possession.
 namespace catalogue_sv_SE {
 const CatalogueEntry texts[] = {
     // Foundation: commands, locks, regular expressions, files
@@ -27,7 +26,7 @@ const CatalogueEntry texts[] = {
     {"err_unlock_failed", "Det går inte att låsa upp filen %s: %s"},
     {"err_lock_test", "Kan inte kontrollera om filen %s är låst: %s"},
     {"err_non_digit", "Ogiltigt talformat."},
-    {"err_bad_regexp", "Kan inte kompilera det reguljära uttrycket &apos;%s&apos;: %s"},
+    {"err_bad_regexp", "Kan inte kompilera det reguljära uttrycket '%s': %s"},
     {"err_bad_match_arg",
      "Internfel i installationsprogrammet: argumentet NULL har angetts i stället för en textsträng "
      "(Regexp:match(), rad 31)."},
@@ -46,7 +45,7 @@ const CatalogueEntry texts[] = {
      "Kunde inte anropa funktionen getMatch: Den här funktionen stöder inte deluttryck. "
      "Deluttryck kräver funktionen matchSub."},
     {"err_spsepval",
-     "Det finns ett syntaxfel på raden &apos;%s&apos;:\n"
+     "Det finns ett syntaxfel på raden '%s':\n"
      "Du bör skilja värdena åt med blanksteg."},
     {"err_mkdir", "Kunde inte skapa katalogen %s: %s"},
     {"err_rmfile2", "Kan inte ta bort filen %s; %s"},
@@ -61,11 +60,11 @@ const CatalogueEntry texts[] = {
     {"err_rcfile_open", "Kan inte läsa installationsprogrammets konfigurationsfil %s."},
     // Names the help option, as English does: a reader cannot look up an option unnamed.
     {"err_unkn_option",
-     "Ett okänt tillval specificerades. Kör Tavix Installer med tillvalet --help-options för att visa vilka "
-     "tillval som är tillgängliga i det tillvalsbaserade gränssnittet du använder."},
+     "Ett okänt alternativ angavs. Kör Tavix Installer med alternativet --help-options för att visa vilka alternativ "
+     "som är tillgängliga i det alternativbaserade gränssnittet du använder."},
     // The arguments found are arguments, not subjects.
     {"err_unkn_arg",
-     "Kommandoradens parsefel: det får inte finnas fler argument efter tillvalen.\n"
+     "Kommandoradens parsefel: det får inte finnas fler argument efter alternativen.\n"
      "Följande argument hittades efter det senaste alternativet:\n"},
     {"err_cmd_override",
      "En felaktig kombination av alternativ specificerades.\n"
@@ -78,31 +77,31 @@ const CatalogueEntry texts[] = {
     {"err_rc_param", "VARNING: Okänd parameter i Tavix Installers konfigurationsfil: "},
     {"err_rc_ignored", "VARNING: Föråldrad parameter ignorerades i Tavix Installers konfigurationsfil: "},
     {"err_rc_line",
-     "&apos;%s&apos;\n"
-     "Alla rader ska ha formatet &apos;parameter_name=parameter_value&apos;."},
+     "'%s'\n"
+     "Alla rader ska ha formatet 'parameter_name=parameter_value'."},
     {"err_rc_eqsign",
      "'%s'.\n"
      "Likhetstecknet (=) saknas.\n"
      "Alla rader ska ha formatet 'parameter_name=parameter_value'."},
     {"err_rc_value",
-     "&apos;%s&apos; - parametervärdet saknas.\n"
-     "Alla rader ska ha formatet &apos;parameter_name=parameter_value&apos;."},
+     "'%s' - parametervärdet saknas.\n"
+     "Alla rader ska ha formatet 'parameter_name=parameter_value'."},
     {"err_noquote_closed", "Ett avslutande citattecken hittades inte."},
     {"err_file_create", "Det går inte att skapa filen %s"},
     // A mirror may not make the installer write outside its download directory.
     {"err_unsafe_file_path", "Katalogen anger en fil utanför nerladdningskatalogen"},
     {"err_ssl_strong_recomended",
-     "Varning: vi rekommenderar att du ansluter till den webbaserade installationsguiden\n"
-     "via en säker anslutning för att förhindra att ditt administratörslösenord\n"
-     "fångas upp av någon annan. Om du vill göra det utfärdar du \n"
-     "kommandot installer_file_name --web-interface --ssl-cert \n"
-     "/root/my_server_cert.pem, där /root/my_server_cert.pem är sökvägen \n"
-     "till den SSL-certifikatfil som du använder för att skydda anslutningar \n"
-     "till Tavix. Det ska vara antingen ett giltigt SSL-certifikat \n"
-     "köpt från en certifikatutfärdare eller ett självsignerat SSL-certifikat.\n"
-     "Om du förstår säkerhetsriskerna och inte vill använda en säker \n"
-     "anslutning ska du utfärda kommandot installer_file_name --web-interface --without-ssl.\n"},
-    {"err_param_invalid", "Kunde inte tillämpa inställningen &apos;%s på grund av felaktigt värde (&apos;%s&apos;)"},
+     "Varning: vi rekommenderar att du ansluter till den webbaserade\n"
+     "installationsguiden via en säker anslutning för att förhindra att ditt\n"
+     "administratörslösenord fångas upp av någon annan. Om du vill göra det kör du\n"
+     "kommandot installer_file_name --web-interface --ssl-cert\n"
+     "/root/my_server_cert.pem, där /root/my_server_cert.pem är sökvägen till den\n"
+     "SSL-certifikatfil som du använder för att skydda anslutningar till Tavix.\n"
+     "Det ska vara antingen ett giltigt SSL-certifikat köpt från en\n"
+     "certifikatutfärdare eller ett självsignerat SSL-certifikat. Om du förstår\n"
+     "säkerhetsriskerna och inte vill använda en säker anslutning ska du köra\n"
+     "kommandot installer_file_name --web-interface --without-ssl.\n"},
+    {"err_param_invalid", "Kunde inte tillämpa inställningen '%s på grund av felaktigt värde ('%s')"},
     {"param_path_not_valid", "Den angivna sökvägen är ogiltig."},
     {"param_path_not_full", "Den angivna sökvägen är inte fullständig. Ange en fullständig sökväg."},
     {"param_path_not_directory", "Den angivna sökvägen är inte en katalog."},
@@ -146,7 +145,7 @@ const CatalogueEntry texts[] = {
     {"err_opt_selector_multiple_rel_ids", "Kan inte välja flera versions-ID:n på en gång: %s. "},
     {"err_opt_selector_multiple_versions", "Kan inte välja flera versioner på en gång: %s. "},
     {"err_opt_selector_rel_id_and_version", "Kan inte välja versions-ID '%s' och versionen '%s'samtidigt. "},
-    {"err_opt_selector_only_one", "Specificera endast en av dem på kommandoraden."},
+    {"err_opt_selector_only_one", "Ange endast en av dem på kommandoraden."},
     {"err_opt_show_options_wo_components", "Alternativet --show-options används bara med --show-components"},
     {"err_opt_int_uninst_wo_rm_everything", "Tillvalet --interactive-uninstall används bara med --remove-everything"},
 
@@ -194,30 +193,29 @@ const CatalogueEntry texts[] = {
     {"err_inf3_nonprod",
      "Syntaxfel i filen %s:\n"
      "Rotelementet har fel namn."},
-    {"err_inf3_noid", "Rotelementets attribut &apos;id&apos; hittades inte i filen %s"},
+    {"err_inf3_noid", "Rotelementets attribut 'id' hittades inte i filen %s"},
     {"err_prod_keypkg", "Listan över produktnyckelpaket hittades inte i filen %s"},
     {"err_inf3_norel", "Det finns ingen lista över produktens versioner i filen %s"},
-    {"err_inf3_relid", "Versionsattributet &apos;id&apos; hittades inte i filen %s, i %s"},
-    {"err_inf3_relname", "Versionsattributet &apos;name&apos; hittades inte i filen %s, i %s"},
-    {"err_inf3_relver", "Versionsattributet &apos;version&apos; hittades inte i filen %s, i %s"},
-    {"err_inf3_upgalw", "Versionsattributet &apos;upgrade_allowed_from&apos; hittades inte i filen %s, i %s"},
-    {"err_inf3_vndr", "Byggattributet &apos;os_vendor&apos; hittades inte i filen %s, i %s"},
-    {"err_inf3_osname", "Byggattributet &apos;os_name&apos; hittades inte i filen %s, i %s"},
-    {"err_inf3_osver", "Byggattributet &apos;os_version&apos; hittades inte i filen %s, i %s"},
-    {"err_inf3_osarch", "Byggattributet &apos;os_arch&apos; hittades inte i filen %s i %s"},
-    {"err_inf3_bcfg", "Byggattributet &apos;config&apos; hittades inte i filen %s, i %s"},
+    {"err_inf3_relid", "Versionsattributet 'id' hittades inte i filen %s, i %s"},
+    {"err_inf3_relname", "Versionsattributet 'name' hittades inte i filen %s, i %s"},
+    {"err_inf3_relver", "Versionsattributet 'version' hittades inte i filen %s, i %s"},
+    {"err_inf3_upgalw", "Versionsattributet 'upgrade_allowed_from' hittades inte i filen %s, i %s"},
+    {"err_inf3_vndr", "Byggattributet 'os_vendor' hittades inte i filen %s, i %s"},
+    {"err_inf3_osname", "Byggattributet 'os_name' hittades inte i filen %s, i %s"},
+    {"err_inf3_osver", "Byggattributet 'os_version' hittades inte i filen %s, i %s"},
+    {"err_inf3_osarch", "Byggattributet 'os_arch' hittades inte i filen %s i %s"},
+    {"err_inf3_bcfg", "Byggattributet 'config' hittades inte i filen %s, i %s"},
     {"err_missing_attr", "Attributet %s hittades inte."},
-    {"err_inf_fname", "Byggattributet &apos;config&apos; är tomt."},
+    {"err_inf_fname", "Byggattributet 'config' är tomt."},
     {"err_config_parse",
      "Syntaxfel i filen %s:\n"
      "%s"},
     {"err_binf3_build", "Rotelementet har fel namn i filen %s"},
     {"err_binf3_comps", "Listan över produktkomponenter hittades inte i filen %s"},
     {"err_binf3_compkey", "Listan över nyckelpaket för komponenten %s är tom."},
-    {"err_incompatible_products",
-     "Produkterna &apos;%s&apos; och &apos;%s&apos; kan inte installeras på samma server."},
+    {"err_incompatible_products", "Produkterna '%s' och '%s' kan inte installeras på samma server."},
     {"err_build_incomp", "Versionen du försökte installera passar inte ditt operativsystem."},
-    {"err_curl_init", "Det gick inte att initiera &apos;curl&apos;-biblioteket."},
+    {"err_curl_init", "Det gick inte att initiera 'curl'-biblioteket."},
     {"err_srcs_empty", "Kan inte hämta paket eftersom du inte har angett varifrån paketen ska laddas ner."},
     {"err_curl_setup", "Kunde inte konfigurera 'curl'-biblioteket."},
     {"err_pkg_dwnld",
@@ -241,7 +239,7 @@ const CatalogueEntry texts[] = {
     {"err_no_release_id", "Det finns ingen version med ID '%s' av produkten '%s' på installationskällan."},
     {"err_no_space2", "Filen kunde inte laddas ner, troligen på grund av för lite ledigt diskutrymme.\n"},
     {"err_md5_pre", "Kunde inte beräkna MD5-checksumman för filen %s."},
-    {"err_bad_keypackages", "Kunde inte sammanställa en lista över nyckelpaket för produktkomponenten &apos;%s&apos;."},
+    {"err_bad_keypackages", "Kunde inte sammanställa en lista över nyckelpaket för produktkomponenten '%s'."},
     {"err_download_mkdir", "Kan inte skapa katalogen: %s."},
     {"err_ext_catalog_feed_parse", "Kunde inte tolka flödet från tilläggskatalogen: %s."},
     {"err_ext_catalog_feed_parse_item", "Kunde inte tolka en post i flödet från tilläggskatalogen: %s."},
@@ -261,7 +259,7 @@ const CatalogueEntry texts[] = {
     {"err_misheaders", "Tavix Installers konfigurationsfiler %s och %s innehåller paketlistor som inte matchar."},
     {"err_mispkg", "Paketet %s hittades inte i någon av paketkatalogerna och kan därför inte installeras."},
     {"err_empty_comp", "Det finns inga paket i komponenten %s."},
-    {"err_examine_launch_failed", "Kunde inte starta kontrollskriptet &apos;%s&apos;."},
+    {"err_examine_launch_failed", "Kunde inte starta kontrollskriptet '%s'."},
     {"err_comps_not_found", "Följande produktkomponent(er) hittades inte: %s. "},
     {"err_comps_not_found_in_prod", "Följande komponent(er) hittades inte i produkten '%s': %s. "},
     {"err_comps_not_found_use_list", "Använd kommandot 'list' för att kontrollera namnen på tillgängliga komponenter."},
@@ -271,7 +269,7 @@ const CatalogueEntry texts[] = {
      "Kan inte lägga till arkitekturen %s. Kör kommandot `/usr/bin/dpkg --add-architecture %s` manuellt "
      "och starta om installationen eller uppgraderingen."},
     {"err_aptget_update_exec", "Kunde inte uppdatera apt-cachen."},
-    {"err_no_apt", "&apos;Apt&apos;programmet hittades inte i systemet."},
+    {"err_no_apt", "'Apt'programmet hittades inte i systemet."},
     {"err_debinstall", "Ett fel inträffade vid ett försök att installera paket."},
     {"err_deb_inst_exec", "Kunde inte köra ett kommando för paketinstallation."},
     {"err_downgrade",
@@ -347,7 +345,7 @@ const CatalogueEntry texts[] = {
     {"err_comp_instalr", "Komponenten %s är redan installerad."},
     {"err_comp_uninstall_not_supported", "Komponenten %s kan inte tas bort"},
     {"err_src_xmlblist", "Alternativen --enable-xml-output och --show-os-list kan inte användas samtidigt."},
-    {"err_user_lost", "Du avslutade nyss din session genom att trycka på Ctrl och D."},
+    {"err_user_lost", "Du avslutade nyss din session genom att trycka på Ctrl+D."},
     {"err_show_pkglist", "Kan inte visa en lista över paket."},
     {"err_passwds_missmatch", "De angivna lösenorden matchar inte"},
     {"err_cmd_upgrade_no_smth", "Kommandot 'upgrade' kräver att versionen anges uttryckligen. "},

@@ -165,7 +165,7 @@ const CatalogueEntry texts[] = {
     {"err_no_debpartver", "Nagkaroon ng internal na error sa DebVersion, line &lt;line number&gt;"},
     {"err_bad_pkgtag", "May error sa configuration file ng Tavix Installer."},
     {"err_basepkg_noread",
-     "Nagkaroon ng internal na error: hindi sinusuportahan ng uri ng Package ang method na readInfo()"},
+     "Nagkaroon ng internal na error: hindi sinusuportahan ng class na Package ang method na readInfo()"},
     {"err_cache_pkgvers", "Walang version number sa paglalarawan ng package."},
     {"err_cache_semicolon", "Mali ang anyo ng entry sa paglalarawan ng package: hindi colon ang ikalawang character."},
     {"err_cache_shortline",
@@ -348,12 +348,12 @@ const CatalogueEntry texts[] = {
      "\n"
      " Lutasin ang lahat ng nakitang isyu at i-run muli ang Tavix Installer."},
     {"err_custom_installation_in_non_interactive_mode",
-     "--installation-type Custom ay hindi pinapayagan sa non-interactive na mode. Para magsagawa ng custom "
-     "na pag-install, gamitin ang --install-component option."},
+     "--installation-type Custom ay hindi pinapayagan sa non-interactive na mode. Para magsagawa ng custom na "
+     "pag-install, gamitin ang opsyong --install-component."},
     {"err_not_root", "Dapat i-execute ang Tavix Installer nang may mga root privilege."},
     {"err_not_root_hint", "I-run ito bilang root, halimbawa gamit ang sudo."},
     {"err_opt_parse_add",
-     "I-run ang Tavix Installer nang may mga opsyong &apos;help %s -v&apos; para sa mga detalye sa mga opsyong "
+     "I-run ang Tavix Installer nang may mga opsyong 'help %s -v' para sa mga detalye sa mga opsyong "
      "available sa command na ito."},
     {"err_prod_ver_already_installed",
      "Naka-install na ang bersyong %s ng produktong '%s'. Gamitin ang command na 'update' para i-update ito o "

@@ -88,16 +88,16 @@ const CatalogueEntry texts[] = {
     // A mirror may not make the installer write outside its download directory.
     {"err_unsafe_file_path", "Katalog, indirme dizininin dışındaki bir dosyayı belirtiyor"},
     {"err_ssl_strong_recomended",
-     "Uyarı: Yönetici şifrenizin üçüncü kişilerce ele geçirilmesini önlemek için \n"
-     "web tabanlı kurulum sihirbazına güvenli bir bağlantı üzerinden bağlanmanızı \n"
-     "öneririz. Bunu yapmak için \n"
-     "installer_dosya_adı --web-interface --ssl-cert \n"
-     "/kök/sunucu_sertifikam.pem komutunu girin; burada /kök/sunucu_sertifikam.pem, \n"
-     "Tavix bağlantılarını güvenli hale getirmek için kullanacağınız SSL sertifika dosyasının yoludur.\n"
-     "Bu, bir sertifika yetkilisinden satın alınmış geçerli bir SSL sertifikası \n"
-     "ya da kendinden imzalı bir SSL sertifikası olmalıdır.\n"
-     "Güvenlik risklerini anlıyorsanız ve güvenli bağlantı kullanmak \n"
-     "istemiyorsanız, installer_file_name --web-interface --without-ssl komutunu verin.\n"},
+     "Uyarı: Yönetici şifrenizin üçüncü kişilerce ele geçirilmesini önlemek için\n"
+     "web tabanlı kurulum sihirbazına güvenli bir bağlantı üzerinden bağlanmanızı\n"
+     "öneririz. Bunu yapmak için installer_file_name --web-interface --ssl-cert\n"
+     "/root/my_server_cert.pem komutunu girin; burada /root/my_server_cert.pem,\n"
+     "Tavix bağlantılarını güvenli hale getirmek için kullanacağınız SSL sertifika\n"
+     "dosyasının yoludur. Bu, bir sertifika yetkilisinden satın alınmış geçerli\n"
+     "bir SSL sertifikası ya da kendinden imzalı bir SSL sertifikası olmalıdır.\n"
+     "Güvenlik risklerini anlıyorsanız ve güvenli bağlantı kullanmak\n"
+     "istemiyorsanız, installer_file_name --web-interface --without-ssl komutunu\n"
+     "verin.\n"},
     {"err_param_invalid", "'%s' ayarı, yanlış değer ('%s') nedeniyle uygulanamıyor"},
     {"param_path_not_valid", "Belirtilen yol geçerli değil."},
     {"param_path_not_full", "Belirtilen yol tam değil. Lütfen tam bir yol belirtin."},
@@ -150,7 +150,7 @@ const CatalogueEntry texts[] = {
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "DebVersion, &lt; satır numarası&gt;. satırda dahili bir hata oluştu"},
     {"err_bad_pkgtag", "Tavix Installer'ın yapılandırma dosyasında bir hata var."},
-    {"err_basepkg_noread", "Dahili hata: readInfo() yöntemi Paket sınıfı tarafından desteklenmiyor"},
+    {"err_basepkg_noread", "Dahili hata: readInfo() yöntemi Package sınıfı tarafından desteklenmiyor"},
     {"err_cache_pkgvers", "Paket açıklamasında sürüm numarası eksik."},
     {"err_cache_semicolon", "Paket açıklamasında hatalı biçimlendirilmiş girdi: ikinci karakter iki nokta değil."},
     {"err_cache_shortline",
@@ -194,15 +194,15 @@ const CatalogueEntry texts[] = {
     {"err_inf3_noid", "Kök öğenin 'id' özniteliği %s dosyasında bulunamadı"},
     {"err_prod_keypkg", "Ürünün anahtar paketlerinin listesi %s dosyasında bulunamadı"},
     {"err_inf3_norel", "%s dosyasında ürün yayın sürümlerinin listesi yok"},
-    {"err_inf3_relid", "'id' yayın sürümü özniteliği bulunamadı: dosya %s, %s konumunda"},
-    {"err_inf3_relname", "'name' yayın sürümü özniteliği bulunamadı: dosya %s, %s konumunda"},
-    {"err_inf3_relver", "'version' yayın sürümü özniteliği bulunamadı: dosya %s, %s konumunda"},
-    {"err_inf3_upgalw", "'upgrade_allowed_from' yayın sürümü özniteliği bulunamadı: dosya %s, %s konumunda"},
-    {"err_inf3_vndr", "'os_vendor' yapı özniteliği bulunamadı: dosya %s, %s konumunda"},
-    {"err_inf3_osname", "'os_name' yapı özniteliği bulunamadı: dosya %s, %s konumunda"},
-    {"err_inf3_osver", "'os_version' yapı özniteliği bulunamadı: dosya %s, %s konumunda"},
-    {"err_inf3_osarch", "'os_arch' yapı özniteliği bulunamadı: dosya %s %s konumunda"},
-    {"err_inf3_bcfg", "'config' yapı özniteliği bulunamadı: dosya %s, %s konumunda"},
+    {"err_inf3_relid", "'id' yayın sürümü özniteliği %s dosyasında, %s konumunda bulunamadı"},
+    {"err_inf3_relname", "'name' yayın sürümü özniteliği %s dosyasında, %s konumunda bulunamadı"},
+    {"err_inf3_relver", "'version' yayın sürümü özniteliği %s dosyasında, %s konumunda bulunamadı"},
+    {"err_inf3_upgalw", "'upgrade_allowed_from' yayın sürümü özniteliği %s dosyasında, %s konumunda bulunamadı"},
+    {"err_inf3_vndr", "'os_vendor' yapı özniteliği %s dosyasında, %s konumunda bulunamadı"},
+    {"err_inf3_osname", "'os_name' yapı özniteliği %s dosyasında, %s konumunda bulunamadı"},
+    {"err_inf3_osver", "'os_version' yapı özniteliği %s dosyasında, %s konumunda bulunamadı"},
+    {"err_inf3_osarch", "'os_arch' yapı özniteliği %s dosyasında, %s konumunda bulunamadı"},
+    {"err_inf3_bcfg", "'config' yapı özniteliği %s dosyasında, %s konumunda bulunamadı"},
     {"err_missing_attr", "%s özniteliği bulunamadı."},
     {"err_inf_fname", "'config' yapı özniteliği boş."},
     {"err_config_parse",

@@ -2,26 +2,22 @@
 
 // The Vietnamese error texts, laid over the English ones under "vi_VN.UTF-8". Each keeps
 // the "%s" fields of its English twin in number and order, and the blanks and line
-// breaks at either end where a raiser joins it to another text. The program is mostly
+// breaks at either end where a raiser joins it to another text. The program is
 // "Bộ cài Tavix". A blank stands before most line breaks.
 //
-// Tone marks are stored in two forms that show the same letters: most texts use
-// precomposed letters, while the texts of the command-line selection, component lookup,
-// extension and release messages write each tone mark as a combining character after
-// its vowel (the circumflex, breve or horn stays precomposed), and a few texts mix both.
-// Nothing converts one form into the other, so each text keeps the bytes written here.
-// The rows kept for compatibility, which nothing raises, are not written: they read in
+// Every text is in composed form (NFC), so a letter has the same bytes wherever it stands
+// and a search for a word finds it. The rows kept for compatibility, which nothing raises, are not written: they read in
 // English.
 namespace catalogue_vi_VN {
 const CatalogueEntry texts[] = {
     // Foundation: commands, locks, regular expressions, files
-    {"err_exec_cmd", " Lệnh đầy đủ là: %s"},
+    {"err_exec_cmd", " Lệnh đầy đủ là: %s"},
     {"err_exec_pipefail", "Không thể tạo đường ống để giao tiếp nội bộ giữa các tiến trình."},
-    {"err_exec_forkfail", "Không thực thi được lệnh bên ngoài: thao tác fork() thất bại."},
+    {"err_exec_forkfail", "Không thực thi được lệnh bên ngoài: thao tác fork() thất bại."},
     {"err_exec_execfail", "Không thực thi được lệnh bên ngoài: thao tác exec() thất bại."},
     {"err_exec_signal", "Tiến trình đang thực thi đã bị dừng do nhận được tín hiệu chưa được xử lý từ hệ thống."},
-    {"err_exec_cmd_not_found", "Không thực thi được lệnh bên ngoài '%s': không tìm thấy lệnh."},
-    {"err_exec_non_zero", "Lệnh bên ngoài '%s' đã thoát với trạng thái khác không %s."},
+    {"err_exec_cmd_not_found", "Không thực thi được lệnh bên ngoài '%s': không tìm thấy lệnh."},
+    {"err_exec_non_zero", "Lệnh bên ngoài '%s' đã thoát với trạng thái khác không %s."},
     {"err_empty_output", "Không nhận được dữ liệu nào từ trình tiện ích %s."},
     {"err_lock_get", "Không khóa được tập tin &lt;file name&gt; do lỗi hệ thống."},
     {"err_lock_locked", "Bộ cài Tavix đang chạy."},
@@ -34,7 +30,7 @@ const CatalogueEntry texts[] = {
     {"err_non_digit", "Định dạng số không hợp lệ."},
     {"err_bad_regexp", "Không thể biên dịch biểu thức chính quy '%s': %s"},
     {"err_bad_match_arg",
-     "Lỗi nội bộ của bộ cài: đối số VÔ HIỆU được chỉ ra thay vì chuỗi ký tự (Regexp:match(), dòng 31)."},
+     "Lỗi nội bộ của bộ cài: đối số NULL được chỉ ra thay vì chuỗi ký tự (Regexp:match(), dòng 31)."},
     {"err_regexp_nomem", "Trong khi tìm kiếm bằng biểu thức chính quy, hệ thống đã hết bộ nhớ."},
     {"err_bad_subexpr",
      "Không gọi được hàm getNumSubexpr. Hàm này chỉ chấp nhận các biểu thức chính quy có chứa biểu thức con."},
@@ -47,7 +43,7 @@ const CatalogueEntry texts[] = {
     {"err_spsepval",
      "Có lỗi cú pháp trong dòng '%s': \n"
      "bạn cần phân tách các giá trị bằng khoảng trắng."},
-    {"err_mkdir", "Không tạo được thư mục %s. %s"},
+    {"err_mkdir", "Không tạo được thư mục %s: %s"},
     {"err_rmfile2", "Không thể xóa tập tin %s. %s"},
     {"err_copy1", "Không thể sao chép tập tin %s vì không có tập tin như vậy."},
     {"err_copy2", "Không thể sao chép tập tin %s vì có một thư mục %s, nhưng không phải tập tin."},
@@ -59,16 +55,16 @@ const CatalogueEntry texts[] = {
     {"err_misfile", "Không tìm thấy tập tin %s."},
     {"err_rcfile_open", "Không thể đọc tập tin cấu hình %s của bộ cài."},
     {"err_unkn_option",
-     "Một tùy chọn không xác định đã được chỉ ra. Chạy bộ cài Tavix với tùy chọn --help-options để xem các "
+     "Một tùy chọn không xác định đã được chỉ ra. Chạy Bộ cài Tavix với tùy chọn --help-options để xem các "
      "tùy chọn có sẵn trong giao diện dựa trên tùy chọn mà bạn đang dùng."},
     {"err_unkn_arg",
-     "Dòng lệnh phân tích cú pháp lỗi: Không được có thêm đối số sau tùy chọn. \n"
-     "Tìm thấy các đối số sau sau tùy chọn cuối cùng: \n"},
+     "Dòng lệnh phân tích cú pháp lỗi: Không được có thêm đối số sau tùy chọn. \n"
+     "Tìm thấy các đối số sau sau tùy chọn cuối cùng: \n"},
     {"err_cmd_override",
-     "Kết hợp sai các tùy chọn được xác định. Không thể đồng thời sử dụng tùy chọn %s và %s. \n"
-     "Tham khảo trang trợ giúp trình cài đặt để biết chi tiết (chạy Tavix Installer có tùy chọn --help-options)."},
+     "Kết hợp sai các tùy chọn được xác định. Không thể đồng thời sử dụng tùy chọn %s và %s. \n"
+     "Tham khảo trang trợ giúp trình cài đặt để biết chi tiết (chạy Bộ cài Tavix có tùy chọn --help-options)."},
     {"err_bool_val",
-     "Giá trị sai '%s' được chỉ ra cho thông số '%s'. \n"
+     "Giá trị sai '%s' được chỉ ra cho thông số '%s'. \n"
      "Bạn chỉ có thể dùng giá trị \"yes\" hoặc \"no\" với thông số này."},
     {"err_rc_syntax", "Lỗi cú pháp trong tập tin cấu hình của Bộ cài Tavix:"},
     {"err_rc_param", "CẢNH BÁO: Thông số không xác định trong tập tin cấu hình của Bộ cài Tavix: "},
@@ -78,8 +74,8 @@ const CatalogueEntry texts[] = {
      "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'."},
     {"err_rc_eqsign",
      "'%s'.\n"
-     "Thiếu dấu bằng (=).\n"
-     "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'."},
+     "Thiếu dấu bằng (=).\n"
+     "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'."},
     {"err_rc_value",
      "'%s' - giá trị thông số bị thiếu. \n"
      "Tất cả các dòng cần theo định dạng 'parameter_name=parameter_value'."},
@@ -110,46 +106,46 @@ const CatalogueEntry texts[] = {
     {"param_password_too_long", "Mật khẩu được chỉ ra quá dài. Mật khẩu không được dài quá %s ký tự."},
     {"param_password_contains_invalid_characters", "Mật khẩu được chỉ ra chứa các ký hiệu không được hỗ trợ."},
     {"param_password_validation_failed", "Không thể xác thực mật khẩu được chỉ ra vì một lý do không xác định."},
-    {"err_retry_arg", "Đối số không đúng cho tùy chọn %s: đối số phải là một số nguyên dương."},
-    {"err_opt_conflict", "Không thể chỉ ra đồng thời các tùy chọn '--%s' và '--%s'."},
-    {"err_opt_requires", "Tùy chọn '--%s' yêu cầu phải chỉ ra tùy chọn '--%s'"},
+    {"err_retry_arg", "Đối số không đúng cho tùy chọn %s: đối số phải là một số nguyên dương."},
+    {"err_opt_conflict", "Không thể chỉ ra đồng thời các tùy chọn '--%s' và '--%s'."},
+    {"err_opt_requires", "Tùy chọn '--%s' yêu cầu phải chỉ ra tùy chọn '--%s'"},
     {"err_opt_list_requires_exact_release",
-     "Các tùy chọn --presets, --components và --options yêu cầu chỉ ra chính xác bản phát hành, bằng ID bản "
-     "phát hành hoặc bằng ID sản phẩm và phiên bản"},
+     "Các tùy chọn --presets, --components và --options yêu cầu chỉ ra chính xác bản phát hành, bằng ID bản "
+     "phát hành hoặc bằng ID sản phẩm và phiên bản"},
     {"err_opt_list_option_requires_release",
      "Tùy chọn '--%s' yêu cầu chỉ ra chính xác bản phát hành: ID bản phát hành, hoặc ID sản phẩm và "
      "phiên bản. ID bản phát hành: %s."},
     {"err_opt_version_requires_prod_id",
-     "Phải chỉ ra ID sản phẩm cùng với phiên bản '%s' để xác định một bản phát hành"},
-    {"err_opt_no_rel_for_version_in_prod_id", "Không tìm thấy bản phát hành có phiên bản '%s' trong sản phẩm '%s'"},
-    {"err_opt_no_rel_id", "Không tìm thấy bản phát hành có ID '%s'"},
-    {"err_opt_only_prod_id_selector", "Chỉ cho phép bộ chọn ID sản phẩm với lệnh '%s'."},
+     "Phải chỉ ra ID sản phẩm cùng với phiên bản '%s' để xác định một bản phát hành"},
+    {"err_opt_no_rel_for_version_in_prod_id", "Không tìm thấy bản phát hành có phiên bản '%s' trong sản phẩm '%s'"},
+    {"err_opt_no_rel_id", "Không tìm thấy bản phát hành có ID '%s'"},
+    {"err_opt_only_prod_id_selector", "Chỉ cho phép bộ chọn ID sản phẩm với lệnh '%s'."},
     {"err_opt_no_installed_prods",
-     "Chưa có sản phẩm nào được cài đặt. Hãy dùng lệnh 'install' để cài đặt một sản phẩm trước."},
-    {"err_opt_panel_only_requires_tavix", "Tùy chọn --panel-only yêu cầu bộ chọn ID sản phẩm là '%s', đã chỉ ra: '%s'"},
+     "Chưa có sản phẩm nào được cài đặt. Hãy dùng lệnh 'install' để cài đặt một sản phẩm trước."},
+    {"err_opt_panel_only_requires_tavix", "Tùy chọn --panel-only yêu cầu bộ chọn ID sản phẩm là '%s', đã chỉ ra: '%s'"},
     {"err_opt_need_prod_id",
-     "Hãy chỉ ra sản phẩm cần thay đổi bằng cách thêm bộ chọn ID sản phẩm vào dòng lệnh. Các sản phẩm sau "
-     "hiện đang được cài đặt: %s."},
+     "Hãy chỉ ra sản phẩm cần thay đổi bằng cách thêm bộ chọn ID sản phẩm vào dòng lệnh. Các sản phẩm sau "
+     "hiện đang được cài đặt: %s."},
     {"err_opt_unknown_command",
-     "Lệnh không xác định: %s\n"
-     "Dùng lệnh 'help' không có đối số để xem danh sách các lệnh có sẵn."},
+     "Lệnh không xác định: %s\n"
+     "Dùng lệnh 'help' không có đối số để xem danh sách các lệnh có sẵn."},
     {"err_opt_selector_no_match",
-     "Bộ chọn '%s' không khớp với ID sản phẩm, ID bản phát hành, cấp phát hành hay phiên bản phát hành nào. "},
-    {"err_opt_selector_ambigous", "Bộ chọn '%s' không rõ ràng. "},
-    {"err_opt_selector_use_list", "Dùng lệnh 'list' hoặc 'list-all' để liệt kê các thực thể đã biết."},
-    {"err_opt_selector_multiple_prod_ids", "Không thể chọn nhiều sản phẩm cùng lúc: %s. "},
-    {"err_opt_selector_multiple_rel_ids", "Không thể chọn nhiều ID bản phát hành cùng lúc: %s. "},
-    {"err_opt_selector_multiple_versions", "Không thể chọn nhiều phiên bản cùng lúc: %s. "},
-    {"err_opt_selector_rel_id_and_version", "Không thể chọn cùng lúc ID bản phát hành '%s' và phiên bản '%s'. "},
-    {"err_opt_selector_only_one", "Vui lòng chỉ ra chỉ một trong số chúng trên dòng lệnh."},
-    {"err_opt_show_options_wo_components", "Tùy chọn --show-options chỉ được dùng cùng với --show-components"},
+     "Bộ chọn '%s' không khớp với ID sản phẩm, ID bản phát hành, cấp phát hành hay phiên bản phát hành nào. "},
+    {"err_opt_selector_ambigous", "Bộ chọn '%s' không rõ ràng. "},
+    {"err_opt_selector_use_list", "Dùng lệnh 'list' hoặc 'list-all' để liệt kê các thực thể đã biết."},
+    {"err_opt_selector_multiple_prod_ids", "Không thể chọn nhiều sản phẩm cùng lúc: %s. "},
+    {"err_opt_selector_multiple_rel_ids", "Không thể chọn nhiều ID bản phát hành cùng lúc: %s. "},
+    {"err_opt_selector_multiple_versions", "Không thể chọn nhiều phiên bản cùng lúc: %s. "},
+    {"err_opt_selector_rel_id_and_version", "Không thể chọn cùng lúc ID bản phát hành '%s' và phiên bản '%s'. "},
+    {"err_opt_selector_only_one", "Vui lòng chỉ chỉ định một trong số đó trên dòng lệnh."},
+    {"err_opt_show_options_wo_components", "Tùy chọn --show-options chỉ được dùng cùng với --show-components"},
     {"err_opt_int_uninst_wo_rm_everything",
-     "Tùy chọn --interactive-uninstall chỉ được dùng cùng với --remove-everything"},
+     "Tùy chọn --interactive-uninstall chỉ được dùng cùng với --remove-everything"},
 
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Xảy ra một lỗi nội bộ trong DebVersion, dòng &lt;số dòng&gt;"},
     {"err_bad_pkgtag", "Có lỗi trong tập tin cấu hình của Bộ cài Tavix."},
-    {"err_basepkg_noread", "Lỗi nội bộ: phương thức readInfo() không được hạng gói hỗ trợ"},
+    {"err_basepkg_noread", "Lỗi nội bộ: lớp Package không hỗ trợ phương thức readInfo()"},
     {"err_cache_pkgvers", "Thiếu số phiên bản trong mô tả gói."},
     {"err_cache_semicolon", "Mục trong mô tả gói bị sai dạng: ký tự thứ hai không phải là dấu hai chấm."},
     {"err_cache_shortline",
@@ -218,7 +214,7 @@ const CatalogueEntry texts[] = {
     {"err_srcs_empty", "Không thể lấy các gói vì bạn chưa chỉ ra nơi tải gói về."},
     {"err_curl_setup", "Không thiết lập được thư viện 'curl'."},
     {"err_pkg_dwnld",
-     "Không tải về được tập tin %s:\n"
+     "Không tải về được tập tin %s:\n"
      "%s"},
     {"err_source_unreachable",
      "Không đọc được nguồn cài đặt %s. Hãy kiểm tra địa chỉ và xem nguồn có phản hồi không, chỉ ra "
@@ -226,21 +222,21 @@ const CatalogueEntry texts[] = {
     {"err_source_dir_missing",
      "Không tìm thấy thư mục %s của nguồn cài đặt. Hãy chỉ ra một thư mục có sẵn bằng --source."},
     {"err_mk5check",
-     "Kiểm tổng MD5 cho tệp %s không khớp với giá trị ghi trong tệp cấu hình. Dự kiến: %s, thực tế: %s."},
+     "Kiểm tổng MD5 cho tập tin %s không khớp với giá trị ghi trong tập tin cấu hình. Dự kiến: %s, thực tế: %s."},
     {"err_rel_notsupp", "Phiên bản phát hành mà bạn đã chọn không có sẵn cho hệ điều hành của bạn."},
     {"err_no_prod_rel_id_advice",
-     "Chạy Tavix Installer với tùy chọn --show-releases hoặc lệnh 'list' để xem danh sách các sản phẩm và "
-     "các bản phát hành mới nhất của chúng có sẵn để cài đặt. Dùng tùy chọn --show-all-releases hoặc lệnh "
-     "'list-all' để xem danh sách tất cả các sản phẩm và bản phát hành của chúng từ nguồn cài đặt."},
-    {"err_no_product_id", "Không có sản phẩm nào có ID '%s' tại nguồn cài đặt."},
-    {"err_no_release_id", "Không có bản phát hành nào có ID '%s' của sản phẩm '%s' tại nguồn cài đặt."},
+     "Chạy Bộ cài Tavix với tùy chọn --show-releases hoặc lệnh 'list' để xem danh sách các sản phẩm và "
+     "các bản phát hành mới nhất của chúng có sẵn để cài đặt. Dùng tùy chọn --show-all-releases hoặc lệnh "
+     "'list-all' để xem danh sách tất cả các sản phẩm và bản phát hành của chúng từ nguồn cài đặt."},
+    {"err_no_product_id", "Không có sản phẩm nào có ID '%s' tại nguồn cài đặt."},
+    {"err_no_release_id", "Không có bản phát hành nào có ID '%s' của sản phẩm '%s' tại nguồn cài đặt."},
     {"err_no_space2", "Không tải về được tập tin, có thể do không đủ dung lượng đĩa trống. \n"},
-    {"err_md5_pre", "Không thể tính tổng MD5 cho tập tin %s."},
+    {"err_md5_pre", "Không thể tính tổng MD5 cho tập tin %s."},
     {"err_bad_keypackages", "Không lập được danh sách các gói chính của thành phần sản phẩm '%s'."},
     {"err_download_mkdir", "Không thể tạo thư mục %s."},
-    {"err_ext_catalog_feed_parse", "Không phân tích được feed của Catalog phần mở rộng: %s."},
-    {"err_ext_catalog_feed_parse_item", "Không phân tích được mục feed của Catalog phần mở rộng: %s."},
-    {"err_ext_catalog_collect_packages", "Không thu thập được các gói của Catalog phần mở rộng: %s."},
+    {"err_ext_catalog_feed_parse", "Không phân tích được feed của Catalog phần mở rộng: %s."},
+    {"err_ext_catalog_feed_parse_item", "Không phân tích được mục feed của Catalog phần mở rộng: %s."},
+    {"err_ext_catalog_collect_packages", "Không thu thập được các gói của Catalog phần mở rộng: %s."},
 
     // Component trees and selection
     {"err_bad_component", "Bạn chưa chỉ ra tên thành phần trong mô tả của một thành phần."},
@@ -257,19 +253,19 @@ const CatalogueEntry texts[] = {
     {"err_mispkg", "Không tìm thấy gói %s trong bất kỳ ổ chứa gói nào, do đó không thể cài đặt gói này."},
     {"err_empty_comp", "Không có gói nào trong thành phần %s."},
     {"err_examine_launch_failed", "Không khởi chạy được script kiểm tra '%s'."},
-    {"err_comps_not_found", "Không tìm thấy (các) thành phần sản phẩm sau: %s. "},
-    {"err_comps_not_found_in_prod", "Không tìm thấy (các) thành phần sau trong sản phẩm '%s': %s. "},
-    {"err_comps_not_found_use_list", "Dùng lệnh 'list' để kiểm tra tên các thành phần có sẵn."},
+    {"err_comps_not_found", "Không tìm thấy (các) thành phần sản phẩm sau: %s. "},
+    {"err_comps_not_found_in_prod", "Không tìm thấy (các) thành phần sau trong sản phẩm '%s': %s. "},
+    {"err_comps_not_found_use_list", "Dùng lệnh 'list' để kiểm tra tên các thành phần có sẵn."},
     {"err_deb_info_apt_cache", "Không lấy được thông tin về gói %s từ kho lưu apt."},
     {"err_exec_dpkg_arch_register", "Không thể thực thi lệnh `/usr/bin/dpkg --add-architecture %s`"},
     {"err_dpkg_arch_register",
-     "Không thể thêm kiến trúc %s. Vui lòng chạy thủ công lệnh `/usr/bin/dpkg --add-architecture %s` rồi "
-     "khởi động lại quá trình cài đặt hoặc nâng cấp."},
+     "Không thể thêm kiến trúc %s. Vui lòng chạy thủ công lệnh `/usr/bin/dpkg --add-architecture %s` rồi "
+     "khởi động lại quá trình cài đặt hoặc nâng cấp."},
     {"err_aptget_update_exec", "Không cập nhật được bộ nhớ đệm apt."},
     {"err_no_apt", "Không tìm thấy trình tiện ích 'apt' trong hệ thống."},
     {"err_debinstall", "Xảy ra lỗi khi cố gắng cài đặt các gói."},
     {"err_deb_inst_exec", "Không thực thi được lệnh cài đặt gói."},
-    {"err_downgrade", "Hệ thống của bạn đã cài đặt phiên bản mới hơn của gói %s. Quá trình cài đặt sẽ không tiếp tục."},
+    {"err_downgrade", "Hệ thống của bạn đã cài đặt phiên bản mới hơn của gói %s. Quá trình cài đặt sẽ không tiếp tục."},
     {"err_unkn_pkgtype", "Lỗi nội bộ trong Installer, dòng 251: kiểu gói không xác định."},
     {"err_prep_group", "Không thể cài đặt các gói được yêu cầu vì có vấn đề phụ thuộc giữa các gói."},
     {"err_syscache_open", "Không mở được tập tin %s."},
@@ -287,59 +283,59 @@ const CatalogueEntry texts[] = {
     {"err_prep_actions_failed",
      "Xảy ra lỗi khi thực hiện các thao tác CHUẨN BỊ cài đặt (xem chi tiết ở nhật ký). Cài đặt bị thu hồi."},
     {"err_post_actions_failed", "Xảy ra lỗi khi thực hiện các thao tác SAU cài đặt (xem chi tiết ở nhật ký)."},
-    {"err_ext_package_install", "Không thể cài đặt phần mở rộng '%s' (gói: %s): %s"},
-    {"err_ext_package_remove", "Không thể gỡ bỏ phần mở rộng '%s' (gói: %s): %s"},
+    {"err_ext_package_install", "Không thể cài đặt phần mở rộng '%s' (gói: %s): %s"},
+    {"err_ext_package_remove", "Không thể gỡ bỏ phần mở rộng '%s' (gói: %s): %s"},
 
     // Start-up, run control and self-upgrade
     {"err_self_upgrade_no_md5sum", "Không thể tải về tổng MD5 cho tập tin chạy mới của Bộ cài Tavix."},
     {"err_selfupg_avail_ver_too_low", "Phiên bản %s đã tải về không phù hợp để cài đặt sản phẩm mà bạn đã chọn."},
     {"err_unable_to_satisfy_version",
-     "Không tìm thấy phiên bản '%s' được yêu cầu trên máy chủ. \n"
-     "Điều này có thể xảy ra do lỗi cấu hình tại nguồn cài đặt."},
+     "Không tìm thấy phiên bản '%s' được yêu cầu trên máy chủ. \n"
+     "Điều này có thể xảy ra do lỗi cấu hình tại nguồn cài đặt."},
     {"err_self_upgrade_failed", "Không thể lấy phiên bản cần thiết của Bộ cài Tavix: "},
     {"err_deps_conflict", "Các yêu cầu cài đặt hoặc gỡ bỏ cho các thành phần sau đây xung đột lẫn nhau: "},
     {"err_deps_deny_implicit_remove",
-     "Để gỡ bỏ một số thành phần được yêu cầu, bạn cũng cần gỡ bỏ rõ ràng các thành phần sau: "},
+     "Để gỡ bỏ một số thành phần được yêu cầu, bạn cũng cần gỡ bỏ rõ ràng các thành phần sau: "},
     {"err_no_inst_types", "Bạn không thể chọn kiểu cài đặt cho các sản phẩm đã được cài đặt."},
     {"err_undef_wmode", "Lỗi nội bộ trong main, dòng 348: chế độ hoạt động không xác định."},
     {"err_rel_nocurrent",
-     "Phiên bản hiện đã cài đặt của sản phẩm có ID '%s' không còn có sẵn tại nguồn cài đặt. \n"
-     "Vui lòng nâng cấp lên phiên bản sản phẩm có sẵn tiếp theo để nhận các bản cập nhật phần mềm."},
-    {"err_prod_nocurrent", "Sản phẩm '%s' chưa được cài đặt."},
+     "Phiên bản hiện đã cài đặt của sản phẩm có ID '%s' không còn có sẵn tại nguồn cài đặt. \n"
+     "Vui lòng nâng cấp lên phiên bản sản phẩm có sẵn tiếp theo để nhận các bản cập nhật phần mềm."},
+    {"err_prod_nocurrent", "Sản phẩm '%s' chưa được cài đặt."},
     {"err_no_command",
-     "Không có tùy chọn lệnh nào được xác định. \n"
-     "Để biết danh sách các tùy chọn lệnh, chạy tiện ích Tavix Installer bằng tùy chọn --help-options."},
+     "Không có tùy chọn lệnh nào được xác định. \n"
+     "Để biết danh sách các tùy chọn lệnh, chạy Bộ cài Tavix bằng tùy chọn --help-options."},
     {"err_stopped_by_user", "Quá trình cài đặt đã bị dừng theo yêu cầu của người dùng. "},
     {"err_chk_exclusive", "Không kiểm tra được Bộ cài Tavix có đang chạy hay không."},
     {"err_examine_stopped",
      "\n"
      " Hãy giải quyết tất cả các vấn đề đã tìm thấy và chạy lại Bộ cài Tavix."},
     {"err_custom_installation_in_non_interactive_mode",
-     "--installation-type Custom không được phép trong chế độ không tương tác. Để thực hiện cài đặt tùy chỉnh, "
-     "hãy dùng --install-component option."},
+     "--installation-type Custom không được phép trong chế độ không tương tác. Để thực hiện cài đặt tùy chỉnh, hãy "
+     "dùng tùy chọn --install-component."},
     {"err_not_root", "Bộ cài Tavix cần được chạy với quyền root."},
     {"err_not_root_hint", "Hãy chạy với quyền root, ví dụ bằng sudo."},
     {"err_opt_parse_add",
-     "Chạy bộ cài Tavix với tùy chọn &apos;help %s -v&apos; để biết chi tiết về các tùy chọn có sẵn với lệnh "
+     "Chạy Bộ cài Tavix với tùy chọn 'help %s -v' để biết chi tiết về các tùy chọn có sẵn với lệnh "
      "này."},
     {"err_prod_ver_already_installed",
-     "Phiên bản %s của sản phẩm '%s' đã được cài đặt. Dùng lệnh 'update' để cập nhật hoặc lệnh 'add' để cài "
-     "đặt thêm các thành phần."},
+     "Phiên bản %s của sản phẩm '%s' đã được cài đặt. Dùng lệnh 'update' để cập nhật hoặc lệnh 'add' để cài "
+     "đặt thêm các thành phần."},
 
     // Console pages and reports
     {"err_comp_instalr", "Thành phần %s đã được cài đặt."},
     {"err_comp_uninstall_not_supported", "Không thể gỡ bỏ thành phần %s."},
-    {"err_src_xmlblist", "Không thể dùng đồng thời các tùy chọn --enable-xml-output và --show-os-list."},
+    {"err_src_xmlblist", "Không thể dùng đồng thời các tùy chọn --enable-xml-output và --show-os-list."},
     {"err_user_lost", "Bạn vừa kết thúc phiên làm việc bằng cách nhấn Ctrl+D."},
     {"err_show_pkglist", "Không thể hiển thị danh sách các gói."},
     {"err_passwds_missmatch", "Các mật khẩu được chỉ ra không khớp nhau"},
-    {"err_cmd_upgrade_no_smth", "Lệnh 'upgrade' yêu cầu chỉ ra rõ ràng bản phát hành. "},
+    {"err_cmd_upgrade_no_smth", "Lệnh 'upgrade' yêu cầu chỉ ra rõ ràng bản phát hành. "},
     {"err_cmd_upgrade_no_product",
-     "Hãy bắt đầu bằng cách thêm vào dòng lệnh ID của sản phẩm mà bạn muốn nâng cấp lên, từ bảng ở trên hoặc "
-     "từ kết quả của lệnh \"list\"."},
+     "Hãy bắt đầu bằng cách thêm vào dòng lệnh ID của sản phẩm mà bạn muốn nâng cấp lên, từ bảng ở trên hoặc "
+     "từ kết quả của lệnh \"list\"."},
     {"err_cmd_upgrade_no_release",
-     "Hãy đảm bảo rằng trên dòng lệnh có cả ID sản phẩm và phiên bản phát hành, hoặc có ID bản phát hành. Tham "
-     "khảo bảng ở trên hoặc kết quả của lệnh \"list\" để biết các giá trị có thể dùng."},
+     "Hãy đảm bảo rằng trên dòng lệnh có cả ID sản phẩm và phiên bản phát hành, hoặc có ID bản phát hành. Tham "
+     "khảo bảng ở trên hoặc kết quả của lệnh \"list\" để biết các giá trị có thể dùng."},
     {"err_no_such_inst_type", "Không có kiểu cài đặt '%s' của sản phẩm '%s'. Các kiểu cài đặt: %s."},
     {"err_pm_stopped_unchanged", "Trình quản lý gói đã bị dừng trước khi thay đổi bất kỳ gói nào."},
     {"err_pm_let_finish_succeeded",

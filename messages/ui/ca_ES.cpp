@@ -4,7 +4,7 @@
 // The Catalan console and usage texts, laid over the English ones under "ca_ES.UTF-8".
 // The five English-only keys are not written here.
 //
-// The user is addressed formally, in the third person ("Seleccioni", "Desitja");
+// The user is addressed formally, in the third person ("Seleccioni", "Vol");
 // legends, option descriptions and progress lines use infinitives or gerunds. Quotation
 // marks are the plain ASCII ones. A command is an "ordre"; "update" and "upgrade" are
 // both "actualitzar"; warnings and notices open with "Atenció!". Whatever the program
@@ -60,7 +60,7 @@ const CatalogueEntry texts[] = {
     {"source_from_tavix", "servidor oficial d'actualitzacions de Tavix"},
     {"source_from_local", "suport local"},
     {"source_from_network", "un altre lloc de la xarxa"},
-    {"source_target_dir", " Desar els arxius descarregats a: "},
+    {"source_target_dir", " Desar els fitxers descarregats a: "},
     {"proxy_proxy_host", " Utilitzar el proxy a (amfitrió:port) "},
     {"proxy_auth", " Autenticar-se al proxy com a usuari "},
     {"proxy_no_auth", " No utilitzar l'autenticació del proxy"},
@@ -68,11 +68,11 @@ const CatalogueEntry texts[] = {
     {"settings_download_retries", " Nombre màxim de reintents durant la descàrrega: "},
     {"settings_page_body",
      "Aquesta configuració (la ubicació dels paquets de distribució dels productes,\n"
-     "l'emmagatzematge dels arxius descarregats, la configuració del proxy i de les\n"
-     "descàrregues) es pot indicar amb arguments de la línia d'ordres o amb l'arxiu\n"
+     "l'emmagatzematge dels fitxers descarregats, la configuració del proxy i de les\n"
+     "descàrregues) es pot indicar amb arguments de la línia d'ordres o amb el fitxer\n"
      "de configuració.\n"
      "\n"
-     " Línia d'ordres             | Arxiu de configuració      | Resum\n"
+     " Línia d'ordres             | Fitxer de configuració     | Resum\n"
      " ---------------------------+----------------------------+---------------------\n"
      " --source <URL o ruta>      | SOURCE = <URL o ruta>      | origen d'instal·lació\n"
      " --target <directori>       | TARGET = <directori>       | dir. de descàrregues\n"
@@ -85,7 +85,7 @@ const CatalogueEntry texts[] = {
      "Per a canviar aquesta configuració, ha de sortir de l'instal·lador i tornar a\n"
      "iniciar-lo amb la nova configuració. Per a més detalls sobre les opcions de la\n"
      "línia d'ordres, executi l'instal·lador amb l'opció '--help-options'.\n"},
-    {"settings_page_cfg", "Ubicació de l'arxiu de configuració de l'instal·lador: "},
+    {"settings_page_cfg", "Ubicació del fitxer de configuració de l'instal·lador: "},
     {"releases_page_hdr", "Seleccioni els productes que vol instal·lar i les seves versions"},
     {"releases_page_body", "Hi ha disponibles les versions del producte següents:"},
     {"releases_no_avail",
@@ -97,9 +97,9 @@ const CatalogueEntry texts[] = {
     // The sentence names the product and version the console inserts, and ends right after
     // them; the question follows on the next line.
     {"releases_upgrade_request1", "La versió instal·lada del producte és "},
-    {"releases_upgrade_request2", ".\nDesitja actualitzar-la?"},
+    {"releases_upgrade_request2", ".\nVol actualitzar-la?"},
     {"ask_customer_feedback",
-     "Desitja ajudar Tavix a millorar els seus productes enviant informació \n"
+     "Vol ajudar Tavix a millorar els seus productes enviant informació \n"
      "sobre els problemes trobats, inclosos els d'instal·lació i actualització?"},
     {"insttypes_page_hdr", "Seleccioni el tipus d'instal·lació"},
     {"insttypes_page_hdr1", "Seleccioni el tipus d'instal·lació de %s"},
@@ -120,7 +120,7 @@ const CatalogueEntry texts[] = {
     {"components_install_also", "instal·lar o actualitzar els components següents: "},
     {"components_remove_also", "eliminar els components següents: "},
     {"components_unmark_also", "deseleccionar els components següents: "},
-    {"components_install_remove_them", "Desitja fer-ho?"},
+    {"components_install_remove_them", "Vol fer-ho?"},
     {"components_group_deny_conflict",
      "No és possible canviar l'estat d'aquests components, perquè es trencarien les dependències "
      "dels components següents: "},
@@ -155,14 +155,14 @@ const CatalogueEntry texts[] = {
     {"packages_page_body_remove_one", "Hi ha %s paquet instal·lat que s'eliminarà.\n"},
     {"packages_no_reqpackages", "No calen paquets addicionals per a instal·lar els components seleccionats."},
     {"err_no_pagers", "No ha estat possible trobar cap de les utilitats 'less' i 'more'."},
-    {"question_continue", "Desitja continuar?"},
+    {"question_continue", "Vol continuar?"},
     {"examine_skip_yesno",
      "Continuar amb la instal·lació o actualització sense resoldre els problemes\n"
      "trobats pot malmetre les seves dades.\n"},
     {"question_show_settings",
      "Pot ser degut a un problema amb l'origen d'instal·lació, amb la connexió o amb la configuració\n"
      "de l'instal·lador. L'instal·lador es tancarà a causa d'un error irrecuperable.\n"
-     "Desitja veure la configuració actual de l'instal·lador i com canviar-la?"},
+     "Vol veure la configuració actual de l'instal·lador i com canviar-la?"},
     {"need_also_message",
      "Els components que ha seleccionat requereixen instal·lar paquets dels components "
      "següents: \n"},
@@ -171,7 +171,7 @@ const CatalogueEntry texts[] = {
      "següents: \n"},
     {"install_again",
      "Atenció! S'ha publicat una nova build del producte mentre Tavix Installer instal·lava els "
-     "paquets.\nDesitja instal·lar-la?"},
+     "paquets.\nVol instal·lar-la?"},
     {"press_enter_to_exit", "Pressioni ENTER per a sortir..."},
     {"added_comps_by_deps",
      "S'instal·laran els components següents perquè els requereixen els components que ha seleccionat:"},
@@ -185,13 +185,13 @@ const CatalogueEntry texts[] = {
     {"cancel_uninstallation", "L'usuari ha cancel·lat l'eliminació."},
 
     // Progress, status, notice and error-report texts.
-    {"download_file", "Descarregant l'arxiu "},
+    {"download_file", "S'està baixant el fitxer "},
     {"download_total_progress", "(%s de %s) "},
     {"download_retry_progress", " (reintent %s de %s)"},
     {"download_completed", "completat."},
     {"download_done", "completat."},
     {"download_retry", "%s. Es tornarà a intentar d'aquí a %s segon(s)..."},
-    {"download_all_done", "S'han descarregat tots els arxius."},
+    {"download_all_done", "S'han descarregat tots els fitxers."},
     {"download_ext_catalog_feed", "Descarregant el feed del Catàleg d'extensions..."},
     {"progress_stage_init", "S'ha iniciat Tavix Installer"},
     {"progress_stage_prep", "Preparant el sistema"},
@@ -199,7 +199,7 @@ const CatalogueEntry texts[] = {
     {"progress_stage_download", "Descarregant els paquets"},
     {"install_start", "Aplicant els canvis al sistema"},
     {"dpkg_register_new_arch", "Registrant la compatibilitat amb l'arquitectura %s"},
-    {"process_apt_get_update", "Sincronitzant els arxius d'índex de paquets d'APT de Debian..."},
+    {"process_apt_get_update", "Sincronitzant els fitxers d'índex de paquets d'APT de Debian..."},
     {"checking_deps", "Comprovant si s'han resolt les dependències dels paquets."},
     {"installling_pkgs", "Instal·lant els paquets"},
     {"install_remove", "Eliminant el paquet "},
@@ -229,9 +229,9 @@ const CatalogueEntry texts[] = {
     {"components_allready_installed",
      "Ja té instal·lada la versió més recent dels productes i tots els components seleccionats. "
      "La instal·lació no continuarà."},
-    {"err_chk_md5", "No s'ha pogut calcular la suma de verificació de l'arxiu "},
+    {"err_chk_md5", "No s'ha pogut calcular la suma de verificació del fitxer "},
     {"new_build_avail", "Atenció! Hi ha una nova build del producte disponible al servidor."},
-    {"err_read_prodsinfo", "No s'ha pogut llegir la informació del producte de l'arxiu "},
+    {"err_read_prodsinfo", "No s'ha pogut llegir la informació del producte del fitxer "},
     {"status_not_locked", "Tavix Installer no s'està executant."},
     {"status_locked_by_another", "Un altre procés d'actualització ha bloquejat l'operació d'actualització."},
     {"status_busy", "Ja s'està executant una altra instància de Tavix Installer."},
@@ -264,7 +264,7 @@ const CatalogueEntry texts[] = {
      "No es pot tornar el paquet '%s' a la versió anterior %s:\n"
      "  actualment hi ha instal·lada la versió %s."},
     {"err_pkg_clash", "Els paquets \"%s\" i \"%s\" no es poden instal·lar alhora"},
-    {"err_pkg_fileconfl", "a causa del conflicte amb l'arxiu \"%s\""},
+    {"err_pkg_fileconfl", "a causa del conflicte amb el fitxer \"%s\""},
     {"err_pkg_depconfl", "perquè \"%s\" entra en conflicte amb \"%s\"."},
     {"pkg_select_reason", "S'ha triat el paquet \"%s\" a causa de les dependències següents:"},
     {"pkg_select_depend", "   \"%s\" de \"%s\""},
@@ -299,7 +299,7 @@ const CatalogueEntry texts[] = {
     {"deps_report_head", "El que segueix podria provocar l'error de la instal·lació:"},
     {"deps_long_report",
      "També s'han trobat altres problemes. Per a més detalls,\n"
-     "consulti l'arxiu de registre: %s.\n"},
+     "consulti el fitxer de registre: %s.\n"},
     {"examine_presetup", "Comprovació dels components abans de l'actualització"},
     {"examine_postsetup", "Comprovació dels components després de l'actualització"},
 
@@ -315,53 +315,56 @@ const CatalogueEntry texts[] = {
      "versions, components o definicions d'instal·lació."},
     {"usage_cmd_list_tail",
      "Exemples:\n"
-     " Llistar els productes disponibles:\n"
-     "   list\n"
-     " Llistar les versions de Tavix més recents disponibles amb els nivells de versió\n"
-     " predeterminats:\n"
-     "   list %1%\n"
-     " Llistar totes les versions de Tavix disponibles:\n"
-     "   list %1% all\n"
-     " Mostrar la versió preliminar de Tavix més recent disponible (amb el nivell\n"
-     " 'testing'):\n"
-     "   list %1% testing\n"
-     " Llistar els components de Tavix %2% (seleccionada per ID de producte i versió):\n"
-     "   list %1% %2% --components\n"
-     " Llistar les definicions d'instal·lació de Tavix %2% (seleccionada per ID de\n"
-     " versió):\n"
-     "   list %3% --presets\n"},
+     "  Llistar els productes disponibles:\n"
+     "    list\n"
+     "  Llistar les versions de Tavix més recents disponibles amb els nivells de\n"
+     "  versió\n"
+     "  predeterminats:\n"
+     "    list %1%\n"
+     "  Llistar totes les versions de Tavix disponibles:\n"
+     "    list %1% all\n"
+     "  Mostrar la versió preliminar de Tavix més recent disponible (amb el nivell\n"
+     "  'testing'):\n"
+     "    list %1% testing\n"
+     "  Llistar els components de Tavix %2% (seleccionada per ID de producte i\n"
+     "  versió):\n"
+     "    list %1% %2% --components\n"
+     "  Llistar les definicions d'instal·lació de Tavix %2% (seleccionada per ID\n"
+     "  de versió):\n"
+     "    list %3% --presets\n"},
     {"usage_cmd_install", "Instal·lar un producte amb un conjunt específic de components."},
     {"usage_cmd_install_tail",
      "Exemples:\n"
-     " Instal·lar el conjunt recomanat de components de la versió més recent de Tavix\n"
-     " disponible per al públic general:\n"
-     "   install\n"
-     " Instal·lar la versió preliminar més recent disponible de Tavix:\n"
-     "   install testing\n"
-     " Instal·lar Tavix %2% (seleccionada per versió):\n"
-     "   install %1% %2%\n"
-     " Instal·lar el conjunt complet de components de Tavix %2% excepte 'java'\n"
-     " i 'horde' (la versió se selecciona per ID):\n"
-     "   install %3% --preset Full --without java horde\n"},
+     "  Instal·lar el conjunt recomanat de components de la versió més recent de Tavix\n"
+     "  disponible per al públic general:\n"
+     "    install\n"
+     "  Instal·lar la versió preliminar més recent disponible de Tavix:\n"
+     "    install testing\n"
+     "  Instal·lar Tavix %2% (seleccionada per versió):\n"
+     "    install %1% %2%\n"
+     "  Instal·lar el conjunt complet de components de Tavix %2% excepte 'java'\n"
+     "  i 'horde' (la versió se selecciona per ID):\n"
+     "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Actualitzar un producte instal·lat a una altra versió."},
     {"usage_cmd_upgrade_tail",
      "Exemples:\n"
-     " Actualitzar a Tavix %2% (seleccionada per ID de producte i versió):\n"
-     "   upgrade %1% %2%\n"
-     " Actualitzar a Tavix %2% (seleccionada per ID de versió):\n"
-     "   upgrade %3%\n"
-     " Actualitzar a la versió estable de Tavix més recent disponible:\n"
-     "   upgrade %1% stable\n"},
+     "  Actualitzar a Tavix %2% (seleccionada per ID de producte i versió):\n"
+     "    upgrade %1% %2%\n"
+     "  Actualitzar a Tavix %2% (seleccionada per ID de versió):\n"
+     "    upgrade %3%\n"
+     "  Actualitzar a la versió estable de Tavix més recent disponible:\n"
+     "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Actualitzar un producte instal·lat amb les seves actualitzacions més recents."},
     {"usage_cmd_update_tail",
      "Exemples:\n"
-     " Instal·lar les actualitzacions més recents de tots els productes instal·lats:\n"
-     "   update\n"
-     " Actualitzar la instal·lació de Tavix:\n"
-     "   update %1%\n"
-     " Instal·lar només les actualitzacions de Tavix, sense actualitzar altres serveis\n"
-     " administrats per Tavix si és possible (només per al producte '%1%'):\n"
-     "   update --panel-only\n"},
+     "  Instal·lar les actualitzacions més recents de tots els productes instal·lats:\n"
+     "    update\n"
+     "  Actualitzar la instal·lació de Tavix:\n"
+     "    update %1%\n"
+     "  Instal·lar només les actualitzacions de Tavix, sense actualitzar altres\n"
+     "  serveis\n"
+     "  administrats per Tavix si és possible (només per al producte '%1%'):\n"
+     "    update --panel-only\n"},
     {"usage_cmd_add", "Afegir components a un producte instal·lat."},
     {"usage_cmd_remove", "Eliminar components d'un producte instal·lat."},
     {"usage_cmd_add_remove_tail", "Cal indicar PRODUCT tret que només hi hagi un producte instal·lat.\n"},
@@ -392,9 +395,9 @@ const CatalogueEntry texts[] = {
     {"usage_hdr_skip_opts", "Opcions per a desactivar aspectes del comportament"},
     {"usage_hdr_env_opts", "Opcions per a substituir l'entorn del sistema operatiu detectat"},
     {"usage_opt_source",
-     "Origen d'instal·lació: URL d'un mirror o ruta absoluta a un directori que contingui l'arxiu "
+     "Origen d'instal·lació: URL d'un mirror o ruta absoluta a un directori que contingui el fitxer "
      "products.inf3 de nivell superior"},
-    {"usage_opt_target", "Directori on desar els arxius descarregats temporals"},
+    {"usage_opt_target", "Directori on desar els fitxers descarregats temporals"},
     {"usage_opt_tries", "Nombre màxim de reintents de les operacions de descàrrega"},
     {"usage_opt_ext", "URL del punt d'accés del catàleg d'extensions de Tavix"},
     {"usage_opt_proxy_host", "Nom de domini o adreça IP del servidor proxy HTTP(S)"},
@@ -409,9 +412,9 @@ const CatalogueEntry texts[] = {
     {"usage_opt_xml",
      "Donar format XML a la sortida. En aquest mode, el codi de sortida és sempre zero i tots els "
      "errors s'informen com a part de l'XML"},
-    {"usage_opt_debug", "Maximitzar el nivell de detall de l'arxiu de registre"},
-    {"usage_opt_truncate_log", "Buidar l'arxiu de registre cada vegada que s'inicia Tavix Installer"},
-    {"usage_opt_separate_log", "Utilitzar un arxiu de registre nou cada vegada que s'inicia Tavix Installer"},
+    {"usage_opt_debug", "Maximitzar el nivell de detall del fitxer de registre"},
+    {"usage_opt_truncate_log", "Buidar el fitxer de registre cada vegada que s'inicia Tavix Installer"},
+    {"usage_opt_separate_log", "Utilitzar un fitxer de registre nou cada vegada que s'inicia Tavix Installer"},
     {"usage_opt_email", "Adreça de correu electrònic on enviar l'informe quan Tavix Installer acabi"},
     {"usage_opt_verbose", "Fer més detallat el missatge d'ajuda"},
     {"usage_opt_completion",
@@ -457,27 +460,27 @@ const CatalogueEntry texts[] = {
      "    --installation-type <type name>\n"
      "                         Instal·lar un conjunt predefinit de components (un\n"
      "                         tipus d'instal·lació). Aquesta opció només es pot\n"
-     "                         utilitzar per a instal·lar un producte, no quan ja\n"
-     "                         n'hi ha una versió instal·lada.\n"
+     "                         utilitzar per a instal·lar un producte, no quan ja n'hi\n"
+     "                         ha una versió instal·lada.\n"
      "                         Exemples:\n"
-     "                         1) Instal·lar el conjunt recomanat de components de\n"
-     "                         la versió més recent de Tavix disponible per al\n"
-     "                         públic general:\n"
+     "                         1) Instal·lar el conjunt recomanat de components de la\n"
+     "                         versió més recent de Tavix disponible per al públic\n"
+     "                         general:\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-latest --installation-type Recommended\n"
-     "                         2) Instal·lar tots els components de la versió\n"
-     "                         estable més recent de Tavix:\n"
+     "                         2) Instal·lar tots els components de la versió estable\n"
+     "                         més recent de Tavix:\n"
      "                           --select-product-id tavix --select-release-latest \\\n"
      "                           --tier stable --installation-type Full\n"
      "\n"
      "    --install-component <component id>\n"
      "                         Instal·lar el component amb l'identificador indicat.\n"
      "                         Aquesta opció es pot utilitzar tant per a la primera\n"
-     "                         instal·lació d'un producte com per a afegir\n"
-     "                         components a un producte instal·lat.\n"
+     "                         instal·lació d'un producte com per a afegir components\n"
+     "                         a un producte instal·lat.\n"
      "                         Exemples:\n"
-     "                         1) Instal·lar Tavix 12.5.30 amb els components\n"
-     "                         indicats (la llista de components està abreujada):\n"
+     "                         1) Instal·lar Tavix 12.5.30 amb els components indicats\n"
+     "                         (la llista de components està abreujada):\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-id TAVIX_12_5_30 \\\n"
      "                           --install-component panel \\\n"
@@ -488,9 +491,9 @@ const CatalogueEntry texts[] = {
      "                           --install-component java\n"
      "\n"
      "    --set-option <setting_name>=<setting_value>\n"
-     "                         Canviar el valor d'una opció d'un component.\n"
-     "                         Per a veure la llista de totes les opcions\n"
-     "                         disponibles, utilitzi l'opció --show-options.\n"
+     "                         Canviar el valor d'una opció d'un component. Per a\n"
+     "                         veure la llista de totes les opcions disponibles,\n"
+     "                         utilitzi l'opció --show-options.\n"
      "\n"},
     {"usage_remove",
      " Opcions d'eliminació de productes i components:\n"
@@ -505,9 +508,8 @@ const CatalogueEntry texts[] = {
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --remove-component qmail --install-component postfix\n"
      "\n"
-     "    --remove-everything  Eliminar tots els components de la versió del\n"
-     "                         producte seleccionada, cosa que desinstal·la el\n"
-     "                         producte.\n"
+     "    --remove-everything  Eliminar tots els components de la versió del producte\n"
+     "                         seleccionada, cosa que desinstal·la el producte.\n"
      "                         Exemple:\n"
      "                           --select-product-id tavix --remove-everything\n"
      "\n"},
@@ -531,9 +533,9 @@ const CatalogueEntry texts[] = {
      "    --select-product-id <product id>\n"
      "                         Seleccionar un producte pel seu identificador. Per a\n"
      "                         veure els identificadors dels productes, utilitzi\n"
-     "                         --show-all-releases.\n"
-     "                         L'ordre d'aquesta opció és important: s'ha d'indicar\n"
-     "                         abans de les opcions que seleccionen una versió.\n"
+     "                         --show-all-releases. L'ordre d'aquesta opció és\n"
+     "                         important: s'ha d'indicar abans de les opcions que\n"
+     "                         seleccionen una versió.\n"
      "\n"
      "    --select-release-id <release id>\n"
      "                         Seleccionar una versió del producte pel seu\n"
@@ -547,8 +549,8 @@ const CatalogueEntry texts[] = {
      "    --select-release-current\n"
      "                         Seleccionar la versió instal·lada.\n"
      "\n"
-     "    --tier <tiers>       Seleccionar les versions dels nivells indicats.\n"
-     "                         Separi diversos nivells amb comes.\n"
+     "    --tier <tiers>       Seleccionar les versions dels nivells indicats. Separi\n"
+     "                         diversos nivells amb comes.\n"
      "                         Per exemple: --tier stable,release,testing\n"
      "\n"
      "    --all-versions       No filtrar les versions per nivells. Des de la versió\n"
@@ -586,39 +588,39 @@ const CatalogueEntry texts[] = {
      "                         actualitzacions.\n"
      "\n"
      "    --show-options       Mostrar les opcions dels components. Aquesta opció\n"
-     "                         només es pot utilitzar juntament amb\n"
-     "                         --show-components o --show-upgradable-components.\n"
+     "                         només es pot utilitzar juntament amb --show-components\n"
+     "                         o\n"
+     "                         --show-upgradable-components.\n"
      "\n"
      "    --show-packages      No instal·lar, actualitzar ni eliminar res. En lloc\n"
      "                         d'això, mostrar els paquets que s'instal·larien,\n"
-     "                         s'actualitzarien o s'eliminarien, marcats amb [I],\n"
-     "                         [U] i [R] respectivament.\n"
+     "                         s'actualitzarien o s'eliminarien, marcats amb [I], [U]\n"
+     "                         i [R] respectivament.\n"
      "\n"},
     {"usage_feedback",
      " Opcions de control del feedback:\n"
      "    --enable-feedback    Iniciar l'enviament automàtic a Tavix d'informes sobre\n"
-     "                         problemes d'instal·lació i actualització.\n"
-     "                         Important! Aquesta opció s'aplica a totes les\n"
-     "                         operacions posteriors amb Tavix.\n"
+     "                         problemes d'instal·lació i actualització. Important!\n"
+     "                         Aquesta opció s'aplica a totes les operacions\n"
+     "                         posteriors amb Tavix.\n"
      "\n"
      "    --disable-feedback   Aturar l'enviament automàtic a Tavix d'informes sobre\n"
-     "                         problemes d'instal·lació i actualització.\n"
-     "                         Important! Aquesta opció s'aplica a totes les\n"
-     "                         operacions posteriors amb Tavix.\n"
+     "                         problemes d'instal·lació i actualització. Important!\n"
+     "                         Aquesta opció s'aplica a totes les operacions\n"
+     "                         posteriors amb Tavix.\n"
      "\n"},
     {"usage_download",
      " Opcions de descàrrega:\n"
      "    --source <URL o ruta absoluta>\n"
-     "                         Origen d'instal·lació: URL d'un mirror o ruta\n"
-     "                         absoluta a un directori que contingui l'arxiu\n"
-     "                         products.inf3 de nivell superior.\n"
+     "                         Origen d'instal·lació: URL d'un mirror o ruta absoluta\n"
+     "                         a un directori que contingui el fitxer products.inf3 de\n"
+     "                         nivell superior.\n"
      "                         Valors d'exemple:\n"
-     "                         " OM_UPDATE_SERVER_URL "\n"
-     "                         /root/helvarine/\n"
+     "                         " OM_UPDATE_SERVER_URL " /root/helvarine/\n"
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
-     "    --target <dir>       Directori on desar els arxius descarregats temporals.\n"
+     "    --target <dir>       Directori on desar els fitxers descarregats temporals.\n"
      "                         Valor d'exemple:\n"
      "                         /root/helvarine/\n"
      "\n"
@@ -645,8 +647,7 @@ const CatalogueEntry texts[] = {
      "                         Substituir el nom del sistema operatiu detectat.\n"
      "\n"
      "    --override-os-vendor <arg>\n"
-     "                         Substituir el fabricant del sistema operatiu\n"
-     "                         detectat.\n"
+     "                         Substituir el fabricant del sistema operatiu detectat.\n"
      "\n"
      "    --override-os-version <arg>\n"
      "                         Substituir la versió del sistema operatiu detectat.\n"
@@ -656,16 +657,16 @@ const CatalogueEntry texts[] = {
      "                         detectat.\n"
      "\n"
      "    --override-environment <arg>\n"
-     "                         Substituir l'entorn detectat\n"
-     "                         (valors possibles: 'dedicated', 'kq').\n"
+     "                         Substituir l'entorn detectat (valors possibles:\n"
+     "                         'dedicated', 'kq').\n"
      "\n"},
     {"usage_no_warn",
      " Opcions per a suprimir els avisos:\n"
      "    --skip-components-check\n"
      "                         No executar els scripts de validació de l'estat de\n"
      "                         l'entorn, inclosa la comprovació prèvia a\n"
-     "                         l'actualització. Aquesta opció està pensada per al\n"
-     "                         mode desatès i no es recomana en altres casos.\n"
+     "                         l'actualització. Aquesta opció està pensada per al mode\n"
+     "                         desatès i no es recomana en altres casos.\n"
      "\n"},
     {"usage_automation",
      " Opcions d'interacció amb altre software i d'automatització d'actualitzacions:\n"
@@ -691,8 +692,8 @@ const CatalogueEntry texts[] = {
      "    --web-interface      Obrir l'assistent d'instal·lació web en un navegador.\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
-     "                         Arxiu del certificat que s'utilitza per a protegir\n"
-     "                         les connexions amb l'assistent d'instal·lació web.\n"
+     "                         Fitxer del certificat que s'utilitza per a protegir les\n"
+     "                         connexions amb l'assistent d'instal·lació web.\n"
      "\n"
      "    --without-ssl        No protegir les connexions amb l'assistent\n"
      "                         d'instal·lació web.\n"
@@ -716,17 +717,17 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_deprecated",
      " Opcions en desús i ignorades:\n"
-     "    --source-type        Aquesta opció està en desús i s'ignorarà.\n"
-     "                         El tipus d'origen es detecta a partir del valor de\n"
-     "                         l'opció --source.\n"
+     "    --source-type        Aquesta opció està en desús i s'ignorarà. El tipus\n"
+     "                         d'origen es detecta a partir del valor de l'opció\n"
+     "                         --source.\n"
      "\n"
-     "    --no-space-check     Aquesta opció està en desús i s'ignorarà.\n"
-     "                         Per a ometre la comprovació de l'espai al disc,\n"
-     "                         utilitzi l'opció --skip-components-check.\n"
+     "    --no-space-check     Aquesta opció està en desús i s'ignorarà. Per a ometre\n"
+     "                         la comprovació de l'espai al disc, utilitzi l'opció\n"
+     "                         --skip-components-check.\n"
      "\n"
-     "    --add-source         Aquesta opció està en desús i s'ignorarà.\n"
-     "                         Afegeixi els repositoris de paquets amb el gestor de\n"
-     "                         paquets del sistema (apt o yum).\n"
+     "    --add-source         Aquesta opció està en desús i s'ignorarà. Afegeixi els\n"
+     "                         repositoris de paquets amb el gestor de paquets del\n"
+     "                         sistema (apt o yum).\n"
      "\n"
      "    --show-additional-source-types\n"
      "                         Aquesta opció està en desús i s'ignorarà.\n"
@@ -735,50 +736,48 @@ const CatalogueEntry texts[] = {
      "                         Aquesta opció està en desús i s'ignorarà.\n"
      "\n"
      "    --allow-kernel-install\n"
-     "                         Aquesta opció està en desús i s'ignorarà.\n"
-     "                         Les versions modernes del producte no necessiten\n"
-     "                         actualitzar el kernel.\n"
+     "                         Aquesta opció està en desús i s'ignorarà. Les versions\n"
+     "                         modernes del producte no necessiten actualitzar el\n"
+     "                         kernel.\n"
      "\n"
      "    --install-system-only\n"
-     "                         Aquesta opció està en desús i s'ignorarà.\n"
-     "                         Els paquets del producte s'instal·len sempre.\n"
+     "                         Aquesta opció està en desús i s'ignorarà. Els paquets\n"
+     "                         del producte s'instal·len sempre.\n"
      "\n"
      "    --disable-major-updates\n"
-     "                         Aquesta opció està en desús i s'ignorarà.\n"
-     "                         Ja no s'admeten les actualitzacions que només\n"
-     "                         contenen patches; cada actualització s'instal·la\n"
-     "                         com una versió completa.\n"
+     "                         Aquesta opció està en desús i s'ignorarà. Ja no\n"
+     "                         s'admeten les actualitzacions que només contenen\n"
+     "                         patches; cada actualització s'instal·la com una versió\n"
+     "                         completa.\n"
      "\n"
-     "    --reinstall-patch\n"
-     "                         Aquesta opció està en desús i s'ignorarà.\n"
-     "                         Des de Glarvant no s'utilitzen patches.\n"
+     "    --reinstall-patch    Aquesta opció està en desús i s'ignorarà. Des de\n"
+     "                         Glarvant no s'utilitzen patches.\n"
      "\n"
-     "    --repatch\n"
-     "                         Aquesta opció està en desús i s'ignorarà.\n"
-     "                         Des de Glarvant no s'utilitzen patches.\n"
+     "    --repatch            Aquesta opció està en desús i s'ignorarà. Des de\n"
+     "                         Glarvant no s'utilitzen patches.\n"
      "\n"
-     "    --mirror-os\n"
-     "                         Aquesta opció està en desús i s'ignorarà.\n"
+     "    --mirror-os          Aquesta opció està en desús i s'ignorarà.\n"
      "\n"},
     {"usage_logging",
      " Opcions de control del registre:\n"
      "    --notify-email <email>\n"
-     "                         Adreça de correu electrònic on enviar els informes\n"
-     "                         quan Tavix Installer completi una tasca.\n"
+     "                         Adreça de correu electrònic on enviar els informes quan\n"
+     "                         Tavix Installer completi una tasca.\n"
      "\n"
-     "    --truncate-log       Buidar l'arxiu de registre cada vegada que s'inicia\n"
+     "    --truncate-log       Buidar el fitxer de registre cada vegada que s'inicia\n"
      "                         Tavix Installer.\n"
      "\n"
-     "    --separate-log       Utilitzar un arxiu de registre nou cada vegada que\n"
+     "    --separate-log       Utilitzar un fitxer de registre nou cada vegada que\n"
      "                         s'inicia Tavix Installer.\n"
      "\n"
-     "    --debug              Maximitzar el nivell de detall de l'arxiu de registre.\n"
+     "    --debug              Maximitzar el nivell de detall del fitxer de registre.\n"
      "\n"},
     {"usage_help",
      " Opcions per a obtenir informació sobre Tavix Installer:\n"
      "    --version            Mostrar la versió de Tavix Installer.\n"
      "\n"
      "    --usage,\n"
+     "\n"
      "    --help               Mostrar la pàgina d'ajuda principal.\n"
      "\n"
      "    --help-options       Mostrar aquesta pàgina d'ajuda.\n"
@@ -792,18 +791,18 @@ const CatalogueEntry texts[] = {
      "Si no s'indica cap ordre, Tavix Installer s'iniciarà en mode interactiu.\n"
      "\n"
      "Ordres:\n"
-     "   list      Mostrar els productes, versions, components o definicions\n"
-     "             d'instal·lació disponibles\n"
-     "   list-all  Mostrar tots els productes i versions\n"
-     "   install   Instal·lar un producte\n"
-     "   update    Actualitzar un producte instal·lat amb les actualitzacions\n"
-     "   add       Afegir components a un producte instal·lat\n"
-     "   remove    Eliminar components d'un producte instal·lat\n"
-     "   upgrade   Actualitzar un producte instal·lat a una altra versió\n"
-     "   stop      Aturar un Tavix Installer que ja s'està executant\n"
-     "   version   Mostrar la informació de la versió de Tavix Installer\n"
-     "   help      Mostrar l'ajuda d'una ordre determinada o llistar totes les\n"
-     "             ordres\n"
+     "    list      Mostrar els productes, versions, components o definicions\n"
+     "              d'instal·lació disponibles\n"
+     "    list-all  Mostrar tots els productes i versions\n"
+     "    install   Instal·lar un producte\n"
+     "    update    Actualitzar un producte instal·lat amb les actualitzacions\n"
+     "    add       Afegir components a un producte instal·lat\n"
+     "    remove    Eliminar components d'un producte instal·lat\n"
+     "    upgrade   Actualitzar un producte instal·lat a una altra versió\n"
+     "    stop      Aturar un Tavix Installer que ja s'està executant\n"
+     "    version   Mostrar la informació de la versió de Tavix Installer\n"
+     "    help      Mostrar l'ajuda d'una ordre determinada o llistar totes les\n"
+     "              ordres\n"
      "\n"
      "Consulti 'installer help COMMAND' per a més informació sobre una ordre.\n"
      "Consulti 'installer --help-options' per a la interfície ampliada d'opcions.\n"},

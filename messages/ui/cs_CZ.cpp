@@ -99,7 +99,9 @@ const CatalogueEntry texts[] = {
     // The console puts the product and its version between the two; the first line
     // ends without a full stop.
     {"releases_upgrade_request1", "Máte nainstalovanou verzi "},
-    {"releases_upgrade_request2", " produktu\nOpravdu ji chcete aktualizovat na vyšší verzi?"},
+    {"releases_upgrade_request2",
+     " produktu\n"
+     "Chcete ji aktualizovat na vyšší verzi?"},
     {"ask_customer_feedback",
      "Chcete pomoci společnosti Tavix vylepšovat produkty odesíláním informací \n"
      "o\u00A0vzniklých problémech, včetně problémů s\u00A0instalací a aktualizací na vyšší verzi?"},
@@ -299,7 +301,7 @@ const CatalogueEntry texts[] = {
     // Command-line usage: the extended option help, the command list and the help of
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
-    {"usage_cmd_prefix", "Použití: instalační program "},
+    {"usage_cmd_prefix", "Použití: installer "},
     {"usage_cmd_version", "Zobrazit informace o\u00A0verzi programu Tavix Installer."},
     {"usage_cmd_help", "Zobrazit nápovědu k\u00A0zadanému příkazu nebo vypsat všechny příkazy."},
     {"usage_cmd_list_all", "Vypsat všechny produkty a vydání dostupné ve zdroji instalací."},
@@ -429,7 +431,7 @@ const CatalogueEntry texts[] = {
     // a blank before its title and closes with an empty line. Descriptions begin one
     // column right of the English ones and sample lines two.
     {"usage_header",
-     "Použití: instalační program [OPTIONS]\n"
+     "Použití: installer [OPTIONS]\n"
      "\n"
      "Spuštěním programu Tavix Installer bez možností jej spustíte jako interaktivního\n"
      "průvodce.\n"
@@ -755,26 +757,26 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "Informace o\u00A0rozhraní založeném na příkazech zobrazí 'installer help'.\n"},
 
-    // The command words stand three blanks in, their descriptions after one to three
-    // blanks, without a column.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
-     "Použití: instalační program COMMAND [OPTIONS]\n"
+     "Použití: installer COMMAND [OPTIONS]\n"
      "\n"
      "Instalace, aktualizace nebo upgrade prostředí Tavix.\n"
      "Není-li zadán žádný příkaz, spustí se program Tavix Installer v\u00A0interaktivním\n"
      "režimu.\n"
      "\n"
      "Příkazy:\n"
-     "   list   Zobrazit dostupné produkty, vydání, součásti nebo předvolby\n"
-     "   list-all  Zobrazit všechny produkty a vydání\n"
-     "   install  Nainstalovat produkt\n"
-     "   update  Aktualizovat nainstalovaný produkt\n"
-     "   add   Přidat součásti do nainstalovaného produktu\n"
-     "   remove  Odebrat součásti z\u00A0nainstalovaného produktu\n"
-     "   upgrade  Aktualizovat nainstalovaný produkt na vyšší verzi\n"
-     "   stop   Zastavit již spuštěný program Tavix Installer\n"
-     "   version  Zobrazit informace o\u00A0verzi programu Tavix Installer\n"
-     "   help   Zobrazit nápovědu k\u00A0zadanému příkazu nebo vypsat všechny příkazy\n"
+     "    list      Zobrazit dostupné produkty, vydání, součásti nebo předvolby\n"
+     "    list-all  Zobrazit všechny produkty a vydání\n"
+     "    install   Nainstalovat produkt\n"
+     "    update    Aktualizovat nainstalovaný produkt\n"
+     "    add       Přidat součásti do nainstalovaného produktu\n"
+     "    remove    Odebrat součásti z\u00A0nainstalovaného produktu\n"
+     "    upgrade   Aktualizovat nainstalovaný produkt na vyšší verzi\n"
+     "    stop      Zastavit již spuštěný program Tavix Installer\n"
+     "    version   Zobrazit informace o\u00A0verzi programu Tavix Installer\n"
+     "    help      Zobrazit nápovědu k\u00A0zadanému příkazu nebo vypsat všechny příkazy\n"
      "\n"
      "Další informace o\u00A0konkrétním příkazu zobrazí 'installer help COMMAND'.\n"
      "Rozšířené rozhraní založené na možnostech popisuje 'installer --help-options'.\n"},

@@ -6,15 +6,14 @@
 //
 // The user is "du"; instructions and legends are imperatives, progress lines present
 // tense. Quotation marks are the plain ASCII ones, placed as in English. "release",
-// "tier", "build", "output", "feedback", "patch", "daemon" and "download" stay English.
+// "build", "output", "feedback", "patch", "daemon" and "download" stay English.
 // Whatever the program reads or runs stays as in English: legend letters, the answers Y
 // and N, option names, command words, sample command lines, configuration keys and file
 // names. The synopses and the command help name the program, the command, the options
 // and the words of the syntax lines in Danish.
 //
-// The usage sections keep the English columns, but for the automation and console
-// sections (one column right), sample lines at 26 blanks, and two paragraphs that begin
-// after one blank.
+// The usage sections keep the English columns; the examples of the COMPONENTS help stand
+// one blank in.
 
 namespace catalogue_da_DK {
 const CatalogueEntry texts[] = {
@@ -89,8 +88,8 @@ const CatalogueEntry texts[] = {
      "\n"
      "Hvis du vil ændre disse indstillinger, skal du afslutte installationsprogrammet\n"
      "og starte det med de nye indstillinger. Kør installationsprogrammet med\n"
-     "valgmuligheden '--help-options' for at få oplysninger om kommandolinjens\n"
-     "valgmuligheder.\n"},
+     "indstillingen '--help-options' for at få oplysninger om kommandolinjens\n"
+     "indstillinger.\n"},
     {"settings_page_cfg", "Placering af installationsprogrammets konfigurationsfil: "},
     {"releases_page_hdr", "Vælg de produkter, der skal installeres, og deres versioner"},
     {"releases_page_body", "Følgende produktversioner er tilgængelige:"},
@@ -214,7 +213,7 @@ const CatalogueEntry texts[] = {
      "har brug for pakker fra disse sektioner, kan ikke installeres: Føj sektionerne til disse linjer "
      "i APT-kilderne."},
     {"err_set_proxyvar", "Advarsel: Kunne ikke angive miljøvariablen http_proxy."},
-    {"install_ok", "Ændringerne blev korrekt overført."},
+    {"install_ok", "Ændringerne blev anvendt."},
     {"changes_products", "Ændrede produkter:"},
     {"changes_components", "Ændrede komponenter:"},
     {"changes_installed", "installeret"},
@@ -312,28 +311,32 @@ const CatalogueEntry texts[] = {
      "komponenter eller præindstillinger."},
     // Captions after the first one blank in, commands three.
     {"usage_cmd_list_tail",
-     "Eksempler:\n  Vis tilgængelige produkter:\n"
-     "   list\n Vis de nyeste tilgængelige releases af Tavix med standard-tiers:\n"
-     "   list %1%\n Vis alle tilgængelige releases af Tavix:\n"
-     "   list %1% all\n Vis den nyeste tilgængelige preview-release af Tavix (med tier 'testing'):\n"
-     "   list %1% testing\n"
-     " Vis komponenterne i Tavix %2% (valgt efter produkt-id og version):\n"
-     "   list %1% %2% --components\n"
-     " Vis installationspræindstillingerne i Tavix %2% (valgt efter release-id):\n"
-     "   list %3% --presets\n"},
+     "Eksempler:\n"
+     "  Vis tilgængelige produkter:\n"
+     "    list\n"
+     "  Vis de nyeste tilgængelige releases af Tavix med standardniveauerne:\n"
+     "    list %1%\n"
+     "  Vis alle tilgængelige releases af Tavix:\n"
+     "    list %1% all\n"
+     "  Vis den nyeste tilgængelige preview-release af Tavix (med niveauet 'testing'):\n"
+     "    list %1% testing\n"
+     "  Vis komponenterne i Tavix %2% (valgt efter produkt-id og version):\n"
+     "    list %1% %2% --components\n"
+     "  Vis installationspræindstillingerne i Tavix %2% (valgt efter release-id):\n"
+     "    list %3% --presets\n"},
     {"usage_cmd_install", "Installer et produkt med et bestemt sæt komponenter."},
     {"usage_cmd_install_tail",
      "Eksempler:\n"
      "  Installer det anbefalede sæt komponenter fra den nyeste generelt tilgængelige\n"
      "  release af Tavix:\n"
-     "   install\n"
+     "    install\n"
      "  Installer den nyeste tilgængelige preview-release af Tavix:\n"
-     "   install testing\n"
+     "    install testing\n"
      "  Installer Tavix %2% (valgt efter version):\n"
-     "   install %1% %2%\n"
+     "    install %1% %2%\n"
      "  Installer det fulde sæt komponenter i Tavix %2% undtagen 'java' og 'horde'\n"
      "  (releasen er valgt efter id):\n"
-     "   install %3% --preset Full --without java horde\n"},
+     "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Opgrader et installeret produkt."},
     {"usage_cmd_upgrade_tail",
      "Eksempler:\n  Opgrader til Tavix %2% (valgt efter produkt-id og version):\n"
@@ -344,10 +347,13 @@ const CatalogueEntry texts[] = {
     {"usage_cmd_update", "Opdater et installeret produkt."},
     // Captions three blanks in.
     {"usage_cmd_update_tail",
-     "Eksempler:\n   Installer de nyeste opdateringer til alle installerede produkter:\n"
-     "    update\n   Opdater installationen af Tavix:\n"
-     "    update %1%\n   Installer kun opdateringer til Tavix, og opdater om muligt ikke andre\n"
-     "   tjenester, som Tavix administrerer (gælder kun for produktet '%1%'):\n"
+     "Eksempler:\n"
+     "  Installer de nyeste opdateringer til alle installerede produkter:\n"
+     "    update\n"
+     "  Opdater installationen af Tavix:\n"
+     "    update %1%\n"
+     "  Installer kun opdateringer til Tavix, og opdater om muligt ikke andre\n"
+     "  tjenester, som Tavix administrerer (gælder kun for produktet '%1%'):\n"
      "    update --panel-only\n"},
     {"usage_cmd_add", "Føj komponenter til et installeret produkt."},
     {"usage_cmd_remove", "Fjern komponenter fra et installeret produkt."},
@@ -356,13 +362,13 @@ const CatalogueEntry texts[] = {
     {"usage_selector",
      "Hver VÆLGER er en af følgende:\n"
      "  produkt-id,       f.eks. '%1%'\n"
-     "  release-tier,     f.eks. 'stable' eller 'all' for ingen tier-filtrering\n"
+     "  release-niveau,   f.eks. 'stable' eller 'all' for alle niveauer\n"
      "  release-version,  f.eks. '%2%'\n"
      "  release-id,       f.eks. '%3%'\n"
      "\nBrug kommandoen 'list' til at kontrollere, hvilke vælgere der er gyldige.\n"},
     // Examples one blank in.
     {"usage_components",
-     "Valgmuligheder, der accepterer KOMPONENTER, kan have flere værdier.\n"
+     "Indstillinger, der accepterer KOMPONENTER, kan have flere værdier.\n"
      "Alle følgende er gyldige eksempler:\n"
      " --components java --components horde\n"
      " --components java horde\n"
@@ -372,13 +378,13 @@ const CatalogueEntry texts[] = {
      "Brug kommandoen 'list' til at kontrollere, hvilke produkt-id'er der er gyldige.\n"},
     {"usage_verbose",
      "Tilføj '--verbose' eller '-v' på kommandolinjen for at se den fulde liste over tilgængelige "
-     "valgmuligheder."},
-    {"usage_hdr_command_opts", "Kommandoens valgmuligheder"},
+     "indstillinger."},
+    {"usage_hdr_command_opts", "Kommandoens indstillinger"},
     {"usage_hdr_general_opts", "Generelle indstillinger"},
     {"usage_hdr_download_opts", "Indstillinger for download"},
     {"usage_hdr_proxy_opts", "Indstillinger for proxy"},
-    {"usage_hdr_skip_opts", "Valgmuligheder, der slår dele af adfærden fra"},
-    {"usage_hdr_env_opts", "Valgmuligheder, der tilsidesætter operativsystemets registrerede miljø"},
+    {"usage_hdr_skip_opts", "Indstillinger, der slår dele af adfærden fra"},
+    {"usage_hdr_env_opts", "Indstillinger, der tilsidesætter operativsystemets registrerede miljø"},
     {"usage_opt_source",
      "Installationskilde: en spejl-URL eller en absolut sti til en mappe, der indeholder filen products.inf3 "
      "på øverste niveau"},
@@ -395,7 +401,7 @@ const CatalogueEntry texts[] = {
     {"usage_opt_no_self_upgrade", "Tillader ikke Tavix Installer at opgradere eller nedgradere sig selv"},
     {"usage_opt_help", "Viser denne hjælpemeddelelse"},
     {"usage_opt_xml",
-     "Formaterer output som XML. I denne tilstand er exit code altid nul, og alle fejl rapporteres som en "
+     "Formaterer output som XML. I denne tilstand er afslutningskoden altid nul, og alle fejl rapporteres som en "
      "del af XML-outputtet"},
     {"usage_opt_debug", "Gør logfilen så detaljeret som muligt"},
     {"usage_opt_truncate_log", "Rydder logfilen ved hver start af Tavix Installer"},
@@ -403,7 +409,7 @@ const CatalogueEntry texts[] = {
     {"usage_opt_email", "E-mailadresse, som en rapport sendes til, når Tavix Installer er færdig"},
     {"usage_opt_verbose", "Gør hjælpemeddelelsen mere detaljeret"},
     {"usage_opt_completion",
-     "Skriver en maskinlæsbar liste over valgmuligheder som output i stedet for hjælpen til en kommando"},
+     "Skriver en maskinlæsbar liste over indstillinger som output i stedet for hjælpen til en kommando"},
     {"usage_opt_override_os_name", "Tilsidesætter operativsystemets registrerede navn"},
     {"usage_opt_override_os_vendor", "Tilsidesætter operativsystemets registrerede leverandør"},
     {"usage_opt_override_os_version", "Tilsidesætter operativsystemets registrerede version"},
@@ -416,13 +422,13 @@ const CatalogueEntry texts[] = {
      "Udfører ikke handlingen, men viser de pakker, der vil blive installeret, opdateret eller fjernet, "
      "markeret med henholdsvis [I], [U] og [R]"},
     {"usage_opt_install_preset",
-     "Installerer et foruddefineret sæt komponenter. Brug kommandoen 'list' med valgmuligheden '--presets' "
+     "Installerer et foruddefineret sæt komponenter. Brug kommandoen 'list' med indstillingen '--presets' "
      "for at se de tilgængelige præindstillinger"},
     {"usage_opt_install_with", "Føjer komponenter til den valgte præindstilling"},
     {"usage_opt_install_without", "Trækker komponenter fra den valgte præindstilling"},
     {"usage_opt_install_components", "Installerer de angivne komponenter"},
     {"usage_opt_install_options",
-     "Ændrer produktkomponenternes indstillinger. Brug kommandoen 'list' med valgmuligheden '--options' for "
+     "Ændrer produktkomponenternes indstillinger. Brug kommandoen 'list' med indstillingen '--options' for "
      "at se de tilgængelige indstillinger"},
     {"usage_opt_update_panel_only", "Opdaterer kun Tavix-pakker og om muligt ikke tredjepartstjenester"},
     {"usage_opt_addremove_components", "Tilføjer eller fjerner de angivne komponenter"},
@@ -433,88 +439,89 @@ const CatalogueEntry texts[] = {
 
     // The extended option help, printed section after section.
     {"usage_header",
-     "Anvendelse: installationsprogram [VALGMULIGHEDER]\n"
+     "Anvendelse: installer [INDSTILLINGER]\n"
      "\n"
-     "Kør Tavix Installer uden valgmuligheder for at bruge den interaktive guide.\n"
+     "Kør Tavix Installer uden indstillinger for at bruge den interaktive guide.\n"
      "\n"},
     // The first paragraph of --installation-type begins after one blank.
     {"usage_install",
-     " Valgmuligheder for installation af produkter og komponenter:\n"
+     " Indstillinger for installation af produkter og komponenter:\n"
      "    --installation-type <type name>\n"
-     " Installerer et foruddefineret sæt komponenter (en installationstype). Denne\n"
-     " valgmulighed kan kun bruges til at installere et produkt, ikke når en version\n"
-     " af det allerede er installeret.\n"
+     "                         Installerer et foruddefineret sæt komponenter (en\n"
+     "                         installationstype). Denne indstilling kan kun bruges\n"
+     "                         til at installere et produkt, ikke når en version af\n"
+     "                         det allerede er installeret.\n"
      "                         Eksempler:\n"
      "                         1) Installer det anbefalede sæt komponenter fra den\n"
      "                         nyeste generelt tilgængelige release af Tavix:\n"
-     "                          --select-product-id tavix \\\n"
-     "                          --select-release-latest --installation-type Recommended\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-latest --installation-type Recommended\n"
      "                         2) Installer alle komponenter fra den nyeste stabile\n"
      "                         release af Tavix:\n"
-     "                          --select-product-id tavix --select-release-latest \\\n"
-     "                          --tier stable --installation-type Full\n"
+     "                           --select-product-id tavix --select-release-latest \\\n"
+     "                           --tier stable --installation-type Full\n"
      "\n"
      "    --install-component <komponent-id>\n"
      "                         Installerer komponenten med det angivne id. Denne\n"
-     "                         valgmulighed kan bruges både ved den første\n"
-     "                         installation af et produkt og til at føje komponenter\n"
-     "                         til et installeret produkt.\n"
+     "                         indstilling kan bruges både ved den første installation\n"
+     "                         af et produkt og til at føje komponenter til et\n"
+     "                         installeret produkt.\n"
      "                         Eksempler:\n"
      "                         1) Installer Tavix 12.5.30 med de angivne komponenter\n"
      "                         (listen over komponenter er forkortet):\n"
-     "                          --select-product-id tavix \\\n"
-     "                          --select-release-id TAVIX_12_5_30 \\\n"
-     "                          --install-component panel \\\n"
-     "                          --install-component phpgroup \\\n"
-     "                          --install-component web-hosting ...\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --install-component panel \\\n"
+     "                           --install-component phpgroup \\\n"
+     "                           --install-component web-hosting ...\n"
      "                         2) Føj komponenten 'java' til den installerede Tavix:\n"
-     "                          --select-product-id tavix --select-release-current \\\n"
-     "                          --install-component java\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --install-component java\n"
      "\n"
      "    --set-option <setting_name>=<setting_value>\n"
-     "                         Ændrer værdien af en komponentindstilling.\n"
-     "                         Brug valgmuligheden --show-options for at se en liste\n"
-     "                         over alle tilgængelige indstillinger.\n"
+     "                         Ændrer værdien af en komponentindstilling. Brug\n"
+     "                         indstillingen --show-options for at se en liste over\n"
+     "                         alle tilgængelige indstillinger.\n"
      "\n"},
     {"usage_remove",
-     " Valgmuligheder for fjernelse af produkter og komponenter:\n"
+     " Indstillinger for fjernelse af produkter og komponenter:\n"
      "    --remove-component <komponent-id>\n"
      "                         Fjerner komponenten med det angivne id.\n"
      "                         Eksempler:\n"
      "                         1) Fjern webmailkomponenten 'horde':\n"
-     "                          --select-product-id tavix --select-release-current \\\n"
-     "                          --remove-component horde\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component horde\n"
      "                         2) Erstat mailserveren 'qmail' med 'postfix':\n"
-     "                          --select-product-id tavix --select-release-current \\\n"
-     "                          --remove-component qmail --install-component postfix\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component qmail --install-component postfix\n"
      "\n"
      "    --remove-everything  Fjerner alle komponenter i den valgte produktversion,\n"
      "                         så produktet reelt afinstalleres.\n"
      "                         Eksempel:\n"
-     "                          --select-product-id tavix --remove-everything\n"
+     "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
-     " Valgmuligheder for opdatering og opgradering af et produkt:\n"
+     " Indstillinger for opdatering og opgradering af et produkt:\n"
      "    --upgrade-installed-components\n"
      "                         Opdaterer eller opgraderer alle installerede\n"
      "                         komponenter i den valgte produktversion.\n"
      "                         Eksempler:\n"
      "                         1) Installer de nyeste opdateringer til den\n"
      "                         installerede version af Tavix:\n"
-     "                          --select-product-id tavix --select-release-current \\\n"
-     "                          --upgrade-installed-components\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --upgrade-installed-components\n"
      "                         2) Opgrader Tavix til version 12.5.30:\n"
-     "                          --select-product-id tavix \\\n"
-     "                          --select-release-id TAVIX_12_5_30 \\\n"
-     "                          --upgrade-installed-components\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --upgrade-installed-components\n"
      "\n"},
     {"usage_selectors",
-     " Valgmuligheder for valg af et produkt og dets version:\n"
+     " Indstillinger for valg af et produkt og dets version:\n"
      "    --select-product-id <produkt-id>\n"
      "                         Vælger et produkt efter dets id. Brug\n"
      "                         --show-all-releases for at se produkternes id'er.\n"
-     "                         Rækkefølgen har betydning for denne valgmulighed. Den\n"
-     "                         skal angives før de valgmuligheder, der vælger en\n"
+     "                         Rækkefølgen har betydning for denne indstilling. Den\n"
+     "                         skal angives før de indstillinger, der vælger en\n"
      "                         release.\n"
      "\n"
      "    --select-release-id <release id>\n"
@@ -522,81 +529,80 @@ const CatalogueEntry texts[] = {
      "\n"
      "    --select-release-latest\n"
      "                         Vælger den nyeste release, der er tilgængelig for dette\n"
-     "                         operativsystem inden for de valgte tiers.\n"
+     "                         operativsystem inden for de valgte niveauer.\n"
      "\n"
      "    --select-release-current\n"
      "                         Vælger den installerede release.\n"
      "\n"
-     "    --tier <tiers>  Vælger releases fra de angivne tiers. Adskil\n"
-     "                         flere tiers med kommaer.\n"
+     "    --tier <tiers>       Vælger releases fra de angivne niveauer. Adskil flere\n"
+     "                         niveauer med kommaer.\n"
      "                         For eksempel: --tier stable,release,testing\n"
      "\n"
-     "    --all-versions  Filtrerer ikke releases efter tier. Siden version 3.11\n"
-     "                         af Tavix Installer hører hver produktversion til en\n"
-     "                         eller flere tiers, og som standard vises kun de nyeste\n"
-     "                         versioner fra tiers 'stable,release,current' og den\n"
-     "                         installerede version.\n"
+     "    --all-versions       Filtrerer ikke releases efter niveau. Siden version\n"
+     "                         3.11 af Tavix Installer hører hver produktversion til\n"
+     "                         et eller flere niveauer, og som standard vises kun de\n"
+     "                         nyeste versioner fra niveauerne\n"
+     "                         'stable,release,current' og den installerede version.\n"
      "\n"},
     // The continuation of --show-packages begins after one blank.
     {"usage_list",
-     " Valgmuligheder for visning af enheder, der findes på installationskilden:\n"
-     "    --show-releases  Viser de releases, der er tilgængelige for dette\n"
-     "                         operativsystem, med deres id'er, beskrivelser og tiers.\n"
-     "                         Den første kolonne er et produkt-id, og den anden\n"
-     "                         kolonne er et release-id, som kan bruges med\n"
-     "                         valgmulighederne --select-product-id,\n"
+     " Indstillinger for visning af enheder, der findes på installationskilden:\n"
+     "    --show-releases      Viser de releases, der er tilgængelige for dette\n"
+     "                         operativsystem, med deres id'er, beskrivelser og\n"
+     "                         niveauer. Den første kolonne er et produkt-id, og den\n"
+     "                         anden kolonne er et release-id, som kan bruges med\n"
+     "                         indstillingerne --select-product-id,\n"
      "                         --select-release-id og --tier.\n"
      "\n"
      "    --show-all-releases  Viser alle releases, der er tilgængelige på\n"
      "                         installationskilden, i samme format.\n"
      "\n"
-     "    --show-os-list  Viser de operativsystemer, som den valgte\n"
+     "    --show-os-list       Viser de operativsystemer, som den valgte\n"
      "                         produktversion understøtter.\n"
      "\n"
      "    --show-installation-types\n"
      "                         Viser navnene på de foruddefinerede sæt komponenter\n"
      "                         (installationstyper) i den valgte produktversion.\n"
      "\n"
-     "    --show-components  Viser komponenterne i den valgte produktversion\n"
-     "                         med deres installationsstatus og beskrivelser.\n"
+     "    --show-components    Viser komponenterne i den valgte produktversion med\n"
+     "                         deres installationsstatus og beskrivelser.\n"
      "\n"
      "    --show-upgradable-components\n"
      "                         Viser de installerede komponenter, der har\n"
      "                         opdateringer.\n"
      "\n"
-     "    --show-options  Viser komponenternes indstillinger. Denne valgmulighed\n"
+     "    --show-options       Viser komponenternes indstillinger. Denne indstilling\n"
      "                         kan kun bruges sammen med --show-components eller\n"
      "                         --show-upgradable-components.\n"
      "\n"
-     "    --show-packages  Installerer, opdaterer og fjerner ikke noget.\n"
-     " Viser i stedet de pakker, der ville blive installeret, opdateret eller\n"
-     " fjernet, markeret med henholdsvis [I], [U] og [R].\n"
+     "    --show-packages      Installerer, opdaterer og fjerner ikke noget. Viser i\n"
+     "                         stedet de pakker, der ville blive installeret,\n"
+     "                         opdateret eller fjernet, markeret med henholdsvis [I],\n"
+     "                         [U] og [R].\n"
      "\n"},
     {"usage_feedback",
-     " Valgmuligheder for feedback:\n"
-     "    --enable-feedback  Starter automatisk afsendelse til Tavix af rapporter om \n"
-     "                         problemer med installation og opgradering.\n"
-     "                         Vigtigt: Denne valgmulighed gælder for alle\n"
-     "                         fremtidige handlinger med Tavix.\n"
+     " Indstillinger for feedback:\n"
+     "    --enable-feedback    Starter automatisk afsendelse til Tavix af rapporter om\n"
+     "                         problemer med installation og opgradering. Vigtigt:\n"
+     "                         Denne indstilling gælder for alle fremtidige handlinger\n"
+     "                         med Tavix.\n"
      "\n"
-     "    --disable-feedback  Stopper automatisk afsendelse til Tavix af rapporter om\n"
-     "                         problemer med installation og opgradering.\n"
-     "                         Vigtigt: Denne valgmulighed gælder for alle\n"
-     "                         fremtidige handlinger med Tavix.\n"
+     "    --disable-feedback   Stopper automatisk afsendelse til Tavix af rapporter om\n"
+     "                         problemer med installation og opgradering. Vigtigt:\n"
+     "                         Denne indstilling gælder for alle fremtidige handlinger\n"
+     "                         med Tavix.\n"
      "\n"},
     {"usage_download",
-     " Valgmuligheder for download:\n"
+     " Indstillinger for download:\n"
      "    --source <URL eller absolut sti>\n"
      "                         Installationskilde: en spejl-URL eller en absolut sti\n"
      "                         til en mappe, der indeholder filen products.inf3 på\n"
-     "                         øverste niveau.\n"
-     "                         Eksempler på værdier:\n"
-     "                         " OM_UPDATE_SERVER_URL "\n"
-     "                         /root/helvarine/\n"
+     "                         øverste niveau. Eksempler på værdier:\n"
+     "                         " OM_UPDATE_SERVER_URL " /root/helvarine/\n"
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
-     "    --target <dir>  Mappe, hvor midlertidige downloadede filer gemmes.\n"
+     "    --target <dir>       Mappe, hvor midlertidige downloadede filer gemmes.\n"
      "                         Eksempel på værdi:\n"
      "                         /root/helvarine/\n"
      "\n"
@@ -604,7 +610,7 @@ const CatalogueEntry texts[] = {
      "                         Maksimalt antal nye forsøg ved download.\n"
      "\n"},
     {"usage_proxy",
-     " Valgmuligheder for proxyserver:\n"
+     " Indstillinger for proxyserver:\n"
      "    --proxy-host <host>  HTTP(S)-proxyserverens domænenavn eller IP-adresse.\n"
      "\n"
      "    --proxy-port <port>  Proxyserverens portnummer.\n"
@@ -612,11 +618,10 @@ const CatalogueEntry texts[] = {
      "    --proxy-user <user>  Angiver brugernavnet til godkendelse hos proxyserveren.\n"
      "\n"
      "    --proxy-password <password>\n"
-     "                         Angiver adgangskoden til godkendelse hos\n"
-     "                         proxyserveren.\n"
+     "                         Angiver adgangskoden til godkendelse hos proxyserveren.\n"
      "\n"},
     {"usage_override",
-     " Valgmuligheder, der tilsidesætter operativsystemets registrerede miljø:\n"
+     " Indstillinger, der tilsidesætter operativsystemets registrerede miljø:\n"
      "    --override-os-name <arg>\n"
      "                         Tilsidesætter operativsystemets registrerede navn.\n"
      "\n"
@@ -632,158 +637,154 @@ const CatalogueEntry texts[] = {
      "                         arkitektur.\n"
      "\n"
      "    --override-environment <arg>\n"
-     "                         Tilsidesætter det registrerede miljø\n"
-     "                         (mulige værdier: 'dedicated', 'kq').\n"
+     "                         Tilsidesætter det registrerede miljø (mulige værdier:\n"
+     "                         'dedicated', 'kq').\n"
      "\n"},
     {"usage_no_warn",
-     " Valgmuligheder, der undertrykker advarsler:\n"
+     " Indstillinger, der undertrykker advarsler:\n"
      "    --skip-components-check\n"
      "                         Kører ikke scripts, der validerer miljøets tilstand,\n"
      "                         heller ikke kontrollen før opgradering. Denne\n"
-     "                         valgmulighed er beregnet til uovervåget tilstand og\n"
+     "                         indstilling er beregnet til uovervåget tilstand og\n"
      "                         anbefales ikke ellers.\n"
      "\n"},
     // One column right of the other sections.
     {"usage_automation",
-     " Valgmuligheder for samspil med anden software og automatiske opdateringer:\n"
-     "     --enable-xml-output  Leverer al output i XML-format. Fejl rapporteres\n"
-     "                          som en del af XML-outputtet. Exit code er altid nul\n"
-     "                          i denne tilstand.\n"
+     " Indstillinger for samspil med anden software og automatiske opdateringer:\n"
+     "    --enable-xml-output  Leverer al output i XML-format. Fejl rapporteres som en\n"
+     "                         del af XML-outputtet. Afslutningskoden er altid nul i\n"
+     "                         denne tilstand.\n"
      "\n"
-     "     --query-status  Kontrollerer, om Tavix Installer er aktiv. Status\n"
-     "                          returneres som exit code (\n"
-     "                          0 - Tavix Installer er inaktiv,\n"
-     "                          1 - Tavix Installer kører og er optaget),\n"
-     "                          eller som XML, når --enable-xml-output er angivet.\n"
+     "    --query-status       Kontrollerer, om Tavix Installer er aktiv. Status\n"
+     "                         returneres som afslutningskode (\n"
+     "                         0 - Tavix Installer er inaktiv,\n"
+     "                         1 - Tavix Installer kører og er optaget),\n"
+     "                         eller som XML, når --enable-xml-output er angivet.\n"
      "\n"
-     "     --check-updates  Viser de releases, som den installerede\n"
-     "                          produktversion kan opdateres eller opgraderes til.\n"
-     "                          Eksempel:\n"
-     "                            --select-product-id tavix --check-updates\n"
+     "    --check-updates      Viser de releases, som den installerede produktversion\n"
+     "                         kan opdateres eller opgraderes til.\n"
+     "                         Eksempel:\n"
+     "                           --select-product-id tavix --check-updates\n"
      "\n"
-     "     --no-daemon  Udfører installationsprocessen i forgrunden.\n"
+     "    --no-daemon          Udfører installationsprocessen i forgrunden.\n"
      "\n"},
     {"usage_web",
-     " Valgmuligheder for webgrænsefladen:\n"
-     "    --web-interface  Åbner webinstallationsguiden i en browser.\n"
+     " Indstillinger for webgrænsefladen:\n"
+     "    --web-interface      Åbner webinstallationsguiden i en browser.\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
      "                         Certifikatfilen, der bruges til at sikre forbindelserne\n"
      "                         til webinstallationsguiden.\n"
      "\n"
-     "    --without-ssl  Sikrer ikke forbindelserne til\n"
-     "                         webinstallationsguiden.\n"
+     "    --without-ssl        Sikrer ikke forbindelserne til webinstallationsguiden.\n"
      "\n"},
     // One column right of the other sections.
     {"usage_console",
-     " Valgmuligheder for den interaktive konsolbrugergrænseflade:\n"
-     "     --no-clear  Rydder ikke skærmen ved skift mellem guidens\n"
-     "                          sider.\n"
+     " Indstillinger for den interaktive konsolbrugergrænseflade:\n"
+     "    --no-clear           Rydder ikke skærmen ved skift mellem guidens sider.\n"
      "\n"},
     {"usage_obsolete",
-     " Forældede valgmuligheder:\n"
+     " Forældede indstillinger:\n"
      "    --disable-tavix-sys-updates\n"
      "                         Bruger ikke de opdateringer af operativsystemet, der\n"
      "                         leveres med Tavix og andre produkter.\n"
      "\n"
      "    --install-everything\n"
      "                         Installerer alle komponenter i den valgte\n"
-     "                         produktversion. Brug i stedet\n"
-     "                         '--installation-type Full', hvis produktet tilbyder\n"
-     "                         denne installationstype.\n"
+     "                         produktversion. Brug i stedet '--installation-type\n"
+     "                         Full', hvis produktet tilbyder denne installationstype.\n"
      "\n"},
     {"usage_deprecated",
-     " Udfasede og ignorerede valgmuligheder:\n"
-     "    --source-type  Denne valgmulighed er udfaset og ignoreres.\n"
-     "                         Kildetypen registreres ud fra værdien af\n"
-     "                         valgmuligheden --source.\n"
+     " Udfasede og ignorerede indstillinger:\n"
+     "    --source-type        Denne indstilling er udfaset og ignoreres. Kildetypen\n"
+     "                         registreres ud fra værdien af indstillingen --source.\n"
      "\n"
-     "    --no-space-check  Denne valgmulighed er udfaset og ignoreres.\n"
-     "                         Brug valgmuligheden --skip-components-check for at\n"
-     "                         springe kontrollen af diskplads over.\n"
+     "    --no-space-check     Denne indstilling er udfaset og ignoreres. Brug\n"
+     "                         indstillingen --skip-components-check for at springe\n"
+     "                         kontrollen af diskplads over.\n"
      "\n"
-     "    --add-source  Denne valgmulighed er udfaset og ignoreres.\n"
-     "                         Tilføj pakkearkiver med systemets pakkehåndtering\n"
-     "                         (apt eller yum).\n"
+     "    --add-source         Denne indstilling er udfaset og ignoreres. Tilføj\n"
+     "                         pakkearkiver med systemets pakkehåndtering (apt eller\n"
+     "                         yum).\n"
      "\n"
      "    --show-additional-source-types\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
+     "                         Denne indstilling er udfaset og ignoreres.\n"
      "\n"
      "    --show-additional-sources\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
+     "                         Denne indstilling er udfaset og ignoreres.\n"
      "\n"
      "    --allow-kernel-install\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
-     "                         Moderne produktversioner kræver ingen kerneopdatering.\n"
+     "                         Denne indstilling er udfaset og ignoreres. Moderne\n"
+     "                         produktversioner kræver ingen kerneopdatering.\n"
      "\n"
      "    --install-system-only\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
+     "                         Denne indstilling er udfaset og ignoreres.\n"
      "                         Produktpakker installeres altid.\n"
      "\n"
      "    --disable-major-updates\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
+     "                         Denne indstilling er udfaset og ignoreres.\n"
      "                         Opdateringer, der kun indeholder patches, understøttes\n"
      "                         ikke længere; hver opdatering installeres som en hel\n"
      "                         release.\n"
      "\n"
-     "    --reinstall-patch\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
-     "                         Patches bruges ikke siden Glarvant.\n"
+     "    --reinstall-patch    Denne indstilling er udfaset og ignoreres. Patches\n"
+     "                         bruges ikke siden Glarvant.\n"
      "\n"
-     "    --repatch\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
-     "                         Patches bruges ikke siden Glarvant.\n"
+     "    --repatch            Denne indstilling er udfaset og ignoreres. Patches\n"
+     "                         bruges ikke siden Glarvant.\n"
      "\n"
-     "    --mirror-os\n"
-     "                         Denne valgmulighed er udfaset og ignoreres.\n"
+     "    --mirror-os          Denne indstilling er udfaset og ignoreres.\n"
      "\n"},
     {"usage_logging",
-     " Valgmuligheder for logning:\n"
+     " Indstillinger for logning:\n"
      "    --notify-email <email>\n"
      "                         E-mailadresse, som rapporter sendes til, når Tavix\n"
      "                         Installer har udført en opgave.\n"
      "\n"
-     "    --truncate-log  Rydder logfilen ved hver start af Tavix Installer.\n"
+     "    --truncate-log       Rydder logfilen ved hver start af Tavix Installer.\n"
      "\n"
-     "    --separate-log  Bruger en ny logfil ved hver start af Tavix Installer.\n"
+     "    --separate-log       Bruger en ny logfil ved hver start af Tavix Installer.\n"
      "\n"
-     "    --debug  Gør logfilen så detaljeret som muligt.\n"
+     "    --debug              Gør logfilen så detaljeret som muligt.\n"
      "\n"},
     {"usage_help",
-     " Valgmuligheder for oplysninger om Tavix Installer:\n"
-     "    --version  Viser versionen af Tavix Installer.\n"
+     " Indstillinger for oplysninger om Tavix Installer:\n"
+     "    --version            Viser versionen af Tavix Installer.\n"
      "\n"
      "    --usage,\n"
-     "    --help  Viser hjælpens hovedside.\n"
      "\n"
-     "    --help-options  Viser denne hjælpeside.\n"
+     "    --help               Viser hjælpens hovedside.\n"
+     "\n"
+     "    --help-options       Viser denne hjælpeside.\n"
      "\n"},
-    {"usage_end", "Se 'installationsprogram help' for at læse om en kommandobaseret grænseflade.\n"},
+    {"usage_end", "Se 'installer help' for at læse om en kommandobaseret grænseflade.\n"},
 
-    // Command words three blanks in; the descriptions form no column.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
-     "Anvendelse: installationsprogram KOMMANDO [VALGMULIGHEDER]\n"
+     "Anvendelse: installer KOMMANDO [INDSTILLINGER]\n"
      "\n"
      "Installer, opdater eller opgrader Tavix.\n"
      "Uden en kommando starter Tavix Installer i interaktiv tilstand.\n"
      "\n"
      "Kommandoer:\n"
-     "   list  Vis tilgængelige produkter, releases, komponenter og præindstillinger\n"
-     "   list-all  Vis alle produkter og releases\n"
-     "   install  Installer et produkt\n"
-     "   update    Opdater et installeret produkt\n"
-     "   add      Føj komponenter til et installeret produkt\n"
-     "   remove  Fjern komponenter fra et installeret produkt\n"
-     "   upgrade  Opgrader et installeret produkt\n"
-     "   stop     Stop en Tavix Installer, der allerede kører\n"
-     "   version   Vis versionsoplysninger om Tavix Installer\n"
-     "   help      Vis hjælp til en bestemt kommando, eller vis alle kommandoer\n"
+     "    list      Vis tilgængelige produkter, releases, komponenter og\n"
+     "              præindstillinger\n"
+     "    list-all  Vis alle produkter og releases\n"
+     "    install   Installer et produkt\n"
+     "    update    Opdater et installeret produkt\n"
+     "    add       Føj komponenter til et installeret produkt\n"
+     "    remove    Fjern komponenter fra et installeret produkt\n"
+     "    upgrade   Opgrader et installeret produkt\n"
+     "    stop      Stop en Tavix Installer, der allerede kører\n"
+     "    version   Vis versionsoplysninger om Tavix Installer\n"
+     "    help      Vis hjælp til en bestemt kommando, eller vis alle kommandoer\n"
      "\n"
      "Se 'installationsprogram help KOMMANDO' for at læse mere om en bestemt kommando.\n"
      "Se 'installationsprogram --help-options' for at læse om den udvidede grænseflade\n"
-     "med valgmuligheder.\n"},
+     "med indstillinger.\n"},
 
-    {"warn_deprecated_option", "ADVARSEL: Kommandolinjens valgmulighed '%s' er udfaset og ignoreres."},
+    {"warn_deprecated_option", "ADVARSEL: Kommandolinjens indstilling '%s' er udfaset og ignoreres."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);

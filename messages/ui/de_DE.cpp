@@ -75,16 +75,15 @@ const CatalogueEntry texts[] = {
      "können entweder über Argumente in der Befehlszeile oder über die\n"
      "Konfigurationsdatei angegeben werden.\n"
      "\n"
-     "Befehlszeile                | Konfigurationsdatei         | Übersicht\n"
-     "\n"
-     "----------------------------+-----------------------------+---------------------\n"
-     "--source <URL oder Pfad>    | SOURCE = <URL oder Pfad>    | Installationsquelle\n"
-     "--target <Verzeichnis>      | TARGET = <Verzeichnis>      | Download-Verzeichnis\n"
-     "--proxy-host <Host>         | PROXY_HOST = <Host>         | Domain/IP des Proxys\n"
-     "--proxy-port <Port>         | PROXY_PORT = <Port>         | Port des Proxys\n"
-     "--proxy-user <Benutzer>     | PROXY_USER = <Benutzer>     | Benutzer am Proxy\n"
-     "--proxy-password <Passwort> | PROXY_PASSWORD = <Passwort> | Passwort am Proxy\n"
-     "--download-retry-count <N>  | DOWNLOAD_RETRY_COUNT = <N>  | max. Neuversuche\n"
+     " Befehlszeile                | Konfigurationsdatei         | Übersicht\n"
+     " ----------------------------+-----------------------------+---------------------\n"
+     " --source <URL oder Pfad>    | SOURCE = <URL oder Pfad>    | Installationsquelle\n"
+     " --target <Verzeichnis>      | TARGET = <Verzeichnis>      | Download-Verzeichnis\n"
+     " --proxy-host <Host>         | PROXY_HOST = <Host>         | Domain/IP des Proxys\n"
+     " --proxy-port <Port>         | PROXY_PORT = <Port>         | Port des Proxys\n"
+     " --proxy-user <Benutzer>     | PROXY_USER = <Benutzer>     | Benutzer am Proxy\n"
+     " --proxy-password <Passwort> | PROXY_PASSWORD = <Passwort> | Passwort am Proxy\n"
+     " --download-retry-count <N>  | DOWNLOAD_RETRY_COUNT = <N>  | max. Neuversuche\n"
      "\n"
      "Um diese Einstellungen zu ändern, müssen Sie den Installer beenden und mit den\n"
      "neuen Einstellungen erneut starten. Einzelheiten zu den Optionen der\n"
@@ -197,12 +196,12 @@ const CatalogueEntry texts[] = {
     {"download_retry_progress", " (Wiederholung %s von %s)"},
     {"download_completed", "abgeschlossen."},
     {"download_done", "ist fertig."},
-    {"download_retry", "%s. Wird erneut versucht in %s Sekunde(n)..."},
+    {"download_retry", "%s. Neuer Versuch in %s Sekunde(n)..."},
     {"download_all_done", "Alle Dateien wurden heruntergeladen."},
     {"download_ext_catalog_feed", "Feed des Erweiterungskatalogs wird heruntergeladen..."},
     {"progress_stage_init", "Der Tavix Installer wurde gestartet"},
     {"progress_stage_prep", "System wird vorbereitet"},
-    {"progress_stage_resolv", "Pakete werden aufgelöst"},
+    {"progress_stage_resolv", "Paketabhängigkeiten werden aufgelöst"},
     {"progress_stage_download", "Pakete werden heruntergeladen"},
     {"install_start", "Änderungen werden auf das System angewendet"},
     {"dpkg_register_new_arch", "Unterstützung der Architektur %s wird registriert"},
@@ -257,8 +256,8 @@ const CatalogueEntry texts[] = {
     {"error_supp_none", "Bitte beheben Sie dieses Problem und versuchen Sie erneut, die Pakete zu installieren."},
     // One line: the pointer to the support site follows the first sentence after a blank.
     {"error_supp_maybe",
-     "Bitte beheben Sie dieses Problem und versuchen Sie erneut, die Pakete zu installieren. Besuchen "
-     "Sie " OM_SUPPORT_URL ", um nach einer Lösung zu suchen."},
+     "Bitte beheben Sie dieses Problem und installieren Sie die Pakete dann erneut.\n"
+     "Lösungen finden Sie unter " OM_SUPPORT_URL "."},
     {"error_supp_need", "Besuchen Sie " OM_SUPPORT_URL ", um nach einer Lösung zu suchen."},
     // No value of the retry field selects this row; it stays empty in every language.
     {"error_rep_none", ""},
@@ -329,45 +328,45 @@ const CatalogueEntry texts[] = {
      "  Alle verfügbaren Tavix-Releases auflisten:\n"
      "    list %1% all\n"
      "  Neuestes verfügbares Tavix-Vorschau-Release zeigen (mit der Stufe 'testing'):\n"
-     "     list %1% testing\n"
+     "    list %1% testing\n"
      "  Die Komponenten von Tavix %2% auflisten (Auswahl über Produkt-ID und\n"
      "  Version):\n"
-     "     list %1% %2% --components\n"
+     "    list %1% %2% --components\n"
      "  Die Installationsvoreinstellungen von Tavix %2% auflisten (Auswahl über\n"
      "  die Release-ID):\n"
-     "     list %3% --presets\n"},
+     "    list %3% --presets\n"},
     {"usage_cmd_install", "Installiert ein Produkt mit einem bestimmten Komponentensatz."},
     {"usage_cmd_install_tail",
      "Beispiele:\n"
      "  Den empfohlenen Komponentensatz des neuesten allgemein verfügbaren\n"
      "  Tavix-Release installieren:\n"
-     "   install\n"
+     "    install\n"
      "  Das neueste verfügbare Vorschau-Release von Tavix installieren:\n"
-     "   install testing\n"
+     "    install testing\n"
      "  Tavix %2% installieren (ausgewählt über die Version):\n"
-     "   install %1% %2%\n"
+     "    install %1% %2%\n"
      "  Den vollständigen Komponentensatz von Tavix %2% außer 'java' und 'horde'\n"
      "  installieren (das Release wird über die ID ausgewählt):\n"
-     "   install %3% --preset Full --without java horde\n"},
+     "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Führt ein Upgrade eines installierten Produkts durch."},
     {"usage_cmd_upgrade_tail",
      "Beispiele:\n"
      "  Upgrade auf Tavix %2% (ausgewählt über Produkt-ID und Version):\n"
-     "     upgrade %1% %2%\n"
+     "    upgrade %1% %2%\n"
      "  Upgrade auf Tavix %2% (ausgewählt über die Release-ID):\n"
-     "     upgrade %3%\n"
+     "    upgrade %3%\n"
      "  Upgrade auf das neueste verfügbare stabile Tavix-Release:\n"
-     "     upgrade %1% stable\n"},
+     "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Aktualisiert ein installiertes Produkt."},
     {"usage_cmd_update_tail",
      "Beispiele:\n"
      "  Die neuesten verfügbaren Updates für alle installierten Produkte installieren:\n"
-     "     update\n"
+     "    update\n"
      "  Die Tavix-Installation aktualisieren:\n"
-     "     update %1%\n"
+     "    update %1%\n"
      "  Nur Updates von Tavix installieren und andere von Tavix verwaltete Dienste\n"
      "  nach Möglichkeit nicht aktualisieren (gilt nur für das Produkt '%1%'):\n"
-     "     update --panel-only\n"},
+     "    update --panel-only\n"},
     {"usage_cmd_add", "Fügt einem installierten Produkt Komponenten hinzu."},
     {"usage_cmd_remove", "Entfernt Komponenten aus einem installierten Produkt."},
     {"usage_cmd_add_remove_tail", "PRODUKT muss angegeben werden, außer es ist nur ein Produkt installiert.\n"},
@@ -460,38 +459,43 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_install",
      " Optionen zur Installation von Produkten und Komponenten:\n"
-     "--installation-type <Typenname> Installiert einen vordefinierten Komponentensatz\n"
-     "(einen Installationstyp). Diese Option kann nur bei der Installation eines\n"
-     "Produkts verwendet werden, nicht wenn bereits eine Version davon installiert\n"
-     "ist.\n"
-     "Beispiele:\n"
-     "1) Den empfohlenen Komponentensatz des neuesten allgemein verfügbaren\n"
-     "Tavix-Release installieren:\n"
-     "--select-product-id tavix \\\n"
-     "--select-release-latest --installation-type Recommended\n"
-     "2) Alle Komponenten des neuesten stabilen Tavix-Release installieren:\n"
-     "--select-product-id tavix --select-release-latest \\\n"
-     "--tier stable --installation-type Full\n"
+     "    --installation-type <Typenname>\n"
+     "                         Installiert einen vordefinierten Komponentensatz (einen\n"
+     "                         Installationstyp). Diese Option kann nur bei der\n"
+     "                         Installation eines Produkts verwendet werden, nicht\n"
+     "                         wenn bereits eine Version davon installiert ist.\n"
+     "                         Beispiele:\n"
+     "                         1) Den empfohlenen Komponentensatz des neuesten\n"
+     "                         allgemein verfügbaren Tavix-Release installieren:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-latest --installation-type Recommended\n"
+     "                         2) Alle Komponenten des neuesten stabilen Tavix-Release\n"
+     "                         installieren:\n"
+     "                           --select-product-id tavix --select-release-latest \\\n"
+     "                           --tier stable --installation-type Full\n"
      "\n"
-     "--install-component <Komponenten-ID> Installiert die Komponente mit der\n"
-     "angegebenen Kennung. Diese Option kann sowohl bei der Erstinstallation eines\n"
-     "Produkts als auch zum Hinzufügen von Komponenten zu einem installierten Produkt\n"
-     "verwendet werden.\n"
-     "Beispiele:\n"
-     "1) Tavix 12.5.30 mit den angegebenen Komponenten installieren (die Liste der\n"
-     "Komponenten ist gekürzt):\n"
-     "--select-product-id tavix \\\n"
-     "--select-release-id TAVIX_12_5_30 \\\n"
-     "--install-component panel \\\n"
-     "--install-component phpgroup \\\n"
-     "--install-component web-hosting ...\n"
-     "2) Die Komponente 'java' zum installierten Tavix hinzufügen:\n"
-     "--select-product-id tavix --select-release-current \\\n"
-     "--install-component java\n"
+     "    --install-component <Komponenten-ID>\n"
+     "                         Installiert die Komponente mit der angegebenen Kennung.\n"
+     "                         Diese Option kann sowohl bei der Erstinstallation eines\n"
+     "                         Produkts als auch zum Hinzufügen von Komponenten zu\n"
+     "                         einem installierten Produkt verwendet werden.\n"
+     "                         Beispiele:\n"
+     "                         1) Tavix 12.5.30 mit den angegebenen Komponenten\n"
+     "                         installieren (die Liste der Komponenten ist gekürzt):\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --install-component panel \\\n"
+     "                           --install-component phpgroup \\\n"
+     "                           --install-component web-hosting ...\n"
+     "                         2) Die Komponente 'java' zum installierten Tavix\n"
+     "                         hinzufügen:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --install-component java\n"
      "\n"
-     "--set-option <Einstellungsname>=<Einstellungswert> Ändert den Wert einer\n"
-     "Komponenteneinstellung. Eine Liste aller verfügbaren Einstellungen zeigt die\n"
-     "Option --show-options.\n"
+     "    --set-option <Einstellungsname>=<Einstellungswert>\n"
+     "                         Ändert den Wert einer Komponenteneinstellung. Eine\n"
+     "                         Liste aller verfügbaren Einstellungen zeigt die Option\n"
+     "                         --show-options.\n"
      "\n"},
     {"usage_remove",
      " Optionen zum Entfernen von Produkten und Komponenten:\n"
@@ -499,16 +503,16 @@ const CatalogueEntry texts[] = {
      "                         Entfernt die Komponente mit der angegebenen Kennung.\n"
      "                         Beispiele:\n"
      "                         1) Die Webmail-Komponente 'horde' entfernen:\n"
-     "                          --select-product-id tavix --select-release-current \\\n"
-     "                          --remove-component horde\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component horde\n"
      "                         2) Den Mailserver 'qmail' durch 'postfix' ersetzen:\n"
-     "                          --select-product-id tavix --select-release-current \\\n"
-     "                          --remove-component qmail --install-component postfix\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component qmail --install-component postfix\n"
      "\n"
-     "    --remove-everything   Entfernt alle Komponenten der ausgewählten\n"
+     "    --remove-everything  Entfernt alle Komponenten der ausgewählten\n"
      "                         Produktversion und deinstalliert das Produkt damit.\n"
      "                         Beispiel:\n"
-     "                          --select-product-id tavix --remove-everything\n"
+     "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
      " Optionen zum Aktualisieren und Upgraden eines Produkts:\n"
@@ -519,21 +523,20 @@ const CatalogueEntry texts[] = {
      "                         Beispiele:\n"
      "                         1) Die neuesten Updates für die installierte Version\n"
      "                         von Tavix installieren:\n"
-     "                          --select-product-id tavix --select-release-current \\\n"
-     "                          --upgrade-installed-components\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --upgrade-installed-components\n"
      "                         2) Upgrade von Tavix auf die Version 12.5.30:\n"
-     "                          --select-product-id tavix \\\n"
-     "                          --select-release-id TAVIX_12_5_30 \\\n"
-     "                          --upgrade-installed-components\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --upgrade-installed-components\n"
      "\n"},
     {"usage_selectors",
      " Optionen zur Auswahl eines Produkts und seiner Version:\n"
      "    --select-product-id <produkt-id>\n"
      "                         Wählt ein Produkt anhand seiner Kennung aus. Die\n"
-     "                         Produktkennungen zeigt die Option\n"
-     "                          --show-all-releases an.\n"
-     "                         Diese Option hängt von der Reihenfolge ab. Sie muss vor\n"
-     "                         den Optionen angegeben werden, die ein Release\n"
+     "                         Produktkennungen zeigt die Option --show-all-releases\n"
+     "                         an. Bei dieser Option ist die Reihenfolge wichtig: Sie\n"
+     "                         muss vor den Optionen angegeben werden, die ein Release\n"
      "                         auswählen.\n"
      "\n"
      "    --select-release-id <versions-id>\n"
@@ -547,7 +550,7 @@ const CatalogueEntry texts[] = {
      "    --select-release-current\n"
      "                         Wählt das installierte Release aus.\n"
      "\n"
-     "    --tier <Stufen>        Wählt Releases der angegebenen Stufen aus. Mehrere\n"
+     "    --tier <Stufen>      Wählt Releases der angegebenen Stufen aus. Mehrere\n"
      "                         Stufen werden durch Kommas getrennt.\n"
      "                         Beispiel: --tier stable,release,testing\n"
      "\n"
@@ -560,7 +563,7 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_list",
      " Optionen zum Auflisten der in der Installationsquelle verfügbaren Einträge:\n"
-     " --show-releases         Zeigt die für dieses Betriebssystem verfügbaren\n"
+     "    --show-releases      Zeigt die für dieses Betriebssystem verfügbaren\n"
      "                         Releases mit ihren Kennungen, Beschreibungen und Stufen\n"
      "                         an. Die erste Spalte ist eine Produktkennung und die\n"
      "                         zweite eine Release-Kennung, die mit den Optionen\n"
@@ -578,7 +581,7 @@ const CatalogueEntry texts[] = {
      "                         (Installationstypen) der ausgewählten Produktversion\n"
      "                         an.\n"
      "\n"
-     "    --show-components     Zeigt die Komponenten der ausgewählten Produktversion\n"
+     "    --show-components    Zeigt die Komponenten der ausgewählten Produktversion\n"
      "                         mit ihrem Installationsstatus und ihren Beschreibungen\n"
      "                         an.\n"
      "\n"
@@ -597,34 +600,33 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_feedback",
      " Optionen zur Steuerung des Feedbacks:\n"
-     " --enable-feedback       Startet das automatische Senden von Berichten über\n"
+     "    --enable-feedback    Startet das automatische Senden von Berichten über\n"
      "                         Probleme bei Installation und Upgrade an Tavix.\n"
      "                         Wichtig: Diese Option gilt für alle weiteren Vorgänge\n"
      "                         mit Tavix.\n"
      "\n"
-     " --disable-feedback      Beendet das automatische Senden von Berichten über\n"
+     "    --disable-feedback   Beendet das automatische Senden von Berichten über\n"
      "                         Probleme bei Installation und Upgrade an Tavix.\n"
      "                         Wichtig: Diese Option gilt für alle weiteren Vorgänge\n"
      "                         mit Tavix.\n"
      "\n"},
     {"usage_download",
      " Download-Optionen:\n"
-     "     --source <URL oder absoluter Pfad>\n"
+     "    --source <URL oder absoluter Pfad>\n"
      "                         Installationsquelle: URL eines Mirrors oder absoluter\n"
      "                         Pfad zu einem Verzeichnis mit der Datei products.inf3\n"
      "                         der obersten Ebene.\n"
      "                         Beispielwerte:\n"
-     "                          " OM_UPDATE_SERVER_URL "\n"
-     "                          /root/helvarine/\n"
-     "                          " OM_UPDATE_SERVER_WINDOWS_URL "\n"
-     "                          C:\\HelvarineInstaller\\helvarine\n"
+     "                         " OM_UPDATE_SERVER_URL " /root/helvarine/\n"
+     "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
+     "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
-     "     --target <dir>      Verzeichnis zum Speichern temporär heruntergeladener\n"
+     "    --target <dir>       Verzeichnis zum Speichern temporär heruntergeladener\n"
      "                         Dateien.\n"
      "                         Beispielwert:\n"
-     "                          /root/helvarine/\n"
+     "                         /root/helvarine/\n"
      "\n"
-     "     --download-retry-count <Zahl>\n"
+     "    --download-retry-count <Zahl>\n"
      "                         Maximale Anzahl der Wiederholungen bei Downloads.\n"
      "\n"},
     {"usage_proxy",
@@ -657,14 +659,16 @@ const CatalogueEntry texts[] = {
      "                         Betriebssystems.\n"
      "\n"
      "    --override-environment <arg>\n"
-     "                         Überschreibt die erkannte Umgebung\n"
-     "                         (mögliche Werte: 'dedicated', 'kq').\n"
+     "                         Überschreibt die erkannte Umgebung (mögliche Werte:\n"
+     "                         'dedicated', 'kq').\n"
      "\n"},
     {"usage_no_warn",
      " Optionen zum Unterdrücken von Warnungen:\n"
-     "--skip-components-check Führt die Skripte zur Prüfung des Umgebungszustands\n"
-     "nicht aus, auch nicht die Prüfung vor einem Upgrade. Diese Option ist für den\n"
-     "unbeaufsichtigten Modus gedacht und wird sonst nicht empfohlen.\n"
+     "    --skip-components-check\n"
+     "                         Führt die Skripte zur Prüfung des Umgebungszustands\n"
+     "                         nicht aus, auch nicht die Prüfung vor einem Upgrade.\n"
+     "                         Diese Option ist für den unbeaufsichtigten Modus\n"
+     "                         gedacht und wird sonst nicht empfohlen.\n"
      "\n"},
     {"usage_automation",
      " Optionen für automatische Updates und die Zusammenarbeit mit anderer Software:\n"
@@ -679,12 +683,12 @@ const CatalogueEntry texts[] = {
      "                         oder als XML, wenn --enable-xml-output angegeben ist.\n"
      "\n"
      "    --check-updates      Zeigt die Releases an, auf die die installierte\n"
-     "                         Produktversion aktualisiert oder per Upgrade gebracht\n"
-     "                         werden kann.\n"
+     "                         Produktversion aktualisiert oder auf eine neuere\n"
+     "                         Version hochgestuft werden kann.\n"
      "                         Beispiel:\n"
-     "                          --select-product-id tavix --check-updates\n"
+     "                           --select-product-id tavix --check-updates\n"
      "\n"
-     " --no-daemon             Führt den Installationsvorgang im Vordergrund aus.\n"
+     "    --no-daemon          Führt den Installationsvorgang im Vordergrund aus.\n"
      "\n"},
     {"usage_web",
      " Optionen der Weboberfläche:\n"
@@ -700,7 +704,7 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_console",
      " Optionen der interaktiven Konsolenoberfläche:\n"
-     "     --no-clear          Leert den Bildschirm beim Wechsel zwischen den Seiten\n"
+     "    --no-clear           Leert den Bildschirm beim Wechsel zwischen den Seiten\n"
      "                         des Assistenten nicht.\n"
      "\n"},
     {"usage_obsolete",
@@ -717,37 +721,45 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_deprecated",
      " Veraltete und ignorierte Optionen:\n"
-     "--source-type Diese Option ist veraltet und wird ignoriert. Der Typ der Quelle\n"
-     "wird aus dem Wert der Option --source ermittelt.\n"
+     "    --source-type        Diese Option ist veraltet und wird ignoriert. Der Typ\n"
+     "                         der Quelle wird aus dem Wert der Option --source\n"
+     "                         ermittelt.\n"
      "\n"
-     "--no-space-check Diese Option ist veraltet und wird ignoriert. Um die Prüfung\n"
-     "des freien Speicherplatzes zu überspringen, verwenden Sie die Option\n"
-     "--skip-components-check.\n"
+     "    --no-space-check     Diese Option ist veraltet und wird ignoriert. Um die\n"
+     "                         Prüfung des freien Speicherplatzes zu überspringen,\n"
+     "                         verwenden Sie die Option --skip-components-check.\n"
      "\n"
-     "--add-source Diese Option ist veraltet und wird ignoriert. Fügen Sie\n"
-     "Paket-Repositorys mit dem Paketmanager des Systems (apt oder yum) hinzu.\n"
+     "    --add-source         Diese Option ist veraltet und wird ignoriert. Fügen Sie\n"
+     "                         Paket-Repositorys mit dem Paketmanager des Systems (apt\n"
+     "                         oder yum) hinzu.\n"
      "\n"
-     "--show-additional-source-types Diese Option ist veraltet und wird ignoriert.\n"
+     "    --show-additional-source-types\n"
+     "                         Diese Option ist veraltet und wird ignoriert.\n"
      "\n"
-     "--show-additional-sources Diese Option ist veraltet und wird ignoriert.\n"
+     "    --show-additional-sources\n"
+     "                         Diese Option ist veraltet und wird ignoriert.\n"
      "\n"
-     "--allow-kernel-install Diese Option ist veraltet und wird ignoriert. Aktuelle\n"
-     "Produktversionen benötigen kein Kernel-Update.\n"
+     "    --allow-kernel-install\n"
+     "                         Diese Option ist veraltet und wird ignoriert. Aktuelle\n"
+     "                         Produktversionen benötigen kein Kernel-Update.\n"
      "\n"
-     "--install-system-only Diese Option ist veraltet und wird ignoriert. Die Pakete\n"
-     "des Produkts werden immer installiert.\n"
+     "    --install-system-only\n"
+     "                         Diese Option ist veraltet und wird ignoriert. Die\n"
+     "                         Pakete des Produkts werden immer installiert.\n"
      "\n"
-     "--disable-major-updates Diese Option ist veraltet und wird ignoriert. Updates,\n"
-     "die nur Patches enthalten, werden nicht mehr unterstützt; jedes Update wird als\n"
-     "vollständiges Release installiert.\n"
+     "    --disable-major-updates\n"
+     "                         Diese Option ist veraltet und wird ignoriert. Updates,\n"
+     "                         die nur Patches enthalten, werden nicht mehr\n"
+     "                         unterstützt; jedes Update wird als vollständiges\n"
+     "                         Release installiert.\n"
      "\n"
-     "--reinstall-patch Diese Option ist veraltet und wird ignoriert. Seit Glarvant\n"
-     "werden keine Patches mehr verwendet.\n"
+     "    --reinstall-patch    Diese Option ist veraltet und wird ignoriert. Seit\n"
+     "                         Glarvant werden keine Patches mehr verwendet.\n"
      "\n"
-     "--repatch Diese Option ist veraltet und wird ignoriert. Seit Glarvant werden\n"
-     "keine Patches mehr verwendet.\n"
+     "    --repatch            Diese Option ist veraltet und wird ignoriert. Seit\n"
+     "                         Glarvant werden keine Patches mehr verwendet.\n"
      "\n"
-     "--mirror-os Diese Option ist veraltet und wird ignoriert.\n"
+     "    --mirror-os          Diese Option ist veraltet und wird ignoriert.\n"
      "\n"},
     {"usage_logging",
      " Optionen zur Steuerung der Protokollierung:\n"
@@ -755,8 +767,8 @@ const CatalogueEntry texts[] = {
      "                         E-Mail-Adresse, an die Berichte gesendet werden, wenn\n"
      "                         der Tavix Installer eine Aufgabe abgeschlossen hat.\n"
      "\n"
-     "    --truncate-log       Leert die Protokolldatei bei jedem Start des\n"
-     "                         Tavix Installers.\n"
+     "    --truncate-log       Leert die Protokolldatei bei jedem Start des Tavix\n"
+     "                         Installers.\n"
      "\n"
      "    --separate-log       Verwendet bei jedem Start des Tavix Installers eine\n"
      "                         neue Protokolldatei.\n"
@@ -765,12 +777,13 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_help",
      " Optionen für Informationen über den Tavix Installer:\n"
-     "--version Zeigt die Version des Tavix Installers an.\n"
+     "    --version            Zeigt die Version des Tavix Installers an.\n"
      "\n"
-     "--usage,\n"
-     "--help Zeigt die Haupthilfeseite an.\n"
+     "    --usage,\n"
      "\n"
-     "--help-options Zeigt diese Hilfeseite an.\n"
+     "    --help               Zeigt die Haupthilfeseite an.\n"
+     "\n"
+     "    --help-options       Zeigt diese Hilfeseite an.\n"
      "\n"},
     // The second sentence names the vendor's update server, where the installer is published.
     {"usage_end",
@@ -778,24 +791,27 @@ const CatalogueEntry texts[] = {
      "Falls dieser Befehl fehlschlägt, laden Sie die neueste Version des Installers\n"
      "vom Update-Server des Herstellers herunter: " OM_UPDATE_SERVER_URL "\n"},
 
-    // The command list has no columns: the command word, one blank and its description.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
-     "Einsatz: installer BEFEHL [OPTIONEN]\n"
+     "Verwendung: installer BEFEHL [OPTIONEN]\n"
      "\n"
      "Installation, Update und Upgrade von Tavix.\n"
      "Ohne Befehl startet der Tavix Installer im interaktiven Modus.\n"
      "\n"
      "Befehle:\n"
-     "list Zeigt verfügbare Produkte, Releases, Komponenten oder Voreinstellungen an\n"
-     "list-all Zeigt alle Produkte und Releases an\n"
-     "install Installiert ein Produkt\n"
-     "update Aktualisiert ein installiertes Produkt\n"
-     "add Fügt einem installierten Produkt Komponenten hinzu\n"
-     "remove Entfernt Komponenten aus einem installierten Produkt\n"
-     "upgrade Führt ein Upgrade eines installierten Produkts durch\n"
-     "stop Beendet einen bereits laufenden Tavix Installer\n"
-     "version Zeigt die Versionsinformationen des Tavix Installers an\n"
-     "help Zeigt die Hilfe zu einem angegebenen Befehl an oder listet alle Befehle auf\n"
+     "    list      Zeigt verfügbare Produkte, Releases, Komponenten oder\n"
+     "              Voreinstellungen an\n"
+     "    list-all  Zeigt alle Produkte und Releases an\n"
+     "    install   Installiert ein Produkt\n"
+     "    update    Aktualisiert ein installiertes Produkt\n"
+     "    add       Fügt einem installierten Produkt Komponenten hinzu\n"
+     "    remove    Entfernt Komponenten aus einem installierten Produkt\n"
+     "    upgrade   Führt ein Upgrade eines installierten Produkts durch\n"
+     "    stop      Beendet einen bereits laufenden Tavix Installer\n"
+     "    version   Zeigt die Versionsinformationen des Tavix Installers an\n"
+     "    help      Zeigt die Hilfe zu einem angegebenen Befehl an oder listet alle\n"
+     "              Befehle auf\n"
      "\n"
      "Weitere Informationen zu einem Befehl erhalten Sie mit 'installer help BEFEHL'.\n"
      "Die erweiterte Schnittstelle mit Optionen beschreibt 'installer --help-options'.\n"},

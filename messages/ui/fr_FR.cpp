@@ -8,7 +8,7 @@
 // imperative, legends and prompts in the infinitive. A blank stands before ":", "?" and
 // "!": before ":" mostly a no-break space (U+00A0), which also binds a number to the
 // word after it and the product name to a version. Quotation marks are the plain ASCII
-// ones. The installer is "le Programme d'installation de Tavix". Whatever the program
+// ones. The installer is "le programme d'installation de Tavix". Whatever the program
 // reads or runs stays as in English: legend letters, the answers Y and N, option names,
 // command words, sample command lines, configuration keys, file names, and the words
 // COMMAND, PRODUCT, SELECTOR and COMPONENTS of the command help.
@@ -76,16 +76,21 @@ const CatalogueEntry texts[] = {
      "peuvent être indiqués soit par les arguments de la ligne de commande, soit par\n"
      "le fichier de configuration.\n"
      "\n"
-     " Ligne de commande               | Fichier de configuration         | Résumé\n"
-     " ---------------------------+----------------------------+---------------------\n"
-     " --source <URL ou chemin>     | SOURCE = <URL ou chemin>     | source d'installation\n"
-     " --target <répertoire>             | TARGET = <répertoire>             | répertoire des téléchargements\n"
-     " --proxy-host <hôte>        | PROXY_HOST = <hôte>        | domaine ou IP du proxy\n"
-     " --proxy-port <port>        | PROXY_PORT = <port>        | numéro de port du proxy\n"
-     " --proxy-user <utilisateur>        | PROXY_USER = <utilisateur>        | utilisateur du proxy\n"
-     " --proxy-password <mot de passe>    | PROXY_PASSWORD = <mot de passe>    | mot de passe de l'utilisateur du "
-     "proxy\n"
-     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | tentatives max. de téléchargement\n"
+     " Ligne de commande          | Fichier de configuration   | Résumé\n"
+     " ---------------------------+----------------------------+----------------------\n"
+     " --source <URL ou chemin>   | SOURCE = <URL ou chemin>   | source d'installation\n"
+     " --target <rép>             | TARGET = <rép>             | répertoire des\n"
+     "                            |                            | téléchargements\n"
+     " --proxy-host <hôte>        | PROXY_HOST = <hôte>        | domaine ou IP du\n"
+     "                            |                            | proxy\n"
+     " --proxy-port <port>        | PROXY_PORT = <port>        | numéro de port du\n"
+     "                            |                            | proxy\n"
+     " --proxy-user <util>        | PROXY_USER = <util>        | utilisateur du proxy\n"
+     " --proxy-password <mdp>     | PROXY_PASSWORD = <mdp>     | mot de passe de\n"
+     "                            |                            | l'utilisateur du\n"
+     "                            |                            | proxy\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | tentatives max. de\n"
+     "                            |                            | téléchargement\n"
      "\n"
      "Pour modifier ces paramètres, vous devez quitter le programme d'installation\n"
      "et le relancer avec les nouveaux paramètres. Pour plus de détails sur les\n"
@@ -178,8 +183,9 @@ const CatalogueEntry texts[] = {
      "Les composants sélectionnés nécessitent la suppression de packages provenant des composants "
      "suivants\u00A0: \n"},
     {"install_again",
-     "Remarque\u00A0: un nouveau build du produit a été publié pendant que le Programme d'installation de "
-     "Tavix installait les packages.\nVoulez-vous l'installer ?"},
+     "Remarque\u00A0: un nouveau build du produit a été publié\n"
+     "pendant que le programme d'installation de Tavix installait les packages.\n"
+     "Voulez-vous l'installer ?"},
     {"press_enter_to_exit", "Appuyez sur ENTRÉE pour quitter..."},
     {"added_comps_by_deps",
      "Les composants suivants vont être installés, car ils sont requis par les composants que vous avez "
@@ -203,7 +209,7 @@ const CatalogueEntry texts[] = {
     {"download_retry", "%s. Nouvel essai dans %s\u00A0seconde(s)..."},
     {"download_all_done", "Tous les fichiers ont été téléchargés."},
     {"download_ext_catalog_feed", "Téléchargement du flux du catalogue d'extensions..."},
-    {"progress_stage_init", "Le Programme d'installation de Tavix a démarré"},
+    {"progress_stage_init", "Le programme d'installation de Tavix a démarré"},
     {"progress_stage_prep", "Préparation du système"},
     {"progress_stage_resolv", "Résolution des packages"},
     {"progress_stage_download", "Téléchargement des packages"},
@@ -216,7 +222,7 @@ const CatalogueEntry texts[] = {
     {"install_install_package", "Installation du package "},
     {"warn_apt_cdrom_in_source",
      "Avertissement\u00A0: des sources CD/DVD ont été détectées dans la liste des sources APT.\n"
-     "Le Programme d'installation de Tavix risque de se bloquer lorsque APT tentera d'installer quelque chose "
+     "Le programme d'installation de Tavix risque de se bloquer lorsque APT tentera d'installer quelque chose "
      "depuis le CD/DVD."},
     {"warn_apt_sections_missing",
      "Avertissement\u00A0: il manque aux sources APT de la révision de ce système (%s) les sections %s. Les composants qui ont besoin de packages de ces sections ne peuvent pas être installés\u00A0: ajoutez les sections à ces lignes des sources APT."},
@@ -240,14 +246,14 @@ const CatalogueEntry texts[] = {
     {"err_chk_md5", "Impossible de calculer la somme de contrôle du fichier "},
     {"new_build_avail", "Avertissement\u00A0: un nouveau build du produit est disponible sur le serveur."},
     {"err_read_prodsinfo", "Impossible de lire les informations sur le produit dans le fichier "},
-    {"status_not_locked", "Le Programme d'installation de Tavix n'est pas en cours d'exécution."},
+    {"status_not_locked", "Le programme d'installation de Tavix n'est pas en cours d'exécution."},
     {"status_locked_by_another", "L'opération de mise à jour a été verrouillée par un autre processus de mise à jour."},
-    {"status_busy", "Une autre instance du Programme d'installation de Tavix est déjà en cours d'exécution."},
+    {"status_busy", "Une autre instance du programme d'installation de Tavix est déjà en cours d'exécution."},
     {"status_lock_holder", "Il est détenu par le processus %s (%s)."},
     {"status_lock_advice", "Attendez qu'il se termine ou arrêtez-le avec 'installer stop'."},
-    {"status_daemon_launched", "Le démon du Programme d'installation de Tavix a été lancé."},
-    {"stop_already_stopped", "Le Programme d'installation de Tavix ne s'exécute pas."},
-    {"stop_sent", "L'arrêt du Programme d'installation de Tavix a été demandé."},
+    {"status_daemon_launched", "Le démon du programme d'installation de Tavix a été lancé."},
+    {"stop_already_stopped", "Le programme d'installation de Tavix ne s'exécute pas."},
+    {"stop_sent", "L'arrêt du programme d'installation de Tavix a été demandé."},
     {"user_canceled", "Interrompu par l'utilisateur"},
     {"error_sys_stable", "Certains packages n'ont pas été installés."},
     {"error_sys_unsure",
@@ -257,8 +263,9 @@ const CatalogueEntry texts[] = {
     {"error_rep_again", "Réessayez d'installer les packages plus tard."},
     {"error_supp_none", "Résolvez ce problème et réessayez d'installer les packages."},
     // One line: the pointer to the support site follows the first sentence after a blank.
-    {"error_supp_maybe", "Résolvez ce problème et réessayez d'installer les packages. Consultez " OM_SUPPORT_URL
-                         " pour rechercher une solution."},
+    {"error_supp_maybe",
+     "Résolvez ce problème et réessayez d'installer les packages.\n"
+     "Consultez " OM_SUPPORT_URL " pour rechercher une solution."},
     {"error_supp_need", "Consultez " OM_SUPPORT_URL " pour rechercher une solution."},
     // No value of the retry field selects this row; it stays empty in every language.
     {"error_rep_none", ""},
@@ -278,7 +285,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_depend", "    \"%s\" de \"%s\""},
     {"goto_webinterface_url", "\nL'interface Web est maintenant démarrée.\n  Ouvrez %s dans votre navigateur.\n\n"},
     {"webinterface_exit_by_timeout",
-     " Le Programme d'installation de Tavix a été fermé après une longue période d'inactivité."},
+     " Le programme d'installation de Tavix a été fermé après une longue période d'inactivité."},
     {"webinterface_stopped", "L'interface Web a été arrêtée."},
     {"upgrade_from_not_supported_versions",
      "Vous ne pouvez mettre à niveau %s que vers la version %s ou une version antérieure. Pour mettre à niveau "
@@ -318,8 +325,8 @@ const CatalogueEntry texts[] = {
     // Command-line usage: the extended option help, the command list and the help of one
     // command (%1% the product id, %2% an example version, %3% an example release id). The
     // usage lines name the program in words; the sample command lines keep "installer".
-    {"usage_cmd_prefix", "Utilisation\u00A0: Programme d'installation "},
-    {"usage_cmd_version", "Affiche les informations de version du Programme d'installation de Tavix."},
+    {"usage_cmd_prefix", "Utilisation\u00A0: installer "},
+    {"usage_cmd_version", "Affiche les informations de version du programme d'installation de Tavix."},
     {"usage_cmd_help", "Affiche l'aide d'une commande donnée ou la liste de toutes les commandes."},
     {"usage_cmd_list_all",
      "Liste tous les produits et toutes les révisions disponibles\n"
@@ -329,59 +336,59 @@ const CatalogueEntry texts[] = {
      "préréglages."},
     {"usage_cmd_list_tail",
      "Exemples\u00A0:\n"
-     " Listez les produits disponibles\u00A0:\n"
+     "  Listez les produits disponibles\u00A0:\n"
      "    list\n"
-     " Listez les dernières révisions de Tavix disponibles dans les niveaux de\n"
-     " révision par défaut\u00A0:\n"
+     "  Listez les dernières révisions de Tavix disponibles dans les niveaux de\n"
+     "  révision par défaut\u00A0:\n"
      "    list %1%\n"
-     " Listez toutes les révisions de Tavix disponibles\u00A0:\n"
+     "  Listez toutes les révisions de Tavix disponibles\u00A0:\n"
      "    list %1% all\n"
-     " Affichez la dernière révision d'aperçu de Tavix (avec le niveau 'testing')\u00A0:\n"
+     "  Affichez la dernière préversion de Tavix (avec le niveau 'testing')\u00A0:\n"
      "    list %1% testing\n"
-     " Listez les composants de Tavix\u00A0%2% (sélectionnée par l'ID du produit et la\n"
-     " version)\u00A0:\n"
+     "  Listez les composants de Tavix\u00A0%2% (sélectionné par l'ID du produit et la\n"
+     "  version)\u00A0:\n"
      "    list %1% %2% --components\n"
-     " Listez les préréglages d'installation de Tavix\u00A0%2% (sélectionnée par l'ID\n"
-     " de révision)\u00A0:\n"
+     "  Listez les préréglages d'installation de Tavix\u00A0%2% (sélectionné par l'ID\n"
+     "  de révision)\u00A0:\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "Installe un produit avec un ensemble donné de composants."},
     {"usage_cmd_install_tail",
      "Exemples\u00A0:\n"
-     " Installez l'ensemble recommandé de composants de la dernière révision de Tavix\n"
-     " en disponibilité générale\u00A0:\n"
+     "  Installez l'ensemble recommandé de composants de la dernière révision de Tavix\n"
+     "  en disponibilité générale\u00A0:\n"
      "    install\n"
-     " Installez la dernière révision d'aperçu de Tavix disponible\u00A0:\n"
+     "  Installez la dernière préversion de Tavix disponible\u00A0:\n"
      "    install testing\n"
-     " Installez Tavix\u00A0%2% (sélectionnée par la version)\u00A0:\n"
+     "  Installez Tavix\u00A0%2% (sélectionné par la version)\u00A0:\n"
      "    install %1% %2%\n"
-     " Installez l'ensemble complet des composants de Tavix\u00A0%2% sauf 'java' et\n"
-     " 'horde' (la révision est sélectionnée par son ID)\u00A0:\n"
+     "  Installez l'ensemble complet des composants de Tavix\u00A0%2% sauf 'java' et\n"
+     "  'horde' (la révision est sélectionnée par son ID)\u00A0:\n"
      "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Met à niveau un produit installé."},
     {"usage_cmd_upgrade_tail",
      "Exemples\u00A0:\n"
-     " Mettez à niveau vers Tavix\u00A0%2% (sélectionnée par l'ID du produit et la\n"
-     " version)\u00A0:\n"
+     "  Mettez à niveau vers Tavix\u00A0%2% (sélectionné par l'ID du produit et la\n"
+     "  version)\u00A0:\n"
      "    upgrade %1% %2%\n"
-     " Mettez à niveau vers Tavix\u00A0%2% (sélectionnée par l'ID de révision)\u00A0:\n"
+     "  Mettez à niveau vers Tavix\u00A0%2% (sélectionné par l'ID de révision)\u00A0:\n"
      "    upgrade %3%\n"
-     " Mettez à niveau vers la dernière révision stable de Tavix disponible\u00A0:\n"
+     "  Mettez à niveau vers la dernière révision stable de Tavix disponible\u00A0:\n"
      "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Met à jour un produit installé."},
     {"usage_cmd_update_tail",
      "Exemples\u00A0:\n"
-     " Installez les dernières mises à jour disponibles de tous les produits\n"
-     " installés\u00A0:\n"
+     "  Installez les dernières mises à jour disponibles de tous les produits\n"
+     "  installés\u00A0:\n"
      "    update\n"
-     " Mettez à jour l'installation de Tavix\u00A0:\n"
+     "  Mettez à jour l'installation de Tavix\u00A0:\n"
      "    update %1%\n"
-     " Installez uniquement les mises à jour de Tavix, sans mettre à jour si possible\n"
-     " les autres services gérés par Tavix (uniquement pour le produit '%1%')\u00A0:\n"
+     "  Installez uniquement les mises à jour de Tavix, sans mettre à jour si possible\n"
+     "  les autres services gérés par Tavix (uniquement pour le produit '%1%')\u00A0:\n"
      "    update --panel-only\n"},
     {"usage_cmd_add", "Ajoute des composants à un produit installé."},
     {"usage_cmd_remove", "Supprime des composants d'un produit installé."},
     {"usage_cmd_add_remove_tail", "PRODUCT (PRODUIT) doit être indiqué, sauf si un seul produit est installé.\n"},
-    {"usage_cmd_stop", "Arrête un Programme d'installation de Tavix déjà en cours d'exécution."},
+    {"usage_cmd_stop", "Arrête un programme d'installation de Tavix déjà en cours d'exécution."},
     {"usage_selector",
      "Chaque SELECTOR est l'un des éléments suivants\u00A0:\n"
      "  ID de produit,        par ex. '%1%'\n"
@@ -423,17 +430,17 @@ const CatalogueEntry texts[] = {
     {"usage_opt_skip_gpg", "Ne vérifie pas les signatures GPG des packages."},
     {"usage_opt_skip_cleanup", "Ne nettoie pas les dépôts de packages à la sortie."},
     {"usage_opt_no_self_upgrade",
-     "N'autorise pas le Programme d'installation de Tavix à se mettre à niveau ou à se rétrograder lui-même."},
+     "N'autorise pas le programme d'installation de Tavix à se mettre à niveau ou à se rétrograder lui-même."},
     {"usage_opt_help", "Affiche ce message d'aide."},
     {"usage_opt_xml",
      "Formate la sortie en XML. Dans ce mode, le code de sortie est toujours zéro et toutes les erreurs sont "
      "signalées dans le XML."},
     {"usage_opt_debug", "Augmente au maximum le niveau de détail du fichier de log."},
-    {"usage_opt_truncate_log", "Vide le fichier de log à chaque démarrage du Programme d'installation de Tavix."},
+    {"usage_opt_truncate_log", "Vide le fichier de log à chaque démarrage du programme d'installation de Tavix."},
     {"usage_opt_separate_log",
-     "Utilise un nouveau fichier de log à chaque démarrage du Programme d'installation de Tavix."},
+     "Utilise un nouveau fichier de log à chaque démarrage du programme d'installation de Tavix."},
     {"usage_opt_email",
-     "Adresse e-mail à laquelle envoyer un rapport lorsque le Programme d'installation de Tavix a terminé."},
+     "Adresse e-mail à laquelle envoyer un rapport lorsque le programme d'installation de Tavix a terminé."},
     {"usage_opt_verbose", "Rend le message d'aide plus détaillé."},
     {"usage_opt_completion",
      "Produit une liste d'options lisible par une machine au lieu du message d'aide d'une commande."},
@@ -461,7 +468,7 @@ const CatalogueEntry texts[] = {
      "Met à jour uniquement les packages Tavix, sans mettre à jour les services tiers si possible."},
     {"usage_opt_addremove_components", "Ajoute ou supprime les composants indiqués."},
     {"usage_opt_stop_terminate",
-     "Arrête dès que possible le Programme d'installation de Tavix en cours d'exécution, même si une installation, "
+     "Arrête dès que possible le programme d'installation de Tavix en cours d'exécution, même si une installation, "
      "une mise à jour ou une mise à niveau est déjà en cours (ATTENTION\u00A0: le système risque de rester dans un "
      "état incohérent)."},
 
@@ -471,7 +478,7 @@ const CatalogueEntry texts[] = {
     {"usage_header",
      "Utilisation\u00A0: installer [OPTIONS]\n"
      "\n"
-     "Exécutez le Programme d'installation de Tavix sans options pour le démarrer\n"
+     "Exécutez le programme d'installation de Tavix sans options pour le démarrer\n"
      "comme un assistant interactif.\n"
      "\n"},
     {"usage_install",
@@ -509,9 +516,9 @@ const CatalogueEntry texts[] = {
      "                           --install-component java\n"
      "\n"
      "    --set-option <nom_paramètre>=<valeur_paramètre>\n"
-     "                         Modifie la valeur d'un paramètre de composant.\n"
-     "                         Pour afficher la liste de tous les paramètres\n"
-     "                         disponibles, utilisez l'option --show-options.\n"
+     "                         Modifie la valeur d'un paramètre de composant. Pour\n"
+     "                         afficher la liste de tous les paramètres disponibles,\n"
+     "                         utilisez l'option --show-options.\n"
      "\n"},
     {"usage_remove",
      " Options de suppression des produits et des composants\u00A0:\n"
@@ -526,7 +533,7 @@ const CatalogueEntry texts[] = {
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --remove-component qmail --install-component postfix\n"
      "\n"
-     "    --remove-everything Supprime tous les composants de la version du produit\n"
+     "    --remove-everything  Supprime tous les composants de la version du produit\n"
      "                         sélectionnée, ce qui revient à désinstaller le produit.\n"
      "                         Exemple\u00A0:\n"
      "                           --select-product-id tavix --remove-everything\n"
@@ -534,8 +541,8 @@ const CatalogueEntry texts[] = {
     {"usage_upgrade",
      " Options de mise à jour et de mise à niveau d'un produit\u00A0:\n"
      "    --upgrade-installed-components\n"
-     "                         Met à jour ou à niveau tous les composants installés\n"
-     "                         de la version du produit sélectionnée.\n"
+     "                         Met à jour ou à niveau tous les composants installés de\n"
+     "                         la version du produit sélectionnée.\n"
      "                         Exemples\u00A0:\n"
      "                         1) Installez les dernières mises à jour de la version\n"
      "                         installée de Tavix\u00A0:\n"
@@ -551,9 +558,9 @@ const CatalogueEntry texts[] = {
      "    --select-product-id <id du produit>\n"
      "                         Sélectionne un produit par son identifiant. Pour\n"
      "                         afficher les identifiants des produits, utilisez\n"
-     "                         --show-all-releases.\n"
-     "                         Cette option dépend de l'ordre. Elle doit être indiquée\n"
-     "                         avant les options qui sélectionnent une révision.\n"
+     "                         --show-all-releases. Cette option dépend de l'ordre.\n"
+     "                         Elle doit être indiquée avant les options qui\n"
+     "                         sélectionnent une révision.\n"
      "\n"
      "    --select-release-id <id de révision>\n"
      "                         Sélectionne une révision du produit par son\n"
@@ -566,12 +573,12 @@ const CatalogueEntry texts[] = {
      "    --select-release-current\n"
      "                         Sélectionne la révision installée.\n"
      "\n"
-     "    --tier <niveaux>       Sélectionne les révisions des niveaux indiqués.\n"
-     "                         Séparez plusieurs niveaux par des virgules.\n"
+     "    --tier <niveaux>     Sélectionne les révisions des niveaux indiqués. Séparez\n"
+     "                         plusieurs niveaux par des virgules.\n"
      "                         Par exemple\u00A0: --tier stable,release,testing\n"
      "\n"
      "    --all-versions       Ne filtre pas les révisions par niveau. Depuis la\n"
-     "                         version 3.11 du Programme d'installation de Tavix,\n"
+     "                         version 3.11 du programme d'installation de Tavix,\n"
      "                         chaque version du produit appartient à un ou plusieurs\n"
      "                         niveaux, et par défaut seules les dernières versions\n"
      "                         des niveaux 'stable,release,current' et la version\n"
@@ -586,7 +593,7 @@ const CatalogueEntry texts[] = {
      "                         de révision, à utiliser avec les options\n"
      "                         --select-product-id, --select-release-id et --tier.\n"
      "\n"
-     "    --show-all-releases Affiche toutes les révisions disponibles sur la source\n"
+     "    --show-all-releases  Affiche toutes les révisions disponibles sur la source\n"
      "                         d'installation, dans le même format.\n"
      "\n"
      "    --show-os-list       Affiche les systèmes d'exploitation pris en charge par\n"
@@ -609,10 +616,10 @@ const CatalogueEntry texts[] = {
      "                         peut être utilisée qu'avec --show-components ou\n"
      "                         --show-upgradable-components.\n"
      "\n"
-     "    --show-packages      N'installe, ne met à jour et ne supprime rien.\n"
-     "                         Affiche plutôt les packages qui seraient installés, mis\n"
-     "                         à jour ou supprimés, signalés respectivement par [I],\n"
-     "                         [U] et [R].\n"
+     "    --show-packages      N'installe, ne met à jour et ne supprime rien. Affiche\n"
+     "                         plutôt les packages qui seraient installés, mis à jour\n"
+     "                         ou supprimés, signalés respectivement par [I], [U] et\n"
+     "                         [R].\n"
      "\n"},
     {"usage_feedback",
      " Options de contrôle des retours d'information\u00A0:\n"
@@ -631,17 +638,14 @@ const CatalogueEntry texts[] = {
      "    --source <URL ou chemin absolu>\n"
      "                         Source d'installation\u00A0: URL d'un miroir ou chemin\n"
      "                         absolu d'un répertoire contenant le fichier\n"
-     "                         products.inf3 de premier niveau.\n"
-     "                         Exemples de valeurs\u00A0:\n"
-     "                         " OM_UPDATE_SERVER_URL "\n"
-     "                         /root/helvarine/\n"
+     "                         products.inf3 de premier niveau. Exemples de valeurs\u00A0:\n"
+     "                         " OM_UPDATE_SERVER_URL " /root/helvarine/\n"
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
      "    --target <répertoire>\n"
      "                         Répertoire de stockage des fichiers téléchargés\n"
-     "                         temporaires.\n"
-     "                         Exemple de valeur\u00A0:\n"
+     "                         temporaires. Exemple de valeur\u00A0:\n"
      "                         /root/helvarine/\n"
      "\n"
      "    --download-retry-count <nombre>\n"
@@ -650,11 +654,11 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_proxy",
      " Options du serveur proxy\u00A0:\n"
-     "    --proxy-host <host> Nom de domaine ou adresse IP du serveur proxy HTTP(S).\n"
+     "    --proxy-host <host>  Nom de domaine ou adresse IP du serveur proxy HTTP(S).\n"
      "\n"
-     "    --proxy-port <port> Numéro de port du serveur proxy.\n"
+     "    --proxy-port <port>  Numéro de port du serveur proxy.\n"
      "\n"
-     "    --proxy-user <user> Définit le nom d'utilisateur pour l'autorisation sur le\n"
+     "    --proxy-user <user>  Définit le nom d'utilisateur pour l'autorisation sur le\n"
      "                         serveur proxy.\n"
      "\n"
      "    --proxy-password <password>\n"
@@ -677,8 +681,8 @@ const CatalogueEntry texts[] = {
      "                         détecté.\n"
      "\n"
      "    --override-environment <arg>\n"
-     "                         Remplace l'environnement détecté\n"
-     "                         (valeurs possibles\u00A0: 'dedicated', 'kq').\n"
+     "                         Remplace l'environnement détecté (valeurs possibles\u00A0:\n"
+     "                         'dedicated', 'kq').\n"
      "\n"},
     {"usage_no_warn",
      " Options de suppression des avertissements\u00A0:\n"
@@ -691,16 +695,16 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_automation",
      " Options d'interaction avec d'autres logiciels et de mise à jour automatique\u00A0:\n"
-     "    --enable-xml-output Produit toute la sortie au format XML. Les erreurs sont\n"
+     "    --enable-xml-output  Produit toute la sortie au format XML. Les erreurs sont\n"
      "                         signalées dans la sortie XML. Dans ce mode, le code de\n"
      "                         sortie est toujours zéro.\n"
      "\n"
-     "    --query-status       Vérifie si le Programme d'installation de Tavix est\n"
+     "    --query-status       Vérifie si le programme d'installation de Tavix est\n"
      "                         actif. L'état est renvoyé comme code de sortie (\n"
-     "                         0 - le Programme d'installation de Tavix est inactif,\n"
-     "                         1 - le Programme d'installation de Tavix est en cours\n"
-     "                         d'exécution et occupé),\n"
-     "                         ou au format XML si --enable-xml-output est indiqué.\n"
+     "                         0 - le programme d'installation de Tavix est inactif,\n"
+     "                         1 - le programme d'installation de Tavix est en cours\n"
+     "                         d'exécution et occupé), ou au format XML si\n"
+     "                         --enable-xml-output est indiqué.\n"
      "\n"
      "    --check-updates      Affiche les révisions vers lesquelles la version du\n"
      "                         produit installée peut être mise à jour ou à niveau.\n"
@@ -738,104 +742,108 @@ const CatalogueEntry texts[] = {
      "                         si le produit propose ce type d'installation.\n"
      "\n"},
     {"usage_deprecated",
-     " Options dépréciées et ignorées\u00A0:\n"
-     "    --source-type        Cette option est dépréciée et sera ignorée.\n"
-     "                         Le type de source est déterminé à partir de la valeur\n"
-     "                         de l'option --source.\n"
+     " Options obsolètes et ignorées\u00A0:\n"
+     "    --source-type        Cette option est obsolète et sera ignorée. Le type de\n"
+     "                         source est déterminé à partir de la valeur de l'option\n"
+     "                         --source.\n"
      "\n"
-     "    --no-space-check     Cette option est dépréciée et sera ignorée.\n"
-     "                         Pour ignorer la vérification de l'espace disque,\n"
-     "                         utilisez l'option --skip-components-check.\n"
+     "    --no-space-check     Cette option est obsolète et sera ignorée. Pour ignorer\n"
+     "                         la vérification de l'espace disque, utilisez l'option\n"
+     "                         --skip-components-check.\n"
      "\n"
-     "    --add-source         Cette option est dépréciée et sera ignorée.\n"
-     "                         Ajoutez les dépôts de packages avec le gestionnaire de\n"
-     "                         packages du système (apt ou yum).\n"
+     "    --add-source         Cette option est obsolète et sera ignorée. Ajoutez les\n"
+     "                         dépôts de packages avec le gestionnaire de packages du\n"
+     "                         système (apt ou yum).\n"
      "\n"
      "    --show-additional-source-types\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
+     "                         Cette option est obsolète et sera ignorée.\n"
      "\n"
      "    --show-additional-sources\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
+     "                         Cette option est obsolète et sera ignorée.\n"
      "\n"
      "    --allow-kernel-install\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
-     "                         Les versions du produit récentes n'ont pas besoin d'une\n"
-     "                         mise à jour du noyau.\n"
+     "                         Cette option est obsolète et sera ignorée. Les versions\n"
+     "                         du produit récentes n'ont pas besoin d'une mise à jour\n"
+     "                         du noyau.\n"
      "\n"
      "    --install-system-only\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
-     "                         Les packages du produit sont toujours installés.\n"
+     "                         Cette option est obsolète et sera ignorée. Les packages\n"
+     "                         du produit sont toujours installés.\n"
      "\n"
      "    --disable-major-updates\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
-     "                         Les mises à jour contenant uniquement des correctifs ne\n"
-     "                         sont plus prises en charge\u00A0; chaque mise à jour est\n"
-     "                         installée comme une révision complète.\n"
+     "                         Cette option est obsolète et sera ignorée. Les mises à\n"
+     "                         jour contenant uniquement des correctifs ne sont plus\n"
+     "                         prises en charge\u00A0; chaque mise à jour est installée\n"
+     "                         comme une révision complète.\n"
      "\n"
-     "    --reinstall-patch\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
-     "                         Les correctifs ne sont plus utilisés depuis Glarvant.\n"
+     "    --reinstall-patch    Cette option est obsolète et sera ignorée. Les\n"
+     "                         correctifs ne sont plus utilisés depuis Glarvant.\n"
      "\n"
-     "    --repatch\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
-     "                         Les correctifs ne sont plus utilisés depuis Glarvant.\n"
+     "    --repatch            Cette option est obsolète et sera ignorée. Les\n"
+     "                         correctifs ne sont plus utilisés depuis Glarvant.\n"
      "\n"
-     "    --mirror-os\n"
-     "                         Cette option est dépréciée et sera ignorée.\n"
+     "    --mirror-os          Cette option est obsolète et sera ignorée.\n"
      "\n"},
     {"usage_logging",
      " Options de contrôle de la journalisation\u00A0:\n"
      "    --notify-email <email>\n"
      "                         Adresse e-mail à laquelle envoyer les rapports lorsque\n"
-     "                         le Programme d'installation de Tavix a terminé une\n"
+     "                         le programme d'installation de Tavix a terminé une\n"
      "                         tâche.\n"
      "\n"
-     "    --truncate-log       Vide le fichier de log à chaque démarrage du\n"
-     "                         Programme d'installation de Tavix.\n"
+     "    --truncate-log       Vide le fichier de log à chaque démarrage du Programme\n"
+     "                         d'installation de Tavix.\n"
      "\n"
      "    --separate-log       Utilise un nouveau fichier de log à chaque démarrage du\n"
-     "                         Programme d'installation de Tavix.\n"
+     "                         programme d'installation de Tavix.\n"
      "\n"
      "    --debug              Augmente au maximum le niveau de détail du fichier de\n"
      "                         log.\n"
      "\n"},
     {"usage_help",
-     " Options d'information sur le Programme d'installation de Tavix\u00A0:\n"
-     "    --version            Affiche la version du Programme d'installation de\n"
+     " Options d'information sur le programme d'installation de Tavix\u00A0:\n"
+     "    --version            Affiche la version du programme d'installation de\n"
      "                         Tavix.\n"
      "\n"
      "    --usage,\n"
+     "\n"
      "    --help               Affiche la page d'aide principale.\n"
      "\n"
      "    --help-options       Affiche cette page d'aide.\n"
      "\n"},
-    {"usage_end", "Utilisez la commande 'installer help' pour des infos sur une interface basée sur les commandes.\n"},
+    {"usage_end",
+     "Utilisez la commande 'installer help' pour plus d'informations sur l'interface\n"
+     "basée sur les commandes.\n"},
 
-    // The command list has no columns, and every line of the text ends with a blank.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
-     "Utilisation\u00A0: installer COMMAND [OPTIONS] \n"
-     " \n"
-     "Installe, met à jour ou met à niveau Tavix. \n"
-     " \n"
-     "Sans commande, le Programme d'installation de Tavix démarre en mode interactif. \n"
-     " \n"
-     "Commandes\u00A0: \n"
-     "list Affiche les produits, révisions, composants ou préréglages disponibles \n"
-     "list-all Affiche tous les produits et toutes les révisions \n"
-     "install Installe un produit \n"
-     "update Met à jour un produit installé \n"
-     "add Ajoute des composants à un produit installé \n"
-     "remove Supprime des composants d'un produit installé \n"
-     "upgrade Met à niveau un produit installé \n"
-     "stop Arrête un Programme d'installation de Tavix déjà en cours d'exécution \n"
-     "version Affiche les informations de version du Programme d'installation de Tavix \n"
-     "help Affiche l'aide d'une commande donnée ou la liste de toutes les commandes \n"
-     " \n"
-     "Syntaxe, options et exemples d'une commande\u00A0: 'installer help COMMAND'. \n"
-     "Interface étendue basée sur les options\u00A0: 'installer --help-options'. \n"},
+     "Utilisation\u00A0: installer COMMAND [OPTIONS]\n"
+     "\n"
+     "Installe, met à jour ou met à niveau Tavix.\n"
+     "\n"
+     "Sans commande, le programme d'installation de Tavix démarre en mode interactif.\n"
+     "\n"
+     "Commandes\u00A0:\n"
+     "    list      Affiche les produits, révisions, composants ou préréglages\n"
+     "              disponibles\n"
+     "    list-all  Affiche tous les produits et toutes les révisions\n"
+     "    install   Installe un produit\n"
+     "    update    Met à jour un produit installé\n"
+     "    add       Ajoute des composants à un produit installé\n"
+     "    remove    Supprime des composants d'un produit installé\n"
+     "    upgrade   Met à niveau un produit installé\n"
+     "    stop      Arrête un programme d'installation de Tavix déjà en cours\n"
+     "              d'exécution\n"
+     "    version   Affiche les informations de version du programme d'installation de\n"
+     "              Tavix\n"
+     "    help      Affiche l'aide d'une commande donnée ou la liste de toutes les\n"
+     "              commandes\n"
+     "\n"
+     "Syntaxe, options et exemples d'une commande\u00A0: 'installer help COMMAND'.\n"
+     "Interface étendue basée sur les options\u00A0: 'installer --help-options'.\n"},
 
-    {"warn_deprecated_option",
-     "AVERTISSEMENT\u00A0: l'option de ligne de commande '%s' est dépréciée et sera ignorée."},
+    {"warn_deprecated_option", "AVERTISSEMENT\u00A0: l'option de ligne de commande '%s' est obsolète et sera ignorée."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);

@@ -210,7 +210,7 @@ const CatalogueEntry texts[] = {
      "memerlukan paket dari bagian tersebut tidak dapat dipasang: tambahkan bagian tersebut ke "
      "baris-baris sumber APT itu."},
     {"err_set_proxyvar", "Peringatan: Gagal mengatur variabel lingkungan http_proxy."},
-    {"install_ok", "Perubahan telah diterapkan dengan sukses."},
+    {"install_ok", "Perubahan berhasil diterapkan."},
     {"changes_products", "Produk yang berubah:"},
     {"changes_components", "Komponen yang berubah:"},
     {"changes_installed", "terpasang"},
@@ -314,7 +314,8 @@ const CatalogueEntry texts[] = {
      "    list %1% all\n"
      "  Menampilkan rilis pratinjau Tavix terbaru yang tersedia (tingkat 'testing'):\n"
      "    list %1% testing\n"
-     "  Menampilkan daftar komponen Tavix %2% (dipilih dengan ID produk dan versi):\n"
+     "  Menampilkan daftar komponen Tavix %2% (dipilih dengan ID produk dan\n"
+     "  versi):\n"
      "    list %1% %2% --components\n"
      "  Menampilkan daftar preset pemasangan Tavix %2% (dipilih dengan ID rilis):\n"
      "    list %3% --presets\n"},
@@ -618,10 +619,9 @@ const CatalogueEntry texts[] = {
      "    --proxy-password <password>\n"
      "                         Menetapkan kata sandi untuk otorisasi di server proxy.\n"
      "\n"},
-    // The first option line stands at the first column, the others four blanks in.
     {"usage_override",
      " Opsi untuk menimpa lingkungan sistem operasi yang terdeteksi:\n"
-     "--override-os-name <arg>\n"
+     "    --override-os-name <arg>\n"
      "                         Menimpa nama sistem operasi yang terdeteksi.\n"
      "\n"
      "    --override-os-vendor <arg>\n"

@@ -48,7 +48,7 @@ const CatalogueEntry texts[] = {
     {"hello_page_body",
      "------ IMPORTANTE ------\n"
      "\n"
-     "* La nuova installazione del(i) prodotto(i) va eseguita solo su server puliti.\n"
+     "* La nuova installazione dei prodotti va eseguita solo su server puliti.\n"
      "\n"
      "* Prima di eseguire l'upgrade di Tavix, assicurati di fare un backup dei dati.\n"
      "\n"
@@ -229,7 +229,7 @@ const CatalogueEntry texts[] = {
     {"read_system_packages", "Recupero delle informazioni sui pacchetti installati... "},
     {"checking_comps_status", "Rilevamento dei componenti del prodotto installati."},
     {"components_allready_installed",
-     "Hai già installato la versione più recente del(i) prodotto(i) e tutti i componenti selezionati. "
+     "Hai già installato la versione più recente dei prodotti e tutti i componenti selezionati. "
      "L'installazione non proseguirà."},
     {"err_chk_md5", "Impossibile calcolare il checksum del file "},
     {"new_build_avail", "Attenzione: sul server è disponibile una nuova build del prodotto."},
@@ -328,10 +328,11 @@ const CatalogueEntry texts[] = {
      " Mostrare l'ultima release di anteprima di Tavix disponibile (con il livello\n"
      " 'testing'):\n"
      "   list %1% testing\n"
-     " Elencare i componenti di Tavix %2% (selezionata per ID prodotto e versione):\n"
+     " Elencare i componenti di Tavix %2% (selezionata per ID prodotto e\n"
+     " versione):\n"
      "   list %1% %2% --components\n"
-     " Elencare le preimpostazioni di installazione di Tavix %2% (selezionata per ID\n"
-     " release):\n"
+     " Elencare le preimpostazioni di installazione di Tavix %2% (selezionata per\n"
+     " ID release):\n"
      "   list %3% --presets\n"},
     {"usage_cmd_install", "Installa un prodotto con un insieme specifico di componenti."},
     {"usage_cmd_install_tail",
@@ -451,7 +452,7 @@ const CatalogueEntry texts[] = {
     // and usage_end are printed back to back, so each section opens with a blank before its
     // title and closes with an empty line. The synopsis keeps the English "Usage:".
     {"usage_header",
-     "Usage: installer [OPZIONI]\n"
+     "Utilizzo: installer [OPZIONI]\n"
      "\n"
      "Senza opzioni, Tavix Installer si avvia come procedura guidata interattiva.\n"
      "\n"},
@@ -799,17 +800,17 @@ const CatalogueEntry texts[] = {
      "Senza un comando, Tavix Installer si avvia in modalità interattiva.\n"
      "\n"
      "Comandi:\n"
-     "   list      Mostra i prodotti, le release, i componenti o le\n"
-     "             preimpostazioni disponibili\n"
-     "   list-all  Mostra tutti i prodotti e le release\n"
-     "   install   Installa un prodotto\n"
-     "   update    Aggiorna un prodotto installato\n"
-     "   add       Aggiunge componenti a un prodotto installato\n"
-     "   remove    Rimuove componenti da un prodotto installato\n"
-     "   upgrade   Esegue l'upgrade di un prodotto installato\n"
-     "   stop      Arresta un Tavix Installer già in esecuzione\n"
-     "   version   Mostra le informazioni sulla versione di Tavix Installer\n"
-     "   help      Mostra l'aiuto di un comando specifico o elenca tutti i comandi\n"
+     "    list      Mostra i prodotti, le release, i componenti o le\n"
+     "              preimpostazioni disponibili\n"
+     "    list-all  Mostra tutti i prodotti e le release\n"
+     "    install   Installa un prodotto\n"
+     "    update    Aggiorna un prodotto installato\n"
+     "    add       Aggiunge componenti a un prodotto installato\n"
+     "    remove    Rimuove componenti da un prodotto installato\n"
+     "    upgrade   Esegue l'upgrade di un prodotto installato\n"
+     "    stop      Arresta un Tavix Installer già in esecuzione\n"
+     "    version   Mostra le informazioni sulla versione di Tavix Installer\n"
+     "    help      Mostra l'aiuto di un comando specifico o elenca tutti i comandi\n"
      "\n"
      "Consultare 'installer help COMMAND' per informazioni su un comando specifico.\n"
      "Consultare 'installer --help-options' per l'interfaccia estesa a opzioni.\n"},

@@ -74,15 +74,15 @@ const CatalogueEntry texts[] = {
      "プロキシ設定、ダウンロード設定）は、コマンドライン引数または構成ファイルで\n"
      "指定できます。\n"
      "\n"
-     " コマンドライン               | 構成ファイル         | 概要\n"
+     " コマンドライン             | 構成ファイル               | 概要\n"
      " ---------------------------+----------------------------+---------------------\n"
      " --source <URL or path>     | SOURCE = <URL or path>     | インストールソース\n"
-     " --target <dir>             | TARGET = <dir>             | ダウンロードディレクトリ\n"
-     " --proxy-host <host>        | PROXY_HOST = <host>        | プロキシのドメインまたは IP\n"
+     " --target <dir>             | TARGET = <dir>             | ダウンロード先\n"
+     " --proxy-host <host>        | PROXY_HOST = <host>        | プロキシのドメイン/IP\n"
      " --proxy-port <port>        | PROXY_PORT = <port>        | プロキシのポート番号\n"
      " --proxy-user <user>        | PROXY_USER = <user>        | プロキシユーザ\n"
-     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | プロキシユーザのパスワード\n"
-     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | ダウンロードの最大再試行回数\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | プロキシのパスワード\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | 最大再試行回数\n"
      "\n"
      "これらの設定を変更するには、インストーラを終了し、新しい設定で起動し直す\n"
      "必要があります。コマンドラインオプションの詳細については、'--help-options'\n"
@@ -166,7 +166,8 @@ const CatalogueEntry texts[] = {
     {"need_also_message", "選択したコンポーネントには、以下のコンポーネントのパッケージのインストールが必要です：\n"},
     {"need_also_remove_message", "選択したコンポーネントには、以下のコンポーネントのパッケージの削除が必要です：\n"},
     {"install_again",
-     "お知らせ：Tavix インストーラがパッケージをインストールしている間に、新しい製品ビルドがリリースされました。"
+     "お知らせ：Tavix インストーラがパッケージをインストールしている間に、\n"
+     "新しい製品ビルドがリリースされました。\n"
      "このビルドをインストールしますか？"},
     {"press_enter_to_exit", "終了するには ENTER キーを押してください..."},
     {"added_comps_by_deps", "選択したコンポーネントに必要なため、以下のコンポーネントがインストールされます："},
@@ -244,8 +245,9 @@ const CatalogueEntry texts[] = {
     {"error_rep_again", "後でもう一度パッケージのインストールを試してください。"},
     {"error_supp_none", "この問題を解決してから、もう一度パッケージをインストールしてください。"},
     {"error_supp_maybe",
-     "この問題を解決してから、もう一度パッケージをインストールしてください。解決策を検索するには " OM_SUPPORT_URL
-     " にアクセスしてください。"},
+     "この問題を解決してから、もう一度パッケージをインストールしてください。\n"
+     "解決策を検索するには\n"
+     "" OM_SUPPORT_URL " にアクセスしてください。"},
     {"error_supp_need", "解決策を検索するには " OM_SUPPORT_URL " にアクセスしてください。"},
     // No value of the retry field selects this row; it stays empty in every language.
     {"error_rep_none", ""},

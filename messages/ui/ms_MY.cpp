@@ -6,7 +6,7 @@
 //
 // The user is "anda"; requests are plain imperatives, polite ones begin with "Sila";
 // questions begin with "Adakah anda". Every text is plain ASCII. The installer is
-// "Pemasang Tavix", and the usage lines call the program "pemasang". Whatever the program
+// "Pemasang Tavix", and the usage lines name the program as it is typed, installer. Whatever the program
 // reads or runs stays as in English: legend letters, the answers Y and N, option names,
 // command words, sample command lines, configuration keys, file names and the value
 // names in angle brackets; the upper-case words that stand for what the user chooses
@@ -22,7 +22,7 @@ const CatalogueEntry texts[] = {
     {"wizard_legend_header", "Tindakan yang tersedia:"},
     {"wizard_legend_f_forward", "(F) Pergi ke hadapan"},
     {"wizard_legend_b_back", "(B) Kembali"},
-    {"wizard_legend_q_quit", "(Q) Batal pemasangan"},
+    {"wizard_legend_q_quit", "(Q) Batalkan pemasangan"},
     {"wizard_legend_s_advanced_settings", "(S) Tunjukkan tetapan lanjutan"},
     {"wizard_legend_a_select_all", "(A) Pilih semua"},
     {"wizard_legend_d_deselect_all", "(D) Nyahpilih semua"},
@@ -297,9 +297,8 @@ const CatalogueEntry texts[] = {
     {"examine_postsetup", "Menyemak Komponen Selepas Kemas Kini"},
 
     // Command-line usage: the extended option help, the command list and the help of one
-    // command (%1% the product id, %2% an example version, %3% an example release id). The
-    // examples of the command help stand at the margin.
-    {"usage_cmd_prefix", "Penggunaan: pemasang "},
+    // command (%1% the product id, %2% an example version, %3% an example release id).
+    {"usage_cmd_prefix", "Penggunaan: installer "},
     {"usage_cmd_version", "Menunjukkan maklumat versi Pemasang Tavix."},
     {"usage_cmd_help", "Menunjukkan bantuan untuk perintah tertentu atau menyenaraikan semua perintah."},
     {"usage_cmd_list_all", "Menyenaraikan semua produk dan keluaran yang tersedia di sumber pemasangan."},
@@ -308,50 +307,54 @@ const CatalogueEntry texts[] = {
      "keluaran, komponen atau praset."},
     {"usage_cmd_list_tail",
      "Contoh:\n"
-     "Senaraikan produk yang tersedia:\n"
-     "list\n"
-     "Senaraikan keluaran Tavix terkini yang tersedia dengan peringkat lalai:\n"
-     "list %1%\n"
-     "Senaraikan semua keluaran Tavix yang tersedia:\n"
-     "list %1% all\n"
-     "Tunjukkan keluaran pratonton Tavix terkini yang tersedia (peringkat 'testing'):\n"
-     "list %1% testing\n"
-     "Senaraikan komponen dalam Tavix %2% (dipilih mengikut ID produk dan versi):\n"
-     "list %1% %2% --components\n"
-     "Senaraikan praset pemasangan dalam Tavix %2% (dipilih mengikut ID keluaran):\n"
-     "list %3% --presets\n"},
+     "  Senaraikan produk yang tersedia:\n"
+     "    list\n"
+     "  Senaraikan keluaran Tavix terkini yang tersedia dengan peringkat lalai:\n"
+     "    list %1%\n"
+     "  Senaraikan semua keluaran Tavix yang tersedia:\n"
+     "    list %1% all\n"
+     "  Tunjukkan keluaran pratonton Tavix terkini yang tersedia (peringkat\n"
+     "  'testing'):\n"
+     "    list %1% testing\n"
+     "  Senaraikan komponen dalam Tavix %2% (dipilih mengikut ID produk dan\n"
+     "  versi):\n"
+     "    list %1% %2% --components\n"
+     "  Senaraikan praset pemasangan dalam Tavix %2% (dipilih mengikut ID\n"
+     "  keluaran):\n"
+     "    list %3% --presets\n"},
     {"usage_cmd_install", "Memasang produk menggunakan set komponen tertentu."},
     {"usage_cmd_install_tail",
      "Contoh:\n"
-     "Pasang set komponen yang disyorkan bagi keluaran Tavix terkini yang tersedia\n"
-     "secara umum:\n"
-     "install\n"
-     "Pasang keluaran pratonton Tavix terkini yang tersedia:\n"
-     "install testing\n"
-     "Pasang Tavix %2% (dipilih mengikut versi):\n"
-     "install %1% %2%\n"
-     "Pasang set penuh komponen Tavix %2% kecuali 'java' dan 'horde'\n"
-     "(keluaran dipilih mengikut ID):\n"
-     "install %3% --preset Full --without java horde\n"},
+     "  Pasang set komponen yang disyorkan bagi keluaran Tavix terkini yang tersedia\n"
+     "  secara umum:\n"
+     "    install\n"
+     "  Pasang keluaran pratonton Tavix terkini yang tersedia:\n"
+     "    install testing\n"
+     "  Pasang Tavix %2% (dipilih mengikut versi):\n"
+     "    install %1% %2%\n"
+     "  Pasang set penuh komponen Tavix %2% kecuali 'java' dan 'horde'\n"
+     "  (keluaran dipilih mengikut ID):\n"
+     "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Menaik taraf produk yang dipasang."},
     {"usage_cmd_upgrade_tail",
      "Contoh:\n"
-     "Naik taraf ke Tavix %2% (dipilih mengikut ID produk dan versi):\n"
-     "upgrade %1% %2%\n"
-     "Naik taraf ke Tavix %2% (dipilih mengikut ID keluaran):\n"
-     "upgrade %3%\n"
-     "Naik taraf ke keluaran Tavix stabil terkini yang tersedia:\n"
-     "upgrade %1% stable\n"},
+     "  Naik taraf ke Tavix %2% (dipilih mengikut ID produk dan versi):\n"
+     "    upgrade %1% %2%\n"
+     "  Naik taraf ke Tavix %2% (dipilih mengikut ID keluaran):\n"
+     "    upgrade %3%\n"
+     "  Naik taraf ke keluaran Tavix stabil terkini yang tersedia:\n"
+     "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Mengemas kini produk yang dipasang."},
     {"usage_cmd_update_tail",
      "Contoh:\n"
-     "Pasang kemas kini terkini yang tersedia untuk semua produk yang dipasang:\n"
-     "update\n"
-     "Kemas kini pemasangan Tavix:\n"
-     "update %1%\n"
-     "Pasang kemas kini Tavix sahaja, jangan kemas kini perkhidmatan lain yang diurus\n"
-     "oleh Tavix jika boleh (hanya untuk produk '%1%'):\n"
-     "update --panel-only\n"},
+     "  Pasang kemas kini terkini yang tersedia untuk semua produk yang dipasang:\n"
+     "    update\n"
+     "  Kemas kini pemasangan Tavix:\n"
+     "    update %1%\n"
+     "  Pasang kemas kini Tavix sahaja, jangan kemas kini perkhidmatan lain yang\n"
+     "  diurus\n"
+     "  oleh Tavix jika boleh (hanya untuk produk '%1%'):\n"
+     "    update --panel-only\n"},
     {"usage_cmd_add", "Menambah komponen pada produk yang dipasang."},
     {"usage_cmd_remove", "Mengalih keluar komponen daripada produk yang dipasang."},
     {"usage_cmd_add_remove_tail", "PRODUK mesti ditentukan melainkan hanya satu produk yang dipasang.\n"},
@@ -366,9 +369,9 @@ const CatalogueEntry texts[] = {
     {"usage_components",
      "Pilihan yang menerima KOMPONEN boleh menerima berbilang nilai.\n"
      "Semua yang berikut ialah contoh penggunaan yang sah:\n"
-     "--components java --components horde\n"
-     "--components java horde\n"
-     "--components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUK ialah pemilih ID produk, cth. '%1%'.\n"
      "Gunakan perintah 'list' untuk menyemak ID produk yang sah.\n"},
@@ -436,31 +439,29 @@ const CatalogueEntry texts[] = {
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
-    // a blank before its title and closes with an empty line. The first option of a
-    // section stands at the margin, the later ones four blanks in; descriptions and
-    // examples start at column 26.
+    // a blank before its title and closes with an empty line. Option names stand
+    // four blanks in; descriptions and examples start at column 26.
     {"usage_header",
-     "Penggunaan: pemasang [PILIHAN]\n"
+     "Penggunaan: installer [PILIHAN]\n"
      "\n"
      "Jalankan Pemasang Tavix tanpa pilihan untuk memulakannya sebagai bestari\n"
      "interaktif.\n"
      "\n"},
     {"usage_install",
      " Pilihan pemasangan produk dan komponen:\n"
-     "--installation-type <type name>\n"
-     "                         Memasang set komponen yang dipratentukan\n"
-     "                         (jenis pemasangan). Pilihan ini hanya boleh digunakan\n"
-     "                         untuk memasang produk, bukan apabila satu versinya\n"
-     "                         sudah dipasang.\n"
+     "    --installation-type <type name>\n"
+     "                         Memasang set komponen yang dipratentukan (jenis\n"
+     "                         pemasangan). Pilihan ini hanya boleh digunakan untuk\n"
+     "                         memasang produk, bukan apabila satu versinya sudah\n"
+     "                         dipasang.\n"
      "                         Contoh:\n"
      "                         1) Pasang set komponen yang disyorkan bagi keluaran\n"
      "                         Tavix terkini yang tersedia secara umum:\n"
-     "                         --select-product-id tavix \\\n"
-     "                         --select-release-latest --installation-type Recommended\n"
-     "                         2) Pasang semua komponen keluaran stabil terkini\n"
-     "                         Tavix:\n"
-     "                         --select-product-id tavix --select-release-latest \\\n"
-     "                         --tier stable --installation-type Full\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-latest --installation-type Recommended\n"
+     "                         2) Pasang semua komponen keluaran stabil terkini Tavix:\n"
+     "                           --select-product-id tavix --select-release-latest \\\n"
+     "                           --tier stable --installation-type Full\n"
      "\n"
      "    --install-component <component id>\n"
      "                         Memasang komponen dengan pengecam yang ditentukan.\n"
@@ -468,62 +469,62 @@ const CatalogueEntry texts[] = {
      "                         produk dan juga untuk menambah komponen pada produk\n"
      "                         yang dipasang.\n"
      "                         Contoh:\n"
-     "                         1) Pasang Tavix 12.5.30 dengan komponen yang\n"
-     "                         ditentukan (senarai komponen dipendekkan):\n"
-     "                         --select-product-id tavix \\\n"
-     "                         --select-release-id TAVIX_12_5_30 \\\n"
-     "                         --install-component panel \\\n"
-     "                         --install-component phpgroup \\\n"
-     "                         --install-component web-hosting ...\n"
+     "                         1) Pasang Tavix 12.5.30 dengan komponen yang ditentukan\n"
+     "                         (senarai komponen dipendekkan):\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --install-component panel \\\n"
+     "                           --install-component phpgroup \\\n"
+     "                           --install-component web-hosting ...\n"
      "                         2) Tambah komponen 'java' pada Tavix yang dipasang:\n"
-     "                         --select-product-id tavix --select-release-current \\\n"
-     "                         --install-component java\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --install-component java\n"
      "\n"
      "    --set-option <setting_name>=<setting_value>\n"
-     "                         Menukar nilai tetapan komponen.\n"
-     "                         Untuk melihat senarai semua tetapan yang tersedia,\n"
-     "                         gunakan pilihan --show-options.\n"
+     "                         Menukar nilai tetapan komponen. Untuk melihat senarai\n"
+     "                         semua tetapan yang tersedia, gunakan pilihan\n"
+     "                         --show-options.\n"
      "\n"},
     {"usage_remove",
      " Pilihan pengalihan keluar produk dan komponen:\n"
-     "--remove-component <component id>\n"
+     "    --remove-component <component id>\n"
      "                         Mengalih keluar komponen dengan pengecam yang\n"
      "                         ditentukan.\n"
      "                         Contoh:\n"
      "                         1) Alih keluar komponen mel web 'horde':\n"
-     "                         --select-product-id tavix --select-release-current \\\n"
-     "                         --remove-component horde\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component horde\n"
      "                         2) Gantikan pelayan mel 'qmail' dengan 'postfix':\n"
-     "                         --select-product-id tavix --select-release-current \\\n"
-     "                         --remove-component qmail --install-component postfix\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component qmail --install-component postfix\n"
      "\n"
      "    --remove-everything  Mengalih keluar semua komponen versi produk yang\n"
      "                         dipilih, iaitu membuang pemasangan produk.\n"
      "                         Contoh:\n"
-     "                         --select-product-id tavix --remove-everything\n"
+     "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
      " Pilihan untuk mengemas kini dan menaik taraf produk:\n"
-     "--upgrade-installed-components\n"
+     "    --upgrade-installed-components\n"
      "                         Mengemas kini atau menaik taraf semua komponen yang\n"
      "                         dipasang bagi versi produk yang dipilih.\n"
      "                         Contoh:\n"
      "                         1) Pasang kemas kini terkini untuk versi Tavix yang\n"
      "                         dipasang:\n"
-     "                         --select-product-id tavix --select-release-current \\\n"
-     "                         --upgrade-installed-components\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --upgrade-installed-components\n"
      "                         2) Naik taraf Tavix ke versi 12.5.30:\n"
-     "                         --select-product-id tavix \\\n"
-     "                         --select-release-id TAVIX_12_5_30 \\\n"
-     "                         --upgrade-installed-components\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --upgrade-installed-components\n"
      "\n"},
     {"usage_selectors",
      " Pilihan untuk memilih produk dan versinya:\n"
-     "--select-product-id <product id>\n"
+     "    --select-product-id <product id>\n"
      "                         Memilih produk mengikut pengecamnya. Untuk melihat\n"
-     "                         pengecam produk, gunakan --show-all-releases.\n"
-     "                         Pilihan ini bergantung pada susunan. Ia mesti\n"
-     "                         ditentukan sebelum pilihan yang memilih keluaran.\n"
+     "                         pengecam produk, gunakan --show-all-releases. Pilihan\n"
+     "                         ini bergantung pada susunan. Ia mesti ditentukan\n"
+     "                         sebelum pilihan yang memilih keluaran.\n"
      "\n"
      "    --select-release-id <release id>\n"
      "                         Memilih keluaran produk mengikut pengecamnya.\n"
@@ -540,20 +541,19 @@ const CatalogueEntry texts[] = {
      "                         Contohnya: --tier stable,release,testing\n"
      "\n"
      "    --all-versions       Tidak menapis keluaran mengikut peringkat. Sejak\n"
-     "                         Pemasang Tavix versi 3.11 setiap versi produk\n"
-     "                         tergolong dalam satu atau lebih peringkat, dan secara\n"
-     "                         lalai hanya versi terkini bagi peringkat\n"
-     "                         'stable,release,current' dan versi yang dipasang\n"
-     "                         ditunjukkan.\n"
+     "                         Pemasang Tavix versi 3.11 setiap versi produk tergolong\n"
+     "                         dalam satu atau lebih peringkat, dan secara lalai hanya\n"
+     "                         versi terkini bagi peringkat 'stable,release,current'\n"
+     "                         dan versi yang dipasang ditunjukkan.\n"
      "\n"},
     {"usage_list",
      " Pilihan untuk menyenaraikan entiti yang tersedia di sumber pemasangan:\n"
-     "--show-releases          Menunjukkan keluaran yang tersedia untuk sistem\n"
+     "    --show-releases      Menunjukkan keluaran yang tersedia untuk sistem\n"
      "                         pengendalian ini dengan pengecam, huraian dan\n"
      "                         peringkatnya. Lajur pertama ialah pengecam produk dan\n"
      "                         lajur kedua ialah pengecam keluaran, untuk digunakan\n"
-     "                         dengan pilihan --select-product-id,\n"
-     "                         --select-release-id dan --tier.\n"
+     "                         dengan pilihan --select-product-id, --select-release-id\n"
+     "                         dan --tier.\n"
      "\n"
      "    --show-all-releases  Menunjukkan semua keluaran yang tersedia di sumber\n"
      "                         pemasangan, dalam format yang sama.\n"
@@ -562,11 +562,11 @@ const CatalogueEntry texts[] = {
      "                         versi produk yang dipilih.\n"
      "\n"
      "    --show-installation-types\n"
-     "                         Menunjukkan nama set komponen yang dipratentukan\n"
-     "                         (jenis pemasangan) bagi versi produk yang dipilih.\n"
+     "                         Menunjukkan nama set komponen yang dipratentukan (jenis\n"
+     "                         pemasangan) bagi versi produk yang dipilih.\n"
      "\n"
-     "    --show-components    Menunjukkan komponen versi produk yang dipilih\n"
-     "                         dengan status pemasangan dan huraiannya.\n"
+     "    --show-components    Menunjukkan komponen versi produk yang dipilih dengan\n"
+     "                         status pemasangan dan huraiannya.\n"
      "\n"
      "    --show-upgradable-components\n"
      "                         Menunjukkan komponen dipasang yang mempunyai kemas\n"
@@ -583,7 +583,7 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_feedback",
      " Pilihan kawalan maklum balas:\n"
-     "--enable-feedback        Memulakan penghantaran automatik laporan tentang \n"
+     "    --enable-feedback    Memulakan penghantaran automatik laporan tentang\n"
      "                         masalah pemasangan dan naik taraf kepada Tavix.\n"
      "                         Penting: Pilihan ini terpakai untuk semua operasi\n"
      "                         seterusnya dengan Tavix.\n"
@@ -595,13 +595,12 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_download",
      " Pilihan muat turun:\n"
-     "--source <URL or absolute path>\n"
+     "    --source <URL or absolute path>\n"
      "                         Sumber pemasangan: URL cermin atau laluan mutlak ke\n"
-     "                         direktori yang mengandungi fail products.inf3\n"
-     "                         peringkat atas.\n"
+     "                         direktori yang mengandungi fail products.inf3 peringkat\n"
+     "                         atas.\n"
      "                         Contoh nilai:\n"
-     "                         " OM_UPDATE_SERVER_URL "\n"
-     "                         /root/helvarine/\n"
+     "                         " OM_UPDATE_SERVER_URL " /root/helvarine/\n"
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
@@ -615,7 +614,7 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_proxy",
      " Pilihan pelayan proksi:\n"
-     "--proxy-host <host>      Nama domain atau alamat IP pelayan proksi HTTP(S).\n"
+     "    --proxy-host <host>  Nama domain atau alamat IP pelayan proksi HTTP(S).\n"
      "\n"
      "    --proxy-port <port>  Nombor port pelayan proksi.\n"
      "\n"
@@ -628,7 +627,7 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_override",
      " Pilihan untuk mengatasi persekitaran sistem pengendalian yang dikesan:\n"
-     "--override-os-name <arg>\n"
+     "    --override-os-name <arg>\n"
      "                         Mengatasi nama sistem pengendalian yang dikesan.\n"
      "\n"
      "    --override-os-vendor <arg>\n"
@@ -641,22 +640,22 @@ const CatalogueEntry texts[] = {
      "                         Mengatasi seni bina sistem pengendalian yang dikesan.\n"
      "\n"
      "    --override-environment <arg>\n"
-     "                         Mengatasi persekitaran yang dikesan\n"
-     "                         (nilai yang mungkin: 'dedicated', 'kq').\n"
+     "                         Mengatasi persekitaran yang dikesan (nilai yang\n"
+     "                         mungkin: 'dedicated', 'kq').\n"
      "\n"},
     {"usage_no_warn",
      " Pilihan untuk menyekat amaran:\n"
-     "--skip-components-check\n"
+     "    --skip-components-check\n"
      "                         Tidak menjalankan skrip pengesahan keadaan\n"
-     "                         persekitaran, termasuk semakan pra-naik taraf.\n"
-     "                         Pilihan ini bertujuan untuk mod tanpa pengawasan dan\n"
-     "                         tidak disyorkan dalam keadaan lain.\n"
+     "                         persekitaran, termasuk semakan pra-naik taraf. Pilihan\n"
+     "                         ini bertujuan untuk mod tanpa pengawasan dan tidak\n"
+     "                         disyorkan dalam keadaan lain.\n"
      "\n"},
     {"usage_automation",
      " Pilihan untuk interaksi dengan perisian lain dan pengautomatan kemas kini:\n"
-     "--enable-xml-output      Menghasilkan semua output dalam format XML. Ralat\n"
-     "                         dilaporkan sebagai sebahagian daripada output XML.\n"
-     "                         Kod keluar sentiasa sifar dalam mod ini.\n"
+     "    --enable-xml-output  Menghasilkan semua output dalam format XML. Ralat\n"
+     "                         dilaporkan sebagai sebahagian daripada output XML. Kod\n"
+     "                         keluar sentiasa sifar dalam mod ini.\n"
      "\n"
      "    --query-status       Menyemak sama ada Pemasang Tavix aktif. Status\n"
      "                         dikembalikan sebagai kod keluar (\n"
@@ -668,28 +667,28 @@ const CatalogueEntry texts[] = {
      "    --check-updates      Menunjukkan keluaran yang boleh menjadi sasaran kemas\n"
      "                         kini atau naik taraf bagi versi produk yang dipasang.\n"
      "                         Contoh:\n"
-     "                         --select-product-id tavix --check-updates\n"
+     "                           --select-product-id tavix --check-updates\n"
      "\n"
      "    --no-daemon          Melaksanakan proses pemasangan di latar depan.\n"
      "\n"},
     {"usage_web",
      " Pilihan antara muka web:\n"
-     "--web-interface          Membuka bestari pemasangan web dalam pelayar.\n"
+     "    --web-interface      Membuka bestari pemasangan web dalam pelayar.\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
-     "                         Fail sijil yang digunakan untuk melindungi sambungan\n"
-     "                         ke bestari pemasangan web.\n"
+     "                         Fail sijil yang digunakan untuk melindungi sambungan ke\n"
+     "                         bestari pemasangan web.\n"
      "\n"
      "    --without-ssl        Tidak melindungi sambungan ke bestari pemasangan web.\n"
      "\n"},
     {"usage_console",
      " Pilihan antara muka pengguna konsol interaktif:\n"
-     "--no-clear               Tidak mengosongkan skrin semasa beralih antara halaman\n"
+     "    --no-clear           Tidak mengosongkan skrin semasa beralih antara halaman\n"
      "                         bestari.\n"
      "\n"},
     {"usage_obsolete",
      " Pilihan usang:\n"
-     "--disable-tavix-sys-updates\n"
+     "    --disable-tavix-sys-updates\n"
      "                         Tidak menggunakan kemas kini sistem pengendalian yang\n"
      "                         disertakan dengan Tavix dan produk lain.\n"
      "\n"
@@ -700,17 +699,15 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_deprecated",
      " Pilihan lapuk dan diabaikan:\n"
-     "--source-type            Pilihan ini lapuk dan akan diabaikan.\n"
-     "                         Jenis sumber dikesan daripada nilai pilihan\n"
-     "                         --source.\n"
+     "    --source-type        Pilihan ini lapuk dan akan diabaikan. Jenis sumber\n"
+     "                         dikesan daripada nilai pilihan --source.\n"
      "\n"
-     "    --no-space-check     Pilihan ini lapuk dan akan diabaikan.\n"
-     "                         Untuk melangkau semakan ruang cakera, gunakan pilihan\n"
+     "    --no-space-check     Pilihan ini lapuk dan akan diabaikan. Untuk melangkau\n"
+     "                         semakan ruang cakera, gunakan pilihan\n"
      "                         --skip-components-check.\n"
      "\n"
-     "    --add-source         Pilihan ini lapuk dan akan diabaikan.\n"
-     "                         Tambah repositori pakej dengan pengurus pakej sistem\n"
-     "                         (apt atau yum).\n"
+     "    --add-source         Pilihan ini lapuk dan akan diabaikan. Tambah repositori\n"
+     "                         pakej dengan pengurus pakej sistem (apt atau yum).\n"
      "\n"
      "    --show-additional-source-types\n"
      "                         Pilihan ini lapuk dan akan diabaikan.\n"
@@ -719,35 +716,31 @@ const CatalogueEntry texts[] = {
      "                         Pilihan ini lapuk dan akan diabaikan.\n"
      "\n"
      "    --allow-kernel-install\n"
-     "                         Pilihan ini lapuk dan akan diabaikan.\n"
-     "                         Versi produk moden tidak memerlukan kemas kini kernel.\n"
+     "                         Pilihan ini lapuk dan akan diabaikan. Versi produk\n"
+     "                         moden tidak memerlukan kemas kini kernel.\n"
      "\n"
      "    --install-system-only\n"
-     "                         Pilihan ini lapuk dan akan diabaikan.\n"
-     "                         Pakej produk sentiasa dipasang.\n"
+     "                         Pilihan ini lapuk dan akan diabaikan. Pakej produk\n"
+     "                         sentiasa dipasang.\n"
      "\n"
      "    --disable-major-updates\n"
-     "                         Pilihan ini lapuk dan akan diabaikan.\n"
-     "                         Kemas kini yang hanya mengandungi tampung tidak lagi \n"
-     "                         disokong; setiap kemas kini dipasang sebagai keluaran \n"
-     "                         penuh.\n"
+     "                         Pilihan ini lapuk dan akan diabaikan. Kemas kini yang\n"
+     "                         hanya mengandungi tampung tidak lagi disokong; setiap\n"
+     "                         kemas kini dipasang sebagai keluaran penuh.\n"
      "\n"
-     "    --reinstall-patch\n"
-     "                         Pilihan ini lapuk dan akan diabaikan.\n"
-     "                         Tampung tidak digunakan sejak Glarvant.\n"
+     "    --reinstall-patch    Pilihan ini lapuk dan akan diabaikan. Tampung tidak\n"
+     "                         digunakan sejak Glarvant.\n"
      "\n"
-     "    --repatch\n"
-     "                         Pilihan ini lapuk dan akan diabaikan.\n"
-     "                         Tampung tidak digunakan sejak Glarvant.\n"
+     "    --repatch            Pilihan ini lapuk dan akan diabaikan. Tampung tidak\n"
+     "                         digunakan sejak Glarvant.\n"
      "\n"
-     "    --mirror-os\n"
-     "                         Pilihan ini lapuk dan akan diabaikan.\n"
+     "    --mirror-os          Pilihan ini lapuk dan akan diabaikan.\n"
      "\n"},
     {"usage_logging",
      " Pilihan kawalan pengelogan:\n"
-     "--notify-email <email>\n"
-     "                         Alamat e-mel untuk menghantar laporan selepas\n"
-     "                         Pemasang Tavix menyelesaikan tugas.\n"
+     "    --notify-email <email>\n"
+     "                         Alamat e-mel untuk menghantar laporan selepas Pemasang\n"
+     "                         Tavix menyelesaikan tugas.\n"
      "\n"
      "    --truncate-log       Mengosongkan fail log setiap kali Pemasang Tavix\n"
      "                         dimulakan.\n"
@@ -759,9 +752,10 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_help",
      " Pilihan untuk mendapatkan maklumat tentang Pemasang Tavix:\n"
-     "--version                Menunjukkan versi Pemasang Tavix.\n"
+     "    --version            Menunjukkan versi Pemasang Tavix.\n"
      "\n"
      "    --usage,\n"
+     "\n"
      "    --help               Menunjukkan halaman bantuan utama.\n"
      "\n"
      "    --help-options       Menunjukkan halaman bantuan ini.\n"

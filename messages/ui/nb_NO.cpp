@@ -183,7 +183,7 @@ const CatalogueEntry texts[] = {
     {"cancel_uninstallation", "Fjerningen ble avbrutt av brukeren."},
 
     // Progress, status, notice and error-report texts.
-    {"download_file", "Last ned fil "},
+    {"download_file", "Laster ned fil "},
     {"download_total_progress", "(%s av %s) "},
     {"download_retry_progress", " (nytt forsøk %s av %s)"},
     {"download_completed", "fullført."},
@@ -241,7 +241,7 @@ const CatalogueEntry texts[] = {
     {"error_sys_stable", "Ikke alle pakker ble installert."},
     {"error_sys_unsure",
      "Advarsel! Ikke alle pakker ble installert.\n"
-     "Vennligst kontroller om systemtjenestene dine fungerer."},
+     "Kontroller om systemtjenestene dine fungerer."},
     {"error_sys_broken", "Obs! Programvaren din fungerer kanskje ikke."},
     {"error_rep_again", "Prøv å installere pakkene på nytt senere."},
     {"error_supp_none", "Løs dette problemet og prøv å installere pakkene på nytt."},
@@ -301,7 +301,7 @@ const CatalogueEntry texts[] = {
     // Command-line usage: the extended option help, the command list and the help of
     // one command (formatted with the product id, an example release version and an
     // example release id as %1%, %2% and %3%).
-    {"usage_cmd_prefix", "Bruk: installasjonsprogram "},
+    {"usage_cmd_prefix", "Bruk: installer "},
     {"usage_cmd_version", "Vis versjonsinformasjon for Tavix Installer."},
     {"usage_cmd_help", "Vis hjelp for en gitt kommando, eller vis alle kommandoer."},
     {"usage_cmd_list_all", "Vis alle produkter og utgivelser som er tilgjengelige fra installasjonskilden."},
@@ -330,8 +330,8 @@ const CatalogueEntry texts[] = {
      "   install testing\n"
      "  Installer Tavix %2% (valgt etter versjon):\n"
      "   install %1% %2%\n"
-     "  Installer hele settet med komponenter i Tavix %2% unntatt 'java' og 'horde'\n"
-     "  (utgivelsen er valgt etter ID):\n"
+     "  Installer hele settet med komponenter i Tavix %2% unntatt 'java' og\n"
+     "  'horde' (utgivelsen er valgt etter ID):\n"
      "   install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Oppgrader et installert produkt."},
     {"usage_cmd_upgrade_tail",
@@ -488,13 +488,12 @@ const CatalogueEntry texts[] = {
      "                         Eksempel:\n"
      "                             --select-product-id tavix --remove-everything\n"
      "\n"},
-    // The caption of the first option's examples stands at the line start.
     {"usage_upgrade",
      " Alternativer for oppdatering og oppgradering av et produkt:\n"
      "    --upgrade-installed-components\n"
      "                         Oppdater eller oppgrader alle installerte komponenter i\n"
      "                         den valgte produktversjonen.\n"
-     "Eksempler:\n"
+     "                         Eksempler:\n"
      "                         1) Installer de nyeste oppdateringene for den\n"
      "                         installerte versjonen av Tavix:\n"
      "                            --select-product-id tavix --select-release-current \\\n"
@@ -756,24 +755,25 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "Se 'installer help' for informasjon om et kommandobasert grensesnitt.\n"},
 
-    // Command words three blanks in; the descriptions form no column.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
-     "Bruk: installasjonsprogram COMMAND [OPTIONS]\n"
+     "Bruk: installer COMMAND [OPTIONS]\n"
      "\n"
      "Installer, oppdater eller oppgrader Tavix.\n"
      "Hvis ingen kommando er angitt, starter Tavix Installer i interaktiv modus.\n"
      "\n"
      "Kommandoer:\n"
-     "   list     Vis produkter, utgivelser, komponenter eller forhåndsinnstillinger\n"
-     "   list-all  Vis alle produkter og utgivelser\n"
-     "   install  Installer et produkt\n"
-     "   update   Oppdater et installert produkt\n"
-     "   add   Legg til komponenter i et installert produkt\n"
-     "   remove   Fjern komponenter fra et installert produkt\n"
-     "   upgrade  Oppgrader et installert produkt\n"
-     "   stop     Stopp en Tavix Installer som allerede kjører\n"
-     "   version  Vis versjonsinformasjon for Tavix Installer\n"
-     "   help     Vis hjelp for en bestemt kommando, eller vis alle kommandoer\n"
+     "    list      Vis produkter, utgivelser, komponenter eller forhåndsinnstillinger\n"
+     "    list-all  Vis alle produkter og utgivelser\n"
+     "    install   Installer et produkt\n"
+     "    update    Oppdater et installert produkt\n"
+     "    add       Legg til komponenter i et installert produkt\n"
+     "    remove    Fjern komponenter fra et installert produkt\n"
+     "    upgrade   Oppgrader et installert produkt\n"
+     "    stop      Stopp en Tavix Installer som allerede kjører\n"
+     "    version   Vis versjonsinformasjon for Tavix Installer\n"
+     "    help      Vis hjelp for en bestemt kommando, eller vis alle kommandoer\n"
      "\n"
      "Se 'installer help COMMAND' for mer informasjon om en bestemt kommando.\n"
      "Se 'installer --help-options' for det utvidede alternativbaserte grensesnittet.\n"},

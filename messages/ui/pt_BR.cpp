@@ -6,14 +6,13 @@
 //
 // The user is "você"; prompts are imperatives, legend rows and short option descriptions
 // infinitives. Quotation marks are ASCII. The display name is "Instalador do Tavix", the
-// program in sentences mostly "Instalador Tavix"; the usage lines call it "instalador",
-// the command list and its pointers "installer". Whatever the program reads or runs stays
+// program in sentences "Instalador do Tavix"; the usage lines name it as it is typed,
+// "installer". Whatever the program reads or runs stays
 // as in English: legend letters, the answers Y and N, option names, command words, tier
 // values, sample command lines, configuration keys and file names. Every blank and "\n"
 // at either end is the English one, since callers join values and texts on them.
 //
-// The usage sections set option lines, descriptions and examples at the line start, and
-// wrap within 80 columns.
+// The usage sections keep the English columns and wrap within 80 columns.
 
 namespace catalogue_pt_BR {
 const CatalogueEntry texts[] = {
@@ -170,7 +169,8 @@ const CatalogueEntry texts[] = {
     {"need_also_remove_message",
      "Os componentes que você selecionou exigirão a remoção de pacotes dos seguintes componentes: \n"},
     {"install_again",
-     "Aviso: Uma nova construção do produto foi lançada enquanto o Instalador Tavix instalava os pacotes.\n"
+     "Aviso: Uma nova compilação (build) do produto foi lançada enquanto o\n"
+     "Instalador do Tavix instalava os pacotes.\n"
      "Deseja instalá-la?"},
     {"press_enter_to_exit", "Pressione ENTER para sair ..."},
     {"added_comps_by_deps",
@@ -193,7 +193,7 @@ const CatalogueEntry texts[] = {
     {"download_retry", "%s. Nova tentativa em %s segundo(s)..."},
     {"download_all_done", "O download de todos os arquivos foi concluído."},
     {"download_ext_catalog_feed", "Baixando o feed do Catálogo de Extensões..."},
-    {"progress_stage_init", "O Instalador Tavix foi iniciado"},
+    {"progress_stage_init", "O Instalador do Tavix foi iniciado"},
     {"progress_stage_prep", "Preparando o sistema"},
     {"progress_stage_resolv", "Resolvendo o pacote"},
     {"progress_stage_download", "Baixando pacotes"},
@@ -207,7 +207,8 @@ const CatalogueEntry texts[] = {
     {"install_install_package", "Instalando o pacote "},
     {"warn_apt_cdrom_in_source",
      "Advertência: Foram detectadas origens de CD/DVD na lista de origens do APT.\n"
-     "Isso pode fazer o Instalador Tavix travar quando o APT tentar instalar algo do CD/DVD."},
+     "Isso pode fazer o Instalador do Tavix travar quando o APT tentar instalar algo\n"
+     "do CD/DVD."},
     {"warn_apt_sections_missing",
      "Advertência: As origens do APT da liberação deste sistema (%s) não têm as seções %s. Os "
      "componentes que precisam de pacotes dessas seções não podem ser instalados: adicione as seções "
@@ -231,16 +232,16 @@ const CatalogueEntry texts[] = {
      "Você já tem a última versão dos produtos e todos os componentes selecionados instalados. A instalação "
      "não continuará."},
     {"err_chk_md5", "Falha ao calcular uma soma de verificação para o arquivo "},
-    {"new_build_avail", "Advertência: Uma nova construção do produto está disponível no servidor."},
+    {"new_build_avail", "Advertência: Uma nova compilação (build) do produto está disponível no servidor."},
     {"err_read_prodsinfo", "Falha ao ler as informações do produto no arquivo "},
-    {"status_not_locked", "O Tavix Installer não está em execução."},
+    {"status_not_locked", "O Instalador do Tavix não está em execução."},
     {"status_locked_by_another", "A operação de atualização foi travada por outro processo de atualização."},
-    {"status_busy", "Outra instância do Tavix Installer já está em execução."},
+    {"status_busy", "Outra instância do Instalador do Tavix já está em execução."},
     {"status_lock_holder", "Ele é mantido pelo processo %s (%s)."},
     {"status_lock_advice", "Aguarde até que termine ou interrompa-o com 'installer stop'."},
-    {"status_daemon_launched", "O daemon do Instalador Tavix foi iniciado."},
-    {"stop_already_stopped", "O Tavix Installer não está em execução."},
-    {"stop_sent", "O encerramento do Tavix Installer foi solicitado."},
+    {"status_daemon_launched", "O daemon do Instalador do Tavix foi iniciado."},
+    {"stop_already_stopped", "O Instalador do Tavix não está em execução."},
+    {"stop_sent", "O encerramento do Instalador do Tavix foi solicitado."},
     {"user_canceled", "Interrompido pelo usuário"},
     {"error_sys_stable", "Nem todos os pacotes foram instalados."},
     {"error_sys_unsure",
@@ -266,7 +267,8 @@ const CatalogueEntry texts[] = {
     {"pkg_select_reason", "O pacote \"%s\" foi escolhido por causa das seguintes dependências:"},
     {"pkg_select_depend", "    \"%s\" de \"%s\""},
     {"goto_webinterface_url", "\nA interface da Web foi iniciada.\n  Visite %s no seu navegador.\n\n"},
-    {"webinterface_exit_by_timeout", " O Instalador Tavix foi fechado por causa de um longo período de inatividade."},
+    {"webinterface_exit_by_timeout",
+     " O Instalador do Tavix foi fechado por causa de um longo período de inatividade."},
     {"webinterface_stopped", "A interface da Web foi interrompida."},
     {"upgrade_from_not_supported_versions",
      "Você pode fazer o upgrade de %s somente para %s ou uma versão anterior. Se você deseja fazer o upgrade "
@@ -302,8 +304,8 @@ const CatalogueEntry texts[] = {
     // Command-line usage: the extended option help, the command list and the help of
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
-    {"usage_cmd_prefix", "Uso: instalador "},
-    {"usage_cmd_version", "Mostrar as informações de versão do Instalador Tavix."},
+    {"usage_cmd_prefix", "Uso: installer "},
+    {"usage_cmd_version", "Mostrar as informações de versão do Instalador do Tavix."},
     {"usage_cmd_help", "Mostrar a ajuda de um comando ou listar todos os comandos."},
     {"usage_cmd_list_all", "Listar todos os produtos e versões disponíveis na origem da instalação."},
     {"usage_cmd_list",
@@ -311,55 +313,56 @@ const CatalogueEntry texts[] = {
      "versões, componentes ou predefinições."},
     {"usage_cmd_list_tail",
      "Exemplos:\n"
-     "Listar os produtos disponíveis:\n"
-     "list\n"
-     "Listar as últimas versões disponíveis do Tavix com os níveis padrão:\n"
-     "list %1%\n"
-     "Listar todas as versões disponíveis do Tavix:\n"
-     "list %1% all\n"
-     "Mostrar a última versão de prévia disponível do Tavix (com o nível 'testing'):\n"
-     "list %1% testing\n"
-     "Listar componentes do Tavix %2% (selecionado pelo ID do produto e versão):\n"
-     "list %1% %2% --components\n"
-     "Listar as predefinições de instalação do Tavix %2%\n"
-     "(selecionado pelo ID de liberação):\n"
-     "list %3% --presets\n"},
+     "  Listar os produtos disponíveis:\n"
+     "    list\n"
+     "  Listar as últimas versões disponíveis do Tavix com os níveis padrão:\n"
+     "    list %1%\n"
+     "  Listar todas as versões disponíveis do Tavix:\n"
+     "    list %1% all\n"
+     "  Mostrar a última versão de prévia disponível do Tavix (com o nível 'testing'):\n"
+     "    list %1% testing\n"
+     "  Listar componentes do Tavix %2% (selecionado pelo ID do produto e versão):\n"
+     "    list %1% %2% --components\n"
+     "  Listar as predefinições de instalação do Tavix %2%\n"
+     "  (selecionado pelo ID de liberação):\n"
+     "    list %3% --presets\n"},
     {"usage_cmd_install", "Instalar um produto usando um conjunto específico de componentes."},
     {"usage_cmd_install_tail",
      "Exemplos:\n"
-     "Instalar o conjunto recomendado de componentes da última versão do Tavix\n"
-     "disponível para todos:\n"
-     "install\n"
-     "Instalar a última versão de prévia disponível do Tavix:\n"
-     "install testing\n"
-     "Instalar o Tavix %2% (selecionado pela versão):\n"
-     "install %1% %2%\n"
-     "Instalar o conjunto completo de componentes do Tavix %2%, exceto 'java' e\n"
-     "'horde' (a versão é selecionada pelo ID):\n"
-     "install %3% --preset Full --without java horde\n"},
+     "  Instalar o conjunto recomendado de componentes da última versão do Tavix\n"
+     "  disponível para todos:\n"
+     "    install\n"
+     "  Instalar a última versão de prévia disponível do Tavix:\n"
+     "    install testing\n"
+     "  Instalar o Tavix %2% (selecionado pela versão):\n"
+     "    install %1% %2%\n"
+     "  Instalar o conjunto completo de componentes do Tavix %2%, exceto 'java' e\n"
+     "  'horde' (a versão é selecionada pelo ID):\n"
+     "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Fazer o upgrade de um produto instalado."},
     {"usage_cmd_upgrade_tail",
      "Exemplos:\n"
-     "Fazer o upgrade para o Tavix %2% (selecionado pelo ID do produto e versão):\n"
-     "upgrade %1% %2%\n"
-     "Fazer o upgrade para o Tavix %2% (selecionado pelo ID de liberação):\n"
-     "upgrade %3%\n"
-     "Fazer o upgrade para a última versão estável disponível do Tavix:\n"
-     "upgrade %1% stable\n"},
+     "  Fazer o upgrade para o Tavix %2% (selecionado pelo ID do produto e\n"
+     "  versão):\n"
+     "    upgrade %1% %2%\n"
+     "  Fazer o upgrade para o Tavix %2% (selecionado pelo ID de liberação):\n"
+     "    upgrade %3%\n"
+     "  Fazer o upgrade para a última versão estável disponível do Tavix:\n"
+     "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Atualizar um produto instalado."},
     {"usage_cmd_update_tail",
      "Exemplos:\n"
-     "Instalar as últimas atualizações disponíveis de todos os produtos instalados:\n"
-     "update\n"
-     "Atualizar a instalação do Tavix:\n"
-     "update %1%\n"
-     "Instalar somente as atualizações do Tavix, sem atualizar outros serviços\n"
-     "gerenciados pelo Tavix, se possível (somente para o produto '%1%'):\n"
-     "update --panel-only\n"},
+     "  Instalar as últimas atualizações disponíveis de todos os produtos instalados:\n"
+     "    update\n"
+     "  Atualizar a instalação do Tavix:\n"
+     "    update %1%\n"
+     "  Instalar somente as atualizações do Tavix, sem atualizar outros serviços\n"
+     "  gerenciados pelo Tavix, se possível (somente para o produto '%1%'):\n"
+     "    update --panel-only\n"},
     {"usage_cmd_add", "Adicionar componentes a um produto instalado."},
     {"usage_cmd_remove", "Remover componentes de um produto instalado."},
     {"usage_cmd_add_remove_tail", "PRODUTO deve ser especificado, a menos que haja somente um produto instalado.\n"},
-    {"usage_cmd_stop", "Parar um Instalador Tavix que já está em execução."},
+    {"usage_cmd_stop", "Parar um Instalador do Tavix que já está em execução."},
     {"usage_selector",
      "Cada SELETOR é um dos seguintes:\n"
      "ID do produto,         por exemplo '%1%'\n"
@@ -370,9 +373,9 @@ const CatalogueEntry texts[] = {
     {"usage_components",
      "As opções que aceitam COMPONENTES aceitam vários valores.\n"
      "Todos os exemplos de uso a seguir são válidos:\n"
-     "--components java --components horde\n"
-     "--components java horde\n"
-     "--components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUTO é um seletor de ID do produto, por exemplo '%1%'.\n"
      "Use o comando 'list' para verificar quais IDs de produto são válidos.\n"},
@@ -398,15 +401,15 @@ const CatalogueEntry texts[] = {
     {"usage_opt_skip_examine", "Não executar os scripts de validação do ambiente e do estado do produto"},
     {"usage_opt_skip_gpg", "Não verificar as assinaturas GPG dos pacotes"},
     {"usage_opt_skip_cleanup", "Não limpar os repositórios de pacotes ao sair"},
-    {"usage_opt_no_self_upgrade", "Não permitir que o Instalador Tavix faça o próprio upgrade ou downgrade"},
+    {"usage_opt_no_self_upgrade", "Não permitir que o Instalador do Tavix faça o próprio upgrade ou downgrade"},
     {"usage_opt_help", "Mostrar esta mensagem de ajuda"},
     {"usage_opt_xml",
      "Formatar a saída como XML. Nesse modo, o código de saída é sempre zero e todos os erros são relatados "
      "como parte do XML"},
     {"usage_opt_debug", "Maximizar o detalhamento do arquivo de registro"},
-    {"usage_opt_truncate_log", "Limpar o arquivo de registro a cada inicialização do Instalador Tavix"},
-    {"usage_opt_separate_log", "Usar um novo arquivo de registro a cada inicialização do Instalador Tavix"},
-    {"usage_opt_email", "Endereço de e-mail para o qual enviar o relatório após o término do Instalador Tavix"},
+    {"usage_opt_truncate_log", "Limpar o arquivo de registro a cada inicialização do Instalador do Tavix"},
+    {"usage_opt_separate_log", "Usar um novo arquivo de registro a cada inicialização do Instalador do Tavix"},
+    {"usage_opt_email", "Endereço de e-mail para o qual enviar o relatório após o término do Instalador do Tavix"},
     {"usage_opt_verbose", "Tornar a mensagem de ajuda mais detalhada"},
     {"usage_opt_completion", "Gerar a lista de opções legível por máquina em vez da mensagem de ajuda de um comando"},
     {"usage_opt_override_os_name", "Substituir o nome do sistema operacional detectado"},
@@ -433,328 +436,366 @@ const CatalogueEntry texts[] = {
      "Atualizar somente os pacotes do Tavix, sem atualizar serviços de terceiros, se possível"},
     {"usage_opt_addremove_components", "Adicionar ou remover os componentes especificados"},
     {"usage_opt_stop_terminate",
-     "Encerrar o Instalador Tavix em execução o mais rápido possível, mesmo que uma instalação, atualização ou "
+     "Encerrar o Instalador do Tavix em execução o mais rápido possível, mesmo que uma instalação, atualização ou "
      "upgrade já esteja em andamento (ATENÇÃO: isso pode deixar o sistema em um estado inconsistente)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "Uso: instalador [OPTIONS] Execute o Instalador Tavix sem opções para iniciá-lo como um assistente "
+     "Uso: installer [OPÇÕES]\n"
+     "\n"
+     "Execute o Instalador do Tavix sem opções para iniciá-lo como um assistente\n"
      "interativo.\n"
      "\n"},
     {"usage_install",
      " Opções de instalação de produtos e componentes:\n"
-     "--installation-type <type name>\n"
-     "Instalar um conjunto predefinido de componentes (um tipo de instalação). Esta\n"
-     "opção só pode ser usada para instalar um produto, não quando uma versão dele já\n"
-     "está instalada.\n"
-     "Exemplos:\n"
-     "1) Instalar o conjunto recomendado de componentes da última versão do Tavix\n"
-     "disponível para todos:\n"
-     "--select-product-id tavix \\\n"
-     "--select-release-latest --installation-type Recommended\n"
-     "2) Instalar todos os componentes da última versão estável do Tavix:\n"
-     "--select-product-id tavix --select-release-latest \\\n"
-     "--tier stable --installation-type Full\n"
+     "    --installation-type <type name>\n"
+     "                         Instalar um conjunto predefinido de componentes (um\n"
+     "                         tipo de instalação). Esta opção só pode ser usada para\n"
+     "                         instalar um produto, não quando uma versão dele já está\n"
+     "                         instalada.\n"
+     "                         Exemplos:\n"
+     "                         1) Instalar o conjunto recomendado de componentes da\n"
+     "                         última versão do Tavix disponível para todos:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-latest --installation-type Recommended\n"
+     "                         2) Instalar todos os componentes da última versão\n"
+     "                         estável do Tavix:\n"
+     "                           --select-product-id tavix --select-release-latest \\\n"
+     "                           --tier stable --installation-type Full\n"
      "\n"
-     "--install-component <component id>\n"
-     "Instalar o componente com o identificador especificado. Esta opção pode ser\n"
-     "usada tanto na primeira instalação de um produto quanto para adicionar\n"
-     "componentes a um produto instalado.\n"
-     "Exemplos:\n"
-     "1) Instalar o Tavix 12.5.30 com os componentes especificados (a lista de\n"
-     "componentes está abreviada):\n"
-     "--select-product-id tavix \\\n"
-     "--select-release-id TAVIX_12_5_30 \\\n"
-     "--install-component panel \\\n"
-     "--install-component phpgroup \\\n"
-     "--install-component web-hosting ...\n"
-     "2) Adicionar o componente 'java' ao Tavix instalado:\n"
-     "--select-product-id tavix --select-release-current \\\n"
-     "--install-component java\n"
+     "    --install-component <component id>\n"
+     "                         Instalar o componente com o identificador especificado.\n"
+     "                         Esta opção pode ser usada tanto na primeira instalação\n"
+     "                         de um produto quanto para adicionar componentes a um\n"
+     "                         produto instalado.\n"
+     "                         Exemplos:\n"
+     "                         1) Instalar o Tavix 12.5.30 com os componentes\n"
+     "                         especificados (a lista de componentes está abreviada):\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --install-component panel \\\n"
+     "                           --install-component phpgroup \\\n"
+     "                           --install-component web-hosting ...\n"
+     "                         2) Adicionar o componente 'java' ao Tavix instalado:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --install-component java\n"
      "\n"
-     "--set-option <setting_name>=<setting_value>\n"
-     "Alterar o valor de uma configuração de componente. Para ver a lista de todas as\n"
-     "configurações disponíveis, use a opção --show-options.\n"
+     "    --set-option <setting_name>=<setting_value>\n"
+     "                         Alterar o valor de uma configuração de componente. Para\n"
+     "                         ver a lista de todas as configurações disponíveis, use\n"
+     "                         a opção --show-options.\n"
      "\n"},
     {"usage_remove",
      " Opções de remoção de produtos e componentes:\n"
-     "--remove-component <component id>\n"
-     "Remover o componente com o identificador especificado.\n"
-     "Exemplos:\n"
-     "1) Remover o componente de webmail 'horde':\n"
-     "--select-product-id tavix --select-release-current \\\n"
-     "--remove-component horde\n"
-     "2) Substituir o servidor de e-mail 'qmail' pelo 'postfix':\n"
-     "--select-product-id tavix --select-release-current \\\n"
-     "--remove-component qmail --install-component postfix\n"
+     "    --remove-component <component id>\n"
+     "                         Remover o componente com o identificador especificado.\n"
+     "                         Exemplos:\n"
+     "                         1) Remover o componente de webmail 'horde':\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component horde\n"
+     "                         2) Substituir o servidor de e-mail 'qmail' pelo\n"
+     "                         'postfix':\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component qmail --install-component postfix\n"
      "\n"
-     "--remove-everything  Remover todos os componentes da versão do produto\n"
-     "selecionada, o que na prática desinstala o produto.\n"
-     "Exemplo:\n"
-     "--select-product-id tavix --remove-everything\n"
+     "    --remove-everything  Remover todos os componentes da versão do produto\n"
+     "                         selecionada, o que na prática desinstala o produto.\n"
+     "                         Exemplo:\n"
+     "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
      " Opções de atualização e upgrade de um produto:\n"
-     "--upgrade-installed-components\n"
-     "Atualizar ou fazer o upgrade de todos os componentes instalados da versão do\n"
-     "produto selecionada.\n"
-     "Exemplos:\n"
-     "1) Instalar as últimas atualizações da versão instalada do Tavix:\n"
-     "--select-product-id tavix --select-release-current \\\n"
-     "--upgrade-installed-components\n"
-     "2) Fazer o upgrade do Tavix para a versão 12.5.30:\n"
-     "--select-product-id tavix \\\n"
-     "--select-release-id TAVIX_12_5_30 \\\n"
-     "--upgrade-installed-components\n"
+     "    --upgrade-installed-components\n"
+     "                         Atualizar ou fazer o upgrade de todos os componentes\n"
+     "                         instalados da versão do produto selecionada.\n"
+     "                         Exemplos:\n"
+     "                         1) Instalar as últimas atualizações da versão instalada\n"
+     "                         do Tavix:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --upgrade-installed-components\n"
+     "                         2) Fazer o upgrade do Tavix para a versão 12.5.30:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --upgrade-installed-components\n"
      "\n"},
     {"usage_selectors",
      " Opções de seleção de um produto e da sua versão:\n"
-     "--select-product-id <product id>\n"
-     "Selecionar um produto pelo seu identificador. Para ver os identificadores dos\n"
-     "produtos, use --show-all-releases. Esta opção depende da ordem: ela deve ser\n"
-     "especificada antes das opções que selecionam uma versão.\n"
+     "    --select-product-id <product id>\n"
+     "                         Selecionar um produto pelo seu identificador. Para ver\n"
+     "                         os identificadores dos produtos, use\n"
+     "                         --show-all-releases. Esta opção depende da ordem: ela\n"
+     "                         deve ser especificada antes das opções que selecionam\n"
+     "                         uma versão.\n"
      "\n"
-     "--select-release-id <release id>\n"
-     "Selecionar uma versão do produto pelo seu identificador.\n"
+     "    --select-release-id <release id>\n"
+     "                         Selecionar uma versão do produto pelo seu\n"
+     "                         identificador.\n"
      "\n"
-     "--select-release-latest\n"
-     "Selecionar a última versão disponível para este sistema operacional dentro dos\n"
-     "níveis de liberação selecionados.\n"
+     "    --select-release-latest\n"
+     "                         Selecionar a última versão disponível para este sistema\n"
+     "                         operacional dentro dos níveis de liberação\n"
+     "                         selecionados.\n"
      "\n"
-     "--select-release-current\n"
-     "Selecionar a versão instalada.\n"
+     "    --select-release-current\n"
+     "                         Selecionar a versão instalada.\n"
      "\n"
-     "--tier <tiers>  Selecionar as versões dos níveis de liberação especificados.\n"
-     "Separe vários níveis com vírgulas.\n"
-     "Por exemplo: --tier stable,release,testing\n"
+     "    --tier <tiers>       Selecionar as versões dos níveis de liberação\n"
+     "                         especificados. Separe vários níveis com vírgulas.\n"
+     "                         Por exemplo: --tier stable,release,testing\n"
      "\n"
-     "--all-versions  Não filtrar as versões por níveis de liberação. Desde a versão\n"
-     "3.11 do Instalador Tavix, cada versão do produto pertence a um ou mais níveis\n"
-     "de liberação e, por padrão, são mostradas somente as últimas versões dos níveis\n"
-     "'stable,release,current' e a versão instalada.\n"
+     "    --all-versions       Não filtrar as versões por níveis de liberação. Desde a\n"
+     "                         versão\n"
+     "                         3.11 do Instalador do Tavix, cada versão do produto\n"
+     "                         pertence a um ou mais níveis de liberação e, por\n"
+     "                         padrão, são mostradas somente as últimas versões dos\n"
+     "                         níveis 'stable,release,current' e a versão instalada.\n"
      "\n"},
     {"usage_list",
      " Opções para listar as entidades disponíveis na origem da instalação:\n"
-     "--show-releases  Mostrar as versões disponíveis para este sistema operacional\n"
-     "com os seus identificadores, descrições e níveis de liberação. A primeira coluna\n"
-     "é o identificador do produto e a segunda, o identificador da versão, a serem\n"
-     "usados com as opções --select-product-id, --select-release-id e --tier.\n"
+     "    --show-releases      Mostrar as versões disponíveis para este sistema\n"
+     "                         operacional com os seus identificadores, descrições e\n"
+     "                         níveis de liberação. A primeira coluna é o\n"
+     "                         identificador do produto e a segunda, o identificador\n"
+     "                         da versão, a serem usados com as opções\n"
+     "                         --select-product-id,\n"
+     "                         --select-release-id e --tier.\n"
      "\n"
-     "--show-all-releases  Mostrar todas as versões disponíveis na\n"
-     "origem da instalação, no mesmo formato.\n"
+     "    --show-all-releases  Mostrar todas as versões disponíveis na origem da\n"
+     "                         instalação, no mesmo formato.\n"
      "\n"
-     "--show-os-list  Mostrar os sistemas operacionais suportados pela versão do\n"
-     "produto selecionada.\n"
+     "    --show-os-list       Mostrar os sistemas operacionais suportados pela versão\n"
+     "                         do produto selecionada.\n"
      "\n"
-     "--show-installation-types\n"
-     "Mostrar os nomes dos conjuntos predefinidos de componentes (tipos de\n"
-     "instalação) da versão do produto selecionada.\n"
+     "    --show-installation-types\n"
+     "                         Mostrar os nomes dos conjuntos predefinidos de\n"
+     "                         componentes (tipos de instalação) da versão do produto\n"
+     "                         selecionada.\n"
      "\n"
-     "--show-components  Mostrar os componentes da versão do produto selecionada com\n"
-     "o status da instalação e as descrições deles.\n"
+     "    --show-components    Mostrar os componentes da versão do produto selecionada\n"
+     "                         com o status da instalação e as descrições deles.\n"
      "\n"
-     "--show-upgradable-components\n"
-     "Mostrar os componentes instalados que têm atualizações.\n"
+     "    --show-upgradable-components\n"
+     "                         Mostrar os componentes instalados que têm atualizações.\n"
      "\n"
-     "--show-options  Mostrar as configurações dos componentes. Esta opção só pode\n"
-     "ser usada junto com --show-components ou --show-upgradable-components.\n"
+     "    --show-options       Mostrar as configurações dos componentes. Esta opção só\n"
+     "                         pode ser usada junto com --show-components ou\n"
+     "                         --show-upgradable-components.\n"
      "\n"
-     "--show-packages\tNão instalar, atualizar nem remover nada. Em vez disso, mostrar\n"
-     "os pacotes que seriam instalados, atualizados ou removidos, marcados com [I],\n"
-     "[U] e [R], respectivamente.\n"
+     "    --show-packages      Não instalar, atualizar nem remover nada. Em vez disso,\n"
+     "                         mostrar os pacotes que seriam instalados, atualizados\n"
+     "                         ou removidos, marcados com [I], [U] e [R],\n"
+     "                         respectivamente.\n"
      "\n"},
     {"usage_feedback",
      " Opções de controle do feedback:\n"
-     "--enable-feedback  Iniciar o envio automático ao Tavix de relatórios sobre\n"
-     "problemas de instalação e de upgrade.\n"
-     "Importante: esta opção se aplica a todas as operações futuras com o Tavix.\n"
+     "    --enable-feedback    Iniciar o envio automático ao Tavix de relatórios sobre\n"
+     "                         problemas de instalação e de upgrade. Importante: esta\n"
+     "                         opção se aplica a todas as operações futuras com o\n"
+     "                         Tavix.\n"
      "\n"
-     "--disable-feedback  Parar o envio automático ao Tavix de relatórios sobre\n"
-     "problemas de instalação e de upgrade.\n"
-     "Importante: esta opção se aplica a todas as operações futuras com o Tavix.\n"
+     "    --disable-feedback   Parar o envio automático ao Tavix de relatórios sobre\n"
+     "                         problemas de instalação e de upgrade. Importante: esta\n"
+     "                         opção se aplica a todas as operações futuras com o\n"
+     "                         Tavix.\n"
      "\n"},
     {"usage_download",
      " Opções de download:\n"
-     "--source <URL ou caminho absoluto>\n"
-     "Origem da instalação: o URL de um espelho ou o caminho absoluto de um diretório\n"
-     "que contém o arquivo products.inf3 de nível superior.\n"
-     "Valores de exemplo:\n" OM_UPDATE_SERVER_URL "\n"
-     "/root/helvarine/\n" OM_UPDATE_SERVER_WINDOWS_URL "\n"
-     "C:\\HelvarineInstaller\\helvarine\n"
+     "    --source <URL ou caminho absoluto>\n"
+     "                         Origem da instalação: o URL de um espelho ou o caminho\n"
+     "                         absoluto de um diretório que contém o arquivo\n"
+     "                         products.inf3 de nível superior. Valores de exemplo:\n"
+     "                         " OM_UPDATE_SERVER_URL " /root/helvarine/\n"
+     "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
+     "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
-     "--target <dir>  Diretório para armazenar os arquivos temporários baixados.\n"
-     "Valor de exemplo:\n"
-     "/root/helvarine/\n"
+     "    --target <dir>       Diretório para armazenar os arquivos temporários\n"
+     "                         baixados. Valor de exemplo:\n"
+     "                         /root/helvarine/\n"
      "\n"
-     "--download-retry-count <number>\n"
-     "Número máximo de novas tentativas das operações de download.\n"
+     "    --download-retry-count <number>\n"
+     "                         Número máximo de novas tentativas das operações de\n"
+     "                         download.\n"
      "\n"},
     {"usage_proxy",
      " Opções do servidor proxy:\n"
-     "--proxy-host <host>  Nome de domínio ou endereço IP do servidor proxy HTTP(S).\n"
+     "    --proxy-host <host>  Nome de domínio ou endereço IP do servidor proxy\n"
+     "                         HTTP(S).\n"
      "\n"
-     "--proxy-port <port>  Número da porta do servidor proxy.\n"
+     "    --proxy-port <port>  Número da porta do servidor proxy.\n"
      "\n"
-     "--proxy-user <user>  Definir o nome do usuário para a autorização no servidor\n"
-     "proxy.\n"
+     "    --proxy-user <user>  Definir o nome do usuário para a autorização no\n"
+     "                         servidor proxy.\n"
      "\n"
-     "--proxy-password <password>\n"
-     "Definir a senha para a autorização no servidor proxy.\n"
+     "    --proxy-password <password>\n"
+     "                         Definir a senha para a autorização no servidor proxy.\n"
      "\n"},
     {"usage_override",
      " Opções para substituir o ambiente do sistema operacional detectado:\n"
-     "--override-os-name <arg>\n"
-     "Substituir o nome do sistema operacional detectado.\n"
+     "    --override-os-name <arg>\n"
+     "                         Substituir o nome do sistema operacional detectado.\n"
      "\n"
-     "--override-os-vendor <arg>\n"
-     "Substituir o fornecedor do sistema operacional detectado.\n"
+     "    --override-os-vendor <arg>\n"
+     "                         Substituir o fornecedor do sistema operacional\n"
+     "                         detectado.\n"
      "\n"
-     "--override-os-version <arg>\n"
-     "Substituir a versão do sistema operacional detectado.\n"
+     "    --override-os-version <arg>\n"
+     "                         Substituir a versão do sistema operacional detectado.\n"
      "\n"
-     "--override-os-arch <arg>\n"
-     "Substituir a arquitetura do sistema operacional detectado.\n"
+     "    --override-os-arch <arg>\n"
+     "                         Substituir a arquitetura do sistema operacional\n"
+     "                         detectado.\n"
      "\n"
-     "--override-environment <arg>\n"
-     "Substituir o ambiente detectado (valores possíveis: 'dedicated', 'kq').\n"
+     "    --override-environment <arg>\n"
+     "                         Substituir o ambiente detectado (valores possíveis:\n"
+     "                         'dedicated', 'kq').\n"
      "\n"},
     {"usage_no_warn",
      " Opções para suprimir avisos:\n"
-     "--skip-components-check\n"
-     "Não executar os scripts de validação do estado do ambiente, incluindo a\n"
-     "verificação anterior ao upgrade. Esta opção se destina ao modo autônomo e não é\n"
-     "recomendada em outros casos.\n"
+     "    --skip-components-check\n"
+     "                         Não executar os scripts de validação do estado do\n"
+     "                         ambiente, incluindo a verificação anterior ao upgrade.\n"
+     "                         Esta opção se destina ao modo autônomo e não é\n"
+     "                         recomendada em outros casos.\n"
      "\n"},
     {"usage_automation",
      " Opções de interação com outros softwares e de automação das atualizações:\n"
-     "--enable-xml-output  Gerar toda a saída no formato XML. Os erros são relatados\n"
-     "como parte da saída XML. Nesse modo, o código de saída é sempre zero.\n"
+     "    --enable-xml-output  Gerar toda a saída no formato XML. Os erros são\n"
+     "                         relatados como parte da saída XML. Nesse modo, o código\n"
+     "                         de saída é sempre zero.\n"
      "\n"
-     "--query-status  Verificar se o Instalador Tavix está ativo. O status é\n"
-     "retornado como código de saída (\n"
-     "0 - o Instalador Tavix está ocioso,\n"
-     "1 - o Instalador Tavix está em execução e ocupado),\n"
-     "ou como XML quando --enable-xml-output é especificado.\n"
+     "    --query-status       Verificar se o Instalador do Tavix está ativo. O status\n"
+     "                         é retornado como código de saída (\n"
+     "                         0 - o Instalador do Tavix está ocioso,\n"
+     "                         1 - o Instalador do Tavix está em execução e ocupado),\n"
+     "                         ou como XML quando --enable-xml-output é especificado.\n"
      "\n"
-     "--check-updates\tMostrar as versões para as quais a versão instalada do produto\n"
-     "pode ser atualizada ou receber upgrade.\n"
-     "Exemplo:\n"
-     "--select-product-id tavix --check-updates\n"
+     "    --check-updates      Mostrar as versões para as quais a versão instalada do\n"
+     "                         produto pode ser atualizada ou receber upgrade.\n"
+     "                         Exemplo:\n"
+     "                           --select-product-id tavix --check-updates\n"
      "\n"
-     "--no-daemon  Executar o processo de instalação em primeiro plano.\n"
+     "    --no-daemon          Executar o processo de instalação em primeiro plano.\n"
      "\n"},
     {"usage_web",
      " Opções da interface da Web:\n"
-     "--web-interface  Abrir o assistente de instalação da Web em um navegador.\n"
+     "    --web-interface      Abrir o assistente de instalação da Web em um\n"
+     "                         navegador.\n"
      "\n"
-     "--ssl-cert <file.pem>\n"
-     "O arquivo de certificado usado para proteger as conexões com o assistente de\n"
-     "instalação da Web.\n"
+     "    --ssl-cert <file.pem>\n"
+     "                         O arquivo de certificado usado para proteger as\n"
+     "                         conexões com o assistente de instalação da Web.\n"
      "\n"
-     "--without-ssl  Não proteger as conexões com o assistente de instalação da Web.\n"
+     "    --without-ssl        Não proteger as conexões com o assistente de instalação\n"
+     "                         da Web.\n"
      "\n"},
     {"usage_console",
      " Opções da interface de usuário interativa do console:\n"
-     "--no-clear  Não limpar a tela ao passar de uma página do assistente para outra.\n"
+     "    --no-clear           Não limpar a tela ao passar de uma página do assistente\n"
+     "                         para outra.\n"
      "\n"},
     {"usage_obsolete",
      " Opções obsoletas:\n"
-     "--disable-tavix-sys-updates\n"
-     "Não usar as atualizações do sistema operacional fornecidas com o Tavix e com\n"
-     "outros produtos.\n"
+     "    --disable-tavix-sys-updates\n"
+     "                         Não usar as atualizações do sistema operacional\n"
+     "                         fornecidas com o Tavix e com outros produtos.\n"
      "\n"
-     "--install-everything\n"
-     "Instalar todos os componentes da versão do produto selecionada. Use\n"
-     "'--installation-type Full' em vez disso, se o produto oferecer esse tipo de\n"
-     "instalação.\n"
+     "    --install-everything\n"
+     "                         Instalar todos os componentes da versão do produto\n"
+     "                         selecionada. Use '--installation-type Full' em vez\n"
+     "                         disso, se o produto oferecer esse tipo de instalação.\n"
      "\n"},
     {"usage_deprecated",
      " Opções descontinuadas e ignoradas:\n"
-     "--source-type  Esta opção foi descontinuada e será ignorada. O tipo de origem é\n"
-     "detectado a partir do valor da opção --source.\n"
+     "    --source-type        Esta opção foi descontinuada e será ignorada. O tipo de\n"
+     "                         origem é detectado a partir do valor da opção --source.\n"
      "\n"
-     "--no-space-check  Esta opção foi descontinuada e será ignorada. Para ignorar a\n"
-     "verificação do espaço em disco, use a opção --skip-components-check.\n"
+     "    --no-space-check     Esta opção foi descontinuada e será ignorada. Para\n"
+     "                         ignorar a verificação do espaço em disco, use a opção\n"
+     "                         --skip-components-check.\n"
      "\n"
-     "--add-source  Esta opção foi descontinuada e será ignorada. Adicione\n"
-     "repositórios de pacotes com o gerenciador de pacotes do sistema (apt ou yum).\n"
+     "    --add-source         Esta opção foi descontinuada e será ignorada. Adicione\n"
+     "                         repositórios de pacotes com o gerenciador de pacotes do\n"
+     "                         sistema (apt ou yum).\n"
      "\n"
-     "--show-additional-source-types\n"
-     "Esta opção foi descontinuada e será ignorada.\n"
+     "    --show-additional-source-types\n"
+     "                         Esta opção foi descontinuada e será ignorada.\n"
      "\n"
-     "--show-additional-sources\n"
-     "Esta opção foi descontinuada e será ignorada.\n"
+     "    --show-additional-sources\n"
+     "                         Esta opção foi descontinuada e será ignorada.\n"
      "\n"
-     "--allow-kernel-install\n"
-     "Esta opção foi descontinuada e será ignorada. As versões modernas do produto não\n"
-     "precisam de atualização do kernel.\n"
+     "    --allow-kernel-install\n"
+     "                         Esta opção foi descontinuada e será ignorada. As\n"
+     "                         versões modernas do produto não precisam de atualização\n"
+     "                         do kernel.\n"
      "\n"
-     "--install-system-only\n"
-     "Esta opção foi descontinuada e será ignorada. Os pacotes do produto são sempre\n"
-     "instalados.\n"
+     "    --install-system-only\n"
+     "                         Esta opção foi descontinuada e será ignorada. Os\n"
+     "                         pacotes do produto são sempre instalados.\n"
      "\n"
-     "--disable-major-updates\n"
-     "Esta opção foi descontinuada e será ignorada. As atualizações que contêm somente\n"
-     "patches não são mais suportadas; cada atualização é instalada como uma versão\n"
-     "completa.\n"
+     "    --disable-major-updates\n"
+     "                         Esta opção foi descontinuada e será ignorada. As\n"
+     "                         atualizações que contêm somente patches não são mais\n"
+     "                         suportadas; cada atualização é instalada como uma\n"
+     "                         versão completa.\n"
      "\n"
-     "--reinstall-patch\n"
-     "Esta opção foi descontinuada e será ignorada. Os patches não são usados desde o\n"
-     "Glarvant.\n"
+     "    --reinstall-patch    Esta opção foi descontinuada e será ignorada. Os\n"
+     "                         patches não são usados desde o Glarvant.\n"
      "\n"
-     "--repatch\n"
-     "Esta opção foi descontinuada e será ignorada. Os patches não são usados desde o\n"
-     "Glarvant.\n"
+     "    --repatch            Esta opção foi descontinuada e será ignorada. Os\n"
+     "                         patches não são usados desde o Glarvant.\n"
      "\n"
-     "--mirror-os\n"
-     "Esta opção foi descontinuada e será ignorada.\n"
+     "    --mirror-os          Esta opção foi descontinuada e será ignorada.\n"
      "\n"},
     {"usage_logging",
      " Opções de controle do registro:\n"
-     "--notify-email <email>\n"
-     "Endereço de e-mail para o qual enviar os relatórios depois que o Instalador\n"
-     "Tavix concluir uma tarefa.\n"
+     "    --notify-email <email>\n"
+     "                         Endereço de e-mail para o qual enviar os relatórios\n"
+     "                         depois que o Instalador do Tavix concluir uma tarefa.\n"
      "\n"
-     "--truncate-log  Limpar o arquivo de registro a cada inicialização do\n"
-     "Instalador Tavix.\n"
+     "    --truncate-log       Limpar o arquivo de registro a cada inicialização do\n"
+     "                         Instalador do Tavix.\n"
      "\n"
-     "--separate-log Usar um novo arquivo de registro a cada inicialização do\n"
-     "Instalador Tavix.\n"
+     "    --separate-log       Usar um novo arquivo de registro a cada inicialização\n"
+     "                         do Instalador do Tavix.\n"
      "\n"
-     "--debug  Maximizar o detalhamento do arquivo de registro.\n"
+     "    --debug              Maximizar o detalhamento do arquivo de registro.\n"
      "\n"},
     {"usage_help",
-     " Opções para obter informações sobre o Instalador Tavix:\n"
-     "--version  Mostrar a versão do Instalador Tavix.\n"
+     " Opções para obter informações sobre o Instalador do Tavix:\n"
+     "    --version            Mostrar a versão do Instalador do Tavix.\n"
      "\n"
-     "--usage,\n"
-     "--help  Mostrar a página principal da ajuda.\n"
+     "    --usage,\n"
      "\n"
-     "--help-options  Mostrar esta página de ajuda.\n"
+     "    --help               Mostrar a página principal da ajuda.\n"
+     "\n"
+     "    --help-options       Mostrar esta página de ajuda.\n"
      "\n"},
     {"usage_end", "Consulte 'installer help' para saber mais sobre a interface baseada em comandos.\n"},
 
-    // No columns: each command word, one blank and its description.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Uso: installer COMANDO [OPÇÕES]\n"
      "\n"
      "Instalar, atualizar ou fazer o upgrade do Tavix.\n"
-     "Se nenhum comando for especificado, o Instalador Tavix será iniciado no modo\n"
+     "Se nenhum comando for especificado, o Instalador do Tavix será iniciado no modo\n"
      "interativo.\n"
      "\n"
      "Comandos:\n"
-     "list Mostrar os produtos, versões, componentes ou predefinições disponíveis\n"
-     "list-all Mostrar todos os produtos e versões\n"
-     "install Instalar um produto\n"
-     "update Atualizar um produto instalado\n"
-     "add Adicionar componentes a um produto instalado\n"
-     "remove Remover componentes de um produto instalado\n"
-     "upgrade Fazer o upgrade de um produto instalado\n"
-     "stop Parar um Instalador Tavix que já está em execução\n"
-     "version Mostrar as informações de versão do Instalador Tavix\n"
-     "help Mostrar a ajuda de um comando especificado ou listar todos os comandos\n"
+     "    list      Mostrar os produtos, versões, componentes ou predefinições\n"
+     "              disponíveis\n"
+     "    list-all  Mostrar todos os produtos e versões\n"
+     "    install   Instalar um produto\n"
+     "    update    Atualizar um produto instalado\n"
+     "    add       Adicionar componentes a um produto instalado\n"
+     "    remove    Remover componentes de um produto instalado\n"
+     "    upgrade   Fazer o upgrade de um produto instalado\n"
+     "    stop      Parar um Instalador do Tavix que já está em execução\n"
+     "    version   Mostrar as informações de versão do Instalador do Tavix\n"
+     "    help      Mostrar a ajuda de um comando especificado ou listar todos os\n"
+     "              comandos\n"
      "\n"
      "Consulte 'installer help COMMAND' para obter mais informações sobre um comando.\n"
      "Consulte 'installer --help-options' para ver a interface estendida baseada em\n"

@@ -239,7 +239,7 @@ const CatalogueEntry texts[] = {
     {"status_daemon_launched", "O daemon do Tavix Installer foi iniciado."},
     {"stop_already_stopped", "O Tavix Installer não está em execução."},
     {"stop_sent", "Foi pedido o encerramento do Tavix Installer."},
-    {"user_canceled", "Interrompida pelo usuário"},
+    {"user_canceled", "Interrompida pelo utilizador"},
     {"error_sys_stable", "Nem todos os pacotes foram instalados."},
     {"error_sys_unsure",
      "Aviso! Nem todos os pacotes foram instalados.\n"
@@ -313,11 +313,11 @@ const CatalogueEntry texts[] = {
      "Exemplos:\n"
      "  Listar os produtos disponíveis:\n"
      "    list\n"
-     "  Listar as versões mais recentes do Tavix nas camadas predefinidas:\n"
+     "  Listar as versões mais recentes do Tavix nos níveis predefinidos:\n"
      "    list %1%\n"
      "  Listar todas as versões disponíveis do Tavix:\n"
      "    list %1% all\n"
-     "  Mostrar a versão de pré-visualização mais recente do Tavix (camada 'testing'):\n"
+     "  Mostrar a versão de pré-visualização mais recente do Tavix (nível 'testing'):\n"
      "    list %1% testing\n"
      "  Listar os componentes do Tavix %2% (selecionado pela ID do produto e\n"
      "  versão):\n"
@@ -364,7 +364,7 @@ const CatalogueEntry texts[] = {
     {"usage_selector",
      "Cada SELETOR é um dos seguintes:\n"
      "  ID do produto,          por exemplo '%1%'\n"
-     "  camada de lançamento,   por exemplo 'stable', ou 'all' para não filtrar\n"
+     "  nível de lançamento,    por exemplo 'stable', ou 'all' para não filtrar\n"
      "  versão do produto,      por exemplo '%2%'\n"
      "  ID de lançamento,       por exemplo '%3%'\n"
      "\nUse o comando 'list' para verificar que seletores são válidos.\n"},
@@ -533,26 +533,26 @@ const CatalogueEntry texts[] = {
      "\n"
      "    --select-release-latest\n"
      "                         Selecionar a versão mais recente disponível para este\n"
-     "                         sistema operativo nas camadas selecionadas.\n"
+     "                         sistema operativo nos níveis selecionados.\n"
      "\n"
      "    --select-release-current\n"
      "                         Selecionar a versão instalada.\n"
      "\n"
-     "    --tier <tiers>       Selecionar versões das camadas de lançamento indicadas.\n"
-     "                         Separe várias camadas com vírgulas.\n"
+     "    --tier <tiers>       Selecionar versões dos níveis de lançamento indicados.\n"
+     "                         Separe vários níveis com vírgulas.\n"
      "                         Por exemplo: --tier stable,release,testing\n"
      "\n"
-     "    --all-versions       Não filtrar as versões por camadas. Desde a versão 3.11\n"
+     "    --all-versions       Não filtrar as versões por níveis. Desde a versão 3.11\n"
      "                         do Tavix Installer, cada versão do produto pertence a\n"
-     "                         uma ou mais camadas de lançamento e, por predefinição,\n"
-     "                         só são mostradas as versões mais recentes das camadas\n"
+     "                         um ou mais níveis de lançamento e, por predefinição,\n"
+     "                         só são mostradas as versões mais recentes dos níveis\n"
      "                         'stable,release,current' e a versão instalada.\n"
      "\n"},
     {"usage_list",
      " Opções para listar as entidades disponíveis na origem da instalação:\n"
      "    --show-releases      Mostrar as versões disponíveis para este sistema\n"
      "                         operativo com os respetivos identificadores, descrições\n"
-     "                         e camadas. A primeira coluna é o identificador do\n"
+     "                         e níveis. A primeira coluna é o identificador do\n"
      "                         produto e a segunda o identificador da versão, a\n"
      "                         utilizar com as opções --select-product-id,\n"
      "                         --select-release-id e --tier.\n"
@@ -677,7 +677,7 @@ const CatalogueEntry texts[] = {
      "\n"},
     // The section title stays in English; the option texts below it are Portuguese.
     {"usage_web",
-     " Web interface options:\n"
+     " Opções da interface web:\n"
      "    --web-interface      Abrir o assistente de instalação web num navegador.\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
@@ -784,15 +784,15 @@ const CatalogueEntry texts[] = {
      "Comandos:\n"
      "    list      Mostrar os produtos, versões, componentes ou predefinições\n"
      "              disponíveis\n"
-     " list-all  Mostrar todos os produtos e versões\n"
-     " install   Instalar um produto\n"
-     " update    Atualizar um produto instalado\n"
-     " add       Adicionar componentes a um produto instalado\n"
-     " remove    Remover componentes de um produto instalado\n"
-     " upgrade   Atualizar um produto instalado para outra versão\n"
-     " stop      Parar um Tavix Installer que já esteja em execução\n"
-     " version   Mostrar as informações da versão do Tavix Installer\n"
-     " help      Mostrar a ajuda de um comando indicado ou listar todos os comandos\n"
+     "    list-all  Mostrar todos os produtos e versões\n"
+     "    install   Instalar um produto\n"
+     "    update    Atualizar um produto instalado\n"
+     "    add       Adicionar componentes a um produto instalado\n"
+     "    remove    Remover componentes de um produto instalado\n"
+     "    upgrade   Atualizar um produto instalado para outra versão\n"
+     "    stop      Parar um Tavix Installer que já esteja em execução\n"
+     "    version   Mostrar as informações da versão do Tavix Installer\n"
+     "    help      Mostrar a ajuda de um comando indicado ou listar todos os comandos\n"
      "\n"
      "Veja 'installer help COMMAND' para mais informações sobre um comando específico.\n"
      "Veja 'installer --help-options' para a interface alargada baseada em opções.\n"},

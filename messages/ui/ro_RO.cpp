@@ -205,8 +205,9 @@ const CatalogueEntry texts[] = {
     {"install_remove", "Se elimină pachetul "},
     {"install_install_package", "Se instalează pachetul "},
     {"warn_apt_cdrom_in_source",
-     "Avertisment: În lista de surse APT au fost detectate surse CD/DVD. Din această cauză, Tavix Installer se "
-     "poate bloca atunci când APT încearcă să instaleze ceva de pe CD/DVD."},
+     "Avertisment: În lista de surse APT au fost detectate surse CD/DVD.\n"
+     "Din această cauză, Tavix Installer se poate bloca atunci când APT încearcă să\n"
+     "instaleze ceva de pe CD/DVD."},
     {"warn_apt_sections_missing",
      "Avertisment: Surselor APT ale lansării acestui sistem (%s) le lipsesc secțiunile %s. "
      "Componentele care au nevoie de pachete din aceste secțiuni nu pot fi instalate: adăugați "
@@ -247,8 +248,8 @@ const CatalogueEntry texts[] = {
     {"error_rep_again", "Încercați să instalați pachetele din nou mai târziu."},
     {"error_supp_none", "Rezolvați această problemă și încercați din nou să instalați pachetele."},
     {"error_supp_maybe",
-     "Rezolvați această problemă și încercați din nou să instalați pachetele. Vizitați " OM_SUPPORT_URL
-     " pentru a căuta o soluție."},
+     "Rezolvați această problemă și încercați din nou să instalați pachetele.\n"
+     "Vizitați " OM_SUPPORT_URL " pentru a căuta o soluție."},
     {"error_supp_need", "Vizitați " OM_SUPPORT_URL " pentru a căuta o soluție."},
     {"error_rep_none", ""},
     {"releases_reporter_no_updates",
@@ -436,7 +437,7 @@ const CatalogueEntry texts[] = {
     {"usage_opt_addremove_components", "Adăugarea sau eliminarea componentelor specificate"},
     {"usage_opt_stop_terminate",
      "Încheierea cât mai rapidă a Tavix Installer în execuție, chiar dacă o instalare, o actualizare sau un "
-     "upgrade este deja în curs (AVERTISMENT: sistemul poate rămâne într-o stare inconsecventă)"},
+     "upgrade este deja în curs (AVERTISMENT: sistemul poate rămâne într-o stare incoerentă)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
@@ -458,7 +459,7 @@ const CatalogueEntry texts[] = {
      "                         mai recentă versiune de lansare Tavix disponibilă\n"
      "                         pentru toți:\n"
      "                           --select-product-id tavix \\\n"
-     "                         --select-release-latest --installation-type Recommended\n"
+     "                           --select-release-latest --installation-type Recommended\n"
      "                         2) Instalarea tuturor componentelor din cea mai recentă\n"
      "                         versiune de lansare stabilă Tavix:\n"
      "                           --select-product-id tavix --select-release-latest \\\n"
@@ -482,9 +483,9 @@ const CatalogueEntry texts[] = {
      "                           --install-component java\n"
      "\n"
      "    --set-option <setting_name>=<setting_value>\n"
-     "                         Modificarea valorii unei setări de componentă.\n"
-     "                         Pentru a vedea lista tuturor setărilor disponibile,\n"
-     "                         utilizați opțiunea --show-options.\n"
+     "                         Modificarea valorii unei setări de componentă. Pentru a\n"
+     "                         vedea lista tuturor setărilor disponibile, utilizați\n"
+     "                         opțiunea --show-options.\n"
      "\n"},
     {"usage_remove",
      " Opțiuni pentru eliminarea produselor și a componentelor:\n"
@@ -522,8 +523,8 @@ const CatalogueEntry texts[] = {
     {"usage_selectors",
      " Opțiuni pentru selectarea unui produs și a versiunii acestuia:\n"
      "    --select-product-id <product id>\n"
-     "                         Selectarea unui produs după identificatorul său.\n"
-     "                         Pentru a vedea identificatorii produselor, utilizați\n"
+     "                         Selectarea unui produs după identificatorul său. Pentru\n"
+     "                         a vedea identificatorii produselor, utilizați\n"
      "                         --show-all-releases. Această opțiune depinde de ordine:\n"
      "                         trebuie specificată înaintea opțiunilor care selectează\n"
      "                         o versiune de lansare.\n"
@@ -540,10 +541,9 @@ const CatalogueEntry texts[] = {
      "    --select-release-current\n"
      "                         Selectarea versiunii de lansare instalate.\n"
      "\n"
-     "    --tier <tiers>          Selectarea versiunilor de lansare din nivelurile\n"
-     "                            specificate. Separați mai multe niveluri prin\n"
-     "                            virgule.\n"
-     "                            De exemplu: --tier stable,release,testing\n"
+     "    --tier <tiers>       Selectarea versiunilor de lansare din nivelurile\n"
+     "                         specificate. Separați mai multe niveluri prin virgule.\n"
+     "                         De exemplu: --tier stable,release,testing\n"
      "\n"
      "    --all-versions       Fără filtrarea versiunilor de lansare după niveluri.\n"
      "                         Începând cu versiunea 3.11 a Tavix Installer, fiecare\n"
@@ -559,8 +559,8 @@ const CatalogueEntry texts[] = {
      "                         descrierile și nivelurile lor. Prima coloană este\n"
      "                         identificatorul produsului, iar a doua este\n"
      "                         identificatorul versiunii de lansare, de utilizat cu\n"
-     "                         opțiunile --select-product-id, --select-release-id și\n"
-     "                         --tier.\n"
+     "                         opțiunile --select-product-id,\n"
+     "                         --select-release-id și --tier.\n"
      "\n"
      "    --show-all-releases  Afișarea tuturor versiunilor de lansare disponibile la\n"
      "                         sursa de instalare, în același format.\n"
@@ -583,8 +583,8 @@ const CatalogueEntry texts[] = {
      "                         poate utiliza numai împreună cu --show-components sau\n"
      "                         --show-upgradable-components.\n"
      "\n"
-     "    --show-packages      Fără instalarea, actualizarea sau eliminarea a ceva.\n"
-     "                         În schimb, se afișează pachetele care ar fi instalate,\n"
+     "    --show-packages      Fără instalarea, actualizarea sau eliminarea a ceva. În\n"
+     "                         schimb, se afișează pachetele care ar fi instalate,\n"
      "                         actualizate sau eliminate, marcate cu [I], [U],\n"
      "                         respectiv [R].\n"
      "\n"},
@@ -605,16 +605,13 @@ const CatalogueEntry texts[] = {
      "    --source <URL or absolute path>\n"
      "                         Sursa de instalare: URL-ul unei oglinzi sau calea\n"
      "                         absolută către un director care conține fișierul\n"
-     "                         products.inf3 de nivel superior.\n"
-     "                         Exemple de valori:\n"
-     "                         " OM_UPDATE_SERVER_URL "\n"
-     "                         /root/helvarine/\n"
+     "                         products.inf3 de nivel superior. Exemple de valori:\n"
+     "                         " OM_UPDATE_SERVER_URL " /root/helvarine/\n"
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
      "    --target <dir>       Directorul pentru stocarea fișierelor temporare\n"
-     "                         descărcate.\n"
-     "                         Exemplu de valoare:\n"
+     "                         descărcate. Exemplu de valoare:\n"
      "                         /root/helvarine/\n"
      "\n"
      "    --download-retry-count <number>\n"
@@ -632,7 +629,7 @@ const CatalogueEntry texts[] = {
      "                         serverul proxy.\n"
      "\n"
      "    --proxy-password <password>\n"
-     "     Setarea parolei pentru autorizarea la serverul proxy.\n"
+     "                         Setarea parolei pentru autorizarea la serverul proxy.\n"
      "\n"},
     {"usage_override",
      " Opțiuni pentru înlocuirea mediului detectat al sistemului de operare:\n"
@@ -651,37 +648,37 @@ const CatalogueEntry texts[] = {
      "                         operare.\n"
      "\n"
      "    --override-environment <arg>\n"
-     "                         Înlocuirea mediului detectat\n"
-     "                         (valori posibile: „dedicated”, „kq”).\n"
+     "                         Înlocuirea mediului detectat (valori posibile:\n"
+     "                         „dedicated”, „kq”).\n"
      "\n"},
     {"usage_no_warn",
      " Opțiuni pentru suprimarea avertismentelor:\n"
      "    --skip-components-check\n"
      "                         Fără executarea scripturilor de validare a stării\n"
      "                         mediului, inclusiv a verificării dinaintea\n"
-     "                         upgrade-ului.\n"
-     "                         Această opțiune este destinată modului nesupravegheat\n"
-     "                         și nu este recomandată în alte situații.\n"
+     "                         upgrade-ului. Această opțiune este destinată modului\n"
+     "                         nesupravegheat și nu este recomandată în alte situații.\n"
      "\n"},
     {"usage_automation",
      " Opțiuni pentru interacțiunea cu alte programe și automatizarea actualizărilor:\n"
      "    --enable-xml-output  Producerea întregii ieșiri în format XML. Erorile sunt\n"
-     "                         raportate în ieșirea XML. În acest mod, codul de\n"
-     "                         ieșire este întotdeauna zero.\n"
+     "                         raportate în ieșirea XML. În acest mod, codul de ieșire\n"
+     "                         este întotdeauna zero.\n"
      "\n"
-     "    --query-status  Verificarea dacă Tavix Installer este activ. Starea este\n"
-     "                         returnată drept cod de ieșire (\n"
-     "                         0 – Tavix Installer este inactiv,\n"
-     "                         1 – Tavix Installer se execută și este ocupat),\n"
-     "                         sau ca XML când se specifică --enable-xml-output.\n"
+     "    --query-status       Verificarea dacă Tavix Installer este activ. Starea\n"
+     "                         este returnată drept cod de ieșire (\n"
+     "                         0 – Tavix Installer este inactiv, 1 – Tavix Installer\n"
+     "                         se execută și este ocupat), sau ca XML când se\n"
+     "                         specifică\n"
+     "                         --enable-xml-output.\n"
      "\n"
-     "    --check-updates  Afișarea versiunilor de lansare la care se poate face\n"
+     "    --check-updates      Afișarea versiunilor de lansare la care se poate face\n"
      "                         actualizarea sau upgrade-ul versiunii instalate a\n"
      "                         produsului.\n"
      "                         Exemplu:\n"
      "                           --select-product-id tavix --check-updates\n"
      "\n"
-     "    --no-daemon   Executarea procesului de instalare în prim-plan.\n"
+     "    --no-daemon          Executarea procesului de instalare în prim-plan.\n"
      "\n"},
     {"usage_web",
      " Opțiuni pentru interfața web:\n"
@@ -696,7 +693,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_console",
      " Opțiuni pentru interfața interactivă cu utilizatorul în consolă:\n"
-     "--no-clear Fără golirea ecranului la trecerea între paginile expertului.\n"
+     "    --no-clear           Fără golirea ecranului la trecerea între paginile\n"
+     "                         expertului.\n"
      "\n"},
     {"usage_obsolete",
      " Opțiuni învechite:\n"
@@ -706,55 +704,51 @@ const CatalogueEntry texts[] = {
      "\n"
      "    --install-everything\n"
      "                         Instalarea tuturor componentelor versiunii de produs\n"
-     "                         selectate. Utilizați în schimb\n"
-     "                         „--installation-type Full” (Complet), dacă produsul\n"
-     "                         oferă acest tip de instalare.\n"
+     "                         selectate. Utilizați în schimb „--installation-type\n"
+     "                         Full” (Complet), dacă produsul oferă acest tip de\n"
+     "                         instalare.\n"
      "\n"},
     {"usage_deprecated",
-     " Opțiuni perimate și ignorate:\n"
-     "    --source-type        Această opțiune este perimată și va fi ignorată.\n"
-     "                         Tipul sursei este detectat din valoarea opțiunii\n"
-     "                         --source.\n"
+     " Opțiuni învechite și ignorate:\n"
+     "    --source-type        Această opțiune este învechită și va fi ignorată. Tipul\n"
+     "                         sursei este detectat din valoarea opțiunii --source.\n"
      "\n"
-     "    --no-space-check     Această opțiune este perimată și va fi ignorată.\n"
+     "    --no-space-check     Această opțiune este învechită și va fi ignorată.\n"
      "                         Pentru a omite verificarea spațiului pe disc, utilizați\n"
      "                         opțiunea --skip-components-check.\n"
      "\n"
-     "    --add-source         Această opțiune este perimată și va fi ignorată.\n"
+     "    --add-source         Această opțiune este învechită și va fi ignorată.\n"
      "                         Adăugați depozitele de pachete cu managerul de pachete\n"
      "                         al sistemului (apt sau yum).\n"
      "\n"
      "    --show-additional-source-types\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Această opțiune este învechită și va fi ignorată.\n"
      "\n"
      "    --show-additional-sources\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Această opțiune este învechită și va fi ignorată.\n"
      "\n"
      "    --allow-kernel-install\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Această opțiune este învechită și va fi ignorată.\n"
      "                         Versiunile moderne ale produsului nu necesită\n"
      "                         actualizarea kernelului.\n"
      "\n"
      "    --install-system-only\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Această opțiune este învechită și va fi ignorată.\n"
      "                         Pachetele produsului sunt instalate întotdeauna.\n"
      "\n"
      "    --disable-major-updates\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "                         Această opțiune este învechită și va fi ignorată.\n"
      "                         Actualizările care conțin numai corecții nu mai sunt\n"
      "                         acceptate; fiecare actualizare se instalează ca\n"
      "                         versiune de lansare completă.\n"
      "\n"
-     "    --reinstall-patch\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "    --reinstall-patch    Această opțiune este învechită și va fi ignorată.\n"
      "                         Corecțiile nu se mai utilizează începând cu Glarvant.\n"
      "\n"
-     "    --repatch\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "    --repatch            Această opțiune este învechită și va fi ignorată.\n"
      "                         Corecțiile nu se mai utilizează începând cu Glarvant.\n"
      "\n"
-     "    --mirror-os\n"
-     "                         Această opțiune este perimată și va fi ignorată.\n"
+     "    --mirror-os          Această opțiune este învechită și va fi ignorată.\n"
      "\n"},
     {"usage_logging",
      " Opțiuni pentru controlul jurnalizării:\n"
@@ -762,26 +756,28 @@ const CatalogueEntry texts[] = {
      "                         Adresa de e-mail la care se trimit rapoartele după ce\n"
      "                         Tavix Installer finalizează o activitate.\n"
      "\n"
-     "    --truncate-log   Golirea fișierului jurnal la fiecare pornire a Tavix\n"
+     "    --truncate-log       Golirea fișierului jurnal la fiecare pornire a Tavix\n"
      "                         Installer.\n"
      "\n"
-     "    --separate-log  Utilizarea unui fișier jurnal nou la fiecare pornire a\n"
+     "    --separate-log       Utilizarea unui fișier jurnal nou la fiecare pornire a\n"
      "                         Tavix Installer.\n"
      "\n"
-     "    --debug      Maximizarea nivelului de detaliu al fișierului jurnal.\n"
+     "    --debug              Maximizarea nivelului de detaliu al fișierului jurnal.\n"
      "\n"},
     {"usage_help",
      " Opțiuni pentru obținerea de informații despre Tavix Installer:\n"
      "    --version            Afișarea versiunii Tavix Installer.\n"
      "\n"
      "    --usage,\n"
+     "\n"
      "    --help               Afișarea paginii principale de ajutor.\n"
      "\n"
      "    --help-options       Afișarea acestei pagini de ajutor.\n"
      "\n"},
     {"usage_end", "Consultați „installer help” pentru informații despre interfața cu comenzi.\n"},
 
-    // No columns: each command word, one blank and its description.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Utilizare: installer COMANDA [OPȚIUNI]\n"
      "\n"
@@ -789,22 +785,24 @@ const CatalogueEntry texts[] = {
      "Dacă nu se specifică nicio comandă, Tavix Installer pornește în mod interactiv.\n"
      "\n"
      "Comenzi:\n"
-     "list Afișarea produselor, versiunilor de lansare, componentelor sau presetărilor\n"
-     "list-all Afișarea tuturor produselor și versiunilor de lansare\n"
-     "install Instalarea unui produs\n"
-     "update Actualizarea unui produs instalat\n"
-     "add Adăugarea de componente la un produs instalat\n"
-     "remove Eliminarea de componente dintr-un produs instalat\n"
-     "upgrade Upgrade-ul unui produs instalat\n"
-     "stop Oprirea unui Tavix Installer care se execută deja\n"
-     "version Afișarea informațiilor despre versiunea Tavix Installer\n"
-     "help Afișarea ajutorului pentru o comandă dată sau listarea tuturor comenzilor\n"
+     "    list      Afișarea produselor, versiunilor de lansare, componentelor sau\n"
+     "              presetărilor\n"
+     "    list-all  Afișarea tuturor produselor și versiunilor de lansare\n"
+     "    install   Instalarea unui produs\n"
+     "    update    Actualizarea unui produs instalat\n"
+     "    add       Adăugarea de componente la un produs instalat\n"
+     "    remove    Eliminarea de componente dintr-un produs instalat\n"
+     "    upgrade   Upgrade-ul unui produs instalat\n"
+     "    stop      Oprirea unui Tavix Installer care se execută deja\n"
+     "    version   Afișarea informațiilor despre versiunea Tavix Installer\n"
+     "    help      Afișarea ajutorului pentru o comandă dată sau listarea tuturor\n"
+     "              comenzilor\n"
      "\n"
      "Consultați „installer help COMANDA” pentru informații despre o anumită comandă.\n"
      "Consultați „installer --help-options” pentru interfața extinsă, bazată pe\n"
      "opțiuni.\n"},
 
-    {"warn_deprecated_option", "AVERTISMENT: Opțiunea de linie de comandă „%s” este perimată și va fi ignorată."},
+    {"warn_deprecated_option", "AVERTISMENT: Opțiunea de linie de comandă „%s” este învechită și va fi ignorată."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);

@@ -168,7 +168,7 @@ const CatalogueEntry texts[] = {
     {"need_also_remove_message",
      "De komponenter som du har valt kräver borttagning av paket från följande komponenter: \n"},
     {"install_again",
-     "Obs! En ny version av produkten släpptes medan Tavix Installer installerade paketen.\n"
+     "Obs! En ny build av produkten släpptes medan Tavix Installer installerade paketen.\n"
      "Vill du installera den?"},
     {"press_enter_to_exit", "Tryck på ENTER för att avsluta ..."},
     {"added_comps_by_deps", "Följande komponenter installeras eftersom de krävs av de komponenter som du har valt:"},
@@ -314,7 +314,8 @@ const CatalogueEntry texts[] = {
      "    list %1% testing\n"
      "  Lista komponenterna i Tavix %2% (valda efter produkt-ID och version):\n"
      "    list %1% %2% --components\n"
-     "  Lista installationsförinställningarna i Tavix %2% (valda efter versions-ID):\n"
+     "  Lista installationsförinställningarna i Tavix %2% (valda efter\n"
+     "  versions-ID):\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "Installera en produkt med en viss uppsättning komponenter."},
     {"usage_cmd_install_tail",
@@ -326,8 +327,8 @@ const CatalogueEntry texts[] = {
      "    install testing\n"
      "  Installera Tavix %2% (vald efter version):\n"
      "    install %1% %2%\n"
-     "  Installera hela uppsättningen komponenter i Tavix %2% utom 'java' och 'horde'\n"
-     "  (versionen väljs efter ID):\n"
+     "  Installera hela uppsättningen komponenter i Tavix %2% utom 'java' och\n"
+     "  'horde' (versionen väljs efter ID):\n"
      "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Uppgradera en installerad produkt."},
     {"usage_cmd_upgrade_tail",
@@ -751,7 +752,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_end", "Se 'installer help' för information om ett kommandobaserat gränssnitt.\n"},
 
-    // Command words three blanks in; the descriptions form no column.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Användning: installer COMMAND [OPTIONS]\n"
      "\n"
@@ -759,23 +761,23 @@ const CatalogueEntry texts[] = {
      "Om inget kommando anges startar Tavix Installer i interaktivt läge.\n"
      "\n"
      "Kommandon:\n"
-     "   list  Visa produkter, versioner, komponenter eller förinställningar\n"
-     "   list-all  Visa alla produkter och versioner\n"
-     "   install   Installera en produkt\n"
-     "   update  Uppdatera en installerad produkt\n"
-     "   add     Lägg till komponenter i en installerad produkt\n"
-     "   remove  Ta bort komponenter från en installerad produkt\n"
-     "   upgrade   Uppgradera en installerad produkt\n"
-     "   stop    Stoppa en Tavix Installer som redan körs\n"
-     "   version  Visa versionsinformation för Tavix Installer\n"
-     "   help    Visa hjälp för ett visst kommando eller lista alla kommandon\n"
+     "    list      Visa produkter, versioner, komponenter eller förinställningar\n"
+     "    list-all  Visa alla produkter och versioner\n"
+     "    install   Installera en produkt\n"
+     "    update    Uppdatera en installerad produkt\n"
+     "    add       Lägg till komponenter i en installerad produkt\n"
+     "    remove    Ta bort komponenter från en installerad produkt\n"
+     "    upgrade   Uppgradera en installerad produkt\n"
+     "    stop      Stoppa en Tavix Installer som redan körs\n"
+     "    version   Visa versionsinformation för Tavix Installer\n"
+     "    help      Visa hjälp för ett visst kommando eller lista alla kommandon\n"
      "\n"
      "Se 'installer help COMMAND' för mer information om ett visst kommando.\n"
      "Se 'installer --help-options' för det utökade alternativbaserade gränssnittet.\n"},
 
     // The option name stands without quotation marks; "föråldrat" is the word every
     // deprecation text uses.
-    {"warn_deprecated_option", "VARNING: kommandoradens tillval %s är föråldrat och kommer att ignoreras."},
+    {"warn_deprecated_option", "VARNING: kommandoradsalternativet %s är föråldrat och kommer att ignoreras."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);

@@ -5,9 +5,10 @@
 // The five English-only keys are not written here.
 //
 // Requests are in the polite form ("seçin", "girin"), the legends in the short form
-// ("İlerle"), option descriptions third person. Case endings join names, quoted words and
-// fields after an apostrophe ("Tavix'in", "%2%'deki"); the dotted and the dotless i stay
-// apart, in capitals too ("İ", "I"). The display name is "Tavix Kurulumcusu". Quotation
+// ("İlerle"), option descriptions third person. Case endings join names and quoted words
+// after an apostrophe ("Tavix'in"); a field gets a noun to carry the suffix, since no fixed
+// ending agrees with every value ("%2% sürümündeki"). The dotted and the dotless i stay
+// apart, in capitals too ("İ", "I"). The display name is "Tavix Installer". Quotation
 // marks are the plain ASCII ones. Whatever the program reads or runs stays as in
 // English: legend letters, the answers Y and N, option names, command words, sample
 // command lines, configuration keys and file names; the names that stand for a value
@@ -16,14 +17,14 @@
 namespace catalogue_tr_TR {
 const CatalogueEntry texts[] = {
     // The display name, used where the program names itself in a sentence it builds.
-    {"Omnisetup", "Tavix Kurulumcusu"},
+    {"Omnisetup", "Tavix Installer"},
 
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
     // command line's notices about component dependencies.
     {"wizard_legend_header", "Kullanılabilir eylemler:"},
     {"wizard_legend_f_forward", "(F) İlerle"},
     {"wizard_legend_b_back", "(B) Geri git"},
-    {"wizard_legend_q_quit", "(Q) Yüklemeyi iptal et"},
+    {"wizard_legend_q_quit", "(Q) Kurulumu iptal et"},
     {"wizard_legend_s_advanced_settings", "(S) Gelişmiş ayarları göster"},
     {"wizard_legend_a_select_all", "(A) Tümünü seç"},
     {"wizard_legend_d_deselect_all", "(D) Tüm seçimleri kaldır"},
@@ -86,7 +87,7 @@ const CatalogueEntry texts[] = {
      "Bu ayarları değiştirmek için kurulumcudan çıkıp onu yeni ayarlarla yeniden\n"
      "başlatmanız gerekir. Komut satırı seçenekleriyle ilgili ayrıntılar için\n"
      "kurulumcuyu '--help-options' seçeneğiyle çalıştırın.\n"},
-    {"settings_page_cfg", "Kurulumcu yapılandırma dosyasının konumu: "},
+    {"settings_page_cfg", "Tavix Installer yapılandırma dosyasının konumu: "},
     {"releases_page_hdr", "Kurulacak ürünleri ve sürümlerini seçin"},
     {"releases_page_body", "Aşağıdaki ürün sürümleri kullanılabilir:"},
     {"releases_no_avail",
@@ -158,13 +159,13 @@ const CatalogueEntry texts[] = {
      "verilerinizi bozabilir.\n"},
     {"question_show_settings",
      "Bunun nedeni kurulum kaynağı, bağlantınız veya kurulumcu ayarlarıyla ilgili bir sorun olabilir.\n"
-     "Kurulumcu, kurtarılamayan bir hata nedeniyle kapanacak.\n"
+     "Tavix Installer, kurtarılamayan bir hata nedeniyle kapanacak.\n"
      "Geçerli kurulumcu ayarlarını ve bunların nasıl değiştirileceğini görmek ister misiniz?"},
     {"need_also_message", "Seçtiğiniz bileşenler, aşağıdaki bileşenlerden paketlerin kurulmasını gerektirecek: \n"},
     {"need_also_remove_message",
      "Seçtiğiniz bileşenler, aşağıdaki bileşenlerden paketlerin kaldırılmasını gerektirecek: \n"},
     {"install_again",
-     "Bildirim: Tavix Kurulumcusu paketleri kurarken yeni bir ürün yapısı yayımlandı.\n"
+     "Bildirim: Tavix Installer paketleri kurarken yeni bir ürün yapısı yayımlandı.\n"
      "Bu yapıyı kurmak ister misiniz?"},
     {"press_enter_to_exit", "Çıkmak için ENTER'a basın ..."},
     {"added_comps_by_deps", "Seçtiğiniz bileşenler gerektirdiği için aşağıdaki bileşenler kurulacak:"},
@@ -186,7 +187,7 @@ const CatalogueEntry texts[] = {
     {"download_retry", "%s. %s saniye sonra yeniden denenecek..."},
     {"download_all_done", "Tüm dosyalar indirildi."},
     {"download_ext_catalog_feed", "Uzantılar Katalogu akışı indiriliyor..."},
-    {"progress_stage_init", "Tavix Kurulumcusu başlatıldı"},
+    {"progress_stage_init", "Tavix Installer başlatıldı"},
     {"progress_stage_prep", "Sistem hazırlanıyor"},
     {"progress_stage_resolv", "Paket çözümleniyor"},
     {"progress_stage_download", "Paketler indiriliyor"},
@@ -199,7 +200,7 @@ const CatalogueEntry texts[] = {
     {"install_install_package", "Kurulan paket: "},
     {"warn_apt_cdrom_in_source",
      "Uyarı: APT kaynak listesinde CD/DVD kaynakları algılandı.\n"
-     "Bu durum, APT CD/DVD'den bir şey kurmaya çalıştığında Tavix Kurulumcusu'nun takılmasına neden olabilir."},
+     "Bu durum, APT CD/DVD'den bir şey kurmaya çalıştığında Tavix Installer'ın takılmasına neden olabilir."},
     {"warn_apt_sections_missing",
      "Uyarı: Bu sistemin yayımının APT kaynaklarında (%s) %s bölümleri yok. Bu bölümlerdeki paketlere "
      "ihtiyaç duyan bileşenler kurulamaz: bölümleri APT kaynaklarının bu satırlarına ekleyin."},
@@ -222,14 +223,14 @@ const CatalogueEntry texts[] = {
     {"err_chk_md5", "Sağlama toplamı hesaplanamayan dosya: "},
     {"new_build_avail", "Uyarı: Sunucuda yeni bir ürün yapısı var."},
     {"err_read_prodsinfo", "Ürün bilgileri okunamayan dosya: "},
-    {"status_not_locked", "Tavix Kurulumcusu çalışmıyor."},
+    {"status_not_locked", "Tavix Installer çalışmıyor."},
     {"status_locked_by_another", "Güncelleme işlemi başka bir güncelleme süreci tarafından kilitlendi."},
-    {"status_busy", "Başka bir Tavix Kurulumcusu örneği zaten çalışıyor."},
+    {"status_busy", "Başka bir Tavix Installer örneği zaten çalışıyor."},
     {"status_lock_holder", "Kilidi %s (%s) süreci tutuyor."},
     {"status_lock_advice", "Bitmesini bekleyin veya 'installer stop' ile durdurun."},
-    {"status_daemon_launched", "Tavix Kurulumcusu arka plan hizmeti başlatıldı."},
-    {"stop_already_stopped", "Tavix Kurulumcusu çalışmıyor."},
-    {"stop_sent", "Tavix Kurulumcusu'nun kapatılması istendi."},
+    {"status_daemon_launched", "Tavix Installer arka plan hizmeti başlatıldı."},
+    {"stop_already_stopped", "Tavix Installer çalışmıyor."},
+    {"stop_sent", "Tavix Installer'ın kapatılması istendi."},
     {"user_canceled", "Kullanıcı tarafından kesildi"},
     {"error_sys_stable", "Paketlerin tümü kurulmadı."},
     {"error_sys_unsure",
@@ -256,7 +257,7 @@ const CatalogueEntry texts[] = {
     {"pkg_select_reason", "\"%s\" paketi aşağıdaki bağımlılıklar nedeniyle seçildi:"},
     {"pkg_select_depend", " \"%s\" (\"%s\" paketinden)"},
     {"goto_webinterface_url", "\nWeb arayüzü şimdi başlatıldı.\n  Lütfen tarayıcınızda %s adresini açın.\n\n"},
-    {"webinterface_exit_by_timeout", " Tavix Kurulumcusu uzun süre işlem yapılmadığı için kapatıldı."},
+    {"webinterface_exit_by_timeout", " Tavix Installer uzun süre işlem yapılmadığı için kapatıldı."},
     {"webinterface_stopped", "Web arayüzü durduruldu."},
     {"upgrade_from_not_supported_versions",
      "%s ürününü yalnızca %s veya daha eski bir sürüme yükseltebilirsiniz. En son sürüme yükseltmek "
@@ -292,21 +293,26 @@ const CatalogueEntry texts[] = {
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
     {"usage_cmd_prefix", "Kullanım: installer "},
-    {"usage_cmd_version", "Tavix Kurulumcusu sürüm bilgilerini göster."},
+    {"usage_cmd_version", "Tavix Installer sürüm bilgilerini göster."},
     {"usage_cmd_help", "Belirli bir komutun yardımını göster veya tüm komutları listele."},
     {"usage_cmd_list_all", "Kurulum kaynağındaki tüm ürünleri ve yayımları listele."},
     {"usage_cmd_list",
      "Şu anda yüklü işletim sistemi için kullanılabilen öğeleri listele: ürünler, yayımlar, bileşenler veya "
      "ön ayarlar."},
     {"usage_cmd_list_tail",
-     "Örnekler:\n  Kullanılabilir ürünleri listeleyin:\n"
-     "    list\n  Varsayılan katmanlardaki en son Tavix yayımlarını listeleyin:\n"
-     "    list %1%\n  Kullanılabilir tüm Tavix yayımlarını listeleyin:\n"
-     "    list %1% all\n  En son Tavix önizleme yayımını gösterin ('testing' katmanı):\n"
+     "Örnekler:\n"
+     "  Kullanılabilir ürünleri listeleyin:\n"
+     "    list\n"
+     "  Varsayılan katmanlardaki en son Tavix yayımlarını listeleyin:\n"
+     "    list %1%\n"
+     "  Kullanılabilir tüm Tavix yayımlarını listeleyin:\n"
+     "    list %1% all\n"
+     "  En son Tavix önizleme yayımını gösterin ('testing' katmanı):\n"
      "    list %1% testing\n"
-     "  Tavix %2%'deki bileşenleri listeleyin (ürün kimliği ve sürümle seçilir):\n"
+     "  Tavix %2% sürümündeki bileşenleri listeleyin (ürün kimliği ve sürümle\n"
+     "  seçilir):\n"
      "    list %1% %2% --components\n"
-     "  Tavix %2%'deki kurulum ön ayarlarını listeleyin\n"
+     "  Tavix %2% sürümündeki kurulum ön ayarlarını listeleyin\n"
      "  (yayım kimliğiyle seçilir):\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "Belirli bir bileşen kümesiyle bir ürün kur."},
@@ -339,7 +345,7 @@ const CatalogueEntry texts[] = {
     {"usage_cmd_add", "Yüklü bir ürüne bileşen ekle."},
     {"usage_cmd_remove", "Yüklü bir üründen bileşen kaldır."},
     {"usage_cmd_add_remove_tail", "Yalnızca bir ürün yüklü değilse ÜRÜN belirtilmelidir.\n"},
-    {"usage_cmd_stop", "Zaten çalışan bir Tavix Kurulumcusu'nu durdur."},
+    {"usage_cmd_stop", "Zaten çalışan bir Tavix Installer'ı durdur."},
     {"usage_selector",
      "Her SEÇİCİ aşağıdakilerden biridir:\n"
      "  ürün kimliği,      ör. '%1%'\n"
@@ -376,15 +382,15 @@ const CatalogueEntry texts[] = {
     {"usage_opt_skip_examine", "Ortam ve ürün durumu doğrulama betiklerini çalıştırmaz"},
     {"usage_opt_skip_gpg", "Paketlerin GPG imzalarını doğrulamaz"},
     {"usage_opt_skip_cleanup", "Çıkışta paket depolarını temizlemez"},
-    {"usage_opt_no_self_upgrade", "Tavix Kurulumcusu'nun kendini yükseltmesine veya düşürmesine izin vermez"},
+    {"usage_opt_no_self_upgrade", "Tavix Installer'ın kendini yükseltmesine veya düşürmesine izin vermez"},
     {"usage_opt_help", "Bu yardım iletisini gösterir"},
     {"usage_opt_xml",
      "Çıktıyı XML olarak biçimlendirir. Bu modda çıkış kodu her zaman sıfırdır ve tüm hatalar XML'in bir "
      "parçası olarak bildirilir"},
     {"usage_opt_debug", "Günlük dosyasının ayrıntı düzeyini en üst seviyeye çıkarır"},
-    {"usage_opt_truncate_log", "Tavix Kurulumcusu her başlatıldığında günlük dosyasını temizler"},
-    {"usage_opt_separate_log", "Tavix Kurulumcusu her başlatıldığında yeni bir günlük dosyası kullanır"},
-    {"usage_opt_email", "Tavix Kurulumcusu işini bitirdikten sonra raporun gönderileceği e-posta adresi"},
+    {"usage_opt_truncate_log", "Tavix Installer her başlatıldığında günlük dosyasını temizler"},
+    {"usage_opt_separate_log", "Tavix Installer her başlatıldığında yeni bir günlük dosyası kullanır"},
+    {"usage_opt_email", "Tavix Installer işini bitirdikten sonra raporun gönderileceği e-posta adresi"},
     {"usage_opt_verbose", "Yardım iletisini daha ayrıntılı yapar"},
     {"usage_opt_completion", "Bir komutun yardım iletisi yerine makinece okunabilir seçenek listesi çıkarır"},
     {"usage_opt_override_os_name", "Algılanan işletim sistemi adını geçersiz kılar"},
@@ -411,7 +417,7 @@ const CatalogueEntry texts[] = {
      "Yalnızca Tavix paketlerini günceller, mümkünse üçüncü taraf hizmetleri güncellemez"},
     {"usage_opt_addremove_components", "Belirtilen bileşenleri ekler veya kaldırır"},
     {"usage_opt_stop_terminate",
-     "Bir kurulum, güncelleme veya yükseltme sürüyor olsa bile çalışan Tavix Kurulumcusu'nu olabildiğince "
+     "Bir kurulum, güncelleme veya yükseltme sürüyor olsa bile çalışan Tavix Installer'ı olabildiğince "
      "çabuk sonlandırır (UYARI: bu, sistemi tutarsız bir durumda bırakabilir)"},
 
     // The extended option help: usage_header, the sections from usage_install to
@@ -420,7 +426,7 @@ const CatalogueEntry texts[] = {
     {"usage_header",
      "Kullanım: installer [SEÇENEKLER]\n"
      "\n"
-     "Tavix Kurulumcusu'nu etkileşimli bir sihirbaz olarak başlatmak için\n"
+     "Tavix Installer'ı etkileşimli bir sihirbaz olarak başlatmak için\n"
      "seçeneksiz çalıştırın.\n"
      "\n"},
     {"usage_install",
@@ -497,9 +503,9 @@ const CatalogueEntry texts[] = {
      " Bir ürünü ve sürümünü seçme seçenekleri:\n"
      "    --select-product-id <ürün kimliği>\n"
      "                         Bir ürünü kimliğine göre seçer. Ürün kimliklerini\n"
-     "                         görmek için --show-all-releases seçeneğini kullanın.\n"
-     "                         Bu seçeneğin sırası önemlidir: yayım seçen\n"
-     "                         seçeneklerden önce belirtilmelidir.\n"
+     "                         görmek için --show-all-releases seçeneğini kullanın. Bu\n"
+     "                         seçeneğin sırası önemlidir: yayım seçen seçeneklerden\n"
+     "                         önce belirtilmelidir.\n"
      "\n"
      "    --select-release-id <yayım kimliği>\n"
      "                         Bir ürün yayımını kimliğine göre seçer.\n"
@@ -516,7 +522,7 @@ const CatalogueEntry texts[] = {
      "                         Örneğin: --tier stable,release,testing\n"
      "\n"
      "    --all-versions       Yayımları katmanlara göre filtrelemez. Tavix\n"
-     "                         Kurulumcusu'nun 3.11 sürümünden bu yana her ürün sürümü\n"
+     "                         Installer'ın 3.11 sürümünden bu yana her ürün sürümü\n"
      "                         bir veya daha fazla katmana aittir ve varsayılan olarak\n"
      "                         yalnızca 'stable,release,current' katmanlarının en son\n"
      "                         sürümleri ile yüklü sürüm gösterilir.\n"
@@ -572,8 +578,7 @@ const CatalogueEntry texts[] = {
      "                         Kurulum kaynağı: bir yansı URL'si veya üst düzey\n"
      "                         products.inf3 dosyasını içeren bir dizinin mutlak yolu.\n"
      "                         Örnek değerler:\n"
-     "                         " OM_UPDATE_SERVER_URL "\n"
-     "                         /root/helvarine/\n"
+     "                         " OM_UPDATE_SERVER_URL " /root/helvarine/\n"
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
@@ -614,8 +619,8 @@ const CatalogueEntry texts[] = {
      "                         Algılanan işletim sistemi mimarisini geçersiz kılar.\n"
      "\n"
      "    --override-environment <argüman>\n"
-     "                         Algılanan ortamı geçersiz kılar\n"
-     "                         (olası değerler: 'dedicated', 'kq').\n"
+     "                         Algılanan ortamı geçersiz kılar (olası değerler:\n"
+     "                         'dedicated', 'kq').\n"
      "\n"},
     {"usage_no_warn",
      " Uyarıları bastırma seçenekleri:\n"
@@ -630,10 +635,10 @@ const CatalogueEntry texts[] = {
      "                         çıktısının bir parçası olarak bildirilir. Bu modda\n"
      "                         çıkış kodu her zaman sıfırdır.\n"
      "\n"
-     "    --query-status       Tavix Kurulumcusu'nun etkin olup olmadığını denetler.\n"
+     "    --query-status       Tavix Installer'ın etkin olup olmadığını denetler.\n"
      "                         Durum, çıkış kodu olarak döndürülür (\n"
-     "                         0 - Tavix Kurulumcusu boşta,\n"
-     "                         1 - Tavix Kurulumcusu çalışıyor ve meşgul)\n"
+     "                         0 - Tavix Installer boşta,\n"
+     "                         1 - Tavix Installer çalışıyor ve meşgul)\n"
      "                         veya --enable-xml-output belirtildiğinde XML olarak.\n"
      "\n"
      "    --check-updates      Yüklü ürün sürümünün güncellenebileceği veya\n"
@@ -715,47 +720,50 @@ const CatalogueEntry texts[] = {
     {"usage_logging",
      " Günlük denetimi seçenekleri:\n"
      "    --notify-email <e-posta>\n"
-     "                         Tavix Kurulumcusu bir görevi tamamladıktan sonra\n"
+     "                         Tavix Installer bir görevi tamamladıktan sonra\n"
      "                         raporların gönderileceği e-posta adresi.\n"
      "\n"
-     "    --truncate-log       Tavix Kurulumcusu her başlatıldığında günlük dosyasını\n"
+     "    --truncate-log       Tavix Installer her başlatıldığında günlük dosyasını\n"
      "                         temizler.\n"
      "\n"
-     "    --separate-log       Tavix Kurulumcusu her başlatıldığında yeni bir günlük\n"
+     "    --separate-log       Tavix Installer her başlatıldığında yeni bir günlük\n"
      "                         dosyası kullanır.\n"
      "\n"
      "    --debug              Günlük dosyasının ayrıntı düzeyini en üst seviyeye\n"
      "                         çıkarır.\n"
      "\n"},
     {"usage_help",
-     " Tavix Kurulumcusu hakkında bilgi alma seçenekleri:\n"
-     "    --version            Tavix Kurulumcusu'nun sürümünü gösterir.\n"
+     " Tavix Installer hakkında bilgi alma seçenekleri:\n"
+     "    --version            Tavix Installer'ın sürümünü gösterir.\n"
      "\n"
      "    --usage,\n"
+     "\n"
      "    --help               Ana yardım sayfasını gösterir.\n"
      "\n"
      "    --help-options       Bu yardım sayfasını gösterir.\n"
      "\n"},
     {"usage_end", "Komut tabanlı arayüz hakkında bilgi için 'installer help' komutuna bakın.\n"},
 
-    // The command list: its descriptions do not form a column.
+    // The command list in the English columns: four blanks, the command word, and its
+    // description from the fifteenth column.
     {"usage_commands",
      "Kullanım: installer KOMUT [SEÇENEKLER]\n"
      "\n"
      "Tavix'i kurun, güncelleyin veya yükseltin.\n"
-     "Komut belirtilmezse Tavix Kurulumcusu etkileşimli modda başlar.\n"
+     "Komut belirtilmezse Tavix Installer etkileşimli modda başlar.\n"
      "\n"
      "Komutlar:\n"
-     "    list   Kullanılabilir ürünleri, yayımları, bileşenleri, ön ayarları göster\n"
+     "    list      Kullanılabilir ürünleri, yayımları, bileşenleri, ön ayarları\n"
+     "              göster\n"
      "    list-all  Tüm ürünleri ve yayımları göster\n"
-     "    install Bir ürün kur\n"
-     "    update  Yüklü bir ürünü güncelle\n"
-     "    add   Yüklü bir ürüne bileşen ekle\n"
-     "    remove  Yüklü bir üründen bileşen kaldır\n"
+     "    install   Bir ürün kur\n"
+     "    update    Yüklü bir ürünü güncelle\n"
+     "    add       Yüklü bir ürüne bileşen ekle\n"
+     "    remove    Yüklü bir üründen bileşen kaldır\n"
      "    upgrade   Yüklü bir ürünü yükselt\n"
-     "    stop  Zaten çalışan bir Tavix Kurulumcusu'nu durdur\n"
-     "    version  Tavix Kurulumcusu sürüm bilgilerini göster\n"
-     "    help  Belirli bir komutun yardımını göster veya tüm komutları listele\n"
+     "    stop      Zaten çalışan bir Tavix Installer'ı durdur\n"
+     "    version   Tavix Installer sürüm bilgilerini göster\n"
+     "    help      Belirli bir komutun yardımını göster veya tüm komutları listele\n"
      "\n"
      "Bir komut hakkında ayrıntılı bilgi için 'installer help KOMUT' komutuna bakın.\n"
      "Genişletilmiş seçenek tabanlı arayüz için 'installer --help-options' komutuna\n"

@@ -5,15 +5,11 @@
 // The five English-only keys are not written here.
 //
 // Labels and headings are in sentence case; quotation marks are the straight ones of
-// English. The installer is "Bộ cài Tavix", and the synopsis lines name the program
-// "bộ cài". The legend rows and a few short labels write their tone marks as combining
-// characters after the vowel, the other texts use precomposed letters; nothing converts
-// one form into the other. Whatever the program reads or runs stays as in English:
+// English. The installer is "Bộ cài Tavix", and the synopsis lines name the program as it
+// is typed, "installer". Every text is in composed form (NFC). Whatever the program reads or runs stays as in English:
 // legend letters, the answers Y and N, option names, command words, sample command
 // lines, configuration keys, file names and the words COMMAND, OPTIONS, PRODUCT,
-// SELECTOR and COMPONENTS. The usage texts stand flush left, but for the proxy,
-// override, logging and help options, the command list and the component examples,
-// which keep the English columns.
+// SELECTOR and COMPONENTS. The usage texts keep the English columns.
 
 namespace catalogue_vi_VN {
 const CatalogueEntry texts[] = {
@@ -22,10 +18,10 @@ const CatalogueEntry texts[] = {
 
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
     // command line's notices about component dependencies.
-    {"wizard_legend_header", "Các thao tác có sẵn:"},
-    {"wizard_legend_f_forward", "(F) Đi tiếp"},
-    {"wizard_legend_b_back", "(B) Quay lại"},
-    {"wizard_legend_q_quit", "(Q) Hủy cài đặt"},
+    {"wizard_legend_header", "Các thao tác có sẵn:"},
+    {"wizard_legend_f_forward", "(F) Đi tiếp"},
+    {"wizard_legend_b_back", "(B) Quay lại"},
+    {"wizard_legend_q_quit", "(Q) Hủy cài đặt"},
     {"wizard_legend_s_advanced_settings", "(S) Hiển thị các thiết lập nâng cao"},
     {"wizard_legend_a_select_all", "(A) Chọn tất cả"},
     {"wizard_legend_d_deselect_all", "(D) Bỏ chọn tất cả"},
@@ -35,11 +31,11 @@ const CatalogueEntry texts[] = {
     {"wizard_legend_r_redefine_params_all", "(R) Xác định lại các thông số cho tất cả các thành phần"},
     {"wizard_legend_r_redefine_params_one", "(R) Xác định lại các giá trị tôi vừa nhập"},
     {"wizard_legend_s_show_packages", "(S) Hiển thị danh sách các gói"},
-    {"wizard_prompt_action", "Chọn một thao tác"},
+    {"wizard_prompt_action", "Chọn một thao tác"},
     {"wizard_prompt_action_retry", "Nhập một trong các ký tự của chú giải ở trên"},
     {"wizard_prompt_action_or_number", "Chọn một thao tác hoặc một số"},
     {"wizard_prompt_action_or_number_retry", "Nhập một số hoặc ký tự của thao tác từ chú giải ở trên"},
-    {"wizard_prompt_number", "Chọn một số"},
+    {"wizard_prompt_number", "Chọn một số"},
     {"wizard_prompt_number_retry", "Nhập một số từ danh sách ở trên để chọn một mục"},
     {"yesno_retry", "Nhập Y cho có hoặc N cho không"},
     {"message_press_enter", "(nhấn Enter để tiếp tục)"},
@@ -107,8 +103,8 @@ const CatalogueEntry texts[] = {
     {"components_page_hdr", "Danh sách thành phần chính"},
     {"components_page_hdr1", "Danh sách thành phần chính của "},
     {"components_page_body1", "Hiển thị các thành phần của sản phẩm:"},
-    {"components_page_num_selected", "%s của %s thành phần được lựa chọn"},
-    {"components_page_num_selected_one", "%s của %s thành phần được lựa chọn"},
+    {"components_page_num_selected", "Đã chọn %s/%s thành phần"},
+    {"components_page_num_selected_one", "Đã chọn %s/%s thành phần"},
     {"components_page_body2", "Vui lòng chọn các thành phần của %s mà bạn muốn cài đặt:"},
     {"components_page_body3", "Chọn các thành phần mà bạn muốn cài đặt:"},
     {"components_page_bottom_toggle_components", "Nhập một số để bật hoặc tắt thành phần tương ứng."},
@@ -182,7 +178,7 @@ const CatalogueEntry texts[] = {
     {"download_completed", "hoàn tất."},
     {"download_done", "đã xong."},
     {"download_retry", "%s. Sẽ thử lại sau %s giây..."},
-    {"download_all_done", "Đã tải tất cả các tập tin."},
+    {"download_all_done", "Đã tải tất cả các tập tin."},
     {"download_ext_catalog_feed", "Đang tải về feed của Catalog phần mở rộng..."},
     {"progress_stage_init", "Bộ cài Tavix đã được khởi động"},
     {"progress_stage_prep", "Đang chuẩn bị hệ thống"},
@@ -293,7 +289,7 @@ const CatalogueEntry texts[] = {
 
     // Command-line usage: the extended option help, the command list and the help of one
     // command (%1% the product id, %2% an example version, %3% an example release id).
-    {"usage_cmd_prefix", "Cách dùng: bộ cài "},
+    {"usage_cmd_prefix", "Cách dùng: installer "},
     {"usage_cmd_version", "Hiển thị thông tin phiên bản của Bộ cài Tavix."},
     {"usage_cmd_help", "Hiển thị trợ giúp cho một lệnh cụ thể hoặc liệt kê tất cả các lệnh."},
     {"usage_cmd_list_all", "Liệt kê tất cả các sản phẩm và bản phát hành có sẵn tại nguồn cài đặt."},
@@ -302,50 +298,53 @@ const CatalogueEntry texts[] = {
      "hành, thành phần hoặc thiết lập sẵn."},
     {"usage_cmd_list_tail",
      "Ví dụ:\n"
-     "Liệt kê các sản phẩm có sẵn:\n"
-     "list\n"
-     "Liệt kê các bản phát hành Tavix mới nhất có sẵn với các cấp mặc định:\n"
-     "list %1%\n"
-     "Liệt kê tất cả các bản phát hành Tavix có sẵn:\n"
-     "list %1% all\n"
-     "Hiển thị bản phát hành xem trước mới nhất có sẵn của Tavix (cấp 'testing'):\n"
-     "list %1% testing\n"
-     "Liệt kê các thành phần trong Tavix %2% (chọn theo ID sản phẩm và phiên bản):\n"
-     "list %1% %2% --components\n"
-     "Liệt kê các thiết lập sẵn cài đặt trong Tavix %2% (chọn theo ID bản phát hành):\n"
-     "list %3% --presets\n"},
+     "  Liệt kê các sản phẩm có sẵn:\n"
+     "    list\n"
+     "  Liệt kê các bản phát hành Tavix mới nhất có sẵn với các cấp mặc định:\n"
+     "    list %1%\n"
+     "  Liệt kê tất cả các bản phát hành Tavix có sẵn:\n"
+     "    list %1% all\n"
+     "  Hiển thị bản phát hành xem trước mới nhất có sẵn của Tavix (cấp 'testing'):\n"
+     "    list %1% testing\n"
+     "  Liệt kê các thành phần trong Tavix %2% (chọn theo ID sản phẩm và phiên\n"
+     "  bản):\n"
+     "    list %1% %2% --components\n"
+     "  Liệt kê các thiết lập sẵn cài đặt trong Tavix %2% (chọn theo ID bản phát\n"
+     "  hành):\n"
+     "    list %3% --presets\n"},
     {"usage_cmd_install", "Cài đặt một sản phẩm với một tập hợp thành phần cụ thể."},
     {"usage_cmd_install_tail",
      "Ví dụ:\n"
-     "Cài đặt tập hợp thành phần được khuyên dùng của bản phát hành chính thức mới\n"
-     "nhất của Tavix:\n"
-     "install\n"
-     "Cài đặt bản phát hành xem trước mới nhất có sẵn của Tavix:\n"
-     "install testing\n"
-     "Cài đặt Tavix %2% (chọn theo phiên bản):\n"
-     "install %1% %2%\n"
-     "Cài đặt toàn bộ các thành phần của Tavix %2% trừ 'java' và 'horde'\n"
-     "(bản phát hành được chọn theo ID):\n"
-     "install %3% --preset Full --without java horde\n"},
+     "  Cài đặt tập hợp thành phần được khuyên dùng của bản phát hành chính thức mới\n"
+     "  nhất của Tavix:\n"
+     "    install\n"
+     "  Cài đặt bản phát hành xem trước mới nhất có sẵn của Tavix:\n"
+     "    install testing\n"
+     "  Cài đặt Tavix %2% (chọn theo phiên bản):\n"
+     "    install %1% %2%\n"
+     "  Cài đặt toàn bộ các thành phần của Tavix %2% trừ 'java' và 'horde'\n"
+     "  (bản phát hành được chọn theo ID):\n"
+     "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Nâng cấp một sản phẩm đã cài đặt."},
     {"usage_cmd_upgrade_tail",
      "Ví dụ:\n"
-     "Nâng cấp lên Tavix %2% (chọn theo ID sản phẩm và phiên bản):\n"
-     "upgrade %1% %2%\n"
-     "Nâng cấp lên Tavix %2% (chọn theo ID bản phát hành):\n"
-     "upgrade %3%\n"
-     "Nâng cấp lên bản phát hành Tavix ổn định mới nhất có sẵn:\n"
-     "upgrade %1% stable\n"},
+     "  Nâng cấp lên Tavix %2% (chọn theo ID sản phẩm và phiên bản):\n"
+     "    upgrade %1% %2%\n"
+     "  Nâng cấp lên Tavix %2% (chọn theo ID bản phát hành):\n"
+     "    upgrade %3%\n"
+     "  Nâng cấp lên bản phát hành Tavix ổn định mới nhất có sẵn:\n"
+     "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Cập nhật một sản phẩm đã cài đặt."},
     {"usage_cmd_update_tail",
      "Ví dụ:\n"
-     "Cài đặt các bản cập nhật mới nhất có sẵn cho tất cả các sản phẩm đã cài đặt:\n"
-     "update\n"
-     "Cập nhật bản cài đặt Tavix:\n"
-     "update %1%\n"
-     "Chỉ cài đặt các bản cập nhật của Tavix, không cập nhật các dịch vụ khác do Tavix\n"
-     "quản lý nếu có thể (chỉ áp dụng cho sản phẩm '%1%'):\n"
-     "update --panel-only\n"},
+     "  Cài đặt các bản cập nhật mới nhất có sẵn cho tất cả các sản phẩm đã cài đặt:\n"
+     "    update\n"
+     "  Cập nhật bản cài đặt Tavix:\n"
+     "    update %1%\n"
+     "  Chỉ cài đặt các bản cập nhật của Tavix, không cập nhật các dịch vụ khác do\n"
+     "  Tavix\n"
+     "  quản lý nếu có thể (chỉ áp dụng cho sản phẩm '%1%'):\n"
+     "    update --panel-only\n"},
     {"usage_cmd_add", "Thêm các thành phần vào một sản phẩm đã cài đặt."},
     {"usage_cmd_remove", "Gỡ bỏ các thành phần khỏi một sản phẩm đã cài đặt."},
     {"usage_cmd_add_remove_tail", "Phải chỉ ra PRODUCT trừ khi chỉ có một sản phẩm được cài đặt.\n"},
@@ -354,7 +353,8 @@ const CatalogueEntry texts[] = {
     {"usage_selector",
      "Mỗi SELECTOR là một trong những giá trị sau:\n"
      "ID sản phẩm, vd. '%1%'\n"
-     "cấp phát hành, vd. 'stable' hoặc 'all' (không lọc cấp); phiên bản, vd. '%2%'; ID bản phát hành, vd. '%3%'\n"
+     "cấp phát hành, vd. 'stable' hoặc 'all' (không lọc cấp); phiên bản, vd.\n"
+     "'%2%'; ID bản phát hành, vd. '%3%'\n"
      "\nDùng lệnh 'list' để kiểm tra những bộ chọn nào hợp lệ.\n"},
     {"usage_components",
      "Các tùy chọn nhận COMPONENTS có thể nhận nhiều giá trị.\n"
@@ -429,166 +429,168 @@ const CatalogueEntry texts[] = {
     // usage_help and usage_end are printed back to back, so each section opens with
     // a blank before its title and closes with an empty line.
     {"usage_header",
-     "Cách dùng: bộ cài [OPTIONS]\n"
+     "Cách dùng: installer [OPTIONS]\n"
      "\n"
      "Chạy Bộ cài Tavix không có tùy chọn để khởi động nó như một trình hướng dẫn\n"
      "tương tác.\n"
      "\n"},
     {"usage_install",
      " Tùy chọn cài đặt sản phẩm và thành phần:\n"
-     "--installation-type <tên kiểu>\n"
-     "Cài đặt một tập hợp thành phần định sẵn (một kiểu cài đặt). Tùy chọn này chỉ\n"
-     "dùng được khi cài đặt một sản phẩm, không dùng được khi đã cài đặt một phiên bản\n"
-     "của nó.\n"
-     "Ví dụ:\n"
-     "1) Cài đặt tập hợp thành phần được khuyên dùng của bản phát hành chính thức mới\n"
-     "nhất của Tavix:\n"
-     "--select-product-id tavix \\\n"
-     "--select-release-latest --installation-type Recommended\n"
-     "2) Cài đặt tất cả các thành phần của bản phát hành ổn định mới nhất của Tavix:\n"
-     "--select-product-id tavix --select-release-latest \\\n"
-     "--tier stable --installation-type Full\n"
+     "    --installation-type <tên kiểu>\n"
+     "                         Cài đặt một tập hợp thành phần định sẵn (một kiểu cài\n"
+     "                         đặt). Tùy chọn này chỉ dùng được khi cài đặt một sản\n"
+     "                         phẩm, không dùng được khi đã cài đặt một phiên bản của\n"
+     "                         nó.\n"
+     "                         Ví dụ:\n"
+     "                         1) Cài đặt tập hợp thành phần được khuyên dùng của bản\n"
+     "                         phát hành chính thức mới nhất của Tavix:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-latest --installation-type Recommended\n"
+     "                         2) Cài đặt tất cả các thành phần của bản phát hành ổn\n"
+     "                         định mới nhất của Tavix:\n"
+     "                           --select-product-id tavix --select-release-latest \\\n"
+     "                           --tier stable --installation-type Full\n"
      "\n"
-     "--install-component <id thành phần>\n"
-     "Cài đặt thành phần có định danh được chỉ ra. Tùy chọn này dùng được cả khi cài\n"
-     "đặt sản phẩm lần đầu và khi thêm thành phần vào một sản phẩm đã cài đặt.\n"
-     "Ví dụ:\n"
-     "1) Cài đặt Tavix 12.5.30 với các thành phần được chỉ ra (danh sách thành phần\n"
-     "được rút gọn):\n"
-     "--select-product-id tavix \\\n"
-     "--select-release-id TAVIX_12_5_30 \\\n"
-     "--install-component panel \\\n"
-     "--install-component phpgroup \\\n"
-     "--install-component web-hosting ...\n"
-     "2) Thêm thành phần 'java' vào Tavix đã cài đặt:\n"
-     "--select-product-id tavix --select-release-current \\\n"
-     "--install-component java\n"
+     "    --install-component <id thành phần>\n"
+     "                         Cài đặt thành phần có định danh được chỉ ra. Tùy chọn\n"
+     "                         này dùng được cả khi cài đặt sản phẩm lần đầu và khi\n"
+     "                         thêm thành phần vào một sản phẩm đã cài đặt.\n"
+     "                         Ví dụ:\n"
+     "                         1) Cài đặt Tavix 12.5.30 với các thành phần được chỉ ra\n"
+     "                         (danh sách thành phần được rút gọn):\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --install-component panel \\\n"
+     "                           --install-component phpgroup \\\n"
+     "                           --install-component web-hosting ...\n"
+     "                         2) Thêm thành phần 'java' vào Tavix đã cài đặt:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --install-component java\n"
      "\n"
-     "--set-option <tên_thiết_lập>=<giá_trị_thiết_lập>\n"
-     "Thay đổi giá trị một thiết lập của thành phần. Để xem danh sách tất cả các thiết\n"
-     "lập có sẵn, dùng tùy chọn --show-options.\n"
+     "    --set-option <tên_thiết_lập>=<giá_trị_thiết_lập>\n"
+     "                         Thay đổi giá trị một thiết lập của thành phần. Để xem\n"
+     "                         danh sách tất cả các thiết lập có sẵn, dùng tùy chọn\n"
+     "                         --show-options.\n"
      "\n"},
     // The last sample command stands on its caption line.
     {"usage_remove",
      " Tùy chọn gỡ bỏ sản phẩm và thành phần:\n"
-     "--remove-component <id thành phần>\n"
-     "Gỡ bỏ thành phần có định danh được chỉ ra.\n"
-     "Ví dụ:\n"
-     "1) Gỡ bỏ thành phần webmail 'horde':\n"
-     "--select-product-id tavix --select-release-current \\\n"
-     "--remove-component horde\n"
-     "2) Thay máy chủ thư 'qmail' bằng 'postfix':\n"
-     "--select-product-id tavix --select-release-current \\\n"
-     "--remove-component qmail --install-component postfix\n"
+     "    --remove-component <id thành phần>\n"
+     "                         Gỡ bỏ thành phần có định danh được chỉ ra.\n"
+     "                         Ví dụ:\n"
+     "                         1) Gỡ bỏ thành phần webmail 'horde':\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component horde\n"
+     "                         2) Thay máy chủ thư 'qmail' bằng 'postfix':\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component qmail --install-component postfix\n"
      "\n"
-     "--remove-everything\n"
-     "Gỡ bỏ tất cả các thành phần của phiên bản sản phẩm đã chọn, tức là gỡ bỏ sản\n"
-     "phẩm.\n"
-     "Ví dụ: --select-product-id tavix --remove-everything\n"
+     "    --remove-everything  Gỡ bỏ tất cả các thành phần của phiên bản sản phẩm đã\n"
+     "                         chọn, tức là gỡ bỏ sản phẩm.\n"
+     "                         Ví dụ: --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
      " Tùy chọn cập nhật và nâng cấp sản phẩm:\n"
-     "--upgrade-installed-components\n"
-     "Cập nhật hoặc nâng cấp tất cả các thành phần đã cài đặt của phiên bản sản phẩm\n"
-     "đã chọn.\n"
-     "Ví dụ:\n"
-     "1) Cài đặt các bản cập nhật mới nhất cho phiên bản Tavix đã cài đặt:\n"
-     "--select-product-id tavix --select-release-current \\\n"
-     "--upgrade-installed-components\n"
-     "2) Nâng cấp Tavix lên phiên bản 12.5.30:\n"
-     "--select-product-id tavix \\\n"
-     "--select-release-id TAVIX_12_5_30 \\\n"
-     "--upgrade-installed-components\n"
+     "    --upgrade-installed-components\n"
+     "                         Cập nhật hoặc nâng cấp tất cả các thành phần đã cài đặt\n"
+     "                         của phiên bản sản phẩm đã chọn.\n"
+     "                         Ví dụ:\n"
+     "                         1) Cài đặt các bản cập nhật mới nhất cho phiên bản\n"
+     "                         Tavix đã cài đặt:\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --upgrade-installed-components\n"
+     "                         2) Nâng cấp Tavix lên phiên bản 12.5.30:\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --upgrade-installed-components\n"
      "\n"},
     {"usage_selectors",
      " Tùy chọn chọn sản phẩm và phiên bản của nó:\n"
-     "--select-product-id <id sản phẩm>\n"
-     "Chọn một sản phẩm theo định danh của nó. Để xem định danh các sản phẩm, dùng\n"
-     "--show-all-releases.\n"
-     "Tùy chọn này phụ thuộc thứ tự. Nó phải được chỉ ra trước các tùy chọn chọn bản\n"
-     "phát hành.\n"
+     "    --select-product-id <id sản phẩm>\n"
+     "                         Chọn một sản phẩm theo định danh của nó. Để xem định\n"
+     "                         danh các sản phẩm, dùng --show-all-releases. Tùy chọn\n"
+     "                         này phụ thuộc thứ tự. Nó phải được chỉ ra trước các tùy\n"
+     "                         chọn chọn bản phát hành.\n"
      "\n"
-     "--select-release-id <id bản phát hành>\n"
-     "Chọn một bản phát hành sản phẩm theo định danh của nó.\n"
+     "    --select-release-id <id bản phát hành>\n"
+     "                         Chọn một bản phát hành sản phẩm theo định danh của nó.\n"
      "\n"
-     "--select-release-latest\n"
-     "Chọn bản phát hành mới nhất có sẵn cho hệ điều hành này trong các cấp đã chọn.\n"
+     "    --select-release-latest\n"
+     "                         Chọn bản phát hành mới nhất có sẵn cho hệ điều hành này\n"
+     "                         trong các cấp đã chọn.\n"
      "\n"
-     "--select-release-current\n"
-     "Chọn bản phát hành đã cài đặt.\n"
+     "    --select-release-current\n"
+     "                         Chọn bản phát hành đã cài đặt.\n"
      "\n"
-     "--tier <các cấp>\n"
-     "Chọn các bản phát hành thuộc các cấp được chỉ ra. Phân tách nhiều cấp bằng dấu\n"
-     "phẩy.\n"
-     "Ví dụ: --tier stable,release,testing\n"
+     "    --tier <các cấp>     Chọn các bản phát hành thuộc các cấp được chỉ ra. Phân\n"
+     "                         tách nhiều cấp bằng dấu phẩy.\n"
+     "                         Ví dụ: --tier stable,release,testing\n"
      "\n"
-     "--all-versions\n"
-     "Không lọc bản phát hành theo cấp. Kể từ Bộ cài Tavix phiên bản 3.11, mỗi phiên\n"
-     "bản sản phẩm thuộc một hoặc nhiều cấp, và theo mặc định chỉ hiển thị các phiên\n"
-     "bản mới nhất của các cấp 'stable,release,current' và phiên bản đã cài đặt.\n"
+     "    --all-versions       Không lọc bản phát hành theo cấp. Kể từ Bộ cài Tavix\n"
+     "                         phiên bản 3.11, mỗi phiên bản sản phẩm thuộc một hoặc\n"
+     "                         nhiều cấp, và theo mặc định chỉ hiển thị các phiên bản\n"
+     "                         mới nhất của các cấp 'stable,release,current' và phiên\n"
+     "                         bản đã cài đặt.\n"
      "\n"},
     // An empty line cuts the description of --show-options in two.
     {"usage_list",
      " Tùy chọn liệt kê các thực thể có sẵn tại nguồn cài đặt:\n"
-     "--show-releases\n"
-     "Hiển thị các bản phát hành có sẵn cho hệ điều hành này cùng định danh, mô tả và\n"
-     "cấp của chúng. Cột đầu tiên là định danh sản phẩm và cột thứ hai là định danh\n"
-     "bản phát hành, dùng với các tùy chọn --select-product-id, --select-release-id và\n"
-     "--tier.\n"
+     "    --show-releases      Hiển thị các bản phát hành có sẵn cho hệ điều hành này\n"
+     "                         cùng định danh, mô tả và cấp của chúng. Cột đầu tiên là\n"
+     "                         định danh sản phẩm và cột thứ hai là định danh bản phát\n"
+     "                         hành, dùng với các tùy chọn --select-product-id,\n"
+     "                         --select-release-id và --tier.\n"
      "\n"
-     "--show-all-releases\n"
-     "Hiển thị tất cả các bản phát hành có sẵn tại nguồn cài đặt, theo cùng định dạng.\n"
+     "    --show-all-releases  Hiển thị tất cả các bản phát hành có sẵn tại nguồn cài\n"
+     "                         đặt, theo cùng định dạng.\n"
      "\n"
-     "--show-os-list\n"
-     "Hiển thị các hệ điều hành được phiên bản sản phẩm đã chọn hỗ trợ.\n"
+     "    --show-os-list       Hiển thị các hệ điều hành được phiên bản sản phẩm đã\n"
+     "                         chọn hỗ trợ.\n"
      "\n"
-     "--show-installation-types\n"
-     "Hiển thị tên các tập hợp thành phần định sẵn (các kiểu cài đặt) của phiên bản\n"
-     "sản phẩm đã chọn.\n"
+     "    --show-installation-types\n"
+     "                         Hiển thị tên các tập hợp thành phần định sẵn (các kiểu\n"
+     "                         cài đặt) của phiên bản sản phẩm đã chọn.\n"
      "\n"
-     "--show-components\n"
-     "Hiển thị các thành phần của phiên bản sản phẩm đã chọn cùng trạng thái cài đặt\n"
-     "và mô tả của chúng.\n"
+     "    --show-components    Hiển thị các thành phần của phiên bản sản phẩm đã chọn\n"
+     "                         cùng trạng thái cài đặt và mô tả của chúng.\n"
      "\n"
-     "--show-upgradable-components\n"
-     "Hiển thị các thành phần đã cài đặt có bản cập nhật.\n"
+     "    --show-upgradable-components\n"
+     "                         Hiển thị các thành phần đã cài đặt có bản cập nhật.\n"
      "\n"
-     "--show-options\n"
-     "Hiển thị các thiết lập của thành phần.\n"
+     "    --show-options       Hiển thị các thiết lập của thành phần.\n"
      "\n"
-     "Tùy chọn này chỉ dùng được cùng với --show-components hoặc\n"
-     "--show-upgradable-components.\n"
+     "                         Tùy chọn này chỉ dùng được cùng với --show-components\n"
+     "                         hoặc --show-upgradable-components.\n"
      "\n"
-     "--show-packages\n"
-     "Không cài đặt, cập nhật hay gỡ bỏ gì cả. Thay vào đó hiển thị các gói sẽ được\n"
-     "cài đặt, cập nhật hoặc gỡ bỏ, được đánh dấu lần lượt bằng [I], [U] và [R].\n"
+     "    --show-packages      Không cài đặt, cập nhật hay gỡ bỏ gì cả. Thay vào đó\n"
+     "                         hiển thị các gói sẽ được cài đặt, cập nhật hoặc gỡ bỏ,\n"
+     "                         được đánh dấu lần lượt bằng [I], [U] và [R].\n"
      "\n"},
     {"usage_feedback",
      " Tùy chọn kiểm soát phản hồi:\n"
-     "--enable-feedback\n"
-     "Bắt đầu tự động gửi cho Tavix các báo cáo về sự cố khi cài đặt và nâng cấp.\n"
-     "Quan trọng: Tùy chọn này áp dụng cho mọi thao tác về sau với Tavix.\n"
+     "    --enable-feedback    Bắt đầu tự động gửi cho Tavix các báo cáo về sự cố khi\n"
+     "                         cài đặt và nâng cấp. Quan trọng: Tùy chọn này áp dụng\n"
+     "                         cho mọi thao tác về sau với Tavix.\n"
      "\n"
-     "--disable-feedback\n"
-     "Ngừng tự động gửi cho Tavix các báo cáo về sự cố khi cài đặt và nâng cấp.\n"
-     "Quan trọng: Tùy chọn này áp dụng cho mọi thao tác về sau với Tavix.\n"
+     "    --disable-feedback   Ngừng tự động gửi cho Tavix các báo cáo về sự cố khi\n"
+     "                         cài đặt và nâng cấp. Quan trọng: Tùy chọn này áp dụng\n"
+     "                         cho mọi thao tác về sau với Tavix.\n"
      "\n"},
     {"usage_download",
      " Tùy chọn tải về:\n"
-     "--source <URL hoặc đường dẫn tuyệt đối>\n"
-     "Nguồn cài đặt: URL của máy chủ gương hoặc đường dẫn tuyệt đối tới thư mục chứa\n"
-     "tập tin products.inf3 cấp cao nhất.\n"
-     "Giá trị mẫu:\n" OM_UPDATE_SERVER_URL "\n"
-     "/root/helvarine/\n" OM_UPDATE_SERVER_WINDOWS_URL "\n"
-     "C:\\HelvarineInstaller\\helvarine\n"
+     "    --source <URL hoặc đường dẫn tuyệt đối>\n"
+     "                         Nguồn cài đặt: URL của máy chủ gương hoặc đường dẫn\n"
+     "                         tuyệt đối tới thư mục chứa tập tin products.inf3 cấp\n"
+     "                         cao nhất. Giá trị mẫu:\n"
+     "                         " OM_UPDATE_SERVER_URL " /root/helvarine/\n"
+     "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
+     "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
-     "--target <thư mục>\n"
-     "Thư mục lưu các tập tin tải về tạm thời.\n"
-     "Giá trị mẫu:\n"
-     "/root/helvarine/\n"
+     "    --target <thư mục>   Thư mục lưu các tập tin tải về tạm thời. Giá trị mẫu:\n"
+     "                         /root/helvarine/\n"
      "\n"
-     "--download-retry-count <số>\n"
-     "Số lần thử lại tối đa cho các thao tác tải về.\n"
+     "    --download-retry-count <số>\n"
+     "                         Số lần thử lại tối đa cho các thao tác tải về.\n"
      "\n"},
     {"usage_proxy",
      " Tùy chọn máy chủ proxy:\n"
@@ -616,113 +618,107 @@ const CatalogueEntry texts[] = {
      "                         Ghi đè kiến trúc hệ điều hành đã phát hiện.\n"
      "\n"
      "    --override-environment <arg>\n"
-     "                         Ghi đè môi trường đã phát hiện\n"
-     "                         (các giá trị có thể: 'dedicated', 'kq').\n"
+     "                         Ghi đè môi trường đã phát hiện (các giá trị có thể:\n"
+     "                         'dedicated', 'kq').\n"
      "\n"},
     {"usage_no_warn",
      " Tùy chọn tắt cảnh báo:\n"
-     "--skip-components-check\n"
-     "Không chạy các script kiểm tra trạng thái môi trường, kể cả bước kiểm tra trước\n"
-     "khi nâng cấp. Tùy chọn này dành cho chế độ không giám sát và không được khuyên\n"
-     "dùng trong các trường hợp khác.\n"
+     "    --skip-components-check\n"
+     "                         Không chạy các script kiểm tra trạng thái môi trường,\n"
+     "                         kể cả bước kiểm tra trước khi nâng cấp. Tùy chọn này\n"
+     "                         dành cho chế độ không giám sát và không được khuyên\n"
+     "                         dùng trong các trường hợp khác.\n"
      "\n"},
     {"usage_automation",
      " Tùy chọn tương tác với phần mềm khác và tự động hóa cập nhật:\n"
-     "--enable-xml-output\n"
-     "Xuất mọi đầu ra ở định dạng XML. Lỗi được báo cáo trong đầu ra XML. Mã thoát\n"
-     "luôn bằng không trong chế độ này.\n"
+     "    --enable-xml-output  Xuất mọi đầu ra ở định dạng XML. Lỗi được báo cáo trong\n"
+     "                         đầu ra XML. Mã thoát luôn bằng không trong chế độ này.\n"
      "\n"
-     "--query-status\n"
-     "Kiểm tra xem Bộ cài Tavix có đang hoạt động không. Trạng thái được trả về dưới\n"
-     "dạng mã thoát (\n"
-     "0 - Bộ cài Tavix đang rảnh,\n"
-     "1 - Bộ cài Tavix đang chạy và bận),\n"
-     "hoặc dưới dạng XML khi có --enable-xml-output.\n"
+     "    --query-status       Kiểm tra xem Bộ cài Tavix có đang hoạt động không.\n"
+     "                         Trạng thái được trả về dưới dạng mã thoát (\n"
+     "                         0 - Bộ cài Tavix đang rảnh,\n"
+     "                         1 - Bộ cài Tavix đang chạy và bận),\n"
+     "                         hoặc dưới dạng XML khi có --enable-xml-output.\n"
      "\n"
-     "--check-updates\n"
-     "Hiển thị các bản phát hành mà phiên bản sản phẩm đã cài đặt có thể được cập nhật\n"
-     "hoặc nâng cấp lên.\n"
-     "Ví dụ:\n"
-     "--select-product-id tavix --check-updates\n"
+     "    --check-updates      Hiển thị các bản phát hành mà phiên bản sản phẩm đã cài\n"
+     "                         đặt có thể được cập nhật hoặc nâng cấp lên.\n"
+     "                         Ví dụ:\n"
+     "                           --select-product-id tavix --check-updates\n"
      "\n"
-     "--no-daemon\n"
-     "Thực hiện quá trình cài đặt ở tiền cảnh.\n"
+     "    --no-daemon          Thực hiện quá trình cài đặt ở tiền cảnh.\n"
      "\n"},
     {"usage_web",
      " Tùy chọn giao diện web:\n"
-     "--web-interface\n"
-     "Mở trình hướng dẫn cài đặt trên web trong trình duyệt.\n"
+     "    --web-interface      Mở trình hướng dẫn cài đặt trên web trong trình duyệt.\n"
      "\n"
-     "--ssl-cert <file.pem>\n"
-     "Tập tin chứng chỉ dùng để bảo mật các kết nối tới trình hướng dẫn cài đặt trên\n"
-     "web.\n"
+     "    --ssl-cert <file.pem>\n"
+     "                         Tập tin chứng chỉ dùng để bảo mật các kết nối tới trình\n"
+     "                         hướng dẫn cài đặt trên web.\n"
      "\n"
-     "--without-ssl\n"
-     "Không bảo mật các kết nối tới trình hướng dẫn cài đặt trên web.\n"
+     "    --without-ssl        Không bảo mật các kết nối tới trình hướng dẫn cài đặt\n"
+     "                         trên web.\n"
      "\n"},
     {"usage_console",
      " Tùy chọn giao diện người dùng dòng lệnh tương tác:\n"
-     "--no-clear\n"
-     "Không xóa màn hình khi chuyển giữa các trang của trình hướng dẫn.\n"
+     "    --no-clear           Không xóa màn hình khi chuyển giữa các trang của trình\n"
+     "                         hướng dẫn.\n"
      "\n"},
     {"usage_obsolete",
      " Các tùy chọn đã lỗi thời:\n"
-     "--disable-tavix-sys-updates\n"
-     "Không dùng các bản cập nhật hệ điều hành đi kèm Tavix và các sản phẩm khác.\n"
+     "    --disable-tavix-sys-updates\n"
+     "                         Không dùng các bản cập nhật hệ điều hành đi kèm Tavix\n"
+     "                         và các sản phẩm khác.\n"
      "\n"
-     "--install-everything\n"
-     "Cài đặt tất cả các thành phần của phiên bản sản phẩm đã chọn. Thay vào đó hãy\n"
-     "dùng '--installation-type Full' nếu sản phẩm có kiểu cài đặt này.\n"
+     "    --install-everything\n"
+     "                         Cài đặt tất cả các thành phần của phiên bản sản phẩm đã\n"
+     "                         chọn. Thay vào đó hãy dùng '--installation-type Full'\n"
+     "                         nếu sản phẩm có kiểu cài đặt này.\n"
      "\n"},
     {"usage_deprecated",
      " Các tùy chọn không còn dùng và bị bỏ qua:\n"
-     "--source-type\n"
-     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-     "Kiểu nguồn được xác định từ giá trị của tùy chọn --source.\n"
+     "    --source-type        Tùy chọn này không còn dùng và sẽ bị bỏ qua. Kiểu nguồn\n"
+     "                         được xác định từ giá trị của tùy chọn --source.\n"
      "\n"
-     "--no-space-check\n"
-     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-     "Để bỏ qua bước kiểm tra dung lượng đĩa, dùng tùy chọn --skip-components-check.\n"
+     "    --no-space-check     Tùy chọn này không còn dùng và sẽ bị bỏ qua. Để bỏ qua\n"
+     "                         bước kiểm tra dung lượng đĩa, dùng tùy chọn\n"
+     "                         --skip-components-check.\n"
      "\n"
-     "--add-source\n"
-     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-     "Hãy thêm kho lưu gói bằng trình quản lý gói của hệ thống (apt hoặc yum).\n"
+     "    --add-source         Tùy chọn này không còn dùng và sẽ bị bỏ qua. Hãy thêm\n"
+     "                         kho lưu gói bằng trình quản lý gói của hệ thống (apt\n"
+     "                         hoặc yum).\n"
      "\n"
-     "--show-additional-source-types\n"
-     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
+     "    --show-additional-source-types\n"
+     "                         Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
      "\n"
-     "--show-additional-sources\n"
-     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
+     "    --show-additional-sources\n"
+     "                         Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
      "\n"
-     "--allow-kernel-install\n"
-     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-     "Các phiên bản sản phẩm hiện đại không cần cập nhật nhân.\n"
+     "    --allow-kernel-install\n"
+     "                         Tùy chọn này không còn dùng và sẽ bị bỏ qua. Các phiên\n"
+     "                         bản sản phẩm hiện đại không cần cập nhật nhân.\n"
      "\n"
-     "--install-system-only\n"
-     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-     "Các gói sản phẩm luôn được cài đặt.\n"
+     "    --install-system-only\n"
+     "                         Tùy chọn này không còn dùng và sẽ bị bỏ qua. Các gói\n"
+     "                         sản phẩm luôn được cài đặt.\n"
      "\n"
-     "--disable-major-updates\n"
-     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-     "Các bản cập nhật chỉ chứa bản vá không còn được hỗ trợ; mỗi bản cập nhật được\n"
-     "cài đặt như một bản phát hành đầy đủ.\n"
+     "    --disable-major-updates\n"
+     "                         Tùy chọn này không còn dùng và sẽ bị bỏ qua. Các bản\n"
+     "                         cập nhật chỉ chứa bản vá không còn được hỗ trợ; mỗi bản\n"
+     "                         cập nhật được cài đặt như một bản phát hành đầy đủ.\n"
      "\n"
-     "--reinstall-patch\n"
-     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-     "Bản vá không được dùng kể từ Glarvant.\n"
+     "    --reinstall-patch    Tùy chọn này không còn dùng và sẽ bị bỏ qua. Bản vá\n"
+     "                         không được dùng kể từ Glarvant.\n"
      "\n"
-     "--repatch\n"
-     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
-     "Bản vá không được dùng kể từ Glarvant.\n"
+     "    --repatch            Tùy chọn này không còn dùng và sẽ bị bỏ qua. Bản vá\n"
+     "                         không được dùng kể từ Glarvant.\n"
      "\n"
-     "--mirror-os\n"
-     "Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
+     "    --mirror-os          Tùy chọn này không còn dùng và sẽ bị bỏ qua.\n"
      "\n"},
     {"usage_logging",
      " Tùy chọn kiểm soát nhật ký:\n"
      "    --notify-email <email>\n"
-     "                         Địa chỉ email nhận báo cáo sau khi Bộ cài Tavix\n"
-     "                         hoàn tất một tác vụ.\n"
+     "                         Địa chỉ email nhận báo cáo sau khi Bộ cài Tavix hoàn\n"
+     "                         tất một tác vụ.\n"
      "\n"
      "    --truncate-log       Xóa tập tin nhật ký mỗi khi Bộ cài Tavix khởi động.\n"
      "\n"
@@ -736,6 +732,7 @@ const CatalogueEntry texts[] = {
      "    --version            Hiển thị phiên bản của Bộ cài Tavix.\n"
      "\n"
      "    --usage,\n"
+     "\n"
      "    --help               Hiển thị trang trợ giúp chính.\n"
      "\n"
      "    --help-options       Hiển thị trang trợ giúp này.\n"
@@ -743,7 +740,7 @@ const CatalogueEntry texts[] = {
     {"usage_end", "Xem 'installer help' để biết thông tin về giao diện dựa trên lệnh.\n"},
 
     {"usage_commands",
-     "Cách dùng: bộ cài COMMAND [OPTIONS]\n"
+     "Cách dùng: installer COMMAND [OPTIONS]\n"
      "\n"
      "Cài đặt, cập nhật hoặc nâng cấp Tavix.\n"
      "Nếu không chỉ ra lệnh nào, Bộ cài Tavix sẽ khởi động ở chế độ tương tác.\n"

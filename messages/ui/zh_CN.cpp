@@ -39,7 +39,7 @@ const CatalogueEntry texts[] = {
     {"wizard_prompt_action_or_number_retry", "请键入一个编号或上方图例中操作的字符"},
     {"wizard_prompt_number", "选择一个编号"},
     {"wizard_prompt_number_retry", "请键入上方列表中的编号以选择一项"},
-    {"yesno_retry", "是键入 Y 或否键入 N"},
+    {"yesno_retry", "请输入 Y（是）或 N（否）"},
     {"message_press_enter", "（按下 Enter 继续）"},
     {"retype_password", "重新键入密码: "},
     {"hello_page_hdr", "Tavix 安装和升级向导将指导您完成安装或升级过程。"},
@@ -89,8 +89,10 @@ const CatalogueEntry texts[] = {
      "请参阅 Tavix 发行说明。\n"},
     {"releases_no_selected", "未选择任何产品版本。"},
     // The product and version stand between the two pieces, against the characters.
-    {"releases_upgrade_request1", "您已安装此版"},
-    {"releases_upgrade_request2", "产品。您想要升级此产品吗？"},
+    {"releases_upgrade_request1", "您已安装产品版本 "},
+    {"releases_upgrade_request2",
+     "。\n"
+     "是否要升级？"},
     {"ask_customer_feedback",
      "您是否愿意发送有关所发生问题（包括安装和升级问题）的信息，\n"
      "帮助 Tavix 制作更好的产品？"},
@@ -338,9 +340,9 @@ const CatalogueEntry texts[] = {
     {"usage_components",
      "接受 COMPONENTS 的选项可以有多个值。\n"
      "以下都是有效的用法示例：\n"
-     "--components java --components horde\n"
-     "--components java horde\n"
-     "--components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUCT 是产品 ID 选择符，例如 '%1%'。\n"
      "使用 'list' 命令查看哪些产品 ID 是有效的。"},
@@ -454,8 +456,8 @@ const CatalogueEntry texts[] = {
      "    --upgrade-installed-components\n"
      "                         更新或升级所选产品版本的所有已安装组件。\n"
      "                         示例：\n"
-     "                         1) 为已安装版本的 Tavix 安装最新更新：--select-product-id tavix "
-     "--select-release-current \\\n"
+     "                         1) 为已安装版本的 Tavix 安装最新更新：\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
      "                           --upgrade-installed-components\n"
      "                         2) 将 Tavix 升级到版本 12.5.30：\n"
      "                           --select-product-id tavix \\\n"
@@ -577,8 +579,9 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_automation",
      " 用于与其他软件交互和自动更新的选项：\n"
-     "    --enable-xml-output  以 XML 格式生成所有输出。错误作为 XML 输出的一部分报告。在此模式下，\n"
-     "                         退出代码始终为零。\n"
+     "    --enable-xml-output  以 XML 格式生成所有输出。\n"
+     "                         错误作为 XML 输出的一部分报告。\n"
+     "                         在此模式下，退出代码始终为零。\n"
      "\n"
      "    --query-status       检查 Tavix Installer 是否处于活动状态。状态\n"
      "                         以退出代码返回（\n"
@@ -683,7 +686,8 @@ const CatalogueEntry texts[] = {
      "安装、更新或升级 Tavix。\n"
      "如果未指定命令，Tavix Installer 将以交互模式启动。\n"
      "\n"
-     "命令：list      显示可用的产品、版本、组件或预设\n"
+     "命令：\n"
+     "    list      显示可用的产品、版本、组件或预设\n"
      "    list-all  显示所有产品和版本\n"
      "    install   安装产品\n"
      "    update    更新已安装的产品\n"
@@ -694,8 +698,8 @@ const CatalogueEntry texts[] = {
      "    version   显示 Tavix Installer 版本信息\n"
      "    help      显示指定命令的帮助，或列出所有命令\n"
      "\n"
-     "有关特定命令的详情，请参阅 'installer help COMMAND'。有关扩充的基于选项的界面，请参阅 "
-     "'installer --help-options'。"},
+     "有关特定命令的详情，请参阅 'installer help COMMAND'。\n"
+     "有关扩充的基于选项的界面，请参阅 'installer --help-options'。"},
 
     {"warn_deprecated_option", "警告：命令行选项 '%s' 已弃用，将被忽略。"},
 };

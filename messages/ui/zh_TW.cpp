@@ -6,7 +6,7 @@
 //
 // Key for key these are the Simplified Chinese texts in traditional characters, with the
 // same sentences, punctuation, blanks, line breaks and fields, and with the words current
-// in Taiwan (元件 and 組件, 套裝程式, 檔案 and 檔, 設定檔, 伺服器, 使用者 and 用戶...).
+// in Taiwan (元件 and 組件, 套件, 檔案 and 檔, 設定檔, 伺服器, 使用者...).
 // Whatever the program reads or runs stays as in English, and a Chinese character takes
 // two cells on the terminal, so the usage lines hold fewer characters than the English.
 
@@ -29,14 +29,14 @@ const CatalogueEntry texts[] = {
     {"wizard_legend_u_specify_undefined_params", "(U) 前往並僅指定未定義的參數"},
     {"wizard_legend_r_redefine_params_all", "(R) 重新定義所有元件的參數"},
     {"wizard_legend_r_redefine_params_one", "(R) 重新定義剛剛輸入的值"},
-    {"wizard_legend_s_show_packages", "(S) 顯示套裝程式清單"},
+    {"wizard_legend_s_show_packages", "(S) 顯示套件清單"},
     {"wizard_prompt_action", "選擇一項操作"},
     {"wizard_prompt_action_retry", "請鍵入上方圖例中的一個字元"},
     {"wizard_prompt_action_or_number", "選擇一項操作或一個編號"},
     {"wizard_prompt_action_or_number_retry", "請鍵入一個編號或上方圖例中操作的字元"},
     {"wizard_prompt_number", "選擇一個編號"},
     {"wizard_prompt_number_retry", "請鍵入上方清單中的編號以選擇一項"},
-    {"yesno_retry", "是鍵入 Y 或否鍵入 N"},
+    {"yesno_retry", "請輸入 Y（是）或 N（否）"},
     {"message_press_enter", "（按下 Enter 繼續）"},
     {"retype_password", "重新鍵入密碼: "},
     {"hello_page_hdr", "Tavix 安裝和升級精靈將指導您完成安裝或升級過程。"},
@@ -62,8 +62,8 @@ const CatalogueEntry texts[] = {
     {"settings_download_retries", " 下載期間的最大重試次數: "},
     // The table is the English one, character for character, so its columns line up.
     {"settings_page_body",
-     "這些設定（產品分發套裝程式的位置、下載檔案的儲存位置、代理設定、下載設定）\n"
-     "可以通過命令列參數或設定檔指定。\n"
+     "這些設定（產品分發套件的位置、下載檔案的儲存位置、代理設定、下載設定）\n"
+     "可以透過命令列參數或設定檔指定。\n"
      " Command line               | Configuration file         | Summary\n"
      " ---------------------------+----------------------------+---------------------\n"
      " --source <URL or path>     | SOURCE = <URL or path>     | installation source\n"
@@ -75,7 +75,7 @@ const CatalogueEntry texts[] = {
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max download retries\n"
      "\n"
      "要更改這些設定，您需要退出安裝程式，然後使用新設定重新啟動它。有關命令列\n"
-     "選項的詳細資訊，請使用 '--help-options' 選項運行安裝程式。\n"},
+     "選項的詳細資訊，請使用 '--help-options' 選項執行安裝程式。\n"},
     {"settings_page_cfg", "安裝程式設定檔位置："},
     {"releases_page_hdr", "選擇要安裝的產品及其版本"},
     {"releases_page_body", "以下產品版本可用："},
@@ -86,8 +86,10 @@ const CatalogueEntry texts[] = {
      "請參閱 Tavix 發行說明。\n"},
     {"releases_no_selected", "未選擇任何產品版本。"},
     // The product and version stand between the two pieces, against the characters.
-    {"releases_upgrade_request1", "您已安裝此版"},
-    {"releases_upgrade_request2", "產品。您想要升級此產品嗎？"},
+    {"releases_upgrade_request1", "您已安裝產品版本 "},
+    {"releases_upgrade_request2",
+     "。\n"
+     "是否要升級？"},
     {"ask_customer_feedback",
      "您是否願意發送有關所發生問題（包括安裝和升級問題）的資訊，\n"
      "幫助 Tavix 製作更好的產品？"},
@@ -123,20 +125,20 @@ const CatalogueEntry texts[] = {
     {"options_page_body5", "\n元件 '%s'：已定義所有必需的參數。\n"},
     {"packages_page_hdr", "正在為產品安裝準備您的系統"},
     {"packages_page_body_install",
-     "有 %s 個產品正常運行所需的套裝程式\n"
+     "有 %s 個產品正常執行所需的套件\n"
      "在您的系統中未找到。\n"},
     {"packages_page_body_install_one",
-     "有 %s 個產品正常運行所需的套裝程式\n"
+     "有 %s 個產品正常執行所需的套件\n"
      "在您的系統中未找到。\n"},
     {"packages_page_body_upgrade",
-     "有 %s 個套裝程式需要升級\n"
+     "有 %s 個套件需要升級\n"
      "才能安裝該產品。\n"},
     {"packages_page_body_upgrade_one",
-     "有 %s 個套裝程式需要升級\n"
+     "有 %s 個套件需要升級\n"
      "才能安裝該產品。\n"},
-    {"packages_page_body_remove", "有 %s 個套裝程式已安裝，但將被移除。\n"},
-    {"packages_page_body_remove_one", "有 %s 個套裝程式已安裝，但將被移除。\n"},
-    {"packages_no_reqpackages", "安裝所選元件不需要其他套裝程式。"},
+    {"packages_page_body_remove", "有 %s 個套件已安裝，但將被移除。\n"},
+    {"packages_page_body_remove_one", "有 %s 個套件已安裝，但將被移除。\n"},
+    {"packages_no_reqpackages", "安裝所選元件不需要其他套件。"},
     {"err_no_pagers", "警告：既找不到 'less' 實用程式，也找不到 'more' 實用程式。"},
     {"question_continue", "您想要繼續嗎？"},
     {"examine_skip_yesno",
@@ -145,10 +147,10 @@ const CatalogueEntry texts[] = {
     {"question_show_settings",
      "這可能是由安裝源、您的連線或安裝程式設定的問題導致的。安裝程式將因不可恢復的錯誤而退出。"
      "您想要查看當前的安裝程式設定以及如何更改它們嗎？"},
-    {"need_also_message", "您選擇的元件將需要安裝以下元件中的套裝程式：\n"},
-    {"need_also_remove_message", "您選擇的元件將需要移除以下元件中的套裝程式：\n"},
+    {"need_also_message", "您選擇的元件將需要安裝以下元件中的套件：\n"},
+    {"need_also_remove_message", "您選擇的元件將需要移除以下元件中的套件：\n"},
     {"install_again",
-     "注意：在 Tavix Installer 安裝套裝程式期間發佈了新的產品內部版本。\n"
+     "注意：在 Tavix Installer 安裝套件期間發佈了新的產品內部版本。\n"
      "您想要安裝它嗎？"},
     {"press_enter_to_exit", "按 ENTER 鍵退出 ......"},
     {"added_comps_by_deps", "以下元件將被安裝，因為您選擇的元件需要它們："},
@@ -171,54 +173,54 @@ const CatalogueEntry texts[] = {
     {"download_ext_catalog_feed", "正在下載擴展目錄資料..."},
     {"progress_stage_init", "Tavix Installer 已啟動"},
     {"progress_stage_prep", "正在準備系統"},
-    {"progress_stage_resolv", "正在解析套裝程式"},
-    {"progress_stage_download", "正在下載套裝程式"},
-    {"install_start", "正在應用更改至系統"},
+    {"progress_stage_resolv", "正在解析套件"},
+    {"progress_stage_download", "正在下載套件"},
+    {"install_start", "正在套用變更至系統"},
     {"dpkg_register_new_arch", "正在註冊 %s 架構支援"},
-    {"process_apt_get_update", "正在同步 Debian APT 套裝程式索引檔..."},
-    {"checking_deps", "正在檢查套裝程式依賴項是否已解析。"},
-    {"installling_pkgs", "正在安裝套裝程式"},
+    {"process_apt_get_update", "正在同步 Debian APT 套件索引檔..."},
+    {"checking_deps", "正在檢查套件依賴項是否已解析。"},
+    {"installling_pkgs", "正在安裝套件"},
     // The package's name follows the last character directly.
-    {"install_remove", "正在移除套裝程式"},
-    {"install_install_package", "正在安裝套裝程式"},
+    {"install_remove", "正在移除套件"},
+    {"install_install_package", "正在安裝套件"},
     {"warn_apt_cdrom_in_source",
      "警告：在 APT 源清單中檢測到 CD/DVD 源。當 APT 嘗試從 CD/DVD 安裝內容時，這可能導致 Tavix Installer 停止回應。"},
     {"warn_apt_sections_missing", "警告：此系統版本的 APT 源（%s）缺少以下部分：%s。需要這些部分中套件的元件無法安裝：請將這些部分新增到 APT 源的相應行中。"},
     {"err_set_proxyvar", "警告：設定 http_proxy 環境變數失敗。"},
-    {"install_ok", "已成功應用更改。"},
+    {"install_ok", "已成功套用變更。"},
     {"changes_products", "已變更的產品："},
     {"changes_components", "已變更的元件："},
     {"changes_installed", "已安裝"},
     {"changes_upgraded", "已升級"},
     {"changes_removed", "已移除"},
-    {"err_send_mail", "警告：通過電子郵件發送安裝報告失敗。"},
+    {"err_send_mail", "警告：透過電子郵件發送安裝報告失敗。"},
     {"examine_perform", "正在啟動元件和產品檢查程式..."},
     {"examine_unpassed", "元件和產品驗證檢測到至少一個重要問題："},
     {"examine_post_results", "元件和產品檢查結果："},
-    {"check_system_packages", "正在檢查已安裝的套裝程式... "},
-    {"read_system_packages", "正在檢索有關已安裝套裝程式的資訊... "},
+    {"check_system_packages", "正在檢查已安裝的套件... "},
+    {"read_system_packages", "正在檢索有關已安裝套件的資訊... "},
     {"checking_comps_status", "正在檢測已安裝的產品元件。"},
     {"components_allready_installed", "您已安裝了最新版本的產品和所有選定元件。安裝將不會繼續。"},
     {"err_chk_md5", "計算以下檔案的校驗和失敗："},
     {"new_build_avail", "警告：伺服器上有新的產品內部版本可用。"},
     {"err_read_prodsinfo", "從以下檔案讀取產品資訊失敗"},
-    {"status_not_locked", "Tavix Installer 未在運行。"},
+    {"status_not_locked", "Tavix Installer 未在執行。"},
     {"status_locked_by_another", "更新操作已被另一個更新處理程序鎖定。"},
-    {"status_busy", "另一個 Tavix Installer 執行個體已在運行。"},
+    {"status_busy", "另一個 Tavix Installer 執行個體已在執行。"},
     {"status_lock_holder", "處理程序 %s（%s）持有該鎖定。"},
     {"status_lock_advice", "請等待其結束，或使用 'installer stop' 停止它。"},
     {"status_daemon_launched", "Tavix Installer 常駐程式已啟動。"},
-    {"stop_already_stopped", "Tavix Installer 未在運行。"},
+    {"stop_already_stopped", "Tavix Installer 未在執行。"},
     {"stop_sent", "已請求關閉 Tavix Installer。"},
-    {"user_canceled", "由用戶中止"},
-    {"error_sys_stable", "並非所有套裝程式都已安裝。"},
+    {"user_canceled", "由使用者中止"},
+    {"error_sys_stable", "並非所有套件都已安裝。"},
     {"error_sys_unsure",
-     "警告！並非所有套裝程式都已安裝。\n"
-     "請檢查您的系統服務是否可以運行。"},
-    {"error_sys_broken", "注意！您的軟體可能無法運行。"},
-    {"error_rep_again", "請稍後再次嘗試安裝套裝程式。"},
-    {"error_supp_none", "請解決此問題，然後再次嘗試安裝套裝程式。"},
-    {"error_supp_maybe", "請解決此問題，然後再次嘗試安裝套裝程式。請造訪 " OM_SUPPORT_URL " 搜尋解決方案。"},
+     "警告！並非所有套件都已安裝。\n"
+     "請檢查您的系統服務是否可以執行。"},
+    {"error_sys_broken", "注意！您的軟體可能無法執行。"},
+    {"error_rep_again", "請稍後再次嘗試安裝套件。"},
+    {"error_supp_none", "請解決此問題，然後再次嘗試安裝套件。"},
+    {"error_supp_maybe", "請解決此問題，然後再次嘗試安裝套件。請造訪 " OM_SUPPORT_URL " 搜尋解決方案。"},
     {"error_supp_need", "請造訪 " OM_SUPPORT_URL " 搜尋解決方案。"},
     // No value of the retry field selects this row; it stays empty in every language.
     {"error_rep_none", ""},
@@ -226,12 +228,12 @@ const CatalogueEntry texts[] = {
     {"releases_reporter_list_empty", "沒有合適的產品版本。"},
     {"err_dep_from_pkg_unresolved", "%s：找不到適合\n\"%s\" 依賴項的解決方案。\n"},
     {"err_pkg_downgrade",
-     "無法降級 '%s' 套裝程式到版本 %s：\n"
+     "無法降級 '%s' 套件到版本 %s：\n"
      "  當前已安裝版本 %s。"},
-    {"err_pkg_clash", "無法同時安裝套裝程式“%s”和“%s”"},
+    {"err_pkg_clash", "無法同時安裝套件“%s”和“%s”"},
     {"err_pkg_fileconfl", "因為與檔案“%s”衝突"},
     {"err_pkg_depconfl", "因為“%s”與“%s”衝突。"},
-    {"pkg_select_reason", "選擇了套裝程式“%s”，因為存在以下依賴項："},
+    {"pkg_select_reason", "選擇了套件“%s”，因為存在以下依賴項："},
     {"pkg_select_depend", "    “%s”（來自“%s”）"},
     {"goto_webinterface_url",
      "\nWeb 介面現已啟動。\n"
@@ -257,9 +259,9 @@ const CatalogueEntry texts[] = {
      "（" OM_LIFECYCLE_POLICY_URL "）使用較新版本的作業系統。"},
 
     // Rows that no operation shows; every language still carries them.
-    {"searching_need_pkgs", "正在確定需要安裝的套裝程式。"},
-    {"installing_pkglist", "正在安裝以下套裝程式："},
-    {"err_no_librpm", "錯誤：沒有 librpm 無法安裝 RPM 套裝程式。"},
+    {"searching_need_pkgs", "正在確定需要安裝的套件。"},
+    {"installing_pkglist", "正在安裝以下套件："},
+    {"err_no_librpm", "錯誤：沒有 librpm 無法安裝 RPM 套件。"},
     {"deps_report_head", "以下情況可能導致安裝失敗:"},
     {"deps_long_report",
      "還遇到了其他問題。有關詳細資訊，\n"
@@ -272,7 +274,7 @@ const CatalogueEntry texts[] = {
     // version and an example release id as %1%, %2% and %3%).
     {"usage_cmd_prefix", "用法：installer "},
     {"usage_cmd_version", "顯示 Tavix Installer 版本資訊。"},
-    {"usage_cmd_help", "顯示指定命令的幫助，或列出所有命令。"},
+    {"usage_cmd_help", "顯示指定命令的說明，或列出所有命令。"},
     {"usage_cmd_list_all", "列出安裝源中可用的所有產品和版本。"},
     {"usage_cmd_list", "列出當前所安裝作業系統可用的實體：產品、版本、元件或預設。"},
     {"usage_cmd_list_tail",
@@ -324,7 +326,7 @@ const CatalogueEntry texts[] = {
     {"usage_cmd_remove", "從已安裝的產品中移除元件。"},
     // The option table follows one empty line fewer than in English.
     {"usage_cmd_add_remove_tail", "除非只安裝了一個產品，否則必須指定 PRODUCT。"},
-    {"usage_cmd_stop", "停止正在運行的 Tavix Installer。"},
+    {"usage_cmd_stop", "停止正在執行的 Tavix Installer。"},
     {"usage_selector",
      "每個 SELECTOR 是以下之一：\n"
      "產品 ID，例如 '%1%'\n"
@@ -335,9 +337,9 @@ const CatalogueEntry texts[] = {
     {"usage_components",
      "接受 COMPONENTS 的選項可以有多個值。\n"
      "以下都是有效的用法範例：\n"
-     "--components java --components horde\n"
-     "--components java horde\n"
-     "--components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUCT 是產品 ID 選擇符，例如 '%1%'。\n"
      "使用 'list' 命令查看哪些產品 ID 是有效的。"},
@@ -356,18 +358,18 @@ const CatalogueEntry texts[] = {
     {"usage_opt_proxy_port", "代理伺服器埠號"},
     {"usage_opt_proxy_user", "代理伺服器使用者名稱"},
     {"usage_opt_proxy_pass", "代理伺服器使用者密碼"},
-    {"usage_opt_skip_examine", "不運行環境和產品狀態驗證腳本"},
-    {"usage_opt_skip_gpg", "不驗證套裝程式 GPG 簽章"},
-    {"usage_opt_skip_cleanup", "退出時不清理套裝程式庫"},
+    {"usage_opt_skip_examine", "不執行環境和產品狀態驗證腳本"},
+    {"usage_opt_skip_gpg", "不驗證套件 GPG 簽章"},
+    {"usage_opt_skip_cleanup", "退出時不清理套件庫"},
     {"usage_opt_no_self_upgrade", "不允許 Tavix Installer 自我升級或自我降級"},
-    {"usage_opt_help", "顯示此幫助訊息"},
+    {"usage_opt_help", "顯示此說明訊息"},
     {"usage_opt_xml", "以 XML 格式輸出。在此模式下，退出代碼始終為零，所有錯誤都作為 XML 的一部分報告"},
     {"usage_opt_debug", "使日誌檔的詳細程度最大化"},
     {"usage_opt_truncate_log", "每次啟動 Tavix Installer 時清空日誌檔"},
     {"usage_opt_separate_log", "每次啟動 Tavix Installer 時使用新的日誌檔"},
     {"usage_opt_email", "Tavix Installer 完成後接收報告的電子郵件地址"},
-    {"usage_opt_verbose", "使幫助訊息更加詳細"},
-    {"usage_opt_completion", "輸出機器可讀的選項清單，而不是命令的幫助訊息"},
+    {"usage_opt_verbose", "使說明訊息更加詳細"},
+    {"usage_opt_completion", "輸出機器可讀的選項清單，而不是命令的說明訊息"},
     {"usage_opt_override_os_name", "覆蓋檢測到的作業系統名稱"},
     {"usage_opt_override_os_vendor", "覆蓋檢測到的作業系統供應商"},
     {"usage_opt_override_os_version", "覆蓋檢測到的作業系統版本"},
@@ -376,16 +378,16 @@ const CatalogueEntry texts[] = {
     {"usage_opt_list_presets", "顯示可用的安裝預設名稱"},
     {"usage_opt_list_components", "顯示可用的元件及其安裝狀態"},
     {"usage_opt_list_options", "顯示每個元件可用的安裝設定"},
-    {"usage_opt_dry_run", "不實際執行操作，而是顯示將被安裝、更新或移除的套裝程式，分別標有 [I]、[U] 和 [R]"},
+    {"usage_opt_dry_run", "不實際執行操作，而是顯示將被安裝、更新或移除的套件，分別標有 [I]、[U] 和 [R]"},
     {"usage_opt_install_preset", "安裝預定義的元件集。使用帶 '--presets' 選項的 'list' 命令查看可用的預設"},
     {"usage_opt_install_with", "向所選預設添加元件"},
     {"usage_opt_install_without", "從所選預設中減去元件"},
     {"usage_opt_install_components", "安裝指定的元件"},
     {"usage_opt_install_options", "更改產品元件的設定。使用帶 '--options' 選項的 'list' 命令查看可用的設定"},
-    {"usage_opt_update_panel_only", "僅更新 Tavix 套裝程式，盡可能不更新協力廠商服務"},
+    {"usage_opt_update_panel_only", "僅更新 Tavix 套件，盡可能不更新協力廠商服務"},
     {"usage_opt_addremove_components", "添加或移除指定的元件"},
     {"usage_opt_stop_terminate",
-     "儘快終止正在運行的 Tavix Installer，即使安裝、更新或升級已在進行中（警告：這可能使系統處於不一致的狀態）"},
+     "儘快終止正在執行的 Tavix Installer，即使安裝、更新或升級已在進行中（警告：這可能使系統處於不一致的狀態）"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
@@ -394,7 +396,7 @@ const CatalogueEntry texts[] = {
     {"usage_header",
      "用法：installer [OPTIONS]\n"
      "\n"
-     "不帶選項運行 Tavix Installer 可將其作為互動式精靈啟動。\n"},
+     "不帶選項執行 Tavix Installer 可將其作為互動式精靈啟動。\n"},
     {"usage_install",
      " 產品和元件安裝選項：\n"
      "    --installation-type <類型名稱>\n"
@@ -410,7 +412,7 @@ const CatalogueEntry texts[] = {
      "                           --tier stable --installation-type Full\n"
      "\n"
      "    --install-component <元件 ID>\n"
-     "                         安裝具有指定識別字的元件。此選項既可用於\n"
+     "                         安裝具有指定 ID 的元件。此選項既可用於\n"
      "                         首次安裝產品，也可用於向已安裝的產品添加元件。\n"
      "                         範例：\n"
      "                         1) 安裝帶有指定元件的 Tavix 12.5.30\n"
@@ -432,7 +434,7 @@ const CatalogueEntry texts[] = {
     {"usage_remove",
      " 產品和元件移除選項：\n"
      "    --remove-component <元件 ID>\n"
-     "                         移除具有指定識別字的元件。\n"
+     "                         移除具有指定 ID 的元件。\n"
      "                         範例：\n"
      "                         1) 移除 Webmail 元件 'horde'：\n"
      "                           --select-product-id tavix --select-release-current \\\n"
@@ -451,8 +453,8 @@ const CatalogueEntry texts[] = {
      "    --upgrade-installed-components\n"
      "                         更新或升級所選產品版本的所有已安裝元件。\n"
      "                         範例：\n"
-     "                         1) 為已安裝版本的 Tavix 安裝最新更新：--select-product-id tavix "
-     "--select-release-current \\\n"
+     "                         1) 為已安裝版本的 Tavix 安裝最新更新：\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
      "                           --upgrade-installed-components\n"
      "                         2) 將 Tavix 升級到版本 12.5.30：\n"
      "                           --select-product-id tavix \\\n"
@@ -462,13 +464,13 @@ const CatalogueEntry texts[] = {
     {"usage_selectors",
      " 用於選擇產品及其版本的選項：\n"
      "    --select-product-id <product id>\n"
-     "                         按識別字選擇產品。要查看產品識別字，\n"
+     "                         按 ID 選擇產品。要查看產品 ID，\n"
      "                         請使用 --show-all-releases。\n"
      "                         此選項與順序有關，必須在選擇版本的選項\n"
      "                         之前指定。\n"
      "\n"
      "    --select-release-id <release id>\n"
-     "                         按識別字選擇產品版本。\n"
+     "                         按 ID 選擇產品版本。\n"
      "\n"
      "    --select-release-latest\n"
      "                         在所選層級中選擇此作業系統可用的最新版本。\n"
@@ -487,8 +489,8 @@ const CatalogueEntry texts[] = {
      "\n"},
     {"usage_list",
      " 用於列出安裝源中可用實體的選項：\n"
-     "    --show-releases      顯示此作業系統可用的版本及其識別字、描述和\n"
-     "                         層級。第一列是產品識別字，第二列是版本識別字，\n"
+     "    --show-releases      顯示此作業系統可用的版本及其 ID、描述和\n"
+     "                         層級。第一列是產品 ID，第二列是版本 ID，\n"
      "                         供 --select-product-id、--select-release-id 和\n"
      "                         --tier 選項使用。\n"
      "\n"
@@ -510,7 +512,7 @@ const CatalogueEntry texts[] = {
      "                         --show-upgradable-components 一起使用。\n"
      "\n"
      "    --show-packages      不安裝、更新或移除任何內容，而是顯示將被安裝、\n"
-     "                         更新或移除的套裝程式，分別標有 [I]、[U] 和 [R]。\n"
+     "                         更新或移除的套件，分別標有 [I]、[U] 和 [R]。\n"
      "\n"},
     {"usage_feedback",
      " 回饋控制選項：--enable-feedback    開始自動向 Tavix 提交有關安裝和升級問題的\n"
@@ -543,7 +545,7 @@ const CatalogueEntry texts[] = {
      "\n"
      "    --proxy-port <埠>    代理伺服器埠號。\n"
      "\n"
-     "    --proxy-user <用戶>  設定用於在代理伺服器上授權的使用者名稱。\n"
+     "    --proxy-user <使用者>  設定用於在代理伺服器上授權的使用者名稱。\n"
      "\n"
      "    --proxy-password <密碼>\n"
      "                         設定用於在代理伺服器上授權的密碼。\n"
@@ -568,19 +570,20 @@ const CatalogueEntry texts[] = {
     {"usage_no_warn",
      " 用於禁止警告的選項：\n"
      "    --skip-components-check\n"
-     "                         不運行環境狀態驗證腳本（包括升級前檢查）。\n"
+     "                         不執行環境狀態驗證腳本（包括升級前檢查）。\n"
      "                         此選項適用於無人值守模式，在其他情況下\n"
      "                         不建議使用。\n"
      "\n"},
     {"usage_automation",
      " 用於與其他軟體互動和自動更新的選項：\n"
-     "    --enable-xml-output  以 XML 格式生成所有輸出。錯誤作為 XML 輸出的一部分報告。在此模式下，\n"
-     "                         退出代碼始終為零。\n"
+     "    --enable-xml-output  以 XML 格式生成所有輸出。\n"
+     "                         錯誤作為 XML 輸出的一部分報告。\n"
+     "                         在此模式下，退出代碼始終為零。\n"
      "\n"
      "    --query-status       檢查 Tavix Installer 是否處於活動狀態。狀態\n"
      "                         以退出代碼返回（\n"
      "                         0 - Tavix Installer 閒置，\n"
-     "                         1 - Tavix Installer 正在運行且忙碌），\n"
+     "                         1 - Tavix Installer 正在執行且忙碌），\n"
      "                         或在指定 --enable-xml-output 時以 XML 返回。\n"
      "\n"
      "    --check-updates      顯示已安裝的產品版本可以更新或升級到的版本。\n"
@@ -598,7 +601,7 @@ const CatalogueEntry texts[] = {
      "    --without-ssl        不保護與 Web 安裝精靈之間的連線。\n"
      "\n"},
     {"usage_console",
-     " 互動式主控台用戶介面選項：--no-clear           在精靈頁面之間切換時不清除螢幕。\n"
+     " 互動式主控台使用者介面選項：--no-clear           在精靈頁面之間切換時不清除螢幕。\n"
      "\n"},
     {"usage_obsolete",
      " 過時的選項：\n"
@@ -620,8 +623,8 @@ const CatalogueEntry texts[] = {
      "                         --skip-components-check 選項。\n"
      "\n"
      "    --add-source         此選項已棄用，將被忽略。\n"
-     "                         請使用系統套裝程式管理員（apt 或 yum）添加\n"
-     "                         套裝程式庫。\n"
+     "                         請使用系統套件管理員（apt 或 yum）添加\n"
+     "                         套件庫。\n"
      "\n"
      "    --show-additional-source-types\n"
      "                         此選項已棄用，將被忽略。\n"
@@ -635,7 +638,7 @@ const CatalogueEntry texts[] = {
      "\n"
      "    --install-system-only\n"
      "                         此選項已棄用，將被忽略。\n"
-     "                         始終會安裝產品套裝程式。\n"
+     "                         始終會安裝產品套件。\n"
      "\n"
      "    --disable-major-updates\n"
      "                         此選項已棄用，將被忽略。\n"
@@ -667,9 +670,9 @@ const CatalogueEntry texts[] = {
      "    --version            顯示 Tavix Installer 的版本。\n"
      "\n"
      "    --usage,\n"
-     "    --help               顯示主幫助頁面。\n"
+     "    --help               顯示主說明頁面。\n"
      "\n"
-     "    --help-options       顯示此幫助頁面。\n"
+     "    --help-options       顯示此說明頁面。\n"
      "\n"},
     {"usage_end", "有關基於命令的介面的資訊，請參閱 'installer help'。\n"},
 
@@ -680,19 +683,20 @@ const CatalogueEntry texts[] = {
      "安裝、更新或升級 Tavix。\n"
      "如果未指定命令，Tavix Installer 將以互動模式啟動。\n"
      "\n"
-     "命令：list      顯示可用的產品、版本、元件或預設\n"
+     "命令：\n"
+     "    list      顯示可用的產品、版本、元件或預設\n"
      "    list-all  顯示所有產品和版本\n"
      "    install   安裝產品\n"
      "    update    更新已安裝的產品\n"
      "    add       向已安裝的產品添加元件\n"
      "    remove    從已安裝的產品中移除元件\n"
      "    upgrade   升級已安裝的產品\n"
-     "    stop      停止正在運行的 Tavix Installer\n"
+     "    stop      停止正在執行的 Tavix Installer\n"
      "    version   顯示 Tavix Installer 版本資訊\n"
-     "    help      顯示指定命令的幫助，或列出所有命令\n"
+     "    help      顯示指定命令的說明，或列出所有命令\n"
      "\n"
-     "有關特定命令的詳情，請參閱 'installer help COMMAND'。有關擴充的基於選項的介面，請參閱 "
-     "'installer --help-options'。"},
+     "有關特定命令的詳情，請參閱 'installer help COMMAND'。\n"
+     "有關擴充的基於選項的介面，請參閱 'installer --help-options'。"},
 
     {"warn_deprecated_option", "警告：命令列選項 '%s' 已棄用，將被忽略。"},
 };

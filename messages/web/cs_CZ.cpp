@@ -58,8 +58,8 @@ const CatalogueEntry texts[] = {
     {"web_product_update_avail", "Jsou k\u00A0dispozici aktualizace součástí"},
     {"web_product_details", "Popis produktu"},
     {"web_releases_no_avail",
-     "Pro váš operační systém<br>( %s ) nejsou<br> ve vybraném zdroji k\u00A0dispozici žádné "
-     "produkty.<br><br>Můžete zkusit <a href=\"preferences.html\">použít jiný zdroj</a>.<br>"},
+     "Pro váš operační systém<br>( %s )<br>nejsou ve vybraném zdroji k\u00A0dispozici žádné produkty.<br><br>Můžete "
+     "zkusit <a href=\"preferences.html\">použít jiný zdroj</a>.<br>"},
     {"web_warn_server",
      "Server aktualizací není momentálně dostupný. Proto nelze zobrazit žádné informace "
      "o\u00A0dostupných a již nainstalovaných produktech a aktualizacích a nelze provádět žádné "
@@ -119,8 +119,8 @@ const CatalogueEntry texts[] = {
     {"web_bestwith_outtro",
      "Vyberte jiné verze produktů, nebo pokračujte s\u00A0vybranými verzemi produktů kliknutím na Pokračovat."},
     {"web_customer_feedback",
-     "Chci pomoci společnosti Tavix vytvářet ještě lepší produkty odesíláním informací o\u00A0problémech "
-     "s\u00A0instalací a aktualizací a o\u00A0dalších problémech, pokud nastanou."},
+     "Chci pomoci vylepšovat produkt Tavix odesíláním informací o\u00A0problémech s\u00A0instalací a aktualizací a "
+     "o\u00A0dalších problémech, pokud nastanou."},
     {"web_products_allready_installed",
      "Nejnovější verze produktů již máte nainstalovány. Instalace nebude pokračovat."},
     {"web_continue", "Pokračovat"},

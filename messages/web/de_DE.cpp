@@ -171,7 +171,7 @@ const CatalogueEntry texts[] = {
      "entsprechende Option in der Aktionsliste wählen, oder stellen Sie sicher, dass andere Komponenten, von "
      "denen diese abhängen, nicht entfernt und mit ihnen in Konflikt stehende nicht installiert werden, und klicken "
      "Sie dann "
-     "auf &quot;Fortfahren&quot;. Um das Entfernen der Komponenten aufzugeben, klicken Sie auf "
+     "auf &quot;Fortfahren&quot;. Um das Entfernen der Komponenten abzubrechen, klicken Sie auf "
      "&quot;Änderung abbrechen&quot;."},
     {"web_components_deps_conflict_intro",
      "Die Installations- oder Entfernungsanforderungen für die folgenden Komponenten widersprechen einander:"},

@@ -147,9 +147,7 @@ const CatalogueEntry texts[] = {
     {"web_components_deps_intro1",
      "Valittujen komponenttien asennus edellyttää, että myös seuraavat komponentit asennetaan:"},
     {"web_components_deps_outtro",
-     "Nämä komponentit on valittu asennettaviksi alla. Vahvista kaikkien lisäkomponenttien asennus "
-     "napsauttamalla Jatka. Voit peruuttaa komponenttien asennuksen joko poistamalla vastaavien "
-     "valintaruutujen valinnat tai valitsemalla toimintoluettelosta vastaavan vaihtoehdon."},
+     "Alla olevat komponentit on valittu asennettaviksi. Vahvista kaikkien lisäkomponenttien asennus napsauttamalla Jatka. Voit peruuttaa komponenttien asennuksen joko poistamalla vastaavien valintaruutujen valinnat tai valitsemalla toimintoluettelosta vastaavan vaihtoehdon."},
     {"web_components_deps_remove_intro1",
      "Seuraavat komponentit riippuvat komponenteista, jotka aiot poistaa, tai ovat ristiriidassa "
      "komponenttien kanssa, jotka aiot asentaa:"},

@@ -12,7 +12,7 @@ const CatalogueEntry texts[] = {
     // The page writes "&copy; " before the copyright line and a blank after it.
     {"web_copyright", "2024\u00A0Helvarine."},
     {"web_copyright_notice", "Tous droits réservés."},
-    {"web_omnisetup_using", "En utilisant le Programme d'installation de Tavix, vous acceptez les"},
+    {"web_omnisetup_using", "En utilisant le programme d'installation de Tavix, vous acceptez les"},
     {"web_terms_conditions", "Conditions générales"},
 
     // Login page (also shown after a failed login)
@@ -75,8 +75,8 @@ const CatalogueEntry texts[] = {
     {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    {"web_selfupgrade_prepare", "Téléchargement de la nouvelle version du Programme d'installation de Tavix..."},
-    {"web_selfupgrade_ready", "Le Programme d'installation de Tavix a été mis à jour."},
+    {"web_selfupgrade_prepare", "Téléchargement de la nouvelle version du programme d'installation de Tavix..."},
+    {"web_selfupgrade_ready", "Le programme d'installation de Tavix a été mis à jour."},
     // Ends with the blank that separates the last word from the link text.
     {"web_selfupgrade_autorefresh1",
      "Cette page va s'actualiser automatiquement dans un instant.<br>En cas de difficulté, suivez ce "},
@@ -216,7 +216,7 @@ const CatalogueEntry texts[] = {
     {"web_products_installed_success",
      "Toutes les opérations sur les produits et les composants ont été effectuées avec succès."},
     {"web_progress_inactivity",
-     "Remarque\u00A0: le Programme d'installation de Tavix se ferme automatiquement après 30\u00A0minutes "
+     "Remarque\u00A0: le programme d'installation de Tavix se ferme automatiquement après 30\u00A0minutes "
      "d'inactivité. Dans ce cas, pour continuer à travailler, vous devrez redémarrer le Programme "
      "d'installation de Tavix."},
 

@@ -1,7 +1,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Hungarian texts of the web wizard, laid over the English ones under "hu_HU.UTF-8".
-// The user is addressed formally; actions are named by nouns ("Telepítés törlése"),
+// The user is addressed formally; actions are named by nouns ("Telepítés megszakítása"),
 // labels of an ongoing state go without the three dots, and no text writes an ellipsis.
 // Buttons are named by their labels without quotation marks ("kattintson a Folytatás
 // gombra"). The installer is "Tavix Installer", in running text "Tavix Installer
@@ -127,7 +127,7 @@ const CatalogueEntry texts[] = {
      "és frissítési problémákról, valamint az esetleges egyéb problémákról."},
     {"web_products_allready_installed", "Már a legújabb termékverziók vannak telepítve. A telepítés nem folytatódik."},
     {"web_continue", "Folytatás"},
-    {"web_cancel_installation", "Telepítés törlése"},
+    {"web_cancel_installation", "Telepítés megszakítása"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
     {"web_iup_cancel_confirm", "A termék telepítése nem fejeződött be.\\nMégis megszakítja?"},
@@ -167,9 +167,9 @@ const CatalogueEntry texts[] = {
      "összetevőkkel, de közvetetten nem távolíthatók el:"},
     {"web_components_deps_denied_remove_outro",
      "Erősítse meg, hogy engedélyezi ezen összetevők eltávolítását, a megfelelő elem kiválasztásával a "
-     "műveletlistából, vagy gondoskodjon róla, hogy ne kerüljenek eltávolításra azok az összetevők, amelyektől "
-     "ezek függnek, és ne kerüljenek telepítésre az ütköző összetevők, majd kattintson a Folytatás gombra. Az "
-     "összetevők eltávolításának elvetéséhez kattintson a Módosítás törlése gombra."},
+     "műveletlistából, vagy gondoskodjon róla, hogy ne kerüljenek eltávolításra azok az összetevők, amelyektől ezek "
+     "függnek, és ne kerüljenek telepítésre az ütköző összetevők, majd kattintson a Folytatás gombra. Az összetevők "
+     "eltávolításának elvetéséhez kattintson a Módosítás megszakítása gombra."},
     {"web_components_deps_conflict_intro",
      "A következő összetevők telepítési vagy eltávolítási kérelmei ütköznek egymással:"},
     {"web_components_deps_conflict_outro",
@@ -178,7 +178,7 @@ const CatalogueEntry texts[] = {
      "további ütközések derülhetnek ki."},
     {"web_back", "Vissza"},
     {"web_cancel_updating", "Frissítés törlése"},
-    {"web_cancel_modifying", "Módosítás törlése"},
+    {"web_cancel_modifying", "Módosítás megszakítása"},
     {"web_uc_cancel_confirm", "Az összetevők frissítése nem fejeződött be.\\nMégis megszakítja?"},
     {"web_ac_cancel_confirm", "Az összetevők hozzáadása vagy eltávolítása nem fejeződött be.\\nMégis megszakítja?"},
 
@@ -190,8 +190,8 @@ const CatalogueEntry texts[] = {
     {"web_components_to_be_removed", "eltávolítás"},
     {"web_components_dropdown_to_install", "Telepítés"},
     {"web_components_dropdown_delete", "Eltávolítás"},
-    {"web_components_dropdown_leave_installed", "Telepítve elhagyás"},
-    {"web_components_dropdown_do_not_install", "Nincs telepítés"},
+    {"web_components_dropdown_leave_installed", "Maradjon telepítve"},
+    {"web_components_dropdown_do_not_install", "Ne telepítse"},
     {"web_components_uninstall_not_supported", "Nem távolítható el"},
     {"web_components_group_hint_selected", "(#{total} összetevőből #{selected} kiválasztva)"},
 

@@ -23,12 +23,12 @@ const CatalogueEntry texts[] = {
      "Anda harus login ke akun pengguna di sistem operasi. Akun tersebut harus memiliki hak "
      "untuk memasang perangkat lunak."},
     {"web_login_link_refused",
-     "Tautan login ini sudah digunakan atau tidak valid: satu tautan hanya dapat dipakai login "
-     "sekali. Login dengan kata sandi Anda, atau mulai ulang antarmuka web untuk mendapatkan tautan "
+     "Tautan masuk ini sudah digunakan atau tidak valid: satu tautan hanya dapat dipakai untuk "
+     "masuk sekali. Masuk dengan kata sandi Anda, atau mulai ulang antarmuka web untuk mendapatkan tautan "
      "baru."},
-    {"web_login", "Nama login"},
+    {"web_login", "Nama pengguna"},
     {"web_password", "Kata sandi"},
-    {"web_submit_user", "Log Masuk"},
+    {"web_submit_user", "Masuk"},
     {"web_wait_note", "Memuat konfigurasi sistem Anda... Proses ini mungkin memerlukan beberapa menit"},
     {"web_bad_login",
      "Anda tidak dapat login. Periksa apakah Anda memasukkan nama login dan kata sandi yang benar, "

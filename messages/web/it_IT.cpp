@@ -122,8 +122,8 @@ const CatalogueEntry texts[] = {
     {"web_works_better", " funziona meglio con "},
     {"web_instead_of", "Hai selezionato: "},
     {"web_bestwith_outtro",
-     "Selezionare altre versioni del prodotto oppure fare clic su Continua per procedere con le versioni del "
-     "prodotto selezionate."},
+     "Seleziona altre versioni del prodotto oppure fai clic su Continua per procedere con le versioni del prodotto "
+     "selezionate."},
     {"web_customer_feedback",
      "Voglio aiutare Tavix a migliorare ancora i suoi prodotti inviando informazioni sui problemi di "
      "installazione e aggiornamento e su altri eventuali problemi."},
@@ -133,7 +133,7 @@ const CatalogueEntry texts[] = {
     {"web_cancel_installation", "Annulla l'installazione"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break, and "\\'" an apostrophe.
-    {"web_iup_cancel_confirm", "L\\'installazione del prodotto non è completata.\\nAnnullare comunque?"},
+    {"web_iup_cancel_confirm", "L\\'installazione del prodotto non è completata.\\nVuoi annullare comunque?"},
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
     {"web_update_components_intro", "Aggiorna i Componenti del Prodotto"},
@@ -156,36 +156,36 @@ const CatalogueEntry texts[] = {
      "L'installazione dei componenti selezionati richiede che vengano installati anche i seguenti "
      "componenti:"},
     {"web_components_deps_outtro",
-     "Questi componenti sono stati selezionati per l'installazione qui sotto. Per confermare "
-     "l'installazione di tutti i componenti aggiuntivi, fare clic su Continua. Per annullare "
-     "l'installazione dei componenti, deselezionare le caselle corrispondenti o selezionare l'opzione "
-     "corrispondente nell'elenco delle azioni."},
+     "Questi componenti sono stati selezionati per l'installazione qui sotto. Per confermare l'installazione di tutti "
+     "i componenti aggiuntivi, fai clic su Continua. Per annullare l'installazione dei componenti, deseleziona le "
+     "caselle corrispondenti o seleziona l'opzione corrispondente nell'elenco delle azioni."},
     {"web_components_deps_remove_intro1",
      "I seguenti componenti dipendono dai componenti che stai per rimuovere o sono in conflitto con i "
      "componenti che stai per installare:"},
     {"web_components_deps_remove_outtro",
-     "Questi componenti sono stati selezionati per la rimozione qui sotto. Per confermare la rimozione di "
-     "tutti i componenti aggiuntivi, fare clic su Continua. Per annullare la rimozione o l'installazione di "
-     "determinati componenti, selezionare l'opzione corrispondente nell'elenco delle azioni."},
+     "Questi componenti sono stati selezionati per la rimozione qui sotto. Per confermare la rimozione di tutti i "
+     "componenti aggiuntivi, fai clic su Continua. Per annullare la rimozione o l'installazione di determinati "
+     "componenti, seleziona l'opzione corrispondente nell'elenco delle azioni."},
     {"web_components_deps_denied_remove_intro",
      "I seguenti componenti dipendono dai componenti che stai per rimuovere o sono in conflitto con i "
      "componenti che stai per installare, ma non possono essere rimossi implicitamente:"},
     {"web_components_deps_denied_remove_outro",
-     "Confermare di consentire la rimozione di questi componenti selezionando l'opzione corrispondente "
-     "nell'elenco delle azioni, oppure assicurarsi che non vengano rimossi altri componenti da cui questi "
-     "dipendono né installati componenti in conflitto con essi, quindi fare clic su Continua. Per "
-     "rinunciare alla rimozione dei componenti, fare clic su Annulla la modifica."},
+     "Conferma di consentire la rimozione di questi componenti selezionando l'opzione corrispondente "
+     "nell'elenco delle azioni, oppure assicurati che non vengano rimossi altri componenti da cui questi "
+     "dipendono né installati componenti in conflitto con essi, quindi fai clic su Continua. Per "
+     "rinunciare alla rimozione dei componenti, fai clic su Annulla la modifica."},
     {"web_components_deps_conflict_intro",
      "Le richieste di installazione o rimozione per i seguenti componenti sono in conflitto tra loro:"},
     {"web_components_deps_conflict_outro",
-     "Tutti i conflitti devono essere risolti prima di procedere con l'aggiornamento. Per risolvere il "
-     "conflitto, deselezionare uno o più dei componenti elencati. Dopo aver risolto questo conflitto e "
-     "fatto clic su Continua potrebbero essere rilevati altri conflitti."},
+     "Tutti i conflitti devono essere risolti prima di procedere con l'aggiornamento. Per risolvere il conflitto, "
+     "deseleziona uno o più dei componenti elencati. Dopo aver risolto questo conflitto e fatto clic su Continua "
+     "potrebbero essere rilevati altri conflitti."},
     {"web_back", "Indietro"},
     {"web_cancel_updating", "Annulla l'aggiornamento"},
     {"web_cancel_modifying", "Annulla la modifica"},
-    {"web_uc_cancel_confirm", "L\\'aggiornamento dei componenti non è completato.\\nAnnullare comunque?"},
-    {"web_ac_cancel_confirm", "L\\'aggiunta o la rimozione dei componenti non è completata.\\nAnnullare comunque?"},
+    {"web_uc_cancel_confirm", "L\\'aggiornamento dei componenti non è completato.\\nVuoi annullare comunque?"},
+    {"web_ac_cancel_confirm",
+     "L\\'aggiunta o la rimozione dei componenti non è completata.\\nVuoi annullare comunque?"},
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script: an apostrophe only as \' and a line
@@ -195,7 +195,7 @@ const CatalogueEntry texts[] = {
     {"web_components_to_be_removed", "rimuovi"},
     {"web_components_dropdown_to_install", "Installa"},
     {"web_components_dropdown_delete", "Rimuovi"},
-    {"web_components_dropdown_leave_installed", "Mantenere installato"},
+    {"web_components_dropdown_leave_installed", "Mantieni installato"},
     {"web_components_dropdown_do_not_install", "Non installare"},
     {"web_components_uninstall_not_supported", "Non può essere rimosso"},
     {"web_components_group_hint_selected", "(#{selected} di #{total} selezionati)"},
@@ -205,7 +205,7 @@ const CatalogueEntry texts[] = {
      "Alcuni componenti selezionati per l'installazione o l'upgrade richiedono di specificare determinati "
      "parametri. Tutti i campi sono obbligatori."},
     {"web_params_note", "Tutti i campi sono obbligatori"},
-    {"web_install_cancel_confirm", "L\\'installazione del prodotto non è completata.\\nAnnullare comunque?"},
+    {"web_install_cancel_confirm", "L\\'installazione del prodotto non è completata.\\nVuoi annullare comunque?"},
     {"web_err_pl_responce_no_prodname", "Risposta non valida dal backend: manca il nome del prodotto."},
 
     // Examine page ("examine.html")

@@ -57,7 +57,7 @@ const CatalogueEntry texts[] = {
     {"web_product_details", "製品の説明"},
     // The system's description stands on the third line, where the sentence needs it.
     {"web_releases_no_avail",
-     "選択したソースには、お使いのオペレーティングシステム<br>向けに利用可能な製品がありません<br>( %s )<br><br>"
+     "選択したソースには、<br>お使いのオペレーティングシステム向けの製品がありません<br>( %s )<br><br>"
      "<a href=\"preferences.html\">他のソースの使用</a>をお試しください。<br>"},
     {"web_warn_server",
      "現在、更新サーバにアクセスできません。そのため、製品と更新に関する情報（利用可能なもの、インストール済みの"

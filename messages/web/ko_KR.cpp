@@ -11,7 +11,8 @@ const CatalogueEntry texts[] = {
     // Head and footer of every page: the copyright line and its phrase read in English.
     {"web_caption", "Tavix Installer"},
     {"web_copyright", "2024 Helvarine."},
-    {"web_copyright_notice", "All rights reserved."},
+    {"web_copyright_notice",
+     "모든 권리 보유."},
     // A whole sentence: the terms link follows it after the blank the page writes.
     {"web_omnisetup_using", "Tavix Installer를 사용하면 다음 약관에 동의하는 것으로 간주됩니다."},
     {"web_terms_conditions", "이용 약관"},

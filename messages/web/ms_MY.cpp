@@ -31,8 +31,8 @@ const CatalogueEntry texts[] = {
     {"web_submit_user", "Log Masuk"},
     {"web_wait_note", "Memuatkan konfigurasi sistem anda... Ini mungkin mengambil masa beberapa minit"},
     {"web_bad_login",
-     "Anda tidak dapat dilog masuk. Semak sama ada anda memasukkan nama log masuk dan kata laluan yang "
-     "betul, dan sama ada akaun pengguna itu wujud dalam sistem."},
+     "Anda tidak dapat log masuk. Semak sama ada anda memasukkan nama log masuk dan kata laluan yang betul, dan sama "
+     "ada akaun pengguna itu wujud dalam sistem."},
     {"web_login_refused",
      "Terlalu banyak log masuk yang gagal dari alamat anda: log masuk dari alamat itu ditolak "
      "untuk %s minit yang berikutnya."},
@@ -163,10 +163,10 @@ const CatalogueEntry texts[] = {
      "Komponen berikut bergantung pada komponen yang akan anda alih keluar atau bercanggah dengan "
      "komponen yang akan anda pasang, tetapi tidak boleh dialihkan keluar secara tersirat:"},
     {"web_components_deps_denied_remove_outro",
-     "Sama ada sahkan bahawa anda membenarkan pengalihan keluar komponen ini dengan memilih pilihan "
-     "yang berkenaan daripada senarai tindakan, atau pastikan komponen lain yang menjadi sandaran "
-     "komponen ini tidak dialihkan keluar dan komponen yang bercanggah tidak dipasang, kemudian klik "
-     "Teruskan. Untuk meninggalkan pengalihan keluar komponen, klik Batalkan pengubahsuaian."},
+     "Sama ada sahkan bahawa anda membenarkan pengalihan keluar komponen ini dengan memilih pilihan yang berkenaan "
+     "daripada senarai tindakan, atau pastikan komponen lain yang menjadi sandaran komponen ini tidak dialihkan keluar "
+     "dan komponen yang bercanggah tidak dipasang, kemudian klik Teruskan. Untuk membatalkan pengalihan keluar "
+     "komponen, klik Batalkan pengubahsuaian."},
     {"web_components_deps_conflict_intro",
      "Permintaan pemasangan atau pengalihan keluar untuk komponen berikut bercanggah antara satu sama lain:"},
     {"web_components_deps_conflict_outro",

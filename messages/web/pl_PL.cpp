@@ -39,7 +39,7 @@ const CatalogueEntry texts[] = {
     {"web_short_intro", "Instaluj i aktualizuj Tavix"},
     {"web_summary_page", "Podsumowanie"},
     {"web_preferences_page", "Źródło aktualizacji i ustawienia instalacji"},
-    {"web_ins_upg_product", "Instaluj produkt lub podnieś jego parametry"},
+    {"web_ins_upg_product", "Instaluj lub uaktualnij produkt"},
     {"web_ins_upg_product_rem", "Zainstaluj nowy produkt lub zaktualizuj istniejący do nowej wersji"},
     {"web_update_components", "Aktualizuj komponenty"},
     {"web_update_components_rem", "Zaktualizuj komponenty, dla których są dostępne aktualizacje"},
@@ -188,7 +188,7 @@ const CatalogueEntry texts[] = {
 
     // Component settings page ("cp.html")
     {"web_components_params",
-     "Niektóre komponenty wybrane do instalacji lub podniesienia parametrów wymagają podania "
+     "Niektóre komponenty wybrane do instalacji lub uaktualnienia wymagają podania "
      "określonych parametrów. Wszystkie pola są wymagane."},
     {"web_params_note", "Wszystkie pola są wymagane"},
     {"web_install_cancel_confirm", "Instalacja produktu nie została zakończona. Anulować pomimo to?"},

@@ -3,7 +3,7 @@
 // The Brazilian Portuguese texts of the web wizard, laid over the English ones under
 // "pt_BR.UTF-8". The user is "você"; the titles of the summary page's operations and the
 // components page's headings are in title case, other labels and buttons in sentence case.
-// The installer is "Instalador Tavix", the page title "Instalador do Tavix". Buttons are
+// The installer is "Instalador do Tavix", the page title "Instalador do Tavix". Buttons are
 // named in running text by their labels, without quotation marks.
 namespace catalogue_pt_BR {
 const CatalogueEntry texts[] = {
@@ -11,7 +11,7 @@ const CatalogueEntry texts[] = {
     {"web_caption", "Instalador do Tavix"},
     {"web_copyright", "2024 Helvarine."},
     {"web_copyright_notice", "Todos os direitos reservados."},
-    {"web_omnisetup_using", "Ao usar o Instalador Tavix, você concorda com os"},
+    {"web_omnisetup_using", "Ao usar o Instalador do Tavix, você concorda com os"},
     {"web_terms_conditions", "Termos e Condições"},
 
     // Login page (also shown after a failed login)
@@ -69,8 +69,8 @@ const CatalogueEntry texts[] = {
     {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    {"web_selfupgrade_prepare", "Efetuando o download da nova versão do Instalador Tavix\u2026"},
-    {"web_selfupgrade_ready", "O Instalador Tavix foi atualizado."},
+    {"web_selfupgrade_prepare", "Efetuando o download da nova versão do Instalador do Tavix\u2026"},
+    {"web_selfupgrade_ready", "O Instalador do Tavix foi atualizado."},
     {"web_selfupgrade_autorefresh1",
      "Esta página será atualizada automaticamente em instantes.<br>Se você tiver alguma dificuldade, siga "
      "este "},
@@ -85,7 +85,7 @@ const CatalogueEntry texts[] = {
     {"web_local_media", "Mídia local"},
     {"web_field_locked_by_vendor", "Este campo foi bloqueado pelo fornecedor."},
     {"web_enable_source_edit_hint",
-     "Para habilitá-lo, remova a opção SOURCE do arquivo de configuração do Instalador Tavix."},
+     "Para habilitá-lo, remova a opção SOURCE do arquivo de configuração do Instalador do Tavix."},
     {"web_mirror_url", "URL do diretório com o arquivo .inf3 "},
     {"web_local_path", "Caminho absoluto do arquivo .inf3 "},
     {"web_source_change_hint",
@@ -171,7 +171,7 @@ const CatalogueEntry texts[] = {
      "Todos os conflitos devem ser resolvidos antes de prosseguir com a atualização. Para resolver o conflito, "
      "desmarque um ou mais dos componentes listados. Outros conflitos podem ser detectados depois que você "
      "resolver este e clicar em Continuar."},
-    {"web_back", "Back"},
+    {"web_back", "Voltar"},
     {"web_cancel_updating", "Cancelar a atualização"},
     {"web_cancel_modifying", "Cancelar a modificação"},
     {"web_uc_cancel_confirm", "A atualização dos componentes não foi concluída.\\nCancelar mesmo assim?"},
@@ -210,7 +210,7 @@ const CatalogueEntry texts[] = {
     {"web_products_installed_success",
      "Todas as operações com os produtos e componentes foram concluídas com sucesso."},
     {"web_progress_inactivity",
-     "Observação: o Instalador Tavix é fechado automaticamente após 30 minutos de inatividade. Nesse caso, "
+     "Observação: o Instalador do Tavix é fechado automaticamente após 30 minutos de inatividade. Nesse caso, "
      "para continuar trabalhando com o Instalador, você precisará iniciá-lo novamente."},
 
     // Errors of the page server's reply checks

@@ -29,7 +29,7 @@ const CatalogueEntry texts[] = {
     {"web_password", "Palavra-passe"},
     // The button logs the user in; it registers nothing.
     {"web_submit_user", "Iniciar sessão"},
-    {"web_wait_note", "A carregar a configuração do seu sistema ... Pode demorar vários minutos"},
+    {"web_wait_note", "A carregar a configuração do seu sistema... Pode demorar vários minutos"},
     {"web_bad_login",
      "Não foi possível iniciar a sessão. Verifique se introduziu o nome de acesso e a palavra-passe corretos "
      "e se a conta de utilizador existe no sistema."},
@@ -70,7 +70,7 @@ const CatalogueEntry texts[] = {
     {"web_warn_server_end", "."},
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
-    {"web_selfupgrade_prepare", "A descarregar a nova versão do Tavix Installer ..."},
+    {"web_selfupgrade_prepare", "A descarregar a nova versão do Tavix Installer..."},
     {"web_selfupgrade_ready", "O Tavix Installer foi atualizado."},
     {"web_selfupgrade_autorefresh1",
      "Esta página será atualizada automaticamente dentro de momentos.<br>Se tiver dificuldades, siga esta "},

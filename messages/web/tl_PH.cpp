@@ -166,10 +166,10 @@ const CatalogueEntry texts[] = {
      "Nakadepende ang mga sumusunod na component sa mga component na aalisin mo o sumasalungat ang mga ito sa "
      "mga component na ii-install mo, pero hindi maaaring alisin nang hindi tahasan:"},
     {"web_components_deps_denied_remove_outro",
-     "Kumpirmahing pinapayagan mo ang pag-aalis ng mga component na ito sa pagpili ng katumbas na opsyon mula "
-     "sa listahan ng mga aksyon, o tiyaking hindi inaalis ang ibang mga component na dinedependehan ng mga "
-     "ito at hindi ini-install ang mga sumasalungat, at pagkatapos ay i-click ang Magpatuloy. Para iwan ang "
-     "pag-aalis ng mga component, i-click ang Kanselahin ang pagbabago."},
+     "Kumpirmahing pinapayagan mo ang pag-aalis ng mga component na ito sa pagpili ng katumbas na opsyon mula sa "
+     "listahan ng mga aksyon, o tiyaking hindi inaalis ang ibang mga component na dinedependehan ng mga ito at hindi "
+     "ini-install ang mga sumasalungat, at pagkatapos ay i-click ang Magpatuloy. Para hindi ituloy ang pag-aalis ng "
+     "mga component, i-click ang Kanselahin ang pagbabago."},
     {"web_components_deps_conflict_intro",
      "Sumasalungat sa isa't isa ang mga kahilingan sa pag-install o pag-aalis ng mga sumusunod na component:"},
     {"web_components_deps_conflict_outro",

@@ -96,7 +96,7 @@ const CatalogueEntry texts[] = {
     {"web_proxy_using", "Proxy sunucusu kullanarak bağlan"},
     {"web_proxy_address", "Proxy adresi ve bağlantı noktası"},
     {"web_proxy_auth", "Kimlik doğrulaması gerektir"},
-    {"web_installer_settings", "Kurulumcu ayarları"},
+    {"web_installer_settings", "Tavix Installer ayarları"},
     {"web_interface_language", "Arayüz dili"},
     {"web_required_preferences", " - zorunlu alanlar"},
     {"web_save_preferences", "Kaydet"},

@@ -176,7 +176,7 @@ const CatalogueEntry texts[] = {
 
     // Components page script: single-quoted script strings, so no apostrophe and no
     // line break but the two characters \n.
-    {"web_show_only_installed", "Показувати лише не встановлені компоненти"},
+    {"web_show_only_installed", "Показувати лише невстановлені компоненти"},
     {"web_components_to_be_installed", "встановити"},
     {"web_components_to_be_removed", "видалити"},
     {"web_components_dropdown_to_install", "Встановити"},

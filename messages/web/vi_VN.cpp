@@ -2,8 +2,8 @@
 
 // The Vietnamese texts of the web wizard, laid over the English ones under "vi_VN.UTF-8".
 // Labels and buttons are in sentence case, some headings capitalise their words; buttons
-// are cited by their labels, without quotation marks. The installer is "Bộ cài Tavix";
-// the hint on the locked source names it "Tavix Installer". Texts that the page joins
+// are cited by their labels, without quotation marks. The installer is "Bộ cài Tavix" in
+// every text. Texts that the page joins
 // to others keep their blanks at either end.
 namespace catalogue_vi_VN {
 const CatalogueEntry texts[] = {
@@ -85,7 +85,7 @@ const CatalogueEntry texts[] = {
     {"web_local_media", "Phương tiện cục bộ"},
     {"web_field_locked_by_vendor", "Trường này đã bị nhà cung cấp khóa."},
     {"web_enable_source_edit_hint",
-     "Hãy bật trường này bằng cách xóa tùy chọn SOURCE khỏi tập tin cấu hình của Tavix Installer."},
+     "Hãy bật trường này bằng cách xóa tùy chọn SOURCE khỏi tập tin cấu hình của Bộ cài Tavix."},
     {"web_mirror_url", "URL tới thư mục chứa tập tin .inf3 "},
     {"web_local_path", "Đường dẫn tuyệt đối tới tập tin .inf3 "},
     {"web_source_change_hint",

@@ -52,8 +52,8 @@ const CatalogueEntry texts[] = {
     {"web_product_details", "产品描述"},
     // The system's description opens the second line, where the sentence needs it.
     {"web_releases_no_avail",
-     "没有适用于您的操作系统的产品<br>( %s )可从所选的源<br>获得。<br><br>"
-     "您可以尝试使用<a href=\"preferences.html\">其他来源</a>。<br>"},
+     "没有适用于您的操作系统的产品<br>( %s )可从所选的源<br>获得。<br><br>您可以尝试使用<a "
+     "href=\"preferences.html\">其他源</a>。<br>"},
     {"web_warn_server",
      "目前无法访问更新服务器。因此，无法显示有关可用产品、已安装产品及更新的信息，也无法执行任何操作。"},
     {"web_try_reconnect", "尝试重新连接"},
@@ -158,7 +158,7 @@ const CatalogueEntry texts[] = {
     {"web_components_dropdown_do_not_install", "不安装"},
     {"web_components_uninstall_not_supported", "无法移除"},
     // The script fills the two fields by name, so the total may come first.
-    {"web_components_group_hint_selected", "（#{total} 选 #{selected}）"},
+    {"web_components_group_hint_selected", "（已选 #{selected}/#{total}）"},
 
     // Component settings page ("cp.html")
     {"web_components_params", "某些选择安装或升级的组件要求您指定特定参数。所有字段均为必填项。"},

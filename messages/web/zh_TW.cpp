@@ -76,7 +76,7 @@ const CatalogueEntry texts[] = {
     {"web_mirror_server", "鏡像伺服器"},
     {"web_local_media", "本機媒體"},
     {"web_field_locked_by_vendor", "此欄位已被供應商鎖定。"},
-    {"web_enable_source_edit_hint", "可通過從 Tavix Installer 設定檔移除 'SOURCE' 選項來啟用該操作。"},
+    {"web_enable_source_edit_hint", "可透過從 Tavix Installer 設定檔移除 'SOURCE' 選項來啟用該操作。"},
     {"web_mirror_url", ".inf3檔目錄URL "},
     {"web_local_path", ".inf3 檔的絕對路徑 "},
     {"web_source_change_hint", "除非您要進行全新安裝或將產品更新到其他版本，否則不建議更改安裝和更新源。"},

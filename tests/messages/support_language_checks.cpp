@@ -232,6 +232,20 @@ size_t count(const std::string& text, const std::string& what) {
     return n;
 }
 
+std::string flowed(const std::string& text) {
+    std::string out = text;
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    return out;
+}
+
+void expectBrokenWithin(const std::string& key, const std::string& text, size_t width) {
+    for (const auto& line : lines(text)) {
+        EXPECT_LE(cells(line), width) << key << ": " << line;
+        EXPECT_FALSE(line.size() > 1 && line[0] == '-' && line[1] != '-') << key << ": a word split across lines";
+    }
+    EXPECT_EQ(text.find(" \n"), std::string::npos) << key;
+}
+
 std::vector<std::string> usageLinesWiderThan(const MessageMap& ui, size_t limit) {
     std::set<std::string> englishLines;
     for (const auto& [key, text] : english().ui)
@@ -342,25 +356,21 @@ void expectHelpLines(const MessageMap& ui, const std::vector<HelpCase>& cases, s
     }
 }
 
-void expectCommandListWithoutColumn(const MessageMap& ui) {
+void expectCommandListInEnglishColumns(const MessageMap& ui) {
     SCOPED_TRACE("command list");
     const auto commands = lines(ui.at("usage_commands"));
     const char* words[] = {"list",   "list-all", "install", "update",  "add",
                            "remove", "upgrade",  "stop",    "version", "help"};
-    std::set<size_t> starts;
     size_t found = 0;
     for (const char* word : words)
         for (const auto& line : commands)
-            if (line.rfind(std::string("   ") + word + " ", 0) == 0) {
+            if (line.rfind(std::string("    ") + word + " ", 0) == 0) {
                 ++found;
-                const size_t start = line.find_first_not_of(' ', 4 + std::string(word).size());
-                EXPECT_GE(start - 3 - std::string(word).size(), 1u) << line;
-                EXPECT_LE(start - 3 - std::string(word).size(), 3u) << line;
-                starts.insert(start);
+                // The description starts where English starts its own, in column 15.
+                EXPECT_EQ(line.find_first_not_of(' ', 4 + std::string(word).size()), 14u) << line;
             }
     EXPECT_EQ(found, 10u);
-    EXPECT_GT(starts.size(), 1u);
-    for (const auto& line : commands) EXPECT_LE(columns(line), 80u) << line;
+    for (const auto& line : commands) EXPECT_LE(cells(line), 80u) << line;
     EXPECT_NE(ui.at("usage_commands").find("'installer help COMMAND'"), std::string::npos);
     EXPECT_NE(ui.at("usage_commands").find("'installer --help-options'"), std::string::npos);
     EXPECT_NE(ui.at("usage_end").find("'installer help'"), std::string::npos);

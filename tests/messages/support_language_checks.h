@@ -86,6 +86,11 @@ std::string commandHelp(const std::string& text);
 std::set<std::string> keysHolding(const MessageMap& texts, const std::string& what);
 // How often `what` stands in the text, not overlapping.
 size_t count(const std::string& text, const std::string& what);
+// The text with its line breaks read as blanks: the sentences a reader follows across lines.
+std::string flowed(const std::string& text);
+// A text broken into lines the way English breaks its long texts: no line wider than
+// `width` cells, no blank before a break, no compound split with its hyphen on the next line.
+void expectBrokenWithin(const std::string& key, const std::string& text, size_t width = 80);
 
 // The lines of the usage and help texts (keys "usage_" but for the one-line option
 // descriptions and headings, which the option table printer wraps) wider than `limit`
@@ -165,10 +170,10 @@ struct HelpCase {
 };
 void expectHelpLines(const MessageMap& ui, const std::vector<HelpCase>& cases, size_t width = 80);
 
-// The command list of the short usage: every command word three blanks in, its
-// description one to three blanks after it so that the descriptions form no column,
-// no line wider than 80 columns, and the help commands as the user types them.
-void expectCommandListWithoutColumn(const MessageMap& ui);
+// The command list of the short usage in the English columns: every command word four
+// blanks in, its description in column 15, no line wider than 80 cells, and the help
+// commands as the user types them.
+void expectCommandListInEnglishColumns(const MessageMap& ui);
 
 // Where English sets the sample command lines of a usage text: `depth` blanks in.
 struct SampleRow {

@@ -553,6 +553,18 @@ TEST(Catalogues, EnglishKeySetsHaveTheirSizeShapeAndNoSharedKeys) {
     EXPECT_EQ(params, 9u);
 }
 
+// The byte offset of the first combining diacritical mark (U+0300 to U+036F), or npos.
+// The languages here all have composed letters for every mark they use, so in NFC none
+// of these stands alone; a decomposed text looks the same but fails a search or a sort.
+size_t firstCombiningDiacritic(const std::string& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto b0 = static_cast<unsigned char>(text[i]), b1 = static_cast<unsigned char>(text[i + 1]);
+        // U+0300..U+036F is CC 80..CD AF in UTF-8.
+        if ((b0 == 0xCC && b1 >= 0x80) || (b0 == 0xCD && b1 <= 0xAF)) return i;
+    }
+    return std::string::npos;
+}
+
 // Everything wrong with one language's catalogues, one finding per line:
 // "<catalogue> <key>: <what>". English is checked by the same rules.
 class LanguageCheck {
@@ -624,6 +636,11 @@ private:
                           const std::string& englishText) {
         size_t bad = firstInvalidUtf8(text);
         if (bad != std::string::npos) report(key, "not UTF-8 at byte " + std::to_string(bad));
+        size_t mark = firstCombiningDiacritic(text);
+        if (mark != std::string::npos)
+            report(key, "not composed (NFC): a combining mark at byte " + std::to_string(mark));
+        if (c.filler != &Language::web && text.find("&apos;") != std::string::npos)
+            report(key, "an HTML entity where the console shows the text as written");
         if (text.empty() && !englishText.empty()) report(key, "empty");
         if (c.acceptedEdgeDeviations.count({lang_.code, key})) {
             // A console page joins its texts on their line breaks: one missing runs the
@@ -755,6 +772,8 @@ void fillFaultyErrors(MessageMap& m) {
     m["err_lock_locked"] = "L\xE4uft schon.";                               // Latin-1, not UTF-8
     m["err_non_digit"] = "\xE2\x80\x8F\xE2\x80\x8FInvalid number format.";  // direction marks are fine
     m["err_misfile"] = "Zu 100%! %s fehlt.";                                // stray percent
+    m["err_exec_cmd"] = " L\xC3\xA2\xCC\x81nh: %s";                         // a decomposed tone mark
+    m["err_lock_file"] = "Kan inte l&apos;\xC3\xA5sa %s: %s";               // an entity on the console
 }
 
 void fillFaultyUi(MessageMap& m) {
@@ -787,6 +806,8 @@ TEST(CatalogueCheckRules, AFaultyTranslationIsReportedKeyByKey) {
         "error err_lock_locked: not UTF-8 at byte 1",
         "error err_misfile: a % that opens no field",
         "error err_misfile: Boost.Format",
+        "error err_exec_cmd: not composed (NFC): a combining mark at byte 4",
+        "error err_lock_file: an HTML entity where the console shows the text as written",
         "web web_iup_cancel_confirm: bare apostrophe ends the script string",
         "web web_ac_cancel_confirm: bare double quote ends the onclick attribute",
         "web web_components_group_hint_selected: holds \"#{total}\" 0 times",

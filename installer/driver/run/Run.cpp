@@ -94,6 +94,7 @@ RunSettings RunSettings::fromOptions(const Options& options) {
     s.target = options.target;
     s.skipCleanup = options.skipCleanup;
     s.skipComponentsCheck = options.skipComponentsCheck;
+    s.skipGpgCheck = options.skipGpgCheck;
     return s;
 }
 
@@ -182,7 +183,9 @@ void RunContext::buildComponents() {
     if (compatibility.isError()) throw text_error(incompatibleReleases, compatibility.getErrors());
 
     ComponentManager& manager = held->components.make();
-    SourceManager& productSources = held->sources.make(&repository());
+    // The APT lines are placed under the run's source, the one the operator chose.
+    SourceManager& productSources =
+        held->sources.make(&repository(), SourceManager::Settings{given.sourceUrl, given.skipGpgCheck});
     ParamManager& settings = held->params.make();
     FlowSinks& flowSinks = held->sinks.make(productSources);
     BuildLoader::GuardList& guards = held->guards.make();

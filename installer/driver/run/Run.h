@@ -45,6 +45,8 @@ struct RunSettings {
     std::string target;
     bool skipCleanup = false;
     bool skipComponentsCheck = false;
+    // Package signatures left unchecked, whatever a build asks.
+    bool skipGpgCheck = false;
 
     static RunSettings fromOptions(const Options& options);
 };

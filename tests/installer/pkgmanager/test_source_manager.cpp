@@ -107,8 +107,7 @@ TEST_F(SampleSources, AptLine) {
     ASSERT_TRUE(build);
     for (const std::string& source : {root, root + "products.inf3"}) {
         SCOPED_TRACE(source);
-        Options::instance().source = SourceUrl(source);
-        SourceManager manager(&repository);
+        SourceManager manager(&repository, {source, false});
         manager.createProductSources(FileFetcher(source, target.path), build, debianHost);
         ASSERT_EQ(manager.getSources().size(), 1u);
         const auto* apt = dynamic_cast<const SourceTavixApt*>(manager.getSources()[0].get());
@@ -138,9 +137,7 @@ TEST_F(SampleSources, YumSection) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
-        Options::instance().source = SourceUrl(c.source);
-        Options::instance().skipGpgCheck = c.skipGpgCheck;
-        SourceManager manager(&repository);
+        SourceManager manager(&repository, {c.source, c.skipGpgCheck});
         manager.createProductSources(FileFetcher(c.source, target.path), build, rockyHost);
         ASSERT_EQ(manager.getSources().size(), 1u);
         const auto* yum = dynamic_cast<const SourceTavixYum*>(manager.getSources()[0].get());
@@ -152,7 +149,6 @@ TEST_F(SampleSources, YumSection) {
 
 // Which sections a description has, and the ids and names they get.
 TEST_F(ProductSources, YumSectionsOfADescription) {
-    Options::instance().source = SourceUrl("http://h.invalid/");
     struct Case {
         const char* name;
         std::string attributes;
@@ -180,7 +176,7 @@ TEST_F(ProductSources, YumSectionsOfADescription) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SourceManager manager(&repository);
+        SourceManager manager(&repository, {"http://h.invalid/", false});
         manager.createProductSources(FileFetcher("http://h.invalid/", target.path), madeBuild(c.attributes, c.children),
                                      rockyHost);
         std::vector<std::string> sections;
@@ -193,8 +189,7 @@ TEST_F(ProductSources, YumSectionsOfADescription) {
 // The temporary APT source comes first, then the persistent one; a description
 // with neither gives none, and a host of neither family is an internal error.
 TEST_F(ProductSources, AptSourcesOfADescription) {
-    Options::instance().source = SourceUrl("http://h.invalid/");
-    SourceManager manager(&repository);
+    SourceManager manager(&repository, {"http://h.invalid/", false});
     const auto both = madeBuild("build_dir=\"d\" apt_source=\"repo/a ./\" persistent_apt_source=\"repo/b stable\"");
     manager.createProductSources(FileFetcher("http://h.invalid/", target.path), both, debianHost);
     manager.createProductSources(FileFetcher("http://h.invalid/", target.path), madeBuild("build_dir=\"d\""),
@@ -234,9 +229,8 @@ TEST_F(ProductSources, AptLineUnderACatalogueFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source + " " + c.text);
-        Options::instance().source = SourceUrl(c.source);
         const auto build = madeBuild("build_dir=\"d\" apt_source=\"" + c.text + "\"");
-        SourceTavixApt source(&repository, FileFetcher(c.source, target.path), build, 'b', c.text, false);
+        SourceTavixApt source(&repository, FileFetcher(c.source, target.path), build, 'b', c.text, false, c.source);
         if (!c.line.empty()) {
             EXPECT_EQ(source.getSourceLine(), c.line);
             continue;
@@ -251,11 +245,10 @@ TEST_F(ProductSources, AptLineUnderACatalogueFile) {
 
 // Dropping a build's sources keeps the others, the extension reader among them, in order.
 TEST_F(ProductSources, DroppingABuildKeepsTheRestInOrder) {
-    Options::instance().source = SourceUrl("http://h.invalid/");
     const FileFetcher fetcher("http://h.invalid/", target.path);
     const auto first = madeBuild("build_dir=\"d\"", "<extras extras_dir=\"e\"/>", "a/1/build.inf3");
     const auto second = madeBuild("build_dir=\"d\"", "", "b/1/build.inf3");
-    SourceManager manager(&repository);
+    SourceManager manager(&repository, {"http://h.invalid/", false});
     manager.createProductSources(fetcher, first, rockyHost);
     ComponentManager components;
     SourceSysTavixExt::addTo(manager, &repository, &components);
@@ -274,7 +267,7 @@ TEST_F(ProductSources, DroppingABuildKeepsTheRestInOrder) {
 }
 
 TEST_F(ProductSources, TemplateNames) {
-    SourceManager manager(&repository);
+    SourceManager manager(&repository, {"http://h.invalid/", false});
     for (const char* name : {"a", "b", "a", "c", "b"}) manager.addUniqueName(name);
     EXPECT_EQ(manager.getTemplates().names, (std::vector<std::string>{"a", "b", "c"}));
     manager.setOsTemplateName("-deb12");
@@ -292,7 +285,7 @@ TEST_F(ProductSources, BrokenSectionsAreInternalErrors) {
                   testsupport::internalErrorAt("installer/SourceTavix"));
     EXPECT_RAISES(SourceTavixYum(&repository, fetcher, build, 't'), errkind::internal,
                   testsupport::internalErrorAt("installer/SourceTavix"));
-    EXPECT_RAISES(SourceTavixApt(&repository, fetcher, build, 'b', "", false), errkind::internal,
+    EXPECT_RAISES(SourceTavixApt(&repository, fetcher, build, 'b', "", false, "http://h.invalid/"), errkind::internal,
                   testsupport::internalErrorAt("installer/SourceTavixApt"));
     EXPECT_TRUE(repository.getSources().empty()) << "a source that failed to construct stays registered";
 }

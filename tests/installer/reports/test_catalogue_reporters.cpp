@@ -290,10 +290,9 @@ TEST_F(ComponentListings, Sources) {
         builds.push_back(b);
         return b;
     };
-    Options::instance().source = SourceUrl("http://h.invalid/");
     const FileFetcher fetcher("http://h.invalid/", target.path);
     ComponentManager components;
-    SourceManager manager(&w.repository);
+    SourceManager manager(&w.repository, {"http://h.invalid/", false});
     SourcesReporter reporter(&manager);
     EXPECT_EQ(text(reporter), "");
     EXPECT_EQ(xml(reporter), document("<sources />"));

@@ -145,7 +145,7 @@ LANGUAGE_TEST(cs_CZ, ConsoleTextsKeepWhatTheProgramReads) {
     const MessageMap& m = czech().ui;
 
     // The words of the synopses stay English; the command help names its values in Czech.
-    EXPECT_EQ(lines(m.at("usage_header"))[0], "Použití: instalační program [OPTIONS]");
+    EXPECT_EQ(lines(m.at("usage_header"))[0], "Použití: installer [OPTIONS]");
     EXPECT_EQ(m.at("usage_selector").find("Každý SELECTOR "), 0u);
     EXPECT_EQ(m.at("usage_product").find("PRODUCT "), 0u);
     EXPECT_EQ(m.at("usage_cmd_add_remove_tail").find("PRODUKT "), 0u);
@@ -236,22 +236,7 @@ LANGUAGE_TEST(cs_CZ, RowsWithTheirOwnLayout) {
     for (const char* name : {"<Adresa URL nebo cesta>", "<hostitel>", "<uživatel>", "SOURCE =", "PROXY_PASSWORD ="})
         EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
 
-    // The command list: command words three blanks in, no column of descriptions.
-    const auto commands = lines(m.at("usage_commands"));
-    const char* words[] = {"list",   "list-all", "install", "update",  "add",
-                           "remove", "upgrade",  "stop",    "version", "help"};
-    const auto first = std::find(commands.begin(), commands.end(), "Příkazy:");
-    ASSERT_NE(first, commands.end());
-    std::set<size_t> descriptionColumns;
-    for (size_t i = 0; i < 10; ++i) {
-        const std::string& line = *(first + 1 + i);
-        EXPECT_EQ(line.rfind("   " + std::string(words[i]) + " ", 0), 0u) << line;
-        const size_t gap = line.find_first_not_of(' ', 3 + std::string(words[i]).size());
-        EXPECT_GE(gap - 3 - std::string(words[i]).size(), 1u) << line;
-        EXPECT_LE(gap - 3 - std::string(words[i]).size(), 3u) << line;
-        descriptionColumns.insert(gap);
-    }
-    EXPECT_GT(descriptionColumns.size(), 1u);
+    expectCommandListInEnglishColumns(m);
 
     // The samples of the command help on options stand three blanks in.
     for (const auto& line : lines(m.at("usage_components")))
@@ -288,7 +273,7 @@ LANGUAGE_TEST(cs_CZ, WebTextsJoinAsOneSentence) {
     EXPECT_EQ(keysHolding(w, "\""), std::set<std::string>{"web_releases_no_avail"});
     EXPECT_EQ(keysHolding(w, "&quot;"), std::set<std::string>{});
     EXPECT_EQ((boost::format(w.at("web_releases_no_avail")) % "'Debian' 'Linux' '12' 'x86_64'").str(),
-              "Pro váš operační systém<br>( 'Debian' 'Linux' '12' 'x86_64' ) nejsou<br> ve vybraném zdroji k" + nbsp +
+              "Pro váš operační systém<br>( 'Debian' 'Linux' '12' 'x86_64' )<br>nejsou ve vybraném zdroji k" + nbsp +
                   "dispozici žádné produkty.<br><br>Můžete zkusit <a href=\"preferences.html\">použít jiný "
                   "zdroj</a>.<br>");
 }
@@ -306,7 +291,7 @@ LANGUAGE_TEST_F(cs_CZ, CzechStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Log::record.str(), "");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
-              "Máte nainstalovanou verzi Tavix 12.5.30 produktu\nOpravdu ji chcete aktualizovat na vyšší verzi?");
+              "Máte nainstalovanou verzi Tavix 12.5.30 produktu\nChcete ji aktualizovat na vyšší verzi?");
     EXPECT_EQ(Messages::getMessage("err_chk_md5") + "/root/a.hdr.gz",
               "Výpočet kontrolního součtu souboru se nezdařil /root/a.hdr.gz");
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));

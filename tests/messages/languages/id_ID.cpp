@@ -73,7 +73,7 @@ LANGUAGE_TEST(id_ID, ErrorTermsStandInTheirKeys) {
         {"err_comprem_required", "menghapus"},
         {"err_ext_package_remove", "menghapus pemasangan"},
         {"err_basepkg_noread", "Kesalahan internal"},
-        {"err_basepkg_noread", "kelas Paket"},
+        {"err_basepkg_noread", "kelas Package"},
         {"err_no_inst_types", "tipe pemasangan"},
         {"err_curl_init", "pustaka"},
         {"err_curl_setup", "pustaka"},

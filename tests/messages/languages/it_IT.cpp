@@ -102,10 +102,11 @@ LANGUAGE_TEST(it_IT, ErrorTextsKeepTheirPunctuationAndLayout) {
     for (const char* key : {"err_cmd_override", "err_bool_val", "err_opt_version_requires_prod_id", "err_unkn_option"})
         EXPECT_EQ(e.at(key).rfind("È", 0), 0u) << key;
     for (const char* key : {"err_rc_ignored", "err_rc_param"}) EXPECT_EQ(e.at(key).rfind("ATTENZIONE: ", 0), 0u) << key;
-    for (const char* key : {"err_aptget_update_exec", "err_exec_cmd_not_found", "err_retry_arg"})
+    for (const char* key : {"err_exec_cmd_not_found", "err_retry_arg"})
         EXPECT_NE(e.at(key).back(), '.') << key;
     for (const char* key : {"err_bad_semnum", "err_no_cm", "err_no_debpartver", "err_undef_wmode", "err_unkn_pkgtype"})
-        EXPECT_NE(e.at(key).find(", linea "), std::string::npos) << key;
+        EXPECT_NE(e.at(key).find(", riga "), std::string::npos) << key;
+    EXPECT_EQ(keysHolding(e, "linea"), std::set<std::string>{});
     EXPECT_EQ(count(e.at("err_deps_install_build"), "\n"), 0u);
     EXPECT_EQ(e.at("err_no_space2").back(), '.');
     // The certificate notice: eleven lines, the last empty; five breaks after a blank; the
@@ -196,11 +197,11 @@ LANGUAGE_TEST(it_IT, WebConfirmationsEscapeTheirApostrophes) {
         const std::string& q = w.at(key);
         EXPECT_EQ(q.rfind("L\\'", 0), 0u) << key;
         EXPECT_EQ(count(q, "'"), count(q, "\\'")) << key;
-        EXPECT_EQ(q.substr(q.size() - 21), "\\nAnnullare comunque?") << key;
+        EXPECT_EQ(q.substr(q.size() - 26), "\\nVuoi annullare comunque?") << key;
     }
     for (const char* key : continueOutros)
         EXPECT_NE(w.at(key).find("clic su " + w.at("web_continue")), std::string::npos) << key;
-    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("fare clic su " + w.at("web_cancel_modifying")),
+    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("fai clic su " + w.at("web_cancel_modifying")),
               std::string::npos);
 }
 

@@ -384,7 +384,11 @@ LANGUAGE_TEST(ja_JP, WebTextsFollowTheJapaneseHabits) {
 LANGUAGE_TEST(ja_JP, ConsoleTextsKeepTheirJapaneseLayout) {
     const MessageMap& m = japanese().ui;
     EXPECT_EQ(m.at("options_page_body2").find('\n'), m.at("options_page_body2").size() - 1);
-    for (const char* key : {"install_again", "error_supp_maybe"}) EXPECT_EQ(count(m.at(key), "\n"), 0u) << key;
+    // The long notices are broken into lines that a terminal of 80 cells holds.
+    for (const char* key : {"install_again", "error_supp_maybe"}) {
+        EXPECT_GT(count(m.at(key), "\n"), 0u) << key;
+        for (const auto& line : lines(m.at(key))) EXPECT_LE(cells(line), 80u) << key << ": " << line;
+    }
     for (const char* key : {"examine_skip_yesno", "err_dep_from_pkg_unresolved"})
         EXPECT_EQ(count(m.at(key), "\n"), 1u) << key;
     const auto noProducts = lines(m.at("releases_no_avail"));
@@ -419,12 +423,21 @@ LANGUAGE_TEST(ja_JP, ConsoleTextsKeepTheirJapaneseLayout) {
         }
     }
 
-    // The settings table: translated cells followed by the English run of blanks.
+    // The settings table: each cell padded to the English width in terminal cells, so the
+    // column bars stand where English sets them and every row fits a terminal of 80 cells.
     const auto ja = lines(m.at("settings_page_body"));
     const auto en = lines(english().ui.at("settings_page_body"));
     ASSERT_EQ(ja.size(), en.size());
-    EXPECT_EQ(ja[4], " コマンドライン" + std::string(15, ' ') + "| 構成ファイル" + std::string(9, ' ') + "| 概要");
+    EXPECT_EQ(ja[4], " コマンドライン" + std::string(13, ' ') + "| 構成ファイル" + std::string(15, ' ') + "| 概要");
+    const auto barCells = [](const std::string& line) {
+        std::vector<size_t> at;
+        for (size_t i = line.find('|'); i != std::string::npos; i = line.find('|', i + 1))
+            at.push_back(cells(line.substr(0, i)));
+        return at;
+    };
+    for (size_t row = 4; row < 13; ++row) EXPECT_EQ(barCells(ja[row]), barCells(en[row])) << ja[row];
     EXPECT_EQ(ja[5], en[5]);
+    for (size_t row = 4; row < 13; ++row) EXPECT_LE(cells(ja[row]), 80u) << ja[row];
     for (size_t row = 0; row < 7; ++row) {
         EXPECT_EQ(ja[6 + row].substr(0, 58), en[6 + row].substr(0, 58));
         EXPECT_NE(ja[6 + row].substr(58), en[6 + row].substr(58));

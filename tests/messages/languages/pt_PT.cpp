@@ -40,12 +40,15 @@ LANGUAGE_TEST(pt_PT, EuropeanWordsAndAsciiPunctuation) {
                  {"\u201C", "\u201D", "\u201E", "\u2019", "\u00AB", "\u00BB", "\u2013", "\u2014", "\u2026", "\u00A0"})
                 EXPECT_EQ(text.find(mark), std::string::npos) << key << ": " << mark;
         }
-    // "usuário" in the one row that the fixed wording gives it.
-    EXPECT_EQ(keysHolding(european().ui, "usuário"), std::set<std::string>{"user_canceled"});
+    // The European "utilizador" everywhere, the Brazilian "usuário" nowhere.
+    EXPECT_EQ(keysHolding(european().ui, "usuário"), std::set<std::string>{});
     EXPECT_EQ(keysHolding(european().errors, "usuário"), std::set<std::string>{});
     EXPECT_EQ(keysHolding(european().web, "usuário"), std::set<std::string>{});
-    for (const char* key : {"web_selfupgrade_prepare", "web_wait_note"})
-        EXPECT_NE(european().web.at(key).find(" ..."), std::string::npos) << key;
+    // The three dots follow the word without a blank.
+    for (const char* key : {"web_selfupgrade_prepare", "web_wait_note"}) {
+        EXPECT_EQ(european().web.at(key).find(" ..."), std::string::npos) << key;
+        EXPECT_NE(european().web.at(key).find("..."), std::string::npos) << key;
+    }
     EXPECT_EQ(european().web.at("web_copyright_notice").back(), '.');
 }
 
@@ -57,7 +60,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsUseTheTerminology) {
         {"err_opt_no_rel_id", "ID de lançamento"},
         {"err_inf3_relver", "versão de lançamento"},
         {"err_no_release_id", "versão"},
-        {"err_opt_selector_no_match", "camada de libertação"},
+        {"err_opt_selector_no_match", "nível de lançamento"},
         {"err_inf3_osarch", "atributo de compilação"},
         {"err_build_incomp", "versão de compilação"},
         {"err_unable_to_satisfy_version", "origem da instalação"},
@@ -142,21 +145,22 @@ LANGUAGE_TEST(pt_PT, ErrorTextsKeepTheirEndsAndLines) {
     EXPECT_EQ(e.at("err_unkn_comp_status")[0], 'f');
 
     const std::map<std::string, size_t> ownLines = {
-        {"err_deps_install_build", 0}, {"err_spsepval", 0}, {"err_ssl_strong_recomended", 3}};
+        {"err_deps_install_build", 0}, {"err_spsepval", 0}};
     for (const auto& [key, text] : e) {
         const auto own = ownLines.find(key);
         EXPECT_EQ(count(text, "\n"), own == ownLines.end() ? count(english().errors.at(key), "\n") : own->second)
             << key;
         EXPECT_EQ(count(text, " \n"), 0u) << key;
     }
-    const auto ssl = lines(e.at("err_ssl_strong_recomended"));
-    ASSERT_EQ(ssl.size(), 3u);
-    EXPECT_EQ(ssl[0].rfind("Aviso: Recomendamos que se ligue ao assistente de instalação através da rede", 0), 0u);
-    EXPECT_TRUE(ends_with(ssl[0], "installer_file_name --web-interface --ssl-cert")) << ssl[0];
-    EXPECT_EQ(ssl[1].rfind("/root/my_server_cert.pem, onde /root/my_server_cert.pem é o caminho", 0), 0u);
-    EXPECT_TRUE(ends_with(ssl[1], "ou um certificado SSL auto assinado.")) << ssl[1];
-    EXPECT_TRUE(ends_with(ssl[2], "emita o comando installer_file_name --web-interface --without-ssl.")) << ssl[2];
-    EXPECT_TRUE(ends_with(e.at("err_ssl_strong_recomended"), ".\n"));
+    // The security warning is broken into lines as English breaks its own.
+    const std::string ssl = e.at("err_ssl_strong_recomended");
+    expectBrokenWithin("err_ssl_strong_recomended", ssl);
+    EXPECT_EQ(ssl.rfind("Aviso: Recomendamos que se ligue ao assistente de instalação através da rede", 0), 0u);
+    EXPECT_NE(flowed(ssl).find("execute o comando installer_file_name --web-interface --ssl-cert "
+                               "/root/my_server_cert.pem, onde /root/my_server_cert.pem é o caminho"),
+              std::string::npos);
+    EXPECT_NE(flowed(ssl).find("ou um certificado SSL autoassinado."), std::string::npos);
+    EXPECT_TRUE(ends_with(flowed(ssl), "execute o comando installer_file_name --web-interface --without-ssl. "));
 }
 
 LANGUAGE_TEST(pt_PT, ConsoleTextsUseTheGlossary) {
@@ -176,7 +180,7 @@ LANGUAGE_TEST(pt_PT, ConsoleTextsKeepWhatTheProgramReads) {
 
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
     EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
-    EXPECT_NE(list.find("(camada 'testing'):\n    list tavix testing\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("(nível 'testing'):\n    list tavix testing\n"), std::string::npos) << list;
     EXPECT_NE(commandHelp(m.at("usage_cmd_upgrade_tail")).find("\n    upgrade tavix stable\n"), std::string::npos);
     EXPECT_NE(commandHelp(m.at("usage_selector")).find("'stable', ou 'all'"), std::string::npos);
     EXPECT_EQ(commandHelp(m.at("usage_product")),
@@ -198,8 +202,8 @@ LANGUAGE_TEST(pt_PT, ConsoleTextsKeepTheirLayout) {
                 EXPECT_EQ(indent(text[i]), 4u) << text[i];
             }
     }
-    // The web section's title stays English, its texts do not.
-    EXPECT_EQ(lines(m.at("usage_web"))[0], " Web interface options:");
+    // The web section in Portuguese, its title too.
+    EXPECT_EQ(lines(m.at("usage_web"))[0], " Opções da interface web:");
     EXPECT_NE(m.at("usage_web"), english().ui.at("usage_web"));
     // Every usage and help line within 80 columns, the command help filled.
     for (const auto& [key, text] : m) {
@@ -209,20 +213,10 @@ LANGUAGE_TEST(pt_PT, ConsoleTextsKeepTheirLayout) {
         }
     }
 
-    // The command list: "COMANDO" in the synopsis, "COMMAND" in the pointer; the rows after
-    // "list" one blank in.
-    const auto commands = lines(m.at("usage_commands"));
-    EXPECT_EQ(commands[0], "Utilização: installer COMANDO [OPTIONS]");
-    const auto list = std::find_if(commands.begin(), commands.end(),
-                                   [](const std::string& l) { return l.rfind("    list ", 0) == 0; });
-    ASSERT_NE(list, commands.end());
-    const char* words[] = {"list-all", "install", "update", "add", "remove", "upgrade", "stop", "version", "help"};
-    auto at = list;
-    for (const char* word : words) {
-        at = std::find_if(at, commands.end(),
-                          [&](const std::string& l) { return l.rfind(" " + std::string(word) + " ", 0) == 0; });
-        EXPECT_NE(at, commands.end()) << word;
-    }
+    // The command list: "COMANDO" in the synopsis, "COMMAND" in the pointer, the English
+    // columns.
+    EXPECT_EQ(lines(m.at("usage_commands"))[0], "Utilização: installer COMANDO [OPTIONS]");
+    expectCommandListInEnglishColumns(m);
 
     // The settings table on a line of its own after an empty line, as in English.
     const auto settings = lines(m.at("settings_page_body"));

@@ -154,7 +154,8 @@ LANGUAGE_TEST(ru_RU, ErrorTextsQuoteAndCapitaliseTheRussianWay) {
     const MessageMap& e = russian().errors;
     for (const char* key : {"err_rc_eqsign", "err_rc_line", "err_rc_value"})
         EXPECT_NE(e.at(key).find("'имя_параметра=значение_параметра'"), std::string::npos) << key;
-    for (const char* key : {"err_rc_line", "err_rc_value"}) EXPECT_EQ(e.at(key).rfind("%s'", 0), 0u) << key;
+    for (const char* key : {"err_rc_line", "err_rc_eqsign", "err_rc_value"})
+        EXPECT_EQ(e.at(key).rfind("'%s'", 0), 0u) << key;
     EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build"}));
     for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(english().errors.at(key))) << key;
 
@@ -178,22 +179,22 @@ LANGUAGE_TEST(ru_RU, ErrorTextsQuoteAndCapitaliseTheRussianWay) {
 
 LANGUAGE_TEST(ru_RU, ErrorTextsKeepTheirLines) {
     const MessageMap& e = russian().errors;
-    const std::set<std::string> ownLines = {"err_ext_package_install", "err_ext_package_remove",
-                                            "err_ssl_strong_recomended"};
+    const std::set<std::string> ownLines = {"err_ext_package_install", "err_ext_package_remove"};
     for (const auto& [key, text] : e)
         if (!ownLines.count(key)) {
             EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n")) << key;
         }
     for (const auto& key : ownLines) EXPECT_EQ(count(e.at(key), "\n"), 2u) << key;
 
-    const auto ssl = lines(e.at("err_ssl_strong_recomended"));
-    ASSERT_EQ(ssl.size(), 2u);
-    EXPECT_TRUE(ends_with(ssl[0], "самозаверенный SSL-сертификат.")) << ssl[0];
-    EXPECT_NE(ssl[0].find("installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem"),
+    // The security warning is broken into lines as English breaks its own, within 80
+    // columns and between words.
+    const std::string ssl = e.at("err_ssl_strong_recomended");
+    expectBrokenWithin("err_ssl_strong_recomended", ssl);
+    EXPECT_NE(flowed(ssl).find("installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem"),
               std::string::npos);
-    EXPECT_NE(ssl[0].find("где /root/my_server_cert.pem - путь к файлу SSL-сертификата"), std::string::npos);
-    EXPECT_TRUE(ends_with(ssl[1], "installer_file_name --web-interface --without-ssl.")) << ssl[1];
-    EXPECT_TRUE(ends_with(e.at("err_ssl_strong_recomended"), ".\n"));
+    EXPECT_NE(flowed(ssl).find("где /root/my_server_cert.pem - путь к файлу SSL-сертификата"), std::string::npos);
+    EXPECT_NE(flowed(ssl).find("самозаверенный SSL-сертификат. Если"), std::string::npos);
+    EXPECT_TRUE(ends_with(ssl, "installer_file_name --web-interface --without-ssl.\n"));
 
     for (const char* key :
          {"err_cmd_upgrade_no_smth", "err_opt_selector_ambigous", "err_opt_selector_multiple_prod_ids",

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Text.h"
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
 
@@ -61,7 +62,7 @@ LANGUAGE_TEST(sv_SE, ErrorTextsUseTheTerminology) {
         {"err_no_command", "Tavix Installer-programmet"},
         {"err_self_upgrade_no_md5sum", "för nya Tavix Installer binär"},
         {"err_rcfile_open", "installationsprogrammets konfigurationsfil"},
-        {"err_ssl_strong_recomended", "den webbaserade installationsguiden"},
+        {"err_ssl_strong_recomended", "installationsguiden"},
         {"err_bool_val", "Du har specificerat fel värde"},
         {"err_no_inst_types", "Du kan inte välja installationstyp"},
         {"err_installation_stopped_apt_error", "apt-get"},
@@ -119,29 +120,10 @@ LANGUAGE_TEST(sv_SE, FailuresOpenTheSwedishWay) {
 
 LANGUAGE_TEST(sv_SE, ApostrophesPunctuationAndEnds) {
     const MessageMap& e = swedish().errors;
-    EXPECT_EQ(keysHolding(e, "&apos;"), (std::set<std::string>{"err_inf3_noid",
-                                                               "err_inf3_relid",
-                                                               "err_inf3_relname",
-                                                               "err_inf3_relver",
-                                                               "err_inf3_upgalw",
-                                                               "err_inf3_vndr",
-                                                               "err_inf3_osname",
-                                                               "err_inf3_osver",
-                                                               "err_inf3_osarch",
-                                                               "err_inf3_bcfg",
-                                                               "err_inf_fname",
-                                                               "err_bad_keypackages",
-                                                               "err_bad_regexp",
-                                                               "err_examine_launch_failed",
-                                                               "err_incompatible_products",
-                                                               "err_spsepval",
-                                                               "err_param_invalid",
-                                                               "err_curl_init",
-                                                               "err_no_apt",
-                                                               "err_rc_line",
-                                                               "err_rc_value"}));
+    // Nothing decodes entities on the console: apostrophes are plain.
+    EXPECT_EQ(keysHolding(e, "&apos;"), std::set<std::string>{});
     for (const char* key : {"err_rc_line", "err_rc_value"})
-        EXPECT_NE(e.at(key).find("&apos;parameter_name=parameter_value&apos;"), std::string::npos) << key;
+        EXPECT_NE(e.at(key).find("'parameter_name=parameter_value'"), std::string::npos) << key;
     EXPECT_EQ(keysHolding(e, "\""), (std::set<std::string>{"err_deps_install_build", "err_deps_resolve_build"}));
     EXPECT_EQ(keysHolding(e, "&quot;"), std::set<std::string>{});
     for (const auto& [key, text] : e) EXPECT_EQ(optionNames(text), optionNames(english().errors.at(key))) << key;
@@ -166,17 +148,14 @@ LANGUAGE_TEST(sv_SE, ApostrophesPunctuationAndEnds) {
 LANGUAGE_TEST(sv_SE, ErrorTextsKeepTheirLines) {
     const MessageMap& e = swedish().errors;
     for (const auto& [key, text] : e) EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n")) << key;
-    const auto ssl = lines(e.at("err_ssl_strong_recomended"));
-    ASSERT_EQ(ssl.size(), 10u);
-    EXPECT_EQ(ssl[0].rfind("Varning: vi rekommenderar", 0), 0u);
-    EXPECT_NE(ssl[0].find("installationsguiden"), std::string::npos);
-    EXPECT_EQ(ssl[3], "kommandot installer_file_name --web-interface --ssl-cert ");
-    EXPECT_EQ(ssl[4].rfind("/root/my_server_cert.pem, där /root/my_server_cert.pem", 0), 0u);
-    EXPECT_EQ(ssl[6].rfind("till Tavix.", 0), 0u);
-    const std::string last = "utfärda kommandot installer_file_name --web-interface --without-ssl.";
-    EXPECT_EQ(ssl[9].rfind(last), ssl[9].size() - last.size()) << ssl[9];
-    for (size_t i : {2, 3, 4, 5, 6, 8}) EXPECT_EQ(ssl[i].back(), ' ') << i;
-    for (size_t i : {0, 1, 7, 9}) EXPECT_NE(ssl[i].back(), ' ') << i;
+    // The security warning is broken into lines as English breaks its own.
+    const std::string ssl = e.at("err_ssl_strong_recomended");
+    expectBrokenWithin("err_ssl_strong_recomended", ssl);
+    EXPECT_EQ(ssl.rfind("Varning: vi rekommenderar", 0), 0u);
+    EXPECT_NE(flowed(ssl).find("kör du kommandot installer_file_name --web-interface --ssl-cert "
+                               "/root/my_server_cert.pem, där /root/my_server_cert.pem"),
+              std::string::npos);
+    EXPECT_TRUE(ends_with(ssl, "kommandot installer_file_name --web-interface --without-ssl.\n"));
 }
 
 LANGUAGE_TEST(sv_SE, JoinedAndFilledErrorTexts) {
@@ -186,12 +165,12 @@ LANGUAGE_TEST(sv_SE, JoinedAndFilledErrorTexts) {
               "Förväntat: 111, faktiskt: 222.");
     EXPECT_EQ(
         (boost::format(e.at("err_opt_selector_multiple_prod_ids") + e.at("err_opt_selector_only_one")) % "a, b").str(),
-        "Kan inte välja flera produkter på en gång: a, b. Specificera endast en av dem på kommandoraden.");
+        "Kan inte välja flera produkter på en gång: a, b. Ange endast en av dem på kommandoraden.");
     EXPECT_EQ(e.at("err_stopped_by_user") + e.at("err_examine_stopped"),
               "Installationen stoppades på användarens begäran. \nLös alla problem som hittades och kör Tavix "
               "Installer igen.");
     EXPECT_EQ((boost::format(e.at("err_inf3_bcfg")) % "a.inf3" % "b").str(),
-              "Byggattributet &apos;config&apos; hittades inte i filen a.inf3, i b");
+              "Byggattributet 'config' hittades inte i filen a.inf3, i b");
     EXPECT_EQ(lines((boost::format(e.at("err_cmd_override")) % "--a" % "--b").str())[1],
               "Tillvalen --a och --b kan inte användas tillsammans.");
 }
@@ -252,11 +231,7 @@ LANGUAGE_TEST(sv_SE, UsageTextsKeepOptionsSamplesAndColumns) {
             }
         }
     }
-    // The command list three blanks in, its descriptions in no column.
-    std::set<size_t> starts;
-    for (const auto& line : lines(m.at("usage_commands")))
-        if (indent(line) == 3) starts.insert(line.find_first_not_of(' ', line.find(' ', 3)));
-    EXPECT_GT(starts.size(), 2u);
+    expectCommandListInEnglishColumns(m);
     for (const char* key :
          {"usage_commands", "usage_header", "usage_end", "usage_selector", "usage_product", "usage_components",
           "usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})

@@ -145,7 +145,7 @@ LANGUAGE_TEST(zh_CN, TextsFixedWordForWord) {
         {"web_components_intro", "(*)"},
         {"web_err_pl_responce_no_root", "无root元素"},
         {"web_releases_no_avail", "<br>( %s )"},
-        {"web_releases_no_avail", "<a href=\"preferences.html\">其他来源</a>。<br>"},
+        {"web_releases_no_avail", "<a href=\"preferences.html\">其他源</a>。<br>"},
     };
     for (const auto& [key, part] : webParts) EXPECT_NE(chinese().web.at(key).find(part), std::string::npos) << key;
     EXPECT_TRUE(endsWith(chinese().web.at("web_copyright"), "。"));
@@ -184,8 +184,8 @@ LANGUAGE_TEST(zh_CN, TextsUseTheTerminology) {
         {"err_mk5check", "MD5 校验和"},
         {"err_md5_pre", "MD5 checksum"},
         {"err_self_upgrade_no_md5sum", "MD5 sum"},
-        {"err_basepkg_noread", "程序包类别"},
-        {"err_custom_installation_in_non_interactive_mode", "自定义 --installation-type"},
+        {"err_basepkg_noread", "Package 类"},
+        {"err_custom_installation_in_non_interactive_mode", "--installation-type Custom"},
         {"err_installation_stopped_apt_error", "apt-get"},
     };
     for (const auto& [key, term] : terms)
@@ -199,7 +199,7 @@ LANGUAGE_TEST(zh_CN, TextsUseTheTerminology) {
     // Where English speaks of no such thing: the catalogue file products.inf3, the name
     // Windows Server, the English table of the settings page, the first piece of the
     // upgrade question (its second piece names the product), and the apt-get failure,
-    // which reports apt-get's message rather than the packages.
+    // which reports apt-get's message rather than the packages, and the class named Package.
     const std::set<std::string> notMeant = {"usage_download",
                                             "usage_opt_source",
                                             "releases_upgrade_request1",
@@ -209,7 +209,8 @@ LANGUAGE_TEST(zh_CN, TextsUseTheTerminology) {
                                             "os_win2008r2_not_supported_product_installed",
                                             "os_win2008r2_not_supported_product_not_installed",
                                             "settings_page_body",
-                                            "err_installation_stopped_apt_error"};
+                                            "err_installation_stopped_apt_error",
+                                            "err_basepkg_noread"};
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
         for (const auto& term : glossary)
             for (const auto& key : keysMissingTerm(chinese().*catalogue, english().*catalogue, term))
@@ -361,8 +362,7 @@ LANGUAGE_TEST(zh_CN, UsageTextsFitTheTerminal) {
         for (const auto& line : lines(text)) {
             if (cells(line) <= 80 || englishLines.count(line)) continue;
             ++longLines;
-            EXPECT_TRUE(key == "usage_automation" || key == "usage_commands" || key == "usage_upgrade")
-                << key << ": " << line;
+            ADD_FAILURE() << key << ": " << line;
         }
         for (const auto& line : lines(text)) {
             const auto first = line.find("--");
@@ -374,11 +374,12 @@ LANGUAGE_TEST(zh_CN, UsageTextsFitTheTerminal) {
             EXPECT_EQ(cells(line.substr(0, description)), 25u) << key << ": " << line;
         }
     }
-    EXPECT_EQ(longLines, 3u);
+    EXPECT_EQ(longLines, 0u);
     // The sections whose heading the first option follows on the same line.
     for (const char* key : {"usage_console", "usage_feedback", "usage_proxy", "usage_web", "usage_override"})
         EXPECT_NE(lines(chinese().ui.at(key))[0].find("：--"), std::string::npos) << key;
-    EXPECT_EQ(lines(chinese().ui.at("usage_commands"))[5], "命令：list      显示可用的产品、版本、组件或预设");
+    EXPECT_EQ(lines(chinese().ui.at("usage_commands"))[5], "命令：");
+    expectCommandListInEnglishColumns(chinese().ui);
     // Sections open with one blank and close with an empty line, the header and the
     // logging section with one line end.
     for (const auto& [key, text] : english().ui) {
@@ -404,10 +405,10 @@ LANGUAGE_TEST_F(zh_CN, SimplifiedChineseStore, TextsReadAsTheOperatorSeesThem) {
               "命令行解析错误：选项后不得有参数。在上一个选项后找到了以下参数：extra\n");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
-              "您已安装此版Tavix 12.5.30产品。您想要升级此产品吗？");
+              "您已安装产品版本 Tavix 12.5.30。\n是否要升级？");
     EXPECT_EQ(Messages::getMessage("err_rc_param") + "'FOO' = 'bar'",
               "警告：Tavix Installer 配置文件中有未知参数：'FOO' = 'bar'");
-    EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "（#{total} 选 #{selected}）");
+    EXPECT_EQ(Messages::getMessage("web_components_group_hint_selected"), "（已选 #{selected}/#{total}）");
     boost::format noProducts(Messages::getMessage("web_releases_no_avail"));
     noProducts % "'Debian' 'Linux' '12' 'x86_64'";
     EXPECT_NE(noProducts.str().find("<br>( 'Debian' 'Linux' '12' 'x86_64' )可从"), std::string::npos);

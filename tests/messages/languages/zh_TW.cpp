@@ -57,6 +57,8 @@ LANGUAGE_TEST(zh_TW, TextsAreTheSimplifiedOnesInTraditionalCharacters) {
         "err_no_command",                      // one line
         "usage_proxy",                         // 埠 is one character, so one more blank keeps the column
         "web_components_group_hint_selected",  // ASCII parentheses
+        // "ID" where the Simplified texts write 标识 for an identifier.
+        "usage_install", "usage_list", "usage_remove", "usage_selectors",
     };
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors}) {
         ASSERT_EQ((traditional().*catalogue).size(), (simplified().*catalogue).size());
@@ -76,7 +78,7 @@ LANGUAGE_TEST(zh_TW, TextsUseTheTerminology) {
     const MessageMap& e = traditional().errors;
     const std::pair<const char*, const char*> terms[] = {
         {"err_bad_component", "元件"},
-        {"err_bad_deps", "套裝程式"},
+        {"err_bad_deps", "套件"},
         {"err_bad_deps", "依賴項"},
         {"err_binf3_nocomps2", "產品"},
         {"err_opt_no_rel_id", "版本"},
@@ -84,7 +86,7 @@ LANGUAGE_TEST(zh_TW, TextsUseTheTerminology) {
         {"err_opt_selector_multiple_rel_ids", "版本 ID"},
         {"err_build_incomp", "內部版本"},
         {"err_no_product_id", "安裝源"},
-        {"err_mispkg", "套裝程式庫"},
+        {"err_mispkg", "套件庫"},
         {"err_yum_no_repos", "Yum 庫"},
         {"err_opt_conflict", "選項"},
         {"err_comps_not_found_use_list", "命令"},
@@ -102,13 +104,13 @@ LANGUAGE_TEST(zh_TW, TextsUseTheTerminology) {
         {"err_self_upgrade_no_md5sum", "二進位"},
         {"err_inf3_root", "根項目"},
         {"err_bad_regexp", "規則運算式"},
-        {"err_custom_installation_in_non_interactive_mode", "自訂 --installation-type"},
+        {"err_custom_installation_in_non_interactive_mode", "--installation-type Custom"},
         {"err_deb_initobj", "組態"},
         {"err_ssl_strong_recomended", "協力廠商"},
         {"err_not_root", "許可權"},
-        {"err_basepkg_noread", "套裝程式類別"},
+        {"err_basepkg_noread", "Package 類別"},
         {"err_rpm_info_full_read", "開啟"},
-        {"err_fileread1", "打開"},
+        {"err_fileread1", "開啟檔案"},
         {"err_mk5check", "MD5 校驗和"},
     };
     for (const auto& [key, term] : terms) EXPECT_NE(e.at(key).find(term), std::string::npos) << key << ": " << term;
@@ -118,21 +120,15 @@ LANGUAGE_TEST(zh_TW, TextsUseTheTerminology) {
         {"組件",
          {"err_comprem_required", "err_comp_instalr", "err_comp_notavail", "err_comp_uninstall_not_supported",
           "err_deps_conflict", "err_deps_deny_implicit_remove", "err_empty_comp", "err_prod_ver_already_installed"}},
-        {"程式包",
-         {"err_cache_shortline", "err_deps_install_build", "err_deb_info_brief", "err_rpm_info_brief",
-          "err_rpm_info_full_read", "err_rpm_info_full_read_done"}},
         {"發行版本",
          {"err_cmd_upgrade_no_release", "err_cmd_upgrade_no_smth", "err_inf3_norel", "err_inf3_relid",
           "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw", "err_opt_selector_no_match",
           "err_opt_version_requires_prod_id", "err_rel_notsupp"}},
-        {"檔案", {"err_config_parse", "err_inf3_nonprod", "err_inf3_parse", "err_no_space2", "err_pkg_dwnld"}},
-        {"文件",
-         {"err_file_create", "err_inf3_root", "err_lock_failed", "err_lock_shutdown", "err_unlock_failed",
-          "err_md5_pre", "err_misfile", "err_inf3_bcfg", "err_inf3_noid", "err_inf3_osarch", "err_inf3_osname",
-          "err_inf3_osver", "err_inf3_relid", "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw",
-          "err_inf3_vndr"}},
     };
     for (const auto& [word, keys] : secondWord) EXPECT_EQ(keysHolding(e, word), keys) << word;
+    // One word for a package and one for a file: the mainland words stand nowhere.
+    for (const char* word : {"套裝程式", "程式包", "文件", "運行", "用戶", "識別字", "通過"})
+        EXPECT_EQ(keysHolding(e, word), std::set<std::string>{}) << word;
     // The word for the installer, not the start of "安裝程式包" (installed packages).
     std::set<std::string> installerWord;
     for (const auto& [key, text] : e)

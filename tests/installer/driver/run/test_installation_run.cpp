@@ -105,7 +105,7 @@ struct RunWorld {
     cataloguetest::CatalogueDir catalogueDir;
     std::unique_ptr<BuildManager> builds;
     Repository repository;
-    SourceManager sources{&repository};
+    SourceManager sources{&repository, {}};
     driver::FlowSinks sinks{sources};
     ComponentManager components;
     FileFetcher fetcher{scripts.path + "/", state.path + "/target/"};

@@ -53,7 +53,7 @@ struct Selection {
         components.roots.push_back(base);
     }
     Repository repository;
-    SourceManager sources{&repository};
+    SourceManager sources{&repository, {}};
     ComponentManager components;
 };
 

@@ -329,6 +329,53 @@ TEST_F(WebBackendSocket, ANewSourceGivesTheNextReleasesListFromItsCatalogue) {
     });
 }
 
+// A source chosen in the browser is the one the installation's APT line names: the
+// packages come from the chosen catalogue's repository, and the temporary list
+// (kept by --skip-cleanup) names its folder, not that of the source the run began with.
+TEST_F(WebBackendSocket, TheAptLineNamesTheSourceChosenInTheBrowser) {
+    testsupport::Sandbox::expect([] {
+        const std::string chosen = "/tmp/chosen-catalogue";
+        startBackend("echo '127.0.0.1 autoinstall.tavix.example' >>/etc/hosts && cp -a " +
+                         shell_quote(apttest::sampleCatalogue()) + " " + chosen,
+                     "--download-retry-count 1 --skip-cleanup");
+        const Answer preferences(ask(command("set_preferences", "",
+                                             "<preferences><source type=\"local\"><source path=\"" + chosen +
+                                                 "/products.inf3\"/><target path=\"/tmp/t\"/></source></preferences>")));
+        ASSERT_EQ(preferences.status(), "ok") << preferences.text;
+
+        const std::string choice =
+            "<products><product id=\"tavix\" release_id=\"tavix-18.0\" installation_type=\"Custom\"/></products>";
+        ASSERT_EQ(Answer(ask(command("product_selection", "", choice))).status(), "ok");
+        ASSERT_EQ(Answer(ask(command("installation_type_selection", "", choice))).status(), "ok");
+        const Answer chosenComponents(
+            ask(command("component_selection", "",
+                        "<products><product id=\"tavix\"><components><component id=\"tavix-core\" state=\"install\"/>"
+                        "</components></product></products>")));
+        ASSERT_EQ(chosenComponents.status(), "ok") << chosenComponents.text;
+
+        std::string status;
+        std::string console;
+        for (int poll = 0; poll < 3000 && status != "completed" && status != "failed"; ++poll) {
+            const Answer progress(ask(command("get_progress_delta")));
+            ASSERT_EQ(progress.status(), "ok") << progress.text;
+            status = attr(progress.find("progress"), "status");
+            const TiXmlElement* text = progress.find("console");
+            console += text && text->GetText() ? text->GetText() : "";
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_EQ(status, "completed") << console;
+        EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+
+        const std::string list = testsupport::readFile("/etc/apt/sources.list.d/50dn_omnisetup.list");
+        EXPECT_EQ(list,
+                  "## Temporary repositories used by Tavix Installer during installation or update.\n"
+                  "deb [signed-by=/etc/apt/keyrings/tavix.gpg] file://" +
+                      chosen + "/tavix/repo/debian-12 ./");
+        int rc = 0;
+        EXPECT_EQ(apttest::run("dpkg-query -W -f '${Package} ${Version}' tavix-core", &rc), "tavix-core 18.0-1");
+    });
+}
+
 // A release with a caution: the first choice of it answers the releases with the
 // caution; the same choice again is the operator going on, and the wizard moves on
 // to the installation types without the caution a second time.

@@ -47,7 +47,8 @@ protected:
     std::unique_ptr<FileFetcher> fetcher;
     std::unique_ptr<BuildManager> catalogue;
     Repository repository;
-    SourceManager sources{&repository};
+    // Signatures unchecked: the sample sections are not signed for every test.
+    SourceManager sources{&repository, {std::string(), true}};
     std::unique_ptr<testsupport::LogFile> log;
 };
 

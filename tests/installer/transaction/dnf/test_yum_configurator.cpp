@@ -112,7 +112,7 @@ TEST_F(YumFiles, ProductIdThatIsNoFileNameWritesNoFile) {
         ASSERT_TRUE(tavix);
         tavix->getDescription()->build_repo.persistent = true;
         *tavix->getRelease()->prod() = Product(id, "Hostile");
-        SourceManager own(&repository);
+        SourceManager own(&repository, {root, true});
         own.createProductSources(FileFetcher(root, target.path), tavix, rockyHost);
         YumConfigurator configurator(&own, &repository);
         EXPECT_RAISES(configurator.configure(), unsafe,
@@ -152,7 +152,7 @@ TEST_F(YumFiles, ControlCharactersInASectionWriteNoFile) {
         const BuildInfFile::repo_t kept = section;
         section.persistent = true;
         section.*c.field = c.value;
-        SourceManager own(&repository);
+        SourceManager own(&repository, {root, true});
         own.createProductSources(FileFetcher(root, target.path), tavix, rockyHost);
         YumConfigurator configurator(&own, &repository);
         const std::string address = "file://" + root + "tavix/18.0/repo/rpm-9\\x0a" + shown + "/";

@@ -1,0 +1,80 @@
+#!/bin/sh
+# scripts/perf-report over a stand-in benchmark binary that answers each filter with
+# fixed figures: the table goes between its markers and the measurement log below it
+# stays as it was, a second report replaces the first, and a measurement that
+# disagrees with its reference fails the report and leaves the file untouched.
+set -u
+source_dir=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() {
+    printf 'FAIL %s\n' "$1"
+    failed=1
+}
+
+mkdir -p "$work/build/bench"
+printf 'CMAKE_BUILD_TYPE:STRING=RelWithDebInfo\n' > "$work/build/CMakeCache.txt"
+cat > "$work/build/bench/omnisetup_bench" <<'STANDIN'
+#!/usr/bin/env python3
+import json, os, re, sys
+args = dict(a[2:].split("=", 1) for a in sys.argv[1:])
+def spread(name, m):
+    return {name: m, name + "_p25": m * 0.9, name + "_p75": m * 1.1}
+rows = {
+    "Pair_VersionAgainstAptGet/iterations:41/manual_time":
+        {**spread("ours_ms", 20), **spread("reference_ms", 21), **spread("ratio", 1.05), **spread("cpu_ratio", 1.01)},
+    "WholeRun_InstallSampleProduct/iterations:9/manual_time":
+        {**spread("installer_s", 2.4), **spread("apt_get_s", 2.0), **spread("overhead_pairwise", 0.2)},
+    "BM_FullRecordsLoad/0/iterations:5/manual_time": {**spread("seconds", 0.8), "peak_MB": 80},
+    "BM_FullRecordsLoad/1/iterations:5/manual_time": {**spread("seconds", 0.95), "peak_MB": 98},
+    "Pair_DebFromText/iterations:21/manual_time":
+        {"pairs": 4096, **spread("compare_texts_M_per_s", 60), **spread("parse_both_M_per_s", 50),
+         **spread("reference_M_per_s", 52), **spread("compare_texts_ratio", 1.15), **spread("parse_both_ratio", 0.96)},
+    "BM_InstalledDebianLoadFresh/iterations:21/manual_time":
+        {"packages": 907, **spread("ours_ms", 25), **spread("dpkg_query_W_ms", 24), **spread("ratio", 0.96)},
+}
+for page in ("0", "1"):
+    rows["Pair_PageServerFirstByte/page:%s/iterations:50/real_time" % page] = {
+        "ours_p50_ms": 0.5, "ours_p99_ms": 4, "reference_p50_ms": 0.6, "reference_p99_ms": 900, "requests": 1000}
+benchmarks = []
+for name, counters in rows.items():
+    if re.search(args["benchmark_filter"], name):
+        entry = {"name": name, **counters}
+        if os.environ.get("DISAGREE") and re.search(os.environ["DISAGREE"], name):
+            entry.update(error_occurred=True, error_message="ordered differently from CmpVersion: 1.0 / 1.0~1")
+        benchmarks.append(entry)
+json.dump({"benchmarks": benchmarks}, open(args["benchmark_out"], "w"))
+STANDIN
+chmod +x "$work/build/bench/omnisetup_bench"
+
+report="$work/performance.md"
+log='## Measurement log
+
+Earlier figures, written by hand.
+'
+printf '# Performance\n\n%s' "$log" > "$report"
+
+python3 "$source_dir/scripts/perf-report" "$work/build" "$report" > "$work/out" 2>&1 || fail "a clean report failed: $(cat "$work/out")"
+grep '^| `installer --version` beside `apt-get --version`' "$report" | grep -qF '| 1.05 (0.95 to 1.16) | ≥ 1.0×: met |' ||
+    fail "no version row with its ratio, quartiles and verdict"
+grep -qF '| overhead 20 (18 to 22) % | < 20 %: not met |' "$report" || fail "no whole-run overhead row"
+grep -q '< 1 s: met; < 100 MB: met' "$report" || fail "no full-records verdict"
+grep -q '≥ 1.0×: met / not met' "$report" || fail "no verdict for both Debian compares"
+grep -q 'on a machine with [0-9]* cores' "$report" || fail "no core count"
+[ "$(grep -c '^| web wizard page server' "$report")" = 2 ] || fail "not one page-server row per page"
+[ "$(sed -n '/^## Measurement log/,$p' "$report")" = "$(printf '%s' "$log")" ] || fail "the measurement log changed"
+
+python3 "$source_dir/scripts/perf-report" "$work/build" "$report" > "$work/out" 2>&1 || fail "a second report failed"
+[ "$(grep -c 'Written by `make perf-report`: do not edit' "$report")" = 1 ] || fail "a second report did not replace the first"
+[ "$(sed -n '/^## Measurement log/,$p' "$report")" = "$(printf '%s' "$log")" ] || fail "the second report changed the log"
+
+cp "$report" "$work/before.md"
+if DISAGREE='^Pair_DebFromText/' python3 "$source_dir/scripts/perf-report" "$work/build" "$report" > "$work/out" 2>&1; then
+    fail "a disagreeing measurement did not fail the report"
+fi
+grep -q 'ordered differently from CmpVersion' "$work/out" || fail "the failure does not say what disagreed: $(cat "$work/out")"
+cmp -s "$report" "$work/before.md" || fail "a failed report changed the file"
+
+[ $failed = 0 ] && echo ok || cat "$report"
+exit $failed
