@@ -364,7 +364,7 @@ const CatalogueEntry texts[] = {
      "daripada output perintah 'list'."},
     {"err_cmd_upgrade_no_release",
      "Pastikan sama ada ID produk dan versi keluaran, atau ID keluaran, terdapat pada baris perintah. "
-     "Rujuk jadual di atas atau output 'list' perintah untuk nilai yang mungkin."},
+     "Rujuk jadual di atas atau output perintah 'list' untuk nilai yang mungkin."},
     {"err_no_such_inst_type", "Tiada jenis pemasangan '%s' bagi produk '%s'. Jenis pemasangan: %s."},
     {"err_pm_stopped_unchanged", "Pengurus pakej telah dihentikan sebelum ia mengubah sebarang pakej."},
     {"err_pm_let_finish_succeeded",

@@ -134,7 +134,7 @@ const CatalogueEntry texts[] = {
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "เกิดข้อผิดพลาดภายในขึ้นใน DebVersion, บรรทัด &lt;line number&gt;"},
     {"err_bad_pkgtag", "มีข้อผิดพลาดในไฟล์การกำหนดค่าของ Tavix Installer"},
-    {"err_basepkg_noread", "ข้อผิดพลาดภายใน: คลาส Packageไม่รองรับเมธอด readInfo()"},
+    {"err_basepkg_noread", "ข้อผิดพลาดภายใน: คลาส Package ไม่รองรับเมธอด readInfo()"},
     {"err_cache_pkgvers", "ไม่มีหมายเลขเวอร์ชันในคำอธิบายแพ็กเกจ"},
     {"err_cache_semicolon", "รายการในคำอธิบายแพ็กเกจผิดรูปแบบ: อักขระตัวที่สองไม่ใช่เครื่องหมายทวิภาค"},
     {"err_cache_shortline",

@@ -44,7 +44,7 @@ const CatalogueEntry texts[] = {
      "Có lỗi cú pháp trong dòng '%s': \n"
      "bạn cần phân tách các giá trị bằng khoảng trắng."},
     {"err_mkdir", "Không tạo được thư mục %s: %s"},
-    {"err_rmfile2", "Không thể xóa tập tin %s. %s"},
+    {"err_rmfile2", "Không thể xóa tập tin %s: %s"},
     {"err_copy1", "Không thể sao chép tập tin %s vì không có tập tin như vậy."},
     {"err_copy2", "Không thể sao chép tập tin %s vì có một thư mục %s, nhưng không phải tập tin."},
     {"err_copy3", "Không thể sao chép tập tin %s sang %s vì đã có tập tin cùng tên."},

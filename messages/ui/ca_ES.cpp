@@ -318,8 +318,7 @@ const CatalogueEntry texts[] = {
      "  Llistar els productes disponibles:\n"
      "    list\n"
      "  Llistar les versions de Tavix més recents disponibles amb els nivells de\n"
-     "  versió\n"
-     "  predeterminats:\n"
+     "  versió predeterminats:\n"
      "    list %1%\n"
      "  Llistar totes les versions de Tavix disponibles:\n"
      "    list %1% all\n"
@@ -371,17 +370,17 @@ const CatalogueEntry texts[] = {
     {"usage_cmd_stop", "Aturar un Tavix Installer que ja s'està executant."},
     {"usage_selector",
      "Cada SELECTOR és un dels següents:\n"
-     " ID de producte,     p. ex. '%1%'\n"
-     " nivell de versió,   p. ex. 'stable', o 'all' per a no filtrar per nivell\n"
-     " número de versió,   p. ex. '%2%'\n"
-     " ID de versió,       p. ex. '%3%'\n"
+     "  ID de producte,     p. ex. '%1%'\n"
+     "  nivell de versió,   p. ex. 'stable', o 'all' per a no filtrar per nivell\n"
+     "  número de versió,   p. ex. '%2%'\n"
+     "  ID de versió,       p. ex. '%3%'\n"
      "\nUtilitzi l'ordre 'list' per a comprovar quins selectors són vàlids.\n"},
     {"usage_components",
      "Les opcions que accepten COMPONENTS admeten diversos valors.\n"
      "Tots els següents són exemples d'ús vàlids:\n"
-     " --components java --components horde\n"
-     " --components java horde\n"
-     " --components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUCT és un selector d'ID de producte, p. ex. '%1%'.\n"
      "Utilitzi l'ordre 'list' per a comprovar quins ID de producte són vàlids.\n"},
@@ -588,9 +587,8 @@ const CatalogueEntry texts[] = {
      "                         actualitzacions.\n"
      "\n"
      "    --show-options       Mostrar les opcions dels components. Aquesta opció\n"
-     "                         només es pot utilitzar juntament amb --show-components\n"
-     "                         o\n"
-     "                         --show-upgradable-components.\n"
+     "                         només es pot utilitzar juntament amb\n"
+     "                         --show-components o --show-upgradable-components.\n"
      "\n"
      "    --show-packages      No instal·lar, actualitzar ni eliminar res. En lloc\n"
      "                         d'això, mostrar els paquets que s'instal·larien,\n"

@@ -691,8 +691,9 @@ const CatalogueEntry texts[] = {
      "\n"
      "    --install-everything\n"
      "                         Installerer alle komponenter i den valgte\n"
-     "                         produktversion. Brug i stedet '--installation-type\n"
-     "                         Full', hvis produktet tilbyder denne installationstype.\n"
+     "                         produktversion. Brug i stedet\n"
+     "                         '--installation-type Full', hvis produktet tilbyder\n"
+     "                         denne installationstype.\n"
      "\n"},
     {"usage_deprecated",
      " Udfasede og ignorerede indstillinger:\n"

@@ -350,7 +350,7 @@ const CatalogueEntry texts[] = {
     // No line end at the end: one empty line fewer before the option table.
     {"usage_product",
      "PRODUCT คือโปรแกรมเลือก ID ผลิตภัณฑ์ เช่น '%1%'\n"
-     "ใช้คำสั่ง 'list' เพื่อตรวจสอบว่า ID ผลิตภัณฑ์ใดใช้ได้"},
+     "ใช้คำสั่ง 'list' เพื่อตรวจสอบว่า ID ผลิตภัณฑ์ใดใช้ได้\n"},
     {"usage_verbose", "หากต้องการดูรายการตัวเลือกทั้งหมดที่มีให้ใช้ ให้เพิ่ม '--verbose' หรือ '-v' ในบรรทัดคำสั่ง"},
     {"usage_hdr_command_opts", "ตัวเลือกคำสั่ง"},
     {"usage_hdr_general_opts", "ตัวเลือกทั่วไป"},
@@ -612,7 +612,8 @@ const CatalogueEntry texts[] = {
      "    --web-interface      เปิดตัวช่วยการติดตั้งบนเว็บในเบราว์เซอร์\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
-     "                         ไฟล์ใบรับรองที่ใช้รักษาความปลอดภัยของการเชื่อมต่อกับตัวช่วยการติดตั้งบนเว็บ\n"
+     "                         ไฟล์ใบรับรองที่ใช้รักษาความปลอดภัยของการเชื่อมต่อกับ\n"
+     "                         ตัวช่วยการติดตั้งบนเว็บ\n"
      "\n"
      "    --without-ssl        ไม่รักษาความปลอดภัยของการเชื่อมต่อกับตัวช่วยการติดตั้งบนเว็บ\n"
      "\n"},
@@ -694,7 +695,7 @@ const CatalogueEntry texts[] = {
      "    --help-options       แสดงหน้าความช่วยเหลือนี้\n"
      "\n"},
     // Ends with a blank: after the long usage the shell prompt follows on the same line.
-    {"usage_end", "ดู 'installer help' สำหรับข้อมูลเกี่ยวกับอินเทอร์เฟซแบบใช้คำสั่ง "},
+    {"usage_end", "ดู 'installer help' สำหรับข้อมูลเกี่ยวกับอินเทอร์เฟซแบบใช้คำสั่ง\n"},
 
     {"usage_commands",
      "การใช้งาน: installer COMMAND [OPTIONS]\n"

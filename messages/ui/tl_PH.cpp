@@ -704,9 +704,9 @@ const CatalogueEntry texts[] = {
      "\n"
      "    --install-everything\n"
      "                         Ini-install ang lahat ng component ng napiling bersyon\n"
-     "                         ng produkto. Gamitin sa halip ang '--installation-type\n"
-     "                         Full' kung iniaalok ng produkto ang uri ng\n"
-     "                         pag-i-install na ito.\n"
+     "                         ng produkto. Gamitin sa halip ang\n"
+     "                         '--installation-type Full' kung iniaalok ng produkto\n"
+     "                         ang uri ng pag-i-install na ito.\n"
      "\n"},
     {"usage_deprecated",
      " Mga opsyong hindi na ginagamit at binabalewala:\n"

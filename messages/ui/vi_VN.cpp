@@ -472,7 +472,6 @@ const CatalogueEntry texts[] = {
      "                         danh sách tất cả các thiết lập có sẵn, dùng tùy chọn\n"
      "                         --show-options.\n"
      "\n"},
-    // The last sample command stands on its caption line.
     {"usage_remove",
      " Tùy chọn gỡ bỏ sản phẩm và thành phần:\n"
      "    --remove-component <id thành phần>\n"
@@ -487,7 +486,8 @@ const CatalogueEntry texts[] = {
      "\n"
      "    --remove-everything  Gỡ bỏ tất cả các thành phần của phiên bản sản phẩm đã\n"
      "                         chọn, tức là gỡ bỏ sản phẩm.\n"
-     "                         Ví dụ: --select-product-id tavix --remove-everything\n"
+     "                         Ví dụ:\n"
+     "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
      " Tùy chọn cập nhật và nâng cấp sản phẩm:\n"

@@ -156,6 +156,11 @@ const CatalogueEntry texts[] = {
      "Tyto součásti byly níže vybrány k\u00A0odebrání. Odebrání všech dalších součástí potvrdíte "
      "kliknutím na Pokračovat. Chcete-li odebrání nebo instalaci některých součástí zrušit, "
      "vyberte příslušnou možnost ze seznamu akcí."},
+    {"web_components_deps_deselect_intro",
+     "Kvůli vašemu výběru nebudou následující součásti nainstalovány ani aktualizovány na vyšší verzi:"},
+    {"web_components_deps_deselect_outro",
+     "Výběr těchto součástí byl níže zrušen. Potvrdíte to kliknutím na Pokračovat. Chcete-li je zachovat, "
+     "změňte výběr součástí, na kterých závisejí."},
     {"web_components_deps_denied_remove_intro",
      "Tyto součásti závisejí na součástech, které se chystáte odebrat, nebo jsou v\u00A0konfliktu se "
      "součástmi, které se chystáte nainstalovat, ale nelze je odebrat nepřímo:"},

@@ -163,6 +163,13 @@ const CatalogueEntry texts[] = {
      "Diese Komponenten wurden unten zur Entfernung ausgewählt. Um die Entfernung aller zusätzlichen "
      "Komponenten zu bestätigen, klicken Sie auf &quot;Fortfahren&quot;. Um die Entfernung oder Installation "
      "bestimmter Komponenten abzubrechen, wählen Sie die entsprechende Option in der Aktionsliste."},
+    {"web_components_deps_deselect_intro",
+     "Aufgrund Ihrer Auswahl werden die folgenden Komponenten weder installiert noch einem Upgrade "
+     "unterzogen:"},
+    {"web_components_deps_deselect_outro",
+     "Die Auswahl dieser Komponenten wurde unten aufgehoben. Klicken Sie zur Bestätigung auf "
+     "&quot;Fortfahren&quot;. Um sie zu behalten, ändern Sie Ihre Auswahl der Komponenten, von denen sie "
+     "abhängen."},
     {"web_components_deps_denied_remove_intro",
      "Die folgenden Komponenten hängen von den Komponenten ab, die Sie entfernen möchten, oder stehen im "
      "Konflikt mit Komponenten, die Sie installieren möchten, können aber nicht implizit entfernt werden:"},

@@ -159,6 +159,11 @@ const CatalogueEntry texts[] = {
      "Komponen ini telah dipilih untuk pengalihan keluar di bawah. Untuk mengesahkan pengalihan keluar "
      "semua komponen tambahan, klik Teruskan. Untuk membatalkan pengalihan keluar atau pemasangan "
      "komponen tertentu, pilih pilihan yang berkenaan daripada senarai tindakan."},
+    {"web_components_deps_deselect_intro",
+     "Disebabkan pilihan anda, komponen berikut tidak akan dipasang atau dinaik taraf:"},
+    {"web_components_deps_deselect_outro",
+     "Komponen ini telah dinyahpilih di bawah. Untuk mengesahkan, klik Teruskan. Untuk mengekalkannya, "
+     "ubah pilihan anda bagi komponen yang menjadi kebergantungannya."},
     {"web_components_deps_denied_remove_intro",
      "Komponen berikut bergantung pada komponen yang akan anda alih keluar atau bercanggah dengan "
      "komponen yang akan anda pasang, tetapi tidak boleh dialihkan keluar secara tersirat:"},

@@ -154,6 +154,11 @@ const CatalogueEntry texts[] = {
      "Te komponenty zostały poniżej zaznaczone do usunięcia. Aby potwierdzić usunięcie wszystkich "
      "dodatkowych komponentów, kliknij Kontynuuj. Aby anulować usunięcie lub instalację niektórych "
      "komponentów, wybierz odpowiednią opcję z listy akcji."},
+    {"web_components_deps_deselect_intro",
+     "Ze względu na dokonany wybór następujące komponenty nie zostaną zainstalowane ani zaktualizowane:"},
+    {"web_components_deps_deselect_outro",
+     "Zaznaczenie tych komponentów zostało poniżej usunięte. Aby potwierdzić, kliknij Kontynuuj. Aby je "
+     "zachować, zmień wybór komponentów, od których zależą."},
     {"web_components_deps_denied_remove_intro",
      "Następujące komponenty zależą od komponentów, które zamierzasz usunąć, lub kolidują "
      "z komponentami, które zamierzasz zainstalować, ale nie można ich usunąć niejawnie:"},

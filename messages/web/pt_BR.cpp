@@ -157,6 +157,11 @@ const CatalogueEntry texts[] = {
      "Esses componentes foram selecionados para remoção abaixo. Para confirmar a remoção de todos os "
      "componentes adicionais, clique em Continuar. Para cancelar a remoção ou a instalação de determinados "
      "componentes, selecione a opção correspondente na lista de ações."},
+    {"web_components_deps_deselect_intro",
+     "Devido à sua seleção, os seguintes componentes não serão instalados nem receberão upgrade:"},
+    {"web_components_deps_deselect_outro",
+     "Esses componentes foram desmarcados abaixo. Para confirmar, clique em Continuar. Para mantê-los, "
+     "altere a seleção dos componentes dos quais eles dependem."},
     {"web_components_deps_denied_remove_intro",
      "Os seguintes componentes dependem dos componentes que você vai remover ou entram em conflito com os "
      "componentes que você vai instalar, mas não podem ser removidos implicitamente:"},

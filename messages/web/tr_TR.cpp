@@ -156,6 +156,11 @@ const CatalogueEntry texts[] = {
      "Bu bileşenler aşağıda kaldırılmak üzere seçildi. Tüm ek bileşenlerin kaldırılmasını onaylamak için "
      "Devam'a tıklayın. Belirli bileşenlerin kaldırılmasını veya kurulumunu iptal etmek için eylemler "
      "listesinden ilgili seçeneği seçin."},
+    {"web_components_deps_deselect_intro",
+     "Seçiminiz nedeniyle aşağıdaki bileşenler kurulmayacak veya yükseltilmeyecek:"},
+    {"web_components_deps_deselect_outro",
+     "Bu bileşenlerin seçimi aşağıda kaldırıldı. Onaylamak için Devam'a tıklayın. Bunları korumak için "
+     "bağlı oldukları bileşenlerin seçimini değiştirin."},
     {"web_components_deps_denied_remove_intro",
      "Aşağıdaki bileşenler, kaldıracağınız bileşenlere bağlı veya kuracağınız bileşenlerle çakışıyor, ancak "
      "dolaylı olarak kaldırılamaz:"},

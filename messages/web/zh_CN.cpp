@@ -132,6 +132,10 @@ const CatalogueEntry texts[] = {
     {"web_components_deps_remove_outtro",
      "已在下方选择移除这些组件。要确认移除所有附加组件，请点击 继续。要取消某些组件的移除或安装，"
      "请从操作列表中选择相应的选项。"},
+    {"web_components_deps_deselect_intro",
+     "由于您的选择，以下组件将不会被安装或升级："},
+    {"web_components_deps_deselect_outro",
+     "已在下方取消选择这些组件。要确认，请点击 继续。要保留这些组件，请更改它们所依赖组件的选择。"},
     {"web_components_deps_denied_remove_intro",
      "以下组件依赖于您要移除的组件，或与您要安装的组件冲突，但不能被隐式移除："},
     {"web_components_deps_denied_remove_outro",

@@ -152,7 +152,9 @@ std::vector<std::string> keysMissingTerm(const MessageMap& translation, const Me
     for (const auto& [key, text] : translation) {
         auto en = english.find(key);
         if (en == english.end() || !usesTerm(en->second, term.english)) continue;
-        const std::string lower = lowerAscii(text);
+        // A term the usage flows over two lines is still the term.
+        static const std::regex lineBreak("\n *");
+        const std::string lower = lowerAscii(std::regex_replace(text, lineBreak, " "));
         const bool rendered = std::any_of(term.renderings.begin(), term.renderings.end(), [&](const std::string& r) {
             return lower.find(lowerAscii(r)) != std::string::npos;
         });
@@ -371,6 +373,10 @@ void expectCommandListInEnglishColumns(const MessageMap& ui) {
             }
     EXPECT_EQ(found, 10u);
     for (const auto& line : commands) EXPECT_LE(cells(line), 80u) << line;
+}
+
+void expectHelpPointersAsTyped(const MessageMap& ui) {
+    SCOPED_TRACE("help pointers");
     EXPECT_NE(ui.at("usage_commands").find("'installer help COMMAND'"), std::string::npos);
     EXPECT_NE(ui.at("usage_commands").find("'installer --help-options'"), std::string::npos);
     EXPECT_NE(ui.at("usage_end").find("'installer help'"), std::string::npos);

@@ -171,9 +171,10 @@ struct HelpCase {
 void expectHelpLines(const MessageMap& ui, const std::vector<HelpCase>& cases, size_t width = 80);
 
 // The command list of the short usage in the English columns: every command word four
-// blanks in, its description in column 15, no line wider than 80 cells, and the help
-// commands as the user types them.
+// blanks in, its description in column 15, no line wider than 80 cells.
 void expectCommandListInEnglishColumns(const MessageMap& ui);
+// The help commands the short usage points to, as the user types them.
+void expectHelpPointersAsTyped(const MessageMap& ui);
 
 // Where English sets the sample command lines of a usage text: `depth` blanks in.
 struct SampleRow {

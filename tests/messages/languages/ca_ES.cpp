@@ -42,7 +42,7 @@ LANGUAGE_TEST(ca_ES, TextsUseTheGlossary) {
         {"upgrade", {"actualitz"}},
         {"remove", {"elimin"}},
         {"wizard", {"assistent"}},
-        {"log file", {"arxiu de registre"}},
+        {"log file", {"fitxer de registre"}},
         {"command", {"ordre"}},
         {"Examples", {"Exemples"}},
     };
@@ -92,24 +92,24 @@ LANGUAGE_TEST(ca_ES, QuotedLiteralsOptionsAndSampleLinesStayEnglish) {
         EXPECT_NE(catalan().ui.at(key).find(word), std::string::npos) << key;
 }
 
-LANGUAGE_TEST(ca_ES, CommandHelpStandsOneAndThreeBlanksIn) {
+LANGUAGE_TEST(ca_ES, CommandHelpStandsWhereEnglishStands) {
     const MessageMap& m = catalan().ui;
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
-    EXPECT_NE(list.find("\n   list tavix\n"), std::string::npos) << list;
-    EXPECT_NE(list.find("'testing'):\n   list tavix testing\n"), std::string::npos) << list;
-    EXPECT_NE(list.find("\n   list tavix 12.5.30 --components\n"), std::string::npos) << list;
-    EXPECT_NE(list.find("\n   list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list tavix\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("'testing'):\n    list tavix testing\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_cmd_stop")), m.at("usage_cmd_stop"));
     EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(), "3 de 12 components seleccionats");
-    // Where English stands two blanks in, Catalan stands one; the sample lines three, not four.
+    // Captions two blanks in and sample lines four, as in English.
     for (const char* key : {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
                             "usage_cmd_update_tail", "usage_selector", "usage_components"}) {
         const auto en = lines(english().ui.at(key));
         const auto ca = lines(m.at(key));
-        for (const auto& line : ca) EXPECT_NE(indent(line), 2u) << key << ": " << line;
+        for (const auto& line : ca) EXPECT_TRUE(indent(line) != 1 && indent(line) != 3) << key << ": " << line;
         size_t englishSamples = 0, catalanSamples = 0;
         for (const auto& line : en) englishSamples += indent(line) == 4;
-        for (const auto& line : ca) catalanSamples += indent(line) == 3;
+        for (const auto& line : ca) catalanSamples += indent(line) == 4;
         EXPECT_EQ(catalanSamples, englishSamples) << key;
     }
 }
@@ -119,9 +119,9 @@ LANGUAGE_TEST(ca_ES, TextsSayWhatEnglishSays) {
     // A missing catalogue attribute: the file, then its position in the file.
     for (const char* key : {"err_inf3_relid", "err_inf3_relname", "err_inf3_relver", "err_inf3_upgalw", "err_inf3_vndr",
                             "err_inf3_osname", "err_inf3_osver", "err_inf3_osarch", "err_inf3_bcfg"})
-        EXPECT_NE(e.at(key).find(" a l'arxiu %s, posició %s"), std::string::npos) << key;
+        EXPECT_NE(e.at(key).find(" al fitxer %s, posició %s"), std::string::npos) << key;
     EXPECT_EQ((boost::format(e.at("err_inf3_relid")) % "products.inf3" % " (row 3, col 5)").str(),
-              "No s'ha trobat l'atribut de versió 'id' a l'arxiu products.inf3, posició  (row 3, col 5)");
+              "No s'ha trobat l'atribut de versió 'id' al fitxer products.inf3, posició  (row 3, col 5)");
 }
 
 LANGUAGE_TEST(ca_ES, ConsoleLayout) {
@@ -137,7 +137,7 @@ LANGUAGE_TEST(ca_ES, ConsoleLayout) {
     EXPECT_NE(lines(m.at("usage_automation"))[0].find("automatització"), std::string::npos);
     // The upgrade question: the version, the full stop right after it, the question below.
     EXPECT_EQ(m.at("releases_upgrade_request1") + "Tavix 12.5.30" + m.at("releases_upgrade_request2"),
-              "La versió instal·lada del producte és Tavix 12.5.30.\nDesitja actualitzar-la?");
+              "La versió instal·lada del producte és Tavix 12.5.30.\nVol actualitzar-la?");
     // The settings table: Catalan headings and placeholders, bars under the "+" of the rule.
     const auto settings = lines(m.at("settings_page_body"));
     const std::string rule = lines(english().ui.at("settings_page_body"))[5];

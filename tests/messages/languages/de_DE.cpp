@@ -35,9 +35,9 @@ const Written& german() {
 LANGUAGE_TEST(de_DE, WebTextsCiteNamesTheGermanWay) {
     const MessageMap& w = german().web;
     const std::string cont = "&quot;" + w.at("web_continue") + "&quot;";
-    const std::set<std::string> notices = {"web_components_deps_outtro", "web_components_deps_remove_outtro",
-                                           "web_components_deps_denied_remove_outro",
-                                           "web_components_deps_conflict_outro"};
+    const std::set<std::string> notices = {
+        "web_components_deps_outtro", "web_components_deps_remove_outtro", "web_components_deps_deselect_outro",
+        "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"};
     for (const auto& [key, text] : w) {
         if (notices.count(key)) {
             EXPECT_NE(text.find(cont), std::string::npos) << key;
@@ -87,15 +87,15 @@ LANGUAGE_TEST(de_DE, CommandHelpFillsTheExampleValues) {
     const MessageMap& m = german().ui;
     const std::string install = commandHelp(m.at("usage_cmd_install_tail"));
     const auto installLines = lines(install);
-    EXPECT_EQ(installLines.at(3), "   install");
-    EXPECT_NE(install.find("\n   install TAVIX_12_5_30 --preset Full --without java horde\n"), std::string::npos);
+    EXPECT_EQ(installLines.at(3), "    install");
+    EXPECT_NE(install.find("\n    install TAVIX_12_5_30 --preset Full --without java horde\n"), std::string::npos);
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
     EXPECT_NE(list.find("\n    list tavix\n"), std::string::npos) << list;
-    EXPECT_NE(list.find("(mit der Stufe 'testing'):\n     list tavix testing\n"), std::string::npos) << list;
-    EXPECT_NE(list.find("\n     list tavix 12.5.30 --components\n"), std::string::npos) << list;
-    EXPECT_NE(list.find("\n     list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
-    EXPECT_NE(commandHelp(m.at("usage_cmd_upgrade_tail")).find("\n     upgrade tavix stable\n"), std::string::npos);
-    EXPECT_NE(commandHelp(m.at("usage_cmd_update_tail")).find("\n     update --panel-only\n"), std::string::npos);
+    EXPECT_NE(list.find("(mit der Stufe 'testing'):\n    list tavix testing\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
+    EXPECT_NE(commandHelp(m.at("usage_cmd_upgrade_tail")).find("\n    upgrade tavix stable\n"), std::string::npos);
+    EXPECT_NE(commandHelp(m.at("usage_cmd_update_tail")).find("\n    update --panel-only\n"), std::string::npos);
     EXPECT_EQ(commandHelp(m.at("usage_product")),
               "PRODUKT ist ein Selektor für die Produkt-ID, z. B. 'tavix'.\n"
               "Verwenden Sie den Befehl 'list', um zu prüfen, welche Produkt-IDs gültig sind.\n");
@@ -109,7 +109,10 @@ LANGUAGE_TEST(de_DE, CommandHelpFillsTheExampleValues) {
 // Rows that German words or lays out in its own way.
 LANGUAGE_TEST(de_DE, RowsWithTheirOwnLayout) {
     const MessageMap& m = german().ui;
-    EXPECT_EQ(m.at("error_supp_maybe"), m.at("error_supp_none") + " " + m.at("error_supp_need"));
+    // The support notice in two short lines, each within 80 columns.
+    EXPECT_EQ(lines(m.at("error_supp_maybe")).size(), 2u);
+    for (const auto& line : lines(m.at("error_supp_maybe"))) EXPECT_LE(columns(line), 80u) << line;
+    EXPECT_NE(m.at("error_supp_maybe").find(OM_SUPPORT_URL), std::string::npos);
     EXPECT_EQ(m.at("error_supp_need").find(OM_SUPPORT_URL) != std::string::npos, true);
     EXPECT_EQ(m.at("err_read_prodsinfo").back(), ' ');
     EXPECT_EQ(m.at("releases_upgrade_request2").find('\n'), std::string::npos);
@@ -123,17 +126,16 @@ LANGUAGE_TEST(de_DE, RowsWithTheirOwnLayout) {
     const size_t lastItem = m.at("hello_page_body").rfind("\n* ");
     for (const auto& line : lines(m.at("hello_page_body").substr(lastItem + 3))) EXPECT_NE(line[0], ' ') << line;
 
-    // The settings table: the English heading row translated, an empty line before the
-    // rule, every row in the first column, and the bars of every row under the rule's "+".
+    // The settings table: the English heading row translated, the rule under it, every
+    // row one blank in as in English, and the bars of every row under the rule's "+".
     const auto de = lines(m.at("settings_page_body"));
     const auto en = lines(english().ui.at("settings_page_body"));
     const auto heading = std::find_if(de.begin(), de.end(), [](const std::string& l) { return l.find('|') != l.npos; });
     ASSERT_NE(heading, de.end());
-    EXPECT_EQ(*heading, "Befehlszeile                | Konfigurationsdatei         | Übersicht");
-    ASSERT_LE(heading + 10, de.end());
-    EXPECT_EQ(*(heading + 1), "");
-    const std::string& rule = *(heading + 2);
-    EXPECT_EQ(rule.find_first_not_of("-+"), std::string::npos) << rule;
+    EXPECT_EQ(*heading, " Befehlszeile                | Konfigurationsdatei         | Übersicht");
+    ASSERT_LE(heading + 9, de.end());
+    const std::string& rule = *(heading + 1);
+    EXPECT_EQ(rule.find_first_not_of(" -+"), std::string::npos) << rule;
     const auto barsOf = [](const std::string& line, char bar) {
         std::vector<size_t> at;
         for (size_t i = line.find(bar); i != std::string::npos; i = line.find(bar, i + 1))
@@ -144,14 +146,14 @@ LANGUAGE_TEST(de_DE, RowsWithTheirOwnLayout) {
     ASSERT_EQ(ruleBars.size(), 2u);
     EXPECT_EQ(barsOf(*heading, '|'), ruleBars);
     for (size_t row = 0; row < 7; ++row) {
-        const std::string& line = *(heading + 3 + row);
+        const std::string& line = *(heading + 2 + row);
         SCOPED_TRACE(line);
-        EXPECT_NE(line[0], ' ');
+        EXPECT_EQ(line[0], ' ');
         EXPECT_EQ(optionNames(line), optionNames(en[6 + row]));
         EXPECT_EQ(barsOf(line, '|'), ruleBars);
         EXPECT_LE(columns(line), columns(rule));
     }
-    EXPECT_EQ(*(heading + 10), "");
+    EXPECT_EQ(*(heading + 9), "");
     EXPECT_LE(columns(rule), 80u);
 }
 
@@ -159,26 +161,13 @@ LANGUAGE_TEST(de_DE, UsageTextsKeepTheirGermanLayout) {
     const MessageMap& m = german().ui;
     const auto commands = lines(m.at("usage_commands"));
     ASSERT_GE(commands.size(), 16u);
-    EXPECT_EQ(commands[0], "Einsatz: installer BEFEHL [OPTIONEN]");
-    const char* words[] = {"list",   "list-all", "install", "update",  "add",
-                           "remove", "upgrade",  "stop",    "version", "help"};
-    for (size_t i = 0; i < 10; ++i)
-        EXPECT_EQ(commands[6 + i].rfind(std::string(words[i]) + " ", 0), 0u) << commands[6 + i];
+    EXPECT_EQ(commands[0], "Verwendung: installer BEFEHL [OPTIONEN]");
+    expectCommandListInEnglishColumns(m);
     EXPECT_EQ(lines(m.at("usage_end")).size(), 3u);
     EXPECT_NE(m.at("usage_end").find(OM_UPDATE_SERVER_URL "\n"), std::string::npos);
 
-    // Option lines: unindented, or one, four or five blanks in, as each section has them.
-    const std::map<std::string, std::map<std::string, size_t>> optionDepth = {
-        {"usage_install", {{"", 0}}},
-        {"usage_deprecated", {{"", 0}}},
-        {"usage_no_warn", {{"", 0}}},
-        {"usage_help", {{"", 0}}},
-        {"usage_feedback", {{"", 1}}},
-        {"usage_list", {{"--show-releases", 1}, {"", 4}}},
-        {"usage_automation", {{"--no-daemon", 1}, {"", 4}}},
-        {"usage_console", {{"", 5}}},
-        {"usage_download", {{"", 5}}},
-    };
+    // Option lines four blanks in, as English sets them.
+    const std::map<std::string, std::map<std::string, size_t>> optionDepth = {};
     for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
@@ -208,31 +197,19 @@ LANGUAGE_TEST(de_DE, UsageTextsKeepTheirGermanLayout) {
         }
     }
 
-    // Sample lines under an option stand at 26 blanks in these sections, as do the option
-    // names that continue the paragraph of --select-product-id.
-    for (const char* key : {"usage_automation", "usage_download", "usage_remove", "usage_upgrade"})
-        for (const auto& line : lines(m.at(key))) {
-            const std::string t = trimmed(line);
-            const bool sample = t.rfind("--select-product-id tavix", 0) == 0 || t.rfind("--remove-component", 0) == 0 ||
-                                t.rfind("--upgrade-installed", 0) == 0 || t.rfind("--select-release-id", 0) == 0 ||
-                                t.rfind("/root/", 0) == 0 || t.rfind("https://", 0) == 0 || t.rfind("C:\\", 0) == 0;
-            if (sample && indent(line) > 5) {
-                EXPECT_EQ(indent(line), 26u) << key << ": " << line;
-            }
-        }
-    EXPECT_NE(m.at("usage_selectors").find("\n" + std::string(26, ' ') + "--show-all-releases"), std::string::npos);
+    // Sample lines under an option stand where English sets them.
+    expectSampleLinesInOrder(m, sectionSampleRows(), Indents::asEnglish);
     for (const auto& line : lines(m.at("usage_components")))
         if (trimmed(line).rfind("--components", 0) == 0) {
             EXPECT_EQ(indent(line), 5u) << line;
         }
 
-    // The example command lines of the command help: three blanks in for "install", five
-    // for "update", "upgrade" and the last three of "list".
+    // The example command lines of the command help four blanks in, as in English.
     const std::map<std::string, std::vector<size_t>> exampleDepths = {
-        {"usage_cmd_install_tail", {3, 3, 3, 3}},
-        {"usage_cmd_update_tail", {5, 5, 5}},
-        {"usage_cmd_upgrade_tail", {5, 5, 5}},
-        {"usage_cmd_list_tail", {4, 4, 4, 5, 5, 5}},
+        {"usage_cmd_install_tail", {4, 4, 4, 4}},
+        {"usage_cmd_update_tail", {4, 4, 4}},
+        {"usage_cmd_upgrade_tail", {4, 4, 4}},
+        {"usage_cmd_list_tail", {4, 4, 4, 4, 4, 4}},
     };
     for (const auto& [key, depths] : exampleDepths) {
         std::vector<size_t> found;

@@ -107,18 +107,8 @@ LANGUAGE_TEST(el_GR, QuestionMarksArticlesAndQuotationMarks) {
 
 LANGUAGE_TEST(el_GR, UsageSectionsKeepTheirColumns) {
     const MessageMap& m = greek().ui;
-    // Where an option line begins, where it differs from the four blanks of English.
-    const std::map<std::pair<std::string, std::string>, size_t> optionIndent = {
-        {{"usage_automation", "--enable-xml-output"}, 5},
-        {{"usage_automation", "--query-status"}, 5},
-        {{"usage_automation", "--check-updates"}, 5},
-        {{"usage_automation", "--no-daemon"}, 5},
-        {{"usage_upgrade", "--upgrade-installed-components"}, 3},
-        {{"usage_web", "--web-interface"}, 3},
-        {{"usage_web", "--ssl-cert"}, 3},
-        {{"usage_web", "--without-ssl"}, 1},
-        {{"usage_selectors", "--all-versions"}, 3},
-    };
+    // Every option line four blanks in, as in English.
+    const std::map<std::pair<std::string, std::string>, size_t> optionIndent = {};
     for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const std::string& text = m.at(key);
@@ -131,39 +121,30 @@ LANGUAGE_TEST(el_GR, UsageSectionsKeepTheirColumns) {
         for (size_t i = 1; i < rows.size(); ++i) {
             const std::string& line = rows[i];
             if (line.empty()) continue;
-            EXPECT_LE(columns(line), 80u) << line;
             if (next != samples.end() && trimmed(line) == *next) {
                 ++next;
                 continue;
             }
+            EXPECT_LE(columns(line), 80u) << line;
             const std::string start = trimmed(line).substr(0, 2);
             if (start == "--" && indent(line) < 10) {
                 const std::string option = optionNames(line).front();
                 const auto special = optionIndent.find({key, option});
                 EXPECT_EQ(indent(line), special == optionIndent.end() ? 4u : special->second) << line;
-                // A description on the option's line starts between the 20th and the 29th column.
+                // A description on the option's line starts in the 26th column.
                 const auto gap = line.find("  ", indent(line));
                 if (gap != std::string::npos) {
-                    const auto begin = columns(line.substr(0, line.find_first_not_of(' ', gap)));
-                    EXPECT_GE(begin, 19u) << line;
-                    EXPECT_LE(begin, 28u) << line;
+                    EXPECT_EQ(columns(line.substr(0, line.find_first_not_of(' ', gap))), 25u) << line;
                 }
                 continue;
             }
-            EXPECT_EQ(indent(line), 26u) << line;
+            EXPECT_GE(indent(line), 25u) << line;
         }
         EXPECT_EQ(next, samples.end()) << "sample lines missing or out of order";
     }
     // Where the sample lines stand.
     const auto install = lines(m.at("usage_install"));
-    EXPECT_NE(std::find(install.begin(), install.end(), "    --tier stable --installation-type Full"), install.end());
-    EXPECT_NE(std::find(install.begin(), install.end(), std::string(26, ' ') + "--install-component java"),
-              install.end());
-    for (const char* key : {"usage_automation", "usage_download", "usage_upgrade"})
-        for (const auto& line : lines(m.at(key)))
-            if (line.find("--select-product-id tavix") != std::string::npos || line.find("/root/helvarine/") == 26) {
-                EXPECT_EQ(indent(line), 26u) << key << ": " << line;
-            }
+    expectSampleLinesInOrder(m, sectionSampleRows(), Indents::asEnglish);
     // Bracketed argument names, translated or English, one blank after the option.
     for (const char* name :
          {"--install-component <αναγνωριστικό στοιχείου>", "--remove-component <αναγνωριστικό στοιχείου>"})

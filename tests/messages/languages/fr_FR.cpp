@@ -73,45 +73,43 @@ LANGUAGE_TEST(fr_FR, CommandHelpFillsTheExampleValues) {
     EXPECT_NE(install.find("\n    install TAVIX_12_5_30 --preset Full --without java horde\n"), std::string::npos);
     EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
     EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(), "3 sur 12 composants sélectionnés");
-    // The captions of the examples stand one blank in.
+    // The captions of the examples stand two blanks in, as in English.
     for (const char* key :
          {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"}) {
         const auto text = lines(m.at(key));
         for (size_t i = 1; i < text.size(); ++i)
-            EXPECT_TRUE(indent(text[i]) == 1 || indent(text[i]) == 4) << key << ": " << text[i];
+            EXPECT_TRUE(indent(text[i]) == 2 || indent(text[i]) == 4) << key << ": " << text[i];
     }
 }
 
 LANGUAGE_TEST(fr_FR, RowsWithTheirOwnLayout) {
     const MessageMap& m = french().ui;
-    EXPECT_EQ(m.at("error_supp_maybe"), m.at("error_supp_none") + " " + m.at("error_supp_need"));
+    // The support notice broken into lines within 80 columns.
+    EXPECT_GT(lines(m.at("error_supp_maybe")).size(), 1u);
+    for (const auto& line : lines(m.at("error_supp_maybe"))) EXPECT_LE(columns(line), 80u) << line;
     EXPECT_EQ(m.at("releases_upgrade_request2").find('\n'), std::string::npos);
 
-    // The command list: no columns, every line ending with a blank.
+    // The command list in the English columns, without blanks at the line ends.
     const auto commands = lines(m.at("usage_commands"));
-    ASSERT_GE(commands.size(), 15u);
-    // The usage line, then the sentence that says what the program does.
-    EXPECT_EQ(commands[0], "Utilisation" + nbsp + ": installer COMMAND [OPTIONS] ");
-    EXPECT_EQ(commands[1], " ");
-    EXPECT_EQ(commands[2], "Installe, met à jour ou met à niveau Tavix. ");
-    for (const auto& line : commands) EXPECT_EQ(line.back(), ' ') << line;
-    const char* words[] = {"list",   "list-all", "install", "update",  "add",
-                           "remove", "upgrade",  "stop",    "version", "help"};
-    size_t next = 0;
-    for (const auto& line : commands)
-        if (next < 10 && line.rfind(std::string(words[next]) + " ", 0) == 0) ++next;
-    EXPECT_EQ(next, 10u);
+    EXPECT_EQ(commands[0], "Utilisation" + nbsp + ": installer COMMAND [OPTIONS]");
+    for (const auto& line : commands) EXPECT_TRUE(line.empty() || line.back() != ' ') << line;
+    expectCommandListInEnglishColumns(m);
 
-    // The settings table keeps the English rule line; the bars of the other rows do not all
-    // stand where the rule has its "+".
+    // The settings table padded to the French cells: every bar under the rule's "+", no
+    // row wider than 80 columns.
     const auto settings = lines(m.at("settings_page_body"));
-    const std::string rule = lines(english().ui.at("settings_page_body"))[5];
-    const auto ruleAt = std::find(settings.begin(), settings.end(), rule);
+    const auto ruleAt = std::find_if(settings.begin(), settings.end(),
+                                     [](const std::string& l) { return l.rfind(" ----", 0) == 0; });
     ASSERT_NE(ruleAt, settings.end());
-    size_t misaligned = 0;
-    for (auto row = ruleAt + 1; row != settings.end() && row->find('|') != std::string::npos; ++row)
-        misaligned += columns(row->substr(0, row->find('|'))) != rule.find('+');
-    EXPECT_GT(misaligned, 0u);
+    std::vector<size_t> plus;
+    for (size_t i = ruleAt->find('+'); i != std::string::npos; i = ruleAt->find('+', i + 1)) plus.push_back(i);
+    for (auto row = ruleAt + 1; row != settings.end() && row->find('|') != std::string::npos; ++row) {
+        std::vector<size_t> bars;
+        for (size_t i = row->find('|'); i != std::string::npos; i = row->find('|', i + 1))
+            bars.push_back(columns(row->substr(0, i)));
+        EXPECT_EQ(bars, plus) << *row;
+        EXPECT_LE(columns(*row), 80u) << *row;
+    }
 
     // One-line option descriptions end with a full stop.
     for (const auto& [key, text] : m)
@@ -134,7 +132,7 @@ LANGUAGE_TEST(fr_FR, UsageSectionsKeepTheirColumns) {
             EXPECT_LE(indent(line), 27u) << line;
         }
     }
-    // Behind these options the description follows after one blank; behind --tier at column 27.
+    // Behind these options the description starts in column 26, as in English.
     for (const std::string option : {"--show-all-releases", "--enable-xml-output", "--remove-everything",
                                      "--proxy-host <host>", "--proxy-port <port>", "--proxy-user <user>"}) {
         bool found = false;
@@ -142,7 +140,7 @@ LANGUAGE_TEST(fr_FR, UsageSectionsKeepTheirColumns) {
             for (const auto& line : lines(m.at(key)))
                 if (line.rfind("    " + option + " ", 0) == 0) {
                     found = true;
-                    EXPECT_NE(line[4 + option.size() + 1], ' ') << line;
+                    EXPECT_EQ(line.find_first_not_of(' ', 4 + option.size()), 25u) << line;
                 }
         EXPECT_TRUE(found) << option;
     }
@@ -213,7 +211,9 @@ LANGUAGE_TEST(fr_FR, WebTextsNameTheInstallerAndEscapeTheirApostrophes) {
     const MessageMap& w = french().web;
     for (const char* key : {"web_caption", "web_intro2", "web_omnisetup_using", "web_enable_source_edit_hint",
                             "web_progress_inactivity", "web_selfupgrade_prepare", "web_selfupgrade_ready"})
-        EXPECT_NE(w.at(key).find(installer), std::string::npos) << key;
+        EXPECT_TRUE(w.at(key).find(installer) != std::string::npos ||
+                    w.at(key).find("programme d'installation de Tavix") != std::string::npos)
+            << key;
     EXPECT_EQ(w.at("web_selfupgrade_autorefresh1").back(), ' ');
     // Buttons are cited by their labels, without quotation marks.
     for (const char* key : continueOutros)

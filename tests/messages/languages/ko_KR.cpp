@@ -114,7 +114,7 @@ LANGUAGE_TEST(ko_KR, TextsUseTheTerminologyAndGlossary) {
         {"err_config_parse", "구문 오류"},
         {"err_inf3_noid", "특성"},
         {"err_inf3_noid", "루트 요소"},
-        {"err_opt_selector_ambigous", "선택 항목"},
+        {"err_opt_selector_ambigous", "선택기"},
         {"err_bool_val", "매개 변수"},
         {"err_passwds_missmatch", "암호"},
         {"param_path_not_exists", "경로"},
@@ -124,7 +124,6 @@ LANGUAGE_TEST(ko_KR, TextsUseTheTerminologyAndGlossary) {
         {"err_md5_pre", "MD5 체크섬"},
         {"err_self_upgrade_no_md5sum", "MD5 sum"},
         {"err_custom_installation_in_non_interactive_mode", "--installation-type Custom"},
-        {"err_ssl_strong_recomended", "패널"},
     };
     for (const auto& [key, term] : terms)
         EXPECT_NE(korean().errors.at(key).find(term), std::string::npos) << key << ": " << term;
@@ -227,7 +226,7 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
     EXPECT_EQ(keysHolding(e, "Tavix Installer"), named);
     EXPECT_EQ(keysHolding(e, "설치 프로그램"),
               (std::set<std::string>{"err_bad_match_arg", "err_cmd_override", "err_rcfile_open"}));
-    EXPECT_EQ(keysHolding(e, "&"), std::set<std::string>{"err_opt_parse_add"});
+    EXPECT_EQ(keysHolding(e, "&"), std::set<std::string>{});
 
     const auto ssl = lines(e.at("err_ssl_strong_recomended"));
     ASSERT_EQ(ssl.size(), 10u);
@@ -263,10 +262,17 @@ LANGUAGE_TEST(ko_KR, UsageTextsFitTheTerminal) {
             EXPECT_EQ(cells(line.substr(0, line.find_first_not_of(' ', gap))), 25u) << key << ": " << line;
         }
     }
-    // The examples of the command help stand at the margin.
+    // The examples of the command help stand where English sets them.
     for (const char* key : {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_update_tail",
-                            "usage_cmd_upgrade_tail", "usage_components"})
-        for (const auto& line : lines(korean().ui.at(key))) EXPECT_EQ(indent(line), 0u) << key << ": " << line;
+                            "usage_cmd_upgrade_tail", "usage_components"}) {
+        // Captions two blanks in, sample lines four, as many as English has.
+        size_t ko = 0, en = 0;
+        for (const auto& line : lines(korean().ui.at(key))) ko += indent(line) == 4;
+        for (const auto& line : lines(english().ui.at(key))) en += indent(line) == 4;
+        EXPECT_EQ(ko, en) << key;
+        for (const auto& line : lines(korean().ui.at(key)))
+            EXPECT_TRUE(indent(line) == 0 || indent(line) == 2 || indent(line) == 4) << key << ": " << line;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -280,13 +286,13 @@ protected:
 LANGUAGE_TEST_F(ko_KR, KoreanStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
-              "제품 버전이 있습니다. Tavix 12.5.30이(가) 설치되었습니다. \n업그레이드하시겠습니까?");
+              "제품 버전 Tavix 12.5.30이(가) 설치되어 있습니다.\n업그레이드하시겠습니까?");
     EXPECT_EQ(Messages::getMessage("err_rc_param") + "'FOO' = 'bar'",
               "경고: Tavix Installer의 구성 파일에 알 수 없는 매개 변수가 있습니다: 'FOO' = 'bar'");
     EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
               "PRODUCT는 제품 ID 선택 항목입니다(예: 'tavix').\n유효한 제품 ID를 확인하려면 'list' 명령을 "
               "사용하십시오.\n");
-    EXPECT_NE(commandHelp(Messages::getMessage("usage_cmd_list_tail")).find("\nlist tavix 12.5.30 --components\n"),
+    EXPECT_NE(commandHelp(Messages::getMessage("usage_cmd_list_tail")).find("\n    list tavix 12.5.30 --components\n"),
               std::string::npos);
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");

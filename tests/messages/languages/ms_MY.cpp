@@ -51,8 +51,8 @@ LANGUAGE_TEST(ms_MY, ErrorTermsStandInTheirKeys) {
         {"err_bad_deps", "kebergantungan"},
         {"err_opt_requires", "pilihan"},
         {"err_comps_not_found_use_list", "perintah 'list'"},
-        {"err_cmd_upgrade_no_product", "output 'list' perintah"},
-        {"err_cmd_upgrade_no_release", "output 'list' perintah"},
+        {"err_cmd_upgrade_no_product", "output perintah 'list'"},
+        {"err_cmd_upgrade_no_release", "output perintah 'list'"},
         {"err_rcfile_open", "fail konfigurasi"},
         {"err_comp_instalr", "dipasang"},
         {"err_downgrade", "pemasangan"},
@@ -140,24 +140,27 @@ LANGUAGE_TEST(ms_MY, UsageTextsKeepTheirOwnColumns) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
         expectSectionFrame(m, key);
-        // The first option at the margin, the later ones four blanks in, everything else
-        // at column 26; no line beyond 80 columns.
-        EXPECT_EQ(text[1].rfind("--", 0), 0u);
-        for (size_t i = 2; i < text.size(); ++i) {
+        // Options four blanks in, descriptions from column 26 and sample lines two further,
+        // as English sets them; no line beyond 80 columns but the samples English holds.
+        for (size_t i = 1; i < text.size(); ++i) {
             const std::string& line = text[i];
-            EXPECT_LE(columns(line), 80u) << line;
             if (line.empty()) continue;
-            EXPECT_TRUE(line.compare(0, 6, "    --") == 0 || indent(line) == 25) << line;
+            if (indent(line) != 27) {
+                EXPECT_LE(columns(line), 80u) << line;
+            }
+            EXPECT_TRUE(line.compare(0, 6, "    --") == 0 || indent(line) == 25 || indent(line) == 27) << line;
         }
         // The English option set, in the English order.
         EXPECT_EQ(optionNames(m.at(key)), optionNames(english().ui.at(key)));
         // The sample lines of English, word for word.
-        expectSampleLinesInOrder(m, {{key, 27}}, Indents::ignored);
+        expectSampleLinesInOrder(m, {{key, 27}}, Indents::asEnglish);
     }
-    // The examples of the command help at the margin.
+    // The examples of the command help where English sets them: captions two blanks in,
+    // sample lines four (two in the help of COMPONENTS).
     for (const char* key : {"usage_cmd_install_tail", "usage_cmd_list_tail", "usage_cmd_update_tail",
                             "usage_cmd_upgrade_tail", "usage_components"})
-        for (const auto& line : lines(m.at(key))) EXPECT_EQ(indent(line), 0u) << key << ": " << line;
+        for (const auto& line : lines(m.at(key)))
+            EXPECT_TRUE(indent(line) == 0 || indent(line) == 2 || indent(line) == 4) << key << ": " << line;
     for (const auto& [key, word] : std::map<std::string, std::string>{{"usage_product", "PRODUK"},
                                                                       {"usage_cmd_add_remove_tail", "PRODUK"},
                                                                       {"usage_components", "KOMPONEN"},
@@ -176,7 +179,7 @@ LANGUAGE_TEST(ms_MY, RowsWithTheirOwnLayout) {
     ASSERT_NE(ruleAt, settings.end());
     EXPECT_NE((ruleAt - 1)->find('|'), rule.find('+'));
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
-    EXPECT_NE(list.find("\nlist tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_cmd_update_tail")).find("--repatch"), std::string::npos);
     EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(), "3 daripada 12 komponen dipilih");
 }

@@ -74,18 +74,13 @@ LANGUAGE_TEST(nb_NO, ErrorTextsUseTheTerminology) {
          {"err_chk_exclusive", "err_cmd_override", "err_examine_stopped", "err_lock_locked", "err_not_root",
           "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_self_upgrade_failed", "err_unkn_option"})
         EXPECT_NE(norwegian().errors.at(key).find("Tavix Installer"), std::string::npos) << key;
-    for (const char* key : {"param_path_not_full", "err_opt_selector_only_one"})
-        EXPECT_NE(norwegian().errors.at(key).find("Vennligst"), std::string::npos) << key;
-    EXPECT_EQ(lines(norwegian().errors.at("err_rel_nocurrent"))[1].rfind("Vennligst", 0), 0u);
+    // Requests are plain imperatives.
+    EXPECT_EQ(keysHolding(norwegian().errors, "Vennligst"), std::set<std::string>{});
 }
 
-// "Failed to" opens with "Klarte ikke", with "å" in most texts; "Unable to" and "Could
+// "Failed to" opens with "Klarte ikke å", the infinitive mark in every text; "Unable to" and "Could
 // not" with "Kunne ikke"; "Cannot" with "Kan ikke"; each with its named exceptions.
 LANGUAGE_TEST(nb_NO, FailuresOpenTheNorwegianWay) {
-    const std::set<std::string> withoutA = {
-        "err_aptget_update_exec", "err_badmatch",     "err_bad_keypackages", "err_bad_subexpr",
-        "err_bad_subexpr2",       "err_bad_submatch", "err_curl_init",       "err_lock_file",
-        "err_lock_get",           "err_mkdir",        "err_rpm_read_config"};
     const std::map<std::string, std::string> own = {
         {"err_curl_setup", "Mislyktes med å "},
         {"err_exec_cmd_not_found", "Kjøring av den eksterne kommandoen '%s' feilet"},
@@ -99,7 +94,7 @@ LANGUAGE_TEST(nb_NO, FailuresOpenTheNorwegianWay) {
         if (own.count(key))
             opening = own.at(key);
         else if (en.rfind("Failed to ", 0) == 0)
-            opening = withoutA.count(key) ? "Klarte ikke " : "Klarte ikke å ";
+            opening = "Klarte ikke å ";
         else if (en.rfind("Unable to ", 0) == 0 || en.rfind("Could not ", 0) == 0)
             opening = "Kunne ikke ";
         else if (en.rfind("Cannot ", 0) == 0)
@@ -108,9 +103,6 @@ LANGUAGE_TEST(nb_NO, FailuresOpenTheNorwegianWay) {
             continue;
         ++checked;
         EXPECT_EQ(text.rfind(opening, 0), 0u) << key << ": " << opening;
-        if (opening == "Klarte ikke ") {
-            EXPECT_NE(text.compare(12, 3, "å "), 0) << key;
-        }
     }
     EXPECT_GT(checked, 60u);
 }
@@ -153,33 +145,27 @@ LANGUAGE_TEST(nb_NO, ErrorTextsQuoteAndEndTheNorwegianWay) {
 LANGUAGE_TEST(nb_NO, ErrorTextsKeepTheirLines) {
     const MessageMap& e = norwegian().errors;
     for (const auto& [key, text] : e) EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n")) << key;
-    const auto ssl = lines(e.at("err_ssl_strong_recomended"));
-    ASSERT_EQ(ssl.size(), 10u);
-    EXPECT_EQ(ssl[0].rfind("Advarsel: ", 0), 0u);
-    const auto endsWith = [](const std::string& line, const std::string& tail) {
-        return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
-    };
-    EXPECT_TRUE(endsWith(ssl[0], "installasjons")) << ssl[0];
-    EXPECT_EQ(ssl[1].rfind("-veiviseren", 0), 0u);
-    EXPECT_TRUE(endsWith(ssl[1], "administrator")) << ssl[1];
-    EXPECT_EQ(ssl[2].rfind("-passordet", 0), 0u);
-    EXPECT_EQ(ssl[3].rfind("kommandoen", 0), 0u);
-    EXPECT_NE(ssl[3].find("installer_file_name --web-interface --ssl-cert"), std::string::npos);
-    EXPECT_EQ(ssl[4].rfind("/root/my_server_cert.pem, der /root/my_server_cert.pem er banen", 0), 0u);
-    EXPECT_EQ(ssl[6].rfind("til Tavix.", 0), 0u);
-    EXPECT_TRUE(endsWith(ssl[9], "kjør kommandoen installer_file_name --web-interface --without-ssl.")) << ssl[9];
-    for (size_t i : {2, 3, 4, 5, 6, 8}) EXPECT_EQ(ssl[i].back(), ' ') << i;
-    for (size_t i : {0, 1, 7, 9}) EXPECT_NE(ssl[i].back(), ' ') << i;
+    // The security warning broken between words, no compound split over two lines.
+    const std::string& ssl = e.at("err_ssl_strong_recomended");
+    expectBrokenWithin("err_ssl_strong_recomended", ssl);
+    EXPECT_EQ(ssl.rfind("Advarsel: ", 0), 0u);
+    for (const char* word : {"installasjonsveiviseren", "administratorpassordet"})
+        EXPECT_NE(ssl.find(word), std::string::npos) << word;
+    EXPECT_NE(flowed(ssl).find("installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem, der "
+                               "/root/my_server_cert.pem er banen"),
+              std::string::npos);
+    EXPECT_NE(flowed(ssl).find("kjør kommandoen installer_file_name --web-interface --without-ssl."),
+              std::string::npos);
 }
 
 LANGUAGE_TEST(nb_NO, JoinedAndFilledErrorTexts) {
     const MessageMap& e = norwegian().errors;
     EXPECT_EQ((boost::format(e.at("err_mk5check")) % "a.rpm" % "111" % "222").str(),
-              "MD5-kontrollsummen til filen a.rpm matcher ikke verdien som er angitt i konfigurasjonsfilen. "
-              "Forventet: 111, virkelig: 222.");
+              "MD5-kontrollsummen til filen a.rpm samsvarer ikke med verdien som er angitt i konfigurasjonsfilen. "
+              "Forventet: 111, faktisk: 222.");
     EXPECT_EQ(
         (boost::format(e.at("err_opt_selector_multiple_prod_ids") + e.at("err_opt_selector_only_one")) % "a, b").str(),
-        "Kan ikke velge flere produkter på en gang: a, b Vennligst bare oppgi en av dem i kommandolinjen.");
+        "Kan ikke velge flere produkter på en gang: a, b Oppgi bare én av dem i kommandolinjen.");
     EXPECT_EQ(e.at("err_stopped_by_user") + e.at("err_examine_stopped"),
               "Installasjonen ble stoppet på brukerens anmodning. \nLøs alle problemer som ble funnet og kjør Tavix "
               "Installer på nytt.");
@@ -196,7 +182,7 @@ LANGUAGE_TEST(nb_NO, ConsoleTextsUseTheGlossary) {
     EXPECT_EQ(keysHolding(m, "“"), (std::set<std::string>{"usage_product", "usage_selector"}));
     for (const char* key : {"usage_header", "usage_end"})
         EXPECT_NE(m.at(key).find("installer"), std::string::npos) << key;
-    EXPECT_EQ(lines(m.at("usage_commands"))[0], "Bruk: installasjonsprogram COMMAND [OPTIONS]");
+    EXPECT_EQ(lines(m.at("usage_commands"))[0], "Bruk: installer COMMAND [OPTIONS]");
     // Buttons are cited by their labels, and an ellipsis mostly follows a blank.
     for (const char* key : continueOutros)
         EXPECT_NE(norwegian().web.at(key).find("på " + norwegian().web.at("web_continue")), std::string::npos) << key;
@@ -271,15 +257,7 @@ LANGUAGE_TEST(nb_NO, RowsWithTheirOwnLayout) {
     for (const char* name : {"<URL eller sti>", "<vert>", "<bruker>"})
         EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
     // The command list three blanks in, with two to five blanks before each description.
-    std::set<size_t> starts;
-    for (const auto& line : lines(m.at("usage_commands")))
-        if (indent(line) == 3) {
-            const size_t word = line.find(' ', 3), text = line.find_first_not_of(' ', word);
-            EXPECT_GE(text - word, 2u) << line;
-            EXPECT_LE(text - word, 5u) << line;
-            starts.insert(text);
-        }
-    EXPECT_GT(starts.size(), 2u);
+    expectCommandListInEnglishColumns(m);
     // Command help: captions two blanks in, commands three.
     for (const char* key :
          {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"}) {

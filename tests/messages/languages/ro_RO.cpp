@@ -30,17 +30,6 @@ const Written& romanian() {
 const std::string quoteOpen = "\u201E";   // „
 const std::string quoteClose = "\u201D";  // ”
 
-size_t shownColumns(const std::string& line) {
-    size_t at = 0;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\t')
-            at = (at / 8 + 1) * 8;
-        else if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80)
-            ++at;
-    }
-    return at;
-}
-
 }  // namespace
 
 // ș and ț with the comma below, never the cedilla; quotations between „ and ”, never ASCII
@@ -76,7 +65,7 @@ LANGUAGE_TEST(ro_RO, ErrorTextsUseTheTerminology) {
         {"err_comp_instalr", "Componenta %s"},
         {"err_mispkg", "pachet"},
         {"err_prod_nocurrent", "Produsul"},
-        {"err_opt_no_rel_id", "nr. de lansare"},
+        {"err_opt_no_rel_id", "Versiunea de lansare"},
         {"err_opt_selector_no_match", "versiune de lansare"},
         {"err_opt_selector_rel_id_and_version", "ID-ul de lansare"},
         {"err_inf3_bcfg", "Atributul de compilare"},
@@ -134,8 +123,8 @@ LANGUAGE_TEST(ro_RO, ErrorTextsKeepTheirEndsAndLines) {
     const std::map<std::string, size_t> ownLines = {
         {"err_cache_shortline", 0}, {"err_comprem_required", 0}, {"err_comp_required", 0},
         {"err_config_parse", 0},    {"err_deb_info_brief", 0},   {"err_deps_install_build", 0},
-        {"err_examine_stopped", 0}, {"err_inf3_parse", 0},       {"err_no_space2", 0},
-        {"err_rc_line", 0},         {"err_rc_value", 0},         {"err_ssl_strong_recomended", 9}};
+        {"err_examine_stopped", 0}, {"err_inf3_parse", 0},       {"err_rc_line", 0},
+        {"err_rc_value", 0}};
     const std::set<std::string> colonBlankBreak = {"err_inf3_nonprod", "err_rpm_info_brief", "err_rpm_info_full_read",
                                                    "err_rpm_info_full_read_done", "err_spsepval"};
     for (const auto& [key, text] : e) {
@@ -144,7 +133,7 @@ LANGUAGE_TEST(ro_RO, ErrorTextsKeepTheirEndsAndLines) {
             << key;
         if (colonBlankBreak.count(key)) {
             EXPECT_EQ(count(text, ": \n"), 1u) << key;
-        } else if (key != "err_ssl_strong_recomended") {
+        } else {
             EXPECT_EQ(count(text, " \n"), 0u) << key;
         }
         // Texts end with the punctuation of English.
@@ -155,19 +144,17 @@ LANGUAGE_TEST(ro_RO, ErrorTextsKeepTheirEndsAndLines) {
         EXPECT_EQ(lastMark(text), lastMark(english().errors.at(key))) << key;
     }
     EXPECT_EQ(e.at("err_examine_stopped")[0], ' ');
-    EXPECT_TRUE(ends_with(e.at("err_no_space2"), "disc. "));
+    // The download failure ends its line as English does, so the next message starts its own.
+    EXPECT_TRUE(ends_with(e.at("err_no_space2"), "disc.\n"));
 
+    // The security warning is broken into lines as English breaks its own, and its sample
+    // commands are the English ones.
     const std::string& ssl = e.at("err_ssl_strong_recomended");
-    const auto sslLines = lines(ssl);
-    ASSERT_EQ(sslLines.size(), 9u);
-    for (const auto& line : sslLines) EXPECT_EQ(line.back(), ' ') << line;
-    EXPECT_TRUE(ends_with(ssl, " \n"));
-    EXPECT_NE(std::find(sslLines.begin(), sslLines.end(),
-                        "nume_fisier_instalare --web-interface --ssl-cert /root/certif_server.pem "),
-              sslLines.end());
-    EXPECT_NE(ssl.find("nume_fisier_instalare --web-interface --without-ssl"), std::string::npos);
-    EXPECT_EQ(count(ssl, "nume_fisier_instalare"), 2u);
-    EXPECT_EQ(count(ssl, "/root/certif_server.pem"), 2u);
+    expectBrokenWithin("err_ssl_strong_recomended", ssl);
+    EXPECT_NE(flowed(ssl).find("installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem"),
+              std::string::npos);
+    EXPECT_NE(flowed(ssl).find("installer_file_name --web-interface --without-ssl"), std::string::npos);
+    EXPECT_EQ(count(ssl, "nume_fisier_instalare"), 0u);
 }
 
 LANGUAGE_TEST(ro_RO, ConsoleTextsUseTheGlossary) {
@@ -228,13 +215,8 @@ LANGUAGE_TEST(ro_RO, ConsoleTextsKeepTheirLayout) {
         EXPECT_EQ(indent(text[0]), 1u);
         EXPECT_TRUE(ends_with(m.at(key), "\n\n"));
     }
-    for (const auto& [key, text] : m) {
-        if (key.rfind("usage_", 0) != 0 || key.rfind("usage_opt_", 0) == 0 || key.rfind("usage_hdr_", 0) == 0) continue;
-        for (const auto& line : lines(commandHelp(text))) {
-            EXPECT_LE(shownColumns(line), 80u) << key << ": " << line;
-        }
-    }
-    EXPECT_EQ(lines(m.at("usage_console"))[1].rfind("--no-clear F", 0), 0u);
+    EXPECT_EQ(usageLinesWiderThan(m, english().ui, 80), std::vector<std::string>{});
+    EXPECT_EQ(lines(m.at("usage_console"))[1].rfind("    --no-clear           Fără", 0), 0u);
     // The selector examples aligned with tabs.
     const auto selector = lines(m.at("usage_selector"));
     for (size_t i = 1; i <= 4; ++i) EXPECT_NE(selector[i].find("\tde ex. "), std::string::npos) << selector[i];
@@ -252,23 +234,18 @@ LANGUAGE_TEST(ro_RO, ConsoleTextsKeepTheirLayout) {
     };
     for (size_t i = 2; i <= 4; ++i) EXPECT_EQ(exampleColumn(selector[i]), exampleColumn(selector[1])) << selector[i];
 
-    // The command list without columns, "COMANDA" in the synopsis and the pointer.
-    const auto commands = lines(m.at("usage_commands"));
-    EXPECT_EQ(commands[0], "Utilizare: installer COMANDA [OPȚIUNI]");
-    const char* words[] = {"list",   "list-all", "install", "update",  "add",
-                           "remove", "upgrade",  "stop",    "version", "help"};
-    auto at = commands.begin();
-    for (const char* word : words) {
-        at = std::find_if(at, commands.end(), [&](const std::string& l) {
-            return l.rfind(std::string(word) + " ", 0) == 0 && l[std::string(word).size() + 1] != ' ';
-        });
-        EXPECT_NE(at, commands.end()) << word;
-    }
+    // The command list in the English columns, "COMANDA" in the synopsis and the pointer.
+    EXPECT_EQ(lines(m.at("usage_commands"))[0], "Utilizare: installer COMANDA [OPȚIUNI]");
+    expectCommandListInEnglishColumns(m);
 
     // Rows on one line where English breaks, and the rows laid out the Romanian way.
-    for (const char* key : {"error_sys_unsure", "error_supp_maybe", "warn_apt_cdrom_in_source", "examine_skip_yesno",
-                            "err_dep_from_pkg_unresolved"})
+    for (const char* key : {"error_sys_unsure", "examine_skip_yesno", "err_dep_from_pkg_unresolved"})
         EXPECT_EQ(lines(m.at(key)).size(), 1u) << key;
+    // The long notices broken into lines within 80 columns, as English breaks its own.
+    for (const char* key : {"error_supp_maybe", "warn_apt_cdrom_in_source"}) {
+        EXPECT_GT(lines(m.at(key)).size(), 1u) << key;
+        for (const auto& line : lines(m.at(key))) EXPECT_LE(columns(line), 80u) << key << ": " << line;
+    }
     EXPECT_EQ(m.at("deps_long_report").find("fișierul jurnal: \n%s.\n"),
               m.at("deps_long_report").size() - std::string("fișierul jurnal: \n%s.\n").size());
     EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1], "versiunea %s este instalată în prezent.");

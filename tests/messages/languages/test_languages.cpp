@@ -223,7 +223,10 @@ void flagSection(const Context& c, const RuleSection& s) {
     if (!s.entries.empty()) throw std::runtime_error(where(c, s.entries[0]) + ": [" + s.kind + "] takes no entries");
     SCOPED_TRACE(c.file + ":" + std::to_string(s.line));
     if (s.kind == "download-samples") expectDownloadSamples(c.written->ui);
-    if (s.kind == "command-list") expectCommandListInEnglishColumns(c.written->ui);
+    if (s.kind == "command-list") {
+        expectCommandListInEnglishColumns(c.written->ui);
+        expectHelpPointersAsTyped(c.written->ui);
+    }
     if (s.kind == "usage-width") {
         EXPECT_EQ(usageLinesWiderThan(c.written->ui, english().ui, number(s.args[0])), std::vector<std::string>{});
     }

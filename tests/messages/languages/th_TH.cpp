@@ -54,7 +54,7 @@ LANGUAGE_TEST(th_TH, TextsFixedWordForWord) {
         {"web_update_components", "อัพเดตคอมโพเนนท์"},
         {"web_components_dropdown_to_install", "ติดตั้ง"},
         {"web_components_dropdown_delete", "ลบ"},
-        {"web_components_dropdown_leave_installed", "ปล่อยให้ติดตั้ง"},
+        {"web_components_dropdown_leave_installed", "คงการติดตั้งไว้"},
         {"web_inprogress", "อยู่ระหว่างการดำเนินงาน..."},
     };
     EXPECT_TRUE(endsWith(thai().web.at("web_releases_no_avail"), "</a>.<br>"));
@@ -63,16 +63,16 @@ LANGUAGE_TEST(th_TH, TextsFixedWordForWord) {
 LANGUAGE_TEST(th_TH, ErrorTextsUseTheTerminology) {
     const MessageMap& e = thai().errors;
     const std::pair<const char*, const char*> terms[] = {
-        {"err_bad_component", "คอมโพเนนท์"},
-        {"err_mispkg", "แพคเกจ"},
+        {"err_bad_component", "คอมโพเนนต์"},
+        {"err_mispkg", "แพ็กเกจ"},
         {"err_ext_package_install", "ชุดข้อมูล"},
         {"err_downgrade", "ชุดข้อมูล"},
         {"err_prod_nocurrent", "ผลิตภัณฑ์"},
         {"err_no_release_id", "รุ่นปรับปรุง"},
-        {"err_inf3_relid", "รุ่นเริ่มต้น"},
+        {"err_inf3_relid", "ของรีลีส"},
         {"err_opt_selector_multiple_rel_ids", "ID เริ่มต้น"},
         {"err_rel_notsupp", "รุ่นเปิดตัว"},
-        {"err_empty_version", "เวอร์ชั่น"},
+        {"err_empty_version", "เวอร์ชัน"},
         {"err_selfupg_avail_ver_too_low", "รุ่น"},
         {"err_no_product_id", "แหล่งที่มาสำหรับการติดตั้ง"},
         {"err_mispkg", "ที่เก็บข้อมูล"},
@@ -83,30 +83,28 @@ LANGUAGE_TEST(th_TH, ErrorTextsUseTheTerminology) {
         {"err_bad_pkgtag", "ไฟล์การกำหนดค่า"},
         {"err_ext_package_remove", "ส่วนขยาย"},
         {"err_ext_catalog_feed_parse", "แคตตาล็อกส่วนขยาย"},
-        {"err_rel_nocurrent", "อัพเกรด"},
-        {"err_rel_nocurrent", "อัพเดต"},
+        {"err_rel_nocurrent", "อัปเกรด"},
+        {"err_rel_nocurrent", "อัปเดต"},
         {"err_comprem_required", "ลบ"},
         {"err_ext_package_remove", "ถอนติดตั้ง"},
         {"err_aptget_update_exec", "apt cache"},
         {"err_badmatch", "(Subexpression)"},
-        {"err_basepkg_noread", "คลาสของแพคเกจ"},
+        {"err_basepkg_noread", "คลาส Package"},
         {"err_post_actions_failed", "การทำงานภายหลัง"},
         {"err_prep_actions_failed", "การทำงานขั้นเตรียมการ"},
         {"err_custom_installation_in_non_interactive_mode", "--installation-type Custom"},
-        {"err_custom_installation_in_non_interactive_mode", "--install-component option"},
+        {"err_custom_installation_in_non_interactive_mode", "ตัวเลือก --install-component"},
         {"param_path_contains_invalid_characters", "Latin"},
     };
     for (const auto& [key, term] : terms) EXPECT_NE(e.at(key).find(term), std::string::npos) << key << ": " << term;
     for (const char* key : {"err_config_parse", "err_inf3_nonprod", "err_inf3_parse", "err_rc_syntax"})
         EXPECT_NE(e.at(key).find("ข้อผิดพลาด Syntax"), std::string::npos) << key;
-    // The second spelling of the word for component, in exactly these texts.
-    EXPECT_EQ(
-        keysHolding(e, "คอมโพเนนต์"),
-        (std::set<std::string>{"err_comps_not_found", "err_comps_not_found_in_prod", "err_comps_not_found_use_list",
-                               "err_deps_deny_implicit_remove", "err_prod_ver_already_installed"}));
-    // POST, PREP, NULL and the Package class are put into Thai words.
-    for (const char* word : {"POST", "PREP", "NULL", "Package"})
+    // The standard spellings only.
+    for (const char* word : {"คอมโพเนนท์", "แพคเกจ", "แพ็คเกจ", "เวอร์ชั่น", "อัพ", "ไดเรกทอรี่"})
         EXPECT_EQ(keysHolding(e, word), std::set<std::string>{}) << word;
+    // POST, PREP and NULL are put into Thai words; the Package class keeps its name.
+    for (const char* word : {"POST", "PREP", "NULL"}) EXPECT_EQ(keysHolding(e, word), std::set<std::string>{}) << word;
+    EXPECT_EQ(keysHolding(e, "Package"), std::set<std::string>{"err_basepkg_noread"});
 
     // The program's names.
     EXPECT_EQ(keysHolding(e, "โปรแกรมติดตั้ง Tavix"),
@@ -195,9 +193,10 @@ LANGUAGE_TEST(th_TH, ErrorTextsKeepTheirOwnLines) {
 LANGUAGE_TEST(th_TH, ConsoleTextsKeepTheirLayouts) {
     const MessageMap& m = thai().ui;
     for (const char* key : {"usage_header", "usage_commands"})
-        EXPECT_EQ(m.at(key).rfind("การใช้งาน: โปรแกรมติดตั้ง ", 0), 0u) << key;
-    EXPECT_EQ(m.at("usage_end").back(), ' ');
-    for (const char* key : {"usage_cmd_install_tail", "usage_product"}) EXPECT_NE(m.at(key).back(), '\n') << key;
+        EXPECT_EQ(m.at(key).rfind("การใช้งาน: installer ", 0), 0u) << key;
+    // The help texts end their last line as English does, so the next text starts its own.
+    for (const char* key : {"usage_end", "usage_cmd_install_tail", "usage_product"})
+        EXPECT_EQ(m.at(key).back(), '\n') << key;
     // The console texts begin and end on English's line breaks.
     EXPECT_EQ(m.at("settings_page_body").back(), '\n');
     EXPECT_EQ(lines(m.at("goto_webinterface_url")).size(), lines(english().ui.at("goto_webinterface_url")).size());
@@ -206,23 +205,26 @@ LANGUAGE_TEST(th_TH, ConsoleTextsKeepTheirLayouts) {
         EXPECT_EQ(lines(m.at(key)).size(), 1u) << key;
     EXPECT_EQ(lines(m.at("question_show_settings")).size(), 2u);
 
-    // Flush-left sections set each option that opens a paragraph at the margin (the sample
-    // lines under an example stay indented); the others keep the English columns.
-    for (const char* key :
-         {"usage_download", "usage_selectors", "usage_install", "usage_no_warn", "usage_list", "usage_automation",
-          "usage_web", "usage_console", "usage_feedback", "usage_logging", "usage_obsolete", "usage_deprecated"}) {
+    // Every section keeps the English columns: each option that opens a paragraph four
+    // blanks in.
+    for (const char* key : usageSections) {
         const auto text = lines(m.at(key));
         for (size_t i = 1; i < text.size(); ++i)
-            if (i == 1 || text[i - 1].empty()) {
-                EXPECT_EQ(text[i].rfind("--", 0), 0u) << key << ": " << text[i];
+            if ((i == 1 || text[i - 1].empty()) && trimmed(text[i]).rfind("--", 0) == 0) {
+                EXPECT_EQ(text[i].rfind("    --", 0), 0u) << key << ": " << text[i];
             }
     }
-    for (const char* key : {"usage_remove", "usage_upgrade", "usage_proxy", "usage_override", "usage_help"})
-        EXPECT_EQ(lines(m.at(key))[1].rfind("    --", 0), 0u) << key;
 
+    // Every usage line fits 80 cells, but the sample lines English itself runs past them.
+    std::set<std::string> englishLines;
+    for (const auto& [key, text] : english().ui)
+        for (const auto& line : lines(text)) englishLines.insert(line);
     for (const auto& [key, text] : m) {
         if (key.compare(0, 6, "usage_") != 0 || key.compare(0, 10, "usage_opt_") == 0) continue;
-        for (const auto& line : lines(text)) EXPECT_LE(cells(line), 80u) << key << ": " << line;
+        for (const auto& line : lines(text))
+            if (!englishLines.count(line)) {
+                EXPECT_LE(cells(line), 80u) << key << ": " << line;
+            }
     }
 }
 
@@ -239,7 +241,7 @@ LANGUAGE_TEST_F(th_TH, ThaiStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(lines(args)[1], "พบอาร์กิวเมนต์ต่อไปนี้หลังตัวเลือกสุดท้าย: extra");
     EXPECT_EQ(lines(args)[2], "more");
     EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
-              "PRODUCT คือโปรแกรมเลือก ID ผลิตภัณฑ์ เช่น 'tavix'\nใช้คำสั่ง 'list' เพื่อตรวจสอบว่า ID ผลิตภัณฑ์ใดใช้ได้");
+              "PRODUCT คือโปรแกรมเลือก ID ผลิตภัณฑ์ เช่น 'tavix'\nใช้คำสั่ง 'list' เพื่อตรวจสอบว่า ID ผลิตภัณฑ์ใดใช้ได้\n");
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }

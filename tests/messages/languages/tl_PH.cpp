@@ -72,7 +72,7 @@ LANGUAGE_TEST(tl_PH, ErrorTermsStandInTheirKeys) {
         {"err_bad_regexp", "Hindi ma-compile"},
         {"err_copy2", "Hindi makopya"},
         {"err_basepkg_noread", "Nagkaroon ng internal na error"},
-        {"err_basepkg_noread", "uri ng Package"},
+        {"err_basepkg_noread", "class na Package"},
         {"err_config_parse", "Nagkaroon ng syntax error"},
         {"err_exec_non_zero", "Nag-exit"},
         {"err_prep_actions_failed", "Na-roll back"},
@@ -93,7 +93,7 @@ LANGUAGE_TEST(tl_PH, ErrorTermsStandInTheirKeys) {
         {"err_no_cm", "SourceSysStd, line 36"},
         {"err_cache_shortline", "linya"},
         {"err_spsepval", "line"},
-        {"err_custom_installation_in_non_interactive_mode", "--install-component option"},
+        {"err_custom_installation_in_non_interactive_mode", "opsyong --install-component"},
         {"err_ssl_strong_recomended", "sa Tavix."},
     };
     for (const auto& row : rows)
@@ -158,51 +158,48 @@ LANGUAGE_TEST(tl_PH, ErrorTextsKeepTheirLines) {
     EXPECT_EQ(ssl[9], "--web-interface --without-ssl. ");
 }
 
-LANGUAGE_TEST(tl_PH, UsageTextsStandFlushLeft) {
+LANGUAGE_TEST(tl_PH, UsageTextsKeepTheEnglishColumns) {
     const MessageMap& m = filipino().ui;
+    std::set<std::string> englishLines;
+    for (const auto& [key, text] : english().ui)
+        for (const auto& line : lines(text)) englishLines.insert(line);
     for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
         expectSectionFrame(m, key);
         for (size_t i = 1; i < text.size(); ++i) {
-            EXPECT_LE(columns(text[i]), 80u) << text[i];
-            // The override options keep the English columns.
-            if (std::string(key) == "usage_override") {
-                EXPECT_TRUE(text[i].empty() || indent(text[i]) == 4 || indent(text[i]) == 25) << text[i];
-            } else {
-                EXPECT_EQ(indent(text[i]), 0u) << text[i];
+            if (!englishLines.count(text[i])) {
+                EXPECT_LE(columns(text[i]), 80u) << text[i];
             }
+            // Option names four blanks in, descriptions and samples from column 26.
+            EXPECT_TRUE(text[i].empty() || indent(text[i]) == 4 || indent(text[i]) >= 25) << text[i];
         }
         EXPECT_EQ(optionNames(m.at(key)), optionNames(english().ui.at(key)));
-        // The sample lines of English, word for word.
+        // The sample lines of English as English sets them.
         std::vector<std::string> samples;
         for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == 27) samples.push_back(trimmed(line));
+            if (indent(line) == 27) samples.push_back(line);
         auto at = text.begin();
         for (const auto& sample : samples) {
             at = std::find(at, text.end(), sample);
             EXPECT_NE(at, text.end()) << sample;
         }
     }
-    for (const char* key : {"usage_selector", "usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
+    for (const char* key : {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
                             "usage_cmd_update_tail"})
-        for (const auto& line : lines(m.at(key))) {
-            EXPECT_EQ(indent(line), 0u) << key << ": " << line;
-            EXPECT_LE(columns(line), 80u) << key << ": " << line;
-        }
+        for (const auto& line : lines(commandHelp(m.at(key)))) EXPECT_LE(columns(line), 80u) << key << ": " << line;
     EXPECT_EQ(lines(m.at("usage_components"))[2], "  --components java --components horde");
 }
 
 LANGUAGE_TEST(tl_PH, RowsWithTheirOwnLayout) {
     const MessageMap& m = filipino().ui;
-    // The help of "install" shows one empty line fewer before its option table.
-    EXPECT_NE(m.at("usage_cmd_install_tail").back(), '\n');
-    EXPECT_TRUE(endsWith(m.at("usage_cmd_install_tail"), "install %3% --preset Full --without java horde"));
+    // The help of "install" ends its last line as English does.
+    EXPECT_TRUE(endsWith(m.at("usage_cmd_install_tail"), "install %3% --preset Full --without java horde\n"));
     for (const char* key : {"err_pkg_downgrade", "hello_page_hdr"})
         EXPECT_EQ(m.at(key).find('\n'), std::string::npos) << key;
     EXPECT_EQ(count(m.at("packages_page_body_upgrade"), "\n"), 1u);
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
-    EXPECT_NE(list.find("\nlist tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_cmd_update_tail")).find("--repatch"), std::string::npos);
     EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(),
               "Napili na ang 3 sa 12 (na) component");

@@ -61,13 +61,13 @@ LANGUAGE_TEST(tr_TR, ErrorTextsNameTheProgramWithItsEndings) {
         {"err_no_apt", "'apt' programı"},
         {"err_yum_not_found", "Yum programı"},
         {"err_deb_info_brief", "dpkg sorgu programı"},
-        {"err_basepkg_noread", "Paket sınıfı"},
+        {"err_basepkg_noread", "Package sınıfı"},
         {"err_rc_line", "'parametre_adı=parametre_değeri'"},
         {"err_rc_value", "'parametre_adı=parametre_değeri'"},
         {"err_opt_no_rel_id", "Kimliği '%s' olan yayım"},
         {"err_no_release_id", "'%s' kimliğinde '%s' ürünü yayımı"},
         {"err_comps_not_found", "bileşen(ler)i"},
-        {"err_inf3_bcfg", "dosya %s, %s konumunda"},
+        {"err_inf3_bcfg", "%s dosyasında, %s konumunda bulunamadı"},
         {"err_ext_catalog_feed_parse", "Uzantılar Katalogu"},
         {"err_dpkg_arch_register", "`/usr/bin/dpkg --add-architecture %s`"},
         {"err_deps_resolve_build", "\"%s\""},
@@ -97,25 +97,17 @@ LANGUAGE_TEST(tr_TR, ErrorPunctuationValuesAndLines) {
             }
     }
 
-    // The notice on secure connections: ten breaks, seven after a blank, the commands and the
-    // product word each at the start of its line, "SSL" three times.
+    // The notice on secure connections broken into lines as English breaks its own, with
+    // the sample commands and path as typed.
     const std::string& ssl = e.at("err_ssl_strong_recomended");
-    const auto rows = lines(ssl);
-    ASSERT_EQ(rows.size(), 10u);
+    expectBrokenWithin("err_ssl_strong_recomended", ssl);
     EXPECT_EQ(ssl.back(), '\n');
-    size_t afterBlank = 0;
-    for (const auto& row : rows) afterBlank += !row.empty() && row.back() == ' ';
-    EXPECT_EQ(afterBlank, 7u);
-    const auto first = std::find_if(rows.begin(), rows.end(),
-                                    [](const std::string& r) { return r.rfind("installer_dosya_adı ", 0) == 0; });
-    ASSERT_NE(first, rows.end());
-    EXPECT_EQ(*first, "installer_dosya_adı --web-interface --ssl-cert ");
-    EXPECT_NE((first + 1)->find("komutunu girin; burada"), std::string::npos);
-    EXPECT_EQ((first + 1)->rfind("/kök/sunucu_sertifikam.pem", 0), 0u);
-    EXPECT_EQ(rows[5].rfind("Tavix", 0), 0u);
-    EXPECT_EQ(rows.back(), "istemiyorsanız, installer_file_name --web-interface --without-ssl komutunu verin.");
+    EXPECT_NE(flowed(ssl).find("installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem"),
+              std::string::npos);
+    EXPECT_NE(flowed(ssl).find("installer_file_name --web-interface --without-ssl komutunu verin."),
+              std::string::npos);
     EXPECT_EQ(count(ssl, "SSL"), 3u);
-    EXPECT_EQ(count(ssl, "/kök/sunucu_sertifikam.pem"), 2u);
+    EXPECT_EQ(count(ssl, "/root/my_server_cert.pem"), 2u);
 }
 
 LANGUAGE_TEST(tr_TR, DottedAndDotlessIStayApart) {
@@ -129,17 +121,18 @@ LANGUAGE_TEST(tr_TR, DottedAndDotlessIStayApart) {
     EXPECT_EQ(turkish().ui.at("wizard_legend_f_forward").substr(4), "\xC4\xB0lerle");  // capital dotted I
 }
 
-LANGUAGE_TEST(tr_TR, ConsoleTextsNameTheInstallerInTurkish) {
+LANGUAGE_TEST(tr_TR, ConsoleTextsNameTheInstallerAsTheErrorsDo) {
     const MessageMap& m = turkish().ui;
-    for (const auto& [key, text] : m) EXPECT_EQ(text.find("Tavix Installer"), std::string::npos) << key;
+    for (const auto& [key, text] : m) EXPECT_EQ(text.find("Kurulumcu"), std::string::npos) << key;
     size_t named = 0;
-    for (const auto& [key, text] : m) named += text.find("Tavix Kurulumcusu") != std::string::npos;
+    for (const auto& [key, text] : m) named += text.find("Tavix Installer") != std::string::npos;
     EXPECT_GT(named, 15u);
     // Values follow the texts that they complete after one blank.
     for (const char* key : {"components_page_hdr1", "install_remove", "install_install_package", "err_chk_md5"})
         EXPECT_EQ(m.at(key).back(), ' ') << key;
     EXPECT_NE(m.at("pkg_select_depend")[1], ' ');
-    // The settings table and the command list do not line up their columns.
+    // The settings table does not line up its columns; the command list stands in the
+    // English columns.
     const auto settings = lines(m.at("settings_page_body"));
     size_t rows = 0;
     for (const auto& line : settings)
@@ -148,11 +141,7 @@ LANGUAGE_TEST(tr_TR, ConsoleTextsNameTheInstallerInTurkish) {
             EXPECT_EQ(line.find("  "), std::string::npos) << line;
         }
     EXPECT_EQ(rows, 8u);
-    std::set<size_t> starts;
-    for (const auto& line : lines(m.at("usage_commands")))
-        if (line.rfind("    ", 0) == 0 && line.size() > 4 && line[4] != ' ')
-            starts.insert(line.find_first_not_of(' ', line.find(' ', 4)));
-    EXPECT_GT(starts.size(), 2u);
+    expectCommandListInEnglishColumns(m);
 }
 
 LANGUAGE_TEST(tr_TR, UsageSectionsKeepTheEnglishColumns) {
@@ -195,7 +184,8 @@ LANGUAGE_TEST(tr_TR, UsageSectionsKeepTheEnglishColumns) {
 LANGUAGE_TEST(tr_TR, CommandHelpFillsItsFieldsAlsoBeforeAnEnding) {
     const MessageMap& m = turkish().ui;
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
-    EXPECT_NE(list.find("Tavix 12.5.30'deki"), std::string::npos) << list;
+    // A noun carries the suffix, since no fixed ending agrees with every version.
+    EXPECT_NE(list.find("Tavix 12.5.30 sürümündeki"), std::string::npos) << list;
     EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     EXPECT_NE(list.find("\n    list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
     EXPECT_NE(commandHelp(m.at("usage_cmd_install_tail"))

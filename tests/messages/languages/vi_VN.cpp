@@ -52,92 +52,21 @@ bool endsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-const char* const flushLeft[] = {"usage_install",    "usage_remove",   "usage_upgrade",  "usage_selectors",
-                                 "usage_list",       "usage_feedback", "usage_download", "usage_no_warn",
-                                 "usage_automation", "usage_web",      "usage_console",  "usage_obsolete",
-                                 "usage_deprecated"};
-const char* const englishColumns[] = {"usage_proxy", "usage_override", "usage_logging", "usage_help"};
 
 }  // namespace
 
-LANGUAGE_TEST(vi_VN, EachErrorTextKeepsItsFormOfTheToneMarks) {
-    const std::set<std::string> combining = {"err_cmd_override",
-                                             "err_cmd_upgrade_no_product",
-                                             "err_cmd_upgrade_no_release",
-                                             "err_comps_not_found",
-                                             "err_comps_not_found_in_prod",
-                                             "err_comps_not_found_use_list",
-                                             "err_deps_deny_implicit_remove",
-                                             "err_downgrade",
-                                             "err_dpkg_arch_register",
-                                             "err_exec_cmd",
-                                             "err_exec_cmd_not_found",
-                                             "err_exec_forkfail",
-                                             "err_ext_catalog_collect_packages",
-                                             "err_ext_package_install",
-                                             "err_ext_package_remove",
-                                             "err_md5_pre",
-                                             "err_no_command",
-                                             "err_no_product_id",
-                                             "err_no_prod_rel_id_advice",
-                                             "err_no_release_id",
-                                             "err_opt_conflict",
-                                             "err_opt_int_uninst_wo_rm_everything",
-                                             "err_opt_list_requires_exact_release",
-                                             "err_opt_need_prod_id",
-                                             "err_opt_no_installed_prods",
-                                             "err_opt_no_rel_for_version_in_prod_id",
-                                             "err_opt_no_rel_id",
-                                             "err_opt_only_prod_id_selector",
-                                             "err_opt_panel_only_requires_tavix",
-                                             "err_opt_requires",
-                                             "err_opt_selector_ambigous",
-                                             "err_opt_selector_multiple_prod_ids",
-                                             "err_opt_selector_multiple_rel_ids",
-                                             "err_opt_selector_multiple_versions",
-                                             "err_opt_selector_no_match",
-                                             "err_opt_selector_only_one",
-                                             "err_opt_selector_rel_id_and_version",
-                                             "err_opt_selector_use_list",
-                                             "err_opt_show_options_wo_components",
-                                             "err_opt_unknown_command",
-                                             "err_opt_version_requires_prod_id",
-                                             "err_pkg_dwnld",
-                                             "err_prod_nocurrent",
-                                             "err_prod_ver_already_installed",
-                                             "err_rc_eqsign",
-                                             "err_rel_nocurrent",
-                                             "err_retry_arg",
-                                             "err_src_xmlblist",
-                                             "err_unable_to_satisfy_version"};
-    const std::set<std::string> mixed = {"err_bool_val",
-                                         "err_cmd_upgrade_no_smth",
-                                         "err_exec_non_zero",
-                                         "err_ext_catalog_feed_parse",
-                                         "err_ext_catalog_feed_parse_item",
-                                         "err_unkn_arg"};
-    for (const auto& [key, text] : vietnamese().errors) {
-        const Tones t = tonesOf(text);
-        if (combining.count(key))
-            EXPECT_EQ(t, Tones::Combining) << key;
-        else if (mixed.count(key))
-            EXPECT_EQ(t, Tones::Mixed) << key;
-        else
+LANGUAGE_TEST(vi_VN, EveryTextIsInComposedForm) {
+    // A tone mark is built into its letter in every text of the three catalogues, so a
+    // search or a sort finds the same letters wherever they stand.
+    for (const MessageMap* texts : {&vietnamese().errors, &vietnamese().ui, &vietnamese().web})
+        for (const auto& [key, text] : *texts) {
+            const Tones t = tonesOf(text);
             EXPECT_TRUE(t == Tones::Precomposed || t == Tones::None) << key;
-    }
-    // The combining marks follow the vowel, which keeps its circumflex, breve or horn built in.
-    for (const auto& key : combining) {
-        const auto cps = codePoints(vietnamese().errors.at(key));
-        for (size_t i = 0; i < cps.size(); ++i)
-            if (isCombiningTone(cps[i])) {
-                ASSERT_GT(i, 0u) << key;
-                EXPECT_FALSE(cps[i - 1] == 0x302 || cps[i - 1] == 0x306 || cps[i - 1] == 0x31B) << key;
-            }
-    }
-    // Labels of the console and web that are not quoted use the built-in letters.
-    EXPECT_EQ(tonesOf(vietnamese().ui.at("wizard_legend_header")), Tones::Mixed);
-    EXPECT_EQ(tonesOf(vietnamese().ui.at("download_all_done")), Tones::Combining);
-    for (const auto& [key, text] : vietnamese().web) EXPECT_NE(tonesOf(text), Tones::Combining) << key;
+        }
+    // The rows that once carried combining marks.
+    for (const char* key : {"wizard_legend_header", "download_all_done"})
+        EXPECT_EQ(tonesOf(vietnamese().ui.at(key)), Tones::Precomposed) << key;
+    EXPECT_EQ(tonesOf(vietnamese().errors.at("err_exec_non_zero")), Tones::Precomposed);
 }
 
 LANGUAGE_TEST(vi_VN, ErrorTermsNamesAndPunctuation) {
@@ -167,7 +96,7 @@ LANGUAGE_TEST(vi_VN, ErrorTermsNamesAndPunctuation) {
         {"err_unkn_option", "t\xC3\xB9y ch\xE1\xBB\x8Dn"},                     // tùy chọn
         {"err_opt_parse_add", "l\xE1\xBB\x87nh"},                              // lệnh
         {"err_rcfile_open", "t\xE1\xBA\xADp tin c\xE1\xBA\xA5u h\xC3\xACnh"},  // tập tin cấu hình
-        {"err_mk5check", "t\xE1\xBB\x87p c\xE1\xBA\xA5u h\xC3\xACnh"},         // tệp cấu hình
+        {"err_mk5check", "t\xE1\xBA\xADp tin c\xE1\xBA\xA5u h\xC3\xACnh"},  // tập tin cấu hình
         {"err_copy2",
          "th\xC6\xB0 m\xE1\xBB\xA5"
          "c"},                                                     // thư mục
@@ -179,18 +108,18 @@ LANGUAGE_TEST(vi_VN, ErrorTermsNamesAndPunctuation) {
         {"err_empty_output",
          "tr\xC3\xACnh ti\xE1\xBB\x87n \xC3\xAD"
          "ch"},  // trình tiện ích
-        {"err_no_command", "ti\xC3\xAA\u0323n i\u0301ch Tavix Installer"},
-        {"err_basepkg_noread", "h\xE1\xBA\xA1ng g\xC3\xB3i"},  // hạng gói
+        {"err_no_command", "B\xE1\xBB\x99 c\xC3\xA0i Tavix"},
+        {"err_basepkg_noread", "l\xE1\xBB\x9Bp Package"},  // lớp Package
         {"err_post_actions_failed", "SAU"},
         {"err_prep_actions_failed", "CHU\xE1\xBA\xA8N B\xE1\xBB\x8A"},  // CHUẨN BỊ
-        {"err_bad_match_arg", "V\xC3\x94 HI\xE1\xBB\x86U"},             // VÔ HIỆU
+        {"err_bad_match_arg", "NULL"},
         {"err_no_debpartver", "&lt;s\xE1\xBB\x91 d\xC3\xB2ng&gt;"},     // &lt;số dòng&gt;
         {"err_lock_get", "&lt;file name&gt;"},
         {"err_user_lost", "Ctrl+D"},
         {"err_ext_catalog_feed_parse", "Catalog"},
-        {"err_custom_installation_in_non_interactive_mode", "--install-component option"},
-        {"err_cmd_override", "Tavix Installer"},
-        {"err_no_prod_rel_id_advice", "Tavix Installer"},
+        {"err_custom_installation_in_non_interactive_mode", "t\xC3\xB9y ch\xE1\xBB\x8Dn --install-component"},
+        {"err_cmd_override", "B\xE1\xBB\x99 c\xC3\xA0i Tavix"},
+        {"err_no_prod_rel_id_advice", "B\xE1\xBB\x99 c\xC3\xA0i Tavix"},
         {"err_ssl_strong_recomended", "Tavix."},
     };
     for (const auto& row : rows)
@@ -199,16 +128,17 @@ LANGUAGE_TEST(vi_VN, ErrorTermsNamesAndPunctuation) {
                             "err_misheaders", "err_not_root", "err_rc_ignored", "err_rc_param", "err_rc_syntax",
                             "err_self_upgrade_failed", "err_self_upgrade_no_md5sum"})
         EXPECT_NE(vietnamese().errors.at(key).find(installer), std::string::npos) << key;
-    const std::string lowerInstaller = "b\xE1\xBB\x99 c\xC3\xA0i Tavix";
+    // One name for the program, written as a name.
     for (const char* key : {"err_opt_parse_add", "err_unkn_option"})
-        EXPECT_NE(vietnamese().errors.at(key).find("Ch\xE1\xBA\xA1y " + lowerInstaller), std::string::npos) << key;
+        EXPECT_NE(vietnamese().errors.at(key).find("Ch\xE1\xBA\xA1y " + installer), std::string::npos) << key;
+    EXPECT_EQ(keysHolding(vietnamese().errors, "Tavix Installer"), std::set<std::string>{});
 
     const MessageMap& e = vietnamese().errors;
     for (const char* key : {"err_rc_ignored", "err_rc_param"})
         EXPECT_EQ(e.at(key).rfind("C\xE1\xBA\xA2NH B\xC3\x81O: ", 0), 0u) << key;  // "CẢNH BÁO: "
     for (const char* key : {"err_badmatch", "err_bad_subexpr", "err_bad_subexpr2", "err_bad_submatch"})
         EXPECT_EQ(e.at(key).find(':'), std::string::npos) << key;
-    for (const char* key : {"err_mkdir", "err_rmfile2"}) EXPECT_TRUE(endsWith(e.at(key), "%s. %s")) << key;
+    for (const char* key : {"err_mkdir", "err_rmfile2"}) EXPECT_TRUE(endsWith(e.at(key), "%s: %s")) << key;
     EXPECT_TRUE(endsWith(e.at("err_lock_failed"), "%s %s"));
     EXPECT_TRUE(endsWith(e.at("err_bad_semnum"), "d\xC3\xB2ng ..."));
     EXPECT_EQ(e.at("err_opt_conflict").back(), '.');
@@ -250,50 +180,37 @@ LANGUAGE_TEST(vi_VN, ErrorTextsKeepTheirLines) {
     EXPECT_EQ(count(e.at("err_ssl_strong_recomended"), "SSL"), 3u);
 }
 
-LANGUAGE_TEST(vi_VN, UsageTextsStandFlushLeftButFour) {
+LANGUAGE_TEST(vi_VN, UsageTextsKeepTheEnglishColumns) {
     const MessageMap& m = vietnamese().ui;
-    for (const char* key : flushLeft) {
+    std::set<std::string> englishLines;
+    for (const auto& [key, text] : english().ui)
+        for (const auto& line : lines(text)) englishLines.insert(line);
+    for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
         expectSectionFrame(m, key);
         for (size_t i = 1; i < text.size(); ++i) {
-            EXPECT_EQ(indent(text[i]), 0u) << text[i];
-            EXPECT_LE(columns(text[i]), 80u) << text[i];
+            EXPECT_TRUE(text[i].empty() || indent(text[i]) == 4 || indent(text[i]) >= 25) << text[i];
+            if (!englishLines.count(text[i])) {
+                EXPECT_LE(columns(text[i]), 80u) << text[i];
+            }
         }
+        // The English option set in the English order, and the English sample lines.
+        EXPECT_EQ(optionNames(m.at(key)), optionNames(english().ui.at(key)));
+        for (const auto& line : lines(english().ui.at(key)))
+            if (indent(line) == 27) {
+                EXPECT_NE(m.at(key).find(line), std::string::npos) << line;
+            }
     }
-    for (const char* key : englishColumns) {
-        SCOPED_TRACE(key);
-        const auto text = lines(m.at(key));
-        for (size_t i = 1; i < text.size(); ++i) {
-            EXPECT_TRUE(text[i].empty() || indent(text[i]) == 4 || indent(text[i]) == 25) << text[i];
-            EXPECT_LE(columns(text[i]), 80u) << text[i];
-        }
-    }
-    // The English option set in the English order, and the English sample lines.
-    for (const auto& keys : {std::vector<const char*>(std::begin(flushLeft), std::end(flushLeft)),
-                             std::vector<const char*>(std::begin(englishColumns), std::end(englishColumns))})
-        for (const char* key : keys) {
-            EXPECT_EQ(optionNames(m.at(key)), optionNames(english().ui.at(key))) << key;
-            const std::string text = m.at(key);
-            for (const auto& line : lines(english().ui.at(key)))
-                if (indent(line) == 27) {
-                    EXPECT_NE(text.find(trimmed(line)), std::string::npos) << key << ": " << line;
-                }
-        }
-    const std::string options = m.at("usage_list").substr(m.at("usage_list").find("--show-options\n"));
-    EXPECT_LT(options.find("\n\n"), options.find("--show-upgradable-components."));
-    const auto selector = lines(m.at("usage_selector"));
-    ASSERT_GE(selector.size(), 3u);
-    EXPECT_NE(selector[2].find("'%2%'"), std::string::npos);
-    EXPECT_NE(selector[2].find("'%3%'"), std::string::npos);
-    EXPECT_NE(selector[2].find("'stable'"), std::string::npos);
+    for (const char* value : {"'%1%'", "'%2%'", "'%3%'", "'stable'"})
+        EXPECT_NE(m.at("usage_selector").find(value), std::string::npos) << value;
     for (const char* key : {"usage_cmd_prefix", "usage_header", "usage_commands"})
-        EXPECT_NE(m.at(key).find(": b\xE1\xBB\x99 c\xC3\xA0i "), std::string::npos) << key;
+        EXPECT_NE(m.at(key).find(": installer "), std::string::npos) << key;
     for (const char* sample : {"'installer help COMMAND'", "'installer --help-options'"})
         EXPECT_NE(m.at("usage_commands").find(sample), std::string::npos) << sample;
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
-    EXPECT_NE(list.find("\nlist tavix testing\n"), std::string::npos) << list;
-    EXPECT_NE(list.find("\nlist tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list tavix testing\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_cmd_update_tail")).find("--repatch"), std::string::npos);
 }
 
@@ -309,11 +226,7 @@ LANGUAGE_TEST(vi_VN, ConsoleRowsWithTheirOwnLayout) {
     EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 0u);
     EXPECT_EQ(count(m.at("err_pkg_clash"), "'%s'"), 2u);
     EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(),
-              "3 c\xE1\xBB\xA7"
-              "a 12 th\xC3\xA0nh ph\xE1\xBA\xA7n \xC4\x91\xC6\xB0\xE1\xBB\xA3"
-              "c l\xE1\xBB\xB1"
-              "a "
-              "ch\xE1\xBB\x8Dn");
+              "\xC4\x90\xC3\xA3 ch\xE1\xBB\x8Dn 3/12 th\xC3\xA0nh ph\xE1\xBA\xA7n");
     for (const MessageMap* texts : {&vietnamese().ui, &vietnamese().web})
         for (const auto& [key, text] : *texts)
             if (key != "web_enable_source_edit_hint") {
