@@ -34,6 +34,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "No s'ha pogut iniciar la sessió. Comprovi que ha introduït el nom d'usuari i la contrasenya "
      "correctes i que el compte d'usuari existeix al sistema."},
+    {"web_login_refused",
+     "Hi ha hagut massa inicis de sessió fallits des de la seva adreça: es rebutjaran els "
+     "inicis de sessió des d'aquesta adreça durant els propers %s minuts."},
 
     // Summary page: template texts
     {"web_short_intro", "Instal·lar i actualitzar Tavix"},

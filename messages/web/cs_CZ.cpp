@@ -32,6 +32,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Přihlášení se nezdařilo. Zkontrolujte, zda jste zadali správné přihlašovací jméno a heslo "
      "a zda uživatelský účet v\u00A0systému existuje."},
+    {"web_login_refused",
+     "Z\u00A0vaší adresy bylo příliš mnoho neúspěšných přihlášení: přihlášení z\u00A0ní budou "
+     "dalších %s minut odmítána."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalace a aktualizace prostředí Tavix"},

@@ -30,6 +30,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Du kunne ikke logges på. Kontroller, at du har indtastet det rigtige brugernavn og den rigtige "
      "adgangskode, og at brugerkontoen findes på systemet."},
+    {"web_login_refused",
+     "For mange mislykkede forsøg på at logge på fra din adresse: forsøg derfra afvises i de "
+     "næste %s minutter."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer og opdater Tavix"},

@@ -32,6 +32,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Die Anmeldung ist fehlgeschlagen. Prüfen Sie, ob Sie den richtigen Login-Namen und das richtige "
      "Passwort eingegeben haben und ob das Benutzerkonto im System existiert."},
+    {"web_login_refused",
+     "Zu viele fehlgeschlagene Anmeldungen von Ihrer Adresse: Anmeldungen von dieser Adresse "
+     "werden für die nächsten %s Minuten abgelehnt."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix installieren und aktualisieren"},

@@ -29,6 +29,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Unable to log you in. Check whether you entered the right login name and password, and "
      "that the user account exists in the system."},
+    {"web_login_refused",
+     "Too many failed logins from your address: logins from it are refused for the next %s "
+     "minutes."},
 
     // Summary page: template texts
     {"web_short_intro", "Install and Update Tavix"},

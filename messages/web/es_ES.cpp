@@ -32,6 +32,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "No se pudo iniciar la sesión. Compruebe que ha introducido el nombre de usuario y la "
      "contraseña correctos y que la cuenta de usuario existe en el sistema."},
+    {"web_login_refused",
+     "Demasiados inicios de sesión fallidos desde su dirección: se rechazarán los inicios de "
+     "sesión desde ella durante los próximos %s minutos."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar y actualizar Tavix"},

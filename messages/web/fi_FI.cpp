@@ -32,6 +32,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Kirjautuminen ei onnistunut. Tarkista, että annoit oikean kirjautumisnimen ja salasanan ja että "
      "käyttäjätili on olemassa järjestelmässä."},
+    {"web_login_refused",
+     "Osoitteestasi on liian monta epäonnistunutta kirjautumista: kirjautumiset siitä "
+     "torjutaan seuraavien %s minuutin ajan."},
 
     // Summary page: template texts
     {"web_short_intro", "Asenna ja päivitä Tavix"},

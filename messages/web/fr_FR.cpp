@@ -33,6 +33,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Connexion impossible. Vérifiez que vous avez saisi le bon nom d'utilisateur et le bon mot de passe, et "
      "que le compte utilisateur existe sur le système."},
+    {"web_login_refused",
+     "Trop d'échecs de connexion depuis votre adresse\u00A0: les connexions depuis celle-ci "
+     "sont refusées pendant les %s prochaines minutes."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer et mettre à jour Tavix"},

@@ -34,6 +34,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Nem sikerült bejelentkezni. Ellenőrizze, hogy helyes bejelentkezési nevet és jelszót adott-e meg, és "
      "hogy a felhasználói fiók létezik-e a rendszerben."},
+    {"web_login_refused",
+     "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező "
+     "bejelentkezéseket a következő %s percben elutasítjuk."},
 
     // Summary page: template texts
     {"web_short_intro", "A Tavix telepítése és frissítése"},

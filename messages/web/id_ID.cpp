@@ -33,6 +33,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Anda tidak dapat login. Periksa apakah Anda memasukkan nama login dan kata sandi yang benar, "
      "dan apakah akun pengguna tersebut ada di sistem."},
+    {"web_login_refused",
+     "Terlalu banyak login yang gagal dari alamat Anda: login dari alamat tersebut ditolak "
+     "selama %s menit ke depan."},
 
     // Summary page: template texts
     {"web_short_intro", "Pasang dan Perbarui Tavix"},

@@ -35,6 +35,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Impossibile eseguire l'accesso. Verifica di aver inserito il nome utente e la password corretti e "
      "che l'account utente esista nel sistema."},
+    {"web_login_refused",
+     "Troppi accessi non riusciti dal tuo indirizzo: gli accessi da questo indirizzo vengono "
+     "rifiutati per i prossimi %s minuti."},
 
     // Summary page: template texts
     {"web_short_intro", "Installa e aggiorna Tavix"},

@@ -32,6 +32,7 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "ログインできません。正しいログイン名とパスワードを入力したかどうか、およびユーザアカウントがシステムに"
      "存在するかどうかを確認してください。"},
+    {"web_login_refused", "お使いのアドレスからのログインの失敗が多すぎます。今後 %s 分間、このアドレスからのログインは拒否されます。"},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix のインストールと更新"},

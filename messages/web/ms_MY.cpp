@@ -33,6 +33,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Anda tidak dapat log masuk. Semak sama ada anda memasukkan nama log masuk dan kata laluan yang betul, dan sama "
      "ada akaun pengguna itu wujud dalam sistem."},
+    {"web_login_refused",
+     "Terlalu banyak log masuk yang gagal dari alamat anda: log masuk dari alamat itu ditolak "
+     "untuk %s minit yang berikutnya."},
 
     // Summary page: template texts
     {"web_short_intro", "Pasang dan Kemas Kini Tavix"},

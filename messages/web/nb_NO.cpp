@@ -30,6 +30,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Kunne ikke logge deg på. Kontroller at du skrev inn riktig påloggingsnavn og passord, og at "
      "brukerkontoen finnes på systemet."},
+    {"web_login_refused",
+     "For mange mislykkede pålogginger fra adressen din: pålogginger derfra avvises de neste "
+     "%s minuttene."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer og oppdater Tavix"},

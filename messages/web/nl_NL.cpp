@@ -31,6 +31,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Kan u niet aanmelden. Controleer of u de juiste gebruikersnaam en het juiste wachtwoord hebt "
      "ingevoerd en of het gebruikersaccount op het systeem bestaat."},
+    {"web_login_refused",
+     "Te veel mislukte aanmeldingen vanaf uw adres: aanmeldingen vanaf dit adres worden de "
+     "komende %s minuten geweigerd."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix installeren en bijwerken"},

@@ -31,6 +31,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Nie można Cię zalogować. Sprawdź, czy wpisałeś prawidłowy login i hasło oraz czy konto "
      "użytkownika istnieje w systemie."},
+    {"web_login_refused",
+     "Zbyt wiele nieudanych logowań z Twojego adresu: logowania z niego będą odrzucane przez "
+     "następne %s min."},
 
     // Summary page: template texts
     {"web_short_intro", "Instaluj i aktualizuj Tavix"},

@@ -33,6 +33,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Não foi possível iniciar a sessão. Verifique se introduziu o nome de acesso e a palavra-passe corretos "
      "e se a conta de utilizador existe no sistema."},
+    {"web_login_refused",
+     "Demasiados inícios de sessão falhados a partir do seu endereço: os inícios de sessão a "
+     "partir dele serão recusados durante os próximos %s minutos."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar e atualizar o Tavix"},

@@ -31,6 +31,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Conectarea nu a reușit. Verificați dacă ați introdus numele de conectare și parola corecte și dacă "
      "contul de utilizator există în sistem."},
+    {"web_login_refused",
+     "Prea multe conectări nereușite de la adresa dvs.: conectările de la aceasta vor fi "
+     "refuzate în următoarele %s minute."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalare și actualizare Tavix"},

@@ -31,6 +31,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Det gick inte att logga in dig. Kontrollera att du har angett rätt inloggningsnamn och lösenord och "
      "att användarkontot finns i systemet."},
+    {"web_login_refused",
+     "För många misslyckade inloggningar från din adress: inloggningar därifrån nekas de "
+     "närmaste %s minuterna."},
 
     // Summary page: template texts
     {"web_short_intro", "Installera och uppdatera Tavix"},

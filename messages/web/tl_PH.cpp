@@ -32,6 +32,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Hindi ka mai-log in. Tingnan kung tama ang inilagay mong pangalan sa pag-log in at password, at kung "
      "umiiral sa system ang user account."},
+    {"web_login_refused",
+     "Masyadong maraming nabigong pag-log in mula sa iyong address: tatanggihan ang mga "
+     "pag-log in mula rito sa susunod na %s minuto."},
 
     // Summary page: template texts
     {"web_short_intro", "I-install at I-update ang Tavix"},

@@ -33,6 +33,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Oturumunuz açılamadı. Doğru oturum açma adını ve şifreyi girip girmediğinizi ve kullanıcı hesabının "
      "sistemde var olup olmadığını denetleyin."},
+    {"web_login_refused",
+     "Adresinizden çok fazla başarısız oturum açma denemesi yapıldı: bu adresten oturum açma "
+     "istekleri önümüzdeki %s dakika boyunca reddedilecek."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix'i Kur ve Güncelle"},

@@ -32,6 +32,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Không thể đăng nhập. Hãy kiểm tra xem bạn đã nhập đúng tên đăng nhập và mật khẩu chưa, và tài khoản "
      "người dùng có tồn tại trong hệ thống không."},
+    {"web_login_refused",
+     "Có quá nhiều lần đăng nhập không thành công từ địa chỉ của bạn: các lần đăng nhập từ địa "
+     "chỉ này sẽ bị từ chối trong %s phút tới."},
 
     // Summary page: template texts
     {"web_short_intro", "Cài đặt và Cập nhật Tavix"},
