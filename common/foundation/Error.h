@@ -125,6 +125,14 @@ public:
     std::string getReport() const;
     std::string getClassName() const;
 
+    // What the handlers on the way up leave out, set by a thrower that has told the
+    // operator already where the failure arose.
+    enum Flag : int {
+        // The driver's last "Error: " line in the log.
+        noFinalErrorLine = 0,
+        // The "ERROR: " text in the error report's buffer and the error report sent.
+        noErrorReport = 1,
+    };
     void setFlag(int flag) { flags.insert(flag); }
     bool hasFlag(int flag) const { return flags.count(flag) != 0; }
 

@@ -36,10 +36,12 @@ void msleep(unsigned long milliseconds) {
 
 void sleep_seconds(unsigned long seconds) { msleep(seconds * 1000); }
 
-void Stopwatch::start() { startTime = stopTime = std::time(nullptr); }
+std::time_t Stopwatch::wallClock() { return std::time(nullptr); }
+
+void Stopwatch::start() { startTime = stopTime = clock(); }
 
 double Stopwatch::elapsed() {
-    stopTime = std::time(nullptr);
+    stopTime = clock();
     if (startTime == static_cast<std::time_t>(-1) || stopTime == static_cast<std::time_t>(-1)) return -1;
     return std::difftime(stopTime, startTime);
 }

@@ -36,6 +36,7 @@
 #include "installer/driver/cli/CommandLineFlow.h"
 #include "installer/driver/console/ConsoleFlow.h"
 #include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/RunRecords.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/run/SystemExit.h"
 #include "installer/driver/run/TimeReport.h"
@@ -58,7 +59,7 @@ std::function<void()> beforeLockForTesting;
 
 // Unless the error asks to stay out of the log's last words.
 void log_error_line(const error& e) {
-    if (!e.hasFlag(0)) Log(1) << "Error: " << e.getReport();
+    if (!e.hasFlag(error::noFinalErrorLine)) Log(1) << "Error: " << e.getReport();
 }
 
 void log_banner(std::time_t start, int argc, char** argv) {
@@ -289,14 +290,7 @@ void run_command_line() {
     try {
         work_non_interactive();
     } catch (const error& e) {
-        if (!e.hasFlag(1)) {
-            ReportLog(-1) << "ERROR: " << std::endl << e.getReport() << std::endl;
-            ReportError::Details details;
-            details.severity = 0;
-            details.component = "installer";
-            details.summary = e.getMessage();
-            ReportError::send(details);
-        }
+        report_failure(e);
         Progress::fail(e.getReport());
         throw;
     } catch (const SystemExit&) {

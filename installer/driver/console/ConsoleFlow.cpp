@@ -34,7 +34,7 @@ error examination_stopped() {
     // One line: the stop, then the advice, which begins a line of its own.
     error stopped(ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe});
     stopped << Messages::getMessage("err_stopped_by_user") << Messages::getMessage("err_examine_stopped");
-    stopped.setFlag(1);
+    stopped.setFlag(error::noErrorReport);
     return stopped;
 }
 

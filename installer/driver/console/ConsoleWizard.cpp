@@ -36,7 +36,6 @@ namespace {
 // The operator stopped at the host's configuration warnings: said on the page
 // already, so neither a console line nor an error report follows.
 constexpr ErrorKind stoppedByUser{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
-constexpr int quietFailure = 1;
 
 // Each caution of a selected release on a page of its own, read before going on.
 class ConsoleCautions : public CautionCollector {
@@ -224,7 +223,7 @@ ConsoleWizard::Page ConsoleWizard::loadBuilds() {
     if (!warnings.empty() &&
         dialogs->createYesNo(warnings + "\n" + Messages::getMessage("question_continue"))->show() == Dialog::No) {
         error stopped = keyed_error(stoppedByUser, "err_stopped_by_user");
-        stopped.setFlag(quietFailure);
+        stopped.setFlag(error::noErrorReport);
         throw stopped;
     }
     reach = 3;
@@ -318,14 +317,7 @@ bool ConsoleWizard::examinationQuestion(const std::string& results) {
                                       "\n" + Messages::getMessage("question_continue"))
                ->show();
     const bool stopped = last == Dialog::No;
-    ReportLog(-1) << unpassed << std::endl << results << std::endl;
-    ReportLog(-1) << "User continued installation: " << (stopped ? "No" : "Yes") << std::endl;
-    ReportError::Details details;
-    details.severity = 1;
-    details.component = "precheck";
-    details.summary = unpassed;
-    details.userContinued = stopped ? 1 : 0;
-    ReportError::send(details);
+    report_unpassed_examination(results, stopped ? ExaminationAnswer::stopped : ExaminationAnswer::continued);
     if (stopped) throw examination_stopped();
     return true;
 }
@@ -405,14 +397,7 @@ ConsoleWizard::Page ConsoleWizard::install() {
 }
 
 bool ConsoleWizard::installAgain(const error& failure) {
-    if (!failure.hasFlag(quietFailure)) {
-        ReportLog(-1) << "ERROR: " << std::endl << failure.getReport() << std::endl;
-        ReportError::Details details;
-        details.severity = 0;
-        details.component = "installer";
-        details.summary = failure.getMessage();
-        ReportError::send(details);
-    }
+    report_failure(failure);
     if (!ProductInf3FileGuard::newBuildAvailable) {
         Progress::fail(failure.getReport());
         return false;

@@ -1,8 +1,11 @@
 #include "installer/driver/run/RunRecords.h"
 
+#include <ostream>
 #include <sstream>
 #include <string>
 
+#include "common/foundation/Error.h"
+#include "common/foundation/Messages.h"
 #include "installer/reports/ChangeReporters.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/reports/PackagesReporter.h"
@@ -24,6 +27,31 @@ void record_selection(BuildManager& builds, const ComponentManager& components) 
 }
 void record_packages(const std::vector<const Package*>& planned, Repository& repository) {
     ReportError::set_packages_text(text(PackagesReporter(&planned, &repository)));
+}
+
+void report_failure(const error& failure) {
+    if (failure.hasFlag(error::noErrorReport)) return;
+    ReportLog(-1) << "ERROR: " << std::endl << failure.getReport() << std::endl;
+    ReportError::Details details;
+    details.severity = 0;
+    details.component = "installer";
+    details.summary = failure.getMessage();
+    ReportError::send(details);
+}
+
+void report_unpassed_examination(const std::string& results, ExaminationAnswer answer) {
+    const std::string& unpassed = Messages::getMessage("examine_unpassed");
+    ReportLog(-1) << unpassed << std::endl << results << std::endl;
+    ReportError::Details details;
+    details.severity = 1;
+    details.component = "precheck";
+    details.summary = unpassed;
+    if (answer != ExaminationAnswer::notAsked) {
+        const bool stopped = answer == ExaminationAnswer::stopped;
+        ReportLog(-1) << "User continued installation: " << (stopped ? "No" : "Yes") << std::endl;
+        details.userContinued = stopped ? 1 : 0;
+    }
+    ReportError::send(details);
 }
 
 }  // namespace driver

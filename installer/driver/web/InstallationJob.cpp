@@ -5,6 +5,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Progress.h"
 #include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/RunRecords.h"
 #include "installer/driver/run/Run.h"
 #include "installer/driver/run/SystemExit.h"
 #include "installer/reports/ErrorReport.h"
@@ -30,17 +31,10 @@ void InstallationJob::run() {
         success.store(true, std::memory_order_release);
         Progress::checkTermination();
     } catch (error& e) {
-        if (!e.hasFlag(1)) {
-            ReportLog(-1) << "ERROR: " << std::endl << e.getReport() << std::endl;
-            ReportError::Details details;
-            details.severity = 0;
-            details.component = "installer";
-            details.summary = e.getMessage();
-            ReportError::send(details);
-        }
+        report_failure(e);
         log_selinux_status();
         ask_support_for_missing_update_file(e);
-        if (!e.hasFlag(0)) Log(Log::error) << "Error: " << e.getReport();
+        if (!e.hasFlag(error::noFinalErrorLine)) Log(Log::error) << "Error: " << e.getReport();
     } catch (const SystemExit&) {
         Log(Log::info) << "Background installation job was terminated by SystemExit exception";
         saved = std::current_exception();

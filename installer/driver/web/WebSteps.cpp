@@ -40,14 +40,6 @@ bool needsConfirmation(const ComponentsChangeset& changeset) {
     return !changeset.getConflictingNames().empty() || changeset.hasImplicitChanges();
 }
 
-void sendErrorReport(int severity, const char* component, const std::string& summary) {
-    ReportError::Details details;
-    details.severity = severity;
-    details.component = component;
-    details.summary = summary;
-    ReportError::send(details);
-}
-
 }  // namespace
 
 bool WebBackend::processingSteps() {
@@ -262,10 +254,7 @@ void WebBackend::stepLoadBuilds() {
         startSelfUpgrade();
     } catch (const error& e) {
         dropComponents();
-        if (!e.hasFlag(1)) {
-            ReportLog(-1) << "ERROR: " << std::endl << e.getReport() << std::endl;
-            sendErrorReport(0, "installer", e.getMessage());
-        }
+        report_failure(e);
         failStep(e, true);
     }
 }
@@ -396,7 +385,7 @@ bool WebBackend::stepSelectionCheck() {
     if (!savedFailure.text.empty() || !hasComponents() || !componentsChosen) return false;
     if (!runContext->components().isAnySelected()) {
         error e = keyed_error(errkind::user, "components_allready_installed");
-        e.setFlag(1);
+        e.setFlag(error::noErrorReport);
         failStep(e, true);
         return false;
     }
@@ -412,8 +401,7 @@ void WebBackend::stepExamination() {
         if (!passed) {
             const std::string results =
                 formatExamineResults(ExamineResultFormatter(), runContext->examine().getPreResults());
-            ReportLog(-1) << Messages::getMessage("examine_unpassed") << std::endl << results << std::endl;
-            sendErrorReport(1, "precheck", Messages::getMessage("examine_unpassed"));
+            report_unpassed_examination(results, ExaminationAnswer::notAsked);
             return;
         }
         preExaminePassed = true;

@@ -235,14 +235,24 @@ TEST(UtilsEnv, SetGetUnset) {
     EXPECT_EQ(::getenv("OMNISETUP_TEST_VAR"), nullptr);
 }
 
+namespace {
+std::time_t clockNow = 0;
+}  // namespace
+
 TEST(UtilsTime, StopwatchMeasuresFromTheSameStart) {
-    Stopwatch w;
+    Stopwatch w([] { return clockNow; });
+    clockNow = 1700000000;
     w.start();
     EXPECT_EQ(w.elapsed(), 0.0);
-    msleep(1100);
+    clockNow += 1;
     double first = w.elapsed();
     EXPECT_GE(first, 1.0);
+    clockNow += 1;
     EXPECT_GE(w.elapsed(), first);
+    EXPECT_EQ(w.elapsed(), 2.0);
+    // A clock that cannot be read says so instead of a time.
+    clockNow = static_cast<std::time_t>(-1);
+    EXPECT_EQ(w.elapsed(), -1);
 }
 
 TEST(UtilsTime, MsleepIsAnInterruptionPoint) {

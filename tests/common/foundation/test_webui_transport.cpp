@@ -40,6 +40,9 @@ public:
 };
 ::testing::Environment* const privateTmp = ::testing::AddGlobalTestEnvironment(new PrivateTmp);
 
+// In a client process: where it tells the test that it has connected.
+int connectedSignal = -1;
+
 int connectRaw() {
     int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un addr;
@@ -50,6 +53,8 @@ int connectRaw() {
         std::perror("connect");
         ::_exit(10);
     }
+    // Connected means queued in the listener's backlog, in order.
+    if (connectedSignal >= 0 && ::write(connectedSignal, "c", 1) != 1) ::_exit(12);
     return fd;
 }
 
@@ -69,7 +74,9 @@ std::string readToEnd(int fd) {
 struct Client {
     pid_t pid;
     int result;
+    int connected;
     std::string collect() {
+        ::close(connected);
         std::string got = readToEnd(result);
         ::close(result);
         int status = 0;
@@ -80,11 +87,14 @@ struct Client {
 
 Client spawnClient(const std::function<std::string()>& body) {
     int fds[2];
-    if (::pipe(fds) != 0) throw std::runtime_error("pipe");
+    int signal[2];
+    if (::pipe(fds) != 0 || ::pipe(signal) != 0) throw std::runtime_error("pipe");
     std::fflush(nullptr);
     pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
+        ::close(signal[0]);
+        connectedSignal = signal[1];
         std::string got;
         try {
             got = body();
@@ -97,7 +107,8 @@ Client spawnClient(const std::function<std::string()>& body) {
         ::_exit(0);
     }
     ::close(fds[1]);
-    return Client{pid, fds[0]};
+    ::close(signal[1]);
+    return Client{pid, fds[0], signal[0]};
 }
 
 // Sends raw bytes (in pieces of the given size), then reads the answer to the end.
@@ -129,9 +140,12 @@ TiXmlDocument answer(const char* status) {
     return doc;
 }
 
-// Lets a client just forked reach the backlog before the next one is started, so
-// that the order of connections is known.
-void letClientConnect() { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }
+// Returns once a client just forked is in the backlog, so that the next one started
+// connects after it and the order of connections is known.
+void letClientConnect(const Client& client) {
+    char c = 0;
+    ASSERT_EQ(::read(client.connected, &c, 1), 1) << "the client ended without connecting";
+}
 }  // namespace
 
 TEST(WebUiTransport, FramingBothWaysAndOwnerOnlySocket) {
@@ -255,7 +269,7 @@ TEST(WebUiTransport, BrokenRequestsAreDropped) {
         WebUiTransport server(WebUiTransport::server);
         WebUiTransport::setWaitLimitForTesting(std::chrono::seconds(30));
         Client broken = rawClient(c.bytes, 0, c.closeEarly);
-        letClientConnect();
+        letClientConnect(broken);
         Client good = rawClient("5\nhello");
         server.wait();
         EXPECT_EQ(server.getRequest(), "hello");
@@ -281,9 +295,9 @@ TEST(WebUiTransport, SecondClientWaitsWithoutSpinning) {
         ::close(fd);
         return a;
     });
-    letClientConnect();
+    letClientConnect(first);
     Client second = rawClient("6\nsecond");
-    letClientConnect();
+    letClientConnect(second);
 
     struct rusage before, after;
     getrusage(RUSAGE_THREAD, &before);

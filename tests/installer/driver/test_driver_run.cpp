@@ -344,11 +344,11 @@ TEST(DriverRun, EscapedOutcomesAreReportedByName) {
          false, "Unexpected exception caught"},
         {"self-upgrade", [] { throw SelfUpgrade::NeedSelfUpgrade(); }, commandLine, 1,
          "\nERROR: Unexpected 'NeedSelfUpgrade' exception caught\n", false, "Unexpected exception caught"},
-        // Flag 1: no error report is sent from inside the test.
+        // No error report is sent from inside the test.
         {"error",
          [] {
              error e = text_error(errkind::unclassified, "flow failed");
-             e.setFlag(1);
+             e.setFlag(error::noErrorReport);
              throw e;
          },
          commandLine, 1, "\nERROR: flow failed\n\n", true, "Error: flow failed"},

@@ -10,7 +10,10 @@
 #include <unistd.h>
 
 #include <boost/filesystem.hpp>
+#include <mutex>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "common/foundation/FileOps.h"
 #include "installer/driver/support_isolated_installer.h"
@@ -268,11 +271,17 @@ TEST(ErrorReport, SenderPostsTheDocument) {
     }
 }
 
-// A refusal stops the report, and the buffer still starts afresh.
+// A refusal stops the report, and the buffer still starts afresh. A report allowed
+// afterwards is the only one that arrives: it proves the way to the server open.
 TEST(ErrorReport, DisabledFeedbackSendsNothingButEmptiesTheBuffer) {
     testsupport::TestHttpServer server;
-    server.server.Post("/report",
-                       [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
+    std::mutex mutex;
+    std::vector<std::string> bodies;
+    server.server.Post("/report", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard<std::mutex> g(mutex);
+        bodies.push_back(req.body);
+        res.set_content("", "text/plain");
+    });
     server.start();
     const std::string address = server.base("report");
     EXPECT_EQ(isolated([&] {
@@ -285,11 +294,18 @@ TEST(ErrorReport, DisabledFeedbackSendsNothingButEmptiesTheBuffer) {
                   ReportError::send(ReportError::Details());
                   c.eq(ReportError::buffered_text(), "", "buffer emptied");
                   c.yes(::access(senderPath.c_str(), F_OK) != 0, "no sender written");
+                  feedback::set_enabled(true);
+                  ReportLog(-1) << "allowed";
+                  ReportError::Details allowed;
+                  allowed.summary = "allowed";
+                  ReportError::send(allowed);
                   return c.failures;
               }),
               "");
-    ::usleep(300 * 1000);
-    EXPECT_EQ(server.requestCount(), 0u);
+    ASSERT_TRUE(drivertest::waitFor([&] { return server.requestCount() > 0; })) << "the allowed report did not arrive";
+    std::lock_guard<std::mutex> g(mutex);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_THAT(bodies[0], ::testing::HasSubstr("<summary><![CDATA[allowed]]></summary>"));
 }
 
 TEST(ErrorReport, SenderReplacesAFileButNeverFollowsALink) {

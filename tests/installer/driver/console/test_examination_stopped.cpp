@@ -14,7 +14,7 @@ TEST(ExaminationStopped, SaysTheStopThenTheAdvice) {
               " Resolve all found issues and run Tavix Installer again.\n");
     EXPECT_EQ(stopped.kind(),
               (ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}));
-    EXPECT_TRUE(stopped.hasFlag(1));
+    EXPECT_TRUE(stopped.hasFlag(error::noErrorReport));
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,6 +56,21 @@ void startBackend(const std::string& setup = std::string(), const std::string& s
 std::string attr(const TiXmlElement* e, const char* name) {
     const char* v = e ? e->Attribute(name) : nullptr;
     return v ? v : "";
+}
+
+// Polls the progress until the installation ends; its last status, the console
+// text read on the way in `console`.
+std::string followProgress(std::string& console) {
+    std::string status;
+    for (int poll = 0; poll < 3000 && status != "completed" && status != "failed"; ++poll) {
+        const Answer progress(ask(command("get_progress_delta")));
+        if (progress.status() != "ok") return "answer " + progress.text;
+        status = attr(progress.find("progress"), "status");
+        const TiXmlElement* text = progress.find("console");
+        console += text && text->GetText() ? text->GetText() : "";
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return status;
 }
 
 class WebBackendSocket : public ::testing::Test {
@@ -142,11 +161,17 @@ TEST_F(WebBackendSocket, MalformedRequestsAreAnsweredOrDroppedAndTheLoopGoesOn) 
         }
 
         // A client that goes quiet in the middle of its request does not keep the
-        // others out for long.
-        std::thread quiet([] { webtest::exchangeRaw("60\n<request>", false); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // others out for long. Its connection is queued before the ping's once its
+        // connect returns.
+        const int quiet = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, WebUiTransport::socketPath, sizeof addr.sun_path - 1);
+        ASSERT_EQ(::connect(quiet, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        const std::string half = "60\n<request>";
+        ASSERT_EQ(::send(quiet, half.data(), half.size(), MSG_NOSIGNAL), static_cast<ssize_t>(half.size()));
         EXPECT_EQ(ask(command("ping")), pingAnswer);
-        quiet.join();
+        ::close(quiet);
 
         // The answer to exit comes before the loop ends.
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
@@ -353,16 +378,8 @@ TEST_F(WebBackendSocket, TheAptLineNamesTheSourceChosenInTheBrowser) {
                         "</components></product></products>")));
         ASSERT_EQ(chosenComponents.status(), "ok") << chosenComponents.text;
 
-        std::string status;
         std::string console;
-        for (int poll = 0; poll < 3000 && status != "completed" && status != "failed"; ++poll) {
-            const Answer progress(ask(command("get_progress_delta")));
-            ASSERT_EQ(progress.status(), "ok") << progress.text;
-            status = attr(progress.find("progress"), "status");
-            const TiXmlElement* text = progress.find("console");
-            console += text && text->GetText() ? text->GetText() : "";
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        const std::string status = followProgress(console);
         EXPECT_EQ(status, "completed") << console;
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
 
@@ -546,16 +563,8 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         const Answer busy(ask(command("product_selection", "", choice)));
         EXPECT_EQ(busy.attribute("error_message"), "background installation task in progress") << busy.text;
 
-        std::string status;
         std::string console;
-        for (int poll = 0; poll < 3000 && status != "completed" && status != "failed"; ++poll) {
-            const Answer progress(ask(command("get_progress_delta")));
-            ASSERT_EQ(progress.status(), "ok") << progress.text;
-            status = attr(progress.find("progress"), "status");
-            const TiXmlElement* text = progress.find("console");
-            console += text && text->GetText() ? text->GetText() : "";
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        const std::string status = followProgress(console);
         EXPECT_EQ(status, "completed") << console;
         EXPECT_THAT(console, ::testing::HasSubstr("tavix-core"));
 
