@@ -120,7 +120,7 @@ const CatalogueEntry texts[] = {
      "Indstillingerne --presets, --components og --options kræver, at der angives en bestemt release, "
      "enten som release-id eller som produkt-id og version"},
     {"err_opt_list_option_requires_release",
-     "Valgmuligheden '--%s' kræver en bestemt release: et release-id eller et produkt-id og en "
+     "Indstillingen '--%s' kræver en bestemt release: et release-id eller et produkt-id og en "
      "version. Release-id'er: %s."},
     {"err_opt_version_requires_prod_id",
      "Der skal angives et produkt-id sammen med versionen '%s' for at angive en release"},

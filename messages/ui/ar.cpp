@@ -241,8 +241,8 @@ const CatalogueEntry texts[] = {
     {"status_lock_holder", "تحتفظ به العملية %s (%s)."},
     {"status_lock_advice", "انتظر حتى تنتهي، أو أوقفها باستخدام 'installer stop'."},
     {"status_daemon_launched", "تم تشغيل daemon الخاص بـTavix Installer."},
-    {"stop_already_stopped", "مثبت منصة Tavix ليس قيد التشغيل."},
-    {"stop_sent", "تم طلب إيقاف تشغيل مثبت منصة Tavix."},
+    {"stop_already_stopped", "مثبت Tavix ليس قيد التشغيل."},
+    {"stop_sent", "تم طلب إيقاف تشغيل مثبت Tavix."},
     {"user_canceled", "تمت مقاطعتها بواسطة المستخدم"},
     {"error_sys_stable", "لم يتم تثبيت جميع الحزم."},
     {"error_sys_unsure",
@@ -434,7 +434,7 @@ const CatalogueEntry texts[] = {
     {"usage_opt_update_panel_only", "تحديث حزم Tavix فقط، وعدم تحديث خدمات الجهات الخارجية إن أمكن"},
     {"usage_opt_addremove_components", "إضافة المكونات المحددة أو إزالتها"},
     {"usage_opt_stop_terminate",
-     "إنهاء مثبت منصة Tavix قيد التشغيل في أسرع وقت ممكن، حتى إذا كان التثبيت أو التحديث أو الترقية قيد "
+     "إنهاء مثبت Tavix قيد التشغيل في أسرع وقت ممكن، حتى إذا كان التثبيت أو التحديث أو الترقية قيد "
      "التنفيذ بالفعل (تحذير: قد يترك هذا النظام في حالة غير متسقة)"},
 
     // The extended option help: usage_header, the sections from usage_install to
@@ -700,8 +700,8 @@ const CatalogueEntry texts[] = {
      "\n"
      "    --disable-major-updates\n"
      "                         هذا الخيار مهمل وسيتم تجاهله. لم تعد التحديثات التي\n"
-     "                         تحتوي على تصحيحات فقط مدعومة، إذ يُثبَّت كل تحديث كإصدار\n"
-     "                         كامل.\n"
+     "                         تحتوي على تصحيحات فقط مدعومة، إذ يُثبَّت كل تحديث\n"
+     "                         كإصدار كامل.\n"
      "\n"
      "    --reinstall-patch    هذا الخيار مهمل وسيتم تجاهله. لم تعد التصحيحات مستخدمة\n"
      "                         منذ Glarvant.\n"
@@ -730,7 +730,6 @@ const CatalogueEntry texts[] = {
      "    --version            عرض نسخة Tavix Installer.\n"
      "\n"
      "    --usage,\n"
-     "\n"
      "    --help               عرض صفحة التعليمات الرئيسية.\n"
      "\n"
      "    --help-options       عرض صفحة التعليمات هذه.\n"

@@ -781,8 +781,8 @@ const CatalogueEntry texts[] = {
      "    version   Vis versionsoplysninger om Tavix Installer\n"
      "    help      Vis hjælp til en bestemt kommando, eller vis alle kommandoer\n"
      "\n"
-     "Se 'installationsprogram help KOMMANDO' for at læse mere om en bestemt kommando.\n"
-     "Se 'installationsprogram --help-options' for at læse om den udvidede grænseflade\n"
+     "Se 'installer help KOMMANDO' for at læse mere om en bestemt kommando.\n"
+     "Se 'installer --help-options' for at læse om den udvidede grænseflade\n"
      "med indstillinger.\n"},
 
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjens indstilling '%s' er udfaset og ignoreres."},

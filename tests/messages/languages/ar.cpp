@@ -52,15 +52,15 @@ LANGUAGE_TEST(ar, TextsFixedWordForWord) {
         {"components_page_num_selected", "تم تحديد %s من %s من المكونات"},
         {"components_page_hdr1", "قائمة المكونات الأساسية لـ "},
         {"download_file", "جاري تنزيل الملف "},
-        {"download_retry", "%s. سيتم إعادة المحاولة خلال %s ثانية (ثوان)..."},
+        {"download_retry", "%s. ستتم إعادة المحاولة بعد %s ثانية..."},
         {"install_ok", "تم تطبيق التغييرات بنجاح."},
         {"user_canceled", "تمت مقاطعتها بواسطة المستخدم"},
-        {"usage_cmd_prefix", "الاستخدام: المُثبت "},
+        {"usage_cmd_prefix", "الاستخدام: installer "},
         {"usage_hdr_general_opts", "خيارات عامة"},
         {"pkg_select_depend", " \"%s\" من \"%s\""},
         {"error_rep_none", ""},
     };
-    EXPECT_EQ(lines(arabic().ui.at("usage_header"))[0], "الاستخدام: المُثبت [خيارات]");
+    EXPECT_EQ(lines(arabic().ui.at("usage_header"))[0], "الاستخدام: installer [خيارات]");
     EXPECT_EQ(lines(arabic().ui.at("usage_commands"))[0], "الاستخدام: installer COMMAND [OPTIONS]");
 }
 
@@ -108,7 +108,7 @@ LANGUAGE_TEST(ar, LogicalOrderWithoutDirectionMarksAndWithArabicPunctuation) {
 
 LANGUAGE_TEST(ar, ConsoleTextsUseTheGlossary) {
     const Term glossary[] = {
-        {"Tavix Installer", {"Tavix Installer", "مثبت Tavix", "مثبت منصة Tavix", "مُثبِّت منصة Tavix"}},
+        {"Tavix Installer", {"Tavix Installer", "مثبت Tavix"}},
         {"component", {"مكون", "المكونات"}},
         {"package", {"حزم"}},
         {"product", {"منتج"}},
@@ -135,14 +135,16 @@ LANGUAGE_TEST(ar, ConsoleTextsUseTheGlossary) {
             << term.english;
     }
     // The display name: English in the progress and status rows, the words for "installer
-    // of the Tavix platform" where the program is stopped.
+    // of Tavix" where the program is stopped; no "platform" added to it anywhere.
     for (const char* key : {"progress_stage_init", "status_busy", "status_daemon_launched", "status_not_locked",
                             "install_again", "warn_apt_cdrom_in_source", "webinterface_exit_by_timeout"})
         EXPECT_NE(arabic().ui.at(key).find("Tavix Installer"), std::string::npos) << key;
     for (const char* key : {"stop_already_stopped", "stop_sent", "usage_opt_stop_terminate"})
-        EXPECT_NE(arabic().ui.at(key).find("مثبت منصة Tavix"), std::string::npos) << key;
-    for (const char* key : {"usage_cmd_version", "usage_cmd_stop", "usage_opt_truncate_log", "usage_logging"})
         EXPECT_NE(arabic().ui.at(key).find("مثبت Tavix"), std::string::npos) << key;
+    for (const MessageMap* texts : {&arabic().ui, &arabic().web, &arabic().errors})
+        for (const auto& [key, text] : *texts) {
+            EXPECT_EQ(text.find("منصة Tavix"), std::string::npos) << key;
+        }
     // One word for a package and one for a component across the three catalogues.
     for (const MessageMap* texts : {&arabic().ui, &arabic().web, &arabic().errors})
         for (const auto& [key, text] : *texts) {
@@ -179,18 +181,20 @@ LANGUAGE_TEST(ar, LiteralsOptionsAndSampleLinesStayLatin) {
 LANGUAGE_TEST(ar, CommandHelpFillsTheExampleValues) {
     const MessageMap& m = arabic().ui;
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
-    for (const char* sample : {"\n list\n", "\n list tavix\n", "\n list tavix all\n", "\n list tavix testing\n",
-                               "\n list tavix 12.5.30 --components\n", "\n list TAVIX_12_5_30 --presets\n"})
+    for (const char* sample :
+         {"\n    list\n", "\n    list tavix\n", "\n    list tavix all\n", "\n    list tavix testing\n",
+          "\n    list tavix 12.5.30 --components\n", "\n    list TAVIX_12_5_30 --presets\n"})
         EXPECT_NE(list.find(sample), std::string::npos) << sample;
     EXPECT_NE(commandHelp(m.at("usage_cmd_install_tail"))
-                  .find("\n install TAVIX_12_5_30 --preset Full --without "
+                  .find("\n    install TAVIX_12_5_30 --preset Full --without "
                         "java horde\n"),
               std::string::npos);
-    // Each example command ends its line, captions and commands one blank in.
+    // Each example command ends its line; captions two blanks in, commands four, as in English.
     for (const char* key : exampleTails) {
         const auto text = lines(commandHelp(m.at(key)));
         EXPECT_EQ(text[0], "أمثلة:") << key;
-        for (size_t i = 1; i < text.size(); ++i) EXPECT_EQ(indent(text[i]), 1u) << key << ": " << text[i];
+        for (size_t i = 1; i < text.size(); ++i)
+            EXPECT_TRUE(indent(text[i]) == 2 || indent(text[i]) == 4) << key << ": " << text[i];
     }
     EXPECT_EQ(lines(commandHelp(m.at("usage_selector"))),
               (std::vector<std::string>{"كل مُحدد (SELECTOR) هو واحد مما يلي:", "  معرف المنتج، مثلاً 'tavix'",
@@ -254,84 +258,52 @@ LANGUAGE_TEST(ar, RowsWithTheirOwnLayout) {
               std::vector<std::string>(english_.begin() + 5, english_.begin() + 13));
     EXPECT_FALSE(header[9].empty());
 
-    // The command list: synopsis without an empty line after it, the command words at the
-    // margin with one blank before their descriptions, in the English order.
+    // The command list: synopsis, then what the program does, the command words in the
+    // English columns.
     const auto commands = lines(m.at("usage_commands"));
     EXPECT_FALSE(commands[1].empty());
     EXPECT_NE(commands[1].find("تثبيت"), std::string::npos);
     EXPECT_NE(commands[1].find("تحديث"), std::string::npos);
     EXPECT_NE(commands[1].find("ترقيت"), std::string::npos);
-    const char* words[] = {"list",   "list-all", "install", "update",  "add",
-                           "remove", "upgrade",  "stop",    "version", "help"};
-    size_t next = 0;
-    for (const auto& line : commands)
-        if (next < 10 && line.rfind(std::string(words[next]) + " ", 0) == 0) {
-            EXPECT_NE(line[std::string(words[next]).size() + 1], ' ') << line;
-            ++next;
-        }
-    EXPECT_EQ(next, 10u);
+    expectCommandListInEnglishColumns(m);
 }
 
-// The long usage: no two-column layout, sections back to back with the blank that ends
-// one before the heading of the next, lines within 80 columns.
-LANGUAGE_TEST(ar, UsageSectionsFollowOneAnother) {
+// The long usage in the English columns: option names four blanks in, descriptions in
+// column 26, the sample lines where English sets them, an empty line after each section.
+LANGUAGE_TEST(ar, UsageSectionsKeepTheirColumns) {
     const MessageMap& m = arabic().ui;
     for (const char* key : usageSections) {
         SCOPED_TRACE(key);
-        const std::string& text = m.at(key);
-        const std::string key_ = key;
-        const std::string end = key_ == "usage_help" ? "\n\n" : key_ == "usage_automation" ? "\n\n " : "\n ";
-        EXPECT_EQ(text.substr(text.size() - end.size()), end);
-        if (key_ != "usage_automation" && key_ != "usage_help") {
-            EXPECT_NE(text[text.size() - 3], '\n');
-        }
-        for (const auto& line : lines(text)) {
-            EXPECT_LE(columns(line), 80u) << line;
-            if (line.rfind("--", 0) == 0 || line.rfind(" --", 0) == 0) continue;
-            if (indent(line) > 1) {
-                EXPECT_GE(indent(line), 27u) << line;  // the long sample lines only
+        expectSectionFrame(m, key);
+        std::vector<std::string> samples;
+        for (const auto& line : lines(english().ui.at(key)))
+            if (indent(line) == 27) samples.push_back(trimmed(line));
+        const auto rows = lines(m.at(key));
+        auto next = samples.begin();
+        for (size_t i = 1; i < rows.size(); ++i) {
+            const std::string& line = rows[i];
+            if (line.empty()) continue;
+            if (next != samples.end() && trimmed(line) == *next) {
+                ++next;
+                continue;
             }
+            if (trimmed(line).rfind("--", 0) == 0 && indent(line) < 10) {
+                EXPECT_EQ(indent(line), 4u) << line;
+                const auto gap = line.find("  ", indent(line));
+                if (gap != std::string::npos) {
+                    EXPECT_EQ(line.find_first_not_of(' ', gap), 25u) << line;
+                }
+                continue;
+            }
+            EXPECT_GE(indent(line), 25u) << line;
         }
+        EXPECT_EQ(next, samples.end()) << "sample lines missing or out of order";
     }
-    // Printed back to back, every heading stands one blank in, the first line of each
-    // section on the line that the blank ending the text before it opened, and no empty
-    // line separates two sections.
-    std::string usage = m.at("usage_header");
-    std::vector<std::string> headings;
-    for (const char* key : usageSections) {
-        EXPECT_NE(m.at(key)[0], ' ') << key;
-        headings.push_back(" " + lines(m.at(key))[0]);
-        usage += m.at(key);
-    }
-    usage += m.at("usage_end");
-    const auto printed = lines(usage);
-    auto at = printed.begin();
-    for (const auto& heading : headings) {
-        at = std::find(at, printed.end(), heading);
-        ASSERT_NE(at, printed.end()) << heading;
-        EXPECT_FALSE(trimmed(at[-1]).empty() && trimmed(at[-2]).empty()) << heading;
-    }
-    EXPECT_EQ(printed.back(), lines(m.at("usage_end")).back());
-    // Empty lines between option entries only in these.
-    for (const char* key : usageSections) {
-        const std::string key_ = key;
-        const bool spaced = key_ == "usage_install" || key_ == "usage_automation";
-        const std::string& text = m.at(key);
-        EXPECT_EQ(text.substr(0, text.size() - 3).find("\n\n") != std::string::npos, spaced) << key;
-    }
-    for (const char* key : {"usage_install", "usage_upgrade", "usage_selectors", "usage_list", "usage_automation",
-                            "usage_override", "usage_help"}) {
-        const auto text = lines(m.at(key));
-        EXPECT_EQ(text[1].back(), ':') << key;
-        EXPECT_EQ(indent(text[1]), 1u) << key;
-        EXPECT_EQ(text[2].rfind("--", 0), 0u) << key;
-    }
-    // The header: the usage line and the sentence on two lines, no empty line, and the
-    // blank that the first heading follows.
-    const auto header = lines(m.at("usage_header"));
-    ASSERT_EQ(header.size(), 4u);
-    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(trimmed(header[i]).empty());
-    EXPECT_EQ(header[3], " ");
+    // Headings on one line, as in English.
+    for (const char* key : usageSections)
+        EXPECT_EQ(trimmed(lines(m.at(key))[1]).rfind("--", 0), 0u) << key;
+    // The header: as many lines as English's, the synopsis and the sentence apart.
+    EXPECT_EQ(lines(m.at("usage_header")).size(), lines(english().ui.at("usage_header")).size());
     for (const char* option : {"--reinstall-patch", "--repatch", "--mirror-os"})
         EXPECT_NE(m.at("usage_deprecated").find(option), std::string::npos) << option;
 }

@@ -66,11 +66,13 @@ LANGUAGE_TEST(da_DK, TextsFixedWordForWord) {
         {"web_inprogress", "I gang..."},
     };
 
-    // The pointers to the help name the program as the synopses do, with the command word
-    // "help" that the program accepts: the quoted 'KOMMANDOEN hjælp til
-    // installationsprogrammet' and 'hjælp til installationsprogrammet' could not be typed.
-    EXPECT_EQ(lines(danish().ui.at("usage_commands"))[0], "Anvendelse: installationsprogram KOMMANDO [VALGMULIGHEDER]");
-    EXPECT_EQ(lines(danish().ui.at("usage_header"))[0], "Anvendelse: installationsprogram [VALGMULIGHEDER]");
+    // The synopses and the pointers to the help name the program as it is typed, with the
+    // command word "help" that the program accepts.
+    EXPECT_EQ(lines(danish().ui.at("usage_commands"))[0], "Anvendelse: installer KOMMANDO [INDSTILLINGER]");
+    EXPECT_EQ(lines(danish().ui.at("usage_header"))[0], "Anvendelse: installer [INDSTILLINGER]");
+    for (const MessageMap* texts : {&danish().ui, &danish().web, &danish().errors})
+        for (const char* typed : {"'installationsprogram", "installationsprogram [", "installationsprogram KOMMANDO"})
+            EXPECT_EQ(keysHolding(*texts, typed), std::set<std::string>{}) << typed;
     for (const MessageMap* texts : {&danish().ui, &danish().web, &danish().errors})
         EXPECT_EQ(keysHolding(*texts, "hjælp til installationsprogrammet"), std::set<std::string>{});
 }
@@ -89,11 +91,11 @@ LANGUAGE_TEST(da_DK, TextsUseTheGlossary) {
         {"package", {"pakke"}},
         {"product", {"produkt"}},
         {"release", {"release"}},
-        {"tier", {"tier"}},
+        {"tier", {"niveau"}},
         {"preset", {"præindstilling"}},
         {"installation type", {"installationstype"}},
         {"installation source", {"installationskilde"}},
-        {"option", {"valgmulighed", "indstilling"}},
+        {"option", {"indstilling"}},
         {"settings", {"indstillinger"}},
         {"wizard", {"guide"}},
         {"log file", {"logfil"}},
@@ -105,7 +107,7 @@ LANGUAGE_TEST(da_DK, TextsUseTheGlossary) {
         {"Error:", {"Fejl:"}},
         {"Examples:", {"Eksempler:"}},
         {"build", {"build"}},
-        {"exit code", {"exit code"}},
+        {"exit code", {"afslutningskode"}},
         {"output", {"output"}},
         {"feedback", {"feedback"}},
     };
@@ -129,6 +131,9 @@ LANGUAGE_TEST(da_DK, TextsUseTheGlossary) {
     for (const MessageMap* texts : {&danish().ui, &danish().web, &danish().errors}) {
         EXPECT_EQ(keysHolding(*texts, "Forældet parameter"), std::set<std::string>{});
         EXPECT_EQ(keysHolding(*texts, "repository"), std::set<std::string>{});
+        EXPECT_EQ(keysHolding(*texts, "valgmulighed"), std::set<std::string>{});
+        EXPECT_EQ(keysHolding(*texts, "Valgmulighed"), std::set<std::string>{});
+        EXPECT_EQ(keysHolding(*texts, "Mirror"), std::set<std::string>{});
         for (const auto& [key, text] : *texts) EXPECT_EQ(text.find(" De "), std::string::npos) << key;
     }
     // Buttons are cited by their labels.
@@ -175,35 +180,19 @@ LANGUAGE_TEST(da_DK, CommandHelpNamesTheSyntaxWordsInDanish) {
         }
 
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
-    EXPECT_NE(list.find("\n   list tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     const std::string install = commandHelp(m.at("usage_cmd_install_tail"));
-    EXPECT_NE(install.find("\n   install TAVIX_12_5_30 --preset Full --without java horde\n"), std::string::npos);
+    EXPECT_NE(install.find("\n    install TAVIX_12_5_30 --preset Full --without java horde\n"), std::string::npos);
     EXPECT_EQ(lines(commandHelp(m.at("usage_cmd_update_tail")))[2], "    update");
     EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(), "3 af 12 komponenter valgt");
 
-    // How far in each example caption and command stands; the first caption of the
-    // list help keeps two blanks.
-    struct Depths {
-        const char* key;
-        const char* word;
-        size_t caption, command;
-    };
-    const Depths depths[] = {{"usage_cmd_list_tail", "list", 1, 3},
-                             {"usage_cmd_install_tail", "install", 2, 3},
-                             {"usage_cmd_upgrade_tail", "upgrade", 2, 4},
-                             {"usage_cmd_update_tail", "update", 3, 4}};
-    for (const auto& d : depths) {
-        const auto text = lines(m.at(d.key));
-        for (size_t i = 1; i < text.size(); ++i) {
-            const std::string word = trimmed(text[i]).substr(0, trimmed(text[i]).find(' '));
-            if (word == d.word) {
-                EXPECT_EQ(indent(text[i]), d.command) << d.key << ": " << text[i];
-            } else if (!(i == 1 && d.key == std::string("usage_cmd_list_tail"))) {
-                EXPECT_EQ(indent(text[i]), d.caption) << d.key << ": " << text[i];
-            }
-        }
+    // Example captions two blanks in, the commands four, as in English.
+    for (const char* key :
+         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"}) {
+        const auto text = lines(m.at(key));
+        for (size_t i = 1; i < text.size(); ++i)
+            EXPECT_TRUE(indent(text[i]) == 2 || indent(text[i]) == 4) << key << ": " << text[i];
     }
-    EXPECT_EQ(indent(lines(m.at("usage_cmd_list_tail"))[1]), 2u);
 }
 
 LANGUAGE_TEST(da_DK, UsageSectionsKeepTheirColumns) {
@@ -212,8 +201,6 @@ LANGUAGE_TEST(da_DK, UsageSectionsKeepTheirColumns) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
         expectSectionFrame(m, key);
-        const std::string k = key;
-        const size_t shift = (k == "usage_automation" || k == "usage_console") ? 1 : 0;
         for (size_t i = 1; i < text.size(); ++i) {
             const std::string& line = text[i];
             if (line.empty()) continue;
@@ -222,24 +209,17 @@ LANGUAGE_TEST(da_DK, UsageSectionsKeepTheirColumns) {
             }
             const size_t at = indent(line);
             if (line.compare(at, 2, "--") == 0 && at < 10) {
-                EXPECT_EQ(at, 4 + shift) << line;
-                // A description on the option's line starts at a column of its own.
+                EXPECT_EQ(at, 4u) << line;
+                // A description on the option's line starts in column 26, as in English.
                 const auto gap = line.find("  ", at);
                 if (gap != std::string::npos) {
-                    const size_t start = line.find_first_not_of(' ', gap);
-                    EXPECT_GE(start, 12u) << line;
-                    EXPECT_LE(start, 28u) << line;
+                    EXPECT_EQ(line.find_first_not_of(' ', gap), 25u) << line;
                 }
             } else {
-                EXPECT_TRUE(at == 1 || at == 25 + shift || at == 26 + shift || at == 27 + shift) << line;
+                EXPECT_TRUE(at == 25 || at == 27) << line;
             }
         }
     }
-    // Sample command lines at 26 blanks where English has 27.
-    for (const auto& line : lines(m.at("usage_remove")))
-        if (line.find("--select-product-id") != std::string::npos) {
-            EXPECT_EQ(indent(line), 26u) << line;
-        }
     for (const char* name : {"<URL eller absolut sti>", "<nummer>", "<komponent-id>", "<produkt-id>"})
         EXPECT_FALSE(keysHolding(m, name).empty()) << name;
     for (const char* key :
@@ -250,11 +230,7 @@ LANGUAGE_TEST(da_DK, UsageSectionsKeepTheirColumns) {
 
 LANGUAGE_TEST(da_DK, RowsWithTheirOwnLayout) {
     const MessageMap& m = danish().ui;
-    // The command list: three blanks in, descriptions in no column.
-    std::set<size_t> starts;
-    for (const auto& line : lines(m.at("usage_commands")))
-        if (indent(line) == 3) starts.insert(line.find_first_not_of(' ', line.find(' ', 3)));
-    EXPECT_GT(starts.size(), 2u);
+    expectCommandListInEnglishColumns(m);
     // The settings table: Danish headings and value names, one blank on each side of every
     // bar, the English rule line.
     const auto settings = lines(m.at("settings_page_body"));

@@ -25,11 +25,6 @@ const Written& finnish() {
     return w;
 }
 
-// Where the sample command lines of a usage section stand.
-size_t sampleIndent(const std::string& key) {
-    return key == "usage_install" || key == "usage_remove" || key == "usage_upgrade" ? 29 : 26;
-}
-
 }  // namespace
 
 LANGUAGE_TEST(fi_FI, TextsFixedWordForWord) {
@@ -44,10 +39,10 @@ LANGUAGE_TEST(fi_FI, TextsFixedWordForWord) {
         {"message_press_enter", "(Jatka painamalla Enter-näppäintä)"},
         {"components_page_num_selected", "%s / %s komponenttia valittu"},
         {"download_file", "Ladataan tiedostoa "},
-        {"download_retry", "%s. Yritetään uudelleen %s sekunnissa..."},
+        {"download_retry", "%s. Yritetään uudelleen %s sekunnin kuluttua..."},
         {"install_ok", "Muutokset otettiin käyttöön."},
         {"user_canceled", "Käyttäjän keskeyttämä"},
-        {"usage_cmd_prefix", "Käyttö: asennusohjelma "},
+        {"usage_cmd_prefix", "Käyttö: installer "},
         {"usage_hdr_general_opts", "Yleiset valinnat"},
         {"pkg_select_depend", " \"%s\" kohteesta \"%s\""},
         {"usage_cmd_upgrade", "Päivitä asennettu tuote."},
@@ -56,8 +51,8 @@ LANGUAGE_TEST(fi_FI, TextsFixedWordForWord) {
         {"source_product_source", " Asenna tuotteita kohteesta "},
         {"error_rep_none", ""},
     };
-    EXPECT_EQ(lines(finnish().ui.at("usage_header"))[0], "Käyttö: asennusohjelma [VALINNAT]");
-    EXPECT_EQ(lines(finnish().ui.at("usage_commands"))[0], "Käyttö: asennusohjelman KOMENTO [VALINNAT]");
+    EXPECT_EQ(lines(finnish().ui.at("usage_header"))[0], "Käyttö: installer [VALINNAT]");
+    EXPECT_EQ(lines(finnish().ui.at("usage_commands"))[0], "Käyttö: installer KOMENTO [VALINNAT]");
 }
 
 // The display name stands alone only as the name itself; in a sentence the noun after
@@ -85,33 +80,31 @@ LANGUAGE_TEST(fi_FI, UsageSectionsKeepTheirColumns) {
         const std::string& text = m.at(key);
         const auto rows = lines(text);
         expectSectionFrame(m, key);
-        std::vector<std::string> samples;
+        // The sample lines, and the sample paths of the download section, as far in as English.
+        std::vector<std::pair<std::string, size_t>> samples;
         for (const auto& line : lines(english().ui.at(key)))
             if (indent(line) == 27 || (std::string(key) == "usage_download" && indent(line) == 25 &&
                                        line.find_first_of("/\\") != std::string::npos))
-                samples.push_back(trimmed(line));
+                samples.emplace_back(trimmed(line), indent(line));
         auto next = samples.begin();
         for (size_t i = 1; i < rows.size(); ++i) {
             const std::string& line = rows[i];
             if (line.empty()) continue;
-            const bool sample = next != samples.end() && trimmed(line) == *next;
-            if (sample) {
+            if (next != samples.end() && trimmed(line) == next->first) {
+                EXPECT_EQ(indent(line), next->second) << line;
                 ++next;
-                EXPECT_EQ(indent(line), sampleIndent(key)) << line;
                 continue;
             }
             EXPECT_LE(columns(line), 80u) << line;
             if (line.compare(0, 6, "    --") == 0) {
-                // A description on the option's line starts between the 22nd and the 28th column.
+                // A description on the option's line starts in column 26, as in English.
                 const auto gap = line.find("  ", 6);
                 if (gap != std::string::npos) {
-                    const auto start = line.find_first_not_of(' ', gap);
-                    EXPECT_GE(start, 21u) << line;
-                    EXPECT_LE(start, 27u) << line;
+                    EXPECT_EQ(line.find_first_not_of(' ', gap), 25u) << line;
                 }
                 continue;
             }
-            EXPECT_EQ(indent(line), 26u) << line;
+            EXPECT_EQ(indent(line), 25u) << line;
         }
         EXPECT_EQ(next, samples.end()) << "sample lines missing or out of order";
     }
@@ -127,9 +120,13 @@ LANGUAGE_TEST(fi_FI, UsageTextsDescribeTheEnglishOptions) {
 
 LANGUAGE_TEST(fi_FI, CommandHelpAndCommandList) {
     const MessageMap& m = finnish().ui;
-    // The captions of the list examples after the first stand three blanks in.
-    const auto list = lines(m.at("usage_cmd_list_tail"));
-    for (size_t i = 3; i < list.size(); ++i) EXPECT_TRUE(indent(list[i]) == 3 || indent(list[i]) == 4) << list[i];
+    // The captions of the examples stand two blanks in, the commands four, as in English.
+    for (const char* key :
+         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"}) {
+        const auto text = lines(m.at(key));
+        for (size_t i = 1; i < text.size(); ++i)
+            EXPECT_TRUE(indent(text[i]) == 2 || indent(text[i]) == 4) << key << ": " << text[i];
+    }
     EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
     EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(), "3 / 12 komponenttia valittu");
 }

@@ -68,8 +68,9 @@ std::vector<std::string> sampleCommands(const std::string& text, size_t minInden
 }
 
 // Every option name whose leading hyphens follow a blank, a line's start or a quotation
-// mark, in the lines of the text that hold Hebrew letters: "<line>: <option>" for each
-// one without a LEFT-TO-RIGHT MARK before it.
+// mark after a Hebrew letter of its line: "<line>: <option>" for each one without a
+// LEFT-TO-RIGHT MARK before it. Before the first Hebrew letter the line runs left to
+// right, as its first letter is Latin, and an option there needs no mark.
 std::vector<std::string> unmarkedOptionsInHebrewLines(const std::string& text) {
     // A quoted command ('installer --help-options') is typed as it stands, mark-free.
     static const std::regex option("(^|[^r][ '\"])(--[a-z][a-z0-9-]*)");
@@ -77,7 +78,8 @@ std::vector<std::string> unmarkedOptionsInHebrewLines(const std::string& text) {
     for (const auto& line : lines(text)) {
         if (!holdsHebrewLetter(line)) continue;
         for (std::sregex_iterator it(line.begin(), line.end(), option), end; it != end; ++it)
-            out.push_back(line + ": " + (*it)[2].str());
+            if (holdsHebrewLetter(line.substr(0, static_cast<size_t>(it->position(2)))))
+                out.push_back(line + ": " + (*it)[2].str());
     }
     return out;
 }
@@ -86,7 +88,7 @@ std::vector<std::string> unmarkedOptionsInHebrewLines(const std::string& text) {
 
 LANGUAGE_TEST(he_IL, TextsFixedWordForWord) {
     const std::map<std::string, std::string> ui = {
-        {"Omnisetup", "מתקין Tavix"},
+        {"Omnisetup", "Tavix Installer"},
         {"wizard_legend_header", "פעולות זמינות:"},
         {"wizard_legend_f_forward", "(F) עבור קדימה"},
         {"wizard_legend_b_back", "(B) חזור אחורה"},
@@ -106,10 +108,10 @@ LANGUAGE_TEST(he_IL, TextsFixedWordForWord) {
         {"download_total_progress", "(%s מתוך %s)" + rlm + " "},
         {"source_product_source", " התקן מוצרים מ-"},
         {"usage_header",
-         "שימוש: [OPTIONS] של מתקין\n\nהפעל את Tavix Installer ללא אפשרויות להפעיל אותו כאשף אינטראקטיבי.\n\n"},
+         "שימוש: installer [OPTIONS]\n\nהפעל את Tavix Installer ללא אפשרויות להפעיל אותו כאשף אינטראקטיבי.\n\n"},
         {"error_rep_none", ""},
     };
-    EXPECT_EQ(lines(hebrew().ui.at("usage_commands"))[0], "שימוש: COMMAND [OPTIONS] של מתקין");
+    EXPECT_EQ(lines(hebrew().ui.at("usage_commands"))[0], "שימוש: installer COMMAND [OPTIONS]");
     const std::string& target = hebrew().ui.at("source_target_dir");
     EXPECT_EQ(target.substr(target.size() - 5), "ב-: ");
 }
@@ -194,14 +196,8 @@ LANGUAGE_TEST(he_IL, ConsoleTextsUseTheGlossary) {
         {"Warning", {"אזהרה", "אזהרות"}},
         {"Examples", {"דוגמאות"}},
     };
-    // The display-name row itself is Hebrew words around the product name.
-    const std::map<std::string, std::vector<std::string>> ownWords = {{"Tavix Installer", {"Omnisetup"}}};
-    for (const auto& term : glossary) {
-        const auto own = ownWords.find(term.english);
-        EXPECT_EQ(keysMissingTerm(hebrew().ui, english().ui, term),
-                  own == ownWords.end() ? std::vector<std::string>{} : own->second)
-            << term.english;
-    }
+    for (const auto& term : glossary)
+        EXPECT_EQ(keysMissingTerm(hebrew().ui, english().ui, term), std::vector<std::string>{}) << term.english;
     // The words for a component and a package name nothing else (an XML element, an
     // installer object) in any of the three catalogues.
     for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
@@ -219,11 +215,9 @@ LANGUAGE_TEST(he_IL, ConsoleTextsUseTheGlossary) {
               std::vector<std::string>{"err_basepkg_noread"});
     EXPECT_EQ(keysMissingTerm(hebrew().errors, english().errors, {"component", {"רכיב"}}),
               std::vector<std::string>{"err_component_not_resolved"});
-    // Only the display-name row itself is Hebrew; the other rows keep the Latin name.
-    for (const auto& [key, text] : hebrew().ui)
-        if (key != "Omnisetup") {
-            EXPECT_EQ(text.find("מתקין Tavix"), std::string::npos) << key;
-        }
+    // One name for the program: the Latin one, the display-name row included.
+    for (const MessageMap* texts : {&hebrew().ui, &hebrew().web, &hebrew().errors})
+        EXPECT_EQ(keysHolding(*texts, "מתקין Tavix"), std::set<std::string>{});
     // A one-letter prefix joins a Latin word or a field with a hyphen.
     for (const std::string joined : {"ל-Tavix", "ב-proxy", "ה-daemon", "מ-\"%s\""})
         EXPECT_FALSE(keysHolding(hebrew().ui, joined).empty()) << joined;
@@ -242,18 +236,19 @@ LANGUAGE_TEST(he_IL, LiteralsOptionsAndSampleLinesStayLatin) {
 LANGUAGE_TEST(he_IL, CommandHelpFillsTheExampleValues) {
     const MessageMap& m = hebrew().ui;
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
-    for (const char* sample : {"\n   list\n", "\n   list tavix\n", "\n   list tavix all\n", "\n   list tavix testing\n",
-                               "\n   list tavix 12.5.30 --components\n", "\n   list TAVIX_12_5_30 --presets\n"})
+    for (const char* sample :
+         {"\n    list\n", "\n    list tavix\n", "\n    list tavix all\n", "\n    list tavix testing\n",
+          "\n    list tavix 12.5.30 --components\n", "\n    list TAVIX_12_5_30 --presets\n"})
         EXPECT_NE(list.find(sample), std::string::npos) << sample;
     EXPECT_NE(commandHelp(m.at("usage_cmd_install_tail"))
-                  .find("\n   install TAVIX_12_5_30 --preset Full --without java horde\n"),
+                  .find("\n    install TAVIX_12_5_30 --preset Full --without java horde\n"),
               std::string::npos);
-    // Example commands three blanks in, captions two.
+    // Example commands four blanks in, captions two, as in English.
     for (const char* key : exampleTails) {
         const auto text = lines(commandHelp(m.at(key)));
         EXPECT_EQ(text[0], "דוגמאות:") << key;
         for (size_t i = 1; i < text.size(); ++i)
-            EXPECT_EQ(indent(text[i]), holdsHebrewLetter(text[i]) ? 2u : 3u) << key << ": " << text[i];
+            EXPECT_EQ(indent(text[i]), holdsHebrewLetter(text[i]) ? 2u : 4u) << key << ": " << text[i];
     }
     EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
     EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(), "נבחרו 3 מתוך 12 רכיבים");
@@ -282,27 +277,13 @@ LANGUAGE_TEST(he_IL, RowsWithTheirOwnLayout) {
     EXPECT_EQ(rows, 7u);
     EXPECT_GT(barColumns.size(), 1u);
 
-    // The welcome page ends with the licence agreement on a line of its own.
-    EXPECT_EQ(lines(m.at("hello_page_body")).back(), "  הסכם רישיון.");
+    // The welcome page ends with the terms of the end-user licence agreement, after their address.
+    EXPECT_EQ(lines(m.at("hello_page_body")).back(),
+              std::string("  ") + OM_LEGAL_TERMS_URL + lrm + " ולתנאי הסכם רישיון משתמש הקצה של Tavix.");
     EXPECT_NE(m.at("hello_page_body").find(OM_LEGAL_TERMS_URL), std::string::npos);
     EXPECT_EQ(lines(commandHelp(m.at("usage_cmd_add_remove_tail"))).size(), 1u);
 
-    // The command list: three blanks in, the descriptions in no column.
-    const auto commands = lines(m.at("usage_commands"));
-    const char* words[] = {"list",   "list-all", "install", "update",  "add",
-                           "remove", "upgrade",  "stop",    "version", "help"};
-    size_t next = 0;
-    std::set<size_t> descriptionColumns;
-    for (const auto& line : commands)
-        if (next < 10 && line.rfind(std::string("   ") + words[next] + " ", 0) == 0) {
-            const size_t gap = indent(line.substr(3 + std::string(words[next]).size()));
-            EXPECT_GE(gap, 1u) << line;
-            EXPECT_LE(gap, 5u) << line;
-            descriptionColumns.insert(3 + std::string(words[next]).size() + gap);
-            ++next;
-        }
-    EXPECT_EQ(next, 10u);
-    EXPECT_GT(descriptionColumns.size(), 1u);
+    expectCommandListInEnglishColumns(m);
 
     // One-line option descriptions end without a full stop, as in English.
     for (const auto& [key, text] : m)
@@ -311,6 +292,9 @@ LANGUAGE_TEST(he_IL, RowsWithTheirOwnLayout) {
         }
 }
 
+// The long usage in the English columns: option names four blanks in, descriptions in
+// column 26, the sample command lines 27 blanks in and the sample paths of the download
+// section as far in as English sets them.
 LANGUAGE_TEST(he_IL, UsageSectionsKeepTheirColumns) {
     const MessageMap& m = hebrew().ui;
     for (const char* key : usageSections) {
@@ -320,28 +304,32 @@ LANGUAGE_TEST(he_IL, UsageSectionsKeepTheirColumns) {
         EXPECT_EQ(textLines[0][0], ' ');
         EXPECT_NE(textLines[0][1], ' ');
         EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
+        std::vector<std::pair<std::string, size_t>> samples;
+        for (const auto& line : lines(english().ui.at(key)))
+            if (std::string(key) == "usage_download" && indent(line) == 25 &&
+                line.find_first_of("/\\") != std::string::npos)
+                samples.emplace_back(trimmed(line), indent(line));
+        auto next = samples.begin();
         for (size_t i = 1; i < textLines.size(); ++i) {
             const std::string& line = textLines[i];
             if (line.empty()) continue;
+            if (next != samples.end() && trimmed(line) == next->first) {
+                EXPECT_EQ(indent(line), next->second) << line;
+                ++next;
+                continue;
+            }
             EXPECT_LE(columns(line), 80u) << line;
             if (line.compare(0, 6, "    --") == 0) {
-                // A description on the option's line begins between columns 21 and 30.
                 const auto gap = line.find("  ", 6);
                 if (gap != std::string::npos) {
-                    const size_t at = columns(line.substr(0, line.find_first_not_of(' ', gap)));
-                    EXPECT_GE(at + 1, 21u) << line;
-                    EXPECT_LE(at + 1, 30u) << line;
+                    EXPECT_EQ(columns(line.substr(0, line.find_first_not_of(' ', gap))), 25u) << line;
                 }
                 continue;
             }
-            if (holdsHebrewLetter(line)) {
-                EXPECT_GE(indent(line), 25u) << line;
-                EXPECT_LE(indent(line), 26u) << line;
-            } else {
-                EXPECT_GE(indent(line), 26u) << line;
-                EXPECT_LE(indent(line), 29u) << line;
-            }
+            const bool sample = !holdsHebrewLetter(line) && trimmed(line).rfind("--", 0) == 0;
+            EXPECT_EQ(indent(line), sample ? 27u : 25u) << line;
         }
+        EXPECT_EQ(next, samples.end()) << "sample paths missing or out of order";
     }
     for (const char* option : {"--reinstall-patch", "--repatch", "--mirror-os"})
         EXPECT_NE(m.at("usage_deprecated").find(option), std::string::npos) << option;
@@ -369,7 +357,7 @@ LANGUAGE_TEST_F(he_IL, HebrewStore, TextsReadAsTheOperatorSeesThem) {
     Messages::setLocale("he_IL.UTF-8");
     EXPECT_EQ(Messages::getLocale(), "he_IL.UTF-8");
     EXPECT_EQ(Messages::getMessage("question_continue").rfind(rlm + rlm, 0), 0u);
-    EXPECT_EQ(Messages::getMessage("Omnisetup"), "מתקין Tavix");
+    EXPECT_EQ(Messages::getMessage("Omnisetup"), "Tavix Installer");
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
     EXPECT_EQ(joined({"err_comps_not_found_in_prod", "err_comps_not_found_use_list"}, {"tavix", "java, horde"}),
               "הרכיבים הבאים לא נמצאו במוצר 'tavix': java, horde. השתמש בפקודה 'list' כדי לבדוק את שמות הרכיבים "

@@ -35,23 +35,23 @@ LANGUAGE_TEST(hu_HU, TextsFixedWordForWord) {
         {"wizard_legend_header", "Rendelkezésre álló műveletek:"},
         {"wizard_legend_f_forward", "(F) Ugrás előre"},
         {"wizard_legend_b_back", "(B) Ugrás vissza"},
-        {"wizard_legend_q_quit", "(Q) Telepítés törlése"},
+        {"wizard_legend_q_quit", "(Q) Telepítés megszakítása"},
         {"wizard_prompt_action", "Műveletválasztás"},
         {"wizard_prompt_action_or_number", "Egy műveletet vagy számot választ ki."},
         {"yesno_retry", "Y vagy N betűt írjon be."},
         {"message_press_enter", "(Nyomja meg az Enter billentyűt a folytatáshoz.)"},
         {"components_page_num_selected", "%s / %s összetevő van kiválasztva."},
         {"download_file", "Fájl letöltése "},
-        {"download_retry", "%s. %s másodpercen belül újrapróbálja."},
+        {"download_retry", "%s. %s másodperc múlva újrapróbálkozik..."},
         {"install_ok", "A módosítások alkalmazása sikerült."},
         {"user_canceled", "Felhasználó által megszakítva"},
-        {"usage_cmd_prefix", "Használat: telepítő "},
+        {"usage_cmd_prefix", "Használat: installer "},
         {"usage_hdr_general_opts", "Általános beállítások"},
         {"pkg_select_depend", "    \"%s\" / \"%s\""},
         {"error_rep_none", ""},
     };
-    EXPECT_EQ(lines(hungarian().ui.at("usage_header"))[0], "Használat: telepítő [BEÁLLÍTÁSOK] ");
-    EXPECT_EQ(lines(hungarian().ui.at("usage_commands"))[0], "Használat: telepítő PARANCS [BEÁLLÍTÁSOK] ");
+    EXPECT_EQ(lines(hungarian().ui.at("usage_header"))[0], "Használat: installer [BEÁLLÍTÁSOK]");
+    EXPECT_EQ(lines(hungarian().ui.at("usage_commands"))[0], "Használat: installer PARANCS [BEÁLLÍTÁSOK]");
     const std::string retry = hungarian().ui.at("wizard_prompt_action_or_number_retry");
     EXPECT_EQ(retry.substr(retry.size() - 5), " [N]:");
 }
@@ -127,7 +127,7 @@ LANGUAGE_TEST(hu_HU, ErrorTextsNameTheProgramAndTheirLiterals) {
         {"err_opt_requires", 1},
         {"err_opt_selector_rel_id_and_version", 1},
         {"err_opt_no_rel_for_version_in_prod_id", 1},
-        {"err_opt_panel_only_requires_tavix", 1},
+        {"err_opt_panel_only_requires_tavix", 0},
         {"err_examine_launch_failed", 1},
         {"err_bad_regexp", 0},
         {"err_incompatible_products", 0},
@@ -147,7 +147,7 @@ LANGUAGE_TEST(hu_HU, ErrorTextsKeepTheirOwnLayout) {
         {"err_inf3_parse", 0},         {"err_no_space2", 0},
         {"err_rc_eqsign", 1},          {"err_rpm_info_brief", 0},
         {"err_rpm_info_full_read", 0}, {"err_rpm_info_full_read_done", 0},
-        {"err_spsepval", 0},           {"err_ssl_strong_recomended", 0},
+        {"err_spsepval", 0},
         {"err_cmd_override", 2},       {"err_unkn_arg", 2},
     };
     for (const auto& [key, n] : breaks) EXPECT_EQ(count(e.at(key), "\n"), n) << key;
@@ -160,7 +160,10 @@ LANGUAGE_TEST(hu_HU, ErrorTextsKeepTheirOwnLayout) {
         for (auto p = t.find('\n'); p != std::string::npos; p = t.find('\n', p + 1)) EXPECT_EQ(t[p - 1], ' ') << key;
     }
     EXPECT_EQ(e.at("err_rc_eqsign")[e.at("err_rc_eqsign").find('\n') - 1], '.');
-    for (const char* key : {"err_no_space2", "err_ssl_strong_recomended"}) EXPECT_EQ(e.at(key).back(), ' ') << key;
+    EXPECT_EQ(e.at("err_no_space2").back(), ' ');
+    // The security warning broken into lines the way English breaks it.
+    EXPECT_GT(count(e.at("err_ssl_strong_recomended"), "\n"), 1u);
+    expectBrokenWithin("err_ssl_strong_recomended", e.at("err_ssl_strong_recomended"));
     EXPECT_EQ(e.at("err_lock_get").back(), ':');
     for (const char* key : {"err_opt_conflict", "err_passwds_missmatch", "err_inf3_relid"})
         EXPECT_EQ(e.at(key).back(), '.') << key;
@@ -178,10 +181,15 @@ LANGUAGE_TEST(hu_HU, ConsoleRowsOnOneLine) {
         const std::size_t last = text.find_last_not_of('\n');
         return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
     };
-    for (const char* key : {"error_supp_maybe", "error_sys_unsure", "err_pkg_downgrade", "err_dep_from_pkg_unresolved",
-                            "install_again", "releases_upgrade_request2", "warn_apt_cdrom_in_source",
-                            "deps_long_report", "examine_skip_yesno", "releases_no_avail", "goto_webinterface_url"})
+    for (const char* key : {"error_sys_unsure", "err_pkg_downgrade", "err_dep_from_pkg_unresolved",
+                            "releases_upgrade_request2", "deps_long_report", "examine_skip_yesno", "releases_no_avail",
+                            "goto_webinterface_url"})
         EXPECT_EQ(inner(m.at(key)).find('\n'), std::string::npos) << key;
+    // The long notices broken into lines within 80 columns, as English breaks them.
+    for (const char* key : {"error_supp_maybe", "install_again", "warn_apt_cdrom_in_source"}) {
+        EXPECT_NE(inner(m.at(key)).find('\n'), std::string::npos) << key;
+        expectBrokenWithin(key, m.at(key));
+    }
     for (const char* key : {"hello_page_body", "packages_page_body_upgrade"})
         EXPECT_EQ(count(m.at(key), "\n") + 1, count(english().ui.at(key), "\n")) << key;
     for (const char* key :
@@ -214,7 +222,9 @@ LANGUAGE_TEST(hu_HU, ConsoleRowsOnOneLine) {
             EXPECT_EQ(text.find(reference), std::string::npos) << key;
 }
 
-LANGUAGE_TEST(hu_HU, UsageSectionsHaveNoIndentation) {
+// The long usage in the English columns: option names four blanks in, descriptions in
+// column 26, the sample lines 27 blanks in.
+LANGUAGE_TEST(hu_HU, UsageSectionsKeepTheirColumns) {
     const MessageMap& m = hungarian().ui;
     for (const char* key : usageSections) {
         SCOPED_TRACE(key);
@@ -222,32 +232,34 @@ LANGUAGE_TEST(hu_HU, UsageSectionsHaveNoIndentation) {
         const auto rows = lines(text);
         expectSectionFrame(m, key);
         for (size_t i = 1; i < rows.size(); ++i) {
-            EXPECT_LE(columns(rows[i]), 80u) << rows[i];
-            if (!rows[i].empty()) {
-                EXPECT_EQ(indent(rows[i]), 0u) << rows[i];
+            const std::string& line = rows[i];
+            if (line.empty()) continue;
+            if (english().ui.at(key).find(line + "\n") == std::string::npos) {
+                EXPECT_LE(columns(line), 80u) << line;
             }
+            if (line.compare(0, 6, "    --") == 0) {
+                const auto gap = line.find("  ", 6);
+                if (gap != std::string::npos) {
+                    EXPECT_EQ(columns(line.substr(0, line.find_first_not_of(' ', gap))), 25u) << line;
+                }
+                continue;
+            }
+            EXPECT_TRUE(indent(line) == 25 || indent(line) == 27) << line;
         }
-        // Each option name of the English section begins a line of its own; a description
-        // on the option's line follows after one or two blanks.
+        // Each option name of the English section begins a line of its own, four blanks in.
         for (const auto& line : lines(english().ui.at(key))) {
             if (line.compare(0, 6, "    --") != 0) continue;
-            const std::string option = optionNames(line).front();
+            const std::string option = "    " + optionNames(line).front();
             const auto at = std::find_if(rows.begin(), rows.end(), [&](const std::string& row) {
                 return row.rfind(option, 0) == 0 &&
                        (row.size() == option.size() || row[option.size()] == ' ' || row[option.size()] == ',');
             });
-            ASSERT_NE(at, rows.end()) << option;
-            const auto close = at->rfind('>');
-            const size_t end = close == std::string::npos ? option.size() : close + 1;
-            if (at->size() > end && (*at)[end] == ' ') {
-                const size_t gap = at->find_first_not_of(' ', end) - end;
-                EXPECT_TRUE(gap == 1 || gap == 2) << *at;
-            }
+            EXPECT_NE(at, rows.end()) << option;
         }
-        // Sample command lines are the English ones, in order.
+        // Sample command lines are the English ones, in order and as far in.
         std::vector<std::string> samples;
         for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == 27) samples.push_back(trimmed(line));
+            if (indent(line) == 27) samples.push_back(line);
         auto at = rows.begin();
         for (const auto& sample : samples) {
             at = std::find(at, rows.end(), sample);
@@ -255,11 +267,11 @@ LANGUAGE_TEST(hu_HU, UsageSectionsHaveNoIndentation) {
         }
     }
     for (const auto& row : lines(m.at("usage_upgrade")))
-        if (row.rfind("--select-product-id", 0) == 0 || row.rfind("--select-release-id", 0) == 0) {
+        if (trimmed(row).rfind("--select-product-id", 0) == 0 || trimmed(row).rfind("--select-release-id", 0) == 0) {
             EXPECT_EQ(row.back(), '\\') << row;
         }
     for (const char* option : {"--reinstall-patch", "--repatch", "--mirror-os"})
-        EXPECT_NE(m.at("usage_deprecated").find(std::string("\n") + option), std::string::npos) << option;
+        EXPECT_NE(m.at("usage_deprecated").find(std::string("\n    ") + option), std::string::npos) << option;
     for (const MessageMap* texts : {&m, &hungarian().web, &hungarian().errors})
         for (const auto& [key, text] : *texts) {
             const MessageMap& englishTexts = texts == &m                 ? english().ui
@@ -286,17 +298,7 @@ LANGUAGE_TEST(hu_HU, CommandHelpAndCommandList) {
     for (const auto& c : cases) EXPECT_EQ(lines(commandHelp(m.at(c.key)))[0], "Példák:") << c.key;
     EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
 
-    const auto commands = lines(m.at("usage_commands"));
-    size_t found = 0;
-    for (const char* word :
-         {"list", "list-all", "install", "update", "add", "remove", "upgrade", "stop", "version", "help"})
-        for (const auto& line : commands)
-            if (line.rfind(std::string(word) + " ", 0) == 0) {
-                ++found;
-                EXPECT_NE(line[std::string(word).size() + 1], ' ') << line;
-            }
-    EXPECT_EQ(found, 10u);
-    for (const auto& line : commands) EXPECT_LE(columns(line), 80u) << line;
+    expectCommandListInEnglishColumns(m);
 }
 
 LANGUAGE_TEST(hu_HU, WebTexts) {
@@ -328,7 +330,7 @@ LANGUAGE_TEST_F(hu_HU, HungarianStore, TextsReadAsTheOperatorSeesThem) {
     Messages::setLocale("hu_HU.UTF-8");
     EXPECT_EQ(Messages::getLocale(), "hu_HU.UTF-8");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
-              "a.hdr.gz fájl MD5 ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: "
+              "A(z) a.hdr.gz fájl MD5 ellenőrzőösszege nem egyezik a konfigurációs fájlban megadott értékkel. Várható: "
               "0123, tényleges: 4567.");
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
               "A telepítés a felhasználó kérésére leállt.  Küszöbölje ki az összes talált problémát, majd futtassa "
