@@ -192,9 +192,8 @@ LANGUAGE_TEST(nl_NL, OptionsAndSampleLinesAreTheEnglishOnes) {
     EXPECT_EQ(lines(m.at("usage_commands"))[0], "Gebruik: installer OPDRACHT [OPTIES]");
     EXPECT_EQ(lines(m.at("usage_header"))[0], "Gebruik: installer [OPTIES]");
     for (const char* word : {"SELECTOR", "COMPONENTS"}) EXPECT_FALSE(keysHolding(m, word).empty()) << word;
-    for (const char* name :
-         {"<URL of absoluut zoekpad>", "<getal>", "<component-ID>", "<product-ID>", "<release id>", "<tiers>",
-          "<host>", "<arg>", "--proxy-port <port>", "--proxy-user <user>"})
+    for (const char* name : {"<URL of absoluut zoekpad>", "<getal>", "<component-ID>", "<product-ID>", "<release id>",
+                             "<tiers>", "<host>", "<arg>", "--proxy-port <port>", "--proxy-user <user>"})
         EXPECT_FALSE(keysHolding(m, name).empty()) << name;
 }
 

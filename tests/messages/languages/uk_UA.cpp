@@ -114,7 +114,7 @@ LANGUAGE_TEST(uk_UA, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) {
     // The English words and the spellings kept, and where the quoting differs from English.
     const std::pair<const char*, const char*> kept[] = {
         {"err_bad_submatch", "submatches"},
-                {"err_basepkg_noread", "readInfo () не підтримується класом пакунка"},
+        {"err_basepkg_noread", "readInfo () не підтримується класом пакунка"},
         {"err_opt_panel_only_requires_tavix", "Опція--panel-only"},
         {"err_ssl_strong_recomended", "SSL-сертифікат"},
         {"err_post_actions_failed", "POST-інсталяційних дій"},
@@ -218,8 +218,8 @@ LANGUAGE_TEST(uk_UA, UsageTextsKeepTheEnglishColumns) {
     }
     // The examples of the command help as English sets them: captions two blanks in,
     // commands four, each command on a line of its own.
-    for (const char* key : {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
-                            "usage_cmd_update_tail"}) {
+    for (const char* key :
+         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"}) {
         const auto text = lines(m.at(key));
         for (size_t i = 1; i < text.size(); ++i)
             EXPECT_TRUE(text[i].empty() || indent(text[i]) == 2 || indent(text[i]) == 4) << key << ": " << text[i];
