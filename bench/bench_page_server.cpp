@@ -28,8 +28,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int connectTo(int port) {
+// Each client comes from an address of its own (127.0.1.n), as browsers on twenty
+// machines would: the page server limits the connections of one address.
+int connectTo(int port, int client = 0) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    from.sin_addr.s_addr = htonl(0x7f000100u + static_cast<std::uint32_t>(client) + 1);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) {
+        ::close(fd);
+        return -1;
+    }
     sockaddr_in sin{};
     sin.sin_family = AF_INET;
     sin.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -44,9 +53,9 @@ int connectTo(int port) {
 }
 
 // Microseconds from connecting to the first byte of the answer; the rest is read.
-double firstByteMicros(int port, const std::string& target) {
+double firstByteMicros(int port, const std::string& target, int client) {
     const auto start = Clock::now();
-    const int fd = connectTo(port);
+    const int fd = connectTo(port, client);
     if (fd < 0) return 1e9;
     const std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
     ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
@@ -111,7 +120,7 @@ void BM_PageServerFirstByte(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(2));
     int slow = -1;
     if (state.range(3) == 1) {
-        slow = connectTo(port);
+        slow = connectTo(port, 200);
         const std::string half = "GET /css/style.css HTTP/1.1\r\nHost: 127.0.0.1\r\n";
         ::send(slow, half.data(), half.size(), MSG_NOSIGNAL);
     }
@@ -120,7 +129,7 @@ void BM_PageServerFirstByte(benchmark::State& state) {
         std::vector<double> round(static_cast<std::size_t>(clients));
         std::vector<std::thread> threads;
         for (int i = 0; i < clients; ++i)
-            threads.emplace_back([&, i] { round[static_cast<std::size_t>(i)] = firstByteMicros(port, target); });
+            threads.emplace_back([&, i] { round[static_cast<std::size_t>(i)] = firstByteMicros(port, target, i); });
         for (auto& t : threads) t.join();
         samples.insert(samples.end(), round.begin(), round.end());
     }
@@ -144,7 +153,7 @@ std::vector<double> clientRound(int port, const std::string& target, int clients
     std::vector<double> round(static_cast<std::size_t>(clients));
     std::vector<std::thread> threads;
     for (int i = 0; i < clients; ++i)
-        threads.emplace_back([&, i] { round[static_cast<std::size_t>(i)] = firstByteMicros(port, target); });
+        threads.emplace_back([&, i] { round[static_cast<std::size_t>(i)] = firstByteMicros(port, target, i); });
     for (auto& t : threads) t.join();
     if (std::any_of(round.begin(), round.end(), [](double us) { return us >= 1e9; })) return {};
     return round;
@@ -156,8 +165,8 @@ void Pair_PageServerFirstByte(benchmark::State& state) {
     Servers& s = servers();
     const std::string target = state.range(0) == 0 ? "/css/style.css" : "/";
     const std::string half = "GET /css/style.css HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-    const int slowOurs = connectTo(s.pageServer->port());
-    const int slowTheirs = connectTo(s.reference.port);
+    const int slowOurs = connectTo(s.pageServer->port(), 200);
+    const int slowTheirs = connectTo(s.reference.port, 200);
     ::send(slowOurs, half.data(), half.size(), MSG_NOSIGNAL);
     ::send(slowTheirs, half.data(), half.size(), MSG_NOSIGNAL);
     std::vector<double> ours, theirs;

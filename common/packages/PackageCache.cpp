@@ -1,12 +1,18 @@
 #include "common/packages/PackageCache.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
@@ -31,6 +37,38 @@ void remove_none_markers(char* text) {
         if (static_cast<std::size_t>(out - text) >= m && std::memcmp(out - m, marker, m) == 0) out -= m;
     }
     *out = '\0';
+}
+
+namespace {
+
+// Huge pages on x86-64 and arm64 with 4 KB base pages; the step the heap grows by
+// while records are read is a whole number of them.
+constexpr std::size_t kHugePage = 2u << 20;
+constexpr std::size_t kRecordHeapStep = 32 * kHugePage;
+// glibc's own top pad, to which the heap goes back after the records.
+constexpr int kDefaultTopPad = 128 * 1024;
+
+char* heap_end() { return static_cast<char*>(::sbrk(0)); }
+
+}  // namespace
+
+RecordHeap::RecordHeap() : advised(heap_end()) { ::mallopt(M_TOP_PAD, static_cast<int>(kRecordHeapStep)); }
+
+RecordHeap::~RecordHeap() { ::mallopt(M_TOP_PAD, kDefaultTopPad); }
+
+void RecordHeap::grown() {
+    char* const end = heap_end();
+    if (end <= advised) return;
+    const auto up = [](char* p) {
+        return reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1));
+    };
+    char* const from = up(advised);
+    char* const to = reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(end) & ~(kHugePage - 1));
+    // Only whole huge pages are advised; the part of a step that malloc touched
+    // before this call stays in small pages. A kernel without transparent huge pages
+    // refuses the advice, and the heap simply stays as it is.
+    if (to > from) ::madvise(from, static_cast<std::size_t>(to - from), MADV_HUGEPAGE);
+    advised = end;
 }
 
 namespace {
@@ -80,9 +118,9 @@ std::uint64_t build_time(const std::string& text) {
     return std::strtoull(text.c_str(), nullptr, 10);
 }
 
-// Reads the next physical line, trimmed and without "(none)" markers, into line.
-// False at end of file.
-bool next_line(std::FILE* f, std::size_t& counter, std::string& line, bool* comment) {
+// Reads the next physical line, trimmed and without "(none)" markers; line shows it
+// in place, up to the next call (the text after it is a C string). False at end of file.
+bool next_line(std::FILE* f, std::size_t& counter, std::string_view& line, bool* comment) {
     if (!lineBuffer.read(f)) return false;
     ++counter;
     char* text = lineBuffer.data;
@@ -95,15 +133,15 @@ bool next_line(std::FILE* f, std::size_t& counter, std::string& line, bool* comm
         // from its own record, whose line is trimmed again.
         trim_trailing_blanks(text);
     }
-    line.assign(text);
+    line = text;
     return true;
 }
 
 // The value of a checked "T:value" line, leading white space skipped.
-const char* checked_value(const std::string& line) {
+const char* checked_value(std::string_view line) {
     if (line.size() < 2) throw keyed_error(errkind::brokenPackageData, "err_cache_shortline");
     if (line[1] != ':') throw keyed_error(errkind::brokenPackageData, "err_cache_semicolon");
-    const char* value = line.c_str() + 2;
+    const char* value = line.data() + 2;
     while (*value && std::isspace(static_cast<unsigned char>(*value))) ++value;
     return value;
 }
@@ -114,7 +152,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
     std::string values[singleCount];
     bool held[singleCount] = {};
     std::unique_ptr<Package> pkg;
-    std::string line;
+    std::string_view line;
     // Kept across the lines of a record: a provide line and its facts reuse the room.
     std::string path, mode, digest;
 

@@ -11,6 +11,7 @@
 #include "common/foundation/Messages.h"
 #include "common/packages/DownloadProgress.h"
 #include "common/packages/InternedNames.h"
+#include "common/packages/PackageCache.h"
 
 #include "common/foundation/Progress.h"
 
@@ -201,6 +202,7 @@ void Repository::addFromCache(std::FILE* f, Package::type_t type, int mode, Sour
     } finish{*this, appended, replaced};
 
     std::size_t counter = 0;
+    RecordHeap heap;
     for (;;) {
         int c = std::fgetc(f);
         if (c == EOF) break;
@@ -208,6 +210,7 @@ void Repository::addFromCache(std::FILE* f, Package::type_t type, int mode, Sour
         if (std::isspace(c)) continue;
         std::ungetc(c, f);
         Package* p = Package::createFromCache(f, counter);
+        heap.grown();
         p->setType(type);
         p->setSource(src);
 

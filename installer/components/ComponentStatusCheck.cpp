@@ -331,3 +331,15 @@ bool OmComponent::isKeyPackageSetInstalled(Repository& repository, const keypack
         if (!findInstalledProvider(repository, provide)) return false;
     return true;
 }
+
+bool OmComponent::hasAnythingInstalled(Repository& repository) const {
+    for (const auto& set : keypackages) {
+        for (const auto& n : set.positive)
+            if (repository.findInstalled(internName(shortName(n)))) return true;
+        for (const auto& provide : set.provides)
+            if (findInstalledProvider(repository, provide)) return true;
+    }
+    for (const Package* p : packages)
+        if (repository.findInstalled(internName(shortName(p->getName())))) return true;
+    return false;
+}

@@ -62,6 +62,10 @@ public:
     // "ComponentsChangeset[ !+p/a, ~p/b (conflict) ] (! is explicit, ...)".
     void print(std::ostream& out) const;
 
+    // The request an entry comes to for the system: a removal of a component that
+    // is not installed leaves it as it is.
+    static OmComponent::request_mode_t effectOf(const requests_t::value_type& entry);
+
     const requests_t& getRequests() const { return requests; }
     const std::set<std::string>& getExplicitNames() const { return explicit_names; }
     const std::set<std::string>& getConflictingNames() const { return conflicting_names; }
@@ -70,9 +74,6 @@ public:
     class MarkAllComponents;
 
 private:
-    // The request an entry comes to for the system: a removal of a component that
-    // is not installed leaves it as it is.
-    static OmComponent::request_mode_t effectOf(const requests_t::value_type& entry);
     names_t namesOf(OmComponent::request_mode_t request) const;
     names_t withoutExplicit(names_t names) const;
 

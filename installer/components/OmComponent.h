@@ -137,6 +137,10 @@ public:
     // The newest package of that name, packages of lazily loaded add-ons only when of this component's add-on.
     const Package* findLatestLazy(Repository& repository, const std::string& name) const;
     bool isKeyPackageSetInstalled(Repository& repository, const keypackages_t& set) const;
+    // Whether any package the check looks for is on the host: a positive key package,
+    // the provider of a key provide, or a build package. Wider than the check's own
+    // verdict, and answered before it.
+    bool hasAnythingInstalled(Repository& repository) const;
 
     // Relations under a change set (null: the default one); false across products.
     bool conflictsWith(const std::shared_ptr<const OmComponent>& other, const ComponentsChangeset* changeset) const;

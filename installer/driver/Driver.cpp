@@ -39,6 +39,7 @@
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/run/SystemExit.h"
 #include "installer/driver/run/TimeReport.h"
+#include "installer/driver/web/PageServerLaunch.h"
 #include "installer/driver/web/WebFlow.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/reports/Reporter.h"
@@ -163,6 +164,7 @@ void answer_service_launcher() {
         StatusReporter(Reporter::busy, busy_text("status_busy", holder)).put(std::cout, command_line_output_form());
         return;
     }
+    refuse_taken_web_port();
     generateWebSecret();
     // Every argument of the command line is quoted for the shell by getCommandLine.
     execute_detached(Options::instance().getWebRestartCommandLine());

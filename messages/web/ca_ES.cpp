@@ -34,6 +34,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "No s'ha pogut iniciar la sessió. Comprovi que ha introduït el nom d'usuari i la contrasenya "
      "correctes i que el compte d'usuari existeix al sistema."},
+    {"web_login_refused",
+     "Hi ha hagut massa inicis de sessió fallits des de la seva adreça: es rebutjaran els "
+     "inicis de sessió des d'aquesta adreça durant els propers %s minuts."},
 
     // Summary page: template texts
     {"web_short_intro", "Instal·lar i actualitzar Tavix"},
@@ -165,6 +168,11 @@ const CatalogueEntry texts[] = {
      "l'eliminació de tots els components addicionals, faci clic a Continuar. Per a cancel·lar "
      "l'eliminació o la instal·lació de determinats components, seleccioni l'opció corresponent a la "
      "llista d'accions."},
+    {"web_components_deps_deselect_intro",
+     "A causa de la seva selecció, els components següents no s'instal·laran ni s'actualitzaran:"},
+    {"web_components_deps_deselect_outro",
+     "Aquests components s'han desmarcat a continuació. Per a confirmar-ho, faci clic a Continuar. Per a "
+     "conservar-los, canviï la selecció dels components dels quals depenen."},
     {"web_components_deps_denied_remove_intro",
      "Els components següents depenen dels components que eliminarà o entren en conflicte amb els "
      "components que instal·larà, però no es poden eliminar implícitament:"},

@@ -32,6 +32,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Přihlášení se nezdařilo. Zkontrolujte, zda jste zadali správné přihlašovací jméno a heslo "
      "a zda uživatelský účet v\u00A0systému existuje."},
+    {"web_login_refused",
+     "Z\u00A0vaší adresy bylo příliš mnoho neúspěšných přihlášení: přihlášení z\u00A0ní budou "
+     "dalších %s minut odmítána."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalace a aktualizace prostředí Tavix"},
@@ -153,6 +156,11 @@ const CatalogueEntry texts[] = {
      "Tyto součásti byly níže vybrány k\u00A0odebrání. Odebrání všech dalších součástí potvrdíte "
      "kliknutím na Pokračovat. Chcete-li odebrání nebo instalaci některých součástí zrušit, "
      "vyberte příslušnou možnost ze seznamu akcí."},
+    {"web_components_deps_deselect_intro",
+     "Kvůli vašemu výběru nebudou následující součásti nainstalovány ani aktualizovány na vyšší verzi:"},
+    {"web_components_deps_deselect_outro",
+     "Výběr těchto součástí byl níže zrušen. Potvrdíte to kliknutím na Pokračovat. Chcete-li je zachovat, "
+     "změňte výběr součástí, na kterých závisejí."},
     {"web_components_deps_denied_remove_intro",
      "Tyto součásti závisejí na součástech, které se chystáte odebrat, nebo jsou v\u00A0konfliktu se "
      "součástmi, které se chystáte nainstalovat, ale nelze je odebrat nepřímo:"},

@@ -30,6 +30,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Du kunne ikke logges på. Kontroller, at du har indtastet det rigtige brugernavn og den rigtige "
      "adgangskode, og at brugerkontoen findes på systemet."},
+    {"web_login_refused",
+     "For mange mislykkede forsøg på at logge på fra din adresse: forsøg derfra afvises i de "
+     "næste %s minutter."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer og opdater Tavix"},
@@ -152,6 +155,11 @@ const CatalogueEntry texts[] = {
      "Disse komponenter er valgt til fjernelse nedenfor. Klik på Fortsæt for at bekræfte fjernelsen af alle de "
      "ekstra komponenter. Hvis du vil annullere fjernelsen eller installationen af bestemte komponenter, skal "
      "du vælge den tilsvarende mulighed på listen over handlinger."},
+    {"web_components_deps_deselect_intro",
+     "På grund af dit valg bliver følgende komponenter ikke installeret eller opgraderet:"},
+    {"web_components_deps_deselect_outro",
+     "Disse komponenter er fravalgt nedenfor. Klik på Fortsæt for at bekræfte. Hvis du vil beholde dem, "
+     "skal du ændre dit valg af de komponenter, de afhænger af."},
     {"web_components_deps_denied_remove_intro",
      "Følgende komponenter afhænger af de komponenter, du vil fjerne, eller er i konflikt med komponenter, du "
      "vil installere, men de kan ikke fjernes implicit:"},

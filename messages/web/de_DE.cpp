@@ -32,6 +32,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Die Anmeldung ist fehlgeschlagen. Prüfen Sie, ob Sie den richtigen Login-Namen und das richtige "
      "Passwort eingegeben haben und ob das Benutzerkonto im System existiert."},
+    {"web_login_refused",
+     "Zu viele fehlgeschlagene Anmeldungen von Ihrer Adresse: Anmeldungen von dieser Adresse "
+     "werden für die nächsten %s Minuten abgelehnt."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix installieren und aktualisieren"},
@@ -160,6 +163,13 @@ const CatalogueEntry texts[] = {
      "Diese Komponenten wurden unten zur Entfernung ausgewählt. Um die Entfernung aller zusätzlichen "
      "Komponenten zu bestätigen, klicken Sie auf &quot;Fortfahren&quot;. Um die Entfernung oder Installation "
      "bestimmter Komponenten abzubrechen, wählen Sie die entsprechende Option in der Aktionsliste."},
+    {"web_components_deps_deselect_intro",
+     "Aufgrund Ihrer Auswahl werden die folgenden Komponenten weder installiert noch einem Upgrade "
+     "unterzogen:"},
+    {"web_components_deps_deselect_outro",
+     "Die Auswahl dieser Komponenten wurde unten aufgehoben. Klicken Sie zur Bestätigung auf "
+     "&quot;Fortfahren&quot;. Um sie zu behalten, ändern Sie Ihre Auswahl der Komponenten, von denen sie "
+     "abhängen."},
     {"web_components_deps_denied_remove_intro",
      "Die folgenden Komponenten hängen von den Komponenten ab, die Sie entfernen möchten, oder stehen im "
      "Konflikt mit Komponenten, die Sie installieren möchten, können aber nicht implizit entfernt werden:"},

@@ -29,6 +29,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Unable to log you in. Check whether you entered the right login name and password, and "
      "that the user account exists in the system."},
+    {"web_login_refused",
+     "Too many failed logins from your address: logins from it are refused for the next %s "
+     "minutes."},
 
     // Summary page: template texts
     {"web_short_intro", "Install and Update Tavix"},
@@ -156,6 +159,11 @@ const CatalogueEntry texts[] = {
      "These components have been selected for removal below. To confirm removal of all "
      "additional components, click Continue. To cancel removal or installation of certain "
      "components, select the corresponding option from the actions list."},
+    {"web_components_deps_deselect_intro",
+     "Because of your selection, the following components will not be installed or upgraded:"},
+    {"web_components_deps_deselect_outro",
+     "These components have been deselected below. To confirm, click Continue. To keep them, change your "
+     "selection of the components they depend on."},
     {"web_components_deps_denied_remove_intro",
      "The following components depend on the components you are going to remove or conflict "
      "with components you are going to install, but cannot be implcitly removed:"},

@@ -32,6 +32,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "No se pudo iniciar la sesión. Compruebe que ha introducido el nombre de usuario y la "
      "contraseña correctos y que la cuenta de usuario existe en el sistema."},
+    {"web_login_refused",
+     "Demasiados inicios de sesión fallidos desde su dirección: se rechazarán los inicios de "
+     "sesión desde ella durante los próximos %s minutos."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar y actualizar Tavix"},
@@ -163,6 +166,11 @@ const CatalogueEntry texts[] = {
      "eliminación de todos los componentes adicionales, haga clic en Continuar. Para cancelar la "
      "eliminación o instalación de determinados componentes, seleccione la opción correspondiente en "
      "la lista de acciones."},
+    {"web_components_deps_deselect_intro",
+     "Debido a su selección, los siguientes componentes no se instalarán ni se actualizarán:"},
+    {"web_components_deps_deselect_outro",
+     "Estos componentes se han deseleccionado a continuación. Para confirmarlo, haga clic en Continuar. "
+     "Para conservarlos, cambie su selección de los componentes de los que dependen."},
     {"web_components_deps_denied_remove_intro",
      "Los siguientes componentes dependen de los componentes que va a eliminar o entran en conflicto "
      "con los componentes que va a instalar, pero no pueden eliminarse implícitamente:"},

@@ -32,6 +32,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Kirjautuminen ei onnistunut. Tarkista, että annoit oikean kirjautumisnimen ja salasanan ja että "
      "käyttäjätili on olemassa järjestelmässä."},
+    {"web_login_refused",
+     "Osoitteestasi on liian monta epäonnistunutta kirjautumista: kirjautumiset siitä "
+     "torjutaan seuraavien %s minuutin ajan."},
 
     // Summary page: template texts
     {"web_short_intro", "Asenna ja päivitä Tavix"},
@@ -152,6 +155,11 @@ const CatalogueEntry texts[] = {
      "Nämä komponentit on valittu poistettaviksi alla. Vahvista kaikkien lisäkomponenttien poisto "
      "napsauttamalla Jatka. Voit peruuttaa tiettyjen komponenttien poiston tai asennuksen valitsemalla "
      "toimintoluettelosta vastaavan vaihtoehdon."},
+    {"web_components_deps_deselect_intro",
+     "Valintasi vuoksi seuraavia komponentteja ei asenneta eikä päivitetä:"},
+    {"web_components_deps_deselect_outro",
+     "Näiden komponenttien valinta on poistettu alla. Vahvista napsauttamalla Jatka. Jos haluat säilyttää "
+     "ne, muuta niiden komponenttien valintaa, joista ne riippuvat."},
     {"web_components_deps_denied_remove_intro",
      "Seuraavat komponentit riippuvat komponenteista, jotka aiot poistaa, tai ovat ristiriidassa "
      "komponenttien kanssa, jotka aiot asentaa, mutta niitä ei voi poistaa epäsuorasti:"},

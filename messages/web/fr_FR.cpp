@@ -33,6 +33,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Connexion impossible. Vérifiez que vous avez saisi le bon nom d'utilisateur et le bon mot de passe, et "
      "que le compte utilisateur existe sur le système."},
+    {"web_login_refused",
+     "Trop d'échecs de connexion depuis votre adresse\u00A0: les connexions depuis celle-ci "
+     "sont refusées pendant les %s prochaines minutes."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer et mettre à jour Tavix"},
@@ -161,6 +164,11 @@ const CatalogueEntry texts[] = {
      "Ces composants ont été sélectionnés pour suppression ci-dessous. Pour confirmer la suppression de tous "
      "les composants supplémentaires, cliquez sur Continuer. Pour annuler la suppression ou l'installation de "
      "certains composants, sélectionnez l'option correspondante dans la liste des actions."},
+    {"web_components_deps_deselect_intro",
+     "En raison de votre sélection, les composants suivants ne seront ni installés ni mis à niveau\u00A0:"},
+    {"web_components_deps_deselect_outro",
+     "Ces composants ont été désélectionnés ci-dessous. Pour confirmer, cliquez sur Continuer. Pour les "
+     "conserver, modifiez votre sélection des composants dont ils dépendent."},
     {"web_components_deps_denied_remove_intro",
      "Les composants suivants dépendent des composants que vous allez supprimer ou sont en conflit avec des "
      "composants que vous allez installer, mais ne peuvent pas être supprimés implicitement\u00A0:"},

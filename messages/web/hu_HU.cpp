@@ -34,6 +34,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Nem sikerült bejelentkezni. Ellenőrizze, hogy helyes bejelentkezési nevet és jelszót adott-e meg, és "
      "hogy a felhasználói fiók létezik-e a rendszerben."},
+    {"web_login_refused",
+     "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező "
+     "bejelentkezéseket a következő %s percben elutasítjuk."},
 
     // Summary page: template texts
     {"web_short_intro", "A Tavix telepítése és frissítése"},
@@ -159,6 +162,12 @@ const CatalogueEntry texts[] = {
      "Ezek az összetevők alább ki vannak jelölve eltávolításra. Az összes további összetevő eltávolításának "
      "megerősítéséhez kattintson a Folytatás gombra. Egyes összetevők eltávolításának vagy telepítésének "
      "visszavonásához válassza ki a megfelelő elemet a műveletlistából."},
+    {"web_components_deps_deselect_intro",
+     "A kijelölése miatt a következő összetevők nem lesznek telepítve vagy frissítve:"},
+    {"web_components_deps_deselect_outro",
+     "Ezeknek az összetevőknek a kijelölését alább megszüntettük. A megerősítéshez kattintson a Folytatás "
+     "gombra. Ha meg szeretné tartani őket, módosítsa azoknak az összetevőknek a kijelölését, amelyektől "
+     "függnek."},
     {"web_components_deps_denied_remove_intro",
      "A következő összetevők az eltávolítani kívánt összetevőktől függnek, vagy ütköznek a telepíteni kívánt "
      "összetevőkkel, de közvetetten nem távolíthatók el:"},

@@ -33,6 +33,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Anda tidak dapat login. Periksa apakah Anda memasukkan nama login dan kata sandi yang benar, "
      "dan apakah akun pengguna tersebut ada di sistem."},
+    {"web_login_refused",
+     "Terlalu banyak login yang gagal dari alamat Anda: login dari alamat tersebut ditolak "
+     "selama %s menit ke depan."},
 
     // Summary page: template texts
     {"web_short_intro", "Pasang dan Perbarui Tavix"},
@@ -155,6 +158,11 @@ const CatalogueEntry texts[] = {
      "Komponen ini telah dipilih untuk dihapus di bawah. Untuk mengonfirmasi penghapusan semua "
      "komponen tambahan, klik Lanjutkan. Untuk membatalkan penghapusan atau pemasangan komponen "
      "tertentu, pilih opsi yang sesuai dari daftar tindakan."},
+    {"web_components_deps_deselect_intro",
+     "Karena pilihan Anda, komponen berikut tidak akan dipasang atau ditingkatkan:"},
+    {"web_components_deps_deselect_outro",
+     "Pilihan komponen ini telah dibatalkan di bawah. Untuk mengonfirmasi, klik Lanjutkan. Untuk "
+     "mempertahankannya, ubah pilihan komponen yang menjadi dependensinya."},
     {"web_components_deps_denied_remove_intro",
      "Komponen berikut bergantung pada komponen yang akan Anda hapus atau berkonflik dengan "
      "komponen yang akan Anda pasang, tetapi tidak dapat dihapus secara implisit:"},

@@ -35,6 +35,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Impossibile eseguire l'accesso. Verifica di aver inserito il nome utente e la password corretti e "
      "che l'account utente esista nel sistema."},
+    {"web_login_refused",
+     "Troppi accessi non riusciti dal tuo indirizzo: gli accessi da questo indirizzo vengono "
+     "rifiutati per i prossimi %s minuti."},
 
     // Summary page: template texts
     {"web_short_intro", "Installa e aggiorna Tavix"},
@@ -163,6 +166,11 @@ const CatalogueEntry texts[] = {
      "Questi componenti sono stati selezionati per la rimozione qui sotto. Per confermare la rimozione di tutti i "
      "componenti aggiuntivi, fai clic su Continua. Per annullare la rimozione o l'installazione di determinati "
      "componenti, seleziona l'opzione corrispondente nell'elenco delle azioni."},
+    {"web_components_deps_deselect_intro",
+     "A causa della tua selezione, i seguenti componenti non verranno installati né sottoposti a upgrade:"},
+    {"web_components_deps_deselect_outro",
+     "Questi componenti sono stati deselezionati qui sotto. Per confermare, fai clic su Continua. Per "
+     "mantenerli, modifica la selezione dei componenti da cui dipendono."},
     {"web_components_deps_denied_remove_intro",
      "I seguenti componenti dipendono dai componenti che stai per rimuovere o sono in conflitto con i "
      "componenti che stai per installare, ma non possono essere rimossi implicitamente:"},

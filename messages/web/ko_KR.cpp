@@ -32,6 +32,7 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "로그인할 수 없습니다. 로그인 이름과 암호를 올바르게 입력했는지, 그리고 사용자 계정이 시스템에 있는지 "
      "확인하십시오."},
+    {"web_login_refused", "주소에서 실패한 로그인이 너무 많습니다. 앞으로 %s분 동안 이 주소에서의 로그인이 거부됩니다."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix 설치 및 업데이트"},
@@ -148,6 +149,11 @@ const CatalogueEntry texts[] = {
     {"web_components_deps_remove_outtro",
      "이러한 구성 요소가 아래에서 제거 대상으로 선택되었습니다. 모든 추가 구성 요소의 제거를 확인하려면 계속을 "
      "클릭하십시오. 특정 구성 요소의 제거 또는 설치를 취소하려면 작업 목록에서 해당 옵션을 선택하십시오."},
+    {"web_components_deps_deselect_intro",
+     "선택 내용으로 인해 다음 구성 요소는 설치되거나 업그레이드되지 않습니다:"},
+    {"web_components_deps_deselect_outro",
+     "이러한 구성 요소는 아래에서 선택 해제되었습니다. 확인하려면 계속을 클릭하십시오. 이 구성 요소를 "
+     "유지하려면 해당 구성 요소가 종속된 구성 요소의 선택을 변경하십시오."},
     {"web_components_deps_denied_remove_intro",
      "다음 구성 요소는 제거하려는 구성 요소에 종속되어 있거나 설치하려는 구성 요소와 충돌하지만 암시적으로 "
      "제거할 수 없습니다:"},

@@ -33,6 +33,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Anda tidak dapat log masuk. Semak sama ada anda memasukkan nama log masuk dan kata laluan yang betul, dan sama "
      "ada akaun pengguna itu wujud dalam sistem."},
+    {"web_login_refused",
+     "Terlalu banyak log masuk yang gagal dari alamat anda: log masuk dari alamat itu ditolak "
+     "untuk %s minit yang berikutnya."},
 
     // Summary page: template texts
     {"web_short_intro", "Pasang dan Kemas Kini Tavix"},
@@ -156,6 +159,11 @@ const CatalogueEntry texts[] = {
      "Komponen ini telah dipilih untuk pengalihan keluar di bawah. Untuk mengesahkan pengalihan keluar "
      "semua komponen tambahan, klik Teruskan. Untuk membatalkan pengalihan keluar atau pemasangan "
      "komponen tertentu, pilih pilihan yang berkenaan daripada senarai tindakan."},
+    {"web_components_deps_deselect_intro",
+     "Disebabkan pilihan anda, komponen berikut tidak akan dipasang atau dinaik taraf:"},
+    {"web_components_deps_deselect_outro",
+     "Komponen ini telah dinyahpilih di bawah. Untuk mengesahkan, klik Teruskan. Untuk mengekalkannya, "
+     "ubah pilihan anda bagi komponen yang menjadi kebergantungannya."},
     {"web_components_deps_denied_remove_intro",
      "Komponen berikut bergantung pada komponen yang akan anda alih keluar atau bercanggah dengan "
      "komponen yang akan anda pasang, tetapi tidak boleh dialihkan keluar secara tersirat:"},

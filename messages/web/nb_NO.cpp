@@ -30,6 +30,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Kunne ikke logge deg på. Kontroller at du skrev inn riktig påloggingsnavn og passord, og at "
      "brukerkontoen finnes på systemet."},
+    {"web_login_refused",
+     "For mange mislykkede pålogginger fra adressen din: pålogginger derfra avvises de neste "
+     "%s minuttene."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer og oppdater Tavix"},
@@ -152,6 +155,11 @@ const CatalogueEntry texts[] = {
      "Disse komponentene er valgt for fjerning nedenfor. Klikk på Fortsett for å bekrefte fjerningen av alle "
      "de ekstra komponentene. Hvis du vil avbryte fjerningen eller installasjonen av bestemte komponenter, "
      "velger du det tilsvarende alternativet i listen over handlinger."},
+    {"web_components_deps_deselect_intro",
+     "På grunn av valget ditt blir følgende komponenter ikke installert eller oppgradert:"},
+    {"web_components_deps_deselect_outro",
+     "Disse komponentene er valgt bort nedenfor. Klikk på Fortsett for å bekrefte. Hvis du vil beholde "
+     "dem, endrer du valget av komponentene de er avhengige av."},
     {"web_components_deps_denied_remove_intro",
      "Følgende komponenter er avhengige av komponentene du skal fjerne, eller er i konflikt med komponenter "
      "du skal installere, men kan ikke fjernes implisitt:"},

@@ -31,6 +31,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Kan u niet aanmelden. Controleer of u de juiste gebruikersnaam en het juiste wachtwoord hebt "
      "ingevoerd en of het gebruikersaccount op het systeem bestaat."},
+    {"web_login_refused",
+     "Te veel mislukte aanmeldingen vanaf uw adres: aanmeldingen vanaf dit adres worden de "
+     "komende %s minuten geweigerd."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix installeren en bijwerken"},
@@ -155,6 +158,11 @@ const CatalogueEntry texts[] = {
      "Deze componenten zijn hieronder geselecteerd voor verwijdering. Klik op Verder om de verwijdering van "
      "alle extra componenten te bevestigen. Om de verwijdering of installatie van bepaalde componenten te "
      "annuleren, selecteert u de betreffende optie in de lijst met acties."},
+    {"web_components_deps_deselect_intro",
+     "Door uw selectie worden de volgende componenten niet geïnstalleerd of geüpgraded:"},
+    {"web_components_deps_deselect_outro",
+     "De selectie van deze componenten is hieronder opgeheven. Klik op Verder om dit te bevestigen. Om ze "
+     "te behouden, wijzigt u uw selectie van de componenten waarvan ze afhankelijk zijn."},
     {"web_components_deps_denied_remove_intro",
      "De volgende componenten zijn afhankelijk van de componenten die u gaat verwijderen of conflicteren "
      "met componenten die u gaat installeren, maar kunnen niet impliciet worden verwijderd:"},

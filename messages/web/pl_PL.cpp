@@ -31,6 +31,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Nie można Cię zalogować. Sprawdź, czy wpisałeś prawidłowy login i hasło oraz czy konto "
      "użytkownika istnieje w systemie."},
+    {"web_login_refused",
+     "Zbyt wiele nieudanych logowań z Twojego adresu: logowania z niego będą odrzucane przez "
+     "następne %s min."},
 
     // Summary page: template texts
     {"web_short_intro", "Instaluj i aktualizuj Tavix"},
@@ -151,6 +154,11 @@ const CatalogueEntry texts[] = {
      "Te komponenty zostały poniżej zaznaczone do usunięcia. Aby potwierdzić usunięcie wszystkich "
      "dodatkowych komponentów, kliknij Kontynuuj. Aby anulować usunięcie lub instalację niektórych "
      "komponentów, wybierz odpowiednią opcję z listy akcji."},
+    {"web_components_deps_deselect_intro",
+     "Ze względu na dokonany wybór następujące komponenty nie zostaną zainstalowane ani zaktualizowane:"},
+    {"web_components_deps_deselect_outro",
+     "Zaznaczenie tych komponentów zostało poniżej usunięte. Aby potwierdzić, kliknij Kontynuuj. Aby je "
+     "zachować, zmień wybór komponentów, od których zależą."},
     {"web_components_deps_denied_remove_intro",
      "Następujące komponenty zależą od komponentów, które zamierzasz usunąć, lub kolidują "
      "z komponentami, które zamierzasz zainstalować, ale nie można ich usunąć niejawnie:"},

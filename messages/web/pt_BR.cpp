@@ -31,6 +31,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Não foi possível fazer o seu login. Verifique se você digitou o nome do login e a senha corretos e se a "
      "conta de usuário existe no sistema."},
+    {"web_login_refused",
+     "Muitas tentativas de login malsucedidas a partir do seu endereço: os logins a partir "
+     "dele serão recusados nos próximos %s minutos."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar e Atualizar o Tavix"},
@@ -154,6 +157,11 @@ const CatalogueEntry texts[] = {
      "Esses componentes foram selecionados para remoção abaixo. Para confirmar a remoção de todos os "
      "componentes adicionais, clique em Continuar. Para cancelar a remoção ou a instalação de determinados "
      "componentes, selecione a opção correspondente na lista de ações."},
+    {"web_components_deps_deselect_intro",
+     "Devido à sua seleção, os seguintes componentes não serão instalados nem receberão upgrade:"},
+    {"web_components_deps_deselect_outro",
+     "Esses componentes foram desmarcados abaixo. Para confirmar, clique em Continuar. Para mantê-los, "
+     "altere a seleção dos componentes dos quais eles dependem."},
     {"web_components_deps_denied_remove_intro",
      "Os seguintes componentes dependem dos componentes que você vai remover ou entram em conflito com os "
      "componentes que você vai instalar, mas não podem ser removidos implicitamente:"},

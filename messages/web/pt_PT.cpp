@@ -33,6 +33,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Não foi possível iniciar a sessão. Verifique se introduziu o nome de acesso e a palavra-passe corretos "
      "e se a conta de utilizador existe no sistema."},
+    {"web_login_refused",
+     "Demasiados inícios de sessão falhados a partir do seu endereço: os inícios de sessão a "
+     "partir dele serão recusados durante os próximos %s minutos."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar e atualizar o Tavix"},
@@ -155,6 +158,11 @@ const CatalogueEntry texts[] = {
      "Estes componentes foram selecionados para remoção abaixo. Para confirmar a remoção de todos os "
      "componentes adicionais, clique em Continuar. Para cancelar a remoção ou a instalação de determinados "
      "componentes, selecione a opção correspondente na lista de ações."},
+    {"web_components_deps_deselect_intro",
+     "Devido à sua seleção, os seguintes componentes não serão instalados nem atualizados:"},
+    {"web_components_deps_deselect_outro",
+     "Estes componentes foram desmarcados abaixo. Para confirmar, clique em Continuar. Para os manter, "
+     "altere a seleção dos componentes de que dependem."},
     {"web_components_deps_denied_remove_intro",
      "Os seguintes componentes dependem dos componentes que vai remover ou entram em conflito com os "
      "componentes que vai instalar, mas não podem ser removidos implicitamente:"},

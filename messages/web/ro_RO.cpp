@@ -31,6 +31,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Conectarea nu a reușit. Verificați dacă ați introdus numele de conectare și parola corecte și dacă "
      "contul de utilizator există în sistem."},
+    {"web_login_refused",
+     "Prea multe conectări nereușite de la adresa dvs.: conectările de la aceasta vor fi "
+     "refuzate în următoarele %s minute."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalare și actualizare Tavix"},
@@ -153,6 +156,11 @@ const CatalogueEntry texts[] = {
      "Aceste componente au fost selectate mai jos pentru eliminare. Pentru a confirma eliminarea tuturor "
      "componentelor suplimentare, faceți clic pe Continuare. Pentru a revoca eliminarea sau instalarea "
      "anumitor componente, selectați opțiunea corespunzătoare din lista de acțiuni."},
+    {"web_components_deps_deselect_intro",
+     "Din cauza selecției dvs., următoarele componente nu vor fi instalate și nu vor primi upgrade:"},
+    {"web_components_deps_deselect_outro",
+     "Aceste componente au fost deselectate mai jos. Pentru a confirma, faceți clic pe Continuare. Pentru "
+     "a le păstra, modificați selecția componentelor de care depind."},
     {"web_components_deps_denied_remove_intro",
      "Următoarele componente depind de componentele pe care urmează să le eliminați sau intră în conflict cu "
      "componentele pe care urmează să le instalați, dar nu pot fi eliminate implicit:"},

@@ -31,6 +31,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Det gick inte att logga in dig. Kontrollera att du har angett rätt inloggningsnamn och lösenord och "
      "att användarkontot finns i systemet."},
+    {"web_login_refused",
+     "För många misslyckade inloggningar från din adress: inloggningar därifrån nekas de "
+     "närmaste %s minuterna."},
 
     // Summary page: template texts
     {"web_short_intro", "Installera och uppdatera Tavix"},
@@ -152,6 +155,11 @@ const CatalogueEntry texts[] = {
      "De här komponenterna har valts för borttagning nedan. Klicka på Fortsätt för att bekräfta borttagningen "
      "av alla ytterligare komponenter. Om du vill avbryta borttagningen eller installationen av vissa "
      "komponenter väljer du motsvarande alternativ i listan över åtgärder."},
+    {"web_components_deps_deselect_intro",
+     "På grund av ditt val kommer följande komponenter inte att installeras eller uppgraderas:"},
+    {"web_components_deps_deselect_outro",
+     "De här komponenterna har avmarkerats nedan. Klicka på Fortsätt för att bekräfta. Om du vill behålla "
+     "dem ändrar du valet av de komponenter som de är beroende av."},
     {"web_components_deps_denied_remove_intro",
      "Följande komponenter är beroende av de komponenter som du ska ta bort eller står i konflikt med "
      "komponenter som du ska installera, men de kan inte tas bort implicit:"},

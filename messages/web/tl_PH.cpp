@@ -32,6 +32,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Hindi ka mai-log in. Tingnan kung tama ang inilagay mong pangalan sa pag-log in at password, at kung "
      "umiiral sa system ang user account."},
+    {"web_login_refused",
+     "Masyadong maraming nabigong pag-log in mula sa iyong address: tatanggihan ang mga "
+     "pag-log in mula rito sa susunod na %s minuto."},
 
     // Summary page: template texts
     {"web_short_intro", "I-install at I-update ang Tavix"},
@@ -159,6 +162,11 @@ const CatalogueEntry texts[] = {
      "Napili ang mga component na ito para sa pag-aalis sa ibaba. Para kumpirmahin ang pag-aalis ng lahat ng "
      "karagdagang component, i-click ang Magpatuloy. Para kanselahin ang pag-aalis o pag-install ng ilang "
      "component, piliin ang katumbas na opsyon mula sa listahan ng mga aksyon."},
+    {"web_components_deps_deselect_intro",
+     "Dahil sa pinili mo, hindi ii-install o ia-upgrade ang mga sumusunod na component:"},
+    {"web_components_deps_deselect_outro",
+     "Inalis sa pagkakapili ang mga component na ito sa ibaba. Para kumpirmahin, i-click ang Magpatuloy. "
+     "Para panatilihin ang mga ito, baguhin ang pinili mo sa mga component na kinakailangan nila."},
     {"web_components_deps_denied_remove_intro",
      "Nakadepende ang mga sumusunod na component sa mga component na aalisin mo o sumasalungat ang mga ito sa "
      "mga component na ii-install mo, pero hindi maaaring alisin nang hindi tahasan:"},

@@ -33,6 +33,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Oturumunuz açılamadı. Doğru oturum açma adını ve şifreyi girip girmediğinizi ve kullanıcı hesabının "
      "sistemde var olup olmadığını denetleyin."},
+    {"web_login_refused",
+     "Adresinizden çok fazla başarısız oturum açma denemesi yapıldı: bu adresten oturum açma "
+     "istekleri önümüzdeki %s dakika boyunca reddedilecek."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix'i Kur ve Güncelle"},
@@ -153,6 +156,11 @@ const CatalogueEntry texts[] = {
      "Bu bileşenler aşağıda kaldırılmak üzere seçildi. Tüm ek bileşenlerin kaldırılmasını onaylamak için "
      "Devam'a tıklayın. Belirli bileşenlerin kaldırılmasını veya kurulumunu iptal etmek için eylemler "
      "listesinden ilgili seçeneği seçin."},
+    {"web_components_deps_deselect_intro",
+     "Seçiminiz nedeniyle aşağıdaki bileşenler kurulmayacak veya yükseltilmeyecek:"},
+    {"web_components_deps_deselect_outro",
+     "Bu bileşenlerin seçimi aşağıda kaldırıldı. Onaylamak için Devam'a tıklayın. Bunları korumak için "
+     "bağlı oldukları bileşenlerin seçimini değiştirin."},
     {"web_components_deps_denied_remove_intro",
      "Aşağıdaki bileşenler, kaldıracağınız bileşenlere bağlı veya kuracağınız bileşenlerle çakışıyor, ancak "
      "dolaylı olarak kaldırılamaz:"},

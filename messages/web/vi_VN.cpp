@@ -32,6 +32,9 @@ const CatalogueEntry texts[] = {
     {"web_bad_login",
      "Không thể đăng nhập. Hãy kiểm tra xem bạn đã nhập đúng tên đăng nhập và mật khẩu chưa, và tài khoản "
      "người dùng có tồn tại trong hệ thống không."},
+    {"web_login_refused",
+     "Có quá nhiều lần đăng nhập không thành công từ địa chỉ của bạn: các lần đăng nhập từ địa "
+     "chỉ này sẽ bị từ chối trong %s phút tới."},
 
     // Summary page: template texts
     {"web_short_intro", "Cài đặt và Cập nhật Tavix"},
@@ -153,6 +156,11 @@ const CatalogueEntry texts[] = {
      "Các thành phần này đã được chọn để gỡ bỏ ở bên dưới. Để xác nhận gỡ bỏ tất cả các thành phần bổ sung, "
      "hãy nhấp Tiếp tục. Để hủy việc gỡ bỏ hoặc cài đặt một số thành phần, hãy chọn tùy chọn tương ứng trong "
      "danh sách thao tác."},
+    {"web_components_deps_deselect_intro",
+     "Do lựa chọn của bạn, các thành phần sau sẽ không được cài đặt hoặc nâng cấp:"},
+    {"web_components_deps_deselect_outro",
+     "Các thành phần này đã được bỏ chọn ở bên dưới. Để xác nhận, hãy nhấp Tiếp tục. Để giữ lại chúng, "
+     "hãy thay đổi lựa chọn các thành phần mà chúng phụ thuộc vào."},
     {"web_components_deps_denied_remove_intro",
      "Các thành phần sau phụ thuộc vào các thành phần bạn sắp gỡ bỏ hoặc xung đột với các thành phần bạn sắp "
      "cài đặt, nhưng không thể được gỡ bỏ ngầm định:"},

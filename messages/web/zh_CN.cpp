@@ -27,6 +27,7 @@ const CatalogueEntry texts[] = {
     {"web_submit_user", "登录"},
     {"web_wait_note", "加载系统配置... 请稍候，这可能需要几分钟"},
     {"web_bad_login", "无法登录。请检查您输入的登录名和密码是否正确，以及该用户帐户是否存在于系统中。"},
+    {"web_login_refused", "您的地址登录失败次数过多：在接下来的 %s 分钟内将拒绝来自该地址的登录。"},
 
     // Summary page: template texts
     {"web_short_intro", "安装和更新 Tavix"},
@@ -131,6 +132,10 @@ const CatalogueEntry texts[] = {
     {"web_components_deps_remove_outtro",
      "已在下方选择移除这些组件。要确认移除所有附加组件，请点击 继续。要取消某些组件的移除或安装，"
      "请从操作列表中选择相应的选项。"},
+    {"web_components_deps_deselect_intro",
+     "由于您的选择，以下组件将不会被安装或升级："},
+    {"web_components_deps_deselect_outro",
+     "已在下方取消选择这些组件。要确认，请点击 继续。要保留这些组件，请更改它们所依赖组件的选择。"},
     {"web_components_deps_denied_remove_intro",
      "以下组件依赖于您要移除的组件，或与您要安装的组件冲突，但不能被隐式移除："},
     {"web_components_deps_denied_remove_outro",

@@ -27,6 +27,7 @@ const CatalogueEntry texts[] = {
     {"web_submit_user", "登入"},
     {"web_wait_note", "載入系統組態... 請稍候，這可能需要幾分鐘"},
     {"web_bad_login", "無法登入。請檢查您輸入的登入名和密碼是否正確，以及該使用者帳戶是否存在於系統中。"},
+    {"web_login_refused", "您的位址登入失敗次數過多：接下來的 %s 分鐘內將拒絕來自該位址的登入。"},
 
     // Summary page: template texts
     {"web_short_intro", "安裝和更新 Tavix"},
@@ -131,6 +132,10 @@ const CatalogueEntry texts[] = {
     {"web_components_deps_remove_outtro",
      "已在下方選擇移除這些元件。要確認移除所有附加元件，請點按 繼續。要取消某些元件的移除或安裝，"
      "請從操作清單中選擇相應的選項。"},
+    {"web_components_deps_deselect_intro",
+     "由於您的選擇，以下元件將不會被安裝或升級："},
+    {"web_components_deps_deselect_outro",
+     "已在下方取消選擇這些元件。要確認，請點按 繼續。要保留這些元件，請變更它們所依賴元件的選擇。"},
     {"web_components_deps_denied_remove_intro",
      "以下元件依賴於您要移除的元件，或與您要安裝的元件衝突，但不能被隱式移除："},
     {"web_components_deps_denied_remove_outro",

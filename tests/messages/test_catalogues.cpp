@@ -390,7 +390,7 @@ const std::vector<CatalogueRules>& catalogues() {
         {"web",
          &Language::web,
          webCatalogueKeys,
-         127,
+         130,
          {"web_"},
          {},
          false,

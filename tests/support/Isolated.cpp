@@ -1,9 +1,12 @@
 #include "support/Isolated.h"
 
 #include <fcntl.h>
+#include <net/if.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +23,20 @@ namespace testsupport {
 void mountTmpfs(const char* where) {
     if (::mount("tmpfs", where, "tmpfs", 0, "mode=0755") != 0)
         throw std::runtime_error(std::string("mount tmpfs over ") + where + ": " + std::strerror(errno));
+}
+
+void enterPrivateNetwork() {
+    if (::unshare(CLONE_NEWNET) != 0) {
+        std::perror("private network");
+        std::abort();  // never listen on the machine's own addresses
+    }
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ifreq request{};
+    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
+    if (fd < 0 || ::ioctl(fd, SIOCGIFFLAGS, &request) != 0) std::abort();
+    request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
+    if (::ioctl(fd, SIOCSIFFLAGS, &request) != 0) std::abort();
+    ::close(fd);
 }
 
 std::string runIsolated(const Isolation& opt, const std::function<std::string()>& body) {

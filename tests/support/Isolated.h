@@ -31,6 +31,10 @@ inline const Isolation privateMountsNoTmpfs{true, true, false, false};
 // A tmpfs over a folder, inside a child's private mount namespace.
 void mountTmpfs(const char* where);
 
+// Moves the calling process into a network of its own with only loopback, up: a server
+// there may take any port or listen on every address, and no one else can reach it.
+void enterPrivateNetwork();
+
 // Runs body in a forked child inside the namespaces asked for. The child's verdict
 // comes back as text: empty means every check passed. Files that the body needs
 // from under /tmp must be read before, as the child's /tmp may be a fresh tmpfs.

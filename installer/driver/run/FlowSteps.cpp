@@ -1,6 +1,7 @@
 #include "installer/driver/run/FlowSteps.h"
 
 #include <cstdlib>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -19,6 +20,7 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentsChangeset.h"
+#include "installer/components/OmComponent.h"
 #include "installer/download/Downloader.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/pkgmanager/SourceConfig.h"
@@ -135,7 +137,37 @@ private:
     SystemSpecificConfigurator* configurator;
 };
 
+// Per build, whether a component of it is on the host or asked for.
+class BuildsInUse : public ComponentManager::Visitor {
+public:
+    explicit BuildsInUse(Repository& repository) : repository(repository) {}
+    void visit(const std::shared_ptr<OmComponent>& component) override {
+        bool& used = builds[component->getBuild()];
+        if (!used)
+            used = component->getRequestMode() == OmComponent::REQ_INSTALL ||
+                   component->hasAnythingInstalled(repository);
+    }
+    std::map<std::shared_ptr<Build>, bool> builds;
+
+private:
+    Repository& repository;
+};
+
 }  // namespace
+
+void leave_out_idle_addon_sources(Repository& repository, ComponentManager& components, FlowSinks& sinks) {
+    BuildsInUse inUse(repository);
+    components.accept(inUse);
+    for (const auto& build : sinks.activeBuilds()) {
+        if (build->isReleaseBuild()) continue;
+        // A build without components is left as activation leaves it: in place.
+        const auto it = inUse.builds.find(build);
+        if (it == inUse.builds.end() || it->second) continue;
+        Log(Log::info) << "Info: the sources of " << *build
+                       << " are written once one of its components is selected: nothing of it is installed.";
+        sinks.drop(build);
+    }
+}
 
 void check_component_states(Repository& repository, ComponentManager& components,
                             SystemSpecificConfigurator* configurator) {

@@ -45,6 +45,15 @@ void raise_why_not_selectable(const std::vector<std::shared_ptr<Release>>& every
                               const std::vector<ReleaseSelection>& selections);
 std::string resolve_release_selector(const ReleaseSelection& selector, BuildManager& builds);
 
+class FlowSinks;
+
+// Right before the configurator first writes the sources and refreshes the package
+// indexes: the sources of add-on builds of which nothing is on the host and nothing
+// is asked for are dropped, so that the refresh does not fetch and verify a signed
+// repository that repository activation would drop afterwards. Activation writes
+// them again once a component of theirs is selected, and that refresh covers them.
+void leave_out_idle_addon_sources(Repository& repository, ComponentManager& components, FlowSinks& sinks);
+
 // The component status step, right after the configurator is configured.
 void check_component_states(Repository& repository, ComponentManager& components,
                             SystemSpecificConfigurator* configurator);

@@ -200,6 +200,7 @@ void RunContext::buildComponents() {
 
 void RunContext::buildConfigurator() {
     require(Stage::components, Stage::configurator);
+    leave_out_idle_addon_sources(repository(), components(), sinks());
     ConfiguratorHolder& holder =
         held->configurator.make(select_package_system(repository(), components(), sources()), !given.skipCleanup);
     holder->configure();

@@ -3,9 +3,11 @@
 #include <iostream>
 #include <utility>
 
+#include "common/foundation/Error.h"
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/options/Options.h"
 #include "installer/reports/Reporter.h"
+#include "installer/webui/pageserver/PortHolder.h"
 #include "installer/webui/pageserver/SelfSignedCertificate.h"
 #include "installer/webui/pageserver/WebInterface.h"
 
@@ -41,8 +43,13 @@ void fillCertificateDefault(Options& options) {
         options.sslCertificate = pageserver::SelfSignedCertificate().ensure();
 }
 
+void refuse_taken_web_port() {
+    if (!pageserver::portIsFree(pageserver::webWizardPort)) throw pageserver::portInUseError(pageserver::webWizardPort);
+}
+
 std::unique_ptr<PageServer> start_page_server() {
     if (starterForTesting()) return starterForTesting()();
+    refuse_taken_web_port();
     Options& options = Options::instance();
     fillCertificateDefault(options);
 

@@ -27,6 +27,12 @@ void fillCertificateDefault(Options& options);
 // socket, before it waits for the first request.
 std::unique_ptr<PageServer> start_page_server();
 
+// The check before a web wizard starts, by the service launcher and by the web run
+// itself: a port another program holds is said at once (with the program, when it can
+// be seen), not after the time the launcher gives the wizard to answer, and not as a
+// failed installation.
+void refuse_taken_web_port();
+
 // Internal seam for tests: the back end alone, or a stand-in child. A starter that
 // returns null means no page server at all.
 void set_page_server_starter_for_testing(std::function<std::unique_ptr<PageServer>()> starter);

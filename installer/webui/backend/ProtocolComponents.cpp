@@ -160,11 +160,21 @@ void BackendProtocol::sendComponentsDependenciesInfo(const ComponentManager* com
     for (const auto& request : changeset.getRequests()) {
         const comp_cptr_t& component = request.first;
         if (changeset.isExplicit(component)) continue;
-        if (request.second == OmComponent::REQ_INSTALL) {
-            appendComponentInfo(*info, "install", *component);
-        } else if (request.second == OmComponent::REQ_REMOVE) {
-            appendComponentInfo(*info, changeset.isMarkedForRemove(component, true) ? "remove" : "denied-remove",
-                                *component);
+        // Told by what it does to the system, as the console tells it: a component
+        // that was only marked is deselected, not removed.
+        switch (ComponentsChangeset::effectOf(request)) {
+            case OmComponent::REQ_INSTALL:
+                appendComponentInfo(*info, "install", *component);
+                break;
+            case OmComponent::REQ_REMOVE:
+                appendComponentInfo(*info, changeset.isMarkedForRemove(component, true) ? "remove" : "denied-remove",
+                                    *component);
+                break;
+            case OmComponent::REQ_LEAVE:
+                appendComponentInfo(*info, "deselect", *component);
+                break;
+            default:
+                break;
         }
     }
     if (!components) throw OM_INTERNAL_ERROR();

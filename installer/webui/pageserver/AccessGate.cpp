@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/foundation/Log.h"
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Text.h"
 #include "installer/webui/pageserver/FormVariables.h"
@@ -30,6 +31,42 @@ std::string trimmedField(const std::string& body, const char* name, std::size_t 
 // After a successful login: the browser's old id (perhaps planted) goes, a new one
 // with a new CSRF token is logged in.
 Session& logIn(PageServerState& state) { return state.sessions.renewAndAuthenticate(); }
+
+// PAM may take seconds (a slow directory, a module that waits), and guessers may send
+// many at once: the check runs without the state's lock, so that assets and other
+// sessions' pages are answered meanwhile. Other requests may change the sessions in
+// that time; the page's session is found again by its id.
+bool checkPasswordOutsideTheLock(PageServerState& state, const std::string& login, const std::string& password) {
+    const std::string id = state.sessions.current() ? state.sessions.current()->id() : std::string();
+    bool ok = false;
+    {
+        StateUnlocked unlocked(state);
+        ok = checkPassword(login, password);
+    }
+    state.sessions.makeCurrent(id);
+    return ok;
+}
+
+// A password check for the address, unless it failed too often lately; the seconds
+// to wait when it is refused, 0 otherwise (ok then tells the check's result).
+long limitedPasswordCheck(PageServerState& state, const HandlerArg& arg, const std::string& login,
+                          const std::string& password, bool& ok) {
+    ok = false;
+    const long wait = state.logins.begin(arg.remoteAddress);
+    if (wait > 0) {
+        Log(Log::info) << "web login: refused for " << arg.remoteAddress << ", " << wait << " seconds left";
+        return wait;
+    }
+    try {
+        ok = checkPasswordOutsideTheLock(state, login, password);
+    } catch (...) {
+        state.logins.finish(arg.remoteAddress, false);
+        throw;
+    }
+    state.logins.finish(arg.remoteAddress, ok);
+    if (!ok) Log(Log::info) << "web login: wrong password from " << arg.remoteAddress;
+    return 0;
+}
 
 }  // namespace
 
@@ -129,11 +166,15 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
     variables["current_login"] = escapeHtmlLines(currentUserName());
 
     const char* templateName = "login.html";
+    long refusedFor = 0;
     if (arg.method == "POST") {
         const std::string locale = trimmedField(arg.body, "login_locale", 20);
         const std::string login = trimmedField(arg.body, "login", 1024);
         const std::string password = trimmedField(arg.body, "password", 1024);
-        if (!login.empty() && isCurrentUser(login) && checkPassword(login, password)) {
+        bool loggedIn = false;
+        if (!login.empty() && isCurrentUser(login))
+            refusedFor = limitedPasswordCheck(state, arg, login, password, loggedIn);
+        if (loggedIn) {
             state.backend.switchLocale(locale);
             const Session& session = logIn(state);
             kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
@@ -145,16 +186,32 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
         variables["current_login"] = escapeHtmlLines(login);
         variables["current_password"] = "";
         const bool sameLanguage = cut_at_first_dot(locale) == cut_at_first_dot(Messages::getLocale());
-        // Only a language of the table counts as a change of language; anything else
-        // posted is a failed login.
-        if (!sameLanguage && state.backend.switchLocale(locale)) {
+        if (refusedFor > 0) {
+            const long minutes = (refusedFor + 59) / 60;
+            variables["login_refused"] =
+                escapeHtmlLines(format_text(Messages::getMessage("web_login_refused"), std::to_string(minutes)));
+            templateName = "login-error.html";
+        } else if (!sameLanguage && state.backend.switchLocale(locale)) {
+            // Only a language of the table counts as a change of language; anything else
+            // posted is a failed login.
             buildLanguageSelector(variables["language_selector"], true);
             variables["current_password"] = escapeHtmlLines(password);
         } else {
             templateName = "login-error.html";
         }
     }
-    kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
+    // The session may have gone while the password was checked (the store evicts the
+    // oldest of 32 not logged in): the browser gets a new one.
+    if (state.sessions.current() == nullptr && state.sessions.createSession() != 0) {
+        writeInternalErrorPage(arg, tooManySessions);
+        return;
+    }
+    if (refusedFor > 0) {
+        kitPrintf(arg, "HTTP/1.1 429 Too Many Requests\r\n");
+        kitPrintf(arg, "Retry-After: %ld\r\n", refusedFor);
+    } else {
+        kitPrintf(arg, "HTTP/1.1 200 OK\r\n");
+    }
     kitPrintf(arg, "Content-Type: text/html\r\n");
     writeSessionCookie(arg, *state.sessions.current());
     kitPrintf(arg, "\r\n\r\n");

@@ -95,6 +95,7 @@ void addDependencyLists(const TiXmlElement& info, std::map<std::string, std::str
     static const std::pair<const char*, const char*> lists[] = {
         {"install", "dependencies_also_add_list"},
         {"remove", "dependencies_also_remove_list"},
+        {"deselect", "dependencies_also_deselect_list"},
         {"denied-remove", "dependencies_denied_remove_list"},
         {"conflict", "dependencies_conflict_list"},
     };

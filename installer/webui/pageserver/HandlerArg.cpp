@@ -21,6 +21,19 @@ const char* HandlerArg::environment(const char* name) const {
     return nullptr;
 }
 
+void HandlerArg::clear() {
+    method.clear();
+    path.clear();
+    hasQuery = false;
+    query.clear();
+    https = false;
+    remoteAddress.clear();
+    headers.clear();
+    body.clear();
+    written = 0;
+    flags = 0;
+}
+
 int kitPrintf(HandlerArg& arg, const char* format, ...) {
     const std::size_t room = arg.spaceLeft();
     if (room == 0) return 0;

@@ -2,10 +2,33 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pageserver {
+
+// Leaves new elements uninitialised: the output buffer's pages are touched only as a
+// response is written into them, not cleared for each request.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <typename U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
+    template <typename U>
+    void construct(U* place) {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
 
 // One request as a page handler sees it, and the one buffer its whole response goes
 // into. The HTTP adapter fills the request side, calls the handler once the whole body
@@ -21,10 +44,12 @@ struct HandlerArg {
     bool hasQuery = false;   // a "?" was present
     std::string query;       // the text after "?"
     bool https = false;
+    std::string remoteAddress;  // the client's address, as text
     std::map<std::string, std::string> headers;  // names as the client sent them, matched case-insensitively
     std::string body;        // the whole request body
 
-    std::vector<char> out = std::vector<char>(outputCapacity);
+    using OutputBuffer = std::vector<char, UninitialisedAllocator<char>>;
+    OutputBuffer out = OutputBuffer(outputCapacity);
     std::size_t written = 0;
     unsigned flags = 0;
 
@@ -32,6 +57,10 @@ struct HandlerArg {
     const char* header(const char* name) const;
     // "REQUEST_METHOD", "QUERY_STRING" (nullptr without "?") and "HTTPS" (nullptr on plain HTTP).
     const char* environment(const char* name) const;
+
+    // Ready for the next request on the same worker: the texts keep their storage, the
+    // output buffer is kept as it is.
+    void clear();
 
     std::size_t spaceLeft() const { return out.size() - written; }
     std::string output() const { return std::string(out.data(), written); }

@@ -1,20 +1,17 @@
 #include "installer/webui/pageserver/HttpKit.h"
 
-#include <arpa/inet.h>
 #include <civetweb.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
-#include "common/foundation/UniqueFd.h"
 #include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/PortHolder.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/TlsLibraries.h"
 
@@ -22,26 +19,6 @@ namespace pageserver {
 namespace {
 
 void say(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
-
-// Why a port cannot be opened, found the way the listener would open it.
-std::string portProblem(const std::string& address, int port) {
-    UniqueFd probe(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!probe) return std::strerror(errno);
-    const int on = 1;
-    ::setsockopt(probe.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in sin{};
-    sin.sin_family = AF_INET;
-    sin.sin_port = htons(static_cast<std::uint16_t>(port));
-    if (address.empty() || ::inet_pton(AF_INET, address.c_str(), &sin.sin_addr) != 1) sin.sin_addr.s_addr = INADDR_ANY;
-    if (::bind(probe.get(), reinterpret_cast<sockaddr*>(&sin), sizeof sin) != 0) return std::strerror(errno);
-    if (::listen(probe.get(), 1) != 0) return std::strerror(errno);
-    return "unknown error";
-}
-
-int initTls(void* sslContext, void* userData) {
-    const auto* tls = static_cast<const TlsSettings*>(userData);
-    return configureTlsContext(sslContext, *tls) ? 1 : -1;
-}
 
 int logMessage(const mg_connection*, const char* message) {
     Log(Log::debug) << "page server: " << message;
@@ -88,8 +65,8 @@ std::vector<HttpKit::PortEntry> HttpKit::parsePorts(const std::string& ports) {
     return entries;
 }
 
-HttpKit::HttpKit(const std::vector<std::string>& arguments, std::string listenAddress)
-    : options(parseArguments(arguments)), listenAddress(std::move(listenAddress)) {}
+HttpKit::HttpKit(const std::vector<std::string>& arguments, std::string listenAddress, HttpLimits limits)
+    : options(parseArguments(arguments)), listenAddress(std::move(listenAddress)), limits(limits) {}
 
 HttpKit::~HttpKit() { finish(); }
 
@@ -103,6 +80,8 @@ bool HttpKit::start() {
             return false;
         }
         anyTls = anyTls || entry.tls;
+        // IPv4 only: Debian's build of the library has no IPv6 (mg_check_feature(8) is 0),
+        // so "[::]:port" would not start at all.
         if (!listening.empty()) listening += ",";
         if (!listenAddress.empty()) listening += listenAddress + ":";
         listening += std::to_string(entry.port) + (entry.tls ? "s" : "");
@@ -124,12 +103,14 @@ bool HttpKit::start() {
 
     mg_callbacks callbacks{};
     callbacks.log_message = logMessage;
+    callbacks.begin_request = beginRequest;
+    callbacks.connection_close = connectionClosed;
     if (anyTls) callbacks.init_ssl = initTls;
-    // Several workers, so that a client that sends slowly or not at all holds only its
-    // own; the handlers themselves still run one at a time (handlerLock).
-    const char* config[] = {"listening_ports", listening.c_str(), "num_threads", "8", "enable_keep_alive", "no",
-                            "request_timeout_ms", "30000", nullptr};
-    mg_init_data init{&callbacks, &options.tls, config};
+    const std::string workers = std::to_string(limits.workers);
+    const std::string deadline = std::to_string(limits.requestDeadlineMs);
+    const char* config[] = {"listening_ports", listening.c_str(), "num_threads", workers.c_str(), "enable_keep_alive",
+                            "no", "request_timeout_ms", deadline.c_str(), nullptr};
+    mg_init_data init{&callbacks, this, config};
     char errorText[256] = "";
     mg_error_data errorData{nullptr, errorText, sizeof errorText};
     context = mg_start2(&init, &errorData);
@@ -139,8 +120,9 @@ bool HttpKit::start() {
         if (std::strstr(errorText, "port") != nullptr || std::strstr(errorText, "listen") != nullptr ||
             std::strstr(errorText, "bind") != nullptr) {
             for (const PortEntry& entry : ports) {
+                const int problem = listenError(listenAddress, entry.port);
                 say("open_listening_port(" + std::to_string(entry.port) +
-                    "): " + portProblem(listenAddress, entry.port));
+                    "): " + (problem != 0 ? std::strerror(problem) : "unknown error"));
                 say("cannot open port " + std::to_string(entry.port));
                 break;
             }
@@ -170,67 +152,116 @@ void HttpKit::finish() {
     context = nullptr;
 }
 
+int HttpKit::initTls(void* sslContext, void* self) {
+    return configureTlsContext(sslContext, static_cast<HttpKit*>(self)->options.tls) ? 1 : -1;
+}
+
+int HttpKit::beginRequest(mg_connection* connection) {
+    auto* kit = static_cast<HttpKit*>(mg_get_user_data(mg_get_context(connection)));
+    return kit->admit(connection) ? 0 : 503;
+}
+
+void HttpKit::connectionClosed(const mg_connection* connection) {
+    auto* counted = static_cast<std::string*>(mg_get_user_connection_data(connection));
+    if (counted == nullptr) return;
+    mg_set_user_connection_data(connection, nullptr);
+    static_cast<HttpKit*>(mg_get_user_data(mg_get_context(connection)))->release(*counted);
+    delete counted;
+}
+
+bool HttpKit::admit(mg_connection* connection) {
+    const std::string address = mg_get_request_info(connection)->remote_addr;
+    {
+        std::lock_guard<std::mutex> guard(addressLock);
+        int& count = inProgress[address];
+        if (count < limits.perAddress) {
+            ++count;
+            // Counted until the connection closes (one request per connection).
+            mg_set_user_connection_data(connection, new std::string(address));
+            return true;
+        }
+    }
+    Log(Log::info) << "page server: " << address << " has " << limits.perAddress
+                   << " requests in progress already; one more refused";
+    const char refusal[] = "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 5\r\nContent-Length: 0\r\n\r\n";
+    mg_write(connection, refusal, sizeof refusal - 1);
+    return false;
+}
+
+void HttpKit::release(const std::string& address) {
+    std::lock_guard<std::mutex> guard(addressLock);
+    const auto found = inProgress.find(address);
+    if (found != inProgress.end() && --found->second <= 0) inProgress.erase(found);
+}
+
 int HttpKit::dispatch(mg_connection* connection, void* self) { return static_cast<HttpKit*>(self)->serve(connection); }
 
 int HttpKit::serve(mg_connection* connection) {
     const mg_request_info* info = mg_get_request_info(connection);
     const std::string path = info->local_uri ? info->local_uri : "";
-    Handler handler;
+    const Handler* handler = nullptr;
     {
         std::lock_guard<std::mutex> guard(tableLock);
         const auto found = handlers.find(path);
         if (found == handlers.end()) return 0;  // the library answers unknown paths itself
-        handler = found->second;
+        // Entries are added, never replaced once serving: the pointer stays good.
+        handler = &found->second;
     }
-    auto arg = std::make_unique<HandlerArg>();
-    arg->method = info->request_method ? info->request_method : "";
-    arg->path = path;
-    arg->hasQuery = info->query_string != nullptr;
-    arg->query = info->query_string ? info->query_string : "";
-    arg->https = info->is_ssl != 0;
+    // One record per worker, reused: its output buffer is allocated once, and nothing is
+    // cleared but what the last request left.
+    thread_local HandlerArg arg;
+    arg.clear();
+    arg.method = info->request_method ? info->request_method : "";
+    arg.path = path;
+    arg.hasQuery = info->query_string != nullptr;
+    arg.query = info->query_string ? info->query_string : "";
+    arg.https = info->is_ssl != 0;
+    arg.remoteAddress = info->remote_addr;
     for (int i = 0; i < info->num_headers; ++i)
-        arg->headers.emplace(info->http_headers[i].name ? info->http_headers[i].name : "",
-                             info->http_headers[i].value ? info->http_headers[i].value : "");
+        arg.headers.emplace(info->http_headers[i].name ? info->http_headers[i].name : "",
+                            info->http_headers[i].value ? info->http_headers[i].value : "");
 
-    // The body is read here, outside the lock: a client that sends slowly keeps only
-    // its own thread waiting.
+    const char refusal[] = "HTTP/1.1 413 Request Entity Too Large\r\nContent-Length: 0\r\n\r\n";
     if (info->content_length > static_cast<long long>(maxBodyLength)) {
-        const char refusal[] = "HTTP/1.1 413 Request Entity Too Large\r\nContent-Length: 0\r\n\r\n";
         mg_write(connection, refusal, sizeof refusal - 1);
         return 413;
     }
+    // The library's timeout bounds each read of the body; the whole of it gets one
+    // deadline here, so a client that sends a byte now and then is let go.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.requestDeadlineMs);
     char buffer[16384];
     for (;;) {
         const int n = mg_read(connection, buffer, sizeof buffer);
         if (n <= 0) break;
-        arg->body.append(buffer, static_cast<std::size_t>(n));
-        if (arg->body.size() > maxBodyLength) {
-            const char refusal[] = "HTTP/1.1 413 Request Entity Too Large\r\nContent-Length: 0\r\n\r\n";
+        arg.body.append(buffer, static_cast<std::size_t>(n));
+        if (arg.body.size() > maxBodyLength) {
             mg_write(connection, refusal, sizeof refusal - 1);
             return 413;
         }
-    }
-
-    {
-        std::lock_guard<std::mutex> guard(handlerLock);
-        try {
-            handler(*arg);
-        } catch (const error& e) {
-            Log(Log::error) << "ERROR: page " << path << ": " << e.getMessage();
-            arg->written = 0;
-            writeInternalErrorPage(*arg, escapeHtmlLines(e.getMessage()));
-        } catch (const std::exception& e) {
-            Log(Log::error) << "ERROR: page " << path << ": " << e.what();
-            arg->written = 0;
-            writeInternalErrorPage(*arg, escapeHtmlLines(e.what()));
-        } catch (...) {
-            Log(Log::error) << "ERROR: page " << path << ": unknown exception";
-            arg->written = 0;
-            writeInternalErrorPage(*arg, "Unknown exception.");
+        if (std::chrono::steady_clock::now() > deadline) {
+            const char late[] = "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\n\r\n";
+            mg_write(connection, late, sizeof late - 1);
+            return 408;
         }
     }
-    if (arg->written > 0) mg_write(connection, arg->out.data(), arg->written);
-    return statusOf(*arg);
+
+    try {
+        (*handler)(arg);
+    } catch (const error& e) {
+        Log(Log::error) << "ERROR: page " << path << ": " << e.getMessage();
+        arg.written = 0;
+        writeInternalErrorPage(arg, escapeHtmlLines(e.getMessage()));
+    } catch (const std::exception& e) {
+        Log(Log::error) << "ERROR: page " << path << ": " << e.what();
+        arg.written = 0;
+        writeInternalErrorPage(arg, escapeHtmlLines(e.what()));
+    } catch (...) {
+        Log(Log::error) << "ERROR: page " << path << ": unknown exception";
+        arg.written = 0;
+        writeInternalErrorPage(arg, "Unknown exception.");
+    }
+    if (arg.written > 0) mg_write(connection, arg.out.data(), arg.written);
+    return statusOf(arg);
 }
 
 }  // namespace pageserver

@@ -15,12 +15,29 @@ struct mg_connection;
 
 namespace pageserver {
 
+// How much the HTTP kit gives clients (see HttpKit).
+struct HttpLimits {
+    int workers = 64;
+    // For the whole request head; the body gets as long again.
+    int requestDeadlineMs = 5000;
+    int perAddress = 16;
+};
+
 // The page server's HTTP kit: a thin layer of ours over the HTTP library that gives the
 // pages exactly what they rely on. Handlers are found by the exact path (the library
-// also matches sub-paths; we do not). The whole body is read before a handler runs,
-// outside the lock; each handler runs under one lock, so the page server's state is
-// touched by one request at a time while slow or idle clients wait on threads of their
-// own; the response leaves in one write after the lock is released.
+// also matches sub-paths; we do not). The whole body is read before a handler runs and
+// the response leaves in one write after it: a handler never waits on a client.
+// Handlers run side by side on the library's workers, each with the request record of
+// its worker, reused from one request to the next; a handler that touches shared state
+// takes that state's own lock (the pages do, the static assets need none).
+//
+// Against clients that hold connections open: the request head has one deadline for the
+// whole of it (the library's request timeout, counted from the first byte it waits for,
+// not per read), the body another, and the workers are many more than a browser opens
+// at once. Once its head is in, a request from an address that already has
+// HttpLimits::perAddress requests in progress is refused with 503. The library offers no
+// hook between accepting a connection and reading its head, so a connection that has
+// sent no complete head yet is bound by the deadline alone.
 class HttpKit {
 public:
     using Handler = std::function<void(HandlerArg&)>;
@@ -42,8 +59,10 @@ public:
     };
     static std::vector<PortEntry> parsePorts(const std::string& ports);
 
-    // listenAddress: an internal seam for tests (127.0.0.1); empty listens on all addresses.
-    HttpKit(const std::vector<std::string>& arguments, std::string listenAddress = std::string());
+    // listenAddress: an internal seam for tests (127.0.0.1); empty listens on all
+    // addresses. limits: an internal seam for tests.
+    HttpKit(const std::vector<std::string>& arguments, std::string listenAddress = std::string(),
+            HttpLimits limits = HttpLimits());
     ~HttpKit();
     HttpKit(const HttpKit&) = delete;
     HttpKit& operator=(const HttpKit&) = delete;
@@ -57,15 +76,23 @@ public:
     void finish();
 
 private:
+    static int initTls(void* sslContext, void* self);
     static int dispatch(mg_connection* connection, void* self);
+    static int beginRequest(mg_connection* connection);
+    static void connectionClosed(const mg_connection* connection);
     int serve(mg_connection* connection);
+    // False (and a 503 written) when the request's address has its share already.
+    bool admit(mg_connection* connection);
+    void release(const std::string& address);
 
     Options options;
     std::string listenAddress;
+    HttpLimits limits;
     mg_context* context = nullptr;
-    std::mutex handlerLock;  // one handler at a time
     std::mutex tableLock;
     std::map<std::string, Handler> handlers;
+    std::mutex addressLock;
+    std::map<std::string, int> inProgress;  // requests being served, by client address
 };
 
 }  // namespace pageserver

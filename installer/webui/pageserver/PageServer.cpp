@@ -112,26 +112,32 @@ void handleClear(PageServerState& state, HandlerArg& arg) {
 }
 
 void registerPages(HttpKit& kit, PageServerState& state) {
-    kit.registerUri("/", [&state](HandlerArg& arg) { handleRoot(state, arg); });
-    kit.registerUri("/clear.html", [&state](HandlerArg& arg) { handleClear(state, arg); });
-    kit.registerUri("/summary.html", [&state](HandlerArg& arg) { handleSummary(state, arg); });
-    kit.registerUri("/preferences.html", [&state](HandlerArg& arg) { handlePreferences(state, arg); });
-    kit.registerUri("/iup.html", [&state](HandlerArg& arg) { handleProductSelection(state, arg); });
-    kit.registerUri("/installation_types.html",
-                    [&state](HandlerArg& arg) { handleInstallationTypeSelection(state, arg); });
-    kit.registerUri("/install_progress.html", [&state](HandlerArg& arg) { handleInstallProgress(state, arg); });
-    kit.registerUri("/percentage.html", [&state](HandlerArg& arg) { handlePercentage(state, arg); });
-    kit.registerUri("/get_enabled_product_icon", [&state](HandlerArg& arg) { handleEnabledProductIcon(state, arg); });
-    kit.registerUri("/get_disabled_product_icon", [&state](HandlerArg& arg) { handleDisabledProductIcon(state, arg); });
-    kit.registerUri("/select_components.html",
-                    [&state](HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::select); });
-    kit.registerUri("/update_components.html",
-                    [&state](HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::update); });
-    kit.registerUri("/add_components.html",
-                    [&state](HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::addRemove); });
-    kit.registerUri("/log.html", [&state](HandlerArg& arg) { handleLog(state, arg); });
-    kit.registerUri("/cp.html", [&state](HandlerArg& arg) { handleComponentSettings(state, arg); });
-    kit.registerUri("/examine.html", [&state](HandlerArg& arg) { handleExamine(state, arg); });
+    // Every page runs under the state's lock; the assets, registered apart, take none.
+    const auto page = [&kit, &state](const char* uri, void (*handler)(PageServerState&, HandlerArg&)) {
+        kit.registerUri(uri, [&state, handler](HandlerArg& arg) {
+            StateLock lock(state);
+            handler(state, arg);
+        });
+    };
+    page("/", handleRoot);
+    page("/clear.html", handleClear);
+    page("/summary.html", handleSummary);
+    page("/preferences.html", handlePreferences);
+    page("/iup.html", handleProductSelection);
+    page("/installation_types.html", handleInstallationTypeSelection);
+    page("/install_progress.html", handleInstallProgress);
+    page("/percentage.html", handlePercentage);
+    page("/get_enabled_product_icon", handleEnabledProductIcon);
+    page("/get_disabled_product_icon", handleDisabledProductIcon);
+    page("/select_components.html",
+         [](PageServerState& state, HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::select); });
+    page("/update_components.html",
+         [](PageServerState& state, HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::update); });
+    page("/add_components.html",
+         [](PageServerState& state, HandlerArg& arg) { componentsPage(state, arg, ComponentPageKind::addRemove); });
+    page("/log.html", handleLog);
+    page("/cp.html", handleComponentSettings);
+    page("/examine.html", handleExamine);
 }
 
 void registerAssets(HttpKit& kit) {

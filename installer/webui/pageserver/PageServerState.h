@@ -1,24 +1,68 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "installer/webui/pageserver/BackendRequests.h"
+#include "installer/webui/pageserver/LoginLimit.h"
 #include "installer/webui/pageserver/Sessions.h"
 
 namespace pageserver {
 
 // Everything the page server keeps between requests: the sessions, the one-time
-// secret and the way to the back end. The HTTP adapter runs one handler at a time
-// under its lock, so none of this needs a lock of its own.
+// secret, the failed logins and the way to the back end. Pages run side by side on the
+// HTTP library's workers; each holds the state's lock (StateLock) while it runs, so the
+// store's current session, the secret and the back end's page are seen by one page at a
+// time. The static assets touch none of it and take no lock.
 struct PageServerState {
     SessionStore sessions;
+    LoginLimit logins;
     std::string secret;  // WEB_SECRET at start; empty once used
     Backend backend;
+
+    std::mutex mutex;
+    // The lock of the page running now, for StateUnlocked; only its holder touches it.
+    std::unique_lock<std::mutex>* heldLock = nullptr;
 
     PageServerState() = default;
     // Internal seam for tests.
     PageServerState(SessionStore::Clock clock, Backend::Sender sender)
-        : sessions(std::move(clock)), backend(std::move(sender)) {}
+        : sessions(clock), logins(clock), backend(std::move(sender)) {}
+};
+
+// Holds the state for one page.
+class StateLock {
+public:
+    explicit StateLock(PageServerState& state) : state(state), lock(state.mutex) { state.heldLock = &lock; }
+    ~StateLock() { state.heldLock = nullptr; }
+    StateLock(const StateLock&) = delete;
+    StateLock& operator=(const StateLock&) = delete;
+
+private:
+    PageServerState& state;
+    std::unique_lock<std::mutex> lock;
+};
+
+// Lets the state go while the page waits on something slow outside it (PAM), and takes
+// it again afterwards: other requests may have changed the sessions meanwhile, so the
+// page finds its session again by id. Without a StateLock (a handler called directly,
+// as the tests do) it does nothing.
+class StateUnlocked {
+public:
+    explicit StateUnlocked(PageServerState& state) : state(state), lock(state.heldLock) {
+        state.heldLock = nullptr;
+        if (lock != nullptr) lock->unlock();
+    }
+    ~StateUnlocked() {
+        if (lock != nullptr) lock->lock();
+        state.heldLock = lock;
+    }
+    StateUnlocked(const StateUnlocked&) = delete;
+    StateUnlocked& operator=(const StateUnlocked&) = delete;
+
+private:
+    PageServerState& state;
+    std::unique_lock<std::mutex>* lock;
 };
 
 }  // namespace pageserver

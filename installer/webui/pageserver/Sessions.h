@@ -62,6 +62,8 @@ public:
     Session& renewAndAuthenticate();
 
     Session* current() const { return currentSession; }
+    // The session of that id becomes the current one again (none when it is gone).
+    Session* makeCurrent(const std::string& id) { return currentSession = find(id); }
     void clearCurrent() { currentSession = nullptr; }
     std::size_t size() const { return sessions.size(); }
     Session* find(const std::string& id);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -359,5 +360,43 @@ TEST(PackageCache, VersionsThatCannotBeWrittenBackAreRefused) {
         SCOPED_TRACE(input);
         EXPECT_RAISES(read_one(input), badRecord,
                       inputLine(line, "X:") + Messages::getMessage("err_cache_pkgvers") + "\n");
+    }
+}
+
+// While records are read, what the heap grows by is advised for huge pages: the
+// mapping that holds the new heap carries the kernel's "hg" flag. Small blocks, so
+// that they come from the heap rather than from mappings of their own.
+TEST(PackageCache, RecordHeapAdvisesWhatTheHeapGrewByForHugePages) {
+    auto flagsAt = [](const char* address) {
+        std::FILE* maps = std::fopen("/proc/self/smaps", "r");
+        char line[512];
+        bool inside = false;
+        std::string flags;
+        while (maps && std::fgets(line, sizeof line, maps)) {
+            unsigned long from = 0, to = 0;
+            if (std::sscanf(line, "%lx-%lx ", &from, &to) == 2 && std::strchr(line, ' ') - line > 8)
+                inside = reinterpret_cast<std::uintptr_t>(address) >= from && reinterpret_cast<std::uintptr_t>(address) < to;
+            else if (inside && std::strncmp(line, "VmFlags:", 8) == 0)
+                flags = line;
+        }
+        if (maps) std::fclose(maps);
+        return flags;
+    };
+    std::vector<void*> blocks;
+    {
+        RecordHeap heap;
+        // Past the room the heap had: it grows by one step and a little more.
+        for (int i = 0; i < 256; ++i) blocks.push_back(std::malloc(32 * 1024));
+        heap.grown();
+    }
+
+    // The last block lies megabytes into the growth, past its first huge page.
+    const std::string flags = flagsAt(static_cast<const char*>(blocks.back()));
+    for (void* b : blocks) std::free(b);
+    if (std::FILE* thp = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r")) {
+        std::fclose(thp);
+        EXPECT_NE(flags.find(" hg"), std::string::npos) << flags;
+    } else {
+        GTEST_SKIP() << "no transparent huge pages in this kernel";
     }
 }

@@ -250,6 +250,48 @@ TEST_F(ComponentStateChanges, ImpliedDeselectionIsAskedThroughThePagesMaker) {
     EXPECT_EQ(t.printed(), "");
 }
 
+// Taking java off takes along what needs it: what is installed is removed, what was
+// only marked loses its mark, and a mix names each under its own lead. A no keeps
+// every mark.
+TEST(ImpliedChanges, AreWordedByWhatTheyDoToTheSystem) {
+    const struct {
+        const char* what;
+        M java, horde, imp;
+        std::string lists;
+    } rows[] = {
+        {"marked only", M::INSTALL, M::INSTALL, M::INSTALL,
+         "deselect the following components: horde description, imp description\n"},
+        {"installed", M::UP2DATE, M::UP2DATE, M::UP2DATE,
+         "remove the following components: horde description, imp description\n"},
+        {"one installed, one marked", M::UP2DATE, M::UP2DATE, M::INSTALL,
+         "remove the following components: horde description\n"
+         "deselect the following components: imp description\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        // A world of its own: what one row installs is no other row's.
+        World w;
+        ComponentManager m;
+        const C java = w.componentIn(row.java, "java");
+        const C horde = w.componentIn(row.horde, "horde");
+        const C imp = w.componentIn(row.imp, "imp");
+        m.roots = {w.componentIn(M::UP2DATE, "base"), java, horde, imp};
+        w.releaseOf("prod").build->setUninstallSupport(true);
+        for (const C& c : {horde, imp}) c->requires_ = {"java"};
+        for (const C& c : {java, horde, imp})
+            if (c->getInstallMode() == M::INSTALL) c->setRequestMode(R::REQ_INSTALL);
+        dialogtest::ScriptedMaker scripted({false});
+        Logic page(m, scripted);
+        page.toggle(java);
+        ASSERT_EQ(scripted.asked.size(), 1u);
+        EXPECT_EQ(scripted.asked[0].text,
+                  "To toggle this component state you also need to\n" + row.lists + "\nDo you want to do this?");
+        for (const C& c : {java, horde, imp})
+            EXPECT_EQ(c->getRequestMode(), c->getInstallMode() == M::INSTALL ? R::REQ_INSTALL : R::REQ_LEAVE)
+                << c->name;
+    }
+}
+
 // A change set that implies installs and deselections but no removals: two list
 // lines, installs first; with two explicit names the question speaks of a group.
 TEST_F(ComponentStateChanges, InstallsComeBeforeDeselections) {

@@ -935,6 +935,42 @@ TEST_F(CommandLineFlow, InstallAddRemoveUpgradeAndListOnTheHostsPackages) {
     EXPECT_TRUE(has(out, "tavix        (Tavix)")) << out;
 }
 
+// The add-on's signed source is written for the first refresh only when something
+// of the add-on is installed: a run that installs the product alone refreshes once,
+// over the product's source; a run that asks for the add-on's component writes its
+// source when activation selects it and refreshes once more; once the add-on is
+// installed, the first refresh covers it. Every refresh is recorded with the
+// temporary list it read, and each run ends with what it asked for installed.
+TEST_F(CommandLineFlow, TheAddOnsSourceJoinsTheRefreshOnlyOnceItIsNeeded) {
+    const std::string out = inSandbox(
+        "cat > /usr/local/sbin/apt-get <<'EOF'\n"
+        "#!/bin/sh\n"
+        "if [ \"$1\" = update ]; then\n"
+        "  { echo \"update $(grep -c '^deb ' /etc/apt/sources.list.d/50dn_omnisetup.list) lines:\"\n"
+        "    grep -o '/[a-z]*/repo/' /etc/apt/sources.list.d/50dn_omnisetup.list; } >> /tmp/refreshes\n"
+        "fi\n"
+        "exec /usr/bin/apt-get \"$@\"\n"
+        "EOF\n"
+        "chmod 0755 /usr/local/sbin/apt-get\n"
+        "step() { name=$1; shift; rm -f /tmp/refreshes; inst \"$@\" > /tmp/step 2>&1; echo \"$name=$?\"; cat /tmp/step\n"
+        "  tr '\\n' ' ' < /tmp/refreshes | sed \"s/^/$name refreshes: /\"; echo\n"
+        "  dpkg-query -W -f '${db:Status-Abbrev}${Package} ${Version};' 'tavix*' 'nightjar*' 2>/dev/null | "
+        "sed \"s/^/$name packages: /\"; echo; }\n"
+        "step install install tavix-18.0\n"
+        "step add add tavix --components nightjar-backup\n"
+        "step upgrade upgrade tavix-18.5\n");
+    EXPECT_TRUE(has(out, "install=0\n")) << out;
+    EXPECT_TRUE(has(out, "install refreshes: update 1 lines: /tavix/repo/ \n")) << out;
+    EXPECT_TRUE(has(out, "install packages: ii tavix-core 18.0-1;\n")) << out;
+    EXPECT_TRUE(has(out, "add=0\n")) << out;
+    EXPECT_TRUE(has(out, "add refreshes: update 1 lines: /tavix/repo/ update 2 lines: /tavix/repo/ /nightjar/repo/ \n"))
+        << out;
+    EXPECT_TRUE(has(out, "add packages: ii nightjar-backup 1.0-1;ii tavix-core 18.0-1;\n")) << out;
+    EXPECT_TRUE(has(out, "upgrade=0\n")) << out;
+    EXPECT_TRUE(has(out, "upgrade refreshes: update 2 lines: /tavix/repo/ /nightjar/repo/ \n")) << out;
+    EXPECT_TRUE(has(out, "upgrade packages: ii nightjar-backup 1.0-1;ii tavix-core 18.5-1;\n")) << out;
+}
+
 // After the success text, a run tells on standard output what it changed: the
 // products with their old and new versions, then the components. The XML form
 // keeps its one document there, and the foreground switch of the long options

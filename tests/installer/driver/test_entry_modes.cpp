@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/WebUiTransport.h"
 #include "installer/options/Options.h"
+#include "support/Isolated.h"
 #include "support_isolated_installer.h"
 
 using drivertest::runInstaller;
@@ -213,6 +216,37 @@ TEST(EntryModes, SecondInstallerReportsBusy) {
             c.eq(r.out, "\nERROR: Installer is busy.\n", "release listing out");
             const std::string log = testsupport::readFile(logDir + "/omnisetup3.log");
             c.yes(log.find("Installation started") == std::string::npos, "no start announced");
+            return c.failures;
+        }),
+        "");
+}
+
+// With the wizard's port taken, the launcher says so at once, names who holds it and
+// starts no wizard; nothing is said about packages. (A network of its own: the port is
+// the fixed one.)
+TEST(EntryModes, ServiceLauncherSaysAtOnceThatThePortIsTaken) {
+    EXPECT_EQ(
+        testsupport::runIsolated(testsupport::privateMountsNoTmpfs, [] {
+            testsupport::enterPrivateNetwork();
+            drivertest::isolateInstallerPaths(false, OMNISETUP_BINARY_DIR "/tests/web-backend-alone");
+            Checks c;
+            const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in sin{};
+            sin.sin_family = AF_INET;
+            sin.sin_port = htons(8447);
+            sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            c.yes(::bind(holder, reinterpret_cast<sockaddr*>(&sin), sizeof sin) == 0 && ::listen(holder, 1) == 0,
+                  "the port taken");
+            const std::string comm = testsupport::readFile("/proc/self/comm");
+            const RunResult r = runInstaller({"--service-mode"});
+            c.eq(r.status, 1, "status");
+            c.eq(r.out,
+                 "\nERROR: The web interface cannot start: port 8447 is in use by " + comm.substr(0, comm.find('\n')) +
+                     " (pid " + std::to_string(::getpid()) + "). Stop it, then start the installer again.\n\n",
+                 "out");
+            const std::string log = testsupport::readFile(logDir + "/omnisetup3.log");
+            c.yes(log.find("--web-interface") == std::string::npos, "no wizard was started");
+            ::close(holder);
             return c.failures;
         }),
         "");

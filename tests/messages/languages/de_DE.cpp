@@ -35,9 +35,9 @@ const Written& german() {
 LANGUAGE_TEST(de_DE, WebTextsCiteNamesTheGermanWay) {
     const MessageMap& w = german().web;
     const std::string cont = "&quot;" + w.at("web_continue") + "&quot;";
-    const std::set<std::string> notices = {"web_components_deps_outtro", "web_components_deps_remove_outtro",
-                                           "web_components_deps_denied_remove_outro",
-                                           "web_components_deps_conflict_outro"};
+    const std::set<std::string> notices = {
+        "web_components_deps_outtro", "web_components_deps_remove_outtro", "web_components_deps_deselect_outro",
+        "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"};
     for (const auto& [key, text] : w) {
         if (notices.count(key)) {
             EXPECT_NE(text.find(cont), std::string::npos) << key;

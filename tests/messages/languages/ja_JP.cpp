@@ -348,10 +348,10 @@ LANGUAGE_TEST(ja_JP, WebTextsFollowTheJapaneseHabits) {
                                      "web_omnisetup_using", "web_enable_source_edit_hint", "web_progress_inactivity"}));
     EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});
     const std::string cont = "［" + w.at("web_continue") + "］";
-    EXPECT_EQ(
-        keysHolding(w, cont),
-        (std::set<std::string>{"web_bestwith_outtro", "web_components_deps_outtro", "web_components_deps_remove_outtro",
-                               "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"}));
+    EXPECT_EQ(keysHolding(w, cont),
+              (std::set<std::string>{"web_bestwith_outtro", "web_components_deps_outtro",
+                                     "web_components_deps_remove_outtro", "web_components_deps_deselect_outro",
+                                     "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"}));
     EXPECT_EQ(keysHolding(w, "［"), keysHolding(w, cont));
     EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("［" + w.at("web_cancel_modifying") + "］"),
               std::string::npos);

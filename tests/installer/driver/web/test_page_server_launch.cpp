@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <string>
 
 #include "common/foundation/Environment.h"
+#include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "installer/driver/web/PageServerLaunch.h"
 #include "installer/options/Options.h"
@@ -46,6 +51,39 @@ TEST(PageServerLaunch, CertificateDefaultOfWebMode) {
         EXPECT_EQ(expected, again.sslCertificate);
         ASSERT_EQ(0, ::stat(expected.c_str(), &st));
         EXPECT_EQ(made, st.st_mtime) << "made once";
+    });
+}
+
+// The wizard's port held by another program: the start says so at once, naming the
+// holder, before any certificate is made or child started, and nothing about packages.
+TEST(PageServerLaunch, APortInUseIsSaidAtOnceWithItsHolder) {
+    testsupport::expectIsolated(testsupport::privateMountsNoTmpfs, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        const std::string home = get_home_dir();
+        testsupport::mountTmpfs(home.c_str());
+        const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in sin{};
+        sin.sin_family = AF_INET;
+        sin.sin_port = htons(8447);
+        sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(0, ::bind(holder, reinterpret_cast<sockaddr*>(&sin), sizeof sin));
+        ASSERT_EQ(0, ::listen(holder, 1));
+        std::string comm;
+        std::getline(std::ifstream("/proc/self/comm"), comm);
+
+        webOptions("");
+        try {
+            driver::start_page_server();
+            ADD_FAILURE() << "started";
+        } catch (const error& e) {
+            EXPECT_EQ("The web interface cannot start: port 8447 is in use by " + comm + " (pid " +
+                          std::to_string(::getpid()) + "). Stop it, then start the installer again.\n",
+                      e.getMessage());
+            EXPECT_EQ(errkind::blockedStart, e.kind());
+        }
+        EXPECT_FALSE(fileops::exists(home + "/.omnisetup/omnisetup.pem")) << "said before anything else";
+        ::close(holder);
     });
 }
 

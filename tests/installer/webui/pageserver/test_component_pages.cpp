@@ -210,12 +210,14 @@ TEST_F(WebComponentsPage, WarningShowsTheDependencyListsEscaped) {
         "<dependencies_info><component id=\"a\" type=\"install\" description=\"&lt;img src=x onerror=alert(1)&gt;\"/>"
         "<component id=\"b\" type=\"install\" description=\"Second\"/>"
         "<component id=\"c\" type=\"remove\" description=\"Gone\"/>"
+        "<component id=\"f\" type=\"deselect\" description=\"Only marked\"/>"
         "<component id=\"d\" type=\"conflict\" description=\"\"/>"
         "<component id=\"e\" type=\"other\" description=\"Ignored\"/></dependencies_info>";
     pages.answer = [&info](const std::string&) { return componentsAnswer("warning", info); };
     const std::string page = bodyOf(pages.post(componentsGet, "product_list=tavix&tavix_components=core"));
     EXPECT_NE(std::string::npos, page.find("<b>&lt;img src=x onerror=alert(1)&gt;, Second</b>"));
     EXPECT_NE(std::string::npos, page.find("<b>Gone</b>"));
+    EXPECT_LT(page.find("<b>Gone</b>"), page.find("<b>Only marked</b>")) << "removals come before deselections";
     // Each list in its parts: the introduction, the list, the closing, one paragraph each.
     const struct {
         const char* intro;
@@ -224,6 +226,7 @@ TEST_F(WebComponentsPage, WarningShowsTheDependencyListsEscaped) {
     } parts[] = {
         {"web_components_deps_intro1", "&lt;img src=x onerror=alert(1)&gt;, Second", "web_components_deps_outtro"},
         {"web_components_deps_remove_intro1", "Gone", "web_components_deps_remove_outtro"},
+        {"web_components_deps_deselect_intro", "Only marked", "web_components_deps_deselect_outro"},
     };
     for (const auto& p : parts) {
         SCOPED_TRACE(p.intro);

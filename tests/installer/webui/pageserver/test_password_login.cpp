@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/foundation/Environment.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/MessageFormat.h"
 #include "installer/webui/pageserver/AccessGate.h"
+#include "installer/webui/pageserver/HttpKit.h"
+#include "installer/webui/pageserver/LoginLimit.h"
+#include "installer/webui/pageserver/PageServer.h"
 #include "installer/webui/pageserver/PasswordCheck.h"
 #include "support/LogCapture.h"
+#include "support_page_server.h"
 
 using namespace pageserver;
 
@@ -23,6 +30,9 @@ namespace {
 
 const char* const wrapperLibrary = "libpam_wrapper.so";
 const char* const matrixModule = "/usr/lib/x86_64-linux-gnu/pam_wrapper/pam_matrix.so";
+// Counts the checks PAM runs (a line each in "calls") and, while a fifo "hold" exists,
+// says "held" into the fifo "held" and waits until "hold" is written.
+const char* const execModule = "/usr/lib/x86_64-linux-gnu/security/pam_exec.so";
 const char* const rightPassword = "c0rrect horse";
 const char* const otherUser = "nobody";
 const char* const otherPassword = "nobody's own";
@@ -39,10 +49,18 @@ public:
             passdb << user << ":" << rightPassword << ":" << service << "\n";
             passdb << otherUser << ":" << otherPassword << ":" << service << "\n";
             std::ofstream(std::string(dir) + "/" + service)
+                << "auth optional " << execModule << " " << dir << "/probe\n"
                 << "auth required " << matrixModule << " passdb=" << dir << "/passdb\n"
                 << "account required " << matrixModule << " passdb=" << dir << "/passdb\n";
         }
         passdb.close();
+        std::ofstream probe(std::string(dir) + "/probe");
+        probe << "#!/bin/sh\n"
+              << "echo call >> " << dir << "/calls\n"
+              << "if [ -p " << dir << "/hold ]; then echo held > " << dir << "/held; /bin/cat " << dir
+              << "/hold > /dev/null; fi\n";
+        probe.close();
+        ::chmod((std::string(dir) + "/probe").c_str(), 0755);
         set_env("LD_PRELOAD", wrapperLibrary);
         set_env("PAM_WRAPPER", "1");
         set_env("PAM_WRAPPER_SERVICE_DIR", dir);
@@ -62,34 +80,47 @@ public:
     void TearDown() override {
         const std::string dir = get_env("OMNISETUP_PAM_TEST_DIR");
         if (dir.rfind("/tmp/omnisetup-pam-", 0) == 0) {
-            for (const char* f : {"passdb", "system-auth", "common-auth", "other"}) ::unlink((dir + "/" + f).c_str());
+            for (const char* f : {"passdb", "system-auth", "common-auth", "other", "probe", "calls", "hold", "held"})
+                ::unlink((dir + "/" + f).c_str());
             ::rmdir(dir.c_str());
         }
     }
 };
 ::testing::Environment* const pamWrapper = ::testing::AddGlobalTestEnvironment(new PamWrapper);
 
+std::string testDir() { return get_env("OMNISETUP_PAM_TEST_DIR"); }
+
+// How often PAM has checked a password so far.
+std::size_t pamChecks() {
+    std::ifstream calls(testDir() + "/calls");
+    std::size_t lines = 0;
+    for (std::string line; std::getline(calls, line);) ++lines;
+    return lines;
+}
+
 struct Fixture {
     Fixture()
-        : state([] { return timeval{1000000, 0}; },
+        : state([this] { return timeval{seconds, 0}; },
                 [this](const std::string& request) {
                     requests.push_back(request);
                     return std::string("<omnisetup status=\"ok\"><page id=\"summary\"/></omnisetup>");
                 }) {
         testsupport::quietLog();
     }
-    HandlerArg loginPost(const std::string& body) {
+    HandlerArg loginPost(const std::string& body, const std::string& from = "192.0.2.1") {
         HandlerArg first;
         first.method = "GET";
         checkAccess(state, first);  // the login page and its session
         cookie = state.sessions.current()->id();
         HandlerArg arg;
         arg.method = "POST";
+        arg.remoteAddress = from;
         arg.headers["Cookie"] = "sessionID=" + cookie;
         arg.body = body;
         checkAccess(state, arg);
         return arg;
     }
+    long seconds = 1000000;
     std::vector<std::string> requests;
     PageServerState state;
     std::string cookie;
@@ -159,6 +190,111 @@ TEST(PasswordLogin, AnUnknownLanguageIsAFailedLogin) {
     const std::string out = f.loginPost(form(currentUserName(), "x", "xx\"/><evil")).output();
     EXPECT_NE(std::string::npos, out.find("msg-error"));
     for (const std::string& r : f.requests) EXPECT_EQ(std::string::npos, r.find("set_locale"));
+}
+
+// Password guessing from one address: a few failures, then that address is refused for
+// a while without PAM being asked, whatever it sends; another address still may try.
+TEST(PasswordLogin, AfterFiveFailuresAnAddressIsRefusedWithoutAskingPam) {
+    Fixture f;
+    const std::size_t before = pamChecks();
+    for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) {
+        const std::string out = f.loginPost(form(currentUserName(), "guess" + std::to_string(i))).output();
+        EXPECT_EQ(0u, out.find("HTTP/1.1 200 OK\r\n")) << i;
+        EXPECT_NE(std::string::npos, out.find(Messages::getMessage("web_bad_login"))) << i;
+    }
+    EXPECT_EQ(before + LoginLimit::maxFailures, pamChecks());
+
+    const std::string refused = f.loginPost(form(currentUserName(), rightPassword)).output();
+    EXPECT_EQ(0u, refused.find("HTTP/1.1 429 Too Many Requests\r\nRetry-After: 300\r\n")) << refused.substr(0, 80);
+    EXPECT_NE(std::string::npos, refused.find("<div class=\"msg-error\">" +
+                                              format_text(Messages::getMessage("web_login_refused"), "5") + "</div>"));
+    EXPECT_EQ(before + LoginLimit::maxFailures, pamChecks()) << "PAM was asked for a refused address";
+    EXPECT_FALSE(f.state.sessions.current()->authenticated);
+
+    EXPECT_EQ(0u, f.loginPost(form(currentUserName(), "other"), "192.0.2.7").output().find("HTTP/1.1 200 OK\r\n"));
+    EXPECT_EQ(before + LoginLimit::maxFailures + 1, pamChecks()) << "another address is asked about";
+
+    f.seconds += LoginLimit::lockSeconds - 1;
+    EXPECT_EQ(0u, f.loginPost(form(currentUserName(), rightPassword)).output().find("HTTP/1.1 429 "));
+    f.seconds += 1;
+    EXPECT_NE(std::string::npos, f.loginPost(form(currentUserName(), rightPassword)).output().find("url=/summary.html"))
+        << "the lock runs out";
+    EXPECT_TRUE(f.state.sessions.current()->authenticated);
+}
+
+// A password check that takes its time (here: until the test lets it go) holds up
+// neither the pictures and scripts of the pages nor another browser's pages.
+TEST(PasswordLogin, AssetsAndOtherSessionsAreServedWhileACheckIsHeld) {
+    testsupport::quietLog();
+    PageServerState state([] {
+        timeval now{};
+        ::gettimeofday(&now, nullptr);
+        return now;
+    },
+                          [](const std::string&) {
+                              return std::string("<omnisetup status=\"ok\"><page id=\"summary\"/></omnisetup>");
+                          });
+    state.secret = "abcdefghijklmnopqrst";
+    HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1");
+    registerPages(kit, state);
+    registerAssets(kit);
+    ASSERT_TRUE(kit.start());
+    const int port = kit.listeningPort();
+
+    const std::string other = pagetest::sessionCookieOf(pagetest::get(port, "/?secret=abcdefghijklmnopqrst"));
+    ASSERT_FALSE(other.empty());
+    const std::string hold = testDir() + "/hold", held = testDir() + "/held";
+    ASSERT_EQ(0, ::mkfifo(hold.c_str(), 0600));
+    ASSERT_EQ(0, ::mkfifo(held.c_str(), 0600));
+
+    const std::string mine = pagetest::sessionCookieOf(pagetest::get(port, "/"));
+    pagetest::HttpResponse login;
+    std::thread loggingIn([&] {
+        login = pagetest::post(port, "/", form(currentUserName(), rightPassword), "sessionID=" + mine);
+    });
+    std::ifstream(held).get();  // PAM is in the check now, and stays there
+
+    const pagetest::HttpResponse asset = pagetest::get(port, "/images/ok.png");
+    const pagetest::HttpResponse page = pagetest::get(port, "/", "sessionID=" + other);
+    std::ofstream(hold.c_str()).close();  // lets the check go on
+    loggingIn.join();
+    ::unlink(held.c_str());
+    ::unlink(hold.c_str());
+
+    EXPECT_EQ(200, asset.status);
+    EXPECT_EQ(303, page.status) << "the logged-in browser's page";
+    EXPECT_EQ("/summary.html", page.header("location"));
+    EXPECT_EQ(200, login.status);
+    EXPECT_NE(std::string::npos, login.body.find("url=/summary.html")) << "the check went on and succeeded";
+    kit.finish();
+}
+
+// Guesses sent side by side, their checks all still running, cannot pass the limit
+// together: a check counts as a failure until its answer is known. A success clears
+// the address; a lock, once run out, starts the count afresh.
+TEST(PasswordLogin, ChecksStillRunningCountAgainstTheLimit) {
+    long seconds = 1000;
+    LoginLimit limit([&seconds] { return timeval{seconds, 0}; });
+    for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) EXPECT_EQ(0, limit.begin("192.0.2.1")) << i;
+    EXPECT_EQ(LoginLimit::lockSeconds, limit.begin("192.0.2.1")) << "one more while all are running";
+    EXPECT_EQ(0, limit.begin("192.0.2.2")) << "another address";
+
+    limit.finish("192.0.2.2", true);
+    for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) limit.finish("192.0.2.1", false);
+    seconds += 10;
+    EXPECT_EQ(LoginLimit::lockSeconds - 10, limit.begin("192.0.2.1")) << "locked since the fifth failure";
+    seconds += LoginLimit::lockSeconds;
+    EXPECT_EQ(0, limit.begin("192.0.2.1")) << "the lock ran out";
+    limit.finish("192.0.2.1", true);
+    for (int round = 0; round < 2; ++round) {
+        for (unsigned i = 0; i + 1 < LoginLimit::maxFailures; ++i) {
+            EXPECT_EQ(0, limit.begin("192.0.2.1")) << round << " " << i;
+            limit.finish("192.0.2.1", false);
+        }
+        EXPECT_EQ(0, limit.begin("192.0.2.1")) << round;
+        limit.finish("192.0.2.1", true);
+    }
+    EXPECT_EQ(0, limit.begin("192.0.2.1")) << "each success cleared the count";
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "installer/webui/pageserver/LoginLimit.h"
+
+#include "common/foundation/Log.h"
+
+namespace pageserver {
+namespace {
+
+// Addresses kept at most; beyond it those neither locked nor checking are forgotten.
+constexpr std::size_t keptAddresses = 4096;
+
+}  // namespace
+
+LoginLimit::LoginLimit()
+    : clock([] {
+          timeval now{};
+          ::gettimeofday(&now, nullptr);
+          return now;
+      }) {}
+
+LoginLimit::LoginLimit(Clock clock) : clock(std::move(clock)) {}
+
+void LoginLimit::forgetOldAddresses(long at) {
+    if (addresses.size() < keptAddresses) return;
+    for (auto it = addresses.begin(); it != addresses.end();) {
+        if (it->second.running == 0 && it->second.lockedUntil <= at)
+            it = addresses.erase(it);
+        else
+            ++it;
+    }
+}
+
+long LoginLimit::begin(const std::string& address) {
+    const long at = now();
+    auto found = addresses.find(address);
+    if (found != addresses.end()) {
+        Address& entry = found->second;
+        if (entry.lockedUntil > at) return entry.lockedUntil - at;
+        // A lock that ran out, or failures long ago, start the count afresh.
+        if (entry.lockedUntil != 0 || entry.lastFailure + lockSeconds <= at) {
+            entry.failures = 0;
+            entry.lockedUntil = 0;
+        }
+        if (entry.failures + entry.running >= maxFailures) return lockSeconds;
+        ++entry.running;
+        return 0;
+    }
+    forgetOldAddresses(at);
+    addresses[address].running = 1;
+    return 0;
+}
+
+void LoginLimit::finish(const std::string& address, bool succeeded) {
+    const auto found = addresses.find(address);
+    if (found == addresses.end()) return;
+    Address& entry = found->second;
+    if (entry.running > 0) --entry.running;
+    if (succeeded) {
+        if (entry.running == 0) addresses.erase(found);
+        return;
+    }
+    const long at = now();
+    entry.lastFailure = at;
+    if (++entry.failures >= maxFailures && entry.lockedUntil <= at) {
+        entry.lockedUntil = at + lockSeconds;
+        Log(Log::warning) << "WARNING: web login: " << entry.failures << " failed logins from " << address
+                          << ": its logins are refused for " << lockSeconds << " seconds";
+    }
+}
+
+}  // namespace pageserver

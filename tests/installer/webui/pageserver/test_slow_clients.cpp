@@ -1,0 +1,216 @@
+// Clients that hold the page server's connections open: one that sends its request head
+// a byte at a time, many that stop half-way, and one address with many requests at once.
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/foundation/UniqueFd.h"
+#include "installer/webui/pageserver/HttpKit.h"
+#include "installer/webui/pageserver/PageServer.h"
+#include "installer/webui/pageserver/Responses.h"
+#include "installer/webui/pageserver/SelfSignedCertificate.h"
+#include "support/LogCapture.h"
+#include "support/Scratch.h"
+#include "support_page_server.h"
+
+using namespace pageserver;
+
+namespace {
+
+// The server has answered or closed: the socket is readable.
+bool serverSpoke(int fd) {
+    pollfd pfd{fd, POLLIN, 0};
+    return ::poll(&pfd, 1, 0) > 0;
+}
+
+void ok(HandlerArg& arg) { kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); }
+
+// A connection from a loopback address of the test's choosing (127.0.0.x).
+int connectFrom(const char* from, int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    ::inet_pton(AF_INET, from, &local.sin_addr);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<std::uint16_t>(port));
+    ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+pagetest::HttpResponse getFrom(const char* from, int port, const std::string& target) {
+    UniqueFd fd(connectFrom(from, port));
+    if (!fd) return {};
+    const std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    ::send(fd.get(), request.data(), request.size(), MSG_NOSIGNAL);
+    std::string raw;
+    char buffer[4096];
+    for (ssize_t n; (n = ::recv(fd.get(), buffer, sizeof buffer, 0)) > 0;)
+        raw.append(buffer, static_cast<std::size_t>(n));
+    return pagetest::parseResponse(raw);
+}
+
+// Sends the bytes one at a time, half a second apart (well within the wait for any one
+// read), until the server answers or closes; how many went in, and whether it was cut.
+struct Trickle {
+    std::size_t sent = 0;
+    bool cut = false;
+};
+Trickle trickle(int fd, const std::string& bytes) {
+    Trickle result;
+    for (; result.sent < bytes.size() && !result.cut; ++result.sent) {
+        if (::send(fd, bytes.data() + result.sent, 1, MSG_NOSIGNAL) != 1) return {result.sent, true};
+        // The client's own pace, not a wait for the server.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        result.cut = serverSpoke(fd);
+    }
+    return result;
+}
+
+// The deadline is for the head as a whole, and on a TLS port for the handshake too: a
+// client that keeps sending, a byte every half second, is still let go once it has taken
+// longer than the deadline, and never reaches the handler.
+TEST(SlowClients, TheRequestHeadHasOneDeadlineForTheWholeOfIt) {
+    testsupport::quietLog();
+    testsupport::ScratchDir scratch;
+    const std::string certificate = scratch.path + "/omnisetup.pem";
+    SelfSignedCertificate(certificate).ensure();
+    HttpLimits limits;
+    limits.requestDeadlineMs = 2000;
+    // A ClientHello's record header and the start of its body: 43 bytes of the 517 it announces.
+    const std::string helloStart =
+        std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11) + std::string(32, 'r');
+    const struct {
+        std::vector<std::string> arguments;
+        std::string bytes;
+    } cases[] = {
+        {{"omnisetup", "-ports", "0"},
+         "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(60, 'a') + "\r\n\r\n"},
+        {{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}, helloStart},
+    };
+    for (const auto& c : cases) {
+        HttpKit kit(c.arguments, "127.0.0.1", limits);
+        ASSERT_TRUE(kit.start());
+        std::atomic<bool> handled{false};
+        kit.registerUri("/", [&handled](HandlerArg& arg) {
+            handled = true;
+            ok(arg);
+        });
+        UniqueFd fd(pagetest::connectTo(kit.listeningPort()));
+        const Trickle t = trickle(fd.get(), c.bytes);
+        EXPECT_TRUE(t.cut) << c.arguments[2] << ": all " << c.bytes.size() << " bytes went in, a byte at a time";
+        EXPECT_GT(t.sent, 4u) << c.arguments[2] << ": bytes went in before the cut";
+        EXPECT_FALSE(handled);
+        kit.finish();
+    }
+}
+
+// Forty connections that have sent half a request head (each holds a worker until the
+// deadline) leave workers for the operator: the pages and assets are answered while all
+// forty are still waiting, none of them cut off yet.
+TEST(SlowClients, ManyHalfSentRequestsLeaveRoomForTheOperator) {
+    testsupport::quietLog();
+    PageServerState state(
+        [] {
+            timeval now{};
+            ::gettimeofday(&now, nullptr);
+            return now;
+        },
+        [](const std::string&) { return std::string("<omnisetup status=\"ok\"><page id=\"summary\"/></omnisetup>"); });
+    HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1");
+    ASSERT_TRUE(kit.start());
+    registerPages(kit, state);
+    registerAssets(kit);
+    const int port = kit.listeningPort();
+
+    std::vector<UniqueFd> slow;
+    for (int i = 0; i < 40; ++i) {
+        slow.emplace_back(connectFrom("127.0.0.9", port));
+        ASSERT_TRUE(slow.back()) << i;
+        const std::string half = "GET /css/style.css HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        ASSERT_EQ(static_cast<ssize_t>(half.size()), ::send(slow.back().get(), half.data(), half.size(), MSG_NOSIGNAL));
+    }
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(200, pagetest::get(port, "/images/ok.png").status) << round;
+        EXPECT_EQ(200, pagetest::get(port, "/").status) << round << ": the login page";
+        EXPECT_EQ(200, pagetest::get(port, "/css/style.css").status) << round;
+    }
+    int answered = 0;
+    for (const UniqueFd& fd : slow) answered += serverSpoke(fd.get()) ? 1 : 0;
+    EXPECT_EQ(0, answered) << "the operator waited until half-sent requests were cut off";
+    slow.clear();
+    kit.finish();
+}
+
+// Requests whose heads are in count against their client's address until they are done:
+// one more from that address is refused at once with 503, while another address is
+// served, and the address is served again once its requests are done.
+TEST(SlowClients, OneAddressGetsItsShareOfRequestsInProgress) {
+    testsupport::quietLog();
+    HttpLimits limits;
+    limits.workers = 12;
+    limits.perAddress = 3;
+    HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
+    ASSERT_TRUE(kit.start());
+    std::mutex lock;
+    std::condition_variable changed;
+    int inside = 0;
+    bool release = false;
+    kit.registerUri("/hold", [&](HandlerArg& arg) {
+        std::unique_lock<std::mutex> guard(lock);
+        ++inside;
+        changed.notify_all();
+        changed.wait(guard, [&] { return release; });
+        ok(arg);
+    });
+    kit.registerUri("/ok", ok);
+    const int port = kit.listeningPort();
+
+    std::vector<std::thread> holders;
+    std::vector<int> held(3);
+    for (int i = 0; i < 3; ++i)
+        holders.emplace_back(
+            [&, i] { held[static_cast<std::size_t>(i)] = getFrom("127.0.0.5", port, "/hold").status; });
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        changed.wait(guard, [&] { return inside == 3; });
+    }
+    const pagetest::HttpResponse refused = getFrom("127.0.0.5", port, "/ok");
+    const pagetest::HttpResponse other = getFrom("127.0.0.6", port, "/ok");
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        release = true;
+    }
+    changed.notify_all();
+    for (std::thread& t : holders) t.join();
+
+    EXPECT_EQ(503, refused.status);
+    EXPECT_EQ("5", refused.header("retry-after"));
+    EXPECT_EQ(200, other.status);
+    EXPECT_EQ((std::vector<int>{200, 200, 200}), held);
+    EXPECT_EQ(200, getFrom("127.0.0.5", port, "/ok").status) << "its requests are done";
+    kit.finish();
+}
+
+}  // namespace
