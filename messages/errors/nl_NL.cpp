@@ -358,7 +358,6 @@ const CatalogueEntry texts[] = {
      "--install-component voor een aangepaste installatie."},
     {"err_not_root", "Tavix Installer moet met rootbevoegdheden worden uitgevoerd."},
     {"err_not_root_hint", "Voer het uit als root, bijvoorbeeld met sudo."},
-    // Kept in English.
     {"err_opt_parse_add",
      "Voer Tavix Installer uit met de opties 'help %s -v' voor meer informatie over de opties van deze opdracht."},
     {"err_prod_ver_already_installed",

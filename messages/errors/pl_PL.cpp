@@ -109,7 +109,7 @@ const CatalogueEntry texts[] = {
      "Podana ścieżka zawiera nieobsługiwane znaki. Obsługiwane są tylko znaki alfabetu łacińskiego."},
     {"param_path_not_exists", "Podana ścieżka nie istnieje."},
     {"param_password_too_short", "Podane hasło jest za krótkie. Minimalna liczba znaków hasła: %s."},
-    {"param_password_too_long", "Podane hasło jest za długie. Hasło powinno mieć nie więcej niż %s znaki/ów."},
+    {"param_password_too_long", "Podane hasło jest za długie. Maksymalna liczba znaków hasła: %s."},
     {"param_password_contains_invalid_characters", "Podane hasło zawiera nieobsługiwane symbole."},
     {"param_password_validation_failed", "Nie udało się sprawdzić podanego hasła z nieznanego powodu."},
     {"err_retry_arg", "Nieprawidłowy argument opcji %s: musi to być dodatnia liczba całkowita."},

@@ -669,7 +669,6 @@ const CatalogueEntry texts[] = {
      "                         optie is bedoeld voor de onbeheerde modus en wordt\n"
      "                         anders niet aanbevolen.\n"
      "\n"},
-    // No empty line between the example of --check-updates and --no-daemon.
     {"usage_automation",
      " Opties voor samenwerking met andere software en voor geautomatiseerde updates:\n"
      "    --enable-xml-output  Produceert alle uitvoer in XML-notatie. Fouten worden\n"

@@ -43,7 +43,7 @@ const CatalogueEntry texts[] = {
     {"message_press_enter", "(wciśnij Enter, aby kontynuować)"},
     {"retype_password", "Wpisz ponownie hasło: "},
     {"hello_page_hdr",
-     "Kreator instalacji i podnoszenia parametrów Tavixa przeprowadzi Cię\n"
+     "Kreator instalacji i uaktualniania Tavixa przeprowadzi Cię\n"
      "przez proces instalacji lub uaktualnienia."},
     // The continuation lines of the last item start at the line start.
     {"hello_page_body",
@@ -100,7 +100,7 @@ const CatalogueEntry texts[] = {
     {"releases_upgrade_request2", " jest zainstalowana.\nCzy chcesz ją uaktualnić do nowszej wersji?"},
     {"ask_customer_feedback",
      "Czy chcesz pomóc Tavix tworzyć lepsze produkty, wysyłając informacje \n"
-     "o napotkanych problemach, w tym problemach z instalacją i podnoszeniem parametrów?"},
+     "o napotkanych problemach, w tym problemach z instalacją i uaktualnianiem?"},
     {"insttypes_page_hdr", "Wybierz typ instalacji"},
     {"insttypes_page_hdr1", "Wybierz typ instalacji dla %s"},
     {"insttypes_page_body", "Typy instalacji produktu:"},
@@ -157,7 +157,7 @@ const CatalogueEntry texts[] = {
     {"err_no_pagers", "Ostrzeżenie: Nie można znaleźć narzędzi 'less' ani 'more'."},
     {"question_continue", "Czy chcesz kontynuować?"},
     {"examine_skip_yesno",
-     "Kontynuowanie instalacji lub podnoszenia parametrów bez rozwiązania znalezionych\n"
+     "Kontynuowanie instalacji lub uaktualniania bez rozwiązania znalezionych\n"
      "problemów może uszkodzić Twoje dane.\n"},
     {"question_show_settings",
      "Przyczyną może być problem ze źródłem instalacji, połączeniem lub ustawieniami instalatora.\n"
@@ -331,7 +331,7 @@ const CatalogueEntry texts[] = {
      "  Zainstaluj pełny zestaw komponentów Tavixa %2% oprócz 'java' i 'horde'\n"
      "  (wydanie jest wybrane według ID):\n"
      "    install %3% --preset Full --without java horde\n"},
-    {"usage_cmd_upgrade", "Podnosi parametry zainstalowanego produktu."},
+    {"usage_cmd_upgrade", "Uaktualnia zainstalowany produkt do nowszej wersji."},
     {"usage_cmd_upgrade_tail",
      "Przykłady:\n"
      "  Uaktualnij do Tavixa %2% (wybranego według ID produktu i wersji):\n"
@@ -428,7 +428,7 @@ const CatalogueEntry texts[] = {
     {"usage_opt_addremove_components", "Dodaje lub usuwa podane komponenty"},
     {"usage_opt_stop_terminate",
      "Jak najszybciej kończy działanie uruchomionego Tavix Installera, nawet jeśli trwa już instalacja, "
-     "aktualizacja lub podnoszenie parametrów (OSTRZEŻENIE: system może pozostać w niespójnym stanie)"},
+     "aktualizacja lub uaktualnianie (OSTRZEŻENIE: system może pozostać w niespójnym stanie)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
@@ -497,10 +497,10 @@ const CatalogueEntry texts[] = {
      "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
-     " Opcje aktualizacji produktu i podnoszenia jego parametrów:\n"
+     " Opcje aktualizacji produktu i uaktualniania go do nowszej wersji:\n"
      "    --upgrade-installed-components\n"
      "                         Aktualizuje wszystkie zainstalowane komponenty wybranej\n"
-     "                         wersji produktu lub podnosi ich parametry.\n"
+     "                         wersji produktu lub uaktualnia je do nowszej wersji.\n"
      "                         Przykłady:\n"
      "                         1) Zainstaluj najnowsze aktualizacje zainstalowanej\n"
      "                         wersji Tavixa:\n"
@@ -578,12 +578,12 @@ const CatalogueEntry texts[] = {
     {"usage_feedback",
      " Opcje przekazywania opinii:\n"
      "    --enable-feedback    Włącza automatyczne wysyłanie do Tavix raportów o\n"
-     "                         problemach z instalacją i podnoszeniem parametrów.\n"
+     "                         problemach z instalacją i uaktualnianiem.\n"
      "                         Ważne: Ta opcja dotyczy wszystkich dalszych operacji z\n"
      "                         Tavixem.\n"
      "\n"
      "    --disable-feedback   Wyłącza automatyczne wysyłanie do Tavix raportów o\n"
-     "                         problemach z instalacją i podnoszeniem parametrów.\n"
+     "                         problemach z instalacją i uaktualnianiem.\n"
      "                         Ważne: Ta opcja dotyczy wszystkich dalszych operacji z\n"
      "                         Tavixem.\n"
      "\n"},
@@ -761,7 +761,7 @@ const CatalogueEntry texts[] = {
     {"usage_commands",
      "Użycie: installer COMMAND [OPTIONS]\n"
      "\n"
-     "Instaluj, aktualizuj lub podnoś parametry Tavixa.\n"
+     "Instaluj, aktualizuj lub uaktualniaj Tavixa do nowszej wersji.\n"
      "Jeśli nie podano polecenia, Instalator Tavix uruchomi się w trybie\n"
      "interaktywnym.\n"
      "\n"
@@ -773,7 +773,7 @@ const CatalogueEntry texts[] = {
      "    update    Aktualizuje zainstalowany produkt\n"
      "    add       Dodaje komponenty do zainstalowanego produktu\n"
      "    remove    Usuwa komponenty z zainstalowanego produktu\n"
-     "    upgrade   Podnosi parametry zainstalowanego produktu\n"
+     "    upgrade   Uaktualnia zainstalowany produkt do nowszej wersji\n"
      "    stop      Zatrzymuje już uruchomiony Instalator Tavix\n"
      "    version   Wyświetla informacje o wersji Instalatora Tavix\n"
      "    help      Wyświetla pomoc dla podanego polecenia lub listę wszystkich\n"

@@ -318,12 +318,12 @@ const CatalogueEntry texts[] = {
      "  Показати пресети встановлення Tavix %2% (вибраного за ID випуску):\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "Встановити продукт із певним набором компонентів."},
-    // The first sample shares its line with the next caption; no line break at the end.
     {"usage_cmd_install_tail",
      "Приклади:\n"
      "  Встановити рекомендований набір компонентів останнього загальнодоступного\n"
      "  випуску Tavix:\n"
-     "    install   Встановити останній доступний попередній випуск Tavix:\n"
+     "    install\n"
+     "  Встановити останній доступний попередній випуск Tavix:\n"
      "    install testing\n"
      "  Встановити Tavix %2% (вибраний за версією):\n"
      "    install %1% %2%\n"
@@ -340,7 +340,6 @@ const CatalogueEntry texts[] = {
      "  Модернізувати до останнього доступного стабільного випуску Tavix:\n"
      "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Оновити встановлений продукт."},
-    // The last sample ends its caption line; no line break at the end.
     {"usage_cmd_update_tail",
      "Приклади:\n"
      "  Встановити останні доступні оновлення для всіх встановлених продуктів:\n"

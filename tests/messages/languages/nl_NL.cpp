@@ -23,10 +23,6 @@ const Written& dutch() {
     return w;
 }
 
-// The usage sections that keep the English columns; the others set option names three
-// blanks in, descriptions 17 blanks in and sample lines 18.
-const std::set<std::string> englishColumns = {"usage_install", "usage_deprecated", "usage_no_warn", "usage_help"};
-
 }  // namespace
 
 LANGUAGE_TEST(nl_NL, ErrorTextsUseTheTerminology) {
@@ -40,7 +36,7 @@ LANGUAGE_TEST(nl_NL, ErrorTextsUseTheTerminology) {
         {"err_opt_no_rel_id", "release"},
         {"err_rel_notsupp", "releaseversie"},
         {"err_opt_selector_no_match", "releaseniveau"},
-        {"err_no_product_id", "kenmerk"},
+        {"err_no_product_id", "ID"},
         {"err_no_release_id", "installatiebron"},
         {"err_mispkg", "opslaglocatie"},
         {"err_yum_no_repos", "opslag"},
@@ -66,12 +62,12 @@ LANGUAGE_TEST(nl_NL, ErrorTextsUseTheTerminology) {
     };
     for (const auto& [key, term] : terms) EXPECT_NE(dutch().errors.at(key).find(term), std::string::npos) << key;
 
-    // An identifier is a "kenmerk": the abbreviation never stands, in any catalogue.
+    // An identifier is an "ID": "kenmerk" reads as a characteristic, in any catalogue.
     for (const MessageMap* texts : {&dutch().ui, &dutch().web, &dutch().errors})
-        EXPECT_EQ(keysHolding(*texts, "ID"), std::set<std::string>{});
+        EXPECT_EQ(keysHolding(*texts, "kenmerk"), std::set<std::string>{});
     for (const char* key : {"err_no_release_id", "err_rel_nocurrent", "err_opt_no_rel_id", "err_cmd_upgrade_no_product",
                             "err_opt_selector_rel_id_and_version", "err_opt_selector_multiple_rel_ids"})
-        EXPECT_NE(dutch().errors.at(key).find("kenmerk"), std::string::npos) << key;
+        EXPECT_NE(dutch().errors.at(key).find("ID"), std::string::npos) << key;
 }
 
 // "Tavix Installer" is never inflected; the few other forms stand where they are named.
@@ -160,7 +156,7 @@ LANGUAGE_TEST(nl_NL, JoinedAndFilledErrorTexts) {
               "configuratiebestand. Verwacht: 111, daadwerkelijk: 222.");
     EXPECT_EQ(
         (boost::format(e.at("err_opt_selector_multiple_prod_ids") + e.at("err_opt_selector_only_one")) % "a, b").str(),
-        "Kan niet meerdere producten tegelijk selecteren: a, b. Specificeer slechts een van hen op de opdrachtregel.");
+        "Kan niet meerdere producten tegelijk selecteren: a, b. Geef er slechts één op op de opdrachtregel.");
     EXPECT_EQ(e.at("err_stopped_by_user") + e.at("err_examine_stopped"),
               "De installatie is afgebroken op verzoek van een gebruiker. \n Los alle problemen op die zijn gevonden "
               "en voer Tavix Installer opnieuw uit.");
@@ -173,8 +169,8 @@ LANGUAGE_TEST(nl_NL, JoinedAndFilledErrorTexts) {
 LANGUAGE_TEST(nl_NL, ConsoleTextsUseTheGlossary) {
     // One word per concept across the catalogues.
     for (const MessageMap* texts : {&dutch().ui, &dutch().web, &dutch().errors}) {
-        EXPECT_EQ(keysHolding(*texts, "verouderde parameter"), std::set<std::string>{});
-        EXPECT_EQ(keysHolding(*texts, "ID"), std::set<std::string>{});
+        EXPECT_EQ(keysHolding(*texts, "vervallen"), std::set<std::string>{});
+        EXPECT_EQ(keysHolding(*texts, "kenmerk"), std::set<std::string>{});
         EXPECT_EQ(keysHolding(*texts, "repository"), std::set<std::string>{});
     }
 }
@@ -196,28 +192,27 @@ LANGUAGE_TEST(nl_NL, OptionsAndSampleLinesAreTheEnglishOnes) {
     EXPECT_EQ(lines(m.at("usage_commands"))[0], "Gebruik: installer OPDRACHT [OPTIES]");
     EXPECT_EQ(lines(m.at("usage_header"))[0], "Gebruik: installer [OPTIES]");
     for (const char* word : {"SELECTOR", "COMPONENTS"}) EXPECT_FALSE(keysHolding(m, word).empty()) << word;
-    for (const char* name :
-         {"<URL of absoluut zoekpad>", "<getal>", "<componentkenmerk>", "<productkenmerk>", "<release id>", "<tiers>",
-          "<host>", "<arg>", "--proxy-port <port>", "--proxy-user <user>"})
+    for (const char* name : {"<URL of absoluut zoekpad>", "<getal>", "<component-ID>", "<product-ID>", "<release id>",
+                             "<tiers>", "<host>", "<arg>", "--proxy-port <port>", "--proxy-user <user>"})
         EXPECT_FALSE(keysHolding(m, name).empty()) << name;
 }
 
 LANGUAGE_TEST(nl_NL, CommandHelpFillsTheExampleValues) {
     const MessageMap& m = dutch().ui;
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
-    EXPECT_NE(list.find("\n   list tavix 12.5.30 --components\n"), std::string::npos) << list;
-    EXPECT_NE(list.find("\n   list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
     const std::string install = commandHelp(m.at("usage_cmd_install_tail"));
-    EXPECT_NE(install.find("\n   install TAVIX_12_5_30 --preset Full --without java horde\n"), std::string::npos);
+    EXPECT_NE(install.find("\n    install TAVIX_12_5_30 --preset Full --without java horde\n"), std::string::npos);
     EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
     EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(),
               "3 van 12 componenten geselecteerd");
-    // Captions one blank in, commands three.
+    // Captions two blanks in, commands four, as in English.
     for (const char* key :
          {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"}) {
         const auto text = lines(m.at(key));
         for (size_t i = 1; i < text.size(); ++i)
-            EXPECT_TRUE(indent(text[i]) == 1 || indent(text[i]) == 3) << key << ": " << text[i];
+            EXPECT_TRUE(indent(text[i]) == 2 || indent(text[i]) == 4) << key << ": " << text[i];
     }
     for (const auto& line : lines(m.at("usage_components")))
         if (line.find("--components") != std::string::npos) {
@@ -232,7 +227,6 @@ LANGUAGE_TEST(nl_NL, UsageSectionsKeepTheirColumns) {
         const auto text = lines(m.at(key));
         EXPECT_EQ(text[0][0], ' ');
         EXPECT_NE(text[0][1], ' ');
-        const bool keepsEnglish = englishColumns.count(key) > 0;
         for (size_t i = 1; i < text.size(); ++i) {
             const std::string& line = text[i];
             if (line.empty()) continue;
@@ -241,17 +235,14 @@ LANGUAGE_TEST(nl_NL, UsageSectionsKeepTheirColumns) {
                 EXPECT_NE(english().ui.at(key).find(line), std::string::npos) << line;
             }
             if (trimmed(line).rfind("--", 0) == 0 && indent(line) < 10) {
-                EXPECT_EQ(indent(line), keepsEnglish ? 4u : 3u) << line;
-            } else if (keepsEnglish) {
-                EXPECT_TRUE(indent(line) == 25 || indent(line) == 27) << line;
+                EXPECT_EQ(indent(line), 4u) << line;
             } else {
-                EXPECT_TRUE(indent(line) == 17 || indent(line) == 18) << line;
+                EXPECT_TRUE(indent(line) == 25 || indent(line) == 27) << line;
             }
         }
     }
-    // The override section ends on its lone full stop, with no empty line after it.
-    EXPECT_EQ(lines(m.at("usage_override")).back(), std::string(17, ' ') + ".");
-    EXPECT_EQ(m.at("usage_override").substr(m.at("usage_override").size() - 2), ".\n");
+    // The override section ends on an empty line before the next section, as in English.
+    EXPECT_EQ(m.at("usage_override").substr(m.at("usage_override").size() - 3), ".\n\n");
     for (const char* key : {"usage_commands", "usage_header", "usage_selector", "usage_product", "usage_end",
                             "usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
                             "usage_cmd_update_tail", "usage_components", "usage_cmd_add_remove_tail"})

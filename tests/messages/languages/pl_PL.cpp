@@ -28,13 +28,6 @@ const Written& polish() {
     return w;
 }
 
-// The usage sections whose further lines stand near the left margin, and the others.
-const char* const narrowSections[] = {"usage_console",   "usage_feedback", "usage_logging",
-                                      "usage_obsolete",  "usage_override", "usage_remove",
-                                      "usage_selectors", "usage_upgrade",  "usage_web"};
-const char* const wideSections[] = {"usage_install", "usage_list",       "usage_download",   "usage_proxy",
-                                    "usage_no_warn", "usage_automation", "usage_deprecated", "usage_help"};
-
 // The trimmed sample lines of an English usage text.
 std::set<std::string> englishSampleLines(const std::string& key) {
     const size_t depth = key == "usage_components" ? 2 : key.rfind("usage_cmd_", 0) == 0 ? 4 : 27;
@@ -73,7 +66,7 @@ LANGUAGE_TEST(pl_PL, TextsFixedWordForWord) {
         {"question_continue", "Czy chcesz kontynuować?"},
         {"error_rep_none", ""},
     };
-    EXPECT_EQ(lines(polish().ui.at("usage_header"))[0], "Użycie: Instalator [OPCJE]");
+    EXPECT_EQ(lines(polish().ui.at("usage_header"))[0], "Użycie: installer [OPCJE]");
     EXPECT_EQ(lines(polish().ui.at("usage_commands"))[0], "Użycie: installer COMMAND [OPTIONS]");
 }
 
@@ -96,8 +89,10 @@ LANGUAGE_TEST(pl_PL, MendedTextsSayWhatEnglishSays) {
 // ASCII punctuation, the slash endings and the opening words.
 LANGUAGE_TEST(pl_PL, AsciiPunctuationAndCounts) {
     EXPECT_EQ(keysHolding(polish().web, " :"), std::set<std::string>{});
-    for (const char* key : {"param_password_too_short", "param_password_too_long"})
-        EXPECT_NE(polish().errors.at(key).find("%s znaki/ów"), std::string::npos) << key;
+    // A count stands after a colon, so no plural ending has to agree with it.
+    EXPECT_TRUE(ends_with(polish().errors.at("param_password_too_short"), "Minimalna liczba znaków hasła: %s."));
+    EXPECT_TRUE(ends_with(polish().errors.at("param_password_too_long"), "Maksymalna liczba znaków hasła: %s."));
+    EXPECT_EQ(keysHolding(polish().errors, "/ów"), std::set<std::string>{});
     for (const char* key : {"err_comps_not_found", "err_comps_not_found_in_prod"})
         EXPECT_NE(polish().errors.at(key).find("komponent(y)"), std::string::npos) << key;
     // Counts in the console texts stand after a colon.
@@ -118,8 +113,8 @@ LANGUAGE_TEST(pl_PL, AsciiPunctuationAndCounts) {
         }
     }
     for (const char* key : {"err_rc_ignored", "err_rc_param"})
-        EXPECT_EQ(polish().errors.at(key).rfind("Uwaga:", 0), 0u) << key;
-    EXPECT_EQ(polish().errors.at("err_rc_param").substr(6, 1), "N");
+        EXPECT_EQ(polish().errors.at(key).rfind("Uwaga: ", 0), 0u) << key;
+    EXPECT_EQ(polish().errors.at("err_rc_param").substr(7, 1), "N");
 }
 
 LANGUAGE_TEST(pl_PL, ErrorTextsUseTheTerminologyAndTheirQuotes) {
@@ -136,17 +131,25 @@ LANGUAGE_TEST(pl_PL, ErrorTextsUseTheTerminologyAndTheirQuotes) {
         {"err_bad_deps", "zależnościami"},
         {"err_opt_requires", "Opcja"},
         {"err_opt_selector_use_list", "polecenia"},
-        {"err_deb_inst_exec", "komendy"},
+        {"err_deb_inst_exec", "polecenia"},
         {"err_rc_syntax", "pliku konfiguracyjnym"},
         {"err_no_inst_types", "typu instalacji"},
-        {"err_cmd_upgrade_no_product", "podnieść"},
-        {"err_rel_nocurrent", "Podnieś parametry"},
+        {"err_cmd_upgrade_no_product", "uaktualnić"},
+        {"err_rel_nocurrent", "Uaktualnij produkt"},
         {"err_prod_ver_already_installed", "zaktualizować"},
         {"err_rel_nocurrent", "aktualizacje"},
         {"err_basepkg_noread", "klasę Pakiet (Package)"},
         {"err_deb_info_apt_cache", "(APT)"},
     };
     for (const auto& [key, term] : terms) EXPECT_NE(polish().errors.at(key).find(term), std::string::npos) << key;
+    // Upgrade is "uaktualnić", never "podnieść parametry" (raise the parameters); a command
+    // is a "polecenie" in every text.
+    for (const MessageMap* texts : {&polish().ui, &polish().web, &polish().errors})
+        for (const auto& [key, text] : *texts) {
+            const bool raises = text.find("podn") != std::string::npos || text.find("Podn") != std::string::npos;
+            EXPECT_FALSE(raises && text.find("parametr") != std::string::npos) << key;
+            EXPECT_EQ(text.find("omend"), std::string::npos) << key;
+        }
 
     // Where the Polish quoting differs from English.
     const MessageMap& e = polish().errors;
@@ -171,19 +174,19 @@ LANGUAGE_TEST(pl_PL, ErrorTextsKeepTheirLines) {
     for (const auto& [key, text] : polish().errors)
         EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n")) << key;
 
-    const auto ssl = lines(polish().errors.at("err_ssl_strong_recomended"));
+    // The security warning broken as English breaks it: no blank at either end of a
+    // line, at most 80 columns, "gdzie" before the path explained.
+    const std::string& warning = polish().errors.at("err_ssl_strong_recomended");
+    const auto ssl = lines(warning);
     ASSERT_EQ(ssl.size(), 10u);
-    EXPECT_TRUE(ends_with(ssl[0], "z instalatorem bazującym na sieci "));
-    EXPECT_TRUE(ends_with(ssl[3], "installer_file_name --web-interface --ssl-cert"));
-    EXPECT_EQ(ssl[4].rfind(" /root/my_server_cert.pem, where /root/my_server_cert.pem ", 0), 0u);
-    EXPECT_EQ(ssl[9], "wykonaj komendę installer_file_name --web-interface --without-ssl.");
-    size_t endBlank = 0, startBlank = 0;
     for (const auto& line : ssl) {
-        endBlank += !line.empty() && line.back() == ' ';
-        startBlank += !line.empty() && line.front() == ' ';
+        EXPECT_LE(columns(line), 80u) << line;
+        EXPECT_NE(line.back(), ' ') << line;
+        EXPECT_NE(line.front(), ' ') << line;
     }
-    EXPECT_EQ(endBlank, 6u);
-    EXPECT_EQ(startBlank, 2u);
+    EXPECT_NE(warning.find("/root/my_server_cert.pem, gdzie\n/root/my_server_cert.pem to ścieżka"), std::string::npos);
+    EXPECT_EQ(warning.find("where"), std::string::npos);
+    EXPECT_EQ(ssl[9], "--without-ssl.");
 }
 
 LANGUAGE_TEST(pl_PL, ConsoleTextsUseTheGlossary) {
@@ -194,7 +197,7 @@ LANGUAGE_TEST(pl_PL, ConsoleTextsUseTheGlossary) {
         {"tier", {"poziom"}},
         {"product version", {"wersj"}},
         {"update", {"aktualiz"}},
-        {"upgrade", {"podnie", "podnoś", "podnosz", "podnosi"}},
+        {"upgrade", {"uaktualni", "Uaktualni"}},
         {"installation source",
          {"źródło instalacji", "źródle instalacji", "źródła instalacji", "źródłem instalacji", "Źródło instalacji"}},
         {"preset", {"wcześniej określon"}},
@@ -205,7 +208,8 @@ LANGUAGE_TEST(pl_PL, ConsoleTextsUseTheGlossary) {
     };
     const std::set<std::pair<std::string, std::string>> notTerms = {{"component", "err_component_not_resolved"},
                                                                     {"release", "releases_upgrade_request1"},
-                                                                    {"upgrade", "releases_upgrade_request1"}};
+                                                                    {"upgrade", "releases_upgrade_request1"},
+                                                                    {"upgrade", "usage_opt_no_self_upgrade"}};
     const MessageMap texts = runOn(polish().ui);
     for (const auto& term : glossary) {
         std::vector<std::string> missing;
@@ -213,14 +217,14 @@ LANGUAGE_TEST(pl_PL, ConsoleTextsUseTheGlossary) {
             if (!notTerms.count({term.english, key})) missing.push_back(key);
         EXPECT_EQ(missing, std::vector<std::string>{}) << term.english;
     }
-    // The usage help says "Tavix Installer" in ten rows; everywhere else the Polish noun.
+    // The usage help says "Tavix Installer" in eleven rows; everywhere else the Polish noun.
     size_t english = 0;
     for (const auto& [key, text] : polish().ui)
         if (text.find("Tavix Installer") != std::string::npos) {
             EXPECT_EQ(key.rfind("usage_", 0), 0u) << key;
             ++english;
         }
-    EXPECT_EQ(english, 10u);
+    EXPECT_EQ(english, 11u);
     for (const char* key : {"status_not_locked", "stop_sent", "progress_stage_init", "install_again"})
         EXPECT_NE(polish().ui.at(key).find("Instalator"), std::string::npos) << key;
 }
@@ -229,8 +233,8 @@ LANGUAGE_TEST(pl_PL, ConsoleTextsKeepWhatTheProgramReads) {
     const MessageMap& m = polish().ui;
 
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
-    EXPECT_NE(list.find("\nlist tavix 12.5.30 --components\n"), std::string::npos) << list;
-    EXPECT_NE(list.find("\nlist TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list TAVIX_12_5_30 --presets\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
     EXPECT_EQ(commandHelp(m.at("usage_product")),
               "PRODUKT to selektor ID produktu, np. 'tavix'.\n"
@@ -239,53 +243,39 @@ LANGUAGE_TEST(pl_PL, ConsoleTextsKeepWhatTheProgramReads) {
 
 LANGUAGE_TEST(pl_PL, ConsoleTextsKeepThePolishLayout) {
     const MessageMap& m = polish().ui;
-    // Option lines at four blanks, the description after one or two blanks; further
-    // lines near the margin in some sections, at the English column in the others.
-    for (const auto& [sectionKeys, further, sample] :
-         {std::make_tuple(std::vector<std::string>(std::begin(narrowSections), std::end(narrowSections)), 6u, 7u),
-          std::make_tuple(std::vector<std::string>(std::begin(wideSections), std::end(wideSections)), 25u, 27u)})
-        for (const auto& key : sectionKeys) {
-            SCOPED_TRACE(key);
-            const auto text = lines(m.at(key));
-            const auto samples = englishSampleLines(key);
-            EXPECT_EQ(indent(text[0]), 1u);
-            EXPECT_TRUE(ends_with(m.at(key), "\n\n"));
-            for (size_t i = 1; i < text.size(); ++i) {
-                const std::string& line = text[i];
-                if (line.empty()) continue;
-                if (indent(line) == 4 && trimmed(line).rfind("--", 0) == 0) {
-                    const auto gap = line.find("  ", 4);
-                    if (gap != std::string::npos && gap + 2 < line.size()) {
-                        EXPECT_NE(line[gap + 2], ' ') << line;
-                    }
-                } else if (samples.count(trimmed(line))) {
-                    EXPECT_EQ(indent(line), sample) << line;
-                } else {
-                    EXPECT_EQ(indent(line), further) << line;
-                    EXPECT_LE(columns(line), 80u) << line;
+    // Every section in the English columns: option lines four blanks in, the description
+    // at column 26 where it shares their line, further lines at the description column and
+    // the English sample lines at their English indent.
+    for (const char* key : usageSections) {
+        SCOPED_TRACE(key);
+        const auto text = lines(m.at(key));
+        const auto samples = englishSampleLines(key);
+        expectSectionFrame(m, key);
+        for (size_t i = 1; i < text.size(); ++i) {
+            const std::string& line = text[i];
+            if (line.empty()) continue;
+            if (indent(line) == 4 && trimmed(line).rfind("--", 0) == 0) {
+                const auto gap = line.find("  ", 4);
+                if (gap != std::string::npos) {
+                    EXPECT_EQ(line.find_first_not_of(' ', gap), 25u) << line;
                 }
+            } else if (samples.count(trimmed(line))) {
+                EXPECT_EQ(indent(line), 27u) << line;
+            } else {
+                EXPECT_GE(indent(line), 25u) << line;
+                EXPECT_LE(columns(line), 80u) << line;
             }
         }
+    }
     EXPECT_EQ(lines(m.at("usage_help"))[1].rfind("    --version", 0), 0u);
 
-    // The command help and the selector kinds stand at the line start.
-    for (const char* key : {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
-                            "usage_cmd_update_tail", "usage_selector"})
-        for (const auto& line : lines(m.at(key))) EXPECT_EQ(indent(line), 0u) << key << ": " << line;
-    // The command list: four blanks in, most descriptions two blanks after the word.
-    const auto commands = lines(m.at("usage_commands"));
-    const char* words[] = {"list",   "list-all", "install", "update",  "add",
-                           "remove", "upgrade",  "stop",    "version", "help"};
-    const auto first = std::find(commands.begin(), commands.end(), "Polecenia:");
-    ASSERT_NE(first, commands.end());
-    size_t twoBlanks = 0;
-    for (size_t i = 0; i < 10; ++i) {
-        const std::string& line = *(first + 1 + i);
-        EXPECT_EQ(line.rfind("    " + std::string(words[i]) + " ", 0), 0u) << line;
-        twoBlanks += line.compare(4 + std::string(words[i]).size(), 2, "  ") == 0 &&
-                     line[6 + std::string(words[i]).size()] != ' ';
+    // The command help: captions two blanks in, commands four, as in English.
+    for (const char* key :
+         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"}) {
+        const auto text = lines(m.at(key));
+        for (size_t i = 1; i < text.size(); ++i)
+            EXPECT_TRUE(indent(text[i]) == 2 || indent(text[i]) == 4) << key << ": " << text[i];
     }
-    EXPECT_GT(twoBlanks, 5u);
 
     // Rows in their own lines.
     EXPECT_EQ(count(m.at("deps_long_report"), "\n"), 1u);
@@ -364,20 +354,20 @@ LANGUAGE_TEST_F(pl_PL, PolishStore, TextsReadAsTheOperatorSeesThem) {
               "Instalacja została zatrzymana na życzenie użytkownika. \nRozwiąż wszystkie znalezione problemy i "
               "uruchom Instalator Tavix ponownie.");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
-              "Suma kontrolna MD5 checksum pliku a.hdr.gz nie pasuje do wartości określonej w pliku konfiguracyjnym. "
-              "Oczekiwany: 0123, rzeczywisty: 4567.");
+              "Suma kontrolna MD5 pliku a.hdr.gz nie pasuje do wartości określonej w pliku konfiguracyjnym. "
+              "Oczekiwana: 0123, rzeczywista: 4567.");
     EXPECT_EQ(lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}))[1],
               "Opcje --web-interface i --no-daemon nie moga być używane razem.");
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
-              "Błąd analizy linii polecenia: Nie może być więcej argumentów po opcjach.\nNastępujące argumenty zostały "
+              "Błąd analizy wiersza poleceń: Nie może być więcej argumentów po opcjach.\nNastępujące argumenty zostały "
               "znalezione po ostatniej opcji:\nextra\n");
     EXPECT_EQ(joined({"param_password_too_short"}, {"5"}),
-              "Podane hasło jest za krótkie. Hasło powinno mieć co najmniej 5 znaki/ów.");
+              "Podane hasło jest za krótkie. Minimalna liczba znaków hasła: 5.");
     EXPECT_EQ(joined({"err_misfile"}, {"/root/файл.inf3"}), "Nie znaleziono pliku /root/файл.inf3.");
     EXPECT_EQ(joined({"components_page_num_selected"}, {"3", "12"}), "wybrano 3 z 12 komponentów");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
-              "Wersja produktu Tavix 12.5.30 jest zainstalowana.\nCzy chcesz podnieść jej parametry?");
+              "Wersja produktu Tavix 12.5.30 jest zainstalowana.\nCzy chcesz ją uaktualnić do nowszej wersji?");
     EXPECT_EQ(Messages::getMessage("Omnisetup"), "Instalator Tavixa");
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
 }

@@ -69,8 +69,8 @@ LANGUAGE_TEST(pt_BR, ErrorTextsUseTheTerminology) {
         {"err_opt_no_rel_id", "ID de liberação"},
         {"err_inf3_relver", "versão de lançamento"},
         {"err_no_release_id", "versão"},
-        {"err_inf3_osarch", "atributo de construção"},
-        {"err_build_incomp", "versão de construção"},
+        {"err_inf3_osarch", "atributo da compilação"},
+        {"err_build_incomp", "versão da compilação"},
         {"err_no_product_id", "origem da instalação"},
         {"err_yum_no_repos", "repositório"},
         {"err_bad_deps", "dependência"},
@@ -87,8 +87,8 @@ LANGUAGE_TEST(pt_BR, ErrorTextsUseTheTerminology) {
         {"err_unlock_failed", "destravar"},
         {"err_comprem_required", "remover"},
         {"err_ext_package_remove", "desinstalar"},
-        {"err_sysconf_init", "seqüência"},
-        {"err_bad_match_arg", "seqüência"},
+        {"err_sysconf_init", "sequência"},
+        {"err_bad_match_arg", "sequência"},
         {"err_downgrade", "Você tem"},
         {"err_bool_val", "Você pode"},
         {"err_basepkg_noread", "pela classe do Pacote"},
@@ -99,19 +99,24 @@ LANGUAGE_TEST(pt_BR, ErrorTextsUseTheTerminology) {
         {"err_bad_deps", "Não foi possível"},
     };
     for (const auto& [key, term] : terms) EXPECT_NE(brazilian().errors.at(key).find(term), std::string::npos) << key;
+    // A software build is a "compilação", never a "construção"; the spelling since 2009.
+    for (const MessageMap* texts : {&brazilian().ui, &brazilian().web, &brazilian().errors})
+        for (const char* word : {"construção", "seqüência"})
+            EXPECT_EQ(keysHolding(*texts, word), std::set<std::string>{}) << word;
     for (const char* key : {"err_fileread1", "err_fileread2", "err_filewrite1", "err_filewrite2"})
         EXPECT_EQ(brazilian().errors.at(key).rfind("Não foi possível", 0), 0u) << key;
 }
 
 LANGUAGE_TEST(pt_BR, ErrorTextsNameTheProgramAndKeepTheLiterals) {
     const MessageMap& e = brazilian().errors;
-    EXPECT_EQ(keysHolding(e, "Instalador Tavix"),
+    // One name for the program, "Instalador do Tavix", as in the console and web texts.
+    EXPECT_EQ(keysHolding(e, "Instalador do Tavix"),
               (std::set<std::string>{"err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
                                      "err_lock_locked", "err_misheaders", "err_not_root", "err_no_prod_rel_id_advice",
-                                     "err_rc_ignored", "err_rc_param", "err_rc_syntax", "err_self_upgrade_failed",
-                                     "err_self_upgrade_no_md5sum", "err_unkn_option"}));
+                                     "err_opt_parse_add", "err_rc_ignored", "err_rc_param", "err_rc_syntax",
+                                     "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_unkn_option"}));
+    EXPECT_EQ(keysHolding(e, "Instalador Tavix"), std::set<std::string>{});
     EXPECT_EQ(keysHolding(e, "Tavix Installer"), std::set<std::string>{"err_no_command"});
-    EXPECT_EQ(keysHolding(e, "Instalador do Tavix"), std::set<std::string>{"err_opt_parse_add"});
     for (const char* key : {"err_cmd_override", "err_rcfile_open", "err_bad_match_arg"})
         EXPECT_NE(e.at(key).find("instalador"), std::string::npos) << key;
 
@@ -125,7 +130,9 @@ LANGUAGE_TEST(pt_BR, ErrorTextsNameTheProgramAndKeepTheLiterals) {
     EXPECT_EQ(keysHolding(e, "\""),
               (std::set<std::string>{"err_bool_val", "err_cmd_upgrade_no_product", "err_cmd_upgrade_no_release",
                                      "err_deps_install_build", "err_deps_resolve_build"}));
-    EXPECT_EQ(keysHolding(e, "&"), (std::set<std::string>{"err_lock_get", "err_no_debpartver", "err_opt_parse_add"}));
+    // Nothing decodes an entity on the console: the apostrophes of the command are characters.
+    EXPECT_EQ(keysHolding(e, "&"), (std::set<std::string>{"err_lock_get", "err_no_debpartver"}));
+    EXPECT_NE(e.at("err_opt_parse_add").find("'help %s -v'"), std::string::npos);
     EXPECT_EQ(e.at("err_exec_cmd_not_found").find('\''), std::string::npos);
     EXPECT_TRUE(ends_with(e.at("err_opt_panel_only_requires_tavix"), "especificado: %s"));
 }
@@ -192,8 +199,10 @@ LANGUAGE_TEST(pt_BR, ConsoleTextsUseTheGlossary) {
                   known == englishValueNames.end() ? std::vector<std::string>{} : known->second)
             << term.english;
     }
-    EXPECT_EQ(keysHolding(brazilian().ui, "Tavix Installer"),
-              (std::set<std::string>{"status_not_locked", "status_busy", "stop_already_stopped", "stop_sent"}));
+    EXPECT_EQ(keysHolding(brazilian().ui, "Tavix Installer"), std::set<std::string>{});
+    EXPECT_EQ(keysHolding(brazilian().ui, "Instalador Tavix"), std::set<std::string>{});
+    for (const char* key : {"status_not_locked", "status_busy", "stop_already_stopped", "stop_sent"})
+        EXPECT_NE(brazilian().ui.at(key).find("Instalador do Tavix"), std::string::npos) << key;
     // "Deprecated" and "obsolete" are two notions with two words.
     EXPECT_EQ(lines(brazilian().ui.at("usage_deprecated"))[0], " Opções descontinuadas e ignoradas:");
     EXPECT_EQ(lines(brazilian().ui.at("usage_obsolete"))[0], " Opções obsoletas:");
@@ -203,10 +212,10 @@ LANGUAGE_TEST(pt_BR, ConsoleTextsKeepWhatTheProgramReads) {
     const MessageMap& m = brazilian().ui;
 
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
-    EXPECT_NE(list.find("\nlist tavix 12.5.30 --components\n"), std::string::npos) << list;
-    EXPECT_NE(list.find("(com o nível 'testing'):\nlist tavix testing\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("(com o nível 'testing'):\n    list tavix testing\n"), std::string::npos) << list;
     EXPECT_NE(commandHelp(m.at("usage_cmd_install_tail"))
-                  .find("\ninstall TAVIX_12_5_30 --preset Full --without java "
+                  .find("\n    install TAVIX_12_5_30 --preset Full --without java "
                         "horde\n"),
               std::string::npos);
     EXPECT_EQ(commandHelp(m.at("usage_product")),
@@ -219,47 +228,49 @@ LANGUAGE_TEST(pt_BR, ConsoleTextsKeepWhatTheProgramReads) {
 
 LANGUAGE_TEST(pt_BR, ConsoleTextsKeepTheirLayout) {
     const MessageMap& m = brazilian().ui;
-    // Sections: the heading one blank in, everything else at the line start, within 80
-    // columns on the terminal.
+    std::set<std::string> englishLines;
+    for (const auto& [key, text] : english().ui)
+        for (const auto& line : lines(text)) englishLines.insert(line);
+    // Sections in the English columns: option names four blanks in, the rest at the
+    // description column or deeper, blanks only, within 80 columns but the English lines.
     for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
-        ASSERT_GE(text.size(), 2u);
-        EXPECT_EQ(indent(text[0]), 1u);
+        expectSectionFrame(m, key);
         EXPECT_TRUE(ends_with(text[0], ":")) << text[0];
-        EXPECT_TRUE(ends_with(m.at(key), "\n\n"));
+        EXPECT_EQ(m.at(key).find('\t'), std::string::npos);
         for (size_t i = 1; i < text.size(); ++i) {
-            EXPECT_EQ(indent(text[i]), 0u) << text[i];
-            EXPECT_LE(shownColumns(text[i]), 80u) << text[i];
+            const std::string& line = text[i];
+            EXPECT_TRUE(line.empty() || indent(line) == 4 || indent(line) >= 25) << line;
+            if (!englishLines.count(line)) {
+                EXPECT_LE(shownColumns(line), 80u) << line;
+            }
         }
     }
     // The command help and the usage texts outside the sections fit 80 columns too, filled.
     for (const auto& [key, text] : m) {
         if (key.rfind("usage_", 0) != 0 || key.rfind("usage_opt_", 0) == 0 || key.rfind("usage_hdr_", 0) == 0 ||
-            key == "usage_header")
+            std::find(std::begin(usageSections), std::end(usageSections), key) != std::end(usageSections))
             continue;
         for (const auto& line : lines(commandHelp(text))) {
             EXPECT_LE(shownColumns(line), 80u) << key << ": " << line;
         }
     }
-    for (const char* key : {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
-                            "usage_cmd_update_tail", "usage_components", "usage_selector"})
-        for (const auto& line : lines(m.at(key))) {
-            EXPECT_EQ(indent(line), 0u) << key << ": " << line;
-        }
+    // Captions two blanks in, commands four, as in English.
+    for (const char* key :
+         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"}) {
+        const auto text = lines(m.at(key));
+        for (size_t i = 1; i < text.size(); ++i)
+            EXPECT_TRUE(indent(text[i]) == 2 || indent(text[i]) == 4) << key << ": " << text[i];
+    }
 
-    // The header on one line; the command list without columns.
+    // The synopsis on a line of its own, naming the program as typed.
     const auto header = lines(m.at("usage_header"));
-    ASSERT_EQ(header.size(), 2u);
+    ASSERT_GE(header.size(), 3u);
+    EXPECT_EQ(header[0], "Uso: installer [OPÇÕES]");
     EXPECT_EQ(header[1], "");
     const auto commands = lines(m.at("usage_commands"));
     EXPECT_EQ(commands[0], "Uso: installer COMANDO [OPÇÕES]");
-    const char* words[] = {"list",   "list-all", "install", "update",  "add",
-                           "remove", "upgrade",  "stop",    "version", "help"};
-    for (size_t i = 0; i < 10; ++i) {
-        EXPECT_EQ(commands[7 + i].rfind(std::string(words[i]) + " ", 0), 0u) << commands[7 + i];
-        EXPECT_NE(commands[7 + i][std::string(words[i]).size() + 1], ' ') << commands[7 + i];
-    }
 
     // Rows laid out the Brazilian way.
     EXPECT_EQ(m.at("error_supp_maybe"), m.at("error_supp_none") + " " + m.at("error_supp_need"));
@@ -283,9 +294,10 @@ LANGUAGE_TEST(pt_BR, ConsoleTextsKeepTheirLayout) {
 
 LANGUAGE_TEST(pt_BR, WebTextsNameTheInstallerAndTheButtons) {
     const MessageMap& w = brazilian().web;
-    EXPECT_EQ(keysHolding(w, "Instalador Tavix"),
-              (std::set<std::string>{"web_omnisetup_using", "web_enable_source_edit_hint", "web_progress_inactivity",
-                                     "web_selfupgrade_prepare", "web_selfupgrade_ready"}));
+    EXPECT_EQ(keysHolding(w, "Instalador do Tavix"),
+              (std::set<std::string>{"web_caption", "web_intro2", "web_omnisetup_using", "web_enable_source_edit_hint",
+                                     "web_progress_inactivity", "web_selfupgrade_prepare", "web_selfupgrade_ready"}));
+    EXPECT_EQ(keysHolding(w, "Instalador Tavix"), std::set<std::string>{});
     EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});
     EXPECT_TRUE(ends_with(w.at("web_selfupgrade_autorefresh1"), "este "));
     for (const char* key : continueOutros)

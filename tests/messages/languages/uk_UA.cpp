@@ -79,7 +79,7 @@ LANGUAGE_TEST(uk_UA, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) {
     const std::pair<const char*, const char*> terms[] = {
         {"err_comp_notavail", "Компонент"},
         {"err_deps_badpkg", "пакунок"},
-        {"err_cache_descend", "пакета"},
+        {"err_cache_descend", "пакунка"},
         {"err_prod_nocurrent", "Продукт"},
         {"err_opt_no_rel_id", "випуск"},
         {"err_prod_ver_already_installed", "Версію"},
@@ -109,10 +109,11 @@ LANGUAGE_TEST(uk_UA, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) {
     EXPECT_EQ(keysHolding(e, "інсталятора"),
               (std::set<std::string>{"err_bad_match_arg", "err_cmd_override", "err_rcfile_open"}));
 
+    // The file is a "файл" inside the sentence, as everywhere else.
+    EXPECT_NE(e.at("err_file_create").find("створити файл %s"), std::string::npos);
     // The English words and the spellings kept, and where the quoting differs from English.
     const std::pair<const char*, const char*> kept[] = {
         {"err_bad_submatch", "submatches"},
-        {"err_file_create", "створити file %s"},
         {"err_basepkg_noread", "readInfo () не підтримується класом пакунка"},
         {"err_opt_panel_only_requires_tavix", "Опція--panel-only"},
         {"err_ssl_strong_recomended", "SSL-сертифікат"},
@@ -152,14 +153,21 @@ LANGUAGE_TEST(uk_UA, ErrorTextsBreakTheirLinesTheUkrainianWay) {
             EXPECT_EQ(text[at - 1], ' ') << key;
     }
 
-    const auto ssl = lines(ukrainian().errors.at("err_ssl_strong_recomended"));
+    // The security warning is broken as English breaks it: lines of at most 80 columns,
+    // no blank before a break, the sample commands and the path whole.
+    const std::string& warning = ukrainian().errors.at("err_ssl_strong_recomended");
+    const auto ssl = lines(warning);
     ASSERT_EQ(ssl.size(), 10u);
     EXPECT_EQ(ssl[0].rfind("ПОПЕРЕДЖЕННЯ: ", 0), 0u);
-    EXPECT_TRUE(ends_with(ssl[0], "веб-майстра"));
-    EXPECT_EQ(ssl[3], "installer_file_name --web-interface --ssl-cert /root/my_server_cert.pem, ");
-    EXPECT_EQ(ssl[4].rfind("де /root/my_server_cert.pem є шлях до SSL-сертифіката", 0), 0u);
-    EXPECT_EQ(ssl[9], "installer_file_name --web-interface --without-ssl. ");
-    for (size_t i = 0; i < ssl.size(); ++i) EXPECT_EQ(ssl[i].back() == ' ', i != 0 && i != 5) << ssl[i];
+    for (const auto& line : ssl) {
+        EXPECT_LE(columns(line), 80u) << line;
+        EXPECT_NE(line.back(), ' ') << line;
+    }
+    EXPECT_EQ(ssl[4].rfind("/root/my_server_cert.pem — шлях до SSL-сертифіката", 0), 0u);
+    EXPECT_EQ(ssl[9], "--web-interface --without-ssl.");
+    for (const char* whole : {"installer_file_name\n--web-interface --ssl-cert /root/my_server_cert.pem, де\n",
+                              "installer_file_name\n--web-interface --without-ssl.\n"})
+        EXPECT_NE(warning.find(whole), std::string::npos) << whole;
 }
 
 LANGUAGE_TEST(uk_UA, ConsoleTextsUseOneTermPerConcept) {
@@ -191,23 +199,38 @@ LANGUAGE_TEST(uk_UA, ConsoleTextsUseOneTermPerConcept) {
     EXPECT_EQ(keysHolding(ukrainian().web, "пакет"), std::set<std::string>{});
 }
 
-LANGUAGE_TEST(uk_UA, UsageTextsStandFlushLeft) {
+LANGUAGE_TEST(uk_UA, UsageTextsKeepTheEnglishColumns) {
     const MessageMap& m = ukrainian().ui;
     for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         const auto text = lines(m.at(key));
-        EXPECT_EQ(indent(text[0]), 1u);
-        EXPECT_TRUE(ends_with(m.at(key), "\n\n"));
-        for (size_t i = 1; i < text.size(); ++i) EXPECT_EQ(indent(text[i]), 0u) << text[i];
+        expectSectionFrame(m, key);
+        // Option names four blanks in, each opening a paragraph of its own; the rest at
+        // the description column or deeper.
+        for (size_t i = 1; i < text.size(); ++i) {
+            const std::string& line = text[i];
+            EXPECT_TRUE(line.empty() || indent(line) == 4 || indent(line) >= 25) << line;
+            if (indent(line) == 4) {
+                EXPECT_EQ(trimmed(line).rfind("--", 0), 0u) << line;
+            }
+        }
+        EXPECT_EQ(optionNames(m.at(key)), optionNames(english().ui.at(key)));
     }
-    for (const char* key : {"usage_selector", "usage_components", "usage_cmd_list_tail", "usage_cmd_install_tail",
-                            "usage_cmd_upgrade_tail", "usage_cmd_update_tail", "usage_commands", "usage_header"})
-        for (const auto& line : lines(m.at(key))) EXPECT_EQ(indent(line), 0u) << key << ": " << line;
+    // The examples of the command help as English sets them: captions two blanks in,
+    // commands four, each command on a line of its own.
+    for (const char* key :
+         {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"}) {
+        const auto text = lines(m.at(key));
+        for (size_t i = 1; i < text.size(); ++i)
+            EXPECT_TRUE(text[i].empty() || indent(text[i]) == 2 || indent(text[i]) == 4) << key << ": " << text[i];
+        EXPECT_EQ(m.at(key).back(), '\n') << key;
+    }
+    for (const auto& line : lines(m.at("usage_components")))
+        if (line.find("--components") != std::string::npos) {
+            EXPECT_EQ(indent(line), 2u) << line;
+        }
 
-    // The sample lines of English, each on a line of its own but where Ukrainian joins
-    // two samples or a sample and a caption.
-    const std::set<std::string> joined = {"--components java horde", "--components java,horde", "install",
-                                          "update --panel-only"};
+    // The sample lines of English, each on a line of its own, in the English order.
     std::vector<std::string> keys(std::begin(usageSections), std::end(usageSections));
     for (const char* key : {"usage_components", "usage_cmd_list_tail", "usage_cmd_install_tail",
                             "usage_cmd_upgrade_tail", "usage_cmd_update_tail"})
@@ -217,17 +240,17 @@ LANGUAGE_TEST(uk_UA, UsageTextsStandFlushLeft) {
         for (const auto& line : lines(m.at(key))) translated.push_back(trimmed(line));
         auto at = translated.begin();
         for (const auto& sample : englishSamples(key)) {
-            if (joined.count(sample)) continue;
             at = std::find(at, translated.end(), sample);
             EXPECT_NE(at, translated.end()) << key << ": " << sample;
         }
     }
     for (const char* value : {OM_UPDATE_SERVER_URL, OM_UPDATE_SERVER_WINDOWS_URL, "products.inf3", "--target <dir>"})
         EXPECT_NE(m.at("usage_download").find(value), std::string::npos) << value;
-    // Two of the four sample values share a line, in the English order.
-    EXPECT_NE(m.at("usage_download")
-                  .find("\n/root/helvarine/\n" OM_UPDATE_SERVER_WINDOWS_URL " C:\\HelvarineInstaller\\helvarine\n"),
-              std::string::npos);
+    // The four sample values in the English order.
+    const std::string& download = m.at("usage_download");
+    EXPECT_LT(download.find(OM_UPDATE_SERVER_URL), download.find("/root/helvarine/"));
+    EXPECT_LT(download.find("/root/helvarine/"), download.find(OM_UPDATE_SERVER_WINDOWS_URL));
+    EXPECT_LT(download.find(OM_UPDATE_SERVER_WINDOWS_URL), download.find("C:\\HelvarineInstaller\\helvarine"));
 
     // Every line of the help texts fits a terminal of 80 columns, the English sample
     // lines aside.
@@ -240,7 +263,7 @@ LANGUAGE_TEST(uk_UA, UsageTextsStandFlushLeft) {
             }
     }
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
-    EXPECT_NE(list.find("\nlist tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_cmd_version")), m.at("usage_cmd_version"));
 }
 
@@ -256,13 +279,12 @@ LANGUAGE_TEST(uk_UA, ConsoleTextsKeepTheirOwnLayout) {
     size_t dashes = 0;
     for (size_t i = 0; i < 10; ++i) {
         const std::string& line = *(first + 1 + i);
-        EXPECT_EQ(line.rfind(std::string(words[i]) + " ", 0), 0u) << line;
-        dashes += line.compare(std::string(words[i]).size(), 3, " - ") == 0;
+        EXPECT_EQ(line.rfind("    " + std::string(words[i]) + " ", 0), 0u) << line;
+        dashes += line.compare(14, 2, "- ") == 0;
     }
     EXPECT_EQ(dashes, 9u);
     EXPECT_EQ(lines(m.at("usage_cmd_list_tail"))[2], "");
-    EXPECT_NE(m.at("usage_cmd_install_tail").back(), '\n');
-    EXPECT_TRUE(ends_with(m.at("usage_cmd_update_tail"), "): update --panel-only"));
+    EXPECT_TRUE(ends_with(m.at("usage_cmd_update_tail"), "):\n    update --panel-only\n"));
 
     const auto settings = lines(m.at("settings_page_body"));
     const std::string rule = lines(english().ui.at("settings_page_body"))[5];
@@ -330,10 +352,10 @@ LANGUAGE_TEST_F(uk_UA, UkrainianStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getLocale(), "uk_UA.UTF-8");
     EXPECT_EQ(Log::record.str(), "");
     EXPECT_EQ(joined({"err_stopped_by_user", "err_examine_stopped"}, {}),
-              "Встановлення було припинено на запит користувача.  Вирішіть всі виявлені питання та знову запустіть "
+              "Встановлення було припинено на запит користувача.  Усуньте всі виявлені проблеми та знову запустіть "
               "Tavix Installer.");
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
-              "Помилка парсингу командного рядка: Після опцій більше не повинно бути жодних аргументів. Після "
+              "Помилка розбору командного рядка: Після опцій більше не повинно бути жодних аргументів. Після "
               "останньої опції було знайдено такі аргументи: extra\n");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
               "Контрольна сума MD5 файлу a.hdr.gz не відповідає значенню, зазначеному в файлі конфігурації. "
