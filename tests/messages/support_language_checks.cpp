@@ -439,4 +439,20 @@ void LanguageStore::TearDown() {
     Log::resetForTesting();
 }
 
+std::vector<std::string> englishSectionSamples(const std::string& key) {
+    std::vector<std::string> samples;
+    for (const auto& line : lines(english().ui.at(key)))
+        if (indent(line) == 27) samples.push_back(trimmed(line));
+    return samples;
+}
+
+bool expectOptionRow(const std::string& line) {
+    if (line.compare(0, 6, "    --") != 0) return false;
+    const auto gap = line.find("  ", 6);
+    if (gap != std::string::npos) {
+        EXPECT_EQ(columns(line.substr(0, line.find_first_not_of(' ', gap))), 25u) << line;
+    }
+    return true;
+}
+
 }  // namespace langcheck

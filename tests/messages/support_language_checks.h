@@ -186,6 +186,11 @@ std::vector<SampleRow> sectionSampleRows();
 // Two blanks in the help of COMPONENTS, 27 in the usage sections, `tailDepth` in the
 // help of the list, install, upgrade and update commands.
 std::vector<SampleRow> englishSampleRows(size_t tailDepth = 4);
+// The sample lines English sets under a section's options (27 columns in), trimmed.
+std::vector<std::string> englishSectionSamples(const std::string& key);
+// An option row of a usage section ("    --name  description"): where it holds a
+// description, that starts in column 26 as in English. Whether line is such a row.
+bool expectOptionRow(const std::string& line);
 // Where the translation sets a sample line: as far in as English, at the line start,
 // or anywhere (only its words are compared).
 enum class Indents { asEnglish, flushLeft, ignored };

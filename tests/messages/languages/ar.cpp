@@ -275,9 +275,7 @@ LANGUAGE_TEST(ar, UsageSectionsKeepTheirColumns) {
     for (const char* key : usageSections) {
         SCOPED_TRACE(key);
         expectSectionFrame(m, key);
-        std::vector<std::string> samples;
-        for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == 27) samples.push_back(trimmed(line));
+        const std::vector<std::string> samples = englishSectionSamples(key);
         const auto rows = lines(m.at(key));
         auto next = samples.begin();
         for (size_t i = 1; i < rows.size(); ++i) {

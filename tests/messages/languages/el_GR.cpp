@@ -114,9 +114,7 @@ LANGUAGE_TEST(el_GR, UsageSectionsKeepTheirColumns) {
         const std::string& text = m.at(key);
         const auto rows = lines(text);
         expectSectionFrame(m, key);
-        std::vector<std::string> samples;
-        for (const auto& line : lines(english().ui.at(key)))
-            if (indent(line) == 27) samples.push_back(trimmed(line));
+        const std::vector<std::string> samples = englishSectionSamples(key);
         auto next = samples.begin();
         for (size_t i = 1; i < rows.size(); ++i) {
             const std::string& line = rows[i];

@@ -96,14 +96,7 @@ LANGUAGE_TEST(fi_FI, UsageSectionsKeepTheirColumns) {
                 continue;
             }
             EXPECT_LE(columns(line), 80u) << line;
-            if (line.compare(0, 6, "    --") == 0) {
-                // A description on the option's line starts in column 26, as in English.
-                const auto gap = line.find("  ", 6);
-                if (gap != std::string::npos) {
-                    EXPECT_EQ(line.find_first_not_of(' ', gap), 25u) << line;
-                }
-                continue;
-            }
+            if (expectOptionRow(line)) continue;
             EXPECT_EQ(indent(line), 25u) << line;
         }
         EXPECT_EQ(next, samples.end()) << "sample lines missing or out of order";

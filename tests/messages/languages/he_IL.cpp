@@ -319,13 +319,7 @@ LANGUAGE_TEST(he_IL, UsageSectionsKeepTheirColumns) {
                 continue;
             }
             EXPECT_LE(columns(line), 80u) << line;
-            if (line.compare(0, 6, "    --") == 0) {
-                const auto gap = line.find("  ", 6);
-                if (gap != std::string::npos) {
-                    EXPECT_EQ(columns(line.substr(0, line.find_first_not_of(' ', gap))), 25u) << line;
-                }
-                continue;
-            }
+            if (expectOptionRow(line)) continue;
             const bool sample = !holdsHebrewLetter(line) && trimmed(line).rfind("--", 0) == 0;
             EXPECT_EQ(indent(line), sample ? 27u : 25u) << line;
         }

@@ -237,13 +237,7 @@ LANGUAGE_TEST(hu_HU, UsageSectionsKeepTheirColumns) {
             if (english().ui.at(key).find(line + "\n") == std::string::npos) {
                 EXPECT_LE(columns(line), 80u) << line;
             }
-            if (line.compare(0, 6, "    --") == 0) {
-                const auto gap = line.find("  ", 6);
-                if (gap != std::string::npos) {
-                    EXPECT_EQ(columns(line.substr(0, line.find_first_not_of(' ', gap))), 25u) << line;
-                }
-                continue;
-            }
+            if (expectOptionRow(line)) continue;
             EXPECT_TRUE(indent(line) == 25 || indent(line) == 27) << line;
         }
         // Each option name of the English section begins a line of its own, four blanks in.

@@ -163,13 +163,7 @@ LANGUAGE_TEST(tr_TR, UsageSectionsKeepTheEnglishColumns) {
             const std::string& line = rows[i];
             if (line.empty() || indent(line) == 27) continue;
             EXPECT_LE(columns(line), 80u) << line;
-            if (line.compare(0, 6, "    --") == 0) {
-                const auto gap = line.find("  ", 6);
-                if (gap != std::string::npos) {
-                    EXPECT_EQ(columns(line.substr(0, line.find_first_not_of(' ', gap))), 25u) << line;
-                }
-                continue;
-            }
+            if (expectOptionRow(line)) continue;
             EXPECT_EQ(indent(line), 25u) << line;
         }
     }
