@@ -173,7 +173,7 @@ TEST_F(SettingsPage, LettersFollowWhatIsDefined) {
     EXPECT_EQ(shown.show(), Dialog::Forward);
     EXPECT_EQ(shown.definitionState, 2);
     // One component left: said of one.
-    EXPECT_NE(t.printed().find("Parameters for 1 component require specification.\n"), std::string::npos)
+    EXPECT_NE(t.printed().find(format_message("options_page_body2_one", std::string("1"))), std::string::npos)
         << t.printed();
     EXPECT_EQ(t.printed().find("Port"), std::string::npos);
     EXPECT_EQ(setting("box")->getValue(), "box1");

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/foundation/Messages.h"
 #include "common/foundation/ShellQuote.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/RpmHost.h"
@@ -401,7 +402,7 @@ TEST_F(ConsoleInstall, AnInstallationWithASettingOnAnRpmHost) {
         tmuxtest::Pane pane(wizard());
         ASSERT_TRUE(play(pane, toInstallationTypes(rocky.release) +
                                    Scenario{
-                                       type("", "Components Parameters Specification"),
+                                       type("", Messages::getMessage("options_page_hdr")),
                                        see("Select an action [F/b/q]:"),
                                        type("", "The web port\nPort [8443]:"),
                                        type("70000", "Not a port\nPort [8443]:"),
