@@ -2,12 +2,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/foundation/Error.h"
@@ -21,20 +21,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The server hands every connection it accepts to its task queue once: counting
-// the hand-overs counts the TCP connections the clients opened.
+// The connections the server accepted and those it has closed again.
+struct ConnectionCount {
+    std::atomic<int> accepted{0};
+    std::mutex mutex;
+    std::condition_variable changed;
+    int closed = 0;
+
+    // Whether the server closed that many within a bound no loaded machine reaches.
+    bool waitUntilClosed(int count) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [&] { return closed >= count; });
+    }
+};
+
+// The server hands every connection it accepts to its task queue once, and the task
+// closes the socket when it returns: the hand-overs count the TCP connections the
+// clients opened, the returns those the server ended.
 class CountingQueue : public httplib::TaskQueue {
 public:
-    explicit CountingQueue(std::atomic<int>& count) : workers(8), accepted(count) {}
+    explicit CountingQueue(ConnectionCount& count) : workers(8), count(count) {}
     void enqueue(std::function<void()> fn) override {
-        ++accepted;
-        workers.enqueue(std::move(fn));
+        ++count.accepted;
+        workers.enqueue([this, fn = std::move(fn)] {
+            fn();
+            {
+                const std::lock_guard<std::mutex> lock(count.mutex);
+                ++count.closed;
+            }
+            count.changed.notify_all();
+        });
     }
     void shutdown() override { workers.shutdown(); }
 
 private:
     httplib::ThreadPool workers;
-    std::atomic<int>& accepted;
+    ConnectionCount& count;
 };
 
 using testsupport::TestHttpServer;
@@ -45,7 +67,7 @@ protected:
         setUpStore("om_reuse_", 1);
         fs::create_directories(home / "target");
         downloader_internal::timing().sleep = [this](unsigned) { ++waited; };
-        server.server.new_task_queue = [this] { return new CountingQueue(connections); };
+        server.server.new_task_queue = [this] { return new CountingQueue(count); };
         // The server would otherwise end a connection after five requests.
         server.server.set_keep_alive_max_count(1000);
         server.server.Get(R"(/cat/f(\d+))", [](const httplib::Request& req, httplib::Response& res) {
@@ -57,7 +79,7 @@ protected:
         return testsupport::readFile(fetcher.getFile(name));
     }
 
-    std::atomic<int> connections{0};
+    ConnectionCount count;
     unsigned waited = 0;
 };
 
@@ -68,12 +90,12 @@ TEST_F(ConnectionReuseTest, FilesFromOneServerShareOneConnection) {
         for (int i = 0; i < 20; ++i)
             ASSERT_EQ(fetchOne(fetcher, "f" + std::to_string(i)), "body of /cat/f" + std::to_string(i));
         EXPECT_EQ(server.requestCount(), 20u);
-        EXPECT_EQ(connections.load(), 1);
+        EXPECT_EQ(count.accepted.load(), 1);
 
         // A copy may fetch on another thread at the same time, so it opens its own.
         FileFetcher copy(fetcher);
         for (int i = 0; i < 3; ++i) fetchOne(copy, "f" + std::to_string(i));
-        EXPECT_EQ(connections.load(), 2);
+        EXPECT_EQ(count.accepted.load(), 2);
     }
     // Downloaders without a pool close their connection when they end, as before.
     for (int i = 0; i < 3; ++i) {
@@ -81,7 +103,7 @@ TEST_F(ConnectionReuseTest, FilesFromOneServerShareOneConnection) {
         d->addMirror(server.base("cat"));
         d->downloadToFile(target() + "/single");
     }
-    EXPECT_EQ(connections.load(), 5);
+    EXPECT_EQ(count.accepted.load(), 5);
     EXPECT_EQ(waited, 0u);
 }
 
@@ -121,7 +143,7 @@ TEST_F(ConnectionReuseTest, FailedTransferDoesNotSpoilTheNextOne) {
     fetchOne(fetcher, "f0");
     for (const Case& c : cases) {
         waited = 0;
-        const int before = connections.load();
+        const int before = count.accepted.load();
         try {
             fetcher.getFile(c.file);
             EXPECT_EQ(c.status, -1) << c.file;
@@ -138,7 +160,7 @@ TEST_F(ConnectionReuseTest, FailedTransferDoesNotSpoilTheNextOne) {
         EXPECT_EQ(fetchOne(fetcher, "f1"), "body of /cat/f1") << "after " << c.file;
         EXPECT_EQ(server.requestCount(), requestsBefore + 1) << "after " << c.file;
         EXPECT_EQ(waited, 0u) << "after " << c.file;
-        EXPECT_LE(connections.load() - before, c.connections) << c.file;
+        EXPECT_LE(count.accepted.load() - before, c.connections) << c.file;
     }
     EXPECT_EQ(brokenCalls.load(), 2);
 }
@@ -150,10 +172,11 @@ TEST_F(ConnectionReuseTest, ConnectionClosedWhileIdleIsReplacedWithoutRetry) {
     server.start();
     FileFetcher fetcher(server.base("cat/"), target());
     EXPECT_EQ(fetchOne(fetcher, "f0"), "body of /cat/f0");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(count.waitUntilClosed(1)) << "the server kept the idle connection";
+    EXPECT_EQ(count.accepted.load(), 1);
     EXPECT_EQ(fetchOne(fetcher, "f1"), "body of /cat/f1");
     EXPECT_EQ(server.requestCount(), 2u);
-    EXPECT_EQ(connections.load(), 2);
+    EXPECT_EQ(count.accepted.load(), 2);
     EXPECT_EQ(waited, 0u);
 }
 
@@ -191,7 +214,7 @@ TEST_F(ConnectionReuseTest, HandleOfThePoolCarriesNothingOfTheDownloaderBefore) 
     EXPECT_EQ(authorizations[1], "");
     EXPECT_FALSE(authorizations[2].empty());
     EXPECT_EQ(authorizations[3], "");
-    EXPECT_EQ(connections.load(), 1);
+    EXPECT_EQ(count.accepted.load(), 1);
     EXPECT_EQ(waited, 0u);
 }
 
