@@ -197,6 +197,37 @@ TEST_F(ComponentsPage, ARefusedToggleIsToldAndThePageStays) {
     EXPECT_EQ(drawings, 3u) << printed;
 }
 
+// A number whose toggle implies another install is confirmed on a page of the
+// maker, not read from the page's own input: no keeps both marks, yes sets both,
+// and the components page goes on reading its own letters and numbers.
+TEST_F(ComponentsPage, AnImpliedChangeIsConfirmedThroughThePagesMaker) {
+    const C web = add(M::INSTALL, "web");
+    const C lib = add(M::INSTALL, "lib");
+    web->requires_ = {"lib"};
+    auto scripted = std::make_unique<dialogtest::ScriptedMaker>(std::vector<bool>{false, true});
+    dialogtest::ScriptedMaker& asks = *scripted;
+    maker = std::move(scripted);
+    ScriptedTerminal t("2\n2\nf\n");
+    TextDlgComponents& shown = page({"prod"});
+    EXPECT_EQ(shown.show(), Dialog::Forward);
+    using Asked = dialogtest::ScriptedMaker::Asked;
+    const Asked implied{Asked::yesNo,
+                        "To toggle this component state you also need to\n"
+                        "install or upgrade the following components: lib description\n\nDo you want to do this?"};
+    EXPECT_EQ(asks.asked, (std::vector<Asked>{implied, implied}));
+    EXPECT_EQ(web->getRequestMode(), R::REQ_INSTALL);
+    EXPECT_EQ(lib->getRequestMode(), R::REQ_INSTALL);
+    const std::string printed = t.printed();
+    EXPECT_EQ(printed.find("Do you want to do this?"), std::string::npos) << printed;
+    // Drawn first, after the refused toggle, after the accepted one.
+    std::size_t drawings = 0;
+    for (std::size_t at = printed.find("Main components list"); at != std::string::npos;
+         at = printed.find("Main components list", at + 1))
+        ++drawings;
+    EXPECT_EQ(drawings, 3u) << printed;
+    EXPECT_NE(printed.find(" 2. [*] web description\n 3. [*] lib description\n"), std::string::npos) << printed;
+}
+
 // The end of the operator's input in a question the toggle asks is no refusal:
 // it leaves the page.
 TEST_F(ComponentsPage, EndOfInputInAToggleQuestionLeavesThePage) {
