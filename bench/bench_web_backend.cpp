@@ -50,6 +50,7 @@
 #include "installer/pkgmanager/SourceConfig.h"
 #include "installer/webui/backend/BackendProtocol.h"
 #include "support/Fakes.h"
+#include "support/OptionStore.h"
 #include "support/Scratch.h"
 
 namespace {
@@ -257,8 +258,7 @@ BENCHMARK(BM_WebComponentsAnswer)->Unit(benchmark::kMillisecond);
 void BM_WebSettingsAnswer(benchmark::State& state) {
     quiet();
     // The settings manager saves the values it holds when it ends: into a home of its own.
-    testsupport::ScratchDir home("bench-web-home");
-    Options::setHomeDirForTesting(home.path);
+    testsupport::ScratchOptionStore home("bench-web-home", testsupport::ScratchOptionStore::later);
     {
         Catalogue catalogue(1);
         ParamManager params;
@@ -286,7 +286,6 @@ void BM_WebSettingsAnswer(benchmark::State& state) {
         state.counters["settings"] = count;
         state.counters["answer_bytes"] = static_cast<double>(size);
     }
-    Options::setHomeDirForTesting(std::string());
 }
 BENCHMARK(BM_WebSettingsAnswer)->Unit(benchmark::kMillisecond);
 

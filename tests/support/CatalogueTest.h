@@ -7,22 +7,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "installer/download/Downloader.h"
 #include "support/HttpServer.h"
+#include "support/OptionStore.h"
 
 namespace testsupport {
 
 class CatalogueTest : public ::testing::Test {
 protected:
-    // For SetUp: an empty log recording up to recordLevel, a fresh store whose home
-    // is <homePrefix><pid> under the temporary folder, downloads tried `retries`
+    // For SetUp: an empty log recording up to recordLevel, a fresh store of the
+    // defaults over a scratch home named after homePrefix, downloads tried `retries`
     // times, and waits between tries that return at once.
     void setUpStore(const std::string& homePrefix, int retries, int recordLevel = 1);
     void TearDown() override;
 
     TestHttpServer server;
+    std::unique_ptr<ScratchOptionStore> store;
     std::filesystem::path home;
     downloader_internal::Timing saved;
 };

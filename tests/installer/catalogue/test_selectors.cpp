@@ -16,6 +16,7 @@
 #include "support/CatalogueFiles.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
+#include "support/OptionStore.h"
 #include "support/SampleCatalogue.h"
 #include "support/Scratch.h"
 
@@ -89,10 +90,7 @@ protected:
     Options& interpret(const Words& words) {
         std::vector<std::string> args{"installer"};
         args.insert(args.end(), words.begin(), words.end());
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        Options& o = Options::rebuildForTesting(static_cast<int>(args.size()), argv.data());
+        Options& o = testsupport::rebuildOptions(args);
         selectors::interpretSelectors(o, *catalogue);
         return o;
     }

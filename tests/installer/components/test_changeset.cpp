@@ -9,7 +9,7 @@
 #include "installer/components/OmGroup.h"
 #include "installer/options/Options.h"
 #include "support/ErrorChecks.h"
-#include "support/Scratch.h"
+#include "support/OptionStore.h"
 #include "support_components.h"
 
 namespace {
@@ -221,11 +221,7 @@ TEST(Changeset, DefaultIsOneEmptyChangeset) {
 class MarkByNameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        home = std::make_unique<testsupport::ScratchDir>("omnisetup-components");
-        Options::setHomeDirForTesting(home->path);
-        char program[] = "installer";
-        char* argv[] = {program, nullptr};
-        Options::rebuildForTesting(1, argv);
+        home = std::make_unique<testsupport::ScratchOptionStore>("omnisetup-components");
         for (const char* product : {"p", "q"}) {
             auto web = w.componentIn(M::INSTALL, "web", product);
             auto engine = std::make_shared<OmRadioGroup>("engine", "", w.releaseOf(product).build);
@@ -240,7 +236,7 @@ protected:
     }
     void TearDown() override {
         Options::instance().strict = false;
-        Options::setHomeDirForTesting(std::string());
+        home.reset();
     }
 
     void mark(const std::string& product, const Names& names, R request, bool markExplicit = true) {
@@ -263,7 +259,7 @@ protected:
         return found;
     }
 
-    std::unique_ptr<testsupport::ScratchDir> home;
+    std::unique_ptr<testsupport::ScratchOptionStore> home;
     World w;
     ComponentManager manager;
     ComponentsChangeset cs;

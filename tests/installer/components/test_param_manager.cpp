@@ -19,6 +19,7 @@
 #include "installer/options/Options.h"
 #include "support/Commands.h"
 #include "support/ErrorChecks.h"
+#include "support/OptionStore.h"
 #include "support/Scratch.h"
 #include "support_components.h"
 
@@ -53,17 +54,13 @@ public:
 class ParamManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        home = std::make_unique<testsupport::ScratchDir>("omnisetup-settings-home");
-        Options::setHomeDirForTesting(home->path);
-        char program[] = "installer";
-        char* argv[] = {program, nullptr};
-        Options::rebuildForTesting(1, argv);
+        home = std::make_unique<testsupport::ScratchOptionStore>("omnisetup-settings-home");
         Messages::setLocale("en_US");
         takeLog();
     }
     void TearDown() override {
         Messages::setLocale("en_US");
-        Options::setHomeDirForTesting(std::string());
+        home.reset();
     }
 
     // A component of the product that this run installs.
@@ -94,7 +91,7 @@ protected:
     std::string settingsPath() const { return home->path + "/.omnisetup/options.ini"; }
 
     World w;
-    std::unique_ptr<testsupport::ScratchDir> home;
+    std::unique_ptr<testsupport::ScratchOptionStore> home;
 };
 
 TEST_F(ParamManagerTest, RefusesWhatTheSettingsXmlDoesNotAllow) {
@@ -235,9 +232,7 @@ TEST_F(ParamManagerTest, SavesDefinedRegularSettingsSortedByProductPrivately) {
     EXPECT_EQ(modeOf(home->path + "/.omnisetup"), 0700u);
 
     // What was saved reads back as it was given.
-    char program[] = "installer";
-    char* argv[] = {program, nullptr};
-    Options::rebuildForTesting(1, argv);
+    testsupport::rebuildOptions();
     EXPECT_EQ(Options::instance().componentSettings["zeta"]["a"], "say \"hi\" \\ $HOME\n");
     EXPECT_EQ(Options::instance().componentSettings["zeta"].count("admin_password"), 0u);
 }

@@ -12,9 +12,8 @@
 #include "installer/components/ParamManager.h"
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/TextDlgOptions.h"
-#include "installer/options/Options.h"
 #include "support/ErrorChecks.h"
-#include "support/Scratch.h"
+#include "support/OptionStore.h"
 #include "support_components.h"
 #include "support_dialogs.h"
 
@@ -40,17 +39,13 @@ const char* const settingsXml = R"(<settings>
 class SettingsPage : public ::testing::Test {
 protected:
     void SetUp() override {
-        home = std::make_unique<testsupport::ScratchDir>("omnisetup-settings-page");
-        Options::setHomeDirForTesting(home->path);
-        char program[] = "installer";
-        char* argv[] = {program, nullptr};
-        Options::rebuildForTesting(1, argv);
+        home = std::make_unique<testsupport::ScratchOptionStore>("omnisetup-settings-page");
         Messages::setLocale("en_US");
         params = std::make_unique<ParamManager>();
     }
     void TearDown() override {
         params.reset();
-        Options::setHomeDirForTesting(std::string());
+        home.reset();
     }
     std::shared_ptr<OmComponent> installing(const std::string& name, const char* xml) {
         auto c = w.componentIn(M::INSTALL, name);
@@ -72,7 +67,7 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<testsupport::ScratchDir> home;
+    std::unique_ptr<testsupport::ScratchOptionStore> home;
     World w;
     std::unique_ptr<ParamManager> params;
     std::unique_ptr<DlgOptions> made;

@@ -16,9 +16,9 @@ void OptionsTest::SetUp() {
         unsetenv(name);
     // Table tests call SetUp again for each row: the previous row's home goes first.
     scratch.reset();
-    scratch = std::make_unique<testsupport::ScratchDir>("omnisetup-options");
+    scratch = std::make_unique<testsupport::ScratchOptionStore>("omnisetup-options",
+                                                                testsupport::ScratchOptionStore::later);
     home = scratch->path;
-    Options::setHomeDirForTesting(home);
     xml_output = false;
     no_clear = false;
     xml_status_prefix.clear();
@@ -28,18 +28,12 @@ void OptionsTest::SetUp() {
     Log::resetForTesting();
 }
 
-void OptionsTest::TearDown() {
-    Options::setHomeDirForTesting(std::string());
-    scratch.reset();
-}
+void OptionsTest::TearDown() { scratch.reset(); }
 
 Options& OptionsTest::parse(const std::vector<std::string>& args) {
     std::vector<std::string> all{"installer"};
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    return Options::rebuildForTesting(static_cast<int>(all.size()), argv.data());
+    return testsupport::rebuildOptions(all);
 }
 
 ParseFailure OptionsTest::parseFailure(const std::vector<std::string>& args) {

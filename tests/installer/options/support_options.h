@@ -8,7 +8,7 @@
 
 #include "installer/options/Options.h"
 #include "support/ErrorChecks.h"
-#include "support/Scratch.h"
+#include "support/OptionStore.h"
 
 // How the store refuses an option the operator gave: the operator's doing, and
 // support may help with the wording.
@@ -40,6 +40,6 @@ protected:
     // Level 0-2 lines written since SetUp (the log has no file in tests).
     static std::string logText();
 
-    std::unique_ptr<testsupport::ScratchDir> scratch;
+    std::unique_ptr<testsupport::ScratchOptionStore> scratch;
     std::string home;
 };

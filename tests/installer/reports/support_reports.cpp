@@ -3,18 +3,13 @@
 #include <sstream>
 
 #include "common/foundation/Log.h"
-#include "installer/options/Options.h"
 #include "support/LogCapture.h"
 
 namespace reporttest {
 
 void ReportTest::SetUp() {
     testsupport::quietLog(3);
-    home = std::make_unique<testsupport::ScratchDir>("omnisetup-reports-home");
-    Options::setHomeDirForTesting(home->path);
-    char arg0[] = "installer";
-    char* argv[] = {arg0, nullptr};
-    Options::rebuildForTesting(1, argv);
+    home = std::make_unique<testsupport::ScratchOptionStore>("omnisetup-reports-home");
     xml_output = false;
     xml_status_prefix.clear();
 }
@@ -22,7 +17,7 @@ void ReportTest::SetUp() {
 void ReportTest::TearDown() {
     xml_output = false;
     xml_status_prefix.clear();
-    Options::setHomeDirForTesting(std::string());
+    home.reset();
     Log::resetForTesting();
 }
 

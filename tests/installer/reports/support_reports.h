@@ -9,7 +9,7 @@
 #include <string>
 
 #include "installer/reports/Reporter.h"
-#include "support/Scratch.h"
+#include "support/OptionStore.h"
 
 namespace reporttest {
 
@@ -18,7 +18,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::unique_ptr<testsupport::ScratchDir> home;
+    std::unique_ptr<testsupport::ScratchOptionStore> home;
 };
 
 // The report as put writes it, with the process-wide XML switch off or on.

@@ -33,6 +33,7 @@
 #include "support/CatalogueFiles.h"
 #include "support/ErrorChecks.h"
 #include "support/LogCapture.h"
+#include "support/OptionStore.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
 #include "support_configurators.h"
@@ -124,11 +125,7 @@ std::string examineText(const char* key, const std::string& name) {
 }
 
 // The store as a run without arguments has it, over the sandbox's home.
-void freshOptions() {
-    char program[] = "installer";
-    char* argv[] = {program, nullptr};
-    Options::rebuildForTesting(1, argv);
-}
+void freshOptions() { testsupport::rebuildOptions(); }
 
 TEST(InstallationRun, ASuccessfulRunKeepsItsConfigurationAndChecksTheResult) {
     testsupport::Sandbox::expect([] {

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
@@ -14,16 +15,16 @@
 #include "installer/options/Options.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
+#include "support/OptionStore.h"
 
 namespace {
 
 // The certificate is made under the real home folder: each case runs in a child with a
 // private, empty tmpfs over it.
 Options& webOptions(const char* extra) {
-    static std::string program = "installer", web = "--web-interface", more;
-    more = extra;
-    char* argv[] = {&program[0], &web[0], extra[0] ? &more[0] : nullptr, nullptr};
-    return Options::rebuildForTesting(extra[0] ? 3 : 2, argv);
+    std::vector<std::string> commandLine{"installer", "--web-interface"};
+    if (extra[0]) commandLine.push_back(extra);
+    return testsupport::rebuildOptions(commandLine);
 }
 
 TEST(PageServerLaunch, CertificateDefaultOfWebMode) {

@@ -16,6 +16,7 @@
 #include "installer/options/Options.h"
 #include "support/Commands.h"
 #include "support/LogCapture.h"
+#include "support/OptionStore.h"
 
 namespace apttest {
 
@@ -100,16 +101,15 @@ void prepareHost(const std::string& systemRelease, const std::string& debianVers
 
 struct Session::Parts {
     testsupport::LogFile file;
-    testsupport::ScratchDir home{"apt-session-home"};
+    std::unique_ptr<testsupport::ScratchOptionStore> home;
 };
 
 Session::Session() : parts(new Parts) {
     Messages::setLocale("en_US");
     Log::consoleLevel = -1;
-    Options::setHomeDirForTesting(parts->home.path);
-    char arg0[] = "omnisetup";
-    char* argv[] = {arg0, nullptr};
-    Options::rebuildForTesting(1, argv);
+    parts->home = std::make_unique<testsupport::ScratchOptionStore>("apt-session-home",
+                                                                    testsupport::ScratchOptionStore::defaults,
+                                                                    "omnisetup");
     Options::instance().source = SourceUrl(sampleSource());
 }
 

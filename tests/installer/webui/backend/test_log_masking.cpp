@@ -11,9 +11,8 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/TinyBind.h"
 #include "installer/components/ParamManager.h"
-#include "installer/options/Options.h"
 #include "installer/webui/backend/LogMasking.h"
-#include "support/Scratch.h"
+#include "support/OptionStore.h"
 #include "support_components.h"
 
 namespace {
@@ -29,11 +28,7 @@ std::string settingsRequest(const std::string& product) {
 class LogMasking : public ::testing::Test {
 protected:
     void SetUp() override {
-        home = std::make_unique<testsupport::ScratchDir>("omnisetup-log-masking");
-        Options::setHomeDirForTesting(home->path);
-        char program[] = "installer";
-        char* argv[] = {program, nullptr};
-        Options::rebuildForTesting(1, argv);
+        home = std::make_unique<testsupport::ScratchOptionStore>("omnisetup-log-masking");
         Messages::setLocale("en_US");
         params = std::make_unique<ParamManager>();
         tinybind::Document settings;
@@ -46,10 +41,10 @@ protected:
     }
     void TearDown() override {
         params.reset();
-        Options::setHomeDirForTesting(std::string());
+        home.reset();
     }
 
-    std::unique_ptr<testsupport::ScratchDir> home;
+    std::unique_ptr<testsupport::ScratchOptionStore> home;
     World w;
     std::unique_ptr<ParamManager> params;
 };
