@@ -239,14 +239,23 @@ TEST(WebUiTransport, TimeOutWithoutRequests) {
     WebUiTransport server(WebUiTransport::server);
     WebUiTransport::setWaitLimitForTesting(std::chrono::milliseconds(200));
     EXPECT_THROW(server.wait(), WebUiTransport::timeout);
-    // A client that connects and then says nothing does not hold the server forever either.
-    Client silent = spawnClient([] {
+    // A client that connects and then says nothing does not hold the server forever
+    // either: it stays connected, silent, until the server has given up on it.
+    int release[2];
+    ASSERT_EQ(::pipe(release), 0);
+    Client silent = spawnClient([release] {
+        ::close(release[1]);
         int fd = connectRaw();
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        char c;
+        while (::read(release[0], &c, 1) > 0) {
+        }
         ::close(fd);
         return std::string();
     });
+    ::close(release[0]);
+    letClientConnect(silent);
     EXPECT_THROW(server.wait(), WebUiTransport::timeout);
+    ::close(release[1]);
     WebUiTransport::setWaitLimitForTesting(std::chrono::seconds(1800));
     silent.collect();
 }

@@ -58,6 +58,8 @@ void unsafeThenWaitingFlow() {
         touch("/tmp/flow-ready");
         for (int i = 0; i < 4000 && !exists("/tmp/leave-unsafe"); ++i) {
             Progress::checkTermination();
+            // The passes counted, so that the test knows one has looked at a signal it sent.
+            testsupport::writeFile("/tmp/unsafe-passes", std::to_string(i));
             msleep(5);
         }
     }
@@ -102,6 +104,19 @@ int exitStatus(pid_t pid) {
 bool stillRunning(pid_t pid) {
     int status;
     return ::waitpid(pid, &status, WNOHANG) == 0;
+}
+
+// The passes of the unsafe stretch counted so far; -1 before the first.
+int unsafePasses() {
+    const std::string passes = testsupport::readFile("/tmp/unsafe-passes");
+    return passes.empty() ? -1 : std::atoi(passes.c_str());
+}
+
+// Whether a process that is no child of ours has ended: gone, or a zombie nobody reaped yet.
+bool ended(pid_t pid) {
+    const std::string stat = testsupport::readFile("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t close = stat.rfind(')');
+    return stat.empty() || (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z');
 }
 
 std::string isolated(const std::function<std::string()>& body) {
@@ -174,7 +189,11 @@ TEST(DriverRun, SighupWaitsForTheUnsafeStretchToEnd) {
                       commandLine, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, unsafeThenWaitingFlow); });
                   c.yes(drivertest::waitFor([] { return exists("/tmp/flow-ready"); }), "flow started");
                   ::kill(pid, SIGHUP);
-                  ::usleep(300 * 1000);
+                  // The signal is pending from the moment kill returns and is taken on the
+                  // flow's next return from the kernel, at the latest when it writes the
+                  // pass after the one read now: the pass after that has looked at it.
+                  const int sent = unsafePasses();
+                  c.yes(drivertest::waitFor([sent] { return unsafePasses() >= sent + 2; }), "the stretch went on");
                   c.yes(stillRunning(pid), "still running inside the unsafe stretch");
                   c.yes(!exists("/tmp/left-unsafe"), "not out of the stretch yet");
                   touch("/tmp/leave-unsafe");
@@ -247,7 +266,7 @@ TEST(DriverRun, BackgroundInstallationThatFindsTheLockTakenReportsBusy) {
                   const pid_t pid = startDriver({"install", "--xml"}, [] {
                       driver::set_flow_for_testing(WM_COMMAND_LINE, waitingFlow);
                       driver::set_before_lock_for_testing([] {
-                          touch("/tmp/please-lock");
+                          testsupport::writeFile("/tmp/please-lock", std::to_string(::getpid()));
                           drivertest::waitFor([] { return exists("/tmp/locked"); });
                       });
                   });
@@ -260,7 +279,10 @@ TEST(DriverRun, BackgroundInstallationThatFindsTheLockTakenReportsBusy) {
                            text("status_locked_by_another") +
                            drivertest::xmlAttributeText(drivertest::lockHeldText("&#x0A;")) + "\" />\n",
                        "caller out");
-                  ::usleep(100 * 1000);
+                  // The installation is no child of ours: its end proves it had its chance to run.
+                  const pid_t installation = std::atoi(testsupport::readFile("/tmp/please-lock").c_str());
+                  c.yes(installation > 0 && drivertest::waitFor([installation] { return ended(installation); }),
+                        "the installation ended");
                   c.yes(!exists("/tmp/flow-ready"), "no installation ran");
                   return c.failures;
               }),
