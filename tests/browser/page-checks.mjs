@@ -1,6 +1,8 @@
 // Checks of a page as a person sees it: axe-core (the accessibility engine pinned in
 // package-lock.json) with every serious or critical finding a failure, colour contrast
-// among them; a style rule for every class an element carries; the footer.
+// among them, and the contrast of text that axe cannot judge (over a picture, or in a
+// box that scrolls) measured on the drawn page; a style rule for every class an element
+// carries; the footer.
 
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -14,11 +16,106 @@ function describe(violation) {
   return [`${violation.id} (${violation.impact}): ${violation.help}`, ...places].join('\n');
 }
 
+// Text whose background axe could not tell (a picture behind it, a gradient, a box that
+// scrolls) is measured where it is drawn: the element's own text made transparent, the
+// page taken as a picture, and the text's colour held against every pixel behind its
+// lines (WCAG's ratio). A few pixels of a neighbouring picture's soft edge are allowed
+// (the worst 2 per cent); the rest must reach the ratio axe asks for that text. The
+// page is left as it was, scroll positions included.
+async function measuredContrastFindings(page, undecided) {
+  const findings = [];
+  for (const node of undecided) {
+    const expected = parseFloat(node.expected) || 4.5;
+    const spot = await page.evaluate((selector) => {
+      const element = document.querySelector(selector);
+      if (!element) return null;
+      const scrolled = [];
+      for (let e = element.parentElement; e; e = e.parentElement) scrolled.push([e, e.scrollLeft, e.scrollTop]);
+      window.__contrastRestore = () => {
+        for (const [e, left, top] of scrolled) { e.scrollLeft = left; e.scrollTop = top; }
+      };
+      element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      // Where the text can be seen: inside the viewport and every box that clips it.
+      let visible = { left: 0, top: 0, right: window.innerWidth, bottom: window.innerHeight };
+      for (let e = element; e && e !== document.documentElement; e = e.parentElement) {
+        if (getComputedStyle(e).overflow === 'visible') continue;
+        const r = e.getBoundingClientRect();
+        visible = { left: Math.max(visible.left, r.left), top: Math.max(visible.top, r.top),
+                    right: Math.min(visible.right, r.right), bottom: Math.min(visible.bottom, r.bottom) };
+      }
+      const rects = [];
+      for (const child of element.childNodes) {
+        if (child.nodeType !== Node.TEXT_NODE || !child.textContent.trim()) continue;
+        const range = document.createRange();
+        range.selectNodeContents(child);
+        for (const r of range.getClientRects()) {
+          const box = { left: Math.max(r.left, visible.left), top: Math.max(r.top, visible.top),
+                        right: Math.min(r.right, visible.right), bottom: Math.min(r.bottom, visible.bottom) };
+          if (box.right - box.left >= 1 && box.bottom - box.top >= 1) rects.push(box);
+        }
+      }
+      const colour = getComputedStyle(element).color;
+      const style = element.getAttribute('style');
+      element.style.setProperty('color', 'transparent', 'important');
+      element.style.setProperty('text-shadow', 'none', 'important');
+      const scrollBack = window.__contrastRestore;
+      window.__contrastRestore = () => {
+        if (style === null) element.removeAttribute('style');
+        else element.setAttribute('style', style);
+        scrollBack();
+      };
+      return { rects, colour };
+    }, node.selector);
+    if (!spot) continue;
+    const shot = spot.rects.length ? (await page.screenshot({ animations: 'disabled' })).toString('base64') : null;
+    const ratio = await page.evaluate(async ({ shot, rects, colour }) => {
+      window.__contrastRestore();
+      if (!shot) return null;
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + shot;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const channel = (v) => {
+        const x = v / 255;
+        return x <= 0.03928 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4;
+      };
+      const luminance = (r, g, b) => 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+      const [r, g, b, a = 1] = colour.match(/[\d.]+/g).map(Number);
+      const ratios = [];
+      for (const box of rects) {
+        const x = Math.floor(box.left), y = Math.floor(box.top);
+        const w = Math.max(1, Math.ceil(box.right) - x), h = Math.max(1, Math.ceil(box.bottom) - y);
+        const data = context.getImageData(x, y, w, h).data;
+        for (let i = 0; i < data.length; i += 4) {
+          const [pr, pg, pb] = [data[i], data[i + 1], data[i + 2]];
+          const text = luminance(r * a + pr * (1 - a), g * a + pg * (1 - a), b * a + pb * (1 - a));
+          const back = luminance(pr, pg, pb);
+          ratios.push((Math.max(text, back) + 0.05) / (Math.min(text, back) + 0.05));
+        }
+      }
+      ratios.sort((x, y) => x - y);
+      return ratios[Math.floor(ratios.length * 0.02)];
+    }, { shot, rects: spot.rects, colour: spot.colour });
+    if (ratio !== null && ratio < expected)
+      findings.push(`color-contrast (measured): ${node.selector}: ${spot.colour} reaches ${ratio.toFixed(2)}:1 ` +
+                    `over what is drawn behind it, ${expected}:1 expected`);
+  }
+  return findings;
+}
+
 export async function accessibilityFindings(page) {
   await page.waitForLoadState('load');
   if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.addScriptTag({ content: axeSource });
-  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-  return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map(describe);
+  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations', 'incomplete'] }));
+  const found = result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map(describe);
+  const undecided = result.incomplete.filter((r) => r.id === 'color-contrast').flatMap((r) => r.nodes)
+    .filter((n) => n.target.length === 1)
+    .map((n) => ({ selector: n.target[0], expected: n.any[0]?.data?.expectedContrastRatio }));
+  return found.concat(await measuredContrastFindings(page, undecided));
 }
 
 // The classes on the page's elements, hidden ones included, that no selector of the
