@@ -140,10 +140,52 @@ export async function unstyledClasses(page) {
   });
 }
 
+// The pictures the page shows (images and background pictures of elements one can see)
+// that are drawn at another size than their own: a scaled picture is blurred. Each
+// answer names the picture, its own size and the size it is drawn at.
+export async function scaledPictures(page) {
+  return page.evaluate(async () => {
+    const natural = new Map();
+    const sizeOf = async (url) => {
+      if (!natural.has(url)) {
+        const image = new Image();
+        image.src = url;
+        natural.set(url, image.decode().then(() => [image.naturalWidth, image.naturalHeight], () => null));
+      }
+      return natural.get(url);
+    };
+    const found = [];
+    const report = (url, own, drawn) => {
+      if (own && (Math.abs(own[0] - drawn[0]) > 0.5 || Math.abs(own[1] - drawn[1]) > 0.5))
+        found.push(`${new URL(url).pathname}: ${own[0]}x${own[1]} drawn at ${drawn[0]}x${drawn[1]}`);
+    };
+    for (const element of document.querySelectorAll('*')) {
+      const box = element.getBoundingClientRect();
+      if (box.width === 0 || box.height === 0 || !element.checkVisibility()) continue;
+      if (element instanceof HTMLImageElement && element.currentSrc) {
+        report(element.currentSrc, await sizeOf(element.currentSrc), [element.width, element.height]);
+        continue;
+      }
+      const style = getComputedStyle(element);
+      const url = /url\("([^"]+)"\)/.exec(style.backgroundImage);
+      if (!url) continue;
+      const own = await sizeOf(url[1]);
+      if (!own) continue;
+      const [w, h] = style.backgroundSize.split(' ');
+      if (w === 'auto' && (h === undefined || h === 'auto')) continue;
+      const drawnWidth = w === 'auto' ? own[0] * parseFloat(h) / own[1] : parseFloat(w);
+      const drawnHeight = h === undefined || h === 'auto' ? own[1] * drawnWidth / own[0] : parseFloat(h);
+      report(url[1], own, [drawnWidth, drawnHeight]);
+    }
+    return [...new Set(found)].sort();
+  });
+}
+
 // Everything this module checks, for the page as it is now.
 export async function checkPage(page, name) {
   assert.deepEqual(await accessibilityFindings(page), [], `${name}: accessibility findings`);
   assert.deepEqual(await unstyledClasses(page), [], `${name}: classes without a style rule`);
+  assert.deepEqual(await scaledPictures(page), [], `${name}: pictures drawn at another size than their own`);
   const copyright = page.locator('.page-footer .copyright a');
   assert.equal(await copyright.count(), 1, `${name}: the copyright line`);
   assert.match(await copyright.textContent(), /^© \S/, `${name}: the copyright line begins with its sign`);
