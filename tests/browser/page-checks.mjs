@@ -2,7 +2,7 @@
 // package-lock.json) with every serious or critical finding a failure, colour contrast
 // among them, and the contrast of text that axe cannot judge (over a picture, or in a
 // box that scrolls) measured on the drawn page; a style rule for every class an element
-// carries; the footer.
+// carries; every picture drawn at its own size; the footer.
 
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
