@@ -17,24 +17,39 @@ function describe(violation) {
 }
 
 // Text whose background axe could not tell (a picture behind it, a gradient, a box that
-// scrolls) is measured where it is drawn: the element's own text made transparent, the
-// page taken as a picture, and the text's colour held against every pixel behind its
+// scrolls) is measured where it is drawn: the elements' own text made transparent, the
+// page taken as a picture, and each text's colour held against every pixel behind its
 // lines (WCAG's ratio). A few pixels of a neighbouring picture's soft edge are allowed
-// (the worst 2 per cent); the rest must reach the ratio axe asks for that text. The
-// page is left as it was, scroll positions included.
+// (the worst 2 per cent); the rest must reach the ratio axe asks for that text. What
+// can be seen as the page stands is measured in one picture, anything else scrolled
+// into view on its own; the page is left as it was, scroll positions included.
 async function measuredContrastFindings(page, undecided) {
-  const findings = [];
-  for (const node of undecided) {
-    const expected = parseFloat(node.expected) || 4.5;
-    const spot = await page.evaluate((selector) => {
+  const nodes = undecided.map((n) => ({ selector: n.selector, expected: parseFloat(n.expected) || 4.5 }));
+  const inView = await page.evaluate((selectors) => selectors.map((selector) => {
+    const element = document.querySelector(selector);
+    if (!element) return false;
+    const r = element.getBoundingClientRect();
+    return r.top >= 0 && r.left >= 0 && r.bottom <= window.innerHeight && r.right <= window.innerWidth;
+  }), nodes.map((n) => n.selector));
+  const findings = await measureContrast(page, nodes.filter((n, i) => inView[i]), false);
+  for (const node of nodes.filter((n, i) => !inView[i])) findings.push(...(await measureContrast(page, [node], true)));
+  return findings;
+}
+
+async function measureContrast(page, nodes, scroll) {
+  if (nodes.length === 0) return [];
+  const spots = await page.evaluate(({ selectors, scroll }) => {
+    const restore = [];
+    const spots = selectors.map((selector) => {
       const element = document.querySelector(selector);
       if (!element) return null;
-      const scrolled = [];
-      for (let e = element.parentElement; e; e = e.parentElement) scrolled.push([e, e.scrollLeft, e.scrollTop]);
-      window.__contrastRestore = () => {
-        for (const [e, left, top] of scrolled) { e.scrollLeft = left; e.scrollTop = top; }
-      };
-      element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      if (scroll) {
+        for (let e = element.parentElement; e; e = e.parentElement) {
+          const [left, top] = [e.scrollLeft, e.scrollTop];
+          restore.push(() => { e.scrollLeft = left; e.scrollTop = top; });
+        }
+        element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      }
       // Where the text can be seen: inside the viewport and every box that clips it.
       let visible = { left: 0, top: 0, right: window.innerWidth, bottom: window.innerHeight };
       for (let e = element; e && e !== document.documentElement; e = e.parentElement) {
@@ -54,39 +69,44 @@ async function measuredContrastFindings(page, undecided) {
           if (box.right - box.left >= 1 && box.bottom - box.top >= 1) rects.push(box);
         }
       }
-      const colour = getComputedStyle(element).color;
+      return { element, rects, colour: getComputedStyle(element).color };
+    });
+    // Only once every place is known: a transparent text changes no layout, but keep
+    // the measurements apart from the changes all the same.
+    for (const spot of spots) {
+      if (!spot) continue;
+      const { element } = spot;
       const style = element.getAttribute('style');
+      restore.unshift(() => (style === null ? element.removeAttribute('style') : element.setAttribute('style', style)));
       element.style.setProperty('color', 'transparent', 'important');
       element.style.setProperty('text-shadow', 'none', 'important');
-      const scrollBack = window.__contrastRestore;
-      window.__contrastRestore = () => {
-        if (style === null) element.removeAttribute('style');
-        else element.setAttribute('style', style);
-        scrollBack();
-      };
-      return { rects, colour };
-    }, node.selector);
-    if (!spot) continue;
-    const shot = spot.rects.length ? (await page.screenshot({ animations: 'disabled' })).toString('base64') : null;
-    const ratio = await page.evaluate(async ({ shot, rects, colour }) => {
-      window.__contrastRestore();
-      if (!shot) return null;
-      const image = new Image();
-      image.src = 'data:image/png;base64,' + shot;
-      await image.decode();
-      const canvas = document.createElement('canvas');
-      canvas.width = image.width;
-      canvas.height = image.height;
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      const channel = (v) => {
-        const x = v / 255;
-        return x <= 0.03928 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4;
-      };
-      const luminance = (r, g, b) => 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
-      const [r, g, b, a = 1] = colour.match(/[\d.]+/g).map(Number);
+    }
+    window.__contrastRestore = () => { for (const undo of restore) undo(); };
+    return spots.map((spot) => spot && { rects: spot.rects, colour: spot.colour });
+  }, { selectors: nodes.map((n) => n.selector), scroll });
+  const shot = spots.some((spot) => spot && spot.rects.length)
+    ? (await page.screenshot({ animations: 'disabled' })).toString('base64') : null;
+  const ratios = await page.evaluate(async ({ shot, spots }) => {
+    window.__contrastRestore();
+    if (!shot) return spots.map(() => null);
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + shot;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const channel = (v) => {
+      const x = v / 255;
+      return x <= 0.03928 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4;
+    };
+    const luminance = (r, g, b) => 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+    return spots.map((spot) => {
+      if (!spot || spot.rects.length === 0) return null;
+      const [r, g, b, a = 1] = spot.colour.match(/[\d.]+/g).map(Number);
       const ratios = [];
-      for (const box of rects) {
+      for (const box of spot.rects) {
         const x = Math.floor(box.left), y = Math.floor(box.top);
         const w = Math.max(1, Math.ceil(box.right) - x), h = Math.max(1, Math.ceil(box.bottom) - y);
         const data = context.getImageData(x, y, w, h).data;
@@ -99,11 +119,14 @@ async function measuredContrastFindings(page, undecided) {
       }
       ratios.sort((x, y) => x - y);
       return ratios[Math.floor(ratios.length * 0.02)];
-    }, { shot, rects: spot.rects, colour: spot.colour });
-    if (ratio !== null && ratio < expected)
-      findings.push(`color-contrast (measured): ${node.selector}: ${spot.colour} reaches ${ratio.toFixed(2)}:1 ` +
-                    `over what is drawn behind it, ${expected}:1 expected`);
-  }
+    });
+  }, { shot, spots });
+  const findings = [];
+  nodes.forEach((node, i) => {
+    if (ratios[i] !== null && ratios[i] < node.expected)
+      findings.push(`color-contrast (measured): ${node.selector}: ${spots[i].colour} reaches ` +
+                    `${ratios[i].toFixed(2)}:1 over what is drawn behind it, ${node.expected}:1 expected`);
+  });
   return findings;
 }
 
