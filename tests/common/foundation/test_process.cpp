@@ -3,8 +3,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -23,6 +26,7 @@
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/SystemCmd.h"
 #include "common/foundation/UniqueFd.h"
+#include "support/Blocked.h"
 #include "support/Checks.h"
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
@@ -194,8 +198,12 @@ TEST(POpen, TerminationIsPassedToACancelableChild) {
         std::ostringstream out, err;
         auto child = POpen::start("exec sleep 30", in, out, err);
         child->setCancelable(true);
-        std::thread signaller([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The termination comes once the wait sleeps, so that it is one during the wait.
+        const pid_t waiter = ::gettid();
+        std::atomic<bool> returned{false};
+        std::thread signaller([waiter, &returned] {
+            testsupport::waitUntilBlockedIn(::getpid(), waiter, {SYS_poll, SYS_ppoll},
+                                            [&returned] { return returned.load(); });
             Progress::setTerminationSignal(SIGTERM);
         });
         try {
@@ -204,6 +212,7 @@ TEST(POpen, TerminationIsPassedToACancelableChild) {
         } catch (const Progress::Interrupted& interrupted) {
             EXPECT_EQ(interrupted.signal, SIGTERM);
         }
+        returned = true;
         signaller.join();
         EXPECT_NE(log.text().find("DEBUG: send SIGTERM to child process " + std::to_string(child->getPid()) +
                                   " because Tavix Installer was canceled by user."),

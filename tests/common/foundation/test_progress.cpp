@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
+#include "support/Blocked.h"
 #include "support/Checks.h"
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
@@ -234,14 +237,21 @@ TEST(StatusSegment, ReaderWaitsForAnUpdateInProgress) {
     std::string verdict = testsupport::runIsolated(isolated, [] {
         testsupport::Checks c;
         testsupport::quietLog(3);
-        int fds[2];
-        if (::pipe(fds) != 0) return std::string("pipe");
+        int fds[2], readDone[2];
+        if (::pipe(fds) != 0 || ::pipe(readDone) != 0) return std::string("pipe");
+        const pid_t readerPid = ::getpid(), readerTid = ::gettid();
         pid_t writer = ::fork();
         if (writer == 0) {
             StatusSegment seg;
             ssize_t w = ::write(fds[1], "r", 1);
             (void)w;
-            ::usleep(300000);
+            // The update ends once the reader sleeps waiting for the block, or once
+            // it has read without waiting, which the reader then shows.
+            testsupport::waitUntilBlockedIn(readerPid, readerTid, {SYS_clock_nanosleep, SYS_nanosleep, SYS_fcntl},
+                                            [&readDone] {
+                                                struct pollfd p = {readDone[0], POLLIN, 0};
+                                                return ::poll(&p, 1, 0) > 0;
+                                            });
             seg.data()->stage = 42;
             ::_exit(0);
         }
@@ -252,6 +262,8 @@ TEST(StatusSegment, ReaderWaitsForAnUpdateInProgress) {
             StatusSegment seg;
             c.eq(seg.data()->stage, 42u, "reader saw the block before the update ended");
         }
+        ssize_t w = ::write(readDone[1], "d", 1);
+        (void)w;
         ::waitpid(writer, nullptr, 0);
         return c.failures;
     });
@@ -416,11 +428,15 @@ TEST(StatusSegment, SecondThreadWaitsForAnUpdateInProgress) {
             Log::recordLevel = 0;
             if (!shared) ::shmget(StatusSegment::key, 100, IPC_CREAT | 0600);  // forces the local block
             Progress::stage(2, 0);
-            std::atomic<bool> holding{false};
-            std::thread writer([&holding] {
+            std::atomic<bool> holding{false}, readDone{false};
+            const pid_t readerTid = ::gettid();
+            std::thread writer([&holding, &readDone, readerTid] {
                 StatusSegment seg;
                 holding = true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                // The update ends once the reader sleeps waiting for the block, or once
+                // it has read without waiting, which the reader then shows.
+                testsupport::waitUntilBlockedIn(::getpid(), readerTid, {SYS_futex},
+                                                [&readDone] { return readDone.load(); });
                 seg.data()->stage = 42;
             });
             while (!holding) std::this_thread::yield();
@@ -428,6 +444,7 @@ TEST(StatusSegment, SecondThreadWaitsForAnUpdateInProgress) {
                 StatusSegment seg;
                 c.eq(seg.data()->stage, 42u, "reader saw the block before the other thread's update ended");
             }
+            readDone = true;
             writer.join();
             std::vector<std::thread> threads;
             for (int t = 0; t < 4; ++t)

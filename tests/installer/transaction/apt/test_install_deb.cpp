@@ -6,8 +6,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <map>
@@ -25,6 +27,7 @@
 #include "installer/reports/ErrorReport.h"
 #include "installer/transaction/apt/DebianAPTConfigurator.h"
 #include "installer/transaction/apt/support_apt_host.h"
+#include "support/Blocked.h"
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
@@ -380,8 +383,12 @@ TEST(InstallDebWait, EndsAtOnceOnTermination) {
     testsupport::expectIsolated(testsupport::privateTmpAndIpc, [] {
         testsupport::quietLog();
         const auto start = std::chrono::steady_clock::now();
-        std::thread signaller([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // The signal comes once the wait sleeps, so that it is one during the wait.
+        const pid_t waiter = ::gettid();
+        std::atomic<bool> returned{false};
+        std::thread signaller([waiter, &returned] {
+            testsupport::waitUntilBlockedIn(::getpid(), waiter, {SYS_clock_nanosleep, SYS_nanosleep},
+                                            [&returned] { return returned.load(); });
             Progress::setTerminationSignal(SIGTERM);
         });
         bool interrupted = false;
@@ -390,6 +397,7 @@ TEST(InstallDebWait, EndsAtOnceOnTermination) {
         } catch (const Progress::Interrupted& i) {
             interrupted = i.signal == SIGTERM;
         }
+        returned = true;
         signaller.join();
         EXPECT_TRUE(interrupted);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
