@@ -85,7 +85,13 @@ private:
     // ---- helpers
     bool hasCatalogue() const { return runContext->stage() >= Stage::catalogue; }
     bool hasComponents() const { return runContext->stage() >= Stage::configurator; }
+    // Back to the selection, which stays.
     void dropComponents();
+    // The installed releases, as the wizard offers them before the operator chooses
+    // (with the cropped ones or from the main list only).
+    ReleaseRequest currentReleases(bool withCropped) const;
+    // The run's selection made anew from the request; none for an empty one.
+    void reselect(const ReleaseRequest& request);
     void failStep(const error& e, bool answer);
     void startSelfUpgrade();
     void answerReleaseList(bool withComponents);

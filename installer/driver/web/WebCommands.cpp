@@ -215,12 +215,8 @@ void WebBackend::componentsForUpdate() {
     raiseSavedFailure();
     if (job) throw bad_page();
     if (!hasCatalogue()) throw OM_INTERNAL_ERROR();
-    BuildManager& builds = runContext->builds();
-    const auto before = builds.getSelectedReleaseIds();
-    builds.unselectAll();
-    for (const auto& release : builds.getReleases())
-        if (release->isCurrent()) builds.selectRelease(release->prod()->getId(), release->getId());
-    if (builds.getSelectedReleaseIds() != before) dropComponents();
+    const ReleaseRequest installed = currentReleases(false);
+    if (!runContext->selects(installed)) reselect(installed);
     pages.reset();
     pages.setCurrent(protocol::page::components);
     cmdComponentsForUpdate = true;

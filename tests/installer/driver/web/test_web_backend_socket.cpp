@@ -415,6 +415,31 @@ TEST_F(WebBackendSocket, ACautionIsShownOnceAndTheSameChoiceGoesOn) {
     });
 }
 
+// Releases that cannot share a server: the answer lists the releases with the
+// incompatibility the run found, nothing stays selected, and the next choice is
+// the one the run selects.
+TEST_F(WebBackendSocket, IncompatibleReleasesAreAnsweredAndLeaveNothingSelected) {
+    testsupport::Sandbox::expect([] {
+        startBackend();
+        const Answer refused(ask(command("product_selection", "",
+                                         "<products><product id=\"tavix\" release_id=\"tavix-18.0\"/>"
+                                         "<product id=\"lumen\" release_id=\"lumen-2.0\"/></products>")));
+        EXPECT_EQ(refused.status(), "warning") << refused.text;
+        EXPECT_EQ(warnings(refused), "The products 'Lumen' and 'Tavix' cannot be installed on the same server.\n");
+        EXPECT_EQ(productIds(refused), (std::vector<std::string>{"tavix", "lumen"}));
+        for (const TiXmlElement* p = refused.find("product"); p; p = p->NextSiblingElement("product"))
+            EXPECT_EQ(attr(p, "selected"), "") << attr(p, "id");
+        EXPECT_EQ(Answer(ask(command("get_components_list"))).attribute("error_message"), "releases not selected yet");
+
+        const Answer accepted(ask(command("product_selection", "",
+                                          "<products><product id=\"tavix\" release_id=\"tavix-18.0\"/></products>")));
+        EXPECT_EQ(accepted.status(), "ok") << accepted.text;
+        const Answer components(ask(command("get_components_list")));
+        EXPECT_EQ(attr(components.find("product"), "id"), "tavix") << components.text;
+        EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+    });
+}
+
 // With --debug the log holds every request and answer, but not the session id that a
 // restarted installer would log in, the proxy password, nor a password setting's value.
 TEST_F(WebBackendSocket, TheDebugLogMasksSessionIdsAndPasswords) {
