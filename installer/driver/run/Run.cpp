@@ -24,6 +24,7 @@
 #include "installer/driver/run/InstallationRun.h"
 #include "installer/driver/run/PackageSystem.h"
 #include "installer/driver/run/RunRecords.h"
+#include "installer/driver/run/Selection.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/options/SourceUrl.h"
 #include "installer/pkgmanager/SourceManager.h"
@@ -113,6 +114,7 @@ struct RunContext::Held {
     StageObject<Repository, Stage::catalogue> repository;
     StageObject<FileFetcher, Stage::catalogue> fetcher;
     StageObject<BuildManager, Stage::catalogue> builds;
+    StageObject<Selection, Stage::selection> selection;
     StageObject<ComponentManager, Stage::components> components;
     StageObject<SourceManager, Stage::components> sources;
     StageObject<ParamManager, Stage::components> params;
@@ -163,22 +165,33 @@ void RunContext::buildSelection(const ReleaseRequest& request) {
     }
     if (request.releases.empty()) throw keyed_error(refusedCommand, "releases_no_selected");
     try {
-        select_releases(catalogue, request.releases);
+        held->selection.make(catalogue, request.releases);
     } catch (const error&) {
         raise_why_not_selectable(everything, catalogue, request.releases);
         throw;
     }
-    for (const auto& r : catalogue.getReleases(true))
-        if (r->isSelected()) ReportError::set_product_version(r->prod()->getId(), r->getVersion().getEpochVersion());
+    for (const auto& r : selection().releases())
+        ReportError::set_product_version(r->prod()->getId(), r->getVersion().getEpochVersion());
     reached = Stage::selection;
     Log(Log::debug) << "Run: stage selection built";
+}
+
+bool RunContext::selects(const ReleaseRequest& request) const {
+    if (reached < Stage::selection) return false;
+    std::vector<std::string> ids;
+    for (const auto& r : request.releases) {
+        // Only a request by id can be compared without selecting.
+        if (r.kind != RS_RELEASE_ID) return false;
+        ids.push_back(r.releaseId);
+    }
+    return selection().holds(ids);
 }
 
 void RunContext::buildComponents() {
     require(Stage::selection, Stage::components);
     BuildManager& catalogue = builds();
-    ReleasesCompatibilityChecker compatibility(catalogue);
-    catalogue.accept(compatibility);
+    // Checked once, when the releases were selected.
+    const ReleasesCompatibilityChecker& compatibility = selection().compatibility();
     if (compatibility.isWarning()) Log(0) << "Warning: " << compatibility.getWarnings();
     if (compatibility.isError()) throw text_error(incompatibleReleases, compatibility.getErrors());
 
@@ -291,6 +304,7 @@ void RunContext::resetFrom(Stage stage) {
         held->sources.reset();
         held->components.reset();
     }
+    if (stage <= Stage::selection) held->selection.reset();
     if (stage <= Stage::catalogue) {
         held->builds.reset();
         held->fetcher.reset();
@@ -302,6 +316,7 @@ void RunContext::resetFrom(Stage stage) {
 Repository& RunContext::repository() const { return needed(held->repository.get()); }
 FileFetcher& RunContext::fetcher() const { return needed(held->fetcher.get()); }
 BuildManager& RunContext::builds() const { return needed(held->builds.get()); }
+const Selection& RunContext::selection() const { return needed(held->selection.get()); }
 ComponentManager& RunContext::components() const { return needed(held->components.get()); }
 SourceManager& RunContext::sources() const { return needed(held->sources.get()); }
 ParamManager& RunContext::params() const { return needed(held->params.get()); }

@@ -23,6 +23,7 @@ namespace driver {
 
 class ConfiguratorHolder;
 class FlowSinks;
+class Selection;
 
 // The stages of one run, in the order each builds on the one before.
 enum class Stage {
@@ -52,7 +53,8 @@ struct RunSettings {
 };
 
 // The releases a run works on, as the front end has them from its operator: the
-// command line after its selectors are read against the catalogue, or a wizard page.
+// command line after its selectors are read against the catalogue, a wizard's page,
+// the browser's choice. Front ends only ask; the run selects (Selection).
 struct ReleaseRequest {
     std::vector<ReleaseSelection> releases;
     // Whether the catalogue is first narrowed to the actual releases of these tiers,
@@ -86,10 +88,12 @@ public:
     // SelfUpgrade::NeedSelfUpgrade, which the front end answers.
     void buildCatalogue();
     // Releases narrowed as the request says, then the named ones selected
-    // ("releases_no_selected" when none is named).
+    // ("releases_no_selected" when none is named) and checked against each other.
     void buildSelection(const ReleaseRequest& request);
-    // The compatibility of the selected releases checked, their builds loaded into
-    // the component model, the reader of installed extensions added.
+    // Whether the selection holds exactly the releases the request names by id.
+    bool selects(const ReleaseRequest& request) const;
+    // Incompatible selected releases refused (the warnings logged), their builds
+    // loaded into the component model, the reader of installed extensions added.
     void buildComponents();
     // The host's package manager chosen, configured, and the component states checked.
     void buildConfigurator();
@@ -120,6 +124,7 @@ public:
     Repository& repository() const;
     FileFetcher& fetcher() const;
     BuildManager& builds() const;
+    const Selection& selection() const;
     ComponentManager& components() const;
     SourceManager& sources() const;
     ParamManager& params() const;
