@@ -43,10 +43,8 @@ test: build
 # per-product progress. Only these tests, in a build of their own. The back end runs
 # as a process of its own inside the sandbox, so its reports go to files (log_path)
 # rather than to an output a test may not show: any file there fails the target.
-# Its sources compile one by one, not in batches, so that CI also sees a source
-# that compiles only after another source of its batch.
 tsan-web: deps
-	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DOMNISETUP_UNITY=OFF \
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
 		-DCMAKE_C_FLAGS="$(TSAN_FLAGS)" -DCMAKE_CXX_FLAGS="$(TSAN_FLAGS)" \
 		-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
 		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
