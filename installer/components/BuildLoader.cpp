@@ -33,10 +33,6 @@ const char* const SIBLING_PRODUCT_COMPONENT = "pagesmith";
 const char* const MAIN_PRODUCT_ID = "tavix";
 const char* const DEFAULT_JX_TEMPLATE_BASE = "tavix8";
 
-std::string releaseName(const Release& release) {
-    return release.getName().empty() ? release.getId() : release.getName();
-}
-
 std::string productIdOf(const Build& build) {
     const auto& release = build.getRelease();
     return release && release->prod() ? release->prod()->getId() : std::string();
@@ -126,7 +122,7 @@ void BuildLoader::visitAddon(Addon& addon) {
             Log(2) << "Addon " << addon.getId() << " have no build for current OS";
             return;
         }
-        Log(2) << "Attach addon " << addon.getId() << " to release " << releaseName(*release);
+        Log(2) << "Attach addon " << addon.getId() << " to release " << release->getShownName();
         build->changeParent(release);
         try {
             readDescription(build);

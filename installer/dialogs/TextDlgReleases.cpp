@@ -11,11 +11,12 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/dialogs/DlgMaker.h"
+#include "installer/dialogs/PageText.h"
 #include "installer/reports/Feedback.h"
 
 namespace {
 
-const std::string& text(const char* key) { return Messages::getMessage(key); }
+using page_text::text;
 
 // The interface kind of the console wizard, for which a release may show its status.
 constexpr int consoleInterface = 1;
