@@ -21,6 +21,7 @@ void CatalogueTest::setUpStore(const std::string& homePrefix, int retries, int r
         // a store with the defaults is in place either way
     }
     Options::instance().downloadRetryCount = retries;
+    downloads.retryCount = static_cast<std::uint32_t>(retries);
     saved = downloader_internal::timing();
     downloader_internal::timing().sleep = [](unsigned) {};
 }

@@ -25,6 +25,8 @@ protected:
     TestHttpServer server;
     std::filesystem::path home;
     downloader_internal::Timing saved;
+    // What the fetchers and downloaders of the test are handed: the store's retries.
+    DownloadPolicy downloads;
 };
 
 }  // namespace testsupport
