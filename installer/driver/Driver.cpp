@@ -426,6 +426,27 @@ void report_status(int status, const std::string& message, const std::string& er
     Reporter(status, message, errorClass).put(std::cout, command_line_output_form());
 }
 
+namespace {
+// The refusal is all a user other than root gets, whatever else the command line
+// asks. The option store is read only for the form of the answer: an option it
+// refuses must not stand in for the refusal (its defaults serve then), and a
+// program that asked for XML gets its one status document, as for every failure,
+// rather than an exit status of success and nothing to read.
+[[noreturn]] void refuse_without_root() {
+    try {
+        Options::instance();
+    } catch (...) {
+        // The store's defaults stand in: the refusal is the answer either way.
+    }
+    const std::string text = Messages::getMessage("err_not_root") + " " + Messages::getMessage("err_not_root_hint");
+    if (xml_output)
+        report_status(Reporter::failed, text, "user");  // also the "ERROR: " line on standard error
+    else
+        Log(0) << "ERROR: " << text;  // marked as the error it is, with what to do
+    exit_with_error();
+}
+}  // namespace
+
 void run(int argc, char** argv) {
     set_env("OMNISETUP_VERSION", build::version);
     saved_argc = argc;
@@ -434,11 +455,7 @@ void run(int argc, char** argv) {
     ReportError::set_installer_version(build::version, build::revision);
     log_banner(start, argc, argv);
     ::umask(022);
-    if (::getuid() != 0 || ::geteuid() != 0) {
-        // Marked as the error it is, with what to do: the refusal is all the operator sees.
-        Log(0) << "ERROR: " << Messages::getMessage("err_not_root") << " " << Messages::getMessage("err_not_root_hint");
-        exit_with_error();
-    }
+    if (::getuid() != 0 || ::geteuid() != 0) refuse_without_root();
     start_up(start, argc, argv);
     test_lock();
     if (Options::instance().isBackgroundInstall()) background::detach();

@@ -1,15 +1,16 @@
 // Every page of the web wizard, in English, Arabic and Japanese, through a whole
 // installation over the sample catalogue (with a dependency, a check and a setting, so
-// that each page comes up, its error states too): axe-core finds nothing serious or
-// critical, colour contrast included; every class has a style rule; every page has its
-// footer; product icons stand beside the names; the progress marks can be seen. The
-// English run writes the pictures of the summary, the components page and the progress
-// page that docs/ keeps.
+// that each page comes up, its error states too) and a removal that fails: axe-core
+// finds nothing serious or critical, colour contrast included; every class has a style
+// rule; every page has its footer; product icons stand beside the names; the progress
+// marks can be seen. The English run writes the pictures of the summary, the components
+// page and the progress page that docs/ keeps.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { withWizard, logInBySecret, screenshot, installLimitMs } from './support.mjs';
-import { dependencySettingsAndCheck, submit, field, treeItem, pick } from './component-steps.mjs';
+import { dependencySettingsAndCheck, submit, field, treeItem, pick, goOnToInstallation, fillPort }
+  from './component-steps.mjs';
 import { checkPage, checkProductBlocks } from './page-checks.mjs';
 
 // Each state of a product's row, when shown, is a mark one can see: waiting and running
@@ -38,13 +39,43 @@ async function checkProgressMarks(page, id) {
   }
 }
 
+// Besides the dependency, the check and the setting: the add-on's component needs
+// tavix-core too, so that asking for it while taking tavix-core off is a conflict; and
+// the sandbox's PAM refuses every password, so that wrong passwords for the real
+// account reach the login limit at once.
+const setup = [
+  dependencySettingsAndCheck,
+  `sed -i 's|<component name="nightjar-backup" description="nightjar-backup">|&<requires>tavix-core</requires>|' ` +
+    '"$CATALOGUE/nightjar/1.0/debian-12.inf3"',
+  'for f in common-auth system-auth other; do printf "auth required pam_deny.so\\naccount required pam_deny.so\\n"' +
+    ' > /etc/pam.d/$f; done',
+].join(' && ');
+
+// Wrong passwords for the account the page offers until the address is refused for a
+// while: five are checked and said wrong, the sixth is not checked and says for how long.
+async function reachLoginLimit(session, page, account, badLogin, check) {
+  for (let attempt = 1; attempt <= 6; ++attempt) {
+    await page.fill('input[name="login"]', account);
+    await page.fill('input[name="password"]', 'wrong');
+    if (attempt === 6) session.expectStatus('/', 429);
+    const [response] = await Promise.all([page.waitForNavigation(), page.click('#submitter')]);
+    assert.equal(response.status(), attempt === 6 ? 429 : 200, `attempt ${attempt}`);
+  }
+  const refusal = (await page.locator('.msg-error').textContent()).trim();
+  assert.notEqual(refusal, badLogin, 'the refusal is no wrong password');
+  assert.match(refusal, /5/, 'the refusal says how many minutes');
+  await check('login refused for a while');
+}
+
 async function everyPage(lang, pictures) {
-  await withWizard({ setup: dependencySettingsAndCheck }, async ({ wizard, page }) => {
+  await withWizard({ setup }, async ({ wizard, session, page }) => {
     const base = wizard.base;
     const check = (name) => checkPage(page, `${lang} ${name}`);
 
     await page.goto(base + '/');
     assert.equal(await page.locator('input[type="password"]').count(), 1);
+    const account = await page.locator('input[name="login"]').inputValue();
+    assert.notEqual(account, '', 'the login page offers the account of the installer');
     // The login page's language selector sends the form at once and shows the page again.
     if (lang !== 'en_US')
       await Promise.all([page.waitForNavigation(), page.selectOption('select[name="login_locale"]', lang)]);
@@ -54,6 +85,7 @@ async function everyPage(lang, pictures) {
     await Promise.all([page.waitForNavigation(), page.click('#submitter')]);
     assert.equal(await page.locator('.msg-error').count(), 1, 'the failed login says so');
     await check('login after a failed login');
+    await reachLoginLimit(session, page, account, (await page.locator('.msg-error').textContent()).trim(), check);
 
     await logInBySecret(page, wizard);
     assert.match(page.url(), /\/summary\.html$/);
@@ -80,6 +112,7 @@ async function everyPage(lang, pictures) {
     if ((await field(page, 'tavix_tavix-web')) !== 'install') await pick(page, 'tavix-web', 'web_components_dropdown_to_install');
     if ((await field(page, 'tavix_tavix-core')) === 'install')
       await pick(page, 'tavix-core', 'web_components_dropdown_do_not_install');
+    assert.equal(await field(page, 'tavix_nightjar-backup'), 'leave', 'the add-on is not installed now');
     await check('components with an open menu and changes');
     await submit(page, '/select_components.html');
     await page.locator('#dependencies-warning').waitFor();
@@ -113,11 +146,43 @@ async function everyPage(lang, pictures) {
     await check('summary with the product installed');
     await checkProductBlocks(page, `${lang} summary with the product installed`);
     if (pictures) await screenshot(page, 'look-summary.png');
+    await page.goto(`${base}/update_components.html`);
+    await check('updating components');
+
+    // Taking tavix-core off while asking for the add-on, which needs it: tavix-web is
+    // removed with it, and the add-on conflicts with the removal; each under its own
+    // notice, which the box holds in parts: the lead, the list, the closing.
     await page.goto(`${base}/add_components.html`);
     await treeItem(page, 'tavix-web').waitFor();
     await check('adding and removing components');
-    await page.goto(`${base}/update_components.html`);
-    await check('updating components');
+    await pick(page, 'nightjar-backup', 'web_components_dropdown_to_install');
+    await pick(page, 'tavix-core', 'web_components_dropdown_delete');
+    await submit(page, '/add_components.html');
+    const notices = page.locator('#dependencies-warning .dependency-group');
+    await notices.first().waitFor();
+    // (Names in a list come in the change set's order, which is no order to rely on.)
+    const lists = (await notices.locator('.dependency-list').allTextContents()).map((l) => l.split(', ').sort());
+    assert.deepEqual(lists, [['tavix-web'], ['nightjar-backup', 'tavix-core']]);
+    for (const notice of await notices.all())
+      assert.equal(await notice.locator(':scope > p').count(), 3, 'the lead, the list and the closing apart');
+    await check('adding and removing components with the removal and conflict notices');
+    // The conflict resolved by leaving the add-on out: the removal goes ahead.
+    await pick(page, 'nightjar-backup', 'web_components_dropdown_do_not_install');
+    assert.equal(await field(page, 'tavix_tavix-web'), 'remove');
+
+    // The removal fails in dpkg: the failed mark, the error note and its log.
+    await wizard.run(`echo 'DPkg::Pre-Invoke { "false"; };' > /etc/apt/apt.conf.d/99omnisetup-fail`);
+    await submit(page);
+    await goOnToInstallation(page, fillPort);
+    await page.locator('#error_note').waitFor({ state: 'visible', timeout: installLimitMs });
+    assert.equal(await page.locator('#tavix_error').isVisible(), true);
+    assert.equal(await page.locator('#msg_success').isVisible(), false);
+    await check('progress after a failed removal');
+    const logLink = page.locator('#error_note a[href="log.html"]');
+    assert.equal(await logLink.count(), 1, 'the note offers the log');
+    const log = await page.request.get(`${base}/log.html`);
+    assert.match(log.headers()['content-disposition'] ?? '', /^attachment; filename=tavix-installation-log\.txt$/);
+    assert.match(await log.text(), /tavix-core/);
   });
 }
 

@@ -1,6 +1,8 @@
 // Checks of a page as a person sees it: axe-core (the accessibility engine pinned in
 // package-lock.json) with every serious or critical finding a failure, colour contrast
-// among them; a style rule for every class an element carries; the footer.
+// among them, and the contrast of text that axe cannot judge (over a picture, or in a
+// box that scrolls) measured on the drawn page; a style rule for every class an element
+// carries; every picture drawn at its own size; the footer.
 
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -14,11 +16,129 @@ function describe(violation) {
   return [`${violation.id} (${violation.impact}): ${violation.help}`, ...places].join('\n');
 }
 
+// Text whose background axe could not tell (a picture behind it, a gradient, a box that
+// scrolls) is measured where it is drawn: the elements' own text made transparent, the
+// page taken as a picture, and each text's colour held against every pixel behind its
+// lines (WCAG's ratio). A few pixels of a neighbouring picture's soft edge are allowed
+// (the worst 2 per cent); the rest must reach the ratio axe asks for that text. What
+// can be seen as the page stands is measured in one picture, anything else scrolled
+// into view on its own; the page is left as it was, scroll positions included.
+async function measuredContrastFindings(page, undecided) {
+  const nodes = undecided.map((n) => ({ selector: n.selector, expected: parseFloat(n.expected) || 4.5 }));
+  const inView = await page.evaluate((selectors) => selectors.map((selector) => {
+    const element = document.querySelector(selector);
+    if (!element) return false;
+    const r = element.getBoundingClientRect();
+    return r.top >= 0 && r.left >= 0 && r.bottom <= window.innerHeight && r.right <= window.innerWidth;
+  }), nodes.map((n) => n.selector));
+  const findings = await measureContrast(page, nodes.filter((n, i) => inView[i]), false);
+  for (const node of nodes.filter((n, i) => !inView[i])) findings.push(...(await measureContrast(page, [node], true)));
+  return findings;
+}
+
+async function measureContrast(page, nodes, scroll) {
+  if (nodes.length === 0) return [];
+  const spots = await page.evaluate(({ selectors, scroll }) => {
+    const restore = [];
+    const spots = selectors.map((selector) => {
+      const element = document.querySelector(selector);
+      if (!element) return null;
+      if (scroll) {
+        for (let e = element.parentElement; e; e = e.parentElement) {
+          const [left, top] = [e.scrollLeft, e.scrollTop];
+          restore.push(() => { e.scrollLeft = left; e.scrollTop = top; });
+        }
+        element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      }
+      // Where the text can be seen: inside the viewport and every box that clips it.
+      let visible = { left: 0, top: 0, right: window.innerWidth, bottom: window.innerHeight };
+      for (let e = element; e && e !== document.documentElement; e = e.parentElement) {
+        if (getComputedStyle(e).overflow === 'visible') continue;
+        const r = e.getBoundingClientRect();
+        visible = { left: Math.max(visible.left, r.left), top: Math.max(visible.top, r.top),
+                    right: Math.min(visible.right, r.right), bottom: Math.min(visible.bottom, r.bottom) };
+      }
+      const rects = [];
+      for (const child of element.childNodes) {
+        if (child.nodeType !== Node.TEXT_NODE || !child.textContent.trim()) continue;
+        const range = document.createRange();
+        range.selectNodeContents(child);
+        for (const r of range.getClientRects()) {
+          const box = { left: Math.max(r.left, visible.left), top: Math.max(r.top, visible.top),
+                        right: Math.min(r.right, visible.right), bottom: Math.min(r.bottom, visible.bottom) };
+          if (box.right - box.left >= 1 && box.bottom - box.top >= 1) rects.push(box);
+        }
+      }
+      return { element, rects, colour: getComputedStyle(element).color };
+    });
+    // Only once every place is known: a transparent text changes no layout, but keep
+    // the measurements apart from the changes all the same.
+    for (const spot of spots) {
+      if (!spot) continue;
+      const { element } = spot;
+      const style = element.getAttribute('style');
+      restore.unshift(() => (style === null ? element.removeAttribute('style') : element.setAttribute('style', style)));
+      element.style.setProperty('color', 'transparent', 'important');
+      element.style.setProperty('text-shadow', 'none', 'important');
+    }
+    window.__contrastRestore = () => { for (const undo of restore) undo(); };
+    return spots.map((spot) => spot && { rects: spot.rects, colour: spot.colour });
+  }, { selectors: nodes.map((n) => n.selector), scroll });
+  const shot = spots.some((spot) => spot && spot.rects.length)
+    ? (await page.screenshot({ animations: 'disabled' })).toString('base64') : null;
+  const ratios = await page.evaluate(async ({ shot, spots }) => {
+    window.__contrastRestore();
+    if (!shot) return spots.map(() => null);
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + shot;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const channel = (v) => {
+      const x = v / 255;
+      return x <= 0.03928 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4;
+    };
+    const luminance = (r, g, b) => 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+    return spots.map((spot) => {
+      if (!spot || spot.rects.length === 0) return null;
+      const [r, g, b, a = 1] = spot.colour.match(/[\d.]+/g).map(Number);
+      const ratios = [];
+      for (const box of spot.rects) {
+        const x = Math.floor(box.left), y = Math.floor(box.top);
+        const w = Math.max(1, Math.ceil(box.right) - x), h = Math.max(1, Math.ceil(box.bottom) - y);
+        const data = context.getImageData(x, y, w, h).data;
+        for (let i = 0; i < data.length; i += 4) {
+          const [pr, pg, pb] = [data[i], data[i + 1], data[i + 2]];
+          const text = luminance(r * a + pr * (1 - a), g * a + pg * (1 - a), b * a + pb * (1 - a));
+          const back = luminance(pr, pg, pb);
+          ratios.push((Math.max(text, back) + 0.05) / (Math.min(text, back) + 0.05));
+        }
+      }
+      ratios.sort((x, y) => x - y);
+      return ratios[Math.floor(ratios.length * 0.02)];
+    });
+  }, { shot, spots });
+  const findings = [];
+  nodes.forEach((node, i) => {
+    if (ratios[i] !== null && ratios[i] < node.expected)
+      findings.push(`color-contrast (measured): ${node.selector}: ${spots[i].colour} reaches ` +
+                    `${ratios[i].toFixed(2)}:1 over what is drawn behind it, ${node.expected}:1 expected`);
+  });
+  return findings;
+}
+
 export async function accessibilityFindings(page) {
   await page.waitForLoadState('load');
   if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.addScriptTag({ content: axeSource });
-  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-  return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map(describe);
+  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations', 'incomplete'] }));
+  const found = result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map(describe);
+  const undecided = result.incomplete.filter((r) => r.id === 'color-contrast').flatMap((r) => r.nodes)
+    .filter((n) => n.target.length === 1)
+    .map((n) => ({ selector: n.target[0], expected: n.any[0]?.data?.expectedContrastRatio }));
+  return found.concat(await measuredContrastFindings(page, undecided));
 }
 
 // The classes on the page's elements, hidden ones included, that no selector of the
@@ -43,10 +163,52 @@ export async function unstyledClasses(page) {
   });
 }
 
+// The pictures the page shows (images and background pictures of elements one can see)
+// that are drawn at another size than their own: a scaled picture is blurred. Each
+// answer names the picture, its own size and the size it is drawn at.
+export async function scaledPictures(page) {
+  return page.evaluate(async () => {
+    const natural = new Map();
+    const sizeOf = async (url) => {
+      if (!natural.has(url)) {
+        const image = new Image();
+        image.src = url;
+        natural.set(url, image.decode().then(() => [image.naturalWidth, image.naturalHeight], () => null));
+      }
+      return natural.get(url);
+    };
+    const found = [];
+    const report = (url, own, drawn) => {
+      if (own && (Math.abs(own[0] - drawn[0]) > 0.5 || Math.abs(own[1] - drawn[1]) > 0.5))
+        found.push(`${new URL(url).pathname}: ${own[0]}x${own[1]} drawn at ${drawn[0]}x${drawn[1]}`);
+    };
+    for (const element of document.querySelectorAll('*')) {
+      const box = element.getBoundingClientRect();
+      if (box.width === 0 || box.height === 0 || !element.checkVisibility()) continue;
+      if (element instanceof HTMLImageElement && element.currentSrc) {
+        report(element.currentSrc, await sizeOf(element.currentSrc), [element.width, element.height]);
+        continue;
+      }
+      const style = getComputedStyle(element);
+      const url = /url\("([^"]+)"\)/.exec(style.backgroundImage);
+      if (!url) continue;
+      const own = await sizeOf(url[1]);
+      if (!own) continue;
+      const [w, h] = style.backgroundSize.split(' ');
+      if (w === 'auto' && (h === undefined || h === 'auto')) continue;
+      const drawnWidth = w === 'auto' ? own[0] * parseFloat(h) / own[1] : parseFloat(w);
+      const drawnHeight = h === undefined || h === 'auto' ? own[1] * drawnWidth / own[0] : parseFloat(h);
+      report(url[1], own, [drawnWidth, drawnHeight]);
+    }
+    return [...new Set(found)].sort();
+  });
+}
+
 // Everything this module checks, for the page as it is now.
 export async function checkPage(page, name) {
   assert.deepEqual(await accessibilityFindings(page), [], `${name}: accessibility findings`);
   assert.deepEqual(await unstyledClasses(page), [], `${name}: classes without a style rule`);
+  assert.deepEqual(await scaledPictures(page), [], `${name}: pictures drawn at another size than their own`);
   const copyright = page.locator('.page-footer .copyright a');
   assert.equal(await copyright.count(), 1, `${name}: the copyright line`);
   assert.match(await copyright.textContent(), /^© \S/, `${name}: the copyright line begins with its sign`);

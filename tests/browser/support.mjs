@@ -101,7 +101,8 @@ export function startWizard(setup = '') {
 
 // A headless browser with a page that fails the test on anything unexpected. The
 // external font the style sheet imports is answered empty: no network is reached.
-// Returns { browser, page, problems, expectDialog(fn), close() }.
+// Returns { browser, page, problems, expectDialog(fn), expectStatus(path, status),
+// checkClean(), close() }.
 export async function openBrowser(wizard) {
   const browser = await chromium.launch({
     executablePath: chromiumPath,
@@ -115,11 +116,24 @@ export async function openBrowser(wizard) {
   page.setDefaultNavigationTimeout(stepLimitMs);
   const problems = [];
   let dialogHandler = null;
+  const expectedStatuses = [];
   await context.route((url) => !url.href.startsWith(wizard.base + '/'), (route) =>
     route.fulfill({ status: 200, contentType: 'text/css', body: '' }));
   page.on('pageerror', (e) => problems.push('script error: ' + e.message));
+  // An expected error status is one answer and the line chromium writes about it.
+  const takeExpected = (url, status, part) => {
+    if (!url.startsWith(wizard.base)) return false;
+    const path = new URL(url).pathname;
+    const i = expectedStatuses.findIndex((e) => e.path === path && e.status === status && !e[part]);
+    if (i < 0) return false;
+    expectedStatuses[i][part] = true;
+    return true;
+  };
   page.on('console', (m) => {
-    if (m.type() === 'error') problems.push('console error: ' + m.text());
+    if (m.type() !== 'error') return;
+    const status = /the server responded with a status of (\d+)/.exec(m.text());
+    if (status && takeExpected(m.location().url ?? '', Number(status[1]), 'logged')) return;
+    problems.push('console error: ' + m.text());
   });
   page.on('requestfailed', (r) => {
     // A poll the page itself abandons when it navigates (a reload) is no fault of ours.
@@ -127,7 +141,8 @@ export async function openBrowser(wizard) {
     if (r.url().startsWith(wizard.base)) problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`);
   });
   page.on('response', (r) => {
-    if (r.url().startsWith(wizard.base) && r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`);
+    if (r.url().startsWith(wizard.base) && r.status() >= 400 && !takeExpected(r.url(), r.status(), 'answered'))
+      problems.push(`HTTP ${r.status()}: ${r.url()}`);
   });
   page.on('dialog', async (d) => {
     if (dialogHandler) {
@@ -145,6 +160,9 @@ export async function openBrowser(wizard) {
     problems,
     // The next dialog is expected: handler answers it (accept or dismiss).
     expectDialog(handler) { dialogHandler = handler; },
+    // One answer of that error status to that path is expected (a refusal the test
+    // provokes); any other still fails the test.
+    expectStatus(path, status) { expectedStatuses.push({ path, status }); },
     // Fails on every problem seen so far.
     checkClean() { assert.deepEqual(problems, [], 'the browser saw problems'); },
     async close() { await browser.close(); },

@@ -171,8 +171,13 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
         const std::string locale = trimmedField(arg.body, "login_locale", 20);
         const std::string login = trimmedField(arg.body, "login", 1024);
         const std::string password = trimmedField(arg.body, "password", 1024);
+        const bool sameLanguage = cut_at_first_dot(locale) == cut_at_first_dot(Messages::getLocale());
+        // The language selector sends the form by itself: chosen before a password is
+        // typed, that is no login attempt, and must not count against the address's
+        // limit (a few changes of language would lock the operator out).
+        const bool languageOnly = !sameLanguage && password.empty();
         bool loggedIn = false;
-        if (!login.empty() && isCurrentUser(login))
+        if (!login.empty() && !languageOnly && isCurrentUser(login))
             refusedFor = limitedPasswordCheck(state, arg, login, password, loggedIn);
         if (loggedIn) {
             state.backend.switchLocale(locale);
@@ -185,7 +190,6 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
         }
         variables["current_login"] = escapeHtmlLines(login);
         variables["current_password"] = "";
-        const bool sameLanguage = cut_at_first_dot(locale) == cut_at_first_dot(Messages::getLocale());
         if (refusedFor > 0) {
             const long minutes = (refusedFor + 59) / 60;
             variables["login_refused"] =

@@ -499,29 +499,39 @@ TEST_F(CommandLineFlow, RefusedSelectionNamesItsRealCause) {
     EXPECT_FALSE(has(out, "at the installation source")) << out;
 }
 
-// A source that cannot serve is named, with what the operator can do: another
-// source, or more tries, by the option of the syntax in use; a missing local
-// directory is called one, named once. A listing that needs a release names the
-// option given and the release ids; a release list of an unknown product is refused.
+// A source that cannot serve (a refused connection, a name that does not resolve) is
+// named, with what the operator can do: another source, or more tries, by the
+// option of the syntax in use; a missing local directory is called one, named once.
+// A listing that needs a release names the option given and the release ids; a
+// release list of an unknown product is refused.
 TEST_F(CommandLineFlow, WhatCannotBeServedSaysWhatWasTriedAndWhatToDo) {
     const std::string dead = "http://127.0.0.1:9/products.inf3";
+    const std::string unresolved = "http://mirror.example.invalid/products.inf3";
     const std::string out = inSandbox(
         "row() { name=$1; shift; \"$INSTALLER\" \"$@\" > /tmp/row 2>&1; echo \"$name rc=$?\"; "
         "sed \"s/^/$name: /\" /tmp/row; }\n"
         "row dead list --source " + dead + " --tries 1\n"
         "row dead-long --show-releases --source " + dead + " --download-retry-count 1\n"
+        // A name no resolver knows: the sandbox's only resolver is a loopback port where nothing answers.
+        "echo 'nameserver 127.0.0.1' > /etc/resolv.conf\n"
+        "row unresolved list --source " + unresolved + " --tries 1\n"
         "row dir list --source /nonexistent\n"
         "row dir-slash list --source /nonexistent/\n"
         "row dir-file list --source /nonexistent/products.inf3\n"
         "row sources list --sources --source \"$SOURCE\"\n"
         "row components list tavix --components --source \"$SOURCE\"\n"
         "row unknown --select-product-id tavx --show-releases --source \"$SOURCE\"\n");
-    const std::string tried = "The installation source " + dead +
-                              " could not be read. Check its address and that it answers, give another source with "
-                              "--source, or let each file be tried more times with ";
+    const auto triedAt = [](const std::string& source) {
+        return "The installation source " + source +
+               " could not be read. Check its address and that it answers, give another source with --source, or "
+               "let each file be tried more times with ";
+    };
+    const std::string tried = triedAt(dead);
     EXPECT_TRUE(has(out, "dead rc=1\n")) << out;
     EXPECT_TRUE(has(out, "dead: ERROR: Failed to read product information from the file products.inf3: ")) << out;
     EXPECT_TRUE(has(out, "dead: " + tried + "--tries.\n")) << out;
+    EXPECT_TRUE(has(out, "unresolved rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "unresolved: " + triedAt(unresolved) + "--tries.\n")) << out;
     EXPECT_TRUE(has(out, "dead-long rc=1\n")) << out;
     EXPECT_TRUE(has(out, "dead-long: " + tried + "--download-retry-count.\n")) << out;
     for (const std::string row : {"dir", "dir-slash", "dir-file"}) {

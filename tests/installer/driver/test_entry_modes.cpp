@@ -85,20 +85,37 @@ TEST(EntryModes, BareVersionAnswersBeforeAnyLogFile) {
               "");
 }
 
-// Both user ids must be root, also for the modes that only print.
+// Both user ids must be root, also for the modes that only print. The refusal is
+// all the caller gets: an option the store would refuse does not replace it, and a
+// program that asked for XML reads it in the one status document.
 TEST(EntryModes, RefusesToRunWithoutRoot) {
     EXPECT_EQ(isolated([] {
                   Checks c;
-                  for (const auto& args :
-                       {std::vector<std::string>{"-v"}, std::vector<std::string>{"--print-version-of-this-binary"},
-                        std::vector<std::string>{"--query-status"}}) {
-                      const RunResult r = runInstaller(args, "setpriv --reuid=65534 --regid=65534 --clear-groups ");
-                      c.eq(r.status, 1, args[0] + " status");
-                      c.eq(r.out, "", args[0] + " out");
-                      // The Part's text, marked as the error it is, with what to do.
-                      c.eq(r.err, "ERROR: " + text("err_not_root") + " " + text("err_not_root_hint") + "\n",
-                           args[0] + " err");
-                      c.yes(::access("/var/log/tavix", F_OK) != 0, args[0] + ": no log folder");
+                  // The Part's text, marked as the error it is, with what to do.
+                  const std::string refusal = text("err_not_root") + " " + text("err_not_root_hint");
+                  const std::string document =
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup "
+                      "status=\"install_error\" error_message=\"" +
+                      refusal + "\" error_class=\"user\" />\n";
+                  const struct {
+                      std::vector<std::string> args;
+                      int status;
+                      std::string out;
+                  } rows[] = {
+                      {{"-v"}, 1, ""},
+                      {{"--print-version-of-this-binary"}, 1, ""},
+                      {{"--query-status"}, 1, ""},
+                      {{"list", "--no-such-option"}, 1, ""},
+                      {{"install", "tavix", "--xml"}, 0, document},
+                  };
+                  for (const auto& row : rows) {
+                      std::string name;
+                      for (const std::string& a : row.args) name += a + " ";
+                      const RunResult r = runInstaller(row.args, "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+                      c.eq(r.status, row.status, name + "status");
+                      c.eq(r.out, row.out, name + "out");
+                      c.eq(r.err, "ERROR: " + refusal + "\n", name + "err");
+                      c.yes(::access("/var/log/tavix", F_OK) != 0, name + ": no log folder");
                   }
                   return c.failures;
               }),

@@ -185,6 +185,26 @@ TEST(PasswordLogin, ChangingTheLanguageKeepsTheTypedFields) {
     EXPECT_NE(std::string::npos, f.requests.back().find("<locale name=\"de_DE\" />"));
 }
 
+// The login page's language selector posts the form as soon as a language is chosen,
+// usually before a password is typed: that asks nothing of PAM and counts nothing
+// against the address, however often it happens; a typed password still is checked.
+TEST(PasswordLogin, ChoosingALanguageBeforeTypingAPasswordIsNoLoginAttempt) {
+    Fixture f;
+    const std::size_t before = pamChecks();
+    for (unsigned i = 0; i <= LoginLimit::maxFailures; ++i) {
+        const std::string out = f.loginPost(form(currentUserName(), "", i % 2 ? "en_US" : "de_DE")).output();
+        EXPECT_EQ(0u, out.find("HTTP/1.1 200 OK\r\n")) << i;
+        EXPECT_EQ(std::string::npos, out.find("msg-error")) << i;
+    }
+    Messages::setLocale("en_US");
+    EXPECT_EQ(before, pamChecks());
+    f.loginPost(form(currentUserName(), "wrong", "de_DE"));
+    Messages::setLocale("en_US");
+    EXPECT_EQ(before + 1, pamChecks()) << "a typed password is checked, with a change of language too";
+    EXPECT_NE(std::string::npos, f.loginPost(form(currentUserName(), rightPassword)).output().find("url=/summary.html"))
+        << "not locked out";
+}
+
 TEST(PasswordLogin, AnUnknownLanguageIsAFailedLogin) {
     Fixture f;
     const std::string out = f.loginPost(form(currentUserName(), "x", "xx\"/><evil")).output();
