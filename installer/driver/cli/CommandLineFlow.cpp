@@ -55,7 +55,7 @@ struct Answer {
 };
 
 void listComponents(RunContext& run, OutputForm form) {
-    if (Options::instance().showOptions) run.params().loadValues(run.settings().componentSettings);
+    if (Options::instance().showOptions) run.params().loadValues(Options::instance().componentSettings);
     print_components(run.builds(), run.components(), run.params(), form);
 }
 

@@ -98,7 +98,6 @@ RunSettings RunSettings::fromOptions(const Options& options) {
     s.downloadRetryCount = options.downloadRetryCount;
     s.debug = options.debug;
     s.showHiddenComponents = options.showHiddenComponents;
-    s.componentSettings = options.componentSettings;
     s.workMode = options.workMode;
     s.commandLine = options.getCommandLine();
     return s;
@@ -230,7 +229,9 @@ const std::vector<const Package*>& RunContext::buildPlan(const ExaminationQuesti
         if (!unpassed || !unpassed(results))
             throw text_error(examinationRefused, Messages::getMessage("examine_unpassed") + "\n" + results);
     }
-    params().loadValues(given.componentSettings);
+    // Read when used, not from the snapshot: the command syntax sets them only once
+    // its selectors are read against the catalogue.
+    params().loadValues(Options::instance().componentSettings);
     makeInstaller();
     return resolvePlan();
 }

@@ -57,9 +57,6 @@ struct RunSettings {
     bool debug = false;
     // Components the catalogue marks hidden are shown all the same.
     bool showHiddenComponents = false;
-    // Component setting values per product and setting id: the saved ones with the
-    // command line's over them.
-    std::map<std::string, std::map<std::string, std::string>> componentSettings;
     // What examinations are told of the run: its front end and the installer's arguments.
     int workMode = 0;
     std::string commandLine;

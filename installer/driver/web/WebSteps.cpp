@@ -416,7 +416,7 @@ void WebBackend::stepSettings() {
     try {
         Log(Log::debug) << "DEBUG: web_ui: pre examine passed, go to params page.";
         ParamManager& params = runContext->params();
-        params.loadValues(runContext->settings().componentSettings);
+        params.loadValues(Options::instance().componentSettings);
         if (params.countConfigurableComponents() < 1) {
             Log(Log::debug) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
             startInstallation = true;
