@@ -20,7 +20,6 @@
 #include "installer/components/OmGroup.h"
 #include "installer/components/ParamManager.h"
 #include "installer/download/FileFetcher.h"
-#include "installer/options/Options.h"
 #include "installer/pkgmanager/SourceConfig.h"
 
 namespace {
@@ -230,7 +229,7 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
         component->hardwired_with = c->hardwired_with;
         component->conflicts = c->conflicts;
         component->uninstall_support = c->uninstall_support;
-        component->hidden = c->hidden && !Options::instance().showHiddenComponents;
+        component->hidden = c->hidden && !showHidden;
         component->show_installed_hidden = c->show_installed_hidden;
         if (!d.jx_template_suffix.empty()) {
             component->jxtemplates = c->jxtemplates;

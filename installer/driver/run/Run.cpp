@@ -96,7 +96,18 @@ RunSettings RunSettings::fromOptions(const Options& options) {
     s.skipCleanup = options.skipCleanup;
     s.skipComponentsCheck = options.skipComponentsCheck;
     s.skipGpgCheck = options.skipGpgCheck;
+    s.downloadRetryCount = options.downloadRetryCount;
+    s.debug = options.debug;
+    s.showHiddenComponents = options.showHiddenComponents;
+    s.workMode = options.workMode;
+    s.commandLine = options.getCommandLine();
     return s;
+}
+
+DownloadPolicy RunSettings::downloads() const { return DownloadPolicy{downloadRetryCount}; }
+
+PackageManagerSettings RunSettings::packageManager() const {
+    return PackageManagerSettings{skipGpgCheck, downloadRetryCount, debug};
 }
 
 ReleaseRequest ReleaseRequest::fromOptions(const Options& options) {
@@ -145,7 +156,8 @@ void RunContext::buildCatalogue() {
     // reader of the installed packages.
     allocate_system_reader(repository, false);
     ReportError::set_source_url(given.sourceUrl);
-    FileFetcher& fetcher = held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target);
+    FileFetcher& fetcher =
+        held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target, given.downloads());
     BuildManager& builds =
         held->builds.make(fetcher, urlBaseName(given.sourceUrl), SelfUpgrade::check_required_OM_version);
     repository.getBriefPackagesInfo();
@@ -204,6 +216,7 @@ void RunContext::buildComponents() {
     BuildLoader::GuardList& guards = held->guards.make();
     BuildLoader loader(repository(), manager, fetcher(), flowSinks, settings, guards);
     loader.setSibling(catalogue.isProductSelected("pagesmith"));
+    loader.setShowHidden(given.showHiddenComponents);
     catalogue.accept(loader);
     loader.commit();
     SourceSysTavixExt::addTo(productSources, &repository(), &manager);
@@ -214,8 +227,8 @@ void RunContext::buildComponents() {
 void RunContext::buildConfigurator() {
     require(Stage::components, Stage::configurator);
     leave_out_idle_addon_sources(repository(), components(), sinks());
-    ConfiguratorHolder& holder =
-        held->configurator.make(select_package_system(repository(), components(), sources()), !given.skipCleanup);
+    ConfiguratorHolder& holder = held->configurator.make(
+        select_package_system(repository(), components(), sources(), given.packageManager()), !given.skipCleanup);
     holder->configure();
     check_component_states(repository(), components(), holder.get());
     reached = Stage::configurator;
@@ -229,7 +242,9 @@ const std::vector<const Package*>& RunContext::buildPlan(const ExaminationQuesti
         if (!unpassed || !unpassed(results))
             throw text_error(examinationRefused, Messages::getMessage("examine_unpassed") + "\n" + results);
     }
-    params().loadValues();
+    // Read when used, not from the snapshot: the command syntax sets them only once
+    // its selectors are read against the catalogue.
+    params().loadValues(Options::instance().componentSettings);
     makeInstaller();
     return resolvePlan();
 }
@@ -242,9 +257,9 @@ void RunContext::activateRepositories() {
 
 bool RunContext::examineBeforeInstallation() {
     require(Stage::configurator, Stage::plan);
-    ComponentsExamine& examination = held->examine.make(&components(), &fetcher());
-    return examination.doPreExamine(given.skipComponentsCheck) ||
-           !hasUnpassedExaminations(examination.getPreResults());
+    ComponentsExamine& examination =
+        held->examine.make(&components(), &fetcher(), ExamineSettings{given.workMode, given.commandLine});
+    return examination.doPreExamine(given.skipComponentsCheck) || !hasUnpassedExaminations(examination.getPreResults());
 }
 
 Installer& RunContext::makeInstaller() {

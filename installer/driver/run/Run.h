@@ -2,12 +2,16 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "installer/download/Downloader.h"
 #include "installer/options/Options.h"
+#include "installer/pkgmanager/SystemSpecificConfigurator.h"
 
 class BuildManager;
 class ComponentManager;
@@ -48,8 +52,21 @@ struct RunSettings {
     bool skipComponentsCheck = false;
     // Package signatures left unchecked, whatever a build asks.
     bool skipGpgCheck = false;
+    // Tries of a download after the first, the catalogue's and the package manager's; 0: no limit.
+    std::uint32_t downloadRetryCount = 3;
+    // The package manager's own debug lines go into the log too.
+    bool debug = false;
+    // Components the catalogue marks hidden are shown all the same.
+    bool showHiddenComponents = false;
+    // What examinations are told of the run: its front end and the installer's arguments.
+    int workMode = 0;
+    std::string commandLine;
 
     static RunSettings fromOptions(const Options& options);
+
+    // What each layer below is handed of these.
+    DownloadPolicy downloads() const;
+    PackageManagerSettings packageManager() const;
 };
 
 // The releases a run works on, as the front end has them from its operator: the

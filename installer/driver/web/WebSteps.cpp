@@ -314,7 +314,7 @@ void WebBackend::stepInstallationTypes() {
         for (const auto& choice : requestedProducts) {
             if (!choice.installation_type.empty()) {
                 ComponentManager::setRequestModeForAll(components.roots, OmComponent::REQ_LEAVE, choice.id, false);
-                components.selectByInstallationType(choice.installation_type, choice.id);
+                components.selectByInstallationType(choice.installation_type, choice.id, Options::instance().strict);
             }
             if (!choice.customize && choice.installation_type != "Custom") {
                 presetProductIds.insert(choice.id);
@@ -365,10 +365,11 @@ bool WebBackend::stepComponentChoice() {
         for (const auto& entry : componentSelect) {
             ComponentManager::setRequestModeForAll(components.roots, OmComponent::REQ_LEAVE, entry.product_id, true);
             ComponentsChangeset::MarkComponentsByName install(&changeset, entry.product_id, entry.install,
-                                                              OmComponent::REQ_INSTALL, true);
+                                                              OmComponent::REQ_INSTALL, true,
+                                                              Options::instance().strict);
             components.accept(install);
             ComponentsChangeset::MarkComponentsByName remove(&changeset, entry.product_id, entry.remove,
-                                                             OmComponent::REQ_REMOVE, true);
+                                                             OmComponent::REQ_REMOVE, true, Options::instance().strict);
             components.accept(remove);
         }
         componentSelect.clear();
@@ -446,7 +447,7 @@ void WebBackend::stepSettings() {
     try {
         Log(Log::debug) << "DEBUG: web_ui: pre examine passed, go to params page.";
         ParamManager& params = runContext->params();
-        params.loadValues();
+        params.loadValues(Options::instance().componentSettings);
         if (params.countConfigurableComponents() < 1) {
             Log(Log::debug) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
             startInstallation = true;

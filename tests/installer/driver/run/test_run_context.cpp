@@ -13,10 +13,15 @@
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "installer/components/ComponentManager.h"
+#include "installer/components/OmComponent.h"
+#include "installer/download/Downloader.h"
 #include "installer/driver/run/Run.h"
 #include "installer/driver/run/Selection.h"
+#include "installer/options/Options.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/ErrorChecks.h"
+#include "support/HttpServer.h"
+#include "support/LogCapture.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
 
@@ -122,6 +127,45 @@ TEST_F(RunStages, AStageIsBuiltOnlyOnTheOneBefore) {
                       (ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}),
                       ::testing::HasSubstr(Messages::getMessage("releases_no_selected")));
         EXPECT_EQ(run.stage(), Stage::catalogue);
+    });
+}
+
+// What the run was given, not what the option store holds, reaches the layers below:
+// the catalogue's downloads try as often as the run says, and so does apt-get.
+TEST_F(RunStages, TheRunsRetryCountReachesTheDownloadsAndThePackageManager) {
+    Options::instance().downloadRetryCount = 3;
+    {
+        testsupport::TestHttpServer server;
+        server.server.Get("/cat/products.inf3",
+                          [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+        server.start();
+        const downloader_internal::Timing saved = downloader_internal::timing();
+        downloader_internal::timing().sleep = [](unsigned) {};
+        testsupport::ScratchDir target("run-retries-target");
+        driver::RunSettings settings = sampleSettings(target.path);
+        settings.sourceUrl = server.base("cat/") + "products.inf3";
+        settings.downloadRetryCount = 1;
+        RunContext run(settings);
+        EXPECT_THROW(run.buildCatalogue(), error);
+        downloader_internal::timing() = saved;
+        EXPECT_EQ(server.requestCount(), 2u);
+    }
+    testsupport::Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        apttest::Session session;
+        testsupport::ScratchDir target("run-apt-retries-target");
+        testsupport::LogFile log;
+        driver::RunSettings settings = sampleSettings(target.path);
+        settings.downloadRetryCount = 7;
+        RunContext run(settings);
+        run.buildCatalogue();
+        run.buildSelection(release("tavix", "tavix-18.0"));
+        run.buildComponents();
+        run.buildConfigurator();
+        ComponentManager::setRequestModeForAll(run.components().roots, OmComponent::REQ_INSTALL, "", false);
+        run.buildPlan();
+        EXPECT_THAT(log.text(), ::testing::HasSubstr("Acquire::Retries=7"));
+        EXPECT_THAT(log.text(), ::testing::Not(::testing::HasSubstr("Acquire::Retries=3")));
     });
 }
 
