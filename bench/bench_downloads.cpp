@@ -191,7 +191,7 @@ static void BM_DownloadsIntoMemory(benchmark::State& state) {
     for (auto _ : state) {
         auto pool = state.range(0) ? makeConnectionPool() : nullptr;
         for (int i = 0; i < kFiles; ++i) {
-            auto d = Downloader::create(fileName(i), pool);
+            auto d = Downloader::create(fileName(i), DownloadPolicy(), pool);
             d->addMirror(srv.base());
             std::ostringstream out;
             d->download(out);

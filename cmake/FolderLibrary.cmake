@@ -18,6 +18,12 @@ function(_omnisetup_library name _srcs)
     add_library(${name} STATIC ${_srcs})
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    if(OMNISETUP_UNITY)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+      # A class of a source that uses a type of that source's unnamed namespace is
+      # sound; only inside a batch does GCC take the source for a header and warn.
+      target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARGN})

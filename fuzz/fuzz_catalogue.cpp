@@ -88,11 +88,9 @@ void query(BuildManager& catalogue) {
     catalogue.removeNotActualReleases();
     catalogue.cropReleasesByTags({"stable"}, {});
     try {
-        catalogue.selectDefaultRelease();
-        for (const std::string& id : catalogue.getSelectedReleaseIds()) {
-            const auto found = catalogue.getRelease(id);
-            FUZZ_CHECK(!found || found->isSelected());
-        }
+        const std::string chosen = catalogue.getDefaultReleaseId();
+        FUZZ_CHECK(chosen.empty() || catalogue.getRelease(chosen));
+        FUZZ_CHECK(catalogue.getSelectedReleaseIds().empty());
     } catch (const error& e) {
         fuzz::refuse_internal(e);
     }

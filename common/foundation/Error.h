@@ -122,6 +122,8 @@ public:
     ErrorKind kind() const;
 
     std::string getMessage() const;
+    // Its texts come from the message store, which raises errors itself: the body
+    // lives with the message formatting (MessageFormat.cpp), above both.
     std::string getReport() const;
     std::string getClassName() const;
 

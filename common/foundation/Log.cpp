@@ -13,7 +13,6 @@
 #include <ext/stdio_filebuf.h>
 
 #include "common/foundation/Error.h"
-#include "common/foundation/Messages.h"
 #include "common/foundation/UniqueFd.h"
 
 int Log::consoleLevel = 0;
@@ -30,6 +29,8 @@ std::unique_ptr<std::string> Log::capture;
 namespace {
 bool atLineStart = true;
 std::uint64_t lastStatusWidth = 0;
+// The message store's locale as the store last told it; empty until a store exists.
+std::string messageLocale;
 std::string statusLocaleCache;
 bool statusLocaleVerdict = false;
 bool statusLocaleCached = false;
@@ -197,7 +198,7 @@ std::string Log::getFileName() {
 bool Log::isStatusLineSupported() {
     std::lock_guard<std::recursive_mutex> guard(mutex());
     if (!statusLineEnabled) return false;
-    std::string name = Messages::getLocale();
+    const std::string& name = messageLocale;
     if (statusLocaleCached && name == statusLocaleCache) return statusLocaleVerdict;
     static const char* const supported[] = {"C",     "POSIX", "en_US", "ar",    "ca_ES", "cs_CZ", "da_DK", "de_DE",
                                             "el_GR", "es_ES", "fi_FI", "fr_FR", "he_IL", "hu_HU", "id_ID", "it_IT",
@@ -213,6 +214,12 @@ bool Log::isStatusLineSupported() {
     return verdict;
 }
 
+void Log::setMessageLocale(const std::string& name) {
+    std::lock_guard<std::recursive_mutex> guard(mutex());
+    messageLocale = name;
+}
+
+// The message locale is the message store's, which a reset of the log leaves as it is.
 void Log::resetForTesting() {
     std::lock_guard<std::recursive_mutex> guard(mutex());
     stream.reset();

@@ -40,7 +40,12 @@ public:
 
     static void openFile(const std::string& path, bool truncate);
     static std::string getFileName();
+    // Whether the message locale writes status lines in place: some scripts are drawn
+    // wider than their characters count. Without a message store yet, they are not.
     static bool isStatusLineSupported();
+    // The message store tells the log its locale whenever it builds a store, so that
+    // writing a line never looks anything up in the store (which itself logs).
+    static void setMessageLocale(const std::string& name);
 
     // Process-wide state; every access goes through the log mutex.
     static int consoleLevel;

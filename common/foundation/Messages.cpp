@@ -41,9 +41,13 @@ void fill(MessageMap& map, const Language* language) {
 }
 
 void install(std::unique_ptr<Messages::messages_rep> rep) {
-    std::unique_lock<std::shared_mutex> lock(storeMutex);
-    if (current) retired.push_back(std::move(current));
-    current = std::move(rep);
+    const std::string name = rep->localeName;
+    {
+        std::unique_lock<std::shared_mutex> lock(storeMutex);
+        if (current) retired.push_back(std::move(current));
+        current = std::move(rep);
+    }
+    Log::setMessageLocale(name);
 }
 
 // code + "_" + any two characters but a line end + ".UTF-8": every country of a
@@ -130,8 +134,14 @@ void Messages::init() {
         name.clear();
     }
     std::unique_ptr<messages_rep> rep(new messages_rep(name));
-    std::unique_lock<std::shared_mutex> lock(storeMutex);
-    if (!current) current = std::move(rep);
+    std::string built;
+    {
+        std::unique_lock<std::shared_mutex> lock(storeMutex);
+        if (current) return;
+        built = rep->localeName;
+        current = std::move(rep);
+    }
+    Log::setMessageLocale(built);
 }
 
 void Messages::setLocale(const std::string& requested) {

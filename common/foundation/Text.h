@@ -28,3 +28,6 @@ std::string nl_to_br(const std::string& text);
 // feeds themselves all stay.
 std::string fold_carriage_returns(const std::string& text);
 std::string quote_regex(const std::string& text);
+// White space as the C locale has it, whatever locale the process runs in: the
+// framing and the word lists this reads are ASCII by definition.
+inline bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }

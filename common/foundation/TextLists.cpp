@@ -9,6 +9,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/MessageFormat.h"
+#include "common/foundation/Text.h"
 
 TagSet::TagSet(bool defaultStable) : defaultFlag(defaultStable) {}
 
@@ -66,10 +67,6 @@ std::vector<std::string> split_list(const std::string& text) {
     }
     return fields;
 }
-
-namespace {
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-}  // namespace
 
 std::vector<std::string> split_words(const std::string& text) {
     std::vector<std::string> words;

@@ -17,6 +17,7 @@
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/Progress.h"
+#include "common/foundation/Text.h"
 #include "common/foundation/UniqueFd.h"
 
 const char* const WebUiTransport::socketPath = "/tmp/omnisetup_webui_socket";
@@ -41,8 +42,6 @@ error setup_error(const char* text) {
     e << text << std::strerror(errno);
     return e;
 }
-
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 enum class Frame { incomplete, complete, bad, tooLong };
 

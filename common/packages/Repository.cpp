@@ -12,6 +12,7 @@
 #include "common/packages/DownloadProgress.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/PackageCache.h"
+#include "common/packages/ResolverSupport.h"
 
 #include "common/foundation/Progress.h"
 
@@ -27,12 +28,7 @@ int compareVersions(const Package* a, const Package* b) {
 
 // Picks "the newest" with a true ordering, so a malformed Debian version cannot
 // make the pick depend on the order in which packages were read.
-int orderVersions(const Package* a, const Package* b) {
-    const Version* va = a->getVersion();
-    const Version* vb = b->getVersion();
-    if (!va || !vb) return (va ? 1 : 0) - (vb ? 1 : 0);
-    return Version::orderCompare(*va, *vb);
-}
+using resolver_detail::versionOrder;
 
 bool pairRecorded(const Repository::pkg_multimap_t& map, const Package* a, const Package* b) {
     auto range = map.equal_range(a);
@@ -56,15 +52,6 @@ public:
 private:
     bool& flag;
     bool done = false;
-};
-
-class MatchedBy : public Package::DependencyPredicate {
-public:
-    explicit MatchedBy(const std::shared_ptr<Dependency>& d) : dep(d) {}
-    bool operator()(const std::shared_ptr<Dependency>& provide) const override { return dep->matches(provide); }
-
-private:
-    std::shared_ptr<Dependency> dep;
 };
 
 }  // namespace
@@ -719,14 +706,14 @@ Package* Repository::findPackage(const char* name, const Version& version, const
 Package* Repository::findLatest(const std::string& name) {
     Package* best = nullptr;
     for (Package* p : findByName(internName(name)))
-        if (!best || orderVersions(p, best) > 0) best = p;
+        if (!best || versionOrder(p, best) > 0) best = p;
     return best;
 }
 
 Package* Repository::findLatest(const std::string& name, const Package::Predicate& accept) {
     Package* best = nullptr;
     for (Package* p : findByName(internName(name)))
-        if (accept(p) && (!best || orderVersions(p, best) > 0)) best = p;
+        if (accept(p) && (!best || versionOrder(p, best) > 0)) best = p;
     return best;
 }
 
@@ -734,14 +721,14 @@ Package* Repository::findInstalled(const char* name) {
     // Among equal versions the last one in name-index order, the first in the list.
     Package* best = nullptr;
     for (Package* p : findByName(name))
-        if (p->getType() == 's' && (!best || orderVersions(p, best) >= 0)) best = p;
+        if (p->getType() == 's' && (!best || versionOrder(p, best) >= 0)) best = p;
     return best;
 }
 
 Package* Repository::findNewer(Package* p) {
     Package* best = p;
     for (Package* q : findByName(p->getName()))
-        if (orderVersions(q, best) > 0) best = q;
+        if (versionOrder(q, best) > 0) best = q;
     return best == p ? nullptr : best;
 }
 
@@ -769,7 +756,18 @@ Package* Repository::findLatestProvider(const std::string& name) {
         if (v->getName() != name) continue;
         Package* m = v->getMaster();
         if (!m) continue;
-        if (!best || orderVersions(m, best) > 0) best = m;
+        if (!best || versionOrder(m, best) > 0) best = m;
+    }
+    return best;
+}
+
+Package* Repository::findInstalledProvider(const std::string& name) {
+    auto wanted = std::make_shared<DependencyLogical>(name);
+    Package* best = nullptr;
+    for (const auto& d : findProviders(wanted)) {
+        Package* m = d->getMaster();
+        if (!m || m->getType() != 's' || d->getName() != name) continue;
+        if (!best || versionOrder(m, best) > 0) best = m;
     }
     return best;
 }
@@ -777,7 +775,7 @@ Package* Repository::findLatestProvider(const std::string& name) {
 Repository::deps_t Repository::findProvidingDependencies(const std::shared_ptr<Dependency>& d) {
     deps_t out;
     const std::string name = d->getName();
-    MatchedBy matched(d);
+    resolver_detail::MatchedBy matched(d);
     for (const auto& v : findProviders(d)) {
         Package* m = v->getMaster();
         if (v->getName() == name && m && m->anyProvide(matched)) out.push_back(v);
@@ -787,7 +785,7 @@ Repository::deps_t Repository::findProvidingDependencies(const std::shared_ptr<D
 
 Repository::deps_t Repository::findWithInstalledProvider(const deps_t& list, const std::shared_ptr<Dependency>& d) {
     deps_t out;
-    MatchedBy matched(d);
+    resolver_detail::MatchedBy matched(d);
     for (const auto& e : list) {
         Package* m = e->getMaster();
         if (!m) continue;

@@ -140,6 +140,10 @@ public:
     Package* findNewer(Package* p);
     provide_range_t findProviders(const std::shared_ptr<Dependency>& d);
     Package* findLatestProvider(const std::string& name);
+    // Among the installed packages that provide exactly that name, the one with the
+    // greatest version. Only installed ones count: a newer package of a product's
+    // repository often provides the same name, and it is an offer, not the system's state.
+    Package* findInstalledProvider(const std::string& name);
     deps_t findProvidingDependencies(const std::shared_ptr<Dependency>& d);
     deps_t findWithInstalledProvider(const deps_t& list, const std::shared_ptr<Dependency>& d);
     pkg_range_t findObsoletedBy(const Package* p);

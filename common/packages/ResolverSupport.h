@@ -1,6 +1,7 @@
 #pragma once
 
-// Small helpers the resolver's sources share; not for use elsewhere.
+// Small helpers the resolver's sources and the repository's queries share; not for
+// use elsewhere.
 
 #include <exception>
 #include <memory>

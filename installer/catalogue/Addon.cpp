@@ -38,7 +38,7 @@ bool Addon::applicableTo(const Release& release) const {
             continue;
         }
         Log(3) << "DEBUG: Addon::applicableTo: merge addon " << id << " because it fit for release "
-               << (release.getName().empty() ? release.getId() : release.getName());
+               << release.getShownName();
         return true;
     }
     return false;

@@ -36,9 +36,6 @@ std::ostream& operator<<(std::ostream& out, const Build& b) {
 
 namespace {
 
-// A release in log lines: its name, or its id when it has none.
-std::string shown(const Release& r) { return r.getName().empty() ? r.getId() : r.getName(); }
-
 std::string quotedList(const std::vector<std::string>& words) {
     std::string out;
     for (const auto& w : words) out += " '" + w + "'";
@@ -56,8 +53,8 @@ bool Build::isReleaseBuild() const {
 
 void Build::changeParent(const std::shared_ptr<Release>& release) {
     if (parent)
-        Log(3) << "DEBUG: Build (addon?) " << *this << " change parent from " << shown(*parent) << " to "
-               << (release ? shown(*release) : std::string());
+        Log(3) << "DEBUG: Build (addon?) " << *this << " change parent from " << parent->getShownName() << " to "
+               << (release ? release->getShownName() : std::string());
     parent = release;
 }
 

@@ -419,18 +419,18 @@ private:
         }
         // The feed is a convenience: a build whose feed is down still installs.
         try {
-            collectExtensionPackages(url, model);
+            collectExtensionPackages(url, model, DownloadPolicy{options.downloadRetryCount});
         } catch (const error& e) {
             Log(2) << format_message("err_ext_catalog_collect_packages", rtrim(e.getMessage()));
         }
     }
 
-    void collectExtensionPackages(const std::string& url, const TiXmlElement* model) {
+    void collectExtensionPackages(const std::string& url, const TiXmlElement* model, const DownloadPolicy& downloads) {
         std::vector<std::shared_ptr<component_t>> undescribed;
         for (const auto& c : file.components)
             if (c->description.empty() || c->description == c->name + emptyDescriptionSuffix) undescribed.push_back(c);
 
-        ExtCatalog::Feed feed(url);
+        ExtCatalog::Feed feed(url, downloads);
         for (const auto& item : feed.load("unix", file.version)) {
             const std::string& code = item.first;
             // The code becomes a package name and an argument of the extension

@@ -100,8 +100,9 @@ public:
     void selectRelease(const std::string& productId, const std::string& releaseId);
     void unselectProduct(const std::string& productId);
     void unselectAll();
-    // Selects the latest release of the default product unless some release is current.
-    void selectDefaultRelease();
+    // The latest release of the default product, offered when no release is current;
+    // empty when some release is current or the default product has none.
+    std::string getDefaultReleaseId() const;
     // Notes, for each installed product, when a newer release of the tiers cannot be
     // reached from the installed version, naming the highest one that can.
     void checkUpgradeSupport(const std::vector<std::string>& tags);

@@ -257,21 +257,20 @@ void BuildManager::unselectAll() {
         for (const auto& r : *list) r->setSelected(false);
 }
 
-void BuildManager::selectDefaultRelease() {
-    static const char* const prefix = "DEBUG: Selecting release of default product if no releases are current";
+std::string BuildManager::getDefaultReleaseId() const {
+    static const char* const prefix = "DEBUG: Offering release of default product if no releases are current";
     Log(3) << prefix << "...";
     for (const auto& r : releases) {
         if (!r->isCurrent()) continue;
         Log(3) << prefix << ": nothing to do, there are current releases";
-        return;
+        return std::string();
     }
     const std::string latest = getLatestReleaseId(DEFAULT_PRODUCT_ID);
-    if (latest.empty()) {
+    if (latest.empty())
         Log(3) << prefix << ": nothing to do, cannot select latest release id for " << DEFAULT_PRODUCT_ID;
-        return;
-    }
-    selectRelease(DEFAULT_PRODUCT_ID, latest);
-    Log(3) << prefix << ": done, selected " << DEFAULT_PRODUCT_ID << "/" << latest;
+    else
+        Log(3) << prefix << ": done, offered " << DEFAULT_PRODUCT_ID << "/" << latest;
+    return latest;
 }
 
 void BuildManager::checkUpgradeSupport(const std::vector<std::string>& tags) {

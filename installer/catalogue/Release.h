@@ -48,6 +48,8 @@ public:
     const std::shared_ptr<Product>& prod() const { return product; }
     const std::string& getId() const { return id; }
     const std::string& getName() const { return name; }
+    // How texts and log lines name the release: its name, or its id when it has none.
+    const std::string& getShownName() const { return name.empty() ? id : name; }
     const std::string& getCodename() const { return codename; }
     const Version& getVersion() const { return version; }
     const Version& getUpgradeAllowedFrom() const { return upgradeAllowedFrom; }

@@ -6,12 +6,6 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 
-namespace {
-
-const std::string& shown(const Release& r) { return r.getName().empty() ? r.getId() : r.getName(); }
-
-}  // namespace
-
 ReleasesCompatibilityChecker::ReleasesCompatibilityChecker(BuildManager& c) : catalogue(c) {
     Log(3) << "DEBUG: Checking selected releases for compatibility with each others.";
 }
@@ -26,7 +20,7 @@ void ReleasesCompatibilityChecker::visitRelease(std::shared_ptr<Release> r) {
         return;
     }
     if (!r->isSelected()) {
-        Log(3) << shown(*r) << " not checked, skip check";
+        Log(3) << r->getShownName() << " not checked, skip check";
         return;
     }
     Log(3) << "ReleasesCompatibilityChecker: check " << r->getName();
@@ -72,7 +66,7 @@ void ReleasesCompatibilityChecker::reportIncompatible(const Release& a, const Re
 }
 
 bool ReleasesCompatibilityChecker::isBestWith(const Release& a, const Release& b) const {
-    Log(3) << "debug: ReleasesCompatibilityChecker::isBestWith: have products " << shown(a) << " and " << shown(b)
+    Log(3) << "debug: ReleasesCompatibilityChecker::isBestWith: have products " << a.getShownName() << " and " << b.getShownName()
            << " any best with link?... ";
     if (!bestWithLinks) {
         // Any release of a product may give the link: the products each product's
@@ -91,9 +85,9 @@ bool ReleasesCompatibilityChecker::isBestWith(const Release& a, const Release& b
 }
 
 void ReleasesCompatibilityChecker::reportBest(const Release& a, const Release& b) {
-    Log(3) << "  ReleasesCompatibilityChecker::reportBest: here I need report that " << shown(a) << " fit to "
-           << shown(b);
-    Log(3) << "    ReleasesCompatibilityChecker::reportBest: iterate by " << shown(a) << " best_with records";
+    Log(3) << "  ReleasesCompatibilityChecker::reportBest: here I need report that " << a.getShownName() << " fit to "
+           << b.getShownName();
+    Log(3) << "    ReleasesCompatibilityChecker::reportBest: iterate by " << a.getShownName() << " best_with records";
     // Versions cannot be assigned; the best one so far is kept by pointer.
     const Version none("0.0");
     std::vector<std::unique_ptr<Version>> seen;

@@ -20,7 +20,6 @@
 #include "installer/components/OmGroup.h"
 #include "installer/components/ParamManager.h"
 #include "installer/download/FileFetcher.h"
-#include "installer/options/Options.h"
 #include "installer/pkgmanager/SourceConfig.h"
 
 namespace {
@@ -32,10 +31,6 @@ constexpr ErrorKind releaseNotSupported{ErrorClass::user, RetryAdvice::none, Sys
 const char* const SIBLING_PRODUCT_COMPONENT = "pagesmith";
 const char* const MAIN_PRODUCT_ID = "tavix";
 const char* const DEFAULT_JX_TEMPLATE_BASE = "tavix8";
-
-std::string releaseName(const Release& release) {
-    return release.getName().empty() ? release.getId() : release.getName();
-}
 
 std::string productIdOf(const Build& build) {
     const auto& release = build.getRelease();
@@ -126,7 +121,7 @@ void BuildLoader::visitAddon(Addon& addon) {
             Log(2) << "Addon " << addon.getId() << " have no build for current OS";
             return;
         }
-        Log(2) << "Attach addon " << addon.getId() << " to release " << releaseName(*release);
+        Log(2) << "Attach addon " << addon.getId() << " to release " << release->getShownName();
         build->changeParent(release);
         try {
             readDescription(build);
@@ -234,7 +229,7 @@ std::set<std::string> BuildLoader::loadComponents(const std::shared_ptr<Build>& 
         component->hardwired_with = c->hardwired_with;
         component->conflicts = c->conflicts;
         component->uninstall_support = c->uninstall_support;
-        component->hidden = c->hidden && !Options::instance().showHiddenComponents;
+        component->hidden = c->hidden && !showHidden;
         component->show_installed_hidden = c->show_installed_hidden;
         if (!d.jx_template_suffix.empty()) {
             component->jxtemplates = c->jxtemplates;

@@ -91,6 +91,8 @@ public:
     // Set when the sibling product is selected: the main product's component of
     // that name is then left to the sibling product's own release.
     void setSibling(bool value) { sibling = value; }
+    // Set when the run shows the components the catalogue marks hidden.
+    void setShowHidden(bool value) { showHidden = value; }
 
     // A release that is not selected is passed over. Components are known by their
     // product and name: two products may each have a component of one name, while
@@ -133,6 +135,7 @@ private:
     GuardList& guards;
 
     bool sibling = false;
+    bool showHidden = false;
     std::unique_ptr<SourceConfig> ownSource;
     std::map<std::weak_ptr<Build>, std::unique_ptr<SourceConfigLazyAddon>, std::owner_less<std::weak_ptr<Build>>>
         lazySources;

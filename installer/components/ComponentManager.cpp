@@ -137,7 +137,8 @@ void ComponentManager::applyChangeset(const ComponentsChangeset& changeset) {
     }
 }
 
-void ComponentManager::selectByInstallationType(const std::string& typeName, const std::string& productId) {
+void ComponentManager::selectByInstallationType(const std::string& typeName, const std::string& productId,
+                                                bool strict) {
     Log(2) << "Select components by installation type: product = " << productId << ", installation type = " << typeName;
     chosen_inst_types[productId] = typeName;
     InstTypes::Product& product = inst_types.getProduct(productId);
@@ -155,7 +156,8 @@ void ComponentManager::selectByInstallationType(const std::string& typeName, con
         }
     }
     ComponentsChangeset changeset;
-    ComponentsChangeset::MarkComponentsByName mark(&changeset, productId, names, OmComponent::REQ_INSTALL, true);
+    ComponentsChangeset::MarkComponentsByName mark(&changeset, productId, names, OmComponent::REQ_INSTALL, true,
+                                                   strict);
     accept(mark);
     resolveAndApply(changeset);
 }

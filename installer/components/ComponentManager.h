@@ -72,7 +72,8 @@ public:
     // every product that the change set names.
     void applyChangeset(const ComponentsChangeset& changeset);
     // Remembers the type as the product's choice and selects its components.
-    void selectByInstallationType(const std::string& typeName, const std::string& productId);
+    // Strict: a component the type names that the trees lack is an error (MarkComponentsByName).
+    void selectByInstallationType(const std::string& typeName, const std::string& productId, bool strict);
     // Fills the change set (not null) with what the components' own states ask for.
     void getCurrentChanges(ComponentsChangeset* changeset) const;
     // "product/name" of every component to install, in walk order.

@@ -56,19 +56,6 @@ std::ostream& operator<<(std::ostream& out, const Newest& n) {
     return out << (n.version ? n.version->toString() : std::string());
 }
 
-// Among the installed packages that provide exactly that name, the one with the
-// greatest version. Only installed ones count: a product or package-manager
-// package providing the name at a higher version is an offer, not the system's state.
-Package* findInstalledProvider(Repository& repository, const std::string& name) {
-    auto wanted = std::make_shared<DependencyLogical>(name);
-    Package* best = nullptr;
-    for (const auto& d : repository.findProviders(wanted)) {
-        Package* m = d->getMaster();
-        if (!m || m->getType() != 's' || d->getName() != name) continue;
-        if (!best || olderThan(best, m)) best = m;
-    }
-    return best;
-}
 
 void logNames(Log& log, const std::vector<std::string>& names) {
     for (const auto& n : names) log << " '" << n << "'";
@@ -184,7 +171,7 @@ void ComponentStatusChecker::checkKeypackageSet(const OmComponent::keypackages_t
     }
     for (const auto& provide : set.provides) {
         if (!setAvailable) break;
-        Package* provider = findInstalledProvider(repository, provide);
+        Package* provider = repository.findInstalledProvider(provide);
         installedRecord.update(provider);
         if (!provider) {
             Log(3) << "  No package installed in system provides " << provide;
@@ -328,7 +315,7 @@ bool OmComponent::isKeyPackageSetInstalled(Repository& repository, const keypack
     for (const auto& n : set.positive)
         if (!repository.findInstalled(internName(shortName(n)))) return false;
     for (const auto& provide : set.provides)
-        if (!findInstalledProvider(repository, provide)) return false;
+        if (!repository.findInstalledProvider(provide)) return false;
     return true;
 }
 
@@ -337,7 +324,7 @@ bool OmComponent::hasAnythingInstalled(Repository& repository) const {
         for (const auto& n : set.positive)
             if (repository.findInstalled(internName(shortName(n)))) return true;
         for (const auto& provide : set.provides)
-            if (findInstalledProvider(repository, provide)) return true;
+            if (repository.findInstalledProvider(provide)) return true;
     }
     for (const Package* p : packages)
         if (repository.findInstalled(internName(shortName(p->getName())))) return true;

@@ -7,7 +7,6 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
 #include "installer/components/OmGroup.h"
-#include "installer/options/Options.h"
 
 namespace {
 
@@ -180,8 +179,14 @@ void ComponentsChangeset::print(std::ostream& out) const {
 
 ComponentsChangeset::MarkComponentsByName::MarkComponentsByName(ComponentsChangeset* cs, const std::string& product,
                                                                 const std::vector<std::string>& wanted,
-                                                                OmComponent::request_mode_t r, bool markExpl)
-    : changeset(cs), productId(product), names(wanted.begin(), wanted.end()), request(r), markExplicit(markExpl) {}
+                                                                OmComponent::request_mode_t r, bool markExpl,
+                                                                bool refuseMissing)
+    : changeset(cs),
+      productId(product),
+      names(wanted.begin(), wanted.end()),
+      request(r),
+      markExplicit(markExpl),
+      strict(refuseMissing) {}
 
 void ComponentsChangeset::MarkComponentsByName::mark(const comp_cptr_t& component) {
     changeset->setRequest(component, request);
@@ -223,7 +228,7 @@ void ComponentsChangeset::MarkComponentsByName::finish() {
         Log(2) << "Warning: the following component(s) were not found: " << quoted;
     else
         Log(2) << "Warning: the following component(s) were not found in product " << productId << ": " << quoted;
-    if (!Options::instance().strict || request != OmComponent::REQ_INSTALL) return;
+    if (!strict || request != OmComponent::REQ_INSTALL) return;
     const std::string first = productId.empty() ? format_message("err_comps_not_found", joined)
                                                 : format_message("err_comps_not_found_in_prod", productId, joined);
     throw text_error(componentsNotFound, first + Messages::getMessage("err_comps_not_found_use_list"));

@@ -87,8 +87,10 @@ private:
 // refused in strict mode when they were to be installed.
 class ComponentsChangeset::MarkComponentsByName : public ComponentManager::Visitor {
 public:
+    // Strict: names left over from an install request are the operator's error, not a warning.
     MarkComponentsByName(ComponentsChangeset* changeset, const std::string& productId,
-                         const std::vector<std::string>& names, OmComponent::request_mode_t request, bool markExplicit);
+                         const std::vector<std::string>& names, OmComponent::request_mode_t request, bool markExplicit,
+                         bool strict);
 
     void visit(const std::shared_ptr<OmComponent>& component) override;
     void enterRadioGroup(const std::shared_ptr<OmRadioGroup>& group) override;
@@ -102,6 +104,7 @@ private:
     std::set<std::string> names;
     OmComponent::request_mode_t request;
     bool markExplicit;
+    bool strict;
 };
 
 // Puts whole subtrees into a change set (the console wizard's select and clear).

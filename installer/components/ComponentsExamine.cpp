@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
@@ -182,7 +183,8 @@ const char* workModeName(int mode) {
 
 }  // namespace
 
-ComponentsExamine::ComponentsExamine(const ComponentManager* manager, FileFetcher* fetcher) : fetcher(fetcher) {
+ComponentsExamine::ComponentsExamine(const ComponentManager* manager, FileFetcher* fetcher, ExamineSettings given)
+    : fetcher(fetcher), settings(std::move(given)) {
     setInstallationType(manager);
     GetComponentForExamine chooser(*this);
     manager->accept(chooser);
@@ -242,7 +244,7 @@ std::string ComponentsExamine::expandOptions(const ExamineRecord& record, int re
         if (!preset.empty()) preset += ' ';
         preset += product + ":" + type;
     }
-    const int mode = Options::instance().workMode;
+    const int mode = settings.workMode;
     const char* modeName = workModeName(mode);
     const std::pair<const char*, std::string> values[] = {
         {"{RC}", std::to_string(returnCode)},
@@ -256,7 +258,7 @@ std::string ComponentsExamine::expandOptions(const ExamineRecord& record, int re
         {"{WORK_MODE}", modeName ? std::string(modeName) : std::to_string(mode)},
         // The installer's arguments as one word, each argument in it quoted for the
         // shell, so that a script may take them apart again with `eval set --`.
-        {"{ARGUMENTS}", Options::instance().getCommandLine()},
+        {"{ARGUMENTS}", settings.commandLine},
     };
 
     // One pass over the text, following the shell's quoting as it goes, so that each

@@ -45,6 +45,14 @@ public:
     virtual std::string formatLine(const std::string& line) const;
 };
 
+// What the placeholders of an examination's options tell of the run.
+struct ExamineSettings {
+    // The front end of the run ({WORK_MODE}), as the option store numbers them.
+    int workMode = 0;
+    // The installer's own arguments ({ARGUMENTS}).
+    std::string commandLine;
+};
+
 // The examinations of the current selection: chosen once from the component trees,
 // each set run at most once, the results kept for the flows.
 //
@@ -56,7 +64,8 @@ public:
 class ComponentsExamine {
 public:
     // The fetcher is not owned; a null one raises the null-pointer error when used.
-    ComponentsExamine(const ComponentManager* manager, FileFetcher* fetcher);
+    ComponentsExamine(const ComponentManager* manager, FileFetcher* fetcher,
+                      ExamineSettings settings = ExamineSettings());
 
     // A copy of the installation type chosen per product; a null manager raises
     // "setInstallationType: Invalid argument 'componentManager'.".
@@ -100,6 +109,7 @@ private:
     std::vector<ExamineRecord> preList;
     std::vector<ExamineRecord> postList;
     checked_pointer<FileFetcher> fetcher;
+    ExamineSettings settings;
     ExamineResults preResults;
     ExamineResults postResults;
     bool preDone = false;

@@ -42,19 +42,6 @@ bool sameOrNewer(const Package* installed, const Package* candidate) {
     return vi->compare(*vc) >= 0;
 }
 
-// The installed package of the greatest version that provides exactly that name.
-// Only installed ones: a newer package of the product's repository often provides
-// the same name, and it is the installed provider whose name the key packages need.
-const Package* findInstalledProvider(Repository& repository, const std::string& name) {
-    auto wanted = std::make_shared<DependencyLogical>(name);
-    const Package* best = nullptr;
-    for (const auto& d : repository.findProviders(wanted)) {
-        const Package* m = d->getMaster();
-        if (!m || m->getType() != 's' || d->getName() != name) continue;
-        if (!best || !sameOrNewer(best, m)) best = m;
-    }
-    return best;
-}
 
 std::string obsoletedName(const Package* remover) {
     const auto& obsoletes = remover->getObsoletes();
@@ -210,7 +197,7 @@ void PackagesAdder::addKeyPackageSets(const OmComponent& c) {
     addKeyPackages(c, chosen->positive);
     std::vector<std::string> providers;
     for (const auto& provide : chosen->provides) {
-        const Package* provider = findInstalledProvider(*repository, provide);
+        const Package* provider = repository->findInstalledProvider(provide);
         if (!provider)
             throw text_error(catalogueMismatch,
                              "Failed to add package to install list by key provide: no packages that provide '" +

@@ -418,8 +418,8 @@ void ParamManager::walk(Visitor& visitor, const param_ptr& p, const param_ptr& s
     if (active) visitor.leaveSubParams(p);
 }
 
-void ParamManager::loadValues() {
-    std::string report = applyValues(Options::instance().componentSettings);
+void ParamManager::loadValues(const Values& values) {
+    std::string report = applyValues(values);
     if (report.empty()) return;
     report.pop_back();
     throw text_error(errkind::user, report);
@@ -469,6 +469,8 @@ void ParamManager::removeExportedFiles() {
 // file is replaced whole through a private temporary file.
 void ParamManager::save() {
     const ScopedUmask mask(077);
+    // The saved-settings file is the option store's own: the next run's store reads it
+    // back at start, before any manager exists, so the store alone names it.
     const std::string path = Options::instance().getComponentSettingsPath();
     const std::string dir = path_dirname(path);
 

@@ -57,11 +57,13 @@ public:
     // with skip, passes over top-level settings that are excluded or read-only.
     void accept(Visitor& visitor, const param_ptr& start = param_ptr(), bool skip = false);
 
-    // Applies the option store's values; every refused value is reported in one
-    // user-class error raised after the walk.
-    void loadValues();
-    // Stores the values given per product and setting id, as loadValues does with the
-    // option store's; the text of every refused value, empty when all were taken.
+    using Values = std::map<std::string, std::map<std::string, std::string>>;
+
+    // Applies the run's values (saved, then given on the command line) per product and
+    // setting id; every refused value is reported in one user-class error raised after the walk.
+    void loadValues(const Values& values);
+    // Stores the values given per product and setting id, as loadValues does; the text
+    // of every refused value, empty when all were taken.
     std::string applyValues(const std::map<std::string, std::map<std::string, std::string>>& values);
     // Writes each product's parameters file for its installation scripts.
     void exportFiles();

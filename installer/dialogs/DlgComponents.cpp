@@ -7,10 +7,11 @@
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/dialogs/ChangeState.h"
 #include "installer/dialogs/DlgMaker.h"
+#include "installer/dialogs/PageText.h"
 
 namespace {
 
-const std::string& text(const char* key) { return Messages::getMessage(key); }
+using page_text::text;
 
 void join(std::ostream& os, const std::vector<std::string>& names) {
     for (std::size_t i = 0; i < names.size(); ++i) os << (i ? ", " : "") << names[i];

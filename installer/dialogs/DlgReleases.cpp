@@ -1,5 +1,6 @@
 #include "installer/dialogs/DlgReleases.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,11 +22,32 @@ constexpr int upgradeMode = 3;
 
 }  // namespace
 
+void DlgReleases::choose(const std::shared_ptr<Release>& release) {
+    unchoose(release->prod()->getId());
+    chosen.push_back(release);
+}
+
+void DlgReleases::unchoose(const std::string& productId) {
+    chosen.erase(std::remove_if(chosen.begin(), chosen.end(),
+                                [&productId](const auto& r) { return r->prod()->getId() == productId; }),
+                 chosen.end());
+}
+
+bool DlgReleases::isChosen(const Release& release) const {
+    return std::any_of(chosen.begin(), chosen.end(), [&release](const auto& r) { return r.get() == &release; });
+}
+
+std::vector<std::string> DlgReleases::chosenIds() const {
+    std::vector<std::string> ids;
+    for (const auto& release : builds.getReleases(true))
+        if (isChosen(*release)) ids.push_back(release->getId());
+    return ids;
+}
+
 bool DlgReleases::canContinue() {
     std::map<std::string, std::shared_ptr<Release>> selected;
-    for (const auto& release : builds.getReleases(true)) {
-        if (!release->isSelected()) continue;
-        // The catalogue never selects two releases of one product: that is a fault of ours.
+    for (const auto& release : chosen) {
+        // The page never chooses two releases of one product: that is a fault of ours.
         if (!selected.emplace(release->prod()->getId(), release).second)
             throw OM_INTERNAL_ERROR_AT("installer/DlgReleases", 32);
     }
@@ -43,8 +65,8 @@ bool DlgReleases::canContinue() {
     Log(Log::debug) << "DlgReleases::canContinue: ReleasesCompatibilityChecker";
     const checked_pointer<Repository> installed(repository);
     installed.get();
-    ReleasesCompatibilityChecker checker(builds);
-    builds.accept(checker);
+    if (!select) throw OM_INTERNAL_ERROR();
+    const ReleasesCompatibilityChecker& checker = select(chosen);
     if (checker.isError()) {
         Log(Log::debug) << "DlgReleases::canContinue: bwc.isError()";
         maker.createMessage(checker.getErrors() + "\n")->show();

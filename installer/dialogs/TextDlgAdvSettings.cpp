@@ -3,12 +3,13 @@
 #include <ostream>
 
 #include "common/foundation/Messages.h"
+#include "installer/dialogs/PageText.h"
 #include "installer/options/SourceUrl.h"
 #include "messages/Addresses.h"
 
 namespace {
 
-const std::string& text(const char* key) { return Messages::getMessage(key); }
+using page_text::text;
 
 }  // namespace
 

@@ -14,13 +14,14 @@
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmGroup.h"
 #include "installer/dialogs/DlgMaker.h"
+#include "installer/dialogs/PageText.h"
 
 namespace {
 
 // The place support knows these checks by.
-const char* const place = "installer/TextDlgComponents";
+const char* const pagePlace = "installer/TextDlgComponents";
 
-const std::string& text(const char* key) { return Messages::getMessage(key); }
+using page_text::text;
 
 std::string selectedOf(const ComponentManager::SelectedCounter& counter, const std::string& group) {
     const auto it = counter.counts.find(group);
@@ -52,7 +53,7 @@ TextDlgComponents::TextDlgComponents(ComponentManager& manager, BuildManager& bu
             if (build->hasUninstallSupport()) uninstallSupported = true;
         productNames.emplace_back(release->prod()->getId(), release->prod()->getName());
     }
-    if (productNames.empty()) throw OM_INTERNAL_ERROR_AT(place, __LINE__);
+    if (productNames.empty()) throw OM_INTERNAL_ERROR_AT(pagePlace, __LINE__);
     currentProduct = productNames.front().first;
     ComponentManager::MarkComponentsForUpgrade upgrades({});
     manager.accept(upgrades);
@@ -94,7 +95,7 @@ void TextDlgComponents::printPage() {
             const std::pair<std::string, std::string>* offered = nullptr;
             for (const auto& product : productNames)
                 if (!offered && offeredProducts.count(product.first)) offered = &product;
-            if (!offered) throw OM_INTERNAL_ERROR_AT(place, __LINE__);
+            if (!offered) throw OM_INTERNAL_ERROR_AT(pagePlace, __LINE__);
             productName = offered->second;
             printHeader(text("components_page_hdr1") + productName);
             os << " " << selectedOf(countFor(manager, offered->first), "") << "\n";
@@ -172,7 +173,7 @@ bool TextDlgComponents::toggleByNumber(int number) {
             openGroups.push_back(group);
             return true;
         }
-        if (!component) throw OM_INTERNAL_ERROR_AT(place, __LINE__);
+        if (!component) throw OM_INTERNAL_ERROR_AT(pagePlace, __LINE__);
         toggle(component);
         return true;
     }

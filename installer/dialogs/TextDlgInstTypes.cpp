@@ -8,10 +8,11 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
+#include "installer/dialogs/PageText.h"
 
 namespace {
 
-const std::string& text(const char* key) { return Messages::getMessage(key); }
+using page_text::text;
 
 }  // namespace
 

@@ -7,10 +7,11 @@
 #include "common/foundation/Messages.h"
 #include "installer/components/OmComponent.h"
 #include "installer/components/Param.h"
+#include "installer/dialogs/PageText.h"
 
 namespace {
 
-const std::string& text(const char* key) { return Messages::getMessage(key); }
+using page_text::text;
 
 // The legend lines of each definition state.
 const std::vector<const char*> legends[] = {

@@ -8,12 +8,13 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "installer/dialogs/DlgMaker.h"
+#include "installer/dialogs/PageText.h"
 #include "installer/dialogs/Pager.h"
 #include "installer/reports/PackagesReporter.h"
 
 namespace {
 
-const std::string& text(const char* key) { return Messages::getMessage(key); }
+using page_text::text;
 
 const char* const morePath = "/bin/more";
 

@@ -11,11 +11,12 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/dialogs/DlgMaker.h"
+#include "installer/dialogs/PageText.h"
 #include "installer/reports/Feedback.h"
 
 namespace {
 
-const std::string& text(const char* key) { return Messages::getMessage(key); }
+using page_text::text;
 
 // The interface kind of the console wizard, for which a release may show its status.
 constexpr int consoleInterface = 1;
@@ -30,13 +31,10 @@ TextDlgReleases::TextDlgReleases(BuildManager& builds, Repository* repository, b
         if (!release->hasSupportedBuild(system)) continue;
         const std::string& productId = release->prod()->getId();
         if (items.empty() || productId != previousProduct) {
-            std::string chosen = builds.getSelectedReleaseId(productId);
-            if (chosen.empty()) {
-                chosen = builds.getCurrentReleaseId(productId);
-                if (!chosen.empty()) builds.selectRelease(productId, chosen);
-            }
+            const std::string current = builds.getCurrentReleaseId(productId);
+            if (!current.empty()) DlgReleases::choose(builds.getRelease(current));
             Item product;
-            product.expanded = !chosen.empty();
+            product.expanded = !current.empty();
             product.productId = productId;
             product.productName = release->prod()->getName();
             items.push_back(product);
@@ -45,8 +43,14 @@ TextDlgReleases::TextDlgReleases(BuildManager& builds, Repository* repository, b
         Item line;
         line.release = release;
         items.push_back(line);
-        if (release->isCurrent()) builds.selectRelease(productId, release->getId());
+        if (release->isCurrent()) DlgReleases::choose(release);
     }
+}
+
+void TextDlgReleases::choose(const std::shared_ptr<Release>& release) {
+    DlgReleases::choose(release);
+    for (auto& item : items)
+        if (item.productId == release->prod()->getId()) item.expanded = true;
 }
 
 const Release& TextDlgReleases::releaseOf(const Item& item) const {
@@ -56,7 +60,7 @@ const Release& TextDlgReleases::releaseOf(const Item& item) const {
 
 bool TextDlgReleases::canSkip() const {
     if (allVersions || items.size() != 2) return false;
-    return !items[0].productId.empty() && items[1].productId.empty() && releaseOf(items[1]).isSelected();
+    return !items[0].productId.empty() && items[1].productId.empty() && isChosen(releaseOf(items[1]));
 }
 
 bool TextDlgReleases::isSingleUpdate() const {
@@ -108,7 +112,7 @@ void TextDlgReleases::printPage(bool singleUpdate, bool singleProduct) {
                 continue;
             }
             const Release& release = releaseOf(item);
-            os << (singleProduct ? "" : "  ") << number << ". " << (release.isSelected() ? "(*) " : "( ) ");
+            os << (singleProduct ? "" : "  ") << number << ". " << (isChosen(release) ? "(*) " : "( ) ");
             if (singleUpdate) {
                 os << text(number == 1 ? "releases_install_latest_update" : "releases_add_remove_components");
             } else {
@@ -139,12 +143,12 @@ bool TextDlgReleases::selectByNumber(int number, bool singleProduct) {
     if (number < 1 || static_cast<std::size_t>(number) > numbered.size()) return false;
     Item& item = items[numbered[static_cast<std::size_t>(number) - 1]];
     if (item.productId.empty()) {
-        const Release& release = releaseOf(item);
-        builds.selectRelease(release.prod()->getId(), release.getId());
+        releaseOf(item);  // refuses a release line without its release
+        DlgReleases::choose(item.release);
         return true;
     }
     if (item.expanded) {
-        builds.unselectProduct(item.productId);
+        unchoose(item.productId);
         item.expanded = false;
         return true;
     }
@@ -154,7 +158,7 @@ bool TextDlgReleases::selectByNumber(int number, bool singleProduct) {
     bool first = true;
     for (const auto& release : builds.getReleases()) {
         if (release->prod()->getId() != item.productId) continue;
-        if (first || release->isCurrent()) builds.selectRelease(item.productId, release->getId());
+        if (first || release->isCurrent()) DlgReleases::choose(release);
         first = false;
     }
     return true;

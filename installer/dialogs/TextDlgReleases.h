@@ -11,9 +11,9 @@
 class Release;
 
 // The products of the catalogue with their releases that have a build for this
-// system. A number opens or closes a product, or selects one of its releases; every
-// choice is made in the catalogue at once. Building the page already selects: the
-// installed release of a product that has nothing selected, and every current release.
+// system. A number opens or closes a product, or chooses one of its releases.
+// Building the page already chooses every current release; a product with a release
+// chosen is open.
 class TextDlgReleases : public DlgReleases, private TextDialog {
 public:
     // A product line carries the product id; a release line belongs to the product
@@ -28,8 +28,10 @@ public:
     TextDlgReleases(BuildManager& builds, Repository* repository, bool allVersions, DlgMaker& maker);
 
     Result show() override;
+    // Opens the release's product too.
+    void choose(const std::shared_ptr<Release>& release) override;
 
-    // One product with one release, already selected: nothing to ask.
+    // One product with one release, already chosen: nothing to ask.
     bool canSkip() const;
     // One product with a newer release and the current one of the same codename:
     // the page offers the update or a change of components.

@@ -18,7 +18,6 @@
 #include "common/foundation/Progress.h"
 #include "common/foundation/Stopwatch.h"
 #include "installer/download/CurlLibrary.h"
-#include "installer/options/Options.h"
 
 namespace {
 
@@ -49,7 +48,6 @@ int makeDirectoryWithParents(const std::string& dir) {
     if (::stat(dir.c_str(), &st) != 0) return errno;
     return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
-
 
 }  // namespace
 
@@ -92,12 +90,13 @@ CURLSH* ConnectionPool::handle() {
     if (share) return share;
     share = curl_library().share_init();
     if (!share) throw keyed_error(errkind::system, "err_curl_init");
-    const bool ready = curl_library().share_setopt(share, CURLSHOPT_LOCKFUNC, &ConnectionPool::lock) == CURLSHE_OK &&
-                       curl_library().share_setopt(share, CURLSHOPT_UNLOCKFUNC, &ConnectionPool::unlock) == CURLSHE_OK &&
-                       curl_library().share_setopt(share, CURLSHOPT_USERDATA, static_cast<void*>(this)) == CURLSHE_OK &&
-                       curl_library().share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT) == CURLSHE_OK &&
-                       curl_library().share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS) == CURLSHE_OK &&
-                       curl_library().share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION) == CURLSHE_OK;
+    const bool ready =
+        curl_library().share_setopt(share, CURLSHOPT_LOCKFUNC, &ConnectionPool::lock) == CURLSHE_OK &&
+        curl_library().share_setopt(share, CURLSHOPT_UNLOCKFUNC, &ConnectionPool::unlock) == CURLSHE_OK &&
+        curl_library().share_setopt(share, CURLSHOPT_USERDATA, static_cast<void*>(this)) == CURLSHE_OK &&
+        curl_library().share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT) == CURLSHE_OK &&
+        curl_library().share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS) == CURLSHE_OK &&
+        curl_library().share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION) == CURLSHE_OK;
     if (!ready) {
         curl_library().share_cleanup(share);
         share = nullptr;
@@ -152,7 +151,7 @@ namespace {
 
 class CurlDownloader : public Downloader {
 public:
-    CurlDownloader(const std::string& t, std::shared_ptr<ConnectionPool> connections);
+    CurlDownloader(const std::string& t, const DownloadPolicy& settings, std::shared_ptr<ConnectionPool> connections);
     ~CurlDownloader() override;
     void download(std::ostream& stream) override;
 
@@ -174,8 +173,9 @@ private:
     std::exception_ptr callbackFailure;
 };
 
-CurlDownloader::CurlDownloader(const std::string& t, std::shared_ptr<ConnectionPool> connections)
-    : Downloader(t), pool(std::move(connections)) {
+CurlDownloader::CurlDownloader(const std::string& t, const DownloadPolicy& settings,
+                               std::shared_ptr<ConnectionPool> connections)
+    : Downloader(t, settings), pool(std::move(connections)) {
     handle = pool ? pool->takeTransfer() : curl_library().easy_init();
     if (!handle) throw keyed_error(errkind::system, "err_curl_init");
     try {
@@ -386,15 +386,16 @@ void CurlDownloader::download(std::ostream& stream) {
 
 Downloader::Proxy Downloader::proxy;
 
-Downloader::Downloader(const std::string& t)
+Downloader::Downloader(const std::string& t, const DownloadPolicy& settings)
     : target(t),
-      attempts(std::make_shared<Value>(0, Options::instance().downloadRetryCount, std::string())),
+      attempts(std::make_shared<Value>(0, settings.retryCount, std::string())),
       bytes(std::make_shared<Value>(0, 0, std::string())) {}
 
 Downloader::~Downloader() = default;
 
-std::unique_ptr<Downloader> Downloader::create(const std::string& target, std::shared_ptr<ConnectionPool> pool) {
-    return std::unique_ptr<Downloader>(new CurlDownloader(target, std::move(pool)));
+std::unique_ptr<Downloader> Downloader::create(const std::string& target, const DownloadPolicy& settings,
+                                               std::shared_ptr<ConnectionPool> pool) {
+    return std::unique_ptr<Downloader>(new CurlDownloader(target, settings, std::move(pool)));
 }
 
 void Downloader::addMirror(const std::string& base) {

@@ -28,6 +28,12 @@ public:
 class ConnectionPool;
 std::shared_ptr<ConnectionPool> makeConnectionPool();
 
+// What a run asks of its downloads, handed down by the one who starts the run.
+struct DownloadPolicy {
+    // Tries after the first; 0: no limit.
+    std::uint32_t retryCount = 3;
+};
+
 // Fetches one path, relative to an ordered list of mirrors, into a stream: a
 // bounded number of retries with growing waits, rotation over the mirrors, removal
 // of mirrors that refuse the file for good, progress through two shared values.
@@ -44,7 +50,7 @@ public:
         std::string password;
     };
 
-    static std::unique_ptr<Downloader> create(const std::string& target,
+    static std::unique_ptr<Downloader> create(const std::string& target, const DownloadPolicy& settings,
                                               std::shared_ptr<ConnectionPool> pool = nullptr);
     virtual ~Downloader();
     Downloader(const Downloader&) = delete;
@@ -69,7 +75,7 @@ public:
     const std::string& getTarget() const { return target; }
 
 protected:
-    explicit Downloader(const std::string& target);
+    Downloader(const std::string& target, const DownloadPolicy& settings);
 
     std::string target;
     std::vector<std::string> mirrors;

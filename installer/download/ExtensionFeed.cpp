@@ -48,7 +48,7 @@ bool nested_deeper_than(const std::string& text, int limit) {
 
 IFeedDownloader::~IFeedDownloader() = default;
 
-CurlFeedDownloader::CurlFeedDownloader(const std::string& b) : base(b) {
+CurlFeedDownloader::CurlFeedDownloader(const std::string& b, const DownloadPolicy& s) : base(b), settings(s) {
     if (base.empty()) throw OM_INTERNAL_ERROR();
 }
 
@@ -59,7 +59,7 @@ std::string CurlFeedDownloader::download(const std::string& platform, const std:
         "api/" + apiVersion + "/packages?platform=" + platform + "&version=" + version + "&om-compatible";
     const std::string url = base + (base.back() == '/' ? "" : "/") + path;
     Log(3) << "Debug: download extension catalog feed: " << url;
-    auto downloader = Downloader::create(path);
+    auto downloader = Downloader::create(path, settings);
     downloader->addMirror(base);
     auto renderer = DownloadProgressRenderer::create();
     std::ostringstream text;
@@ -71,7 +71,8 @@ std::string CurlFeedDownloader::download(const std::string& platform, const std:
     return text.str();
 }
 
-Feed::Feed(const std::string& baseUrl) : downloader(std::make_shared<CurlFeedDownloader>(baseUrl)) {}
+Feed::Feed(const std::string& baseUrl, const DownloadPolicy& settings)
+    : downloader(std::make_shared<CurlFeedDownloader>(baseUrl, settings)) {}
 
 Feed::Feed(std::shared_ptr<IFeedDownloader> d) : downloader(std::move(d)) {
     if (!downloader) throw OM_INTERNAL_ERROR();

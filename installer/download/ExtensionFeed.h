@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "installer/download/Downloader.h"
+
 namespace ExtCatalog {
 
 // Fetches the text of the extension catalogue feed.
@@ -17,12 +19,13 @@ public:
 // The feed over the web service at base, through the downloader with its retries.
 class CurlFeedDownloader : public IFeedDownloader {
 public:
-    explicit CurlFeedDownloader(const std::string& base);
+    CurlFeedDownloader(const std::string& base, const DownloadPolicy& settings);
     std::string download(const std::string& platform, const std::string& version,
                          const std::string& apiVersion) override;
 
 private:
     std::string base;
+    DownloadPolicy settings;
 };
 
 struct FeedEntry {
@@ -35,7 +38,7 @@ using FeedTable = std::map<std::string, FeedEntry>;
 
 class Feed {
 public:
-    explicit Feed(const std::string& baseUrl);
+    Feed(const std::string& baseUrl, const DownloadPolicy& settings);
     explicit Feed(std::shared_ptr<IFeedDownloader> downloader);
     virtual ~Feed();
 

@@ -52,9 +52,10 @@ void refuseUnsafeFileName(const std::string& name) {
     if (unsafe) raiseUnsafePath(name);
 }
 
-FileFetcher::FileFetcher(const std::string& sourceUrl, const std::string& target)
+FileFetcher::FileFetcher(const std::string& sourceUrl, const std::string& target, const DownloadPolicy& settings)
     : source(sourceUrl),
       targetDir(withSlash(target)),
+      downloads(settings),
       renderer(DownloadProgressRenderer::create()),
       connections(makeConnectionPool()) {
     mirrors.push_back(urlDirName(sourceUrl));
@@ -70,6 +71,7 @@ FileFetcher::FileFetcher(const FileFetcher& other)
       subdirsOffset(other.subdirsOffset),
       user(other.user),
       password(other.password),
+      downloads(other.downloads),
       renderer(DownloadProgressRenderer::create()),
       connections(makeConnectionPool()) {}
 
@@ -81,6 +83,7 @@ FileFetcher& FileFetcher::operator=(const FileFetcher& other) {
     subdirsOffset = other.subdirsOffset;
     user = other.user;
     password = other.password;
+    downloads = other.downloads;
     renderer = DownloadProgressRenderer::create();
     return *this;
 }
@@ -125,7 +128,7 @@ std::string FileFetcher::getFile(const std::string& path, const std::string& md5
         }
         toCheck = result + ".tmp";
         {
-            auto downloader = Downloader::create(rel, connections);
+            auto downloader = Downloader::create(rel, downloads, connections);
             renderer->attachValues(downloader->getBytes(), downloader->getAttempts());
             for (const auto& mirror : mirrors) downloader->addMirror(mirror);
             if (!user.empty()) {

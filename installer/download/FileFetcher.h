@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "installer/download/DownloadProgressRenderer.h"
+#include "installer/download/Downloader.h"
 
 class ConnectionPool;
 
@@ -23,7 +24,8 @@ void refuseUnsafeFileName(const std::string& name);
 // The files it downloads one after another from one server share a connection.
 class FileFetcher {
 public:
-    FileFetcher(const std::string& sourceUrl, const std::string& targetDir);
+    FileFetcher(const std::string& sourceUrl, const std::string& targetDir,
+                const DownloadPolicy& downloads = DownloadPolicy());
     // A copy shows its progress through a renderer of its own, and keeps connections
     // of its own: it may fetch on another thread at the same time.
     FileFetcher(const FileFetcher& other);
@@ -43,6 +45,7 @@ public:
     const std::string& getTargetDir() const { return targetDir; }
     const std::string& getSubdirsOffset() const { return subdirsOffset; }
     const std::shared_ptr<DownloadProgressRenderer>& getRenderer() const { return renderer; }
+    const DownloadPolicy& getDownloadPolicy() const { return downloads; }
 
 private:
     std::vector<std::string> mirrors;
@@ -51,6 +54,7 @@ private:
     std::string subdirsOffset;
     std::string user;
     std::string password;
+    DownloadPolicy downloads;
     std::shared_ptr<DownloadProgressRenderer> renderer;
     std::shared_ptr<ConnectionPool> connections;
 };

@@ -19,7 +19,7 @@ const char* const NEW_FILE_SUFFIX = ".om_new";
 
 std::string SystemSpecificConfigurator::root;
 
-SystemSpecificConfigurator::SystemSpecificConfigurator() = default;
+SystemSpecificConfigurator::SystemSpecificConfigurator(const PackageManagerSettings& s) : settings(s) {}
 
 SystemSpecificConfigurator::~SystemSpecificConfigurator() = default;
 

@@ -1,10 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 class Package;
+
+// What a run asks of the host's package manager, handed down by the one who starts
+// the run: the configurator and the installer paired with it read it from here.
+struct PackageManagerSettings {
+    // Packages and repositories go unsigned, whatever a build asks.
+    bool skipGpgCheck = false;
+    // Tries of a download after the first; 0: no limit.
+    std::uint32_t retryCount = 3;
+    // The package manager's own debug lines go into the log too.
+    bool verbose = false;
+};
 
 // The base of the package-manager configurators; the installer that goes with each
 // concrete configurator is paired with it by the driver, which knows both. A configurator is configured
@@ -28,7 +40,7 @@ class Package;
 // a later write backs it up afresh.
 class SystemSpecificConfigurator {
 public:
-    SystemSpecificConfigurator();
+    explicit SystemSpecificConfigurator(const PackageManagerSettings& settings = PackageManagerSettings());
     virtual ~SystemSpecificConfigurator() = 0;
     SystemSpecificConfigurator(const SystemSpecificConfigurator&) = delete;
     SystemSpecificConfigurator& operator=(const SystemSpecificConfigurator&) = delete;
@@ -60,6 +72,8 @@ public:
     // tests write under a scratch root; empty for the host.
     static void setRootForTesting(const std::string& root);
 
+    const PackageManagerSettings& getSettings() const { return settings; }
+
 protected:
     virtual const Package* doGetAvailablePackage(const std::string& name) = 0;
     virtual void doConfigure() = 0;
@@ -87,6 +101,8 @@ protected:
     std::string checkText;
 
 private:
+    PackageManagerSettings settings;
+
     void commit();
     void rollbackPersistentFiles();
 

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/foundation/Error.h"
@@ -16,7 +17,6 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
-#include "installer/options/Options.h"
 #include "installer/reports/Columns.h"
 #include "installer/reports/ListingXml.h"
 
@@ -25,15 +25,14 @@ namespace {
 // The `upgrade` command reaches a listing when its selectors named no release:
 // the listing shows what may be named, and the run fails telling what to add, so
 // that a script calling `upgrade` never takes the listing for an upgrade done.
-void refuseUpgradeWithout(const char* missingKey) {
-    if (Options::instance().verb != VERB_UPGRADE) return;
+void refuseUpgradeWithout(const ListingSettings& settings, const char* missingKey) {
+    if (!settings.upgradeCommand) return;
     throw text_error(errkind::badOption,
                      Messages::getMessage("err_cmd_upgrade_no_smth") + Messages::getMessage(missingKey));
 }
 
-bool productSelected(const Release& release) {
-    const Options& options = Options::instance();
-    return options.releaseSelections.empty() || options.isProdIDSelected(release.prod()->getId());
+bool productSelected(const ListingSettings& settings, const Release& release) {
+    return settings.products.empty() || settings.products.count(release.prod()->getId()) > 0;
 }
 
 // An empty catalogue is answered by the plain status report, as a failure unless
@@ -46,7 +45,8 @@ std::ostream& putEmpty(std::ostream& os, OutputForm form, int status, const char
 
 // ---------------------------------------------------------------- products
 
-ProductsReporter::ProductsReporter(const BuildManager* c) : Reporter(ok), catalogue(c) {}
+ProductsReporter::ProductsReporter(const BuildManager* c, ListingSettings s)
+    : Reporter(ok), catalogue(c), settings(std::move(s)) {}
 
 std::ostream& ProductsReporter::put(std::ostream& os, OutputForm form) const {
     const auto releases = catalogue->getReleases();
@@ -60,10 +60,10 @@ std::ostream& ProductsReporter::put(std::ostream& os, OutputForm form) const {
             os << leftInWidth(product.getId(), 12) << " " << leftInWidth("(" + product.getName() + ")", 40) << "\n";
         }
         os.flush();
-        refuseUpgradeWithout("err_cmd_upgrade_no_product");
+        refuseUpgradeWithout(settings, "err_cmd_upgrade_no_product");
         return os;
     }
-    refuseUpgradeWithout("err_cmd_upgrade_no_product");
+    refuseUpgradeWithout(settings, "err_cmd_upgrade_no_product");
     TiXmlElement products("products");
     for (const auto& release : releases) {
         const Product& product = *release->prod();
@@ -77,7 +77,8 @@ std::ostream& ProductsReporter::put(std::ostream& os, OutputForm form) const {
 
 // ---------------------------------------------------------------- releases
 
-ReleasesReporter::ReleasesReporter(const BuildManager* c, int m) : Reporter(ok), catalogue(c), mode(m) {}
+ReleasesReporter::ReleasesReporter(const BuildManager* c, int m, ListingSettings s)
+    : Reporter(ok), catalogue(c), mode(m), settings(std::move(s)) {}
 
 std::ostream& ReleasesReporter::put(std::ostream& os, OutputForm form) const {
     const auto releases = catalogue->getReleases();
@@ -89,20 +90,20 @@ std::ostream& ReleasesReporter::put(std::ostream& os, OutputForm form) const {
         os << leftInWidth("--- prod_id", 12) << " " << leftInWidth("release_id", 20) << " "
            << leftInWidth("(description)", 40) << " (tiers) ---\n";
         for (const auto& release : releases) {
-            if (!productSelected(*release)) continue;
+            if (!productSelected(settings, *release)) continue;
             os << leftInWidth(release->prod()->getId(), 12) << " " << leftInWidth(release->getId(), 20) << " "
                << leftInWidth("(" + release->getName() + ")", 40);
             if (release->isVisible(Release::UI_QUERY)) os << " (" << release->getStatusLabel() << ")";
             os << "\n";
         }
         os.flush();
-        refuseUpgradeWithout("err_cmd_upgrade_no_release");
+        refuseUpgradeWithout(settings, "err_cmd_upgrade_no_release");
         return os;
     }
-    refuseUpgradeWithout("err_cmd_upgrade_no_release");
+    refuseUpgradeWithout(settings, "err_cmd_upgrade_no_release");
     TiXmlElement list("releases");
     for (const auto& release : releases) {
-        if (!productSelected(*release)) continue;
+        if (!productSelected(settings, *release)) continue;
         // A release that cannot be installed here has no update mode to ask for.
         const std::string action = release->isActual() ? release->getUpdateModeName() : "none";
         if (mode == UPDATES && action == "up2date") continue;

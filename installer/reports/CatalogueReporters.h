@@ -3,6 +3,7 @@
 #include <iosfwd>
 
 #include "headers/checked_pointer"
+#include "installer/reports/ListingSettings.h"
 #include "installer/reports/Reporter.h"
 
 class BuildManager;
@@ -14,11 +15,12 @@ class BuildManager;
 // The products of the catalogue's main list, each once.
 class ProductsReporter : public Reporter {
 public:
-    explicit ProductsReporter(const BuildManager* catalogue);
+    explicit ProductsReporter(const BuildManager* catalogue, ListingSettings settings = ListingSettings());
     std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
     checked_pointer<const BuildManager> catalogue;
+    ListingSettings settings;
 };
 
 // The releases of the main list, of the products the command line selected (all
@@ -27,12 +29,13 @@ class ReleasesReporter : public Reporter {
 public:
     enum mode_t { LIST = 0, UPDATES = 1 };
 
-    ReleasesReporter(const BuildManager* catalogue, int mode);
+    ReleasesReporter(const BuildManager* catalogue, int mode, ListingSettings settings = ListingSettings());
     std::ostream& put(std::ostream& os, OutputForm form) const override;
 
 private:
     checked_pointer<const BuildManager> catalogue;
     int mode;
+    ListingSettings settings;
 };
 
 // The builds of the selected releases, one line per build: the system it is for

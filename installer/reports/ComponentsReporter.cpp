@@ -5,6 +5,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/foundation/Error.h"
@@ -17,16 +18,14 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/components/OmComponent.h"
 #include "installer/components/Param.h"
-#include "installer/options/Options.h"
 #include "installer/reports/Columns.h"
 #include "installer/reports/ListingXml.h"
 
 namespace {
 
 // `--show-upgradable-components` lists only what an upgrade would change.
-bool listed(const OmComponent& component) {
-    return Options::instance().commandKind != CMD_SHOW_UPGRADABLE_COMPONENTS ||
-           component.getInstallMode() == OmComponent::UPGRADE;
+bool listed(const ListingSettings& listing, const OmComponent& component) {
+    return !listing.upgradableOnly || component.getInstallMode() == OmComponent::UPGRADE;
 }
 
 std::string blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
@@ -54,37 +53,40 @@ std::string joined(const std::set<std::string>& words, const char* separator) {
 
 class TextComponentsReporter : public ComponentManager::Visitor {
 public:
-    TextComponentsReporter(const checked_pointer<ParamManager>& settings, std::ostream& os)
-        : settings(settings), os(os) {}
+    TextComponentsReporter(const checked_pointer<ParamManager>& settings, const ListingSettings& listing,
+                           std::ostream& os)
+        : settings(settings), listing(listing), os(os) {}
 
     void visit(const std::shared_ptr<OmComponent>& component) override {
-        if (!listed(*component)) return;
+        if (!listed(listing, *component)) return;
         os << "  " << leftInWidth(component->name, 18) << "[" << component->getInstallModeText() << "] - "
            << component->getDescription() << "\n";
-        if (!Options::instance().showOptions) return;
+        if (!listing.showOptions) return;
         ComponentsReporter::OptionsPrinter printer(component, os);
         settings->accept(printer);
         total += printer.getCount();
     }
 
     void finish() override {
-        if (Options::instance().showOptions && total == 0) Log(Log::error) << Messages::getMessage("comps_no_options");
+        if (listing.showOptions && total == 0) Log(Log::error) << Messages::getMessage("comps_no_options");
     }
 
 private:
     checked_pointer<ParamManager> settings;
+    const ListingSettings& listing;
     std::ostream& os;
     int total = 0;
 };
 
 class CompNodeInserter : public ComponentManager::Visitor {
 public:
-    CompNodeInserter(TiXmlElement& components, const Release& release) : components(components), release(release) {}
+    CompNodeInserter(TiXmlElement& components, const Release& release, const ListingSettings& listing)
+        : components(components), release(release), listing(listing) {}
 
     void visit(const std::shared_ptr<OmComponent>& component) override {
         const std::shared_ptr<Build>& build = component->getBuild();
         if (!build || !build->getRelease() || build->getRelease()->getId() != release.getId()) return;
-        if (!listed(*component)) return;
+        if (!listed(listing, *component)) return;
         TiXmlElement* element = appendElement(components, "component");
         element->SetAttribute("id", component->name);
         element->SetAttribute("classes", joined(component->classes, ","));
@@ -109,7 +111,7 @@ public:
                 dependency->SetAttribute("id", name);
                 dependency->SetAttribute("type", relation.second);
             }
-        if (Options::instance().showOptions)
+        if (listing.showOptions)
             throw text_error(errkind::internal,
                              "ComponentsReporter: --show-options with --enable-xml-output is not implemented.");
     }
@@ -117,16 +119,18 @@ public:
 private:
     TiXmlElement& components;
     const Release& release;
+    const ListingSettings& listing;
 };
 
 }  // namespace
 
-ComponentsReporter::ComponentsReporter(const BuildManager* b, const ComponentManager* c, ParamManager* s)
-    : Reporter(ok), catalogue(b), components(c), settings(s) {}
+ComponentsReporter::ComponentsReporter(const BuildManager* b, const ComponentManager* c, ParamManager* s,
+                                       ListingSettings l)
+    : Reporter(ok), catalogue(b), components(c), settings(s), listing(std::move(l)) {}
 
 std::ostream& ComponentsReporter::put(std::ostream& os, OutputForm form) const {
     if (form != OutputForm::xml) {
-        TextComponentsReporter reporter(settings, os);
+        TextComponentsReporter reporter(settings, listing, os);
         components->accept(reporter);
         os.flush();
         return os;
@@ -139,7 +143,7 @@ std::ostream& ComponentsReporter::put(std::ostream& os, OutputForm form) const {
         element->SetAttribute("version", release->getVersion().getEpochVersion());
         appendTextElement(*element, "description", release->getName());
         TiXmlElement* list = appendElement(*element, "components");
-        CompNodeInserter inserter(*list, *release);
+        CompNodeInserter inserter(*list, *release, listing);
         components->accept(inserter);
     }
     return putXml(os, &releases);

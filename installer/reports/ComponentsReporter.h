@@ -7,6 +7,7 @@
 
 #include "headers/checked_pointer"
 #include "installer/components/ParamManager.h"
+#include "installer/reports/ListingSettings.h"
 #include "installer/reports/Reporter.h"
 
 class BuildManager;
@@ -20,7 +21,8 @@ class OmComponent;
 class ComponentsReporter : public Reporter {
 public:
     // The settings manager is read only with `--show-options`.
-    ComponentsReporter(const BuildManager* catalogue, const ComponentManager* components, ParamManager* settings);
+    ComponentsReporter(const BuildManager* catalogue, const ComponentManager* components, ParamManager* settings,
+                       ListingSettings listing = ListingSettings());
     std::ostream& put(std::ostream& os, OutputForm form) const override;
 
     // Prints the settings of one component, in the order the settings manager walks
@@ -53,4 +55,5 @@ private:
     checked_pointer<const BuildManager> catalogue;
     checked_pointer<const ComponentManager> components;
     checked_pointer<ParamManager> settings;
+    ListingSettings listing;
 };

@@ -10,6 +10,7 @@ void CatalogueTest::setUpStore(const std::string& homePrefix, int retries, int r
     store = std::make_unique<ScratchOptionStore>(homePrefix, ScratchOptionStore::defaults, "omnisetup");
     home = store->path;
     Options::instance().downloadRetryCount = retries;
+    downloads.retryCount = static_cast<std::uint32_t>(retries);
     saved = downloader_internal::timing();
     downloader_internal::timing().sleep = [](unsigned) {};
 }

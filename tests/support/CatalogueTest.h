@@ -28,6 +28,8 @@ protected:
     std::unique_ptr<ScratchOptionStore> store;
     std::filesystem::path home;
     downloader_internal::Timing saved;
+    // What the fetchers and downloaders of the test are handed: the store's retries.
+    DownloadPolicy downloads;
 };
 
 }  // namespace testsupport

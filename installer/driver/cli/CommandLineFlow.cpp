@@ -55,7 +55,7 @@ struct Answer {
 };
 
 void listComponents(RunContext& run, OutputForm form) {
-    if (Options::instance().showOptions) run.params().loadValues();
+    if (Options::instance().showOptions) run.params().loadValues(Options::instance().componentSettings);
     print_components(run.builds(), run.components(), run.params(), form);
 }
 
@@ -127,7 +127,7 @@ void checkRequestNames(RunContext& run, const std::string& productId, const Prod
     // thrown away.
     ComponentsChangeset scratch;
     ComponentsChangeset::MarkComponentsByName names(&scratch, productId, toVector(request.addComponents),
-                                                    OmComponent::REQ_INSTALL, false);
+                                                    OmComponent::REQ_INSTALL, false, Options::instance().strict);
     components.accept(names);
 }
 
@@ -171,7 +171,7 @@ void selectForProduct(RunContext& run, const std::string& productId, const Produ
                                                                  request.installationType);
             if (type.kind == InstTypes::KIND_CUSTOM && options.commandWord.empty())
                 throw keyed_error(refusedSelection, "err_custom_installation_in_non_interactive_mode");
-            components.selectByInstallationType(request.installationType, productId);
+            components.selectByInstallationType(request.installationType, productId, Options::instance().strict);
             if (!request.addComponents.empty() || !request.removeComponents.empty())
                 resolve_selection(components, productId, toVector(request.addComponents),
                                   toVector(request.removeComponents));

@@ -18,12 +18,14 @@
 #include "installer/components/OmComponent.h"
 #include "installer/components/ParamManager.h"
 #include "installer/dialogs/DlgMaker.h"
+#include "installer/dialogs/DlgReleases.h"
 #include "installer/dialogs/TextDialog.h"
 #include "installer/download/Downloader.h"
 #include "installer/driver/console/ConsoleFlow.h"
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/driver/run/PackageSystem.h"
 #include "installer/driver/run/RunRecords.h"
+#include "installer/driver/run/Selection.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/run/SystemExit.h"
 #include "installer/driver/run/WizardSteps.h"
@@ -48,6 +50,15 @@ protected:
 private:
     DlgMaker& maker;
 };
+
+// What the releases page chose, as the run is asked for it. The catalogue was
+// narrowed before the page; the page chose in it.
+ReleaseRequest requestOf(const std::vector<std::shared_ptr<Release>>& chosen) {
+    ReleaseRequest request;
+    request.crop = false;
+    for (const auto& r : chosen) request.releases.emplace_back(r->prod()->getId(), r->getId());
+    return request;
+}
 
 std::string joined(const std::vector<std::string>& texts) {
     std::ostringstream os;
@@ -122,11 +133,13 @@ ConsoleWizard::Page ConsoleWizard::firstPage() {
     // The releases were chosen before the restart: the wizard goes on where it was.
     load_catalogue(runContext, given.catalogue);
     settingsPage = dialogs->createAdvSettings(given.download);
-    releasesPage = dialogs->createReleases(runContext.builds(), &runContext.repository(), given.allVersions);
-    releasesPage->settingsDialog = settingsPage.get();
-    select_releases(runContext.builds(), given.resumedReleases);
-    for (const auto& r : runContext.builds().getReleases(true))
-        if (r->isSelected()) confirmedReleases.push_back(r->getId());
+    makeReleasesPage();
+    // Those releases in place of what the page offers of their products.
+    ReleaseRequest resumed = requestOf(releasesPage->chosen);
+    resumed.releases.insert(resumed.releases.end(), given.resumedReleases.begin(), given.resumedReleases.end());
+    runContext.buildSelection(resumed);
+    for (const auto& r : runContext.selection().releases()) releasesPage->choose(r);
+    confirmedReleases = releasesPage->chosenIds();
     reach = 2;
     return loading;
 }
@@ -149,7 +162,6 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
     try {
         try {
             load_catalogue(runContext, given.catalogue);
-            runContext.builds().selectDefaultRelease();
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
             // The catalogue demands another installer: it continues the wizard
             // where this one stands.
@@ -170,9 +182,29 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
         next = last == Dialog::Quit ? leave : last == Dialog::Back ? hello : releases;
         return false;
     }
+    makeReleasesPage();
+    const std::string offered = runContext.builds().getDefaultReleaseId();
+    if (const auto release = offered.empty() ? nullptr : runContext.builds().getRelease(offered))
+        releasesPage->choose(release);
+    return true;
+}
+
+void ConsoleWizard::makeReleasesPage() {
     releasesPage = dialogs->createReleases(runContext.builds(), &runContext.repository(), given.allVersions);
     releasesPage->settingsDialog = settingsPage.get();
-    return true;
+    releasesPage->select =
+        [this](const std::vector<std::shared_ptr<Release>>& chosen) -> const ReleasesCompatibilityChecker& {
+        selectOnRun(chosen);
+        return runContext.selection().compatibility();
+    };
+}
+
+void ConsoleWizard::selectOnRun(const std::vector<std::shared_ptr<Release>>& chosen) {
+    const ReleaseRequest request = requestOf(chosen);
+    // The same releases again keep what the run built on them.
+    if (runContext.selects(request)) return;
+    if (runContext.stage() >= Stage::selection) runContext.resetFrom(Stage::selection);
+    runContext.buildSelection(request);
 }
 
 ConsoleWizard::Page ConsoleWizard::showReleases() {
@@ -187,9 +219,12 @@ ConsoleWizard::Page ConsoleWizard::showReleases() {
     if (last == Dialog::Quit) return leave;
     if (last != Dialog::Forward) return releases;
 
-    const std::vector<std::string> ids = runContext.builds().getSelectedReleaseIds();
-    if (ids == confirmedReleases && reach > 1) return loading;
-    if (ids != confirmedReleases) reach = 1;
+    const std::vector<std::string> ids = releasesPage->chosenIds();
+    // The check before going forward selected on the run: a selection made anew
+    // there has nothing built on it yet.
+    const bool kept = ids == confirmedReleases && runContext.stage() > Stage::selection;
+    if (kept && reach > 1) return loading;
+    if (!kept) reach = 1;
     confirmedReleases = ids;
     Log(Log::info) << "Product page: selected releases: " << joined(ids);
     reach = 2;
@@ -197,13 +232,8 @@ ConsoleWizard::Page ConsoleWizard::showReleases() {
 }
 
 void ConsoleWizard::selectChosenReleases() {
-    if (runContext.stage() >= Stage::selection) runContext.resetFrom(Stage::selection);
-    ReleaseRequest chosen;
-    // The catalogue was narrowed before the releases page; the page chose in it.
-    chosen.crop = false;
-    for (const auto& r : runContext.builds().getReleases(true))
-        if (r->isSelected()) chosen.releases.emplace_back(r->prod()->getId(), r->getId());
-    runContext.buildSelection(chosen);
+    selectOnRun(releasesPage->chosen);
+    if (runContext.stage() > Stage::selection) runContext.resetFrom(Stage::components);
 }
 
 ConsoleWizard::Page ConsoleWizard::loadBuilds() {
@@ -267,7 +297,7 @@ void ConsoleWizard::applyInstallationTypes() {
         Log(Log::info) << "Installation types page: product: " << choice.first
                        << ", installation type: " << choice.second;
         ComponentManager::setRequestModeForAll(manager.roots, OmComponent::REQ_LEAVE, choice.first, false);
-        manager.selectByInstallationType(choice.second, choice.first);
+        manager.selectByInstallationType(choice.second, choice.first, Options::instance().strict);
         const auto& type = manager.inst_types.getInstType(manager.inst_types.getProduct(choice.first), choice.second);
         if (type.kind == InstTypes::KIND_CUSTOM)
             customProducts.insert(choice.first);
@@ -283,8 +313,7 @@ void ConsoleWizard::applyInstallationTypes() {
 
 std::set<std::string> ConsoleWizard::selectedProducts() const {
     std::set<std::string> ids;
-    for (const auto& r : runContext.builds().getReleases(true))
-        if (r->isSelected()) ids.insert(r->prod()->getId());
+    for (const auto& r : runContext.selection().releases()) ids.insert(r->prod()->getId());
     return ids;
 }
 

@@ -18,6 +18,7 @@ class DlgMaker;
 class DlgOptions;
 class DlgPackages;
 class DlgReleases;
+class Release;
 
 namespace driver {
 
@@ -80,6 +81,9 @@ private:
     // The catalogue loaded anew with the dialogs of the releases step; false when
     // loading failed and the operator did not go back to the welcome page.
     bool loadCatalogue(Page& next);
+    void makeReleasesPage();
+    // The run's selection made of the releases the page chose, unless it holds them.
+    void selectOnRun(const std::vector<std::shared_ptr<Release>>& chosen);
     void selectChosenReleases();
     void applyInstallationTypes();
     // After the components were confirmed: the plan, the examination question, and

@@ -144,8 +144,8 @@ public:
     void visit(const std::shared_ptr<OmComponent>& component) override {
         bool& used = builds[component->getBuild()];
         if (!used)
-            used = component->getRequestMode() == OmComponent::REQ_INSTALL ||
-                   component->hasAnythingInstalled(repository);
+            used =
+                component->getRequestMode() == OmComponent::REQ_INSTALL || component->hasAnythingInstalled(repository);
     }
     std::map<std::shared_ptr<Build>, bool> builds;
 
@@ -199,8 +199,11 @@ std::set<std::string> custom_selection_products(BuildManager& builds) {
 void resolve_selection(ComponentManager& components, const std::string& productId,
                        const std::vector<std::string>& install, const std::vector<std::string>& remove) {
     ComponentsChangeset changeset;
-    ComponentsChangeset::MarkComponentsByName toInstall(&changeset, productId, install, OmComponent::REQ_INSTALL, true);
-    ComponentsChangeset::MarkComponentsByName toRemove(&changeset, productId, remove, OmComponent::REQ_REMOVE, true);
+    const bool strict = Options::instance().strict;
+    ComponentsChangeset::MarkComponentsByName toInstall(&changeset, productId, install, OmComponent::REQ_INSTALL, true,
+                                                        strict);
+    ComponentsChangeset::MarkComponentsByName toRemove(&changeset, productId, remove, OmComponent::REQ_REMOVE, true,
+                                                       strict);
     components.accept(toInstall);
     components.accept(toRemove);
     components.resolveComponents(&changeset);

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "installer/pkgmanager/SystemSpecificConfigurator.h"
+
 class ComponentManager;
 class Installer;
 class Repository;
@@ -28,7 +30,8 @@ public:
 // of the loaded builds is a Debian package, else a configurator that changes nothing
 // and no installer, so that flows never test for a missing configurator.
 std::unique_ptr<PackageSystem> select_package_system(Repository& repository, ComponentManager& components,
-                                                     SourceManager& sources);
+                                                     SourceManager& sources,
+                                                     const PackageManagerSettings& settings = PackageManagerSettings());
 
 // The host check's warnings, worked out at most once while the base component's kind stays.
 std::string check_system_configuration(SystemSpecificConfigurator& configurator);

@@ -24,6 +24,7 @@
 #include "installer/driver/run/InstallationRun.h"
 #include "installer/driver/run/PackageSystem.h"
 #include "installer/driver/run/RunRecords.h"
+#include "installer/driver/run/Selection.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/options/SourceUrl.h"
 #include "installer/pkgmanager/SourceManager.h"
@@ -95,7 +96,18 @@ RunSettings RunSettings::fromOptions(const Options& options) {
     s.skipCleanup = options.skipCleanup;
     s.skipComponentsCheck = options.skipComponentsCheck;
     s.skipGpgCheck = options.skipGpgCheck;
+    s.downloadRetryCount = options.downloadRetryCount;
+    s.debug = options.debug;
+    s.showHiddenComponents = options.showHiddenComponents;
+    s.workMode = options.workMode;
+    s.commandLine = options.getCommandLine();
     return s;
+}
+
+DownloadPolicy RunSettings::downloads() const { return DownloadPolicy{downloadRetryCount}; }
+
+PackageManagerSettings RunSettings::packageManager() const {
+    return PackageManagerSettings{skipGpgCheck, downloadRetryCount, debug};
 }
 
 ReleaseRequest ReleaseRequest::fromOptions(const Options& options) {
@@ -113,6 +125,7 @@ struct RunContext::Held {
     StageObject<Repository, Stage::catalogue> repository;
     StageObject<FileFetcher, Stage::catalogue> fetcher;
     StageObject<BuildManager, Stage::catalogue> builds;
+    StageObject<Selection, Stage::selection> selection;
     StageObject<ComponentManager, Stage::components> components;
     StageObject<SourceManager, Stage::components> sources;
     StageObject<ParamManager, Stage::components> params;
@@ -143,7 +156,8 @@ void RunContext::buildCatalogue() {
     // reader of the installed packages.
     allocate_system_reader(repository, false);
     ReportError::set_source_url(given.sourceUrl);
-    FileFetcher& fetcher = held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target);
+    FileFetcher& fetcher =
+        held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target, given.downloads());
     BuildManager& builds =
         held->builds.make(fetcher, urlBaseName(given.sourceUrl), SelfUpgrade::check_required_OM_version);
     repository.getBriefPackagesInfo();
@@ -163,22 +177,33 @@ void RunContext::buildSelection(const ReleaseRequest& request) {
     }
     if (request.releases.empty()) throw keyed_error(refusedCommand, "releases_no_selected");
     try {
-        select_releases(catalogue, request.releases);
+        held->selection.make(catalogue, request.releases);
     } catch (const error&) {
         raise_why_not_selectable(everything, catalogue, request.releases);
         throw;
     }
-    for (const auto& r : catalogue.getReleases(true))
-        if (r->isSelected()) ReportError::set_product_version(r->prod()->getId(), r->getVersion().getEpochVersion());
+    for (const auto& r : selection().releases())
+        ReportError::set_product_version(r->prod()->getId(), r->getVersion().getEpochVersion());
     reached = Stage::selection;
     Log(Log::debug) << "Run: stage selection built";
+}
+
+bool RunContext::selects(const ReleaseRequest& request) const {
+    if (reached < Stage::selection) return false;
+    std::vector<std::string> ids;
+    for (const auto& r : request.releases) {
+        // Only a request by id can be compared without selecting.
+        if (r.kind != RS_RELEASE_ID) return false;
+        ids.push_back(r.releaseId);
+    }
+    return selection().holds(ids);
 }
 
 void RunContext::buildComponents() {
     require(Stage::selection, Stage::components);
     BuildManager& catalogue = builds();
-    ReleasesCompatibilityChecker compatibility(catalogue);
-    catalogue.accept(compatibility);
+    // Checked once, when the releases were selected.
+    const ReleasesCompatibilityChecker& compatibility = selection().compatibility();
     if (compatibility.isWarning()) Log(0) << "Warning: " << compatibility.getWarnings();
     if (compatibility.isError()) throw text_error(incompatibleReleases, compatibility.getErrors());
 
@@ -191,6 +216,7 @@ void RunContext::buildComponents() {
     BuildLoader::GuardList& guards = held->guards.make();
     BuildLoader loader(repository(), manager, fetcher(), flowSinks, settings, guards);
     loader.setSibling(catalogue.isProductSelected("pagesmith"));
+    loader.setShowHidden(given.showHiddenComponents);
     catalogue.accept(loader);
     loader.commit();
     SourceSysTavixExt::addTo(productSources, &repository(), &manager);
@@ -201,8 +227,8 @@ void RunContext::buildComponents() {
 void RunContext::buildConfigurator() {
     require(Stage::components, Stage::configurator);
     leave_out_idle_addon_sources(repository(), components(), sinks());
-    ConfiguratorHolder& holder =
-        held->configurator.make(select_package_system(repository(), components(), sources()), !given.skipCleanup);
+    ConfiguratorHolder& holder = held->configurator.make(
+        select_package_system(repository(), components(), sources(), given.packageManager()), !given.skipCleanup);
     holder->configure();
     check_component_states(repository(), components(), holder.get());
     reached = Stage::configurator;
@@ -216,7 +242,9 @@ const std::vector<const Package*>& RunContext::buildPlan(const ExaminationQuesti
         if (!unpassed || !unpassed(results))
             throw text_error(examinationRefused, Messages::getMessage("examine_unpassed") + "\n" + results);
     }
-    params().loadValues();
+    // Read when used, not from the snapshot: the command syntax sets them only once
+    // its selectors are read against the catalogue.
+    params().loadValues(Options::instance().componentSettings);
     makeInstaller();
     return resolvePlan();
 }
@@ -229,9 +257,9 @@ void RunContext::activateRepositories() {
 
 bool RunContext::examineBeforeInstallation() {
     require(Stage::configurator, Stage::plan);
-    ComponentsExamine& examination = held->examine.make(&components(), &fetcher());
-    return examination.doPreExamine(given.skipComponentsCheck) ||
-           !hasUnpassedExaminations(examination.getPreResults());
+    ComponentsExamine& examination =
+        held->examine.make(&components(), &fetcher(), ExamineSettings{given.workMode, given.commandLine});
+    return examination.doPreExamine(given.skipComponentsCheck) || !hasUnpassedExaminations(examination.getPreResults());
 }
 
 Installer& RunContext::makeInstaller() {
@@ -291,6 +319,7 @@ void RunContext::resetFrom(Stage stage) {
         held->sources.reset();
         held->components.reset();
     }
+    if (stage <= Stage::selection) held->selection.reset();
     if (stage <= Stage::catalogue) {
         held->builds.reset();
         held->fetcher.reset();
@@ -302,6 +331,7 @@ void RunContext::resetFrom(Stage stage) {
 Repository& RunContext::repository() const { return needed(held->repository.get()); }
 FileFetcher& RunContext::fetcher() const { return needed(held->fetcher.get()); }
 BuildManager& RunContext::builds() const { return needed(held->builds.get()); }
+const Selection& RunContext::selection() const { return needed(held->selection.get()); }
 ComponentManager& RunContext::components() const { return needed(held->components.get()); }
 SourceManager& RunContext::sources() const { return needed(held->sources.get()); }
 ParamManager& RunContext::params() const { return needed(held->params.get()); }

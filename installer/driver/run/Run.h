@@ -2,12 +2,16 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "installer/download/Downloader.h"
 #include "installer/options/Options.h"
+#include "installer/pkgmanager/SystemSpecificConfigurator.h"
 
 class BuildManager;
 class ComponentManager;
@@ -23,6 +27,7 @@ namespace driver {
 
 class ConfiguratorHolder;
 class FlowSinks;
+class Selection;
 
 // The stages of one run, in the order each builds on the one before.
 enum class Stage {
@@ -47,12 +52,26 @@ struct RunSettings {
     bool skipComponentsCheck = false;
     // Package signatures left unchecked, whatever a build asks.
     bool skipGpgCheck = false;
+    // Tries of a download after the first, the catalogue's and the package manager's; 0: no limit.
+    std::uint32_t downloadRetryCount = 3;
+    // The package manager's own debug lines go into the log too.
+    bool debug = false;
+    // Components the catalogue marks hidden are shown all the same.
+    bool showHiddenComponents = false;
+    // What examinations are told of the run: its front end and the installer's arguments.
+    int workMode = 0;
+    std::string commandLine;
 
     static RunSettings fromOptions(const Options& options);
+
+    // What each layer below is handed of these.
+    DownloadPolicy downloads() const;
+    PackageManagerSettings packageManager() const;
 };
 
 // The releases a run works on, as the front end has them from its operator: the
-// command line after its selectors are read against the catalogue, or a wizard page.
+// command line after its selectors are read against the catalogue, a wizard's page,
+// the browser's choice. Front ends only ask; the run selects (Selection).
 struct ReleaseRequest {
     std::vector<ReleaseSelection> releases;
     // Whether the catalogue is first narrowed to the actual releases of these tiers,
@@ -86,10 +105,12 @@ public:
     // SelfUpgrade::NeedSelfUpgrade, which the front end answers.
     void buildCatalogue();
     // Releases narrowed as the request says, then the named ones selected
-    // ("releases_no_selected" when none is named).
+    // ("releases_no_selected" when none is named) and checked against each other.
     void buildSelection(const ReleaseRequest& request);
-    // The compatibility of the selected releases checked, their builds loaded into
-    // the component model, the reader of installed extensions added.
+    // Whether the selection holds exactly the releases the request names by id.
+    bool selects(const ReleaseRequest& request) const;
+    // Incompatible selected releases refused (the warnings logged), their builds
+    // loaded into the component model, the reader of installed extensions added.
     void buildComponents();
     // The host's package manager chosen, configured, and the component states checked.
     void buildConfigurator();
@@ -120,6 +141,7 @@ public:
     Repository& repository() const;
     FileFetcher& fetcher() const;
     BuildManager& builds() const;
+    const Selection& selection() const;
     ComponentManager& components() const;
     SourceManager& sources() const;
     ParamManager& params() const;

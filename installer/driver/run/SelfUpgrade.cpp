@@ -247,7 +247,8 @@ void download(const std::string& sourceUrl) {
         const std::string dir = get_cache_dir();
         std::string base = urlDirName(sourceUrl);
         if (!base.empty() && base.back() != '/') base += '/';
-        FileFetcher fetcher(base + required.binaryDirectory + "/", dir);
+        FileFetcher fetcher(base + required.binaryDirectory + "/", dir,
+                            DownloadPolicy{Options::instance().downloadRetryCount});
         const std::string name = find_cached_binaries();
         const std::string binaryName = required.binaryName.empty() ? get_binary_name() : required.binaryName;
         if (required.md5.empty()) {

@@ -71,11 +71,37 @@ private:
     void stepStartInstallation();
 
     // ---- the commands (WebCommands.cpp)
+    // What a command needs before it runs; an unmet need is refused with an answer
+    // of its own: busy (an error), bad page (the browser sent back to the current
+    // page), or an error naming what is missing.
+    enum class Need {
+        noJob,                  // busy while an installation job exists
+        noJobOnPage,            // bad page while an installation job exists
+        job,                    // bad page without an installation job
+        jobEndSeen,             // bad page until the job has ended and the browser saw the end once
+        jobEnded,               // refused while the installation runs
+        noSavedFailure,         // the saved failure raised
+        catalogue,              // internal error without the catalogue
+        catalogueOrItsFailure,  // without the catalogue: the failure that kept it, else an internal error
+        components,             // "releases not selected yet"
+        componentsPage,         // bad page before the components or the settings page
+        examinePage,            // bad page before the examination page
+        paramsPage,             // bad page before the settings page
+    };
+    // One command: its name, its needs in the order they are checked, and what it
+    // does, parsing its request data first. What it records the processing steps
+    // carry out before the answer goes.
+    struct Command {
+        const char* name;
+        std::vector<Need> needs;
+        void (*action)(WebBackend& backend, const TiXmlElement* root);
+    };
+    static const std::vector<Command>& commands();
+    void meet(Need need);
     void dispatch(const std::string& command, const TiXmlElement* root);
     void cleanUp(bool afterInstallation);
     void raiseSavedFailure() const;
     void requireComponents() const;
-    void busyUnlessNoJob() const;
     bool sourceLocked() const;
     void progress(bool delta);
     void applyPreferences(const TiXmlElement* root);
@@ -85,7 +111,13 @@ private:
     // ---- helpers
     bool hasCatalogue() const { return runContext->stage() >= Stage::catalogue; }
     bool hasComponents() const { return runContext->stage() >= Stage::configurator; }
+    // Back to the selection, which stays.
     void dropComponents();
+    // The installed releases, as the wizard offers them before the operator chooses
+    // (with the cropped ones or from the main list only).
+    ReleaseRequest currentReleases(bool withCropped) const;
+    // The run's selection made anew from the request; none for an empty one.
+    void reselect(const ReleaseRequest& request);
     void failStep(const error& e, bool answer);
     void startSelfUpgrade();
     void answerReleaseList(bool withComponents);

@@ -45,10 +45,6 @@ void WebBackend::requireComponents() const {
     if (!hasComponents()) throw text_error(errkind::internal, "releases not selected yet");
 }
 
-void WebBackend::busyUnlessNoJob() const {
-    if (job) throw text_error(refusedNow, "background installation task in progress");
-}
-
 // A source fixed on the command line stays: the browser may not point a root
 // process at another catalogue than its operator gave it.
 bool WebBackend::sourceLocked() const {
@@ -66,123 +62,171 @@ void WebBackend::cleanUp(bool afterInstallation) {
     presetProductIds.clear();
 }
 
-void WebBackend::dispatch(const std::string& command, const TiXmlElement* root) {
+const std::vector<WebBackend::Command>& WebBackend::commands() {
     using namespace protocol::command;
-    auto is = [&command](const char* name) { return command == name; };
-    if (is(ping)) return proto.sendOk();
-    if (is(getCurrentPage)) return proto.sendCurrentPage(pages.current());
-    if (is(setLocale)) {
-        busyUnlessNoJob();
-        const std::string locale = proto.parseSetLocale(root);
-        Log(Log::debug) << "DEBUG: web_ui: set locale command. Try to set new locale: " << locale;
-        Messages::setLocale(locale);
-        return;
-    }
-    if (is(getReleasesList)) {
-        if (!hasCatalogue()) {
-            raiseSavedFailure();
-            throw OM_INTERNAL_ERROR();
-        }
-        if (job) {
+    namespace page = protocol::page;
+    // Compared in this order; the first row of the name runs.
+    static const std::vector<Command> rows = {
+        {ping, {}, [](WebBackend& b, const TiXmlElement*) { b.proto.sendOk(); }},
+        {getCurrentPage, {}, [](WebBackend& b, const TiXmlElement*) { b.proto.sendCurrentPage(b.pages.current()); }},
+        {setLocale,
+         {Need::noJob},
+         [](WebBackend& b, const TiXmlElement* root) {
+             const std::string locale = b.proto.parseSetLocale(root);
+             Log(Log::debug) << "DEBUG: web_ui: set locale command. Try to set new locale: " << locale;
+             Messages::setLocale(locale);
+         }},
+        {getReleasesList,
+         {Need::catalogueOrItsFailure, Need::jobEndSeen},
+         [](WebBackend& b, const TiXmlElement*) {
+             Log(Log::debug) << "DEBUG: web_ui: get_releases_list command arrives.";
+             if (b.job) b.cleanUp(true);
+             b.cmdGetReleases = true;
+         }},
+        {getPreferences,
+         {},
+         [](WebBackend& b, const TiXmlElement*) {
+             b.proto.sendPreferences(b.sourceUrl, b.sourceLocked(), b.target, Downloader::getProxy());
+         }},
+        {setPreferences, {Need::noJob}, [](WebBackend& b, const TiXmlElement* root) { b.applyPreferences(root); }},
+        {productSelection,
+         {Need::noJob, Need::noSavedFailure},
+         [](WebBackend& b, const TiXmlElement* root) {
+             b.requestedProducts = b.proto.parseProductSelection(root);
+             b.productSelectionPending = true;
+             b.pages.reset();
+         }},
+        {installationTypeSelection,
+         {Need::noJob, Need::noSavedFailure},
+         [](WebBackend& b, const TiXmlElement* root) {
+             b.requestedProducts = b.proto.parseProductSelection(root);
+             b.applyInstallationTypes = true;
+             b.pages.reset();
+         }},
+        {getComponentsList,
+         {Need::noSavedFailure, Need::components},
+         [](WebBackend& b, const TiXmlElement*) {
+             if (!b.job) {
+                 b.pages.reset();
+                 b.pages.setCurrent(page::components);
+             }
+             b.proto.sendComponents(&b.runContext->components(), b.presetProductIds, nullptr);
+         }},
+        {getComponentsForUpdate,
+         {Need::noSavedFailure, Need::noJobOnPage, Need::catalogue},
+         [](WebBackend& b, const TiXmlElement*) { b.componentsForUpdate(); }},
+        {componentSelection,
+         {Need::noJob, Need::componentsPage},
+         [](WebBackend& b, const TiXmlElement* root) {
+             Log(Log::debug) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - before";
+             b.componentSelect = b.proto.parseComponentSelection(root);
+             Log(Log::debug) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - after";
+             if (b.pages.contains(page::params)) {
+                 b.pages.reset();
+                 b.pages.setCurrent(page::components);
+             }
+         }},
+        {getPreExamine,
+         {Need::noSavedFailure, Need::components, Need::examinePage},
+         [](WebBackend& b, const TiXmlElement*) { b.proto.sendExamine(b.runContext->examine()); }},
+        {setPreExamine,
+         {Need::noSavedFailure, Need::components, Need::examinePage},
+         [](WebBackend& b, const TiXmlElement* root) {
+             b.preExaminePassed = b.proto.parseExamineAnswer(root, b.runContext->examine());
+         }},
+        {getComponentsSettings,
+         {Need::noSavedFailure, Need::components},
+         [](WebBackend& b, const TiXmlElement*) {
+             if (!b.job) {
+                 b.pages.reset();
+                 b.pages.setCurrent(page::components);
+                 b.pages.setCurrent(page::params);
+             }
+             b.proto.sendComponentParams(&b.runContext->params());
+         }},
+        {setComponentParams,
+         {Need::noJob, Need::paramsPage},
+         [](WebBackend& b, const TiXmlElement* root) { b.componentParams = b.proto.parseComponentParams(root); }},
+        {getProgress, {Need::job}, [](WebBackend& b, const TiXmlElement*) { b.progress(false); }},
+        {getProgressDelta, {Need::job}, [](WebBackend& b, const TiXmlElement*) { b.progress(true); }},
+        {getLog,
+         {Need::job},
+         [](WebBackend& b, const TiXmlElement* root) {
+             b.proto.sendLog(b.job->console().get_log(b.proto.parseLogSize(root)));
+         }},
+        {getProductIcon, {Need::catalogue}, [](WebBackend& b, const TiXmlElement* root) { b.productIcon(root); }},
+        {clear, {Need::noJobOnPage}, [](WebBackend& b, const TiXmlElement*) { b.cleanUp(false); }},
+        // Ending the loop under a running installation would leave the operator
+        // without progress and the process waiting for the thread: refused.
+        {protocol::command::exit, {Need::jobEnded}, [](WebBackend& b, const TiXmlElement*) { b.exitRequested = true; }},
+        {anotherCommand,
+         {},
+         [](WebBackend&, const TiXmlElement*) { throw text_error(errkind::internal, "not implemented yet"); }},
+    };
+    return rows;
+}
+
+void WebBackend::meet(Need need) {
+    namespace page = protocol::page;
+    switch (need) {
+        case Need::noJob:
+            if (job) throw text_error(refusedNow, "background installation task in progress");
+            return;
+        case Need::noJobOnPage:
+            if (job) throw bad_page();
+            return;
+        case Need::job:
+            if (!job) throw bad_page();
+            return;
+        case Need::jobEndSeen:
+            if (!job) return;
             if (!job->finished()) throw bad_page();
             // The browser must have seen the final state before the wizard starts over.
             if (!job->finalStatusAsked()) {
                 job->markFinalStatusAsked();
                 throw bad_page();
             }
-        }
-        Log(Log::debug) << "DEBUG: web_ui: get_releases_list command arrives.";
-        if (job) cleanUp(true);
-        cmdGetReleases = true;
-        return;
+            return;
+        case Need::jobEnded:
+            if (job && !job->finished())
+                throw text_error(errkind::user, "Unable to exit now. Background job is active");
+            return;
+        case Need::noSavedFailure:
+            raiseSavedFailure();
+            return;
+        case Need::catalogue:
+            if (!hasCatalogue()) throw OM_INTERNAL_ERROR();
+            return;
+        case Need::catalogueOrItsFailure:
+            if (hasCatalogue()) return;
+            raiseSavedFailure();
+            throw OM_INTERNAL_ERROR();
+        case Need::components:
+            requireComponents();
+            return;
+        case Need::componentsPage:
+            if (!pages.contains(page::components) && !pages.contains(page::params)) throw bad_page();
+            return;
+        case Need::examinePage:
+            if (!pages.contains(page::examine)) throw bad_page();
+            return;
+        case Need::paramsPage:
+            if (!pages.contains(page::params)) throw bad_page();
+            return;
     }
-    if (is(getPreferences))
-        return proto.sendPreferences(sourceUrl, sourceLocked(), target, Downloader::getProxy());
-    if (is(setPreferences)) return applyPreferences(root);
-    if (is(productSelection) || is(installationTypeSelection)) {
-        busyUnlessNoJob();
-        raiseSavedFailure();
-        requestedProducts = proto.parseProductSelection(root);
-        if (is(productSelection)) {
-            productSelectionPending = true;
-        } else {
-            applyInstallationTypes = true;
-        }
-        pages.reset();
-        return;
+    throw OM_INTERNAL_ERROR();
+}
+
+void WebBackend::dispatch(const std::string& command, const TiXmlElement* root) {
+    for (const Command& row : commands()) {
+        if (command != row.name) continue;
+        for (const Need need : row.needs) meet(need);
+        return row.action(*this, root);
     }
-    if (is(getComponentsList)) {
-        raiseSavedFailure();
-        requireComponents();
-        if (!job) {
-            pages.reset();
-            pages.setCurrent(protocol::page::components);
-        }
-        return proto.sendComponents(&runContext->components(), presetProductIds, nullptr);
-    }
-    if (is(getComponentsForUpdate)) return componentsForUpdate();
-    if (is(componentSelection)) {
-        busyUnlessNoJob();
-        if (!pages.contains(protocol::page::components) && !pages.contains(protocol::page::params)) throw bad_page();
-        Log(Log::debug) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - before";
-        componentSelect = proto.parseComponentSelection(root);
-        Log(Log::debug) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - after";
-        if (pages.contains(protocol::page::params)) {
-            pages.reset();
-            pages.setCurrent(protocol::page::components);
-        }
-        return;
-    }
-    if (is(getPreExamine) || is(setPreExamine)) {
-        raiseSavedFailure();
-        requireComponents();
-        if (!pages.contains(protocol::page::examine)) throw bad_page();
-        if (is(getPreExamine)) return proto.sendExamine(runContext->examine());
-        preExaminePassed = proto.parseExamineAnswer(root, runContext->examine());
-        return;
-    }
-    if (is(getComponentsSettings)) {
-        raiseSavedFailure();
-        requireComponents();
-        if (!job) {
-            pages.reset();
-            pages.setCurrent(protocol::page::components);
-            pages.setCurrent(protocol::page::params);
-        }
-        return proto.sendComponentParams(&runContext->params());
-    }
-    if (is(setComponentParams)) {
-        busyUnlessNoJob();
-        if (!pages.contains(protocol::page::params)) throw bad_page();
-        componentParams = proto.parseComponentParams(root);
-        return;
-    }
-    if (is(getProgress) || is(getProgressDelta)) {
-        if (!job) throw bad_page();
-        return progress(is(getProgressDelta));
-    }
-    if (is(getLog)) {
-        if (!job) throw bad_page();
-        return proto.sendLog(job->console().get_log(proto.parseLogSize(root)));
-    }
-    if (is(getProductIcon)) return productIcon(root);
-    if (is(clear)) {
-        if (job) throw bad_page();
-        return cleanUp(false);
-    }
-    if (is(protocol::command::exit)) {
-        // Ending the loop under a running installation would leave the operator
-        // without progress and the process waiting for the thread: refused.
-        if (job && !job->finished()) throw text_error(errkind::user, "Unable to exit now. Background job is active");
-        exitRequested = true;
-        return;
-    }
-    if (is(anotherCommand)) throw text_error(errkind::internal, "not implemented yet");
     throw text_error(errkind::internal, "Unknown command '" + command + "'");
 }
 
 void WebBackend::applyPreferences(const TiXmlElement* root) {
-    busyUnlessNoJob();
     const tinybind::element element = tinybind::get_required_child(root, "preferences");
     BackendProtocol::Preferences preferences{sourceUrl, target, Downloader::getProxy()};
     if (preferences.proxy.host.empty()) preferences.proxy.port = 3128;
@@ -212,15 +256,8 @@ void WebBackend::applyPreferences(const TiXmlElement* root) {
 }
 
 void WebBackend::componentsForUpdate() {
-    raiseSavedFailure();
-    if (job) throw bad_page();
-    if (!hasCatalogue()) throw OM_INTERNAL_ERROR();
-    BuildManager& builds = runContext->builds();
-    const auto before = builds.getSelectedReleaseIds();
-    builds.unselectAll();
-    for (const auto& release : builds.getReleases())
-        if (release->isCurrent()) builds.selectRelease(release->prod()->getId(), release->getId());
-    if (builds.getSelectedReleaseIds() != before) dropComponents();
+    const ReleaseRequest installed = currentReleases(false);
+    if (!runContext->selects(installed)) reselect(installed);
     pages.reset();
     pages.setCurrent(protocol::page::components);
     cmdComponentsForUpdate = true;

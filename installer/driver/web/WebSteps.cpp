@@ -23,6 +23,7 @@
 #include "installer/driver/run/FlowSteps.h"
 #include "installer/driver/run/PackageSystem.h"
 #include "installer/driver/run/RunRecords.h"
+#include "installer/driver/run/Selection.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/web/InstallationJob.h"
 #include "installer/driver/web/WebBackend.h"
@@ -38,6 +39,22 @@ namespace {
 
 bool needsConfirmation(const ComponentsChangeset& changeset) {
     return !changeset.getConflictingNames().empty() || changeset.hasImplicitChanges();
+}
+
+// The browser's choice, one release per product (a later one replaces an earlier).
+ReleaseRequest requestOf(const std::vector<BackendProtocol::ProductSelection>& choices) {
+    std::map<std::string, std::string> byProduct;
+    for (const auto& choice : choices) byProduct[choice.id] = choice.release_id;
+    ReleaseRequest request;
+    request.crop = false;
+    for (const auto& entry : byProduct) request.releases.emplace_back(entry.first, entry.second);
+    return request;
+}
+
+std::vector<std::string> idsOf(const ReleaseRequest& request) {
+    std::vector<std::string> ids;
+    for (const auto& r : request.releases) ids.push_back(r.releaseId);
+    return ids;
 }
 
 }  // namespace
@@ -61,7 +78,20 @@ bool WebBackend::processingSteps() {
 }
 
 void WebBackend::dropComponents() {
+    if (runContext->stage() >= Stage::components) runContext->resetFrom(Stage::components);
+}
+
+ReleaseRequest WebBackend::currentReleases(bool withCropped) const {
+    ReleaseRequest request;
+    request.crop = false;
+    for (const auto& release : runContext->builds().getReleases(withCropped))
+        if (release->isCurrent()) request.releases.emplace_back(release->prod()->getId(), release->getId());
+    return request;
+}
+
+void WebBackend::reselect(const ReleaseRequest& request) {
     if (runContext->stage() >= Stage::selection) runContext->resetFrom(Stage::selection);
+    if (!request.releases.empty()) runContext->buildSelection(request);
 }
 
 void WebBackend::failStep(const error& e, bool answer) {
@@ -98,11 +128,10 @@ void WebBackend::stepCatalogue() {
         runContext->resetFrom(Stage::catalogue);
         runContext->buildCatalogue();
         BuildManager& builds = runContext->builds();
-        Log(Log::debug) << "DEBUG: web_ui: select current releases";
-        for (const auto& release : builds.getReleases(true))
-            if (release->isCurrent()) builds.selectRelease(release->prod()->getId(), release->getId());
         // A release the installed one cannot be upgraded to is no choice of the wizard.
         builds.removeNotActualReleases();
+        Log(Log::debug) << "DEBUG: web_ui: select current releases";
+        reselect(currentReleases(true));
 
         const Options& options = Options::instance();
         const bool startsAtReleases = options.webUiDefaultPage == protocol::page::installationTypes ||
@@ -142,13 +171,10 @@ bool WebBackend::stepRequestedReleases() {
     try {
         Log(Log::debug) << "DEBUG: web_ui: select requested releases";
         BuildManager& builds = runContext->builds();
-        const auto before = builds.getSelectedReleaseIds();
-        builds.unselectAll();
+        const ReleaseRequest request = requestOf(requestedProducts);
         bool someNotInstalled = false;
-        for (const auto& choice : requestedProducts) {
-            builds.selectRelease(choice.id, choice.release_id);
+        for (const auto& choice : requestedProducts)
             if (builds.getInstalledVersion(choice.id).empty()) someNotInstalled = true;
-        }
         if (productSelectionPending) {
             if (someNotInstalled) {
                 pages.setCurrent(protocol::page::installationTypes);
@@ -159,17 +185,16 @@ bool WebBackend::stepRequestedReleases() {
         } else if (!someNotInstalled) {
             applyInstallationTypes = true;
         }
-        const auto after = builds.getSelectedReleaseIds();
-        if (after == before && runContext->stage() >= Stage::selection) {
+        if (runContext->selects(request)) {
             Log(Log::debug) << "DEBUG: web_ui:  builds selection not changed";
             productSelectionPending = false;
             return true;
         }
-        Log(Log::debug) << "DEBUG: web_ui: builds selection changed: new selection is" << quoted_names(after)
+        Log(Log::debug) << "DEBUG: web_ui: builds selection changed: new selection is" << quoted_names(idsOf(request))
                         << ", re-create objects";
-        dropComponents();
-        ReleasesCompatibilityChecker checker(builds);
-        builds.accept(checker);
+        reselect(request);
+        // The run checked the releases as it selected them: the answer tells what it found.
+        const ReleasesCompatibilityChecker& checker = runContext->selection().compatibility();
         if (!checker.getBestWithInfo().empty()) {
             std::vector<BackendProtocol::BestwithProduct> records;
             for (const auto& info : checker.getBestWithInfo()) {
@@ -182,14 +207,15 @@ bool WebBackend::stepRequestedReleases() {
             proto.sendBestwithInfo(records);
             requestedProducts.clear();
         } else if (checker.isError()) {
+            const std::string errors = checker.getErrors();
             requestedProducts.clear();
-            builds.unselectAll();
+            runContext->resetFrom(Stage::selection);
             answerReleaseList(false);
-            proto.addWarning(checker.getErrors());
+            proto.addWarning(errors);
         } else {
             std::vector<std::string> cautions;
-            for (const auto& release : builds.getReleases(true))
-                if (release->isSelected() && !release->getCaution().empty()) cautions.push_back(release->getCaution());
+            for (const auto& release : runContext->selection().releases())
+                if (!release->getCaution().empty()) cautions.push_back(release->getCaution());
             if (cautions.empty()) {
                 preExaminePassed = false;
                 productSelectionPending = false;
@@ -210,18 +236,12 @@ bool WebBackend::stepRequestedReleases() {
 }
 
 void WebBackend::stepLoadBuilds() {
-    if (!savedFailure.text.empty() || !hasCatalogue() || hasComponents()) return;
+    if (!savedFailure.text.empty() || runContext->stage() < Stage::selection || hasComponents()) return;
     BuildManager& builds = runContext->builds();
-    const auto ids = builds.getSelectedReleaseIds();
-    if (ids.empty()) return;
-    Log(Log::debug) << "DEBUG: web_ui: load builds from selected releases:" << quoted_names(ids);
+    Log(Log::debug) << "DEBUG: web_ui: load builds from selected releases:"
+                    << quoted_names(runContext->selection().releaseIds());
     try {
         dropComponents();
-        ReleaseRequest request;
-        request.crop = false;
-        for (const auto& release : builds.getReleases(true))
-            if (release->isSelected()) request.releases.emplace_back(release->prod()->getId(), release->getId());
-        runContext->buildSelection(request);
         runContext->buildComponents();
         runContext->buildConfigurator();
         const std::string warnings = check_system_configuration(*runContext->configurator().get());
@@ -243,7 +263,18 @@ void WebBackend::stepLoadBuilds() {
         if (sourceUrl != BackendProtocol::defaultSource() && release && release->isCurrent()) {
             Log(Log::info) << "Info: Recover on error during working without current release in repository.\n"
                            << "(Error was: " << e.getMessage() << ")";
+            // The others stay selected, and the next pass loads them.
+            ReleaseRequest others;
+            others.crop = false;
+            for (const auto& r : runContext->selection().releases())
+                if (r != release) others.releases.emplace_back(r->prod()->getId(), r->getId());
+            runContext->resetFrom(Stage::selection);
             builds.removeRelease(release);
+            try {
+                reselect(others);
+            } catch (const error& failure) {
+                failStep(failure, true);
+            }
             return;
         }
         failStep(e, true);
@@ -283,7 +314,7 @@ void WebBackend::stepInstallationTypes() {
         for (const auto& choice : requestedProducts) {
             if (!choice.installation_type.empty()) {
                 ComponentManager::setRequestModeForAll(components.roots, OmComponent::REQ_LEAVE, choice.id, false);
-                components.selectByInstallationType(choice.installation_type, choice.id);
+                components.selectByInstallationType(choice.installation_type, choice.id, Options::instance().strict);
             }
             if (!choice.customize && choice.installation_type != "Custom") {
                 presetProductIds.insert(choice.id);
@@ -334,10 +365,11 @@ bool WebBackend::stepComponentChoice() {
         for (const auto& entry : componentSelect) {
             ComponentManager::setRequestModeForAll(components.roots, OmComponent::REQ_LEAVE, entry.product_id, true);
             ComponentsChangeset::MarkComponentsByName install(&changeset, entry.product_id, entry.install,
-                                                              OmComponent::REQ_INSTALL, true);
+                                                              OmComponent::REQ_INSTALL, true,
+                                                              Options::instance().strict);
             components.accept(install);
             ComponentsChangeset::MarkComponentsByName remove(&changeset, entry.product_id, entry.remove,
-                                                             OmComponent::REQ_REMOVE, true);
+                                                             OmComponent::REQ_REMOVE, true, Options::instance().strict);
             components.accept(remove);
         }
         componentSelect.clear();
@@ -415,7 +447,7 @@ void WebBackend::stepSettings() {
     try {
         Log(Log::debug) << "DEBUG: web_ui: pre examine passed, go to params page.";
         ParamManager& params = runContext->params();
-        params.loadValues();
+        params.loadValues(Options::instance().componentSettings);
         if (params.countConfigurableComponents() < 1) {
             Log(Log::debug) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
             startInstallation = true;
@@ -468,8 +500,7 @@ void WebBackend::stepStartInstallation() {
 
 std::vector<BackendProtocol::ProgressProduct> WebBackend::selectedProducts() const {
     std::vector<BackendProtocol::ProgressProduct> selected;
-    for (const auto& release : runContext->builds().getReleases(true)) {
-        if (!release->isSelected()) continue;
+    for (const auto& release : runContext->selection().releases()) {
         selected.push_back({release->getId(), release->prod()->getId(), release->prod()->getName(),
                             release->getOperationName(), std::string(release->getVersion().getVersion()),
                             release->getCodename()});

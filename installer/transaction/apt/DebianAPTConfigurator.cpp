@@ -26,7 +26,6 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/download/FileFetcher.h"
-#include "installer/options/Options.h"
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "installer/pkgmanager/SourceManager.h"
 #include "installer/pkgmanager/SourceTavix.h"
@@ -53,8 +52,9 @@ std::string productIdOf(const SourceTavixApt& source) {
 
 }  // namespace
 
-DebianAPTConfigurator::DebianAPTConfigurator(SourceManager* sources, Repository* repository)
-    : sources(sources), repository(repository) {}
+DebianAPTConfigurator::DebianAPTConfigurator(SourceManager* sources, Repository* repository,
+                                             const PackageManagerSettings& settings)
+    : SystemSpecificConfigurator(settings), sources(sources), repository(repository) {}
 
 DebianAPTConfigurator::~DebianAPTConfigurator() = default;
 
@@ -140,7 +140,7 @@ std::set<std::string> DebianAPTConfigurator::writeSourceLists() {
 
 std::vector<std::string> DebianAPTConfigurator::keysToImport() const {
     std::vector<std::string> keys;
-    if (Options::instance().skipGpgCheck) return keys;
+    if (getSettings().skipGpgCheck) return keys;
     std::set<const Build*> seenBuilds;
     std::set<std::string> seenKeys;
     for (const std::shared_ptr<Source>& s : sources->getSources()) {
@@ -162,7 +162,7 @@ std::vector<std::string> DebianAPTConfigurator::keysToImport() const {
 }
 
 void DebianAPTConfigurator::importKeys(const std::vector<std::string>& keyTexts) {
-    if (Options::instance().skipGpgCheck) return;
+    if (getSettings().skipGpgCheck) return;
     AptGpgKeyManager keys;
     backupPersistentFile(aptKeyringsKeyringPath);
     backupPersistentFile(aptTrustedPartsKeyringPath);
@@ -212,8 +212,8 @@ void DebianAPTConfigurator::unregisterAddedArchitecture() {
     } catch (const error& e) {
         output << e.getMessage();
     }
-    Log(Log::warning) << "Warning: the " << arch << " architecture registered by this run could not be removed again: "
-                      << rtrim(output.str());
+    Log(Log::warning) << "Warning: the " << arch
+                      << " architecture registered by this run could not be removed again: " << rtrim(output.str());
 }
 
 void DebianAPTConfigurator::commitOrRollback() {

@@ -26,7 +26,8 @@ public:
     static const char* const temporaryListFile;
 
     // Neither is owned; no command runs yet.
-    DebianAPTConfigurator(SourceManager* sources, Repository* repository);
+    DebianAPTConfigurator(SourceManager* sources, Repository* repository,
+                          const PackageManagerSettings& settings = PackageManagerSettings());
     ~DebianAPTConfigurator() override;
 
     // Source lists written again; the keys imported and the indexes refreshed again

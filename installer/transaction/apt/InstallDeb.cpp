@@ -24,7 +24,6 @@
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/OmComponent.h"
-#include "installer/options/Options.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/transaction/InterruptibleTransaction.h"
 #include "installer/transaction/apt/AptGetPlan.h"
@@ -109,8 +108,8 @@ std::string InstallDeb::aptGetCommand(bool skipGpgCheck, unsigned retries, const
 }
 
 std::string InstallDeb::aptGetCommand() const {
-    const Options& options = Options::instance();
-    return aptGetCommand(options.skipGpgCheck, options.downloadRetryCount, baseReleaseName());
+    const PackageManagerSettings& settings = configurator->getSettings();
+    return aptGetCommand(settings.skipGpgCheck, settings.retryCount, baseReleaseName());
 }
 
 void InstallDeb::appendBootstrapperPackages(package_list_t& list) {

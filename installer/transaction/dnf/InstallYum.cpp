@@ -19,7 +19,6 @@
 #include "common/packages/PackageName.h"
 #include "common/packages/Repository.h"
 #include "installer/components/ComponentManager.h"
-#include "installer/options/Options.h"
 #include "installer/reports/ErrorReport.h"
 #include "installer/transaction/InterruptibleTransaction.h"
 #include "installer/transaction/dnf/RpmActivity.h"
@@ -57,12 +56,12 @@ void InstallYum::installPackages(const package_list_t& list) { runWrapper("perfo
 
 std::string InstallYum::wrapperCommand(const std::string& mode, const package_list_t& list) {
     if (mode.empty() || !yum) throw OM_INTERNAL_ERROR();
-    const Options& options = Options::instance();
+    const PackageManagerSettings& settings = yum->getSettings();
     std::string command = shell_quote(YumConfigurator::wrapperPath()) + " --" + mode;
     for (const std::string& id : yum->getRepositoryIds()) command += " -e " + shell_quote(id);
     command += " -l " + shell_quote(Log::getFileName());
-    if (options.debug) command += " -v";
-    command += " --tries=" + std::to_string(options.downloadRetryCount);
+    if (settings.verbose) command += " -v";
+    command += " --tries=" + std::to_string(settings.retryCount);
     for (const Package* p : list) {
         if (dynamic_cast<const ExtCatalogPackage*>(p)) continue;
         const std::string arch = p->getArch();

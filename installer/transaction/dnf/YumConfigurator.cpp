@@ -25,7 +25,6 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/download/FileFetcher.h"
-#include "installer/options/Options.h"
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "installer/pkgmanager/SourceManager.h"
 #include "installer/pkgmanager/SourceTavix.h"
@@ -122,7 +121,8 @@ const YumConfigurator::Tool& YumConfigurator::selectedTool() {
     return *chosenTool;
 }
 
-YumConfigurator::YumConfigurator(SourceManager* sources, Repository* repo) : sourceManager(sources), repository(repo) {}
+YumConfigurator::YumConfigurator(SourceManager* sources, Repository* repo, const PackageManagerSettings& settings)
+    : SystemSpecificConfigurator(settings), sourceManager(sources), repository(repo) {}
 
 YumConfigurator::~YumConfigurator() = default;
 
@@ -161,7 +161,7 @@ void YumConfigurator::reconfigureSources() {
 }
 
 void YumConfigurator::importKeys() {
-    if (Options::instance().skipGpgCheck) return;
+    if (getSettings().skipGpgCheck) return;
     std::vector<std::shared_ptr<Build>> builds;
     for (SourceTavixYum* source : yumSources()) {
         std::shared_ptr<Build> build = source->getBuild();
@@ -322,10 +322,9 @@ const Package* YumConfigurator::packageFromInfo(const std::string& name, const s
 
 void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string>& names) {
     Log(Log::debug) << "DEBUG prepareAvailablePackagesList";
-    const Options& options = Options::instance();
     try {
         const std::string refresh = shell_quote(wrapperPath()) + " -s -l " + shell_quote(Log::getFileName()) +
-                                    " --exit-on-lock" + " --tries=" + std::to_string(options.downloadRetryCount);
+                                    " --exit-on-lock" + " --tries=" + std::to_string(getSettings().retryCount);
         try {
             std::string output, errors;
             int status = runCollected(refresh, true, output, errors);

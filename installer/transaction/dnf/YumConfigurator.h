@@ -43,7 +43,8 @@ public:
     static const Tool& selectedTool();
 
     // Neither is owned; both must outlive the configurator. No command runs yet.
-    YumConfigurator(SourceManager* sources, Repository* repository);
+    YumConfigurator(SourceManager* sources, Repository* repository,
+                    const PackageManagerSettings& settings = PackageManagerSettings());
     ~YumConfigurator() override;
 
     void reconfigureSources() override;

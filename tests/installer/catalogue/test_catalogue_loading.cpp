@@ -58,7 +58,7 @@ protected:
     }
 
     std::unique_ptr<BuildManager> loadOverHttp() {
-        FileFetcher fetcher(server.base("cat/"), (home / "target").string());
+        FileFetcher fetcher(server.base("cat/"), (home / "target").string(), downloads);
         return std::make_unique<BuildManager>(fetcher, "");
     }
 
@@ -123,7 +123,7 @@ TEST_F(CatalogueLoading, MissingSourceDirectoryIsNamedOnce) {
     } rows[] = {{missing + "/", ""}, {missing + "/", "products.inf3"}, {dir.path(""), "gone"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.source + row.fileName);
-        FileFetcher fetcher(row.source, (home / "target").string());
+        FileFetcher fetcher(row.source, (home / "target").string(), downloads);
         EXPECT_RAISES(std::make_unique<BuildManager>(fetcher, row.fileName), unreadable, text);
     }
 }

@@ -206,8 +206,7 @@ TEST_F(CatalogueQueries, LatestReleaseIsTheFirstOfTheHighestVersion) {
     load({{"tavix", {"/>", release("t1", "1.0") + release("t2a", "2.0") + release("t2b", "2.0")}}});
     EXPECT_EQ(catalogue->getLatestReleaseId("tavix"), "t2a");
     EXPECT_EQ(catalogue->getLatestReleaseId("none"), "");
-    catalogue->selectDefaultRelease();
-    EXPECT_EQ(catalogue->getSelectedReleaseIds(), std::vector<std::string>{"t2a"});
+    EXPECT_EQ(catalogue->getDefaultReleaseId(), "t2a");
     EXPECT_EQ(catalogue->findRelease("tavix", "1.0")->getId(), "t1");
 }
 

@@ -37,7 +37,7 @@ protected:
 
     std::string log() const { return Log::record.str(); }
 
-    FileFetcher fetcher() { return FileFetcher(server.base("cat/"), (home / "target").string()); }
+    FileFetcher fetcher() { return FileFetcher(server.base("cat/"), (home / "target").string(), downloads); }
 
     std::mutex mutex;
     std::string served = "<vendors version=\"1\"/>";

@@ -38,7 +38,7 @@ TEST_F(SampleCatalogue, GeneratedCatalogueLoadsWhole) {
     const std::string root = out.path + "/cat/";
 
     testsupport::ScratchDir target("omnisetup-sample-target");
-    FileFetcher fetcher(root + "products.inf3", target.path);
+    FileFetcher fetcher(root + "products.inf3", target.path, downloads);
     BuildManager catalogue(fetcher, "");
 
     std::vector<std::string> ids;

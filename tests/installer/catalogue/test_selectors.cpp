@@ -76,7 +76,7 @@ protected:
 
     // The catalogue, with these key packages ("name version") installed.
     void load(const std::string& root, const Words& installed) {
-        FileFetcher fetcher(root + "products.inf3", target.path);
+        FileFetcher fetcher(root + "products.inf3", target.path, downloads);
         catalogue = std::make_unique<BuildManager>(fetcher, "");
         repo = std::make_unique<Repository>();
         for (const auto& package : installed) {

@@ -234,15 +234,14 @@ protected:
         }
         takeLog();
     }
-    void TearDown() override {
-        Options::instance().strict = false;
-        home.reset();
-    }
+    void TearDown() override { home.reset(); }
 
     void mark(const std::string& product, const Names& names, R request, bool markExplicit = true) {
-        ComponentsChangeset::MarkComponentsByName visitor(&cs, product, names, request, markExplicit);
+        ComponentsChangeset::MarkComponentsByName visitor(&cs, product, names, request, markExplicit, strict);
         manager.accept(visitor);
     }
+    // The run's strict switch, as the command syntax sets it.
+    bool strict = false;
     std::shared_ptr<OmComponent> find(const std::string& product, const std::string& name) {
         std::shared_ptr<OmComponent> found;
         struct Finder : ComponentManager::Visitor {
@@ -292,7 +291,7 @@ TEST_F(MarkByNameTest, RadioGroupByName) {
     ComponentsChangeset other;
     other.setRequest(find("q", "x"), R::REQ_INSTALL);
     {
-        ComponentsChangeset::MarkComponentsByName visitor(&other, "q", {"engine"}, R::REQ_INSTALL, false);
+        ComponentsChangeset::MarkComponentsByName visitor(&other, "q", {"engine"}, R::REQ_INSTALL, false, false);
         manager.accept(visitor);
     }
     EXPECT_EQ(other.getRequest(find("q", "x")), R::REQ_INSTALL);
@@ -310,7 +309,7 @@ TEST_F(MarkByNameTest, MissingNamesAreLoggedAndRefusedOnlyForStrictInstalls) {
     EXPECT_NE(takeLog().find("Warning: the following component(s) were not found:  'alpha' 'zeta'\n"),
               std::string::npos);
 
-    Options::instance().strict = true;
+    strict = true;
     EXPECT_NO_THROW(mark("", {"zeta", "alpha"}, R::REQ_REMOVE));
     EXPECT_NE(takeLog().find("were not found:  'alpha' 'zeta'"), std::string::npos);
 

@@ -205,7 +205,7 @@ TEST(ComponentManager, FullInstallationSelectsEveryComponentOfEveryProduct) {
     auto foreign = w.componentIn(M::INSTALL, "f", "other");
     auto broken = w.componentIn(M::ERROR, "e");
     m.roots = {a, b, foreign, broken};
-    m.selectByInstallationType("full", "prod");
+    m.selectByInstallationType("full", "prod", false);
     EXPECT_EQ(requests({a, b, foreign, broken}),
               (std::vector<R>{R::REQ_INSTALL, R::REQ_INSTALL, R::REQ_INSTALL, R::REQ_LEAVE}));
     EXPECT_EQ(m.chosen_inst_types, (std::map<std::string, std::string>{{"prod", "full"}}));
@@ -227,7 +227,7 @@ TEST(ComponentManager, CustomInstallationSelectsTheFirstTypesComponentsOrTheBase
         web->requires_ = {"lib"};
         base->requires_ = {"lib"};
         m.roots = {other, base, web, lib};
-        m.selectByInstallationType("Custom", "prod");
+        m.selectByInstallationType("Custom", "prod", false);
         SCOPED_TRACE(firstTypeListsComponents);
         // Either way through resolution: what the selection requires comes along.
         EXPECT_EQ(requests({other, base, web, lib}),
@@ -244,7 +244,7 @@ TEST(ComponentManager, DescribedTypeThatConflictsRaisesAndChangesNothing) {
     auto b = w.componentIn(M::INSTALL, "b");
     a->conflicts = {"b"};
     m.roots = {a, b};
-    EXPECT_RAISES(m.selectByInstallationType("both", "prod"),
+    EXPECT_RAISES(m.selectByInstallationType("both", "prod", false),
                   (ErrorKind{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}),
                   "Unable to resolve components request mode changeset due to inter-component dependencies. You "
                   "possibly need to remove some of the conflicting components. Check '" +

@@ -275,9 +275,7 @@ TEST(ExamineRun, PlaceholderValuesArriveUnchangedAndRunNothing) {
         char* argv[] = {arg0, arg1.data(), nullptr};
         saved_argc = 2;
         saved_argv = argv;
-        Options::instance().workMode = WM_WEB;
-
-        ComponentsExamine examine(&s.manager, &s.fetcher);
+        ComponentsExamine examine(&s.manager, &s.fetcher, {WM_WEB, Options::instance().getCommandLine()});
         // Outside quotes, inside double quotes and inside single quotes.
         examine.add(examination("pre_any", "args", "args.sh",
                                 "{RC} {FROM_RELEASE_VERSION} \"v={TO_RELEASE_VERSION}!\" 'os={OS_NAME}' {OS_VERSION}"

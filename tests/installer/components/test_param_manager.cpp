@@ -161,7 +161,7 @@ TEST_F(ParamManagerTest, LoadingFollowsBooleansAndReportsEveryBadValueAtOnce) {
     {
         ParamManager m;
         load(m, installing("c"), "branches.xml");
-        m.loadValues();
+        m.loadValues(Options::instance().componentSettings);
         EXPECT_EQ(find(m, "ssl")->getValue(), "false");
         const auto child = std::dynamic_pointer_cast<SubParams>(find(m, "ssl"))->getBranch("true")[0];
         EXPECT_FALSE(child->isDefined());
@@ -170,14 +170,14 @@ TEST_F(ParamManagerTest, LoadingFollowsBooleansAndReportsEveryBadValueAtOnce) {
     {
         ParamManager m;
         load(m, installing("c"), "branches.xml");
-        m.loadValues();
+        m.loadValues(Options::instance().componentSettings);
         EXPECT_EQ(std::dynamic_pointer_cast<SubParams>(find(m, "ssl"))->getBranch("true")[0]->getValue(), "/srv/cert");
     }
     saved["cert"] = "relative";
     saved["alpha-opt"] = "1e3";
     ParamManager m;
     load(m, installing("c"), "branches.xml");
-    EXPECT_RAISES(m.loadValues(), errkind::user,
+    EXPECT_RAISES(m.loadValues(Options::instance().componentSettings), errkind::user,
                   "Unable to apply the setting 'cert' because of incorrect value ('relative') : The specified path "
                   "is not full. Please specify a full path.\n"
                   "Unable to apply the setting 'alpha-opt' because of incorrect value ('1e3') : \n");

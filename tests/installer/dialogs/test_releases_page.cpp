@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
+#include "installer/catalogue/ReleasesCompatibilityChecker.h"
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/TextDlgReleases.h"
 #include "support/CatalogueFiles.h"
@@ -61,11 +63,20 @@ protected:
         catalogue = dir.load();
         catalogue->detectInstalledReleases(repository);
         made = maker->createReleases(*catalogue, &repository, allVersions);
+        // In the run's place: the chosen releases selected, then checked.
+        made->select =
+            [this](const std::vector<std::shared_ptr<Release>>& chosen) -> const ReleasesCompatibilityChecker& {
+            catalogue->unselectAll();
+            for (const auto& r : chosen) catalogue->selectRelease(r->prod()->getId(), r->getId());
+            checker.emplace(*catalogue);
+            catalogue->accept(*checker);
+            return *checker;
+        };
         auto* text = dynamic_cast<TextDlgReleases*>(made.get());
         EXPECT_NE(text, nullptr);
         return *text;
     }
-    std::vector<std::string> selected() const { return catalogue->getSelectedReleaseIds(); }
+    std::vector<std::string> selected() const { return made->chosenIds(); }
 
     cataloguetest::CatalogueDir dir;
     Repository repository;
@@ -73,6 +84,7 @@ protected:
     // The pages ask their own questions through it: it outlives them.
     std::unique_ptr<DlgMaker> maker = DlgMaker::create();
     std::unique_ptr<DlgReleases> made;
+    std::optional<ReleasesCompatibilityChecker> checker;
 };
 
 // Each product line after an empty line; releases indented under open products
@@ -83,6 +95,8 @@ TEST_F(ReleasesPage, NumbersFollowOpenAndClosedProducts) {
     ScriptedTerminal t("1\n3\n4\n1\nq\n");
     EXPECT_EQ(page().show(), Dialog::Quit);
     EXPECT_EQ(selected(), std::vector<std::string>{"b-1"});
+    // The choice is the page's own: the catalogue selects nothing until the run does.
+    EXPECT_THAT(catalogue->getSelectedReleaseIds(), ::testing::IsEmpty());
     const std::string collapsed = "\n1. [ ] Alpha\n\n2. [ ] Beta\n\n";
     EXPECT_EQ(
         t.printed(),
@@ -196,13 +210,13 @@ TEST_F(ReleasesPage, NoReleaseForThisSystem) {
     EXPECT_EQ(t.printed(), first + "\n\nNo product version was selected.\n(press Enter to continue) " + first);
 }
 
-// Two releases of one product selected by an earlier step: a fault of ours.
+// Two releases of one product chosen by a faulty step: a fault of ours.
 TEST_F(ReleasesPage, TwoSelectedReleasesOfOneProductAreAnInternalError) {
     twoProducts();
     ScriptedTerminal t("f\n");
     TextDlgReleases& shown = page();
     for (const auto& r : catalogue->getReleases())
-        if (r->prod()->getId() == "a") r->setSelected(true);
+        if (r->prod()->getId() == "a") shown.chosen.push_back(r);
     EXPECT_RAISES(shown.show(), errkind::internal, ::testing::HasSubstr("installer/DlgReleases, line 32."));
 }
 

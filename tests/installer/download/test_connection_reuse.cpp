@@ -86,7 +86,7 @@ protected:
 TEST_F(ConnectionReuseTest, FilesFromOneServerShareOneConnection) {
     server.start();
     {
-        FileFetcher fetcher(server.base("cat/"), target());
+        FileFetcher fetcher(server.base("cat/"), target(), downloads);
         for (int i = 0; i < 20; ++i)
             ASSERT_EQ(fetchOne(fetcher, "f" + std::to_string(i)), "body of /cat/f" + std::to_string(i));
         EXPECT_EQ(server.requestCount(), 20u);
@@ -99,7 +99,7 @@ TEST_F(ConnectionReuseTest, FilesFromOneServerShareOneConnection) {
     }
     // Downloaders without a pool close their connection when they end, as before.
     for (int i = 0; i < 3; ++i) {
-        auto d = Downloader::create("f" + std::to_string(i));
+        auto d = Downloader::create("f" + std::to_string(i), DownloadPolicy());
         d->addMirror(server.base("cat"));
         d->downloadToFile(target() + "/single");
     }
@@ -139,7 +139,7 @@ TEST_F(ConnectionReuseTest, FailedTransferDoesNotSpoilTheNextOne) {
         {"closing", -1, 0, 1},   // the server says it closes after the answer
         {"broken", -1, 3, 1},    // the body breaks off and the file is fetched again
     };
-    FileFetcher fetcher(server.base("cat/"), target());
+    FileFetcher fetcher(server.base("cat/"), target(), downloads);
     fetchOne(fetcher, "f0");
     for (const Case& c : cases) {
         waited = 0;
@@ -170,7 +170,7 @@ TEST_F(ConnectionReuseTest, FailedTransferDoesNotSpoilTheNextOne) {
 TEST_F(ConnectionReuseTest, ConnectionClosedWhileIdleIsReplacedWithoutRetry) {
     server.server.set_keep_alive_timeout(1);
     server.start();
-    FileFetcher fetcher(server.base("cat/"), target());
+    FileFetcher fetcher(server.base("cat/"), target(), downloads);
     EXPECT_EQ(fetchOne(fetcher, "f0"), "body of /cat/f0");
     ASSERT_TRUE(count.waitUntilClosed(1)) << "the server kept the idle connection";
     EXPECT_EQ(count.accepted.load(), 1);
@@ -202,7 +202,7 @@ TEST_F(ConnectionReuseTest, HandleOfThePoolCarriesNothingOfTheDownloaderBefore) 
     server.start();
     auto pool = makeConnectionPool();
     for (int i = 0; i < 4; ++i) {
-        auto d = Downloader::create("a" + std::to_string(i), pool);
+        auto d = Downloader::create("a" + std::to_string(i), DownloadPolicy(), pool);
         d->addMirror(server.base("cat"));
         if (i % 2 == 0) d->setAuth("user", "secret");
         std::ostringstream out;

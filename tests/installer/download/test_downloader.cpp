@@ -86,7 +86,7 @@ protected:
 TEST_F(DownloaderTest, ForbiddenMirrorIsDroppedWithoutRetry) {
     server.server.Get("/a/file", [](const httplib::Request&, httplib::Response& res) { res.status = 403; });
     server.start();
-    auto d = Downloader::create("file");
+    auto d = Downloader::create("file", downloads);
     d->addMirror(server.base("a"));
     http_error raised(errkind::unclassified);
     EXPECT_RAISES_INTO(raised, fetch(*d), mirrorFailed,
@@ -104,7 +104,7 @@ TEST_F(DownloaderTest, NotFoundMovesOnToTheNextMirror) {
         res.set_content("payload", "application/octet-stream");
     });
     server.start();
-    auto d = Downloader::create("file");
+    auto d = Downloader::create("file", downloads);
     d->addMirror(server.base("a"));
     d->addMirror(server.base("b/"));
     EXPECT_EQ(fetch(*d), "payload");
@@ -125,8 +125,8 @@ TEST_F(DownloaderTest, ServerErrorIsRetriedWithGrowingWaits) {
         srv.server.Get("/m/file", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
         srv.start();
         sleeps.clear();
-        Options::instance().downloadRetryCount = c.retries;
-        auto d = Downloader::create("file");
+        downloads.retryCount = c.retries;
+        auto d = Downloader::create("file", downloads);
         d->addMirror(srv.base("m"));
         http_error raised(errkind::unclassified);
         EXPECT_RAISES_INTO(raised, fetch(*d), mirrorFailed,
@@ -149,8 +149,8 @@ TEST_F(DownloaderTest, UnlimitedRetriesGoOnWithFifteenSecondWaits) {
             res.set_content("finally", "text/plain");
     });
     server.start();
-    Options::instance().downloadRetryCount = 0;
-    auto d = Downloader::create("file");
+    downloads.retryCount = 0;
+    auto d = Downloader::create("file", downloads);
     d->addMirror(server.base("m"));
     EXPECT_EQ(fetch(*d), "finally");
     EXPECT_EQ(calls.load(), 5);
@@ -170,8 +170,8 @@ TEST_F(DownloaderTest, MirrorsRotateAndFinalErrorNamesLastTransfer) {
     for (const char* dir : {"/a/file", "/b/file"})
         server.server.Get(dir, [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
     server.start();
-    Options::instance().downloadRetryCount = 3;
-    auto d = Downloader::create("file");
+    downloads.retryCount = 3;
+    auto d = Downloader::create("file", downloads);
     d->addMirror(server.base("a"));
     d->addMirror(server.base("b"));
     auto recorder = std::make_shared<LabelRecorder>();
@@ -206,8 +206,8 @@ TEST_F(DownloaderTest, FailingFtpMirrorReadsNoStatusAndStays) {
     const int port = server.port;
     const std::string base = "ftp://127.0.0.1:" + std::to_string(port) + "/m/";
     server.stop();
-    Options::instance().downloadRetryCount = 1;
-    auto d = Downloader::create("file");
+    downloads.retryCount = 1;
+    auto d = Downloader::create("file", downloads);
     d->addMirror(base);
     // A plain error, not an http_error: no status was read.
     EXPECT_RAISES(fetch(*d), errkind::system, refusedConnection(base + "file", port));
@@ -222,13 +222,13 @@ TEST_F(DownloaderTest, TerminationDuringWaitEndsTheDownload) {
     server.server.Get("/m/file", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
     server.start();
     const std::string base = server.base("m");
-    const std::string verdict = testsupport::runIsolated(testsupport::privateTmpAndIpc, [&base] {
+    const std::string verdict = testsupport::runIsolated(testsupport::privateTmpAndIpc, [&base, this] {
         unsigned waited = 0;
         downloader_internal::timing().sleep = [&waited](unsigned) {
             ++waited;
             Progress::setTerminationSignal(SIGTERM);
         };
-        auto d = Downloader::create("file");
+        auto d = Downloader::create("file", downloads);
         d->addMirror(base);
         std::ostringstream out;
         try {
@@ -257,7 +257,7 @@ TEST_F(DownloaderTest, BodyBreakingOffIsFetchedAgainWhole) {
         }
     });
     server.start();
-    auto d = Downloader::create("file");
+    auto d = Downloader::create("file", downloads);
     d->addMirror(server.base("m"));
     EXPECT_EQ(fetch(*d), body);
     EXPECT_EQ(calls.load(), 2);
@@ -278,7 +278,7 @@ TEST_F(DownloaderTest, ShorterSuccessAfterLongerFailureIsRejected) {
         }
     });
     server.start();
-    auto d = Downloader::create("file");
+    auto d = Downloader::create("file", downloads);
     d->addMirror(server.base("m"));
     EXPECT_EQ(fetch(*d), body);
     EXPECT_EQ(calls.load(), 3);
@@ -290,8 +290,8 @@ TEST_F(DownloaderTest, StalledBodyIsAbortedAndRetried) {
         server.stallAfter(res, 100000, "0123456789", "application/octet-stream");
     });
     server.start();
-    Options::instance().downloadRetryCount = 1;
-    auto d = Downloader::create("file");
+    downloads.retryCount = 1;
+    auto d = Downloader::create("file", downloads);
     d->addMirror(server.base("m"));
     const auto begin = std::chrono::steady_clock::now();
     // The answer's status was read before the body stalled.
@@ -311,8 +311,8 @@ TEST_F(DownloaderTest, ConnectionRefusedGivesHttpErrorWithCodeZero) {
     const int port = server.port;
     const std::string base = server.base("m");
     server.stop();
-    Options::instance().downloadRetryCount = 1;
-    auto d = Downloader::create("file");
+    downloads.retryCount = 1;
+    auto d = Downloader::create("file", downloads);
     d->addMirror(base);
     http_error raised(errkind::unclassified);
     EXPECT_RAISES_INTO(raised, fetch(*d), mirrorFailed, refusedConnection(base + "/file", port));
@@ -320,7 +320,7 @@ TEST_F(DownloaderTest, ConnectionRefusedGivesHttpErrorWithCodeZero) {
 }
 
 TEST_F(DownloaderTest, NoMirrorIsInternalSetupError) {
-    auto d = Downloader::create("file");
+    auto d = Downloader::create("file", downloads);
     EXPECT_RAISES(fetch(*d), errkind::internal, Messages::getMessage("err_srcs_empty") + "\n");
 }
 
@@ -353,8 +353,8 @@ TEST_F(DownloaderTest, RedirectToAnotherSchemeIsRefused) {
     server.server.Get(
         "/m/file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
     server.start();
-    Options::instance().downloadRetryCount = 1;
-    auto d = Downloader::create("file");
+    downloads.retryCount = 1;
+    auto d = Downloader::create("file", downloads);
     d->addMirror(server.base("m"));
     std::string got;
     // The redirect's own status was read; no server answered for the refused target,
@@ -382,7 +382,7 @@ TEST_F(DownloaderTest, FullDiskGivesNoSpaceError) {
     // Private mounts with /tmp as it is: the home under it holds the mount point.
     testsupport::expectIsolated(testsupport::Isolation{true, false, false, false}, [&] {
         ASSERT_EQ(mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=64k"), 0);
-        auto d = Downloader::create("file");
+        auto d = Downloader::create("file", downloads);
         d->addMirror(base);
         EXPECT_RAISES(d->downloadToFile((mnt / "sub" / "file").string()), errkind::system,
                       Messages::getMessage("err_no_space2") + "\n");
@@ -403,7 +403,7 @@ TEST_F(DownloaderTest, DownloadToFileReportsUnusableTargets) {
         {home / "dir", format_message("err_filewrite1", (home / "dir").string(), std::strerror(EISDIR))},
     };
     for (const Case& c : cases) {
-        auto d = Downloader::create("x");
+        auto d = Downloader::create("x", downloads);
         d->addMirror("http://127.0.0.1:1/");
         EXPECT_RAISES(d->downloadToFile(c.target.string()), errkind::system, c.expected + "\n") << c.target;
     }
@@ -416,7 +416,7 @@ TEST_F(DownloaderTest, DownloadToFileCreatesParentsAndReplacesContent) {
     const fs::path target = home / "a" / "b" / "x.inf3";
     fs::create_directories(target.parent_path());
     std::ofstream(target) << "old and longer";
-    auto d = Downloader::create("x.inf3");
+    auto d = Downloader::create("x.inf3", downloads);
     d->addMirror(server.base("m"));
     d->downloadToFile(target.string());
     EXPECT_EQ(testsupport::readFile(target), "new");

@@ -31,7 +31,7 @@ protected:
         server.start();
     }
     ExtCatalog::FeedTable load(const std::string& base) {
-        ExtCatalog::Feed feed(base);
+        ExtCatalog::Feed feed(base, downloads);
         return feed.load("unix", "18.0.61");
     }
 
@@ -135,14 +135,14 @@ TEST_F(ExtensionFeedTest, DownloadErrorsPassThrough) {
     http_error raised(errkind::unclassified);
     const std::string url = server.base("missing/") + "api/v4/packages?platform=unix&version=1&om-compatible";
     EXPECT_RAISES_INTO(
-        raised, ExtCatalog::Feed(server.base("missing/")).load("unix", "1"),
+        raised, ExtCatalog::Feed(server.base("missing/"), downloads).load("unix", "1"),
         ErrorKind{ErrorClass::repository, RetryAdvice::again, SystemState::stable, SupportAdvice::maybe},
         format_message("err_pkg_dwnld", url + " (127.0.0.1)", "The requested URL returned error: 404") + "\n");
     EXPECT_EQ(raised.code, 404);
     // The places are part of the texts operators report, so they are pinned here.
     EXPECT_RAISES(ExtCatalog::Feed(std::shared_ptr<ExtCatalog::IFeedDownloader>()), errkind::internal,
                   testsupport::internalErrorAt("installer/ExtensionFeed"));
-    EXPECT_RAISES(ExtCatalog::CurlFeedDownloader(""), errkind::internal,
+    EXPECT_RAISES(ExtCatalog::CurlFeedDownloader("", downloads), errkind::internal,
                   testsupport::internalErrorAt("installer/ExtensionFeed"));
 }
 

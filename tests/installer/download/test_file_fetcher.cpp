@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(FileFetcherTest, DownloadsIntoTargetAndSkipsWhenSumMatches) {
-    FileFetcher fetcher(server.base("cat/products.inf3"), target());
+    FileFetcher fetcher(server.base("cat/products.inf3"), target(), downloads);
     EXPECT_EQ(fetcher.getMirrors(), std::vector<std::string>{server.base("cat/")});
     const std::string expected = "body of /cat/dir/p.inf3";
     const std::string sum = md5_hex(expected);
@@ -70,7 +70,7 @@ TEST_F(FileFetcherTest, DownloadsIntoTargetAndSkipsWhenSumMatches) {
 
 TEST_F(FileFetcherTest, SkippedDownloadStillEndsItsFileAsCompleted) {
     Log::recordLevel = 1;
-    FileFetcher fetcher(server.base("cat/"), target());
+    FileFetcher fetcher(server.base("cat/"), target(), downloads);
     writeFile(home / "target" / "dir" / "p.inf3", "already here");
     const std::string completed =
         Messages::getMessage("download_file") + "dir/p.inf3: " + Messages::getMessage("download_completed");
@@ -91,13 +91,14 @@ TEST_F(FileFetcherTest, SourceNamesFileOrDirectory) {
         {"http://mirror.example/dists/", "http://mirror.example/dists/"},
         {"http://mirror.example/dists", "http://mirror.example/"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FileFetcher(c.source, target()).getMirrors().front(), c.mirror) << c.source;
+    for (const Case& c : cases)
+        EXPECT_EQ(FileFetcher(c.source, target(), downloads).getMirrors().front(), c.mirror) << c.source;
 }
 
 TEST_F(FileFetcherTest, LocalSourceErrorsNameTheSourceFile) {
     const fs::path src = home / "srv";
     writeFile(src / "p.inf3", "local");
-    FileFetcher fetcher((src / "products.inf3").string(), target());
+    FileFetcher fetcher((src / "products.inf3").string(), target(), downloads);
     const std::string wrong(32, 'f');
     EXPECT_RAISES(
         fetcher.getFile("p.inf3", wrong), errkind::system,
@@ -107,7 +108,7 @@ TEST_F(FileFetcherTest, LocalSourceErrorsNameTheSourceFile) {
 }
 
 TEST_F(FileFetcherTest, Md5MismatchLeavesResultUntouched) {
-    FileFetcher fetcher(server.base("cat/"), target());
+    FileFetcher fetcher(server.base("cat/"), target(), downloads);
     const fs::path result = home / "target" / "dir" / "p.inf3";
     writeFile(result, "previous good copy");
     const std::string wrong(32, '0');
@@ -125,7 +126,7 @@ TEST_F(FileFetcherTest, Md5MismatchLeavesResultUntouched) {
 }
 
 TEST_F(FileFetcherTest, RefusesPathsLeavingTheTargetDirectory) {
-    FileFetcher fetcher(server.base("cat/"), target());
+    FileFetcher fetcher(server.base("cat/"), target(), downloads);
     struct Case {
         std::string offset, path, localName;
     };
@@ -172,7 +173,7 @@ TEST(SafeFileName, OnlyOneNameInItsFolder) {
 }
 
 TEST_F(FileFetcherTest, ReplacesForbiddenCharactersOnlyInLocalName) {
-    FileFetcher fetcher(server.base("cat/"), target());
+    FileFetcher fetcher(server.base("cat/"), target(), downloads);
     const std::string path = fetcher.getFile("dir/x?y");
     EXPECT_EQ(path, target() + "/dir/x_y");
     EXPECT_EQ(readFile(path), "body of /cat/dir/x?y");
@@ -183,7 +184,7 @@ TEST_F(FileFetcherTest, ReplacesForbiddenCharactersOnlyInLocalName) {
 TEST_F(FileFetcherTest, LocalSourceHandsOutItsOwnFile) {
     const fs::path src = home / "srv" / "catalogue";
     writeFile(src / "dists" / "p.inf3", "local");
-    FileFetcher fetcher((src / "products.inf3").string(), target());
+    FileFetcher fetcher((src / "products.inf3").string(), target(), downloads);
     fetcher.setSubdirsOffset("dists");
     EXPECT_EQ(fetcher.getFile("p.inf3", md5_hex(std::string("local"))), (src / "dists" / "p.inf3").string());
     EXPECT_TRUE(fs::is_empty(home / "target"));
@@ -192,7 +193,7 @@ TEST_F(FileFetcherTest, LocalSourceHandsOutItsOwnFile) {
 }
 
 TEST_F(FileFetcherTest, DownloadFailurePassesThroughAndKeepsOldFile) {
-    FileFetcher fetcher(server.base("cat/"), target());
+    FileFetcher fetcher(server.base("cat/"), target(), downloads);
     writeFile(home / "target" / "gone.inf3", "old");
     // The downloader's refusal, as it raised it.
     http_error raised(errkind::unclassified);
@@ -206,7 +207,7 @@ TEST_F(FileFetcherTest, DownloadFailurePassesThroughAndKeepsOldFile) {
 }
 
 TEST_F(FileFetcherTest, CopyGetsItsOwnRenderer) {
-    FileFetcher a(server.base("cat/"), target());
+    FileFetcher a(server.base("cat/"), target(), downloads);
     FileFetcher b(a);
     EXPECT_NE(a.getRenderer(), b.getRenderer());
     EXPECT_EQ(a.getMirrors(), b.getMirrors());

@@ -82,7 +82,7 @@ protected:
 
     // The build of a sample release for a vendor, its description read as the build loader reads it.
     std::shared_ptr<Build> sampleBuild(const std::string& releaseId, const std::string& vendor) {
-        FileFetcher fetcher(root + "products.inf3", target.path);
+        FileFetcher fetcher(root + "products.inf3", target.path, downloads);
         BuildManager catalogue(fetcher, "");
         for (const auto& b : catalogue.getRelease(releaseId)->getBuilds()) {
             if (b->getOsVendor() != vendor) continue;
@@ -108,7 +108,7 @@ TEST_F(SampleSources, AptLine) {
     for (const std::string& source : {root, root + "products.inf3"}) {
         SCOPED_TRACE(source);
         SourceManager manager(&repository, {source, false});
-        manager.createProductSources(FileFetcher(source, target.path), build, debianHost);
+        manager.createProductSources(FileFetcher(source, target.path, downloads), build, debianHost);
         ASSERT_EQ(manager.getSources().size(), 1u);
         const auto* apt = dynamic_cast<const SourceTavixApt*>(manager.getSources()[0].get());
         ASSERT_NE(apt, nullptr);
@@ -138,7 +138,7 @@ TEST_F(SampleSources, YumSection) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
         SourceManager manager(&repository, {c.source, c.skipGpgCheck});
-        manager.createProductSources(FileFetcher(c.source, target.path), build, rockyHost);
+        manager.createProductSources(FileFetcher(c.source, target.path, downloads), build, rockyHost);
         ASSERT_EQ(manager.getSources().size(), 1u);
         const auto* yum = dynamic_cast<const SourceTavixYum*>(manager.getSources()[0].get());
         ASSERT_NE(yum, nullptr);
@@ -177,8 +177,8 @@ TEST_F(ProductSources, YumSectionsOfADescription) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SourceManager manager(&repository, {"http://h.invalid/", false});
-        manager.createProductSources(FileFetcher("http://h.invalid/", target.path), madeBuild(c.attributes, c.children),
-                                     rockyHost);
+        manager.createProductSources(FileFetcher("http://h.invalid/", target.path, downloads),
+                                     madeBuild(c.attributes, c.children), rockyHost);
         std::vector<std::string> sections;
         for (const auto& s : manager.getSources())
             sections.push_back(dynamic_cast<const SourceTavix&>(*s).getSourceLine());
@@ -191,8 +191,8 @@ TEST_F(ProductSources, YumSectionsOfADescription) {
 TEST_F(ProductSources, AptSourcesOfADescription) {
     SourceManager manager(&repository, {"http://h.invalid/", false});
     const auto both = madeBuild("build_dir=\"d\" apt_source=\"repo/a ./\" persistent_apt_source=\"repo/b stable\"");
-    manager.createProductSources(FileFetcher("http://h.invalid/", target.path), both, debianHost);
-    manager.createProductSources(FileFetcher("http://h.invalid/", target.path), madeBuild("build_dir=\"d\""),
+    manager.createProductSources(FileFetcher("http://h.invalid/", target.path, downloads), both, debianHost);
+    manager.createProductSources(FileFetcher("http://h.invalid/", target.path, downloads), madeBuild("build_dir=\"d\""),
                                  debianHost);
     ASSERT_EQ(manager.getSources().size(), 2u);
     std::vector<std::string> lines;
@@ -203,7 +203,7 @@ TEST_F(ProductSources, AptSourcesOfADescription) {
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "temporary deb [signed-by=/etc/apt/keyrings/tavix.gpg] http://h.invalid/p/repo/a ./",
                          "persistent deb [signed-by=/etc/apt/keyrings/tavix.gpg] http://h.invalid/p/repo/b stable"}));
-    EXPECT_RAISES(manager.createProductSources(FileFetcher("http://h.invalid/", target.path), both,
+    EXPECT_RAISES(manager.createProductSources(FileFetcher("http://h.invalid/", target.path, downloads), both,
                                                Opsys("Linux", "Gentoo", "2", "x86_64", "")),
                   errkind::internal, testsupport::internalErrorAt("installer/SourceManager"));
 }
@@ -230,7 +230,8 @@ TEST_F(ProductSources, AptLineUnderACatalogueFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source + " " + c.text);
         const auto build = madeBuild("build_dir=\"d\" apt_source=\"" + c.text + "\"");
-        SourceTavixApt source(&repository, FileFetcher(c.source, target.path), build, 'b', c.text, false, c.source);
+        SourceTavixApt source(&repository, FileFetcher(c.source, target.path, downloads), build, 'b', c.text, false,
+                              c.source);
         if (!c.line.empty()) {
             EXPECT_EQ(source.getSourceLine(), c.line);
             continue;
@@ -245,7 +246,7 @@ TEST_F(ProductSources, AptLineUnderACatalogueFile) {
 
 // Dropping a build's sources keeps the others, the extension reader among them, in order.
 TEST_F(ProductSources, DroppingABuildKeepsTheRestInOrder) {
-    const FileFetcher fetcher("http://h.invalid/", target.path);
+    const FileFetcher fetcher("http://h.invalid/", target.path, downloads);
     const auto first = madeBuild("build_dir=\"d\"", "<extras extras_dir=\"e\"/>", "a/1/build.inf3");
     const auto second = madeBuild("build_dir=\"d\"", "", "b/1/build.inf3");
     SourceManager manager(&repository, {"http://h.invalid/", false});
@@ -279,7 +280,7 @@ TEST_F(ProductSources, TemplateNames) {
 }
 
 TEST_F(ProductSources, BrokenSectionsAreInternalErrors) {
-    const FileFetcher fetcher("http://h.invalid/", target.path);
+    const FileFetcher fetcher("http://h.invalid/", target.path, downloads);
     const auto build = madeBuild("build_dir=\"d\"", "<thirdparty thirdparty_dir=\"\"/>");
     EXPECT_RAISES(SourceTavixYum(&repository, fetcher, build, 'q'), errkind::internal,
                   testsupport::internalErrorAt("installer/SourceTavix"));

@@ -147,10 +147,10 @@ TEST_F(CatalogueListings, Releases) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         load();
-        Options::instance().releaseSelections.clear();
-        if (!row.selectedProduct.empty()) Options::instance().addReleaseSelection(row.selectedProduct, RS_LATEST);
+        ListingSettings listing;
+        if (!row.selectedProduct.empty()) listing.products.insert(row.selectedProduct);
         if (row.currentHasUpdates) catalogue->getRelease("p-1")->markHasUpdates();
-        ReleasesReporter reporter(catalogue.get(), row.mode);
+        ReleasesReporter reporter(catalogue.get(), row.mode, listing);
         EXPECT_EQ(text(reporter), row.table);
         EXPECT_EQ(xml(reporter), document(row.xmlChild));
     }
@@ -186,7 +186,8 @@ TEST_F(CatalogueListings, EmptyCatalogue) {
 // `upgrade` without a release: the table to choose from, then the failure naming
 // what to add; in XML the failure alone, so the document stays the status.
 TEST_F(CatalogueListings, UpgradeWithoutAReleaseFailsAfterTheTable) {
-    Options::instance().verb = VERB_UPGRADE;
+    ListingSettings upgrade;
+    upgrade.upgradeCommand = true;
     const std::string start = "The 'upgrade' command requires the release to be explicitly specified. ";
     struct Row {
         std::shared_ptr<Reporter> reporter;
@@ -194,11 +195,11 @@ TEST_F(CatalogueListings, UpgradeWithoutAReleaseFailsAfterTheTable) {
         std::string message;
     };
     const Row rows[] = {
-        {std::make_shared<ProductsReporter>(catalogue.get()), productsTable,
+        {std::make_shared<ProductsReporter>(catalogue.get(), upgrade), productsTable,
          start +
              "Start by adding to the command line the ID of the product you wish to upgrade to from the table above "
              "or from the 'list' command output.\n"},
-        {std::make_shared<ReleasesReporter>(catalogue.get(), ReleasesReporter::LIST), releasesTable,
+        {std::make_shared<ReleasesReporter>(catalogue.get(), ReleasesReporter::LIST, upgrade), releasesTable,
          start + "Make sure that either both product ID and release version, or release ID are present on the command "
                  "line. Consult the table above or the output of the 'list' command for possible values.\n"},
     };

@@ -136,8 +136,9 @@ TEST_F(ComponentsListing, AllOrUpgradable) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.kind);
-        Options::instance().commandKind = row.kind;
-        ComponentsReporter reporter(catalogue.get(), &manager, nullptr);
+        ListingSettings listing;
+        listing.upgradableOnly = row.kind == CMD_SHOW_UPGRADABLE_COMPONENTS;
+        ComponentsReporter reporter(catalogue.get(), &manager, nullptr, listing);
         EXPECT_EQ(text(reporter), row.text);
         EXPECT_EQ(xml(reporter), document(row.xmlChild));
     }
@@ -146,17 +147,19 @@ TEST_F(ComponentsListing, AllOrUpgradable) {
 // Nothing to upgrade: no line, and each selected release with no components; a
 // release that is not selected has no element.
 TEST_F(ComponentsListing, NothingToUpgrade) {
-    Options::instance().commandKind = CMD_SHOW_UPGRADABLE_COMPONENTS;
+    ListingSettings listing;
+    listing.upgradableOnly = true;
     manager.roots = {base, web};
     catalogue->unselectProduct("other");
-    ComponentsReporter reporter(catalogue.get(), &manager, nullptr);
+    ComponentsReporter reporter(catalogue.get(), &manager, nullptr, listing);
     EXPECT_EQ(text(reporter), "");
     EXPECT_EQ(xml(reporter), document("<releases><release id=\"prod-1\" version=\"2:1.0\"><description>Prod &amp; "
                                       "one</description><components /></release></releases>"));
 }
 
 TEST_F(ComponentsListing, SettingsUnderTheirComponent) {
-    Options::instance().showOptions = true;
+    ListingSettings listing;
+    listing.showOptions = true;
     manager.roots = {base, web};
     ParamManager settings;
     settingsOf(settings, base,
@@ -188,7 +191,7 @@ TEST_F(ComponentsListing, SettingsUnderTheirComponent) {
                   </settings>)");
     ASSERT_TRUE(find(settings, "ssl")->setValue("true"));
     ASSERT_TRUE(find(settings, "pw")->setValue("äbc"));
-    ComponentsReporter reporter(catalogue.get(), &manager, &settings);
+    ComponentsReporter reporter(catalogue.get(), &manager, &settings, listing);
     EXPECT_EQ(text(reporter), baseLine +
                                   "    Option: ssl - Use SSL\n"
                                   "      Current: yes\n"  // its own value, though its branch is not complete
@@ -217,31 +220,33 @@ TEST_F(ComponentsListing, SettingsUnderTheirComponent) {
     std::ostringstream os;
     EXPECT_RAISES(reporter.put(os, OutputForm::xml), errkind::internal,
                   "ComponentsReporter: --show-options with --enable-xml-output is not implemented.\n");
-    Options::instance().commandKind = CMD_SHOW_UPGRADABLE_COMPONENTS;
-    EXPECT_EQ(xml(reporter), document("<releases><release id=\"prod-1\" version=\"2:1.0\"><description>Prod &amp; "
-                                      "one</description><components /></release><release id=\"other-1\" "
-                                      "version=\"1.0\"><description>Other</description><components /></release>"
-                                      "</releases>"));
+    listing.upgradableOnly = true;
+    EXPECT_EQ(xml(ComponentsReporter(catalogue.get(), &manager, &settings, listing)),
+              document("<releases><release id=\"prod-1\" version=\"2:1.0\"><description>Prod &amp; "
+                       "one</description><components /></release><release id=\"other-1\" "
+                       "version=\"1.0\"><description>Other</description><components /></release>"
+                       "</releases>"));
 }
 
 TEST_F(ComponentsListing, NoSettingsAtAll) {
-    Options::instance().showOptions = true;
+    ListingSettings listing;
+    listing.showOptions = true;
     ParamManager settings;
-    ComponentsReporter reporter(catalogue.get(), &manager, &settings);
+    ComponentsReporter reporter(catalogue.get(), &manager, &settings, listing);
     takeLog();
     EXPECT_EQ(text(reporter), baseLine + wideLine + webLine + extLine);
     EXPECT_THAT(takeLog(), testing::HasSubstr("None of the components have installation settings."));
-    Options::instance().showOptions = false;
-    text(reporter);
+    text(ComponentsReporter(catalogue.get(), &manager, &settings));
     EXPECT_THAT(takeLog(), testing::Not(testing::HasSubstr("None of the components")));
 }
 
 TEST_F(ComponentsListing, BooleanThatIsNeitherIsAnInternalError) {
-    Options::instance().showOptions = true;
+    ListingSettings listing;
+    listing.showOptions = true;
     manager.roots = {base};
     ParamManager settings;
     settingsOf(settings, base, R"(<settings><setting id="b" type="boolean" default-value="maybe"/></settings>)");
-    ComponentsReporter reporter(catalogue.get(), &manager, &settings);
+    ComponentsReporter reporter(catalogue.get(), &manager, &settings, listing);
     std::ostringstream os;
     EXPECT_RAISES(reporter.put(os, OutputForm::text), errkind::internal,
                   testsupport::internalErrorText("installer/ComponentsReporter", 81));
@@ -253,8 +258,9 @@ TEST_F(ComponentsListing, MissingObjectsAreInternalErrors) {
                   testing::StartsWith("Try of use NULL pointer: "));
     EXPECT_RAISES(ComponentsReporter(nullptr, &manager, nullptr).put(os, OutputForm::xml), errkind::nullPointer,
                   testing::StartsWith("Try of use NULL pointer: "));
-    Options::instance().showOptions = true;
-    EXPECT_RAISES(ComponentsReporter(catalogue.get(), &manager, nullptr).put(os, OutputForm::text),
+    ListingSettings listing;
+    listing.showOptions = true;
+    EXPECT_RAISES(ComponentsReporter(catalogue.get(), &manager, nullptr, listing).put(os, OutputForm::text),
                   errkind::nullPointer, testing::StartsWith("Try of use NULL pointer: "));
 }
 

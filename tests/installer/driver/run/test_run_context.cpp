@@ -13,9 +13,15 @@
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "installer/components/ComponentManager.h"
+#include "installer/components/OmComponent.h"
+#include "installer/download/Downloader.h"
 #include "installer/driver/run/Run.h"
+#include "installer/driver/run/Selection.h"
+#include "installer/options/Options.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/ErrorChecks.h"
+#include "support/HttpServer.h"
+#include "support/LogCapture.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
 
@@ -75,24 +81,29 @@ TEST_F(RunStages, ResetFromEachStageLeavesNothingOfItOrLaterAndBuildsAgain) {
                 RunContext run(sampleSettings(target.path));
                 buildUpToPlan(run);
                 ASSERT_EQ(run.stage(), Stage::plan);
-                // Three of the catalogue, five of the components, the configurator, two of the plan.
-                EXPECT_EQ(aliveLine(), "catalogue=3 selection=0 components=5 configurator=1 plan=2 ");
+                // Three of the catalogue, the selection, five of the components, the
+                // configurator, two of the plan.
+                EXPECT_EQ(aliveLine(), "catalogue=3 selection=1 components=5 configurator=1 plan=2 ");
 
                 run.resetFrom(from);
                 EXPECT_EQ(static_cast<int>(run.stage()), static_cast<int>(from) - 1);
                 for (Stage s : built) {
                     if (s >= from) {
                         EXPECT_EQ(RunContext::alive(s), 0) << driver::stage_name(s) << " alive after the reset";
-                    } else if (s != Stage::selection) {
+                    } else {
                         EXPECT_GT(RunContext::alive(s), 0) << driver::stage_name(s) << " gone with a later stage";
                     }
+                }
+                // A run taken back behind its selection has no release selected.
+                if (from == Stage::selection) {
+                    EXPECT_THAT(run.builds().getSelectedReleaseIds(), ::testing::IsEmpty());
                 }
 
                 // The run goes forward again from where the reset left it; a rebuilt
                 // catalogue reads the installed packages afresh.
                 buildUpToPlan(run);
                 EXPECT_NE(run.repository().findInstalled(internName("dpkg")), nullptr);
-                EXPECT_EQ(aliveLine(), "catalogue=3 selection=0 components=5 configurator=1 plan=2 ");
+                EXPECT_EQ(aliveLine(), "catalogue=3 selection=1 components=5 configurator=1 plan=2 ");
             }
             EXPECT_EQ(aliveLine(), "catalogue=0 selection=0 components=0 configurator=0 plan=0 ");
         }
@@ -119,6 +130,45 @@ TEST_F(RunStages, AStageIsBuiltOnlyOnTheOneBefore) {
     });
 }
 
+// What the run was given, not what the option store holds, reaches the layers below:
+// the catalogue's downloads try as often as the run says, and so does apt-get.
+TEST_F(RunStages, TheRunsRetryCountReachesTheDownloadsAndThePackageManager) {
+    Options::instance().downloadRetryCount = 3;
+    {
+        testsupport::TestHttpServer server;
+        server.server.Get("/cat/products.inf3",
+                          [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+        server.start();
+        const downloader_internal::Timing saved = downloader_internal::timing();
+        downloader_internal::timing().sleep = [](unsigned) {};
+        testsupport::ScratchDir target("run-retries-target");
+        driver::RunSettings settings = sampleSettings(target.path);
+        settings.sourceUrl = server.base("cat/") + "products.inf3";
+        settings.downloadRetryCount = 1;
+        RunContext run(settings);
+        EXPECT_THROW(run.buildCatalogue(), error);
+        downloader_internal::timing() = saved;
+        EXPECT_EQ(server.requestCount(), 2u);
+    }
+    testsupport::Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        apttest::Session session;
+        testsupport::ScratchDir target("run-apt-retries-target");
+        testsupport::LogFile log;
+        driver::RunSettings settings = sampleSettings(target.path);
+        settings.downloadRetryCount = 7;
+        RunContext run(settings);
+        run.buildCatalogue();
+        run.buildSelection(release("tavix", "tavix-18.0"));
+        run.buildComponents();
+        run.buildConfigurator();
+        ComponentManager::setRequestModeForAll(run.components().roots, OmComponent::REQ_INSTALL, "", false);
+        run.buildPlan();
+        EXPECT_THAT(log.text(), ::testing::HasSubstr("Acquire::Retries=7"));
+        EXPECT_THAT(log.text(), ::testing::Not(::testing::HasSubstr("Acquire::Retries=3")));
+    });
+}
+
 // Another release after going back: the repository holds the packages of the
 // builds loaded now, none of the release given up.
 TEST_F(RunStages, AResetSelectionTakesItsBuildsPackagesAlong) {
@@ -140,8 +190,46 @@ TEST_F(RunStages, AResetSelectionTakesItsBuildsPackagesAlong) {
         run.resetFrom(Stage::selection);
         EXPECT_THAT(offered("tavix-core"), ::testing::IsEmpty());
         run.buildSelection(release("tavix", "tavix-19.1"));
+        EXPECT_EQ(run.selection().releaseIds(), std::vector<std::string>{"tavix-19.1"});
+        EXPECT_EQ(run.builds().getSelectedReleaseIds(), std::vector<std::string>{"tavix-19.1"});
+        EXPECT_TRUE(run.selects(release("tavix", "tavix-19.1")));
+        EXPECT_FALSE(run.selects(release("tavix", "tavix-18.0")));
         run.buildComponents();
         EXPECT_THAT(offered("tavix-core"), ::testing::ElementsAre("19.1-1"));
+    });
+}
+
+// Releases that cannot share a server: the run finds it as it selects them, and
+// loading their builds is refused with what it found; a failed selection leaves
+// nothing selected and no selection alive.
+TEST_F(RunStages, TheSelectionIsCheckedOnceAndTheComponentsReadItsResult) {
+    testsupport::Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        apttest::Session session;
+        testsupport::ScratchDir target("run-incompatible-target");
+        RunContext run(sampleSettings(target.path));
+        run.buildCatalogue();
+        driver::ReleaseRequest both = release("tavix", "tavix-18.0");
+        both.releases.emplace_back("lumen", "lumen-2.0");
+        run.buildSelection(both);
+        const auto& found = run.selection().compatibility();
+        ASSERT_TRUE(found.isError());
+        EXPECT_THAT(found.getErrors(), ::testing::HasSubstr("cannot be installed on the same server"));
+        const std::string errors = found.getErrors();
+        EXPECT_RAISES(run.buildComponents(),
+                      (ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::none}),
+                      ::testing::HasSubstr(errors));
+        EXPECT_EQ(run.stage(), Stage::selection);
+
+        run.resetFrom(Stage::selection);
+        EXPECT_EQ(RunContext::alive(Stage::selection), 0);
+        // The first release selected before the second is found missing.
+        driver::ReleaseRequest halfKnown = release("tavix", "tavix-18.0");
+        halfKnown.releases.emplace_back("lumen", "no-such-release");
+        EXPECT_THROW(run.buildSelection(halfKnown), error);
+        EXPECT_EQ(run.stage(), Stage::catalogue);
+        EXPECT_EQ(RunContext::alive(Stage::selection), 0);
+        EXPECT_THAT(run.builds().getSelectedReleaseIds(), ::testing::IsEmpty());
     });
 }
 

@@ -238,6 +238,34 @@ TEST_F(WebBackendSocket, CommandsOutOfPlaceAnswerTheCurrentPage) {
     });
 }
 
+// A catalogue that could not be read: every command that needs it, or what is
+// built on it, answers with that failure; what needs no catalogue still answers.
+TEST_F(WebBackendSocket, AFailedCatalogueIsTheAnswerOfEveryCommandBuiltOnIt) {
+    testsupport::Sandbox::expect([] {
+        startBackend(std::string(), "--source /tmp/no-such-catalogue/products.inf3");
+        const Answer releases(ask(command("get_releases_list")));
+        ASSERT_EQ(releases.status(), "error") << releases.text;
+        const std::string failure = releases.attribute("error_message");
+        EXPECT_THAT(failure, ::testing::HasSubstr("/tmp/no-such-catalogue"));
+        const char* const refused[] = {"get_releases_list",      "product_selection",  "installation_type_selection",
+                                       "get_components_list",    "get_components_for_update", "get_pre_examine",
+                                       "set_pre_examine",        "get_components_settings"};
+        for (const char* name : refused) {
+            SCOPED_TRACE(name);
+            const Answer answer(ask(command(name, "", "<products/>")));
+            EXPECT_EQ(answer.status(), "error") << answer.text;
+            EXPECT_EQ(answer.attribute("error_message"), failure);
+            EXPECT_EQ(answer.attribute("error_class"), "internal");
+        }
+        const Answer icon(ask(command("get_product_icon", "prod_id=\"tavix\" enabled=\"true\"")));
+        EXPECT_EQ(icon.attribute("error_class"), "internal") << icon.text;
+        EXPECT_THAT(icon.attribute("error_message"), ::testing::HasSubstr("An internal error occured"));
+        EXPECT_EQ(Answer(ask(command("get_preferences"))).status(), "ok");
+        EXPECT_EQ(Answer(ask(command("clear"))).status(), "ok");
+        EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+    });
+}
+
 TEST_F(WebBackendSocket, PreferencesAreValidatedAndTheGivenSourceIsLocked) {
     testsupport::Sandbox::expect([] {
         startBackend();
@@ -415,6 +443,31 @@ TEST_F(WebBackendSocket, ACautionIsShownOnceAndTheSameChoiceGoesOn) {
     });
 }
 
+// Releases that cannot share a server: the answer lists the releases with the
+// incompatibility the run found, nothing stays selected, and the next choice is
+// the one the run selects.
+TEST_F(WebBackendSocket, IncompatibleReleasesAreAnsweredAndLeaveNothingSelected) {
+    testsupport::Sandbox::expect([] {
+        startBackend();
+        const Answer refused(ask(command("product_selection", "",
+                                         "<products><product id=\"tavix\" release_id=\"tavix-18.0\"/>"
+                                         "<product id=\"lumen\" release_id=\"lumen-2.0\"/></products>")));
+        EXPECT_EQ(refused.status(), "warning") << refused.text;
+        EXPECT_EQ(warnings(refused), "The products 'Lumen' and 'Tavix' cannot be installed on the same server.\n");
+        EXPECT_EQ(productIds(refused), (std::vector<std::string>{"tavix", "lumen"}));
+        for (const TiXmlElement* p = refused.find("product"); p; p = p->NextSiblingElement("product"))
+            EXPECT_EQ(attr(p, "selected"), "") << attr(p, "id");
+        EXPECT_EQ(Answer(ask(command("get_components_list"))).attribute("error_message"), "releases not selected yet");
+
+        const Answer accepted(ask(command("product_selection", "",
+                                          "<products><product id=\"tavix\" release_id=\"tavix-18.0\"/></products>")));
+        EXPECT_EQ(accepted.status(), "ok") << accepted.text;
+        const Answer components(ask(command("get_components_list")));
+        EXPECT_EQ(attr(components.find("product"), "id"), "tavix") << components.text;
+        EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
+    });
+}
+
 // With --debug the log holds every request and answer, but not the session id that a
 // restarted installer would log in, the proxy password, nor a password setting's value.
 TEST_F(WebBackendSocket, TheDebugLogMasksSessionIdsAndPasswords) {
@@ -567,6 +620,31 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
         const std::string status = followProgress(console);
         EXPECT_EQ(status, "completed") << console;
         EXPECT_THAT(console, ::testing::HasSubstr("tavix-core"));
+        // The ended job stays until the release list starts over: each command that
+        // would change the run is refused in its own form, and nothing moves.
+        const struct {
+            const char* name;
+            const char* data;
+            const char* status;
+        } whileTheJobStays[] = {
+            {"set_locale", "<locale name=\"de_DE\"/>", "error"},
+            {"set_preferences", "<preferences/>", "error"},
+            {"product_selection", "<products/>", "error"},
+            {"installation_type_selection", "<products/>", "error"},
+            {"component_selection", "<products/>", "error"},
+            {"set_component_params", "<products/>", "error"},
+            {"get_components_for_update", "", "bad_page"},
+            {"clear", "", "bad_page"},
+        };
+        for (const auto& c : whileTheJobStays) {
+            SCOPED_TRACE(c.name);
+            const Answer refused(ask(command(c.name, "", c.data)));
+            EXPECT_EQ(refused.status(), c.status) << refused.text;
+            if (refused.status() == "error")
+                EXPECT_EQ(refused.attribute("error_message"), "background installation task in progress");
+            else
+                EXPECT_EQ(attr(refused.find("page"), "id"), "installation") << refused.text;
+        }
 
         const Answer log(ask(command("get_log", "size=\"1000000\"")));
         ASSERT_NE(log.find("log"), nullptr);

@@ -26,7 +26,6 @@ void RpmTest::SetUp() {
     Messages::setLocale("en_US");
     root = testsupport::sampleCatalogue() + "/";
     Options::instance().source = SourceUrl(root);
-    Options::instance().skipGpgCheck = true;
     freshLog();
 }
 
@@ -46,7 +45,7 @@ void RpmTest::TearDown() {
 
 std::shared_ptr<Build> RpmTest::sampleBuild(const std::string& releaseId) {
     if (!catalogue) {
-        fetcher = std::make_unique<FileFetcher>(root + "products.inf3", target.path);
+        fetcher = std::make_unique<FileFetcher>(root + "products.inf3", target.path, downloads);
         catalogue = std::make_unique<BuildManager>(*fetcher, "");
     }
     for (const auto& b : catalogue->getRelease(releaseId)->getBuilds()) {
@@ -59,7 +58,7 @@ std::shared_ptr<Build> RpmTest::sampleBuild(const std::string& releaseId) {
 }
 
 void RpmTest::addSources(const std::shared_ptr<Build>& build) {
-    sources.createProductSources(FileFetcher(root, target.path), build, rockyHost);
+    sources.createProductSources(FileFetcher(root, target.path, downloads), build, rockyHost);
 }
 
 }  // namespace rpmtest

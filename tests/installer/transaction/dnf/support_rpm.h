@@ -15,6 +15,7 @@
 #include "installer/catalogue/Release.h"
 #include "installer/download/FileFetcher.h"
 #include "installer/pkgmanager/SourceManager.h"
+#include "installer/pkgmanager/SystemSpecificConfigurator.h"
 #include "support/CatalogueTest.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"
@@ -49,6 +50,8 @@ protected:
     Repository repository;
     // Signatures unchecked: the sample sections are not signed for every test.
     SourceManager sources{&repository, {std::string(), true}};
+    // Unsigned, with one retry: the sample catalogue's packages carry no signatures.
+    PackageManagerSettings packageManager{true, 1, false};
     std::unique_ptr<testsupport::LogFile> log;
 };
 

@@ -89,7 +89,7 @@ protected:
 
 TEST_F(WrapperCommand, CommandOfAList) {
     addSampleSources();
-    YumConfigurator configurator(&sources, &repository);
+    YumConfigurator configurator(&sources, &repository, packageManager);
     configurator.configure();
     SourceConfig installed(&repository);
     auto* extension = new ExtCatalogPackage("ext-backup");
@@ -121,9 +121,10 @@ TEST_F(WrapperCommand, CommandOfAList) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Options::instance().debug = c.debug;
-        Options::instance().downloadRetryCount = c.tries;
-        SelectionInstaller installer(&repository, &configurator, {});
+        // The run's settings reach the wrapper through the configurator it is paired with.
+        YumConfigurator asked(&sources, &repository, PackageManagerSettings{true, c.tries, c.debug});
+        asked.configure();
+        SelectionInstaller installer(&repository, &asked, {});
         std::string expected = head + c.tail;
         expected.replace(expected.find("MODE"), 4, c.mode);
         EXPECT_EQ(installer.wrapperCommand(c.mode, c.list), expected);
@@ -140,7 +141,7 @@ TEST_F(WrapperCommand, CommandOfAList) {
 
 TEST_F(WrapperCommand, SolveLinesBecomeTheInstallList) {
     addSampleSources();
-    YumConfigurator configurator(&sources, &repository);
+    YumConfigurator configurator(&sources, &repository, packageManager);
     configurator.configure();
     SourceConfig catalogue(&repository);
     Package* lumen = made("lumen-core", "2.0-1", 'b', "noarch");
@@ -189,7 +190,7 @@ TEST_F(InstallOnHost, ResolvesAndPerformsThroughTheWrapper) {
         freshLog();
         testsupport::makeRpmHost();
         YumConfigurator::detectTool();
-        YumConfigurator configurator(&sources, &repository);
+        YumConfigurator configurator(&sources, &repository, packageManager);
         configurator.configure();
 
         // A fresh installation of a build package of the catalogue and another package.
@@ -235,7 +236,7 @@ TEST_F(InstallOnHost, FailedWrapperRunsAreErrors) {
         freshLog();
         testsupport::makeRpmHost();
         YumConfigurator::detectTool();
-        YumConfigurator configurator(&sources, &repository);
+        YumConfigurator configurator(&sources, &repository, packageManager);
         configurator.configure();
 
         // A name for both installation and removal: the wrapper refuses, and the
