@@ -17,7 +17,6 @@
 #include "common/packages/PackageFile.h"
 #include "common/packages/PackageName.h"
 #include "installer/download/ExtensionFeed.h"
-#include "installer/options/Options.h"
 
 const char* const BuildInfFile::includeRecordName = "dummy_component_name_for_include";
 
@@ -168,7 +167,8 @@ void readNames(const TiXmlElement* root, const char* element, bool nameRequired,
 
 class BuildInfFile::Reader {
 public:
-    Reader(BuildInfFile& f, const TiXmlElement* r, const std::string& l) : file(f), root(r), localPath(l) {}
+    Reader(BuildInfFile& f, const TiXmlElement* r, const std::string& l, const CatalogueSettings& s)
+        : file(f), root(r), localPath(l), settings(s) {}
 
     void readAll() {
         readOperatingSystem();
@@ -400,8 +400,7 @@ private:
     }
 
     void readExtensionCatalogue() {
-        const Options& options = Options::instance();
-        if (options.skipExtCatalog()) return;
+        if (settings.skipExtensionFeed) return;
         const TiXmlElement* catalogue = root->FirstChildElement("ext_catalog");
         if (!catalogue) {
             Log(3) << "No ext_catalog section in this build";
@@ -410,7 +409,7 @@ private:
         const TiXmlElement* model = catalogue->FirstChildElement("package");
         if (!model) Log(3) << "No package section in ext_catalog section";
 
-        std::string url = options.extCatalogUrl.empty() ? required(catalogue, "url") : options.extCatalogUrl;
+        std::string url = settings.extensionFeedUrl.empty() ? required(catalogue, "url") : settings.extensionFeedUrl;
         const std::string written = url;
         const std::size_t oldApi = url.rfind(extApiSuffix);
         if (url.size() >= 16 && oldApi != std::string::npos) {
@@ -419,7 +418,7 @@ private:
         }
         // The feed is a convenience: a build whose feed is down still installs.
         try {
-            collectExtensionPackages(url, model, DownloadPolicy{options.downloadRetryCount});
+            collectExtensionPackages(url, model, settings.feedDownloads);
         } catch (const error& e) {
             Log(2) << format_message("err_ext_catalog_collect_packages", rtrim(e.getMessage()));
         }
@@ -473,10 +472,12 @@ private:
     BuildInfFile& file;
     const TiXmlElement* root;
     const std::string& localPath;
+    const CatalogueSettings& settings;
     std::unique_ptr<NameCheck> check;
 };
 
-BuildInfFile::BuildInfFile(const std::string& localPath, const std::string& configPath, const RootCheck& rootCheck)
+BuildInfFile::BuildInfFile(const std::string& localPath, const std::string& configPath, const RootCheck& rootCheck,
+                           const CatalogueSettings& settings)
     : config(configPath) {
     if (localPath.empty()) throw keyed_error(brokenDescription, "err_inf_fname");
     Log(3) << "Load and parse component list from " << localPath;
@@ -494,7 +495,7 @@ BuildInfFile::BuildInfFile(const std::string& localPath, const std::string& conf
     if (rootCheck) rootCheck(root);
     if (root->ValueStr() != "build" && root->ValueStr() != "build_1")
         throw keyed_error(brokenDescription, "err_binf3_build", localPath);
-    Reader(*this, root, localPath).readAll();
+    Reader(*this, root, localPath, settings).readAll();
 }
 
 BuildInfFile::~BuildInfFile() = default;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "installer/catalogue/CatalogueSettings.h"
+
 class Package;
 class TiXmlElement;
 
@@ -102,9 +104,11 @@ public:
 
     // Reads the file at localPath (the fetched copy); configPath is the build's
     // `config` as the catalogue names it, for messages and for the loader. The
-    // root check, when given, sees the root first, whatever its name. A pending
+    // root check, when given, sees the root first, whatever its name. The run's
+    // settings decide whether and where the extension feed is asked. A pending
     // termination signal ends the reading between components.
-    BuildInfFile(const std::string& localPath, const std::string& configPath, const RootCheck& rootCheck = RootCheck());
+    BuildInfFile(const std::string& localPath, const std::string& configPath, const RootCheck& rootCheck = RootCheck(),
+                 const CatalogueSettings& settings = CatalogueSettings());
     ~BuildInfFile();
     BuildInfFile(const BuildInfFile&) = delete;
     BuildInfFile& operator=(const BuildInfFile&) = delete;

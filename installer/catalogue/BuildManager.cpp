@@ -17,7 +17,6 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/download/FileFetcher.h"
-#include "installer/options/Options.h"
 
 namespace {
 
@@ -100,9 +99,8 @@ private:
         // A source that does not answer is said to be the source, with what the
         // operator can do: another source, or more tries for a slow one.
         if (!isLocal(sourceDirectory())) {
-            const bool commandSyntax = !Options::instance().commandWord.empty();
             text += "\n" + format_message("err_source_unreachable", sourceDirectory() + fileName,
-                                          commandSyntax ? "--tries" : "--download-retry-count");
+                                          manager.given.commandSyntax ? "--tries" : "--download-retry-count");
         }
         throw text_error(unreadableCatalogue, text);
     }
@@ -340,7 +338,7 @@ private:
 
     void readSingleBuild(const std::string& path) {
         const std::string config = path_basename(path);
-        const auto description = std::make_shared<BuildInfFile>(path, config, rootCheck);
+        const auto description = std::make_shared<BuildInfFile>(path, config, rootCheck, manager.given);
         Product::Details details;
         details.upgrade_codes = description->upgrade_codes;
         details.product_codes = description->product_codes;
@@ -364,7 +362,9 @@ private:
     std::vector<ProductRef> addonRefs;
 };
 
-BuildManager::BuildManager(FileFetcher& fetcher, const std::string& fileName, const RootCheck& rootCheck) {
+BuildManager::BuildManager(FileFetcher& fetcher, const std::string& fileName, const CatalogueSettings& settings,
+                           const RootCheck& rootCheck)
+    : given(settings) {
     try {
         Loader(*this, fetcher, rootCheck).load(fileName);
         listsChanged();

@@ -52,7 +52,8 @@ public:
 
     // Loads everything; an empty file name tries "products.inf3", then "versions.inf3".
     // Every failure is an exception. The fetcher is used only here.
-    BuildManager(FileFetcher& fetcher, const std::string& fileName, const RootCheck& rootCheck = RootCheck());
+    BuildManager(FileFetcher& fetcher, const std::string& fileName,
+                 const CatalogueSettings& settings = CatalogueSettings(), const RootCheck& rootCheck = RootCheck());
     ~BuildManager();
     BuildManager(const BuildManager&) = delete;
     BuildManager& operator=(const BuildManager&) = delete;
@@ -60,6 +61,12 @@ public:
     // The cropped releases, then the main list, each release followed by its builds;
     // then the add-ons. The walk runs over a copy, so a visitor may remove releases.
     void accept(Visitor& visitor);
+
+    // What the run tells the catalogue: the build descriptions read later for this
+    // catalogue are read with these, and the releases are shown by them.
+    const CatalogueSettings& settings() const { return given; }
+    // The command syntax names its command and tiers only after the catalogue is read.
+    void setSettings(const CatalogueSettings& settings) { given = settings; }
 
     // ---- queries; "main" reads the main list, "all" the cropped list and then the main list
     // all: the cropped list followed by the main list; otherwise a copy of the main list.
@@ -129,6 +136,7 @@ private:
     const ProductIndex& byProduct() const;
     void listsChanged() { index.reset(); }
 
+    CatalogueSettings given;
     std::vector<std::shared_ptr<Release>> releases;
     std::vector<std::shared_ptr<Release>> cropped;
     std::vector<std::weak_ptr<Release>> made;

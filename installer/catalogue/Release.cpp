@@ -7,8 +7,8 @@
 #include "common/foundation/Opsys.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/Build.h"
+#include "installer/catalogue/CatalogueSettings.h"
 #include "installer/catalogue/Product.h"
-#include "installer/options/Options.h"
 
 Release::Release(std::shared_ptr<Product> p, std::string i, std::string n, std::string c, const std::string& v,
                  const std::string& allowedFrom, const std::string& nokeyFrom)
@@ -211,14 +211,13 @@ int Release::parseHideTags(const std::string& text) {
     return bits;
 }
 
-bool Release::isVisible(int interfaceKind) const {
+bool Release::isVisible(int interfaceKind, const CatalogueSettings& run) const {
     if (isCurrent()) return true;
     if ((interfaceKind & hideBits & HIDE_INTERFACES) == 0) return true;
-    const Options& options = Options::instance();
     // The listing of every release of the source names every tier: a release shown
     // there without its tier reads as one without any, beside the console's label.
-    if (interfaceKind == UI_QUERY && options.commandKind == CMD_SHOW_ALL_RELEASES) return true;
-    const bool filtered = !options.releaseTiers.empty() && options.commandKind != CMD_SHOW_ALL_RELEASES;
+    if (interfaceKind == UI_QUERY && run.listsEveryRelease) return true;
+    const bool filtered = run.tiersAsked && !run.listsEveryRelease;
     if (filtered && (hideBits & HIDE_IF_FILTERED)) return false;
     if (!filtered && (hideBits & HIDE_IF_NOT_FILTERED)) return false;
     if (tags.empty() && (hideBits & HIDE_IF_AUTOASSIGNED)) return false;

@@ -9,6 +9,7 @@
 #include "common/packages/Version.h"
 #include "installer/catalogue/Build.h"
 
+struct CatalogueSettings;
 class Opsys;
 class Product;
 class Repository;
@@ -87,8 +88,9 @@ public:
     void setHideBits(int bits) { hideBits = bits; }
     // The bits of a `hide_tags` text: words separated by commas and blanks; unknown words are logged and add nothing.
     static int parseHideTags(const std::string& text);
-    // Whether the release is shown in that interface (an interface_t).
-    bool isVisible(int interfaceKind) const;
+    // Whether the release's tier is shown in that interface (an interface_t) in a run
+    // with those settings: its hide tags name interfaces and the runs they hide in.
+    bool isVisible(int interfaceKind, const CatalogueSettings& run) const;
     // "currently installed", the crop tag, or the tags as text.
     std::string getStatusLabel() const;
 

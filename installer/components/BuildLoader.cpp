@@ -141,9 +141,9 @@ void BuildLoader::visitAddon(Addon& addon) {
 std::shared_ptr<BuildInfFile> BuildLoader::readDescription(const std::shared_ptr<Build>& build) {
     auto guard = std::make_shared<ProductInf3FileGuard>(fetcher, build->getConfig());
     guards.push_back(guard);
-    auto description =
-        std::make_shared<BuildInfFile>(guard->getLocalPath(), build->getConfig(),
-                                       [this](const TiXmlElement* root) { sinks.checkRequiredVersion(root); });
+    auto description = std::make_shared<BuildInfFile>(
+        guard->getLocalPath(), build->getConfig(),
+        [this](const TiXmlElement* root) { sinks.checkRequiredVersion(root); }, catalogue);
     build->setDescription(description);
     return description;
 }

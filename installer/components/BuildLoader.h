@@ -93,6 +93,8 @@ public:
     void setSibling(bool value) { sibling = value; }
     // Set when the run shows the components the catalogue marks hidden.
     void setShowHidden(bool value) { showHidden = value; }
+    // The catalogue's settings of the run, which the build descriptions are read with.
+    void setCatalogueSettings(const CatalogueSettings& value) { catalogue = value; }
 
     // A release that is not selected is passed over. Components are known by their
     // product and name: two products may each have a component of one name, while
@@ -136,6 +138,7 @@ private:
 
     bool sibling = false;
     bool showHidden = false;
+    CatalogueSettings catalogue;
     std::unique_ptr<SourceConfig> ownSource;
     std::map<std::weak_ptr<Build>, std::unique_ptr<SourceConfigLazyAddon>, std::owner_less<std::weak_ptr<Build>>>
         lazySources;

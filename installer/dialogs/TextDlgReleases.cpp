@@ -125,7 +125,8 @@ void TextDlgReleases::printPage(bool singleUpdate, bool singleProduct) {
                     if (!release.getCodename().empty()) os << " " << release.getCodename();
                     os << " " << release.getVersion();
                 }
-                if (release.isVisible(consoleInterface)) os << " (" << release.getStatusLabel() << ")";
+                if (release.isVisible(consoleInterface, builds.settings()))
+                    os << " (" << release.getStatusLabel() << ")";
             }
             os << "\n";
         }

@@ -93,7 +93,8 @@ std::ostream& ReleasesReporter::put(std::ostream& os, OutputForm form) const {
             if (!productSelected(settings, *release)) continue;
             os << leftInWidth(release->prod()->getId(), 12) << " " << leftInWidth(release->getId(), 20) << " "
                << leftInWidth("(" + release->getName() + ")", 40);
-            if (release->isVisible(Release::UI_QUERY)) os << " (" << release->getStatusLabel() << ")";
+            if (release->isVisible(Release::UI_QUERY, catalogue->settings()))
+                os << " (" << release->getStatusLabel() << ")";
             os << "\n";
         }
         os.flush();

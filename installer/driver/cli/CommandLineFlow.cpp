@@ -216,6 +216,7 @@ void work_non_interactive() {
     upgradingSelf(source, [&] { run.buildCatalogue(); });
     // The command syntax names its command only once its selectors are read against the catalogue.
     selectors::interpretSelectors(options, run.builds());
+    run.retakeCatalogueSettings(RunSettings::fromOptions(options));
     const command_t kind = options.commandKind;
     const Answer* answer = answerFor(kind);
     // Answers the listing command once its stage is built; ends the process then.

@@ -101,6 +101,11 @@ RunSettings RunSettings::fromOptions(const Options& options) {
     s.showHiddenComponents = options.showHiddenComponents;
     s.workMode = options.workMode;
     s.commandLine = options.getCommandLine();
+    s.skipExtensionFeed = options.skipExtCatalog();
+    s.extensionFeedUrl = options.extCatalogUrl;
+    s.tiersAsked = !options.releaseTiers.empty();
+    s.listsEveryRelease = options.commandKind == CMD_SHOW_ALL_RELEASES;
+    s.commandSyntax = !options.commandWord.empty();
     return s;
 }
 
@@ -108,6 +113,17 @@ DownloadPolicy RunSettings::downloads() const { return DownloadPolicy{downloadRe
 
 PackageManagerSettings RunSettings::packageManager() const {
     return PackageManagerSettings{skipGpgCheck, downloadRetryCount, debug};
+}
+
+CatalogueSettings RunSettings::catalogue() const {
+    CatalogueSettings c;
+    c.skipExtensionFeed = skipExtensionFeed;
+    c.extensionFeedUrl = extensionFeedUrl;
+    c.feedDownloads = downloads();
+    c.tiersAsked = tiersAsked;
+    c.listsEveryRelease = listsEveryRelease;
+    c.commandSyntax = commandSyntax;
+    return c;
 }
 
 ReleaseRequest ReleaseRequest::fromOptions(const Options& options) {
@@ -158,12 +174,21 @@ void RunContext::buildCatalogue() {
     ReportError::set_source_url(given.sourceUrl);
     FileFetcher& fetcher =
         held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target, given.downloads());
-    BuildManager& builds =
-        held->builds.make(fetcher, urlBaseName(given.sourceUrl), SelfUpgrade::check_required_OM_version);
+    BuildManager& builds = held->builds.make(fetcher, urlBaseName(given.sourceUrl), given.catalogue(),
+                                             SelfUpgrade::check_required_OM_version);
     repository.getBriefPackagesInfo();
     builds.detectInstalledReleases(repository);
     reached = Stage::catalogue;
     Log(Log::debug) << "Run: stage catalogue built";
+}
+
+void RunContext::retakeCatalogueSettings(const RunSettings& later) {
+    given.skipExtensionFeed = later.skipExtensionFeed;
+    given.extensionFeedUrl = later.extensionFeedUrl;
+    given.tiersAsked = later.tiersAsked;
+    given.listsEveryRelease = later.listsEveryRelease;
+    given.commandSyntax = later.commandSyntax;
+    if (reached >= Stage::catalogue) builds().setSettings(given.catalogue());
 }
 
 void RunContext::buildSelection(const ReleaseRequest& request) {
@@ -217,6 +242,7 @@ void RunContext::buildComponents() {
     BuildLoader loader(repository(), manager, fetcher(), flowSinks, settings, guards);
     loader.setSibling(catalogue.isProductSelected("pagesmith"));
     loader.setShowHidden(given.showHiddenComponents);
+    loader.setCatalogueSettings(catalogue.settings());
     catalogue.accept(loader);
     loader.commit();
     SourceSysTavixExt::addTo(productSources, &repository(), &manager);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/catalogue/CatalogueSettings.h"
 #include "installer/download/Downloader.h"
 #include "installer/options/Options.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
@@ -61,12 +62,22 @@ struct RunSettings {
     // What examinations are told of the run: its front end and the installer's arguments.
     int workMode = 0;
     std::string commandLine;
+    // The run installs no extension, so the extension feed is not asked; the feed
+    // asked instead of the one the build descriptions name (empty: theirs).
+    bool skipExtensionFeed = false;
+    std::string extensionFeedUrl;
+    // Release tiers were asked for; the run lists every release of the source.
+    bool tiersAsked = false;
+    bool listsEveryRelease = false;
+    // Started with the command syntax, whose option names the hints use.
+    bool commandSyntax = false;
 
     static RunSettings fromOptions(const Options& options);
 
     // What each layer below is handed of these.
     DownloadPolicy downloads() const;
     PackageManagerSettings packageManager() const;
+    CatalogueSettings catalogue() const;
 };
 
 // The releases a run works on, as the front end has them from its operator: the
@@ -104,6 +115,10 @@ public:
     // source, the catalogue; the installed releases detected. The catalogue may raise
     // SelfUpgrade::NeedSelfUpgrade, which the front end answers.
     void buildCatalogue();
+    // The command syntax names its command and its tiers only once its selectors
+    // are read against the catalogue: the catalogue's part of the settings is taken
+    // again from those of that moment.
+    void retakeCatalogueSettings(const RunSettings& later);
     // Releases narrowed as the request says, then the named ones selected
     // ("releases_no_selected" when none is named) and checked against each other.
     void buildSelection(const ReleaseRequest& request);

@@ -84,7 +84,8 @@ void BackendProtocol::sendReleasesList(const BuildManager& builds, const Compone
         element->SetAttribute("version", std::string(release->getVersion().getVersion()));
         element->SetAttribute("name", release->getName());
         element->SetAttribute("codename", release->getCodename());
-        if (release->isVisible(Release::UI_WEB)) element->SetAttribute("display_tag", release->getStatusLabel());
+        if (release->isVisible(Release::UI_WEB, builds.settings()))
+            element->SetAttribute("display_tag", release->getStatusLabel());
         std::string selectedId = builds.getSelectedReleaseId(productId);
         if (selectedId.empty()) selectedId = builds.getLatestReleaseId(productId);
         const bool selected = release->getId() == selectedId;

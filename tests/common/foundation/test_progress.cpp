@@ -12,6 +12,7 @@
 #include <boost/thread/thread.hpp>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -54,6 +55,34 @@ struct Raw {
         return t.substr(0, t.find('\0'));
     }
 };
+
+// Forks a child that runs body, which calls announce() once it holds what the test
+// waits for, and returns the child's pid once it has; -1 when the child ended (or
+// failed) without announcing. Only the child keeps the pipe's write end, so such a
+// child gives end of file here and the test fails at once, not at its time limit.
+pid_t forkAnnouncing(const std::function<void(const std::function<void()>& announce)>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        try {
+            body([&fds] {
+                ssize_t w = ::write(fds[1], "r", 1);
+                (void)w;
+            });
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    char ch;
+    const ssize_t r = pid > 0 ? ::read(fds[0], &ch, 1) : 0;
+    ::close(fds[0]);
+    if (r == 1) return pid;
+    if (pid > 0) ::waitpid(pid, nullptr, 0);
+    return -1;
+}
 
 // Reads the block from a second process (a forked reader in the same IPC namespace).
 Raw read_from_second_process() {
@@ -204,19 +233,12 @@ TEST(StatusSegment, StoppedReaderDoesNotFreezeTheInstaller) {
         testsupport::Checks c;
         testsupport::quietLog(3);
         StatusSegment::lockTimeout = std::chrono::milliseconds(200);
-        int fds[2];
-        if (::pipe(fds) != 0) return std::string("pipe");
-        pid_t reader = ::fork();
-        if (reader == 0) {
+        const pid_t reader = forkAnnouncing([](const std::function<void()>& announce) {
             StatusSegment seg;  // the status query, stopped while it holds the block
-            ssize_t w = ::write(fds[1], "r", 1);
-            (void)w;
+            announce();
             ::raise(SIGSTOP);
-            ::_exit(0);
-        }
-        char ch;
-        ssize_t r = ::read(fds[0], &ch, 1);
-        (void)r;
+        });
+        if (reader < 0) return std::string("the reader ended before it held the block");
         auto start = std::chrono::steady_clock::now();
         Progress::step("n", "t");
         auto took = std::chrono::steady_clock::now() - start;
@@ -237,14 +259,17 @@ TEST(StatusSegment, ReaderWaitsForAnUpdateInProgress) {
     std::string verdict = testsupport::runIsolated(isolated, [] {
         testsupport::Checks c;
         testsupport::quietLog(3);
-        int fds[2], readDone[2];
-        if (::pipe(fds) != 0 || ::pipe(readDone) != 0) return std::string("pipe");
+        // This process keeps the read end too: the writer may have ended by the time
+        // the reader says it is done, and writing into a pipe nobody can read would
+        // end this process with SIGPIPE.
+        int readDone[2];
+        if (::pipe(readDone) != 0) return std::string("pipe");
         const pid_t readerPid = ::getpid(), readerTid = ::gettid();
-        pid_t writer = ::fork();
-        if (writer == 0) {
+        const pid_t writer = forkAnnouncing([&](const std::function<void()>& announce) {
+            // A reader that ends gives end of file, which ends the wait below as well.
+            ::close(readDone[1]);
             StatusSegment seg;
-            ssize_t w = ::write(fds[1], "r", 1);
-            (void)w;
+            announce();
             // The update ends once the reader sleeps waiting for the block, or once
             // it has read without waiting, which the reader then shows.
             testsupport::waitUntilBlockedIn(readerPid, readerTid, {SYS_clock_nanosleep, SYS_nanosleep, SYS_fcntl},
@@ -253,11 +278,8 @@ TEST(StatusSegment, ReaderWaitsForAnUpdateInProgress) {
                                                 return ::poll(&p, 1, 0) > 0;
                                             });
             seg.data()->stage = 42;
-            ::_exit(0);
-        }
-        char ch;
-        ssize_t r = ::read(fds[0], &ch, 1);
-        (void)r;
+        });
+        if (writer < 0) return std::string("the writer ended before it held the block");
         {
             StatusSegment seg;
             c.eq(seg.data()->stage, 42u, "reader saw the block before the update ended");

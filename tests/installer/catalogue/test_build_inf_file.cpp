@@ -54,8 +54,13 @@ protected:
             else
                 res.status = 404;
         });
+        // A second feed, always up, for runs that name another address than the store.
+        server.server.Get("/other/api/v4/packages", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(feed, "application/json");
+        });
         server.start();
-        Options::instance().extCatalogUrl = server.base();
+        run.extensionFeedUrl = server.base();
+        run.feedDownloads = downloads;
         Log::record.str(std::string());
     }
 
@@ -66,12 +71,14 @@ protected:
         return path;
     }
 
+    // The settings of the run that reads the descriptions: the feed of the test's server.
+    CatalogueSettings run;
     std::atomic<bool> feedUp{true};
     std::string feedText = feed;
 };
 
 TEST_F(BuildInfFileTest, ReadsEveryRecordOfAFullDescription) {
-    const BuildInfFile f(fixture("full.xml"), "tavix/18/build.inf3");
+    const BuildInfFile f(fixture("full.xml"), "tavix/18/build.inf3", {}, run);
     EXPECT_EQ(f.config, "tavix/18/build.inf3");
     EXPECT_EQ(f.os_name, "Debian");
     EXPECT_EQ(f.os_release_name, "bookworm");
@@ -359,7 +366,7 @@ TEST_F(BuildInfFileTest, ExtensionCodesThatMakeNoPackageNameAreLeftOut) {
                R"({"code":"b c","name":"B","download_url":"http://dl.invalid/b.zip"},)"
                R"({"code":"d\nforged","name":"D","download_url":"http://dl.invalid/d.zip"},)"
                R"({"code":"foo","name":"Foo","download_url":"http://dl.invalid/foo.zip"}])";
-    const BuildInfFile f(minimal("", R"(<ext_catalog url="unused"/>)"), "cfg");
+    const BuildInfFile f(minimal("", R"(<ext_catalog url="unused"/>)"), "cfg", {}, run);
     ASSERT_EQ(f.ext_packages.size(), 1u);
     EXPECT_STREQ(f.ext_packages[0]->getName(), "ext-foo");
     for (const char* code : {"-oAPT::Get::Simulate=", "b c", "d\\x0aforged"})
@@ -501,9 +508,9 @@ TEST_F(BuildInfFileTest, AProductWithoutReleaseOnlyWarns) {
 
 TEST_F(BuildInfFileTest, OldFeedAddressIsCutAndAFailingFeedLeavesTheBuildReadable) {
     const std::string body = R"(<ext_catalog url="unused"/>)";
-    Options::instance().extCatalogUrl = server.base() + "api/v2/packages";
+    run.extensionFeedUrl = server.base() + "api/v2/packages";
     {
-        const BuildInfFile f(minimal("", body), "cfg");
+        const BuildInfFile f(minimal("", body), "cfg", {}, run);
         EXPECT_EQ(f.ext_packages.size(), 2u);
         EXPECT_NE(
             Log::record.str().find(format_message("old_format_api_ext_catalog_feed", server.base() + "api/v2/packages",
@@ -512,20 +519,53 @@ TEST_F(BuildInfFileTest, OldFeedAddressIsCutAndAFailingFeedLeavesTheBuildReadabl
         EXPECT_NE(Log::record.str().find("No package section in ext_catalog section"), std::string::npos);
     }
     feedUp = false;
-    Options::instance().extCatalogUrl.clear();
+    run.extensionFeedUrl.clear();
     writeFile((home / "build.inf3").string(), replaced(replaced(readFile(fixture("minimal.xml")), "@ROOT@", ""),
                                                        "@BODY@", "<ext_catalog url=\"" + server.base() + "\"/>"));
-    const BuildInfFile f((home / "build.inf3").string(), "cfg");
+    const BuildInfFile f((home / "build.inf3").string(), "cfg", {}, run);
     EXPECT_TRUE(f.ext_packages.empty());
     EXPECT_EQ(f.components.size(), 1u);
     EXPECT_NE(Log::record.str().find("Failed to collect Extensions Catalog packages: "), std::string::npos);
 
     // A run that does not need extensions asks nobody.
     const std::size_t asked = server.requestCount();
-    Options::instance().workMode = WM_COMMAND_LINE;
-    const BuildInfFile skipped(minimal("", body), "cfg");
+    run.skipExtensionFeed = true;
+    const BuildInfFile skipped(minimal("", body), "cfg", {}, run);
     EXPECT_EQ(server.requestCount(), asked);
+}
+
+// Whether the feed is asked, and where, is the run's to say: a front end decides it
+// for its run, whatever the option store holds.
+TEST_F(BuildInfFileTest, TheRunsSettingsDecideTheFeedWhateverTheStoreSays) {
+    feedUp = false;
+    struct Case {
+        const char* name;
+        // The store's: the command line asks for a listing (no extension needed), and its feed address.
+        bool storeSkips;
+        std::string storeUrl;
+        bool runSkips;
+        std::string runUrl;
+        std::size_t requests;
+        std::size_t extensions;
+    } cases[] = {
+        {"the run's address", false, server.base(), false, server.base() + "other", 1, 2},
+        {"asked though the store would skip", true, server.base() + "other", false, server.base() + "other", 1, 2},
+        {"skipped though the store would ask", false, server.base() + "other", true, server.base() + "other", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Options& store = Options::instance();
+        store.workMode = c.storeSkips ? WM_COMMAND_LINE : WM_CONSOLE;
+        store.extCatalogUrl = c.storeUrl;
+        run.skipExtensionFeed = c.runSkips;
+        run.extensionFeedUrl = c.runUrl;
+        const std::size_t before = server.requestCount();
+        const BuildInfFile f(minimal("", R"(<ext_catalog url="unused"/>)"), "cfg", {}, run);
+        EXPECT_EQ(server.requestCount() - before, c.requests);
+        EXPECT_EQ(f.ext_packages.size(), c.extensions);
+    }
     Options::instance().workMode = WM_CONSOLE;
+    Options::instance().extCatalogUrl.clear();
 }
 
 }  // namespace

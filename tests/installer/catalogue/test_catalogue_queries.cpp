@@ -10,7 +10,6 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
-#include "installer/options/Options.h"
 #include "support/CatalogueFiles.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
@@ -143,39 +142,40 @@ TEST_F(CatalogueQueries, HiddenReleasesDependOnInterfaceTierFilterAndTags) {
     struct Row {
         std::string hide;
         bool explicitTags;
-        std::vector<std::string> tiers;
-        command_t command;
+        // The run's: release tiers asked for, every release listed.
+        bool tiersAsked;
+        bool listsEveryRelease;
         bool cli, web, query;
     } rows[] = {
-        {"web", true, {}, CMD_NONE, true, true, true},
-        {"web inanycase", true, {}, CMD_NONE, true, false, true},
-        {"all,filtered", true, {"stable"}, CMD_NONE, false, false, false},
-        {"all,filtered", true, {}, CMD_NONE, true, true, true},
-        {"all,filtered", true, {"stable"}, CMD_SHOW_ALL_RELEASES, true, true, true},
-        {"query,autoassigned", false, {}, CMD_NONE, true, true, false},
-        {"query,autoassigned", true, {}, CMD_NONE, true, true, true},
+        {"web", true, false, false, true, true, true},
+        {"web inanycase", true, false, false, true, false, true},
+        {"all,filtered", true, true, false, false, false, false},
+        {"all,filtered", true, false, false, true, true, true},
+        {"all,filtered", true, true, true, true, true, true},
+        {"query,autoassigned", false, false, false, true, true, false},
+        {"query,autoassigned", true, false, false, true, true, true},
         // The listing of every release names every tier.
-        {"query,autoassigned", false, {}, CMD_SHOW_ALL_RELEASES, true, true, true},
-        {"query", true, {"stable"}, CMD_SHOW_ALL_RELEASES, true, true, true},
-        {"interactive,nonfiltered", true, {}, CMD_NONE, false, false, true},
+        {"query,autoassigned", false, false, true, true, true, true},
+        {"query", true, true, true, true, true, true},
+        {"interactive,nonfiltered", true, false, false, false, false, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.hide);
-        Options::instance().releaseTiers = row.tiers;
-        Options::instance().commandKind = row.command;
+        CatalogueSettings run;
+        run.tiersAsked = row.tiersAsked;
+        run.listsEveryRelease = row.listsEveryRelease;
         load({{"p",
                {"/>", release("p1", "1.0",
                               "hide_tags=\"" + row.hide + "\"" + (row.explicitTags ? " tags=\"stable\"" : ""))}}});
         const Release& r = *catalogue->getReleases()[0];
-        EXPECT_EQ(r.isVisible(Release::UI_CLI), row.cli);
-        EXPECT_EQ(r.isVisible(Release::UI_WEB), row.web);
-        EXPECT_EQ(r.isVisible(Release::UI_QUERY), row.query);
+        EXPECT_EQ(r.isVisible(Release::UI_CLI, run), row.cli);
+        EXPECT_EQ(r.isVisible(Release::UI_WEB, run), row.web);
+        EXPECT_EQ(r.isVisible(Release::UI_QUERY, run), row.query);
     }
     // The installed release is shown whatever its hide tags say.
-    Options::instance().releaseTiers = {};
     cataloguetest::install(repository(), "p-core", "1.0");
     load({{"p", {"/>", release("p1", "1.0", "hide_tags=\"all,inanycase\"")}}});
-    EXPECT_TRUE(catalogue->getReleases()[0]->isVisible(Release::UI_WEB));
+    EXPECT_TRUE(catalogue->getReleases()[0]->isVisible(Release::UI_WEB, CatalogueSettings()));
 }
 
 TEST_F(CatalogueQueries, HideTagWordsAndSeparators) {
@@ -214,8 +214,9 @@ TEST_F(CatalogueQueries, LatestReleaseIsTheFirstOfTheHighestVersion) {
 // change, also when the same question was asked before the change.
 TEST_F(CatalogueQueries, QueriesFollowEveryChangeOfTheLists) {
     // p2 only promotes the tier that p1 carries: cropping moves it to the cropped list.
-    load({{"p", {"/>", release("p2", "2.0", "tags=\"x\" promoted_tags=\"stable\"") +
-                           release("p1", "1.0", "tags=\"stable\"")}},
+    load({{"p",
+           {"/>",
+            release("p2", "2.0", "tags=\"x\" promoted_tags=\"stable\"") + release("p1", "1.0", "tags=\"stable\"")}},
           {"q", {"/>", release("q1", "1.0")}}});
     EXPECT_EQ(catalogue->getLatestReleaseId("p"), "p2");
     catalogue->cropReleasesByTags({"stable"}, {});

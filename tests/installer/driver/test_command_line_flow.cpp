@@ -1039,6 +1039,26 @@ TEST_F(CommandLineFlow, ListAllNamesTheTierOfEveryRelease) {
     EXPECT_TRUE(has(out, "lumen        lumen-3.0            (Lumen 3.0)                              (beta,rc)\n")) << out;
 }
 
+// Whether a run asks the extension feed follows its command, which the command
+// syntax names only once its selectors are read against the catalogue: the
+// components of a release are listed with the extensions the feed offers, its
+// installation types without asking the feed.
+TEST_F(CommandLineFlow, TheCommandTheSelectorsNameDecidesWhetherTheFeedIsAsked) {
+    testsupport::TestHttpServer feed;
+    feed.server.Get("/feed/api/v4/packages", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("[]", "application/json");
+    });
+    feed.start();
+    const std::string withFeed = "sed -i 's#</build>#<ext_catalog url=\"" + feed.base() + "feed\"/>\\n&#' " +
+                                 shell_quote(sampleCatalogue() + "tavix/18.0/debian-12.inf3") + "\n";
+    std::string out = inSandbox(withFeed + "inst list tavix-18.0 --components > /dev/null; echo \"rc=$?\"\n");
+    EXPECT_TRUE(has(out, "rc=0\n")) << out;
+    EXPECT_EQ(feed.requestCount(), 1u);
+    out = inSandbox(withFeed + "inst list tavix-18.0 --presets > /dev/null; echo \"rc=$?\"\n");
+    EXPECT_TRUE(has(out, "rc=0\n")) << out;
+    EXPECT_EQ(feed.requestCount(), 1u);
+}
+
 // Each command runs the stages of the run up to the one after which it answers, and
 // no further: a listing never configures more than it lists, and only a change runs
 // the installation.

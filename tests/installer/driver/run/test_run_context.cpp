@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "common/foundation/Messages.h"
+#include "common/foundation/Opsys.h"
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
+#include "installer/catalogue/Build.h"
+#include "installer/catalogue/BuildInfFile.h"
+#include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/OmComponent.h"
 #include "installer/download/Downloader.h"
@@ -167,6 +172,74 @@ TEST_F(RunStages, TheRunsRetryCountReachesTheDownloadsAndThePackageManager) {
         EXPECT_THAT(log.text(), ::testing::HasSubstr("Acquire::Retries=7"));
         EXPECT_THAT(log.text(), ::testing::Not(::testing::HasSubstr("Acquire::Retries=3")));
     });
+}
+
+// The tiers the releases' hide tags read are the run's, whatever the option store
+// holds; the command syntax names its tiers only after the catalogue is read, and
+// the run takes them again then. Tavix 18.5 of the sample hides its tier from the
+// web wizard while a tier filter is in force.
+TEST_F(RunStages, TheRunsTiersDecideWhatTheReleasesHideTagsHide) {
+    testsupport::Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        testsupport::ScratchDir target("run-tiers-target");
+        Options::instance().releaseTiers = {"stable"};
+        RunContext run(sampleSettings(target.path));
+        run.buildCatalogue();
+        const auto shown = [&run] {
+            return run.builds().getRelease("tavix-18.5")->isVisible(Release::UI_WEB, run.builds().settings());
+        };
+        EXPECT_TRUE(shown());
+
+        Options::instance().releaseTiers.clear();
+        driver::RunSettings later = sampleSettings(target.path);
+        later.tiersAsked = true;
+        run.retakeCatalogueSettings(later);
+        EXPECT_FALSE(shown());
+        // The listing of every release is never filtered by tier.
+        later.listsEveryRelease = true;
+        run.retakeCatalogueSettings(later);
+        EXPECT_TRUE(shown());
+    });
+}
+
+// The extension feed the run names is the one asked, not the store's nor the build
+// description's: when the description is the whole catalogue, and again when it is
+// read as the selected release's build.
+TEST_F(RunStages, TheRunsExtensionFeedIsAskedWhereverTheDescriptionIsRead) {
+    testsupport::TestHttpServer server;
+    server.server.Get("/feed/api/v4/packages", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"([{"code":"foo","name":"Foo","download_url":"http://dl.invalid/foo.zip"}])",
+                        "application/json");
+    });
+    server.start();
+    const std::string dead = "http://127.0.0.1:1/";
+    testsupport::Sandbox::expect([&server, &dead] {
+        apttest::prepareHost("12.12");
+        apttest::Session session;
+        testsupport::ScratchDir target("run-feed-target");
+        const std::string description = apttest::sampleCatalogue() + "/tavix/18.0/debian-12.inf3";
+        std::string text = testsupport::readFile(description);
+        text.insert(text.rfind("</build>"), "<ext_catalog url=\"" + dead + "described\"/>\n");
+        const std::string withFeed = apttest::sampleCatalogue() + "/tavix/18.0/with-feed.inf3";
+        testsupport::writeFile(withFeed, text);
+        Options::instance().extCatalogUrl = dead + "stored";
+
+        driver::RunSettings settings = sampleSettings(target.path);
+        settings.sourceUrl = withFeed;
+        settings.extensionFeedUrl = server.base() + "feed";
+        RunContext run(settings);
+        run.buildCatalogue();
+        run.buildSelection(release("tavix", "tavix-18.0"));
+        run.buildComponents();
+        const auto& releases = run.selection().releases();
+        ASSERT_EQ(releases.size(), 1u);
+        const auto build = releases[0]->getBestBuild(Opsys());
+        ASSERT_TRUE(build && build->getDescription());
+        const auto& extensions = build->getDescription()->ext_packages;
+        ASSERT_EQ(extensions.size(), 1u);
+        EXPECT_STREQ(extensions[0]->getName(), "ext-foo");
+    });
+    EXPECT_EQ(server.requestCount(), 2u);
 }
 
 // Another release after going back: the repository holds the packages of the

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -57,6 +58,12 @@ void writeRepo(const std::string& file, const std::string& id, bool enabled, con
                                               "/\nenabled=" + (enabled ? "1" : "0") + "\ngpgcheck=0\n");
 }
 
+// Sets every file under the folder that much into the past, as if written then.
+void ageFiles(const std::string& folder, std::chrono::seconds by) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) std::filesystem::last_write_time(entry.path(), entry.last_write_time() - by);
+}
+
 ScriptRun run(const std::string& args) {
     ScriptRun r;
     int raw = 0;
@@ -93,10 +100,18 @@ TEST_F(DnfWrapper, ExitStatusOfTheCheckSaysWhatIsWrong) {
         EXPECT_EQ(r.status, 0) << r.err;
         // Healthy has nothing to say, also once the metadata in the cache has aged:
         // whatever the check prints on standard error becomes a warning to the operator.
-        ::sleep(2);
+        // The cache is made an hour old by its files' times, well inside dnf's expiry,
+        // and the repository files with it: a repository file newer than the cache
+        // would have dnf check the cache against its source, which makes it new again.
+        // dnf's own log tells the age it found, which proves the aged path ran.
+        ageFiles("/var/cache/dnf", std::chrono::hours(1));
+        ageFiles("/etc/yum.repos.d", std::chrono::hours(1));
+        const std::size_t logged = readFile("/var/log/dnf.log").size();
         r = run("-l /tmp/details.log --exit-on-lock");
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
+        EXPECT_NE(readFile("/var/log/dnf.log").substr(logged).find("Last metadata expiration check: 1:00:"),
+                  std::string::npos);
 
         // Another process holds the RPM database lock the way dnf takes it, until the
         // test lets it go (it is no child of ours to reap: a zombie's lock would look
