@@ -21,6 +21,7 @@
 #include "installer/pkgmanager/SourceTavix.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
+#include "support/SampleCatalogue.h"
 #include "support/Scratch.h"
 
 class ComponentManager;
@@ -65,19 +66,12 @@ protected:
     Repository repository;
 };
 
-// Over the sample catalogue, made once for the tests of this fixture.
+// Over the sample catalogue.
 class SampleSources : public ProductSources {
 protected:
-    static void SetUpTestSuite() {
-        sample = new testsupport::ScratchDir("omnisetup-sources-sample");
-        const std::string script = std::string(OMNISETUP_FIXTURES_DIR) + "/../../scripts/make-sample-catalogue";
-        ASSERT_EQ(std::system((shell_quote(script) + " " + shell_quote(sample->path + "/cat")).c_str()), 0);
-    }
-    static void TearDownTestSuite() { delete sample; }
-
     void SetUp() override {
         ProductSources::SetUp();
-        root = sample->path + "/cat/";
+        root = testsupport::sampleCatalogue();
     }
 
     // The build of a sample release for a vendor, its description read as the build loader reads it.
@@ -94,11 +88,8 @@ protected:
         return nullptr;
     }
 
-    static testsupport::ScratchDir* sample;
     std::string root;
 };
-
-testsupport::ScratchDir* SampleSources::sample = nullptr;
 
 // The sample's Debian build gives one APT line naming the product keyring, under
 // the local catalogue whether the source names its folder or its catalogue file.

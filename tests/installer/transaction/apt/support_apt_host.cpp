@@ -17,37 +17,11 @@
 #include "support/Commands.h"
 #include "support/LogCapture.h"
 #include "support/OptionStore.h"
+#include "support/SampleCatalogue.h"
 
 namespace apttest {
 
 namespace {
-
-const std::string sourceTree = std::string(OMNISETUP_FIXTURES_DIR) + "/../..";
-
-// What a script makes from sources of the tree: made once per build tree and kept in
-// the build folder under the digest of its sources (test programs run side by side:
-// each makes its own and the first to rename it into place wins), then copied into
-// a folder of this program under /tmp, opened to all: APT reads local repositories
-// as its own unprivileged user, who may not reach into the build folder.
-std::string madeOnce(testsupport::ScratchDir& dir, const std::string& script, const std::string& sources) {
-    const std::string digest = run("find " + sources + " -type f | sort | xargs cat | md5sum | cut -c1-16");
-    const std::string kept = std::string(OMNISETUP_BINARY_DIR) + "/tests/apt-fixtures/" +
-                             script.substr(script.rfind('/') + 1) + "-" + digest.substr(0, 16);
-    struct stat st;
-    if (::stat(kept.c_str(), &st) != 0) {
-        const std::string made = kept + ".new" + std::to_string(::getpid());
-        int status = 0;
-        const std::string out =
-            run("mkdir -p " + shell_quote(made) + " && " + shell_quote(script) + " " + shell_quote(made), &status);
-        if (status != 0) throw std::runtime_error(script + " failed: " + out);
-        if (::rename(made.c_str(), kept.c_str()) != 0) run("rm -rf " + shell_quote(made));
-    }
-    if (::chmod(dir.path.c_str(), 0755) != 0) throw std::runtime_error("chmod " + dir.path + " failed");
-    int status = 0;
-    const std::string out = run("cp -a " + shell_quote(kept) + "/. " + shell_quote(dir.path), &status);
-    if (status != 0) throw std::runtime_error("copying " + kept + " failed: " + out);
-    return dir.path;
-}
 
 void sh(const std::string& command) {
     int status = 0;
@@ -58,25 +32,23 @@ void sh(const std::string& command) {
 }  // namespace
 
 const std::string& sampleCatalogue() {
-    static testsupport::ScratchDir dir("apt-sample-catalogue");
-    static const std::string path = madeOnce(dir, sourceTree + "/scripts/make-sample-catalogue",
-                                             shell_quote(sourceTree + "/scripts/make-sample-catalogue") + " " +
-                                                 shell_quote(sourceTree + "/sample-catalogue"));
+    static const std::string path = [] {
+        std::string folder = testsupport::sampleCatalogue();
+        while (!folder.empty() && folder.back() == '/') folder.pop_back();
+        return folder;
+    }();
     return path;
 }
 
 const std::string& testRepos() {
     static testsupport::ScratchDir dir("apt-test-repos");
-    static const std::string path = madeOnce(dir, std::string(OMNISETUP_FIXTURES_DIR) + "/apt/make-test-repos",
-                                             shell_quote(std::string(OMNISETUP_FIXTURES_DIR) + "/apt"));
+    static const std::string path =
+        testsupport::madeOnce(dir, std::string(OMNISETUP_FIXTURES_DIR) + "/apt/make-test-repos",
+                              shell_quote(std::string(OMNISETUP_FIXTURES_DIR) + "/apt"));
     return path;
 }
 
-std::string sampleSource() {
-    std::string folder = sampleCatalogue();
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
-    return folder + "/products.inf3";
-}
+std::string sampleSource() { return sampleCatalogue() + "/products.inf3"; }
 
 std::string run(const std::string& command, int* status) {
     int raw = 0;
