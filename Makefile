@@ -10,8 +10,8 @@ FUZZ_TARGETS ?= xml package_xml package_cache version dependency extension_feed 
 	webui_request webui_form webui_pages webui_backend_request
 
 TSAN_BUILD ?= build-tsan
-TSAN_TESTS ?= installer_driver_web_test_web_self_upgrade installer_driver_web_test_web_backend_socket \
-	installer_driver_web_test_web_service_mode installer_webui_backend_test_backend_protocol web-backend-alone
+# The test programs of the web wizard's folders; the test regex below picks their tests.
+TSAN_TESTS ?= installer_driver_web_tests installer_webui_backend_tests web-backend-alone
 # Line tables only: enough for the reports to name files and lines, a fraction of the disk of full debug data.
 TSAN_FLAGS ?= -fsanitize=thread -g1
 

@@ -18,12 +18,7 @@ function(_omnisetup_library name _srcs)
     add_library(${name} STATIC ${_srcs})
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-    if(OMNISETUP_UNITY)
-      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
-      # A class of a source that uses a type of that source's unnamed namespace is
-      # sound; only inside a batch does GCC take the source for a header and warn.
-      target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-    endif()
+    omnisetup_batches(${name})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARGN})
@@ -42,4 +37,15 @@ function(omnisetup_embed_file target input namespace comment)
     DEPENDS ${ARGN} ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
     COMMENT "${comment}")
   target_sources(${target} PRIVATE ${_source})
+endfunction()
+
+# Compiles the target's sources in batches of 16 (while OMNISETUP_UNITY is on): the
+# headers they share are read and their templates instantiated once per batch.
+function(omnisetup_batches target)
+  if(OMNISETUP_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    # A class of a source that uses a type of that source's unnamed namespace is
+    # sound; only inside a batch does GCC take the source for a header and warn.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
 endfunction()

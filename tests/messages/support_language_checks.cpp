@@ -116,12 +116,6 @@ std::set<std::string> sameAsEnglish(const MessageMap& translation, const Message
 
 namespace {
 
-std::string lowerAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
-}
-
 bool isWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -233,6 +227,48 @@ size_t count(const std::string& text, const std::string& what) {
     for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
     return n;
 }
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string trimmedEnd(const std::string& text) { return text.substr(0, text.find_last_not_of(" \n") + 1); }
+
+std::string lowerAscii(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    return text;
+}
+
+MessageMap runOn(const MessageMap& texts) {
+    static const std::regex lineBreak(" *\\n *");
+    MessageMap out;
+    for (const auto& [key, text] : texts) out[key] = std::regex_replace(text, lineBreak, " ");
+    return out;
+}
+
+std::vector<std::string> englishSamples(const std::string& key) {
+    const size_t depth = key == "usage_components" ? 2 : key.rfind("usage_cmd_", 0) == 0 ? 4 : 27;
+    std::vector<std::string> out;
+    for (const auto& line : lines(english().ui.at(key)))
+        if (indent(line) == depth) out.push_back(trimmed(line));
+    return out;
+}
+
+std::set<std::string> englishSampleLines(const std::string& key) {
+    const std::vector<std::string> samples = englishSamples(key);
+    return {samples.begin(), samples.end()};
+}
+
+bool isFullWidthMark(char32_t c) { return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF60); }
+
+bool isLatinRun(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '%' || c == '\'' ||
+           c == '"' || c == '`' || c == '_';
+}
+
+const char* const exampleTails[4] = {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
+                                     "usage_cmd_update_tail"};
 
 std::string flowed(const std::string& text) {
     std::string out = text;

@@ -86,6 +86,27 @@ std::string commandHelp(const std::string& text);
 std::set<std::string> keysHolding(const MessageMap& texts, const std::string& what);
 // How often `what` stands in the text, not overlapping.
 size_t count(const std::string& text, const std::string& what);
+// Whether the text ends with `end`.
+bool endsWith(const std::string& text, const std::string& end);
+// The text without the blanks and line ends at its end.
+std::string trimmedEnd(const std::string& text);
+// The text with its ASCII capitals made small.
+std::string lowerAscii(std::string text);
+// The texts with their line breaks and the indentation after them read as one blank,
+// so that a term broken over two lines of a usage text still reads as the term.
+MessageMap runOn(const MessageMap& texts);
+// The sample lines of an English usage text, trimmed, in order: its lines at the depth
+// where English sets command lines.
+std::vector<std::string> englishSamples(const std::string& key);
+// The same lines as a set.
+std::set<std::string> englishSampleLines(const std::string& key);
+// Full-width punctuation: "、", "。", "「", "（", "：", "？", the ideographic space...
+bool isFullWidthMark(char32_t c);
+// Latin text that a blank parts from the letters of a language that sets no blanks
+// between its words: letters, digits, fields and quotes.
+bool isLatinRun(char32_t c);
+// The keys of the usage texts that end with a sample command line.
+extern const char* const exampleTails[4];
 // The text with its line breaks read as blanks: the sentences a reader follows across lines.
 std::string flowed(const std::string& text);
 // A text broken into lines the way English breaks its long texts: no line wider than

@@ -12,14 +12,15 @@ namespace testsupport {
 
 namespace {
 
-void run(const std::string& command) {
+void runOrThrow(const std::string& command) {
     if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
 }
 
 }  // namespace
 
 void makeRpmHost() {
-    run("rm -f /etc/debian_version /etc/lsb-release"
+    runOrThrow(
+        "rm -f /etc/debian_version /etc/lsb-release"
         " && echo 'Rocky Linux release 9.3 (Blue Onyx)' > /etc/rocky-release"
         " && mkdir -p /etc/yum.repos.d /etc/rpm /usr/libexec /var/lib/rpm"
         " && echo '%_dbpath /var/lib/rpm' > /etc/rpm/macros.dbpath"
@@ -29,14 +30,15 @@ void makeRpmHost() {
 }
 
 void addSystemRepository() {
-    run("mkdir -p /tmp/baseos && createrepo_c --quiet /tmp/baseos >/dev/null");
+    runOrThrow("mkdir -p /tmp/baseos && createrepo_c --quiet /tmp/baseos >/dev/null");
     writeFile("/etc/yum.repos.d/rocky.repo",
               "[baseos]\nname=Rocky Linux 9 - BaseOS\nbaseurl=file:///tmp/baseos/\nenabled=1\ngpgcheck=0\n");
 }
 
 void replaceWrapperInterpreter(int exitCode) {
     writeFile("/usr/libexec/platform-python.standin", "#!/bin/sh\nexit " + std::to_string(exitCode) + "\n");
-    run("chmod 755 /usr/libexec/platform-python.standin"
+    runOrThrow(
+        "chmod 755 /usr/libexec/platform-python.standin"
         " && mv -f /usr/libexec/platform-python.standin /usr/libexec/platform-python");
 }
 

@@ -2,6 +2,7 @@
 
 // Scratch directories and whole-file reads and writes, for tests that need files.
 
+#include <set>
 #include <string>
 
 namespace testsupport {
@@ -21,5 +22,8 @@ public:
 std::string readFile(const std::string& path);
 
 void writeFile(const std::string& path, const std::string& text);
+
+// The names of the entries of a directory.
+std::set<std::string> filesIn(const std::string& dir);
 
 }  // namespace testsupport

@@ -30,7 +30,7 @@ std::shared_ptr<Dependency> file(const std::string& path, int mode = 0100644, co
 
 // ---- parsing named dependencies --------------------------------------------------
 
-struct ParseCase {
+struct DependencyCase {
     const char* text;
     const char* name;
     int relation;
@@ -39,7 +39,7 @@ struct ParseCase {
 };
 
 TEST(DependencyLogicalParse, Table) {
-    const ParseCase cases[] = {
+    const DependencyCase cases[] = {
         {"foo >= 1.0", "foo", DependencyLogical::rel_ge, "1.0", "foo >= 1.0"},
         {"foo = 2:1.0-3", "foo", DependencyLogical::rel_eq, "2:1.0-3", "foo = 2:1.0-3"},
         {"foo < 2", "foo", DependencyLogical::rel_lt, "2", "foo < 2"},

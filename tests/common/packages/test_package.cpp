@@ -14,6 +14,9 @@
 #include "common/packages/InternedNames.h"
 #include "common/packages/Package.h"
 #include "support/ErrorChecks.h"
+#include "support/Text.h"
+
+using testsupport::occurrences;
 
 namespace {
 
@@ -31,13 +34,6 @@ public:
 private:
     std::shared_ptr<Dependency> req;
 };
-
-std::size_t occurrences(const std::string& haystack, const std::string& needle) {
-    std::size_t count = 0;
-    for (std::size_t pos = haystack.find(needle); pos != std::string::npos; pos = haystack.find(needle, pos + 1))
-        ++count;
-    return count;
-}
 
 // The package's record in the package cache text.
 std::string dumped(const Package& p) {

@@ -17,24 +17,11 @@
 #include "common/packages/PackageFile.h"
 #include "support/ErrorChecks.h"
 #include "support/Printed.h"
+#include "support/Text.h"
+
+using testsupport::TextStream;
 
 namespace {
-
-// A C stream over a copy of the text.
-class TextStream {
-public:
-    explicit TextStream(const std::string& text) : data(text) {
-        f = fmemopen(data.empty() ? nullptr : &data[0], data.size(), "r");
-    }
-    ~TextStream() {
-        if (f) std::fclose(f);
-    }
-    std::FILE* get() const { return f; }
-
-private:
-    std::string data;
-    std::FILE* f;
-};
 
 // A cache record that cannot be read is the repository's fault, which support must see.
 constexpr ErrorKind badRecord{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
@@ -50,7 +37,7 @@ std::unique_ptr<Package> read_one(const std::string& text) {
     return std::unique_ptr<Package>(Package::createFromCache(s.get(), counter));
 }
 
-std::string dumped(const Package& p) {
+std::string cacheRecord(const Package& p) {
     char* buf = nullptr;
     std::size_t size = 0;
     std::FILE* f = open_memstream(&buf, &size);
@@ -232,12 +219,12 @@ TEST(PackageCache, DumpThenReadGivesTheSamePackage) {
         "C:oldfoo < 1.0\nO:foo-legacy <= 0.9\nX:\n";
     auto first = read_one(record);
     first->setType('s');  // a package of no type is not dumped
-    const std::string text = dumped(*first);
+    const std::string text = cacheRecord(*first);
     auto second = read_one(text);
     second->setType('s');
 
     EXPECT_EQ(text, record);
-    EXPECT_EQ(dumped(*second), text);
+    EXPECT_EQ(cacheRecord(*second), text);
     EXPECT_STREQ(second->getName(), first->getName());
     EXPECT_EQ(second->getVersion()->toString(), "2:1.0-3");
     EXPECT_STREQ(second->getArch(), "x86_64");
@@ -263,7 +250,7 @@ TEST(PackageCache, DumpThenReadGivesTheSamePackage) {
 
 TEST(PackageCache, DumpSkipsPackagesOfNoType) {
     auto p = read_one("N:foo\nV:1\nX:\n");
-    EXPECT_EQ(dumped(*p), "");
+    EXPECT_EQ(cacheRecord(*p), "");
 }
 
 // The log lines that tell the operator which record went wrong and why.
@@ -336,10 +323,10 @@ TEST(PackageCache, EveryRecordReadsBackFromItsOwnDump) {
         first->setType('s');
         EXPECT_EQ(first->getVersion()->toString(), c.version);
         EXPECT_EQ(first->getBuildTime(), c.buildTime);
-        const std::string text = dumped(*first);
+        const std::string text = cacheRecord(*first);
         auto second = read_one(text);
         second->setType('s');
-        EXPECT_EQ(dumped(*second), text);
+        EXPECT_EQ(cacheRecord(*second), text);
         EXPECT_EQ(second->getVersion()->toString(), c.version);
         EXPECT_EQ(second->getBuildTime(), c.buildTime);
         EXPECT_STREQ(second->getName(), first->getName());

@@ -16,7 +16,9 @@
 #include "support/LogCapture.h"
 #include "support/PackageGraph.h"
 #include "support/ReferenceResolver.h"
+#include "support/Text.h"
 
+using testsupport::occurrences;
 using testsupport::PackageSpec;
 
 namespace {
@@ -43,12 +45,6 @@ std::vector<std::string> files(const Repository::cpkgs_t& list) {
     std::vector<std::string> out;
     for (const Package* p : list) out.push_back(p->getFile());
     return out;
-}
-
-std::size_t occurrences(const std::string& hay, const std::string& needle) {
-    std::size_t n = 0;
-    for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + 1)) ++n;
-    return n;
 }
 
 // One resolution over packages described in place: the packages at the start

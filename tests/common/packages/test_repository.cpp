@@ -17,20 +17,12 @@
 #include "support/Checks.h"
 #include "support/ErrorChecks.h"
 #include "support/Isolated.h"
+#include "support/Text.h"
+
+using testsupport::occurrences;
+using testsupport::TextStream;
 
 namespace {
-
-// A C stream over a text, as the cache reader takes it.
-struct TextStream {
-    explicit TextStream(const std::string& t) : text(t) {
-        f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-    }
-    ~TextStream() {
-        if (f) std::fclose(f);
-    }
-    std::string text;
-    std::FILE* f;
-};
 
 std::string record(const std::string& name, const std::string& version, const std::string& extra = "",
                    const std::string& arch = "x86_64") {
@@ -43,18 +35,12 @@ public:
     void readPackagesBrief() override {
         ++briefReads;
         TextStream s(text);
-        repository->addFromCache(s.f, 's', Repository::dups_append, this);
+        repository->addFromCache(s.get(), 's', Repository::dups_append, this);
     }
     void readPackagesFull() override {}
     std::string text;
     int briefReads = 0;
 };
-
-size_t occurrences(const std::string& hay, const std::string& needle) {
-    size_t n = 0;
-    for (size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + 1)) ++n;
-    return n;
-}
 
 class RepositoryTest : public ::testing::Test {
 protected:
@@ -136,7 +122,7 @@ TEST_F(RepositoryTest, ProvidesIndexAgreesWithAScan) {
 TEST_F(RepositoryTest, FailedCacheReadLeavesNoStaleIndex) {
     Repository repo;
     TextStream first(record("a", "1.0", "P:cap-a\nP:a = 1.0\n"));
-    repo.addFromCache(first.f, 's', Repository::dups_append, nullptr);
+    repo.addFromCache(first.get(), 's', Repository::dups_append, nullptr);
     ASSERT_NE(repo.findLatest("a"), nullptr);
     ASSERT_NE(repo.findLatestProvider("cap-a"), nullptr);
     EXPECT_EQ(repo.findObsoleters(repo.findLatest("a")).first, repo.findObsoleters(repo.findLatest("a")).second);
@@ -146,7 +132,7 @@ TEST_F(RepositoryTest, FailedCacheReadLeavesNoStaleIndex) {
     // The record reader's own error, unchanged by the repository.
     const ErrorKind badRecord{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
     const std::string endedEarly = Messages::getMessage("err_cache_unexpend") + "\n";
-    EXPECT_RAISES(repo.addFromCache(broken.f, 's', Repository::dups_append, nullptr), badRecord, endedEarly);
+    EXPECT_RAISES(repo.addFromCache(broken.get(), 's', Repository::dups_append, nullptr), badRecord, endedEarly);
     Package* b = repo.findLatest("b");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(repo.findLatestProvider("cap-b"), b);
@@ -155,7 +141,7 @@ TEST_F(RepositoryTest, FailedCacheReadLeavesNoStaleIndex) {
 
     // The same with a replacing read: the name index must not keep the replaced object.
     TextStream again(record("b", "2.0", "P:cap-b2\n") + "N:d\n");
-    EXPECT_RAISES(repo.addFromCache(again.f, 's', Repository::dups_replace, nullptr), badRecord, endedEarly);
+    EXPECT_RAISES(repo.addFromCache(again.get(), 's', Repository::dups_replace, nullptr), badRecord, endedEarly);
     Package* b2 = repo.findLatest("b");
     ASSERT_NE(b2, nullptr);
     EXPECT_NE(b2, b);
@@ -168,15 +154,15 @@ TEST_F(RepositoryTest, FullReadReplacesBriefRecordsOfTheSameSource) {
     TestSource mine(&repo);
     TestSource other(&repo);
     TextStream brief(record("a", "1.0") + record("b", "1.0"));
-    repo.addFromCache(brief.f, 's', Repository::dups_append, &mine);
+    repo.addFromCache(brief.get(), 's', Repository::dups_append, &mine);
     Package* oldA = repo.getPackages()[0];
     TextStream otherBrief(record("a", "1.0"));
-    repo.addFromCache(otherBrief.f, 's', Repository::dups_append, &other);
+    repo.addFromCache(otherBrief.get(), 's', Repository::dups_append, &other);
     ASSERT_EQ(repo.getPackages().size(), 3u);
 
     // "a" twice in one stream, "c" new.
     TextStream full(record("a", "1.0", "R:libx\n") + record("a", "1.0", "R:liby\n") + record("c", "1.0"));
-    repo.addFromCache(full.f, 's', Repository::dups_replace_same_source, &mine);
+    repo.addFromCache(full.get(), 's', Repository::dups_replace_same_source, &mine);
     const auto& list = repo.getPackages();
     ASSERT_EQ(list.size(), 4u);
     EXPECT_NE(list[0], oldA);
@@ -191,7 +177,7 @@ TEST_F(RepositoryTest, FullReadReplacesBriefRecordsOfTheSameSource) {
 
     TextStream keep(record("b", "1.0", "R:libz\n"));
     Package* oldB = list[1];
-    repo.addFromCache(keep.f, 's', Repository::dups_keep_old, &mine);
+    repo.addFromCache(keep.get(), 's', Repository::dups_keep_old, &mine);
     EXPECT_EQ(repo.getPackages()[1], oldB);
     EXPECT_TRUE(oldB->getRequires().empty());
     EXPECT_EQ(repo.getPackages().size(), 4u);
@@ -200,7 +186,7 @@ TEST_F(RepositoryTest, FullReadReplacesBriefRecordsOfTheSameSource) {
 TEST_F(RepositoryTest, LatestAndInstalledBreakTiesOppositeWays) {
     Repository repo;
     TextStream s(record("a", "1.0") + record("a", "1.0") + record("a", "0.9"));
-    repo.addFromCache(s.f, 's', Repository::dups_append, nullptr);
+    repo.addFromCache(s.get(), 's', Repository::dups_append, nullptr);
     const auto& list = repo.getPackages();
     EXPECT_EQ(repo.findLatest("a"), list[1]);
     EXPECT_EQ(repo.findInstalled(internName("a")), list[0]);
@@ -226,7 +212,7 @@ TEST_F(RepositoryTest, AddPackageRefusesRepeatsAndIgnoredFiles) {
 TEST_F(RepositoryTest, RemoverIsBuiltOnceAndObsoletesItsPackage) {
     Repository repo;
     TextStream s(record("old", "1.0", "P:old = 1.0\n"));  // rpm lists the self provide
-    repo.addFromCache(s.f, 's', Repository::dups_append, nullptr);
+    repo.addFromCache(s.get(), 's', Repository::dups_append, nullptr);
     Package* old = repo.getPackages()[0];
     ASSERT_EQ(repo.findObsoleter(old), nullptr);  // builds the obsoletes index
     Package* r = repo.addRemoverFor("old", "");
@@ -267,7 +253,7 @@ TEST_F(RepositoryTest, RequiresAndFileConflicts) {
                  record("libfoo", "1.2", "P:libfoo = 1.2\nP:/usr/lib/x\nm:33188\n5:" + sumA + "\n") +
                  record("other", "1.0", "P:/usr/lib/x\nm:33188\n5:" + sumB + "\n") +
                  record("same", "1.0", "P:/usr/lib/x\nm:33188\n5:" + sumA + "\n"));
-    repo.addFromCache(s.f, 'b', Repository::dups_append, nullptr);
+    repo.addFromCache(s.get(), 'b', Repository::dups_append, nullptr);
     const auto& list = repo.getPackages();
     Package* app = list[0];
     Package* lib = list[1];
@@ -448,7 +434,7 @@ TEST_F(RepositoryTest, InterruptedRebuildLeavesIndexStale) {
         testsupport::Checks c;
         Repository repo;
         TextStream s(record("old", "1.0", "P:old = 1.0\n") + record("new", "2.0", "P:new = 2.0\nO:old\nC:old\n"));
-        repo.addFromCache(s.f, 's', Repository::dups_append, nullptr);
+        repo.addFromCache(s.get(), 's', Repository::dups_append, nullptr);
         Package* oldPkg = repo.getPackages()[0];
         Package* newPkg = repo.getPackages()[1];
         Progress::setTerminationSignal(15);

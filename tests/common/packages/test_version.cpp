@@ -53,7 +53,7 @@ void expectStrictWeakOrder(const std::vector<std::unique_ptr<Version>>& set, Les
 
 // ---- parsing --------------------------------------------------------------------
 
-struct ParseCase {
+struct VersionCase {
     const char* text;
     bool hasEpoch;
     std::uint64_t epoch;
@@ -65,7 +65,7 @@ struct ParseCase {
 
 TEST(VersionParse, Table) {
     const std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
-    const ParseCase cases[] = {
+    const VersionCase cases[] = {
         {"1.0", false, 0, "1.0", "", "1.0", "1.0"},
         {"1.2-3-4", false, 0, "1.2", "3-4", "1.2", "1.2-3-4"},
         {"-1", false, 0, "-1", "", "-1", "-1"},

@@ -16,7 +16,8 @@ using cataloguetest::hostBuild;
 
 namespace {
 
-std::string release(const std::string& id, const std::string& version, const std::string& bestWith = "") {
+std::string releaseWithCompatibility(const std::string& id, const std::string& version,
+                                     const std::string& bestWith = "") {
     return "<release id=\"" + id + "\" name=\"" + id + "\" version=\"" + version + "\" upgrade_allowed_from=\"0.1\">" +
            hostBuild(id + ".inf3") +
            (bestWith.empty() ? "" : "<compatibility_info>" + bestWith + "</compatibility_info>") + "</release>\n";
@@ -37,8 +38,10 @@ protected:
                   cataloguetest::vendorsFile("<product id=\"a\" name=\"Ay\" reference=\"a.inf3\">" + a +
                                              "</product><product id=\"b\" name=\"Bee\" reference=\"b.inf3\">" + b +
                                              "</product>"));
-        dir.write("a.inf3", cataloguetest::productFile("a", release("a1", "1.0") + release("a2", "2.0", bestWith)));
-        dir.write("b.inf3", cataloguetest::productFile("b", release("b1", "1.0") + release("b3", "3.0")));
+        dir.write("a.inf3", cataloguetest::productFile("a", releaseWithCompatibility("a1", "1.0") +
+                                                                releaseWithCompatibility("a2", "2.0", bestWith)));
+        dir.write("b.inf3", cataloguetest::productFile(
+                                "b", releaseWithCompatibility("b1", "1.0") + releaseWithCompatibility("b3", "3.0")));
         catalogue = dir.load();
         catalogue->detectInstalledReleases(repository);
     }
@@ -118,11 +121,14 @@ TEST_F(CompatibilityChecker, FindingsAreTheSameWhetherOrNotDebugLinesAreKept) {
                   "<product id=\"c\" name=\"Cee\" reference=\"c.inf3\"/>"));
     const std::string bestWith = "<best_with product_id=\"b\"><version>3.0</version></best_with>"
                                  "<best_with product_id=\"c\"><version>2.0</version><version>4.0</version></best_with>";
-    dir.write("a.inf3", cataloguetest::productFile("a", release("a1", "1.0") + release("a2", "2.0", bestWith)));
-    dir.write("b.inf3", cataloguetest::productFile("b", release("b1", "1.0") + release("b3", "3.0")));
+    dir.write("a.inf3", cataloguetest::productFile("a", releaseWithCompatibility("a1", "1.0") +
+                                                            releaseWithCompatibility("a2", "2.0", bestWith)));
+    dir.write("b.inf3", cataloguetest::productFile(
+                            "b", releaseWithCompatibility("b1", "1.0") + releaseWithCompatibility("b3", "3.0")));
     dir.write("c.inf3", cataloguetest::productFile(
-                            "c", release("c1", "1.0", "<best_with product_id=\"a\"><version>9.0</version></best_with>") +
-                                     release("c2", "2.0")));
+                            "c", releaseWithCompatibility(
+                                     "c1", "1.0", "<best_with product_id=\"a\"><version>9.0</version></best_with>") +
+                                     releaseWithCompatibility("c2", "2.0")));
     catalogue = dir.load();
     catalogue->detectInstalledReleases(repository);
     catalogue->selectRelease("a", "a2");

@@ -1,5 +1,7 @@
 #include "support_components.h"
 
+#include <sstream>
+
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/Opsys.h"
@@ -84,4 +86,16 @@ std::string takeLog() {
     std::string text = Log::record.str();
     Log::record.str(std::string());
     return text;
+}
+
+std::string printed(const ComponentsChangeset& changeset) {
+    std::ostringstream out;
+    changeset.print(out);
+    return out.str();
+}
+
+std::vector<OmComponent::request_mode_t> requests(const std::vector<std::shared_ptr<OmComponent>>& components) {
+    std::vector<OmComponent::request_mode_t> out;
+    for (const auto& c : components) out.push_back(c->getRequestMode());
+    return out;
 }

@@ -15,6 +15,7 @@
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
+#include "installer/components/ComponentsChangeset.h"
 #include "installer/components/OmComponent.h"
 #include "installer/pkgmanager/SourceConfig.h"
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
@@ -69,3 +70,9 @@ private:
 
 // The log lines recorded since the last call of this function (levels up to 3).
 std::string takeLog();
+
+// The change set as it prints itself.
+std::string printed(const ComponentsChangeset& changeset);
+
+// The request of each component, in order.
+std::vector<OmComponent::request_mode_t> requests(const std::vector<std::shared_ptr<OmComponent>>& components);

@@ -18,12 +18,6 @@ using M = OmComponent::install_mode_t;
 using R = OmComponent::request_mode_t;
 using Names = std::vector<std::string>;
 
-std::string printed(const ComponentsChangeset& cs) {
-    std::ostringstream out;
-    cs.print(out);
-    return out.str();
-}
-
 // An entry of the change set for the component, or none (the component's own request decides).
 struct QueryRow {
     M mode;

@@ -32,12 +32,6 @@ std::shared_ptr<OmSubGroup> subGroup(World& w, const std::string& name, const co
     return g;
 }
 
-std::vector<R> requests(const std::vector<std::shared_ptr<OmComponent>>& components) {
-    std::vector<R> out;
-    for (const auto& c : components) out.push_back(c->getRequestMode());
-    return out;
-}
-
 TEST(ComponentManager, BaseComponentIsTheOneNamedBaseElseTheProductsFirstRootComponent) {
     World w;
     ComponentManager m;
@@ -132,14 +126,14 @@ TEST(ComponentManager, ApplyChangesetAppliesTheEntriesOfEveryProduct) {
 }
 
 // Each row: a component in an install mode asked for a request by name.
-struct MarkRow {
+struct RequestMarkRow {
     M mode;
     R asked;
     R result;
 };
 
 TEST(ComponentManager, MarkSpecifiedNamesUsesTheMarksOfTheComponents) {
-    const MarkRow rows[] = {
+    const RequestMarkRow rows[] = {
         {M::INSTALL, R::REQ_INSTALL, R::REQ_INSTALL}, {M::UPGRADE, R::REQ_INSTALL, R::REQ_INSTALL},
         {M::UP2DATE, R::REQ_INSTALL, R::REQ_LEAVE},   {M::INSTALL, R::REQ_REMOVE, R::REQ_LEAVE},
         {M::UPGRADE, R::REQ_REMOVE, R::REQ_REMOVE},   {M::UP2DATE, R::REQ_REMOVE, R::REQ_REMOVE},

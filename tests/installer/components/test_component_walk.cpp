@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Recorder : ComponentManager::Visitor {
+struct WalkRecorder : ComponentManager::Visitor {
     std::vector<std::string> events;
     void visit(const std::shared_ptr<OmComponent>& c) override { events.push_back(c->name); }
     void enterRadioGroup(const std::shared_ptr<OmRadioGroup>& g) override { events.push_back("(" + g->name); }
@@ -35,7 +35,7 @@ TEST(ComponentWalk, VisitsEveryNodeInTreeOrderThenFinishes) {
 
     ComponentManager manager;
     manager.roots = {w.component("top"), radio, sub, w.component("last")};
-    Recorder r;
+    WalkRecorder r;
     manager.accept(r);
     EXPECT_EQ(r.events, (std::vector<std::string>{"top", "(r", "a", "b", "r)", "[s", "c", "(ir", "d", "ir)", "[is", "e",
                                                   "is]", "s]", "last", "finish"}));
@@ -43,7 +43,7 @@ TEST(ComponentWalk, VisitsEveryNodeInTreeOrderThenFinishes) {
 
 TEST(ComponentWalk, EmptyManagerOnlyFinishes) {
     ComponentManager manager;
-    Recorder r;
+    WalkRecorder r;
     manager.accept(r);
     EXPECT_EQ(r.events, std::vector<std::string>{"finish"});
 }
@@ -56,7 +56,7 @@ TEST(ComponentWalk, UnknownNodeIsAnInternalError) {
     };
     ComponentManager manager;
     manager.roots = {std::make_shared<Stranger>()};
-    Recorder r;
+    WalkRecorder r;
     EXPECT_RAISES(manager.accept(r), errkind::internal, testsupport::internalErrorAt("installer/ComponentManager"));
     EXPECT_TRUE(r.events.empty());
 }

@@ -44,7 +44,7 @@ BuildInfFile::examine_t examination(const std::string& scope, const std::string&
     return e;
 }
 
-std::vector<std::string> described(const std::vector<ExamineRecord>& list) {
+std::vector<std::string> describedRecords(const std::vector<ExamineRecord>& list) {
     std::vector<std::string> out;
     for (const auto& r : list) out.push_back(r.name + "@" + r.context);
     return out;
@@ -83,10 +83,10 @@ TEST_F(ExamineChoice, NewComponentOfANewReleaseTakesInstallScopes) {
     addAllScopes(c->examinations, "own:");
     add(OmComponent::INSTALL, OmComponent::REQ_INSTALL, "second");  // the same build: examined once
     ComponentsExamine examine(&manager, &fetcher);
-    EXPECT_EQ(described(examine.getPreList()),
+    EXPECT_EQ(describedRecords(examine.getPreList()),
               (std::vector<std::string>{"build:pre_install@prod 1.0", "build:pre_any@prod 1.0", "own:pre_install@web",
                                         "own:pre_any@web"}));
-    EXPECT_EQ(described(examine.getPostList()),
+    EXPECT_EQ(describedRecords(examine.getPostList()),
               (std::vector<std::string>{"build:post_install@prod 1.0", "build:post_any@prod 1.0",
                                         "own:post_install@web", "own:post_any@web"}));
 }
@@ -97,10 +97,10 @@ TEST_F(ExamineChoice, ComponentAddedToAnUpToDateReleaseTakesUpdateScopesForItsBu
     auto c = add(OmComponent::INSTALL, OmComponent::REQ_INSTALL, "extra", "cur");
     addAllScopes(c->examinations, "own:");
     ComponentsExamine examine(&manager, &fetcher);
-    EXPECT_EQ(described(examine.getPreList()),
+    EXPECT_EQ(describedRecords(examine.getPreList()),
               (std::vector<std::string>{"build:pre_update@cur 1.0", "build:pre_any@cur 1.0", "own:pre_install@extra",
                                         "own:pre_any@extra"}));
-    EXPECT_EQ(described(examine.getPostList()),
+    EXPECT_EQ(describedRecords(examine.getPostList()),
               (std::vector<std::string>{"build:post_update@cur 1.0", "build:post_any@cur 1.0", "own:post_install@extra",
                                         "own:post_any@extra"}));
 }
@@ -114,7 +114,7 @@ TEST_F(ExamineChoice, UnchangedComponentsBringNothingAndRemovedOnesOnlyTheirBuil
     testsupport::quietLog(1);
     ComponentsExamine examine(&manager, &fetcher);
     // The release is not installed: the build's examinations go by its install mode.
-    EXPECT_EQ(described(examine.getPreList()),
+    EXPECT_EQ(describedRecords(examine.getPreList()),
               (std::vector<std::string>{"build:pre_install@prod 1.0", "build:pre_any@prod 1.0"}));
 
     ComponentManager nothing;
@@ -140,7 +140,7 @@ TEST_F(ExamineChoice, EqualExaminationIsAddedOnceWithTheFirstContext) {
                        examination("pre_any", "same", "/prod/check.sh", "-x")};
     testsupport::quietLog(2);
     ComponentsExamine examine(&manager, &fetcher);
-    EXPECT_EQ(described(examine.getPreList()), (std::vector<std::string>{"same@a", "same@b"}));
+    EXPECT_EQ(describedRecords(examine.getPreList()), (std::vector<std::string>{"same@a", "same@b"}));
     EXPECT_EQ(
         takeLog(),
         "Examination added: same, context=\"a\", script=prod/check.sh, launcher=~empty, options=\"-x\", always=false\n"

@@ -33,7 +33,7 @@ std::vector<TypeView> typesOf(InstTypes& types, const std::string& product) {
     return out;
 }
 
-InstTypes::InstType described(Names names, Names components) {
+InstTypes::InstType describedType(Names names, Names components) {
     return InstTypes::InstType{std::move(names), "described", InstTypes::KIND_DESCRIBED, std::move(components)};
 }
 
@@ -52,7 +52,8 @@ TEST(InstTypes, BuildWithoutTypesGetsFullThenCustom) {
 TEST(InstTypes, OwnFullTypeReplacesTheAddedOne) {
     World w;
     InstTypes types;
-    types.addBuildTypes(w.releaseOf("prod").build, {described({"Typical"}, {"a"}), described({"Full"}, {"a", "b"})});
+    types.addBuildTypes(w.releaseOf("prod").build,
+                        {describedType({"Typical"}, {"a"}), describedType({"Full"}, {"a", "b"})});
     EXPECT_EQ(typesOf(types, "prod"),
               (std::vector<TypeView>{{{"Typical"}, 0, {"a"}}, {{"Full"}, 0, {"a", "b"}}, {{"Custom"}, 2, {}}}));
 }
@@ -60,7 +61,7 @@ TEST(InstTypes, OwnFullTypeReplacesTheAddedOne) {
 TEST(InstTypes, LowerCaseFullDoesNotCountButIsFoundFirst) {
     World w;
     InstTypes types;
-    types.addBuildTypes(w.releaseOf("prod").build, {described({"full"}, {"a"})});
+    types.addBuildTypes(w.releaseOf("prod").build, {describedType({"full"}, {"a"})});
     EXPECT_EQ(typesOf(types, "prod"),
               (std::vector<TypeView>{{{"full"}, 0, {"a"}}, {{"Full"}, 1, {}}, {{"Custom"}, 2, {}}}));
     const auto& t = types.getInstType(types.getProduct("prod"), "FULL");
@@ -70,7 +71,7 @@ TEST(InstTypes, LowerCaseFullDoesNotCountButIsFoundFirst) {
 TEST(InstTypes, FoundByAnyNameInAnyCase) {
     World w;
     InstTypes types;
-    types.addBuildTypes(w.releaseOf("prod").build, {described({"Typical", "Recommended", "std"}, {"a"})});
+    types.addBuildTypes(w.releaseOf("prod").build, {describedType({"Typical", "Recommended", "std"}, {"a"})});
     const auto& record = types.getProduct("prod");
     for (const char* name : {"Typical", "typical", "RECOMMENDED", "Std", "sTD"})
         EXPECT_EQ(types.getInstType(record, name).names.front(), "Typical") << name;
@@ -81,9 +82,9 @@ TEST(InstTypes, FoundByAnyNameInAnyCase) {
 TEST(InstTypes, SecondBuildOfAProductAppendsToItsRecord) {
     World w;
     InstTypes types;
-    types.addBuildTypes(w.releaseOf("prod").build, {described({"Typical"}, {"a"})});
+    types.addBuildTypes(w.releaseOf("prod").build, {describedType({"Typical"}, {"a"})});
     types.addBuildTypes(w.releaseOf("other").build, {});
-    types.addBuildTypes(w.releaseOf("prod").build, {described({"Typical"}, {"b"})});
+    types.addBuildTypes(w.releaseOf("prod").build, {describedType({"Typical"}, {"b"})});
     EXPECT_EQ(typesOf(types, "prod"), (std::vector<TypeView>{{{"Typical"}, 0, {"a"}},
                                                              {{"Full"}, 1, {}},
                                                              {{"Custom"}, 2, {}},
@@ -114,12 +115,12 @@ TEST(InstTypes, LookupFailuresNameWhatWasAsked) {
 TEST(InstTypes, RefusesTypesWithoutNamesAndSkipsEmptyDescribedTypes) {
     World w;
     InstTypes types;
-    EXPECT_RAISES(types.add(w.releaseOf("prod").build, described({}, {"a"})), errkind::internal,
+    EXPECT_RAISES(types.add(w.releaseOf("prod").build, describedType({}, {"a"})), errkind::internal,
                   testsupport::internalErrorAt("installer/InstTypes"));
     EXPECT_TRUE(types.empty());
     // A described type whose components all went (unsuitable for this system) is
     // left out; the load goes on with the others.
-    types.addBuildTypes(w.releaseOf("prod").build, {described({"Kq only"}, {}), described({"Typical"}, {"a"})});
+    types.addBuildTypes(w.releaseOf("prod").build, {describedType({"Kq only"}, {}), describedType({"Typical"}, {"a"})});
     EXPECT_EQ(typesOf(types, "prod"),
               (std::vector<TypeView>{{{"Typical"}, 0, {"a"}}, {{"Full"}, 1, {}}, {{"Custom"}, 2, {}}}));
 }

@@ -26,18 +26,6 @@ using C = std::shared_ptr<OmComponent>;
 constexpr ErrorKind unresolvable{ErrorClass::dependencies, RetryAdvice::none, SystemState::stable,
                                  SupportAdvice::maybe};
 
-std::string printed(const ComponentsChangeset& cs) {
-    std::ostringstream out;
-    cs.print(out);
-    return out.str();
-}
-
-std::vector<R> requests(const std::vector<C>& components) {
-    std::vector<R> out;
-    for (const auto& c : components) out.push_back(c->getRequestMode());
-    return out;
-}
-
 std::vector<R> entries(const ComponentsChangeset& cs, const std::vector<C>& components) {
     std::vector<R> out;
     for (const auto& c : components) out.push_back(cs.getRequest(c));

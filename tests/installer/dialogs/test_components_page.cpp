@@ -37,14 +37,15 @@ const std::string toggleComponents = "Enter a number to toggle the respective co
 const std::string toggleGroups =
     "Enter a number to toggle the respective component or view the group (marked with <+>).\n\n";
 
-std::string release(const std::string& id, const std::string& name) {
+std::string productEntry(const std::string& id, const std::string& name) {
     return "<product id=\"" + id + "\" name=\"" + name + "\" reference=\"" + id + ".inf3\"/>";
 }
 
 class ComponentsPage : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir.write("products.inf3", cataloguetest::vendorsFile(release("prod", "Prod") + release("mail", "Mail")));
+        dir.write("products.inf3",
+                  cataloguetest::vendorsFile(productEntry("prod", "Prod") + productEntry("mail", "Mail")));
         for (const std::string id : {"prod", "mail"})
             dir.write(id + ".inf3",
                       cataloguetest::productFile(id, "<release id=\"" + id +

@@ -37,11 +37,11 @@ std::string release(const std::string& id, const std::string& codename, const st
            "\" upgrade_allowed_from=\"0.1\"" + extra + ">" + hostBuild(id + ".inf3", fitsHost) + "</release>\n";
 }
 
-const std::string legend =
+const std::string releasesLegend =
     "Available actions:\n(F) Go forward\n(B) Go back\n(Q) Cancel installation\n(S) Show advanced settings\n"
     "\nSelect an action or a number";
 const std::string pageHeader = dialogtest::header("Select the products to install and their versions");
-const std::string body = "The following product versions are available:\n";
+const std::string releasesBody = "The following product versions are available:\n";
 
 class ReleasesPage : public ::testing::Test {
 protected:
@@ -100,20 +100,20 @@ TEST_F(ReleasesPage, NumbersFollowOpenAndClosedProducts) {
     const std::string collapsed = "\n1. [ ] Alpha\n\n2. [ ] Beta\n\n";
     EXPECT_EQ(
         t.printed(),
-        pageHeader + body + collapsed + legend + " [F/b/q/s/1-2]: " +  // 1 opens Alpha
-            pageHeader + body +
+        pageHeader + releasesBody + collapsed + releasesLegend + " [F/b/q/s/1-2]: " +  // 1 opens Alpha
+            pageHeader + releasesBody +
             "\n1. [*] Alpha\n  2. (*) Alpha one 1.0 (stable)\n  3. ( ) Alpha two 2.0 (stable)\n\n4. [ ] Beta\n\n" +
-            legend + " [F/b/q/s/1-4]: " +  // 3 selects Alpha two
-            pageHeader + body +
+            releasesLegend + " [F/b/q/s/1-4]: " +  // 3 selects Alpha two
+            pageHeader + releasesBody +
             "\n1. [*] Alpha\n  2. ( ) Alpha one 1.0 (stable)\n  3. (*) Alpha two 2.0 (stable)\n\n4. [ ] Beta\n\n" +
-            legend + " [F/b/q/s/1-4]: " +  // 4 opens Beta
-            pageHeader + body +
+            releasesLegend + " [F/b/q/s/1-4]: " +  // 4 opens Beta
+            pageHeader + releasesBody +
             "\n1. [*] Alpha\n  2. ( ) Alpha one 1.0 (stable)\n  3. (*) Alpha two 2.0 (stable)\n\n4. [*] Beta\n"
             "  5. (*) Beta uno 3.0 (stable)\n  6. ( ) Beta dos 4.0 (stable)\n\n" +
-            legend + " [F/b/q/s/1-6]: " +  // 1 closes Alpha
-            pageHeader + body +
+            releasesLegend + " [F/b/q/s/1-6]: " +  // 1 closes Alpha
+            pageHeader + releasesBody +
             "\n1. [ ] Alpha\n\n2. [*] Beta\n  3. (*) Beta uno 3.0 (stable)\n  4. ( ) Beta dos 4.0 (stable)\n\n" +
-            legend + " [F/b/q/s/1-4]: ");
+            releasesLegend + " [F/b/q/s/1-4]: ");
 }
 
 TEST_F(ReleasesPage, NumbersNamingNoLineAreRefused) {
@@ -123,7 +123,7 @@ TEST_F(ReleasesPage, NumbersNamingNoLineAreRefused) {
     EXPECT_EQ(shown.show(), Dialog::Back);
     EXPECT_EQ(shown.rows(), 2);
     const std::string retry = dialogtest::numberRetry + " [F/b/q/s/1-2]: ";
-    EXPECT_EQ(t.printed(), pageHeader + body + "\n1. [ ] Alpha\n\n2. [ ] Beta\n\n" + legend +
+    EXPECT_EQ(t.printed(), pageHeader + releasesBody + "\n1. [ ] Alpha\n\n2. [ ] Beta\n\n" + releasesLegend +
                                " [F/b/q/s/1-2]: " + retry + retry + retry + retry);
 }
 
@@ -133,8 +133,8 @@ TEST_F(ReleasesPage, AReleaseWithoutCodenameShowsItsVersion) {
     dir.write("a.inf3", cataloguetest::productFile("a", release("a-1", "", "1.0") + release("a-2", "", "2.0")));
     ScriptedTerminal t("q\n");
     EXPECT_EQ(page().show(), Dialog::Quit);
-    EXPECT_EQ(t.printed(), pageHeader + body + "1. ( ) Alpha 1.0 (stable)\n2. ( ) Alpha 2.0 (stable)\n\n" + legend +
-                               " [F/b/q/s/1-2]: ");
+    EXPECT_EQ(t.printed(), pageHeader + releasesBody + "1. ( ) Alpha 1.0 (stable)\n2. ( ) Alpha 2.0 (stable)\n\n" +
+                               releasesLegend + " [F/b/q/s/1-2]: ");
 }
 
 // One product: no product line, its releases numbered from 1 without indent.
@@ -145,14 +145,15 @@ TEST_F(ReleasesPage, SingleProductNumbersItsReleasesFromOne) {
     EXPECT_EQ(page().show(), Dialog::Back);
     EXPECT_EQ(selected(), std::vector<std::string>{"a-2"});
     const std::string retry = dialogtest::numberRetry + " [F/b/q/s/1-2]: ";
-    EXPECT_EQ(t.printed(), pageHeader + body + "1. ( ) Alpha one 1.0 (stable)\n2. ( ) Alpha two 2.0 (stable)\n\n" +
-                               legend + " [F/b/q/s/1-2]: " + pageHeader + body +
-                               "1. ( ) Alpha one 1.0 (stable)\n2. (*) Alpha two 2.0 (stable)\n\n" + legend +
+    EXPECT_EQ(t.printed(), pageHeader + releasesBody +
+                               "1. ( ) Alpha one 1.0 (stable)\n2. ( ) Alpha two 2.0 (stable)\n\n" + releasesLegend +
+                               " [F/b/q/s/1-2]: " + pageHeader + releasesBody +
+                               "1. ( ) Alpha one 1.0 (stable)\n2. (*) Alpha two 2.0 (stable)\n\n" + releasesLegend +
                                " [F/b/q/s/1-2]: " + retry + retry);
 }
 
 // The installed release and a newer one of the same codename: the update or a
-// change of components, without body text; the installed release starts selected.
+// change of components, without releasesBody text; the installed release starts selected.
 TEST_F(ReleasesPage, SingleUpdateOffersTheUpdateOrComponents) {
     products({{"a", "Alpha"}});
     dir.write("a.inf3", cataloguetest::productFile("a", release("a-2", "one", "1.1") + release("a-1", "one", "1.0")));
@@ -164,9 +165,9 @@ TEST_F(ReleasesPage, SingleUpdateOffersTheUpdateOrComponents) {
     EXPECT_EQ(shown.show(), Dialog::Quit);
     EXPECT_EQ(selected(), std::vector<std::string>{"a-2"});
     EXPECT_EQ(t.printed(), pageHeader + "1. ( ) Install the latest available update\n2. (*) Add/Remove components\n\n" +
-                               legend + " [F/b/q/s/1-2]: " + pageHeader +
-                               "1. (*) Install the latest available update\n2. ( ) Add/Remove components\n\n" + legend +
-                               " [F/b/q/s/1-2]: ");
+                               releasesLegend + " [F/b/q/s/1-2]: " + pageHeader +
+                               "1. (*) Install the latest available update\n2. ( ) Add/Remove components\n\n" +
+                               releasesLegend + " [F/b/q/s/1-2]: ");
 }
 
 // With the tier filter off the releases go by name, and no shortcut applies.
@@ -179,10 +180,10 @@ TEST_F(ReleasesPage, AllVersionsListsReleasesByName) {
     EXPECT_FALSE(shown.isSingleUpdate());
     EXPECT_FALSE(shown.isSingleProduct());
     EXPECT_EQ(shown.show(), Dialog::Quit);
-    EXPECT_EQ(t.printed(), pageHeader + body +
+    EXPECT_EQ(t.printed(), pageHeader + releasesBody +
                                "\n1. [*] Alpha\n  2. ( ) a-2 name (stable)\n"
                                "  3. (*) a-1 name (currently installed)\n\n" +
-                               legend + " [F/b/q/s/1-3]: ");
+                               releasesLegend + " [F/b/q/s/1-3]: ");
 }
 
 // Forward with nothing selected: the message, then the page again.
@@ -190,7 +191,8 @@ TEST_F(ReleasesPage, ForwardNeedsASelection) {
     twoProducts();
     ScriptedTerminal t("f\n\nq\n");
     EXPECT_EQ(page().show(), Dialog::Quit);
-    const std::string first = pageHeader + body + "\n1. [ ] Alpha\n\n2. [ ] Beta\n\n" + legend + " [F/b/q/s/1-2]: ";
+    const std::string first =
+        pageHeader + releasesBody + "\n1. [ ] Alpha\n\n2. [ ] Beta\n\n" + releasesLegend + " [F/b/q/s/1-2]: ";
     EXPECT_EQ(t.printed(), first + "\n\nNo product version was selected.\n(press Enter to continue) " + first);
 }
 
@@ -206,7 +208,7 @@ TEST_F(ReleasesPage, NoReleaseForThisSystem) {
                               system.str() +
                               "\" is not supported.\n\nRefer to Tavix release notes for the complete list\n"
                               "of supported operating systems.\n\n\n\n" +
-                              legend + " [b/q]: ";
+                              releasesLegend + " [b/q]: ";
     EXPECT_EQ(t.printed(), first + "\n\nNo product version was selected.\n(press Enter to continue) " + first);
 }
 
@@ -230,12 +232,13 @@ TEST_F(ReleasesPage, UpgradeIsConfirmedBeforeGoingOn) {
     ScriptedTerminal t("2\nf\nn\nq\n");
     EXPECT_EQ(page().show(), Dialog::Quit);
     EXPECT_EQ(selected(), std::vector<std::string>{"a-2"});
-    const std::string chosen = pageHeader + body +
+    const std::string chosen = pageHeader + releasesBody +
                                "1. ( ) Alpha one 1.0 (currently installed)\n2. (*) Alpha two 2.0 (stable)\n\n" +
-                               legend + " [F/b/q/s/1-2]: ";
+                               releasesLegend + " [F/b/q/s/1-2]: ";
     EXPECT_EQ(t.printed(),
-              pageHeader + body + "1. (*) Alpha one 1.0 (currently installed)\n2. ( ) Alpha two 2.0 (stable)\n\n" +
-                  legend + " [F/b/q/s/1-2]: " + chosen +
+              pageHeader + releasesBody +
+                  "1. (*) Alpha one 1.0 (currently installed)\n2. ( ) Alpha two 2.0 (stable)\n\n" + releasesLegend +
+                  " [F/b/q/s/1-2]: " + chosen +
                   "\nYou have the product version Alpha 1.0 installed.\nDo you want to upgrade it? [Y/n]: " + chosen);
 }
 
@@ -290,9 +293,9 @@ TEST_F(ReleasesPage, IncompatibleReleasesAreRefused) {
     ScriptedTerminal t("1\n3\nf\n\nq\n");
     EXPECT_EQ(page().show(), Dialog::Quit);
     const std::string both =
-        pageHeader + body +
-        "\n1. [*] Alpha\n  2. (*) Alpha one 1.0 (stable)\n\n3. [*] Beta\n  4. (*) Beta uno 3.0 (stable)\n\n" + legend +
-        " [F/b/q/s/1-4]: ";
+        pageHeader + releasesBody +
+        "\n1. [*] Alpha\n  2. (*) Alpha one 1.0 (stable)\n\n3. [*] Beta\n  4. (*) Beta uno 3.0 (stable)\n\n" +
+        releasesLegend + " [F/b/q/s/1-4]: ";
     const std::string printed = t.printed();
     const std::size_t refused = printed.find(both);
     ASSERT_NE(refused, std::string::npos) << printed;
@@ -336,7 +339,8 @@ TEST_F(ReleasesPage, SOpensTheSettingsPage) {
         EXPECT_EQ(settings.shows, c.withPage ? 1 : 0) << c.typed;
         std::string drawn;
         for (int i = 0; i < c.drawings; ++i)
-            drawn += pageHeader + body + "\n1. [ ] Alpha\n\n2. [ ] Beta\n\n" + legend + " [F/b/q/s/1-2]: ";
+            drawn +=
+                pageHeader + releasesBody + "\n1. [ ] Alpha\n\n2. [ ] Beta\n\n" + releasesLegend + " [F/b/q/s/1-2]: ";
         EXPECT_EQ(t.printed(), drawn) << c.typed;
     }
 }

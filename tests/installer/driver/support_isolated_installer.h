@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,6 +54,18 @@ inline void isolateInstallerPaths(bool wholeVar = false,
         ::chmod(installerUnderTest, 0755);
     }
 }
+
+// The failures the body reports from a child where the paths of the installer are
+// covered (wholeVar as for isolateInstallerPaths); empty when it passed.
+inline std::string isolated(const std::function<std::string()>& body, bool wholeVar = false) {
+    return testsupport::runIsolated(testsupport::privateMountsNoTmpfs, [&] {
+        isolateInstallerPaths(wholeVar);
+        return body();
+    });
+}
+
+// The text of a message key in the language of the run.
+inline std::string messageText(const char* key) { return Messages::getMessage(key); }
 
 struct RunResult {
     int status = -1;  // exit status; -1 when it did not exit normally

@@ -31,12 +31,12 @@
 #include "installer/driver/run/SelfUpgrade.h"
 #include "support_isolated_installer.h"
 
+using drivertest::isolated;
+using drivertest::messageText;
 using testsupport::Checks;
 
 namespace {
 const std::string xmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>";
-
-std::string text(const char* key) { return Messages::getMessage(key); }
 
 void touch(const char* path) { testsupport::writeFile(path, ""); }
 bool exists(const char* path) { return ::access(path, F_OK) == 0; }
@@ -119,13 +119,6 @@ bool ended(pid_t pid) {
     return stat.empty() || (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z');
 }
 
-std::string isolated(const std::function<std::string()>& body) {
-    return testsupport::runIsolated(testsupport::privateMountsNoTmpfs, [&] {
-        drivertest::isolateInstallerPaths();
-        return body();
-    });
-}
-
 const std::vector<std::string> commandLine = {"install"};
 }  // namespace
 
@@ -152,7 +145,7 @@ TEST(DriverRun, SignalAtASafePointInterruptsTheRun) {
         std::vector<std::string> args;
         std::string out;
     };
-    const std::string canceled = text("user_canceled");
+    const std::string canceled = messageText("user_canceled");
     const Case cases[] = {
         {SIGTERM, commandLine, "\nERROR: " + canceled + "\n"},
         {SIGINT, commandLine, "\nERROR: " + canceled + "\n"},
@@ -199,7 +192,8 @@ TEST(DriverRun, SighupWaitsForTheUnsafeStretchToEnd) {
                   touch("/tmp/leave-unsafe");
                   c.eq(exitStatus(pid), 2, "status");
                   c.yes(exists("/tmp/left-unsafe"), "the stretch was finished first");
-                  c.eq(testsupport::readFile("/tmp/driver.out"), "\nERROR: " + text("user_canceled") + "\n", "out");
+                  c.eq(testsupport::readFile("/tmp/driver.out"), "\nERROR: " + messageText("user_canceled") + "\n",
+                       "out");
                   return c.failures;
               }),
               "");
@@ -230,7 +224,7 @@ TEST(DriverRun, StopCommandEndsARunningInstaller) {
                       c.yes(query.out.compare(0, 7, "\nBUSY: ") == 0, "query busy [" + query.out + "]");
                       const drivertest::RunResult r = drivertest::runInstaller(stop);
                       c.eq(r.status, 0, "stop status");
-                      c.eq(r.out, text("stop_sent") + "\n", "stop out");
+                      c.eq(r.out, messageText("stop_sent") + "\n", "stop out");
                       c.eq(exitStatus(pid), 2, "driver status");
                       return c.failures;
                   }),
@@ -276,7 +270,7 @@ TEST(DriverRun, BackgroundInstallationThatFindsTheLockTakenReportsBusy) {
                   c.eq(exitStatus(pid), 0, "caller status");
                   c.eq(testsupport::readFile("/tmp/driver.out"),
                        xmlHead + "<omnisetup status=\"install_busy\" error_message=\"" +
-                           text("status_locked_by_another") +
+                           messageText("status_locked_by_another") +
                            drivertest::xmlAttributeText(drivertest::lockHeldText("&#x0A;")) + "\" />\n",
                        "caller out");
                   // The installation is no child of ours: its end proves it had its chance to run.

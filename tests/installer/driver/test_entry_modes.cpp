@@ -24,28 +24,14 @@
 #include "support/Isolated.h"
 #include "support_isolated_installer.h"
 
+using drivertest::isolated;
+using drivertest::messageText;
 using drivertest::runInstaller;
 using drivertest::RunResult;
 using testsupport::Checks;
 
 namespace {
 const std::string logDir = "/var/log/tavix/install";
-
-std::string text(const char* key) { return Messages::getMessage(key); }
-
-std::string isolated(const std::function<std::string()>& body) {
-    return testsupport::runIsolated(testsupport::privateMountsNoTmpfs, [&] {
-        drivertest::isolateInstallerPaths();
-        return body();
-    });
-}
-
-std::set<std::string> filesIn(const std::string& dir) {
-    std::set<std::string> names;
-    for (boost::filesystem::directory_iterator it(dir), end; it != end; ++it)
-        names.insert(it->path().filename().string());
-    return names;
-}
 
 std::atomic<int> lastSignal{0};
 void recordSignal(int sig) { lastSignal = sig; }
@@ -56,11 +42,11 @@ TEST(EntryModes, BannerGoesToTheLogFileInAPrivateFolder) {
                   Checks c;
                   const RunResult r = runInstaller({"--proxy-host", "two words", "-v"});
                   c.eq(r.status, 0, "status");
-                  c.eq(r.out, text("Omnisetup") + " " + build::version + " (revision " + build::revision + ")\n",
+                  c.eq(r.out, messageText("Omnisetup") + " " + build::version + " (revision " + build::revision + ")\n",
                        "out");
                   c.eq(r.err, "", "err");
                   const std::string log = testsupport::readFile(logDir + "/omnisetup3.log");
-                  const std::string head = "\n\n" + text("Omnisetup") + " " + build::version + " (revision " +
+                  const std::string head = "\n\n" + messageText("Omnisetup") + " " + build::version + " (revision " +
                                            build::revision + ") started at (timezone ";
                   c.yes(log.find(head) != std::string::npos, "banner head in [" + log + "]");
                   c.yes(log.find("Command line arguments: /tmp/installer-under-test --proxy-host two words -v \n") !=
@@ -92,7 +78,7 @@ TEST(EntryModes, RefusesToRunWithoutRoot) {
     EXPECT_EQ(isolated([] {
                   Checks c;
                   // The Part's text, marked as the error it is, with what to do.
-                  const std::string refusal = text("err_not_root") + " " + text("err_not_root_hint");
+                  const std::string refusal = messageText("err_not_root") + " " + messageText("err_not_root_hint");
                   const std::string document =
                       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup "
                       "status=\"install_error\" error_message=\"" +
@@ -141,7 +127,7 @@ TEST(EntryModes, SeparateLogsArePrunedToTheirMaximum) {
                           std::string("SEPARATE_LOGS=yes\nMAX_STORED_SEPARATE_LOGS=") + k.maximum + "\n");
                       const RunResult r = runInstaller({"-v"});
                       c.eq(r.status, 0, "status");
-                      std::set<std::string> left = filesIn(logDir);
+                      std::set<std::string> left = testsupport::filesIn(logDir);
                       c.yes(left.erase("unrelated.txt") == 1, "unrelated file kept");
                       std::set<std::string> newFiles;
                       for (const auto& name : left)
@@ -162,18 +148,20 @@ TEST(EntryModes, QueryStatusAnswersIdleAndBusy) {
             Checks c;
             RunResult r = runInstaller({"--query-status"});
             c.eq(r.status, 0, "idle status");
-            c.eq(r.out, "\n" + text("status_not_locked") + "\n\n", "idle out");
+            c.eq(r.out, "\n" + messageText("status_not_locked") + "\n\n", "idle out");
             {
                 InstallerLock holder(0, false);
                 r = runInstaller({"--query-status"});
                 c.eq(r.status, 1, "busy status (as the help promises)");
-                c.eq(r.out, "\nBUSY: " + text("status_locked_by_another") + drivertest::lockHeldText() + "\n\n", "busy out");
+                c.eq(r.out, "\nBUSY: " + messageText("status_locked_by_another") + drivertest::lockHeldText() + "\n\n",
+                     "busy out");
                 r = runInstaller({"--query-status", "--enable-xml-output"});
                 c.eq(r.status, 0, "busy xml status");
                 c.eq(r.out,
                      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><omnisetup status=\"query_busy\" "
                      "error_message=\"" +
-                         text("status_locked_by_another") + drivertest::xmlAttributeText(drivertest::lockHeldText("&#x0A;")) +
+                         messageText("status_locked_by_another") +
+                         drivertest::xmlAttributeText(drivertest::lockHeldText("&#x0A;")) +
                          "\"><progress><stage stage=\"0\" stage_n=\"0\" id=\"\" title=\"\" /><step step=\"0\" "
                          "step_n=\"0\" id=\"\" title=\"\" /></progress></omnisetup>\n",
                      "busy xml out");
@@ -189,7 +177,7 @@ TEST(EntryModes, StopSignalsTheLockHolder) {
                   Checks c;
                   RunResult r = runInstaller({"stop"});
                   c.eq(r.status, 0, "nobody to stop: status");
-                  c.eq(r.out, text("stop_already_stopped") + "\n", "nobody to stop: out");
+                  c.eq(r.out, messageText("stop_already_stopped") + "\n", "nobody to stop: out");
                   struct sigaction action = {};
                   action.sa_handler = recordSignal;
                   ::sigaction(SIGHUP, &action, nullptr);
@@ -200,7 +188,7 @@ TEST(EntryModes, StopSignalsTheLockHolder) {
                       lastSignal = 0;
                       r = runInstaller(k.first);
                       c.eq(r.status, 0, "stop status");
-                      c.eq(r.out, text("stop_sent") + "\n", "stop out");
+                      c.eq(r.out, messageText("stop_sent") + "\n", "stop out");
                       c.yes(drivertest::waitFor([] { return lastSignal != 0; }), "a signal arrived");
                       c.eq(lastSignal.load(), k.second, "signal of " + k.first.back());
                   }
@@ -216,8 +204,9 @@ TEST(EntryModes, SecondInstallerReportsBusy) {
         isolated([] {
             Checks c;
             InstallerLock holder(0, false);
-            const std::string busy = text("status_locked_by_another") + drivertest::lockHeldText();
-            const std::string busyXml = text("status_locked_by_another") + drivertest::xmlAttributeText(drivertest::lockHeldText("&#x0A;"));
+            const std::string busy = messageText("status_locked_by_another") + drivertest::lockHeldText();
+            const std::string busyXml = messageText("status_locked_by_another") +
+                                        drivertest::xmlAttributeText(drivertest::lockHeldText("&#x0A;"));
             RunResult r = runInstaller({"install"});
             c.eq(r.status, 1, "text status");
             c.eq(r.out, "\nBUSY: " + busy + "\n", "text out");
@@ -280,13 +269,13 @@ TEST(EntryModes, ServiceLauncherStartsTheWebWizardWithItsArgumentsIntact) {
                 InstallerLock holder(0, false);
                 const RunResult r = runInstaller({"--service-mode"});
                 c.eq(r.status, 0, "busy status");
-                c.eq(r.out, "\nBUSY: " + text("status_busy") + drivertest::lockHeldText() + "\n\n", "busy out");
+                c.eq(r.out, "\nBUSY: " + messageText("status_busy") + drivertest::lockHeldText() + "\n\n", "busy out");
             }
             const std::string odd = "a b'c;$(touch /tmp/injected)";
             const RunResult r =
                 runInstaller({"--service-mode", "--proxy-host", odd, "--source", "/nonexistent/products.inf3"});
             c.eq(r.status, 0, "status");
-            const std::string head = text("status_daemon_launched") + "\nSecret: ";
+            const std::string head = messageText("status_daemon_launched") + "\nSecret: ";
             c.yes(r.out.compare(0, head.size(), head) == 0, "out [" + r.out + "]");
             const std::string secret = r.out.substr(std::min(head.size(), r.out.size()));
             c.yes(secret.size() == 20 && secret.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos,

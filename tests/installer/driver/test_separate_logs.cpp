@@ -1,21 +1,11 @@
 // The pruning of separate log files before a new one is opened.
 #include <gtest/gtest.h>
 
-#include <boost/filesystem.hpp>
 #include <set>
 
 #include "installer/driver/Driver.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"
-
-namespace {
-std::set<std::string> filesIn(const std::string& dir) {
-    std::set<std::string> names;
-    for (boost::filesystem::directory_iterator it(dir), end; it != end; ++it)
-        names.insert(it->path().filename().string());
-    return names;
-}
-}  // namespace
 
 // Room is left for the file about to be opened: keep - 1 of the newest stay.
 TEST(SeparateLogs, KeepsTheNewestAndLeavesOtherFilesAlone) {
@@ -37,7 +27,7 @@ TEST(SeparateLogs, KeepsTheNewestAndLeavesOtherFilesAlone) {
         const testsupport::ScratchDir dir("omnisetup-logs");
         for (const auto& name : all) testsupport::writeFile(dir.path + "/" + name, "x");
         EXPECT_EQ(driver::cleanup_separated_logs(dir.path, "omnisetup3_", k.keep), 0);
-        EXPECT_EQ(filesIn(dir.path), k.left) << "keep " << k.keep;
+        EXPECT_EQ(testsupport::filesIn(dir.path), k.left) << "keep " << k.keep;
     }
 }
 

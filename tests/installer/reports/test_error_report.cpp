@@ -32,12 +32,8 @@ using testsupport::Checks;
 namespace {
 const std::string senderPath = "/usr/local/tvx/admin/bin/send-error-report";
 
-std::string isolated(const std::function<std::string()>& body) {
-    return testsupport::runIsolated(testsupport::privateMountsNoTmpfs, [&] {
-        drivertest::isolateInstallerPaths(true);
-        return body();
-    });
-}
+// The feedback markers lie under /var, so the whole of it is covered.
+std::string isolated(const std::function<std::string()>& body) { return drivertest::isolated(body, true); }
 
 char arg0[] = "/usr/sbin/installer";
 char arg1[] = "install";

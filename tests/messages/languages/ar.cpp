@@ -26,9 +26,6 @@ const Written& arabic() {
     return w;
 }
 
-const char* const exampleTails[] = {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
-                                    "usage_cmd_update_tail"};
-
 bool holdsArabicLetter(const std::string& text) {
     // The Arabic block, U+0600..U+06FF, is encoded with the lead bytes D8..DB.
     return std::any_of(text.begin(), text.end(), [](char c) {

@@ -29,29 +29,10 @@ const Written& czech() {
 
 const MessageMap* const allCatalogues[] = {&czech().ui, &czech().web, &czech().errors};
 
-// The texts with their line breaks and the indentation after them read as one blank,
-// so that a term broken over two lines of a usage text still reads as the term.
-MessageMap runOn(const MessageMap& texts) {
-    static const std::regex lineBreak(" *\n *");
-    MessageMap out;
-    for (const auto& [key, text] : texts) out[key] = std::regex_replace(text, lineBreak, " ");
-    return out;
-}
-
 // The word before a name: what follows the last blank or no-break space.
 std::string wordBefore(std::string words) {
     const auto cut = words.rfind(nbsp);
     return cut == std::string::npos ? words : words.substr(cut + nbsp.size());
-}
-
-// The trimmed sample lines of an English usage text: its lines at the depth where
-// English sets command lines.
-std::set<std::string> englishSampleLines(const std::string& key) {
-    const size_t depth = key == "usage_components" ? 2 : key.rfind("usage_cmd_", 0) == 0 ? 4 : 27;
-    std::set<std::string> out;
-    for (const auto& line : lines(english().ui.at(key)))
-        if (indent(line) == depth) out.insert(trimmed(line));
-    return out;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ const Written& french() {
     return w;
 }
 
-const std::string installer = "Programme d'installation de Tavix";
+const std::string frenchInstaller = "Programme d'installation de Tavix";
 
 }  // namespace
 
@@ -211,7 +211,7 @@ LANGUAGE_TEST(fr_FR, WebTextsNameTheInstallerAndEscapeTheirApostrophes) {
     const MessageMap& w = french().web;
     for (const char* key : {"web_caption", "web_intro2", "web_omnisetup_using", "web_enable_source_edit_hint",
                             "web_progress_inactivity", "web_selfupgrade_prepare", "web_selfupgrade_ready"})
-        EXPECT_TRUE(w.at(key).find(installer) != std::string::npos ||
+        EXPECT_TRUE(w.at(key).find(frenchInstaller) != std::string::npos ||
                     w.at(key).find("programme d'installation de Tavix") != std::string::npos)
             << key;
     EXPECT_EQ(w.at("web_selfupgrade_autorefresh1").back(), ' ');

@@ -30,9 +30,6 @@ const Written& hebrew() {
 const std::string lrm = "\u200E";  // LEFT-TO-RIGHT MARK
 const std::string rlm = "\u200F";  // RIGHT-TO-LEFT MARK
 
-const char* const exampleTails[] = {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail",
-                                    "usage_cmd_update_tail"};
-
 bool holdsHebrewLetter(const std::string& text) {
     // The Hebrew block, U+0590..U+05FF, is encoded with the lead bytes D6 and D7.
     return std::any_of(text.begin(), text.end(), [](char c) {

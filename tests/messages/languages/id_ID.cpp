@@ -25,7 +25,7 @@ const Written& indonesian() {
     return w;
 }
 
-const std::string installer = "Pemasang Tavix";
+const std::string indonesianInstaller = "Pemasang Tavix";
 
 // The error texts whose every line ends with a blank before its line break.
 const std::set<std::string> blankBeforeBreak = {"err_cache_shortline",
@@ -119,7 +119,7 @@ LANGUAGE_TEST(id_ID, ConsoleAndWebTextsUseTheGlossary) {
         }
     for (const char* key : {"web_caption", "web_intro2", "web_omnisetup_using", "web_enable_source_edit_hint",
                             "web_progress_inactivity", "web_selfupgrade_prepare", "web_selfupgrade_ready"})
-        EXPECT_NE(indonesian().web.at(key).find(installer), std::string::npos) << key;
+        EXPECT_NE(indonesian().web.at(key).find(indonesianInstaller), std::string::npos) << key;
 }
 
 // Latin letters without accents: the only characters outside ASCII are the curly quotes

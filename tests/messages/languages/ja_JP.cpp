@@ -46,19 +46,10 @@ std::u32string decode(const std::string& s) {
 // Kana and kanji.
 bool isJapaneseLetter(char32_t c) { return (c >= 0x3041 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF); }
 
-// Full-width punctuation: "、", "。", "「", "（", "：", "？", the ideographic space...
-bool isFullWidthMark(char32_t c) { return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF60); }
-
-// Latin text that a blank parts from kana and kanji: letters, digits, fields and quotes.
-bool isLatinRun(char32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '%' || c == '\'' ||
-           c == '"' || c == '`' || c == '_';
-}
-
 // Where a text breaks the blank rule: Latin text touching kana or kanji, a blank between
 // two Japanese letters, or a blank between full-width punctuation and the text next to
 // it. Blanks that indent a line or end a text are layout. One finding per place.
-std::vector<std::string> blankFindings(const std::string& key, const std::string& text) {
+std::vector<std::string> japaneseBlankFindings(const std::string& key, const std::string& text) {
     std::vector<std::string> out;
     const std::u32string t = decode(text);
     const auto visible = [](char32_t c) { return c != ' ' && c != '\n'; };
@@ -270,7 +261,7 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
     // Blanks: around Latin text, none by full-width marks but where the texts need them.
     std::set<std::string> blankByMark;
     for (const auto& [key, text] : e)
-        for (const auto& finding : blankFindings(key, text)) {
+        for (const auto& finding : japaneseBlankFindings(key, text)) {
             if (finding.find("full-width") == std::string::npos) ADD_FAILURE() << finding;
             blankByMark.insert(key);
         }
@@ -377,7 +368,7 @@ LANGUAGE_TEST(ja_JP, WebTextsFollowTheJapaneseHabits) {
 
     // The script's line-break escape is no Latin text.
     for (const auto& [key, text] : w)
-        for (const auto& finding : blankFindings(key, std::regex_replace(text, std::regex("\\\\n"), "\n")))
+        for (const auto& finding : japaneseBlankFindings(key, std::regex_replace(text, std::regex("\\\\n"), "\n")))
             ADD_FAILURE() << finding;
 }
 
@@ -444,7 +435,7 @@ LANGUAGE_TEST(ja_JP, ConsoleTextsKeepTheirJapaneseLayout) {
     }
 
     for (const auto& [key, text] : m)
-        for (const auto& finding : blankFindings(key, text)) ADD_FAILURE() << finding;
+        for (const auto& finding : japaneseBlankFindings(key, text)) ADD_FAILURE() << finding;
 }
 
 LANGUAGE_TEST(ja_JP, UsageTextsKeepTheirLayout) {

@@ -25,12 +25,6 @@ const Written& korean() {
     return w;
 }
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-std::string trimmedEnd(const std::string& text) { return text.substr(0, text.find_last_not_of(" \n") + 1); }
-
 }  // namespace
 
 LANGUAGE_TEST(ko_KR, TextsFixedWordForWord) {

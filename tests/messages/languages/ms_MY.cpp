@@ -25,12 +25,7 @@ const Written& malay() {
     return w;
 }
 
-const std::string installer = "Pemasang Tavix";
-
-std::string lowerAscii(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    return s;
-}
+const std::string malayInstaller = "Pemasang Tavix";
 
 }  // namespace
 
@@ -77,7 +72,7 @@ LANGUAGE_TEST(ms_MY, ErrorTermsStandInTheirKeys) {
         {"err_opt_selector_only_one", "Sila"},
         {"err_rel_nocurrent", "Sila"},
         {"err_no_command", "utiliti Pemasang Tavix"},
-        {"err_unkn_option", installer.c_str()},
+        {"err_unkn_option", malayInstaller.c_str()},
         {"err_cmd_override", "pemasang"},
         {"err_rcfile_open", "pemasang"},
         {"err_bad_match_arg", "pemasang"},
@@ -106,7 +101,7 @@ LANGUAGE_TEST(ms_MY, ConsoleAndWebTextsUseTheGlossary) {
         for (const auto& [key, text] : *texts) EXPECT_EQ(text.find("Tavix Installer"), std::string::npos) << key;
     for (const char* key : {"web_caption", "web_intro2", "web_omnisetup_using", "web_enable_source_edit_hint",
                             "web_progress_inactivity", "web_selfupgrade_prepare", "web_selfupgrade_ready"})
-        EXPECT_NE(malay().web.at(key).find(installer), std::string::npos) << key;
+        EXPECT_NE(malay().web.at(key).find(malayInstaller), std::string::npos) << key;
 }
 
 LANGUAGE_TEST(ms_MY, EveryTextIsPlainAscii) {

@@ -28,22 +28,6 @@ const Written& polish() {
     return w;
 }
 
-// The trimmed sample lines of an English usage text.
-std::set<std::string> englishSampleLines(const std::string& key) {
-    const size_t depth = key == "usage_components" ? 2 : key.rfind("usage_cmd_", 0) == 0 ? 4 : 27;
-    std::set<std::string> out;
-    for (const auto& line : lines(english().ui.at(key)))
-        if (indent(line) == depth) out.insert(trimmed(line));
-    return out;
-}
-
-MessageMap runOn(const MessageMap& texts) {
-    static const std::regex lineBreak(" *\\n *");
-    MessageMap out;
-    for (const auto& [key, text] : texts) out[key] = std::regex_replace(text, lineBreak, " ");
-    return out;
-}
-
 }  // namespace
 
 LANGUAGE_TEST(pl_PL, TextsFixedWordForWord) {

@@ -25,16 +25,7 @@ const Written& thai() {
     return w;
 }
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 bool isThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
-
-bool isLatinRun(char32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '%' || c == '\'' ||
-           c == '"' || c == '`' || c == '_';
-}
 
 }  // namespace
 

@@ -30,23 +30,6 @@ const Written& ukrainian() {
 
 const std::string typographicApostrophe = "\xE2\x80\x99";
 
-// The sample lines of an English usage text, trimmed: its lines at the depth where
-// English sets command lines.
-std::vector<std::string> englishSamples(const std::string& key) {
-    const size_t depth = key == "usage_components" ? 2 : key.rfind("usage_cmd_", 0) == 0 ? 4 : 27;
-    std::vector<std::string> out;
-    for (const auto& line : lines(english().ui.at(key)))
-        if (indent(line) == depth) out.push_back(trimmed(line));
-    return out;
-}
-
-MessageMap runOn(const MessageMap& texts) {
-    static const std::regex lineBreak(" *\\n *");
-    MessageMap out;
-    for (const auto& [key, text] : texts) out[key] = std::regex_replace(text, lineBreak, " ");
-    return out;
-}
-
 }  // namespace
 
 // ASCII punctuation; guillemets and the typographic apostrophe only where they belong.

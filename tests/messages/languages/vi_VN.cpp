@@ -25,7 +25,7 @@ const Written& vietnamese() {
     return w;
 }
 
-const std::string installer = "B\xE1\xBB\x99 c\xC3\xA0i Tavix";  // "Bộ cài Tavix"
+const std::string vietnameseInstaller = "B\xE1\xBB\x99 c\xC3\xA0i Tavix";  // "Bộ cài Tavix"
 
 // The two ways a text can carry a tone mark: a letter that has it built in, or a
 // combining grave, acute, tilde, hook above or dot below after the letter.
@@ -47,11 +47,6 @@ Tones tonesOf(const std::string& text) {
     }
     return pre && comb ? Tones::Mixed : pre ? Tones::Precomposed : comb ? Tones::Combining : Tones::None;
 }
-
-bool endsWith(const std::string& s, const std::string& end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
 
 }  // namespace
 
@@ -127,10 +122,10 @@ LANGUAGE_TEST(vi_VN, ErrorTermsNamesAndPunctuation) {
     for (const char* key : {"err_bad_pkgtag", "err_chk_exclusive", "err_examine_stopped", "err_lock_locked",
                             "err_misheaders", "err_not_root", "err_rc_ignored", "err_rc_param", "err_rc_syntax",
                             "err_self_upgrade_failed", "err_self_upgrade_no_md5sum"})
-        EXPECT_NE(vietnamese().errors.at(key).find(installer), std::string::npos) << key;
+        EXPECT_NE(vietnamese().errors.at(key).find(vietnameseInstaller), std::string::npos) << key;
     // One name for the program, written as a name.
     for (const char* key : {"err_opt_parse_add", "err_unkn_option"})
-        EXPECT_NE(vietnamese().errors.at(key).find("Ch\xE1\xBA\xA1y " + installer), std::string::npos) << key;
+        EXPECT_NE(vietnamese().errors.at(key).find("Ch\xE1\xBA\xA1y " + vietnameseInstaller), std::string::npos) << key;
     EXPECT_EQ(keysHolding(vietnamese().errors, "Tavix Installer"), std::set<std::string>{});
 
     const MessageMap& e = vietnamese().errors;
@@ -238,7 +233,7 @@ LANGUAGE_TEST(vi_VN, WebTextsNameTheInstaller) {
     const MessageMap& w = vietnamese().web;
     for (const char* key : {"web_caption", "web_intro2", "web_omnisetup_using", "web_selfupgrade_prepare",
                             "web_selfupgrade_ready", "web_progress_inactivity"})
-        EXPECT_NE(w.at(key).find(installer), std::string::npos) << key;
+        EXPECT_NE(w.at(key).find(vietnameseInstaller), std::string::npos) << key;
     EXPECT_EQ(w.at("web_selfupgrade_autorefresh1").back(), ' ');
     EXPECT_EQ(w.at("web_copyright_notice").back(), '.');
     EXPECT_LT(w.at("web_components_group_hint_selected").find("#{selected}"),

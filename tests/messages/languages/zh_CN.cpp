@@ -26,11 +26,8 @@ const Written& chinese() {
 
 bool isHan(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
 
-// "。", "，", "、", "：", "（", "）", "？", "！" and their kin.
-bool isFullWidthMark(char32_t c) { return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF60); }
-
 // Latin text that a blank parts from the characters: letters, digits, fields and ASCII quotes.
-bool isLatinRun(char32_t c) {
+bool isLatinRunInChinese(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '%' || c == '\'' ||
            c == '`' || c == '_';
 }
@@ -38,13 +35,13 @@ bool isLatinRun(char32_t c) {
 // Where a text breaks the blank rule: Latin text touching a Chinese character, a blank
 // between two Chinese characters, or a blank after full-width punctuation. Blanks that
 // open a line are layout. One finding per place.
-std::vector<std::string> blankFindings(const std::string& key, const std::string& text, bool latinMayTouch,
-                                       bool blankMayFollowMark) {
+std::vector<std::string> chineseBlankFindings(const std::string& key, const std::string& text, bool latinMayTouch,
+                                              bool blankMayFollowMark) {
     std::vector<std::string> out;
     const std::u32string t = codePoints(text);
     for (size_t i = 0; i + 1 < t.size(); ++i) {
         const char32_t a = t[i], b = t[i + 1];
-        if (!latinMayTouch && ((isLatinRun(a) && isHan(b)) || (isHan(a) && isLatinRun(b))))
+        if (!latinMayTouch && ((isLatinRunInChinese(a) && isHan(b)) || (isHan(a) && isLatinRunInChinese(b))))
             out.push_back(key + ": no blank at " + std::to_string(i));
         if (b != ' ' || i + 2 >= t.size()) continue;
         if (isHan(a) && isHan(t[i + 2])) out.push_back(key + ": blank between characters at " + std::to_string(i));
@@ -52,13 +49,6 @@ std::vector<std::string> blankFindings(const std::string& key, const std::string
             out.push_back(key + ": blank after a full-width mark at " + std::to_string(i));
     }
     return out;
-}
-
-// The text without the blanks and line ends at its end.
-std::string trimmedEnd(const std::string& text) { return text.substr(0, text.find_last_not_of(" \n") + 1); }
-
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace
@@ -324,7 +314,8 @@ LANGUAGE_TEST(zh_CN, ErrorTextsPunctuateTheChineseWay) {
     const std::set<std::string> blankAfterMark = {"err_bad_semnum", "err_ext_catalog_feed_parse",
                                                   "err_ext_catalog_feed_parse_item"};
     for (const auto& [key, text] : e)
-        for (const auto& finding : blankFindings(key, text, joined.count(key) > 0, blankAfterMark.count(key) > 0))
+        for (const auto& finding :
+             chineseBlankFindings(key, text, joined.count(key) > 0, blankAfterMark.count(key) > 0))
             ADD_FAILURE() << finding;
 }
 

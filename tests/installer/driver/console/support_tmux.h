@@ -15,6 +15,9 @@
 
 namespace tmuxtest {
 
+// The installer as built, which the console tests run in the terminal.
+inline const std::string installerProgram = OMNISETUP_BINARY_DIR "/installer/installer";
+
 class Pane {
 public:
     // Starts the command (run by /bin/sh, which then says its exit status) in a pane

@@ -25,11 +25,10 @@
 
 namespace {
 
-const std::string installer = OMNISETUP_BINARY_DIR "/installer/installer";
-
 // Every release of the catalogue, so that the scenarios name the release they install.
-std::string wizard() {
-    return shell_quote(installer) + " --source " + shell_quote(apttest::sampleSource()) + " --all-versions";
+std::string sampleWizard() {
+    return shell_quote(tmuxtest::installerProgram) + " --source " + shell_quote(apttest::sampleSource()) +
+           " --all-versions";
 }
 
 // The end of the installer's log in the sandbox, for a failure's message.
@@ -118,7 +117,7 @@ std::string numberOf(const tmuxtest::Pane& pane, const std::string& text) {
     return screen.substr(begin, screen.find('.', begin) - begin);
 }
 
-::testing::AssertionResult holds(const tmuxtest::Pane& pane, const std::string& text) {
+::testing::AssertionResult holdsWithinTwoMinutes(const tmuxtest::Pane& pane, const std::string& text) {
     if (pane.waitForSinceKeys(text, std::chrono::seconds(120))) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "expected to see:\n"
                                          << text << "\nwritten since the last keys:\n"
@@ -141,7 +140,7 @@ std::string numberOf(const tmuxtest::Pane& pane, const std::string& text) {
                        << pane.screen();
             pane.type(line);
         }
-        const ::testing::AssertionResult shown = holds(pane, step.expect);
+        const ::testing::AssertionResult shown = holdsWithinTwoMinutes(pane, step.expect);
         if (!shown) return ::testing::AssertionFailure() << "step " << number << ": " << shown.message();
     }
     return ::testing::AssertionSuccess();
@@ -202,7 +201,7 @@ protected:
         testsupport::Sandbox::expect([&] {
             SCOPED_TRACE(host.name);
             ASSERT_NO_FATAL_FAILURE(host.prepare());
-            tmuxtest::Pane pane(wizard());
+            tmuxtest::Pane pane(sampleWizard());
             ASSERT_TRUE(play(pane, fullInstallation(host.release)));
             EXPECT_TRUE(exits(pane, 0));
             for (const auto& [package, version] : packages) EXPECT_EQ(host.installedVersion(package), version);
@@ -234,7 +233,7 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
         };
         for (const auto& run : runs) {
             SCOPED_TRACE(run.what);
-            tmuxtest::Pane pane(wizard());
+            tmuxtest::Pane pane(sampleWizard());
             ASSERT_TRUE(play(pane, run.scenario));
             ASSERT_TRUE(exits(pane, 0));
             EXPECT_EQ(debian.installedVersion("tavix-core"), run.core);
@@ -249,7 +248,7 @@ TEST_F(ConsoleInstall, RemovesAComponentAndAddsItAgain) {
 TEST_F(ConsoleInstall, GoingBackToTheReleasesKeepsTheChoices) {
     testsupport::Sandbox::expect([&] {
         ASSERT_NO_FATAL_FAILURE(debian.prepare());
-        tmuxtest::Pane pane(wizard());
+        tmuxtest::Pane pane(sampleWizard());
         ASSERT_TRUE(play(
             pane, toInstallationTypes(debian.release) + Scenario{type("2", "(*) Custom"), type("", "] tavix-web")}));
         // Whether the custom type starts with the web component selected is the
@@ -287,7 +286,7 @@ TEST_F(ConsoleInstall, PackagesPageShowsTheListingThroughAPager) {
     testsupport::Sandbox::expect([&] {
         ASSERT_NO_FATAL_FAILURE(debian.prepare());
         {
-            tmuxtest::Pane pane(wizard());
+            tmuxtest::Pane pane(sampleWizard());
             ASSERT_TRUE(play(pane, toPackages + Scenario{
                                                     type("s",
                                                          "Use arrow keys for navigation and 'q' to return to "
@@ -307,7 +306,7 @@ TEST_F(ConsoleInstall, PackagesPageShowsTheListingThroughAPager) {
         }
         // The sandbox's own copy of the system: less is gone from it alone.
         ASSERT_EQ(std::system("rm -f /usr/bin/less /bin/less"), 0);
-        tmuxtest::Pane pane(wizard());
+        tmuxtest::Pane pane(sampleWizard());
         ASSERT_TRUE(play(pane, toPackages + Scenario{type("s", "tavix-web")}));
         EXPECT_EQ(pane.screen().find("Use arrow keys"), std::string::npos) << pane.screen();
         // more waits at the end of the listing; after it, Enter is asked.
@@ -334,7 +333,7 @@ TEST_F(ConsoleInstall, ARefusedToggleKeepsThePageAndAnotherChoiceInstalls) {
                                   .c_str()),
                   0);
         {
-            tmuxtest::Pane pane(wizard());
+            tmuxtest::Pane pane(sampleWizard());
             ASSERT_TRUE(play(pane, toInstallationTypes(debian.release) +
                                        Scenario{type("2", "(*) Custom"), type("", "] tavix-web")}));
             if (pane.screen().find("[*] tavix-web") != std::string::npos) {
@@ -344,7 +343,7 @@ TEST_F(ConsoleInstall, ARefusedToggleKeepsThePageAndAnotherChoiceInstalls) {
             ASSERT_TRUE(exits(pane, 0));
             ASSERT_EQ(debian.installedVersion("tavix-web"), "");
         }
-        tmuxtest::Pane pane(wizard());
+        tmuxtest::Pane pane(sampleWizard());
         ASSERT_TRUE(play(pane, chooseRelease(debian.release) +
                                    Scenario{
                                        type("", "Main components list for Tavix"),
@@ -368,7 +367,7 @@ TEST_F(ConsoleInstall, ARefusedToggleKeepsThePageAndAnotherChoiceInstalls) {
 TEST_F(ConsoleInstall, AnotherReleaseAfterGoingBackIsTheOneInstalled) {
     testsupport::Sandbox::expect([&] {
         ASSERT_NO_FATAL_FAILURE(debian.prepare());
-        tmuxtest::Pane pane(wizard());
+        tmuxtest::Pane pane(sampleWizard());
         ASSERT_TRUE(play(pane, toInstallationTypes(debian.release) + Scenario{
                                                                            type("b", releasesPrompt),
                                                                            see("(*) Tavix 19.1"),
@@ -399,7 +398,7 @@ TEST_F(ConsoleInstall, AnInstallationWithASettingOnAnRpmHost) {
                                shell_quote(description))
                                   .c_str()),
                   0);
-        tmuxtest::Pane pane(wizard());
+        tmuxtest::Pane pane(sampleWizard());
         ASSERT_TRUE(play(pane, toInstallationTypes(rocky.release) +
                                    Scenario{
                                        type("", Messages::getMessage("options_page_hdr")),

@@ -23,7 +23,6 @@
 
 namespace {
 
-const std::string installer = OMNISETUP_BINARY_DIR "/installer/installer";
 const std::string probe = OMNISETUP_BINARY_DIR "/tests/console_password_probe";
 
 // Inside the sandbox: a Debian 12 host whose APT knows only local stand-ins, and an
@@ -34,7 +33,7 @@ void prepareHost() {
 }
 
 std::string wizard(const std::string& source, const std::string& more = std::string()) {
-    return shell_quote(installer) + " --source " + shell_quote(source) + more;
+    return shell_quote(tmuxtest::installerProgram) + " --source " + shell_quote(source) + more;
 }
 
 // A port on the loopback that nothing listens on: bound by the system's choice, then let go.

@@ -44,7 +44,7 @@ driver::RunSettings sampleSettings(const std::string& target) {
     return settings;
 }
 
-driver::ReleaseRequest release(const std::string& product, const std::string& id) {
+driver::ReleaseRequest releaseRequest(const std::string& product, const std::string& id) {
     driver::ReleaseRequest request;
     request.releases.emplace_back(product, id);
     request.crop = false;
@@ -54,7 +54,7 @@ driver::ReleaseRequest release(const std::string& product, const std::string& id
 // Builds every stage after the one reached, up to the plan.
 void buildUpToPlan(RunContext& run) {
     if (run.stage() < Stage::catalogue) run.buildCatalogue();
-    if (run.stage() < Stage::selection) run.buildSelection(release("tavix", "tavix-18.0"));
+    if (run.stage() < Stage::selection) run.buildSelection(releaseRequest("tavix", "tavix-18.0"));
     if (run.stage() < Stage::components) run.buildComponents();
     if (run.stage() < Stage::configurator) run.buildConfigurator();
     if (run.stage() < Stage::plan) run.buildPlan();
@@ -122,7 +122,7 @@ TEST_F(RunStages, AStageIsBuiltOnlyOnTheOneBefore) {
         testsupport::ScratchDir target("run-order-target");
         RunContext run(sampleSettings(target.path));
         const auto outOfOrder = testsupport::internalErrorAt("installer/Run");
-        EXPECT_RAISES(run.buildSelection(release("tavix", "tavix-18.0")), errkind::internal, outOfOrder);
+        EXPECT_RAISES(run.buildSelection(releaseRequest("tavix", "tavix-18.0")), errkind::internal, outOfOrder);
         run.buildCatalogue();
         EXPECT_RAISES(run.buildCatalogue(), errkind::internal, outOfOrder);
         EXPECT_RAISES(run.buildConfigurator(), errkind::internal, outOfOrder);
@@ -164,7 +164,7 @@ TEST_F(RunStages, TheRunsRetryCountReachesTheDownloadsAndThePackageManager) {
         settings.downloadRetryCount = 7;
         RunContext run(settings);
         run.buildCatalogue();
-        run.buildSelection(release("tavix", "tavix-18.0"));
+        run.buildSelection(releaseRequest("tavix", "tavix-18.0"));
         run.buildComponents();
         run.buildConfigurator();
         ComponentManager::setRequestModeForAll(run.components().roots, OmComponent::REQ_INSTALL, "", false);
@@ -257,16 +257,16 @@ TEST_F(RunStages, AResetSelectionTakesItsBuildsPackagesAlong) {
             return versions;
         };
         run.buildCatalogue();
-        run.buildSelection(release("tavix", "tavix-18.0"));
+        run.buildSelection(releaseRequest("tavix", "tavix-18.0"));
         run.buildComponents();
         ASSERT_THAT(offered("tavix-core"), ::testing::Contains("18.0-1"));
         run.resetFrom(Stage::selection);
         EXPECT_THAT(offered("tavix-core"), ::testing::IsEmpty());
-        run.buildSelection(release("tavix", "tavix-19.1"));
+        run.buildSelection(releaseRequest("tavix", "tavix-19.1"));
         EXPECT_EQ(run.selection().releaseIds(), std::vector<std::string>{"tavix-19.1"});
         EXPECT_EQ(run.builds().getSelectedReleaseIds(), std::vector<std::string>{"tavix-19.1"});
-        EXPECT_TRUE(run.selects(release("tavix", "tavix-19.1")));
-        EXPECT_FALSE(run.selects(release("tavix", "tavix-18.0")));
+        EXPECT_TRUE(run.selects(releaseRequest("tavix", "tavix-19.1")));
+        EXPECT_FALSE(run.selects(releaseRequest("tavix", "tavix-18.0")));
         run.buildComponents();
         EXPECT_THAT(offered("tavix-core"), ::testing::ElementsAre("19.1-1"));
     });
@@ -282,7 +282,7 @@ TEST_F(RunStages, TheSelectionIsCheckedOnceAndTheComponentsReadItsResult) {
         testsupport::ScratchDir target("run-incompatible-target");
         RunContext run(sampleSettings(target.path));
         run.buildCatalogue();
-        driver::ReleaseRequest both = release("tavix", "tavix-18.0");
+        driver::ReleaseRequest both = releaseRequest("tavix", "tavix-18.0");
         both.releases.emplace_back("lumen", "lumen-2.0");
         run.buildSelection(both);
         const auto& found = run.selection().compatibility();
@@ -297,7 +297,7 @@ TEST_F(RunStages, TheSelectionIsCheckedOnceAndTheComponentsReadItsResult) {
         run.resetFrom(Stage::selection);
         EXPECT_EQ(RunContext::alive(Stage::selection), 0);
         // The first release selected before the second is found missing.
-        driver::ReleaseRequest halfKnown = release("tavix", "tavix-18.0");
+        driver::ReleaseRequest halfKnown = releaseRequest("tavix", "tavix-18.0");
         halfKnown.releases.emplace_back("lumen", "no-such-release");
         EXPECT_THROW(run.buildSelection(halfKnown), error);
         EXPECT_EQ(run.stage(), Stage::catalogue);

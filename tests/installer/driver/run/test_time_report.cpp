@@ -24,7 +24,7 @@ using cataloguetest::vendorsFile;
 
 namespace {
 
-std::string release(const std::string& id, const std::string& version) {
+std::string releaseEntry(const std::string& id, const std::string& version) {
     return "<release id=\"" + id + "\" name=\"Tavix " + version + "\" version=\"" + version +
            "\" upgrade_allowed_from=\"0.1\">" + hostBuild(id + ".inf3") + "</release>\n";
 }
@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         setUpStore("om_time_report_", 1, 2);
         Messages::setLocale("en_US");
-        dir.write("tavix.inf3", productFile("tavix", release("18.0", "18.0") + release("17.5", "17.5")));
+        dir.write("tavix.inf3", productFile("tavix", releaseEntry("18.0", "18.0") + releaseEntry("17.5", "17.5")));
         dir.write("products.inf3", vendorsFile("<product id=\"tavix\" name=\"Tavix\" reference=\"tavix.inf3\"/>"));
     }
 

@@ -20,7 +20,7 @@ namespace {
 using testsupport::readFile;
 using testsupport::writeFile;
 
-struct ScriptRun {
+struct YumScriptRun {
     int status;
     std::string out;
     std::string err;
@@ -35,14 +35,14 @@ protected:
                   std::string(reinterpret_cast<const char*>(wrapper_scripts::yum::bytes), wrapper_scripts::yum::size));
     }
 
-    ScriptRun run(const std::string& scenario, const std::string& args) {
+    YumScriptRun run(const std::string& scenario, const std::string& args) {
         writeFile(dir.path + "/scenario.json", scenario);
         writeFile(dir.path + "/journal", "");
         const std::string command = "cd " + shell_quote(dir.path) +
                                     " && env PYTHONPATH=" + shell_quote(OMNISETUP_FIXTURES_DIR "/yum-stub") +
                                     " YUM_STUB_SCENARIO=scenario.json YUM_STUB_JOURNAL=journal /usr/bin/python3 " +
                                     shell_quote(script) + " " + args + " 2>err";
-        ScriptRun r;
+        YumScriptRun r;
         int raw = 0;
         r.out = testsupport::commandOutput(command, &raw);
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -113,7 +113,7 @@ TEST_F(YumScript, RunsAsTheInstallerExpects) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ScriptRun r = run(c.scenario, c.args);
+        const YumScriptRun r = run(c.scenario, c.args);
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_EQ(r.out, c.out);
         EXPECT_NE(r.err.find(c.errContains), std::string::npos) << r.err;
@@ -123,7 +123,7 @@ TEST_F(YumScript, RunsAsTheInstallerExpects) {
 
 TEST_F(YumScript, SolveResultGoesToTheOutputFileAlone) {
     const std::string file = dir.path + "/result";
-    ScriptRun r = run(withHost(""), "-s -i foo -o " + shell_quote(file));
+    YumScriptRun r = run(withHost(""), "-s -i foo -o " + shell_quote(file));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(readFile(file), "+ foo:noarch=0:1.2-1\n");
@@ -137,7 +137,7 @@ TEST_F(YumScript, SolveResultGoesToTheOutputFileAlone) {
 
 TEST_F(YumScript, StackTraceGoesToTheLogFileUnlessVerbose) {
     const std::string log = dir.path + "/details.log";
-    ScriptRun r = run(withHost("\"fatal_failure\": true"), "-p -t 1 -i foo -l " + shell_quote(log));
+    YumScriptRun r = run(withHost("\"fatal_failure\": true"), "-p -t 1 -i foo -l " + shell_quote(log));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.find("Traceback"), std::string::npos) << r.err;
     EXPECT_NE(readFile(log).find("Traceback"), std::string::npos);
