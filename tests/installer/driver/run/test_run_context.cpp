@@ -229,7 +229,7 @@ TEST_F(RunStages, TheRunsExtensionFeedIsAskedWhereverTheDescriptionIsRead) {
         settings.extensionFeedUrl = server.base() + "feed";
         RunContext run(settings);
         run.buildCatalogue();
-        run.buildSelection(release("tavix", "tavix-18.0"));
+        run.buildSelection(releaseRequest("tavix", "tavix-18.0"));
         run.buildComponents();
         const auto& releases = run.selection().releases();
         ASSERT_EQ(releases.size(), 1u);
