@@ -74,15 +74,19 @@ const CatalogueEntry texts[] = {
      "souborů, nastavení proxy serveru a stahování) lze zadat buď argumenty\n"
      "příkazového řádku, nebo v\u00A0konfiguračním souboru.\n"
      "\n"
-     " Příkazový řádek | Konfigurační soubor | Souhrn\n"
-     "    --------------------------+----------------------------+-------------------\n"
-     "    --source <Adresa URL nebo cesta> | SOURCE = <Adresa URL nebo cesta> | zdroj instalací\n"
-     "    --target <adresář> | TARGET = <adresář> | adresář pro stahování\n"
-     "    --proxy-host <hostitel> | PROXY_HOST = <hostitel> | doména nebo IP proxy serveru\n"
-     "    --proxy-port <port> | PROXY_PORT = <port> | číslo portu proxy serveru\n"
-     "    --proxy-user <uživatel> | PROXY_USER = <uživatel> | uživatel proxy serveru\n"
-     "    --proxy-password <heslo> | PROXY_PASSWORD = <heslo> | heslo uživatele proxy\n"
-     "    --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | nejvíce pokusů o\u00A0stažení\n"
+     " Příkazový řádek            | Konfigurační soubor        | Souhrn\n"
+     " ---------------------------+----------------------------+----------------------\n"
+     " --source <URL nebo cesta>  | SOURCE = <URL nebo cesta>  | zdroj instalací\n"
+     " --target <adresář>         | TARGET = <adresář>         | adresář pro stahování\n"
+     " --proxy-host <hostitel>    | PROXY_HOST = <hostitel>    | doména nebo IP proxy\n"
+     "                            |                            | serveru\n"
+     " --proxy-port <port>        | PROXY_PORT = <port>        | číslo portu proxy\n"
+     "                            |                            | serveru\n"
+     " --proxy-user <uživatel>    | PROXY_USER = <uživatel>    | uživatel proxy\n"
+     "                            |                            | serveru\n"
+     " --proxy-password <heslo>   | PROXY_PASSWORD = <heslo>   | heslo uživatele proxy\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | nejvíce pokusů\n"
+     "                            |                            | o\u00A0stažení\n"
      "\n"
      "Chcete-li tato nastavení změnit, ukončete instalační program a spusťte jej\n"
      "s\u00A0novými nastaveními. Podrobnosti o\u00A0možnostech příkazového řádku zobrazíte\n"
@@ -103,7 +107,7 @@ const CatalogueEntry texts[] = {
      " produktu\n"
      "Chcete ji aktualizovat na vyšší verzi?"},
     {"ask_customer_feedback",
-     "Chcete pomoci společnosti Tavix vylepšovat produkty odesíláním informací \n"
+     "Chcete pomoci vylepšovat produkty Tavix odesíláním informací \n"
      "o\u00A0vzniklých problémech, včetně problémů s\u00A0instalací a aktualizací na vyšší verzi?"},
     {"insttypes_page_hdr", "Vyberte typ instalace"},
     {"insttypes_page_hdr1", "Vyberte typ instalace pro %s"},
@@ -264,7 +268,7 @@ const CatalogueEntry texts[] = {
     {"err_pkg_depconfl", "protože \"%s\" je v\u00A0konfliktu s\u00A0\"%s\"."},
     {"pkg_select_reason", "Balíček \"%s\" byl vybrán kvůli těmto závislostem:"},
     // One blank in, not four: the dependency lines stand closer to the line above.
-    {"pkg_select_depend", " \"%s\" z\u00A0\"%s\""},
+    {"pkg_select_depend", "    \"%s\" z\u00A0\"%s\""},
     {"goto_webinterface_url", "\nWebové rozhraní je nyní spuštěno.\n  Otevřete v\u00A0prohlížeči adresu %s.\n\n"},
     {"webinterface_exit_by_timeout", " Program Tavix Installer byl ukončen kvůli dlouhé nečinnosti."},
     {"webinterface_stopped", "Webové rozhraní bylo zastaveno."},

@@ -165,10 +165,12 @@ const CatalogueEntry texts[] = {
      "Wenn Sie die Installation oder das Upgrade fortsetzen, ohne die gefundenen\n"
      "Probleme zu beheben, können Ihre Daten beschädigt werden.\n"},
     {"question_show_settings",
-     "Dies wurde möglicherweise durch ein Problem mit der Installationsquelle, Ihrer Verbindung oder den \n"
+     "Dies wurde möglicherweise durch ein Problem mit der Installationsquelle, Ihrer Verbindung "
+     "oder den \n"
      "Installer-Einstellungen ausgelöst.\n"
      "Der Installer wird wegen eines nicht behebbaren Fehlers beendet.\n"
-     "Möchten Sie die aktuellen Einstellungen des Installers und die Möglichkeiten zu ihrer Änderung anzeigen?"},
+     "Möchten Sie die aktuellen Einstellungen des Installers und die Möglichkeiten zu ihrer "
+     "Änderung anzeigen?"},
     {"need_also_message",
      "Die ausgewählten Komponenten erfordern die Installation von Paketen aus den folgenden Komponenten: \n"},
     {"need_also_remove_message",

@@ -262,7 +262,7 @@ const CatalogueEntry texts[] = {
     {"err_pkg_fileconfl", "ファイル \"%s\" が競合しているためです"},
     {"err_pkg_depconfl", "\"%s\" が \"%s\" と競合しているためです。"},
     {"pkg_select_reason", "パッケージ \"%s\" は、以下の依存性のために選択されました："},
-    {"pkg_select_depend", "  \"%s\"（\"%s\" から）"},
+    {"pkg_select_depend", "    \"%s\"（\"%s\" から）"},
     {"goto_webinterface_url",
      "\nウェブインターフェイスが起動しました。\n"
      "  ブラウザで %s にアクセスしてください。\n\n"},
@@ -546,7 +546,7 @@ const CatalogueEntry texts[] = {
      "                         リリース階層はカンマで区切ります。\n"
      "                         例：--tier stable,release,testing\n"
      "\n"
-     "    --all-versions       リリース階層でリリースを絞り込みません。Tavix Installer\n"
+     "    --all-versions       リリース階層でリリースを絞り込みません。Tavix インストーラ\n"
      "                         バージョン 3.11 以降、すべての製品バージョンは 1 つ以上\n"
      "                         のリリース階層に属し、デフォルトでは\n"
      "                         'stable,release,current' リリース階層の最新バージョンと\n"
@@ -765,8 +765,8 @@ const CatalogueEntry texts[] = {
      "    --debug              ログファイルの詳細レベルを最大にします。\n"
      "\n"},
     {"usage_help",
-     " Tavix Installer に関する情報を取得するオプション：\n"
-     "    --version            Tavix Installer のバージョンを表示します。\n"
+     " Tavix インストーラに関する情報を取得するオプション：\n"
+     "    --version            Tavix インストーラのバージョンを表示します。\n"
      "\n"
      "    --usage,\n"
      "    --help               メインのヘルプページを表示します。\n"

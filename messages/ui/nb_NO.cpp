@@ -77,15 +77,16 @@ const CatalogueEntry texts[] = {
      "av nedlastede filer, proxyinnstillinger og nedlastingsinnstillinger) kan angis\n"
      "enten som argumenter på kommandolinjen eller i konfigurasjonsfilen.\n"
      "\n"
-     "Kommandolinje | Konfigurasjonsfil | Sammendrag\n"
-     "---------------------------+----------------------------+---------------------\n"
-     "  --source <URL eller sti> | SOURCE = <URL or path> | installasjonskilde\n"
-     "  --target <dir> | TARGET = <dir> | nedlastingskatalog\n"
-     "  --proxy-host <vert> | PROXY_HOST = <host> | proxyens domene eller IP\n"
-     "  --proxy-port <port> | PROXY_PORT = <port> | proxyens portnummer\n"
-     "  --proxy-user <bruker> | PROXY_USER = <user> | proxybruker\n"
-     "  --proxy-password <pass> | PROXY_PASSWORD = <pass> | proxybrukerens passord\n"
-     "  --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maks. nye nedlastingsforsøk\n"
+     " Kommandolinje              | Konfigurasjonsfil          | Sammendrag\n"
+     " ---------------------------+----------------------------+----------------------\n"
+     " --source <URL eller sti>   | SOURCE = <URL eller sti>   | installasjonskilde\n"
+     " --target <dir>             | TARGET = <dir>             | nedlastingskatalog\n"
+     " --proxy-host <vert>        | PROXY_HOST = <vert>        | proxydomene eller -IP\n"
+     " --proxy-port <port>        | PROXY_PORT = <port>        | proxyens portnummer\n"
+     " --proxy-user <bruker>      | PROXY_USER = <bruker>      | proxybruker\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | proxybrukerens\n"
+     "                            |                            | passord\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maks. antall forsøk\n"
      "\n"
      "Hvis du vil endre disse innstillingene, må du avslutte installasjonsprogrammet\n"
      "og starte det med de nye innstillingene. Kjør installasjonsprogrammet med\n"
@@ -263,7 +264,7 @@ const CatalogueEntry texts[] = {
     {"err_pkg_depconfl", "fordi \"%s\" er i konflikt med \"%s\"."},
     {"pkg_select_reason", "Pakken \"%s\" ble valgt på grunn av følgende avhengigheter:"},
     // One blank of indentation, not four.
-    {"pkg_select_depend", " \"%s\" fra \"%s\""},
+    {"pkg_select_depend", "    \"%s\" fra \"%s\""},
     // The second line is not indented.
     {"goto_webinterface_url", "\nNettgrensesnittet er nå startet.\nGå til %s i nettleseren din.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer ble lukket på grunn av lang tids inaktivitet."},

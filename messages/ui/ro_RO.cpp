@@ -263,7 +263,7 @@ const CatalogueEntry texts[] = {
     {"err_pkg_fileconfl", "din cauza conflictului cu fișierul „%s”"},
     {"err_pkg_depconfl", "deoarece „%s” intră în conflict cu „%s”."},
     {"pkg_select_reason", "Pachetul „%s” a fost ales din cauza următoarelor dependențe:"},
-    {"pkg_select_depend", " „%s” de la „%s”"},
+    {"pkg_select_depend", "    „%s” de la „%s”"},
     {"goto_webinterface_url", "\nInterfața web a pornit. Vizitați %s în browser.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer a fost închis din cauza unei perioade lungi de inactivitate."},
     {"webinterface_stopped", "Interfața web a fost oprită."},
@@ -294,7 +294,8 @@ const CatalogueEntry texts[] = {
     {"err_no_librpm", "Eroare: Imposibil de instalat pachete RPM fără librpm."},
     {"deps_report_head", "Următoarele pot cauza eșecul instalării:"},
     {"deps_long_report",
-     "Au mai fost întâmpinate și alte probleme. Pentru detalii, consultați fișierul jurnal: \n%s.\n"},
+     "Au mai fost întâmpinate și alte probleme. Pentru detalii, consultați fișierul jurnal: \n"
+     "%s.\n"},
     {"examine_presetup", "Verificarea componentelor înainte de actualizare"},
     {"examine_postsetup", "Verificarea componentelor după actualizare"},
 

@@ -109,7 +109,7 @@ const CatalogueEntry texts[] = {
     {"components_page_hdr", "Lista över primära komponenter"},
     {"components_page_hdr1", "Lista över huvudkomponenter för "},
     {"components_page_body1", "Visa komponenter för produkten:"},
-    {"components_page_num_selected", "%s av %s komponenterna har valts"},
+    {"components_page_num_selected", "%s av %s komponenter har valts"},
     {"components_page_num_selected_one", "%s av %s komponent har valts"},
     {"components_page_body2", "Välj de komponenter i %s som du vill installera:"},
     {"components_page_body3", "Välj de komponenter som du vill installera:"},
@@ -261,7 +261,7 @@ const CatalogueEntry texts[] = {
     {"err_pkg_depconfl", "eftersom \"%s\" står i konflikt med \"%s\"."},
     {"pkg_select_reason", "Paketet \"%s\" valdes på grund av följande beroenden:"},
     // One blank of indentation, not four.
-    {"pkg_select_depend", " \"%s\" från \"%s\""},
+    {"pkg_select_depend", "    \"%s\" från \"%s\""},
     // The second line one blank in.
     {"goto_webinterface_url", "\nWebbgränssnittet har startat.\n Besök %s i din webbläsare.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer stängdes på grund av en lång period av inaktivitet."},
