@@ -102,8 +102,7 @@ const CatalogueEntry errorTexts[] = {
      "beveiligen. Dit moet een geldig SSL-certificaat zijn dat is gekocht bij een\n"
      "certificeringsinstantie, of een zelfondertekend SSL-certificaat.\n"
      "Als u de beveiligingsrisico's begrijpt en geen beveiligde verbinding wilt\n"
-     "gebruiken, geef dan de opdracht\n"
-     "installer_file_name --web-interface --without-ssl.\n"},
+     "gebruiken, geef dan de opdracht installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Kan de instelling '%s' niet toepassen vanwege een onjuiste waarde ('%s')"},
     {"param_path_not_valid", "Het opgegeven pad is ongeldig."},
     {"param_path_not_full", "Het opgegeven pad is niet volledig. Geef een volledig pad op."},

@@ -371,9 +371,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_components",
      "Indstillinger, der accepterer KOMPONENTER, kan have flere værdier.\n"
      "Alle følgende er gyldige eksempler:\n"
-     " --components java --components horde\n"
-     " --components java horde\n"
-     " --components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUKT er en vælger af produkt-id, f.eks. '%1%'.\n"
      "Brug kommandoen 'list' til at kontrollere, hvilke produkt-id'er der er gyldige.\n"},

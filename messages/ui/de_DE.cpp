@@ -383,9 +383,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_components",
      "Optionen, die KOMPONENTEN annehmen, akzeptieren mehrere Werte.\n"
      "Alle folgenden Beispiele sind gültig:\n"
-     "     --components java --components horde\n"
-     "     --components java horde\n"
-     "     --components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUKT ist ein Selektor für die Produkt-ID, z. B. '%1%'.\n"
      "Verwenden Sie den Befehl 'list', um zu prüfen, welche Produkt-IDs gültig sind.\n"},

@@ -378,9 +378,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_components",
      "Οι επιλογές που δέχονται COMPONENTS δέχονται πολλές τιμές.\n"
      "Όλα τα παρακάτω είναι έγκυρα παραδείγματα χρήσης:\n"
-     "   --components java --components horde\n"
-     "   --components java horde\n"
-     "   --components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "Το PRODUCT είναι επιλογέας αναγνωριστικού προϊόντος, π.χ. '%1%'.\n"
      "Χρησιμοποιήστε την εντολή 'list' για να ελέγξετε ποια αναγνωριστικά\n"

@@ -259,7 +259,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_fileconfl", "בגלל ההתנגשות עם הקובץ \"%s\""},
     {"err_pkg_depconfl", "כי \"%s\" מתנגשת עם \"%s\"."},
     {"pkg_select_reason", "החבילה \"%s\" נבחרה בגלל התלויות הבאות:"},
-    {"pkg_select_depend", "    \u200F \"%s\" מ-\"%s\""},
+    {"pkg_select_depend", "    \u200F\"%s\" מ-\"%s\""},
     {"goto_webinterface_url", "\nממשק האינטרנט הופעל כעת.\n  בקר בכתובת %s בדפדפן שלך.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer נסגר בגלל פרק זמן ארוך ללא פעילות."},
     {"webinterface_stopped", "ממשק האינטרנט הופסק."},

@@ -320,71 +320,71 @@ const CatalogueEntry uiTexts[] = {
      "release, componenti o preimpostazioni."},
     {"usage_cmd_list_tail",
      "Esempi:\n"
-     " Elenca i prodotti disponibili:\n"
-     "   list\n"
-     " Elenca le ultime release di Tavix disponibili con i livelli predefiniti:\n"
-     "   list %1%\n"
-     " Elenca tutte le release di Tavix disponibili:\n"
-     "   list %1% all\n"
-     " Mostra l'ultima release di anteprima di Tavix disponibile (con il livello\n"
-     " 'testing'):\n"
-     "   list %1% testing\n"
-     " Elenca i componenti di Tavix %2% (selezionata per ID prodotto e\n"
-     " versione):\n"
-     "   list %1% %2% --components\n"
-     " Elenca le preimpostazioni di installazione di Tavix %2% (selezionata per\n"
-     " ID release):\n"
-     "   list %3% --presets\n"},
+     "  Elenca i prodotti disponibili:\n"
+     "    list\n"
+     "  Elenca le ultime release di Tavix disponibili con i livelli predefiniti:\n"
+     "    list %1%\n"
+     "  Elenca tutte le release di Tavix disponibili:\n"
+     "    list %1% all\n"
+     "  Mostra l'ultima release di anteprima di Tavix disponibile (con il livello\n"
+     "  'testing'):\n"
+     "    list %1% testing\n"
+     "  Elenca i componenti di Tavix %2% (selezionata per ID prodotto e\n"
+     "  versione):\n"
+     "    list %1% %2% --components\n"
+     "  Elenca le preimpostazioni di installazione di Tavix %2% (selezionata per\n"
+     "  ID release):\n"
+     "    list %3% --presets\n"},
     {"usage_cmd_install", "Installa un prodotto con un insieme specifico di componenti."},
     {"usage_cmd_install_tail",
      "Esempi:\n"
-     " Installa l'insieme consigliato di componenti dell'ultima release di Tavix\n"
-     " disponibile al pubblico:\n"
-     "   install\n"
-     " Installa l'ultima release di anteprima di Tavix disponibile:\n"
-     "   install testing\n"
-     " Installa Tavix %2% (selezionata per versione):\n"
-     "   install %1% %2%\n"
-     " Installa l'insieme completo dei componenti di Tavix %2% tranne 'java'\n"
-     " e 'horde' (la release è selezionata per ID):\n"
-     "   install %3% --preset Full --without java horde\n"},
+     "  Installa l'insieme consigliato di componenti dell'ultima release di Tavix\n"
+     "  disponibile al pubblico:\n"
+     "    install\n"
+     "  Installa l'ultima release di anteprima di Tavix disponibile:\n"
+     "    install testing\n"
+     "  Installa Tavix %2% (selezionata per versione):\n"
+     "    install %1% %2%\n"
+     "  Installa l'insieme completo dei componenti di Tavix %2% tranne 'java'\n"
+     "  e 'horde' (la release è selezionata per ID):\n"
+     "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Esegue l'upgrade di un prodotto installato."},
     {"usage_cmd_upgrade_tail",
      "Esempi:\n"
-     " Esegui l'upgrade a Tavix %2% (selezionata per ID prodotto e versione):\n"
-     "   upgrade %1% %2%\n"
-     " Esegui l'upgrade a Tavix %2% (selezionata per ID release):\n"
-     "   upgrade %3%\n"
-     " Esegui l'upgrade all'ultima release stabile di Tavix disponibile:\n"
-     "   upgrade %1% stable\n"},
+     "  Esegui l'upgrade a Tavix %2% (selezionata per ID prodotto e versione):\n"
+     "    upgrade %1% %2%\n"
+     "  Esegui l'upgrade a Tavix %2% (selezionata per ID release):\n"
+     "    upgrade %3%\n"
+     "  Esegui l'upgrade all'ultima release stabile di Tavix disponibile:\n"
+     "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Aggiorna un prodotto installato."},
     {"usage_cmd_update_tail",
      "Esempi:\n"
-     " Installa gli ultimi aggiornamenti per tutti i prodotti installati:\n"
-     "   update\n"
-     " Aggiorna l'installazione di Tavix:\n"
-     "   update %1%\n"
-     " Installa solo gli aggiornamenti di Tavix, senza aggiornare gli altri servizi\n"
-     " gestiti da Tavix se possibile (vale solo per il prodotto '%1%'):\n"
-     "   update --panel-only\n"},
+     "  Installa gli ultimi aggiornamenti per tutti i prodotti installati:\n"
+     "    update\n"
+     "  Aggiorna l'installazione di Tavix:\n"
+     "    update %1%\n"
+     "  Installa solo gli aggiornamenti di Tavix, senza aggiornare gli altri servizi\n"
+     "  gestiti da Tavix se possibile (vale solo per il prodotto '%1%'):\n"
+     "    update --panel-only\n"},
     {"usage_cmd_add", "Aggiunge componenti a un prodotto installato."},
     {"usage_cmd_remove", "Rimuove componenti da un prodotto installato."},
     {"usage_cmd_add_remove_tail", "PRODUCT (PRODOTTO) va specificato, a meno che sia installato un solo prodotto.\n"},
     {"usage_cmd_stop", "Arresta un Tavix Installer già in esecuzione."},
     {"usage_selector",
      "Ogni SELECTOR (SELETTORE) è uno dei seguenti:\n"
-     "   ID prodotto, ad es. '%1%'\n"
-     "   livello di release, ad es. 'stable' o 'all' per non filtrare per livello\n"
-     "   versione di release, ad es. '%2%'\n"
-     "   ID release, ad es. '%3%'\n"
+     "  ID prodotto, ad es. '%1%'\n"
+     "  livello di release, ad es. 'stable' o 'all' per non filtrare per livello\n"
+     "  versione di release, ad es. '%2%'\n"
+     "  ID release, ad es. '%3%'\n"
      "\n"
      "Usa il comando 'list' per verificare quali selettori sono validi.\n"},
     {"usage_components",
      "Le opzioni che accettano COMPONENTS (COMPONENTI) ammettono più valori.\n"
      "Tutti i seguenti sono esempi di utilizzo validi:\n"
-     "   --components java --components horde\n"
-     "   --components java horde\n"
-     "   --components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUCT (PRODOTTO) è un selettore dell'ID prodotto, ad es. '%1%'.\n"
      "Usa il comando 'list' per verificare quali ID prodotto sono validi.\n"},

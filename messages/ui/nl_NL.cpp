@@ -77,7 +77,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      " Opdrachtregel              | Configuratiebestand        | Overzicht\n"
      " ---------------------------+----------------------------+----------------------\n"
-     " --source <URL of pad>  | SOURCE = <URL of pad>  | installatiebron\n"
+     " --source <URL of pad>      | SOURCE = <URL of pad>      | installatiebron\n"
      " --target <dir>             | TARGET = <dir>             | downloadmap\n"
      " --proxy-host <host>        | PROXY_HOST = <host>        | proxydomein of -IP\n"
      " --proxy-port <poort>       | PROXY_PORT = <poort>       | poortnummer van proxy\n"
@@ -384,9 +384,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_components",
      "Opties die COMPONENTS accepteren, kunnen meerdere waarden hebben.\n"
      "Alle volgende voorbeelden zijn geldig:\n"
-     " --components java --components horde\n"
-     " --components java horde\n"
-     " --components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUCT is een selector voor het product-ID, bijv. '%1%'.\n"
      "Gebruik de opdracht 'list' om te controleren welke product-ID's geldig zijn.\n"},

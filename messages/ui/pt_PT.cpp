@@ -772,7 +772,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --help-options       Mostrar esta página de ajuda.\n"
      "\n"},
-    {"usage_end", "Veja 'installer help' para obter informações sobre uma interface baseada em comandos.\n"},
+    {"usage_end", "Veja 'installer help' para informações sobre a interface baseada em comandos.\n"},
 
     {"usage_commands",
      "Utilização: installer COMANDO [OPTIONS]\n"

@@ -401,7 +401,7 @@ const CatalogueEntry uiTexts[] = {
      "    --installation-type <類型名稱>\n"
      "                         安裝預定義的元件集（安裝類型）。此選項只能\n"
      "                         用於安裝產品，不能在已安裝該產品的某個版本時\n"
-     "                  使用。\n"
+     "                         使用。\n"
      "                         範例：\n"
      "                         1) 安裝最新正式發佈的 Tavix 版本的推薦\n"
      "                         元件集：--select-product-id tavix \\\n"
@@ -514,7 +514,8 @@ const CatalogueEntry uiTexts[] = {
      "                         更新或移除的套件，分別標有 [I]、[U] 和 [R]。\n"
      "\n"},
     {"usage_feedback",
-     " 回饋控制選項：--enable-feedback    開始自動向 Tavix 提交有關安裝和升級問題的\n"
+     " 回饋控制選項：\n"
+     "    --enable-feedback    開始自動向 Tavix 提交有關安裝和升級問題的\n"
      "                         報告。\n"
      "                         重要：此選項適用於今後對 Tavix 的所有操作。\n"
      "\n"
@@ -540,7 +541,8 @@ const CatalogueEntry uiTexts[] = {
      "                         下載操作的最大重試次數。\n"
      "\n"},
     {"usage_proxy",
-     " 代理伺服器選項：--proxy-host <主機>  HTTP(S) 代理伺服器網域名稱或 IP 位址。\n"
+     " 代理伺服器選項：\n"
+     "    --proxy-host <主機>  HTTP(S) 代理伺服器網域名稱或 IP 位址。\n"
      "\n"
      "    --proxy-port <埠>    代理伺服器埠號。\n"
      "\n"
@@ -550,7 +552,8 @@ const CatalogueEntry uiTexts[] = {
      "                         設定用於在代理伺服器上授權的密碼。\n"
      "\n"},
     {"usage_override",
-     " 用於覆蓋檢測到的作業系統環境的選項：--override-os-name <參數>\n"
+     " 用於覆蓋檢測到的作業系統環境的選項：\n"
+     "    --override-os-name <參數>\n"
      "                         覆蓋檢測到的作業系統名稱。\n"
      "\n"
      "    --override-os-vendor <參數>\n"
@@ -592,7 +595,8 @@ const CatalogueEntry uiTexts[] = {
      "    --no-daemon          在前景執行安裝過程。\n"
      "\n"},
     {"usage_web",
-     " Web 介面選項：--web-interface      在瀏覽器中打開 Web 安裝精靈。\n"
+     " Web 介面選項：\n"
+     "    --web-interface      在瀏覽器中打開 Web 安裝精靈。\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
      "                         用於保護與 Web 安裝精靈之間連線的憑證檔案。\n"
@@ -600,7 +604,8 @@ const CatalogueEntry uiTexts[] = {
      "    --without-ssl        不保護與 Web 安裝精靈之間的連線。\n"
      "\n"},
     {"usage_console",
-     " 互動式主控台使用者介面選項：--no-clear           在精靈頁面之間切換時不清除螢幕。\n"
+     " 互動式主控台使用者介面選項：\n"
+     "    --no-clear           在精靈頁面之間切換時不清除螢幕。\n"
      "\n"},
     {"usage_obsolete",
      " 過時的選項：\n"

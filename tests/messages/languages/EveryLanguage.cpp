@@ -71,7 +71,19 @@ Table tableOf(const std::string& text) {
     return t;
 }
 
-std::string firstWord(const std::string& text) { return text.substr(0, text.find(' ')); }
+// The first word of a cell, without the marks of writing direction a right-to-left
+// language sets around Latin text.
+std::string firstWord(const std::string& text) {
+    std::string bare;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "\xE2\x80\x8E") == 0 || text.compare(i, 3, "\xE2\x80\x8F") == 0) {
+            i += 2;
+            continue;
+        }
+        bare += text[i];
+    }
+    return bare.substr(0, bare.find(' '));
+}
 
 std::string filled(const std::string& text) {
     try {

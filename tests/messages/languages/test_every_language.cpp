@@ -38,6 +38,12 @@ TEST(EveryLanguageChecks, SettingsTableFaults) {
          "                 |                    | 来源\n"
          " --target <目录> | TARGET = <目录>    | 目标\n",
          {}},
+        {"marks of writing direction take no cell and open no option",
+         " שורת הפקודה     | קובץ התצורה        | סיכום\n"
+         " ----------------+--------------------+---------\n"
+         " \u200E--source <URL>\u200E  | SOURCE = <URL>     | מקור\n"
+         " \u200E--target <dir>\u200E  | TARGET = <dir>     | יעד\n",
+         {}},
         {"a bar out of line",
          " Parancssor       | Konfigurációs fájl | Összegzés\n"
          " -----------------+--------------------+----------\n"
