@@ -18,7 +18,7 @@
 namespace pageserver {
 namespace {
 
-void say(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+void sayServer(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
 int logMessage(const mg_connection*, const char* message) {
     Log(Log::debug) << "page server: " << message;
@@ -76,7 +76,7 @@ bool HttpKit::start() {
     bool anyTls = false;
     for (const PortEntry& entry : ports) {
         if (entry.tls && options.tls.certificatePath.empty()) {
-            say("cannot add SSL socket, please specify certificate file");
+            sayServer("cannot add SSL socket, please specify certificate file");
             return false;
         }
         anyTls = anyTls || entry.tls;
@@ -90,14 +90,14 @@ bool HttpKit::start() {
     if (anyTls) {
         std::string reason;
         if (!loadTlsLibraries(reason)) {
-            say(reason);
-            say("SSL_CTX_new error");
+            sayServer(reason);
+            sayServer("SSL_CTX_new error");
             return false;
         }
         features |= MG_FEATURES_TLS;
     }
     if (mg_init_library(features) == 0 && anyTls) {
-        say("SSL_CTX_new error");
+        sayServer("SSL_CTX_new error");
         return false;
     }
 
@@ -121,13 +121,13 @@ bool HttpKit::start() {
             std::strstr(errorText, "bind") != nullptr) {
             for (const PortEntry& entry : ports) {
                 const int problem = listenError(listenAddress, entry.port);
-                say("open_listening_port(" + std::to_string(entry.port) +
+                sayServer("open_listening_port(" + std::to_string(entry.port) +
                     "): " + (problem != 0 ? std::strerror(problem) : "unknown error"));
-                say("cannot open port " + std::to_string(entry.port));
+                sayServer("cannot open port " + std::to_string(entry.port));
                 break;
             }
         } else if (!anyTls) {
-            say("cannot allocate shttpd context");
+            sayServer("cannot allocate shttpd context");
         }
         return false;
     }
