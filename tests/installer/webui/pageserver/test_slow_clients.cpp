@@ -90,7 +90,8 @@ Trickle trickle(int fd, const std::string& bytes) {
 
 // The deadline is for the head as a whole, and on a TLS port for the handshake too: a
 // client that keeps sending, a byte every half second, is still let go once it has taken
-// longer than the deadline, and never reaches the handler.
+// longer than the deadline, and never reaches the handler. The body, after a head sent
+// at once, has a deadline of its own, as long again.
 TEST(SlowClients, TheRequestHeadHasOneDeadlineForTheWholeOfIt) {
     testsupport::quietLog();
     testsupport::ScratchDir scratch;
@@ -103,11 +104,16 @@ TEST(SlowClients, TheRequestHeadHasOneDeadlineForTheWholeOfIt) {
         std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11) + std::string(32, 'r');
     const struct {
         std::vector<std::string> arguments;
+        std::string atOnce;  // sent before the trickle
         std::string bytes;
     } cases[] = {
         {{"omnisetup", "-ports", "0"},
+         "",
          "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(60, 'a') + "\r\n\r\n"},
-        {{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}, helloStart},
+        {{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}, "", helloStart},
+        {{"omnisetup", "-ports", "0"},
+         "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 60\r\n\r\n",
+         std::string(60, 'b')},
     };
     for (const auto& c : cases) {
         HttpKit kit(c.arguments, "127.0.0.1", limits);
@@ -118,6 +124,8 @@ TEST(SlowClients, TheRequestHeadHasOneDeadlineForTheWholeOfIt) {
             ok(arg);
         });
         UniqueFd fd(pagetest::connectTo(kit.listeningPort()));
+        ASSERT_EQ(static_cast<ssize_t>(c.atOnce.size()),
+                  ::send(fd.get(), c.atOnce.data(), c.atOnce.size(), MSG_NOSIGNAL));
         const Trickle t = trickle(fd.get(), c.bytes);
         EXPECT_TRUE(t.cut) << c.arguments[2] << ": all " << c.bytes.size() << " bytes went in, a byte at a time";
         // About four bytes fit in the deadline at this pace, counted from the accept; the
