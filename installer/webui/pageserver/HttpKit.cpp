@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -56,6 +58,8 @@ const auto kitWriteTime = std::chrono::seconds(30);
 const auto kitCloseTime = std::chrono::seconds(1);
 // Connections accepted in one go before the other listeners and connections get a turn.
 const int kitAcceptBatch = 64;
+// Threads that serve the connections (each connection on one of them at a time).
+const int kitIoThreads = 4;
 
 const char kitBusy[] = "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 5\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 const char kitBadRequest[] = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
@@ -121,7 +125,7 @@ std::string kitDecodedPath(kitBeast::string_view path) {
     return decoded;
 }
 
-// What the kit shares between its I/O thread, its workers and the connections. The
+// What the kit shares between its I/O threads, its workers and the connections. The
 // I/O context is the last member: it goes first, and the connections it still holds
 // give their counts back to the members that are still there.
 class KitCore {
@@ -168,15 +172,16 @@ public:
         if (found != byAddress.end() && --found->second <= 0) byAddress.erase(found);
     }
 
-    // Request records, each with its 1 MiB output buffer, kept for the next request
-    // (only the I/O thread takes and gives them).
+    // Request records, each with its 1 MiB output buffer, kept for the next request.
     std::unique_ptr<HandlerArg> takeRecord() {
+        std::lock_guard<std::mutex> guard(recordLock);
         if (spare.empty()) return std::make_unique<HandlerArg>();
         std::unique_ptr<HandlerArg> record = std::move(spare.back());
         spare.pop_back();
         return record;
     }
     void giveBack(std::unique_ptr<HandlerArg> record) {
+        std::lock_guard<std::mutex> guard(recordLock);
         if (record && spare.size() < static_cast<std::size_t>(limits.workers) * 2) spare.push_back(std::move(record));
     }
 
@@ -190,10 +195,11 @@ private:
     std::map<std::string, int> byAddress;
     int open = 0;
     std::set<std::string> noted;
+    std::mutex recordLock;
     std::vector<std::unique_ptr<HandlerArg>> spare;
 
 public:
-    kitAsio::io_context io{1};
+    kitAsio::io_context io{kitIoThreads};
 };
 
 // A connection's place in its address's count, given back once.
@@ -314,8 +320,9 @@ private:
         parser.reset();
         kitAsio::post(*core.workers, [self = this->shared_from_this()]() mutable {
             self->runHandler();
-            KitCore& core = self->core;
-            kitAsio::post(core.io, [self = std::move(self)] { self->respond(); });
+            // Back on the connection's own strand for the response.
+            const auto executor = self->stream.get_executor();
+            kitAsio::post(executor, [self = std::move(self)] { self->respond(); });
         });
     }
 
@@ -503,7 +510,12 @@ struct HttpKit::Engine {
             return;
         }
         KitAdmission admission(kit, address);
-        kitAsio::ip::tcp::socket socket(kit.io);
+        // The response leaves in one write followed by the close: nothing to wait for.
+        const int on = 1;
+        ::setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        // Each connection's steps run one after the other on its strand, whichever of
+        // the I/O threads takes them.
+        kitAsio::ip::tcp::socket socket(kitAsio::make_strand(kit.io));
         kitBeast::error_code ec;
         socket.assign(peer.ss_family == AF_INET6 ? kitAsio::ip::tcp::v6() : kitAsio::ip::tcp::v4(), fd.get(), ec);
         if (ec) return;
@@ -520,10 +532,9 @@ struct HttpKit::Engine {
 
     void stop() {
         if (!core) return;
-        if (ioThread.joinable()) {
-            core->io.stop();
-            ioThread.join();
-        }
+        core->io.stop();
+        for (std::thread& thread : ioThreads) thread.join();
+        ioThreads.clear();
         if (core->workers) core->workers->join();
         listeners.clear();
         // The connections still open close with the I/O context.
@@ -532,7 +543,7 @@ struct HttpKit::Engine {
 
     std::unique_ptr<KitCore> core;
     std::vector<std::unique_ptr<KitListener>> listeners;
-    std::thread ioThread;
+    std::vector<std::thread> ioThreads;
 };
 
 HttpKit::Options HttpKit::parseArguments(const std::vector<std::string>& arguments) {
@@ -623,17 +634,18 @@ bool HttpKit::start() {
     }
     core.workers = std::make_unique<kitAsio::thread_pool>(static_cast<std::size_t>(std::max(1, limits.workers)));
     for (const auto& listener : engine->listeners) engine->acceptNext(*listener);
-    engine->ioThread = std::thread([&core] {
-        for (;;) {
-            try {
-                core.io.run();
-                return;
-            } catch (const std::exception& e) {
-                // A connection's failure ends that connection, never the server.
-                Log(Log::error) << "ERROR: page server: " << e.what();
+    for (int i = 0; i < kitIoThreads; ++i)
+        engine->ioThreads.emplace_back([&core] {
+            for (;;) {
+                try {
+                    core.io.run();
+                    return;
+                } catch (const std::exception& e) {
+                    // A connection's failure ends that connection, never the server.
+                    Log(Log::error) << "ERROR: page server: " << e.what();
+                }
             }
-        }
-    });
+        });
     return true;
 }
 

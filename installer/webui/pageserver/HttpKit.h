@@ -31,7 +31,7 @@ struct HttpLimits {
 // next); a handler that touches shared state takes that state's own lock (the pages
 // do, the static assets need none).
 //
-// Connections are served by one I/O thread without blocking: a client that holds its
+// Connections are served by a few I/O threads without blocking: a client that holds its
 // connection open, idle or sending a byte now and then, costs a socket and a buffer,
 // never a worker. Each connection is counted against its client's address the moment
 // it is accepted; beyond HttpLimits::perAddress, or beyond HttpLimits::connections in
