@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "installer/webui/pageserver/PlainHttpOnTlsPort.h"
-
 namespace pageserver {
 namespace {
 
@@ -156,7 +154,6 @@ bool configureTlsContext(void* sslContext, const TlsSettings& settings) {
     if (isServerPreferenceOn(preference)) SSL_CTX_set_options(ctx, SSL_OP_CIPHER_SERVER_PREFERENCE);
     setUpDiffieHellman(ctx, settings.certificatePath);
     setUpEllipticCurve(ctx);
-    redirectPlainHttp(ctx);
     return true;
 }
 
