@@ -17,6 +17,7 @@
 
 #include "common/foundation/Error.h"
 #include "common/foundation/UniqueFd.h"
+#include "common/foundation/Text.h"
 
 namespace pageserver {
 namespace {
@@ -66,7 +67,9 @@ std::string describePortHolder(int port) {
             char target[64];
             const ssize_t n = ::readlink((fdFolder + "/" + fd->d_name).c_str(), target, sizeof target - 1);
             if (n <= 0 || links.count(std::string(target, static_cast<std::size_t>(n))) == 0) continue;
-            const std::string name = firstLineOf("/proc/" + pid + "/comm");
+            // Any local user may name a process as they like: escape sequences in the
+            // name must reach root's terminal and the log as text, not as commands.
+            const std::string name = escape_control_characters(firstLineOf("/proc/" + pid + "/comm"));
             return (name.empty() ? std::string("a program") : name) + " (pid " + pid + ")";
         }
     }
