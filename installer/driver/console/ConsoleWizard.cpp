@@ -164,11 +164,12 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
             load_catalogue(runContext, given.catalogue);
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
             // The catalogue demands another installer: it continues the wizard
-            // where this one stands.
+            // where this one stands. The demand stopped the loading, so there is
+            // no catalogue whose choices it could pass on.
             SelfUpgrade::download(given.run.sourceUrl);
-            SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("textUI", SourceUrl(given.run.sourceUrl),
-                                                                       given.run.target, Downloader::getProxy(),
-                                                                       &runContext.builds()));
+            SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state(
+                "textUI", SourceUrl(given.run.sourceUrl), given.run.target, Downloader::getProxy(),
+                runContext.stage() >= Stage::catalogue ? &runContext.builds() : nullptr));
         }
     } catch (const error& e) {
         const auto question =
