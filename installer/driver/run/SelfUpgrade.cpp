@@ -386,15 +386,14 @@ void run_cached() {
     fileops::remove(candidate);
 }
 
-void download(const std::string& sourceUrl) {
+void download(const std::string& sourceUrl, const DownloadPolicy& downloads) {
     Log(0) << "Getting new version of Tavix Installer...";
     try {
         const std::string dir = get_cache_dir();
         requireUsableCache();
         std::string base = urlDirName(sourceUrl);
         if (!base.empty() && base.back() != '/') base += '/';
-        FileFetcher fetcher(base + required.binaryDirectory + "/", dir,
-                            DownloadPolicy{Options::instance().downloadRetryCount});
+        FileFetcher fetcher(base + required.binaryDirectory + "/", dir, downloads);
         const std::string name = find_cached_binaries();
         const std::string binaryName = required.binaryName.empty() ? get_binary_name() : required.binaryName;
         if (required.md5.empty()) {

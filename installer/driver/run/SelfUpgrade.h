@@ -25,8 +25,9 @@ void run_cached();
 // description; raises NeedSelfUpgrade when another installer version is demanded,
 // and an error naming both demands when this process is already the answer to one.
 void check_required_OM_version(const TiXmlElement* root);
-// Fetches the demanded binary into the cache and checks it.
-void download(const std::string& sourceUrl);
+// Fetches the demanded binary into the cache and checks it, trying as the run's
+// downloads do.
+void download(const std::string& sourceUrl, const DownloadPolicy& downloads);
 // The saved command line with the state of the wizard appended; null-terminated.
 char** get_arguments_with_state(const std::string& state, const SourceUrl& source, const std::string& target,
                                 const Downloader::Proxy& proxy, BuildManager* builds);

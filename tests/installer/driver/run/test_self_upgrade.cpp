@@ -26,6 +26,7 @@
 #include "support/CatalogueTest.h"
 #include "support/Checks.h"
 #include "support/ErrorChecks.h"
+#include "support/HttpServer.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"
@@ -124,7 +125,7 @@ TEST_F(SelfUpgradeTest, DownloadFromALocalMirrorCopiesAndChecks) {
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         }
         try {
-            SelfUpgrade::download(source);
+            SelfUpgrade::download(source, DownloadPolicy{});
         } catch (const error& e) {
             return "download failed: " + e.getMessage();
         }
@@ -170,7 +171,7 @@ TEST_F(SelfUpgradeTest, AWrongBinaryIsNeverMadeExecutable) {
             }
             bool raised = false;
             try {
-                SelfUpgrade::download(mirror.path + "/products.inf3");
+                SelfUpgrade::download(mirror.path + "/products.inf3", DownloadPolicy{});
             } catch (const error& e) {
                 raised = true;
                 c.yes(e.getMessage().find(row.expected) != std::string::npos, "text: " + e.getMessage());
@@ -214,6 +215,34 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
     return count;
+}
+
+// The fetch of the demanded installer tries as often as the run says, whatever the
+// option store holds.
+TEST_F(SelfUpgradeTest, TheFetchTriesAsOftenAsTheRunSays) {
+    Options::instance().downloadRetryCount = 5;
+    testsupport::TestHttpServer server;
+    server.server.Get(R"(/m/Tavix_Installer/(.*))",
+                      [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    server.start();
+    const downloader_internal::Timing saved = downloader_internal::timing();
+    downloader_internal::timing().sleep = [](unsigned) {};
+    const std::string source = server.base("m/") + "products.inf3";
+    const std::string verdict = inPrivateCache([&] {
+        try {
+            demand("version=\"9.0.0\"");
+        } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        }
+        try {
+            SelfUpgrade::download(source, DownloadPolicy{1});
+        } catch (const error&) {
+            return std::string();
+        }
+        return std::string("a server answering 500 gave the binary");
+    });
+    downloader_internal::timing() = saved;
+    EXPECT_EQ(verdict, "");
+    EXPECT_EQ(server.requestCount(), 2u);
 }
 
 // A cache folder that anyone but root could change, or that is not itself a folder,
@@ -288,7 +317,7 @@ TEST_F(SelfUpgradeTest, ACacheFolderOthersCouldChangeIsNeverUsed) {
                 } catch (const SelfUpgrade::NeedSelfUpgrade&) {
                 }
                 try {
-                    SelfUpgrade::download(mirror.path + "/products.inf3");
+                    SelfUpgrade::download(mirror.path + "/products.inf3", DownloadPolicy{});
                     c.yes(false, "downloaded into the folder");
                 } catch (const error& e) {
                     c.yes(e.getMessage().find("The folder " + cache + " " + row.reason + ".") != std::string::npos,
