@@ -145,7 +145,8 @@ TEST(DriverRun, SignalAtASafePointInterruptsTheRun) {
         std::vector<std::string> args;
         std::string out;
     };
-    const std::string canceled = messageText("user_canceled");
+    // Before any installation: the run has rolled back what it configured.
+    const std::string canceled = messageText("user_canceled") + "\n" + messageText("interrupted_nothing_changed");
     const Case cases[] = {
         {SIGTERM, commandLine, "\nERROR: " + canceled + "\n"},
         {SIGINT, commandLine, "\nERROR: " + canceled + "\n"},
@@ -192,7 +193,8 @@ TEST(DriverRun, SighupWaitsForTheUnsafeStretchToEnd) {
                   touch("/tmp/leave-unsafe");
                   c.eq(exitStatus(pid), 2, "status");
                   c.yes(exists("/tmp/left-unsafe"), "the stretch was finished first");
-                  c.eq(testsupport::readFile("/tmp/driver.out"), "\nERROR: " + messageText("user_canceled") + "\n",
+                  c.eq(testsupport::readFile("/tmp/driver.out"),
+                       "\nERROR: " + messageText("user_canceled") + "\n" + messageText("interrupted_nothing_changed") + "\n",
                        "out");
                   return c.failures;
               }),
