@@ -247,7 +247,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "لم يتم تثبيت أي شيء (تشغيل تجريبي)."},
     {"answer_sources_removed", "أُزيلت مصادر الحزم التي سُجّلت لهذه الإجابة مرة أخرى."},
     {"answer_sources_arch_removed", "أُزيلت مصادر الحزم والبنية %s التي سُجّلت لهذه الإجابة مرة أخرى."},
-    {"usage_opt_tries_note", "--tries 1 يعني محاولتين في المجموع"},
+    {"tries_count_note", "--tries 1 يعني محاولتين في المجموع"},
     {"user_canceled", "تمت مقاطعتها بواسطة المستخدم"},
     {"error_sys_stable", "لم يتم تثبيت جميع الحزم."},
     {"error_sys_unsure",

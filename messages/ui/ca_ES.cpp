@@ -244,7 +244,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "No s'ha instal·lat res (execució de prova)."},
     {"answer_sources_removed", "Els orígens de paquets registrats per a aquesta resposta s'han tornat a treure."},
     {"answer_sources_arch_removed", "Els orígens de paquets i l'arquitectura %s registrats per a aquesta resposta s'han tornat a treure."},
-    {"usage_opt_tries_note", "--tries 1 fa dos intents en total"},
+    {"tries_count_note", "--tries 1 fa dos intents en total"},
     {"user_canceled", "Interromput per l'usuari"},
     {"error_sys_stable", "No s'han instal·lat tots els paquets."},
     {"error_sys_unsure",

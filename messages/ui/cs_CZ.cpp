@@ -243,7 +243,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Nic nebylo nainstalováno (zkušební běh)."},
     {"answer_sources_removed", "Zdroje balíčků zaregistrované pro tuto odpověď byly opět odebrány."},
     {"answer_sources_arch_removed", "Zdroje balíčků a architektura %s zaregistrované pro tuto odpověď byly opět odebrány."},
-    {"usage_opt_tries_note", "--tries 1 znamená celkem dva pokusy"},
+    {"tries_count_note", "--tries 1 znamená celkem dva pokusy"},
     {"user_canceled", "Přerušeno na žádost uživatele"},
     {"error_sys_stable", "Nebyly nainstalovány všechny balíčky."},
     {"error_sys_unsure",

@@ -244,7 +244,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Intet blev installeret (prøvekørsel)."},
     {"answer_sources_removed", "Pakkekilderne, der blev registreret til dette svar, blev fjernet igen."},
     {"answer_sources_arch_removed", "Pakkekilderne og arkitekturen %s, der blev registreret til dette svar, blev fjernet igen."},
-    {"usage_opt_tries_note", "--tries 1 giver to forsøg i alt"},
+    {"tries_count_note", "--tries 1 giver to forsøg i alt"},
     {"user_canceled", "Afbrudt af brugeren"},
     {"error_sys_stable", "Ikke alle pakker blev installeret."},
     {"error_sys_unsure",

@@ -250,7 +250,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Es wurde nichts installiert (Probelauf)."},
     {"answer_sources_removed", "Die für diese Antwort eingetragenen Paketquellen wurden wieder entfernt."},
     {"answer_sources_arch_removed", "Die für diese Antwort eingetragenen Paketquellen und die Architektur %s wurden wieder entfernt."},
-    {"usage_opt_tries_note", "--tries 1 ergibt insgesamt zwei Versuche"},
+    {"tries_count_note", "--tries 1 ergibt insgesamt zwei Versuche"},
     {"user_canceled", "Vom Benutzer unterbrochen"},
     {"error_sys_stable", "Es wurden nicht alle Pakete installiert."},
     {"error_sys_unsure",

@@ -242,7 +242,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Nothing was installed (dry run)."},
     {"answer_sources_removed", "The package sources registered for this answer were removed again."},
     {"answer_sources_arch_removed", "The package sources and the %s architecture registered for this answer were removed again."},
-    {"usage_opt_tries_note", "--tries 1 makes two tries in all"},
+    {"tries_count_note", "--tries 1 makes two tries in all"},
     {"user_canceled", "Interrupted by user"},
     {"error_sys_stable", "Not all packages were installed."},
     {"error_sys_unsure",

@@ -244,7 +244,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "No se ha instalado nada (ejecución de prueba)."},
     {"answer_sources_removed", "Los orígenes de paquetes registrados para esta respuesta se han vuelto a quitar."},
     {"answer_sources_arch_removed", "Los orígenes de paquetes y la arquitectura %s registrados para esta respuesta se han vuelto a quitar."},
-    {"usage_opt_tries_note", "--tries 1 hace dos intentos en total"},
+    {"tries_count_note", "--tries 1 hace dos intentos en total"},
     {"user_canceled", "Interrumpido por el usuario"},
     {"error_sys_stable", "No se han instalado todos los paquetes."},
     {"error_sys_unsure",

@@ -236,7 +236,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Mitään ei asennettu (kuivaharjoitus)."},
     {"answer_sources_removed", "Tätä vastausta varten rekisteröidyt pakettilähteet poistettiin jälleen."},
     {"answer_sources_arch_removed", "Tätä vastausta varten rekisteröidyt pakettilähteet ja arkkitehtuuri %s poistettiin jälleen."},
-    {"usage_opt_tries_note", "--tries 1 tekee yhteensä kaksi yritystä"},
+    {"tries_count_note", "--tries 1 tekee yhteensä kaksi yritystä"},
     {"user_canceled", "Käyttäjän keskeyttämä"},
     {"error_sys_stable", "Kaikkia paketteja ei asennettu."},
     {"error_sys_unsure",

@@ -235,7 +235,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "דבר לא הותקן (הרצת ניסיון)."},
     {"answer_sources_removed", "מקורות החבילות שנרשמו עבור תשובה זו הוסרו שוב."},
     {"answer_sources_arch_removed", "מקורות החבילות והארכיטקטורה %s שנרשמו עבור תשובה זו הוסרו שוב."},
-    {"usage_opt_tries_note", "\u200E--tries 1 פירושו שני ניסיונות בסך הכול"},
+    {"tries_count_note", "\u200E--tries 1 פירושו שני ניסיונות בסך הכול"},
     {"user_canceled", "הופסק על ידי משתמש"},
     {"error_sys_stable", "לא כל החבילות הותקנו."},
     {"error_sys_unsure",

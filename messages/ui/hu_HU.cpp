@@ -232,7 +232,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Semmi sem lett telepítve (próbafuttatás)."},
     {"answer_sources_removed", "Az ehhez a válaszhoz regisztrált csomagforrások ismét el lettek távolítva."},
     {"answer_sources_arch_removed", "Az ehhez a válaszhoz regisztrált csomagforrások és a(z) %s architektúra ismét el lettek távolítva."},
-    {"usage_opt_tries_note", "--tries 1 összesen két próbát jelent"},
+    {"tries_count_note", "--tries 1 összesen két próbát jelent"},
     {"user_canceled", "Felhasználó által megszakítva"},
     {"error_sys_stable", "Nem minden csomag települt."},
     {"error_sys_unsure",

@@ -241,7 +241,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Tidak ada yang dipasang (uji coba)."},
     {"answer_sources_removed", "Sumber paket yang didaftarkan untuk jawaban ini telah dihapus lagi."},
     {"answer_sources_arch_removed", "Sumber paket dan arsitektur %s yang didaftarkan untuk jawaban ini telah dihapus lagi."},
-    {"usage_opt_tries_note", "--tries 1 berarti dua kali percobaan seluruhnya"},
+    {"tries_count_note", "--tries 1 berarti dua kali percobaan seluruhnya"},
     {"user_canceled", "Dihentikan oleh pengguna"},
     {"error_sys_stable", "Tidak semua paket terpasang."},
     {"error_sys_unsure",

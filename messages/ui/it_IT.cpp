@@ -247,7 +247,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Non è stato installato nulla (prova)."},
     {"answer_sources_removed", "Le origini dei pacchetti registrate per questa risposta sono state rimosse di nuovo."},
     {"answer_sources_arch_removed", "Le origini dei pacchetti e l'architettura %s registrate per questa risposta sono state rimosse di nuovo."},
-    {"usage_opt_tries_note", "--tries 1 fa due tentativi in tutto"},
+    {"tries_count_note", "--tries 1 fa due tentativi in tutto"},
     {"user_canceled", "Interrotto dall'utente"},
     {"error_sys_stable", "Non tutti i pacchetti sono stati installati."},
     {"error_sys_unsure",

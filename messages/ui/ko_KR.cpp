@@ -237,7 +237,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "아무것도 설치되지 않았습니다(시험 실행)."},
     {"answer_sources_removed", "이 응답을 위해 등록한 패키지 소스를 다시 제거했습니다."},
     {"answer_sources_arch_removed", "이 응답을 위해 등록한 패키지 소스와 %s 아키텍처를 다시 제거했습니다."},
-    {"usage_opt_tries_note", "--tries 1은 모두 두 번 시도합니다"},
+    {"tries_count_note", "--tries 1은 모두 두 번 시도합니다"},
     {"user_canceled", "사용자에 의해 중단됨"},
     {"error_sys_stable", "일부 패키지가 설치되지 않았습니다."},
     {"error_sys_unsure",

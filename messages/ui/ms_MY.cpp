@@ -241,7 +241,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Tiada apa-apa yang dipasang (larian cubaan)."},
     {"answer_sources_removed", "Sumber pakej yang didaftarkan untuk jawapan ini telah dibuang semula."},
     {"answer_sources_arch_removed", "Sumber pakej dan seni bina %s yang didaftarkan untuk jawapan ini telah dibuang semula."},
-    {"usage_opt_tries_note", "--tries 1 bermaksud dua cubaan kesemuanya"},
+    {"tries_count_note", "--tries 1 bermaksud dua cubaan kesemuanya"},
     {"user_canceled", "Diganggu oleh pengguna"},
     {"error_sys_stable", "Bukan semua pakej telah dipasang."},
     {"error_sys_unsure",

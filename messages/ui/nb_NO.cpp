@@ -241,7 +241,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Ingenting ble installert (prøvekjøring)."},
     {"answer_sources_removed", "Pakkekildene som ble registrert for dette svaret, ble fjernet igjen."},
     {"answer_sources_arch_removed", "Pakkekildene og arkitekturen %s som ble registrert for dette svaret, ble fjernet igjen."},
-    {"usage_opt_tries_note", "--tries 1 gir to forsøk i alt"},
+    {"tries_count_note", "--tries 1 gir to forsøk i alt"},
     {"user_canceled", "Avbrutt av bruker"},
     {"error_sys_stable", "Ikke alle pakker ble installert."},
     {"error_sys_unsure",

@@ -252,7 +252,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Er is niets geïnstalleerd (proefrun)."},
     {"answer_sources_removed", "De pakketbronnen die voor dit antwoord zijn geregistreerd, zijn weer verwijderd."},
     {"answer_sources_arch_removed", "De pakketbronnen en de architectuur %s die voor dit antwoord zijn geregistreerd, zijn weer verwijderd."},
-    {"usage_opt_tries_note", "--tries 1 geeft in totaal twee pogingen"},
+    {"tries_count_note", "--tries 1 geeft in totaal twee pogingen"},
     {"user_canceled", "Onderbroken door gebruiker"},
     {"error_sys_stable", "Niet alle pakketten zijn geïnstalleerd."},
     {"error_sys_unsure",

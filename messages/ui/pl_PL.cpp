@@ -238,7 +238,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Niczego nie zainstalowano (przebieg próbny)."},
     {"answer_sources_removed", "Źródła pakietów zarejestrowane na potrzeby tej odpowiedzi zostały ponownie usunięte."},
     {"answer_sources_arch_removed", "Źródła pakietów i architektura %s zarejestrowane na potrzeby tej odpowiedzi zostały ponownie usunięte."},
-    {"usage_opt_tries_note", "--tries 1 oznacza łącznie dwie próby"},
+    {"tries_count_note", "--tries 1 oznacza łącznie dwie próby"},
     {"user_canceled", "Przerwane przez użytkownika"},
     {"error_sys_stable", "Nie wszystkie pakiety zostały zainstalowane."},
     {"error_sys_unsure",

@@ -246,7 +246,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Nada foi instalado (simulação)."},
     {"answer_sources_removed", "As origens de pacotes registradas para esta resposta foram removidas novamente."},
     {"answer_sources_arch_removed", "As origens de pacotes e a arquitetura %s registradas para esta resposta foram removidas novamente."},
-    {"usage_opt_tries_note", "--tries 1 faz duas tentativas ao todo"},
+    {"tries_count_note", "--tries 1 faz duas tentativas ao todo"},
     {"user_canceled", "Interrompido pelo usuário"},
     {"error_sys_stable", "Nem todos os pacotes foram instalados."},
     {"error_sys_unsure",

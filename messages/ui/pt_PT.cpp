@@ -243,7 +243,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Nada foi instalado (simulação)."},
     {"answer_sources_removed", "As origens de pacotes registadas para esta resposta foram novamente removidas."},
     {"answer_sources_arch_removed", "As origens de pacotes e a arquitetura %s registadas para esta resposta foram novamente removidas."},
-    {"usage_opt_tries_note", "--tries 1 faz duas tentativas no total"},
+    {"tries_count_note", "--tries 1 faz duas tentativas no total"},
     {"user_canceled", "Interrompida pelo utilizador"},
     {"error_sys_stable", "Nem todos os pacotes foram instalados."},
     {"error_sys_unsure",

@@ -244,7 +244,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Nu s-a instalat nimic (rulare de probă)."},
     {"answer_sources_removed", "Sursele de pachete înregistrate pentru acest răspuns au fost eliminate din nou."},
     {"answer_sources_arch_removed", "Sursele de pachete și arhitectura %s înregistrate pentru acest răspuns au fost eliminate din nou."},
-    {"usage_opt_tries_note", "--tries 1 înseamnă două încercări în total"},
+    {"tries_count_note", "--tries 1 înseamnă două încercări în total"},
     {"user_canceled", "Întrerupt de utilizator"},
     {"error_sys_stable", "Nu au fost instalate toate pachetele."},
     {"error_sys_unsure",

@@ -240,7 +240,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Ничего не было установлено (пробный запуск)."},
     {"answer_sources_removed", "Источники пакетов, зарегистрированные для этого ответа, снова удалены."},
     {"answer_sources_arch_removed", "Источники пакетов и архитектура %s, зарегистрированные для этого ответа, снова удалены."},
-    {"usage_opt_tries_note", "--tries 1 означает всего две попытки"},
+    {"tries_count_note", "--tries 1 означает всего две попытки"},
     {"user_canceled", "Прервано пользователем"},
     {"error_sys_stable", "Установлены не все пакеты."},
     {"error_sys_unsure",

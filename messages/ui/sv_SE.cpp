@@ -240,7 +240,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Ingenting installerades (provkörning)."},
     {"answer_sources_removed", "Paketkällorna som registrerades för det här svaret togs bort igen."},
     {"answer_sources_arch_removed", "Paketkällorna och arkitekturen %s som registrerades för det här svaret togs bort igen."},
-    {"usage_opt_tries_note", "--tries 1 ger två försök totalt"},
+    {"tries_count_note", "--tries 1 ger två försök totalt"},
     {"user_canceled", "Avbruten av användaren"},
     {"error_sys_stable", "Alla paket installerades inte."},
     {"error_sys_unsure",

@@ -218,7 +218,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "ไม่มีการติดตั้งใด ๆ (การทดลองทำงาน)"},
     {"answer_sources_removed", "แหล่งที่มาของแพ็คเกจที่ลงทะเบียนไว้สำหรับคำตอบนี้ถูกนำออกแล้ว"},
     {"answer_sources_arch_removed", "แหล่งที่มาของแพ็คเกจและสถาปัตยกรรม %s ที่ลงทะเบียนไว้สำหรับคำตอบนี้ถูกนำออกแล้ว"},
-    {"usage_opt_tries_note", "--tries 1 หมายถึงลองทั้งหมดสองครั้ง"},
+    {"tries_count_note", "--tries 1 หมายถึงลองทั้งหมดสองครั้ง"},
     {"user_canceled", "ยับยั้งการทำงานโดยผู้ใช้"},
     {"error_sys_stable", "ติดตั้งแพ็กเกจไม่ครบทั้งหมด"},
     {"error_sys_unsure",

@@ -242,7 +242,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Walang na-install (dry run)."},
     {"answer_sources_removed", "Inalis muli ang mga source ng package na inirehistro para sa sagot na ito."},
     {"answer_sources_arch_removed", "Inalis muli ang mga source ng package at ang arkitekturang %s na inirehistro para sa sagot na ito."},
-    {"usage_opt_tries_note", "ang --tries 1 ay dalawang subok sa kabuuan"},
+    {"tries_count_note", "ang --tries 1 ay dalawang subok sa kabuuan"},
     {"user_canceled", "Naantala ng user"},
     {"error_sys_stable", "Hindi na-install ang lahat ng package."},
     {"error_sys_unsure",

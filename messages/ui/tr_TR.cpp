@@ -235,7 +235,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Hiçbir şey kurulmadı (deneme çalıştırması)."},
     {"answer_sources_removed", "Bu yanıt için kaydedilen paket kaynakları yeniden kaldırıldı."},
     {"answer_sources_arch_removed", "Bu yanıt için kaydedilen paket kaynakları ve %s mimarisi yeniden kaldırıldı."},
-    {"usage_opt_tries_note", "--tries 1 toplam iki deneme yapar"},
+    {"tries_count_note", "--tries 1 toplam iki deneme yapar"},
     {"user_canceled", "Kullanıcı tarafından kesildi"},
     {"error_sys_stable", "Paketlerin tümü kurulmadı."},
     {"error_sys_unsure",

@@ -229,7 +229,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "Không có gì được cài đặt (chạy thử)."},
     {"answer_sources_removed", "Các nguồn gói đã đăng ký cho câu trả lời này đã được gỡ bỏ lại."},
     {"answer_sources_arch_removed", "Các nguồn gói và kiến trúc %s đã đăng ký cho câu trả lời này đã được gỡ bỏ lại."},
-    {"usage_opt_tries_note", "--tries 1 nghĩa là tổng cộng hai lần thử"},
+    {"tries_count_note", "--tries 1 nghĩa là tổng cộng hai lần thử"},
     {"user_canceled", "Gián đoạn do người dùng"},
     {"error_sys_stable", "Không phải tất cả các gói đều đã được cài đặt."},
     {"error_sys_unsure",

@@ -216,7 +216,7 @@ const CatalogueEntry texts[] = {
     {"dry_run_nothing_installed", "未安裝任何內容（試執行）。"},
     {"answer_sources_removed", "為此回答註冊的套件源已再次移除。"},
     {"answer_sources_arch_removed", "為此回答註冊的套件源和 %s 架構已再次移除。"},
-    {"usage_opt_tries_note", "--tries 1 表示共嘗試兩次"},
+    {"tries_count_note", "--tries 1 表示共嘗試兩次"},
     {"user_canceled", "由使用者中止"},
     {"error_sys_stable", "並非所有套件都已安裝。"},
     {"error_sys_unsure",

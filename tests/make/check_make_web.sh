@@ -47,11 +47,10 @@ link=$(sed -n 's|^  https://[^/]*:8447/?secret=\([0-9A-Za-z]*\)$|\1|p' "$scratch
 echo "secret=$link" > "$scratch/verdict"
 if [ -n "$link" ]; then
     for use in first second; do
-        curl -sk -D - -o /dev/null "https://127.0.0.1:8447/?secret=$link" | grep -ci "^set-cookie:" |
-            sed "s/^/$use cookies=/" >> "$scratch/verdict" || echo "$use cookies=0" >> "$scratch/verdict"
+        curl -sk -D "$scratch/$use.head" -o "$scratch/$use.html" "https://127.0.0.1:8447/?secret=$link" || true
     done
 fi
-kill -INT -- "-$leader" 2>/dev/null || true
+kill -INT "-$leader" 2>/dev/null || true
 status=0
 wait "$leader" || status=$?
 echo "status=$status" >> "$scratch/verdict"
@@ -65,8 +64,12 @@ grep -qx "The web wizard of the sample: https://[^ ]*:8447/" "$scratch/out" || f
 grep -qx "Ctrl-C stops it and ends the sandbox." "$scratch/out" || fail "nothing says what ends it"
 grep -q "Secret: " "$scratch/out" && fail "the launcher's raw secret line is shown"
 grep -q "Waiting for the installation" "$scratch/out" && fail "the wizard is told as an installation"
-echo "$verdict" | grep -qx "first cookies=[1-9]" || fail "the link did not log in: $verdict"
-echo "$verdict" | grep -qx "second cookies=0" || fail "the link logged in twice: $verdict"
+# Logged in, the answer sends the browser on with a session; used again, the link
+# is told as used.
+head -n 1 "$scratch/first.head" | grep -q " 303 " || fail "the link did not log in"
+grep -qi "^set-cookie: sessionID=" "$scratch/first.head" || fail "the link gave no session"
+head -n 1 "$scratch/second.head" | grep -q " 303 " && fail "the link logged in twice"
+grep -q "was used already" "$scratch/second.html" || fail "a used link is not told as used"
 echo "$verdict" | grep -qx "status=0" || fail "Ctrl-C did not end the command cleanly: $verdict"
 echo "$verdict" | grep -q "still-serving" && fail "the wizard still serves after Ctrl-C"
 tail -n 1 "$scratch/out" | grep -qx "The web wizard was stopped." || fail "the end is not told"

@@ -210,8 +210,10 @@ TEST_F(DownloaderTest, FailingFtpMirrorReadsNoStatusAndStays) {
     downloads.retryCount = 1;
     auto d = Downloader::create("file", downloads);
     d->addMirror(base);
-    // A plain error, not an http_error: no status was read.
-    EXPECT_RAISES(fetch(*d), errkind::system, refusedConnection(base + "file", port));
+    // A download error, not an http_error: no status was read. The host did not answer.
+    download_error raised(errkind::unclassified);
+    EXPECT_RAISES_INTO(raised, fetch(*d), errkind::system, refusedConnection(base + "file", port));
+    EXPECT_EQ(raised.cause, DownloadCause::hostDidNotAnswer);
     EXPECT_EQ(d->getMirrors(), std::vector<std::string>{base});
     EXPECT_EQ(d->getAttempts()->value, 1u);
 }

@@ -776,6 +776,34 @@ TEST_P(MakeRunExamples, WorkAsTheReadmePrintsThem) {
         }
         // A page reads no catalogue, and lists no packages.
         EXPECT_EQ(has(out, n + ": Sample packages in the sandbox:"), !page && examples[i] != "version") << out;
+        // One blank line at most between parts; the sample needs no section the
+        // host's sources lack, so that warning has no place here.
+        EXPECT_FALSE(has(out, n + ": \n" + n + ": \n")) << out;
+        EXPECT_FALSE(has(out, n + ": Warning: the APT sources")) << out;
+    }
+}
+
+// A command that fails through `make run` ends with its error: no listing of the
+// sandbox's packages follows it as if that were the result, and the status is the
+// command's. Alone, and as the second of two commands.
+TEST_F(CommandLineFlow, MakeRunEndsWithTheErrorOfAFailedCommand) {
+    std::string runSample = testsupport::Sandbox::script();
+    runSample.replace(runSample.rfind("sandbox"), std::string("sandbox").size(), "run-sample");
+    const std::string script =
+        "clone=$(mktemp -d /root/clone.XXXXXX)\n"
+        "mkdir -p \"$clone/build/installer\"\n"
+        "ln -s \"$INSTALLER\" \"$clone/build/installer/installer\"\n"
+        "cp -R \"$(dirname \"$SOURCE\")\" \"$clone/build/sample-catalogue\"\n"
+        "for args in 'install tavx' 'list ; install tavx'; do\n"
+        "  sh " + shell_quote(runSample) + " \"$clone/build\" $args > /tmp/run 2>&1; echo \"$args rc=$?\"\n"
+        "  tail -n 1 /tmp/run | sed \"s/^/$args last: /\"\n"
+        "  grep -c 'Sample packages' /tmp/run | sed \"s/^/$args listings: /\"\n"
+        "done\n";
+    const std::string out = inSandbox(script);
+    for (const std::string args : {"install tavx", "list ; install tavx"}) {
+        EXPECT_TRUE(has(out, args + " rc=1\n")) << out;
+        EXPECT_TRUE(has(out, args + " last: ERROR: ")) << out;
+        EXPECT_TRUE(has(out, args + " listings: 0\n")) << out;
     }
 }
 
