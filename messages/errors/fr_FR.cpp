@@ -238,6 +238,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "La source d'installation %s n'a pas pu être lue. Vérifiez son adresse et qu'elle répond, "
      "indiquez une autre source avec --source ou faites essayer chaque fichier plus de fois avec %s."},
+    {"err_source_no_answer", "La source d'installation %s n'a pas répondu (connexion refusée, ou hôte inconnu ou injoignable). Vérifiez son adresse ou indiquez une autre source avec --source."},
+    {"err_source_too_slow", "La source d'installation %s n'a pas répondu à temps. Faites réessayer chaque fichier plus de fois avec %s."},
     {"err_source_dir_missing",
      "Le répertoire %s de la source d'installation est introuvable. Indiquez un répertoire existant avec --source."},
     {"err_mk5check",

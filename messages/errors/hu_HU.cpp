@@ -218,6 +218,8 @@ const CatalogueEntry errorTexts[] = {
      "A(z) %s telepítési forrás nem olvasható. Ellenőrizze a címét, és hogy válaszol-e, adjon meg "
      "másik forrást a --source beállítással, vagy engedje, hogy minden fájlt többször próbáljon a(z) "
      "%s beállítással."},
+    {"err_source_no_answer", "A(z) %s telepítési forrás nem válaszolt (a kapcsolatot elutasította, vagy a gazdagép ismeretlen vagy elérhetetlen). Ellenőrizze a címét, vagy adjon meg másik forrást a --source beállítással."},
+    {"err_source_too_slow", "A(z) %s telepítési forrás nem válaszolt időben. Engedje, hogy minden fájlt többször próbáljon újra a(z) %s beállítással."},
     {"err_source_dir_missing",
      "A telepítési forrás %s könyvtára nem található. Adjon meg egy létező könyvtárat a --source beállítással."},
     {"err_mk5check",

@@ -226,6 +226,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Sumber pemasangan %s tidak dapat dibaca. Periksa alamatnya dan apakah sumber itu merespons, "
      "tentukan sumber lain dengan --source, atau biarkan setiap file dicoba lebih sering dengan %s."},
+    {"err_source_no_answer", "Sumber pemasangan %s tidak merespons (koneksi ditolak, atau host tidak dikenal atau tidak terjangkau). Periksa alamatnya, atau tentukan sumber lain dengan --source."},
+    {"err_source_too_slow", "Sumber pemasangan %s tidak merespons tepat waktu. Biarkan setiap file dicoba ulang lebih sering dengan %s."},
     {"err_source_dir_missing",
      "Direktori %s dari sumber pemasangan tidak ditemukan. Tentukan direktori yang ada dengan --source."},
     {"err_mk5check",

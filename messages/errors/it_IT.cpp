@@ -239,6 +239,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Impossibile leggere l'origine dell'installazione %s. Verifica il suo indirizzo e che risponda, "
      "specifica un'altra origine con --source oppure fai tentare ogni file più volte con %s."},
+    {"err_source_no_answer", "L'origine dell'installazione %s non ha risposto (connessione rifiutata, oppure host sconosciuto o irraggiungibile). Verifica il suo indirizzo oppure specifica un'altra origine con --source."},
+    {"err_source_too_slow", "L'origine dell'installazione %s non ha risposto in tempo. Fai ritentare ogni file più volte con %s."},
     {"err_source_dir_missing",
      "La directory %s dell'origine dell'installazione non è stata trovata. Specifica una directory esistente con --source."},
     {"err_mk5check",

@@ -224,6 +224,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Installasjonskilden %s kunne ikke leses. Kontroller adressen og at den svarer, angi en annen "
      "kilde med --source, eller la hver fil bli forsøkt flere ganger med %s."},
+    {"err_source_no_answer", "Installasjonskilden %s svarte ikke (tilkoblingen ble avvist, eller verten er ukjent eller kan ikke nås). Kontroller adressen, eller angi en annen kilde med --source."},
+    {"err_source_too_slow", "Installasjonskilden %s svarte ikke i tide. La hver fil bli forsøkt på nytt flere ganger med %s."},
     {"err_source_dir_missing",
      "Katalogen %s på installasjonskilden ble ikke funnet. Angi en eksisterende katalog med --source."},
     {"err_mk5check",

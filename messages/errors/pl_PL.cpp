@@ -224,6 +224,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Nie można odczytać źródła instalacji %s. Sprawdź jego adres i czy odpowiada, podaj inne źródło "
      "za pomocą --source albo pozwól ponawiać pobieranie każdego pliku więcej razy za pomocą %s."},
+    {"err_source_no_answer", "Źródło instalacji %s nie odpowiedziało (połączenie odrzucone albo host nieznany lub nieosiągalny). Sprawdź jego adres albo podaj inne źródło za pomocą --source."},
+    {"err_source_too_slow", "Źródło instalacji %s nie odpowiedziało na czas. Pozwól ponawiać pobieranie każdego pliku więcej razy za pomocą %s."},
     {"err_source_dir_missing",
      "Nie znaleziono katalogu %s źródła instalacji. Podaj istniejący katalog za pomocą --source."},
     {"err_mk5check",

@@ -230,6 +230,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Não foi possível ler a origem da instalação %s. Verifique o endereço e se ela responde, "
      "especifique outra origem com --source ou deixe que cada arquivo seja tentado mais vezes com %s."},
+    {"err_source_no_answer", "A origem da instalação %s não respondeu (conexão recusada, ou host desconhecido ou inacessível). Verifique o endereço ou especifique outra origem com --source."},
+    {"err_source_too_slow", "A origem da instalação %s não respondeu a tempo. Deixe que cada arquivo seja tentado novamente mais vezes com %s."},
     {"err_source_dir_missing",
      "O diretório %s da origem da instalação não foi encontrado. Especifique um diretório existente com --source."},
     {"err_mk5check",

@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Zu viele fehlgeschlagene Anmeldungen von Ihrer Adresse: Anmeldungen von dieser Adresse "
      "werden für die nächsten %s Minuten abgelehnt."},
+    {"web_login_form_expired", "Das Anmeldeformular ist abgelaufen. Melden Sie sich erneut an."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix installieren und aktualisieren"},

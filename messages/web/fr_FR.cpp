@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Trop d'échecs de connexion depuis votre adresse\u00A0: les connexions depuis celle-ci "
      "sont refusées pendant les %s prochaines minutes."},
+    {"web_login_form_expired", "Le formulaire de connexion a expiré. Connectez-vous à nouveau."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer et mettre à jour Tavix"},

@@ -37,6 +37,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező "
      "bejelentkezéseket a következő %s percben elutasítjuk."},
+    {"web_login_form_expired", "A bejelentkezési űrlap lejárt. Jelentkezzen be újra."},
 
     // Summary page: template texts
     {"web_short_intro", "A Tavix telepítése és frissítése"},

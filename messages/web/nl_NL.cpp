@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Te veel mislukte aanmeldingen vanaf uw adres: aanmeldingen vanaf dit adres worden de "
      "komende %s minuten geweigerd."},
+    {"web_login_form_expired", "Het aanmeldformulier is verlopen. Meld u opnieuw aan."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix installeren en bijwerken"},

@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Zbyt wiele nieudanych logowań z Twojego adresu: logowania z niego będą odrzucane przez "
      "następne %s min."},
+    {"web_login_form_expired", "Formularz logowania wygasł. Zaloguj się ponownie."},
 
     // Summary page: template texts
     {"web_short_intro", "Instaluj i aktualizuj Tavix"},

@@ -32,6 +32,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "มีการเข้าสู่ระบบที่ไม่สำเร็จจากที่อยู่ของคุณมากเกินไป "
      "การเข้าสู่ระบบจากที่อยู่นี้จะถูกปฏิเสธเป็นเวลา %s นาที"},
+    {"web_login_form_expired", "แบบฟอร์มเข้าสู่ระบบหมดอายุแล้ว โปรดเข้าสู่ระบบอีกครั้ง"},
 
     // Summary page: template texts
     {"web_short_intro", "ติดตั้งและอัปเดต Tavix"},

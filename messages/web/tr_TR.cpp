@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Adresinizden çok fazla başarısız oturum açma denemesi yapıldı: bu adresten oturum açma "
      "istekleri önümüzdeki %s dakika boyunca reddedilecek."},
+    {"web_login_form_expired", "Oturum açma formunun süresi doldu. Yeniden oturum açın."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix'i Kur ve Güncelle"},

@@ -28,6 +28,7 @@ const CatalogueEntry webTexts[] = {
     {"web_wait_note", "載入系統組態... 請稍候，這可能需要幾分鐘"},
     {"web_bad_login", "無法登入。請檢查您輸入的登入名和密碼是否正確，以及該使用者帳戶是否存在於系統中。"},
     {"web_login_refused", "您的位址登入失敗次數過多：接下來的 %s 分鐘內將拒絕來自該位址的登入。"},
+    {"web_login_form_expired", "登入表單已過期。請重新登入。"},
 
     // Summary page: template texts
     {"web_short_intro", "安裝和更新 Tavix"},
