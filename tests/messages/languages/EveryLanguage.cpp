@@ -173,6 +173,16 @@ std::vector<std::string> indentFaults(const MessageMap& translation, const Messa
         }
         if (sections.count(key) && ours[0].find("--") != std::string::npos)
             out.push_back(key + ": an option on the heading line: " + ours[0]);
+        // An option row that holds its description starts it in column 26.
+        if (sections.count(key))
+            for (const auto& line : ours) {
+                if (line.rfind("    --", 0) != 0) continue;
+                const auto gap = line.find("  ", 6);
+                if (gap == std::string::npos) continue;
+                const size_t start = line.find_first_not_of(' ', gap);
+                if (start != std::string::npos && cells(line.substr(0, start)) != 25)
+                    out.push_back(key + ": a description off column 26: " + line);
+            }
     }
     return out;
 }

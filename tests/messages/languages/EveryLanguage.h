@@ -28,7 +28,8 @@ std::vector<std::string> settingsTableFaults(const std::string& key, const std::
 // one of the two and not by as many in the other; in a usage text, a line set in by a
 // depth English does not use in it (but the column where a wrapped description goes on:
 // 26 in the option sections, 15 in the command list); in a usage section, a heading that
-// does not stand alone on its line.
+// does not stand alone on its line, and an option row whose description does not start
+// in column 26.
 std::vector<std::string> indentFaults(const MessageMap& translation, const MessageMap& english);
 
 // The lines that end in a blank before a line break where English's text of the key has

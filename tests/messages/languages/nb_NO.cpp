@@ -226,18 +226,19 @@ LANGUAGE_TEST(nb_NO, UsageTextsKeepOptionsSamplesAndColumns) {
                 const auto gap = line.find("  ", in);
                 if (gap != std::string::npos) {
                     const size_t start = line.find_first_not_of(' ', gap);
-                    EXPECT_TRUE((start >= 21 && start <= 28) || line.rfind("    --tier ", 0) == 0) << line;
+                    EXPECT_EQ(columns(line.substr(0, start)), 25u) << line;
                 }
             } else {
                 EXPECT_GE(in, 25u) << line;
             }
         }
     }
-    // Behind --tier the description starts at column 34.
-    for (const auto& line : lines(m.at("usage_selectors")))
-        if (line.rfind("    --tier ", 0) == 0) {
-            EXPECT_EQ(columns(line.substr(0, line.find("Velg"))), 33u) << line;
-        }
+    // The option of --tier is too long for the column: its description goes on the next
+    // line, in column 26, as English does with long options.
+    const auto selectors = lines(m.at("usage_selectors"));
+    const auto tier = std::find(selectors.begin(), selectors.end(), "    --tier <versjonsnivåer>");
+    ASSERT_NE(tier, selectors.end());
+    EXPECT_EQ((tier + 1)->rfind(std::string(25, ' ') + "Velg", 0), 0u);
 }
 
 LANGUAGE_TEST(nb_NO, RowsWithTheirOwnLayout) {

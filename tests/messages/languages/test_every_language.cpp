@@ -105,7 +105,7 @@ TEST(EveryLanguageChecks, IndentFaults) {
         {"pkg_select_depend", " \"%s\" z \"%s\"\n"},
         {"request2", "이(가) 설치되어 있습니다.\n업그레이드하시겠습니까?"},
         {"body", "Ezek az első szavak \negy szövegben.\n"},
-        {"usage_proxy", " Proxy:    --proxy-host <host>\n                          A gép.\n\n"},
+        {"usage_proxy", " Proxy:    --proxy-host <host>\n                          A gép.\n    --proxy-port <port>   A port.\n\n"},
         {"usage_commands", "Parancsok:\n    install   Egy termék telepítése, amely\n              hosszú\n"},
     };
     EXPECT_EQ(blanksBeforeBreaks(ours, english),
@@ -113,7 +113,8 @@ TEST(EveryLanguageChecks, IndentFaults) {
     EXPECT_EQ(indentFaults(ours, english),
               (std::vector<std::string>{"pkg_select_depend: first line 1 blanks in, English 4:  \"%s\" z \"%s\"",
                                         "usage_proxy: 26 blanks in:                           A gép.",
-                                        "usage_proxy: an option on the heading line:  Proxy:    --proxy-host <host>"}));
+                                        "usage_proxy: an option on the heading line:  Proxy:    --proxy-host <host>",
+                                        "usage_proxy: a description off column 26:     --proxy-port <port>   A port."}));
 }
 
 TEST(EveryLanguageChecks, WidthInCellsWhereEnglishFits) {
