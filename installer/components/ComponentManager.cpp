@@ -197,6 +197,22 @@ std::vector<std::string> ComponentManager::getSelection() const {
     return selection.names;
 }
 
+std::vector<std::string> ComponentManager::getRequests() const {
+    struct Requests : Visitor {
+        void visit(const std::shared_ptr<OmComponent>& c) override {
+            const OmComponent::request_mode_t r = c->getRequestMode();
+            if (r != OmComponent::REQ_INSTALL && r != OmComponent::REQ_REMOVE) return;
+            const std::string product = c->getProductId();
+            names.push_back(std::string(r == OmComponent::REQ_INSTALL ? "install " : "remove ") +
+                            (product.empty() ? c->name : product + "/" + c->name));
+        }
+        std::vector<std::string> names;
+    };
+    Requests requests;
+    accept(requests);
+    return requests.names;
+}
+
 bool ComponentManager::isAllInstalled() const {
     struct IsAllInstalled : Visitor {
         void visit(const std::shared_ptr<OmComponent>& c) override {

@@ -78,6 +78,10 @@ public:
     void getCurrentChanges(ComponentsChangeset* changeset) const;
     // "product/name" of every component to install, in walk order.
     std::vector<std::string> getSelection() const;
+    // What is asked of every component, in walk order: "install product/name" or
+    // "remove product/name" for each component not left as it is. Two equal lists
+    // ask for the same changes, so a plan made for one holds for the other.
+    std::vector<std::string> getRequests() const;
     bool isAllInstalled() const;
     bool isAnySelected() const;
     void markAdditionalPackagesForUpgrade(const packages_t& packages);

@@ -25,9 +25,9 @@ const CatalogueEntry uiTexts[] = {
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
     // command line's notices about component dependencies.
     {"wizard_legend_header", "الإجراءات المتاحة:"},
-    {"wizard_legend_f_forward", "(F)  الانتقال للأمام"},
+    {"wizard_legend_f_forward", "(F) الانتقال للأمام"},
     {"wizard_legend_b_back", "(B) الرجوع للخلف"},
-    {"wizard_legend_q_quit", "(Q)  إلغاء التثبيت"},
+    {"wizard_legend_q_quit", "(Q) إلغاء التثبيت"},
     {"wizard_legend_s_advanced_settings", "(S) عرض الإعدادات المتقدمة"},
     {"wizard_legend_a_select_all", "(A) تحديد الكل"},
     {"wizard_legend_d_deselect_all", "(D) إلغاء تحديد الكل"},
@@ -50,8 +50,8 @@ const CatalogueEntry uiTexts[] = {
      "سيرشدك معالج تثبيت Tavix وترقيته\n"
      " خلال عملية التثبيت\n"
      " أو الترقية."},
-    // Two empty lines between the items and one after the last: the page shows two
-    // empty lines before the legend.
+    // Two empty lines between the items; the text ends with a line break, after which
+    // the page writes the one empty line before the legend.
     {"hello_page_body",
      "------ هام ------\n"
      "\n"

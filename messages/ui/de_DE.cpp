@@ -43,8 +43,6 @@ const CatalogueEntry uiTexts[] = {
     {"hello_page_hdr",
      "Der Installations- und Upgrade-Assistent von Tavix führt Sie durch\n"
      "die Installation oder das Upgrade."},
-    // The continuation lines of the last item start in the first column, and the text ends
-    // without a line break: the legend follows on the next line without an empty one.
     {"hello_page_body",
      "------ WICHTIG ------\n"
      "\n"
@@ -53,8 +51,8 @@ const CatalogueEntry uiTexts[] = {
      "* Sichern Sie Ihre Daten, bevor Sie ein Upgrade von Tavix durchführen.\n"
      "\n"
      "* Durch die Nutzung dieses Assistenten stimmen Sie den Geschäftsbedingungen\n"
-     "unter " OM_LEGAL_TERMS_URL " und denen des\n"
-     "Endbenutzer-Lizenzvertrags von Tavix zu.\n"},
+     "  unter " OM_LEGAL_TERMS_URL " und denen des\n"
+     "  Endbenutzer-Lizenzvertrags von Tavix zu.\n"},
     {"settings_page_hdr", "Erweiterte Einstellungen"},
     {"wizard_current_settings", "Aktuelle Einstellungen:"},
     {"source_product_source", " Produkte installieren von: "},

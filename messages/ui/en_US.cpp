@@ -775,6 +775,11 @@ const CatalogueEntry uiTexts[] = {
      "See 'installer help COMMAND' for more information on a specific command.\n"
      "See 'installer --help-options' for extended option-based interface.\n"},
 
+    {"wizard_cancelled", "The installation was cancelled. Nothing was changed."},
+    // Shown only when English stands in for the locale's language: English alone.
+    {"locale_not_utf8", "The texts are shown in English: the locale %s does not use UTF-8."},
+    {"locale_no_catalogue", "The texts are shown in English: Tavix Installer has no translation for the locale %s."},
+
     {"warn_deprecated_option", "WARNING: Command line option '%s' is deprecated and will be ignored."},
 };
 

@@ -226,12 +226,12 @@ bool RunContext::selects(const ReleaseRequest& request) const {
     return selection().holds(ids);
 }
 
-void RunContext::buildComponents() {
+void RunContext::buildComponents(bool warningsShown) {
     require(Stage::selection, Stage::components);
     BuildManager& catalogue = builds();
     // Checked once, when the releases were selected.
     const ReleasesCompatibilityChecker& compatibility = selection().compatibility();
-    if (compatibility.isWarning()) Log(0) << "Warning: " << compatibility.getWarnings();
+    if (compatibility.isWarning()) Log(warningsShown ? Log::info : 0) << "Warning: " << compatibility.getWarnings();
     if (compatibility.isError()) throw text_error(incompatibleReleases, compatibility.getErrors());
 
     ComponentManager& manager = held->components.make();

@@ -126,7 +126,9 @@ public:
     bool selects(const ReleaseRequest& request) const;
     // Incompatible selected releases refused (the warnings logged), their builds
     // loaded into the component model, the reader of installed extensions added.
-    void buildComponents();
+    // The warnings reach the console too unless the front end showed them to the
+    // operator already (the console wizard asks about them on its releases page).
+    void buildComponents(bool warningsShown = false);
     // The host's package manager chosen, configured, and the component states checked.
     void buildConfigurator();
     // Asked with the formatted results when the examination before installation

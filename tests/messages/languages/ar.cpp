@@ -40,9 +40,9 @@ LANGUAGE_TEST(ar, TextsFixedWordForWord) {
     const std::map<std::string, std::string> ui = {
         {"Omnisetup", "Tavix Installer"},
         {"wizard_legend_header", "الإجراءات المتاحة:"},
-        {"wizard_legend_f_forward", "(F)  الانتقال للأمام"},
+        {"wizard_legend_f_forward", "(F) الانتقال للأمام"},
         {"wizard_legend_b_back", "(B) الرجوع للخلف"},
-        {"wizard_legend_q_quit", "(Q)  إلغاء التثبيت"},
+        {"wizard_legend_q_quit", "(Q) إلغاء التثبيت"},
         {"wizard_prompt_action", "حدد إجراء"},
         {"yesno_retry", "أدخل Y لـ\"نعم\" أو N لـ\"لا\""},
         {"message_press_enter", "(اضغط Enter للمتابعة)"},

@@ -124,8 +124,12 @@ LANGUAGE_TEST(de_DE, RowsWithTheirOwnLayout) {
     // The legend follows on a line of its own.
     EXPECT_EQ(m.at("hello_page_body").back(), '\n');
     EXPECT_NE(m.at("hello_page_body").find(OM_LEGAL_TERMS_URL), std::string::npos);
+    // The continuation lines of the last item are indented under its text, as in English.
     const size_t lastItem = m.at("hello_page_body").rfind("\n* ");
-    for (const auto& line : lines(m.at("hello_page_body").substr(lastItem + 3))) EXPECT_NE(line[0], ' ') << line;
+    const auto continued = lines(m.at("hello_page_body").substr(lastItem + 3));
+    ASSERT_GE(continued.size(), 2u);
+    for (std::size_t i = 1; i < continued.size(); ++i)
+        EXPECT_TRUE(continued[i].compare(0, 2, "  ") == 0 && continued[i][2] != ' ') << continued[i];
 
     // The settings table: the English heading row translated, the rule under it, every
     // row one blank in as in English, and the bars of every row under the rule's "+".

@@ -388,7 +388,7 @@ LANGUAGE_TEST(ja_JP, ConsoleTextsKeepTheirJapaneseLayout) {
     EXPECT_NE(m.at("error_supp_maybe").find(OM_SUPPORT_URL), std::string::npos);
 
     // A label the console completes ends with a blank or a full-width colon; a line the
-    // console follows with component names ends on its full stop; the checksum failure
+    // console follows with component names on the next line ends on its full stop; the checksum failure
     // ends with an ideographic space.
     for (const char* key :
          {"source_product_source", "source_target_dir", "proxy_proxy_host", "proxy_auth", "settings_download_retries",
@@ -397,9 +397,12 @@ LANGUAGE_TEST(ja_JP, ConsoleTextsKeepTheirJapaneseLayout) {
     for (const char* key : {"download_file", "install_remove", "install_install_package", "releases_upgrade_request1",
                             "usage_cmd_prefix", "err_read_prodsinfo"})
         EXPECT_EQ(m.at(key).back(), ' ') << key;
-    for (const char* key : {"components_install_also", "components_remove_also", "components_unmark_also",
-                            "components_group_deny_conflict", "components_deny_implicit_remove"})
+    for (const char* key : {"components_group_deny_conflict", "components_deny_implicit_remove"})
         EXPECT_EQ(m.at(key).substr(m.at(key).size() - 3), "。") << key;
+    // The leads of the implied changes stand before the names on their line: a
+    // full-width colon, as the English ones end with a colon.
+    for (const char* key : {"components_install_also", "components_remove_also", "components_unmark_also"})
+        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 3), "：") << key;
     EXPECT_EQ(m.at("err_chk_md5").substr(m.at("err_chk_md5").size() - 3), "\xE3\x80\x80");
     for (const char* key : {"components_page_body1", "deps_report_head"}) EXPECT_EQ(m.at(key).back(), ':') << key;
 
@@ -490,7 +493,7 @@ LANGUAGE_TEST_F(ja_JP, JapaneseStore, TheFullLocaleNameSelectsJapaneseForEveryKe
             if (Messages::getMessage(key) != expected) wrong.push_back(key);
         }
     EXPECT_EQ(wrong, std::vector<std::string>{});
-    EXPECT_EQ(english_, 5u + 17u);
+    EXPECT_EQ(english_, uiCatalogueEnglishOnlyKeys().size() + 17u);
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }

@@ -96,7 +96,7 @@ std::string releasesPage(const std::string& lines, const std::string& options) {
 const std::string sampleReleases = "\n1. [*] Tavix\n  2. (*) Tavix 18.0 (stable)\n\n3. [ ] Lumen\n";
 
 std::string typesPage(const char* fullMark, const char* customMark) {
-    return "Select the installation type for Tavix\n" + rule +
+    return "Select the installation type for Tavix 18.0\n" + rule +
            "\n"
            "Installation types for the product:\n"
            "\n"

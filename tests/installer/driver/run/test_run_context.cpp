@@ -329,4 +329,32 @@ TEST_F(RunStages, TheSelectionIsCheckedOnceAndTheComponentsReadItsResult) {
     });
 }
 
+// A release that works better with another version of a product selected: the
+// loading logs the warning, on the console too unless the front end showed it to
+// the operator already.
+TEST_F(RunStages, CompatibilityWarningsReachTheConsoleOnlyWhenNotShownBefore) {
+    testsupport::Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        apttest::Session session;
+        const std::string warning = "Lumen 3.0 works better with Tavix 19.0, but Tavix 18.0 was selected";
+        for (const bool shown : {false, true}) {
+            SCOPED_TRACE(shown ? "shown before" : "not shown before");
+            testsupport::ScratchDir target("run-warning-target");
+            RunContext run(sampleSettings(target.path));
+            run.buildCatalogue();
+            driver::ReleaseRequest both = releaseRequest("tavix", "tavix-18.0");
+            both.releases.emplace_back("lumen", "lumen-3.0");
+            run.buildSelection(both);
+            ASSERT_TRUE(run.selection().compatibility().isWarning());
+            testsupport::LogFile file;
+            Log::record.str("");
+            Log::recordLevel = 0;
+            // The two products cannot share a server either: the loading stops after the warning.
+            EXPECT_THROW(run.buildComponents(shown), error);
+            EXPECT_EQ(Log::record.str().find(warning) == std::string::npos, shown) << Log::record.str();
+            EXPECT_THAT(file.text(), ::testing::HasSubstr(warning));
+        }
+    });
+}
+
 }  // namespace
