@@ -20,13 +20,14 @@ TSAN_FLAGS ?= -fsanitize=thread -g1
 deps:
 	sh scripts/install-deps
 
-configure: deps
+configure: $(BUILD)/.deps-installed
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
-# The main job's set-up is checked once: the packages again only when the list in
-# scripts/install-deps changes, the configuration only when there is none.
+# The set-up is checked once: the packages again only when the list in
+# scripts/install-deps changes, the configuration (for `make run`) only when there
+# is none. The check is silent when the set-up command has just installed them.
 $(BUILD)/.deps-installed: scripts/install-deps
-	sh scripts/install-deps
+	sh scripts/install-deps --quiet
 	mkdir -p $(BUILD) && touch $@
 
 $(BUILD)/CMakeCache.txt: | $(BUILD)/.deps-installed
@@ -43,7 +44,7 @@ test: build
 # per-product progress. Only these tests, in a build of their own. The back end runs
 # as a process of its own inside the sandbox, so its reports go to files (log_path)
 # rather than to an output a test may not show: any file there fails the target.
-tsan-web: deps
+tsan-web: $(BUILD)/.deps-installed
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
 		-DCMAKE_C_FLAGS="$(TSAN_FLAGS)" -DCMAKE_CXX_FLAGS="$(TSAN_FLAGS)" \
 		-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \

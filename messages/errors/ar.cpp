@@ -8,7 +8,7 @@
 // themselves. Arabic sentences take the Arabic comma and question mark; quotation
 // marks are the plain ASCII ones.
 namespace catalogue_ar {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " الأمر الكامل: %s"},
     {"err_exec_pipefail", "تعذر إنشاء قنوات الاتصال الداخلي بين العمليات."},
@@ -373,5 +373,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(لم يطبع الأمر apt-cache policy شيئاً؛ حالة الخروج %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_ar

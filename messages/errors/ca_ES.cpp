@@ -6,7 +6,7 @@
 // formally, in the third person; quotation marks are the plain ASCII ones; a command is
 // an "ordre"; the installer keeps its name "Tavix Installer".
 namespace catalogue_ca_ES {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Ordre completa: %s"},
     {"err_exec_pipefail", "No s'han pogut crear els canals per a la comunicació interna entre processos."},
@@ -409,5 +409,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy no ha mostrat res; estat de sortida %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_ca_ES

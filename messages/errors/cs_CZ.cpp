@@ -7,7 +7,7 @@
 // The program's name stays undeclined behind a Czech noun that takes the case
 // ("programu Tavix Installer"). Czech writes every row, those nothing raises included.
 namespace catalogue_cs_CZ {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Úplný příkaz: %s"},
     {"err_exec_pipefail", "Nepodařilo se vytvořit kanály pro vnitřní komunikaci mezi procesy."},
@@ -395,5 +395,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy nic nevypsal; návratový kód %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_cs_CZ

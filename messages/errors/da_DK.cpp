@@ -6,7 +6,7 @@
 // marks are the plain ASCII ones; the program keeps its name "Tavix Installer". Danish
 // also writes the rows that nothing raises any more, like every other row.
 namespace catalogue_da_DK {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Hele kommandoen var: %s"},
     {"err_exec_pipefail", "Kunne ikke oprette pipes til intern kommunikation mellem processer."},
@@ -402,5 +402,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy udskrev intet; afslutningsstatus %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_da_DK

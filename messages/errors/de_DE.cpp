@@ -5,7 +5,7 @@
 // breaks at either end where a raiser joins it to another text. The user is addressed
 // as "Sie"; quotation marks are the plain ASCII ones, as in the console texts.
 namespace catalogue_de_DE {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Vollständiger Befehl: %s"},
     {"err_exec_pipefail", "Die Pipes für die Kommunikation zwischen Prozessen konnten nicht erstellt werden."},
@@ -433,5 +433,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy hat nichts ausgegeben; Exit-Status %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_de_DE

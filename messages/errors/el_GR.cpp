@@ -6,7 +6,7 @@
 // ASCII ones; the product and program names stay in Latin letters with a Greek neuter
 // article ("το Tavix Installer").
 namespace catalogue_el_GR {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Η πλήρης εντολή ήταν: %s"},
     {"err_exec_pipefail", "Δεν ήταν δυνατή η δημιουργία διοχετεύσεων για την εσωτερική επικοινωνία μεταξύ διεργασιών."},
@@ -429,5 +429,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(το apt-cache policy δεν εμφάνισε τίποτα· κατάσταση εξόδου %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_el_GR

@@ -5,7 +5,7 @@
 // Blanks and line breaks at either end are separators: the raisers that join two texts,
 // or append a detail, rely on them.
 namespace catalogue_en_US {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Full command was: %s"},
     {"err_exec_pipefail", "Could not create pipes for internal communication between processes."},
@@ -401,5 +401,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy printed nothing; exit status %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_en_US

@@ -6,7 +6,7 @@
 // as "usted"; quotation marks are the plain ASCII ones; the installer keeps its name
 // "Tavix Installer".
 namespace catalogue_es_ES {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comando completo: %s"},
     {"err_exec_pipefail", "No se pudieron crear las canalizaciones para la comunicación interna entre procesos."},
@@ -416,5 +416,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy no mostró nada; estado de salida %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_es_ES

@@ -7,7 +7,7 @@
 // names it ("tiedostoa %s"). Quotation marks are the plain ASCII ones; the installer is
 // "Tavix Installer -ohjelma" with the ending on the noun after the hyphen.
 namespace catalogue_fi_FI {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Koko komento oli: %s"},
     {"err_exec_pipefail", "Prosessien välisen sisäisen tiedonsiirron putkia ei voitu luoda."},
@@ -401,5 +401,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy ei tulostanut mitään; paluuarvo %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_fi_FI

@@ -6,7 +6,7 @@
 // (U+00A0) stands before ":" and ";"; quotation marks are the plain ASCII ones; the
 // installer is "le programme d'installation de Tavix".
 namespace catalogue_fr_FR {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Commande complète\u00A0: %s"},
     {"err_exec_pipefail", "Impossible de créer les tubes de communication interne entre les processus."},
@@ -428,5 +428,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy n'a rien affiché ; code de sortie %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_fr_FR

@@ -12,7 +12,7 @@
 // where the Hebrew sentence goes on. A one-letter Hebrew prefix joins a Latin name or a
 // field with a hyphen ("ב-%s"). Quotation marks are the plain ASCII ones.
 namespace catalogue_he_IL {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " הפקודה המלאה הייתה: %s"},
     {"err_exec_pipefail", "לא ניתן היה ליצור צינורות לתקשורת פנימית בין תהליכים."},
@@ -378,5 +378,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy לא הדפיס דבר; מצב יציאה %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_he_IL

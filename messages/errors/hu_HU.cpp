@@ -9,7 +9,7 @@
 // „ and ”. The program is "Tavix Installer segédprogram", with its suffixes on the noun.
 // The rows that nothing raises any more are left to English.
 namespace catalogue_hu_HU {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " A teljes parancs: %s."},
     {"err_exec_pipefail", "Nem sikerült létrehozni a folyamatok közötti belső kommunikáció csöveit."},
@@ -354,5 +354,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(az apt-cache policy semmit sem írt ki; kilépési állapot: %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_hu_HU

@@ -8,7 +8,7 @@
 // before the break in the texts that the console shows over several lines. The rows
 // kept for compatibility, which nothing raises, are not written: they read in English.
 namespace catalogue_id_ID {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Perintah lengkapnya: %s"},
     {"err_exec_pipefail", "Tidak dapat membuat pipe untuk komunikasi internal antarproses."},
@@ -367,5 +367,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy tidak mencetak apa pun; status keluar %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_id_ID

@@ -7,7 +7,7 @@
 // without article, or "l'installer" in lower case. The rows that nothing raises any
 // more are left to English.
 namespace catalogue_it_IT {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comando completo: %s"},
     {"err_exec_pipefail", "Impossibile creare le pipe per la comunicazione interna tra i processi."},
@@ -394,5 +394,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy non ha stampato nulla; stato di uscita %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_it_IT

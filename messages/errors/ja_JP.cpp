@@ -10,7 +10,7 @@
 // whose list follows after a blank. The rows kept for compatibility, which nothing
 // raises, are not written: they read in English.
 namespace catalogue_ja_JP {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " フルコマンド：%s"},
     {"err_exec_pipefail", "プロセス間の内部通信用のパイプを作成できませんでした。"},
@@ -356,5 +356,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "（apt-cache policy は何も出力しませんでした。終了ステータス %s）"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_ja_JP

@@ -9,7 +9,7 @@
 // that a raiser continues on the same line keep the English trailing blank. The rows kept
 // for compatibility, which nothing raises, are not written: they read in English.
 namespace catalogue_ko_KR {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " 전체 명령: %s"},
     {"err_exec_pipefail", "프로세스 간 내부 통신을 위한 파이프를 만들 수 없습니다."},
@@ -344,5 +344,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "apt-cache policy가 아무것도 출력하지 않았습니다(종료 상태 %s)."},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_ko_KR

@@ -8,7 +8,7 @@
 // text that follows a stopped installation. The rows kept for compatibility, which
 // nothing raises, are not written: they read in English.
 namespace catalogue_ms_MY {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Perintah penuh ialah: %s"},
     {"err_exec_pipefail", "Tidak dapat mencipta saluran untuk komunikasi dalaman antara proses."},
@@ -376,5 +376,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy tidak mencetak apa-apa; status keluar %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_ms_MY

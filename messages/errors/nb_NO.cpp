@@ -8,7 +8,7 @@
 // "til". Quotation marks are the ASCII ones but around the command words of four texts
 // and the help command of one, which take typographic marks.
 namespace catalogue_nb_NO {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Hele kommandoen var: %s."},
     {"err_exec_pipefail", "Kunne ikke opprette rør for intern kommunikasjon mellom prosesser."},
@@ -366,5 +366,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy skrev ikke ut noe; avslutningsstatus %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_nb_NO

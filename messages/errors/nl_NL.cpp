@@ -6,7 +6,7 @@
 // are the plain ASCII ones; the program is "Tavix Installer", never inflected, so
 // possession takes "van". An identifier is an "ID", as the program prints it.
 namespace catalogue_nl_NL {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Volledige opdracht: %s"},
     {"err_exec_pipefail", "Kan geen pipes maken voor de interne communicatie tussen processen."},
@@ -390,5 +390,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy gaf geen uitvoer; afsluitstatus %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_nl_NL

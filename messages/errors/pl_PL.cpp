@@ -8,7 +8,7 @@
 // slash, since the ending depends on the number. The rows kept for compatibility, which
 // nothing raises, are not written: they read in English.
 namespace catalogue_pl_PL {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " pełne polecenie: %s"},
     {"err_exec_pipefail", "Nie udało się utworzyć potoków do komunikacji wewnętrznej między procesami."},
@@ -364,5 +364,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy nic nie wypisało; kod wyjścia %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_pl_PL

@@ -6,7 +6,7 @@
 // quotation marks are ASCII; the user is "você"; the program is "Instalador do Tavix". The
 // rows kept for compatibility, which nothing raises, are not written: they read in English.
 namespace catalogue_pt_BR {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comando completo: %s"},
     {"err_exec_pipefail", "Não foi possível criar os pipes para a comunicação interna entre os processos."},
@@ -379,5 +379,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy não imprimiu nada; status de saída %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_pt_BR

@@ -8,7 +8,7 @@
 // display name, "o Tavix Installer". The rows kept for compatibility, which nothing raises,
 // are not written: they read in English.
 namespace catalogue_pt_PT {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comando completo: %s"},
     {"err_exec_pipefail", "Não foi possível criar os canais de comunicação interna entre processos."},
@@ -378,5 +378,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy não apresentou nada; estado de saída %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_pt_PT

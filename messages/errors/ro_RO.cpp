@@ -7,7 +7,7 @@
 // plural; the program is "Tavix Installer", without article. The rows kept for
 // compatibility, which nothing raises, are not written: they read in English.
 namespace catalogue_ro_RO {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Comanda completă a fost: %s"},
     {"err_exec_pipefail", "Imposibil de creat canalele pentru comunicarea internă dintre procese."},
@@ -364,5 +364,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy nu a afișat nimic; cod de ieșire %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_ro_RO

@@ -7,7 +7,7 @@
 // ID is a "код". The program is "установщик Tavix", declined. The rows kept for
 // compatibility, which nothing raises, are not written: they read in English.
 namespace catalogue_ru_RU {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Полная команда: %s"},
     {"err_exec_pipefail", "Не удалось создать каналы для внутреннего взаимодействия между процессами."},
@@ -362,5 +362,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy ничего не вывел; код выхода %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_ru_RU

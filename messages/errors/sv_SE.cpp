@@ -7,7 +7,7 @@
 // "du". Apostrophes are plain ones in every text, since nothing decodes entities on the
 // console. The program is "Tavix Installer", with the Swedish genitive "s" for possession.
 namespace catalogue_sv_SE {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Fullständigt kommando: %s"},
     {"err_exec_pipefail", "Kunde inte skapa rör för intern kommunikation mellan processer."},
@@ -366,5 +366,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy skrev inte ut något; slutstatus %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_sv_SE

@@ -8,7 +8,7 @@
 // a raiser continues on the same line keep the English trailing blank. The rows kept for
 // compatibility, which nothing raises, are not written: they read in English.
 namespace catalogue_th_TH {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " คำสั่งแบบเต็มคือ: %s"},
     {"err_exec_pipefail", "ไม่สามารถสร้างไปป์สำหรับการสื่อสารภายในระหว่างกระบวนการได้"},
@@ -335,5 +335,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy ไม่ได้แสดงผลใดๆ สถานะการออก %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_th_TH

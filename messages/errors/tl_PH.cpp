@@ -10,7 +10,7 @@
 // rows kept for compatibility, which nothing raises, are not written: they read in
 // English.
 namespace catalogue_tl_PH {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Ang buong command ay: %s"},
     {"err_exec_pipefail", "Hindi makagawa ng mga pipe para sa internal na komunikasyon ng mga proseso."},
@@ -384,5 +384,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(walang inilabas ang apt-cache policy; exit status %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_tl_PH

@@ -8,7 +8,7 @@
 // full stops and quotation marks stand where English has them. The rows that nothing
 // raises any more are left to English.
 namespace catalogue_tr_TR {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Tam komut: %s"},
     {"err_exec_pipefail", "Süreçler arasında dahili iletişim için kanallar oluşturulamadı."},
@@ -360,5 +360,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy hiçbir şey yazdırmadı; çıkış durumu %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_tr_TR

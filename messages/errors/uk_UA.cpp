@@ -8,7 +8,7 @@
 // English breaks the line. The rows kept for compatibility, which nothing raises, are
 // not written: they read in English.
 namespace catalogue_uk_UA {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Повна команда: %s"},
     {"err_exec_pipefail", "Не вдалося створити канали для внутрішнього обміну даними між процесами."},
@@ -351,5 +351,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy нічого не вивів; код виходу %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_uk_UA

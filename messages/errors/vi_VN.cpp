@@ -9,7 +9,7 @@
 // and a search for a word finds it. The rows kept for compatibility, which nothing raises, are not written: they read in
 // English.
 namespace catalogue_vi_VN {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " Lệnh đầy đủ là: %s"},
     {"err_exec_pipefail", "Không thể tạo đường ống để giao tiếp nội bộ giữa các tiến trình."},
@@ -347,5 +347,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "(apt-cache policy không in ra gì; mã thoát %s)"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_vi_VN

@@ -10,7 +10,7 @@
 // directly. The rows kept for compatibility, which nothing raises, are not written:
 // they read in English.
 namespace catalogue_zh_CN {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " 完整的命令是：%s"},
     {"err_exec_pipefail", "无法创建用于进程间内部通信的管道。"},
@@ -308,5 +308,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "（apt-cache policy 未输出任何内容；退出状态 %s）"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_zh_CN

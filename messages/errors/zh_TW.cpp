@@ -9,7 +9,7 @@
 // two words, each in the texts that use it. The rows kept for compatibility, which
 // nothing raises, are not written: they read in English.
 namespace catalogue_zh_TW {
-const CatalogueEntry texts[] = {
+const CatalogueEntry errorTexts[] = {
     // Foundation: commands, locks, regular expressions, files
     {"err_exec_cmd", " 完整的命令是：%s"},
     {"err_exec_pipefail", "無法創建用於處理程序間內部通訊的管道。"},
@@ -303,5 +303,5 @@ const CatalogueEntry texts[] = {
     {"err_apt_policy_empty", "（apt-cache policy 未輸出任何內容；結束狀態 %s）"},
 };
 
-const CatalogueTable errorTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable errorTable = OM_CATALOGUE_TABLE(errorTexts);
 }  // namespace catalogue_zh_TW

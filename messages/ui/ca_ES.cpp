@@ -13,7 +13,7 @@
 // COMMAND, OPTIONS, PRODUCT, SELECTOR and COMPONENTS of the command help.
 
 namespace catalogue_ca_ES {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -808,5 +808,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "ATENCIÓ! L'opció de la línia d'ordres '%s' està en desús i s'ignorarà."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_ca_ES

@@ -15,7 +15,7 @@
 // [OPTIONS] and SELECTOR of the synopses.
 
 namespace catalogue_cs_CZ {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -784,5 +784,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "VAROVÁNÍ: Možnost příkazového řádku '%s' je zastaralá a bude ignorována."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_cs_CZ

@@ -16,7 +16,7 @@
 // one blank in.
 
 namespace catalogue_da_DK {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name stays English.
     {"Omnisetup", "Tavix Installer"},
 
@@ -788,5 +788,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjens indstilling '%s' er udfaset og ignoreres."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_da_DK

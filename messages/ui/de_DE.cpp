@@ -12,7 +12,7 @@
 // English one but where noted, since callers join values and texts on them.
 
 namespace catalogue_de_DE {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     {"Omnisetup", "Tavix Installer"},
 
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
@@ -819,5 +819,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "ACHTUNG: Die Befehlszeilenoption \"%s\" ist veraltet und wird ignoriert."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_de_DE

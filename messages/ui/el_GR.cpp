@@ -14,7 +14,7 @@
 // PRODUCT, SELECTOR and COMPONENTS.
 
 namespace catalogue_el_GR {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     {"Omnisetup", "Tavix Installer"},
 
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
@@ -820,5 +820,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "ΠΡΟΕΙΔΟΠΟΙΗΣΗ: Η επιλογή γραμμής εντολών '%s' έχει καταργηθεί και θα αγνοηθεί."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_el_GR

@@ -10,7 +10,7 @@
 // sign may occur, since the help of one command formats even its plain rows.
 
 namespace catalogue_en_US {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -773,5 +773,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "WARNING: Command line option '%s' is deprecated and will be ignored."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_en_US

@@ -14,7 +14,7 @@
 // COMPONENTS of the command help.
 
 namespace catalogue_es_ES {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -807,5 +807,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "ADVERTENCIA: la opción de línea de comandos '%s' está en desuso y se ignorará."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_es_ES

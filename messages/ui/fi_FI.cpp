@@ -13,7 +13,7 @@
 // command lines, configuration keys, file names and the value names in angle brackets.
 
 namespace catalogue_fi_FI {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     {"Omnisetup", "Tavix Installer"},
 
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
@@ -782,5 +782,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "VAROITUS: Komentorivin valinta '%s' on poistumassa käytöstä, ja se ohitetaan."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_fi_FI

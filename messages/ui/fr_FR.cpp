@@ -14,7 +14,7 @@
 // COMMAND, PRODUCT, SELECTOR and COMPONENTS of the command help.
 
 namespace catalogue_fr_FR {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Programme d'installation de Tavix"},
 
@@ -846,5 +846,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "AVERTISSEMENT\u00A0: l'option de ligne de commande '%s' est obsolète et sera ignorée."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_fr_FR

@@ -18,7 +18,7 @@
 // sample command lines, configuration keys and file names.
 
 namespace catalogue_he_IL {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -741,5 +741,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "אזהרה: האפשרות '%s' של שורת הפקודה הוצאה משימוש והמערכת תתעלם ממנה."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_he_IL

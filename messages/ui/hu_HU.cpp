@@ -14,7 +14,7 @@
 // names, command words, sample command lines, configuration keys and file names.
 
 namespace catalogue_hu_HU {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     {"Omnisetup", "Tavix Installer"},
 
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
@@ -795,5 +795,5 @@ const CatalogueEntry texts[] = {
      "FIGYELMEZTETÉS: A(z) '%s' parancssori beállítás már nem használatos, és figyelmen kívül marad."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_hu_HU

@@ -13,7 +13,7 @@
 // SELECTOR and COMPONENTS of the command help.
 
 namespace catalogue_id_ID {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Pemasang Tavix"},
 
@@ -784,5 +784,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "PERINGATAN: Opsi baris perintah '%s' tidak digunakan lagi dan akan diabaikan."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_id_ID

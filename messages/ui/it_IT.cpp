@@ -14,7 +14,7 @@
 // with the Italian word beside them.
 
 namespace catalogue_it_IT {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -818,5 +818,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "ATTENZIONE: l'opzione della riga di comando '%s' è deprecata e verrà ignorata."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_it_IT

@@ -15,7 +15,7 @@
 // components ends on its full stop.
 
 namespace catalogue_ja_JP {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     {"Omnisetup", "Tavix インストーラ"},
 
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
@@ -802,5 +802,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "警告：コマンドラインオプション '%s' は非推奨であり、無視されます。"},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_ja_JP

@@ -14,7 +14,7 @@
 // syllables than the English lines hold letters.
 
 namespace catalogue_ko_KR {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -757,5 +757,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "경고: 명령줄 옵션 '%s'은(는) 사용되지 않으며 무시됩니다."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_ko_KR

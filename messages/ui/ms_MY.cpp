@@ -13,7 +13,7 @@
 // are Malay (PILIHAN, PRODUK, KOMPONEN, PEMILIH) but in the command list.
 
 namespace catalogue_ms_MY {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Pemasang Tavix"},
 
@@ -786,5 +786,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "AMARAN: Pilihan baris perintah '%s' lapuk dan akan diabaikan."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_ms_MY

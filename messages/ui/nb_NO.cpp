@@ -18,7 +18,7 @@
 // removal, upgrade and automation sections stand 29 blanks in.
 
 namespace catalogue_nb_NO {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name stays English.
     {"Omnisetup", "Tavix Installer"},
 
@@ -781,5 +781,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjealternativet '%s' er avviklet og blir ignorert."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_nb_NO

@@ -16,7 +16,7 @@
 // one blank in.
 
 namespace catalogue_nl_NL {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name stays English.
     {"Omnisetup", "Tavix Installer"},
 
@@ -807,5 +807,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "WAARSCHUWING: De opdrachtregeloptie '%s' is verouderd en wordt genegeerd."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_nl_NL

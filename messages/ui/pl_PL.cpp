@@ -14,7 +14,7 @@
 // command lines, configuration keys and file names.
 
 namespace catalogue_pl_PL {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Instalator Tavixa"},
 
@@ -785,5 +785,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "OSTRZEŻENIE: Opcja linii polecenia '%s' jest przestarzała i zostanie zignorowana."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_pl_PL

@@ -15,7 +15,7 @@
 // The usage sections keep the English columns and wrap within 80 columns.
 
 namespace catalogue_pt_BR {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Instalador do Tavix"},
 
@@ -804,5 +804,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "ATENÇÃO: A opção de linha de comando '%s' foi descontinuada e será ignorada."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_pt_BR

@@ -14,7 +14,7 @@
 // the English one, since callers join values and texts on them.
 
 namespace catalogue_pt_PT {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -800,5 +800,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "AVISO: A opção de linha de comando '%s' foi descontinuada e será ignorada."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_pt_PT

@@ -15,7 +15,7 @@
 // English one, since callers join values and texts on them.
 
 namespace catalogue_ro_RO {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -804,5 +804,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "AVERTISMENT: Opțiunea de linie de comandă „%s” este învechită și va fi ignorată."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_ro_RO

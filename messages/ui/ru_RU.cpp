@@ -14,7 +14,7 @@
 // callers join values and texts on them.
 
 namespace catalogue_ru_RU {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     {"Omnisetup", "Установщик Tavix"},
 
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
@@ -793,5 +793,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "Предупреждение: опция командной строки '%s' устарела и будет проигнорирована."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_ru_RU

@@ -16,7 +16,7 @@
 // starts where the option name leaves room, and some sample lines stand 28 or 29 blanks in.
 
 namespace catalogue_sv_SE {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name stays English.
     {"Omnisetup", "Tavix Installer"},
 
@@ -780,5 +780,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "VARNING: kommandoradsalternativet %s är föråldrat och kommer att ignoreras."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_sv_SE

@@ -12,7 +12,7 @@
 // where a word ends.
 
 namespace catalogue_th_TH {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -721,5 +721,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "คำเตือน: ตัวเลือกบรรทัดคำสั่ง '%s' เลิกใช้แล้วและจะถูกละเว้น"},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_th_TH

@@ -13,7 +13,7 @@
 // texts keep the English columns.
 
 namespace catalogue_tl_PH {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -807,5 +807,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "BABALA: Hindi na ginagamit ang opsyon ng command line na '%s' at babalewalain ito."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_tl_PH

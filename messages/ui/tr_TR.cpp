@@ -15,7 +15,7 @@
 // (in angle brackets, and KOMUT, SEÇENEKLER, SEÇİCİ, ÜRÜN, BİLEŞENLER) are Turkish.
 
 namespace catalogue_tr_TR {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -772,5 +772,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "UYARI: '%s' komut satırı seçeneği kullanımdan kaldırılmıştır ve yok sayılacak."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_tr_TR

@@ -13,7 +13,7 @@
 // lines, configuration keys and file names.
 
 namespace catalogue_uk_UA {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -776,5 +776,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "ПОПЕРЕДЖЕННЯ: Опція командного рядка '%s' застаріла і буде проігнорована."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_uk_UA

@@ -12,7 +12,7 @@
 // SELECTOR and COMPONENTS. The usage texts keep the English columns.
 
 namespace catalogue_vi_VN {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Bộ cài Tavix"},
 
@@ -763,5 +763,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "CẢNH BÁO: Tùy chọn dòng lệnh '%s' không còn dùng và sẽ bị bỏ qua."},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_vi_VN

@@ -14,7 +14,7 @@
 // characters than the English ones.
 
 namespace catalogue_zh_CN {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -704,5 +704,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "警告：命令行选项 '%s' 已弃用，将被忽略。"},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_zh_CN

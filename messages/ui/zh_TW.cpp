@@ -11,7 +11,7 @@
 // two cells on the terminal, so the usage lines hold fewer characters than the English.
 
 namespace catalogue_zh_TW {
-const CatalogueEntry texts[] = {
+const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
     {"Omnisetup", "Tavix Installer"},
 
@@ -701,5 +701,5 @@ const CatalogueEntry texts[] = {
     {"warn_deprecated_option", "警告：命令列選項 '%s' 已棄用，將被忽略。"},
 };
 
-const CatalogueTable uiTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);
 }  // namespace catalogue_zh_TW

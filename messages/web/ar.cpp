@@ -8,7 +8,7 @@
 // A cited button label stands between ASCII double quotation marks, but never in a
 // confirmation question, whose double-quoted onclick attribute a bare one would end.
 namespace catalogue_ar {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -210,5 +210,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "استجابة غير صالحة من الواجهة الخلفية: السمة status مفقودة."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_ar

@@ -7,7 +7,7 @@
 // in the third person; buttons are named by their labels without quotation marks. The
 // installer keeps its name "Tavix Installer".
 namespace catalogue_ca_ES {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -237,5 +237,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Resposta incorrecta del backend: falta l'atribut d'estat."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_ca_ES

@@ -7,7 +7,7 @@
 // behind a Czech noun that takes the case ("prostředí Tavix", "programu Tavix
 // Installer").
 namespace catalogue_cs_CZ {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     {"web_copyright", "2024 Helvarine."},
@@ -222,5 +222,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Chybná odpověď back-endu: chybí atribut status."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_cs_CZ

@@ -5,7 +5,7 @@
 // in running text by their labels, without quotation marks. An ellipsis is three full
 // stops.
 namespace catalogue_da_DK {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -221,5 +221,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Ugyldigt svar fra backend: attributten status mangler."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_da_DK

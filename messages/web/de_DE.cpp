@@ -6,7 +6,7 @@
 // no bare apostrophe. The user is addressed as "Sie"; the display name takes German
 // articles ("des Tavix Installers").
 namespace catalogue_de_DE {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     {"web_copyright", "2024 Helvarine."},
@@ -234,5 +234,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Ungültige Antwort des Back-Ends: Das Attribut status fehlt."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_de_DE

@@ -6,7 +6,7 @@
 // "Tavix Installer" with the neuter article ("το Tavix Installer"); buttons are named by
 // their labels without quotation marks ("πατήστε Συνέχεια").
 namespace catalogue_el_GR {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -230,5 +230,5 @@ const CatalogueEntry texts[] = {
      "Εσφαλμένη απόκριση από το σύστημα υποστήριξης: λείπει το χαρακτηριστικό κατάστασης."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_el_GR

@@ -3,7 +3,7 @@
 // The English texts of the web wizard. Most go into the pages as HTML, byte for byte;
 // texts the page joins to others keep their blanks at either end.
 namespace catalogue_en_US {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -226,5 +226,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Bad response from backend: the status attribute is missing."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_en_US

@@ -5,7 +5,7 @@
 // their blanks at either end. The user is addressed formally; buttons are named by
 // their labels without quotation marks. The installer keeps its name "Tavix Installer".
 namespace catalogue_es_ES {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -237,5 +237,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Respuesta incorrecta del backend: falta el atributo de estado."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_es_ES

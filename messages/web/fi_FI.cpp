@@ -5,7 +5,7 @@
 // quotation marks ("napsauta Jatka"). The installer keeps its name and takes a Finnish
 // noun after a hyphen in running text ("Tavix Installer -ohjelma").
 namespace catalogue_fi_FI {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -223,5 +223,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Virheellinen vastaus taustajärjestelmältä: tila-attribuutti puuttuu."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_fi_FI

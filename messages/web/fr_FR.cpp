@@ -6,7 +6,7 @@
 // single quotes in the page script, write every apostrophe as \'. The installer is
 // named "Programme d'installation de Tavix"; a no-break space stands before ":".
 namespace catalogue_fr_FR {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Programme d'installation de Tavix"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -231,5 +231,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Réponse incorrecte du back-end\u00A0: l'attribut status est absent."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_fr_FR

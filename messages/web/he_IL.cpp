@@ -9,7 +9,7 @@
 // hyphen ("ב-Tavix Installer"). Names of buttons and options are quoted in ASCII
 // apostrophes, never in the texts that stand in the pages' script strings.
 namespace catalogue_he_IL {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -208,5 +208,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "תגובה שגויה מהשרת האחורי: המאפיין status חסר."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_he_IL

@@ -7,7 +7,7 @@
 // gombra"). The installer is "Tavix Installer", in running text "Tavix Installer
 // segédprogram"; only the self-upgrade notice says "Tavix Telepítő".
 namespace catalogue_hu_HU {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -230,5 +230,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Hibás válasz a háttérrendszertől: hiányzik az állapotattribútum."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_hu_HU

@@ -6,7 +6,7 @@
 // installer is "Pemasang Tavix". Texts that the page joins to others keep their blanks
 // at either end.
 namespace catalogue_id_ID {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Pemasang Tavix"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -226,5 +226,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Respons buruk dari backend: atribut status tidak ada."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_id_ID

@@ -8,7 +8,7 @@
 // quotation marks. The installer is "Tavix Installer", in running text also
 // "l'Installer".
 namespace catalogue_it_IT {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -235,5 +235,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Risposta non valida dal backend: manca l'attributo di stato."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_it_IT

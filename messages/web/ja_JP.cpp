@@ -7,7 +7,7 @@
 // number. The display name is "Tavix インストーラ", and running text names a button
 // by its own label between full-width square brackets.
 namespace catalogue_ja_JP {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix インストーラ"},
     {"web_copyright", "2024 Helvarine."},
@@ -221,5 +221,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "バックエンドからの応答が不正です: status 属性がありません。"},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_ja_JP

@@ -7,7 +7,7 @@
 // display name stays "Tavix Installer", a particle joined to it without a blank, and
 // running text names a button by its label alone.
 namespace catalogue_ko_KR {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page: the copyright line and its phrase read in English.
     {"web_caption", "Tavix Installer"},
     {"web_copyright", "2024 Helvarine."},
@@ -212,5 +212,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "백엔드의 응답이 잘못되었습니다: status 특성이 없습니다."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_ko_KR

@@ -6,7 +6,7 @@
 // in running text also "Pemasang". Texts that the page joins to others keep their blanks
 // at either end.
 namespace catalogue_ms_MY {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Pemasang Tavix"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -227,5 +227,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Respons buruk daripada bahagian belakang: atribut status tiada."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_ms_MY

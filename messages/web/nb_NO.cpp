@@ -5,7 +5,7 @@
 // stops, mostly after a blank. The installer is "Tavix Installer", in running text also
 // "Installer"; buttons are cited by their labels, without quotation marks.
 namespace catalogue_nb_NO {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -221,5 +221,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Ugyldig svar fra serverdelen: statusattributten mangler."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_nb_NO

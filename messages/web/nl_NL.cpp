@@ -5,7 +5,7 @@
 // every text that names it. Buttons are cited in running text by their labels, without
 // quotation marks.
 namespace catalogue_nl_NL {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -223,5 +223,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Onjuist antwoord van de back-end: het attribuut status ontbreekt."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_nl_NL

@@ -6,7 +6,7 @@
 // login heading; the installer is "Instalator Tavix", declined. A button is cited by
 // its label, without quotation marks, but in the conflict notice.
 namespace catalogue_pl_PL {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Instalator Tavixa"},
     {"web_copyright", "2024 Helvarine."},
@@ -220,5 +220,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Błędna odpowiedź zaplecza: brak atrybutu status."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_pl_PL

@@ -6,7 +6,7 @@
 // installer keeps its display name, "Tavix Installer". Buttons are named in running text
 // by their labels, without quotation marks.
 namespace catalogue_pt_PT {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     {"web_copyright", "2024 Helvarine."},
@@ -224,5 +224,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Resposta inválida do backend: falta o atributo de estado."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_pt_PT

@@ -6,7 +6,7 @@
 // its display name, "Tavix Installer", and is "Installer" alone in running text. Buttons
 // are named in running text by their labels, without quotation marks.
 namespace catalogue_ro_RO {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     {"web_copyright", "2024 Helvarine."},
@@ -221,5 +221,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Răspuns greșit de la backend: lipsește atributul de stare."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_ro_RO

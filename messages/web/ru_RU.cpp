@@ -7,7 +7,7 @@
 // "е" stands where "ё" could. The installer is "установщик Tavix", declined as the
 // sentence needs; running text names a button by its label, without quotation marks.
 namespace catalogue_ru_RU {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Установщик Tavix"},
     {"web_copyright", "2024 Helvarine."},
@@ -226,5 +226,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Неверный ответ серверной части: отсутствует атрибут status."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_ru_RU

@@ -5,7 +5,7 @@
 // "Tavix Installer", joined to a Swedish noun by a hyphen; buttons are cited by their
 // labels, without quotation marks.
 namespace catalogue_sv_SE {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -220,5 +220,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Felaktigt svar från serverdelen: statusattributet saknas."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_sv_SE

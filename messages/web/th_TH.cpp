@@ -6,7 +6,7 @@
 // apostrophe. Thai words run together, a blank parts phrases and sentences, and a
 // sentence ends without a full stop; the product word and the display name stay Latin.
 namespace catalogue_th_TH {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     {"web_copyright", "2024 Helvarine"},
@@ -210,5 +210,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "การตอบสนองจากแบ็กเอนด์ไม่ถูกต้อง: ไม่มีแอตทริบิวต์ status"},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_th_TH

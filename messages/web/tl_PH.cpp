@@ -6,7 +6,7 @@
 // keeps its English name "Tavix Installer". Texts that the page joins to others keep
 // their blanks at either end.
 namespace catalogue_tl_PH {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -230,5 +230,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Hindi wastong tugon mula sa backend: walang status attribute."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_tl_PH

@@ -6,7 +6,7 @@
 // capitalised word by word ("Bileşenleri Güncelle"); menu entries are imperatives.
 // The display name stays "Tavix Installer".
 namespace catalogue_tr_TR {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -223,5 +223,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Arka uçtan hatalı yanıt: durum özniteliği eksik."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_tr_TR

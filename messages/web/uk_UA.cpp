@@ -6,7 +6,7 @@
 // "Installer" alone in running text. The apostrophe inside a word is the ASCII one;
 // the texts that stand in script strings hold none.
 namespace catalogue_uk_UA {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     {"web_copyright", "2024 Helvarine."},
@@ -220,5 +220,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Неправильна відповідь серверної частини: відсутній атрибут status."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_uk_UA

@@ -6,7 +6,7 @@
 // every text. Texts that the page joins
 // to others keep their blanks at either end.
 namespace catalogue_vi_VN {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Bộ cài Tavix"},
     // The page writes "&copy; " before the copyright line and a blank after it.
@@ -222,5 +222,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "Phản hồi sai từ phần phụ trợ: thiếu thuộc tính status."},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_vi_VN

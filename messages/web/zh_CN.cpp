@@ -7,7 +7,7 @@
 // word or a number in most texts. The display name stays "Tavix Installer", and
 // running text names a button by its label alone, set off by blanks.
 namespace catalogue_zh_CN {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     {"web_copyright", "2024 Helvarine。"},
@@ -191,5 +191,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "后端响应错误：缺少 status 属性。"},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_zh_CN

@@ -7,7 +7,7 @@
 // Pieces joined by the page keep their blanks at either end, and the texts placed in
 // single-quoted script strings hold no apostrophe.
 namespace catalogue_zh_TW {
-const CatalogueEntry texts[] = {
+const CatalogueEntry webTexts[] = {
     // Head and footer of every page
     {"web_caption", "Tavix Installer"},
     {"web_copyright", "2024 Helvarine。"},
@@ -191,5 +191,5 @@ const CatalogueEntry texts[] = {
     {"web_err_pl_responce_no_status", "後端回應錯誤：缺少 status 屬性。"},
 };
 
-const CatalogueTable webTable = OM_CATALOGUE_TABLE(texts);
+const CatalogueTable webTable = OM_CATALOGUE_TABLE(webTexts);
 }  // namespace catalogue_zh_TW

@@ -30,12 +30,19 @@ fail() {
     exit 1
 }
 
-# MISSING, then the one line expected on standard output.
+# MISSING, the line expected on standard output (none: no output), then the
+# script's own arguments.
 check() {
     : > "$scratch/apt-calls"
-    MISSING=$1 APT_CALLS=$scratch/apt-calls PATH="$scratch/bin:$PATH" sh "$src/scripts/install-deps" > "$scratch/out"
-    [ "$(wc -l < "$scratch/out")" -eq 1 ] || fail "not one line with '$1' missing"
-    [ "$(cat "$scratch/out")" = "$2" ] || fail "not '$2'"
+    missing=$1 expected=$2
+    shift 2
+    MISSING=$missing APT_CALLS=$scratch/apt-calls PATH="$scratch/bin:$PATH" sh "$src/scripts/install-deps" "$@" > "$scratch/out"
+    if [ -z "$expected" ]; then
+        [ ! -s "$scratch/out" ] || fail "output with '$missing' missing and $*"
+        return
+    fi
+    [ "$(wc -l < "$scratch/out")" -eq 1 ] || fail "not one line with '$missing' missing"
+    [ "$(cat "$scratch/out")" = "$expected" ] || fail "not '$expected'"
 }
 
 count=$(sed -n '/^PACKAGES="/,/^"/p' "$src/scripts/install-deps" | sed '1d;$d' | wc -w)
@@ -44,3 +51,9 @@ check "" "install-deps: all $count packages were installed already"
 check "libtinyxml-dev tmux" "install-deps: installed libtinyxml-dev tmux"
 grep -qx "install -y -qq --no-install-recommends libtinyxml-dev tmux" "$scratch/apt-calls" ||
     fail "apt-get was not asked for the missing packages"
+# make's check after the set-up is silent when nothing is missing, and still says
+# what it installed when something was.
+check "" "" --quiet
+[ ! -s "$scratch/apt-calls" ] || fail "apt-get ran with nothing missing (--quiet)"
+check "tmux" "install-deps: installed tmux" --quiet
+grep -qx "install -y -qq --no-install-recommends tmux" "$scratch/apt-calls" || fail "--quiet did not install"
