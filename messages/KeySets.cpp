@@ -4,12 +4,18 @@ void fillEntries(MessageMap& map, const CatalogueTable& table) {
     for (std::size_t i = 0; i < table.size; ++i) map[table.rows[i].key] = table.rows[i].text;
 }
 
-// Each catalogue source is a table; its filler, which the language table and the
-// message store call, lays it over the map.
-#define OM_DEFINE_CATALOGUE_FILLERS(lang)                                                    \
-    void catalogue_##lang::fillUiCatalogue(MessageMap& map) { fillEntries(map, uiTable); }   \
-    void catalogue_##lang::fillWebCatalogue(MessageMap& map) { fillEntries(map, webTable); } \
-    void catalogue_##lang::fillErrorCatalogue(MessageMap& map) { fillEntries(map, errorTable); }
+void fillEntries(MessageMap& map, const PackedCatalogue& table) {
+    const std::uint32_t* row = packedCatalogueRows + 2 * static_cast<std::size_t>(table.first);
+    for (std::uint32_t i = 0; i < table.size; ++i, row += 2)
+        map[packedCatalogueText + row[0]] = packedCatalogueText + row[1];
+}
+
+// Each catalogue source is a table, which the program carries packed; its filler,
+// which the language table and the message store call, lays it over the map.
+#define OM_DEFINE_CATALOGUE_FILLERS(lang)                                                     \
+    void catalogue_##lang::fillUiCatalogue(MessageMap& map) { fillEntries(map, uiPacked); }   \
+    void catalogue_##lang::fillWebCatalogue(MessageMap& map) { fillEntries(map, webPacked); } \
+    void catalogue_##lang::fillErrorCatalogue(MessageMap& map) { fillEntries(map, errorPacked); }
 OM_CATALOGUE_LANGUAGES(OM_DEFINE_CATALOGUE_FILLERS)
 #undef OM_DEFINE_CATALOGUE_FILLERS
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,6 +12,9 @@
 #include "installer/components/OmComponent.h"
 
 class ComponentsChangeset;
+namespace component_relations {
+class RelationIndex;
+}
 class OmRadioGroup;
 class OmSubGroup;
 class Package;
@@ -137,6 +141,12 @@ public:
 
 private:
     void walk(const std::shared_ptr<OmCompNode>& node, Visitor& visitor) const;
+
+    // Which components may be related to which, as the last resolution built it;
+    // built again when the trees no longer hold what it was built from.
+    std::shared_ptr<const component_relations::RelationIndex> relationIndex() const;
+    mutable std::mutex relationMutex;
+    mutable std::shared_ptr<const component_relations::RelationIndex> relationCache;
 };
 
 // Per subgroup, how many visible components of one product there are and how many
