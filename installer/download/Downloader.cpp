@@ -300,6 +300,19 @@ void CurlDownloader::applyCredentialsAndProxy() {
 
 bool isRefusal(long code) { return code == 401 || code == 402 || code == 403 || code == 404 || code == 418; }
 
+DownloadCause causeOf(CURLcode result) {
+    switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:  // refused, or no route to the host
+        return DownloadCause::hostDidNotAnswer;
+    case CURLE_OPERATION_TIMEDOUT:
+        return DownloadCause::timedOut;
+    default:
+        return DownloadCause::other;
+    }
+}
+
 void CurlDownloader::download(std::ostream& stream) {
     if (mirrors.empty()) throw keyed_error(errkind::internal, "err_srcs_empty");
     const std::streampos start = stream.tellp();
@@ -315,6 +328,7 @@ void CurlDownloader::download(std::ostream& stream) {
     long status = -1;
     std::string url;
     std::string errText;
+    DownloadCause cause = DownloadCause::other;
 
     for (;;) {
         const unsigned long n = attempts->value;
@@ -334,6 +348,7 @@ void CurlDownloader::download(std::ostream& stream) {
         errText = errorText[0] ? std::string(errorText) : std::string(curl_library().easy_strerror(result));
 
         bool giveUp = false;
+        cause = causeOf(result);
         if (result == CURLE_OK) {
             if (got >= largest) return;
             std::snprintf(errorText, sizeof errorText, "%s", "Unexpected size of file");
@@ -351,7 +366,7 @@ void CurlDownloader::download(std::ostream& stream) {
             }
         }
 
-        if (!giveUp && attempts->total != 0 && attempts->value >= attempts->total) {
+        if (!giveUp && (singleTry || (attempts->total != 0 && attempts->value >= attempts->total))) {
             attempts->label = errText;
             attempts->notifyObservers(false);
             giveUp = true;
@@ -363,10 +378,12 @@ void CurlDownloader::download(std::ostream& stream) {
                 e << line;
                 e.url = url;
                 e.code = status;
+                e.cause = cause;
                 throw e;
             }
-            error e(errkind::system);
+            download_error e(errkind::system);
             e << line;
+            e.cause = cause;
             throw e;
         }
 

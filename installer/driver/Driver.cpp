@@ -28,6 +28,7 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/Stopwatch.h"
+#include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
 #include "common/foundation/WebUiTransport.h"
 #include "common/packages/PkgManager.h"
@@ -36,6 +37,7 @@
 #include "installer/driver/cli/CommandLineFlow.h"
 #include "installer/driver/console/ConsoleFlow.h"
 #include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/InstallationRun.h"
 #include "installer/driver/run/RunRecords.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/run/SystemExit.h"
@@ -124,7 +126,9 @@ std::string command_line_of(pid_t pid) {
         else if (password && equals != std::string::npos)
             shown = name + "=***";
         hideNext = password && equals == std::string::npos;
-        line += (line.empty() ? "" : " ") + shown;
+        // Whoever started the process chose its words: escape sequences in them must
+        // reach the terminal and the log as text.
+        line += (line.empty() ? "" : " ") + escape_control_characters(shown);
     }
     return line;
 }
@@ -525,11 +529,13 @@ int program_entry(int argc, char** argv) {
     } catch (const SystemExit& e) {
         code = e.code;
     } catch (const Progress::Interrupted&) {
-        // With what the interrupted work left behind, where it is known.
-        const std::string note = Progress::interruptionNote();
         // The web wizard is a service the operator ends with an interrupt: its end
         // is no failure of an installation, unless one was cut short with it.
         const bool web = Options::instance().workMode == WM_WEB;
+        // With what the interrupted work left behind, where it is known; before the
+        // installation that is nothing, as the run has rolled back what it configured.
+        std::string note = Progress::interruptionNote();
+        if (note.empty() && !web && !installation_begun()) note = Messages::getMessage("interrupted_nothing_changed");
         std::string text = Messages::getMessage(web ? "webinterface_stopped" : "user_canceled");
         if (!note.empty()) {
             text += "\n" + note;

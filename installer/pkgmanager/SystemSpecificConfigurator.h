@@ -69,6 +69,9 @@ public:
 
     bool isConfigured() const { return configured; }
     bool willCommitChanges() const { return commitChanges; }
+    // The foreign architecture this configurator registered in this run and will take
+    // back unless the changes are committed; empty when none.
+    virtual std::string registeredArchitecture() const { return std::string(); }
 
     // Test seam: a folder put before every fixed system path (systemPath), so that
     // tests write under a scratch root; empty for the host.

@@ -77,7 +77,7 @@ std::string formatCommandHelp(const std::string& text) {
 
 TEST(UiCatalogue, EnglishHasItsKeysAndFiveOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
-    EXPECT_EQ(m.size(), 269u);
+    EXPECT_EQ(m.size(), 274u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
     EXPECT_EQ(std::set<std::string>(englishOnly.begin(), englishOnly.end()),
               (std::set<std::string>{"usage_opt_list_sources", "releases_install_latest_update",
@@ -187,6 +187,7 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"packages_page_body_remove_one", one},
         {"status_lock_holder", two},
         {"warn_apt_sections_missing", two},
+        {"answer_sources_arch_removed", one},
     };
     const std::map<std::string, std::set<std::string>> positionalRows = {
         {"usage_product", {"%1%"}},

@@ -16,6 +16,7 @@
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/driver/cli/CommandLineReports.h"
 #include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/PackageSystem.h"
 #include "installer/driver/run/Run.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/run/SystemExit.h"
@@ -83,6 +84,25 @@ const Answer answers[] = {
     {CMD_SHOW_PACKAGES, Stage::plan,
      [](RunContext& run, OutputForm form) { print_packages(run.planned(), run.repository(), form); }},
 };
+
+// A listing that configured the package manager for its answer (the sources, the
+// foreign architecture) takes that back now, and says so in one line; a dry run
+// says last that it installed nothing.
+void endAnswer(RunContext& run, OutputForm form) {
+    if (run.stage() >= Stage::configurator) {
+        SystemSpecificConfigurator& configurator = *run.configurator().get();
+        const bool configured = configurator.isConfigured();
+        const std::string architecture = configurator.registeredArchitecture();
+        run.configurator().finish();
+        if (configured && form == OutputForm::text) {
+            std::cout << (architecture.empty() ? Messages::getMessage("answer_sources_removed")
+                                               : format_message("answer_sources_arch_removed", architecture))
+                      << std::endl;
+        }
+    }
+    if (Options::instance().isSwitchOn("dry-run") && form == OutputForm::text)
+        std::cout << Messages::getMessage("dry_run_nothing_installed") << std::endl;
+}
 
 const Answer* answerFor(command_t kind) {
     for (const Answer& a : answers)
@@ -222,6 +242,7 @@ void work_non_interactive() {
     auto answerAfter = [&](Stage stage) {
         if (!answer || answer->after != stage) return;
         answer->report(run, form);
+        endAnswer(run, form);
         exit_with_success();
     };
     answerAfter(Stage::catalogue);
