@@ -42,7 +42,7 @@ void upgradingSelf(const RunSettings& run, F stage) {
     try {
         stage();
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        SelfUpgrade::download(run.sourceUrl, run.downloads());
+        SelfUpgrade::download(run.sourceUrl, run.downloads);
         SelfUpgrade::restart_with_saved_arguments();
     }
 }

@@ -173,7 +173,7 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
             // The catalogue demands another installer: it continues the wizard
             // where this one stands. The demand stopped the loading, so there is
             // no catalogue whose choices it could pass on.
-            SelfUpgrade::download(runContext.settings().sourceUrl, runContext.settings().downloads());
+            SelfUpgrade::download(runContext.settings().sourceUrl, runContext.settings().downloads);
             SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state(
                 "textUI", SourceUrl(runContext.settings().sourceUrl), runContext.settings().target,
                 Downloader::getProxy(), runContext.stage() >= Stage::catalogue ? &runContext.builds() : nullptr));
@@ -253,7 +253,7 @@ ConsoleWizard::Page ConsoleWizard::loadBuilds() {
     try {
         runContext.buildComponents(compatibilityAsked);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        SelfUpgrade::download(runContext.settings().sourceUrl, runContext.settings().downloads());
+        SelfUpgrade::download(runContext.settings().sourceUrl, runContext.settings().downloads);
         SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("textUI", SourceUrl(runContext.settings().sourceUrl),
                                                                    runContext.settings().target, Downloader::getProxy(),
                                                                    &runContext.builds()));

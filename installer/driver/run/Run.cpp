@@ -96,7 +96,7 @@ RunSettings RunSettings::fromOptions(const Options& options) {
     s.skipCleanup = options.skipCleanup;
     s.skipComponentsCheck = options.skipComponentsCheck;
     s.skipGpgCheck = options.skipGpgCheck;
-    s.downloadRetryCount = options.downloadRetryCount;
+    s.downloads.retryCount = options.downloadRetryCount;
     s.debug = options.debug;
     s.showHiddenComponents = options.showHiddenComponents;
     s.workMode = options.workMode;
@@ -109,17 +109,15 @@ RunSettings RunSettings::fromOptions(const Options& options) {
     return s;
 }
 
-DownloadPolicy RunSettings::downloads() const { return DownloadPolicy{downloadRetryCount}; }
-
 PackageManagerSettings RunSettings::packageManager() const {
-    return PackageManagerSettings{skipGpgCheck, downloadRetryCount, debug};
+    return PackageManagerSettings{skipGpgCheck, downloads, debug};
 }
 
 CatalogueSettings RunSettings::catalogue() const {
     CatalogueSettings c;
     c.skipExtensionFeed = skipExtensionFeed;
     c.extensionFeedUrl = extensionFeedUrl;
-    c.feedDownloads = downloads();
+    c.feedDownloads = downloads;
     c.tiersAsked = tiersAsked;
     c.listsEveryRelease = listsEveryRelease;
     c.commandSyntax = commandSyntax;
@@ -175,7 +173,7 @@ void RunContext::buildCatalogue() {
     // reader of the installed packages.
     allocate_system_reader(repository, false);
     FileFetcher& fetcher =
-        held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target, given.downloads());
+        held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target, given.downloads);
     BuildManager& builds = held->builds.make(fetcher, urlBaseName(given.sourceUrl), given.catalogue(),
                                              SelfUpgrade::check_required_OM_version);
     repository.getBriefPackagesInfo();

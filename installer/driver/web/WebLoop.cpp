@@ -150,7 +150,7 @@ void WebBackend::answerSelfUpgrade(const std::string& command, const TiXmlElemen
 void WebBackend::startSelfUpgrade() {
     // One download per process: the task writes the cache file the restart reads.
     if (selfUpgrade) return;
-    selfUpgrade = std::make_unique<SelfUpgradeTask>(sourceUrl(), runContext->settings().downloads());
+    selfUpgrade = std::make_unique<SelfUpgradeTask>(sourceUrl(), runContext->settings().downloads);
 }
 
 void WebBackend::restartAsNewInstaller() {

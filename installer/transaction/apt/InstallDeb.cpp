@@ -109,7 +109,7 @@ std::string InstallDeb::aptGetCommand(bool skipGpgCheck, unsigned retries, const
 
 std::string InstallDeb::aptGetCommand() const {
     const PackageManagerSettings& settings = configurator->getSettings();
-    return aptGetCommand(settings.skipGpgCheck, settings.retryCount, baseReleaseName());
+    return aptGetCommand(settings.skipGpgCheck, settings.downloads.retryCount, baseReleaseName());
 }
 
 void InstallDeb::appendBootstrapperPackages(package_list_t& list) {

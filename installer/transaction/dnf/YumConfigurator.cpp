@@ -323,7 +323,8 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
     Log(Log::debug) << "DEBUG prepareAvailablePackagesList";
     try {
         const std::string refresh = shell_quote(wrapperPath()) + " -s -l " + shell_quote(Log::getFileName()) +
-                                    " --exit-on-lock" + " --tries=" + std::to_string(getSettings().retryCount);
+                                    " --exit-on-lock" +
+                                    " --tries=" + std::to_string(getSettings().downloads.retryCount);
         try {
             std::string output, errors;
             int status = runCollected(refresh, true, output, errors);

@@ -151,7 +151,7 @@ TEST_F(RunStages, TheRunsRetryCountReachesTheDownloadsAndThePackageManager) {
         testsupport::ScratchDir target("run-retries-target");
         driver::RunSettings settings = sampleSettings(target.path);
         settings.sourceUrl = server.base("cat/") + "products.inf3";
-        settings.downloadRetryCount = 1;
+        settings.downloads.retryCount = 1;
         RunContext run(settings);
         EXPECT_THROW(run.buildCatalogue(), error);
         downloader_internal::timing() = saved;
@@ -163,7 +163,7 @@ TEST_F(RunStages, TheRunsRetryCountReachesTheDownloadsAndThePackageManager) {
         testsupport::ScratchDir target("run-apt-retries-target");
         testsupport::LogFile log;
         driver::RunSettings settings = sampleSettings(target.path);
-        settings.downloadRetryCount = 7;
+        settings.downloads.retryCount = 7;
         RunContext run(settings);
         run.buildCatalogue();
         run.buildSelection(releaseRequest("tavix", "tavix-18.0"));
