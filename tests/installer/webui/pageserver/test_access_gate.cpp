@@ -154,6 +154,31 @@ TEST_F(Gate, ABrowserLoggedOutByAnotherLoginIsToldWhyOnce) {
     EXPECT_EQ(std::string::npos, fresh.output().find(told)) << "a browser never logged in is told nothing";
 }
 
+// Arabic and Hebrew read from right to left: their pages say so, the others' say left
+// to right, each with its language.
+TEST(PageLanguage, TheDirectionAndLanguageOfEveryPageFollowTheLocale) {
+    testsupport::quietLog();
+    const struct {
+        const char* locale;
+        const char* html;
+    } cases[] = {
+        {"ar", "<html lang=\"ar\" dir=\"rtl\">"},
+        {"he_IL", "<html lang=\"he\" dir=\"rtl\">"},
+        {"ja_JP", "<html lang=\"ja\" dir=\"ltr\">"},
+        {"en_US", "<html lang=\"en\" dir=\"ltr\">"},
+    };
+    for (const auto& c : cases) {
+        Messages::setLocale(c.locale);
+        PageServerState state([] { return timeval{1000000, 0}; },
+                              [](const std::string&) { return std::string("<omnisetup status=\"ok\"/>"); });
+        HandlerArg arg;
+        arg.method = "GET";
+        checkAccess(state, arg);
+        EXPECT_NE(std::string::npos, arg.output().find(c.html)) << c.locale << "\n" << arg.output().substr(0, 400);
+    }
+    Messages::setLocale("en_US");
+}
+
 TEST_F(Gate, PostStillArrivingWritesNothing) {
     HandlerArg arg = request("POST", "");
     arg.flags = HandlerArg::morePostData;
