@@ -306,7 +306,9 @@ bool ComponentsExamine::doPostExamine(bool skip) {
 bool ComponentsExamine::doFailurePostExamine() {
     // After a failure the caller has its error to report: earlier results add nothing to it.
     if (postDone) {
-        Log(Log::warning) << "ComponentsExamine::doFailurePostExamine: already has results";
+        // A line for the developer: the operator's console and the downloaded log show
+        // what was examined, not how the code got there.
+        Log(Log::debug) << "ComponentsExamine::doFailurePostExamine: already has results";
         return true;
     }
     return runOnce(postList, postResults, postDone, true, 1, "doFailurePostExamine", "examine_postsetup");
@@ -315,11 +317,11 @@ bool ComponentsExamine::doFailurePostExamine() {
 bool ComponentsExamine::runOnce(std::vector<ExamineRecord>& list, ExamineResults& results, bool& done, bool skip,
                                 int returnCode, const char* caller, const char* stepName) {
     if (done) {
-        Log(Log::warning) << "ComponentsExamine::" << caller << ": already has results";
+        Log(Log::debug) << "ComponentsExamine::" << caller << ": already has results";
         return results.empty();
     }
     if (list.empty()) {
-        Log(Log::warning) << "ComponentsExamine::" << caller << ": no components for examination";
+        Log(Log::debug) << "ComponentsExamine::" << caller << ": no components for examination";
         return true;
     }
     const std::string text = Messages::getMessage("examine_perform");

@@ -37,6 +37,7 @@ const CatalogueEntry webTexts[] = {
      "محاولات تسجيل دخول فاشلة كثيرة جدًا من عنوانك: سيُرفض تسجيل الدخول منه خلال الدقائق الـ "
      "%s القادمة."},
     {"web_login_form_expired", "انتهت صلاحية نموذج تسجيل الدخول. سجّل الدخول مرة أخرى."},
+    {"web_logged_out_by_another", "سجّل متصفح آخر الدخول؛ سجّل الدخول مرة أخرى للمتابعة."},
 
     // Summary page: template texts
     {"web_short_intro", "تثبيت Tavix وتحديثه"},
@@ -201,6 +202,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "قيد التقدم..."},
     {"web_operations_log", "سجل العمليات:"},
     {"web_products_installed_success", "تم إكمال جميع العمليات على المنتجات والمكونات بنجاح."},
+    {"web_install_errors", "حدثت أخطاء أثناء التثبيت."},
+    {"web_download_error_log", "تنزيل سجل الأخطاء"},
     {"web_progress_inactivity",
      "ملاحظة: يُغلق Tavix Installer تلقائيًا بعد 30 دقيقة من عدم النشاط. وفي هذه الحالة، لمتابعة العمل "
      "مع المثبت، ستحتاج إلى تشغيل المثبت مرة أخرى."},

@@ -38,6 +38,7 @@ const CatalogueEntry webTexts[] = {
      "Hi ha hagut massa inicis de sessió fallits des de la seva adreça: es rebutjaran els "
      "inicis de sessió des d'aquesta adreça durant els propers %s minuts."},
     {"web_login_form_expired", "El formulari d'inici de sessió ha caducat. Torneu a iniciar la sessió."},
+    {"web_logged_out_by_another", "Un altre navegador ha iniciat la sessió; torneu a iniciar la sessió per continuar."},
 
     // Summary page: template texts
     {"web_short_intro", "Instal·lar i actualitzar Tavix"},
@@ -228,6 +229,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "En curs..."},
     {"web_operations_log", "Registre d'operacions:"},
     {"web_products_installed_success", "Totes les operacions amb productes i components s'han completat correctament."},
+    {"web_install_errors", "S'han produït errors durant la instal·lació."},
+    {"web_download_error_log", "Baixa el registre d'errors"},
     {"web_progress_inactivity",
      "Nota: Tavix Installer es tanca automàticament després de 30 minuts d'inactivitat. En aquest cas, "
      "per a continuar treballant amb l'instal·lador, haurà de tornar a iniciar Tavix Installer."},

@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
      "Z\u00A0vaší adresy bylo příliš mnoho neúspěšných přihlášení: přihlášení z\u00A0ní budou "
      "dalších %s minut odmítána."},
     {"web_login_form_expired", "Platnost přihlašovacího formuláře vypršela. Přihlaste se znovu."},
+    {"web_logged_out_by_another", "Přihlásil se jiný prohlížeč; pro pokračování se přihlaste znovu."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalace a aktualizace prostředí Tavix"},
@@ -213,6 +214,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "Probíhá..."},
     {"web_operations_log", "Protokol operací:"},
     {"web_products_installed_success", "Všechny operace s\u00A0produkty a součástmi byly úspěšně dokončeny."},
+    {"web_install_errors", "Během instalace došlo k chybám."},
+    {"web_download_error_log", "Stáhnout protokol chyb"},
     {"web_progress_inactivity",
      "Poznámka: Program Tavix Installer se po 30 minutách nečinnosti automaticky ukončí. V\u00A0takovém "
      "případě budete muset pro pokračování v\u00A0práci instalační program spustit znovu."},

@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
      "For mange mislykkede forsøg på at logge på fra din adresse: forsøg derfra afvises i de "
      "næste %s minutter."},
     {"web_login_form_expired", "Logonformularen er udløbet. Log på igen."},
+    {"web_logged_out_by_another", "En anden browser har logget på; log på igen for at fortsætte."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer og opdater Tavix"},
@@ -212,6 +213,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "I gang..."},
     {"web_operations_log", "Handlingslog:"},
     {"web_products_installed_success", "Alle handlinger med produkter og komponenter er fuldført."},
+    {"web_install_errors", "Der opstod fejl under installationen."},
+    {"web_download_error_log", "Hent fejlloggen"},
     {"web_progress_inactivity",
      "Bemærk: Tavix Installer lukker automatisk efter 30 minutters inaktivitet. I så fald skal du starte "
      "installationsprogrammet igen for at fortsætte arbejdet med det."},

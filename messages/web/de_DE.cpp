@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
      "Zu viele fehlgeschlagene Anmeldungen von Ihrer Adresse: Anmeldungen von dieser Adresse "
      "werden für die nächsten %s Minuten abgelehnt."},
     {"web_login_form_expired", "Das Anmeldeformular ist abgelaufen. Melden Sie sich erneut an."},
+    {"web_logged_out_by_another", "Ein anderer Browser hat sich angemeldet; melden Sie sich erneut an, um fortzufahren."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix installieren und aktualisieren"},
@@ -225,6 +226,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "In Bearbeitung..."},
     {"web_operations_log", "Vorgangsprotokoll:"},
     {"web_products_installed_success", "Alle Vorgänge mit Produkten und Komponenten wurden erfolgreich abgeschlossen."},
+    {"web_install_errors", "Bei der Installation sind Fehler aufgetreten."},
+    {"web_download_error_log", "Fehlerprotokoll herunterladen"},
     {"web_progress_inactivity",
      "Hinweis: Der Tavix Installer wird nach 30 Minuten ohne Aktivität automatisch beendet. In diesem Fall "
      "müssen Sie den Installer erneut starten, um weiterzuarbeiten."},

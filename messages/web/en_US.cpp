@@ -33,6 +33,7 @@ const CatalogueEntry webTexts[] = {
      "Too many failed logins from your address: logins from it are refused for the next %s "
      "minutes."},
     {"web_login_form_expired", "The login form had expired. Log in again."},
+    {"web_logged_out_by_another", "Another browser logged in; log in again to continue."},
 
     // Summary page: template texts
     {"web_short_intro", "Install and Update Tavix"},
@@ -217,6 +218,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "In progress..."},
     {"web_operations_log", "Operations log:"},
     {"web_products_installed_success", "All operations with products and components have been successfully completed."},
+    {"web_install_errors", "Some errors occurred during installation."},
+    {"web_download_error_log", "Download error log"},
     {"web_progress_inactivity",
      "Note: Tavix Installer closes automatically after 30 minutes of inactivity. In such a "
      "case, to continue working with Installer, you will need to start the Installer again."},

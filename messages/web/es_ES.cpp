@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
      "Demasiados inicios de sesión fallidos desde su dirección: se rechazarán los inicios de "
      "sesión desde ella durante los próximos %s minutos."},
     {"web_login_form_expired", "El formulario de inicio de sesión ha caducado. Vuelva a iniciar sesión."},
+    {"web_logged_out_by_another", "Otro navegador ha iniciado sesión; vuelva a iniciar sesión para continuar."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar y actualizar Tavix"},
@@ -228,6 +229,8 @@ const CatalogueEntry webTexts[] = {
     {"web_operations_log", "Registro de operaciones:"},
     {"web_products_installed_success",
      "Todas las operaciones con productos y componentes se han completado correctamente."},
+    {"web_install_errors", "Se produjeron errores durante la instalación."},
+    {"web_download_error_log", "Descargar el registro de errores"},
     {"web_progress_inactivity",
      "Nota: Tavix Installer se cierra automáticamente tras 30 minutos de inactividad. En ese caso, "
      "para seguir trabajando con el Installer, deberá volver a iniciar el Installer."},

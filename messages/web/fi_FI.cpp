@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
      "Osoitteestasi on liian monta epäonnistunutta kirjautumista: kirjautumiset siitä "
      "torjutaan seuraavien %s minuutin ajan."},
     {"web_login_form_expired", "Kirjautumislomake on vanhentunut. Kirjaudu uudelleen."},
+    {"web_logged_out_by_another", "Toinen selain kirjautui sisään; kirjaudu uudelleen jatkaaksesi."},
 
     // Summary page: template texts
     {"web_short_intro", "Asenna ja päivitä Tavix"},
@@ -213,6 +214,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "Käsittelyssä..."},
     {"web_operations_log", "Toimintoloki:"},
     {"web_products_installed_success", "Kaikki tuotteiden ja komponenttien toiminnot on suoritettu onnistuneesti."},
+    {"web_install_errors", "Asennuksen aikana tapahtui virheitä."},
+    {"web_download_error_log", "Lataa virheloki"},
     {"web_progress_inactivity",
      "Huomautus: Tavix Installer -ohjelma sulkeutuu automaattisesti 30 minuutin käyttämättömyyden "
      "jälkeen. Jos näin käy, sinun on käynnistettävä asennusohjelma uudelleen, jotta voit jatkaa "

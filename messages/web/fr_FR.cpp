@@ -37,6 +37,7 @@ const CatalogueEntry webTexts[] = {
      "Trop d'échecs de connexion depuis votre adresse\u00A0: les connexions depuis celle-ci "
      "sont refusées pendant les %s prochaines minutes."},
     {"web_login_form_expired", "Le formulaire de connexion a expiré. Connectez-vous à nouveau."},
+    {"web_logged_out_by_another", "Un autre navigateur s'est connecté ; reconnectez-vous pour continuer."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer et mettre à jour Tavix"},
@@ -221,6 +222,8 @@ const CatalogueEntry webTexts[] = {
     {"web_operations_log", "Journal des opérations\u00A0:"},
     {"web_products_installed_success",
      "Toutes les opérations sur les produits et les composants ont été effectuées avec succès."},
+    {"web_install_errors", "Des erreurs se sont produites pendant l'installation."},
+    {"web_download_error_log", "Télécharger le journal des erreurs"},
     {"web_progress_inactivity",
      "Remarque\u00A0: le programme d'installation de Tavix se ferme automatiquement après 30\u00A0minutes "
      "d'inactivité. Dans ce cas, pour continuer à travailler, vous devrez redémarrer le "

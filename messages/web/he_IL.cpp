@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
      "יותר מדי כניסות שנכשלו מהכתובת שלך: כניסות "
      "ממנה יידחו במשך %s הדקות הבאות."},
     {"web_login_form_expired", "תוקף טופס הכניסה פג. התחבר שוב."},
+    {"web_logged_out_by_another", "דפדפן אחר התחבר; התחבר שוב כדי להמשיך."},
 
     // Summary page: template texts
     {"web_short_intro", "התקנה ועדכון של Tavix"},
@@ -199,6 +200,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "מתבצע..."},
     {"web_operations_log", "יומן הפעולות:"},
     {"web_products_installed_success", "כל הפעולות במוצרים וברכיבים הושלמו בהצלחה."},
+    {"web_install_errors", "אירעו שגיאות במהלך ההתקנה."},
+    {"web_download_error_log", "הורדת יומן השגיאות"},
     {"web_progress_inactivity",
      "הערה: Tavix Installer נסגר אוטומטית לאחר 30 דקות ללא פעילות. במקרה כזה, כדי להמשיך לעבוד עם "
      "המתקין, יהיה עליך להפעיל את המתקין מחדש."},

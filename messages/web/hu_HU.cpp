@@ -38,6 +38,7 @@ const CatalogueEntry webTexts[] = {
      "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező "
      "bejelentkezéseket a következő %s percben elutasítjuk."},
     {"web_login_form_expired", "A bejelentkezési űrlap lejárt. Jelentkezzen be újra."},
+    {"web_logged_out_by_another", "Egy másik böngésző bejelentkezett; a folytatáshoz jelentkezzen be újra."},
 
     // Summary page: template texts
     {"web_short_intro", "A Tavix telepítése és frissítése"},
@@ -221,6 +222,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "Folyamatban"},
     {"web_operations_log", "Műveletnapló:"},
     {"web_products_installed_success", "A termékekkel és összetevőkkel végzett összes művelet sikeresen befejeződött."},
+    {"web_install_errors", "Hibák történtek a telepítés során."},
+    {"web_download_error_log", "Hibanapló letöltése"},
     {"web_progress_inactivity",
      "Megjegyzés: A Tavix Installer segédprogram 30 perc tétlenség után automatikusan bezárul. Ebben az esetben "
      "a telepítővel való további munkához újra el kell indítania a telepítőt."},

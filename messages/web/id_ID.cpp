@@ -37,6 +37,7 @@ const CatalogueEntry webTexts[] = {
      "Terlalu banyak login yang gagal dari alamat Anda: login dari alamat tersebut ditolak "
      "selama %s menit ke depan."},
     {"web_login_form_expired", "Formulir masuk telah kedaluwarsa. Masuk lagi."},
+    {"web_logged_out_by_another", "Peramban lain telah masuk; masuk lagi untuk melanjutkan."},
 
     // Summary page: template texts
     {"web_short_intro", "Pasang dan Perbarui Tavix"},
@@ -217,6 +218,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "Sedang berlangsung..."},
     {"web_operations_log", "Log operasi:"},
     {"web_products_installed_success", "Semua operasi pada produk dan komponen telah berhasil diselesaikan."},
+    {"web_install_errors", "Terjadi kesalahan selama pemasangan."},
+    {"web_download_error_log", "Unduh log kesalahan"},
     {"web_progress_inactivity",
      "Catatan: Pemasang Tavix akan tertutup secara otomatis setelah 30 menit tanpa aktivitas. Dalam "
      "hal ini, untuk terus bekerja dengan Pemasang, Anda harus memulai Pemasang lagi."},

@@ -39,6 +39,7 @@ const CatalogueEntry webTexts[] = {
      "Troppi accessi non riusciti dal tuo indirizzo: gli accessi da questo indirizzo vengono "
      "rifiutati per i prossimi %s minuti."},
     {"web_login_form_expired", "Il modulo di accesso è scaduto. Accedere di nuovo."},
+    {"web_logged_out_by_another", "Un altro browser ha effettuato l'accesso; accedere di nuovo per continuare."},
 
     // Summary page: template texts
     {"web_short_intro", "Installa e aggiorna Tavix"},
@@ -226,6 +227,8 @@ const CatalogueEntry webTexts[] = {
     {"web_operations_log", "Registro delle operazioni:"},
     {"web_products_installed_success",
      "Tutte le operazioni su prodotti e componenti sono state completate correttamente."},
+    {"web_install_errors", "Si sono verificati errori durante l'installazione."},
+    {"web_download_error_log", "Scarica il registro degli errori"},
     {"web_progress_inactivity",
      "Nota: Tavix Installer si chiude automaticamente dopo 30 minuti di inattività. In tal caso, per "
      "continuare a lavorare con l'Installer, dovrai avviare di nuovo l'Installer."},

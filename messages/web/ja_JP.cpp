@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
      "存在するかどうかを確認してください。"},
     {"web_login_refused", "お使いのアドレスからのログインの失敗が多すぎます。今後 %s 分間、このアドレスからのログインは拒否されます。"},
     {"web_login_form_expired", "ログインフォームの有効期限が切れました。もう一度ログインしてください。"},
+    {"web_logged_out_by_another", "別のブラウザーがログインしました。続行するには、もう一度ログインしてください。"},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix のインストールと更新"},
@@ -212,6 +213,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "処理中..."},
     {"web_operations_log", "操作ログ:"},
     {"web_products_installed_success", "製品とコンポーネントに対するすべての操作が正常に完了しました。"},
+    {"web_install_errors", "インストール中にエラーが発生しました。"},
+    {"web_download_error_log", "エラーログをダウンロード"},
     {"web_progress_inactivity",
      "注：Tavix インストーラは 30 分間操作がないと自動的に終了します。その場合、作業を続けるには Tavix "
      "インストーラを再び起動する必要があります。"},

@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
      "확인하십시오."},
     {"web_login_refused", "주소에서 실패한 로그인이 너무 많습니다. 앞으로 %s분 동안 이 주소에서의 로그인이 거부됩니다."},
     {"web_login_form_expired", "로그인 양식이 만료되었습니다. 다시 로그인하십시오."},
+    {"web_logged_out_by_another", "다른 브라우저가 로그인했습니다. 계속하려면 다시 로그인하십시오."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix 설치 및 업데이트"},
@@ -203,6 +204,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "진행 중..."},
     {"web_operations_log", "작업 로그:"},
     {"web_products_installed_success", "제품 및 구성 요소에 대한 모든 작업이 완료되었습니다."},
+    {"web_install_errors", "설치 중 오류가 발생했습니다."},
+    {"web_download_error_log", "오류 로그 다운로드"},
     {"web_progress_inactivity",
      "참고: Tavix Installer는 30분 동안 아무 작업이 없으면 자동으로 닫힙니다. 이 경우 설치 프로그램으로 계속 "
      "작업하려면 설치 프로그램을 다시 시작해야 합니다."},

@@ -37,6 +37,7 @@ const CatalogueEntry webTexts[] = {
      "Terlalu banyak log masuk yang gagal dari alamat anda: log masuk dari alamat itu ditolak "
      "untuk %s minit yang berikutnya."},
     {"web_login_form_expired", "Borang log masuk telah tamat tempoh. Log masuk semula."},
+    {"web_logged_out_by_another", "Pelayar lain telah log masuk; log masuk semula untuk meneruskan."},
 
     // Summary page: template texts
     {"web_short_intro", "Pasang dan Kemas Kini Tavix"},
@@ -218,6 +219,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "Dalam kemajuan..."},
     {"web_operations_log", "Log operasi:"},
     {"web_products_installed_success", "Semua operasi dengan produk dan komponen telah berjaya diselesaikan."},
+    {"web_install_errors", "Ralat berlaku semasa pemasangan."},
+    {"web_download_error_log", "Muat turun log ralat"},
     {"web_progress_inactivity",
      "Nota: Pemasang Tavix ditutup secara automatik selepas 30 minit tanpa aktiviti. Dalam keadaan "
      "sedemikian, untuk terus bekerja dengan Pemasang, anda perlu memulakan Pemasang semula."},

@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
      "For mange mislykkede pålogginger fra adressen din: pålogginger derfra avvises de neste "
      "%s minuttene."},
     {"web_login_form_expired", "Påloggingsskjemaet er utløpt. Logg på igjen."},
+    {"web_logged_out_by_another", "En annen nettleser logget på; logg på igjen for å fortsette."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer og oppdater Tavix"},
@@ -212,6 +213,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "Pågår..."},
     {"web_operations_log", "Logg over operasjoner:"},
     {"web_products_installed_success", "Alle operasjoner med produkter og komponenter er fullført."},
+    {"web_install_errors", "Det oppstod feil under installasjonen."},
+    {"web_download_error_log", "Last ned feilloggen"},
     {"web_progress_inactivity",
      "Merk: Tavix Installer lukkes automatisk etter 30 minutter uten aktivitet. I så fall må du starte "
      "Installer på nytt for å fortsette å arbeide med Installer."},

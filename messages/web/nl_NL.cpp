@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
      "Te veel mislukte aanmeldingen vanaf uw adres: aanmeldingen vanaf dit adres worden de "
      "komende %s minuten geweigerd."},
     {"web_login_form_expired", "Het aanmeldformulier is verlopen. Meld u opnieuw aan."},
+    {"web_logged_out_by_another", "Een andere browser heeft zich aangemeld; meld u opnieuw aan om door te gaan."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix installeren en bijwerken"},
@@ -214,6 +215,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "Bezig met uitvoering…"},
     {"web_operations_log", "Logboek van bewerkingen:"},
     {"web_products_installed_success", "Alle bewerkingen met producten en componenten zijn voltooid."},
+    {"web_install_errors", "Er zijn fouten opgetreden tijdens de installatie."},
+    {"web_download_error_log", "Foutenlogboek downloaden"},
     {"web_progress_inactivity",
      "Opmerking: Tavix Installer wordt na 30 minuten inactiviteit automatisch afgesloten. Als u daarna "
      "verder wilt werken met het installatieprogramma, moet u Tavix Installer opnieuw starten."},

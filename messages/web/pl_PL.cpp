@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
      "Zbyt wiele nieudanych logowań z Twojego adresu: logowania z niego będą odrzucane przez "
      "następne %s min."},
     {"web_login_form_expired", "Formularz logowania wygasł. Zaloguj się ponownie."},
+    {"web_logged_out_by_another", "Zalogowała się inna przeglądarka; zaloguj się ponownie, aby kontynuować."},
 
     // Summary page: template texts
     {"web_short_intro", "Instaluj i aktualizuj Tavix"},
@@ -211,6 +212,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "W trakcie..."},
     {"web_operations_log", "Log operacji:"},
     {"web_products_installed_success", "Wszystkie operacje na produktach i komponentach zakończyły się pomyślnie."},
+    {"web_install_errors", "Podczas instalacji wystąpiły błędy."},
+    {"web_download_error_log", "Pobierz dziennik błędów"},
     {"web_progress_inactivity",
      "Uwaga: Instalator Tavix zamyka się automatycznie po 30 minutach bezczynności. W takim przypadku, "
      "aby kontynuować pracę, musisz ponownie uruchomić instalator."},

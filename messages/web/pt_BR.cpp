@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
      "Muitas tentativas de login malsucedidas a partir do seu endereço: os logins a partir "
      "dele serão recusados nos próximos %s minutos."},
     {"web_login_form_expired", "O formulário de login expirou. Faça login novamente."},
+    {"web_logged_out_by_another", "Outro navegador fez login; faça login novamente para continuar."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar e Atualizar o Tavix"},
@@ -215,6 +216,8 @@ const CatalogueEntry webTexts[] = {
     {"web_operations_log", "Registro de operações:"},
     {"web_products_installed_success",
      "Todas as operações com os produtos e componentes foram concluídas com sucesso."},
+    {"web_install_errors", "Ocorreram erros durante a instalação."},
+    {"web_download_error_log", "Baixar o log de erros"},
     {"web_progress_inactivity",
      "Observação: o Instalador do Tavix é fechado automaticamente após 30 minutos de inatividade. Nesse caso, "
      "para continuar trabalhando com o Instalador, você precisará iniciá-lo novamente."},

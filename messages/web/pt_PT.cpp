@@ -37,6 +37,7 @@ const CatalogueEntry webTexts[] = {
      "Demasiados inícios de sessão falhados a partir do seu endereço: os inícios de sessão a "
      "partir dele serão recusados durante os próximos %s minutos."},
     {"web_login_form_expired", "O formulário de início de sessão expirou. Inicie sessão novamente."},
+    {"web_logged_out_by_another", "Outro navegador iniciou sessão; inicie sessão novamente para continuar."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar e atualizar o Tavix"},
@@ -215,6 +216,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "Em andamento..."},
     {"web_operations_log", "Registo de operações:"},
     {"web_products_installed_success", "Todas as operações com produtos e componentes foram concluídas com êxito."},
+    {"web_install_errors", "Ocorreram erros durante a instalação."},
+    {"web_download_error_log", "Transferir o registo de erros"},
     {"web_progress_inactivity",
      "Nota: o Tavix Installer fecha automaticamente após 30 minutos de inatividade. Nesse caso, para continuar "
      "a trabalhar com o Installer, terá de o iniciar novamente."},

@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
      "Prea multe conectări nereușite de la adresa dvs.: conectările de la aceasta vor fi "
      "refuzate în următoarele %s minute."},
     {"web_login_form_expired", "Formularul de autentificare a expirat. Autentificați-vă din nou."},
+    {"web_logged_out_by_another", "Un alt browser s-a autentificat; autentificați-vă din nou pentru a continua."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalare și actualizare Tavix"},
@@ -212,6 +213,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "În desfășurare..."},
     {"web_operations_log", "Jurnal de operații:"},
     {"web_products_installed_success", "Toate operațiunile cu produsele și componentele au fost finalizate cu succes."},
+    {"web_install_errors", "Au apărut erori în timpul instalării."},
+    {"web_download_error_log", "Descărcați jurnalul de erori"},
     {"web_progress_inactivity",
      "Notă: Tavix Installer se închide automat după 30 de minute de inactivitate. În acest caz, pentru a "
      "continua să lucrați cu Installer, va trebui să îl porniți din nou."},

@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
      "För många misslyckade inloggningar från din adress: inloggningar därifrån nekas de "
      "närmaste %s minuterna."},
     {"web_login_form_expired", "Inloggningsformuläret har gått ut. Logga in igen."},
+    {"web_logged_out_by_another", "En annan webbläsare loggade in; logga in igen för att fortsätta."},
 
     // Summary page: template texts
     {"web_short_intro", "Installera och uppdatera Tavix"},
@@ -211,6 +212,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "Pågår ..."},
     {"web_operations_log", "Driftlogg:"},
     {"web_products_installed_success", "Alla åtgärder med produkter och komponenter har slutförts."},
+    {"web_install_errors", "Fel uppstod under installationen."},
+    {"web_download_error_log", "Hämta felloggen"},
     {"web_progress_inactivity",
      "Obs! Tavix Installer stängs automatiskt efter 30 minuters inaktivitet. I så fall måste du starta "
      "Tavix Installer igen för att fortsätta arbeta med det."},

@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
      "Masyadong maraming nabigong pag-log in mula sa iyong address: tatanggihan ang mga "
      "pag-log in mula rito sa susunod na %s minuto."},
     {"web_login_form_expired", "Nag-expire na ang form sa pag-log in. Mag-log in muli."},
+    {"web_logged_out_by_another", "May ibang browser na nag-log in; mag-log in muli upang magpatuloy."},
 
     // Summary page: template texts
     {"web_short_intro", "I-install at I-update ang Tavix"},
@@ -221,6 +222,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "Kasalukuyang isinasagawa..."},
     {"web_operations_log", "Log ng mga operasyon:"},
     {"web_products_installed_success", "Matagumpay na nakumpleto ang lahat ng operasyon sa mga produkto at component."},
+    {"web_install_errors", "May mga error na naganap habang nag-i-install."},
+    {"web_download_error_log", "I-download ang log ng error"},
     {"web_progress_inactivity",
      "Paalala: Awtomatikong nagsasara ang Tavix Installer pagkatapos ng 30 minutong walang aktibidad. Sa "
      "ganoong kaso, para magpatuloy sa paggamit ng Installer, kailangan mong simulan muli ang Installer."},

@@ -37,6 +37,7 @@ const CatalogueEntry webTexts[] = {
      "Adresinizden çok fazla başarısız oturum açma denemesi yapıldı: bu adresten oturum açma "
      "istekleri önümüzdeki %s dakika boyunca reddedilecek."},
     {"web_login_form_expired", "Oturum açma formunun süresi doldu. Yeniden oturum açın."},
+    {"web_logged_out_by_another", "Başka bir tarayıcı oturum açtı; devam etmek için yeniden oturum açın."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix'i Kur ve Güncelle"},
@@ -214,6 +215,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "Sürüyor..."},
     {"web_operations_log", "İşlem günlüğü:"},
     {"web_products_installed_success", "Ürün ve bileşenlerle ilgili tüm işlemler başarıyla tamamlandı."},
+    {"web_install_errors", "Kurulum sırasında hatalar oluştu."},
+    {"web_download_error_log", "Hata günlüğünü indir"},
     {"web_progress_inactivity",
      "Not: Tavix Installer 30 dakika işlem yapılmadığında otomatik olarak kapanır. Bu durumda Installer ile "
      "çalışmaya devam etmek için Installer'ı yeniden başlatmanız gerekir."},

@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
      "Забагато невдалих спроб входу з вашої адреси: вхід з неї буде заборонено протягом "
      "наступних %s хв."},
     {"web_login_form_expired", "Термін дії форми входу минув. Увійдіть знову."},
+    {"web_logged_out_by_another", "Увійшов інший браузер; увійдіть знову, щоб продовжити."},
 
     // Summary page: template texts
     {"web_short_intro", "Встановлення та оновлення Tavix"},
@@ -211,6 +212,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "В процесі..."},
     {"web_operations_log", "Журнал операцій:"},
     {"web_products_installed_success", "Усі операції з продуктами та компонентами успішно завершено."},
+    {"web_install_errors", "Під час встановлення сталися помилки."},
+    {"web_download_error_log", "Завантажити журнал помилок"},
     {"web_progress_inactivity",
      "Примітка: Tavix Installer автоматично закривається після 30 хвилин бездіяльності. У такому разі, "
      "щоб продовжити роботу з Installer, потрібно знову запустити Installer."},

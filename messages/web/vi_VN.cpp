@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
      "Có quá nhiều lần đăng nhập không thành công từ địa chỉ của bạn: các lần đăng nhập từ địa "
      "chỉ này sẽ bị từ chối trong %s phút tới."},
     {"web_login_form_expired", "Biểu mẫu đăng nhập đã hết hạn. Hãy đăng nhập lại."},
+    {"web_logged_out_by_another", "Một trình duyệt khác đã đăng nhập; hãy đăng nhập lại để tiếp tục."},
 
     // Summary page: template texts
     {"web_short_intro", "Cài đặt và Cập nhật Tavix"},
@@ -213,6 +214,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "Đang tiến hành..."},
     {"web_operations_log", "Nhật ký thao tác:"},
     {"web_products_installed_success", "Tất cả các thao tác với sản phẩm và thành phần đã hoàn tất thành công."},
+    {"web_install_errors", "Đã xảy ra lỗi trong khi cài đặt."},
+    {"web_download_error_log", "Tải xuống nhật ký lỗi"},
     {"web_progress_inactivity",
      "Lưu ý: Bộ cài Tavix tự động đóng sau 30 phút không hoạt động. Khi đó, để tiếp tục làm việc với bộ cài, "
      "bạn cần khởi động lại bộ cài."},

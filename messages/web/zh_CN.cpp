@@ -29,6 +29,7 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login", "无法登录。请检查您输入的登录名和密码是否正确，以及该用户帐户是否存在于系统中。"},
     {"web_login_refused", "您的地址登录失败次数过多：在接下来的 %s 分钟内将拒绝来自该地址的登录。"},
     {"web_login_form_expired", "登录表单已过期。请重新登录。"},
+    {"web_logged_out_by_another", "另一个浏览器已登录；请重新登录以继续。"},
 
     // Summary page: template texts
     {"web_short_intro", "安装和更新 Tavix"},
@@ -182,6 +183,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "处理中..."},
     {"web_operations_log", "操作日志:"},
     {"web_products_installed_success", "对产品和组件的所有操作均已成功完成。"},
+    {"web_install_errors", "安装过程中发生错误。"},
+    {"web_download_error_log", "下载错误日志"},
     {"web_progress_inactivity",
      "注意：Tavix Installer 闲置 30 分钟后会自动关闭。在这种情况下，要继续使用 Installer，您需要再次启动 "
      "Installer。"},

@@ -29,6 +29,7 @@ const CatalogueEntry webTexts[] = {
     {"web_bad_login", "無法登入。請檢查您輸入的登入名和密碼是否正確，以及該使用者帳戶是否存在於系統中。"},
     {"web_login_refused", "您的位址登入失敗次數過多：接下來的 %s 分鐘內將拒絕來自該位址的登入。"},
     {"web_login_form_expired", "登入表單已過期。請重新登入。"},
+    {"web_logged_out_by_another", "另一個瀏覽器已登入；請重新登入以繼續。"},
 
     // Summary page: template texts
     {"web_short_intro", "安裝和更新 Tavix"},
@@ -176,6 +177,8 @@ const CatalogueEntry webTexts[] = {
     {"web_inprogress", "處理中..."},
     {"web_operations_log", "操作日誌:"},
     {"web_products_installed_success", "對產品和元件的所有操作均已成功完成。"},
+    {"web_install_errors", "安裝過程中發生錯誤。"},
+    {"web_download_error_log", "下載錯誤記錄"},
     {"web_progress_inactivity",
      "注意：Tavix Installer 閒置 30 分鐘後會自動關閉。在這種情況下，要繼續使用 Installer，您需要再次啟動 "
      "Installer。"},

@@ -9,6 +9,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/Stopwatch.h"
+#include "common/foundation/Text.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/ComponentsExamine.h"
@@ -34,6 +35,13 @@ std::string examineText(const char* key, const ExamineResults& results) {
     return Messages::getMessage(key) + "\n" + formatExamineResults(ExamineResultFormatter(), results);
 }
 
+// The results with their lead-in, when there is anything to list: a lead-in over an
+// empty list tells the operator nothing.
+void logExamineResults(const char* key, const ExamineResults& results) {
+    if (trim(formatExamineResults(ExamineResultFormatter(), results)).empty()) return;
+    Log(0) << examineText(key, results);
+}
+
 }  // namespace
 
 void after_install(Installer& installer, ComponentsExamine& examine) {
@@ -42,7 +50,7 @@ void after_install(Installer& installer, ComponentsExamine& examine) {
     if (!examine.doPostExamine(options.skipComponentsCheck)) {
         if (hasUnpassedExaminations(examine.getPostResults()))
             throw text_error(examinationFailed, examineText("examine_unpassed", examine.getPostResults()));
-        Log(0) << examineText("examine_post_results", examine.getPostResults());
+        logExamineResults("examine_post_results", examine.getPostResults());
     }
     if (!options.skipCleanup) fileops::remove(installedPackagesCache);
 }
@@ -81,7 +89,7 @@ void run_installation(BuildManager& builds, ComponentManager& components, Compon
         builds.detectInstalledReleases(repository);
         after_install(installer, examine);
     } catch (...) {
-        if (!examine.doFailurePostExamine()) Log(0) << examineText("examine_post_results", examine.getPostResults());
+        if (!examine.doFailurePostExamine()) logExamineResults("examine_post_results", examine.getPostResults());
         throw;
     }
     Log(2) << Messages::getMessage("Omnisetup") << ": installation time " << watch.elapsed() << " sec.";

@@ -178,12 +178,20 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
 
     const char* templateName = "login.html";
     long refusedFor = 0;
+    // A browser logged out by another one's login learns why, once, on its next
+    // request; what it posted then was a page's form, not a login.
+    Session* asking = state.sessions.current();
+    const bool replaced = asking != nullptr && asking->replaced;
+    if (replaced) asking->replaced = false;
+    variables["logged_out_by_another"] = replaced ? "true" : "";
     // A login post carries the token of the login page it came from: a page of another
     // site that posts the form (the browser sends no cookie along, or one of a session
     // whose token that page cannot know) neither logs in nor changes a language nor
     // counts against the address. It gets the login page afresh (a browser whose
     // session ran out meanwhile, or whose form was of an earlier page server, too).
-    if (arg.method == "POST" && !postedTokenMatches(state.sessions.current(), arg.body)) {
+    if (replaced) {
+        // The login page as for a first visit, with the reason.
+    } else if (arg.method == "POST" && !postedTokenMatches(state.sessions.current(), arg.body)) {
         Log(Log::info) << "web login: a login form without its token from " << arg.remoteAddress << " refused";
         variables["login_refused"] = escapeHtmlLines(Messages::getMessage("web_login_form_expired"));
         templateName = "login-error.html";

@@ -43,7 +43,7 @@ std::string rootProblem(TiXmlElement* root) {
 
 std::string backendErrorText(TiXmlElement* root) {
     const char* message = root->Attribute(protocol::errorMessageAttribute);
-    return message ? message : "Unknown error occured in backend.";
+    return message ? message : "Unknown error occurred in backend.";
 }
 
 bool isKnownLocale(const std::string& name) {

@@ -2,15 +2,31 @@
 
 #include <tinyxml.h>
 
+#include <cctype>
 #include <cstdio>
 
+#include "common/foundation/Messages.h"
 #include "installer/webui/pageserver/EmbeddedFiles.h"
 #include "installer/webui/pageserver/Responses.h"
 #include "installer/webui/pageserver/Templates.h"
 
 namespace pageserver {
 
+void setLanguageVariables(TemplateVariables& variables) {
+    // "ar", "he_IL.UTF-8": the language is what comes before "_" and ".".
+    const std::string locale = Messages::getLocale();
+    std::string language = locale.substr(0, locale.find_first_of("_."));
+    for (char& c : language)
+        if (!std::isalpha(static_cast<unsigned char>(c))) c = 'x';
+    if (language.empty()) language = "en";
+    variables["html_lang"] = language;
+    // Arabic and Hebrew read from right to left: the page's direction follows, and with
+    // it the layout, the alignment and the arrows (the style sheet mirrors them).
+    variables["html_dir"] = language == "ar" || language == "he" ? "rtl" : "ltr";
+}
+
 void renderTemplate(HandlerArg& arg, const char* name, TemplateVariables& variables) {
+    setLanguageVariables(variables);
     const EmbeddedFile& file = embeddedFile(name);
     send_html_chunk(arg, reinterpret_cast<const char*>(file.bytes), file.size, variables);
 }

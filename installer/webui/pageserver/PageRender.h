@@ -14,6 +14,8 @@ class TiXmlElement;
 namespace pageserver {
 
 // Renders an embedded template after what the output already holds.
+// Renders a page template; the variables html_lang and html_dir are set to the current
+// language and its direction ("rtl" for Arabic and Hebrew, "ltr" otherwise).
 void renderTemplate(HandlerArg& arg, const char* name, TemplateVariables& variables);
 
 // The end of a page: the message blocks, the 200 header, the template, the end of output.

@@ -15,12 +15,16 @@ bool isPort(const std::string& text) {
     return std::stol(text) <= 65535;
 }
 
+// The address parsers read C strings: a NUL would end the text early, and what follows
+// it would pass unread.
 bool isIpv6(const std::string& text) {
+    if (text.find('\0') != std::string::npos) return false;
     in6_addr address{};
     return ::inet_pton(AF_INET6, text.c_str(), &address) == 1;
 }
 
 bool isIpv4(const std::string& text) {
+    if (text.find('\0') != std::string::npos) return false;
     in_addr address{};
     return ::inet_pton(AF_INET, text.c_str(), &address) == 1;
 }

@@ -100,7 +100,7 @@ void writeRefreshToSummary(HandlerArg& arg) {
 }
 
 void writeInternalErrorPage(HandlerArg& arg, const std::string& message) {
-    writeMessagePage(arg, "HTTP/1.1 200 OK\r\n", Messages::getMessage("web_caption"), "Internal error occured:<br>\r\n",
+    writeMessagePage(arg, "HTTP/1.1 200 OK\r\n", Messages::getMessage("web_caption"), "Internal error occurred:<br>\r\n",
                      message);
 }
 

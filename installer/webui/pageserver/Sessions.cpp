@@ -129,8 +129,12 @@ void SessionStore::evictSession() {
 }
 
 void SessionStore::authenticate(Session& session) {
-    for (auto& entry : sessions) entry.second.authenticated = false;
+    for (auto& entry : sessions) {
+        if (entry.second.authenticated && &entry.second != &session) entry.second.replaced = true;
+        entry.second.authenticated = false;
+    }
     session.authenticated = true;
+    session.replaced = false;
     session.expiry = lifetimeFromNow();
 }
 

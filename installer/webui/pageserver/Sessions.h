@@ -18,6 +18,8 @@ struct Session {
     // The language this browser chose on the login page; empty: the installer's. Only
     // the logged-in browser changes the installer's language (and so the back end's).
     std::string locale;
+    // Logged out by another browser's login, and not yet told so.
+    bool replaced = false;
 
     const std::string& id() const { return properties.at("sessionID"); }
 };

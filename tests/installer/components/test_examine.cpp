@@ -126,9 +126,7 @@ TEST_F(ExamineChoice, UnchangedComponentsBringNothingAndRemovedOnesOnlyTheirBuil
     EXPECT_TRUE(none.getPostList().empty());
     EXPECT_TRUE(none.doPreExamine(false));
     EXPECT_TRUE(none.doPostExamine(false));
-    EXPECT_EQ(takeLog(),
-              "ComponentsExamine::doPreExamine: no components for examination\n"
-              "ComponentsExamine::doPostExamine: no components for examination\n");
+    EXPECT_EQ(takeLog(), "") << "nothing to examine is no news for the operator, nor a developer's line";
 }
 
 TEST_F(ExamineChoice, EqualExaminationIsAddedOnceWithTheFirstContext) {
@@ -223,7 +221,7 @@ TEST(ExamineRun, ExitCodesBecomeResults) {
 
         // A second request reports the results of the first run and runs nothing.
         EXPECT_FALSE(examine.doPreExamine(false));
-        EXPECT_EQ(takeLog(), "ComponentsExamine::doPreExamine: already has results\n");
+        EXPECT_EQ(takeLog(), "") << "the operator's log holds no developer's line";
         // The catalogue's files stay as they were, and no private copy is left behind.
         struct stat st {};
         ASSERT_EQ(::stat((s.catalogue + "/prod/exit.sh").c_str(), &st), 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/foundation/Environment.h"
+#include "common/foundation/Messages.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "support/LogCapture.h"
 
@@ -124,6 +125,60 @@ TEST_F(Gate, HandedOverIdRedirectsAndLogsIn) {
     EXPECT_TRUE(checkAccess(state, next));
 }
 
+// A browser logged out by another one's login is told why on its next request, a form
+// posted then too (and that post changes nothing); once told, it sees the plain login.
+TEST_F(Gate, ABrowserLoggedOutByAnotherLoginIsToldWhyOnce) {
+    const std::string told = Messages::getMessage("web_logged_out_by_another");
+    for (const char* method : {"GET", "POST"}) {
+        SCOPED_TRACE(method);
+        state.secret = "abcdefghijabcdefghij";
+        const std::string first = loggedIn();
+        const std::string token = state.sessions.current()->csrfToken;
+        set_env("OM_WEB_UI_SESSION_ID", "handedoverhandedoverhand" + std::string(method));
+        HandlerArg second = request("GET", "sessionID=handedoverhandedoverhand" + std::string(method));
+        checkAccess(state, second);
+        requests.clear();
+
+        HandlerArg next = request(method, first, "", "csrf_token=" + token + "&login=x&password=y");
+        EXPECT_FALSE(checkAccess(state, next));
+        EXPECT_NE(std::string::npos, next.output().find(told)) << next.output();
+        EXPECT_EQ(std::string::npos, next.output().find("msg-error"));
+        EXPECT_TRUE(requests.empty()) << requests.front();
+        HandlerArg after = request("GET", first);
+        EXPECT_FALSE(checkAccess(state, after));
+        EXPECT_EQ(std::string::npos, after.output().find(told)) << "told once";
+        EXPECT_NE(std::string::npos, after.output().find("name=\"password\""));
+    }
+    HandlerArg fresh = request("GET", "");
+    checkAccess(state, fresh);
+    EXPECT_EQ(std::string::npos, fresh.output().find(told)) << "a browser never logged in is told nothing";
+}
+
+// Arabic and Hebrew read from right to left: their pages say so, the others' say left
+// to right, each with its language.
+TEST(PageLanguage, TheDirectionAndLanguageOfEveryPageFollowTheLocale) {
+    testsupport::quietLog();
+    const struct {
+        const char* locale;
+        const char* html;
+    } cases[] = {
+        {"ar", "<html lang=\"ar\" dir=\"rtl\">"},
+        {"he_IL", "<html lang=\"he\" dir=\"rtl\">"},
+        {"ja_JP", "<html lang=\"ja\" dir=\"ltr\">"},
+        {"en_US", "<html lang=\"en\" dir=\"ltr\">"},
+    };
+    for (const auto& c : cases) {
+        Messages::setLocale(c.locale);
+        PageServerState state([] { return timeval{1000000, 0}; },
+                              [](const std::string&) { return std::string("<omnisetup status=\"ok\"/>"); });
+        HandlerArg arg;
+        arg.method = "GET";
+        checkAccess(state, arg);
+        EXPECT_NE(std::string::npos, arg.output().find(c.html)) << c.locale << "\n" << arg.output().substr(0, 400);
+    }
+    Messages::setLocale("en_US");
+}
+
 TEST_F(Gate, PostStillArrivingWritesNothing) {
     HandlerArg arg = request("POST", "");
     arg.flags = HandlerArg::morePostData;
@@ -140,7 +195,7 @@ TEST_F(Gate, FullStoreShowsTheErrorPage) {
     }
     HandlerArg arg = request("GET", "");
     EXPECT_FALSE(checkAccess(state, arg));
-    EXPECT_NE(std::string::npos, arg.output().find("Internal error occured:<br>\r\nToo many sessions.<br>\r\n"));
+    EXPECT_NE(std::string::npos, arg.output().find("Internal error occurred:<br>\r\nToo many sessions.<br>\r\n"));
     HandlerArg unknown = request("GET", "sessionID=zzz");
     EXPECT_FALSE(checkAccess(state, unknown));
     EXPECT_NE(std::string::npos, unknown.output().find("Too many sessions."));

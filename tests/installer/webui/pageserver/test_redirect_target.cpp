@@ -35,6 +35,7 @@ TEST(RedirectTarget, TheHostAskedForWhenValidOtherwiseTheListenersAddress) {
         {"a\r\nSet-Cookie: x=1", "192.0.2.10", "https://192.0.2.10:8447/"},
         {std::string("a\0b", 3), "192.0.2.10", "https://192.0.2.10:8447/"},
         {"[2001:db8::1", "192.0.2.10", "https://192.0.2.10:8447/"},
+        {std::string("[2001:db8::1\0junk]:8447", 23), "192.0.2.10", "https://192.0.2.10:8447/"},
         {"[not-an-address]", "192.0.2.10", "https://192.0.2.10:8447/"},
         {"[::1]x", "192.0.2.10", "https://192.0.2.10:8447/"},
         {"-leading.example", "192.0.2.10", "https://192.0.2.10:8447/"},

@@ -43,7 +43,7 @@ TEST(Responses, InternalErrorPageBytes) {
         "  <title>Tavix Installer</title>\r\n"
         "</head>\r\n"
         "<body>\r\n"
-        "Internal error occured:<br>\r\n"
+        "Internal error occurred:<br>\r\n"
         "Too many sessions.<br>\r\n"
         "<hr>\r\n"
         "</body></html>\r\n",
