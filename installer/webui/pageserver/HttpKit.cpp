@@ -37,6 +37,7 @@
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/pageserver/PlainHttpOnTlsPort.h"
 #include "installer/webui/pageserver/PortHolder.h"
+#include "installer/webui/pageserver/RedirectTarget.h"
 #include "installer/webui/pageserver/Responses.h"
 
 namespace pageserver {
@@ -89,16 +90,12 @@ std::string kitAddressText(const sockaddr_storage& address, int* port = nullptr)
     return std::string();
 }
 
-// The address and port a connection came in on, as the host part of a URL.
-std::string kitLocalHost(int fd) {
+// The address a connection came in on (IPv4 as such, not mapped) and its port.
+std::string kitLocalAddress(int fd, int& port) {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
     if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return std::string();
-    int port = 0;
-    const std::string text = kitAddressText(address, &port);
-    if (text.empty()) return text;
-    const bool v6 = text.find(':') != std::string::npos;
-    return (v6 ? "[" + text + "]" : text) + ":" + std::to_string(port);
+    return kitAddressText(address, &port);
 }
 
 int kitHexValue(char c) {
@@ -442,8 +439,12 @@ private:
 
     void redirect() {
         const auto host = parser.get().find(kitHttp::field::host);
-        answer = plainHttpRedirect(host == parser.get().end() ? std::string() : std::string(host->value()),
-                                   kitLocalHost(stream.socket().native_handle()));
+        int port = 0;
+        const std::string local = kitLocalAddress(stream.socket().native_handle(), port);
+        const std::string url =
+            redirectTarget(host == parser.get().end() ? std::string() : std::string(host->value()), local, port);
+        if (url.empty()) return;
+        answer = plainHttpRedirect(url);
         kitAsio::async_write(stream, kitAsio::buffer(answer),
                              [self = shared_from_this()](const kitBeast::error_code&, std::size_t) {
                                  self->admission.release();

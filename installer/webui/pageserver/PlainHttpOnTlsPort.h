@@ -11,10 +11,8 @@ namespace pageserver {
 // method.
 bool startsPlainHttp(unsigned char firstByte);
 
-// The whole answer to a plain HTTP request on the TLS port. hostHeader: the request's
-// Host header as sent (empty when it has none); it is used when it is a plain host and
-// port, otherwise local (the address and port the connection came in on, as the host
-// part of a URL) stands for it.
-std::string plainHttpRedirect(const std::string& hostHeader, const std::string& local);
+// The whole answer to a plain HTTP request on the TLS port: a redirect to url (where
+// redirectTarget sends it).
+std::string plainHttpRedirect(const std::string& url);
 
 }  // namespace pageserver

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -452,21 +454,21 @@ TEST(PasswordLogin, TheLimitAndTheLogSeeAnIPv4ClientByItsIPv4Address) {
         testsupport::enterPrivateNetwork();
         testsupport::quietLog();
         testsupport::LogFile log;
-        PageServerState state(
-            [] {
-                timeval now{};
-                ::gettimeofday(&now, nullptr);
-                return now;
-            },
-            [](const std::string&) { return std::string("<omnisetup status=\"ok\"><page id=\"summary\"/></omnisetup>"); });
+        // A second passes at every look at the clock: the checks of all addresses together
+        // are limited per second, which this test is not about.
+        auto seconds = std::make_shared<std::atomic<long>>(1000000);
+        PageServerState state([seconds] { return timeval{(*seconds)++, 0}; },
+                              [](const std::string&) {
+                                  return std::string("<omnisetup status=\"ok\"><page id=\"summary\"/></omnisetup>");
+                              });
         HttpKit kit({"omnisetup", "-ports", "0"});
         registerPages(kit, state);
         ASSERT_TRUE(kit.start());
         const int port = kit.listeningPort();
         const auto wrongLogin = [port](const std::string& from) {
-            const std::string cookie = pagetest::sessionCookieOf(
-                pagetest::rawRequest(port, "GET / HTTP/1.1\r\nHost: h\r\n\r\n", from));
-            const std::string body = form(currentUserName(), "wrong");
+            const pagetest::HttpResponse page = pagetest::rawRequest(port, "GET / HTTP/1.1\r\nHost: h\r\n\r\n", from);
+            const std::string cookie = pagetest::sessionCookieOf(page);
+            const std::string body = form(currentUserName(), "wrong") + "&csrf_token=" + tokenOf(page.body);
             pagetest::rawRequest(port,
                                  "POST / HTTP/1.1\r\nHost: h\r\nCookie: sessionID=" + cookie +
                                      "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
