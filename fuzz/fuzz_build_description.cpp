@@ -16,6 +16,7 @@
 #include "common/packages/Package.h"
 #include "common/packages/PackageName.h"
 #include "installer/catalogue/BuildInfFile.h"
+#include "installer/catalogue/CatalogueSettings.h"
 
 namespace {
 
@@ -44,9 +45,6 @@ void checkGroup(const BuildInfFile::group_t& g, int depth) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::set_up_options();
     fuzz::rebuild_store();
-    // The extension feed comes from the network and has a target of its own; a
-    // run that only reports leaves it out, and so does this one.
-    Options::instance().workMode = WM_VERSION;
     return 0;
 }
 
@@ -55,7 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::write_home_file("build.inf3", fuzz::text_of(data, size));
     std::unique_ptr<BuildInfFile> file;
     try {
-        file = std::make_unique<BuildInfFile>(path, "vendor/build.inf3");
+        // The extension feed comes from the network and has a target of its own: a
+        // fuzz target asks nothing of the network (a description naming a feed would
+        // otherwise wait out the download's tries, tens of seconds an input).
+        CatalogueSettings settings;
+        settings.skipExtensionFeed = true;
+        file = std::make_unique<BuildInfFile>(path, "vendor/build.inf3", BuildInfFile::RootCheck(), settings);
     } catch (const error&) {
         // Every refusal is the reader's answer here: the package model raises its
         // checks of a package record (an MD5 sum that is no hexadecimal text, a

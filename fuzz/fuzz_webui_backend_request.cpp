@@ -12,6 +12,7 @@
 #include "installer/webui/backend/BackendProtocol.h"
 #include "installer/webui/backend/LogMasking.h"
 #include "installer/webui/protocol/ProtocolNames.h"
+#include "installer/webui/protocol/ProtocolXml.h"
 
 namespace {
 
@@ -46,10 +47,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = fuzz::text_of(data, size);
 
-    // Without settings to ask, every setting's value is masked.
+    // Without settings to ask, every setting's value is masked. The copy is read back
+    // as the masker read the request: another reader (another encoding, other
+    // entities) would see other attributes than the ones it masked.
     const std::string logged = requestForLog(text, nullptr);
     tinybind::Document copy;
-    copy.Parse(logged.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    protocol::readDocument(copy, logged);
     if (const TiXmlElement* root = copy.RootElement()) checkMasked(*root);
 
     std::string command;

@@ -107,8 +107,10 @@ void preferencesRoundTrip(const std::string& body) {
     protocol.reset();
     BackendProtocol::Preferences preferences;
     try {
+        // Credentials count only with the proxy in use: an unticked proxy box is the
+        // operator's "no proxy", and the back end keeps none of its fields.
         if (protocol.parsePreferences(preferences, document->RootElement()->FirstChildElement("preferences")) &&
-            posted.proxyAuthentication)
+            posted.useProxy && posted.proxyAuthentication)
             FUZZ_CHECK(preferences.proxy.password == posted.proxyPassword.substr(0, posted.proxyPassword.find('\0')));
     } catch (const error& e) {
         fuzz::refuse_internal(e);

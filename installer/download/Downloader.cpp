@@ -1,7 +1,11 @@
 #include "installer/download/Downloader.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <ext/stdio_filebuf.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +21,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/Stopwatch.h"
+#include "common/foundation/UniqueFd.h"
 #include "installer/download/CurlLibrary.h"
 
 namespace {
@@ -447,15 +452,28 @@ void Downloader::downloadToFile(const std::string& path) {
             throw keyed_error(errkind::system, "err_download_mkdir", dir) << " " << std::strerror(failure);
         }
     }
-    std::ofstream out(path, std::ios::binary | std::ios::out | std::ios::trunc);
-    if (!out.is_open()) {
+    // The file is made new, never opened through what stands at its name: in a folder
+    // that others may write, a link planted there beforehand would make the installer,
+    // as root, truncate and fill whatever it leads to. A file left by an earlier try is
+    // replaced; a link is refused and left as it is.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) throw keyed_error(errkind::system, "err_filewrite1", path, std::strerror(ELOOP));
+        if (S_ISDIR(st.st_mode)) throw keyed_error(errkind::system, "err_filewrite1", path, std::strerror(EISDIR));
+        ::unlink(path.c_str());
+    }
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fd) {
         const int saved = errno;
         throw keyed_error(errkind::system, "err_filewrite1", path, std::strerror(saved));
     }
+    // The buffer owns the descriptor from here and closes it.
+    __gnu_cxx::stdio_filebuf<char> buffer(fd.release(), std::ios::out | std::ios::binary);
+    std::ostream out(&buffer);
     download(out);
     // The last buffered bytes reach the disk only now: a full disk may show here.
-    out.close();
-    if (out.fail()) throw keyed_error(errkind::system, "err_no_space2");
+    out.flush();
+    if (!buffer.close() || out.fail()) throw keyed_error(errkind::system, "err_no_space2");
 }
 
 namespace {

@@ -28,6 +28,7 @@
 #include "common/foundation/Process.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/Stopwatch.h"
+#include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
 #include "common/foundation/WebUiTransport.h"
 #include "common/packages/PkgManager.h"
@@ -125,7 +126,9 @@ std::string command_line_of(pid_t pid) {
         else if (password && equals != std::string::npos)
             shown = name + "=***";
         hideNext = password && equals == std::string::npos;
-        line += (line.empty() ? "" : " ") + shown;
+        // Whoever started the process chose its words: escape sequences in them must
+        // reach the terminal and the log as text.
+        line += (line.empty() ? "" : " ") + escape_control_characters(shown);
     }
     return line;
 }

@@ -152,7 +152,7 @@ const CatalogueEntry errorTexts[] = {
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Det oppstod en intern feil i DebVersion, linje &lt; line number&gt;"},
     {"err_bad_pkgtag", "Det er en feil i konfigurasjonsfilen til Tavix Installer."},
-    {"err_basepkg_noread", "Intern feil: metoden readInfo() støttes ikke av denne pakkeklassen"},
+    {"err_basepkg_noread", "Intern feil: metoden readInfo() støttes ikke av klassen Package"},
     {"err_cache_pkgvers", "Versjonsnummeret mangler i pakkebeskrivelsen."},
     {"err_cache_semicolon", "Feilformatert oppføring i pakkebeskrivelsen: det andre tegnet er ikke et kolon."},
     {"err_cache_shortline",

@@ -159,7 +159,7 @@ const CatalogueEntry errorTexts[] = {
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Ocorreu um erro interno DebVersion, line &lt;line number&gt;"},
     {"err_bad_pkgtag", "Existe um erro no ficheiro de configuração do Tavix Installer."},
-    {"err_basepkg_noread", "Erro interno: o método readInfo () não é suportado pela classe de pacote"},
+    {"err_basepkg_noread", "Erro interno: o método readInfo() não é suportado pela classe Package"},
     {"err_cache_pkgvers", "Falta o número da versão na descrição do pacote."},
     {"err_cache_semicolon",
      "Entrada incorreta na descrição do pacote: o segundo caráter não é o sinal de dois pontos."},

@@ -73,8 +73,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_cmd_override",
      "Tinukoy ang isang maling kumbinasyon ng mga opsyon. \n"
      "Hindi maaaring gamitin nang magkasama ang opsyong %s at %s. \n"
-     "Tingnan ang help page ng installer para sa mga detalye (i-run ang Tavix Installer nang may opsyong "
-     "--help-options)."},
+     "Tingnan ang help page ng installer para sa mga detalye (i-run ang Tavix Installer nang "
+     "may opsyong --help-options)."},
     {"err_bool_val",
      "Tinukoy ang maling value na '%s' para sa parameter na '%s'. \n"
      "Maaari ka lang gumamit ng value na 'yes' o 'no' sa parameter na ito."},

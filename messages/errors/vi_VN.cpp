@@ -62,7 +62,8 @@ const CatalogueEntry errorTexts[] = {
      "Tìm thấy các đối số sau sau tùy chọn cuối cùng: \n"},
     {"err_cmd_override",
      "Kết hợp sai các tùy chọn được xác định. Không thể đồng thời sử dụng tùy chọn %s và %s. \n"
-     "Tham khảo trang trợ giúp trình cài đặt để biết chi tiết (chạy Bộ cài Tavix có tùy chọn --help-options)."},
+     "Tham khảo trang trợ giúp trình cài đặt để biết chi tiết (chạy Bộ cài Tavix có tùy chọn "
+     "--help-options)."},
     {"err_bool_val",
      "Giá trị sai '%s' được chỉ ra cho thông số '%s'. \n"
      "Bạn chỉ có thể dùng giá trị \"yes\" hoặc \"no\" với thông số này."},

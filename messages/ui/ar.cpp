@@ -241,8 +241,8 @@ const CatalogueEntry uiTexts[] = {
     {"status_lock_holder", "تحتفظ به العملية %s (%s)."},
     {"status_lock_advice", "انتظر حتى تنتهي، أو أوقفها باستخدام 'installer stop'."},
     {"status_daemon_launched", "تم تشغيل daemon الخاص بـTavix Installer."},
-    {"stop_already_stopped", "مثبت Tavix ليس قيد التشغيل."},
-    {"stop_sent", "تم طلب إيقاف تشغيل مثبت Tavix."},
+    {"stop_already_stopped", "Tavix Installer ليس قيد التشغيل."},
+    {"stop_sent", "تم طلب إيقاف تشغيل Tavix Installer."},
     {"interrupted_nothing_changed", "لم يتم تغيير أي شيء."},
     {"dry_run_nothing_installed", "لم يتم تثبيت أي شيء (تشغيل تجريبي)."},
     {"answer_sources_removed", "أُزيلت مصادر الحزم التي سُجّلت لهذه الإجابة مرة أخرى."},
@@ -271,7 +271,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_fileconfl", "بسبب التعارض مع الملف \"%s\""},
     {"err_pkg_depconfl", "لأن \"%s\" تتعارض مع \"%s\"."},
     {"pkg_select_reason", "تم اختيار الحزمة \"%s\" بسبب التبعيات التالية:"},
-    {"pkg_select_depend", " \"%s\" من \"%s\""},
+    {"pkg_select_depend", "    \"%s\" من \"%s\""},
     {"goto_webinterface_url", "\nتم بدء تشغيل واجهة الويب الآن.\n  يرجى زيارة %s في المتصفح.\n\n"},
     {"webinterface_exit_by_timeout", " تم إغلاق Tavix Installer بسبب فترة طويلة من عدم النشاط."},
     {"webinterface_stopped", "تم إيقاف واجهة الويب."},
@@ -439,8 +439,8 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_update_panel_only", "تحديث حزم Tavix فقط، وعدم تحديث خدمات الجهات الخارجية إن أمكن"},
     {"usage_opt_addremove_components", "إضافة المكونات المحددة أو إزالتها"},
     {"usage_opt_stop_terminate",
-     "إنهاء مثبت Tavix قيد التشغيل في أسرع وقت ممكن، حتى إذا كان التثبيت أو التحديث أو الترقية قيد "
-     "التنفيذ بالفعل (تحذير: قد يترك هذا النظام في حالة غير متسقة)"},
+     "إنهاء Tavix Installer قيد التشغيل في أسرع وقت ممكن، حتى إذا كان التثبيت أو التحديث أو "
+     "الترقية قيد التنفيذ بالفعل (تحذير: قد يترك هذا النظام في حالة غير متسقة)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back.

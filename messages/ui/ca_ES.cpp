@@ -272,7 +272,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_fileconfl", "a causa del conflicte amb el fitxer \"%s\""},
     {"err_pkg_depconfl", "perquè \"%s\" entra en conflicte amb \"%s\"."},
     {"pkg_select_reason", "S'ha triat el paquet \"%s\" a causa de les dependències següents:"},
-    {"pkg_select_depend", "   \"%s\" de \"%s\""},
+    {"pkg_select_depend", "    \"%s\" de \"%s\""},
     {"goto_webinterface_url", "\nLa interfície web s'ha iniciat.\n  Visiti %s amb el seu navegador.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer s'ha tancat després d'un llarg període d'inactivitat."},
     {"webinterface_stopped", "S'ha aturat la interfície web."},

@@ -165,10 +165,12 @@ const CatalogueEntry uiTexts[] = {
      "Wenn Sie die Installation oder das Upgrade fortsetzen, ohne die gefundenen\n"
      "Probleme zu beheben, können Ihre Daten beschädigt werden.\n"},
     {"question_show_settings",
-     "Dies wurde möglicherweise durch ein Problem mit der Installationsquelle, Ihrer Verbindung oder den \n"
+     "Dies wurde möglicherweise durch ein Problem mit der Installationsquelle, Ihrer Verbindung "
+     "oder den \n"
      "Installer-Einstellungen ausgelöst.\n"
      "Der Installer wird wegen eines nicht behebbaren Fehlers beendet.\n"
-     "Möchten Sie die aktuellen Einstellungen des Installers und die Möglichkeiten zu ihrer Änderung anzeigen?"},
+     "Möchten Sie die aktuellen Einstellungen des Installers und die Möglichkeiten zu ihrer "
+     "Änderung anzeigen?"},
     {"need_also_message",
      "Die ausgewählten Komponenten erfordern die Installation von Paketen aus den folgenden Komponenten: \n"},
     {"need_also_remove_message",
@@ -386,9 +388,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_components",
      "Optionen, die KOMPONENTEN annehmen, akzeptieren mehrere Werte.\n"
      "Alle folgenden Beispiele sind gültig:\n"
-     "     --components java --components horde\n"
-     "     --components java horde\n"
-     "     --components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUKT ist ein Selektor für die Produkt-ID, z. B. '%1%'.\n"
      "Verwenden Sie den Befehl 'list', um zu prüfen, welche Produkt-IDs gültig sind.\n"},

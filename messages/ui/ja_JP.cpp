@@ -267,7 +267,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_fileconfl", "ファイル \"%s\" が競合しているためです"},
     {"err_pkg_depconfl", "\"%s\" が \"%s\" と競合しているためです。"},
     {"pkg_select_reason", "パッケージ \"%s\" は、以下の依存性のために選択されました："},
-    {"pkg_select_depend", "  \"%s\"（\"%s\" から）"},
+    {"pkg_select_depend", "    \"%s\"（\"%s\" から）"},
     {"goto_webinterface_url",
      "\nウェブインターフェイスが起動しました。\n"
      "  ブラウザで %s にアクセスしてください。\n\n"},
@@ -551,9 +551,10 @@ const CatalogueEntry uiTexts[] = {
      "                         リリース階層はカンマで区切ります。\n"
      "                         例：--tier stable,release,testing\n"
      "\n"
-     "    --all-versions       リリース階層でリリースを絞り込みません。Tavix Installer\n"
-     "                         バージョン 3.11 以降、すべての製品バージョンは 1 つ以上\n"
-     "                         のリリース階層に属し、デフォルトでは\n"
+     "    --all-versions       リリース階層でリリースを絞り込みません。\n"
+     "                         Tavix インストーラのバージョン 3.11 以降、\n"
+     "                         すべての製品バージョンは 1 つ以上のリリース階層に属し、\n"
+     "                         デフォルトでは\n"
      "                         'stable,release,current' リリース階層の最新バージョンと\n"
      "                         インストールされているバージョンのみが表示されます。\n"
      "\n"},
@@ -770,8 +771,8 @@ const CatalogueEntry uiTexts[] = {
      "    --debug              ログファイルの詳細レベルを最大にします。\n"
      "\n"},
     {"usage_help",
-     " Tavix Installer に関する情報を取得するオプション：\n"
-     "    --version            Tavix Installer のバージョンを表示します。\n"
+     " Tavix インストーラに関する情報を取得するオプション：\n"
+     "    --version            Tavix インストーラのバージョンを表示します。\n"
      "\n"
      "    --usage,\n"
      "    --help               メインのヘルプページを表示します。\n"

@@ -777,7 +777,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --help-options       Mostrar esta página de ajuda.\n"
      "\n"},
-    {"usage_end", "Veja 'installer help' para mais informações sobre um comando específico.\n"},
+    {"usage_end", "Veja 'installer help' para informações sobre a interface baseada em comandos.\n"},
 
     {"usage_commands",
      "Utilização: installer COMANDO [OPTIONS]\n"

@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "محاولات تسجيل دخول فاشلة كثيرة جدًا من عنوانك: سيُرفض تسجيل الدخول منه خلال الدقائق الـ "
      "%s القادمة."},
+    {"web_login_form_expired", "انتهت صلاحية نموذج تسجيل الدخول. سجّل الدخول مرة أخرى."},
 
     // Summary page: template texts
     {"web_short_intro", "تثبيت Tavix وتحديثه"},

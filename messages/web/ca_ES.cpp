@@ -37,6 +37,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Hi ha hagut massa inicis de sessió fallits des de la seva adreça: es rebutjaran els "
      "inicis de sessió des d'aquesta adreça durant els propers %s minuts."},
+    {"web_login_form_expired", "El formulari d'inici de sessió ha caducat. Torneu a iniciar la sessió."},
 
     // Summary page: template texts
     {"web_short_intro", "Instal·lar i actualitzar Tavix"},

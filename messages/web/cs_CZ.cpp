@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Z\u00A0vaší adresy bylo příliš mnoho neúspěšných přihlášení: přihlášení z\u00A0ní budou "
      "dalších %s minut odmítána."},
+    {"web_login_form_expired", "Platnost přihlašovacího formuláře vypršela. Přihlaste se znovu."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalace a aktualizace prostředí Tavix"},

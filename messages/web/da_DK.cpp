@@ -33,6 +33,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "For mange mislykkede forsøg på at logge på fra din adresse: forsøg derfra afvises i de "
      "næste %s minutter."},
+    {"web_login_form_expired", "Logonformularen er udløbet. Log på igen."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer og opdater Tavix"},

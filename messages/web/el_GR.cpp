@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Πάρα πολλές αποτυχημένες συνδέσεις από τη διεύθυνσή σας: οι συνδέσεις από αυτήν θα "
      "απορρίπτονται για τα επόμενα %s λεπτά."},
+    {"web_login_form_expired", "Η φόρμα σύνδεσης έληξε. Συνδεθείτε ξανά."},
 
     // Summary page: template texts
     {"web_short_intro", "Εγκατάσταση και ενημέρωση του Tavix"},

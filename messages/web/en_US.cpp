@@ -32,6 +32,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Too many failed logins from your address: logins from it are refused for the next %s "
      "minutes."},
+    {"web_login_form_expired", "The login form had expired. Log in again."},
 
     // Summary page: template texts
     {"web_short_intro", "Install and Update Tavix"},

@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Demasiados inicios de sesión fallidos desde su dirección: se rechazarán los inicios de "
      "sesión desde ella durante los próximos %s minutos."},
+    {"web_login_form_expired", "El formulario de inicio de sesión ha caducado. Vuelva a iniciar sesión."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar y actualizar Tavix"},

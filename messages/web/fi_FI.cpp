@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Osoitteestasi on liian monta epäonnistunutta kirjautumista: kirjautumiset siitä "
      "torjutaan seuraavien %s minuutin ajan."},
+    {"web_login_form_expired", "Kirjautumislomake on vanhentunut. Kirjaudu uudelleen."},
 
     // Summary page: template texts
     {"web_short_intro", "Asenna ja päivitä Tavix"},

@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "יותר מדי כניסות שנכשלו מהכתובת שלך: כניסות "
      "ממנה יידחו במשך %s הדקות הבאות."},
+    {"web_login_form_expired", "תוקף טופס הכניסה פג. התחבר שוב."},
 
     // Summary page: template texts
     {"web_short_intro", "התקנה ועדכון של Tavix"},

@@ -37,6 +37,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Túl sok sikertelen bejelentkezés történt az Ön címéről: az innen érkező "
      "bejelentkezéseket a következő %s percben elutasítjuk."},
+    {"web_login_form_expired", "A bejelentkezési űrlap lejárt. Jelentkezzen be újra."},
 
     // Summary page: template texts
     {"web_short_intro", "A Tavix telepítése és frissítése"},
@@ -73,7 +74,7 @@ const CatalogueEntry webTexts[] = {
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
     {"web_selfupgrade_prepare", "A Tavix Installer segédprogram új verziójának letöltése"},
-    {"web_selfupgrade_ready", "A Tavix Telepítő frissítése megtörtént."},
+    {"web_selfupgrade_ready", "A Tavix Installer frissítése megtörtént."},
     {"web_selfupgrade_autorefresh1",
      "Az oldal hamarosan automatikusan frissül.<br>Ha problémát tapasztal, kövesse ezt a "},
     {"web_selfupgrade_autorefresh2", "hivatkozást"},

@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Terlalu banyak login yang gagal dari alamat Anda: login dari alamat tersebut ditolak "
      "selama %s menit ke depan."},
+    {"web_login_form_expired", "Formulir masuk telah kedaluwarsa. Masuk lagi."},
 
     // Summary page: template texts
     {"web_short_intro", "Pasang dan Perbarui Tavix"},

@@ -38,6 +38,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Troppi accessi non riusciti dal tuo indirizzo: gli accessi da questo indirizzo vengono "
      "rifiutati per i prossimi %s minuti."},
+    {"web_login_form_expired", "Il modulo di accesso è scaduto. Accedere di nuovo."},
 
     // Summary page: template texts
     {"web_short_intro", "Installa e aggiorna Tavix"},

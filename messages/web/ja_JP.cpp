@@ -33,6 +33,7 @@ const CatalogueEntry webTexts[] = {
      "ログインできません。正しいログイン名とパスワードを入力したかどうか、およびユーザアカウントがシステムに"
      "存在するかどうかを確認してください。"},
     {"web_login_refused", "お使いのアドレスからのログインの失敗が多すぎます。今後 %s 分間、このアドレスからのログインは拒否されます。"},
+    {"web_login_form_expired", "ログインフォームの有効期限が切れました。もう一度ログインしてください。"},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix のインストールと更新"},

@@ -33,6 +33,7 @@ const CatalogueEntry webTexts[] = {
      "로그인할 수 없습니다. 로그인 이름과 암호를 올바르게 입력했는지, 그리고 사용자 계정이 시스템에 있는지 "
      "확인하십시오."},
     {"web_login_refused", "주소에서 실패한 로그인이 너무 많습니다. 앞으로 %s분 동안 이 주소에서의 로그인이 거부됩니다."},
+    {"web_login_form_expired", "로그인 양식이 만료되었습니다. 다시 로그인하십시오."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix 설치 및 업데이트"},

@@ -33,6 +33,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "For mange mislykkede pålogginger fra adressen din: pålogginger derfra avvises de neste "
      "%s minuttene."},
+    {"web_login_form_expired", "Påloggingsskjemaet er utløpt. Logg på igjen."},
 
     // Summary page: template texts
     {"web_short_intro", "Installer og oppdater Tavix"},

@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Te veel mislukte aanmeldingen vanaf uw adres: aanmeldingen vanaf dit adres worden de "
      "komende %s minuten geweigerd."},
+    {"web_login_form_expired", "Het aanmeldformulier is verlopen. Meld u opnieuw aan."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix installeren en bijwerken"},
@@ -88,7 +89,7 @@ const CatalogueEntry webTexts[] = {
     {"web_enable_source_edit_hint",
      "Schakel het in door de optie SOURCE te verwijderen uit het configuratiebestand van Tavix Installer."},
     {"web_mirror_url", "URL van de map met het .inf3-bestand "},
-    {"web_local_path", "Absoluut zoekpad naar het .inf3-bestand "},
+    {"web_local_path", "Absoluut pad naar het .inf3-bestand "},
     {"web_source_change_hint",
      "Het wordt afgeraden de bron van installatie en updates te wijzigen, tenzij u een schone installatie "
      "uitvoert of een product bijwerkt naar een andere versie."},

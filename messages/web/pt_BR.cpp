@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Muitas tentativas de login malsucedidas a partir do seu endereço: os logins a partir "
      "dele serão recusados nos próximos %s minutos."},
+    {"web_login_form_expired", "O formulário de login expirou. Faça login novamente."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar e Atualizar o Tavix"},

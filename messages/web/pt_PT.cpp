@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Demasiados inícios de sessão falhados a partir do seu endereço: os inícios de sessão a "
      "partir dele serão recusados durante os próximos %s minutos."},
+    {"web_login_form_expired", "O formulário de início de sessão expirou. Inicie sessão novamente."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalar e atualizar o Tavix"},

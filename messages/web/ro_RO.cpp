@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Prea multe conectări nereușite de la adresa dvs.: conectările de la aceasta vor fi "
      "refuzate în următoarele %s minute."},
+    {"web_login_form_expired", "Formularul de autentificare a expirat. Autentificați-vă din nou."},
 
     // Summary page: template texts
     {"web_short_intro", "Instalare și actualizare Tavix"},

@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Слишком много неудачных попыток входа с вашего адреса: вход с него будет запрещен в "
      "течение следующих %s мин."},
+    {"web_login_form_expired", "Срок действия формы входа истёк. Войдите снова."},
 
     // Summary page: template texts
     {"web_short_intro", "Установка и обновление Tavix"},

@@ -34,6 +34,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "För många misslyckade inloggningar från din adress: inloggningar därifrån nekas de "
      "närmaste %s minuterna."},
+    {"web_login_form_expired", "Inloggningsformuläret har gått ut. Logga in igen."},
 
     // Summary page: template texts
     {"web_short_intro", "Installera och uppdatera Tavix"},

@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Masyadong maraming nabigong pag-log in mula sa iyong address: tatanggihan ang mga "
      "pag-log in mula rito sa susunod na %s minuto."},
+    {"web_login_form_expired", "Nag-expire na ang form sa pag-log in. Mag-log in muli."},
 
     // Summary page: template texts
     {"web_short_intro", "I-install at I-update ang Tavix"},

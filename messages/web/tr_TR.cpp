@@ -36,6 +36,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Adresinizden çok fazla başarısız oturum açma denemesi yapıldı: bu adresten oturum açma "
      "istekleri önümüzdeki %s dakika boyunca reddedilecek."},
+    {"web_login_form_expired", "Oturum açma formunun süresi doldu. Yeniden oturum açın."},
 
     // Summary page: template texts
     {"web_short_intro", "Tavix'i Kur ve Güncelle"},
@@ -123,7 +124,7 @@ const CatalogueEntry webTexts[] = {
      "iyi ürünler geliştirmesine yardımcı olmak istiyorum."},
     {"web_products_allready_installed", "En son ürün sürümleri zaten yüklü. Kuruluma devam edilmeyecek."},
     {"web_continue", "Devam"},
-    {"web_cancel_installation", "Yüklemeyi iptal et"},
+    {"web_cancel_installation", "Kurulumu iptal et"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
     {"web_iup_cancel_confirm", "Ürün kurulumu tamamlanmadı.\\nYine de iptal edilsin mi?"},

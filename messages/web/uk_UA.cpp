@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Забагато невдалих спроб входу з вашої адреси: вхід з неї буде заборонено протягом "
      "наступних %s хв."},
+    {"web_login_form_expired", "Термін дії форми входу минув. Увійдіть знову."},
 
     // Summary page: template texts
     {"web_short_intro", "Встановлення та оновлення Tavix"},

@@ -35,6 +35,7 @@ const CatalogueEntry webTexts[] = {
     {"web_login_refused",
      "Có quá nhiều lần đăng nhập không thành công từ địa chỉ của bạn: các lần đăng nhập từ địa "
      "chỉ này sẽ bị từ chối trong %s phút tới."},
+    {"web_login_form_expired", "Biểu mẫu đăng nhập đã hết hạn. Hãy đăng nhập lại."},
 
     // Summary page: template texts
     {"web_short_intro", "Cài đặt và Cập nhật Tavix"},

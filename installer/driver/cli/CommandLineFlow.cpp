@@ -38,11 +38,11 @@ std::vector<std::string> toVector(const C& names) {
 // A stage whose catalogue demands another installer version: fetches it and becomes
 // it, which ends this process either way.
 template <typename F>
-void upgradingSelf(const std::string& source, F stage) {
+void upgradingSelf(const RunSettings& run, F stage) {
     try {
         stage();
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        SelfUpgrade::download(source);
+        SelfUpgrade::download(run.sourceUrl, run.downloads());
         SelfUpgrade::restart_with_saved_arguments();
     }
 }
@@ -231,9 +231,8 @@ void work_non_interactive() {
     feedback::allow_when_undecided();
 
     const OutputForm form = command_line_output_form();
-    const std::string source = options.source.url;
     RunContext run(RunSettings::fromOptions(options));
-    upgradingSelf(source, [&] { run.buildCatalogue(); });
+    upgradingSelf(run.settings(), [&] { run.buildCatalogue(); });
     // The command syntax names its command only once its selectors are read against the catalogue.
     selectors::interpretSelectors(options, run.builds());
     run.retakeCatalogueSettings(RunSettings::fromOptions(options));
@@ -263,7 +262,7 @@ void work_non_interactive() {
     if (!answer)
         for (const auto& entry : options.productRequests) checkVerbAgainstInstalled(run, entry.first);
 
-    upgradingSelf(source, [&] { run.buildComponents(); });
+    upgradingSelf(run.settings(), [&] { run.buildComponents(); });
     answerAfter(Stage::components);
     for (const auto& entry : options.productRequests) checkRequestNames(run, entry.first, entry.second);
 

@@ -164,11 +164,12 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
             load_catalogue(runContext, given.catalogue);
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
             // The catalogue demands another installer: it continues the wizard
-            // where this one stands.
-            SelfUpgrade::download(given.run.sourceUrl);
-            SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("textUI", SourceUrl(given.run.sourceUrl),
-                                                                       given.run.target, Downloader::getProxy(),
-                                                                       &runContext.builds()));
+            // where this one stands. The demand stopped the loading, so there is
+            // no catalogue whose choices it could pass on.
+            SelfUpgrade::download(runContext.settings().sourceUrl, runContext.settings().downloads());
+            SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state(
+                "textUI", SourceUrl(runContext.settings().sourceUrl), runContext.settings().target,
+                Downloader::getProxy(), runContext.stage() >= Stage::catalogue ? &runContext.builds() : nullptr));
         }
     } catch (const error& e) {
         const auto question =
@@ -242,9 +243,10 @@ ConsoleWizard::Page ConsoleWizard::loadBuilds() {
     try {
         runContext.buildComponents();
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        SelfUpgrade::download(given.run.sourceUrl);
-        SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state(
-            "textUI", SourceUrl(given.run.sourceUrl), given.run.target, Downloader::getProxy(), &runContext.builds()));
+        SelfUpgrade::download(runContext.settings().sourceUrl, runContext.settings().downloads());
+        SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("textUI", SourceUrl(runContext.settings().sourceUrl),
+                                                                   runContext.settings().target, Downloader::getProxy(),
+                                                                   &runContext.builds()));
     }
     ConsoleCautions cautions(*dialogs);
     runContext.builds().accept(cautions);

@@ -152,7 +152,10 @@ struct RunContext::Held {
     StageObject<Installer, Stage::plan> installer;
 };
 
-RunContext::RunContext(RunSettings settings) : given(std::move(settings)), held(std::make_unique<Held>()) {}
+RunContext::RunContext(RunSettings settings) : given(std::move(settings)), held(std::make_unique<Held>()) {
+    // A report tells the source of the run it comes from, whichever front end made it.
+    ReportError::set_source_url(given.sourceUrl);
+}
 
 RunContext::~RunContext() { resetFrom(Stage::catalogue); }
 
@@ -171,7 +174,6 @@ void RunContext::buildCatalogue() {
     // Every repository the run makes, a rebuilt one after a reset too, needs its own
     // reader of the installed packages.
     allocate_system_reader(repository, false);
-    ReportError::set_source_url(given.sourceUrl);
     FileFetcher& fetcher =
         held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target, given.downloads());
     BuildManager& builds = held->builds.make(fetcher, urlBaseName(given.sourceUrl), given.catalogue(),

@@ -30,7 +30,6 @@
 #include "installer/pkgmanager/SourceManager.h"
 #include "installer/pkgmanager/SourceTavix.h"
 #include "installer/transaction/apt/AptCachePolicy.h"
-#include "installer/transaction/apt/InstallDeb.h"
 
 const char* const DebianAPTConfigurator::aptSourcesDir = "/etc/apt/sources.list.d/";
 const char* const DebianAPTConfigurator::temporaryListFile = "/etc/apt/sources.list.d/50dn_omnisetup.list";

@@ -28,7 +28,6 @@
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "installer/pkgmanager/SourceManager.h"
 #include "installer/pkgmanager/SourceTavix.h"
-#include "installer/transaction/dnf/InstallYum.h"
 #include "installer/transaction/dnf/WrapperScripts.h"
 
 namespace {

@@ -32,6 +32,20 @@ std::string trimmedField(const std::string& body, const char* name, std::size_t 
 // with a new CSRF token is logged in.
 Session& logIn(PageServerState& state) { return state.sessions.renewAndAuthenticate(); }
 
+// The page server's texts in the language of the browser being answered: a browser not
+// logged in sees the language it chose itself, never changing anyone else's.
+void showLocaleOfCurrent(PageServerState& state) {
+    const Session* session = state.sessions.current();
+    state.backend.showLocaleOf(session != nullptr && !session->authenticated ? session->locale : std::string());
+}
+
+// Whether a posted form carries the session's token, compared whole: a value cut at a
+// NUL, or with more after it, is no token.
+bool postedTokenMatches(const Session* session, const std::string& body) {
+    if (session == nullptr || !hasFormVariable(body, "csrf_token")) return false;
+    return wholeFormValue(body, "csrf_token") == session->csrfToken;
+}
+
 // PAM may take seconds (a slow directory, a module that waits), and guessers may send
 // many at once: the check runs without the state's lock, so that assets and other
 // sessions' pages are answered meanwhile. Other requests may change the sessions in
@@ -44,6 +58,7 @@ bool checkPasswordOutsideTheLock(PageServerState& state, const std::string& logi
         ok = checkPassword(login, password);
     }
     state.sessions.makeCurrent(id);
+    showLocaleOfCurrent(state);
     return ok;
 }
 
@@ -78,6 +93,7 @@ void writeSessionCookie(HandlerArg& arg, const Session& session) {
 Session* checkAccess(PageServerState& state, HandlerArg& arg) {
     if (arg.method == "POST" && (arg.flags & HandlerArg::morePostData)) return nullptr;
     const int result = state.sessions.checkSession(arg.header("Cookie"));
+    showLocaleOfCurrent(state);
     switch (result) {
         case sessionValid: {
             Session* accepted = state.sessions.current();
@@ -143,13 +159,8 @@ const std::string& getCsrfToken(PageServerState& state) {
 }
 
 bool checkCsrfToken(PageServerState& state, HandlerArg& arg) {
-    char posted[40];
-    if (shttpd_get_var("csrf_token", arg.body.data(), arg.body.size(), posted, sizeof posted) < 0) {
-        Log(Log::debug) << "shttpd_get_var(csrf_token, ...) failed";
-        return false;
-    }
-    const std::string& token = getCsrfToken(state);
-    if (token != posted) {
+    getCsrfToken(state);
+    if (!postedTokenMatches(state.sessions.current(), arg.body)) {
         Log(Log::debug) << "Invalid csrf_token: '" << protocol::maskedInLog << "' != '" << protocol::maskedInLog << "'";
         return false;
     }
@@ -167,7 +178,16 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
 
     const char* templateName = "login.html";
     long refusedFor = 0;
-    if (arg.method == "POST") {
+    // A login post carries the token of the login page it came from: a page of another
+    // site that posts the form (the browser sends no cookie along, or one of a session
+    // whose token that page cannot know) neither logs in nor changes a language nor
+    // counts against the address. It gets the login page afresh (a browser whose
+    // session ran out meanwhile, or whose form was of an earlier page server, too).
+    if (arg.method == "POST" && !postedTokenMatches(state.sessions.current(), arg.body)) {
+        Log(Log::info) << "web login: a login form without its token from " << arg.remoteAddress << " refused";
+        variables["login_refused"] = escapeHtmlLines(Messages::getMessage("web_login_form_expired"));
+        templateName = "login-error.html";
+    } else if (arg.method == "POST") {
         const std::string locale = trimmedField(arg.body, "login_locale", 20);
         const std::string login = trimmedField(arg.body, "login", 1024);
         const std::string password = trimmedField(arg.body, "password", 1024);
@@ -195,9 +215,12 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
             variables["login_refused"] =
                 escapeHtmlLines(format_text(Messages::getMessage("web_login_refused"), std::to_string(minutes)));
             templateName = "login-error.html";
-        } else if (!sameLanguage && state.backend.switchLocale(locale)) {
+        } else if (!sameLanguage && Backend::isLocale(locale)) {
             // Only a language of the table counts as a change of language; anything else
-            // posted is a failed login.
+            // posted is a failed login. The choice is this browser's: the installer and
+            // the other browsers keep theirs until someone logs in.
+            if (Session* session = state.sessions.current()) session->locale = locale;
+            showLocaleOfCurrent(state);
             buildLanguageSelector(variables["language_selector"], true);
             variables["current_password"] = escapeHtmlLines(password);
         } else {
@@ -210,6 +233,7 @@ void loginPage(PageServerState& state, HandlerArg& arg, bool linkRefused) {
         writeInternalErrorPage(arg, tooManySessions);
         return;
     }
+    variables["csrf_token"] = state.sessions.current()->csrfToken;
     if (refusedFor > 0) {
         kitPrintf(arg, "HTTP/1.1 429 Too Many Requests\r\n");
         kitPrintf(arg, "Retry-After: %ld\r\n", refusedFor);

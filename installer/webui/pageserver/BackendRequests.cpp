@@ -191,7 +191,16 @@ bool Backend::switchLocale(const std::string& name) {
     if (!isKnownLocale(name)) return false;
     sendToBackend(setLocaleRequest(name));
     Messages::setLocale(name);
+    installerLocale = name;
     return true;
+}
+
+bool Backend::isLocale(const std::string& name) { return isKnownLocale(name); }
+
+void Backend::showLocaleOf(const std::string& chosen) {
+    if (installerLocale.empty()) installerLocale = Messages::getLocale();
+    const std::string& wanted = chosen.empty() ? installerLocale : chosen;
+    if (Messages::getLocale() != wanted) Messages::setLocale(wanted);
 }
 
 void Backend::applyQueryLocale(HandlerArg& arg) {

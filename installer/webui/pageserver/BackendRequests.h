@@ -47,9 +47,16 @@ public:
     bool switchLocale(const std::string& name);
     // The query parameter "locale", when present and not empty.
     void applyQueryLocale(HandlerArg& arg);
+    // The page server's texts in the language of the browser being answered: the one it
+    // chose before logging in, otherwise the installer's.
+    void showLocaleOf(const std::string& chosen);
+    // Whether the name is a language of the language table.
+    static bool isLocale(const std::string& name);
 
 private:
     Sender sender;
+    // The installer's language as both processes have it; empty until first needed.
+    std::string installerLocale;
 };
 
 // Whether the answer is well formed with a status a page can show; otherwise errorText

@@ -29,6 +29,22 @@ void LoginLimit::forgetOldAddresses(long at) {
     }
 }
 
+long long LoginLimit::nowMicroseconds() const {
+    const timeval at = clock();
+    return static_cast<long long>(at.tv_sec) * 1000000 + at.tv_usec;
+}
+
+bool LoginLimit::takeGlobalCheck() {
+    const long long at = nowMicroseconds();
+    if (recentChecks.size() >= checksPerSecond) {
+        // A clock set back must not hold the checks up for as long as it went back.
+        if (at >= recentChecks.front() && at - recentChecks.front() < 1000000) return false;
+        recentChecks.pop_front();
+    }
+    recentChecks.push_back(at);
+    return true;
+}
+
 long LoginLimit::begin(const std::string& address) {
     const long at = now();
     auto found = addresses.find(address);
@@ -41,7 +57,10 @@ long LoginLimit::begin(const std::string& address) {
             entry.lockedUntil = 0;
         }
         if (entry.failures + entry.running >= maxFailures) return lockSeconds;
-        ++entry.running;
+    }
+    if (!takeGlobalCheck()) return 1;
+    if (found != addresses.end()) {
+        ++found->second.running;
         return 0;
     }
     forgetOldAddresses(at);

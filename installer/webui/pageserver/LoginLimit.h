@@ -3,6 +3,7 @@
 #include <sys/time.h>
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,10 +14,17 @@ namespace pageserver {
 // refused for lockSeconds without PAM being asked at all; a login that succeeds clears
 // its address. A check still running counts as a failure until it is known, so that
 // guesses sent side by side cannot pass the limit together.
+//
+// Guessers who rotate their address gain nothing by it: all addresses together start
+// at most checksPerSecond checks within any second (the others wait a second and ask
+// nothing of PAM). Many people may share an address (a NAT, a tunnel, a proxy): the
+// one-time login link and the handed-over session never pass this limit, so that the
+// operator always has a way in.
 class LoginLimit {
 public:
     static constexpr unsigned maxFailures = 5;
     static constexpr long lockSeconds = 300;
+    static constexpr unsigned checksPerSecond = 2;
 
     using Clock = std::function<timeval()>;
     LoginLimit();
@@ -36,10 +44,15 @@ private:
         long lockedUntil = 0;
     };
     long now() const { return clock().tv_sec; }
+    long long nowMicroseconds() const;
     void forgetOldAddresses(long at);
+    // Whether all addresses together may start another check now (it is then counted).
+    bool takeGlobalCheck();
 
     Clock clock;
     std::map<std::string, Address> addresses;
+    // When the last checksPerSecond checks started, oldest first, in microseconds.
+    std::deque<long long> recentChecks;
 };
 
 }  // namespace pageserver

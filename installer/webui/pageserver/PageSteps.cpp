@@ -38,6 +38,20 @@ std::string dialogText(const char* key) {
     return escapeScriptString(text);
 }
 
+namespace {
+
+// A posted id with a control byte in it (a NUL above all, which the request's writer
+// would take as the id's end) names nothing of the catalogue: the form is refused
+// rather than sent with an id cut short.
+const std::string& checkedId(const std::string& id) {
+    for (const char c : id)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            throw text_error(errkind::user, "The form names an id with a control character in it: it is refused.");
+    return id;
+}
+
+}  // namespace
+
 void appendPostedProducts(TiXmlElement& parent, const std::string& body, const char* listSuffix, const char* container,
                           const PostedItem& item) {
     const PostedForm form(body);
@@ -45,11 +59,11 @@ void appendPostedProducts(TiXmlElement& parent, const std::string& body, const c
     std::size_t taken = 0;
     for (const std::string& productId : split_words(form.field("product_list"))) {
         TiXmlElement* product = appendChild(*products, "product");
-        product->SetAttribute("id", productId);
+        product->SetAttribute("id", checkedId(productId));
         countFormBytes(*product, taken);
         TiXmlElement* items = appendChild(*product, container);
         for (const std::string& word : split_words(form.field(productId + listSuffix))) {
-            std::unique_ptr<TiXmlElement> element = item(form, productId, word);
+            std::unique_ptr<TiXmlElement> element = item(form, productId, checkedId(word));
             if (!element) continue;
             countFormBytes(*element, taken);
             items->LinkEndChild(element.release());

@@ -14,7 +14,10 @@ struct Session {
     std::map<std::string, std::string> properties;  // the cookies of its last request
     bool authenticated = false;
     timeval expiry{0, 0};
-    std::string csrfToken;  // a random UUID, posted back by every form
+    std::string csrfToken;  // a random UUID, posted back by every form, the login form too
+    // The language this browser chose on the login page; empty: the installer's. Only
+    // the logged-in browser changes the installer's language (and so the back end's).
+    std::string locale;
 
     const std::string& id() const { return properties.at("sessionID"); }
 };

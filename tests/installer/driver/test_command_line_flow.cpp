@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/BuildInfo.h"
 #include "common/foundation/ShellQuote.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/Checks.h"
 #include "support/Commands.h"
 #include "support/HttpServer.h"
+#include "support/InstallerCopies.h"
 #include "support/RpmHost.h"
 #include "support/SampleCatalogue.h"
 #include "support/Sandbox.h"
@@ -383,7 +385,9 @@ TEST_F(CommandLineFlow, DemandedInstallerVersionIsFetchedAndRunInstead) {
     };
     const std::string standIn =
         "#!/bin/sh\n[ \"$1\" = --print-version-of-this-binary ] && { echo 9.9.9; exit 0; }\n"
-        "echo \"restarted as $0 with: $*\"\n";
+        // Started through the descriptor its checks read: the script's own name is that
+        // descriptor's, which leads to the file.
+        "echo \"restarted as $(readlink -f \"$0\") with: $*\"\n";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.where);
         // The binaries lie beside the file the source names.
@@ -411,6 +415,41 @@ TEST_F(CommandLineFlow, DemandedInstallerVersionIsFetchedAndRunInstead) {
         EXPECT_TRUE(has(out, "cached 500\n")) << out;
         EXPECT_TRUE(has(out, "mirror-kept")) << out;
     }
+}
+
+// Two demands for different versions, the vendors file's for a newer installer and the
+// product file's for this one: the run upgrades itself once, to the version the
+// vendors file asks for, and the new installer, asked for another version still, ends
+// with an error naming both demands and their files instead of restarting again.
+TEST_F(CommandLineFlow, ContradictingDemandsEndAfterOneRestart) {
+    const std::string catalogue = sampleCatalogue();
+    const std::string other = testsupport::otherInstallerVersion();
+    testsupport::ScratchDir copies("installer-other-version");
+    testsupport::writeInstallerOfOtherVersion(installer, copies.path + "/inst");
+    const std::string binaries = catalogue + "Tavix_Installer";
+    const std::string out = inSandbox(
+        "mkdir -p " + shell_quote(binaries) + "\ncp " + shell_quote(copies.path + "/inst") + " " +
+        shell_quote(binaries + "/inst") + "\nmd5sum " + shell_quote(binaries + "/inst") + " > " +
+        shell_quote(binaries + "/inst.md5sum") + "\nsed -i 's#</vendors>#<exact_required_omnisetup version=\"" + other +
+        "\" binary_name=\"inst\"/>&#' " + shell_quote(catalogue + "products.inf3") +
+        "\nsed -i 's#</product>#<exact_required_omnisetup version=\"" + build::version + "\"/>&#' " +
+        shell_quote(catalogue + "tavix/product.inf3") +
+        "\n"
+        // A run that restarted without end would be stopped here, and fail below.
+        "timeout 300 \"$INSTALLER\" list --source " +
+        shell_quote(catalogue + "products.inf3") +
+        "; echo \"rc=$?\"\n"
+        "true\n");
+    std::size_t restarts = 0;
+    for (std::size_t at = out.find("Doing restart of Tavix Installer..."); at != std::string::npos;
+         at = out.find("Doing restart of Tavix Installer...", at + 1))
+        ++restarts;
+    EXPECT_EQ(restarts, 1u) << out;
+    EXPECT_TRUE(has(out, "rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "The catalogue demands two versions of Tavix Installer: " + other + " in " + catalogue +
+                             "products.inf3, which this run has already upgraded itself to, and " + build::version +
+                             " in " + catalogue + "tavix/product.inf3. A run upgrades itself only once."))
+        << out;
 }
 
 // Signals while a slow "post" action runs: SIGTERM ends the run with status 2 and

@@ -31,10 +31,11 @@ const Written& german() {
 }  // namespace
 
 // The web texts: the configuration option between apostrophes, the display name with its
-// German article, and the button names of the dependency notices between "&quot;".
+// German article, and the button names of the dependency notices between quotation
+// marks written as characters: the page passes no named entity on.
 LANGUAGE_TEST(de_DE, WebTextsCiteNamesTheGermanWay) {
     const MessageMap& w = german().web;
-    const std::string cont = "&quot;" + w.at("web_continue") + "&quot;";
+    const std::string cont = "\"" + w.at("web_continue") + "\"";
     const std::set<std::string> notices = {
         "web_components_deps_outtro", "web_components_deps_remove_outtro", "web_components_deps_deselect_outro",
         "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"};
@@ -45,7 +46,7 @@ LANGUAGE_TEST(de_DE, WebTextsCiteNamesTheGermanWay) {
             EXPECT_EQ(text.find("&quot;"), std::string::npos) << key;
         }
     }
-    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("&quot;" + w.at("web_cancel_modifying") + "&quot;"),
+    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("\"" + w.at("web_cancel_modifying") + "\""),
               std::string::npos);
 }
 
@@ -201,7 +202,7 @@ LANGUAGE_TEST(de_DE, UsageTextsKeepTheirGermanLayout) {
     expectSampleLinesInOrder(m, sectionSampleRows(), Indents::asEnglish);
     for (const auto& line : lines(m.at("usage_components")))
         if (trimmed(line).rfind("--components", 0) == 0) {
-            EXPECT_EQ(indent(line), 5u) << line;
+            EXPECT_EQ(indent(line), 2u) << line;
         }
 
     // The example command lines of the command help four blanks in, as in English.

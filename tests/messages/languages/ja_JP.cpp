@@ -277,9 +277,9 @@ LANGUAGE_TEST(ja_JP, ErrorTextsNameTheProgramAsTheirKeysDo) {
               (std::set<std::string>{"err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
                                      "err_lock_locked", "err_misheaders", "err_not_root", "err_no_prod_rel_id_advice",
                                      "err_rc_ignored", "err_rc_param", "err_rc_syntax", "err_self_upgrade_failed",
-                                     "err_self_upgrade_no_md5sum"}));
-    EXPECT_EQ(keysHolding(e, "Tavix Installer"),
-              (std::set<std::string>{"err_no_command", "err_opt_parse_add", "err_unkn_option"}));
+                                     "err_self_upgrade_no_md5sum", "err_no_command", "err_opt_parse_add",
+                                     "err_unkn_option"}));
+    EXPECT_EQ(keysHolding(e, "Tavix Installer"), std::set<std::string>{});
     for (const char* key : {"err_bad_match_arg", "err_cmd_override", "err_rcfile_open"})
         EXPECT_TRUE(std::regex_search(e.at(key), std::regex("(^|[^ ])インストーラ"))) << key;
     for (const char* key : {"err_examine_stopped", "err_not_root"})
@@ -403,16 +403,8 @@ LANGUAGE_TEST(ja_JP, ConsoleTextsKeepTheirJapaneseLayout) {
     EXPECT_EQ(m.at("err_chk_md5").substr(m.at("err_chk_md5").size() - 3), "\xE3\x80\x80");
     for (const char* key : {"components_page_body1", "deps_report_head"}) EXPECT_EQ(m.at(key).back(), ':') << key;
 
-    // The usage rows that name the program in Latin letters, and only those.
-    const std::set<std::string> latinName = {"usage_help", "usage_list", "usage_no_warn", "usage_obsolete",
-                                             "usage_selectors"};
-    for (const auto& [key, text] : m) {
-        if (latinName.count(key)) {
-            EXPECT_EQ(text.find("Tavix インストーラ"), std::string::npos) << key;
-        } else {
-            EXPECT_EQ(text.find("Tavix Installer"), std::string::npos) << key;
-        }
-    }
+    // The program has one name, in katakana, in the usage rows too.
+    for (const auto& [key, text] : m) EXPECT_EQ(flowed(text).find("Tavix Installer"), std::string::npos) << key;
 
     // The settings table: each cell padded to the English width in terminal cells, so the
     // column bars stand where English sets them and every row fits a terminal of 80 cells.

@@ -23,6 +23,8 @@
 #include "installer/driver/run/Run.h"
 #include "installer/driver/run/Selection.h"
 #include "installer/options/Options.h"
+#include "installer/options/SourceUrl.h"
+#include "installer/reports/ErrorReport.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/ErrorChecks.h"
 #include "support/HttpServer.h"
@@ -172,6 +174,27 @@ TEST_F(RunStages, TheRunsRetryCountReachesTheDownloadsAndThePackageManager) {
         EXPECT_THAT(log.text(), ::testing::HasSubstr("Acquire::Retries=7"));
         EXPECT_THAT(log.text(), ::testing::Not(::testing::HasSubstr("Acquire::Retries=3")));
     });
+}
+
+// An error report tells the source of the run it comes from, not the option store's;
+// a later run on another source (a new choice in the browser) tells that one.
+TEST_F(RunStages, AnErrorReportTellsTheRunsSource) {
+    const SourceUrl stored = Options::instance().source;
+    Options::instance().source = SourceUrl("http://store.invalid/products.inf3");
+    testsupport::ScratchDir target("run-report-target");
+    driver::RunSettings settings = sampleSettings(target.path);
+    settings.sourceUrl = "http://first.invalid/products.inf3";
+    {
+        RunContext run(settings);
+        const std::string report = ReportError::build_document(ReportError::Details());
+        EXPECT_THAT(report, ::testing::HasSubstr("http://first.invalid/products.inf3"));
+        EXPECT_THAT(report, ::testing::Not(::testing::HasSubstr("store.invalid")));
+    }
+    settings.sourceUrl = "http://second.invalid/products.inf3";
+    RunContext later(settings);
+    EXPECT_THAT(ReportError::build_document(ReportError::Details()),
+                ::testing::HasSubstr("http://second.invalid/products.inf3"));
+    Options::instance().source = stored;
 }
 
 // The tiers the releases' hide tags read are the run's, whatever the option store

@@ -212,3 +212,40 @@ TEST(AptGetPlan, LinesOfTheSimulation) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines as long as the reader takes at once, made of what backtracking expressions
+// choke on: the readers give an answer, never an exception, and take no long time.
+TEST(PackageManagerOutput, LongLinesOfBlanksAreReadWithoutBlowingUp) {
+    testsupport::quietLog();
+    const std::string blanks(4094, ' ');
+    const std::string hundred(100, ' ');
+    const std::string lines[] = {
+        hundred,
+        blanks + "\n",
+        " 500" + blanks + "x" + blanks.substr(0, 1000) + "Packages",
+        " 500 " + blanks.substr(0, 2000) + "a " + blanks.substr(0, 2000) + "b\n",
+        "     release" + blanks.substr(0, 2000) + "v=" + blanks.substr(0, 2000) + ",c=main\n",
+        "     release " + std::string(2000, 'v') + std::string(2000, '=') + "\n",
+        "Inst " + blanks,
+        "Remv x [" + blanks + "]",
+    };
+    for (const std::string& line : lines) {
+        PolicyReleaseScan scan(Opsys("Linux", "Debian", "12.11", "x86_64", ""));
+        EXPECT_NO_THROW(scan.addLine(line)) << line.size();
+        EXPECT_FALSE(scan.foundCurrentRelease());
+        AptPlannedChange change;
+        EXPECT_NO_THROW(EXPECT_FALSE(parse_apt_get_plan_line(line, change))) << line.size();
+        std::vector<std::string> policy{line, "Candidate: " + line};
+        EXPECT_NO_THROW(parse_policy_candidates(policy)) << line.size();
+    }
+    // The long line still reads as what it is: a package file whose address holds blanks.
+    PolicyReleaseScan scan(Opsys("Linux", "Debian", "12.11", "x86_64", ""));
+    scan.addLine(" 500 cdrom://[" + hundred + "]/ bookworm/main amd64 Packages\n");
+    scan.addLine("     release v=12.11,o=Debian,c=main\n");
+    EXPECT_TRUE(scan.foundCurrentRelease());
+    EXPECT_EQ(std::vector<std::string>{"cdrom://[" + hundred + "]/ bookworm"}, scan.currentReleaseSources());
+}
+
+}  // namespace

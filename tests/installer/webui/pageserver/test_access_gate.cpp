@@ -60,7 +60,10 @@ TEST_F(Gate, LoggedInGetPassesAndPostNeedsTheToken) {
     EXPECT_TRUE(checkAccess(state, right));
     EXPECT_EQ(0u, right.written);
 
-    for (const std::string& body : {std::string("a=1"), "csrf_token=" + token.substr(1), std::string("csrf_token=")}) {
+    // The whole decoded value is the token: a NUL or anything else after it is no token.
+    for (const std::string& body : {std::string("a=1"), "csrf_token=" + token.substr(1), std::string("csrf_token="),
+                                    "csrf_token=" + token + "%00junk", "csrf_token=" + token + "%00",
+                                    "csrf_token=" + token + "x"}) {
         HandlerArg wrong = request("POST", cookie, "", body);
         EXPECT_FALSE(checkAccess(state, wrong)) << body;
         EXPECT_EQ(0u, wrong.output().find("HTTP/1.1 403\r\n")) << body;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/Error.h"
 #include "common/foundation/Messages.h"
 #include "installer/webui/pageserver/ComponentSettingsPage.h"
 #include "support/LogCapture.h"
@@ -176,6 +177,25 @@ TEST(WebSettingsForm, AProductWithoutNameIsRefused) {
     document.Parse("<products><product id=\"p\" name=\"P\"/><product id=\"q\"/></products>");
     TemplateVariables variables;
     EXPECT_FALSE(renderSettingsForm(document.RootElement(), variables));
+}
+
+// The request's writer would end an id at a NUL: a posted id holding one (or another
+// control byte) is refused whole, never sent cut short as the id of another setting.
+TEST(WebSettingsForm, AnIdWithAControlByteIsRefused) {
+    const std::string bodies[] = {
+        "product_list=p&p_parameters=port%00junk&p_port=1",
+        "product_list=p%00x&p_parameters=port&p_port=1",
+        "product_list=p&p_parameters=port%1b&p_port=1",
+    };
+    for (const std::string& body : bodies) {
+        try {
+            const std::string request = componentParamsRequest(body);
+            ADD_FAILURE() << body << " was sent: " << request;
+        } catch (const error& e) {
+            EXPECT_NE(std::string::npos, e.getMessage().find("control character")) << body;
+        }
+    }
+    EXPECT_NE(std::string::npos, componentParamsRequest("product_list=p&p_parameters=port&p_port=1").find("id=\"port\""));
 }
 
 TEST_F(WebSettingsPage, PostSendsEveryListedValueWhole) {

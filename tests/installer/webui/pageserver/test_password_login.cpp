@@ -12,11 +12,13 @@
 #include "common/foundation/Environment.h"
 #include "common/foundation/Messages.h"
 #include "common/foundation/MessageFormat.h"
+#include "common/foundation/Text.h"
 #include "installer/webui/pageserver/AccessGate.h"
 #include "installer/webui/pageserver/HttpKit.h"
 #include "installer/webui/pageserver/LoginLimit.h"
 #include "installer/webui/pageserver/PageServer.h"
 #include "installer/webui/pageserver/PasswordCheck.h"
+#include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support_page_server.h"
 
@@ -98,29 +100,54 @@ std::size_t pamChecks() {
     return lines;
 }
 
+// The token a login page carries in its form.
+std::string tokenOf(const std::string& page) {
+    const std::string field = "name=\"csrf_token\" value=\"";
+    const std::size_t at = page.find(field);
+    EXPECT_NE(std::string::npos, at) << "the login page carries its token";
+    if (at == std::string::npos) return std::string();
+    const std::size_t begin = at + field.size();
+    return page.substr(begin, page.find('"', begin) - begin);
+}
+
 struct Fixture {
     Fixture()
-        : state([this] { return timeval{seconds, 0}; },
+        : state([this] { return timeval{seconds, micros}; },
                 [this](const std::string& request) {
                     requests.push_back(request);
                     return std::string("<omnisetup status=\"ok\"><page id=\"summary\"/></omnisetup>");
                 }) {
         testsupport::quietLog();
     }
-    HandlerArg loginPost(const std::string& body, const std::string& from = "192.0.2.1") {
+    // Each post comes a little later than the one before: all addresses together get a
+    // few password checks a second.
+    void later() {
+        micros += stepMicros;
+        seconds += micros / 1000000;
+        micros %= 1000000;
+    }
+    // The login page's form posted back, with its token unless withToken is false.
+    HandlerArg loginPost(const std::string& body, const std::string& from = "192.0.2.1", bool withToken = true) {
+        later();
+        // The login page of the same browser, as long as its session is not logged in.
         HandlerArg first;
         first.method = "GET";
-        checkAccess(state, first);  // the login page and its session
+        const Session* known = cookie.empty() ? nullptr : state.sessions.find(cookie);
+        if (known != nullptr && !known->authenticated) first.headers["Cookie"] = "sessionID=" + cookie;
+        checkAccess(state, first);
         cookie = state.sessions.current()->id();
+        const std::string token = tokenOf(first.output());
         HandlerArg arg;
         arg.method = "POST";
         arg.remoteAddress = from;
         arg.headers["Cookie"] = "sessionID=" + cookie;
-        arg.body = body;
+        arg.body = withToken ? body + "&csrf_token=" + token : body;
         checkAccess(state, arg);
         return arg;
     }
     long seconds = 1000000;
+    long micros = 500000;  // the first post falls on a whole second
+    long stepMicros = 500000;
     std::vector<std::string> requests;
     PageServerState state;
     std::string cookie;
@@ -181,8 +208,8 @@ TEST(PasswordLogin, ChangingTheLanguageKeepsTheTypedFields) {
     EXPECT_NE(std::string::npos, out.find("value=\"typed so far\""));
     EXPECT_NE(std::string::npos, out.find("<option value=\"de_DE\" selected>"));
     EXPECT_NE(std::string::npos, out.find(german));
-    ASSERT_FALSE(f.requests.empty());
-    EXPECT_NE(std::string::npos, f.requests.back().find("<locale name=\"de_DE\" />"));
+    for (const std::string& r : f.requests)
+        EXPECT_EQ(std::string::npos, r.find("set_locale")) << "the installer keeps its language until a login";
 }
 
 // The login page's language selector posts the form as soon as a language is chosen,
@@ -223,6 +250,7 @@ TEST(PasswordLogin, AfterFiveFailuresAnAddressIsRefusedWithoutAskingPam) {
         EXPECT_NE(std::string::npos, out.find(Messages::getMessage("web_bad_login"))) << i;
     }
     EXPECT_EQ(before + LoginLimit::maxFailures, pamChecks());
+    const long lockedAt = f.seconds;
 
     const std::string refused = f.loginPost(form(currentUserName(), rightPassword)).output();
     EXPECT_EQ(0u, refused.find("HTTP/1.1 429 Too Many Requests\r\nRetry-After: 300\r\n")) << refused.substr(0, 80);
@@ -234,12 +262,136 @@ TEST(PasswordLogin, AfterFiveFailuresAnAddressIsRefusedWithoutAskingPam) {
     EXPECT_EQ(0u, f.loginPost(form(currentUserName(), "other"), "192.0.2.7").output().find("HTTP/1.1 200 OK\r\n"));
     EXPECT_EQ(before + LoginLimit::maxFailures + 1, pamChecks()) << "another address is asked about";
 
-    f.seconds += LoginLimit::lockSeconds - 1;
+    f.seconds = lockedAt + LoginLimit::lockSeconds - 1;
+    f.micros = 0;
     EXPECT_EQ(0u, f.loginPost(form(currentUserName(), rightPassword)).output().find("HTTP/1.1 429 "));
     f.seconds += 1;
     EXPECT_NE(std::string::npos, f.loginPost(form(currentUserName(), rightPassword)).output().find("url=/summary.html"))
         << "the lock runs out";
     EXPECT_TRUE(f.state.sessions.current()->authenticated);
+}
+
+// Many people may share an address (a NAT, a tunnel, a proxy): guesses from there lock
+// the address, but the one-time login link and the session handed over by a restarted
+// installer still log the operator in from it.
+TEST(PasswordLogin, TheLoginLinkAndAHandedOverSessionPassALockedAddress) {
+    for (const bool byLink : {true, false}) {
+        SCOPED_TRACE(byLink ? "login link" : "handed-over session");
+        Fixture f;
+        f.state.secret = "abcdefghijabcdefghij";
+        unset_env("OM_WEB_UI_SESSION_ID");
+        for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) f.loginPost(form(currentUserName(), "guess"));
+        ASSERT_EQ(0u, f.loginPost(form(currentUserName(), rightPassword)).output().find("HTTP/1.1 429 "));
+
+        HandlerArg arg;
+        arg.method = "GET";
+        arg.remoteAddress = "192.0.2.1";
+        if (byLink) {
+            arg.hasQuery = true;
+            arg.query = "secret=abcdefghijabcdefghij";
+        } else {
+            set_env("OM_WEB_UI_SESSION_ID", "handedoverhandedoverhand");
+            arg.headers["Cookie"] = "sessionID=handedoverhandedoverhand";
+        }
+        checkAccess(f.state, arg);
+        unset_env("OM_WEB_UI_SESSION_ID");
+        EXPECT_EQ(0u, arg.output().find("HTTP/1.1 303 See Other\r\nLocation: /summary.html\r\n"))
+            << arg.output().substr(0, 60);
+        ASSERT_NE(nullptr, f.state.sessions.current());
+        EXPECT_TRUE(f.state.sessions.current()->authenticated);
+    }
+}
+
+// Logins posted from many addresses at once: PAM is asked a few times a second in all,
+// the others are told to wait a second, and none of them counts as a failure.
+TEST(PasswordLogin, PostsFromManyAddressesAtOnceAskPamAFewTimesASecond) {
+    Fixture f;
+    f.stepMicros = 0;
+    const std::size_t before = pamChecks();
+    unsigned waited = 0;
+    for (int i = 0; i < 12; ++i) {
+        const std::string out = f.loginPost(form(currentUserName(), "guess"), "198.51.100." + std::to_string(i)).output();
+        if (out.find("HTTP/1.1 429 Too Many Requests\r\nRetry-After: 1\r\n") == 0) ++waited;
+    }
+    EXPECT_EQ(before + LoginLimit::checksPerSecond, pamChecks());
+    EXPECT_EQ(12u - LoginLimit::checksPerSecond, waited);
+    f.stepMicros = 1000000;
+    EXPECT_NE(std::string::npos,
+              f.loginPost(form(currentUserName(), rightPassword), "198.51.100.11").output().find("url=/summary.html"))
+        << "a second later the right password logs in from an address the ceiling held back";
+}
+
+// A page of another site may post the login form: the browser sends no cookie along
+// (SameSite), and that page cannot know the token of the login page. Such a post, and
+// one with a token followed by more, neither logs in, nor asks PAM, nor counts against
+// the address, nor changes a language.
+TEST(PasswordLogin, ALoginPostWithoutTheFormsTokenIsRefusedBeforePam) {
+    Fixture f;
+    const std::size_t before = pamChecks();
+    const std::string expected = "HTTP/1.1 200 OK\r\n";
+    for (unsigned i = 0; i <= LoginLimit::maxFailures; ++i) {
+        const std::string out = f.loginPost(form(currentUserName(), rightPassword, "th_TH"), "192.0.2.1", false).output();
+        EXPECT_EQ(0u, out.find(expected)) << out.substr(0, 60);
+        EXPECT_NE(std::string::npos, out.find(Messages::getMessage("web_login_form_expired"))) << i;
+        EXPECT_FALSE(f.state.sessions.current()->authenticated);
+    }
+    // With a cookie of its own and another token, or the right one with more after it.
+    HandlerArg first;
+    first.method = "GET";
+    checkAccess(f.state, first);
+    const Session& session = *f.state.sessions.current();
+    for (const std::string& token : {std::string("x"), session.csrfToken + "%00junk", session.csrfToken + "x"}) {
+        HandlerArg arg;
+        arg.method = "POST";
+        arg.headers["Cookie"] = "sessionID=" + session.id();
+        arg.body = form(currentUserName(), rightPassword) + "&csrf_token=" + token;
+        checkAccess(f.state, arg);
+        EXPECT_EQ(0u, arg.output().find(expected)) << token;
+        EXPECT_NE(std::string::npos, arg.output().find(Messages::getMessage("web_login_form_expired"))) << token;
+    }
+    EXPECT_EQ(before, pamChecks());
+    EXPECT_EQ("en_US", cut_at_first_dot(Messages::getLocale()));
+    for (const std::string& r : f.requests) EXPECT_EQ(std::string::npos, r.find("set_locale")) << r;
+    EXPECT_NE(std::string::npos, f.loginPost(form(currentUserName(), rightPassword)).output().find("url=/summary.html"))
+        << "the address was not locked out";
+}
+
+// A language chosen on the login page is that browser's own: the installer (and so the
+// logged-in operator's pages) and other browsers keep theirs.
+TEST(PasswordLogin, ALanguageChosenBeforeLoginBelongsToThatBrowser) {
+    Fixture f;
+    f.state.secret = "abcdefghijabcdefghij";
+    HandlerArg operatorLogin;
+    operatorLogin.method = "GET";
+    operatorLogin.hasQuery = true;
+    operatorLogin.query = "secret=abcdefghijabcdefghij";
+    checkAccess(f.state, operatorLogin);
+    const std::string operatorId = f.state.sessions.current()->id();
+    const std::string english = Messages::getMessage("web_login");
+
+    const std::string thai = f.loginPost(form("", "", "th_TH")).output();
+    const std::string stranger = f.cookie;
+    EXPECT_EQ(0u, thai.find("HTTP/1.1 200 OK\r\n"));
+    EXPECT_NE(std::string::npos, thai.find("<option value=\"th_TH\" selected>"));
+    EXPECT_EQ(std::string::npos, thai.find(">" + english + "<")) << "the page is in Thai";
+    for (const std::string& r : f.requests) EXPECT_EQ(std::string::npos, r.find("set_locale")) << r;
+
+    HandlerArg operatorPage;
+    operatorPage.method = "GET";
+    operatorPage.headers["Cookie"] = "sessionID=" + operatorId;
+    ASSERT_NE(nullptr, checkAccess(f.state, operatorPage));
+    EXPECT_EQ("en_US", cut_at_first_dot(Messages::getLocale())) << "the operator's pages stay English";
+
+    HandlerArg again;
+    again.method = "GET";
+    again.headers["Cookie"] = "sessionID=" + stranger;
+    checkAccess(f.state, again);
+    EXPECT_NE(std::string::npos, again.output().find("<option value=\"th_TH\" selected>")) << "its own choice stays";
+    HandlerArg newcomer;
+    newcomer.method = "GET";
+    checkAccess(f.state, newcomer);
+    EXPECT_NE(std::string::npos, newcomer.output().find("<option value=\"en_US\" selected>"));
+    Messages::setLocale("en_US");
 }
 
 // A password check that takes its time (here: until the test lets it go) holds up
@@ -267,10 +419,13 @@ TEST(PasswordLogin, AssetsAndOtherSessionsAreServedWhileACheckIsHeld) {
     ASSERT_EQ(0, ::mkfifo(hold.c_str(), 0600));
     ASSERT_EQ(0, ::mkfifo(held.c_str(), 0600));
 
-    const std::string mine = pagetest::sessionCookieOf(pagetest::get(port, "/"));
+    const pagetest::HttpResponse loginPage = pagetest::get(port, "/");
+    const std::string mine = pagetest::sessionCookieOf(loginPage);
+    const std::string token = tokenOf(loginPage.body);
     pagetest::HttpResponse login;
     std::thread loggingIn([&] {
-        login = pagetest::post(port, "/", form(currentUserName(), rightPassword), "sessionID=" + mine);
+        login = pagetest::post(port, "/", form(currentUserName(), rightPassword) + "&csrf_token=" + token,
+                               "sessionID=" + mine);
     });
     std::ifstream(held).get();  // PAM is in the check now, and stays there
 
@@ -289,32 +444,108 @@ TEST(PasswordLogin, AssetsAndOtherSessionsAreServedWhileACheckIsHeld) {
     kit.finish();
 }
 
+// On the listener of every address, an IPv4 client is one address of its own, the same
+// as on an IPv4 listener: the log names it 127.0.0.1, and its failed logins lock it
+// alone, not the IPv6 client beside it (nor the other way round).
+TEST(PasswordLogin, TheLimitAndTheLogSeeAnIPv4ClientByItsIPv4Address) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        testsupport::LogFile log;
+        PageServerState state(
+            [] {
+                timeval now{};
+                ::gettimeofday(&now, nullptr);
+                return now;
+            },
+            [](const std::string&) { return std::string("<omnisetup status=\"ok\"><page id=\"summary\"/></omnisetup>"); });
+        HttpKit kit({"omnisetup", "-ports", "0"});
+        registerPages(kit, state);
+        ASSERT_TRUE(kit.start());
+        const int port = kit.listeningPort();
+        const auto wrongLogin = [port](const std::string& from) {
+            const std::string cookie = pagetest::sessionCookieOf(
+                pagetest::rawRequest(port, "GET / HTTP/1.1\r\nHost: h\r\n\r\n", from));
+            const std::string body = form(currentUserName(), "wrong");
+            pagetest::rawRequest(port,
+                                 "POST / HTTP/1.1\r\nHost: h\r\nCookie: sessionID=" + cookie +
+                                     "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
+                                 from);
+        };
+        for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) wrongLogin("127.0.0.1");
+        const std::size_t checks = pamChecks();
+        wrongLogin("::1");
+        EXPECT_EQ(checks + 1, pamChecks()) << "the IPv6 client is another address: its password is checked";
+        wrongLogin("127.0.0.1");
+        EXPECT_EQ(checks + 1, pamChecks()) << "the IPv4 client has used up its own tries";
+        const std::string text = log.text();
+        EXPECT_NE(std::string::npos, text.find("wrong password from 127.0.0.1")) << text;
+        EXPECT_NE(std::string::npos, text.find("wrong password from ::1")) << text;
+        EXPECT_NE(std::string::npos, text.find("refused for 127.0.0.1")) << text;
+        EXPECT_EQ(std::string::npos, text.find("::ffff:")) << text;
+        kit.finish();
+    });
+}
+
 // Guesses sent side by side, their checks all still running, cannot pass the limit
 // together: a check counts as a failure until its answer is known. A success clears
 // the address; a lock, once run out, starts the count afresh.
 TEST(PasswordLogin, ChecksStillRunningCountAgainstTheLimit) {
-    long seconds = 1000;
-    LoginLimit limit([&seconds] { return timeval{seconds, 0}; });
-    for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) EXPECT_EQ(0, limit.begin("192.0.2.1")) << i;
+    long long micros = 1000LL * 1000000;
+    LoginLimit limit([&micros] { return timeval{static_cast<long>(micros / 1000000), static_cast<long>(micros % 1000000)}; });
+    // Half a second between checks keeps all addresses together within their share.
+    auto later = [&micros](long long us) { micros += us; };
+    for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) {
+        later(500000);
+        EXPECT_EQ(0, limit.begin("192.0.2.1")) << i;
+    }
     EXPECT_EQ(LoginLimit::lockSeconds, limit.begin("192.0.2.1")) << "one more while all are running";
+    later(500000);
     EXPECT_EQ(0, limit.begin("192.0.2.2")) << "another address";
 
     limit.finish("192.0.2.2", true);
     for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) limit.finish("192.0.2.1", false);
-    seconds += 10;
+    later(10000000);
     EXPECT_EQ(LoginLimit::lockSeconds - 10, limit.begin("192.0.2.1")) << "locked since the fifth failure";
-    seconds += LoginLimit::lockSeconds;
+    later(LoginLimit::lockSeconds * 1000000LL);
     EXPECT_EQ(0, limit.begin("192.0.2.1")) << "the lock ran out";
     limit.finish("192.0.2.1", true);
     for (int round = 0; round < 2; ++round) {
         for (unsigned i = 0; i + 1 < LoginLimit::maxFailures; ++i) {
+            later(500000);
             EXPECT_EQ(0, limit.begin("192.0.2.1")) << round << " " << i;
             limit.finish("192.0.2.1", false);
         }
+        later(500000);
         EXPECT_EQ(0, limit.begin("192.0.2.1")) << round;
         limit.finish("192.0.2.1", true);
     }
+    later(500000);
     EXPECT_EQ(0, limit.begin("192.0.2.1")) << "each success cleared the count";
+}
+
+// Guessers who rotate their address gain nothing: all addresses together start a few
+// checks a second, however many there are; the others wait a second, and an address
+// refused so has no failure counted against it.
+TEST(PasswordLogin, RotatingAddressesShareOneCeiling) {
+    long long micros = 1000LL * 1000000;
+    LoginLimit limit([&micros] { return timeval{static_cast<long>(micros / 1000000), static_cast<long>(micros % 1000000)}; });
+    unsigned started = 0;
+    // 12 addresses taking turns, one try every 100 ms for 9 s.
+    for (int i = 0; i < 90; ++i) {
+        const std::string address = "198.51.100." + std::to_string(i % 12);
+        const long wait = limit.begin(address);
+        if (wait == 0) {
+            ++started;
+            limit.finish(address, false);
+        } else {
+            EXPECT_EQ(1, wait) << i << ": only the ceiling refuses, no address has 5 failures";
+        }
+        micros += 100000;
+    }
+    EXPECT_EQ(9u * LoginLimit::checksPerSecond, started);
+    micros += 1000000;
+    EXPECT_EQ(0, limit.begin("198.51.100.200")) << "a second later, checks go on";
 }
 
 }  // namespace
