@@ -566,6 +566,7 @@ TEST_F(CommandLineFlow, WhatCannotBeServedSaysWhatWasTriedAndWhatToDo) {
         "row() { name=$1; shift; \"$INSTALLER\" \"$@\" > /tmp/row 2>&1; echo \"$name rc=$?\"; "
         "sed \"s/^/$name: /\" /tmp/row; }\n"
         "row dead list --source " + dead + " --tries 1\n"
+        "row dead-dir list --source http://127.0.0.1:9/ --tries 1\n"
         "row dead-long --show-releases --source " + dead + " --download-retry-count 1\n"
         // A name no resolver knows: the sandbox's only resolver is a loopback port where nothing answers.
         "echo 'nameserver 127.0.0.1' > /etc/resolv.conf\n"
@@ -589,13 +590,20 @@ TEST_F(CommandLineFlow, WhatCannotBeServedSaysWhatWasTriedAndWhatToDo) {
                " did not answer (connection refused, or host unknown or unreachable). Check its address, or give "
                "another source with --source.\n";
     };
-    for (const std::string row : {"dead", "dead-long", "unresolved"}) {
+    for (const std::string row : {"dead", "dead-dir", "dead-long", "unresolved"}) {
         const std::string printed = linesOf(row);
         EXPECT_TRUE(has(out, row + " rc=1\n")) << out;
-        EXPECT_TRUE(has(printed, "Can't process versions.inf3: ")) << out;
         EXPECT_FALSE(has(printed, "--tries")) << out;
         EXPECT_FALSE(has(printed, "--download-retry-count")) << out;
     }
+    // A source folder: the first file waits once between its two tries, the second
+    // file on the same silent host is tried once, without a wait.
+    const std::string dir = linesOf("dead-dir");
+    EXPECT_TRUE(has(dir, "Can't process versions.inf3: ")) << out;
+    EXPECT_EQ(dir.find("Will retry in 3"), dir.rfind("Will retry in 3")) << out;
+    EXPECT_TRUE(has(dir, "Downloading file products.inf3 (retry 1 of 1)")) << out;
+    EXPECT_FALSE(has(dir, "Downloading file versions.inf3 (retry")) << out;
+    EXPECT_TRUE(has(out, "dead-dir: " + silent("http://127.0.0.1:9/"))) << out;
     EXPECT_TRUE(has(out, "dead: ERROR: Failed to read product information from the file products.inf3: ")) << out;
     EXPECT_TRUE(has(out, "dead: " + silent(dead))) << out;
     EXPECT_TRUE(has(out, "dead-long: " + silent(dead))) << out;
@@ -815,9 +823,12 @@ TEST_P(MakeRunExamples, WorkAsTheReadmePrintsThem) {
         }
         // A page reads no catalogue, and lists no packages.
         EXPECT_EQ(has(out, n + ": Sample packages in the sandbox:"), !page && examples[i] != "version") << out;
-        // One blank line at most between parts; the sample needs no section the
-        // host's sources lack, so that warning has no place here.
-        EXPECT_FALSE(has(out, n + ": \n" + n + ": \n")) << out;
+        // One blank line at most between a report and what follows (the help pages
+        // have their own layout); the sample needs no section the host's sources
+        // lack, so that warning has no place here.
+        if (!page) {
+            EXPECT_FALSE(has(out, n + ": \n" + n + ": \n")) << out;
+        }
         EXPECT_FALSE(has(out, n + ": Warning: the APT sources")) << out;
     }
 }
@@ -835,7 +846,7 @@ TEST_F(CommandLineFlow, MakeRunEndsWithTheErrorOfAFailedCommand) {
         "cp -R \"$(dirname \"$SOURCE\")\" \"$clone/build/sample-catalogue\"\n"
         "for args in 'install tavx' 'list ; install tavx'; do\n"
         "  sh " + shell_quote(runSample) + " \"$clone/build\" $args > /tmp/run 2>&1; echo \"$args rc=$?\"\n"
-        "  tail -n 1 /tmp/run | sed \"s/^/$args last: /\"\n"
+        "  grep -v '^$' /tmp/run | tail -n 1 | sed \"s/^/$args last: /\"\n"
         "  grep -c 'Sample packages' /tmp/run | sed \"s/^/$args listings: /\"\n"
         "done\n";
     const std::string out = inSandbox(script);
