@@ -39,7 +39,7 @@ TEST(WebServiceMode, ReportsLaunchedOnceTheBackEndAnswers) {
         EXPECT_THAT(out, ::testing::MatchesRegex("Tavix Installer daemon was launched\\.\nSecret: [a-z]{20}"));
         EXPECT_EQ(Answer(ask(command("ping"))).status(), "ok");
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 TEST(WebServiceMode, ABackEndThatCannotStartIsAFailure) {
@@ -52,7 +52,7 @@ TEST(WebServiceMode, ABackEndThatCannotStartIsAFailure) {
         EXPECT_THAT(out, ::testing::Not(::testing::HasSubstr("was launched")));
         EXPECT_THAT(out + testsupport::readFile("/tmp/launch.err"),
                     ::testing::HasSubstr("The web interface did not start"));
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 }  // namespace
