@@ -25,18 +25,32 @@ void mountTmpfs(const char* where) {
         throw std::runtime_error(std::string("mount tmpfs over ") + where + ": " + std::strerror(errno));
 }
 
+std::string loopbackUp() {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return std::string("socket: ") + std::strerror(errno);
+    ifreq request{};
+    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
+    std::string verdict;
+    if (::ioctl(fd, SIOCGIFFLAGS, &request) != 0) {
+        verdict = std::string("loopback flags: ") + std::strerror(errno);
+    } else {
+        request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
+        if (::ioctl(fd, SIOCSIFFLAGS, &request) != 0) verdict = std::string("loopback up: ") + std::strerror(errno);
+    }
+    ::close(fd);
+    return verdict;
+}
+
 void enterPrivateNetwork() {
     if (::unshare(CLONE_NEWNET) != 0) {
         std::perror("private network");
         std::abort();  // never listen on the machine's own addresses
     }
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    ifreq request{};
-    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
-    if (fd < 0 || ::ioctl(fd, SIOCGIFFLAGS, &request) != 0) std::abort();
-    request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
-    if (::ioctl(fd, SIOCSIFFLAGS, &request) != 0) std::abort();
-    ::close(fd);
+    const std::string failed = loopbackUp();
+    if (!failed.empty()) {
+        std::fprintf(stderr, "private network: %s\n", failed.c_str());
+        std::abort();
+    }
 }
 
 std::string runIsolated(const Isolation& opt, const std::function<std::string()>& body) {

@@ -35,6 +35,10 @@ void mountTmpfs(const char* where);
 // there may take any port or listen on every address, and no one else can reach it.
 void enterPrivateNetwork();
 
+// Brings the loopback of the calling process's network up (a new network's is down).
+// Empty on success, else what went wrong.
+std::string loopbackUp();
+
 // Runs body in a forked child inside the namespaces asked for. The child's verdict
 // comes back as text: empty means every check passed. Files that the body needs
 // from under /tmp must be read before, as the child's /tmp may be a fresh tmpfs.

@@ -41,7 +41,7 @@ std::string enterSandbox(const std::string& layers) {
 
 std::string Sandbox::script() { return OMNISETUP_SOURCE_DIR "/scripts/sandbox"; }
 
-std::string Sandbox::run(const std::function<std::string()>& body) {
+std::string Sandbox::run(const std::function<std::string()>& body, SandboxNetwork network) {
     char tmpl[] = "/tmp/omnisetup-sandbox.XXXXXX";
     if (!::mkdtemp(tmpl)) return std::string("mkdtemp: ") + std::strerror(errno);
     const std::string layers = tmpl;
@@ -64,8 +64,11 @@ std::string Sandbox::run(const std::function<std::string()>& body) {
         std::string verdict;
         // A new PID namespace takes the next child, not this process: that child is
         // its init, and everything it leaves running ends with it.
-        if (::unshare(CLONE_NEWNS | CLONE_NEWIPC | CLONE_NEWPID) != 0) {
+        const int ownNetwork = network == SandboxNetwork::ownLoopback ? CLONE_NEWNET : 0;
+        if (::unshare(CLONE_NEWNS | CLONE_NEWIPC | CLONE_NEWPID | ownNetwork) != 0) {
             verdict = std::string("unshare: ") + std::strerror(errno);
+        } else if (ownNetwork && !(verdict = loopbackUp()).empty()) {
+            // said in the verdict
         } else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
             verdict = std::string("mount: ") + std::strerror(errno);
         } else {
@@ -96,12 +99,15 @@ std::string Sandbox::run(const std::function<std::string()>& body) {
     return verdict;
 }
 
-void Sandbox::expect(const std::function<void()>& body) {
-    const std::string verdict = run([&body] {
-        body();
-        return ::testing::Test::HasFailure() ? std::string("the part run in the sandbox failed (see its output above)")
-                                             : std::string();
-    });
+void Sandbox::expect(const std::function<void()>& body, SandboxNetwork network) {
+    const std::string verdict = run(
+        [&body] {
+            body();
+            return ::testing::Test::HasFailure()
+                       ? std::string("the part run in the sandbox failed (see its output above)")
+                       : std::string();
+        },
+        network);
     EXPECT_EQ(verdict, "");
 }
 

@@ -8,6 +8,16 @@
 
 namespace testsupport {
 
+// Which network a sandbox's body sees.
+enum class SandboxNetwork {
+    // The machine's: a body that fetches from a server the test runs outside.
+    host,
+    // A network of its own with only loopback, up: the web wizard's fixed port and
+    // whatever else the body serves are free there whatever the machine runs, and
+    // sandboxes side by side do not meet. Nothing outside can reach it.
+    ownLoopback,
+};
+
 // Every folder the installer and the package managers write (/etc, /var, /usr,
 // /tmp, the home directory and more) is covered by an overlay whose writes vanish
 // at the end, in private mount, IPC and PID namespaces. The folders and the mounts
@@ -22,11 +32,12 @@ public:
     // namespace, so whatever it starts ends with it; being PID 1, it ignores a
     // signal it has no handler for. Files under /tmp and elsewhere are seen as the
     // machine has them, and what the body writes there stays inside.
-    static std::string run(const std::function<std::string()>& body);
+    static std::string run(const std::function<std::string()>& body,
+                           SandboxNetwork network = SandboxNetwork::host);
 
     // Runs body, which uses the test framework's own assertions, inside a fresh
     // sandbox; the child prints its failures, and the test fails with it.
-    static void expect(const std::function<void()>& body);
+    static void expect(const std::function<void()>& body, SandboxNetwork network = SandboxNetwork::host);
 
     // What a shell command run inside a fresh sandbox prints on its standard output;
     // its wait status through status when asked for.

@@ -4,6 +4,8 @@
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,6 +18,7 @@
 using testsupport::commandOutput;
 using testsupport::readFile;
 using testsupport::Sandbox;
+using testsupport::SandboxNetwork;
 using testsupport::ScratchDir;
 using testsupport::writeFile;
 
@@ -83,6 +86,60 @@ TEST(Sandbox, PrivateSystemVIpc) {
     const std::string before = commandOutput("ipcs -m | wc -l");
     Sandbox::expect([] { ASSERT_EQ(std::system("ipcmk -M 4096 >/dev/null"), 0); });
     EXPECT_EQ(commandOutput("ipcs -m | wc -l"), before);
+}
+
+// A stream socket on 127.0.0.1: listening on port (0: the system's choice), or
+// connected to it. -1 when that cannot be done.
+int loopbackSocket(int port, bool listening) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in sin{};
+    sin.sin_family = AF_INET;
+    sin.sin_port = htons(static_cast<uint16_t>(port));
+    sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    auto* address = reinterpret_cast<sockaddr*>(&sin);
+    const bool done = listening ? ::bind(fd, address, sizeof sin) == 0 && ::listen(fd, 4) == 0
+                                : ::connect(fd, address, sizeof sin) == 0;
+    if (done) return fd;
+    ::close(fd);
+    return -1;
+}
+
+int portOf(int fd) {
+    sockaddr_in sin{};
+    socklen_t length = sizeof sin;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&sin), &length);
+    return ntohs(sin.sin_port);
+}
+
+// A port the machine's program holds is taken in the machine's network and free in a
+// sandbox's own, where loopback works for what the body serves itself.
+TEST(Sandbox, TheMachinesNetworkOrOneOfItsOwn) {
+    const int held = loopbackSocket(0, true);
+    ASSERT_GE(held, 0);
+    const int port = portOf(held);
+    struct Case {
+        SandboxNetwork network;
+        bool machineSeen;
+    };
+    for (const Case& c : {Case{SandboxNetwork::host, true}, Case{SandboxNetwork::ownLoopback, false}}) {
+        SCOPED_TRACE(c.machineSeen ? "the machine's network" : "a network of its own");
+        Sandbox::expect(
+            [&] {
+                const int toMachine = loopbackSocket(port, false);
+                EXPECT_EQ(toMachine >= 0, c.machineSeen) << "the machine's listener reached";
+                const int own = loopbackSocket(port, true);
+                EXPECT_EQ(own >= 0, !c.machineSeen) << "the machine's port free";
+                if (own >= 0) {
+                    const int client = loopbackSocket(port, false);
+                    EXPECT_GE(client, 0) << "loopback is up";
+                    ::close(client);
+                    ::close(own);
+                }
+                ::close(toMachine);
+            },
+            c.network);
+    }
+    ::close(held);
 }
 
 }  // namespace

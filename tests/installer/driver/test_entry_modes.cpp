@@ -259,10 +259,12 @@ TEST(EntryModes, ServiceLauncherSaysAtOnceThatThePortIsTaken) {
 }
 
 // The launched wizard is the installer with its back end alone: the launcher reports
-// it launched only once the back end answers, so it must be able to start here.
+// it launched only once the back end answers, so it must be able to start here. (A
+// network of its own: the launcher checks the fixed port, which the machine may use.)
 TEST(EntryModes, ServiceLauncherStartsTheWebWizardWithItsArgumentsIntact) {
     EXPECT_EQ(
         testsupport::runIsolated(testsupport::privateMountsNoTmpfs, [] {
+            testsupport::enterPrivateNetwork();
             drivertest::isolateInstallerPaths(false, OMNISETUP_BINARY_DIR "/tests/web-backend-alone");
             Checks c;
             {

@@ -175,7 +175,7 @@ TEST_F(WebBackendSocket, MalformedRequestsAreAnsweredOrDroppedAndTheLoopGoesOn) 
 
         // The answer to exit comes before the loop ends.
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 // Commands out of place are sent back to the page the operator is on; the
@@ -204,7 +204,7 @@ TEST_F(WebBackendSocket, AnInterruptStopsTheWebInterfaceInItsOwnWords) {
         EXPECT_THAT(out, ::testing::HasSubstr("rc=2\n"));
         EXPECT_THAT(out, ::testing::Not(::testing::HasSubstr("Interrupted by user")));
         EXPECT_THAT(out, ::testing::Not(::testing::HasSubstr("ERROR")));
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 TEST_F(WebBackendSocket, CommandsOutOfPlaceAnswerTheCurrentPage) {
@@ -235,7 +235,7 @@ TEST_F(WebBackendSocket, CommandsOutOfPlaceAnswerTheCurrentPage) {
         EXPECT_EQ(icon.attribute("error_class"), "user") << icon.text;
         EXPECT_THAT(icon.attribute("error_message"), ::testing::HasSubstr("incorrect boolean attribute 'enabled'"));
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 // A catalogue that could not be read: every command that needs it, or what is
@@ -263,7 +263,7 @@ TEST_F(WebBackendSocket, AFailedCatalogueIsTheAnswerOfEveryCommandBuiltOnIt) {
         EXPECT_EQ(Answer(ask(command("get_preferences"))).status(), "ok");
         EXPECT_EQ(Answer(ask(command("clear"))).status(), "ok");
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 TEST_F(WebBackendSocket, PreferencesAreValidatedAndTheGivenSourceIsLocked) {
@@ -322,7 +322,7 @@ TEST_F(WebBackendSocket, PreferencesAreValidatedAndTheGivenSourceIsLocked) {
         EXPECT_EQ(attr(now.find("proxy"), "host"), "127.0.0.1");
         EXPECT_EQ(attr(now.find("proxy"), "port"), "3129");
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 std::vector<std::string> productIds(const Answer& answer) {
@@ -379,7 +379,7 @@ TEST_F(WebBackendSocket, ANewSourceGivesTheNextReleasesListFromItsCatalogue) {
             EXPECT_EQ(attr(now.find("source")->FirstChildElement("source"), "path"), c.catalogue) << now.text;
         }
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 // A source chosen in the browser is the one the installation's APT line names: the
@@ -418,7 +418,7 @@ TEST_F(WebBackendSocket, TheAptLineNamesTheSourceChosenInTheBrowser) {
                       chosen + "/tavix/repo/debian-12 ./");
         int rc = 0;
         EXPECT_EQ(apttest::run("dpkg-query -W -f '${Package} ${Version}' tavix-core", &rc), "tavix-core 18.0-1");
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 // A release with a caution: the first choice of it answers the releases with the
@@ -440,7 +440,7 @@ TEST_F(WebBackendSocket, ACautionIsShownOnceAndTheSameChoiceGoesOn) {
         const Answer components(ask(command("get_components_list")));
         EXPECT_EQ(attr(components.find("product"), "id"), "tavix") << components.text;
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 // Releases that cannot share a server: the answer lists the releases with the
@@ -465,7 +465,7 @@ TEST_F(WebBackendSocket, IncompatibleReleasesAreAnsweredAndLeaveNothingSelected)
         const Answer components(ask(command("get_components_list")));
         EXPECT_EQ(attr(components.find("product"), "id"), "tavix") << components.text;
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 // With --debug the log holds every request and answer, but not the session id that a
@@ -514,7 +514,7 @@ TEST_F(WebBackendSocket, TheDebugLogMasksSessionIdsAndPasswords) {
         EXPECT_NE(log.find("********"), std::string::npos);
         for (const std::string& secret : {sessionId, std::string("S3ttingS3cret"), std::string("Pr0xyS3cret")})
             EXPECT_EQ(log.find(secret), std::string::npos) << secret;
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 TEST_F(WebBackendSocket, ReleasesListShowsTheSampleCatalogue) {
@@ -542,7 +542,7 @@ TEST_F(WebBackendSocket, ReleasesListShowsTheSampleCatalogue) {
         // The feedback question is still open on a fresh host.
         EXPECT_EQ(attr(answer.find("products"), "customer_feedback_required"), "true");
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 // The whole wizard over the socket: product, release, components, a setting refused
@@ -685,7 +685,7 @@ TEST_F(WebBackendSocket, InstallsTheChosenComponentsWithASetting) {
 
         int rc = 0;
         EXPECT_EQ(apttest::run("dpkg-query -W -f '${Package} ${Version}' tavix-core", &rc), "tavix-core 18.0-1");
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 }  // namespace

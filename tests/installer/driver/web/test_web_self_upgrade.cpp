@@ -96,7 +96,7 @@ TEST(WebSelfUpgrade, FiftyPollsStartOneDownloadAndSeeItsFailure) {
         EXPECT_THROW(ask(command("ping")), std::runtime_error);
         loop.join();
         driver::SelfUpgradeTask::setDownloadForTesting(nullptr);
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 }  // namespace

@@ -39,20 +39,22 @@ TEST(WebServiceMode, ReportsLaunchedOnceTheBackEndAnswers) {
         EXPECT_THAT(out, ::testing::MatchesRegex("Tavix Installer daemon was launched\\.\nSecret: [a-z]{20}"));
         EXPECT_EQ(Answer(ask(command("ping"))).status(), "ok");
         EXPECT_EQ(Answer(ask(command("exit"))).status(), "ok");
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 TEST(WebServiceMode, ABackEndThatCannotStartIsAFailure) {
     testsupport::Sandbox::expect([] {
         apttest::prepareHost("12.12");
-        // Something else stands where the socket goes: the back end cannot listen.
-        ASSERT_EQ(std::system("mkdir -p /tmp/omnisetup_webui_socket/in-the-way"), 0);
+        // Something else stands where the socket goes: the back end cannot listen. (The
+        // machine's /tmp shows through the sandbox's: a stale socket of its own goes first.)
+        ASSERT_EQ(std::system("rm -f /tmp/omnisetup_webui_socket && mkdir -p /tmp/omnisetup_webui_socket/in-the-way"),
+                  0);
         EXPECT_EQ(launch(), 1);
         const std::string out = testsupport::readFile("/tmp/launch.out");
         EXPECT_THAT(out, ::testing::Not(::testing::HasSubstr("was launched")));
         EXPECT_THAT(out + testsupport::readFile("/tmp/launch.err"),
                     ::testing::HasSubstr("The web interface did not start"));
-    });
+    }, testsupport::SandboxNetwork::ownLoopback);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "installer/webui/pageserver/PasswordCheck.h"
 #include "installer/webui/pageserver/SelfSignedCertificate.h"
 #include "installer/webui/pageserver/WebInterface.h"
+#include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"
 #include "support_page_server.h"
@@ -44,6 +45,8 @@ class Servers : public ::testing::Environment {
 public:
     void SetUp() override {
         privateTmp();
+        // The servers, the taken port and the clients meet in a network of their own.
+        testsupport::enterPrivateNetwork();
         testsupport::quietLog();
         set_env("WEB_SECRET", secret);
         set_env("OM_WEB_UI_SESSION_ID", handedOverId);
