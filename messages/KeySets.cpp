@@ -48,9 +48,13 @@ const std::vector<std::string>& errorCatalogueKeys() {
 const std::vector<std::string>& uiCatalogueEnglishOnlyKeys() {
     // Translations leave these out, so they read in English under every locale.
     static const std::vector<std::string> keys = {
-        "usage_opt_list_sources",           "releases_install_latest_update",  "releases_add_remove_components",
-        "os_win_workstation_not_supported", "old_format_api_ext_catalog_feed",  "locale_not_utf8",
-        "locale_no_catalogue",              "wizard_cancelled",
+        "usage_opt_list_sources",
+        "releases_install_latest_update",
+        "releases_add_remove_components",
+        "os_win_workstation_not_supported",
+        "old_format_api_ext_catalog_feed",
+        "locale_not_utf8",
+        "locale_no_catalogue",
     };
     return keys;
 }

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Arabic console and usage texts, laid over the English ones under "ar.UTF-8" and
-// any "ar_XX.UTF-8". The five English-only keys are not written here.
+// any "ar_XX.UTF-8". The seven English-only keys are not written here.
 //
 // Texts are stored in logical order and carry no direction marks; the terminal places
 // the Latin runs. Instructions are imperatives or polite requests with "يرجى"; work in
@@ -761,6 +761,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "راجع 'installer help COMMAND' لمزيد من المعلومات حول أمر معين.\n"
      "راجع 'installer --help-options' للواجهة الموسعة المعتمدة على الخيارات.\n"},
+
+    {"wizard_cancelled", "تم إلغاء التثبيت. لم يتم تغيير أي شيء."},
 
     {"warn_deprecated_option", "تحذير: خيار سطر الأوامر \"%s\" مهمل وسيتم تجاهله."},
 };

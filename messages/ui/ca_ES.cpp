@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Catalan console and usage texts, laid over the English ones under "ca_ES.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is addressed formally, in the third person ("Seleccioni", "Vol");
 // legends, option descriptions and progress lines use infinitives or gerunds. Quotation
@@ -809,6 +809,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Consulti 'installer help COMMAND' per a més informació sobre una ordre.\n"
      "Consulti 'installer --help-options' per a la interfície ampliada d'opcions.\n"},
+
+    {"wizard_cancelled", "S'ha cancel·lat la instal·lació. No s'ha canviat res."},
 
     {"warn_deprecated_option", "ATENCIÓ! L'opció de la línia d'ordres '%s' està en desús i s'ignorarà."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Czech console and usage texts, laid over the English ones under "cs_CZ.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // Instructions address the user in the polite plural ("Vyberte", "Zadejte"); legends,
 // prompts, option descriptions and progress rows are infinitives or verbal nouns. A
@@ -790,6 +790,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Další informace o\u00A0konkrétním příkazu zobrazí 'installer help COMMAND'.\n"
      "Rozšířené rozhraní založené na možnostech popisuje 'installer --help-options'.\n"},
+
+    {"wizard_cancelled", "Instalace byla zrušena. Nic nebylo změněno."},
 
     {"warn_deprecated_option", "VAROVÁNÍ: Možnost příkazového řádku '%s' je zastaralá a bude ignorována."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Danish console and usage texts, laid over the English ones under "da_DK.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is "du"; instructions and legends are imperatives, progress lines present
 // tense. Quotation marks are the plain ASCII ones, placed as in English. "release",
@@ -790,6 +790,8 @@ const CatalogueEntry uiTexts[] = {
      "Se 'installer help KOMMANDO' for at læse mere om en bestemt kommando.\n"
      "Se 'installer --help-options' for at læse om den udvidede grænseflade\n"
      "med indstillinger.\n"},
+
+    {"wizard_cancelled", "Installationen blev annulleret. Intet blev ændret."},
 
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjens indstilling '%s' er udfaset og ignoreres."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The German console and usage texts, laid over the English ones under "de_DE.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is addressed as "Sie"; legends, prompts and progress lines are short
 // phrases, option descriptions speak in the third person. Quotation marks are the
@@ -820,6 +820,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Weitere Informationen zu einem Befehl erhalten Sie mit 'installer help BEFEHL'.\n"
      "Die erweiterte Schnittstelle mit Optionen beschreibt 'installer --help-options'.\n"},
+
+    {"wizard_cancelled", "Die Installation wurde abgebrochen. Es wurde nichts geändert."},
 
     {"warn_deprecated_option", "ACHTUNG: Die Befehlszeilenoption \"%s\" ist veraltet und wird ignoriert."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Greek console and usage texts, laid over the English ones under "el_GR.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is addressed in the polite plural; legend rows, prompts and progress lines
 // are noun phrases, option descriptions third person. A question ends with the Greek
@@ -825,6 +825,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Δείτε 'installer help COMMAND' για πληροφορίες σχετικά με μια εντολή.\n"
      "Δείτε 'installer --help-options' για την εκτεταμένη διεπαφή με επιλογές.\n"},
+
+    {"wizard_cancelled", "Η εγκατάσταση ακυρώθηκε. Δεν άλλαξε τίποτα."},
 
     {"warn_deprecated_option", "ΠΡΟΕΙΔΟΠΟΙΗΣΗ: Η επιλογή γραμμής εντολών '%s' έχει καταργηθεί και θα αγνοηθεί."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Spanish console and usage texts, laid over the English ones under "es_ES.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is addressed formally ("usted"): questions, instructions and the one-line
 // descriptions of the commands use that form; legends, the captions of examples and
@@ -808,6 +808,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Consulte 'installer help COMMAND' para obtener más información sobre un comando.\n"
      "Consulte 'installer --help-options' para ver la interfaz ampliada de opciones.\n"},
+
+    {"wizard_cancelled", "Se ha cancelado la instalación. No se ha cambiado nada."},
 
     {"warn_deprecated_option", "ADVERTENCIA: la opción de línea de comandos '%s' está en desuso y se ignorará."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Finnish console and usage texts, laid over the English ones under "fi_FI.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is addressed in the informal singular; instructions are imperatives of that
 // form, progress lines passive present, and option descriptions third person. Finnish
@@ -787,6 +787,8 @@ const CatalogueEntry uiTexts[] = {
      "Tietoja yksittäisestä komennosta näet komennolla 'installer help COMMAND'.\n"
      "Laajennetun valintapohjaisen käyttöliittymän ohjeet näet komennolla\n"
      "'installer --help-options'.\n"},
+
+    {"wizard_cancelled", "Asennus peruutettiin. Mitään ei muutettu."},
 
     {"warn_deprecated_option", "VAROITUS: Komentorivin valinta '%s' on poistumassa käytöstä, ja se ohitetaan."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The French console and usage texts, laid over the English ones under "fr_FR.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is addressed as "vous"; help texts and the captions of examples are in the
 // imperative, legends and prompts in the infinitive. A blank stands before ":", "?" and
@@ -847,6 +847,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Syntaxe, options et exemples d'une commande\u00A0: 'installer help COMMAND'.\n"
      "Interface étendue basée sur les options\u00A0: 'installer --help-options'.\n"},
+
+    {"wizard_cancelled", "L'installation a été annulée. Rien n'a été modifié."},
 
     {"warn_deprecated_option", "AVERTISSEMENT\u00A0: l'option de ligne de commande '%s' est obsolète et sera ignorée."},
 };

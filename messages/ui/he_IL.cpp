@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Hebrew console and usage texts, laid over the English ones under "he_IL.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // Texts are stored in logical order. A terminal that lays a line out right to left
 // would carry neutral characters (dashes, brackets, colons, commas) into the wrong run,
@@ -747,6 +747,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "לקבלת מידע על פקודה ספציפית, עיין ב-'installer help COMMAND'.\n"
      "לממשק המורחב מבוסס האפשרויות, עיין ב-'installer --help-options'.\n"},
+
+    {"wizard_cancelled", "ההתקנה בוטלה. דבר לא שונה."},
 
     {"warn_deprecated_option", "אזהרה: האפשרות '%s' של שורת הפקודה הוצאה משימוש והמערכת תתעלם ממנה."},
 };

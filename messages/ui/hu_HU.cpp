@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Hungarian console and usage texts, laid over the English ones under "hu_HU.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is addressed formally ("Válassza ki"); progress lines and page titles are
 // nouns of action ("Csomagok telepítése"), option descriptions third person. "Beállítás"
@@ -795,6 +795,8 @@ const CatalogueEntry uiTexts[] = {
      "Egy adott parancsról az 'installer help COMMAND' ad további tájékoztatást.\n"
      "A bővített, beállításalapú felületről az 'installer --help-options' ad\n"
      "tájékoztatást.\n"},
+
+    {"wizard_cancelled", "A telepítés megszakadt. Semmi sem változott."},
 
     {"warn_deprecated_option",
      "FIGYELMEZTETÉS: A(z) '%s' parancssori beállítás már nem használatos, és figyelmen kívül marad."},

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Indonesian console and usage texts, laid over the English ones under "id_ID.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is addressed formally as "Anda"; instructions are plain imperatives, progress
 // lines verbs with the prefix me-. Quotation marks are the plain ASCII ones, but for the
@@ -785,6 +785,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Lihat 'installer help COMMAND' untuk informasi lebih lanjut tentang perintah.\n"
      "Lihat 'installer --help-options' untuk antarmuka berbasis opsi yang diperluas.\n"},
+
+    {"wizard_cancelled", "Pemasangan dibatalkan. Tidak ada yang diubah."},
 
     {"warn_deprecated_option", "PERINGATAN: Opsi baris perintah '%s' tidak digunakan lagi dan akan diabaikan."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Italian console and usage texts, laid over the English ones under "it_IT.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // Choices and questions address the user informally ("Seleziona", "Vuoi"); instructions
 // are impersonal infinitives ("Premere INVIO"); option and command descriptions are in
@@ -841,6 +841,8 @@ const CatalogueEntry uiTexts[] = {
      "Consulta 'installer help COMMAND' per informazioni su un comando specifico.\n"
 
      "Consulta 'installer --help-options' per l'interfaccia estesa a opzioni.\n"},
+
+    {"wizard_cancelled", "L'installazione è stata annullata. Non è stato modificato nulla."},
 
     {"warn_deprecated_option", "ATTENZIONE: l'opzione della riga di comando '%s' è deprecata e verrà ignorata."},
 };

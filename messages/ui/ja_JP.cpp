@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Japanese console and usage texts, laid over the English ones under "ja_JP.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // Sentences are polite: requests end in "してください", questions in "しますか？".
 // Japanese text takes full-width punctuation; one blank parts a Latin word, a number or
@@ -804,6 +804,8 @@ const CatalogueEntry uiTexts[] = {
      "特定のコマンドの詳細については、「installer help COMMAND」を参照してください。\n"
      "拡張オプションベースのインターフェイスについては、\n"
      "「installer --help-options」を参照してください。\n"},
+
+    {"wizard_cancelled", "インストールはキャンセルされました。何も変更されていません。"},
 
     {"warn_deprecated_option", "警告：コマンドラインオプション '%s' は非推奨であり、無視されます。"},
 };

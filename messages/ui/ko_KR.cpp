@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Korean console and usage texts, laid over the English ones under "ko_KR.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // Requests end in "십시오", statements in "습니다", questions in "하시겠습니까?"; legend
 // rows and headers are noun phrases. A particle follows a Latin word or a field without a
@@ -759,6 +759,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "특정 명령에 대한 자세한 내용은 'installer help COMMAND'를 참조하십시오.\n"
      "확장된 옵션 기반 인터페이스는 'installer --help-options'를 참조하십시오.\n"},
+
+    {"wizard_cancelled", "설치가 취소되었습니다. 변경된 내용이 없습니다."},
 
     {"warn_deprecated_option", "경고: 명령줄 옵션 '%s'은(는) 사용되지 않으며 무시됩니다."},
 };

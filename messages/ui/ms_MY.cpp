@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Malay console and usage texts, laid over the English ones under "ms_MY.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is "anda"; requests are plain imperatives, polite ones begin with "Sila";
 // questions begin with "Adakah anda". Every text is plain ASCII. The installer is
@@ -787,6 +787,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Lihat 'installer help COMMAND' untuk maklumat lanjut tentang sesuatu perintah.\n"
      "Lihat 'installer --help-options' untuk antara muka lanjutan berasaskan pilihan.\n"},
+
+    {"wizard_cancelled", "Pemasangan telah dibatalkan. Tiada apa-apa yang diubah."},
 
     {"warn_deprecated_option", "AMARAN: Pilihan baris perintah '%s' lapuk dan akan diabaikan."},
 };

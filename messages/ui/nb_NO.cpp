@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Norwegian Bokmål console and usage texts, laid over the English ones under
-// "nb_NO.UTF-8". The five English-only keys are not written here.
+// "nb_NO.UTF-8". The seven English-only keys are not written here.
 //
 // The user is "du"; help texts, captions, legends and prompts are imperatives. Quotation
 // marks are the plain ASCII ones, but for the command word “list” in the help of product
@@ -793,6 +793,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Se 'installer help COMMAND' for mer informasjon om en bestemt kommando.\n"
      "Se 'installer --help-options' for det utvidede alternativbaserte grensesnittet.\n"},
+
+    {"wizard_cancelled", "Installasjonen ble avbrutt. Ingenting ble endret."},
 
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjealternativet '%s' er avviklet og blir ignorert."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Dutch console and usage texts, laid over the English ones under "nl_NL.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is addressed as "u"; help texts and the captions of examples use the
 // infinitive or the third person, legends short infinitive phrases. Quotation marks are
@@ -809,6 +809,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Zie 'installer help COMMAND' voor meer informatie over een bepaalde opdracht.\n"
      "Zie 'installer --help-options' voor de uitgebreide interface met opties.\n"},
+
+    {"wizard_cancelled", "De installatie is geannuleerd. Er is niets gewijzigd."},
 
     {"warn_deprecated_option", "WAARSCHUWING: De opdrachtregeloptie '%s' is verouderd en wordt genegeerd."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Polish console and usage texts, laid over the English ones under "pl_PL.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is addressed in the informal singular; legends, prompts and the captions of
 // examples are imperatives, option descriptions say what the option does. Quotation
@@ -787,6 +787,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Więcej informacji o konkretnym poleceniu wyświetli 'installer help COMMAND'.\n"
      "Rozszerzony interfejs oparty na opcjach opisuje 'installer --help-options'.\n"},
+
+    {"wizard_cancelled", "Instalacja została anulowana. Niczego nie zmieniono."},
 
     {"warn_deprecated_option", "OSTRZEŻENIE: Opcja wiersza poleceń '%s' jest przestarzała i zostanie zignorowana."},
 };

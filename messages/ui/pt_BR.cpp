@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Brazilian Portuguese console and usage texts, laid over the English ones under
-// "pt_BR.UTF-8". The five English-only keys are not written here.
+// "pt_BR.UTF-8". The seven English-only keys are not written here.
 //
 // The user is "você"; prompts are imperatives, legend rows and short option descriptions
 // infinitives. Quotation marks are ASCII. The display name is "Instalador do Tavix", the
@@ -810,6 +810,8 @@ const CatalogueEntry uiTexts[] = {
      "Consulte 'installer help COMMAND' para obter mais informações sobre um comando.\n"
      "Consulte 'installer --help-options' para ver a interface estendida baseada em\n"
      "opções.\n"},
+
+    {"wizard_cancelled", "A instalação foi cancelada. Nada foi alterado."},
 
     {"warn_deprecated_option", "ATENÇÃO: A opção de linha de comando '%s' foi descontinuada e será ignorada."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The European Portuguese console and usage texts, laid over the English ones under
-// "pt_PT.UTF-8". The five English-only keys are not written here.
+// "pt_PT.UTF-8". The seven English-only keys are not written here.
 //
 // European words and spelling ("ficheiro", "utilizador", "palavra-passe", "registo",
 // "sistema operativo"); the user is addressed through the verb alone, requests are
@@ -801,6 +801,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Veja 'installer help COMMAND' para mais informações sobre um comando específico.\n"
      "Veja 'installer --help-options' para a interface alargada baseada em opções.\n"},
+
+    {"wizard_cancelled", "A instalação foi cancelada. Nada foi alterado."},
 
     {"warn_deprecated_option", "AVISO: A opção de linha de comando '%s' foi descontinuada e será ignorada."},
 };

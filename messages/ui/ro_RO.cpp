@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Romanian console and usage texts, laid over the English ones under "ro_RO.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is addressed in the polite plural; ongoing actions take the reflexive "Se";
 // legend rows, titles and option descriptions are verbal nouns. "ș" and "ț" are the
@@ -806,6 +806,8 @@ const CatalogueEntry uiTexts[] = {
      "Consultați „installer help COMANDA” pentru informații despre o anumită comandă.\n"
      "Consultați „installer --help-options” pentru interfața extinsă, bazată pe\n"
      "opțiuni.\n"},
+
+    {"wizard_cancelled", "Instalarea a fost revocată. Nu s-a modificat nimic."},
 
     {"warn_deprecated_option", "AVERTISMENT: Opțiunea de linie de comandă „%s” este învechită și va fi ignorată."},
 };

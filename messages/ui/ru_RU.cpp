@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Russian console and usage texts, laid over the English ones under "ru_RU.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is addressed formally; prompts are imperatives, progress lines verbal nouns
 // or the passive present. Punctuation and quotation marks are ASCII, "е" stands where
@@ -797,6 +797,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Подробнее о конкретной команде см. 'installer help КОМАНДА'.\n"
      "Расширенный интерфейс на основе опций описан в 'installer --help-options'.\n"},
+
+    {"wizard_cancelled", "Установка отменена. Ничего не было изменено."},
 
     {"warn_deprecated_option", "Предупреждение: опция командной строки '%s' устарела и будет проигнорирована."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Swedish console and usage texts, laid over the English ones under "sv_SE.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is "du"; requests are imperatives. Progress lines are partly in the present
 // tense ("Laddar ner filen "), partly in the imperative ("Installera paketet "). Quotation
@@ -782,6 +782,8 @@ const CatalogueEntry uiTexts[] = {
 
     // The option name stands without quotation marks; "föråldrat" is the word every
     // deprecation text uses.
+    {"wizard_cancelled", "Installationen avbröts. Ingenting ändrades."},
+
     {"warn_deprecated_option", "VARNING: kommandoradsalternativet %s är föråldrat och kommer att ignoreras."},
 };
 

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Thai console and usage texts, laid over the English ones under "th_TH.UTF-8". The
-// five English-only keys are not written here.
+// seven English-only keys are not written here.
 //
 // Thai words run together; a blank parts phrases and sentences, and most sentences end
 // without the English full stop, while "?" and ":" stay. Whatever the program reads or
@@ -742,6 +742,8 @@ const CatalogueEntry uiTexts[] = {
      "ดู 'installer help COMMAND' สำหรับข้อมูลเพิ่มเติมเกี่ยวกับคำสั่งเฉพาะ\n"
 
      "ดู 'installer --help-options' สำหรับอินเทอร์เฟซแบบใช้ตัวเลือกเพิ่มเติม\n"},
+
+    {"wizard_cancelled", "ยกเลิกการติดตั้งแล้ว ไม่มีการเปลี่ยนแปลงใด ๆ"},
 
     {"warn_deprecated_option", "คำเตือน: ตัวเลือกบรรทัดคำสั่ง '%s' เลิกใช้แล้วและจะถูกละเว้น"},
 };

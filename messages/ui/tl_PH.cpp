@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Filipino console and usage texts, laid over the English ones under "tl_PH.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // The user is "ka"/"mo". English technical words stay (component, package, release,
 // setting) and take Filipino affixes with a hyphen ("i-install", "na-download",
@@ -809,6 +809,8 @@ const CatalogueEntry uiTexts[] = {
      "isang command.\n"
      "Tingnan ang 'installer --help-options' para sa pinalawak na interface na\n"
      "nakabatay sa opsyon.\n"},
+
+    {"wizard_cancelled", "Kinansela ang pag-install. Walang binago."},
 
     {"warn_deprecated_option", "BABALA: Hindi na ginagamit ang opsyon ng command line na '%s' at babalewalain ito."},
 };

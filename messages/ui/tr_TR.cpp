@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Turkish console and usage texts, laid over the English ones under "tr_TR.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // Requests are in the polite form ("seçin", "girin"), the legends in the short form
 // ("İlerle"), option descriptions third person. Case endings join names and quoted words
@@ -775,6 +775,8 @@ const CatalogueEntry uiTexts[] = {
      "Bir komut hakkında ayrıntılı bilgi için 'installer help KOMUT' komutuna bakın.\n"
      "Genişletilmiş seçenek tabanlı arayüz için 'installer --help-options' komutuna\n"
      "bakın.\n"},
+
+    {"wizard_cancelled", "Kurulum iptal edildi. Hiçbir şey değiştirilmedi."},
 
     {"warn_deprecated_option", "UYARI: '%s' komut satırı seçeneği kullanımdan kaldırılmıştır ve yok sayılacak."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Ukrainian console and usage texts, laid over the English ones under
-// "uk_UA.UTF-8". The five English-only keys are not written here.
+// "uk_UA.UTF-8". The seven English-only keys are not written here.
 //
 // The user is addressed politely ("Виберіть"); legends and option descriptions are
 // infinitives. A word quoted inside a sentence stands in guillemets, a field keeps
@@ -785,6 +785,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Докладніше про певну команду див. у 'installer help COMMAND'.\n"
      "Розширений інтерфейс на основі опцій див. у 'installer --help-options'.\n"},
+
+    {"wizard_cancelled", "Встановлення скасовано. Нічого не було змінено."},
 
     {"warn_deprecated_option", "ПОПЕРЕДЖЕННЯ: Опція командного рядка '%s' застаріла і буде проігнорована."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Vietnamese console and usage texts, laid over the English ones under "vi_VN.UTF-8".
-// The five English-only keys are not written here.
+// The seven English-only keys are not written here.
 //
 // Labels and headings are in sentence case; quotation marks are the straight ones of
 // English. The installer is "Bộ cài Tavix", and the synopsis lines name the program as it
@@ -764,6 +764,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "Xem 'installer help COMMAND' để biết thêm thông tin về một lệnh cụ thể.\n"
      "Xem 'installer --help-options' để dùng giao diện mở rộng dựa trên tùy chọn.\n"},
+
+    {"wizard_cancelled", "Đã hủy cài đặt. Không có gì bị thay đổi."},
 
     {"warn_deprecated_option", "CẢNH BÁO: Tùy chọn dòng lệnh '%s' không còn dùng và sẽ bị bỏ qua."},
 };

@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Simplified Chinese console and usage texts, laid over the English ones under
-// "zh_CN.UTF-8". The five English-only keys are not written here.
+// "zh_CN.UTF-8". The seven English-only keys are not written here.
 //
 // Chinese words run together; a Latin word, a number or a field has a blank on each
 // side in most texts, while some set a field right against the characters. Running text
@@ -710,6 +710,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "有关特定命令的详情，请参阅 'installer help COMMAND'。\n"
      "有关扩充的基于选项的界面，请参阅 'installer --help-options'。"},
+
+    {"wizard_cancelled", "安装已取消。未做任何更改。"},
 
     {"warn_deprecated_option", "警告：命令行选项 '%s' 已弃用，将被忽略。"},
 };

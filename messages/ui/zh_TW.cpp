@@ -2,7 +2,7 @@
 #include "messages/CatalogueTable.h"
 
 // The Traditional Chinese console and usage texts, laid over the English ones under
-// "zh_TW.UTF-8". The five English-only keys are not written here.
+// "zh_TW.UTF-8". The seven English-only keys are not written here.
 //
 // Key for key these are the Simplified Chinese texts in traditional characters, with the
 // same sentences, punctuation, blanks, line breaks and fields, and with the words current
@@ -707,6 +707,8 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "有關特定命令的詳情，請參閱 'installer help COMMAND'。\n"
      "有關擴充的基於選項的介面，請參閱 'installer --help-options'。"},
+
+    {"wizard_cancelled", "安裝已取消。未做任何變更。"},
 
     {"warn_deprecated_option", "警告：命令列選項 '%s' 已棄用，將被忽略。"},
 };

@@ -543,7 +543,7 @@ TEST(Catalogues, EnglishKeySetsHaveTheirSizeShapeAndNoSharedKeys) {
         for (const auto& key : c.retired)
             EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), key)) << "retired key " << key;
     }
-    EXPECT_EQ(uiCatalogueEnglishOnlyKeys().size(), 8u);
+    EXPECT_EQ(uiCatalogueEnglishOnlyKeys().size(), 7u);
     // Error keys are lower-case words joined by underscores: 226 "err_" and 9 "param_".
     size_t params = 0;
     for (const auto& key : errorCatalogueKeys()) {

@@ -75,17 +75,16 @@ std::string formatCommandHelp(const std::string& text) {
 
 }  // namespace
 
-TEST(UiCatalogue, EnglishHasItsKeysAndEightOfThemAreEnglishOnly) {
+TEST(UiCatalogue, EnglishHasItsKeysAndSevenOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
     EXPECT_EQ(m.size(), 277u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
     // The notices of English standing in for the locale's language are shown in
-    // English only; the wizard's cancellation waits for its translations.
+    // English only.
     EXPECT_EQ(std::set<std::string>(englishOnly.begin(), englishOnly.end()),
               (std::set<std::string>{"usage_opt_list_sources", "releases_install_latest_update",
                                      "releases_add_remove_components", "os_win_workstation_not_supported",
-                                     "old_format_api_ext_catalog_feed", "locale_not_utf8", "locale_no_catalogue",
-                                     "wizard_cancelled"}));
+                                     "old_format_api_ext_catalog_feed", "locale_not_utf8", "locale_no_catalogue"}));
     for (const auto& key : englishOnly) EXPECT_EQ(m.count(key), 1u) << key;
     // Keys are identifiers of lower-case letters, digits and "_", but for two mixed-case ones.
     for (const auto& entry : m) {
@@ -266,8 +265,7 @@ TEST(UiCatalogue, BlanksAndLineEndsAtTheEdgesAreThoseTheCallersJoinOn) {
     const std::set<std::string> beginWithBlank = {
         "source_product_source", "source_target_dir", "proxy_proxy_host", "proxy_auth", "proxy_no_auth",
         "proxy_no_proxy", "settings_download_retries", "releases_upgrade_request2", "options_page_body1",
-        "options_page_body1_one",
-        "download_retry_progress", "pkg_select_depend", "webinterface_exit_by_timeout",
+        "options_page_body1_one", "download_retry_progress", "pkg_select_depend", "webinterface_exit_by_timeout",
         // The sections of the extended option help open with a blank before their titles.
         "usage_install", "usage_remove", "usage_upgrade", "usage_selectors", "usage_list", "usage_feedback",
         "usage_download", "usage_proxy", "usage_override", "usage_no_warn", "usage_automation", "usage_web",

@@ -232,7 +232,7 @@ LANGUAGE_TEST(de_DE, UsageTextsKeepTheirGermanLayout) {
 class GermanStore : public LanguageStore {
 protected:
     // Every key of the three catalogues reads the German text, or English where German
-    // writes none (the five English-only keys).
+    // writes none (the seven English-only keys).
     void expectGermanEverywhere() {
         std::vector<std::string> wrong;
         for (auto catalogue : {&Written::ui, &Written::web, &Written::errors})
