@@ -15,7 +15,7 @@ TSAN_TESTS ?= installer_driver_web_tests installer_webui_backend_tests web-backe
 # Line tables only: enough for the reports to name files and lines, a fraction of the disk of full debug data.
 TSAN_FLAGS ?= -fsanitize=thread -g1
 
-.PHONY: deps configure build test tsan-web run bench perf-report fuzz clean
+.PHONY: deps configure build test tsan-web run web bench perf-report fuzz clean
 
 deps:
 	sh scripts/install-deps
@@ -63,6 +63,11 @@ tsan-web: $(BUILD)/.deps-installed
 run: $(BUILD)/.deps-installed $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target installer
 	sh scripts/run-sample $(BUILD) $(ARGS)
+
+# The web wizard over the sample catalogue in the sandbox, until Ctrl-C.
+web: $(BUILD)/.deps-installed $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target installer
+	sh scripts/run-sample $(BUILD) --service-mode
 
 bench: build
 	$(BUILD)/bench/omnisetup_bench

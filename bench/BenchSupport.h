@@ -34,18 +34,86 @@ extern char** environ;
 
 namespace benchsupport {
 
+// The directory of this benchmark binary ("" when unknown).
+inline std::string selfDir() {
+    char self[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return std::string();
+    std::string path(self, static_cast<std::size_t>(n));
+    path.erase(path.rfind('/'));
+    return path;
+}
+
+// Private mount and IPC namespaces for a user who is not root: a user namespace
+// maps them to root inside it, which is enough to mount a tmpfs. Only a process
+// with a single thread may enter one, so the benchmarks that need it run first in
+// their process (the report starts one process per row). "" when done.
+inline std::string unshareMountAndIpc() {
+    if (::geteuid() == 0) {
+        if (::unshare(CLONE_NEWNS | CLONE_NEWIPC) != 0) return std::string("unshare: ") + std::strerror(errno);
+    } else {
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS | CLONE_NEWIPC) != 0)
+            return std::string("unshare (as a user): ") + std::strerror(errno);
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1\n";
+        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1\n";
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("mount private: ") + std::strerror(errno);
+    return std::string();
+}
+
+// Covers dir with an empty tmpfs, then binds back the entries of the old dir that
+// hold the given paths (a clone of the project under /tmp keeps its benchmark
+// helpers and fixtures). "" when done.
+inline std::string coverKeeping(const std::string& dir, const std::vector<std::string>& keep) {
+    const int old = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (old < 0) return "open " + dir + ": " + std::strerror(errno);
+    std::string problem;
+    if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "mode=1777") != 0) {
+        problem = "mount tmpfs over " + dir + ": " + std::strerror(errno);
+    } else {
+        const std::string prefix = dir + "/";
+        for (const std::string& path : keep) {
+            if (path.compare(0, prefix.size(), prefix) != 0) continue;
+            const std::string entry = path.substr(prefix.size(), path.find('/', prefix.size()) - prefix.size());
+            const std::string target = prefix + entry;
+            if (entry.empty() || ::access(target.c_str(), F_OK) == 0) continue;
+            const std::string from = "/proc/self/fd/" + std::to_string(old) + "/" + entry;
+            if (::mkdir(target.c_str(), 0755) != 0 ||
+                ::mount(from.c_str(), target.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0) {
+                problem = "keep " + target + " visible: " + std::strerror(errno);
+                break;
+            }
+        }
+    }
+    ::close(old);
+    return problem;
+}
+
+// The places a benchmark reads from its own tree: the binary's directory and the
+// source tree's fixtures.
+inline std::vector<std::string> ownTree() {
+    std::vector<std::string> keep{selfDir()};
+#ifdef OMNISETUP_FIXTURES_DIR
+    keep.push_back(OMNISETUP_FIXTURES_DIR);
+#endif
+    return keep;
+}
+
 // Private mount and System V IPC namespaces with a tmpfs on /tmp, made once per
 // process: the status segment, its lock file and the cache file of the installed
 // RPM packages then never touch the machine's, and whatever lands in /tmp goes
-// away with the process. "" when done, else what failed.
+// away with the process. A build tree under /tmp stays visible. "" when done,
+// else what failed.
 inline const std::string& isolateTmpAndIpc() {
     static const std::string problem = [] {
-        if (::unshare(CLONE_NEWNS | CLONE_NEWIPC) != 0) return std::string("unshare: ") + std::strerror(errno);
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return std::string("mount private: ") + std::strerror(errno);
-        if (::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0)
-            return std::string("mount tmpfs: ") + std::strerror(errno);
-        return std::string();
+        const std::vector<std::string> keep = ownTree();
+        std::string failed = unshareMountAndIpc();
+        if (failed.empty()) failed = coverKeeping("/tmp", keep);
+        return failed;
     }();
     return problem;
 }
@@ -55,11 +123,8 @@ inline const std::string& isolateTmpAndIpc() {
 // machine's /tmp.
 inline const std::string& scratchDir() {
     static const std::string dir = [] {
-        char self[PATH_MAX];
-        const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-        if (n <= 0) return std::string();
-        std::string path(self, static_cast<std::size_t>(n));
-        path.erase(path.rfind('/'));
+        std::string path = selfDir();
+        if (path.empty()) return path;
         path += "/scratch";
         if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return std::string();
         return path;
@@ -206,29 +271,44 @@ inline void countSpread(benchmark::State& state, const std::string& name, const 
 }
 
 // Wall and processor seconds of one whole run of a program started without a
-// shell, its output thrown away; ok when it ended with status 0.
+// shell; ok when it ended with status 0. Its output is thrown away, or kept in
+// *output.
 struct WholeRun {
     bool ok = false;
     double wall = 0;
     double cpu = 0;
 };
 
-inline WholeRun runProgram(const std::vector<std::string>& args) {
+inline WholeRun runProgram(const std::vector<std::string>& args, std::string* output = nullptr) {
     WholeRun run;
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    int fds[2] = {-1, -1};
+    if (output && ::pipe2(fds, O_CLOEXEC) != 0) return run;
     // Spawned rather than forked: a fork would copy this process's page tables
     // into the measured time.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (output)
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     timespec t0{}, t1{};
     clock_gettime(CLOCK_MONOTONIC, &t0);
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (output) {
+        ::close(fds[1]);
+        if (spawned == 0) {
+            char buffer[4096];
+            ssize_t n;
+            while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) output->append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(fds[0]);
+    }
     if (spawned != 0) return run;
     int status = 0;
     rusage u{};
@@ -240,5 +320,45 @@ inline WholeRun runProgram(const std::vector<std::string>& args) {
               1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
     return run;
 }
+
+// The peak resident set of one fresh run of a program, in MB, as `/usr/bin/time -v`
+// reports it ("Maximum resident set size"): time forks a small process of its own,
+// so the figure is the program's, where a spawn from this process would count this
+// process's pages as well. -1 when it could not be had.
+inline double freshPeakMb(const std::vector<std::string>& args) {
+    char report[] = "/tmp/om-bench-peak-XXXXXX";
+    const int fd = ::mkstemp(report);
+    if (fd < 0) return -1;
+    ::close(fd);
+    std::vector<std::string> timed{"/usr/bin/time", "-v", "-o", report};
+    timed.insert(timed.end(), args.begin(), args.end());
+    const WholeRun run = runProgram(timed);
+    double peak = -1;
+    std::ifstream in(report);
+    std::string line;
+    const std::string field = "Maximum resident set size (kbytes):";
+    while (std::getline(in, line)) {
+        const std::size_t at = line.find(field);
+        if (at != std::string::npos) peak = std::atof(line.c_str() + at + field.size()) / 1024.0;
+    }
+    ::unlink(report);
+    return run.ok ? peak : -1;
+}
+
+// The median of a few fresh peaks; -1 when any failed.
+inline double medianFreshPeakMb(const std::vector<std::string>& args, int runs = 3) {
+    std::vector<double> peaks;
+    for (int i = 0; i < runs; ++i) {
+        const double peak = freshPeakMb(args);
+        if (peak < 0) return -1;
+        peaks.push_back(peak);
+    }
+    std::sort(peaks.begin(), peaks.end());
+    return peaks[peaks.size() / 2];
+}
+
+// Pair i of a side-by-side measurement runs the reference first when i is odd, so
+// that neither side always profits from caches the other warmed.
+inline bool referenceFirst(std::size_t pair) { return pair % 2 == 1; }
 
 }  // namespace benchsupport

@@ -163,6 +163,6 @@ void BM_CatalogueQueries(benchmark::State& state) {
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["releases"] = total;
 }
-BENCHMARK(BM_CatalogueQueries)->Args({50, 40})->Args({100, 80})->Args({200, 160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueQueries)->Args({50, 40})->Args({100, 80})->Args({200, 160})->Args({400, 320})->Unit(benchmark::kMillisecond);
 
 }  // namespace

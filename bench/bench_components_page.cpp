@@ -1,4 +1,4 @@
-// A page turn on the console components page, on a product of 500 and 2,000
+// A page turn on the console components page, on a product of 500, 2,000 and 20,000
 // components: building the page as the wizard does when it turns to it, drawing it,
 // and a keystroke that toggles a component whose requirement comes along (the
 // implied-change question answered with Enter) followed by the page drawn again.
@@ -98,7 +98,7 @@ void BM_ComponentsPageBuildAndDraw(benchmark::State& state) {
     }
     state.counters["page_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_ComponentsPageBuildAndDraw)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponentsPageBuildAndDraw)->Arg(500)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_ComponentsPageToggleAndDraw(benchmark::State& state) {
     const int components = static_cast<int>(state.range(0));
@@ -127,6 +127,6 @@ void BM_ComponentsPageToggleAndDraw(benchmark::State& state) {
     }
     state.counters["components"] = static_cast<double>(components);
 }
-BENCHMARK(BM_ComponentsPageToggleAndDraw)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponentsPageToggleAndDraw)->Arg(500)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

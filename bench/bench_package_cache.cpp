@@ -134,11 +134,12 @@ void write_full_records(std::FILE* out) {
 
 // The installed-package cache file of full records read into a repository as
 // readPackagesFull does, then (with argument 1) the name and provides indexes
-// built, in a fresh process per iteration: its time and the growth of its
-// resident set, per package and per file provide too. The file lies in a private
-// tmpfs, so reading it costs no disk and leaves nothing behind.
+// built, each load a whole process executed afresh (bench/helpers/load_records.cpp):
+// its wall and processor time from start to exit, the load alone as the process
+// times it, and, from three runs of its own, the process's peak resident set as
+// `/usr/bin/time -v` reports it (maximum resident set size). The file lies in a private tmpfs, so reading
+// it costs no disk and leaves nothing behind.
 void BM_FullRecordsLoad(benchmark::State& state) {
-    Log::consoleLevel = Log::recordLevel = Log::fileLevel = -1;
     const std::string& problem = benchsupport::isolateTmpAndIpc();
     if (!problem.empty()) {
         state.SkipWithError(problem.c_str());
@@ -155,37 +156,43 @@ void BM_FullRecordsLoad(benchmark::State& state) {
         state.SkipWithError("cannot write the records file");
         return;
     }
-    const bool indexes = state.range(0) != 0;
-    double peak = 0;
-    std::vector<double> seconds;
+    const std::vector<std::string> args{OMNISETUP_LOAD_RECORDS, path, state.range(0) != 0 ? "1" : "0"};
+    std::vector<double> seconds, cpu, load, peaks;
     for (auto _ : state) {
-        const benchsupport::ChildRun run = benchsupport::runInChild([indexes] {
-            std::FILE* f = std::fopen(path.c_str(), "r");
-            if (!f) throw std::runtime_error("cannot open the records file");
-            Repository repo;
-            repo.addFromCache(f, 's', Repository::dups_replace_same_source, nullptr);
-            std::fclose(f);
-            if (repo.getPackages().size() != static_cast<std::size_t>(kFullPackages))
-                throw std::runtime_error("lost records");
-            if (indexes) {
-                Package* p = repo.findInstalled(internName("pkg7"));
-                if (!p || repo.findProviders(p->getProvides().back()).empty())
-                    throw std::runtime_error("lookup failed");
-            }
-        });
-        if (!run.ok) {
-            state.SkipWithError("the load failed in the child");
+        std::string printed;
+        const benchsupport::WholeRun run = benchsupport::runProgram(args, &printed);
+        double inside = 0;
+        std::size_t packages = 0;
+        if (!run.ok || std::sscanf(printed.c_str(), "%lf %zu", &inside, &packages) != 2) {
+            state.SkipWithError("the load failed in its process");
             return;
         }
-        state.SetIterationTime(run.seconds);
-        seconds.push_back(run.seconds);
-        peak = std::max(peak, static_cast<double>(run.peakGrowth));
+        if (packages != static_cast<std::size_t>(kFullPackages)) {
+            state.SkipWithError("lost records");
+            return;
+        }
+        state.SetIterationTime(run.wall);
+        seconds.push_back(run.wall);
+        cpu.push_back(run.cpu);
+        load.push_back(inside);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const double peak = benchsupport::freshPeakMb(args);
+        if (peak < 0) {
+            state.SkipWithError("the load failed under /usr/bin/time");
+            return;
+        }
+        peaks.push_back(peak);
     }
     benchsupport::countSpread(state, "seconds", seconds);
+    benchsupport::countSpread(state, "cpu_seconds", cpu);
+    benchsupport::countSpread(state, "load_seconds", load);
+    benchsupport::countSpread(state, "peak_MB", peaks);
+    const double peak = *std::max_element(peaks.begin(), peaks.end());
+    state.counters["max_peak_MB"] = peak;
     state.counters["packages"] = kFullPackages;
-    state.counters["peak_MB"] = peak / 1048576.0;
-    state.counters["B/package"] = peak / kFullPackages;
-    state.counters["B/file_provide"] = peak / (static_cast<double>(kFullPackages) * kFiles);
+    state.counters["B/package"] = peak * 1048576.0 / kFullPackages;
+    state.counters["B/file_provide"] = peak * 1048576.0 / (static_cast<double>(kFullPackages) * kFiles);
 }
 BENCHMARK(BM_FullRecordsLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 

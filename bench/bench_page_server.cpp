@@ -1,7 +1,12 @@
 // Time to the first byte of the web wizard's page server on loopback: the style sheet
 // and the login page, one client or 20 at once, with and without a client that sent
 // half a request and holds its connection. Beside it, the same bytes from the tests'
-// HTTP server (cpp-httplib, one thread per connection) as the reference.
+// HTTP server (cpp-httplib, its pool of worker threads) as the reference, with the
+// listen backlog a server meant for many clients at once is given: the library's
+// default of 5 drops the connections of 20 clients that arrive together, and each
+// dropped one waits a second for its retry, which measures the backlog instead of
+// the server. The login page is ours rendered against the reference's fixed copy
+// of it, so the report compares the style sheet only.
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -14,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,7 +108,15 @@ struct Servers {
         reference.server.Get("/", [page](const httplib::Request&, httplib::Response& res) {
             res.set_content(page, "text/html");
         });
+        int listening = -1;
+        reference.server.set_socket_options([&listening](socket_t sock) {
+            httplib::default_socket_options(sock);
+            listening = sock;
+        });
         reference.start();
+        // The library's build-time backlog setting, applied to its socket: the tests'
+        // server class is compiled with the default.
+        if (listening < 0 || ::listen(listening, SOMAXCONN) != 0) throw std::runtime_error("reference backlog");
     }
 };
 
@@ -160,7 +174,8 @@ std::vector<double> clientRound(int port, const std::string& target, int clients
 }
 
 // Ours and the reference in turn, round by round: 20 clients at once while a slow
-// client holds half a request on each server; arg 0 the style sheet, 1 the login page.
+// client holds half a request on each server, every second round the reference
+// first; arg 0 the style sheet, 1 the login page.
 void Pair_PageServerFirstByte(benchmark::State& state) {
     Servers& s = servers();
     const std::string target = state.range(0) == 0 ? "/css/style.css" : "/";
@@ -170,9 +185,16 @@ void Pair_PageServerFirstByte(benchmark::State& state) {
     ::send(slowOurs, half.data(), half.size(), MSG_NOSIGNAL);
     ::send(slowTheirs, half.data(), half.size(), MSG_NOSIGNAL);
     std::vector<double> ours, theirs;
+    std::size_t pair = 0;
     for (auto _ : state) {
-        const std::vector<double> a = clientRound(s.pageServer->port(), target, 20);
-        const std::vector<double> b = clientRound(s.reference.port, target, 20);
+        std::vector<double> a, b;
+        if (benchsupport::referenceFirst(pair++)) {
+            b = clientRound(s.reference.port, target, 20);
+            a = clientRound(s.pageServer->port(), target, 20);
+        } else {
+            a = clientRound(s.pageServer->port(), target, 20);
+            b = clientRound(s.reference.port, target, 20);
+        }
         if (a.empty() || b.empty()) {
             state.SkipWithError(a.empty() ? "our page server left a request unanswered"
                                           : "the reference left a request unanswered");

@@ -210,11 +210,14 @@ void BM_InstalledDebianLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_InstalledDebianLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-// The same load in a freshly executed process (bench/helpers/load_installed.cpp),
-// in turn with "dpkg-query -W" alone, so that a drift of the machine's speed
-// touches both alike: the child of BM_InstalledDebianLoad is forked from this
-// binary and pays a copy of every page it writes, which a real run does not.
-// ratio: the median of the pairs' dpkg-query time / ours (above 1: we are faster).
+// The same load as whole processes: the program's own reading (the helper
+// bench/helpers/load_installed.cpp, executed afresh: start, query, records, exit)
+// beside "dpkg-query -W" alone, in turn, every second pair starting with the
+// reference, so that a drift of the machine's speed touches both alike. The child
+// of BM_InstalledDebianLoad is forked from this binary and pays a copy of every
+// page it writes, which a real run does not.
+// ratio: the median of the pairs' dpkg-query time / ours (above 1: we are faster);
+// load_ms is the load alone as the helper times it inside itself.
 void BM_InstalledDebianLoadFresh(benchmark::State& state) {
     if (std::system("command -v dpkg-query >/dev/null 2>&1") != 0) {
         state.SkipWithError("no dpkg-query");
@@ -236,44 +239,56 @@ void BM_InstalledDebianLoadFresh(benchmark::State& state) {
         state.SkipWithError("dpkg-query -W failed");
         return;
     }
-    std::vector<double> ours, theirs, ratios;
+    const std::vector<std::string> ours{OMNISETUP_LOAD_INSTALLED};
+    const std::vector<std::string> theirs{"/usr/bin/dpkg-query", "-W"};
+    std::vector<double> oursMs, theirsMs, ratios, cpuRatios, loadMs;
     double ownCpu = 0, commandsCpu = 0, ownFaults = 0;
-    std::size_t packages = 0;
+    std::size_t packages = 0, pair = 0;
     for (auto _ : state) {
-        FILE* p = popen(OMNISETUP_LOAD_INSTALLED, "r");
+        std::string printed;
+        benchsupport::WholeRun a, b;
+        if (benchsupport::referenceFirst(pair++)) {
+            b = benchsupport::runProgram(theirs);
+            a = benchsupport::runProgram(ours, &printed);
+        } else {
+            a = benchsupport::runProgram(ours, &printed);
+            b = benchsupport::runProgram(theirs);
+        }
         double wall = 0, own = 0, commands = 0;
         long faults = 0;
-        const int read = p ? std::fscanf(p, "%lf %lf %lf %zu %ld", &wall, &own, &commands, &packages, &faults) : 0;
-        if (!p || pclose(p) != 0 || read != 5) {
+        if (!a.ok || std::sscanf(printed.c_str(), "%lf %lf %lf %zu %ld", &wall, &own, &commands, &packages, &faults) != 5) {
             state.SkipWithError("the load failed in its process");
             return;
         }
-        // Started as the program starts its query: without a shell.
-        const benchsupport::WholeRun reference = benchsupport::runProgram({"/usr/bin/dpkg-query", "-W"});
-        if (!reference.ok) {
+        if (!b.ok) {
             state.SkipWithError("dpkg-query -W failed");
             return;
         }
-        const double tool = reference.wall;
         if (packages != expected) {
             state.SkipWithError(("the program listed " + std::to_string(packages) + " packages, dpkg-query " +
                                  std::to_string(expected) + " installed of " + std::to_string(count))
                                     .c_str());
             return;
         }
-        state.SetIterationTime(wall);
-        ours.push_back(1000 * wall);
-        theirs.push_back(1000 * tool);
-        ratios.push_back(tool / wall);
+        state.SetIterationTime(a.wall);
+        oursMs.push_back(1000 * a.wall);
+        theirsMs.push_back(1000 * b.wall);
+        ratios.push_back(b.wall / a.wall);
+        if (a.cpu > 0) cpuRatios.push_back(b.cpu / a.cpu);
+        loadMs.push_back(1000 * wall);
         ownCpu += own;
         commandsCpu += commands;
         ownFaults += static_cast<double>(faults);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["packages"] = static_cast<double>(packages);
-    benchsupport::countSpread(state, "ours_ms", ours);
-    benchsupport::countSpread(state, "dpkg_query_W_ms", theirs);
+    benchsupport::countSpread(state, "ours_ms", oursMs);
+    benchsupport::countSpread(state, "dpkg_query_W_ms", theirsMs);
     benchsupport::countSpread(state, "ratio", ratios);
+    benchsupport::countSpread(state, "cpu_ratio", cpuRatios);
+    benchsupport::countSpread(state, "load_ms", loadMs);
+    state.counters["ours_peak_MB"] = benchsupport::medianFreshPeakMb(ours);
+    state.counters["reference_peak_MB"] = benchsupport::medianFreshPeakMb(theirs);
     state.counters["own_cpu_ms"] = 1000 * ownCpu / n;
     state.counters["commands_cpu_ms"] = 1000 * commandsCpu / n;
     state.counters["own_faults"] = ownFaults / n;

@@ -34,9 +34,8 @@ std::string isolateInstaller() {
         std::ifstream in(OMNISETUP_INSTALLER, std::ios::binary);
         const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (image.empty()) return std::string("cannot read ") + OMNISETUP_INSTALLER;
-        if (::unshare(CLONE_NEWNS | CLONE_NEWIPC) != 0) return std::string("unshare: ") + std::strerror(errno);
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return std::string("mount private: ") + std::strerror(errno);
+        const std::string failed = benchsupport::unshareMountAndIpc();
+        if (!failed.empty()) return failed;
         for (const char* dir :
              {"/tmp", "/var/log", "/usr/local", static_cast<const char*>(getpwuid(geteuid())->pw_dir)})
             if (::mount("tmpfs", dir, "tmpfs", 0, "mode=1777") != 0)
@@ -100,8 +99,10 @@ static void BM_DpkgQueryVersion(benchmark::State& state) { runWhole(state, {"/us
 BENCHMARK(BM_DpkgQueryVersion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The long version beside apt-get's, in turn (A B A B ...) after one warm-up run
-// each, so that a drift of the machine's speed touches both alike. ratio: apt-get's
-// time / ours, pair by pair (above 1: we are faster); the same for processor time.
+// each, so that a drift of the machine's speed touches both alike; every second
+// pair starts with apt-get. ratio: apt-get's time / ours, pair by pair (above 1:
+// we are faster); the same for processor time. Peaks: the fresh processes' maximum
+// resident sets, from runs of their own after the pairs.
 static void Pair_VersionAgainstAptGet(benchmark::State& state) {
     const std::string problem = isolateInstaller();
     if (!problem.empty()) {
@@ -114,10 +115,17 @@ static void Pair_VersionAgainstAptGet(benchmark::State& state) {
         state.SkipWithError("a warm-up run failed");
         return;
     }
-    std::vector<double> oursMs, theirsMs, wallRatios, cpuRatios;
+    std::vector<double> oursMs, theirsMs, wallRatios, cpuRatios, oursCpuMs, theirsCpuMs;
+    std::size_t pair = 0;
     for (auto _ : state) {
-        const benchsupport::WholeRun a = benchsupport::runProgram(ours);
-        const benchsupport::WholeRun b = benchsupport::runProgram(theirs);
+        benchsupport::WholeRun a, b;
+        if (benchsupport::referenceFirst(pair++)) {
+            b = benchsupport::runProgram(theirs);
+            a = benchsupport::runProgram(ours);
+        } else {
+            a = benchsupport::runProgram(ours);
+            b = benchsupport::runProgram(theirs);
+        }
         if (!a.ok || !b.ok) {
             state.SkipWithError(a.ok ? "apt-get --version failed" : "installer --version failed");
             return;
@@ -127,10 +135,16 @@ static void Pair_VersionAgainstAptGet(benchmark::State& state) {
         theirsMs.push_back(1000 * b.wall);
         wallRatios.push_back(b.wall / a.wall);
         if (a.cpu > 0) cpuRatios.push_back(b.cpu / a.cpu);
+        oursCpuMs.push_back(1000 * a.cpu);
+        theirsCpuMs.push_back(1000 * b.cpu);
     }
     benchsupport::countSpread(state, "ours_ms", oursMs);
     benchsupport::countSpread(state, "reference_ms", theirsMs);
     benchsupport::countSpread(state, "ratio", wallRatios);
     benchsupport::countSpread(state, "cpu_ratio", cpuRatios);
+    benchsupport::countSpread(state, "ours_cpu_ms", oursCpuMs);
+    benchsupport::countSpread(state, "reference_cpu_ms", theirsCpuMs);
+    state.counters["ours_peak_MB"] = benchsupport::medianFreshPeakMb(ours);
+    state.counters["reference_peak_MB"] = benchsupport::medianFreshPeakMb(theirs);
 }
 BENCHMARK(Pair_VersionAgainstAptGet)->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);

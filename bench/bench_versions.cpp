@@ -253,8 +253,9 @@ double passSeconds(const Mix& m, Compare compare) {
 
 // Debian versions from text beside libapt-pkg's CmpVersion, in turn on the same
 // pairs: compareTexts, and parse both then compare (what reading records does).
-// ratio: CmpVersion's time / ours, pass by pass (above 1: we are faster). An order
-// that differs from CmpVersion's on any pair fails the measurement.
+// ratio: CmpVersion's time / ours, pass by pass (above 1: we are faster); every
+// second pass runs the reference first. An order that differs from CmpVersion's on
+// any pair fails the measurement.
 void Pair_DebFromText(benchmark::State& state) {
     const Mix& m = mix();
     for (const auto& [a, b] : m.pairs) {
@@ -270,11 +271,20 @@ void Pair_DebFromText(benchmark::State& state) {
     const auto apt = [](const std::string& a, const std::string& b) { return debVS.CmpVersion(a, b); };
     const double perPass = 64.0 * static_cast<double>(m.pairs.size()) / 1e6;
     std::vector<double> textRatios, parsedRatios, textRates, parsedRates, reference;
+    std::size_t pair = 0;
     for (auto _ : state) {
-        const double t = passSeconds(m, texts);
-        const double r1 = passSeconds(m, apt);
-        const double p = passSeconds(m, parsed);
-        const double r2 = passSeconds(m, apt);
+        double t, r1, p, r2;
+        if (benchsupport::referenceFirst(pair++)) {
+            r1 = passSeconds(m, apt);
+            t = passSeconds(m, texts);
+            r2 = passSeconds(m, apt);
+            p = passSeconds(m, parsed);
+        } else {
+            t = passSeconds(m, texts);
+            r1 = passSeconds(m, apt);
+            p = passSeconds(m, parsed);
+            r2 = passSeconds(m, apt);
+        }
         state.SetIterationTime(t + p);
         textRatios.push_back(r1 / t);
         parsedRatios.push_back(r2 / p);
@@ -291,8 +301,46 @@ void Pair_DebFromText(benchmark::State& state) {
     benchsupport::countSpread(state, "reference_M_per_s", reference);
 }
 
+// RPM versions from text beside librpm (rpmverParse both, rpmverCmp), in turn on
+// the same pairs, every second pass the reference first. ratio: librpm's time /
+// ours, pass by pass. disagree: pairs the two order differently (the mix holds
+// versions with '~' and '^', which librpm's version of the rules orders as the
+// program's own rules do not; BM_Agreement lists them).
+void Pair_RpmFromText(benchmark::State& state) {
+    const Mix& m = mix();
+    std::size_t disagree = 0;
+    for (const auto& [a, b] : m.pairs)
+        if (sign(oursFromText<Version>(m.texts[a], m.texts[b])) != sign(rpmFromText(m.texts[a], m.texts[b])))
+            ++disagree;
+    const auto ours = [](const std::string& a, const std::string& b) { return oursFromText<Version>(a, b); };
+    const auto theirs = [](const std::string& a, const std::string& b) { return rpmFromText(a, b); };
+    const double perPass = 64.0 * static_cast<double>(m.pairs.size()) / 1e6;
+    std::vector<double> ratios, rates, reference;
+    std::size_t pair = 0;
+    for (auto _ : state) {
+        double o, r;
+        if (benchsupport::referenceFirst(pair++)) {
+            r = passSeconds(m, theirs);
+            o = passSeconds(m, ours);
+        } else {
+            o = passSeconds(m, ours);
+            r = passSeconds(m, theirs);
+        }
+        state.SetIterationTime(o);
+        ratios.push_back(r / o);
+        rates.push_back(perPass / o);
+        reference.push_back(perPass / r);
+    }
+    state.counters["pairs"] = static_cast<double>(m.pairs.size());
+    state.counters["disagree"] = static_cast<double>(disagree);
+    benchsupport::countSpread(state, "ratio", ratios);
+    benchsupport::countSpread(state, "ours_M_per_s", rates);
+    benchsupport::countSpread(state, "reference_M_per_s", reference);
+}
+
 }  // namespace
 
+BENCHMARK(Pair_RpmFromText)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Pair_DebFromText)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rpm_FromText_Version);
 BENCHMARK(BM_Rpm_FromText_librpm_rpmverParse_rpmverCmp);

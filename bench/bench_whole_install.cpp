@@ -6,10 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -43,12 +45,28 @@ std::string hostPrelude(const std::string& repos) {
            " > /etc/apt/sources.list.d/system.list; ";
 }
 
-double secondsOf(const std::string& script) {
+struct Timed {
+    double wall = -1;  // -1 when the script failed
+    double cpu = 0;    // of every process of the run that was waited for
+    std::string output;
+};
+
+// The script in a fresh sandbox: its wall and processor time, and what it printed.
+Timed timedRun(const std::string& script) {
+    Timed t;
+    const double cpu0 = benchsupport::cpuSeconds(RUSAGE_CHILDREN);
     const auto start = std::chrono::steady_clock::now();
-    const int status = std::system(
-        (shell_quote(testsupport::Sandbox::script()) + " sh -c " + shell_quote(script) + " >/dev/null 2>&1").c_str());
+    std::FILE* p = popen(
+        (shell_quote(testsupport::Sandbox::script()) + " sh -c " + shell_quote(script) + " 2>/dev/null").c_str(), "r");
+    if (!p) return t;
+    char buffer[256];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) t.output.append(buffer, n);
+    const int status = pclose(p);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return status == 0 ? s : -1;
+    t.cpu = benchsupport::cpuSeconds(RUSAGE_CHILDREN) - cpu0;
+    if (status == 0) t.wall = s;
+    return t;
 }
 
 void WholeRun_InstallSampleProduct(benchmark::State& state) {
@@ -74,25 +92,59 @@ void WholeRun_InstallSampleProduct(benchmark::State& state) {
     // or the figures compare different work.
     const std::string installed =
         " && test \"$(dpkg-query -W -f='${Status} ${Version}' tavix-core)\" = 'install ok installed 18.0-1'";
-    std::vector<double> ours, theirs, overheads;
+    // What the plan's simulation costs on its own: after the same refresh, apt-get's
+    // --just-print of the install and then the install itself, each timed inside
+    // the sandbox (nanoseconds printed), against the reference's whole time.
+    const std::string simulation =
+        aptGet.substr(0, aptGet.rfind(" && ")) +
+        " >/dev/null 2>&1 && s=$(date +%s%N) && apt-get --just-print install tavix-core=18.0-1 >/dev/null 2>&1 && "
+        "m=$(date +%s%N) && apt-get install -y tavix-core=18.0-1 >/dev/null 2>&1 && e=$(date +%s%N) && "
+        "echo $((m - s)) $((e - m))";
+    std::vector<double> ours, theirs, overheads, cpuOverheads, oursCpu, theirsCpu, simulations, simulationShares;
+    std::size_t pair = 0;
     for (auto _ : state) {
-        // In turn, so that a drift of the machine's speed touches both sides alike.
-        const double a = secondsOf(installer + installed);
-        const double b = secondsOf("{ " + aptGet + "; }" + installed);
-        if (a < 0 || b < 0) {
-            state.SkipWithError(a < 0 ? "the installer failed or installed another version"
-                                      : "apt-get failed or installed another version");
+        // In turn, so that a drift of the machine's speed touches both sides alike;
+        // every second pair starts with the reference.
+        Timed a, b;
+        if (benchsupport::referenceFirst(pair++)) {
+            b = timedRun("{ " + aptGet + "; } >/dev/null 2>&1" + installed);
+            a = timedRun(installer + " >/dev/null 2>&1" + installed);
+        } else {
+            a = timedRun(installer + " >/dev/null 2>&1" + installed);
+            b = timedRun("{ " + aptGet + "; } >/dev/null 2>&1" + installed);
+        }
+        if (a.wall < 0 || b.wall < 0) {
+            state.SkipWithError(a.wall < 0 ? "the installer failed or installed another version"
+                                           : "apt-get failed or installed another version");
             return;
         }
-        ours.push_back(a);
-        theirs.push_back(b);
-        overheads.push_back(a / b - 1);
-        state.SetIterationTime(a);
+        const Timed sim = timedRun(simulation);
+        double justPrintNs = 0, installNs = 0;
+        std::string last = sim.output.substr(0, sim.output.find_last_not_of('\n') + 1);
+        last = last.substr(last.rfind('\n') == std::string::npos ? 0 : last.rfind('\n') + 1);
+        if (sim.wall < 0 || std::sscanf(last.c_str(), "%lf %lf", &justPrintNs, &installNs) != 2) {
+            state.SkipWithError("the simulation alone failed");
+            return;
+        }
+        ours.push_back(a.wall);
+        theirs.push_back(b.wall);
+        oursCpu.push_back(a.cpu);
+        theirsCpu.push_back(b.cpu);
+        overheads.push_back(a.wall / b.wall - 1);
+        if (b.cpu > 0) cpuOverheads.push_back(a.cpu / b.cpu - 1);
+        simulations.push_back(justPrintNs / 1e9);
+        simulationShares.push_back(justPrintNs / 1e9 / b.wall);
+        state.SetIterationTime(a.wall);
     }
     benchsupport::countSpread(state, "installer_s", ours);
     benchsupport::countSpread(state, "apt_get_s", theirs);
+    benchsupport::countSpread(state, "installer_cpu_s", oursCpu);
+    benchsupport::countSpread(state, "apt_get_cpu_s", theirsCpu);
     state.counters["overhead"] = benchsupport::medianOf(ours) / benchsupport::medianOf(theirs) - 1;
     benchsupport::countSpread(state, "overhead_pairwise", overheads);
+    benchsupport::countSpread(state, "cpu_overhead_pairwise", cpuOverheads);
+    benchsupport::countSpread(state, "simulation_s", simulations);
+    benchsupport::countSpread(state, "simulation_share", simulationShares);
 }
 BENCHMARK(WholeRun_InstallSampleProduct)->UseManualTime()->Iterations(9)->Unit(benchmark::kSecond);
 

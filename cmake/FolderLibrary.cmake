@@ -39,11 +39,13 @@ function(omnisetup_embed_file target input namespace comment)
   target_sources(${target} PRIVATE ${_source})
 endfunction()
 
-# Compiles the target's sources in batches of 16 (while OMNISETUP_UNITY is on): the
-# headers they share are read and their templates instantiated once per batch.
+# Compiles the target's sources in batches of OMNISETUP_BATCH_SIZE (while OMNISETUP_UNITY
+# is on): the headers they share are read and their templates instantiated once per
+# batch. Where the boundaries fall moves with every source added, so the sources of one
+# folder must build as one batch too (batch size 0); scripts/check-batches keeps it so.
 function(omnisetup_batches target)
   if(OMNISETUP_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${OMNISETUP_BATCH_SIZE})
     # A class of a source that uses a type of that source's unnamed namespace is
     # sound; only inside a batch does GCC take the source for a header and warn.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)

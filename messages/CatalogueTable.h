@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // A catalogue source is a constant table of key and text rows, not code: it includes
 // nothing but this header, so each of the hundred sources compiles in a moment.
@@ -63,3 +64,23 @@ struct CatalogueTable {
     }
 OM_CATALOGUE_LANGUAGES(OM_DECLARE_CATALOGUE_TABLES)
 #undef OM_DECLARE_CATALOGUE_TABLES
+
+// The tables as the program carries them (made from the sources above by
+// messages/pack at build time): every key and text once in one block of
+// characters, each row the offsets of its key and its text in it, so that no row
+// holds a pointer for the dynamic loader to relocate at start.
+struct PackedCatalogue {
+    std::uint32_t first;  // the table's first row in packedCatalogueRows
+    std::uint32_t size;   // rows
+};
+extern const std::uint32_t packedCatalogueRows[];  // key offset, text offset of each row
+extern const char packedCatalogueText[];
+
+#define OM_DECLARE_PACKED_CATALOGUES(lang)       \
+    namespace catalogue_##lang {                 \
+        extern const PackedCatalogue uiPacked;    \
+        extern const PackedCatalogue webPacked;   \
+        extern const PackedCatalogue errorPacked; \
+    }
+OM_CATALOGUE_LANGUAGES(OM_DECLARE_PACKED_CATALOGUES)
+#undef OM_DECLARE_PACKED_CATALOGUES

@@ -22,8 +22,9 @@ using CatalogueFiller = void (*)(MessageMap&);
 
 OM_CATALOGUE_LANGUAGES(OM_DECLARE_CATALOGUES)
 
-// Lays a catalogue source's table over the map.
+// Lays a catalogue source's table, or its packed form, over the map.
 void fillEntries(MessageMap& map, const CatalogueTable& table);
+void fillEntries(MessageMap& map, const PackedCatalogue& table);
 
 // The key set of each catalogue, in key order, as the English fillers write them:
 // English defines the keys, and every translation is checked against these sets.

@@ -4,12 +4,18 @@ void fillEntries(MessageMap& map, const CatalogueTable& table) {
     for (std::size_t i = 0; i < table.size; ++i) map[table.rows[i].key] = table.rows[i].text;
 }
 
-// Each catalogue source is a table; its filler, which the language table and the
-// message store call, lays it over the map.
-#define OM_DEFINE_CATALOGUE_FILLERS(lang)                                                    \
-    void catalogue_##lang::fillUiCatalogue(MessageMap& map) { fillEntries(map, uiTable); }   \
-    void catalogue_##lang::fillWebCatalogue(MessageMap& map) { fillEntries(map, webTable); } \
-    void catalogue_##lang::fillErrorCatalogue(MessageMap& map) { fillEntries(map, errorTable); }
+void fillEntries(MessageMap& map, const PackedCatalogue& table) {
+    const std::uint32_t* row = packedCatalogueRows + 2 * static_cast<std::size_t>(table.first);
+    for (std::uint32_t i = 0; i < table.size; ++i, row += 2)
+        map[packedCatalogueText + row[0]] = packedCatalogueText + row[1];
+}
+
+// Each catalogue source is a table, which the program carries packed; its filler,
+// which the language table and the message store call, lays it over the map.
+#define OM_DEFINE_CATALOGUE_FILLERS(lang)                                                     \
+    void catalogue_##lang::fillUiCatalogue(MessageMap& map) { fillEntries(map, uiPacked); }   \
+    void catalogue_##lang::fillWebCatalogue(MessageMap& map) { fillEntries(map, webPacked); } \
+    void catalogue_##lang::fillErrorCatalogue(MessageMap& map) { fillEntries(map, errorPacked); }
 OM_CATALOGUE_LANGUAGES(OM_DEFINE_CATALOGUE_FILLERS)
 #undef OM_DEFINE_CATALOGUE_FILLERS
 
@@ -43,7 +49,8 @@ const std::vector<std::string>& uiCatalogueEnglishOnlyKeys() {
     // Translations leave these out, so they read in English under every locale.
     static const std::vector<std::string> keys = {
         "usage_opt_list_sources",           "releases_install_latest_update",  "releases_add_remove_components",
-        "os_win_workstation_not_supported", "old_format_api_ext_catalog_feed",
+        "os_win_workstation_not_supported", "old_format_api_ext_catalog_feed",  "locale_not_utf8",
+        "locale_no_catalogue",              "wizard_cancelled",
     };
     return keys;
 }

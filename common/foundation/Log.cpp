@@ -16,6 +16,7 @@
 #include "common/foundation/UniqueFd.h"
 
 int Log::consoleLevel = 0;
+int Log::consoleColumns = 0;
 int Log::recordLevel = 1;
 int Log::fileLevel = 2;
 bool Log::statusLineEnabled = false;
@@ -40,6 +41,42 @@ std::uint64_t utf8_width(const std::string& s) {
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
+}
+
+// One line (no line break in it) broken at blanks into rows of the columns, each
+// continuation row indented; a word longer than a row stays whole.
+void wrapLine(const std::string& text, std::size_t columns, std::string& out) {
+    std::size_t column = 0;
+    std::size_t at = 0;
+    bool rowStarted = false;
+    // Blanks that begin the line are its own indent and stay; its continuation rows
+    // stand two blanks further in, where that leaves room.
+    while (at < text.size() && text[at] == ' ') ++at;
+    const std::string continuation(at + 2 <= columns / 2 ? at + 2 : 2, ' ');
+    out.append(text, 0, at);
+    column = at;
+    while (at < text.size()) {
+        const std::size_t wordEnd = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, wordEnd - at);
+        std::size_t next = wordEnd;
+        while (next < text.size() && text[next] == ' ') ++next;
+        const std::size_t wordWidth = utf8_width(word);
+        if (!word.empty()) {
+            if (rowStarted && column + 1 + wordWidth > columns) {
+                out += "\n" + continuation;
+                column = continuation.size();
+                rowStarted = false;
+            }
+            if (rowStarted) {
+                out += ' ';
+                ++column;
+            }
+            out += word;
+            column += wordWidth;
+            rowStarted = true;
+        }
+        at = next;
+    }
 }
 
 std::string time_prefix() {
@@ -97,6 +134,7 @@ bool Log::reaches(int lvl) {
 
 Log::Log(int lvl, Kind k) : level(lvl), kind(k), lock(mutex()) {
     reaching = (kind != line && kind != raw) || reaches(level);
+    layingOut = kind == line && consoleColumns > 0 && level <= consoleLevel;
     if (level <= fileLevel && atLineStart && kind != console_status) {
         to_file(time_prefix());
         atLineStart = false;
@@ -106,10 +144,34 @@ Log::Log(int lvl, Kind k) : level(lvl), kind(k), lock(mutex()) {
 
 void Log::writeConsole(const char* bytes, std::size_t length) {
     if (kind == console_status && !isStatusLineSupported()) return;
+    if (layingOut) {
+        consoleLine.append(bytes, length);
+        return;
+    }
     if (level <= consoleLevel) {
         std::fwrite(bytes, 1, length, stderr);
         std::fflush(stderr);
     }
+}
+
+std::string Log::wrapForConsole(const std::string& text, int columns) {
+    if (columns <= 0) return text;
+    std::string out;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string row = text.substr(at, end - at);
+        // A line that fits, and what no blank can break (a program's carriage
+        // returns), is written as it is.
+        if (utf8_width(row) <= static_cast<std::uint64_t>(columns) || row.find('\r') != std::string::npos)
+            out += row;
+        else
+            wrapLine(row, static_cast<std::size_t>(columns), out);
+        if (end == text.size()) break;
+        out += '\n';
+        at = end + 1;
+    }
+    return out;
 }
 
 void Log::writeOthers(const std::string& part) { writeOthers(part, part); }
@@ -157,6 +219,11 @@ Log::~Log() {
     if (kind == line || (kind == status && !supported)) {
         write("\n");
         endOfLine();
+        if (layingOut) {
+            layingOut = false;
+            const std::string laidOut = wrapForConsole(consoleLine, consoleColumns);
+            writeConsole(laidOut.data(), laidOut.size());
+        }
     } else if (kind == console_status || kind == status) {
         std::uint64_t pad = lastStatusWidth > width ? lastStatusWidth - width : 0;
         lastStatusWidth = width;
@@ -230,6 +297,7 @@ void Log::resetForTesting() {
     record.clear();
     capture.reset();
     consoleLevel = 0;
+    consoleColumns = 0;
     recordLevel = 1;
     fileLevel = 2;
     statusLineEnabled = false;

@@ -49,6 +49,13 @@ public:
 
     // Process-wide state; every access goes through the log mutex.
     static int consoleLevel;
+    // The columns the console's lines are laid out in, as the console wizard lays out
+    // its pages: broken at blanks, each continuation row indented by two blanks.
+    // 0 (the default) writes them as they come; the console wizard sets its terminal's
+    // width. Status lines and raw output are never broken.
+    static int consoleColumns;
+    // The text laid out that way in that many columns (0: unchanged).
+    static std::string wrapForConsole(const std::string& text, int columns);
     static int recordLevel;
     static int fileLevel;
     static bool statusLineEnabled;
@@ -95,5 +102,8 @@ private:
     // Decided when the line begins; a status line always formats, its width erases the last one.
     bool reaching = true;
     std::uint64_t width = 0;
+    // A whole line for the console, kept until it ends when consoleColumns lays it out.
+    std::string consoleLine;
+    bool layingOut = false;
     std::unique_lock<std::recursive_mutex> lock;
 };

@@ -60,6 +60,50 @@ bool isRegionOf(const Language& language, const std::string& name) {
            name.compare(code.size() + 3, 6, ".UTF-8") == 0;
 }
 
+// glibc's normalised spelling of a character set: letters in lower case, digits,
+// nothing else; so "UTF-8", "utf8" and "UTF8" are one set.
+std::string normalisedCodeset(const std::string& codeset) {
+    std::string out;
+    for (char c : codeset) {
+        if (c >= 'A' && c <= 'Z') out += static_cast<char>(c - 'A' + 'a');
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
+    }
+    return out;
+}
+
+// The parts of a locale name: language with region, the character set after the
+// dot, and the modifier after "@" with its "@".
+struct LocaleParts {
+    std::string language;
+    std::string codeset;
+    std::string modifier;
+    bool hasCodeset = false;
+};
+
+LocaleParts partsOf(const std::string& name) {
+    LocaleParts parts;
+    const std::size_t at = name.find('@');
+    const std::string head = name.substr(0, at);
+    if (at != std::string::npos) parts.modifier = name.substr(at);
+    const std::size_t dot = head.find('.');
+    parts.language = head.substr(0, dot);
+    if (dot != std::string::npos) {
+        parts.hasCodeset = true;
+        parts.codeset = head.substr(dot + 1);
+    }
+    return parts;
+}
+
+// The language of a name, as a catalogue's code or a region of a regionless code
+// names it; null for none.
+const Language* languageOf(const std::string& language) {
+    for (const auto& l : languages())
+        if (language == l.code) return &l;
+    for (const auto& l : languages())
+        if (isRegionless(l) && isRegionOf(l, language + ".UTF-8")) return &l;
+    return nullptr;
+}
+
 Messages::messages_rep& ensure() {
     {
         std::shared_lock<std::shared_mutex> lock(storeMutex);
@@ -71,20 +115,31 @@ Messages::messages_rep& ensure() {
 }
 }  // namespace
 
-Messages::messages_rep::messages_rep(const std::string& name) : localeName(name) {
+Messages::messages_rep::messages_rep(const std::string& name) : localeName(name), requested(name) {
     fill(texts, findLanguage("en_US"));
     if (name == "C" || name == "POSIX" || name == "en_US" || name == "en_US.UTF-8") return;
+    // The system spells UTF-8 in several ways ("de_DE.utf8" is what it lists):
+    // each is the catalogue's ".UTF-8".
+    const LocaleParts parts = partsOf(name);
+    const bool utf8 = parts.hasCodeset && normalisedCodeset(parts.codeset) == "utf8";
+    const std::string spelled = utf8 && parts.modifier.empty() ? parts.language + ".UTF-8" : name;
+    // The plain locale in UTF-8 is English as much as the plain one is.
+    if (utf8 && (parts.language == "C" || parts.language == "POSIX")) {
+        localeName = "en_US";
+        return;
+    }
     for (const auto& l : languages()) {
         std::string code = l.code;
         if (code == "en_US") continue;
-        if (name == code + ".UTF-8") {
+        if (spelled == code + ".UTF-8") {
             fill(texts, &l);
+            localeName = spelled;
             return;
         }
     }
     for (const auto& l : languages()) {
         if (!isRegionless(l)) continue;
-        if (isRegionOf(l, name)) {
+        if (isRegionOf(l, spelled)) {
             fill(texts, &l);
             localeName = l.code;
             return;
@@ -93,6 +148,11 @@ Messages::messages_rep::messages_rep(const std::string& name) : localeName(name)
     Log(1) << "Warning: Locale " + name + " is not supported, used en_US.";
     Log(1) << "Supported locales are: " + supportedLocales();
     localeName = "en_US";
+    const Language* language = parts.modifier.empty() ? languageOf(parts.language) : nullptr;
+    // English under another region's name is what the store speaks anyway; a name
+    // that could not be read names no language to speak of.
+    if (parts.language.empty() || parts.language == "en" || parts.language.compare(0, 3, "en_") == 0) return;
+    fallback = language && !utf8 ? Fallback::notUtf8 : Fallback::noCatalogue;
 }
 
 const std::string& Messages::messages_rep::getMessage(const char* key) {
@@ -168,6 +228,23 @@ std::string Messages::getLocale() {
     Messages::messages_rep& rep = ensure();
     std::shared_lock<std::shared_mutex> lock(storeMutex);
     return rep.localeName;
+}
+
+std::string Messages::fallbackNotice() {
+    Messages::messages_rep& rep = ensure();
+    std::string requested;
+    messages_rep::Fallback fallback;
+    {
+        std::shared_lock<std::shared_mutex> lock(storeMutex);
+        requested = rep.requested;
+        fallback = rep.fallback;
+    }
+    if (fallback == messages_rep::Fallback::none) return std::string();
+    std::string text =
+        rep.getMessage(fallback == messages_rep::Fallback::notUtf8 ? "locale_not_utf8" : "locale_no_catalogue");
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, requested);
+    return text;
 }
 
 std::vector<std::pair<std::string, std::string>> Messages::getLanguageList() {

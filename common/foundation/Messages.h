@@ -20,6 +20,11 @@ public:
 
         MessageMap texts;
         std::string localeName;
+        // Why English stands in for the language the name asks for: none, or the
+        // name's character set is not UTF-8, or no catalogue has its language.
+        enum class Fallback { none, notUtf8, noCatalogue } fallback = Fallback::none;
+        // The name as it was asked for, for the notice.
+        std::string requested;
     };
 
     static const std::string& getMessage(const char* key);
@@ -28,6 +33,10 @@ public:
     static void setLocale(const std::string& name);
     static std::string getLocale();
     static std::vector<std::pair<std::string, std::string>> getLanguageList();
+    // One line for the operator when English stands in for the language of the
+    // locale (its character set is not UTF-8, or there is no catalogue of it);
+    // empty when the store speaks the language asked for, or English was asked for.
+    static std::string fallbackNotice();
 
     // Test seam: the next lookup builds the store from the environment again.
     // The old store is retired like a replaced one, so references stay valid.

@@ -1,7 +1,5 @@
 #include "common/packages/PackageCache.h"
 
-#include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -41,38 +39,6 @@ void remove_none_markers(char* text) {
 
 namespace {
 
-// Huge pages on x86-64 and arm64 with 4 KB base pages; the step the heap grows by
-// while records are read is a whole number of them.
-constexpr std::size_t kHugePage = 2u << 20;
-constexpr std::size_t kRecordHeapStep = 32 * kHugePage;
-// glibc's own top pad, to which the heap goes back after the records.
-constexpr int kDefaultTopPad = 128 * 1024;
-
-char* heap_end() { return static_cast<char*>(::sbrk(0)); }
-
-}  // namespace
-
-RecordHeap::RecordHeap() : advised(heap_end()) { ::mallopt(M_TOP_PAD, static_cast<int>(kRecordHeapStep)); }
-
-RecordHeap::~RecordHeap() { ::mallopt(M_TOP_PAD, kDefaultTopPad); }
-
-void RecordHeap::grown() {
-    char* const end = heap_end();
-    if (end <= advised) return;
-    const auto up = [](char* p) {
-        return reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1));
-    };
-    char* const from = up(advised);
-    char* const to = reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(end) & ~(kHugePage - 1));
-    // Only whole huge pages are advised; the part of a step that malloc touched
-    // before this call stays in small pages. A kernel without transparent huge pages
-    // refuses the advice, and the heap simply stays as it is.
-    if (to > from) ::madvise(from, static_cast<std::size_t>(to - from), MADV_HUGEPAGE);
-    advised = end;
-}
-
-namespace {
-
 // Lines of any length: a long file path or provide must not be split into two
 // lines. The buffer grows as needed and is kept for the next line.
 struct LineBuffer {
@@ -80,7 +46,8 @@ struct LineBuffer {
     std::size_t capacity = 0;
     ~LineBuffer() { std::free(data); }
 
-    bool read(std::FILE* f) { return getline(&data, &capacity, f) >= 0; }
+    // The line's length, -1 at end of file.
+    ssize_t read(std::FILE* f) { return getline(&data, &capacity, f); }
 };
 thread_local LineBuffer lineBuffer;
 
@@ -118,22 +85,34 @@ std::uint64_t build_time(const std::string& text) {
     return std::strtoull(text.c_str(), nullptr, 10);
 }
 
+bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
 // Reads the next physical line, trimmed and without "(none)" markers; line shows it
-// in place, up to the next call (the text after it is a C string). False at end of file.
+// in place, up to the next call (the text after it is a C string). False at end of
+// file. The length comes from the read, so no pass over the line measures it again,
+// and the marker scan only runs on the rare line that holds a '('.
 bool next_line(std::FILE* f, std::size_t& counter, std::string_view& line, bool* comment) {
-    if (!lineBuffer.read(f)) return false;
+    const ssize_t read = lineBuffer.read(f);
+    if (read < 0) return false;
     ++counter;
     char* text = lineBuffer.data;
-    trim_in_place(text);
+    std::size_t length = static_cast<std::size_t>(read);
+    while (length > 0 && is_blank(text[length - 1])) --length;
+    std::size_t start = 0;
+    while (start < length && is_blank(text[start])) ++start;
+    text += start;
+    length -= start;
+    text[length] = '\0';
     *comment = text[0] == '#';
-    if (!*comment) {
+    if (!*comment && std::memchr(text, '(', length)) {
         remove_none_markers(text);
         // A marker after a blank ("1.0 (none)") leaves the blank at the end, where the
         // trim above could not see it: a value ending in one would not read back
         // from its own record, whose line is trimmed again.
         trim_trailing_blanks(text);
+        length = std::strlen(text);
     }
-    line = text;
+    line = std::string_view(text, length);
     return true;
 }
 

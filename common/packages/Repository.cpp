@@ -189,7 +189,6 @@ void Repository::addFromCache(std::FILE* f, Package::type_t type, int mode, Sour
     } finish{*this, appended, replaced};
 
     std::size_t counter = 0;
-    RecordHeap heap;
     for (;;) {
         int c = std::fgetc(f);
         if (c == EOF) break;
@@ -197,7 +196,6 @@ void Repository::addFromCache(std::FILE* f, Package::type_t type, int mode, Sour
         if (std::isspace(c)) continue;
         std::ungetc(c, f);
         Package* p = Package::createFromCache(f, counter);
-        heap.grown();
         p->setType(type);
         p->setSource(src);
 

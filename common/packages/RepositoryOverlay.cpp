@@ -12,7 +12,7 @@ Repository::pkgs_t rangeToList(const Repository::pkg_range_t& range) {
     return out;
 }
 
-bool pairRecorded(const Repository::pkg_multimap_t& map, const Package* a, const Package* b) {
+bool overlayPairRecorded(const Repository::pkg_multimap_t& map, const Package* a, const Package* b) {
     auto range = map.equal_range(a);
     for (auto it = range.first; it != range.second; ++it)
         if (it->second == b) return true;
@@ -117,7 +117,7 @@ Package* RepositoryOverlay::addRemoverFor(const std::string& name, const std::st
         for (const auto& v : repository->findProviders(o)) {
             if (!o->matches(v)) continue;
             Package* m = v->getMaster();
-            if (!m || m->getName() == p->getName() || pairRecorded(own.obsoletesForward, p.get(), m)) continue;
+            if (!m || m->getName() == p->getName() || overlayPairRecorded(own.obsoletesForward, p.get(), m)) continue;
             own.obsoletesForward.emplace(p.get(), m);
             own.obsoletesReverse.emplace(m, p.get());
         }

@@ -276,6 +276,10 @@ void SourceSysRPM::readPackagesBrief() {
     }
 }
 
+namespace {
+constexpr std::size_t kRecordBlock = 256 * 1024;
+}  // namespace
+
 void SourceSysRPM::readPackagesFull() {
     announce("read_system_packages");
     // Owns the cache file's descriptor until the C stream takes it over, so that no
@@ -301,6 +305,9 @@ void SourceSysRPM::readPackagesFull() {
     if (::lseek(cache.get(), 0, SEEK_SET) == 0) f = ::fdopen(cache.get(), "r");
     if (!f) throw keyed_error(errkind::system, "err_rpm_info_full_read");
     cache.release();
+    // Hundreds of megabytes of records: read in large blocks rather than the
+    // stream's default of one page per system call.
+    std::setvbuf(f, nullptr, _IOFBF, kRecordBlock);
     try {
         repository->addFromCache(f, 's', Repository::dups_replace_same_source, this);
     } catch (...) {

@@ -16,6 +16,7 @@
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
+#include "installer/download/Downloader.h"
 #include "installer/download/FileFetcher.h"
 
 namespace {
@@ -86,21 +87,36 @@ private:
         // The text ends where the name of the file goes: each file asked for.
         std::string asked;
         for (const auto& candidate : candidates) asked += (asked.empty() ? "" : " or ") + candidate;
+        // A host that did not answer for one file will not for the next on it: the
+        // fallback gets one try instead of a second cycle of waits.
+        bool hostSilent = false;
+        bool timedOut = false;
         for (const auto& candidate : candidates) {
             try {
-                return fetcher.getFile(candidate);
+                return hostSilent ? fetcher.getFileTriedOnce(candidate) : fetcher.getFile(candidate);
             } catch (const error& e) {
                 failures += "Can't process " + candidate + ": " + rtrim(e.getMessage()) + "\n";
+                if (const auto* failed = dynamic_cast<const download_error*>(&e)) {
+                    hostSilent = hostSilent || failed->cause == DownloadCause::hostDidNotAnswer;
+                    timedOut = timedOut || failed->cause == DownloadCause::timedOut;
+                }
             }
         }
         // One line per candidate; the error adds the final line break itself.
         if (!failures.empty()) failures.pop_back();
         std::string text = Messages::getMessage("err_read_prodsinfo") + asked + ": " + failures;
-        // A source that does not answer is said to be the source, with what the
-        // operator can do: another source, or more tries for a slow one.
+        // A source that does not serve is said to be the source, with what fits the
+        // cause: a host that did not answer wants another address, a slow one more
+        // tries; for other failures both.
         if (!isLocal(sourceDirectory())) {
-            text += "\n" + format_message("err_source_unreachable", sourceDirectory() + fileName,
-                                          manager.given.commandSyntax ? "--tries" : "--download-retry-count");
+            const std::string where = sourceDirectory() + fileName;
+            const char* tries = manager.given.commandSyntax ? "--tries" : "--download-retry-count";
+            if (hostSilent)
+                text += "\n" + format_message("err_source_no_answer", where);
+            else if (timedOut)
+                text += "\n" + format_message("err_source_too_slow", where, tries, tries);
+            else
+                text += "\n" + format_message("err_source_unreachable", where, tries);
         }
         throw text_error(unreadableCatalogue, text);
     }

@@ -38,19 +38,29 @@ void ComponentManager::accept(Visitor& visitor) const {
 }
 
 void ComponentManager::walk(const std::shared_ptr<OmCompNode>& node, Visitor& visitor) const {
-    if (auto c = std::dynamic_pointer_cast<OmComponent>(node)) {
-        visitor.visit(c);
-    } else if (auto radio = std::dynamic_pointer_cast<OmRadioGroup>(node)) {
-        visitor.enterRadioGroup(radio);
-        for (const auto& a : radio->getAlternatives()) visitor.visit(a);
-        visitor.leaveRadioGroup(radio);
-    } else if (auto sub = std::dynamic_pointer_cast<OmSubGroup>(node)) {
-        visitor.enterSubGroup(sub);
-        for (const auto& child : sub->children) walk(child, visitor);
-        visitor.leaveSubGroup(sub);
-    } else {
-        throw OM_INTERNAL_ERROR();
+    if (!node) throw OM_INTERNAL_ERROR();
+    switch (node->kind()) {
+        case OmCompNode::Kind::component:
+            visitor.visit(std::static_pointer_cast<OmComponent>(node));
+            return;
+        case OmCompNode::Kind::radioGroup: {
+            const auto radio = std::static_pointer_cast<OmRadioGroup>(node);
+            visitor.enterRadioGroup(radio);
+            for (const auto& a : radio->getAlternatives()) visitor.visit(a);
+            visitor.leaveRadioGroup(radio);
+            return;
+        }
+        case OmCompNode::Kind::subGroup: {
+            const auto sub = std::static_pointer_cast<OmSubGroup>(node);
+            visitor.enterSubGroup(sub);
+            for (const auto& child : sub->children) walk(child, visitor);
+            visitor.leaveSubGroup(sub);
+            return;
+        }
+        case OmCompNode::Kind::other:
+            break;
     }
+    throw OM_INTERNAL_ERROR();
 }
 
 std::shared_ptr<OmComponent> ComponentManager::getBaseComponent(const std::string& productId) const {
@@ -195,6 +205,22 @@ std::vector<std::string> ComponentManager::getSelection() const {
     Selection selection;
     accept(selection);
     return selection.names;
+}
+
+std::vector<std::string> ComponentManager::getRequests() const {
+    struct Requests : Visitor {
+        void visit(const std::shared_ptr<OmComponent>& c) override {
+            const OmComponent::request_mode_t r = c->getRequestMode();
+            if (r != OmComponent::REQ_INSTALL && r != OmComponent::REQ_REMOVE) return;
+            const std::string product = c->getProductId();
+            names.push_back(std::string(r == OmComponent::REQ_INSTALL ? "install " : "remove ") +
+                            (product.empty() ? c->name : product + "/" + c->name));
+        }
+        std::vector<std::string> names;
+    };
+    Requests requests;
+    accept(requests);
+    return requests.names;
 }
 
 bool ComponentManager::isAllInstalled() const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,6 +12,9 @@
 #include "installer/components/OmComponent.h"
 
 class ComponentsChangeset;
+namespace component_relations {
+class RelationIndex;
+}
 class OmRadioGroup;
 class OmSubGroup;
 class Package;
@@ -78,6 +82,10 @@ public:
     void getCurrentChanges(ComponentsChangeset* changeset) const;
     // "product/name" of every component to install, in walk order.
     std::vector<std::string> getSelection() const;
+    // What is asked of every component, in walk order: "install product/name" or
+    // "remove product/name" for each component not left as it is. Two equal lists
+    // ask for the same changes, so a plan made for one holds for the other.
+    std::vector<std::string> getRequests() const;
     bool isAllInstalled() const;
     bool isAnySelected() const;
     void markAdditionalPackagesForUpgrade(const packages_t& packages);
@@ -133,6 +141,12 @@ public:
 
 private:
     void walk(const std::shared_ptr<OmCompNode>& node, Visitor& visitor) const;
+
+    // Which components may be related to which, as the last resolution built it;
+    // built again when the trees no longer hold what it was built from.
+    std::shared_ptr<const component_relations::RelationIndex> relationIndex() const;
+    mutable std::mutex relationMutex;
+    mutable std::shared_ptr<const component_relations::RelationIndex> relationCache;
 };
 
 // Per subgroup, how many visible components of one product there are and how many

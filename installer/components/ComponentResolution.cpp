@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -35,6 +36,10 @@ std::string printed(const ComponentsChangeset& changeset) {
     return out.str();
 }
 
+}  // namespace
+
+namespace component_relations {
+
 // Which components may stand in a relation with a given one. Every relation test
 // of the components names the other side by its name (or by the name of its radio
 // group) within one product, so the components that a relation can join to X are
@@ -43,21 +48,54 @@ std::string printed(const ComponentsChangeset& changeset) {
 // superset, each component once, in identity order; the relation tests still decide.
 //
 // The components are numbered in walk order, so that the flags of a walk are a
-// vector. The names are viewed, not copied: the index lives for one operation,
-// during which no name changes.
+// vector. The names are viewed, not copied. Building it sorts every name of the
+// trees, which for each keystroke on a page of 20,000 components cost more than
+// the page; the manager keeps the last one and a resolution walks the trees only
+// to check that it still fits (the same components in the same order, each with
+// the same name, group, build and number of relations: what the loader sets once).
 class RelationIndex {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-    explicit RelationIndex(const ComponentManager& manager) {
+    // The components as a walk of the trees met them, and what of each the index
+    // reads: the same walk with the same marks is the same index.
+    struct Walked {
+        std::vector<comp_cptr_t> components;
+        std::vector<std::size_t> marks;
+    };
+
+    static Walked walk(const ComponentManager& manager) {
         struct Indexer : ComponentManager::Visitor {
-            explicit Indexer(RelationIndex& i) : index(i) {}
-            void visit(const std::shared_ptr<OmComponent>& c) override { index.components.push_back(c); }
-            RelationIndex& index;
+            void visit(const std::shared_ptr<OmComponent>& c) override {
+                walked.components.push_back(c);
+                std::size_t mark = std::hash<std::string_view>()(c->name);
+                mark = mark * 31 + reinterpret_cast<std::uintptr_t>(c->getRadioGroup());
+                mark = mark * 31 + reinterpret_cast<std::uintptr_t>(c->getBuild().get());
+                mark = mark * 31 + c->requires_.size();
+                mark = mark * 31 + c->conflicts.size();
+                mark = mark * 31 + c->hardwired_with.size();
+                walked.marks.push_back(mark);
+            }
+            Walked walked;
         };
-        Indexer indexer(*this);
+        Indexer indexer;
         manager.accept(indexer);
+        return std::move(indexer.walked);
+    }
+
+    explicit RelationIndex(Walked walked) : marks(std::move(walked.marks)) {
+        components.swap(walked.components);
+        walkOrder.reserve(components.size());
+        for (const auto& c : components) walkOrder.push_back(c.get());
         build();
+    }
+
+    // Whether this index was built from a walk like this one.
+    bool builtFrom(const Walked& walked) const {
+        if (walked.components.size() != walkOrder.size() || walked.marks != marks) return false;
+        for (std::size_t i = 0; i < walkOrder.size(); ++i)
+            if (walked.components[i].get() != walkOrder[i]) return false;
+        return true;
     }
 
     std::size_t size() const { return components.size(); }
@@ -71,7 +109,7 @@ public:
     void related(const OmComponent& x, std::vector<std::uint32_t>& out) const {
         out.clear();
         const std::size_t self = find(&x);
-        const std::uint32_t product = self == npos ? productNumber(x.getProductId()) : productOf[self];
+        const std::uint32_t product = self == npos ? knownProduct(x.getProductId()) : productOf[self];
         auto addAll = [&](const Refs& refs, std::string_view name) {
             const std::size_t hash = std::hash<std::string_view>()(name);
             auto it = std::lower_bound(refs.begin(), refs.end(), hash,
@@ -115,8 +153,15 @@ private:
         return Ref{std::hash<std::string_view>()(name), name, index};
     }
 
+    // The number of a product the index knows, else one that no component has. Only
+    // reads: an index is shared by the resolutions of every thread.
+    std::uint32_t knownProduct(const std::string& id) const {
+        auto it = std::find(productIds.begin(), productIds.end(), id);
+        return static_cast<std::uint32_t>(it - productIds.begin());
+    }
+
     // Products told apart by a number; the id is read once per build, not per component.
-    std::uint32_t productNumber(const std::string& id) const {
+    std::uint32_t productNumber(const std::string& id) {
         auto it = std::find(productIds.begin(), productIds.end(), id);
         if (it != productIds.end()) return static_cast<std::uint32_t>(it - productIds.begin());
         productIds.push_back(id);
@@ -164,8 +209,12 @@ private:
     }
 
     std::vector<comp_cptr_t> components;
+    // The walk it was built from: its components (the index holds them, so no other
+    // component can take one's address) and their marks.
+    std::vector<const OmComponent*> walkOrder;
+    std::vector<std::size_t> marks;
     std::vector<std::uint32_t> productOf;
-    mutable std::vector<std::string> productIds;
+    std::vector<std::string> productIds;
     std::vector<std::pair<const Build*, std::uint32_t>> buildProducts;
     // Component to its number, by address.
     std::vector<Position> position;
@@ -175,6 +224,12 @@ private:
     Refs referrers;
 };
 
+}  // namespace component_relations
+
+namespace {
+
+using component_relations::RelationIndex;
+
 bool sameRadioGroup(const comp_cptr_t& a, const comp_cptr_t& b) {
     return a->getRadioGroup() && a->getRadioGroup() == b->getRadioGroup();
 }
@@ -182,8 +237,8 @@ bool sameRadioGroup(const comp_cptr_t& a, const comp_cptr_t& b) {
 // The working state of one resolveComponents.
 class Resolver {
 public:
-    Resolver(const ComponentManager& manager, ComponentsChangeset& changeset)
-        : index(manager), cs(changeset), candidates(index.size(), 0) {
+    Resolver(std::shared_ptr<const RelationIndex> relations, ComponentsChangeset& changeset)
+        : held(std::move(relations)), index(*held), cs(changeset), candidates(index.size(), 0) {
         for (std::size_t i = 0; i < index.size(); ++i)
             candidates[i] = index.at(i)->getInstallMode() != OmComponent::ERROR;
         for (const auto& entry : cs.getRequests()) {
@@ -206,7 +261,8 @@ private:
     bool conflicting(const comp_cptr_t& a, const comp_cptr_t& b) const;
     void reportConflict(const comp_cptr_t& a, const comp_cptr_t& b);
 
-    RelationIndex index;
+    std::shared_ptr<const RelationIndex> held;
+    const RelationIndex& index;
     ComponentsChangeset& cs;
     bool conflict = false;
     std::deque<comp_cptr_t> queue;
@@ -307,9 +363,17 @@ bool Resolver::run() {
 
 }  // namespace
 
+std::shared_ptr<const component_relations::RelationIndex> ComponentManager::relationIndex() const {
+    RelationIndex::Walked walked = RelationIndex::walk(*this);
+    std::lock_guard<std::mutex> lock(relationMutex);
+    if (!relationCache || !relationCache->builtFrom(walked))
+        relationCache = std::make_shared<const RelationIndex>(std::move(walked));
+    return relationCache;
+}
+
 bool ComponentManager::resolveComponents(ComponentsChangeset* changeset) const {
     checked_pointer<ComponentsChangeset> cs(changeset);
-    Resolver resolver(*this, *cs);
+    Resolver resolver(relationIndex(), *cs);
     Log(3) << "DEBUG: ComponentManager::resolveComponents() before resolve: " << printed(*cs);
     const bool resolved = resolver.run();
     Log(3) << "DEBUG: ComponentManager::resolveComponents() after resolve: " << printed(*cs) << "; resolution "
@@ -353,7 +417,8 @@ std::vector<std::string> ComponentManager::getComponentsForCheckWith(const comp_
     };
     ComponentsForCheckWith walk(component);
     accept(walk);
-    const RelationIndex index(*this);
+    const std::shared_ptr<const RelationIndex> held = relationIndex();
+    const RelationIndex& index = *held;
     std::vector<char> pool(index.size(), 0);
     for (const auto& entry : walk.pool) {
         const std::size_t i = index.find(entry.first.get());

@@ -20,7 +20,13 @@ class SystemSpecificConfigurator;
 // A node of a release's component tree: a component, a radio group or a subgroup.
 class OmCompNode {
 public:
+    // What a node is: walks and pages tell the three kinds apart by it, one virtual
+    // call, where a dynamic_cast per node of trees of thousands cost a type search.
+    // A node of any other class is "other", which no walk accepts.
+    enum class Kind { component, radioGroup, subGroup, other };
+
     virtual ~OmCompNode();
+    virtual Kind kind() const { return Kind::other; }
     // One character for text lists.
     virtual char getStatusMark() const = 0;
     virtual std::string getDescription() const = 0;
@@ -82,6 +88,7 @@ public:
     // "REQ_LEAVE", ...; "REQ_UNKNOWN" outside the four values.
     static const char* requestModeText(int mode);
 
+    Kind kind() const override { return Kind::component; }
     char getStatusMark() const override;
     std::string getDescription() const override;
     std::string getProductId() const override;

@@ -40,6 +40,7 @@ public:
     OmRadioGroup(const std::string& name, const std::string& description, std::shared_ptr<Build> build);
     ~OmRadioGroup() override;
 
+    Kind kind() const override { return Kind::radioGroup; }
     // '*' when an alternative will be installed as the components stand.
     char getStatusMark() const override;
     bool isEmpty() const override { return alternatives.empty(); }
@@ -81,6 +82,7 @@ public:
     OmSubGroup(const std::string& name, const std::string& description, std::shared_ptr<Build> build);
     ~OmSubGroup() override;
 
+    Kind kind() const override { return Kind::subGroup; }
     // The children's common mark, '.' when they differ, ' ' without children.
     char getStatusMark() const override;
     bool isEmpty() const override { return children.empty(); }

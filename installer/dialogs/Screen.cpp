@@ -80,6 +80,8 @@ void ScreenBuf::newScreen() {
     row = 0;
     lastRowShown = false;
     holding = true;
+    lineStarted = false;
+    indent = 0;
 }
 
 int ScreenBuf::overflow(int c) {
@@ -134,6 +136,8 @@ void ScreenBuf::put(char c) {
         // Blanks at the end of a row show nothing.
         blanks = 0;
         endRow();
+        lineStarted = false;
+        indent = 0;
     } else if (c == ' ') {
         flushWord();
         ++blanks;
@@ -164,10 +168,16 @@ void ScreenBuf::putCharacter(const std::string& bytes, int width) {
 
 void ScreenBuf::flushWord() {
     if (word.empty()) return;
-    // The word goes to the next row, and the blanks before it with the row they end.
+    // The first word of a line sets the indent its continuation rows keep.
+    if (!lineStarted) {
+        lineStarted = true;
+        indent = column + blanks;
+    }
+    // The word goes to the next row, and the blanks before it with the row they end;
+    // the next row starts at the line's indent, where the word still fits there.
     if (screen.columns && column > 0 && column + blanks + wordWidth > screen.columns) {
-        blanks = 0;
         endRow();
+        blanks = indent + wordWidth <= screen.columns ? indent : 0;
     }
     placeBlanks();
     std::string placed;

@@ -71,4 +71,8 @@ private:
     // The start of the last row is on the screen already (it preceded a question).
     bool lastRowShown = false;
     bool holding = true;
+    // Whether the line written now has placed a word, and the column of its first
+    // word: a row the line continues on starts there.
+    bool lineStarted = false;
+    int indent = 0;
 };

@@ -15,6 +15,9 @@ void TextDlgHello::printPage() {
     printHeader(Messages::getMessage("hello_page_hdr"));
     std::ostream& os = out();
     writeLine(os, "hello_page_body");
+    // Said once, where the run begins: why the pages are in English.
+    const std::string notice = Messages::fallbackNotice();
+    if (!notice.empty()) os << notice << "\n\n";
     writeLine(os, "wizard_legend_header");
     writeLine(os, "wizard_legend_f_forward");
     writeLine(os, "wizard_legend_q_quit");

@@ -78,12 +78,20 @@ TextDialog::Terminal& current() {
 
 std::istream& in() { return *current().in; }
 
+// An answer the operator typed at a full screen's wait, before the question it
+// answers was on the screen: kept for that question instead of lost.
+std::string& typedAhead() {
+    static std::string line;
+    return line;
+}
+
 // The wait of a full screen, on the terminal in use: false when nobody can answer.
 bool waitForReader() {
     std::ostream& terminal = *current().out;
     terminal << Messages::getMessage("message_press_enter") << " " << std::flush;
     std::string line;
     std::getline(in(), line);
+    if (line.find_first_not_of(" \t\r") != std::string::npos) typedAhead() = line;
     return in().good() && !Progress::isTerminationPending();
 }
 
@@ -132,12 +140,14 @@ TextDialog::Terminal& TextDialog::terminal() { return current(); }
 
 TextDialog::TerminalScope::TerminalScope(Terminal replacement) : saved(std::move(current())) {
     screenStream().flush();
+    typedAhead().clear();
     current() = std::move(replacement);
     screen().newScreen();
 }
 
 TextDialog::TerminalScope::~TerminalScope() {
     screenStream().flush();
+    typedAhead().clear();
     current() = std::move(saved);
     screen().newScreen();
 }
@@ -155,11 +165,27 @@ void TextDialog::printHeader(const std::string& title) {
     } else {
         out() << "\n\n\n\n\n";
     }
-    out() << title << "\n" << std::string(79, '=') << "\n\n";
+    // The rule is as wide as the page's text is meant to be, or as the terminal
+    // where that is narrower: a rule broken over two rows is no rule.
+    std::size_t rule = 79;
+    if (current().size) {
+        const int columns = current().size().first;
+        if (columns > 0 && static_cast<std::size_t>(columns) < rule) rule = static_cast<std::size_t>(columns);
+    }
+    out() << title << "\n" << std::string(rule, '=') << "\n\n";
 }
 
 std::string TextDialog::readLine() {
     Progress::checkTermination();
+    if (!typedAhead().empty()) {
+        // Typed at the wait: shown after the question it answers, as if typed there.
+        std::string line;
+        line.swap(typedAhead());
+        out() << line << "\n";
+        out().flush();
+        screen().newScreen();
+        return line;
+    }
     out().flush();
     std::string line;
     std::getline(in(), line);
@@ -199,6 +225,8 @@ std::string TextDialog::askText(const std::string& prompt, const std::string& de
 
 std::string TextDialog::readPassword() {
     Progress::checkTermination();
+    // A password is never taken from a line typed where it was not asked.
+    typedAhead().clear();
     out().flush();
     std::string secret;
     const bool read = current().readSecret && current().readSecret(secret);
@@ -233,6 +261,8 @@ void TextDialog::pressEnter(const std::string& text) {
     Progress::checkTermination();
     out() << Messages::getMessage("message_press_enter") << " ";
     out().flush();
+    // A message between: what was typed before it answered no question of its.
+    typedAhead().clear();
     in().ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     screen().newScreen();
     checkTerminationAfterRead();

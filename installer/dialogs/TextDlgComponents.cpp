@@ -74,7 +74,7 @@ std::vector<std::pair<std::string, std::string>> TextDlgComponents::productLines
 
 bool TextDlgComponents::hasSubGroups(comp_nodes_t::const_iterator first, comp_nodes_t::const_iterator last) {
     for (; first != last; ++first)
-        if (std::dynamic_pointer_cast<OmSubGroup>(*first)) return true;
+        if ((*first)->kind() == OmCompNode::Kind::subGroup) return true;
     return false;
 }
 
@@ -128,22 +128,34 @@ void TextDlgComponents::printNodes(comp_nodes_t::const_iterator first, comp_node
     for (; first != last; ++first) {
         const auto& node = *first;
         if (node->getProductId() != currentProduct) continue;
-        if (const auto component = std::dynamic_pointer_cast<OmComponent>(node)) {
-            if (!component->isVisible()) continue;
-            if (component->isRequired())
-                lineNumber() << ".  *  " << component->getDescription() << "\n";
-            else
-                lineNumber() << ". [" << component->getStatusMark() << "] " << component->getDescription() << "\n";
-        } else if (const auto radio = std::dynamic_pointer_cast<OmRadioGroup>(node)) {
-            os << "\n  " << radio->getDescription() << "\n";
-            for (const auto& alternative : radio->getAlternatives()) {
-                if (!alternative->isVisible()) continue;
-                lineNumber() << ". (" << alternative->getStatusMark() << ") " << alternative->getDescription() << "\n";
+        switch (node->kind()) {
+            case OmCompNode::Kind::component: {
+                const auto& component = static_cast<const OmComponent&>(*node);
+                if (!component.isVisible()) continue;
+                if (component.isRequired())
+                    lineNumber() << ".  *  " << component.description << "\n";
+                else
+                    lineNumber() << ". [" << component.getStatusMark() << "] " << component.description << "\n";
+                break;
             }
-            os << "\n";
-        } else if (const auto group = std::dynamic_pointer_cast<OmSubGroup>(node)) {
-            lineNumber() << ". [" << group->getStatusMark() << "] <+> " << group->getDescription() << " // "
-                         << selectedOf(counter, group->name) << "\n";
+            case OmCompNode::Kind::radioGroup: {
+                const auto& radio = static_cast<const OmRadioGroup&>(*node);
+                os << "\n  " << radio.description << "\n";
+                for (const auto& alternative : radio.getAlternatives()) {
+                    if (!alternative->isVisible()) continue;
+                    lineNumber() << ". (" << alternative->getStatusMark() << ") " << alternative->description << "\n";
+                }
+                os << "\n";
+                break;
+            }
+            case OmCompNode::Kind::subGroup: {
+                const auto& group = static_cast<const OmSubGroup&>(*node);
+                lineNumber() << ". [" << group.getStatusMark() << "] <+> " << group.description << " // "
+                             << selectedOf(counter, group.name) << "\n";
+                break;
+            }
+            case OmCompNode::Kind::other:
+                break;
         }
     }
 }
@@ -158,23 +170,23 @@ bool TextDlgComponents::toggleByNumber(int number) {
     }
     for (const auto& node : shownNodes()) {
         if (node->getProductId() != currentProduct) continue;
-        if (const auto radio = std::dynamic_pointer_cast<OmRadioGroup>(node)) {
-            for (const auto& alternative : radio->getAlternatives()) {
+        const OmCompNode::Kind kind = node->kind();
+        if (kind == OmCompNode::Kind::radioGroup) {
+            for (const auto& alternative : static_cast<const OmRadioGroup&>(*node).getAlternatives()) {
                 if (!alternative->isVisible() || ++line != number) continue;
                 toggle(alternative);
                 return true;
             }
             continue;
         }
-        const auto component = std::dynamic_pointer_cast<OmComponent>(node);
-        if (component && !component->isVisible()) continue;
+        if (kind == OmCompNode::Kind::component && !static_cast<const OmComponent&>(*node).isVisible()) continue;
         if (++line != number) continue;
-        if (const auto group = std::dynamic_pointer_cast<OmSubGroup>(node)) {
-            openGroups.push_back(group);
+        if (kind == OmCompNode::Kind::subGroup) {
+            openGroups.push_back(std::static_pointer_cast<OmSubGroup>(node));
             return true;
         }
-        if (!component) throw OM_INTERNAL_ERROR_AT(pagePlace, __LINE__);
-        toggle(component);
+        if (kind != OmCompNode::Kind::component) throw OM_INTERNAL_ERROR_AT(pagePlace, __LINE__);
+        toggle(std::static_pointer_cast<OmComponent>(node));
         return true;
     }
     return false;

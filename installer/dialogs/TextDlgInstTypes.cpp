@@ -2,6 +2,7 @@
 
 #include <iomanip>
 #include <ostream>
+#include <sstream>
 
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
@@ -19,10 +20,18 @@ using page_text::text;
 void TextDlgInstTypes::printPage() {
     InstTypes& data = components.inst_types;
     const InstTypes::Product& product = data.getProduct(currentProduct);
-    std::string title = product.name;
+    // The release named as the releases page names it: its codename when it has
+    // one, and its version.
+    std::ostringstream named;
+    named << product.name;
     const std::string releaseId = builds.getSelectedReleaseId(currentProduct);
-    if (!releaseId.empty())
-        if (const auto release = builds.getRelease(releaseId)) title += " " + release->getCodename();
+    if (!releaseId.empty()) {
+        if (const auto release = builds.getRelease(releaseId)) {
+            if (!release->getCodename().empty()) named << " " << release->getCodename();
+            named << " " << release->getVersion();
+        }
+    }
+    const std::string title = named.str();
 
     std::ostream& os = out();
     int number = 0;

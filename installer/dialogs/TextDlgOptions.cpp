@@ -154,7 +154,9 @@ void TextDlgOptions::Asker::askParam(const param_ptr& param) {
     };
 
     if (const auto choice = std::dynamic_pointer_cast<ParamEnum>(param)) {
-        os << param->getDescription() << "\n";
+        // The prompt asks for a number only: the line above names what is chosen,
+        // by the setting's name where it has no description.
+        os << (param->getDescription().empty() ? param->getName() : param->getDescription()) << "\n";
         const auto& choices = choice->getChoices();
         std::size_t preferred = 0;
         for (std::size_t i = 0; i < choices.size(); ++i) {

@@ -2,6 +2,8 @@
 
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
@@ -36,16 +38,21 @@ const std::vector<std::string>& TextDlgPackages::moreCommand() {
 void TextDlgPackages::printPage() {
     printHeader(text("packages_page_hdr"));
     std::ostream& os = out();
-    // A line for each kind of change there is; a plan that changes nothing says so
-    // in the words of the listing.
-    if (installCount > 0)
-        os << format_message(counted_key("packages_page_body_install", installCount).c_str(), installCount) << "\n";
-    if (upgradeCount > 0)
-        os << format_message(counted_key("packages_page_body_upgrade", upgradeCount).c_str(), upgradeCount) << "\n";
-    if (removeCount > 0)
-        os << format_message(counted_key("packages_page_body_remove", removeCount).c_str(), removeCount) << "\n";
-    if (installCount == 0 && upgradeCount == 0 && removeCount == 0) os << text("packages_no_reqpackages") << "\n";
-    os << "\n";
+    // A paragraph for each kind of change there is; a plan that changes nothing says
+    // so in the words of the listing. Each is followed by one empty line, whatever
+    // line breaks its text ends with.
+    std::vector<std::string> paragraphs;
+    const auto counted = [&](const char* key, int count) {
+        if (count > 0) paragraphs.push_back(format_message(counted_key(key, count).c_str(), count));
+    };
+    counted("packages_page_body_install", installCount);
+    counted("packages_page_body_upgrade", upgradeCount);
+    counted("packages_page_body_remove", removeCount);
+    if (paragraphs.empty()) paragraphs.push_back(text("packages_no_reqpackages"));
+    for (std::string& paragraph : paragraphs) {
+        while (!paragraph.empty() && paragraph.back() == '\n') paragraph.pop_back();
+        os << paragraph << "\n\n";
+    }
     for (const char* key : {"wizard_legend_header", "wizard_legend_f_forward", "wizard_legend_b_back",
                             "wizard_legend_q_quit", "wizard_legend_s_show_packages"})
         os << text(key) << "\n";

@@ -1,7 +1,11 @@
 #include "installer/download/Downloader.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <ext/stdio_filebuf.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +21,7 @@
 #include "common/foundation/Messages.h"
 #include "common/foundation/Progress.h"
 #include "common/foundation/Stopwatch.h"
+#include "common/foundation/UniqueFd.h"
 #include "installer/download/CurlLibrary.h"
 
 namespace {
@@ -295,6 +300,19 @@ void CurlDownloader::applyCredentialsAndProxy() {
 
 bool isRefusal(long code) { return code == 401 || code == 402 || code == 403 || code == 404 || code == 418; }
 
+DownloadCause causeOf(CURLcode result) {
+    switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:  // refused, or no route to the host
+        return DownloadCause::hostDidNotAnswer;
+    case CURLE_OPERATION_TIMEDOUT:
+        return DownloadCause::timedOut;
+    default:
+        return DownloadCause::other;
+    }
+}
+
 void CurlDownloader::download(std::ostream& stream) {
     if (mirrors.empty()) throw keyed_error(errkind::internal, "err_srcs_empty");
     const std::streampos start = stream.tellp();
@@ -310,6 +328,7 @@ void CurlDownloader::download(std::ostream& stream) {
     long status = -1;
     std::string url;
     std::string errText;
+    DownloadCause cause = DownloadCause::other;
 
     for (;;) {
         const unsigned long n = attempts->value;
@@ -329,6 +348,7 @@ void CurlDownloader::download(std::ostream& stream) {
         errText = errorText[0] ? std::string(errorText) : std::string(curl_library().easy_strerror(result));
 
         bool giveUp = false;
+        cause = causeOf(result);
         if (result == CURLE_OK) {
             if (got >= largest) return;
             std::snprintf(errorText, sizeof errorText, "%s", "Unexpected size of file");
@@ -346,7 +366,7 @@ void CurlDownloader::download(std::ostream& stream) {
             }
         }
 
-        if (!giveUp && attempts->total != 0 && attempts->value >= attempts->total) {
+        if (!giveUp && (singleTry || (attempts->total != 0 && attempts->value >= attempts->total))) {
             attempts->label = errText;
             attempts->notifyObservers(false);
             giveUp = true;
@@ -358,10 +378,12 @@ void CurlDownloader::download(std::ostream& stream) {
                 e << line;
                 e.url = url;
                 e.code = status;
+                e.cause = cause;
                 throw e;
             }
-            error e(errkind::system);
+            download_error e(errkind::system);
             e << line;
+            e.cause = cause;
             throw e;
         }
 
@@ -430,15 +452,28 @@ void Downloader::downloadToFile(const std::string& path) {
             throw keyed_error(errkind::system, "err_download_mkdir", dir) << " " << std::strerror(failure);
         }
     }
-    std::ofstream out(path, std::ios::binary | std::ios::out | std::ios::trunc);
-    if (!out.is_open()) {
+    // The file is made new, never opened through what stands at its name: in a folder
+    // that others may write, a link planted there beforehand would make the installer,
+    // as root, truncate and fill whatever it leads to. A file left by an earlier try is
+    // replaced; a link is refused and left as it is.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) throw keyed_error(errkind::system, "err_filewrite1", path, std::strerror(ELOOP));
+        if (S_ISDIR(st.st_mode)) throw keyed_error(errkind::system, "err_filewrite1", path, std::strerror(EISDIR));
+        ::unlink(path.c_str());
+    }
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fd) {
         const int saved = errno;
         throw keyed_error(errkind::system, "err_filewrite1", path, std::strerror(saved));
     }
+    // The buffer owns the descriptor from here and closes it.
+    __gnu_cxx::stdio_filebuf<char> buffer(fd.release(), std::ios::out | std::ios::binary);
+    std::ostream out(&buffer);
     download(out);
     // The last buffered bytes reach the disk only now: a full disk may show here.
-    out.close();
-    if (out.fail()) throw keyed_error(errkind::system, "err_no_space2");
+    out.flush();
+    if (!buffer.close() || out.fail()) throw keyed_error(errkind::system, "err_no_space2");
 }
 
 namespace {

@@ -10,11 +10,25 @@
 #include "common/foundation/Error.h"
 #include "common/packages/DownloadProgress.h"
 
+// Why the last try of a failed download failed, as far as it tells the operator
+// what to do: a host that did not answer at all (a refused connection, a name no
+// resolver knows, no route to it) will not serve the next file either, while one
+// that was too slow may answer when tried more often.
+enum class DownloadCause { other, hostDidNotAnswer, timedOut };
+
+// A download that failed after its tries, with the cause of its last try.
+class download_error : public error {
+public:
+    explicit download_error(const ErrorKind& kind) : error(kind) {}
+
+    DownloadCause cause = DownloadCause::other;
+};
+
 // A download that failed with an HTTP answer (code 0: no answer arrived). The
 // driver looks at url and code to tell the operator which mirror refused what.
-class http_error : public error {
+class http_error : public download_error {
 public:
-    explicit http_error(const ErrorKind& kind) : error(kind) {}
+    explicit http_error(const ErrorKind& kind) : download_error(kind) {}
 
     std::string url;
     std::int64_t code = 0;
@@ -57,6 +71,9 @@ public:
     Downloader& operator=(const Downloader&) = delete;
 
     void addMirror(const std::string& base);
+    // One try only, without waits: for a file whose host has just been seen not to
+    // answer, so that it does not cost a second cycle of waits.
+    void setSingleTry() { singleTry = true; }
     void setAuth(const std::string& user, const std::string& password);
 
     // The process-wide proxy record, read by every transfer that starts afterwards.
@@ -83,6 +100,7 @@ protected:
     std::string password;
     std::shared_ptr<Value> attempts;
     std::shared_ptr<Value> bytes;
+    bool singleTry = false;
 
     static Proxy proxy;
 };

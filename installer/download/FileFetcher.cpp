@@ -101,6 +101,13 @@ void FileFetcher::setAuth(const std::string& u, const std::string& p) {
 }
 
 std::string FileFetcher::getFile(const std::string& path, const std::string& md5, const std::string& localName) {
+    return fetch(path, md5, localName, false);
+}
+
+std::string FileFetcher::getFileTriedOnce(const std::string& path) { return fetch(path, "", "", true); }
+
+std::string FileFetcher::fetch(const std::string& path, const std::string& md5, const std::string& localName,
+                               bool once) {
     Log(2) << "FileFetcher: get file (" << escape_control_characters(subdirsOffset) << ")/"
            << escape_control_characters(path);
     const std::string rel = subdirsOffset + path;
@@ -131,6 +138,7 @@ std::string FileFetcher::getFile(const std::string& path, const std::string& md5
             auto downloader = Downloader::create(rel, downloads, connections);
             renderer->attachValues(downloader->getBytes(), downloader->getAttempts());
             for (const auto& mirror : mirrors) downloader->addMirror(mirror);
+            if (once) downloader->setSingleTry();
             if (!user.empty()) {
                 Log(3) << "FileFetcher: set auth for downloader: user=" << user;
                 downloader->setAuth(user, password);

@@ -39,6 +39,9 @@ public:
     // target directory instead of the relative path.
     std::string getFile(const std::string& path, const std::string& md5 = std::string(),
                         const std::string& localName = std::string());
+    // The same with one try and no waits: for a fallback file on a host that has just
+    // not answered for another file.
+    std::string getFileTriedOnce(const std::string& path);
 
     const std::vector<std::string>& getMirrors() const { return mirrors; }
     const std::string& getSource() const { return source; }
@@ -48,6 +51,8 @@ public:
     const DownloadPolicy& getDownloadPolicy() const { return downloads; }
 
 private:
+    std::string fetch(const std::string& path, const std::string& md5, const std::string& localName, bool once);
+
     std::vector<std::string> mirrors;
     std::string source;
     std::string targetDir;

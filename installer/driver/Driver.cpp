@@ -37,6 +37,7 @@
 #include "installer/driver/cli/CommandLineFlow.h"
 #include "installer/driver/console/ConsoleFlow.h"
 #include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/InstallationRun.h"
 #include "installer/driver/run/RunRecords.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/run/SystemExit.h"
@@ -528,11 +529,13 @@ int program_entry(int argc, char** argv) {
     } catch (const SystemExit& e) {
         code = e.code;
     } catch (const Progress::Interrupted&) {
-        // With what the interrupted work left behind, where it is known.
-        const std::string note = Progress::interruptionNote();
         // The web wizard is a service the operator ends with an interrupt: its end
         // is no failure of an installation, unless one was cut short with it.
         const bool web = Options::instance().workMode == WM_WEB;
+        // With what the interrupted work left behind, where it is known; before the
+        // installation that is nothing, as the run has rolled back what it configured.
+        std::string note = Progress::interruptionNote();
+        if (note.empty() && !web && !installation_begun()) note = Messages::getMessage("interrupted_nothing_changed");
         std::string text = Messages::getMessage(web ? "webinterface_stopped" : "user_canceled");
         if (!note.empty()) {
             text += "\n" + note;

@@ -196,7 +196,7 @@ void Options::buildCommandOptions(const std::string& word, std::uint64_t level, 
         download->add_options()(
             "source", po::value<std::string>()->notifier([src](const std::string& v) { setSourceUrl(*src, v); }),
             text("usage_opt_source"))("target", po::value<std::string>(&target), text("usage_opt_target"))(
-            "tries", tries, text("usage_opt_tries"));
+            "tries", tries, (std::string(text("usage_opt_tries")) + " (" + text("tries_count_note") + ")").c_str());
         if (full || parsing)
             download->add_options()("ext-catalog-url", po::value<std::string>(&extCatalogUrl), text("usage_opt_ext"));
 

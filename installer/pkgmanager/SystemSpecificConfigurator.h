@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "installer/download/Downloader.h"
+
 class Package;
 
 // What a run asks of the host's package manager, handed down by the one who starts
@@ -12,8 +14,8 @@ class Package;
 struct PackageManagerSettings {
     // Packages and repositories go unsigned, whatever a build asks.
     bool skipGpgCheck = false;
-    // Tries of a download after the first; 0: no limit.
-    std::uint32_t retryCount = 3;
+    // The run's downloads: the package manager tries as often.
+    DownloadPolicy downloads;
     // The package manager's own debug lines go into the log too.
     bool verbose = false;
 };
@@ -67,6 +69,9 @@ public:
 
     bool isConfigured() const { return configured; }
     bool willCommitChanges() const { return commitChanges; }
+    // The foreign architecture this configurator registered in this run and will take
+    // back unless the changes are committed; empty when none.
+    virtual std::string registeredArchitecture() const { return std::string(); }
 
     // Test seam: a folder put before every fixed system path (systemPath), so that
     // tests write under a scratch root; empty for the host.

@@ -12,6 +12,9 @@ Reporter::~Reporter() {}
 
 std::ostream& Reporter::put(std::ostream& os, OutputForm form) const {
     if (form != OutputForm::xml) {
+        // A success with nothing to say says nothing: its empty line and line break
+        // would follow the report before it as a run of blank lines.
+        if (message.empty() && status == ok) return os;
         const char* mark = status == failed ? "\nERROR: " : status == busy ? "\nBUSY: " : "\n";
         os << mark << message << "\n";
         os.flush();

@@ -221,6 +221,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Zdroj instalací %s nelze přečíst. Zkontrolujte jeho adresu a\u00A0to, zda odpovídá, zadejte "
      "jiný zdroj pomocí --source, nebo nechte každý soubor zkoušet vícekrát pomocí %s."},
+    {"err_source_no_answer", "Zdroj instalací %s neodpověděl (spojení odmítnuto nebo hostitel neznámý či nedostupný). Zkontrolujte jeho adresu, nebo zadejte jiný zdroj pomocí --source."},
+    {"err_source_too_slow", "Zdroj instalací %s neodpověděl včas. Nechte každý soubor zkoušet znovu vícekrát pomocí %s."},
     {"err_source_dir_missing",
      "Adresář %s ve zdroji instalací nebyl nalezen. Zadejte pomocí --source existující adresář."},
     {"err_mk5check",

@@ -238,6 +238,8 @@ const CatalogueEntry errorTexts[] = {
      "Die Installationsquelle %s konnte nicht gelesen werden. Prüfen Sie ihre Adresse und ob sie "
      "antwortet, geben Sie mit --source eine andere Quelle an oder lassen Sie jede Datei mit %s öfter "
      "versuchen."},
+    {"err_source_no_answer", "Die Installationsquelle %s hat nicht geantwortet (Verbindung abgelehnt oder Host unbekannt oder nicht erreichbar). Prüfen Sie ihre Adresse oder geben Sie mit --source eine andere Quelle an."},
+    {"err_source_too_slow", "Die Installationsquelle %s hat nicht rechtzeitig geantwortet. Lassen Sie jede Datei mit %s öfter erneut versuchen."},
     {"err_source_dir_missing",
      "Das Verzeichnis %s der Installationsquelle wurde nicht gefunden. Geben Sie mit --source ein vorhandenes Verzeichnis an."},
     {"err_mk5check",

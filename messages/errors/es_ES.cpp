@@ -231,6 +231,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "No se ha podido leer el origen de instalación %s. Compruebe su dirección y que responda, "
      "indique otro origen con --source o deje que cada archivo se intente más veces con %s."},
+    {"err_source_no_answer", "El origen de instalación %s no ha respondido (conexión rechazada, o host desconocido o inaccesible). Compruebe su dirección o indique otro origen con --source."},
+    {"err_source_too_slow", "El origen de instalación %s no ha respondido a tiempo. Deje que cada archivo se reintente más veces con %s."},
     {"err_source_dir_missing",
      "No se ha encontrado el directorio %s del origen de instalación. Indique un directorio existente con --source."},
     {"err_mk5check",

@@ -225,6 +225,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Asennuslähdettä %s ei voitu lukea. Tarkista sen osoite ja että se vastaa, anna toinen lähde "
      "valinnalla --source tai anna jokaista tiedostoa yrittää useammin valinnalla %s."},
+    {"err_source_no_answer", "Asennuslähde %s ei vastannut (yhteys torjuttiin, tai isäntä on tuntematon tai tavoittamattomissa). Tarkista sen osoite tai anna toinen lähde valinnalla --source."},
+    {"err_source_too_slow", "Asennuslähde %s ei vastannut ajoissa. Anna jokaista tiedostoa yrittää uudelleen useammin valinnalla %s."},
     {"err_source_dir_missing",
      "Asennuslähteen hakemistoa %s ei löytynyt. Anna olemassa oleva hakemisto valinnalla --source."},
     {"err_mk5check",

@@ -68,8 +68,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_cmd_override",
      "Une combinaison d'options incorrecte a été indiquée.\n"
      "Les options %s et %s ne peuvent pas être utilisées ensemble.\n"
-     "Pour plus de détails, consultez la page d'aide du programme d'installation (exécutez le Programme "
-     "d'installation de Tavix avec l'option --help-options)."},
+     "Pour plus de détails, consultez la page d'aide du programme d'installation (exécutez le "
+     "programme d'installation de Tavix avec l'option --help-options)."},
     {"err_bool_val",
      "La valeur incorrecte '%s' a été indiquée pour le paramètre '%s'.\n"
      "Seules les valeurs 'yes' et 'no' sont admises pour ce paramètre."},
@@ -78,7 +78,7 @@ const CatalogueEntry errorTexts[] = {
      "AVERTISSEMENT\u00A0: paramètre inconnu dans le fichier de configuration du programme d'installation de "
      "Tavix\u00A0: "},
     {"err_rc_ignored",
-     "AVERTISSEMENT\u00A0: paramètre obsolète ignoré dans le fichier de configuration du Programme "
+     "AVERTISSEMENT\u00A0: paramètre obsolète ignoré dans le fichier de configuration du programme "
      "d'installation de Tavix\u00A0: "},
     {"err_rc_line",
      "'%s'\n"
@@ -94,16 +94,16 @@ const CatalogueEntry errorTexts[] = {
     {"err_file_create", "Impossible de créer le fichier %s"},
     {"err_unsafe_file_path", "Le catalogue désigne un fichier situé hors du répertoire de téléchargement"},
     {"err_ssl_strong_recomended",
-     "Avertissement\u00A0: nous vous recommandons de vous connecter à l'assistant d'installation Web\n"
-     "par une connexion sécurisée, afin d'éviter que votre mot de passe d'administrateur\n"
-     "ne soit intercepté par un tiers. Pour cela, exécutez la commande\n"
-     "nom_du_programme --web-interface --ssl-cert /root/mon_certificat_serveur.pem,\n"
-     "où /root/mon_certificat_serveur.pem est le chemin du fichier de certificat SSL que\n"
-     "vous utiliserez pour sécuriser les connexions à Tavix. Il doit s'agir soit d'un\n"
-     "certificat SSL valide acheté auprès d'une autorité de certification, soit d'un\n"
-     "certificat SSL auto-signé. Si vous comprenez les risques de sécurité et ne souhaitez\n"
-     "pas utiliser de connexion sécurisée, exécutez la commande\n"
-     "nom_du_programme --web-interface --without-ssl.\n"},
+     "Avertissement\u00A0: nous vous recommandons de vous connecter à l'assistant\n"
+     "d'installation Web par une connexion sécurisée, afin d'éviter que votre mot de\n"
+     "passe d'administrateur ne soit intercepté par un tiers. Pour cela, exécutez la\n"
+     "commande installer_file_name --web-interface --ssl-cert\n"
+     "/root/my_server_cert.pem, où /root/my_server_cert.pem est le chemin du fichier\n"
+     "de certificat SSL que vous utiliserez pour sécuriser les connexions à Tavix.\n"
+     "Il doit s'agir soit d'un certificat SSL valide acheté auprès d'une autorité de\n"
+     "certification, soit d'un certificat SSL auto-signé. Si vous comprenez les\n"
+     "risques de sécurité et ne souhaitez pas utiliser de connexion sécurisée,\n"
+     "exécutez la commande installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Impossible d'appliquer le paramètre '%s' à cause d'une valeur incorrecte ('%s')"},
     {"param_path_not_valid", "Le chemin indiqué n'est pas valide."},
     {"param_path_not_full", "Le chemin indiqué n'est pas complet. Indiquez un chemin complet."},
@@ -238,6 +238,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "La source d'installation %s n'a pas pu être lue. Vérifiez son adresse et qu'elle répond, "
      "indiquez une autre source avec --source ou faites essayer chaque fichier plus de fois avec %s."},
+    {"err_source_no_answer", "La source d'installation %s n'a pas répondu (connexion refusée, ou hôte inconnu ou injoignable). Vérifiez son adresse ou indiquez une autre source avec --source."},
+    {"err_source_too_slow", "La source d'installation %s n'a pas répondu à temps. Faites réessayer chaque fichier plus de fois avec %s."},
     {"err_source_dir_missing",
      "Le répertoire %s de la source d'installation est introuvable. Indiquez un répertoire existant avec --source."},
     {"err_mk5check",

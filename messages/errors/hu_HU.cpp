@@ -67,8 +67,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_cmd_override",
      "Helytelen beállításkombinációt adtak meg. \n"
      "%s és %s beállítás nem használható együtt. \n"
-     "A telepítő súgóoldalát nézze meg a részletekért (a --help-options beállítás segítségével futtassa a Tavix "
-     "Installer segédprogramot)."},
+     "A telepítő súgóoldalát nézze meg a részletekért (a --help-options beállítás segítségével "
+     "futtassa a Tavix Installer segédprogramot)."},
     {"err_bool_val",
      "Helytelen '%s’ érték került megadásra a(z) '%s’ paraméterhez. \n"
      "Ennél a paraméternél csak a 'yes' vagy a 'no' érték használható."},
@@ -165,9 +165,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_deps_nochance", "A kiválasztott összetevők csomagfüggőségi problémák miatt nem telepíthetők."},
     {"err_bad_deps", "A kiválasztott összetevők telepítése csomagfüggőségi problémák miatt nem lehetséges."},
     {"err_deps_badpkg", "A telepítés nem folytatható, amíg %s csomag el nincs távolítva a rendszerből."},
-    {"err_deps_resolve_build", "Nem lehet &quot;%s&quot; csomagot telepíteni."},
-    {"err_deps_install_build",
-     "A(z) &quot;%s&quot; függőség, amelyet a(z) &quot;%s&quot; csomag igényel, nem oldható fel."},
+    {"err_deps_resolve_build", "Nem lehet „%s” csomagot telepíteni."},
+    {"err_deps_install_build", "A(z) „%s” függőség, amelyet a(z) „%s” csomag igényel, nem oldható fel."},
     {"err_rpm_read_config", "Nem sikerült inicializálni az RPM-könyvtárat."},
     {"err_deb_info_brief",
      "Nem sikerült lekérni a rendszerre telepített csomagok adatait: Nem sikerült olvasni a dpkg lekérdezési "
@@ -219,6 +218,8 @@ const CatalogueEntry errorTexts[] = {
      "A(z) %s telepítési forrás nem olvasható. Ellenőrizze a címét, és hogy válaszol-e, adjon meg "
      "másik forrást a --source beállítással, vagy engedje, hogy minden fájlt többször próbáljon a(z) "
      "%s beállítással."},
+    {"err_source_no_answer", "A(z) %s telepítési forrás nem válaszolt (a kapcsolatot elutasította, vagy a gazdagép ismeretlen vagy elérhetetlen). Ellenőrizze a címét, vagy adjon meg másik forrást a --source beállítással."},
+    {"err_source_too_slow", "A(z) %s telepítési forrás nem válaszolt időben. Engedje, hogy minden fájlt többször próbáljon újra a(z) %s beállítással."},
     {"err_source_dir_missing",
      "A telepítési forrás %s könyvtára nem található. Adjon meg egy létező könyvtárat a --source beállítással."},
     {"err_mk5check",
@@ -306,7 +307,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_inst_types", "Már telepített termékekhez nem választhat telepítési típust."},
     {"err_undef_wmode", "Belső hiba a main fájlban, 348. sor: ismeretlen működési mód."},
     {"err_rel_nocurrent",
-     "A(z) '%s' azonosítójú termék jelenleg telepített verziója már nem érhető el a telepítési forrásból. \n"
+     "A(z) '%s' azonosítójú termék jelenleg telepített verziója már nem érhető el a telepítési "
+     "forrásból. \n"
      "A szoftverfrissítések fogadásához frissítsen magasabb verzióra, a következő elérhető termékverzióra."},
     {"err_prod_nocurrent", "A(z) '%s' termék még nincs telepítve."},
     {"err_no_command",

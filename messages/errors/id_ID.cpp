@@ -60,8 +60,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_misfile", "File %s tidak ditemukan."},
     {"err_rcfile_open", "Tidak dapat membaca file konfigurasi pemasang %s."},
     {"err_unkn_option",
-     "Opsi yang tidak dikenal ditentukan. Jalankan Pemasang dengan opsi --help-options untuk melihat opsi yang "
-     "tersedia dalam antarmuka berbasis opsi yang Anda gunakan."},
+     "Opsi yang tidak dikenal ditentukan. Jalankan Pemasang Tavix dengan opsi --help-options "
+     "untuk melihat opsi yang tersedia dalam antarmuka berbasis opsi yang Anda gunakan."},
     {"err_unkn_arg",
      "Kesalahan parse baris perintah: Seharusnya tidak ada argumen lagi setelah opsi.\n"
      "Argumen berikut ditemukan setelah opsi terakhir:\n"},
@@ -226,6 +226,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Sumber pemasangan %s tidak dapat dibaca. Periksa alamatnya dan apakah sumber itu merespons, "
      "tentukan sumber lain dengan --source, atau biarkan setiap file dicoba lebih sering dengan %s."},
+    {"err_source_no_answer", "Sumber pemasangan %s tidak merespons (koneksi ditolak, atau host tidak dikenal atau tidak terjangkau). Periksa alamatnya, atau tentukan sumber lain dengan --source."},
+    {"err_source_too_slow", "Sumber pemasangan %s tidak merespons tepat waktu. Biarkan setiap file dicoba ulang lebih sering dengan %s."},
     {"err_source_dir_missing",
      "Direktori %s dari sumber pemasangan tidak ditemukan. Tentukan direktori yang ada dengan --source."},
     {"err_mk5check",
@@ -329,7 +331,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_stopped_by_user", "Pemasangan dihentikan atas permintaan pengguna. "},
     {"err_chk_exclusive", "Gagal memeriksa apakah Pemasang Tavix sudah berjalan."},
     // The blank before the line break ends the line of the text this one follows.
-    {"err_examine_stopped", " \nPecahkan semua masalah yang ditemukan dan jalankan kembali Pemasang Tavix."},
+    {"err_examine_stopped",
+     " \n"
+     "Pecahkan semua masalah yang ditemukan dan jalankan kembali Pemasang Tavix."},
     {"err_custom_installation_in_non_interactive_mode",
      "--installation-type Custom tidak diizinkan dalam mode non-interaktif. Untuk melakukan "
      "pemasangan kustom, gunakan opsi --install-component."},

@@ -30,8 +30,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_non_digit", "Formato numerico non valido."},
     {"err_bad_regexp", "Impossibile compilare l'espressione regolare '%s': %s"},
     {"err_bad_match_arg",
-     "Errore interno dell'installer: è stato specificato l'argomento NULL invece di una stringa di testo "
-     "(Regexp:match(), line 31)."},
+     "Errore interno dell'installer: è stato specificato l'argomento NULL invece di una stringa "
+     "di testo (Regexp:match(), riga 31)."},
     {"err_regexp_nomem", "Durante la ricerca con un'espressione regolare il sistema ha esaurito la memoria."},
     {"err_bad_subexpr",
      "Impossibile chiamare la funzione getNumSubexpr: questa funzione accetta solo espressioni regolari "
@@ -72,7 +72,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_cmd_override",
      "È stata specificata una combinazione di opzioni non valida.\n"
      "Le opzioni %s e %s non possono essere usate insieme.\n"
-     "Consultare la pagina di aiuto dell'installer per i dettagli (eseguire Tavix Installer con "
+     "Consulta la pagina di aiuto dell'installer per i dettagli (esegui Tavix Installer con "
      "l'opzione --help-options)."},
     {"err_bool_val",
      "È stato specificato il valore errato '%s' per il parametro '%s'.\n"
@@ -107,7 +107,7 @@ const CatalogueEntry errorTexts[] = {
      "sicura, esegui il comando installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Impossibile applicare l'impostazione '%s' a causa del valore errato ('%s')"},
     {"param_path_not_valid", "Il percorso specificato non è valido."},
-    {"param_path_not_full", "Il percorso specificato non è completo. Specificare un percorso completo."},
+    {"param_path_not_full", "Il percorso specificato non è completo. Specifica un percorso completo."},
     {"param_path_not_directory", "Il percorso specificato non è una directory."},
     {"param_path_contains_invalid_characters",
      "Il percorso specificato contiene caratteri non supportati. Sono supportati solo i caratteri "
@@ -138,7 +138,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_panel_only_requires_tavix",
      "L'opzione --panel-only richiede che il selettore dell'ID prodotto sia '%s'; specificato: '%s'"},
     {"err_opt_need_prod_id",
-     "Specificare il prodotto da modificare aggiungendo alla riga di comando il selettore dell'ID "
+     "Specifica il prodotto da modificare aggiungendo alla riga di comando il selettore dell'ID "
      "prodotto. Sono attualmente installati i seguenti prodotti: %s."},
     {"err_opt_unknown_command",
      "Comando sconosciuto: %s\n"
@@ -239,6 +239,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Impossibile leggere l'origine dell'installazione %s. Verifica il suo indirizzo e che risponda, "
      "specifica un'altra origine con --source oppure fai tentare ogni file più volte con %s."},
+    {"err_source_no_answer", "L'origine dell'installazione %s non ha risposto (connessione rifiutata, oppure host sconosciuto o irraggiungibile). Verifica il suo indirizzo oppure specifica un'altra origine con --source."},
+    {"err_source_too_slow", "L'origine dell'installazione %s non ha risposto in tempo. Fai ritentare ogni file più volte con %s."},
     {"err_source_dir_missing",
      "La directory %s dell'origine dell'installazione non è stata trovata. Specifica una directory esistente con --source."},
     {"err_mk5check",
@@ -246,10 +248,10 @@ const CatalogueEntry errorTexts[] = {
      "configurazione. Atteso: %s, effettivo: %s."},
     {"err_rel_notsupp", "La versione di release che hai selezionato non è disponibile per il tuo sistema operativo."},
     {"err_no_prod_rel_id_advice",
-     "Eseguire Tavix Installer con l'opzione --show-releases o il comando 'list' per ottenere l'elenco dei "
-     "prodotti e delle loro ultime release disponibili per l'installazione. Utilizzare l'opzione "
-     "--show-all-releases o il comando 'list-all' per ottenere l'elenco di tutti i prodotti e delle loro "
-     "release presenti nell'origine dell'installazione."},
+     "Esegui Tavix Installer con l'opzione --show-releases o il comando 'list' per ottenere "
+     "l'elenco dei prodotti e delle loro ultime release disponibili per l'installazione. "
+     "Utilizza l'opzione --show-all-releases o il comando 'list-all' per ottenere l'elenco di "
+     "tutti i prodotti e delle loro release presenti nell'origine dell'installazione."},
     {"err_no_product_id", "Nell'origine dell'installazione non esiste alcun prodotto con ID '%s'."},
     {"err_no_release_id", "Nell'origine dell'installazione non esiste alcuna release con ID '%s' del prodotto '%s'."},
     // Ends with its full stop; no line break follows.
@@ -284,7 +286,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_examine_launch_failed", "Impossibile avviare lo script di verifica '%s'."},
     {"err_comps_not_found", "I seguenti componenti del prodotto non sono stati trovati: %s. "},
     {"err_comps_not_found_in_prod", "I seguenti componenti non sono stati trovati nel prodotto '%s': %s. "},
-    {"err_comps_not_found_use_list", "Utilizzare il comando 'list' per verificare i nomi dei componenti disponibili."},
+    {"err_comps_not_found_use_list", "Utilizza il comando 'list' per verificare i nomi dei componenti disponibili."},
     {"err_deb_info_apt_cache", "Non è stato possibile recuperare dal repository apt le informazioni sul pacchetto %s."},
     {"err_exec_dpkg_arch_register", "Impossibile eseguire il comando `/usr/bin/dpkg --add-architecture %s`"},
     {"err_dpkg_arch_register",
@@ -312,11 +314,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_prodpkg_read", "Non è stato possibile leggere le informazioni sui pacchetti del prodotto."},
     {"err_sysconf_init", "Errore interno: sequenza di chiamate di funzione non corretta."},
     {"err_prep_actions_failed",
-     "Si è verificato un errore durante l'esecuzione delle azioni PREP dell'installazione (consultare il "
-     "log per i dettagli). Le modifiche dell'installazione sono state annullate."},
+     "Si è verificato un errore durante l'esecuzione delle azioni PREP dell'installazione "
+     "(consulta il log per i dettagli). Le modifiche dell'installazione sono state annullate."},
     {"err_post_actions_failed",
-     "Si è verificato un errore durante l'esecuzione delle azioni POST dell'installazione (consultare il "
-     "log per i dettagli)."},
+     "Si è verificato un errore durante l'esecuzione delle azioni POST dell'installazione "
+     "(consulta il log per i dettagli)."},
     {"err_ext_package_install",
      "Non è stato possibile installare l'estensione '%s' (pacchetto: %s):\n"
      "%s"},
@@ -375,12 +377,12 @@ const CatalogueEntry errorTexts[] = {
     {"err_passwds_missmatch", "Le password specificate non corrispondono"},
     {"err_cmd_upgrade_no_smth", "Il comando 'upgrade' richiede che la release sia specificata esplicitamente. "},
     {"err_cmd_upgrade_no_product",
-     "Iniziare aggiungendo alla riga di comando l'ID del prodotto a cui aggiornare, preso dalla tabella "
-     "precedente o dall'output del comando 'list'."},
+     "Inizia aggiungendo alla riga di comando l'ID del prodotto a cui aggiornare, preso dalla "
+     "tabella precedente o dall'output del comando 'list'."},
     {"err_cmd_upgrade_no_release",
-     "Assicurarsi che nella riga di comando siano presenti l'ID del prodotto e la versione di release, "
-     "oppure l'ID della release. Consultare la tabella precedente o l'output del comando 'list' per i "
-     "valori possibili."},
+     "Assicurati che nella riga di comando siano presenti l'ID del prodotto e la versione di "
+     "release, oppure l'ID della release. Consulta la tabella precedente o l'output del comando "
+     "'list' per i valori possibili."},
     {"err_no_such_inst_type",
      "Non esiste il tipo di installazione '%s' del "
      "prodotto '%s'. Tipi di installazione: %s."},

@@ -58,8 +58,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_misfile", "ファイル %s が見つかりませんでした。"},
     {"err_rcfile_open", "インストーラの構成ファイル %s を読み込めません。"},
     {"err_unkn_option",
-     "不明なオプションが指定されました。使用しているオプションベースのインターフェイスで使用可能なオプションを"
-     "確認するには、Tavix Installer を --help-options オプション付きで実行してください。"},
+     "不明なオプションが指定されました。使用しているオプションベースのインターフェイスで使用可能なオプションを確認するには、Tavix インストーラを --help-options "
+     "オプション付きで実行してください。"},
     {"err_unkn_arg",
      "コマンドライン解析エラー：オプションの後にそれ以上引数を指定することはできません。\n"
      "最後のオプションの後に以下の引数があります：\n"},
@@ -218,6 +218,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_pkg_dwnld", "ファイル %s のダウンロードに失敗しました。%s"},
     {"err_source_unreachable",
      "インストールソース %s を読み込めませんでした。アドレスと応答を確認するか、--source で別のソースを指定するか、%s で各ファイルの試行回数を増やしてください。"},
+    {"err_source_no_answer", "インストールソース %s が応答しませんでした（接続が拒否されたか、ホストが不明または到達できません）。アドレスを確認するか、--source で別のソースを指定してください。"},
+    {"err_source_too_slow", "インストールソース %s が時間内に応答しませんでした。%s で各ファイルの再試行回数を増やしてください。"},
     {"err_source_dir_missing",
      "インストールソースのディレクトリ %s が見つかりませんでした。存在するディレクトリを --source で指定してください。"},
     {"err_mk5check",
@@ -312,8 +314,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_prod_nocurrent", "製品 '%s' はまだインストールされていません。"},
     {"err_no_command",
      "コマンドオプションが指定されていません。\n"
-     "コマンドオプションの一覧を表示するには、Tavix Installer ユーティリティを --help-options "
-     "オプション付きで実行してください。"},
+     "コマンドオプションの一覧を表示するには、Tavix インストーラユーティリティを --help-options オプション付きで実行してください。"},
     {"err_stopped_by_user", "インストールはユーザの要求により停止されました。"},
     {"err_chk_exclusive", "Tavix インストーラが既に実行中かどうかの確認に失敗しました。"},
     {"err_examine_stopped",
@@ -324,9 +325,7 @@ const CatalogueEntry errorTexts[] = {
      "--install-component オプションを使用してください。"},
     {"err_not_root", "Tavix インストーラは root 権限で実行してください。"},
     {"err_not_root_hint", "root として実行してください。例えば 'sudo' を使います。"},
-    {"err_opt_parse_add",
-     "このコマンドで使用可能なオプションについて詳しくは、Tavix Installer を 'help %s -v' オプション付きで"
-     "実行してください。"},
+    {"err_opt_parse_add", "このコマンドで使用可能なオプションについて詳しくは、Tavix インストーラを 'help %s -v' オプション付きで実行してください。"},
     {"err_prod_ver_already_installed",
      "バージョン %s の製品 '%s' は既にインストールされています。アップデートするには 'update' コマンドを、"
      "追加のコンポーネントをインストールするには 'add' コマンドを使用してください。"},

@@ -41,7 +41,7 @@ const CatalogueEntry errorTexts[] = {
      "getMatch 함수를 호출하지 못함: 이 함수는 하위 식을 지원하지 않습니다. 하위 식을 사용하려면 matchSub "
      "함수가 필요합니다."},
     {"err_spsepval",
-     "'%s' 줄에 구문 오류가 있습니다. \n"
+     "'%s' 줄에 구문 오류가 있습니다.\n"
      "값을 공백으로 구분해야 합니다."},
     {"err_mkdir", "%s 디렉터리를 만들지 못함: %s"},
     {"err_rmfile2", "%s 파일을 삭제할 수 없음: %s"},
@@ -58,28 +58,27 @@ const CatalogueEntry errorTexts[] = {
      "알 수 없는 옵션을 지정했습니다. 사용 중인 옵션 기반 인터페이스에서 사용할 수 있는 옵션을 보려면 "
      "--help-options 옵션을 사용하여 Tavix Installer를 실행하십시오."},
     {"err_unkn_arg",
-     "명령줄 구문 분석 오류: 옵션 다음에 더 이상 인수가 없어야 합니다. \n"
-     "마지막 옵션 뒤에 다음 인수가 발견되었습니다: \n"},
+     "명령줄 구문 분석 오류: 옵션 다음에 더 이상 인수가 없어야 합니다.\n"
+     "마지막 옵션 뒤에 다음 인수가 발견되었습니다:\n"},
     {"err_cmd_override",
-     "잘못된 옵션 조합을 지정했습니다. \n"
-     "%s 및 %s 옵션은 함께 사용할 수 없습니다. \n"
-     "자세한 내용은 설치 프로그램의 도움말 페이지를 참조하십시오(Tavix Installer를 --help-options 옵션을 사용하여 "
-     "실행)."},
+     "잘못된 옵션 조합을 지정했습니다.\n"
+     "%s 및 %s 옵션은 함께 사용할 수 없습니다.\n"
+     "자세한 내용은 설치 프로그램의 도움말 페이지를 참조하십시오(Tavix Installer를 --help-options 옵션을 사용하여 실행)."},
     {"err_bool_val",
-     "잘못된 값 '%s'을(를) '%s' 매개 변수에 지정했습니다. \n"
+     "잘못된 값 '%s'을(를) '%s' 매개 변수에 지정했습니다.\n"
      "이 매개 변수에는 'yes' 또는 'no' 값만 사용할 수 있습니다."},
     {"err_rc_syntax", "Tavix Installer의 구성 파일에 구문 오류가 있습니다:"},
     {"err_rc_param", "경고: Tavix Installer의 구성 파일에 알 수 없는 매개 변수가 있습니다: "},
     {"err_rc_ignored", "경고: Tavix Installer의 구성 파일에서 사용되지 않는 매개 변수를 무시했습니다: "},
     {"err_rc_line",
-     "'%s' \n"
+     "'%s'\n"
      "모든 줄은 'parameter_name=parameter_value' 형식이어야 합니다."},
     {"err_rc_eqsign",
-     "'%s'. \n"
-     "같음 기호(=)가 없습니다. \n"
+     "'%s'.\n"
+     "같음 기호(=)가 없습니다.\n"
      "모든 줄은 'parameter_name=parameter_value' 형식이어야 합니다."},
     {"err_rc_value",
-     "'%s' - 매개 변수 값이 없습니다. \n"
+     "'%s' - 매개 변수 값이 없습니다.\n"
      "모든 줄은 'parameter_name=parameter_value' 형식이어야 합니다."},
     {"err_noquote_closed", "닫는 따옴표를 찾을 수 없습니다."},
     {"err_file_create", "파일을 만들 수 없습니다 %s"},
@@ -87,16 +86,16 @@ const CatalogueEntry errorTexts[] = {
     {"err_unsafe_file_path", "카탈로그가 다운로드 디렉터리 밖의 파일을 지정합니다."},
     // Five sentences of two lines each; every line ends with a blank before its break.
     {"err_ssl_strong_recomended",
-     "경고: 관리자 암호가 제3자에게 가로채이지 않도록 보안 연결을 통해 \n"
-     "웹 기반 설치 마법사에 연결하는 것이 좋습니다. \n"
-     "이렇게 하려면 installer_file_name --web-interface --ssl-cert \n"
-     "/root/my_server_cert.pem 명령을 실행하십시오. \n"
-     "여기서 /root/my_server_cert.pem은 Tavix에 대한 연결을 보호하는 데 \n"
-     "사용할 SSL 인증서 파일의 경로입니다. \n"
-     "이 인증서는 인증 기관에서 구입한 유효한 SSL 인증서이거나 \n"
-     "자체 서명된 SSL 인증서여야 합니다. \n"
-     "보안 위험을 이해하고 보안 연결을 사용하지 않으려면 다음과 같이 \n"
-     "installer_file_name --web-interface --without-ssl 명령을 실행하십시오. \n"},
+     "경고: 관리자 암호가 제3자에게 가로채이지 않도록 보안 연결을 통해\n"
+     "웹 기반 설치 마법사에 연결하는 것이 좋습니다.\n"
+     "이렇게 하려면 installer_file_name --web-interface --ssl-cert\n"
+     "/root/my_server_cert.pem 명령을 실행하십시오.\n"
+     "여기서 /root/my_server_cert.pem은 Tavix에 대한 연결을 보호하는 데\n"
+     "사용할 SSL 인증서 파일의 경로입니다.\n"
+     "이 인증서는 인증 기관에서 구입한 유효한 SSL 인증서이거나\n"
+     "자체 서명된 SSL 인증서여야 합니다.\n"
+     "보안 위험을 이해하고 보안 연결을 사용하지 않으려면 다음과 같이\n"
+     "installer_file_name --web-interface --without-ssl 명령을 실행하십시오.\n"},
     {"err_param_invalid", "'%s' 설정을 잘못된 값('%s')으로 적용할 수 없습니다."},
     {"param_path_not_valid", "지정한 경로가 올바르지 않습니다."},
     {"param_path_not_full", "지정한 경로가 전체 경로가 아닙니다. 전체 경로를 지정하십시오."},
@@ -117,16 +116,14 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_version_requires_prod_id", "릴리스를 지정하려면 버전 '%s'과(와) 함께 제품 ID를 지정해야 합니다."},
     {"err_opt_no_rel_for_version_in_prod_id", "버전이 '%s'인 릴리스를 '%s' 제품에서 찾을 수 없습니다."},
     {"err_opt_no_rel_id", "ID가 '%s'인 릴리스를 찾을 수 없습니다."},
-    {"err_opt_only_prod_id_selector", "'%s' 명령에는 제품 ID 선택 항목만 사용할 수 있습니다."},
+    {"err_opt_only_prod_id_selector", "'%s' 명령에는 제품 ID 선택기만 사용할 수 있습니다."},
     {"err_opt_no_installed_prods", "아직 설치된 제품이 없습니다. 먼저 'install' 명령을 사용하여 제품을 설치하십시오."},
-    {"err_opt_panel_only_requires_tavix",
-     "--panel-only 옵션을 사용하려면 제품 ID 선택 항목이 '%s'이어야 하지만 '%s'(으)로 지정되었습니다."},
-    {"err_opt_need_prod_id", "명령줄에 제품 ID 선택 항목을 추가하여 변경할 제품을 지정하십시오. 현재 설치된 제품: %s."},
+    {"err_opt_panel_only_requires_tavix", "--panel-only 옵션을 사용하려면 제품 ID 선택기가 '%s'이어야 하지만 '%s'(으)로 지정되었습니다."},
+    {"err_opt_need_prod_id", "명령줄에 제품 ID 선택기를 추가하여 변경할 제품을 지정하십시오. 현재 설치된 제품: %s."},
     {"err_opt_unknown_command",
-     "알 수 없는 명령: %s \n"
+     "알 수 없는 명령: %s\n"
      "사용 가능한 명령 목록을 보려면 인수 없이 'help' 명령을 사용하십시오."},
-    {"err_opt_selector_no_match",
-     "선택 항목 '%s'과(와) 일치하는 제품 ID, 릴리스 ID, 릴리스 계층 또는 릴리스 버전이 없습니다. "},
+    {"err_opt_selector_no_match", "선택기 '%s'과(와) 일치하는 제품 ID, 릴리스 ID, 릴리스 계층 또는 릴리스 버전이 없습니다. "},
     {"err_opt_selector_ambigous",
      "선택기 '%s'이(가) 모호합니다. "},
     {"err_opt_selector_use_list", "알려진 항목을 나열하려면 'list' 또는 'list-all' 명령을 사용하십시오."},
@@ -146,7 +143,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_cache_pkgvers", "패키지 설명에 버전 번호가 없습니다."},
     {"err_cache_semicolon", "패키지 설명의 항목 형식이 잘못되었습니다. 두 번째 문자가 콜론이 아닙니다."},
     {"err_cache_shortline",
-     "패키지 설명 형식이 잘못되었습니다. \n"
+     "패키지 설명 형식이 잘못되었습니다.\n"
      "한 줄이 너무 짧아 설명이 될 수 없습니다."},
     {"err_cache_multitag", "패키지 설명에 중복된 항목이 있습니다."},
     {"err_cache_descend", "잘못된 패키지 설명."},
@@ -156,32 +153,32 @@ const CatalogueEntry errorTexts[] = {
     {"err_deps_badpkg", "%s 패키지를 시스템에서 제거할 때까지 설치를 계속할 수 없습니다."},
     {"err_deps_resolve_build", "\"%s\" 패키지를 설치할 수 없습니다."},
     {"err_deps_install_build",
-     "\"%s\"에 대한 종속성을 확인할 수 없습니다. \n"
+     "\"%s\"에 대한 종속성을 확인할 수 없습니다.\n"
      "이 종속성은 \"%s\" 패키지에 필요합니다."},
     {"err_rpm_read_config", "RPM 라이브러리를 초기화하지 못했습니다."},
     {"err_deb_info_brief",
-     "시스템에 설치된 패키지에 대한 정보를 검색할 수 없습니다. \n"
+     "시스템에 설치된 패키지에 대한 정보를 검색할 수 없습니다.\n"
      "dpkg-query 유틸리티의 출력을 읽지 못했습니다."},
     {"err_rpm_info_brief",
-     "시스템에 설치된 패키지에 대한 정보를 검색할 수 없습니다. \n"
+     "시스템에 설치된 패키지에 대한 정보를 검색할 수 없습니다.\n"
      "rpm 유틸리티의 출력을 읽지 못했습니다."},
     {"err_rpm_info_full", "시스템에 설치된 패키지에 대한 자세한 정보를 검색할 수 없음:"},
     {"err_rpm_info_full_read",
-     "시스템에 설치된 패키지에 대한 자세한 정보를 검색할 수 없습니다. \n"
+     "시스템에 설치된 패키지에 대한 자세한 정보를 검색할 수 없습니다.\n"
      "rpm 유틸리티의 출력을 열지 못했습니다."},
     {"err_rpm_info_full_read_done",
-     "시스템에 설치된 패키지에 대한 자세한 정보를 검색할 수 없습니다. \n"
+     "시스템에 설치된 패키지에 대한 자세한 정보를 검색할 수 없습니다.\n"
      "rpm 유틸리티의 출력을 읽지 못했습니다."},
     {"err_empty_version", "버전이 지정되지 않았습니다. Version에 오류가 있습니다."},
     {"err_pkgread", "%s 패키지 파일을 읽지 못했습니다."},
 
     // Product catalogue files and downloads
     {"err_inf3_parse",
-     "%s 파일의 구문 오류: \n"
+     "%s 파일의 구문 오류:\n"
      "%s"},
     {"err_inf3_root", "파일에서 XML 루트 요소를 찾을 수 없습니다 %s"},
     {"err_inf3_nonprod",
-     "%s 파일의 구문 오류: \n"
+     "%s 파일의 구문 오류:\n"
      "루트 요소의 이름이 잘못되었습니다."},
     {"err_inf3_noid", "파일에서 루트 요소의 'id' 특성을 찾을 수 없습니다. %s"},
     {"err_prod_keypkg", "파일에서 제품의 주요 패키지 목록을 찾을 수 없습니다 %s"},
@@ -198,7 +195,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_missing_attr", "%s 특성을 찾을 수 없습니다."},
     {"err_inf_fname", "'config' 빌드 특성이 비어 있습니다."},
     {"err_config_parse",
-     "%s 파일의 구문 오류: \n"
+     "%s 파일의 구문 오류:\n"
      "%s"},
     {"err_binf3_build", "파일에서 루트 요소 이름이 잘못 지정되었습니다. %s"},
     {"err_binf3_comps", "파일에서 제품 구성 요소 목록을 찾을 수 없습니다. %s"},
@@ -209,10 +206,12 @@ const CatalogueEntry errorTexts[] = {
     {"err_srcs_empty", "패키지를 다운로드할 위치를 지정하지 않았으므로 패키지를 검색할 수 없습니다."},
     {"err_curl_setup", "'curl' 라이브러리를 설정하지 못했습니다."},
     {"err_pkg_dwnld",
-     "%s 파일을 다운로드하지 못함: \n"
+     "%s 파일을 다운로드하지 못함:\n"
      "%s"},
     {"err_source_unreachable",
      "설치 소스 %s을(를) 읽을 수 없습니다. 주소와 응답 여부를 확인하거나, --source로 다른 소스를 지정하거나, %s(으)로 각 파일의 시도 횟수를 늘리십시오."},
+    {"err_source_no_answer", "설치 소스 %s이(가) 응답하지 않았습니다(연결이 거부되었거나 호스트를 알 수 없거나 연결할 수 없음). 주소를 확인하거나 --source로 다른 소스를 지정하십시오."},
+    {"err_source_too_slow", "설치 소스 %s이(가) 제시간에 응답하지 않았습니다. %s(으)로 각 파일의 재시도 횟수를 늘리십시오."},
     {"err_source_dir_missing",
      "설치 소스의 디렉터리 %s을(를) 찾을 수 없습니다. 존재하는 디렉터리를 --source로 지정하십시오."},
     {"err_mk5check", "%s 파일의 MD5 체크섬이 구성 파일에 지정된 값과 일치하지 않습니다. 예상: %s, 실제: %s."},
@@ -223,7 +222,7 @@ const CatalogueEntry errorTexts[] = {
      "--show-all-releases 옵션이나 'list-all' 명령을 사용하십시오."},
     {"err_no_product_id", "설치 소스에 ID가 '%s'인 제품이 없습니다."},
     {"err_no_release_id", "설치 소스에 ID가 '%s'인 릴리스('%s' 제품)가 없습니다."},
-    {"err_no_space2", "파일을 다운로드할 수 없습니다. 디스크 여유 공간이 부족한 것 같습니다. \n"},
+    {"err_no_space2", "파일을 다운로드할 수 없습니다. 디스크 여유 공간이 부족한 것 같습니다.\n"},
     {"err_md5_pre", "%s 파일의 MD5 체크섬을 계산할 수 없습니다."},
     {"err_bad_keypackages", "제품 구성 요소 '%s'의 주요 패키지 목록을 작성하지 못했습니다."},
     {"err_download_mkdir", "%s 디렉터리를 만들 수 없습니다."},
@@ -237,10 +236,10 @@ const CatalogueEntry errorTexts[] = {
     {"err_binf3_nocomps2", "제품 구성 요소 목록이 비어 있습니다."},
     {"err_comp_notavail", "%s 구성 요소를 사용할 수 없습니다."},
     {"err_comp_required",
-     "%s 구성 요소를 제외할 수 없습니다. \n"
+     "%s 구성 요소를 제외할 수 없습니다.\n"
      "필수 구성 요소입니다."},
     {"err_comprem_required",
-     "%s 구성 요소를 제거할 수 없습니다. \n"
+     "%s 구성 요소를 제거할 수 없습니다.\n"
      "필수 구성 요소입니다."},
     {"err_misheaders", "Tavix Installer의 구성 파일 %s 및 %s에 서로 일치하지 않는 패키지 목록이 있습니다."},
     {"err_mispkg", "%s 패키지를 어떤 패키지 리포지토리에서도 찾을 수 없으므로 설치할 수 없습니다."},
@@ -259,7 +258,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_debinstall", "패키지를 설치하는 동안 오류가 발생했습니다."},
     {"err_deb_inst_exec", "패키지 설치 명령을 실행하지 못했습니다."},
     {"err_downgrade",
-     "시스템에 %s 패키지의 더 높은 버전이 설치되어 있습니다. \n"
+     "시스템에 %s 패키지의 더 높은 버전이 설치되어 있습니다.\n"
      "설치를 계속하지 않습니다."},
     {"err_unkn_pkgtype", "Installer, 줄 251에서 내부 오류: 알 수 없는 패키지 유형입니다."},
     {"err_prep_group", "패키지 종속성 문제가 있어 요청한 패키지를 설치할 수 없습니다."},
@@ -278,17 +277,17 @@ const CatalogueEntry errorTexts[] = {
      "설치 PREP 작업을 수행하는 동안 오류가 발생했습니다(자세한 내용은 로그 참조). 설치가 롤백되었습니다."},
     {"err_post_actions_failed", "설치 POST 작업을 수행하는 동안 오류가 발생했습니다(자세한 내용은 로그 참조)."},
     {"err_ext_package_install",
-     "확장 '%s'(패키지: %s)을(를) 설치하지 못함: \n"
+     "확장 '%s'(패키지: %s)을(를) 설치하지 못함:\n"
      "%s"},
     {"err_ext_package_remove",
-     "확장 '%s'(패키지: %s)을(를) 제거하지 못함: \n"
+     "확장 '%s'(패키지: %s)을(를) 제거하지 못함:\n"
      "%s"},
 
     // Start-up, run control and self-upgrade
     {"err_self_upgrade_no_md5sum", "새로운 Tavix Installer 바이너리의 MD5 sum을 다운로드할 수 없습니다."},
     {"err_selfupg_avail_ver_too_low", "다운로드한 버전 %s은(는) 선택한 제품을 설치하는 데 적합하지 않습니다."},
     {"err_unable_to_satisfy_version",
-     "필요한 버전 '%s'이(가) 서버에 없습니다. \n"
+     "필요한 버전 '%s'이(가) 서버에 없습니다.\n"
      "설치 소스의 구성 오류 때문일 수 있습니다."},
     {"err_self_upgrade_failed", "Tavix Installer의 필요한 버전을 가져올 수 없음: "},
     {"err_deps_conflict", "다음 구성 요소에 대한 설치 또는 제거 요청이 서로 충돌합니다. "},
@@ -297,16 +296,16 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_inst_types", "이미 설치된 제품에 대해서는 설치 유형을 선택할 수 없습니다."},
     {"err_undef_wmode", "main, 줄 348에서 내부 오류: 알 수 없는 작업 모드입니다."},
     {"err_rel_nocurrent",
-     "ID가 '%s'인 제품의 현재 설치된 버전을 설치 소스에서 더 이상 사용할 수 없습니다. \n"
+     "ID가 '%s'인 제품의 현재 설치된 버전을 설치 소스에서 더 이상 사용할 수 없습니다.\n"
      "소프트웨어 업데이트를 받으려면 사용 가능한 다음 제품 버전으로 업그레이드하십시오."},
     {"err_prod_nocurrent", "'%s' 제품이 아직 설치되지 않았습니다."},
     {"err_no_command",
-     "명령 옵션을 지정하지 않았습니다. \n"
+     "명령 옵션을 지정하지 않았습니다.\n"
      "명령 옵션 목록을 보려면 --help-options 옵션을 사용하여 Tavix Installer 유틸리티를 실행하십시오."},
     {"err_stopped_by_user", "사용자의 요청으로 설치가 중지되었습니다. "},
     {"err_chk_exclusive", "Tavix Installer가 이미 실행 중인지 확인하지 못했습니다."},
     {"err_examine_stopped",
-     " \n"
+     "\n"
      "발견된 모든 문제를 해결하고 Tavix Installer를 다시 실행하십시오."},
     {"err_custom_installation_in_non_interactive_mode",
      "--installation-type Custom은 비대화형 모드에서 허용되지 않습니다. 사용자 지정 설치를 수행하려면 "

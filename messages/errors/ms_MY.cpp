@@ -69,8 +69,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_cmd_override",
      "Kombinasi pilihan yang salah telah ditentukan. \n"
      "Pilihan %s dan %s tidak boleh digunakan bersama-sama. \n"
-     "Sila rujuk halaman bantuan pemasang untuk butiran lanjut (jalankan Pemasang Tavix dengan pilihan "
-     "--help-options)."},
+     "Sila rujuk halaman bantuan pemasang untuk butiran lanjut (jalankan Pemasang Tavix dengan "
+     "pilihan --help-options)."},
     {"err_bool_val",
      "Nilai yang salah '%s' telah ditentukan untuk parameter '%s'. \n"
      "Anda hanya boleh menggunakan nilai 'yes' atau 'no' dengan parameter ini."},
@@ -158,7 +158,7 @@ const CatalogueEntry errorTexts[] = {
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Ralat dalaman berlaku dalam DebVersion, baris &lt;line number&gt;"},
     {"err_bad_pkgtag", "Terdapat ralat dalam fail konfigurasi Pemasang Tavix."},
-    {"err_basepkg_noread", "Ralat dalaman: kaedah readInfo() tidak disokong oleh kelas Pakej"},
+    {"err_basepkg_noread", "Ralat dalaman: kaedah readInfo() tidak disokong oleh kelas Package"},
     {"err_cache_pkgvers", "Nombor versi tiada dalam huraian pakej."},
     {"err_cache_semicolon", "Entri dalam huraian pakej tidak sempurna: aksara kedua bukan titik bertindih."},
     {"err_cache_shortline",
@@ -231,6 +231,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Sumber pemasangan %s tidak dapat dibaca. Semak alamatnya dan sama ada ia menjawab, tentukan "
      "sumber lain dengan --source, atau biarkan setiap fail dicuba lebih banyak kali dengan %s."},
+    {"err_source_no_answer", "Sumber pemasangan %s tidak menjawab (sambungan ditolak, atau hos tidak dikenali atau tidak dapat dicapai). Semak alamatnya, atau tentukan sumber lain dengan --source."},
+    {"err_source_too_slow", "Sumber pemasangan %s tidak menjawab dalam masa. Biarkan setiap fail dicuba semula lebih banyak kali dengan %s."},
     {"err_source_dir_missing",
      "Direktori %s bagi sumber pemasangan tidak ditemui. Tentukan direktori yang wujud dengan --source."},
     {"err_mk5check",

@@ -152,7 +152,7 @@ const CatalogueEntry errorTexts[] = {
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Det oppstod en intern feil i DebVersion, linje &lt; line number&gt;"},
     {"err_bad_pkgtag", "Det er en feil i konfigurasjonsfilen til Tavix Installer."},
-    {"err_basepkg_noread", "Intern feil: metoden readInfo() støttes ikke av denne pakkeklassen"},
+    {"err_basepkg_noread", "Intern feil: metoden readInfo() støttes ikke av klassen Package"},
     {"err_cache_pkgvers", "Versjonsnummeret mangler i pakkebeskrivelsen."},
     {"err_cache_semicolon", "Feilformatert oppføring i pakkebeskrivelsen: det andre tegnet er ikke et kolon."},
     {"err_cache_shortline",
@@ -224,6 +224,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Installasjonskilden %s kunne ikke leses. Kontroller adressen og at den svarer, angi en annen "
      "kilde med --source, eller la hver fil bli forsøkt flere ganger med %s."},
+    {"err_source_no_answer", "Installasjonskilden %s svarte ikke (tilkoblingen ble avvist, eller verten er ukjent eller kan ikke nås). Kontroller adressen, eller angi en annen kilde med --source."},
+    {"err_source_too_slow", "Installasjonskilden %s svarte ikke i tide. La hver fil bli forsøkt på nytt flere ganger med %s."},
     {"err_source_dir_missing",
      "Katalogen %s på installasjonskilden ble ikke funnet. Angi en eksisterende katalog med --source."},
     {"err_mk5check",

@@ -94,23 +94,23 @@ const CatalogueEntry errorTexts[] = {
     {"err_unsafe_file_path", "De catalogus noemt een bestand buiten de downloadmap"},
     {"err_ssl_strong_recomended",
      "Waarschuwing: We raden u aan verbinding te maken met de webgebaseerde\n"
-     "installatiewizard via een beveiligde verbinding, zodat uw beheerderswachtwoord\n"
-     "niet door derden kan worden onderschept. Geef hiervoor de\n"
-     "volgende opdracht: bestandsnaam_van_installer --web-interface --ssl-cert\n"
-     "/root/mijn_server_cert.pem, waarbij /root/mijn_server_cert.pem staat voor het zoekpad \n"
-     "naar het SSL-certificaatbestand dat u gebruikt om verbindingen te beveiligen \n"
-     "met Tavix. Dit moet een geldig SSL-certificaat zijn dat is gekocht bij\n"
-     "een certificeringsinstantie, of een zelfondertekend SSL-certificaat.\n"
-     "Als u de beveiligingsrisico's begrijpt en geen beveiligde verbinding wilt gebruiken,\n"
-     "geef dan de volgende opdracht: bestandsnaam_van_installer --web-interface --without-ssl.\n"},
+     "installatiewizard via een beveiligde verbinding, zodat uw\n"
+     "beheerderswachtwoord niet door derden kan worden onderschept. Geef hiervoor\n"
+     "de opdracht installer_file_name --web-interface --ssl-cert\n"
+     "/root/my_server_cert.pem, waarbij /root/my_server_cert.pem staat voor het pad\n"
+     "naar het SSL-certificaatbestand dat u gebruikt om verbindingen met Tavix te\n"
+     "beveiligen. Dit moet een geldig SSL-certificaat zijn dat is gekocht bij een\n"
+     "certificeringsinstantie, of een zelfondertekend SSL-certificaat.\n"
+     "Als u de beveiligingsrisico's begrijpt en geen beveiligde verbinding wilt\n"
+     "gebruiken, geef dan de opdracht installer_file_name --web-interface --without-ssl.\n"},
     {"err_param_invalid", "Kan de instelling '%s' niet toepassen vanwege een onjuiste waarde ('%s')"},
-    {"param_path_not_valid", "Het opgegeven zoekpad is ongeldig."},
-    {"param_path_not_full", "Het opgegeven zoekpad is niet volledig. Geef een volledig zoekpad op."},
-    {"param_path_not_directory", "Het opgegeven zoekpad is geen map."},
+    {"param_path_not_valid", "Het opgegeven pad is ongeldig."},
+    {"param_path_not_full", "Het opgegeven pad is niet volledig. Geef een volledig pad op."},
+    {"param_path_not_directory", "Het opgegeven pad is geen map."},
     {"param_path_contains_invalid_characters",
-     "Het opgegeven zoekpad bevat niet-ondersteunde tekens. Alleen tekens van het Latijnse alfabet "
+     "Het opgegeven pad bevat niet-ondersteunde tekens. Alleen tekens van het Latijnse alfabet "
      "worden ondersteund."},
-    {"param_path_not_exists", "Het opgegeven zoekpad bestaat niet."},
+    {"param_path_not_exists", "Het opgegeven pad bestaat niet."},
     {"param_password_too_short",
      "Het opgegeven wachtwoord is te kort. Het wachtwoord moet minimaal %s tekens lang zijn."},
     {"param_password_too_long",
@@ -160,7 +160,7 @@ const CatalogueEntry errorTexts[] = {
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Er is een interne fout opgetreden in DebVersion, regel &lt;line number&gt;"},
     {"err_bad_pkgtag", "Er is een fout in het configuratiebestand van Tavix Installer."},
-    {"err_basepkg_noread", "Interne fout: de methode readInfo() wordt niet ondersteund door de pakketclass"},
+    {"err_basepkg_noread", "Interne fout: de methode readInfo() wordt niet ondersteund door de klasse Package"},
     {"err_cache_pkgvers", "Het versienummer ontbreekt in de pakketbeschrijving."},
     {"err_cache_semicolon", "Onjuiste vermelding in de pakketbeschrijving: het tweede teken is geen dubbele punt."},
     {"err_cache_shortline",
@@ -237,6 +237,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "De installatiebron %s kan niet worden gelezen. Controleer het adres en of de bron antwoordt, "
      "geef met --source een andere bron op, of laat elk bestand vaker proberen met %s."},
+    {"err_source_no_answer", "De installatiebron %s antwoordde niet (verbinding geweigerd, of host onbekend of onbereikbaar). Controleer het adres, of geef met --source een andere bron op."},
+    {"err_source_too_slow", "De installatiebron %s antwoordde niet op tijd. Laat elk bestand vaker opnieuw proberen met %s."},
     {"err_source_dir_missing",
      "De map %s van de installatiebron is niet gevonden. Geef met --source een bestaande map op."},
     {"err_mk5check",

@@ -60,20 +60,20 @@ const CatalogueEntry errorTexts[] = {
     {"err_misfile", "Nie znaleziono pliku %s."},
     {"err_rcfile_open", "Nie można odczytać pliku konfiguracyjnego Instalatora %s."},
     {"err_unkn_option",
-     "Podano nieznaną opcję. Uruchom Tavix Installer z opcją --help-options, aby zobaczyć opcje "
-     "dostępne w używanym interfejsie opartym na opcjach."},
+     "Podano nieznaną opcję. Uruchom Instalator Tavix z opcją --help-options, aby zobaczyć "
+     "opcje dostępne w używanym interfejsie opartym na opcjach."},
     {"err_unkn_arg",
      "Błąd analizy wiersza poleceń: Nie może być więcej argumentów po opcjach.\n"
      "Następujące argumenty zostały znalezione po ostatniej opcji:\n"},
     {"err_cmd_override",
      "Podano błędne połączenie opcji.\n"
-     "Opcje %s i %s nie moga być używane razem.\n"
-     "Zobacz w dziale pomocy Installera jeśli potrzebujesz szczegółów (uruchom Tavix Installer z opcją "
-     "--help-options)."},
+     "Opcje %s i %s nie mogą być używane razem.\n"
+     "Zobacz w dziale pomocy Instalatora Tavix jeśli potrzebujesz szczegółów (uruchom "
+     "Instalator Tavix z opcją --help-options)."},
     {"err_bool_val",
      "Podano błędną wartość '%s' dla parametru '%s'.\n"
      "Z tym parametrem można używać tylko wartości 'yes' lub 'no'."},
-    {"err_rc_syntax", "Błąd składni w pliku konfiguracyjnym instalatora Tavix:"},
+    {"err_rc_syntax", "Błąd składni w pliku konfiguracyjnym Instalatora Tavix:"},
     {"err_rc_param", "Uwaga: Nieznany parametr w pliku konfiguracyjnym Instalatora Tavix: "},
     {"err_rc_ignored", "Uwaga: Zignorowany przestarzały parametr w pliku konfiguracyjnym Instalatora Tavix: "},
     // The pattern is left open, as the reader sees the line cut where it was read.
@@ -130,7 +130,7 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_panel_only_requires_tavix",
      "--panel-only wymaga, aby selektor ID produktu miał wartość '%s', podano: '%s'"},
     {"err_opt_need_prod_id",
-     "Wskaż produkt do zmiany, dodając selektor ID produktu do linii polecenia. Obecnie "
+     "Wskaż produkt do zmiany, dodając selektor ID produktu do wiersza poleceń. Obecnie "
      "zainstalowane są następujące produkty: %s."},
     {"err_opt_unknown_command",
      "Nieznane polecenie: '%s'\n"
@@ -143,13 +143,13 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_multiple_rel_ids", "Nie można wybrać kilku ID wydań naraz: %s. "},
     {"err_opt_selector_multiple_versions", "Nie można wybrać kilku wersji naraz: %s. "},
     {"err_opt_selector_rel_id_and_version", "Nie można wybrać naraz ID wydania '%s' i wersji '%s'. "},
-    {"err_opt_selector_only_one", "Podaj w linii polecenia tylko jeden z nich."},
+    {"err_opt_selector_only_one", "Podaj w wierszu poleceń tylko jeden z nich."},
     {"err_opt_show_options_wo_components", "Opcja --show-options jest używana tylko z --show-components"},
     {"err_opt_int_uninst_wo_rm_everything", "Opcja --interactive-uninstall jest używana tylko z --remove-everything"},
 
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Wystąpił wewnętrzny błąd w DebVersion, linia &lt;numer linii&gt;"},
-    {"err_bad_pkgtag", "W pliku konfiguracyjnym instalatora Tavix jest błąd."},
+    {"err_bad_pkgtag", "W pliku konfiguracyjnym Instalatora Tavix jest błąd."},
     {"err_basepkg_noread", "Błąd wewnętrzny: metoda readInfo() nie jest obsługiwana przez klasę Pakiet (Package)"},
     {"err_cache_pkgvers", "W opisie pakietu brakuje numeru wersji."},
     {"err_cache_semicolon", "Błędny wpis w opisie pakietu: drugi znak nie jest dwukropkiem."},
@@ -224,6 +224,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Nie można odczytać źródła instalacji %s. Sprawdź jego adres i czy odpowiada, podaj inne źródło "
      "za pomocą --source albo pozwól ponawiać pobieranie każdego pliku więcej razy za pomocą %s."},
+    {"err_source_no_answer", "Źródło instalacji %s nie odpowiedziało (połączenie odrzucone albo host nieznany lub nieosiągalny). Sprawdź jego adres albo podaj inne źródło za pomocą --source."},
+    {"err_source_too_slow", "Źródło instalacji %s nie odpowiedziało na czas. Pozwól ponawiać pobieranie każdego pliku więcej razy za pomocą %s."},
     {"err_source_dir_missing",
      "Nie znaleziono katalogu %s źródła instalacji. Podaj istniejący katalog za pomocą --source."},
     {"err_mk5check",
@@ -231,9 +233,10 @@ const CatalogueEntry errorTexts[] = {
      "rzeczywista: %s."},
     {"err_rel_notsupp", "Wybrane wydanie nie jest dostępne dla Twojego systemu operacyjnego."},
     {"err_no_prod_rel_id_advice",
-     "Uruchom Tavix Installer z opcją --show-releases lub poleceniem 'list', aby uzyskać listę produktów "
-     "i ich najnowszych wydań dostępnych do instalacji. Użyj opcji --show-all-releases lub polecenia "
-     "'list-all', aby uzyskać listę wszystkich produktów i ich wydań ze źródła instalacji."},
+     "Uruchom Instalator Tavix z opcją --show-releases lub poleceniem 'list', aby uzyskać listę "
+     "produktów i ich najnowszych wydań dostępnych do instalacji. Użyj opcji "
+     "--show-all-releases lub polecenia 'list-all', aby uzyskać listę wszystkich produktów i "
+     "ich wydań ze źródła instalacji."},
     {"err_no_product_id", "W źródle instalacji nie ma produktu o ID '%s'."},
     {"err_no_release_id", "W źródle instalacji nie ma wydania o ID '%s' produktu '%s'."},
     {"err_no_space2",
@@ -333,8 +336,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_not_root", "Instalator Tavix musi być uruchomiony z uprawnieniami użytkownika root."},
     {"err_not_root_hint", "Uruchom go jako root, na przykład za pomocą sudo."},
     {"err_opt_parse_add",
-     "Uruchom Tavix Installer z opcjami 'help %s -v', aby uzyskać szczegóły dotyczące opcji dostępnych "
-     "z tym poleceniem."},
+     "Uruchom Instalator Tavix z opcjami 'help %s -v', aby uzyskać szczegóły dotyczące opcji "
+     "dostępnych z tym poleceniem."},
     {"err_prod_ver_already_installed",
      "Wersja %s produktu '%s' jest już zainstalowana. Użyj polecenia 'update', aby ją zaktualizować, "
      "lub polecenia 'add', aby zainstalować dodatkowe komponenty."},
@@ -348,11 +351,11 @@ const CatalogueEntry errorTexts[] = {
     {"err_passwds_missmatch", "Podane hasła nie są zgodne"},
     {"err_cmd_upgrade_no_smth", "Polecenie 'upgrade' wymaga jawnego podania wydania. "},
     {"err_cmd_upgrade_no_product",
-     "Zacznij od dodania do linii polecenia ID produktu, który chcesz uaktualnić, z tabeli "
+     "Zacznij od dodania do wiersza poleceń ID produktu, który chcesz uaktualnić, z tabeli "
      "powyżej lub z wyniku polecenia 'list'."},
     {"err_cmd_upgrade_no_release",
-     "Upewnij się, że w linii polecenia podano albo ID produktu i wersję wydania, albo ID wydania. "
-     "Możliwe wartości znajdziesz w tabeli powyżej lub w wyniku polecenia ''list'."},
+     "Upewnij się, że w wierszu poleceń podano albo ID produktu i wersję wydania, albo ID "
+     "wydania. Możliwe wartości znajdziesz w tabeli powyżej lub w wyniku polecenia ''list'."},
     {"err_no_such_inst_type", "Nie ma typu instalacji '%s' produktu '%s'. Typy instalacji: %s."},
     {"err_pm_stopped_unchanged", "Menedżer pakietów został zatrzymany, zanim zmienił jakikolwiek pakiet."},
     {"err_pm_let_finish_succeeded",

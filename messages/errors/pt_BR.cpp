@@ -67,8 +67,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_cmd_override",
      "Uma combinação errada de opções foi especificada. \n"
      "As opções %s e %s não podem ser usadas em conjunto. \n"
-     "Consulte a página de ajuda do instalador para obter detalhes (execute Instalador do Tavix com a opção "
-     "--help-options)."},
+     "Consulte a página de ajuda do instalador para obter detalhes (execute Instalador do Tavix "
+     "com a opção --help-options)."},
     {"err_bool_val",
      "O valor errado '%s' foi especificado para o parâmetro '%s'. \n"
      "Você pode usar somente os valores \"yes\" ou \"no\" com este parâmetro."},
@@ -154,7 +154,7 @@ const CatalogueEntry errorTexts[] = {
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Ocorreu um erro interno em DebVersion, linha &lt;line number&gt;"},
     {"err_bad_pkgtag", "Há um erro no arquivo de configuração do Instalador do Tavix."},
-    {"err_basepkg_noread", "Erro interno: o método readInfo() não é suportado pela classe do Pacote"},
+    {"err_basepkg_noread", "Erro interno: o método readInfo() não é suportado pela classe Package"},
     {"err_cache_pkgvers", "O número da versão está ausente na descrição do pacote."},
     {"err_cache_semicolon",
      "Entrada malformada na descrição do pacote: o segundo caractere não é um sinal de dois-pontos."},
@@ -230,6 +230,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Não foi possível ler a origem da instalação %s. Verifique o endereço e se ela responde, "
      "especifique outra origem com --source ou deixe que cada arquivo seja tentado mais vezes com %s."},
+    {"err_source_no_answer", "A origem da instalação %s não respondeu (conexão recusada, ou host desconhecido ou inacessível). Verifique o endereço ou especifique outra origem com --source."},
+    {"err_source_too_slow", "A origem da instalação %s não respondeu a tempo. Deixe que cada arquivo seja tentado novamente mais vezes com %s."},
     {"err_source_dir_missing",
      "O diretório %s da origem da instalação não foi encontrado. Especifique um diretório existente com --source."},
     {"err_mk5check",
@@ -330,13 +332,13 @@ const CatalogueEntry errorTexts[] = {
     {"err_no_inst_types", "Você não pode selecionar o tipo de instalação para produtos já instalados."},
     {"err_undef_wmode", "Erro interno em main, linha 348: modo de operação desconhecido."},
     {"err_rel_nocurrent",
-     "A versão instalada atualmente do produto com o ID '%s' não está mais disponível na origem da "
-     "instalação. \n"
+     "A versão instalada atualmente do produto com o ID '%s' não está mais disponível na origem "
+     "da instalação. \n"
      "Faça o upgrade para a próxima versão disponível do produto para receber as atualizações de software."},
     {"err_prod_nocurrent", "O produto '%s' ainda não está instalado."},
     {"err_no_command",
-     "Nenhuma opção de comando foi especificada. Para a lista de opções de comando, execute o utilitário Tavix "
-     "Installer com a opção --help-options."},
+     "Nenhuma opção de comando foi especificada. Para a lista de opções de comando, execute o "
+     "Instalador do Tavix com a opção --help-options."},
     {"err_stopped_by_user", "A instalação foi interrompida por uma solicitação do usuário. "},
     {"err_chk_exclusive", "Falha ao verificar se o Instalador do Tavix já está funcionando."},
     {"err_examine_stopped",

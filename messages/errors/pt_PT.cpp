@@ -159,7 +159,7 @@ const CatalogueEntry errorTexts[] = {
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Ocorreu um erro interno DebVersion, line &lt;line number&gt;"},
     {"err_bad_pkgtag", "Existe um erro no ficheiro de configuração do Tavix Installer."},
-    {"err_basepkg_noread", "Erro interno: o método readInfo () não é suportado pela classe de pacote"},
+    {"err_basepkg_noread", "Erro interno: o método readInfo() não é suportado pela classe Package"},
     {"err_cache_pkgvers", "Falta o número da versão na descrição do pacote."},
     {"err_cache_semicolon",
      "Entrada incorreta na descrição do pacote: o segundo caráter não é o sinal de dois pontos."},
@@ -233,6 +233,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Não foi possível ler a origem de transferência %s. Verifique o endereço e se responde, indique "
      "outra origem com --source ou deixe que cada ficheiro seja tentado mais vezes com %s."},
+    {"err_source_no_answer", "A origem de transferência %s não respondeu (ligação recusada, ou anfitrião desconhecido ou inacessível). Verifique o endereço ou indique outra origem com --source."},
+    {"err_source_too_slow", "A origem de transferência %s não respondeu a tempo. Deixe que cada ficheiro seja tentado novamente mais vezes com %s."},
     {"err_source_dir_missing",
      "O diretório %s da origem de transferência não foi encontrado. Indique um diretório existente com --source."},
     {"err_mk5check",

@@ -222,6 +222,8 @@ const CatalogueEntry errorTexts[] = {
      "Sursa de instalare %s nu a putut fi citită. Verificați adresa acesteia și dacă răspunde, "
      "specificați o altă sursă cu --source sau lăsați fiecare fișier să fie încercat de mai multe ori "
      "cu %s."},
+    {"err_source_no_answer", "Sursa de instalare %s nu a răspuns (conexiune refuzată sau gazdă necunoscută ori inaccesibilă). Verificați adresa acesteia sau specificați o altă sursă cu --source."},
+    {"err_source_too_slow", "Sursa de instalare %s nu a răspuns la timp. Lăsați fiecare fișier să fie reîncercat de mai multe ori cu %s."},
     {"err_source_dir_missing",
      "Directorul %s al sursei de instalare nu a fost găsit. Specificați un director existent cu --source."},
     {"err_mk5check",

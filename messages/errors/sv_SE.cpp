@@ -67,11 +67,12 @@ const CatalogueEntry errorTexts[] = {
      "Kommandoradens parsefel: det får inte finnas fler argument efter alternativen.\n"
      "Följande argument hittades efter det senaste alternativet:\n"},
     {"err_cmd_override",
-     "En felaktig kombination av alternativ specificerades.\n"
-     "Tillvalen %s och %s kan inte användas tillsammans.\n"
-     "Se installationsprogrammets hjälpsida för detaljer (kör Tavix Installer med alternativ --help-options)."},
+     "En felaktig kombination av alternativ angavs.\n"
+     "Alternativen %s och %s kan inte användas tillsammans.\n"
+     "Se installationsprogrammets hjälpsida för detaljer (kör Tavix Installer med alternativ "
+     "--help-options)."},
     {"err_bool_val",
-     "Du har specificerat fel värde '%s' för parametern '%s'.\n"
+     "Du har angett fel värde '%s' för parametern '%s'.\n"
      "Du kan bara använda värdena 'yes' eller 'no' med den här parametern."},
     {"err_rc_syntax", "Syntaxfel i Tavix Installers konfigurationsfil:"},
     {"err_rc_param", "VARNING: Okänd parameter i Tavix Installers konfigurationsfil: "},
@@ -147,12 +148,13 @@ const CatalogueEntry errorTexts[] = {
     {"err_opt_selector_rel_id_and_version", "Kan inte välja versions-ID '%s' och versionen '%s'samtidigt. "},
     {"err_opt_selector_only_one", "Ange endast en av dem på kommandoraden."},
     {"err_opt_show_options_wo_components", "Alternativet --show-options används bara med --show-components"},
-    {"err_opt_int_uninst_wo_rm_everything", "Tillvalet --interactive-uninstall används bara med --remove-everything"},
+    {"err_opt_int_uninst_wo_rm_everything",
+     "Alternativet --interactive-uninstall används bara med --remove-everything"},
 
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "Ett internfel inträffade i DebVersion, rad &lt; line number&gt;"},
     {"err_bad_pkgtag", "Det finns ett fel i Tavix Installers konfigurationsfil."},
-    {"err_basepkg_noread", "Internfel: readInfo()-metoden stöds inte av paketklassen"},
+    {"err_basepkg_noread", "Internfel: readInfo()-metoden stöds inte av klassen Package"},
     {"err_cache_pkgvers", "Versionsnumret saknas i paketbeskrivningen."},
     {"err_cache_semicolon", "Felaktig post i paketbeskrivningen: det andra tecknet är inte ett kolon."},
     {"err_cache_shortline",
@@ -224,10 +226,12 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Installationskällan %s kunde inte läsas. Kontrollera adressen och att den svarar, ange en annan "
      "källa med --source eller låt varje fil försökas fler gånger med %s."},
+    {"err_source_no_answer", "Installationskällan %s svarade inte (anslutningen nekades, eller värden är okänd eller kan inte nås). Kontrollera adressen eller ange en annan källa med --source."},
+    {"err_source_too_slow", "Installationskällan %s svarade inte i tid. Låt varje fil försökas igen fler gånger med %s."},
     {"err_source_dir_missing",
      "Katalogen %s på installationskällan hittades inte. Ange en befintlig katalog med --source."},
     {"err_mk5check",
-     "MD5-checksumma för filen %s matchar inte värdet som har specificerats i konfigurationsfilen. "
+     "MD5-checksumma för filen %s matchar inte värdet som har angetts i konfigurationsfilen. "
      "Förväntat: %s, faktiskt: %s."},
     {"err_rel_notsupp", "Versionen du valde är inte tillgänglig för ditt operativsystem."},
     {"err_no_prod_rel_id_advice",

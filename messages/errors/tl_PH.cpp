@@ -73,8 +73,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_cmd_override",
      "Tinukoy ang isang maling kumbinasyon ng mga opsyon. \n"
      "Hindi maaaring gamitin nang magkasama ang opsyong %s at %s. \n"
-     "Tingnan ang help page ng installer para sa mga detalye (i-run ang Tavix Installer nang may opsyong "
-     "--help-options)."},
+     "Tingnan ang help page ng installer para sa mga detalye (i-run ang Tavix Installer nang "
+     "may opsyong --help-options)."},
     {"err_bool_val",
      "Tinukoy ang maling value na '%s' para sa parameter na '%s'. \n"
      "Maaari ka lang gumamit ng value na 'yes' o 'no' sa parameter na ito."},
@@ -240,6 +240,8 @@ const CatalogueEntry errorTexts[] = {
      "Hindi mabasa ang source ng installation na %s. Suriin ang address nito at kung sumasagot ito, "
      "tumukoy ng ibang source gamit ang --source, o hayaang subukan nang mas maraming beses ang bawat "
      "file gamit ang %s."},
+    {"err_source_no_answer", "Hindi sumagot ang source ng installation na %s (tinanggihan ang koneksyon, o hindi kilala o hindi maabot ang host). Suriin ang address nito, o tumukoy ng ibang source gamit ang --source."},
+    {"err_source_too_slow", "Hindi sumagot sa oras ang source ng installation na %s. Hayaang subukang muli nang mas maraming beses ang bawat file gamit ang %s."},
     {"err_source_dir_missing",
      "Hindi nakita ang directory na %s ng source ng installation. Tumukoy ng umiiral na directory gamit ang --source."},
     {"err_mk5check",

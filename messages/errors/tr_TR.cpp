@@ -193,11 +193,11 @@ const CatalogueEntry errorTexts[] = {
      "kök öğe yanlış adlandırılmış."},
     {"err_inf3_noid", "Kök öğenin 'id' özniteliği %s dosyasında bulunamadı"},
     {"err_prod_keypkg", "Ürünün anahtar paketlerinin listesi %s dosyasında bulunamadı"},
-    {"err_inf3_norel", "%s dosyasında ürün yayın sürümlerinin listesi yok"},
-    {"err_inf3_relid", "'id' yayın sürümü özniteliği %s dosyasında, %s konumunda bulunamadı"},
-    {"err_inf3_relname", "'name' yayın sürümü özniteliği %s dosyasında, %s konumunda bulunamadı"},
-    {"err_inf3_relver", "'version' yayın sürümü özniteliği %s dosyasında, %s konumunda bulunamadı"},
-    {"err_inf3_upgalw", "'upgrade_allowed_from' yayın sürümü özniteliği %s dosyasında, %s konumunda bulunamadı"},
+    {"err_inf3_norel", "%s dosyasında ürün yayım sürümlerinin listesi yok"},
+    {"err_inf3_relid", "'id' yayım sürümü özniteliği %s dosyasında, %s konumunda bulunamadı"},
+    {"err_inf3_relname", "'name' yayım sürümü özniteliği %s dosyasında, %s konumunda bulunamadı"},
+    {"err_inf3_relver", "'version' yayım sürümü özniteliği %s dosyasında, %s konumunda bulunamadı"},
+    {"err_inf3_upgalw", "'upgrade_allowed_from' yayım sürümü özniteliği %s dosyasında, %s konumunda bulunamadı"},
     {"err_inf3_vndr", "'os_vendor' yapı özniteliği %s dosyasında, %s konumunda bulunamadı"},
     {"err_inf3_osname", "'os_name' yapı özniteliği %s dosyasında, %s konumunda bulunamadı"},
     {"err_inf3_osver", "'os_version' yapı özniteliği %s dosyasında, %s konumunda bulunamadı"},
@@ -222,12 +222,14 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "%s kurulum kaynağı okunamadı. Adresini ve yanıt verip vermediğini denetleyin, --source ile "
      "başka bir kaynak belirtin veya %s ile her dosyanın daha çok denenmesini sağlayın."},
+    {"err_source_no_answer", "%s kurulum kaynağı yanıt vermedi (bağlantı reddedildi ya da ana bilgisayar bilinmiyor veya erişilemiyor). Adresini denetleyin ya da --source ile başka bir kaynak belirtin."},
+    {"err_source_too_slow", "%s kurulum kaynağı zamanında yanıt vermedi. %s ile her dosyanın daha çok yeniden denenmesini sağlayın."},
     {"err_source_dir_missing",
      "Kurulum kaynağının %s dizini bulunamadı. Var olan bir dizini --source ile belirtin."},
     {"err_mk5check",
      "%s dosyasının MD5 kontrol toplamı, yapılandırma dosyasında belirtilen değerle eşleşmiyor. Beklenen: %s, "
      "gerçek: %s."},
-    {"err_rel_notsupp", "Seçtiğiniz yayın sürümü işletim sisteminiz için kullanılamıyor."},
+    {"err_rel_notsupp", "Seçtiğiniz yayım sürümü işletim sisteminiz için kullanılamıyor."},
     {"err_no_prod_rel_id_advice",
      "Kurulabilecek ürünlerin ve en son yayımlarının listesini almak için Tavix Installer'ı --show-releases "
      "seçeneğiyle veya 'list' komutuyla çalıştırın. Kurulum kaynağındaki tüm ürünlerin ve yayımlarının "
@@ -238,9 +240,9 @@ const CatalogueEntry errorTexts[] = {
     {"err_md5_pre", "%s dosyası için MD5 kontrol toplamı hesaplanamıyor."},
     {"err_bad_keypackages", "'%s' ürün bileşeninin anahtar paketlerinin listesi derlenemedi."},
     {"err_download_mkdir", "%s dizini oluşturulamıyor."},
-    {"err_ext_catalog_feed_parse", "Uzantılar Katalogu akışı ayrıştırılamadı: %s."},
-    {"err_ext_catalog_feed_parse_item", "Uzantılar Katalogu akışının öğesi ayrıştırılamadı: %s."},
-    {"err_ext_catalog_collect_packages", "Uzantılar Katalogu paketleri toplanamadı: %s."},
+    {"err_ext_catalog_feed_parse", "Uzantılar Kataloğu akışı ayrıştırılamadı: %s."},
+    {"err_ext_catalog_feed_parse_item", "Uzantılar Kataloğu akışının öğesi ayrıştırılamadı: %s."},
+    {"err_ext_catalog_collect_packages", "Uzantılar Kataloğu paketleri toplanamadı: %s."},
 
     // Component trees and selection
     {"err_bad_component", "Bir bileşenin açıklamasında bileşen adını belirtmediniz."},

@@ -24,9 +24,13 @@ const CatalogueEntry errorTexts[] = {
     {"err_lock_shutdown", "Неможливо розблокувати файл %s"},
     {"err_bad_semnum", "Під час спроби заблокувати файл сталася помилка. Помилка в Lock, рядок .."},
     // The system's reason stands on a line of its own.
-    {"err_lock_failed", "Неможливо заблокувати файл %s: \n%s"},
+    {"err_lock_failed",
+     "Неможливо заблокувати файл %s: \n"
+     "%s"},
     {"err_unlock_failed", "Неможливо розблокувати файл %s: %s"},
-    {"err_lock_test", "Неможливо перевірити, чи заблоковано файл %s: \n%s"},
+    {"err_lock_test",
+     "Неможливо перевірити, чи заблоковано файл %s: \n"
+     "%s"},
     {"err_non_digit", "Неправильний формат числа."},
     {"err_bad_regexp", "Неможливо скомпілювати регулярний вираз '%s': %s"},
     {"err_bad_match_arg",
@@ -149,7 +153,7 @@ const CatalogueEntry errorTexts[] = {
     // Package model, versions, package cache and installed packages
     {"err_no_debpartver", "В DebVersion, рядок &lt;line number&gt; сталася внутрішня помилка"},
     {"err_bad_pkgtag", "У файлі конфігурації Tavix Installer є помилка."},
-    {"err_basepkg_noread", "Внутрішня помилка: метод readInfo () не підтримується класом пакунка"},
+    {"err_basepkg_noread", "Внутрішня помилка: метод readInfo() не підтримується класом Package"},
     {"err_cache_pkgvers", "В описі пакунка відсутній номер версії."},
     {"err_cache_semicolon", "Неправильний запис в описі пакунка: другий символ не є двокрапкою."},
     {"err_cache_shortline",
@@ -218,6 +222,8 @@ const CatalogueEntry errorTexts[] = {
      "Не вдалося прочитати джерело встановлення %s. Перевірте його адресу і те, що воно відповідає, "
      "зазначте інше джерело за допомогою --source або дозвольте більше спроб для кожного файлу за "
      "допомогою %s."},
+    {"err_source_no_answer", "Джерело встановлення %s не відповіло (з'єднання відхилено, або вузол невідомий чи недоступний). Перевірте його адресу або зазначте інше джерело за допомогою --source."},
+    {"err_source_too_slow", "Джерело встановлення %s не відповіло вчасно. Дозвольте більше повторних спроб для кожного файлу за допомогою %s."},
     {"err_source_dir_missing",
      "Каталог %s джерела встановлення не знайдено. Зазначте наявний каталог за допомогою --source."},
     {"err_mk5check",

@@ -62,7 +62,8 @@ const CatalogueEntry errorTexts[] = {
      "Tìm thấy các đối số sau sau tùy chọn cuối cùng: \n"},
     {"err_cmd_override",
      "Kết hợp sai các tùy chọn được xác định. Không thể đồng thời sử dụng tùy chọn %s và %s. \n"
-     "Tham khảo trang trợ giúp trình cài đặt để biết chi tiết (chạy Bộ cài Tavix có tùy chọn --help-options)."},
+     "Tham khảo trang trợ giúp trình cài đặt để biết chi tiết (chạy Bộ cài Tavix có tùy chọn "
+     "--help-options)."},
     {"err_bool_val",
      "Giá trị sai '%s' được chỉ ra cho thông số '%s'. \n"
      "Bạn chỉ có thể dùng giá trị \"yes\" hoặc \"no\" với thông số này."},
@@ -219,6 +220,8 @@ const CatalogueEntry errorTexts[] = {
     {"err_source_unreachable",
      "Không đọc được nguồn cài đặt %s. Hãy kiểm tra địa chỉ và xem nguồn có phản hồi không, chỉ ra "
      "nguồn khác bằng --source, hoặc cho phép thử mỗi tập tin nhiều lần hơn bằng %s."},
+    {"err_source_no_answer", "Nguồn cài đặt %s không phản hồi (kết nối bị từ chối, hoặc máy chủ không xác định hay không truy cập được). Hãy kiểm tra địa chỉ, hoặc chỉ ra nguồn khác bằng --source."},
+    {"err_source_too_slow", "Nguồn cài đặt %s không phản hồi kịp thời. Hãy cho phép thử lại mỗi tập tin nhiều lần hơn bằng %s."},
     {"err_source_dir_missing",
      "Không tìm thấy thư mục %s của nguồn cài đặt. Hãy chỉ ra một thư mục có sẵn bằng --source."},
     {"err_mk5check",

@@ -25,9 +25,9 @@ const CatalogueEntry uiTexts[] = {
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
     // command line's notices about component dependencies.
     {"wizard_legend_header", "الإجراءات المتاحة:"},
-    {"wizard_legend_f_forward", "(F)  الانتقال للأمام"},
+    {"wizard_legend_f_forward", "(F) الانتقال للأمام"},
     {"wizard_legend_b_back", "(B) الرجوع للخلف"},
-    {"wizard_legend_q_quit", "(Q)  إلغاء التثبيت"},
+    {"wizard_legend_q_quit", "(Q) إلغاء التثبيت"},
     {"wizard_legend_s_advanced_settings", "(S) عرض الإعدادات المتقدمة"},
     {"wizard_legend_a_select_all", "(A) تحديد الكل"},
     {"wizard_legend_d_deselect_all", "(D) إلغاء تحديد الكل"},
@@ -50,8 +50,8 @@ const CatalogueEntry uiTexts[] = {
      "سيرشدك معالج تثبيت Tavix وترقيته\n"
      " خلال عملية التثبيت\n"
      " أو الترقية."},
-    // Two empty lines between the items and one after the last: the page shows two
-    // empty lines before the legend.
+    // Two empty lines between the items; the text ends with a line break, after which
+    // the page writes the one empty line before the legend.
     {"hello_page_body",
      "------ هام ------\n"
      "\n"
@@ -241,8 +241,13 @@ const CatalogueEntry uiTexts[] = {
     {"status_lock_holder", "تحتفظ به العملية %s (%s)."},
     {"status_lock_advice", "انتظر حتى تنتهي، أو أوقفها باستخدام 'installer stop'."},
     {"status_daemon_launched", "تم تشغيل daemon الخاص بـTavix Installer."},
-    {"stop_already_stopped", "مثبت Tavix ليس قيد التشغيل."},
-    {"stop_sent", "تم طلب إيقاف تشغيل مثبت Tavix."},
+    {"stop_already_stopped", "Tavix Installer ليس قيد التشغيل."},
+    {"stop_sent", "تم طلب إيقاف تشغيل Tavix Installer."},
+    {"interrupted_nothing_changed", "لم يتم تغيير أي شيء."},
+    {"dry_run_nothing_installed", "لم يتم تثبيت أي شيء (تشغيل تجريبي)."},
+    {"answer_sources_removed", "أُزيلت مصادر الحزم التي سُجّلت لهذه الإجابة مرة أخرى."},
+    {"answer_sources_arch_removed", "أُزيلت مصادر الحزم والبنية %s التي سُجّلت لهذه الإجابة مرة أخرى."},
+    {"tries_count_note", "--tries 1 يعني محاولتين في المجموع"},
     {"user_canceled", "تمت مقاطعتها بواسطة المستخدم"},
     {"error_sys_stable", "لم يتم تثبيت جميع الحزم."},
     {"error_sys_unsure",
@@ -266,7 +271,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_fileconfl", "بسبب التعارض مع الملف \"%s\""},
     {"err_pkg_depconfl", "لأن \"%s\" تتعارض مع \"%s\"."},
     {"pkg_select_reason", "تم اختيار الحزمة \"%s\" بسبب التبعيات التالية:"},
-    {"pkg_select_depend", " \"%s\" من \"%s\""},
+    {"pkg_select_depend", "    \"%s\" من \"%s\""},
     {"goto_webinterface_url", "\nتم بدء تشغيل واجهة الويب الآن.\n  يرجى زيارة %s في المتصفح.\n\n"},
     {"webinterface_exit_by_timeout", " تم إغلاق Tavix Installer بسبب فترة طويلة من عدم النشاط."},
     {"webinterface_stopped", "تم إيقاف واجهة الويب."},
@@ -434,8 +439,8 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_update_panel_only", "تحديث حزم Tavix فقط، وعدم تحديث خدمات الجهات الخارجية إن أمكن"},
     {"usage_opt_addremove_components", "إضافة المكونات المحددة أو إزالتها"},
     {"usage_opt_stop_terminate",
-     "إنهاء مثبت Tavix قيد التشغيل في أسرع وقت ممكن، حتى إذا كان التثبيت أو التحديث أو الترقية قيد "
-     "التنفيذ بالفعل (تحذير: قد يترك هذا النظام في حالة غير متسقة)"},
+     "إنهاء Tavix Installer قيد التشغيل في أسرع وقت ممكن، حتى إذا كان التثبيت أو التحديث أو "
+     "الترقية قيد التنفيذ بالفعل (تحذير: قد يترك هذا النظام في حالة غير متسقة)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back.

@@ -76,15 +76,16 @@ const CatalogueEntry uiTexts[] = {
      "downloadede filer, proxyindstillinger og downloadindstillinger) kan angives\n"
      "enten som argumenter på kommandolinjen eller i konfigurationsfilen.\n"
      "\n"
-     " Kommandolinje | Konfigurationsfil | Oversigt\n"
-     " ---------------------------+----------------------------+---------------------\n"
-     " --source <URL eller sti> | SOURCE = <URL eller sti> | installationskilde\n"
-     " --target <dir> | TARGET = <dir> | downloadmappe\n"
-     " --proxy-host <vært> | PROXY_HOST = <vært> | proxyens domæne eller IP\n"
-     " --proxy-port <port> | PROXY_PORT = <port> | proxyens portnummer\n"
-     " --proxy-user <bruger> | PROXY_USER = <bruger> | proxybruger\n"
-     " --proxy-password <pass> | PROXY_PASSWORD = <pass> | proxybrugerens adgangskode\n"
-     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maks. nye downloadforsøg\n"
+     " Kommandolinje              | Konfigurationsfil          | Oversigt\n"
+     " ---------------------------+----------------------------+----------------------\n"
+     " --source <URL eller sti>   | SOURCE = <URL eller sti>   | installationskilde\n"
+     " --target <dir>             | TARGET = <dir>             | downloadmappe\n"
+     " --proxy-host <vært>        | PROXY_HOST = <vært>        | proxydomæne eller -IP\n"
+     " --proxy-port <port>        | PROXY_PORT = <port>        | proxyens portnummer\n"
+     " --proxy-user <bruger>      | PROXY_USER = <bruger>      | proxybruger\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | proxybrugerens\n"
+     "                            |                            | adgangskode\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maks. antal forsøg\n"
      "\n"
      "Hvis du vil ændre disse indstillinger, skal du afslutte installationsprogrammet\n"
      "og starte det med de nye indstillinger. Kør installationsprogrammet med\n"
@@ -240,6 +241,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Tavix Installer-daemonen blev startet."},
     {"stop_already_stopped", "Tavix Installer kører ikke."},
     {"stop_sent", "Der er anmodet om nedlukning af Tavix Installer."},
+    {"interrupted_nothing_changed", "Intet blev ændret."},
+    {"dry_run_nothing_installed", "Intet blev installeret (prøvekørsel)."},
+    {"answer_sources_removed", "Pakkekilderne, der blev registreret til dette svar, blev fjernet igen."},
+    {"answer_sources_arch_removed", "Pakkekilderne og arkitekturen %s, der blev registreret til dette svar, blev fjernet igen."},
+    {"tries_count_note", "--tries 1 giver to forsøg i alt"},
     {"user_canceled", "Afbrudt af brugeren"},
     {"error_sys_stable", "Ikke alle pakker blev installeret."},
     {"error_sys_unsure",
@@ -265,7 +271,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_depconfl", "fordi \"%s\" er i konflikt med \"%s\"."},
     {"pkg_select_reason", "Pakken \"%s\" blev valgt på grund af følgende afhængigheder:"},
     // One blank of indentation, not four.
-    {"pkg_select_depend", " \"%s\" fra \"%s\""},
+    {"pkg_select_depend", "    \"%s\" fra \"%s\""},
     {"goto_webinterface_url", "\nWebgrænsefladen er nu startet.\n  Besøg %s i din browser.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer blev lukket på grund af lang tids inaktivitet."},
     {"webinterface_stopped", "Webgrænsefladen blev stoppet."},
@@ -370,9 +376,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_components",
      "Indstillinger, der accepterer KOMPONENTER, kan have flere værdier.\n"
      "Alle følgende er gyldige eksempler:\n"
-     " --components java --components horde\n"
-     " --components java horde\n"
-     " --components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUKT er en vælger af produkt-id, f.eks. '%1%'.\n"
      "Brug kommandoen 'list' til at kontrollere, hvilke produkt-id'er der er gyldige.\n"},

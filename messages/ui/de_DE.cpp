@@ -43,8 +43,6 @@ const CatalogueEntry uiTexts[] = {
     {"hello_page_hdr",
      "Der Installations- und Upgrade-Assistent von Tavix führt Sie durch\n"
      "die Installation oder das Upgrade."},
-    // The continuation lines of the last item start in the first column, and the text ends
-    // without a line break: the legend follows on the next line without an empty one.
     {"hello_page_body",
      "------ WICHTIG ------\n"
      "\n"
@@ -53,8 +51,8 @@ const CatalogueEntry uiTexts[] = {
      "* Sichern Sie Ihre Daten, bevor Sie ein Upgrade von Tavix durchführen.\n"
      "\n"
      "* Durch die Nutzung dieses Assistenten stimmen Sie den Geschäftsbedingungen\n"
-     "unter " OM_LEGAL_TERMS_URL " und denen des\n"
-     "Endbenutzer-Lizenzvertrags von Tavix zu.\n"},
+     "  unter " OM_LEGAL_TERMS_URL " und denen des\n"
+     "  Endbenutzer-Lizenzvertrags von Tavix zu.\n"},
     {"settings_page_hdr", "Erweiterte Einstellungen"},
     {"wizard_current_settings", "Aktuelle Einstellungen:"},
     {"source_product_source", " Produkte installieren von: "},
@@ -165,10 +163,12 @@ const CatalogueEntry uiTexts[] = {
      "Wenn Sie die Installation oder das Upgrade fortsetzen, ohne die gefundenen\n"
      "Probleme zu beheben, können Ihre Daten beschädigt werden.\n"},
     {"question_show_settings",
-     "Dies wurde möglicherweise durch ein Problem mit der Installationsquelle, Ihrer Verbindung oder den \n"
+     "Dies wurde möglicherweise durch ein Problem mit der Installationsquelle, Ihrer Verbindung "
+     "oder den \n"
      "Installer-Einstellungen ausgelöst.\n"
      "Der Installer wird wegen eines nicht behebbaren Fehlers beendet.\n"
-     "Möchten Sie die aktuellen Einstellungen des Installers und die Möglichkeiten zu ihrer Änderung anzeigen?"},
+     "Möchten Sie die aktuellen Einstellungen des Installers und die Möglichkeiten zu ihrer "
+     "Änderung anzeigen?"},
     {"need_also_message",
      "Die ausgewählten Komponenten erfordern die Installation von Paketen aus den folgenden Komponenten: \n"},
     {"need_also_remove_message",
@@ -246,6 +246,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Der Daemon des Tavix Installers wurde gestartet."},
     {"stop_already_stopped", "Der Tavix Installer läuft nicht."},
     {"stop_sent", "Das Beenden des Tavix Installers wurde angefordert."},
+    {"interrupted_nothing_changed", "Es wurde nichts geändert."},
+    {"dry_run_nothing_installed", "Es wurde nichts installiert (Probelauf)."},
+    {"answer_sources_removed", "Die für diese Antwort eingetragenen Paketquellen wurden wieder entfernt."},
+    {"answer_sources_arch_removed", "Die für diese Antwort eingetragenen Paketquellen und die Architektur %s wurden wieder entfernt."},
+    {"tries_count_note", "--tries 1 ergibt insgesamt zwei Versuche"},
     {"user_canceled", "Vom Benutzer unterbrochen"},
     {"error_sys_stable", "Es wurden nicht alle Pakete installiert."},
     {"error_sys_unsure",
@@ -381,9 +386,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_components",
      "Optionen, die KOMPONENTEN annehmen, akzeptieren mehrere Werte.\n"
      "Alle folgenden Beispiele sind gültig:\n"
-     "     --components java --components horde\n"
-     "     --components java horde\n"
-     "     --components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUKT ist ein Selektor für die Produkt-ID, z. B. '%1%'.\n"
      "Verwenden Sie den Befehl 'list', um zu prüfen, welche Produkt-IDs gültig sind.\n"},

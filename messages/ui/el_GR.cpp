@@ -77,14 +77,18 @@ const CatalogueEntry uiTexts[] = {
      "μεσολάβησης και οι ρυθμίσεις λήψης) μπορούν να καθοριστούν είτε με ορίσματα\n"
      "γραμμής εντολών είτε στο αρχείο ρυθμίσεων.\n"
      "\n"
-     "Γραμμή εντολών | Αρχείο ρυθμίσεων | Σύνοψη\n"
-     " ---------------------------+----------------------------+---------------------\n"
-     " --source <URL ή διαδρομή> | SOURCE = <URL ή διαδρομή> | προέλευση εγκατάστασης\n"
-     " --target <dir> | TARGET = <dir> | κατάλογος λήψεων\n"
-     " --proxy-host <host> | PROXY_HOST = <host> | τομέας ή IP διακομιστή μεσολάβησης\n"
-     " --proxy-port <θύρα> | PROXY_PORT = <θύρα> | θύρα διακομιστή μεσολάβησης\n"
-     " --proxy-user <χρήστης> | PROXY_USER = <χρήστης> | όνομα χρήστη\n"
-     " --proxy-password <pass> | PROXY_PASSWORD = <pass> | κωδικός χρήστη\n"
+     " Γραμμή εντολών             | Αρχείο ρυθμίσεων           | Σύνοψη\n"
+     " ---------------------------+----------------------------+----------------------\n"
+     " --source <URL ή διαδρομή>  | SOURCE = <URL ή διαδρομή>  | προέλευση\n"
+     "                            |                            | εγκατάστασης\n"
+     " --target <dir>             | TARGET = <dir>             | κατάλογος λήψεων\n"
+     " --proxy-host <host>        | PROXY_HOST = <host>        | τομέας ή IP\n"
+     "                            |                            | διακομιστή\n"
+     "                            |                            | μεσολάβησης\n"
+     " --proxy-port <θύρα>        | PROXY_PORT = <θύρα>        | θύρα διακομιστή\n"
+     "                            |                            | μεσολάβησης\n"
+     " --proxy-user <χρήστης>     | PROXY_USER = <χρήστης>     | όνομα χρήστη\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | κωδικός χρήστη\n"
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | όριο επαναλήψεων\n"
      "\n"
      "Για να αλλάξετε αυτές τις ρυθμίσεις, πρέπει να τερματίσετε το πρόγραμμα\n"
@@ -240,6 +244,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Ο daemon του Tavix Installer ξεκίνησε."},
     {"stop_already_stopped", "Το Tavix Installer δεν εκτελείται."},
     {"stop_sent", "Ζητήθηκε τερματισμός του Tavix Installer."},
+    {"interrupted_nothing_changed", "Δεν άλλαξε τίποτα."},
+    {"dry_run_nothing_installed", "Δεν εγκαταστάθηκε τίποτα (δοκιμαστική εκτέλεση)."},
+    {"answer_sources_removed", "Οι προελεύσεις πακέτων που καταχωρίστηκαν για αυτή την απάντηση αφαιρέθηκαν ξανά."},
+    {"answer_sources_arch_removed", "Οι προελεύσεις πακέτων και η αρχιτεκτονική %s που καταχωρίστηκαν για αυτή την απάντηση αφαιρέθηκαν ξανά."},
+    {"tries_count_note", "--tries 1 σημαίνει δύο δοκιμές συνολικά"},
     {"user_canceled", "Διακόπηκε από τον χρήστη"},
     {"error_sys_stable", "Δεν εγκαταστάθηκαν όλα τα πακέτα."},
     {"error_sys_unsure",
@@ -265,7 +274,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_fileconfl", "λόγω σύγκρουσης με το αρχείο \"%s\""},
     {"err_pkg_depconfl", "επειδή το \"%s\" συγκρούεται με το \"%s\"."},
     {"pkg_select_reason", "Το πακέτο \"%s\" επιλέχθηκε λόγω των εξής εξαρτήσεων:"},
-    {"pkg_select_depend", " \"%s\" από \"%s\""},
+    {"pkg_select_depend", "    \"%s\" από \"%s\""},
     {"goto_webinterface_url",
      "\nΗ web διεπαφή ξεκίνησε.\nΕπισκεφθείτε τη διεύθυνση %s στο πρόγραμμα περιήγησής σας.\n\n"},
     {"webinterface_exit_by_timeout", " Το Tavix Installer έκλεισε λόγω μεγάλου διαστήματος αδράνειας."},
@@ -374,9 +383,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_components",
      "Οι επιλογές που δέχονται COMPONENTS δέχονται πολλές τιμές.\n"
      "Όλα τα παρακάτω είναι έγκυρα παραδείγματα χρήσης:\n"
-     "   --components java --components horde\n"
-     "   --components java horde\n"
-     "   --components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "Το PRODUCT είναι επιλογέας αναγνωριστικού προϊόντος, π.χ. '%1%'.\n"
      "Χρησιμοποιήστε την εντολή 'list' για να ελέγξετε ποια αναγνωριστικά\n"

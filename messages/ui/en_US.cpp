@@ -238,6 +238,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Tavix Installer daemon was launched."},
     {"stop_already_stopped", "Tavix Installer is not running."},
     {"stop_sent", "Requested Tavix Installer shutdown."},
+    {"interrupted_nothing_changed", "Nothing was changed."},
+    {"dry_run_nothing_installed", "Nothing was installed (dry run)."},
+    {"answer_sources_removed", "The package sources registered for this answer were removed again."},
+    {"answer_sources_arch_removed", "The package sources and the %s architecture registered for this answer were removed again."},
+    {"tries_count_note", "--tries 1 makes two tries in all"},
     {"user_canceled", "Interrupted by user"},
     {"error_sys_stable", "Not all packages were installed."},
     {"error_sys_unsure",
@@ -769,6 +774,11 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "See 'installer help COMMAND' for more information on a specific command.\n"
      "See 'installer --help-options' for extended option-based interface.\n"},
+
+    {"wizard_cancelled", "The installation was cancelled. Nothing was changed."},
+    // Shown only when English stands in for the locale's language: English alone.
+    {"locale_not_utf8", "The texts are shown in English: the locale %s does not use UTF-8."},
+    {"locale_no_catalogue", "The texts are shown in English: Tavix Installer has no translation for the locale %s."},
 
     {"warn_deprecated_option", "WARNING: Command line option '%s' is deprecated and will be ignored."},
 };

@@ -240,6 +240,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Se ha iniciado el daemon de Tavix Installer."},
     {"stop_already_stopped", "Tavix Installer no se está ejecutando."},
     {"stop_sent", "Se ha solicitado el cierre de Tavix Installer."},
+    {"interrupted_nothing_changed", "No se ha cambiado nada."},
+    {"dry_run_nothing_installed", "No se ha instalado nada (ejecución de prueba)."},
+    {"answer_sources_removed", "Los orígenes de paquetes registrados para esta respuesta se han vuelto a quitar."},
+    {"answer_sources_arch_removed", "Los orígenes de paquetes y la arquitectura %s registrados para esta respuesta se han vuelto a quitar."},
+    {"tries_count_note", "--tries 1 hace dos intentos en total"},
     {"user_canceled", "Interrumpido por el usuario"},
     {"error_sys_stable", "No se han instalado todos los paquetes."},
     {"error_sys_unsure",
@@ -267,7 +272,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_fileconfl", "debido al conflicto con el archivo \"%s\""},
     {"err_pkg_depconfl", "porque \"%s\" entra en conflicto con \"%s\"."},
     {"pkg_select_reason", "Se ha elegido el paquete \"%s\" debido a las siguientes dependencias:"},
-    {"pkg_select_depend", " \"%s\" de \"%s\""},
+    {"pkg_select_depend", "    \"%s\" de \"%s\""},
     {"goto_webinterface_url", "\nSe ha iniciado la interfaz web.\nAbra %s en su navegador.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer se ha cerrado tras un largo periodo de inactividad."},
     {"webinterface_stopped", "Se ha detenido la interfaz web."},
@@ -529,22 +534,22 @@ const CatalogueEntry uiTexts[] = {
      "                         antes de las opciones que seleccionan una versión.\n"
      "\n"
      "    --select-release-id <release id>\n"
-     "                         Seleccionar una release del producto por su\n"
+     "                         Seleccionar una versión del producto por su\n"
      "                         identificador.\n"
      "\n"
      "    --select-release-latest\n"
-     "                         Seleccionar la release más reciente disponible para\n"
+     "                         Seleccionar la versión más reciente disponible para\n"
      "                         este sistema operativo dentro de los niveles\n"
      "                         seleccionados.\n"
      "\n"
      "    --select-release-current\n"
-     "                         Seleccionar la release instalada.\n"
+     "                         Seleccionar la versión instalada.\n"
      "\n"
-     "    --tier <tiers>       Seleccionar las releases de los niveles indicados.\n"
+     "    --tier <tiers>       Seleccionar las versiones de los niveles indicados.\n"
      "                         Separe varios niveles con comas.\n"
      "                         Por ejemplo: --tier stable,release,testing\n"
      "\n"
-     "    --all-versions       No filtrar las releases por niveles. Desde la versión\n"
+     "    --all-versions       No filtrar las versiones por niveles. Desde la versión\n"
      "                         3.11 de Tavix Installer, cada versión del producto\n"
      "                         pertenece a uno o más niveles y, de forma\n"
      "                         predeterminada, solo se muestran las versiones más\n"
@@ -553,14 +558,14 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_list",
      " Opciones para enumerar los elementos disponibles en el origen de instalación:\n"
-     "    --show-releases      Mostrar las releases disponibles para este sistema\n"
+     "    --show-releases      Mostrar las versiones disponibles para este sistema\n"
      "                         operativo con sus identificadores, descripciones y\n"
      "                         niveles. La primera columna es un identificador de\n"
-     "                         producto y la segunda un identificador de release,\n"
+     "                         producto y la segunda un identificador de versión,\n"
      "                         que se usan con las opciones --select-product-id,\n"
      "                         --select-release-id y --tier.\n"
      "\n"
-     "    --show-all-releases  Mostrar todas las releases disponibles en el origen\n"
+     "    --show-all-releases  Mostrar todas las versiones disponibles en el origen\n"
      "                         de instalación, con el mismo formato.\n"
      "\n"
      "    --show-os-list       Mostrar los sistemas operativos compatibles con la\n"

@@ -73,14 +73,18 @@ const CatalogueEntry uiTexts[] = {
      "tallennuspaikka, välityspalvelimen asetukset, latausasetukset) voi antaa\n"
      "joko komentorivin argumentteina tai määritystiedostossa.\n"
      "\n"
-     " Komentorivi               | Määritystiedosto         | Yhteenveto\n"
-     " ---------------------------+----------------------------+---------------------\n"
-     " --source <URL or path> | SOURCE = <URL or path> | asennuslähde\n"
-     " --target <dir> | TARGET = <dir> | lataushakemisto\n"
-     " --proxy-host <isäntä> | PROXY_HOST = <isäntä> | välityspalvelimen nimi tai IP\n"
-     " --proxy-port <portti> | PROXY_PORT = <portti> | välityspalvelimen porttinumero\n"
-     " --proxy-user <user> | PROXY_USER = <user> | välityspalvelimen käyttäjä\n"
-     " --proxy-password <pass> | PROXY_PASSWORD = <pass> | välityspalvelimen salasana\n"
+     " Komentorivi                | Määritystiedosto           | Yhteenveto\n"
+     " ---------------------------+----------------------------+----------------------\n"
+     " --source <URL or path>     | SOURCE = <URL or path>     | asennuslähde\n"
+     " --target <dir>             | TARGET = <dir>             | lataushakemisto\n"
+     " --proxy-host <isäntä>      | PROXY_HOST = <isäntä>      | välityspalvelimen\n"
+     "                            |                            | nimi tai IP\n"
+     " --proxy-port <portti>      | PROXY_PORT = <portti>      | välityspalvelimen\n"
+     "                            |                            | porttinumero\n"
+     " --proxy-user <user>        | PROXY_USER = <user>        | välityspalvelimen\n"
+     "                            |                            | käyttäjä\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | välityspalvelimen\n"
+     "                            |                            | salasana\n"
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | uusintoja enintään\n"
      "\n"
      "Jos haluat muuttaa näitä asetuksia, lopeta asennusohjelma ja käynnistä se\n"
@@ -232,6 +236,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Tavix Installer -ohjelman taustaprosessi käynnistettiin."},
     {"stop_already_stopped", "Tavix Installer -ohjelma ei ole käynnissä."},
     {"stop_sent", "Tavix Installer -ohjelman pysäyttämistä pyydettiin."},
+    {"interrupted_nothing_changed", "Mitään ei muutettu."},
+    {"dry_run_nothing_installed", "Mitään ei asennettu (kuivaharjoitus)."},
+    {"answer_sources_removed", "Tätä vastausta varten rekisteröidyt pakettilähteet poistettiin jälleen."},
+    {"answer_sources_arch_removed", "Tätä vastausta varten rekisteröidyt pakettilähteet ja arkkitehtuuri %s poistettiin jälleen."},
+    {"tries_count_note", "--tries 1 tekee yhteensä kaksi yritystä"},
     {"user_canceled", "Käyttäjän keskeyttämä"},
     {"error_sys_stable", "Kaikkia paketteja ei asennettu."},
     {"error_sys_unsure",
@@ -256,7 +265,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_fileconfl", "koska ne ovat ristiriidassa tiedoston \"%s\" kanssa"},
     {"err_pkg_depconfl", "koska \"%s\" on ristiriidassa paketin \"%s\" kanssa."},
     {"pkg_select_reason", "Paketti \"%s\" valittiin seuraavien riippuvuuksien vuoksi:"},
-    {"pkg_select_depend", " \"%s\" kohteesta \"%s\""},
+    {"pkg_select_depend", "    \"%s\" kohteesta \"%s\""},
     {"goto_webinterface_url", "\nVerkkokäyttöliittymä on nyt käynnistetty.\n Avaa selaimessasi osoite %s.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer -ohjelma suljettiin pitkän käyttämättömyyden vuoksi."},
     {"webinterface_stopped", "Verkkokäyttöliittymä pysäytettiin."},

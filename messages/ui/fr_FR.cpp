@@ -107,7 +107,7 @@ const CatalogueEntry uiTexts[] = {
     {"releases_no_selected", "Aucune version du produit n'a été sélectionnée."},
     {"releases_upgrade_request1", "Vous avez la version du produit "},
     // The question stands on the line of the product and version; the yes/no hint follows it.
-    {"releases_upgrade_request2", " déjà installée. Voulez-vous la mettre à jour ?"},
+    {"releases_upgrade_request2", " déjà installée. Voulez-vous la mettre à niveau ?"},
     {"ask_customer_feedback",
      "Voulez-vous aider Tavix à améliorer ses produits en envoyant des informations \n"
      "sur les problèmes rencontrés, y compris lors de l'installation et de la mise à niveau ?"},
@@ -254,6 +254,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Le démon du programme d'installation de Tavix a été lancé."},
     {"stop_already_stopped", "Le programme d'installation de Tavix ne s'exécute pas."},
     {"stop_sent", "L'arrêt du programme d'installation de Tavix a été demandé."},
+    {"interrupted_nothing_changed", "Rien n'a été modifié."},
+    {"dry_run_nothing_installed", "Rien n'a été installé (simulation)."},
+    {"answer_sources_removed", "Les sources de packages enregistrées pour cette réponse ont été retirées."},
+    {"answer_sources_arch_removed", "Les sources de packages et l'architecture %s enregistrées pour cette réponse ont été retirées."},
+    {"tries_count_note", "--tries 1 fait deux essais en tout"},
     {"user_canceled", "Interrompu par l'utilisateur"},
     {"error_sys_stable", "Certains packages n'ont pas été installés."},
     {"error_sys_unsure",

@@ -78,14 +78,19 @@ const CatalogueEntry uiTexts[] = {
      "הקבצים שהורדו, הגדרות proxy והגדרות הורדה) באמצעות ארגומנטים\n"
      "של שורת הפקודה או באמצעות קובץ התצורה.\n"
      "\n"
-     "שורת הפקודה | קובץ התצורה | סיכום\n"
-     " ---------------------------+----------------------------+---------------------\n"
-     " \u200E--source \u200E<URL or path>\u200E | SOURCE = \u200E<URL or path>\u200E | מקור ההתקנה\n"
-     " \u200E--target \u200E<dir>\u200E | TARGET = \u200E<dir>\u200E | ספריית ההורדות\n"
-     " \u200E--proxy-host <מארח>\u200E | PROXY_HOST = <מארח>\u200E | תחום או IP של ה-proxy\n"
-     " \u200E--proxy-port <יציאה>\u200E | PROXY_PORT = <יציאה>\u200E | מספר היציאה של ה-proxy\n"
-     " \u200E--proxy-user <משתמש>\u200E | PROXY_USER = <משתמש>\u200E | משתמש ה-proxy\n"
-     " \u200E--proxy-password \u200E<pass>\u200E | PROXY_PASSWORD = \u200E<pass>\u200E | סיסמת המשתמש של ה-proxy\n"
+     " שורת הפקודה                | קובץ התצורה                | סיכום\n"
+     " ---------------------------+----------------------------+----------------------\n"
+     " \u200E--source \u200E<URL or path>\u200E     | SOURCE = \u200E<URL or path>\u200E     | מקור "
+     "ההתקנה\n"
+     " \u200E--target \u200E<dir>\u200E             | TARGET = \u200E<dir>\u200E             | ספריית "
+     "ההורדות\n"
+     " \u200E--proxy-host <מארח>\u200E        | PROXY_HOST = <מארח>\u200E        | תחום או IP של ה-proxy\n"
+     " \u200E--proxy-port <יציאה>\u200E       | PROXY_PORT = <יציאה>\u200E       | מספר היציאה של\n"
+     "                            |                            | ה-proxy\n"
+     " \u200E--proxy-user <משתמש>\u200E       | PROXY_USER = <משתמש>\u200E       | משתמש ה-proxy\n"
+     " \u200E--proxy-password \u200E<pass>\u200E    | PROXY_PASSWORD = \u200E<pass>\u200E    | סיסמת המשתמש "
+     "של\n"
+     "                            |                            | ה-proxy\n"
      " \u200E--download-retry-count \u200E<N>\u200E | DOWNLOAD_RETRY_COUNT = \u200E<N>\u200E | ניסיונות הורדה "
      "חוזרים\n"
      "\n"
@@ -231,6 +236,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "ה-daemon של Tavix Installer הופעל."},
     {"stop_already_stopped", "Tavix Installer אינו פועל."},
     {"stop_sent", "התבקש כיבוי של Tavix Installer."},
+    {"interrupted_nothing_changed", "דבר לא שונה."},
+    {"dry_run_nothing_installed", "דבר לא הותקן (הרצת ניסיון)."},
+    {"answer_sources_removed", "מקורות החבילות שנרשמו עבור תשובה זו הוסרו שוב."},
+    {"answer_sources_arch_removed", "מקורות החבילות והארכיטקטורה %s שנרשמו עבור תשובה זו הוסרו שוב."},
+    {"tries_count_note", "\u200E--tries 1 פירושו שני ניסיונות בסך הכול"},
     {"user_canceled", "הופסק על ידי משתמש"},
     {"error_sys_stable", "לא כל החבילות הותקנו."},
     {"error_sys_unsure",
@@ -254,7 +264,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_fileconfl", "בגלל ההתנגשות עם הקובץ \"%s\""},
     {"err_pkg_depconfl", "כי \"%s\" מתנגשת עם \"%s\"."},
     {"pkg_select_reason", "החבילה \"%s\" נבחרה בגלל התלויות הבאות:"},
-    {"pkg_select_depend", "\u200F \"%s\" מ-\"%s\""},
+    {"pkg_select_depend", "    \u200F\"%s\" מ-\"%s\""},
     {"goto_webinterface_url", "\nממשק האינטרנט הופעל כעת.\n  בקר בכתובת %s בדפדפן שלך.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer נסגר בגלל פרק זמן ארוך ללא פעילות."},
     {"webinterface_stopped", "ממשק האינטרנט הופסק."},

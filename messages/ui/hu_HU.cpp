@@ -73,15 +73,15 @@ const CatalogueEntry uiTexts[] = {
      "tárolási helye, a proxy- és a letöltési beállítások) parancssori argumentumokkal\n"
      "vagy a konfigurációs fájlban adhatók meg.\n"
      "\n"
-     "Parancssor                       | Konfigurációs fájl               | Összegzés\n"
-     "---------------------------+----------------------------+---------------------\n"
-     "--source <URL vagy út>      | SOURCE = <URL vagy út>      | installation source\n"
-     "--target <könyvtár>          | TARGET = <könyvtár>          | letöltési könyvtár\n"
-     "--proxy-host <gazdagép>      | PROXY_HOST = <gazdagép>      | proxy címe\n"
-     "--proxy-port <port>        | PROXY_PORT = <port>        | proxy portszáma\n"
-     "--proxy-user <felhasználó>   | PROXY_USER = <felhasználó>   | proxyfelhasználó\n"
-     "--proxy-password <jelszó>    | PROXY_PASSWORD = <jelszó>    | proxy jelszava\n"
-     "--download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max. újrapróbálkozás\n"
+     " Parancssor                 | Konfigurációs fájl         | Összegzés\n"
+     " ---------------------------+----------------------------+---------------------\n"
+     " --source <URL vagy út>     | SOURCE = <URL vagy út>     | telepítési forrás\n"
+     " --target <könyvtár>        | TARGET = <könyvtár>        | letöltési könyvtár\n"
+     " --proxy-host <gazdagép>    | PROXY_HOST = <gazdagép>    | proxy címe\n"
+     " --proxy-port <port>        | PROXY_PORT = <port>        | proxy portszáma\n"
+     " --proxy-user <felhasználó> | PROXY_USER = <felhasználó> | proxyfelhasználó\n"
+     " --proxy-password <jelszó>  | PROXY_PASSWORD = <jelszó>  | proxy jelszava\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max. újrapróbálkozás\n"
      "\n"
      "A módosításukhoz lépjen ki a telepítőből, és indítsa újra az új beállításokkal.\n"
      "Részletek: futtassa a telepítőt a '--help-options' beállítással.\n"},
@@ -228,6 +228,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "A Tavix Installer démon elindult."},
     {"stop_already_stopped", "A Tavix Installer segédprogram nem fut."},
     {"stop_sent", "A Tavix Installer segédprogram leállítása kérve."},
+    {"interrupted_nothing_changed", "Semmi sem változott."},
+    {"dry_run_nothing_installed", "Semmi sem lett telepítve (próbafuttatás)."},
+    {"answer_sources_removed", "Az ehhez a válaszhoz regisztrált csomagforrások ismét el lettek távolítva."},
+    {"answer_sources_arch_removed", "Az ehhez a válaszhoz regisztrált csomagforrások és a(z) %s architektúra ismét el lettek távolítva."},
+    {"tries_count_note", "--tries 1 összesen két próbát jelent"},
     {"user_canceled", "Felhasználó által megszakítva"},
     {"error_sys_stable", "Nem minden csomag települt."},
     {"error_sys_unsure",

@@ -237,6 +237,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Daemon Pemasang Tavix telah dijalankan."},
     {"stop_already_stopped", "Pemasang Tavix tidak sedang berjalan."},
     {"stop_sent", "Penghentian Pemasang Tavix telah diminta."},
+    {"interrupted_nothing_changed", "Tidak ada yang diubah."},
+    {"dry_run_nothing_installed", "Tidak ada yang dipasang (uji coba)."},
+    {"answer_sources_removed", "Sumber paket yang didaftarkan untuk jawaban ini telah dihapus lagi."},
+    {"answer_sources_arch_removed", "Sumber paket dan arsitektur %s yang didaftarkan untuk jawaban ini telah dihapus lagi."},
+    {"tries_count_note", "--tries 1 berarti dua kali percobaan seluruhnya"},
     {"user_canceled", "Dihentikan oleh pengguna"},
     {"error_sys_stable", "Tidak semua paket terpasang."},
     {"error_sys_unsure",
@@ -516,10 +521,10 @@ const CatalogueEntry uiTexts[] = {
     {"usage_selectors",
      " Opsi untuk memilih produk dan versinya:\n"
      "    --select-product-id <product id>\n"
-     "                        Memilih produk berdasarkan pengenalnya. Untuk melihat\n"
-     "                        pengenal produk, gunakan --show-all-releases.\n"
-     "                        Opsi ini bergantung pada urutan: opsi ini harus\n"
-     "                        ditentukan sebelum opsi yang memilih rilis.\n"
+     "                         Memilih produk berdasarkan pengenalnya. Untuk melihat\n"
+     "                         pengenal produk, gunakan --show-all-releases.\n"
+     "                         Opsi ini bergantung pada urutan: opsi ini harus\n"
+     "                         ditentukan sebelum opsi yang memilih rilis.\n"
      "\n"
      "    --select-release-id <release id>\n"
      "                         Memilih rilis produk berdasarkan pengenalnya.\n"

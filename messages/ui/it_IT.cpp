@@ -93,7 +93,8 @@ const CatalogueEntry uiTexts[] = {
     {"releases_no_avail",
      "L'installazione non proseguirà perché il sistema operativo\n"
      "%s non è supportato.\n"
-     "\nConsultare le note di release di Tavix per l'elenco completo\n"
+     "\n"
+     "Consulta le note di release di Tavix per l'elenco completo\n"
      "dei sistemi operativi supportati.\n"},
     {"releases_no_selected", "Non è stata selezionata alcuna versione del prodotto."},
     {"releases_upgrade_request1", "Hai la versione del prodotto "},
@@ -111,10 +112,10 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_num_selected_one", "%s di %s componente selezionato"},
     {"components_page_body2", "Seleziona i componenti di %s che vuoi installare:"},
     {"components_page_body3", "Seleziona i componenti che vuoi installare:"},
-    {"components_page_bottom_toggle_components", "Inserire un numero per cambiare lo stato del componente."},
+    {"components_page_bottom_toggle_components", "Inserisci un numero per cambiare lo stato del componente."},
     {"components_page_bottom_toggle_groups",
-     "Inserire un numero per cambiare lo stato del componente o visualizzare il gruppo (contrassegnato "
-     "con <+>)."},
+     "Inserisci un numero per cambiare lo stato del componente o visualizzare il gruppo "
+     "(contrassegnato con <+>)."},
     {"components_atleast_one", "Per continuare devi selezionare almeno un componente."},
     {"components_toggle_also", "Per cambiare lo stato di questo componente devi anche"},
     {"components_group_toggle_also", "Per cambiare lo stato di questi componenti devi anche"},
@@ -175,7 +176,7 @@ const CatalogueEntry uiTexts[] = {
     {"install_again",
      "Avviso: è stata rilasciata una nuova build del prodotto mentre Tavix Installer installava i "
      "pacchetti.\nVuoi installarla?"},
-    {"press_enter_to_exit", "Premere INVIO per uscire..."},
+    {"press_enter_to_exit", "Premi INVIO per uscire..."},
     {"added_comps_by_deps",
      "Verranno installati i seguenti componenti perché richiesti dai componenti che hai selezionato:"},
     {"removed_comps_by_deps",
@@ -243,18 +244,23 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Il daemon di Tavix Installer è stato avviato."},
     {"stop_already_stopped", "Tavix Installer non è in esecuzione."},
     {"stop_sent", "È stata richiesta la chiusura di Tavix Installer."},
+    {"interrupted_nothing_changed", "Non è stato modificato nulla."},
+    {"dry_run_nothing_installed", "Non è stato installato nulla (prova)."},
+    {"answer_sources_removed", "Le origini dei pacchetti registrate per questa risposta sono state rimosse di nuovo."},
+    {"answer_sources_arch_removed", "Le origini dei pacchetti e l'architettura %s registrate per questa risposta sono state rimosse di nuovo."},
+    {"tries_count_note", "--tries 1 fa due tentativi in tutto"},
     {"user_canceled", "Interrotto dall'utente"},
     {"error_sys_stable", "Non tutti i pacchetti sono stati installati."},
     {"error_sys_unsure",
      "Attenzione! Non tutti i pacchetti sono stati installati.\n"
-     "Verificare che i servizi di sistema funzionino."},
+     "Verifica che i servizi di sistema funzionino."},
     {"error_sys_broken", "Attenzione! Il software potrebbe non funzionare."},
-    {"error_rep_again", "Riprovare a installare i pacchetti più tardi."},
-    {"error_supp_none", "Risolvere il problema e riprovare a installare i pacchetti."},
+    {"error_rep_again", "Riprova a installare i pacchetti più tardi."},
+    {"error_supp_none", "Risolvi il problema e riprova a installare i pacchetti."},
     {"error_supp_maybe",
-     "Risolvere il problema e riprovare a installare i pacchetti.\n"
-     "Visitare " OM_SUPPORT_URL " per cercare una soluzione."},
-    {"error_supp_need", "Visitare " OM_SUPPORT_URL " per cercare una soluzione."},
+     "Risolvi il problema e riprova a installare i pacchetti.\n"
+     "Visita " OM_SUPPORT_URL " per cercare una soluzione."},
+    {"error_supp_need", "Visita " OM_SUPPORT_URL " per cercare una soluzione."},
     // No value of the retry field selects this row; it stays empty in every language.
     {"error_rep_none", ""},
     {"releases_reporter_no_updates",
@@ -271,7 +277,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_fileconfl", "a causa del conflitto con il file \"%s\""},
     {"err_pkg_depconfl", "perché \"%s\" è in conflitto con \"%s\"."},
     {"pkg_select_reason", "Il pacchetto \"%s\" è stato scelto a causa delle seguenti dipendenze:"},
-    {"pkg_select_depend", " \"%s\" da \"%s\""},
+    {"pkg_select_depend", "    \"%s\" da \"%s\""},
     {"goto_webinterface_url", "\nL'interfaccia web è stata avviata.\nApri %s nel browser.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer è stato chiuso dopo un lungo periodo di inattività."},
     {"webinterface_stopped", "L'interfaccia web è stata arrestata."},
@@ -319,73 +325,74 @@ const CatalogueEntry uiTexts[] = {
      "release, componenti o preimpostazioni."},
     {"usage_cmd_list_tail",
      "Esempi:\n"
-     " Elencare i prodotti disponibili:\n"
-     "   list\n"
-     " Elencare le ultime release di Tavix disponibili con i livelli predefiniti:\n"
-     "   list %1%\n"
-     " Elencare tutte le release di Tavix disponibili:\n"
-     "   list %1% all\n"
-     " Mostrare l'ultima release di anteprima di Tavix disponibile (con il livello\n"
-     " 'testing'):\n"
-     "   list %1% testing\n"
-     " Elencare i componenti di Tavix %2% (selezionata per ID prodotto e\n"
-     " versione):\n"
-     "   list %1% %2% --components\n"
-     " Elencare le preimpostazioni di installazione di Tavix %2% (selezionata per\n"
-     " ID release):\n"
-     "   list %3% --presets\n"},
+     "  Elenca i prodotti disponibili:\n"
+     "    list\n"
+     "  Elenca le ultime release di Tavix disponibili con i livelli predefiniti:\n"
+     "    list %1%\n"
+     "  Elenca tutte le release di Tavix disponibili:\n"
+     "    list %1% all\n"
+     "  Mostra l'ultima release di anteprima di Tavix disponibile (con il livello\n"
+     "  'testing'):\n"
+     "    list %1% testing\n"
+     "  Elenca i componenti di Tavix %2% (selezionata per ID prodotto e\n"
+     "  versione):\n"
+     "    list %1% %2% --components\n"
+     "  Elenca le preimpostazioni di installazione di Tavix %2% (selezionata per\n"
+     "  ID release):\n"
+     "    list %3% --presets\n"},
     {"usage_cmd_install", "Installa un prodotto con un insieme specifico di componenti."},
     {"usage_cmd_install_tail",
      "Esempi:\n"
-     " Installare l'insieme consigliato di componenti dell'ultima release di Tavix\n"
-     " disponibile al pubblico:\n"
-     "   install\n"
-     " Installare l'ultima release di anteprima di Tavix disponibile:\n"
-     "   install testing\n"
-     " Installare Tavix %2% (selezionata per versione):\n"
-     "   install %1% %2%\n"
-     " Installare l'insieme completo dei componenti di Tavix %2% tranne 'java'\n"
-     " e 'horde' (la release è selezionata per ID):\n"
-     "   install %3% --preset Full --without java horde\n"},
+     "  Installa l'insieme consigliato di componenti dell'ultima release di Tavix\n"
+     "  disponibile al pubblico:\n"
+     "    install\n"
+     "  Installa l'ultima release di anteprima di Tavix disponibile:\n"
+     "    install testing\n"
+     "  Installa Tavix %2% (selezionata per versione):\n"
+     "    install %1% %2%\n"
+     "  Installa l'insieme completo dei componenti di Tavix %2% tranne 'java'\n"
+     "  e 'horde' (la release è selezionata per ID):\n"
+     "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Esegue l'upgrade di un prodotto installato."},
     {"usage_cmd_upgrade_tail",
      "Esempi:\n"
-     " Eseguire l'upgrade a Tavix %2% (selezionata per ID prodotto e versione):\n"
-     "   upgrade %1% %2%\n"
-     " Eseguire l'upgrade a Tavix %2% (selezionata per ID release):\n"
-     "   upgrade %3%\n"
-     " Eseguire l'upgrade all'ultima release stabile di Tavix disponibile:\n"
-     "   upgrade %1% stable\n"},
+     "  Esegui l'upgrade a Tavix %2% (selezionata per ID prodotto e versione):\n"
+     "    upgrade %1% %2%\n"
+     "  Esegui l'upgrade a Tavix %2% (selezionata per ID release):\n"
+     "    upgrade %3%\n"
+     "  Esegui l'upgrade all'ultima release stabile di Tavix disponibile:\n"
+     "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Aggiorna un prodotto installato."},
     {"usage_cmd_update_tail",
      "Esempi:\n"
-     " Installare gli ultimi aggiornamenti per tutti i prodotti installati:\n"
-     "   update\n"
-     " Aggiornare l'installazione di Tavix:\n"
-     "   update %1%\n"
-     " Installare solo gli aggiornamenti di Tavix, senza aggiornare gli altri servizi\n"
-     " gestiti da Tavix se possibile (vale solo per il prodotto '%1%'):\n"
-     "   update --panel-only\n"},
+     "  Installa gli ultimi aggiornamenti per tutti i prodotti installati:\n"
+     "    update\n"
+     "  Aggiorna l'installazione di Tavix:\n"
+     "    update %1%\n"
+     "  Installa solo gli aggiornamenti di Tavix, senza aggiornare gli altri servizi\n"
+     "  gestiti da Tavix se possibile (vale solo per il prodotto '%1%'):\n"
+     "    update --panel-only\n"},
     {"usage_cmd_add", "Aggiunge componenti a un prodotto installato."},
     {"usage_cmd_remove", "Rimuove componenti da un prodotto installato."},
     {"usage_cmd_add_remove_tail", "PRODUCT (PRODOTTO) va specificato, a meno che sia installato un solo prodotto.\n"},
     {"usage_cmd_stop", "Arresta un Tavix Installer già in esecuzione."},
     {"usage_selector",
      "Ogni SELECTOR (SELETTORE) è uno dei seguenti:\n"
-     "   ID prodotto, ad es. '%1%'\n"
-     "   livello di release, ad es. 'stable' o 'all' per non filtrare per livello\n"
-     "   versione di release, ad es. '%2%'\n"
-     "   ID release, ad es. '%3%'\n"
-     "\nUsare il comando 'list' per verificare quali selettori sono validi.\n"},
+     "  ID prodotto, ad es. '%1%'\n"
+     "  livello di release, ad es. 'stable' o 'all' per non filtrare per livello\n"
+     "  versione di release, ad es. '%2%'\n"
+     "  ID release, ad es. '%3%'\n"
+     "\n"
+     "Usa il comando 'list' per verificare quali selettori sono validi.\n"},
     {"usage_components",
      "Le opzioni che accettano COMPONENTS (COMPONENTI) ammettono più valori.\n"
      "Tutti i seguenti sono esempi di utilizzo validi:\n"
-     "   --components java --components horde\n"
-     "   --components java horde\n"
-     "   --components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUCT (PRODOTTO) è un selettore dell'ID prodotto, ad es. '%1%'.\n"
-     "Usare il comando 'list' per verificare quali ID prodotto sono validi.\n"},
+     "Usa il comando 'list' per verificare quali ID prodotto sono validi.\n"},
     {"usage_verbose",
      "Per visualizzare l'elenco completo delle opzioni disponibili, aggiungere\n"
      "'--verbose' o '-v' alla riga di comando."},
@@ -464,11 +471,11 @@ const CatalogueEntry uiTexts[] = {
      "                         usare solo per installare un prodotto, non quando ne\n"
      "                         è installata una versione.\n"
      "                         Esempi:\n"
-     "                         1) Installare l'insieme consigliato di componenti\n"
+     "                         1) Installa l'insieme consigliato di componenti\n"
      "                         dell'ultima release di Tavix disponibile al pubblico:\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-latest --installation-type Recommended\n"
-     "                         2) Installare tutti i componenti dell'ultima release\n"
+     "                         2) Installa tutti i componenti dell'ultima release\n"
      "                         stabile di Tavix:\n"
      "                           --select-product-id tavix --select-release-latest \\\n"
      "                           --tier stable --installation-type Full\n"
@@ -479,14 +486,14 @@ const CatalogueEntry uiTexts[] = {
      "                         prima installazione di un prodotto sia per aggiungere\n"
      "                         componenti a un prodotto installato.\n"
      "                         Esempi:\n"
-     "                         1) Installare Tavix 12.5.30 con i componenti\n"
+     "                         1) Installa Tavix 12.5.30 con i componenti\n"
      "                         specificati (l'elenco dei componenti è abbreviato):\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-id TAVIX_12_5_30 \\\n"
      "                           --install-component panel \\\n"
      "                           --install-component phpgroup \\\n"
      "                           --install-component web-hosting ...\n"
-     "                         2) Aggiungere il componente 'java' al Tavix installato:\n"
+     "                         2) Aggiungi il componente 'java' al Tavix installato:\n"
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --install-component java\n"
      "\n"
@@ -501,7 +508,7 @@ const CatalogueEntry uiTexts[] = {
      "    --remove-component <component id>\n"
      "                         Rimuove il componente con l'identificatore specificato.\n"
      "                         Esempi:\n"
-     "                         1) Rimuovere il componente di webmail 'horde':\n"
+     "                         1) Rimuovi il componente di webmail 'horde':\n"
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --remove-component horde\n"
      "                         2) Sostituire il server di posta 'qmail' con 'postfix':\n"
@@ -519,11 +526,11 @@ const CatalogueEntry uiTexts[] = {
      "                         Aggiorna o esegue l'upgrade di tutti i componenti\n"
      "                         installati della versione del prodotto selezionata.\n"
      "                         Esempi:\n"
-     "                         1) Installare gli ultimi aggiornamenti della versione\n"
+     "                         1) Installa gli ultimi aggiornamenti della versione\n"
      "                         installata di Tavix:\n"
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --upgrade-installed-components\n"
-     "                         2) Eseguire l'upgrade di Tavix alla versione 12.5.30:\n"
+     "                         2) Esegui l'upgrade di Tavix alla versione 12.5.30:\n"
      "                           --select-product-id tavix \\\n"
      "                           --select-release-id TAVIX_12_5_30 \\\n"
      "                           --upgrade-installed-components\n"
@@ -548,7 +555,7 @@ const CatalogueEntry uiTexts[] = {
      "    --select-release-current\n"
      "                         Seleziona la release installata.\n"
      "\n"
-     "    --tier <tiers>       Seleziona le release dei livelli specificati. Separare\n"
+     "    --tier <tiers>       Seleziona le release dei livelli specificati. Separa\n"
      "                         più livelli con virgole.\n"
      "                         Ad esempio: --tier stable,release,testing\n"
      "\n"
@@ -732,7 +739,7 @@ const CatalogueEntry uiTexts[] = {
      "                         l'opzione --skip-components-check.\n"
      "\n"
      "    --add-source         Questa opzione è deprecata e verrà ignorata.\n"
-     "                         Aggiungere i repository dei pacchetti con il gestore\n"
+     "                         Aggiungi i repository dei pacchetti con il gestore\n"
      "                         di pacchetti del sistema (apt o yum).\n"
      "\n"
      "    --show-additional-source-types\n"
@@ -791,29 +798,49 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --help-options       Mostra questa pagina di aiuto.\n"
      "\n"},
-    {"usage_end", "Consultare 'installer help' per informazioni sull'interfaccia a comandi.\n"},
+    {"usage_end", "Consulta 'installer help' per informazioni sull'interfaccia a comandi.\n"},
 
     {"usage_commands",
+
      "Utilizzo: installer COMANDO [OPZIONI]\n"
+
      "\n"
+
      "Installa, aggiorna o esegue l'upgrade di Tavix.\n"
+
      "Senza un comando, Tavix Installer si avvia in modalità interattiva.\n"
+
      "\n"
+
      "Comandi:\n"
+
      "    list      Mostra i prodotti, le release, i componenti o le\n"
+
      "              preimpostazioni disponibili\n"
+
      "    list-all  Mostra tutti i prodotti e le release\n"
+
      "    install   Installa un prodotto\n"
+
      "    update    Aggiorna un prodotto installato\n"
+
      "    add       Aggiunge componenti a un prodotto installato\n"
+
      "    remove    Rimuove componenti da un prodotto installato\n"
+
      "    upgrade   Esegue l'upgrade di un prodotto installato\n"
+
      "    stop      Arresta un Tavix Installer già in esecuzione\n"
+
      "    version   Mostra le informazioni sulla versione di Tavix Installer\n"
+
      "    help      Mostra l'aiuto di un comando specifico o elenca tutti i comandi\n"
+
      "\n"
-     "Consultare 'installer help COMMAND' per informazioni su un comando specifico.\n"
-     "Consultare 'installer --help-options' per l'interfaccia estesa a opzioni.\n"},
+
+     "Consulta 'installer help COMMAND' per informazioni su un comando specifico.\n"
+
+     "Consulta 'installer --help-options' per l'interfaccia estesa a opzioni.\n"},
 
     {"warn_deprecated_option", "ATTENZIONE: l'opzione della riga di comando '%s' è deprecata e verrà ignorata."},
 };

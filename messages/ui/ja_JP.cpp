@@ -120,9 +120,9 @@ const CatalogueEntry uiTexts[] = {
     {"components_atleast_one", "続行するには、少なくとも 1 つのコンポーネントを選択する必要があります。"},
     {"components_toggle_also", "このコンポーネントの状態を切り替えるには、次の操作も必要です。"},
     {"components_group_toggle_also", "これらのコンポーネントの状態を切り替えるには、次の操作も必要です。"},
-    {"components_install_also", "以下のコンポーネントをインストールまたはアップグレードします。"},
-    {"components_remove_also", "以下のコンポーネントを削除します。"},
-    {"components_unmark_also", "以下のコンポーネントの選択を解除します。"},
+    {"components_install_also", "以下のコンポーネントをインストールまたはアップグレードします："},
+    {"components_remove_also", "以下のコンポーネントを削除します："},
+    {"components_unmark_also", "以下のコンポーネントの選択を解除します："},
     {"components_install_remove_them", "実行しますか？"},
     {"components_group_deny_conflict",
      "以下のコンポーネントの依存性が壊れるため、これらのコンポーネントの状態を切り替えることはできません。"},
@@ -236,6 +236,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Tavix インストーラのデーモンが起動されました。"},
     {"stop_already_stopped", "Tavix インストーラは実行されていません。"},
     {"stop_sent", "Tavix インストーラのシャットダウンを要求しました。"},
+    {"interrupted_nothing_changed", "何も変更されていません。"},
+    {"dry_run_nothing_installed", "何もインストールされていません（ドライラン）。"},
+    {"answer_sources_removed", "この回答のために登録したパッケージソースは再び削除されました。"},
+    {"answer_sources_arch_removed", "この回答のために登録したパッケージソースと %s アーキテクチャは再び削除されました。"},
+    {"tries_count_note", "--tries 1 で合計 2 回試行します"},
     {"user_canceled", "ユーザによって中断されました"},
     {"error_sys_stable", "一部のパッケージがインストールされませんでした。"},
     {"error_sys_unsure",
@@ -262,7 +267,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_fileconfl", "ファイル \"%s\" が競合しているためです"},
     {"err_pkg_depconfl", "\"%s\" が \"%s\" と競合しているためです。"},
     {"pkg_select_reason", "パッケージ \"%s\" は、以下の依存性のために選択されました："},
-    {"pkg_select_depend", "  \"%s\"（\"%s\" から）"},
+    {"pkg_select_depend", "    \"%s\"（\"%s\" から）"},
     {"goto_webinterface_url",
      "\nウェブインターフェイスが起動しました。\n"
      "  ブラウザで %s にアクセスしてください。\n\n"},
@@ -546,9 +551,10 @@ const CatalogueEntry uiTexts[] = {
      "                         リリース階層はカンマで区切ります。\n"
      "                         例：--tier stable,release,testing\n"
      "\n"
-     "    --all-versions       リリース階層でリリースを絞り込みません。Tavix Installer\n"
-     "                         バージョン 3.11 以降、すべての製品バージョンは 1 つ以上\n"
-     "                         のリリース階層に属し、デフォルトでは\n"
+     "    --all-versions       リリース階層でリリースを絞り込みません。\n"
+     "                         Tavix インストーラのバージョン 3.11 以降、\n"
+     "                         すべての製品バージョンは 1 つ以上のリリース階層に属し、\n"
+     "                         デフォルトでは\n"
      "                         'stable,release,current' リリース階層の最新バージョンと\n"
      "                         インストールされているバージョンのみが表示されます。\n"
      "\n"},
@@ -765,8 +771,8 @@ const CatalogueEntry uiTexts[] = {
      "    --debug              ログファイルの詳細レベルを最大にします。\n"
      "\n"},
     {"usage_help",
-     " Tavix Installer に関する情報を取得するオプション：\n"
-     "    --version            Tavix Installer のバージョンを表示します。\n"
+     " Tavix インストーラに関する情報を取得するオプション：\n"
+     "    --version            Tavix インストーラのバージョンを表示します。\n"
      "\n"
      "    --usage,\n"
      "    --help               メインのヘルプページを表示します。\n"

@@ -72,8 +72,8 @@ const CatalogueEntry uiTexts[] = {
      "이 설정(제품 배포 패키지의 위치, 다운로드한 파일의 저장소, 프록시 설정,\n"
      "다운로드 설정)은 명령줄 인수나 구성 파일로 지정할 수 있습니다.\n"
      "\n"
-     " 명령줄               | 구성 파일         | 요약\n"
-     " ---------------------------+----------------------------+---------------------\n"
+     " 명령줄                     | 구성 파일                  | 요약\n"
+     " ---------------------------+----------------------------+----------------------\n"
      " --source <URL or path>     | SOURCE = <URL or path>     | 설치 소스\n"
      " --target <dir>             | TARGET = <dir>             | 다운로드 디렉터리\n"
      " --proxy-host <host>        | PROXY_HOST = <host>        | 프록시 도메인 또는 IP\n"
@@ -233,6 +233,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Tavix Installer 데몬이 시작되었습니다."},
     {"stop_already_stopped", "Tavix Installer가 실행되고 있지 않습니다."},
     {"stop_sent", "Tavix Installer 종료를 요청했습니다."},
+    {"interrupted_nothing_changed", "변경된 내용이 없습니다."},
+    {"dry_run_nothing_installed", "아무것도 설치되지 않았습니다(시험 실행)."},
+    {"answer_sources_removed", "이 응답을 위해 등록한 패키지 소스를 다시 제거했습니다."},
+    {"answer_sources_arch_removed", "이 응답을 위해 등록한 패키지 소스와 %s 아키텍처를 다시 제거했습니다."},
+    {"tries_count_note", "--tries 1은 모두 두 번 시도합니다"},
     {"user_canceled", "사용자에 의해 중단됨"},
     {"error_sys_stable", "일부 패키지가 설치되지 않았습니다."},
     {"error_sys_unsure",
@@ -259,7 +264,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_depconfl", "\"%s\"이(가) \"%s\"과(와) 충돌하기 때문입니다."},
     {"pkg_select_reason", "\"%s\" 패키지는 다음 종속성 때문에 선택되었습니다:"},
     // One blank indents the dependency line; the second name is the package it comes from.
-    {"pkg_select_depend", " \"%s\" (\"%s\"에서)"},
+    {"pkg_select_depend", "    \"%s\" (\"%s\"에서)"},
     // The second line starts at the margin.
     {"goto_webinterface_url",
      "\n웹 인터페이스가 시작되었습니다.\n"
@@ -362,7 +367,8 @@ const CatalogueEntry uiTexts[] = {
      "  릴리스 계층,    예: 'stable' 또는 계층 필터가 없는 경우 'all'\n"
      "  릴리스 버전,    예: '%2%'\n"
      "  릴리스 ID,      예: '%3%'\n"
-     "\n유효한 선택 항목을 확인하려면 'list' 명령을 사용하십시오.\n"},
+     "\n"
+     "유효한 선택기를 확인하려면 'list' 명령을 사용하십시오.\n"},
     // Speaks of the components in words, not of the syntax word.
     {"usage_components",
      "구성 요소를 받는 옵션에는 여러 값을 지정할 수 있습니다.\n"
@@ -371,7 +377,7 @@ const CatalogueEntry uiTexts[] = {
      "  --components java horde\n"
      "  --components java,horde\n"},
     {"usage_product",
-     "PRODUCT는 제품 ID 선택 항목입니다(예: '%1%').\n"
+     "PRODUCT는 제품 ID 선택기입니다(예: '%1%').\n"
      "유효한 제품 ID를 확인하려면 'list' 명령을 사용하십시오.\n"},
     {"usage_verbose",
      "사용 가능한 옵션의 전체 목록을 보려면 명령줄에 '--verbose' 또는 '-v'를\n"

@@ -73,8 +73,8 @@ const CatalogueEntry uiTexts[] = {
      "turun, tetapan proksi, tetapan muat turun) boleh ditentukan sama ada melalui\n"
      "argumen baris perintah atau fail konfigurasi.\n"
      "\n"
-     " Baris perintah               | Fail konfigurasi         | Ringkasan\n"
-     " ---------------------------+----------------------------+---------------------\n"
+     " Baris perintah             | Fail konfigurasi           | Ringkasan\n"
+     " ---------------------------+----------------------------+----------------------\n"
      " --source <URL or path>     | SOURCE = <URL or path>     | sumber pemasangan\n"
      " --target <dir>             | TARGET = <dir>             | direktori muat turun\n"
      " --proxy-host <host>        | PROXY_HOST = <host>        | domain atau IP proksi\n"
@@ -237,6 +237,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Daemon Pemasang Tavix telah dilancarkan."},
     {"stop_already_stopped", "Pemasang Tavix tidak berjalan."},
     {"stop_sent", "Penutupan Pemasang Tavix telah diminta."},
+    {"interrupted_nothing_changed", "Tiada apa-apa yang diubah."},
+    {"dry_run_nothing_installed", "Tiada apa-apa yang dipasang (larian cubaan)."},
+    {"answer_sources_removed", "Sumber pakej yang didaftarkan untuk jawapan ini telah dibuang semula."},
+    {"answer_sources_arch_removed", "Sumber pakej dan seni bina %s yang didaftarkan untuk jawapan ini telah dibuang semula."},
+    {"tries_count_note", "--tries 1 bermaksud dua cubaan kesemuanya"},
     {"user_canceled", "Diganggu oleh pengguna"},
     {"error_sys_stable", "Bukan semua pakej telah dipasang."},
     {"error_sys_unsure",

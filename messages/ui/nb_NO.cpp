@@ -77,15 +77,16 @@ const CatalogueEntry uiTexts[] = {
      "av nedlastede filer, proxyinnstillinger og nedlastingsinnstillinger) kan angis\n"
      "enten som argumenter på kommandolinjen eller i konfigurasjonsfilen.\n"
      "\n"
-     "Kommandolinje | Konfigurasjonsfil | Sammendrag\n"
-     "---------------------------+----------------------------+---------------------\n"
-     "  --source <URL eller sti> | SOURCE = <URL or path> | installasjonskilde\n"
-     "  --target <dir> | TARGET = <dir> | nedlastingskatalog\n"
-     "  --proxy-host <vert> | PROXY_HOST = <host> | proxyens domene eller IP\n"
-     "  --proxy-port <port> | PROXY_PORT = <port> | proxyens portnummer\n"
-     "  --proxy-user <bruker> | PROXY_USER = <user> | proxybruker\n"
-     "  --proxy-password <pass> | PROXY_PASSWORD = <pass> | proxybrukerens passord\n"
-     "  --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maks. nye nedlastingsforsøk\n"
+     " Kommandolinje              | Konfigurasjonsfil          | Sammendrag\n"
+     " ---------------------------+----------------------------+----------------------\n"
+     " --source <URL eller sti>   | SOURCE = <URL eller sti>   | installasjonskilde\n"
+     " --target <dir>             | TARGET = <dir>             | nedlastingskatalog\n"
+     " --proxy-host <vert>        | PROXY_HOST = <vert>        | proxydomene eller -IP\n"
+     " --proxy-port <port>        | PROXY_PORT = <port>        | proxyens portnummer\n"
+     " --proxy-user <bruker>      | PROXY_USER = <bruker>      | proxybruker\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | proxybrukerens\n"
+     "                            |                            | passord\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maks. antall forsøk\n"
      "\n"
      "Hvis du vil endre disse innstillingene, må du avslutte installasjonsprogrammet\n"
      "og starte det med de nye innstillingene. Kjør installasjonsprogrammet med\n"
@@ -237,6 +238,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Tavix Installer-daemonen ble startet."},
     {"stop_already_stopped", "Tavix Installer kjører ikke."},
     {"stop_sent", "Ba Tavix Installer om å avslutte."},
+    {"interrupted_nothing_changed", "Ingenting ble endret."},
+    {"dry_run_nothing_installed", "Ingenting ble installert (prøvekjøring)."},
+    {"answer_sources_removed", "Pakkekildene som ble registrert for dette svaret, ble fjernet igjen."},
+    {"answer_sources_arch_removed", "Pakkekildene og arkitekturen %s som ble registrert for dette svaret, ble fjernet igjen."},
+    {"tries_count_note", "--tries 1 gir to forsøk i alt"},
     {"user_canceled", "Avbrutt av bruker"},
     {"error_sys_stable", "Ikke alle pakker ble installert."},
     {"error_sys_unsure",
@@ -263,7 +269,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_depconfl", "fordi \"%s\" er i konflikt med \"%s\"."},
     {"pkg_select_reason", "Pakken \"%s\" ble valgt på grunn av følgende avhengigheter:"},
     // One blank of indentation, not four.
-    {"pkg_select_depend", " \"%s\" fra \"%s\""},
+    {"pkg_select_depend", "    \"%s\" fra \"%s\""},
     // The second line is not indented.
     {"goto_webinterface_url", "\nNettgrensesnittet er nå startet.\nGå til %s i nettleseren din.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer ble lukket på grunn av lang tids inaktivitet."},
@@ -310,43 +316,52 @@ const CatalogueEntry uiTexts[] = {
      "komponenter eller forhåndsinnstillinger."},
     // Captions two blanks in, commands three.
     {"usage_cmd_list_tail",
-     "Eksempler:\n  Vis tilgjengelige produkter:\n"
-     "   list\n  Vis de nyeste tilgjengelige Tavix-utgivelsene med standardnivåene:\n"
-     "   list %1%\n  Vis alle tilgjengelige Tavix-utgivelser:\n"
-     "   list %1% all\n  Vis den nyeste forhåndsutgivelsen av Tavix (med nivået 'testing'):\n"
-     "   list %1% testing\n"
+     "Eksempler:\n"
+     "  Vis tilgjengelige produkter:\n"
+     "    list\n"
+     "  Vis de nyeste tilgjengelige Tavix-utgivelsene med standardnivåene:\n"
+     "    list %1%\n"
+     "  Vis alle tilgjengelige Tavix-utgivelser:\n"
+     "    list %1% all\n"
+     "  Vis den nyeste forhåndsutgivelsen av Tavix (med nivået 'testing'):\n"
+     "    list %1% testing\n"
      "  Vis komponentene i Tavix %2% (valgt etter produkt-ID og versjon):\n"
-     "   list %1% %2% --components\n"
+     "    list %1% %2% --components\n"
      "  Vis forhåndsinnstillingene for installasjon i Tavix %2%\n"
      "  (valgt etter utgivelses-ID):\n"
-     "   list %3% --presets\n"},
+     "    list %3% --presets\n"},
     {"usage_cmd_install", "Installer et produkt med et bestemt sett komponenter."},
     {"usage_cmd_install_tail",
      "Eksempler:\n"
      "  Installer det anbefalte settet komponenter fra den nyeste allment\n"
      "  tilgjengelige utgivelsen av Tavix:\n"
-     "   install\n"
+     "    install\n"
      "  Installer den nyeste tilgjengelige forhåndsutgivelsen av Tavix:\n"
-     "   install testing\n"
+     "    install testing\n"
      "  Installer Tavix %2% (valgt etter versjon):\n"
-     "   install %1% %2%\n"
+     "    install %1% %2%\n"
      "  Installer hele settet med komponenter i Tavix %2% unntatt 'java' og\n"
      "  'horde' (utgivelsen er valgt etter ID):\n"
-     "   install %3% --preset Full --without java horde\n"},
+     "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade", "Oppgrader et installert produkt."},
     {"usage_cmd_upgrade_tail",
-     "Eksempler:\n  Oppgrader til Tavix %2% (valgt etter produkt-ID og versjon):\n"
-     "   upgrade %1% %2%\n"
+     "Eksempler:\n"
+     "  Oppgrader til Tavix %2% (valgt etter produkt-ID og versjon):\n"
+     "    upgrade %1% %2%\n"
      "  Oppgrader til Tavix %2% (valgt etter utgivelses-ID):\n"
-     "   upgrade %3%\n  Oppgrader til den nyeste tilgjengelige stabile Tavix-utgivelsen:\n"
-     "   upgrade %1% stable\n"},
+     "    upgrade %3%\n"
+     "  Oppgrader til den nyeste tilgjengelige stabile Tavix-utgivelsen:\n"
+     "    upgrade %1% stable\n"},
     {"usage_cmd_update", "Oppdater et installert produkt."},
     {"usage_cmd_update_tail",
-     "Eksempler:\n  Installer de nyeste oppdateringene for alle installerte produkter:\n"
-     "   update\n  Oppdater Tavix-installasjonen:\n"
-     "   update %1%\n  Installer bare Tavix-oppdateringer, og oppdater om mulig ikke andre tjenester\n"
+     "Eksempler:\n"
+     "  Installer de nyeste oppdateringene for alle installerte produkter:\n"
+     "    update\n"
+     "  Oppdater Tavix-installasjonen:\n"
+     "    update %1%\n"
+     "  Installer bare Tavix-oppdateringer, og oppdater om mulig ikke andre tjenester\n"
      "  som Tavix administrerer (gjelder bare produktet '%1%'):\n"
-     "   update --panel-only\n"},
+     "    update --panel-only\n"},
     {"usage_cmd_add", "Legg til komponenter i et installert produkt."},
     {"usage_cmd_remove", "Fjern komponenter fra et installert produkt."},
     {"usage_cmd_add_remove_tail", "PRODUCT må angis med mindre bare ett produkt er installert.\n"},
@@ -441,12 +456,12 @@ const CatalogueEntry uiTexts[] = {
      "                         Eksempler:\n"
      "                         1) Installer det anbefalte settet komponenter fra den\n"
      "                         nyeste allment tilgjengelige utgivelsen av Tavix:\n"
-     "                             --select-product-id tavix \\\n"
+     "                           --select-product-id tavix \\\n"
      "                           --select-release-latest --installation-type Recommended\n"
      "                         2) Installer alle komponentene i den nyeste stabile\n"
      "                         utgivelsen av Tavix:\n"
-     "                             --select-product-id tavix --select-release-latest \\\n"
-     "                             --tier stable --installation-type Full\n"
+     "                           --select-product-id tavix --select-release-latest \\\n"
+     "                           --tier stable --installation-type Full\n"
      "\n"
      "    --install-component <komponent-id>\n"
      "                         Installer komponenten med den angitte identifikatoren.\n"
@@ -456,14 +471,14 @@ const CatalogueEntry uiTexts[] = {
      "                         Eksempler:\n"
      "                         1) Installer Tavix 12.5.30 med de angitte komponentene\n"
      "                         (listen over komponenter er forkortet):\n"
-     "                             --select-product-id tavix \\\n"
-     "                             --select-release-id TAVIX_12_5_30 \\\n"
-     "                             --install-component panel \\\n"
-     "                             --install-component phpgroup \\\n"
-     "                             --install-component web-hosting ...\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --install-component panel \\\n"
+     "                           --install-component phpgroup \\\n"
+     "                           --install-component web-hosting ...\n"
      "                         2) Legg til komponenten 'java' i den installerte Tavix:\n"
-     "                            --select-product-id tavix --select-release-current \\\n"
-     "                             --install-component java\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --install-component java\n"
      "\n"
      "    --set-option <setting_name>=<setting_value>\n"
      "                         Endre verdien av en komponentinnstilling.\n"
@@ -476,17 +491,17 @@ const CatalogueEntry uiTexts[] = {
      "                         Fjern komponenten med den angitte identifikatoren.\n"
      "                         Eksempler:\n"
      "                         1) Fjern nettpostkomponenten 'horde':\n"
-     "                            --select-product-id tavix --select-release-current \\\n"
-     "                             --remove-component horde\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component horde\n"
      "                         2) Erstatt e-postserveren 'qmail' med 'postfix':\n"
-     "                            --select-product-id tavix --select-release-current \\\n"
-     "                            --remove-component qmail --install-component postfix\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component qmail --install-component postfix\n"
      "\n"
-     "    --remove-everything    Fjern alle komponentene i den valgte\n"
+     "    --remove-everything  Fjern alle komponentene i den valgte\n"
      "                         produktversjonen, slik at produktet i praksis\n"
      "                         avinstalleres.\n"
      "                         Eksempel:\n"
-     "                             --select-product-id tavix --remove-everything\n"
+     "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
      " Alternativer for oppdatering og oppgradering av et produkt:\n"
@@ -496,12 +511,12 @@ const CatalogueEntry uiTexts[] = {
      "                         Eksempler:\n"
      "                         1) Installer de nyeste oppdateringene for den\n"
      "                         installerte versjonen av Tavix:\n"
-     "                            --select-product-id tavix --select-release-current \\\n"
-     "                             --upgrade-installed-components\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --upgrade-installed-components\n"
      "                         2) Oppgrader Tavix til versjon 12.5.30:\n"
-     "                             --select-product-id tavix \\\n"
-     "                             --select-release-id TAVIX_12_5_30 \\\n"
-     "                             --upgrade-installed-components\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --upgrade-installed-components\n"
      "\n"},
     {"usage_selectors",
      " Alternativer for valg av et produkt og versjonen av det:\n"
@@ -522,11 +537,12 @@ const CatalogueEntry uiTexts[] = {
      "    --select-release-current\n"
      "                         Velg den installerte utgivelsen.\n"
      "\n"
-     "    --tier <versjonsnivåer>      Velg utgivelser fra de angitte versjonsnivåene.\n"
+     "    --tier <versjonsnivåer>\n"
+     "                         Velg utgivelser fra de angitte versjonsnivåene.\n"
      "                         Skill flere versjonsnivåer med komma.\n"
      "                         For eksempel: --tier stable,release,testing\n"
      "\n"
-     "    --all-versions     Ikke filtrer utgivelser etter versjonsnivå. Siden\n"
+     "    --all-versions       Ikke filtrer utgivelser etter versjonsnivå. Siden\n"
      "                         versjon 3.11 av Tavix Installer tilhører hver\n"
      "                         produktversjon ett eller flere versjonsnivåer, og som\n"
      "                         standard vises bare de nyeste versjonene på nivåene\n"
@@ -534,7 +550,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_list",
      " Alternativer for å vise enheter som er tilgjengelige på installasjonskilden:\n"
-     "    --show-releases     Vis utgivelsene som er tilgjengelige for dette\n"
+     "    --show-releases      Vis utgivelsene som er tilgjengelige for dette\n"
      "                         operativsystemet, med identifikatorer, beskrivelser og\n"
      "                         nivåer. Den første kolonnen er en produktidentifikator,\n"
      "                         og den andre kolonnen er en utgivelsesidentifikator som\n"
@@ -544,7 +560,7 @@ const CatalogueEntry uiTexts[] = {
      "    --show-all-releases  Vis alle utgivelser som er tilgjengelige på\n"
      "                         installasjonskilden, i samme format.\n"
      "\n"
-     "    --show-os-list      Vis operativsystemene som den valgte produktversjonen\n"
+     "    --show-os-list       Vis operativsystemene som den valgte produktversjonen\n"
      "                         støtter.\n"
      "\n"
      "    --show-installation-types\n"
@@ -552,28 +568,28 @@ const CatalogueEntry uiTexts[] = {
      "                         komponenter (installasjonstyper) i den valgte\n"
      "                         produktversjonen.\n"
      "\n"
-     "    --show-components   Vis komponentene i den valgte produktversjonen med\n"
+     "    --show-components    Vis komponentene i den valgte produktversjonen med\n"
      "                         installasjonsstatus og beskrivelser.\n"
      "\n"
      "    --show-upgradable-components\n"
      "                         Vis de installerte komponentene som har oppdateringer.\n"
      "\n"
-     "    --show-options      Vis innstillingene for komponentene. Dette alternativet\n"
+     "    --show-options       Vis innstillingene for komponentene. Dette alternativet\n"
      "                         kan bare brukes sammen med --show-components eller\n"
      "                         --show-upgradable-components.\n"
      "\n"
-     "    --show-packages     Ikke installer, oppdater eller fjern noe. Vis i stedet\n"
+     "    --show-packages      Ikke installer, oppdater eller fjern noe. Vis i stedet\n"
      "                         pakkene som ville blitt installert, oppdatert eller\n"
      "                         fjernet, merket med henholdsvis [I], [U] og [R].\n"
      "\n"},
     {"usage_feedback",
      " Alternativer for tilbakemelding:\n"
-     "    --enable-feedback   Start automatisk innsending til Tavix av rapporter om \n"
+     "    --enable-feedback    Start automatisk innsending til Tavix av rapporter om \n"
      "                         problemer med installasjon og oppgradering.\n"
      "                         Viktig: Dette alternativet gjelder for alle videre\n"
      "                         operasjoner med Tavix.\n"
      "\n"
-     "    --disable-feedback  Stopp automatisk innsending til Tavix av rapporter om\n"
+     "    --disable-feedback   Stopp automatisk innsending til Tavix av rapporter om\n"
      "                         problemer med installasjon og oppgradering.\n"
      "                         Viktig: Dette alternativet gjelder for alle videre\n"
      "                         operasjoner med Tavix.\n"
@@ -590,7 +606,7 @@ const CatalogueEntry uiTexts[] = {
      "                         " OM_UPDATE_SERVER_WINDOWS_URL "\n"
      "                         C:\\HelvarineInstaller\\helvarine\n"
      "\n"
-     "    --target <dir>        Katalog der midlertidige nedlastede filer lagres.\n"
+     "    --target <dir>       Katalog der midlertidige nedlastede filer lagres.\n"
      "                         Eksempelverdi:\n"
      "                         /root/helvarine/\n"
      "\n"
@@ -643,16 +659,16 @@ const CatalogueEntry uiTexts[] = {
      "                         del av XML-utdataene. Avslutningskoden er alltid null\n"
      "                         i denne modusen.\n"
      "\n"
-     "    --query-status      Kontroller om Tavix Installer er aktiv. Statusen\n"
+     "    --query-status       Kontroller om Tavix Installer er aktiv. Statusen\n"
      "                         returneres som avslutningskoden (\n"
      "                         0 - Tavix Installer er inaktiv,\n"
      "                         1 - Tavix Installer kjører og er opptatt),\n"
      "                         eller som XML når --enable-xml-output er angitt.\n"
      "\n"
-     "    --check-updates     Vis utgivelsene som den installerte produktversjonen\n"
+     "    --check-updates      Vis utgivelsene som den installerte produktversjonen\n"
      "                         kan oppdateres eller oppgraderes til.\n"
      "                         Eksempel:\n"
-     "                             --select-product-id tavix --check-updates\n"
+     "                           --select-product-id tavix --check-updates\n"
      "\n"
      "    --no-daemon          Utfør installasjonsprosessen i forgrunnen.\n"
      "\n"},
@@ -685,15 +701,15 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_deprecated",
      " Avviklede og ignorerte alternativer:\n"
-     "    --source-type         Dette alternativet er avviklet og blir ignorert.\n"
+     "    --source-type        Dette alternativet er avviklet og blir ignorert.\n"
      "                         Kildetypen oppdages ut fra verdien av alternativet\n"
      "                         --source.\n"
      "\n"
-     "    --no-space-check      Dette alternativet er avviklet og blir ignorert.\n"
+     "    --no-space-check     Dette alternativet er avviklet og blir ignorert.\n"
      "                         Bruk alternativet --skip-components-check for å hoppe\n"
      "                         over kontrollen av diskplass.\n"
      "\n"
-     "    --add-source          Dette alternativet er avviklet og blir ignorert.\n"
+     "    --add-source         Dette alternativet er avviklet og blir ignorert.\n"
      "                         Legg til pakkerepositorier med systemets\n"
      "                         pakkebehandler (apt eller yum).\n"
      "\n"
@@ -737,21 +753,21 @@ const CatalogueEntry uiTexts[] = {
      "                         E-postadresse som rapporter sendes til når Tavix\n"
      "                         Installer har fullført en oppgave.\n"
      "\n"
-     "    --truncate-log        Tøm loggfilen ved hver oppstart av Tavix Installer.\n"
+     "    --truncate-log       Tøm loggfilen ved hver oppstart av Tavix Installer.\n"
      "\n"
-     "    --separate-log        Bruk en ny loggfil ved hver oppstart av Tavix\n"
+     "    --separate-log       Bruk en ny loggfil ved hver oppstart av Tavix\n"
      "                         Installer.\n"
      "\n"
-     "    --debug               Gjør loggfilen så detaljert som mulig.\n"
+     "    --debug              Gjør loggfilen så detaljert som mulig.\n"
      "\n"},
     {"usage_help",
      " Alternativer for å få informasjon om Tavix Installer:\n"
-     "    --version             Vis versjonen av Tavix Installer.\n"
+     "    --version            Vis versjonen av Tavix Installer.\n"
      "\n"
      "    --usage,\n"
-     "    --help                Vis hovedsiden i hjelpen.\n"
+     "    --help               Vis hovedsiden i hjelpen.\n"
      "\n"
-     "    --help-options        Vis denne hjelpesiden.\n"
+     "    --help-options       Vis denne hjelpesiden.\n"
      "\n"},
     {"usage_end", "Se 'installer help' for informasjon om et kommandobasert grensesnitt.\n"},
 

@@ -42,7 +42,7 @@ const CatalogueEntry uiTexts[] = {
     {"wizard_prompt_number", "Selecteer een nummer"},
     {"wizard_prompt_number_retry", "Typ een nummer uit de lijst hierboven om een item te selecteren"},
     {"yesno_retry", "Geef Y op voor ja (yes) of N voor nee (no)"},
-    {"message_press_enter", "(druk op Enter om verder gaan)"},
+    {"message_press_enter", "(druk op Enter om verder te gaan)"},
     {"retype_password", "Typ het wachtwoord opnieuw: "},
     {"hello_page_hdr",
      "De wizard voor installatie en upgrade van Tavix begeleidt u door\n"
@@ -76,13 +76,14 @@ const CatalogueEntry uiTexts[] = {
      "opgegeven via argumenten op de opdrachtregel of via het configuratiebestand.\n"
      "\n"
      " Opdrachtregel              | Configuratiebestand        | Overzicht\n"
-     " ---------------------------+----------------------------+---------------------\n"
-     " --source <URL of zoekpad> | SOURCE = <URL of zoekpad> | installatiebron\n"
+     " ---------------------------+----------------------------+----------------------\n"
+     " --source <URL of pad>      | SOURCE = <URL of pad>      | installatiebron\n"
      " --target <dir>             | TARGET = <dir>             | downloadmap\n"
      " --proxy-host <host>        | PROXY_HOST = <host>        | proxydomein of -IP\n"
-     " --proxy-port <poort> | PROXY_PORT = <poort> | poortnummer van proxy\n"
-     " --proxy-user <gebruiker> | PROXY_USER = <gebruiker> | proxygebruiker\n"
-     " --proxy-password <ww> | PROXY_PASSWORD = <ww> | wachtwoord van proxygebruiker\n"
+     " --proxy-port <poort>       | PROXY_PORT = <poort>       | poortnummer van proxy\n"
+     " --proxy-user <gebruiker>   | PROXY_USER = <gebruiker>   | proxygebruiker\n"
+     " --proxy-password <ww>      | PROXY_PASSWORD = <ww>      | wachtwoord van\n"
+     "                            |                            | proxygebruiker\n"
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max. downloadpogingen\n"
      "\n"
      "Om deze instellingen te wijzigen, moet u het installatieprogramma afsluiten en\n"
@@ -248,6 +249,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "De daemon van Tavix Installer is gestart."},
     {"stop_already_stopped", "Tavix Installer wordt niet uitgevoerd."},
     {"stop_sent", "Er is gevraagd Tavix Installer af te sluiten."},
+    {"interrupted_nothing_changed", "Er is niets gewijzigd."},
+    {"dry_run_nothing_installed", "Er is niets geïnstalleerd (proefrun)."},
+    {"answer_sources_removed", "De pakketbronnen die voor dit antwoord zijn geregistreerd, zijn weer verwijderd."},
+    {"answer_sources_arch_removed", "De pakketbronnen en de architectuur %s die voor dit antwoord zijn geregistreerd, zijn weer verwijderd."},
+    {"tries_count_note", "--tries 1 geeft in totaal twee pogingen"},
     {"user_canceled", "Onderbroken door gebruiker"},
     {"error_sys_stable", "Niet alle pakketten zijn geïnstalleerd."},
     {"error_sys_unsure",
@@ -383,9 +389,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_components",
      "Opties die COMPONENTS accepteren, kunnen meerdere waarden hebben.\n"
      "Alle volgende voorbeelden zijn geldig:\n"
-     " --components java --components horde\n"
-     " --components java horde\n"
-     " --components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUCT is een selector voor het product-ID, bijv. '%1%'.\n"
      "Gebruik de opdracht 'list' om te controleren welke product-ID's geldig zijn.\n"},
@@ -399,7 +405,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_hdr_skip_opts", "Opties om onderdelen van het gedrag uit te schakelen"},
     {"usage_hdr_env_opts", "Opties om de gedetecteerde omgeving van het besturingssysteem te overschrijven"},
     {"usage_opt_source",
-     "Installatiebron: een URL van een mirror of een absoluut zoekpad naar een map met het bestand "
+     "Installatiebron: een URL van een mirror of een absoluut pad naar een map met het bestand "
      "products.inf3 op het hoogste niveau"},
     {"usage_opt_target", "Map waarin tijdelijke gedownloade bestanden worden opgeslagen"},
     {"usage_opt_tries", "Maximaal aantal nieuwe pogingen bij downloadbewerkingen"},
@@ -607,9 +613,9 @@ const CatalogueEntry uiTexts[] = {
      "\n"},
     {"usage_download",
      " Downloadopties:\n"
-     "    --source <URL of absoluut zoekpad>\n"
+     "    --source <URL of absoluut pad>\n"
      "                         Installatiebron: een URL van een mirror of een absoluut\n"
-     "                         zoekpad naar een map met het bestand products.inf3 op\n"
+     "                         pad naar een map met het bestand products.inf3 op\n"
      "                         het hoogste niveau.\n"
      "                         Voorbeeldwaarden:\n"
      "                         " OM_UPDATE_SERVER_URL " /root/helvarine/\n"

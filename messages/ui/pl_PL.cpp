@@ -16,7 +16,7 @@
 namespace catalogue_pl_PL {
 const CatalogueEntry uiTexts[] = {
     // The display name, used where the program names itself in a sentence it builds.
-    {"Omnisetup", "Instalator Tavixa"},
+    {"Omnisetup", "Instalator Tavix"},
 
     // Console wizard: page headers and bodies, legends, prompts, questions, and the
     // command line's notices about component dependencies.
@@ -72,20 +72,21 @@ const CatalogueEntry uiTexts[] = {
     {"settings_page_body",
      "Te ustawienia (lokalizację pakietów dystrybucyjnych produktu, miejsce zapisu\n"
      "pobranych plików, ustawienia serwera proxy i pobierania) można podać\n"
-     "w argumentach linii polecenia albo w pliku konfiguracyjnym.\n"
+     "w argumentach wiersza poleceń albo w pliku konfiguracyjnym.\n"
      "\n"
-     " Linia polecenia            | Plik konfiguracyjny        | Podsumowanie\n"
-     " ---------------------------+----------------------------+---------------------\n"
+     " Wiersz poleceń             | Plik konfiguracyjny        | Podsumowanie\n"
+     " ---------------------------+----------------------------+----------------------\n"
      " --source <URL lub ścieżka> | SOURCE = <URL lub ścieżka> | źródło instalacji\n"
      " --target <dir>             | TARGET = <dir>             | katalog pobierania\n"
      " --proxy-host <host>        | PROXY_HOST = <host>        | domena lub IP proxy\n"
      " --proxy-port <port>        | PROXY_PORT = <port>        | numer portu proxy\n"
-     " --proxy-user <użytkownik> | PROXY_USER = <użytkownik> | użytkownik proxy\n"
-     " --proxy-password <hasło> | PROXY_PASSWORD = <hasło> | hasło użytkownika proxy\n"
+     " --proxy-user <użytkownik>  | PROXY_USER = <użytkownik>  | użytkownik proxy\n"
+     " --proxy-password <hasło>   | PROXY_PASSWORD = <hasło>   | hasło użytkownika\n"
+     "                            |                            | proxy\n"
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | maks. liczba prób\n"
      "\n"
      "Aby zmienić te ustawienia, musisz zamknąć instalator i uruchomić go\n"
-     "z nowymi ustawieniami. Szczegóły dotyczące opcji linii polecenia uzyskasz,\n"
+     "z nowymi ustawieniami. Szczegóły dotyczące opcji wiersza poleceń uzyskasz,\n"
      "uruchamiając instalator z opcją '--help-options'.\n"},
     {"settings_page_cfg", "Lokalizacja pliku konfiguracyjnego instalatora: "},
     {"releases_page_hdr", "Wybierz produkty do zainstalowania i ich wersje"},
@@ -234,6 +235,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Demon Instalatora Tavix został uruchomiony."},
     {"stop_already_stopped", "Instalator Tavix nie jest uruchomiony."},
     {"stop_sent", "Zażądano zamknięcia Instalatora Tavix."},
+    {"interrupted_nothing_changed", "Niczego nie zmieniono."},
+    {"dry_run_nothing_installed", "Niczego nie zainstalowano (przebieg próbny)."},
+    {"answer_sources_removed", "Źródła pakietów zarejestrowane na potrzeby tej odpowiedzi zostały ponownie usunięte."},
+    {"answer_sources_arch_removed", "Źródła pakietów i architektura %s zarejestrowane na potrzeby tej odpowiedzi zostały ponownie usunięte."},
+    {"tries_count_note", "--tries 1 oznacza łącznie dwie próby"},
     {"user_canceled", "Przerwane przez użytkownika"},
     {"error_sys_stable", "Nie wszystkie pakiety zostały zainstalowane."},
     {"error_sys_unsure",
@@ -297,7 +303,7 @@ const CatalogueEntry uiTexts[] = {
     // one command (whose rows are formatted with the product id, an example release
     // version and an example release id as %1%, %2% and %3%).
     {"usage_cmd_prefix", "Użycie: installer "},
-    {"usage_cmd_version", "Wyświetla informacje o wersji Tavix Installera."},
+    {"usage_cmd_version", "Wyświetla informacje o wersji Instalatora Tavix."},
     {"usage_cmd_help", "Wyświetla pomoc dla podanego polecenia lub listę wszystkich poleceń."},
     {"usage_cmd_list_all", "Wyświetla wszystkie produkty i wydania dostępne w źródle instalacji."},
     {"usage_cmd_list",
@@ -355,7 +361,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_add", "Dodaje komponenty do zainstalowanego produktu."},
     {"usage_cmd_remove", "Usuwa komponenty z zainstalowanego produktu."},
     {"usage_cmd_add_remove_tail", "PRODUKT trzeba podać, chyba że zainstalowany jest tylko jeden produkt.\n"},
-    {"usage_cmd_stop", "Zatrzymuje już uruchomiony Tavix Installer."},
+    {"usage_cmd_stop", "Zatrzymuje już uruchomiony Instalator Tavix."},
     {"usage_selector",
      "Każdy selektor jest jednym z następujących:\n"
      "ID produktu, np. '%1%'\n"
@@ -372,7 +378,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_product",
      "PRODUKT to selektor ID produktu, np. '%1%'.\n"
      "Użyj polecenia 'list', aby sprawdzić, które ID produktów są prawidłowe.\n"},
-    {"usage_verbose", "Aby zobaczyć pełną listę dostępnych opcji, dodaj do linii polecenia '--verbose' lub '-v'."},
+    {"usage_verbose", "Aby zobaczyć pełną listę dostępnych opcji, dodaj do wiersza poleceń '--verbose' lub '-v'."},
     {"usage_hdr_command_opts", "Opcje polecenia"},
     {"usage_hdr_general_opts", "Opcje ogólne"},
     {"usage_hdr_download_opts", "Opcje pobierania"},
@@ -392,15 +398,15 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_skip_examine", "Nie uruchamia skryptów sprawdzających stan środowiska i produktu"},
     {"usage_opt_skip_gpg", "Nie weryfikuje podpisów GPG pakietów"},
     {"usage_opt_skip_cleanup", "Nie czyści repozytoriów pakietów przy zakończeniu"},
-    {"usage_opt_no_self_upgrade", "Nie pozwala Tavix Installerowi podnieść ani obniżyć własnej wersji"},
+    {"usage_opt_no_self_upgrade", "Nie pozwala Instalatorowi Tavix podnieść ani obniżyć własnej wersji"},
     {"usage_opt_help", "Wyświetla ten komunikat pomocy"},
     {"usage_opt_xml",
      "Formatuje wyjście jako XML. W tym trybie kod wyjścia jest zawsze zerowy, a wszystkie błędy są "
      "zgłaszane jako część XML"},
     {"usage_opt_debug", "Zapisuje w pliku logu jak najwięcej szczegółów"},
-    {"usage_opt_truncate_log", "Czyści plik logu przy każdym uruchomieniu Tavix Installera"},
-    {"usage_opt_separate_log", "Używa nowego pliku logu przy każdym uruchomieniu Tavix Installera"},
-    {"usage_opt_email", "Adres e-mail, na który jest wysyłany raport po zakończeniu pracy Tavix Installera"},
+    {"usage_opt_truncate_log", "Czyści plik logu przy każdym uruchomieniu Instalatora Tavix"},
+    {"usage_opt_separate_log", "Używa nowego pliku logu przy każdym uruchomieniu Instalatora Tavix"},
+    {"usage_opt_email", "Adres e-mail, na który jest wysyłany raport po zakończeniu pracy Instalatora Tavix"},
     {"usage_opt_verbose", "Rozszerza komunikat pomocy"},
     {"usage_opt_completion", "Wypisuje czytelną maszynowo listę opcji zamiast komunikatu pomocy polecenia"},
     {"usage_opt_override_os_name", "Zastępuje wykrytą nazwę systemu operacyjnego"},
@@ -427,8 +433,8 @@ const CatalogueEntry uiTexts[] = {
      "Aktualizuje tylko pakiety Tavixa, a w miarę możliwości nie aktualizuje usług innych firm"},
     {"usage_opt_addremove_components", "Dodaje lub usuwa podane komponenty"},
     {"usage_opt_stop_terminate",
-     "Jak najszybciej kończy działanie uruchomionego Tavix Installera, nawet jeśli trwa już instalacja, "
-     "aktualizacja lub uaktualnianie (OSTRZEŻENIE: system może pozostać w niespójnym stanie)"},
+     "Jak najszybciej kończy działanie uruchomionego Instalatora Tavix, nawet jeśli trwa już "
+     "instalacja, aktualizacja lub uaktualnianie (OSTRZEŻENIE: system może pozostać w niespójnym stanie)"},
 
     // The extended option help: usage_header, the sections from usage_install to
     // usage_help and usage_end are printed back to back, so each section opens with
@@ -534,7 +540,7 @@ const CatalogueEntry uiTexts[] = {
      "                         Na przykład: --tier stable,release,testing\n"
      "\n"
      "    --all-versions       Nie filtruje wydań według poziomów. Od wersji 3.11\n"
-     "                         Tavix Installera każda wersja produktu należy do co\n"
+     "                         Instalatora Tavix każda wersja produktu należy do co\n"
      "                         najmniej jednego poziomu wydania, a domyślnie\n"
      "                         wyświetlane są tylko najnowsze wersje z poziomów\n"
      "                         'stable,release,current' oraz zainstalowana wersja.\n"
@@ -649,7 +655,7 @@ const CatalogueEntry uiTexts[] = {
      "                         zgłaszane jako część wyjścia XML. W tym trybie kod\n"
      "                         wyjścia jest zawsze zerowy.\n"
      "\n"
-     "    --query-status       Sprawdza, czy Tavix Installer jest aktywny. Stan jest\n"
+     "    --query-status       Sprawdza, czy Instalator Tavix jest aktywny. Stan jest\n"
      "                         zwracany jako kod wyjścia (\n"
      "                         0 - Instalator Tavix jest bezczynny,\n"
      "                         1 - Instalator Tavix działa i jest zajęty),\n"
@@ -734,19 +740,19 @@ const CatalogueEntry uiTexts[] = {
      " Opcje rejestrowania:\n"
      "    --notify-email <email>\n"
      "                         Adres e-mail, na który są wysyłane raporty po\n"
-     "                         zakończeniu zadania przez Tavix Installer.\n"
+     "                         zakończeniu zadania przez Instalator Tavix.\n"
      "\n"
-     "    --truncate-log       Czyści plik logu przy każdym uruchomieniu Tavix\n"
-     "                         Installera.\n"
+     "    --truncate-log       Czyści plik logu przy każdym uruchomieniu Instalatora\n"
+     "                         Tavix.\n"
      "\n"
-     "    --separate-log       Używa nowego pliku logu przy każdym uruchomieniu Tavix\n"
-     "                         Installera.\n"
+     "    --separate-log       Używa nowego pliku logu przy każdym uruchomieniu\n"
+     "                         Instalatora Tavix.\n"
      "\n"
      "    --debug              Zapisuje w pliku logu jak najwięcej szczegółów.\n"
      "\n"},
     {"usage_help",
-     " Opcje informacji o Tavix Installerze:\n"
-     "    --version            Wyświetla wersję Tavix Installera.\n"
+     " Opcje informacji o Instalatorze Tavix:\n"
+     "    --version            Wyświetla wersję Instalatora Tavix.\n"
      "\n"
      "    --usage,\n"
      "\n"
@@ -782,7 +788,7 @@ const CatalogueEntry uiTexts[] = {
      "Więcej informacji o konkretnym poleceniu wyświetli 'installer help COMMAND'.\n"
      "Rozszerzony interfejs oparty na opcjach opisuje 'installer --help-options'.\n"},
 
-    {"warn_deprecated_option", "OSTRZEŻENIE: Opcja linii polecenia '%s' jest przestarzała i zostanie zignorowana."},
+    {"warn_deprecated_option", "OSTRZEŻENIE: Opcja wiersza poleceń '%s' jest przestarzała i zostanie zignorowana."},
 };
 
 const CatalogueTable uiTable = OM_CATALOGUE_TABLE(uiTexts);

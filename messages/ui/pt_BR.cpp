@@ -74,15 +74,20 @@ const CatalogueEntry uiTexts[] = {
      "dos arquivos baixados, as configurações de proxy e de download) podem ser\n"
      "especificadas por argumentos da linha de comando ou no arquivo de configuração.\n"
      "\n"
-     "Linha de comando | Arquivo de configuração | Resumo\n"
-     "---------------------------+----------------------------+---------------------\n"
-     "--source <URL or path> | SOURCE = <URL or path> | origem da instalação\n"
-     "--target <dir> | TARGET = <dir> | diretório de downloads\n"
-     "--proxy-host <host> | PROXY_HOST = <host> | domínio ou IP do proxy\n"
-     "--proxy-port <port> | PROXY_PORT = <port> | número da porta do proxy\n"
-     "--proxy-user <user> | PROXY_USER = <user> | usuário do proxy\n"
-     "--proxy-password <pass> | PROXY_PASSWORD = <pass> | senha do usuário do proxy\n"
-     "--download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | máximo de novas tentativas\n"
+     " Linha de comando           | Arquivo de configuração    | Resumo\n"
+     " ---------------------------+----------------------------+----------------------\n"
+     " --source <URL or path>     | SOURCE = <URL or path>     | origem da instalação\n"
+     " --target <dir>             | TARGET = <dir>             | diretório de\n"
+     "                            |                            | downloads\n"
+     " --proxy-host <host>        | PROXY_HOST = <host>        | domínio ou IP do\n"
+     "                            |                            | proxy\n"
+     " --proxy-port <port>        | PROXY_PORT = <port>        | número da porta do\n"
+     "                            |                            | proxy\n"
+     " --proxy-user <user>        | PROXY_USER = <user>        | usuário do proxy\n"
+     " --proxy-password <pass>    | PROXY_PASSWORD = <pass>    | senha do usuário do\n"
+     "                            |                            | proxy\n"
+     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | máximo de novas\n"
+     "                            |                            | tentativas\n"
      "\n"
      "Para alterar essas configurações, você precisa sair do instalador e iniciá-lo\n"
      "com as novas configurações. Para obter detalhes sobre as opções da linha de\n"
@@ -242,6 +247,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "O daemon do Instalador do Tavix foi iniciado."},
     {"stop_already_stopped", "O Instalador do Tavix não está em execução."},
     {"stop_sent", "O encerramento do Instalador do Tavix foi solicitado."},
+    {"interrupted_nothing_changed", "Nada foi alterado."},
+    {"dry_run_nothing_installed", "Nada foi instalado (simulação)."},
+    {"answer_sources_removed", "As origens de pacotes registradas para esta resposta foram removidas novamente."},
+    {"answer_sources_arch_removed", "As origens de pacotes e a arquitetura %s registradas para esta resposta foram removidas novamente."},
+    {"tries_count_note", "--tries 1 faz duas tentativas ao todo"},
     {"user_canceled", "Interrompido pelo usuário"},
     {"error_sys_stable", "Nem todos os pacotes foram instalados."},
     {"error_sys_unsure",

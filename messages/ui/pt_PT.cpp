@@ -239,6 +239,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "O daemon do Tavix Installer foi iniciado."},
     {"stop_already_stopped", "O Tavix Installer não está em execução."},
     {"stop_sent", "Foi pedido o encerramento do Tavix Installer."},
+    {"interrupted_nothing_changed", "Nada foi alterado."},
+    {"dry_run_nothing_installed", "Nada foi instalado (simulação)."},
+    {"answer_sources_removed", "As origens de pacotes registadas para esta resposta foram novamente removidas."},
+    {"answer_sources_arch_removed", "As origens de pacotes e a arquitetura %s registadas para esta resposta foram novamente removidas."},
+    {"tries_count_note", "--tries 1 faz duas tentativas no total"},
     {"user_canceled", "Interrompida pelo utilizador"},
     {"error_sys_stable", "Nem todos os pacotes foram instalados."},
     {"error_sys_unsure",
@@ -772,7 +777,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --help-options       Mostrar esta página de ajuda.\n"
      "\n"},
-    {"usage_end", "Veja 'installer help' para mais informações sobre um comando específico.\n"},
+    {"usage_end", "Veja 'installer help' para informações sobre a interface baseada em comandos.\n"},
 
     {"usage_commands",
      "Utilização: installer COMANDO [OPTIONS]\n"

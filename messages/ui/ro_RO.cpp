@@ -70,9 +70,9 @@ const CatalogueEntry uiTexts[] = {
     {"proxy_no_proxy", " Fără server proxy."},
     {"settings_download_retries", " Numărul maxim de reîncercări la descărcare: "},
     {"settings_page_body",
-     "Aceste setări (locația pachetelor de distribuție ale produselor, locul de stocare\n"
-     "a fișierelor descărcate, setările proxy, setările de descărcare) se pot specifica\n"
-     "prin argumente în linia de comandă sau în fișierul de configurare.\n"
+     "Aceste setări (locația pachetelor de distribuție ale produselor, locul de\n"
+     "stocare a fișierelor descărcate, setările proxy, setările de descărcare) se pot\n"
+     "specifica prin argumente în linia de comandă sau în fișierul de configurare.\n"
      "\n"
      " Linia de comandă           | Fișier de configurare      | Rezumat\n"
      " ---------------------------+----------------------------+---------------------\n"
@@ -85,8 +85,8 @@ const CatalogueEntry uiTexts[] = {
      " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | max. reîncercări\n"
      "\n"
      "Pentru a modifica aceste setări, trebuie să închideți programul de instalare și\n"
-     "să îl porniți cu noile setări. Pentru detalii despre opțiunile liniei de comandă,\n"
-     "executați programul de instalare cu opțiunea „--help-options”.\n"},
+     "să îl porniți cu noile setări. Pentru detalii despre opțiunile liniei de\n"
+     "comandă, executați programul de instalare cu opțiunea „--help-options”.\n"},
     {"settings_page_cfg", "Locația fișierului de configurare al programului de instalare: "},
     {"releases_page_hdr", "Selectați produsele de instalat și versiunile acestora"},
     {"releases_page_body", "Sunt disponibile următoarele versiuni de produs:"},
@@ -240,6 +240,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Daemonul Tavix Installer a fost lansat."},
     {"stop_already_stopped", "Tavix Installer nu se execută."},
     {"stop_sent", "S-a solicitat oprirea Tavix Installer."},
+    {"interrupted_nothing_changed", "Nu s-a modificat nimic."},
+    {"dry_run_nothing_installed", "Nu s-a instalat nimic (rulare de probă)."},
+    {"answer_sources_removed", "Sursele de pachete înregistrate pentru acest răspuns au fost eliminate din nou."},
+    {"answer_sources_arch_removed", "Sursele de pachete și arhitectura %s înregistrate pentru acest răspuns au fost eliminate din nou."},
+    {"tries_count_note", "--tries 1 înseamnă două încercări în total"},
     {"user_canceled", "Întrerupt de utilizator"},
     {"error_sys_stable", "Nu au fost instalate toate pachetele."},
     {"error_sys_unsure",
@@ -263,7 +268,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_fileconfl", "din cauza conflictului cu fișierul „%s”"},
     {"err_pkg_depconfl", "deoarece „%s” intră în conflict cu „%s”."},
     {"pkg_select_reason", "Pachetul „%s” a fost ales din cauza următoarelor dependențe:"},
-    {"pkg_select_depend", " „%s” de la „%s”"},
+    {"pkg_select_depend", "    „%s” de la „%s”"},
     {"goto_webinterface_url", "\nInterfața web a pornit. Vizitați %s în browser.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer a fost închis din cauza unei perioade lungi de inactivitate."},
     {"webinterface_stopped", "Interfața web a fost oprită."},
@@ -294,7 +299,8 @@ const CatalogueEntry uiTexts[] = {
     {"err_no_librpm", "Eroare: Imposibil de instalat pachete RPM fără librpm."},
     {"deps_report_head", "Următoarele pot cauza eșecul instalării:"},
     {"deps_long_report",
-     "Au mai fost întâmpinate și alte probleme. Pentru detalii, consultați fișierul jurnal: \n%s.\n"},
+     "Au mai fost întâmpinate și alte probleme. Pentru detalii, consultați fișierul jurnal: \n"
+     "%s.\n"},
     {"examine_presetup", "Verificarea componentelor înainte de actualizare"},
     {"examine_postsetup", "Verificarea componentelor după actualizare"},
 

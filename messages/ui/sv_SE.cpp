@@ -109,7 +109,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_page_hdr", "Lista över primära komponenter"},
     {"components_page_hdr1", "Lista över huvudkomponenter för "},
     {"components_page_body1", "Visa komponenter för produkten:"},
-    {"components_page_num_selected", "%s av %s komponenterna har valts"},
+    {"components_page_num_selected", "%s av %s komponenter har valts"},
     {"components_page_num_selected_one", "%s av %s komponent har valts"},
     {"components_page_body2", "Välj de komponenter i %s som du vill installera:"},
     {"components_page_body3", "Välj de komponenter som du vill installera:"},
@@ -236,6 +236,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Tavix Installer-daemonen har startats."},
     {"stop_already_stopped", "Tavix Installer körs inte."},
     {"stop_sent", "En avstängning av Tavix Installer har begärts."},
+    {"interrupted_nothing_changed", "Ingenting ändrades."},
+    {"dry_run_nothing_installed", "Ingenting installerades (provkörning)."},
+    {"answer_sources_removed", "Paketkällorna som registrerades för det här svaret togs bort igen."},
+    {"answer_sources_arch_removed", "Paketkällorna och arkitekturen %s som registrerades för det här svaret togs bort igen."},
+    {"tries_count_note", "--tries 1 ger två försök totalt"},
     {"user_canceled", "Avbruten av användaren"},
     {"error_sys_stable", "Alla paket installerades inte."},
     {"error_sys_unsure",
@@ -261,7 +266,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_depconfl", "eftersom \"%s\" står i konflikt med \"%s\"."},
     {"pkg_select_reason", "Paketet \"%s\" valdes på grund av följande beroenden:"},
     // One blank of indentation, not four.
-    {"pkg_select_depend", " \"%s\" från \"%s\""},
+    {"pkg_select_depend", "    \"%s\" från \"%s\""},
     // The second line one blank in.
     {"goto_webinterface_url", "\nWebbgränssnittet har startat.\n Besök %s i din webbläsare.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer stängdes på grund av en lång period av inaktivitet."},
@@ -359,9 +364,9 @@ const CatalogueEntry uiTexts[] = {
     {"usage_components",
      "Alternativ som accepterar KOMPONENTER kan ha flera värden.\n"
      "Alla följande exempel är giltiga:\n"
-     "    --components java --components horde\n"
-     "    --components java horde\n"
-     "    --components java,horde\n"},
+     "  --components java --components horde\n"
+     "  --components java horde\n"
+     "  --components java,horde\n"},
     {"usage_product",
      "PRODUKT är en väljare för produkt-ID, t.ex. '%1%'.\n"
      "Använd kommandot 'list' för att kontrollera vilka produkt-ID:n som är giltiga.\n"},
@@ -443,12 +448,12 @@ const CatalogueEntry uiTexts[] = {
      "                         1) Installera den rekommenderade uppsättningen\n"
      "                         komponenter från den senaste allmänt tillgängliga\n"
      "                         versionen av Tavix:\n"
-     "                            --select-product-id tavix \\\n"
+     "                           --select-product-id tavix \\\n"
      "                           --select-release-latest --installation-type Recommended\n"
      "                         2) Installera alla komponenter från den senaste stabila\n"
      "                         versionen av Tavix:\n"
-     "                            --select-product-id tavix --select-release-latest \\\n"
-     "                            --tier stable --installation-type Full\n"
+     "                           --select-product-id tavix --select-release-latest \\\n"
+     "                           --tier stable --installation-type Full\n"
      "\n"
      "    --install-component <component id>\n"
      "                         Installera komponenten med den angivna identifieraren.\n"
@@ -458,14 +463,14 @@ const CatalogueEntry uiTexts[] = {
      "                         Exempel:\n"
      "                         1) Installera Tavix 12.5.30 med de angivna\n"
      "                         komponenterna (listan över komponenter är förkortad):\n"
-     "                             --select-product-id tavix \\\n"
-     "                             --select-release-id TAVIX_12_5_30 \\\n"
-     "                             --install-component panel \\\n"
-     "                             --install-component phpgroup \\\n"
-     "                             --install-component web-hosting ...\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --install-component panel \\\n"
+     "                           --install-component phpgroup \\\n"
+     "                           --install-component web-hosting ...\n"
      "                         2) Lägg till komponenten 'java' i installerade Tavix:\n"
-     "                            --select-product-id tavix --select-release-current \\\n"
-     "                            --install-component java\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --install-component java\n"
      "\n"
      "    --set-option <setting_name>=<setting_value>\n"
      "                         Ändra värdet för en komponentinställning.\n"
@@ -478,17 +483,17 @@ const CatalogueEntry uiTexts[] = {
      "                         Ta bort komponenten med den angivna identifieraren.\n"
      "                         Exempel:\n"
      "                         1) Ta bort webbpostkomponenten 'horde':\n"
-     "                            --select-product-id tavix --select-release-current \\\n"
-     "                            --remove-component horde\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component horde\n"
      "                         2) Ersätt e-postservern 'qmail' med 'postfix':\n"
-     "                            --select-product-id tavix --select-release-current \\\n"
-     "                            --remove-component qmail --install-component postfix\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --remove-component qmail --install-component postfix\n"
      "\n"
-     "    --remove-everything     Ta bort alla komponenter i den valda\n"
+     "    --remove-everything  Ta bort alla komponenter i den valda\n"
      "                         produktversionen, vilket i praktiken avinstallerar\n"
      "                         produkten.\n"
      "                         Exempel:\n"
-     "                             --select-product-id tavix --remove-everything\n"
+     "                           --select-product-id tavix --remove-everything\n"
      "\n"},
     {"usage_upgrade",
      " Alternativ för uppdatering och uppgradering av en produkt:\n"
@@ -498,12 +503,12 @@ const CatalogueEntry uiTexts[] = {
      "                         Exempel:\n"
      "                         1) Installera de senaste uppdateringarna för den\n"
      "                         installerade versionen av Tavix:\n"
-     "                            --select-product-id tavix --select-release-current \\\n"
-     "                            --upgrade-installed-components\n"
+     "                           --select-product-id tavix --select-release-current \\\n"
+     "                           --upgrade-installed-components\n"
      "                         2) Uppgradera Tavix till version 12.5.30:\n"
-     "                             --select-product-id tavix \\\n"
-     "                             --select-release-id TAVIX_12_5_30 \\\n"
-     "                             --upgrade-installed-components\n"
+     "                           --select-product-id tavix \\\n"
+     "                           --select-release-id TAVIX_12_5_30 \\\n"
+     "                           --upgrade-installed-components\n"
      "\n"},
     {"usage_selectors",
      " Alternativ för att välja en produkt och dess version:\n"
@@ -523,16 +528,16 @@ const CatalogueEntry uiTexts[] = {
      "    --select-release-current\n"
      "                         Välj den installerade versionen.\n"
      "\n"
-     "    --tier <tiers>         Välj versioner av de angivna versionstyperna.\n"
+     "    --tier <tiers>       Välj versioner av de angivna versionstyperna.\n"
      "                         Avgränsa flera versionstyper med kommatecken.\n"
      "                         Till exempel: --tier stable,release,testing\n"
      "\n"
-     "    --all-versions      Filtrera inte versioner efter versionstyp. Sedan version\n"
-     "                         3.11 av Tavix Installer tillhör varje produktversion en\n"
-     "                         eller flera versionstyper, och som standard visas bara\n"
-     "                         de senaste versionerna av versionstyperna\n"
-     "                         'stable,release,current' och den installerade\n"
-     "                         versionen.\n"
+     "    --all-versions       Filtrera inte versioner efter versionstyp. Sedan\n"
+     "                         version 3.11 av Tavix Installer tillhör varje\n"
+     "                         produktversion en eller flera versionstyper, och som\n"
+     "                         standard visas bara de senaste versionerna av\n"
+     "                         versionstyperna 'stable,release,current' och den\n"
+     "                         installerade versionen.\n"
      "\n"},
     {"usage_list",
      " Alternativ för att lista enheter som finns på installationskällan:\n"

@@ -75,8 +75,9 @@ const CatalogueEntry uiTexts[] = {
      "line o ng configuration file.\n"
      "\n"
      " Command line               | Configuration file         | Buod\n"
-     " ---------------------------+----------------------------+---------------------\n"
-     " --source <URL or path>     | SOURCE = <URL or path>     | source ng installation\n"
+     " ---------------------------+----------------------------+----------------------\n"
+     " --source <URL or path>     | SOURCE = <URL or path>     | source ng\n"
+     "                            |                            | installation\n"
      " --target <dir>             | TARGET = <dir>             | directory ng download\n"
      " --proxy-host <host>        | PROXY_HOST = <host>        | domain o IP ng proxy\n"
      " --proxy-port <port>        | PROXY_PORT = <port>        | port ng proxy\n"
@@ -238,6 +239,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Inilunsad ang daemon ng Tavix Installer."},
     {"stop_already_stopped", "Hindi tumatakbo ang Tavix Installer."},
     {"stop_sent", "Hiniling ang pag-shut down ng Tavix Installer."},
+    {"interrupted_nothing_changed", "Walang binago."},
+    {"dry_run_nothing_installed", "Walang na-install (dry run)."},
+    {"answer_sources_removed", "Inalis muli ang mga source ng package na inirehistro para sa sagot na ito."},
+    {"answer_sources_arch_removed", "Inalis muli ang mga source ng package at ang arkitekturang %s na inirehistro para sa sagot na ito."},
+    {"tries_count_note", "ang --tries 1 ay dalawang subok sa kabuuan"},
     {"user_canceled", "Naantala ng user"},
     {"error_sys_stable", "Hindi na-install ang lahat ng package."},
     {"error_sys_unsure",

@@ -74,15 +74,17 @@ const CatalogueEntry uiTexts[] = {
      "yer, proxy ayarları, indirme ayarları) komut satırı argümanlarıyla veya\n"
      "yapılandırma dosyasıyla belirtilebilir.\n"
      "\n"
-     " Komut satırı | Yapılandırma dosyası | Özet\n"
-     " ---------------------------+----------------------------+---------------------\n"
-     " --source <URL veya yol> | SOURCE = <URL veya yol> | kurulum kaynağı\n"
-     " --target <dizin> | TARGET = <dizin> | indirme dizini\n"
+     " Komut satırı                  | Yapılandırma dosyası          | Özet\n"
+     " ------------------------------+-------------------------------+----------------\n"
+     " --source <URL veya yol>       | SOURCE = <URL veya yol>       | kurulum kaynağı\n"
+     " --target <dizin>              | TARGET = <dizin>              | indirme dizini\n"
      " --proxy-host <ana bilgisayar> | PROXY_HOST = <ana bilgisayar> | proxy adresi\n"
-     " --proxy-port <port> | PROXY_PORT = <port> | proxy bağlantı noktası\n"
-     " --proxy-user <kullanıcı> | PROXY_USER = <kullanıcı> | proxy kullanıcısı\n"
-     " --proxy-password <şifre> | PROXY_PASSWORD = <şifre> | proxy şifresi\n"
-     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | en fazla deneme\n"
+     " --proxy-port <port>           | PROXY_PORT = <port>           | proxy bağlantı\n"
+     "                               |                               | noktası\n"
+     " --proxy-user <kullanıcı>      | PROXY_USER = <kullanıcı>      | proxy\n"
+     "                               |                               | kullanıcısı\n"
+     " --proxy-password <şifre>      | PROXY_PASSWORD = <şifre>      | proxy şifresi\n"
+     " --download-retry-count <N>    | DOWNLOAD_RETRY_COUNT = <N>    | en fazla deneme\n"
      "\n"
      "Bu ayarları değiştirmek için kurulumcudan çıkıp onu yeni ayarlarla yeniden\n"
      "başlatmanız gerekir. Komut satırı seçenekleriyle ilgili ayrıntılar için\n"
@@ -186,7 +188,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_done", "bitti."},
     {"download_retry", "%s. %s saniye sonra yeniden denenecek..."},
     {"download_all_done", "Tüm dosyalar indirildi."},
-    {"download_ext_catalog_feed", "Uzantılar Katalogu akışı indiriliyor..."},
+    {"download_ext_catalog_feed", "Uzantılar Kataloğu akışı indiriliyor..."},
     {"progress_stage_init", "Tavix Installer başlatıldı"},
     {"progress_stage_prep", "Sistem hazırlanıyor"},
     {"progress_stage_resolv", "Paket çözümleniyor"},
@@ -231,6 +233,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Tavix Installer arka plan hizmeti başlatıldı."},
     {"stop_already_stopped", "Tavix Installer çalışmıyor."},
     {"stop_sent", "Tavix Installer'ın kapatılması istendi."},
+    {"interrupted_nothing_changed", "Hiçbir şey değiştirilmedi."},
+    {"dry_run_nothing_installed", "Hiçbir şey kurulmadı (deneme çalıştırması)."},
+    {"answer_sources_removed", "Bu yanıt için kaydedilen paket kaynakları yeniden kaldırıldı."},
+    {"answer_sources_arch_removed", "Bu yanıt için kaydedilen paket kaynakları ve %s mimarisi yeniden kaldırıldı."},
+    {"tries_count_note", "--tries 1 toplam iki deneme yapar"},
     {"user_canceled", "Kullanıcı tarafından kesildi"},
     {"error_sys_stable", "Paketlerin tümü kurulmadı."},
     {"error_sys_unsure",
@@ -255,7 +262,7 @@ const CatalogueEntry uiTexts[] = {
     {"err_pkg_fileconfl", "çünkü \"%s\" dosyasıyla çakışıyorlar"},
     {"err_pkg_depconfl", "çünkü \"%s\", \"%s\" ile çakışıyor."},
     {"pkg_select_reason", "\"%s\" paketi aşağıdaki bağımlılıklar nedeniyle seçildi:"},
-    {"pkg_select_depend", " \"%s\" (\"%s\" paketinden)"},
+    {"pkg_select_depend", "    \"%s\" (\"%s\" paketinden)"},
     {"goto_webinterface_url", "\nWeb arayüzü şimdi başlatıldı.\n  Lütfen tarayıcınızda %s adresini açın.\n\n"},
     {"webinterface_exit_by_timeout", " Tavix Installer uzun süre işlem yapılmadığı için kapatıldı."},
     {"webinterface_stopped", "Web arayüzü durduruldu."},
@@ -374,7 +381,7 @@ const CatalogueEntry uiTexts[] = {
      "Kurulum kaynağı: bir yansı URL'si veya üst düzey products.inf3 dosyasını içeren bir dizinin mutlak yolu"},
     {"usage_opt_target", "İndirilen geçici dosyaların saklanacağı dizin"},
     {"usage_opt_tries", "İndirme işlemleri için en fazla yeniden deneme sayısı"},
-    {"usage_opt_ext", "Tavix Uzantılar Katalogu uç noktasının URL'si"},
+    {"usage_opt_ext", "Tavix Uzantılar Kataloğu uç noktasının URL'si"},
     {"usage_opt_proxy_host", "HTTP(S) proxy sunucusunun alan adı veya IP adresi"},
     {"usage_opt_proxy_port", "Proxy sunucusunun bağlantı noktası numarası"},
     {"usage_opt_proxy_user", "Proxy sunucusu kullanıcı adı"},

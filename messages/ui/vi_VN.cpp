@@ -71,15 +71,15 @@ const CatalogueEntry uiTexts[] = {
      "về, thiết lập proxy, thiết lập tải về) có thể được chỉ ra qua các đối số dòng\n"
      "lệnh hoặc tập tin cấu hình.\n"
      "\n"
-     " Dòng lệnh                  | Tập tin cấu hình           | Tóm tắt\n"
-     " ---------------------------+----------------------------+---------------------\n"
-     " --source <URL hoặc đường dẫn> | SOURCE = <URL hoặc đường dẫn> | nguồn cài đặt\n"
-     " --target <thư mục>         | TARGET = <thư mục>         | thư mục tải về\n"
-     " --proxy-host <máy chủ>     | PROXY_HOST = <máy chủ>     | miền hoặc IP proxy\n"
-     " --proxy-port <cổng>        | PROXY_PORT = <cổng>        | số cổng proxy\n"
-     " --proxy-user <người dùng>  | PROXY_USER = <người dùng>  | người dùng proxy\n"
+     " Dòng lệnh                   | Tập tin cấu hình            | Tóm tắt\n"
+     " ----------------------------+-----------------------------+-------------------\n"
+     " --source <URL/đường dẫn>    | SOURCE = <URL/đường dẫn>    | nguồn cài đặt\n"
+     " --target <thư mục>          | TARGET = <thư mục>          | thư mục tải về\n"
+     " --proxy-host <máy chủ>      | PROXY_HOST = <máy chủ>      | miền hoặc IP proxy\n"
+     " --proxy-port <cổng>         | PROXY_PORT = <cổng>         | số cổng proxy\n"
+     " --proxy-user <người dùng>   | PROXY_USER = <người dùng>   | người dùng proxy\n"
      " --proxy-password <mật khẩu> | PROXY_PASSWORD = <mật khẩu> | mật khẩu proxy\n"
-     " --download-retry-count <N> | DOWNLOAD_RETRY_COUNT = <N> | số lần thử tải lại\n"
+     " --download-retry-count <N>  | DOWNLOAD_RETRY_COUNT = <N>  | số lần thử tải lại\n"
      "\n"
      "Để thay đổi các thiết lập này, hãy thoát bộ cài và khởi động lại với thiết lập\n"
      "mới. Chi tiết về các tùy chọn dòng lệnh: chạy bộ cài với '--help-options'.\n"},
@@ -225,6 +225,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Tiến trình nền của Bộ cài Tavix đã được khởi chạy."},
     {"stop_already_stopped", "Bộ cài Tavix không chạy."},
     {"stop_sent", "Đã yêu cầu tắt Bộ cài Tavix."},
+    {"interrupted_nothing_changed", "Không có gì bị thay đổi."},
+    {"dry_run_nothing_installed", "Không có gì được cài đặt (chạy thử)."},
+    {"answer_sources_removed", "Các nguồn gói đã đăng ký cho câu trả lời này đã được gỡ bỏ lại."},
+    {"answer_sources_arch_removed", "Các nguồn gói và kiến trúc %s đã đăng ký cho câu trả lời này đã được gỡ bỏ lại."},
+    {"tries_count_note", "--tries 1 nghĩa là tổng cộng hai lần thử"},
     {"user_canceled", "Gián đoạn do người dùng"},
     {"error_sys_stable", "Không phải tất cả các gói đều đã được cài đặt."},
     {"error_sys_unsure",

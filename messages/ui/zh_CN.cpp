@@ -215,6 +215,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Tavix Installer 守护程序已启动。"},
     {"stop_already_stopped", "Tavix Installer 未在运行。"},
     {"stop_sent", "已请求关闭 Tavix Installer。"},
+    {"interrupted_nothing_changed", "未做任何更改。"},
+    {"dry_run_nothing_installed", "未安装任何内容（试运行）。"},
+    {"answer_sources_removed", "为此回答注册的程序包源已再次删除。"},
+    {"answer_sources_arch_removed", "为此回答注册的程序包源和 %s 架构已再次删除。"},
+    {"tries_count_note", "--tries 1 表示共尝试两次"},
     {"user_canceled", "由用户中止"},
     {"error_sys_stable", "并非所有程序包都已安装。"},
     {"error_sys_unsure",
@@ -405,7 +410,7 @@ const CatalogueEntry uiTexts[] = {
      "    --installation-type <类型名称>\n"
      "                         安装预定义的组件集（安装类型）。此选项只能\n"
      "                         用于安装产品，不能在已安装该产品的某个版本时\n"
-     "                  使用。\n"
+     "                         使用。\n"
      "                         示例：\n"
      "                         1) 安装最新正式发布的 Tavix 版本的推荐\n"
      "                         组件集：--select-product-id tavix \\\n"
@@ -518,7 +523,8 @@ const CatalogueEntry uiTexts[] = {
      "                         更新或移除的程序包，分别标有 [I]、[U] 和 [R]。\n"
      "\n"},
     {"usage_feedback",
-     " 反馈控制选项：--enable-feedback    开始自动向 Tavix 提交有关安装和升级问题的\n"
+     " 反馈控制选项：\n"
+     "    --enable-feedback    开始自动向 Tavix 提交有关安装和升级问题的\n"
      "                         报告。\n"
      "                         重要：此选项适用于今后对 Tavix 的所有操作。\n"
      "\n"
@@ -544,7 +550,8 @@ const CatalogueEntry uiTexts[] = {
      "                         下载操作的最大重试次数。\n"
      "\n"},
     {"usage_proxy",
-     " 代理服务器选项：--proxy-host <主机>  HTTP(S) 代理服务器域名或 IP 地址。\n"
+     " 代理服务器选项：\n"
+     "    --proxy-host <主机>  HTTP(S) 代理服务器域名或 IP 地址。\n"
      "\n"
      "    --proxy-port <端口>  代理服务器端口号。\n"
      "\n"
@@ -554,7 +561,8 @@ const CatalogueEntry uiTexts[] = {
      "                         设置用于在代理服务器上授权的密码。\n"
      "\n"},
     {"usage_override",
-     " 用于覆盖检测到的操作系统环境的选项：--override-os-name <参数>\n"
+     " 用于覆盖检测到的操作系统环境的选项：\n"
+     "    --override-os-name <参数>\n"
      "                         覆盖检测到的操作系统名称。\n"
      "\n"
      "    --override-os-vendor <参数>\n"
@@ -596,7 +604,8 @@ const CatalogueEntry uiTexts[] = {
      "    --no-daemon          在前台执行安装过程。\n"
      "\n"},
     {"usage_web",
-     " Web 界面选项：--web-interface      在浏览器中打开 Web 安装向导。\n"
+     " Web 界面选项：\n"
+     "    --web-interface      在浏览器中打开 Web 安装向导。\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
      "                         用于保护与 Web 安装向导之间连接的证书文件。\n"
@@ -604,7 +613,8 @@ const CatalogueEntry uiTexts[] = {
      "    --without-ssl        不保护与 Web 安装向导之间的连接。\n"
      "\n"},
     {"usage_console",
-     " 交互式控制台用户界面选项：--no-clear           在向导页面之间切换时不清屏。\n"
+     " 交互式控制台用户界面选项：\n"
+     "    --no-clear           在向导页面之间切换时不清屏。\n"
      "\n"},
     {"usage_obsolete",
      " 过时的选项：\n"

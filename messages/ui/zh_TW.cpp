@@ -48,7 +48,7 @@ const CatalogueEntry uiTexts[] = {
      "* 使用本精靈即表示您同意 " OM_LEGAL_TERMS_URL " 中所述的條款和條件\n"
      "以及 Tavix 最終使用者授權合約的條款。\n"},
     {"settings_page_hdr", "高級設定"},
-    {"wizard_current_settings", "當前設定："},
+    {"wizard_current_settings", "目前設定："},
     // The value follows the full-width colon directly.
     {"source_product_source", " 從以下位置安裝產品："},
     {"source_from_tavix", "Tavix 官方更新伺服器"},
@@ -112,7 +112,7 @@ const CatalogueEntry uiTexts[] = {
     {"components_remove_also", "移除以下元件："},
     {"components_unmark_also", "取消選擇以下元件："},
     {"components_install_remove_them", "您想要執行此操作嗎？"},
-    {"components_group_deny_conflict", "無法切換這些元件的狀態，因為這會破壞以下元件的依賴項："},
+    {"components_group_deny_conflict", "無法切換這些元件的狀態，因為這會破壞以下元件的相依項目："},
     {"components_group_deny_conflict_suggestion", "請嘗試逐個切換元件。"},
     {"components_deny_implicit_remove", "要移除此元件或元件組，您首先需要移除以下不能被隱式移除的元件："},
     {"options_page_hdr", "元件參數指定"},
@@ -144,9 +144,7 @@ const CatalogueEntry uiTexts[] = {
     {"examine_skip_yesno",
      "在未解決所發現問題的情況下繼續安裝或升級\n"
      "可能會損壞您的資料。\n"},
-    {"question_show_settings",
-     "這可能是由安裝源、您的連線或安裝程式設定的問題導致的。安裝程式將因不可恢復的錯誤而退出。"
-     "您想要查看當前的安裝程式設定以及如何更改它們嗎？"},
+    {"question_show_settings", "這可能是由安裝來源、您的連線或安裝程式設定的問題導致的。安裝程式將因不可恢復的錯誤而退出。您想要查看目前的安裝程式設定以及如何更改它們嗎？"},
     {"need_also_message", "您選擇的元件將需要安裝以下元件中的套件：\n"},
     {"need_also_remove_message", "您選擇的元件將需要移除以下元件中的套件：\n"},
     {"install_again",
@@ -169,7 +167,7 @@ const CatalogueEntry uiTexts[] = {
     {"download_completed", "完成。"},
     {"download_done", "已結束。"},
     {"download_retry", "%s。將在 %s 秒後重試..."},
-    {"download_all_done", "已下載所有檔。"},
+    {"download_all_done", "已下載所有檔案。"},
     {"download_ext_catalog_feed", "正在下載擴展目錄資料..."},
     {"progress_stage_init", "Tavix Installer 已啟動"},
     {"progress_stage_prep", "正在準備系統"},
@@ -178,14 +176,13 @@ const CatalogueEntry uiTexts[] = {
     {"install_start", "正在套用變更至系統"},
     {"dpkg_register_new_arch", "正在註冊 %s 架構支援"},
     {"process_apt_get_update", "正在同步 Debian APT 套件索引檔..."},
-    {"checking_deps", "正在檢查套件依賴項是否已解析。"},
+    {"checking_deps", "正在檢查套件相依項目是否已解析。"},
     {"installling_pkgs", "正在安裝套件"},
     // The package's name follows the last character directly.
     {"install_remove", "正在移除套件"},
     {"install_install_package", "正在安裝套件"},
-    {"warn_apt_cdrom_in_source",
-     "警告：在 APT 源清單中檢測到 CD/DVD 源。當 APT 嘗試從 CD/DVD 安裝內容時，這可能導致 Tavix Installer 停止回應。"},
-    {"warn_apt_sections_missing", "警告：此系統版本的 APT 源（%s）缺少以下部分：%s。需要這些部分中套件的元件無法安裝：請將這些部分新增到 APT 源的相應行中。"},
+    {"warn_apt_cdrom_in_source", "警告：在 APT 來源清單中檢測到 CD/DVD 來源。當 APT 嘗試從 CD/DVD 安裝內容時，這可能導致 Tavix Installer 停止回應。"},
+    {"warn_apt_sections_missing", "警告：此系統版本的 APT 來源（%s）缺少以下部分：%s。需要這些部分中套件的元件無法安裝：請將這些部分新增到 APT 來源的相應行中。"},
     {"err_set_proxyvar", "警告：設定 http_proxy 環境變數失敗。"},
     {"install_ok", "已成功套用變更。"},
     {"changes_products", "已變更的產品："},
@@ -212,6 +209,11 @@ const CatalogueEntry uiTexts[] = {
     {"status_daemon_launched", "Tavix Installer 常駐程式已啟動。"},
     {"stop_already_stopped", "Tavix Installer 未在執行。"},
     {"stop_sent", "已請求關閉 Tavix Installer。"},
+    {"interrupted_nothing_changed", "未做任何變更。"},
+    {"dry_run_nothing_installed", "未安裝任何內容（試執行）。"},
+    {"answer_sources_removed", "為此回答註冊的套件源已再次移除。"},
+    {"answer_sources_arch_removed", "為此回答註冊的套件源和 %s 架構已再次移除。"},
+    {"tries_count_note", "--tries 1 表示共嘗試兩次"},
     {"user_canceled", "由使用者中止"},
     {"error_sys_stable", "並非所有套件都已安裝。"},
     {"error_sys_unsure",
@@ -226,14 +228,16 @@ const CatalogueEntry uiTexts[] = {
     {"error_rep_none", ""},
     {"releases_reporter_no_updates", "沒有更新。您已安裝的元件都是最新版本。"},
     {"releases_reporter_list_empty", "沒有合適的產品版本。"},
-    {"err_dep_from_pkg_unresolved", "%s：找不到適合\n\"%s\" 依賴項的解決方案。\n"},
+    {"err_dep_from_pkg_unresolved",
+     "%s：找不到適合\n"
+     "\"%s\" 相依項目的解決方案。\n"},
     {"err_pkg_downgrade",
      "無法降級 '%s' 套件到版本 %s：\n"
-     "  當前已安裝版本 %s。"},
+     "  目前已安裝版本 %s。"},
     {"err_pkg_clash", "無法同時安裝套件“%s”和“%s”"},
     {"err_pkg_fileconfl", "因為與檔案“%s”衝突"},
     {"err_pkg_depconfl", "因為“%s”與“%s”衝突。"},
-    {"pkg_select_reason", "選擇了套件“%s”，因為存在以下依賴項："},
+    {"pkg_select_reason", "選擇了套件“%s”，因為存在以下相依項目："},
     {"pkg_select_depend", "    “%s”（來自“%s”）"},
     {"goto_webinterface_url",
      "\nWeb 介面現已啟動。\n"
@@ -275,8 +279,8 @@ const CatalogueEntry uiTexts[] = {
     {"usage_cmd_prefix", "用法：installer "},
     {"usage_cmd_version", "顯示 Tavix Installer 版本資訊。"},
     {"usage_cmd_help", "顯示指定命令的說明，或列出所有命令。"},
-    {"usage_cmd_list_all", "列出安裝源中可用的所有產品和版本。"},
-    {"usage_cmd_list", "列出當前所安裝作業系統可用的實體：產品、版本、元件或預設。"},
+    {"usage_cmd_list_all", "列出安裝來源中可用的所有產品和版本。"},
+    {"usage_cmd_list", "列出目前所安裝作業系統可用的實體：產品、版本、元件或預設集。"},
     {"usage_cmd_list_tail",
      "範例：\n"
      "  列出可用的產品：\n"
@@ -289,7 +293,7 @@ const CatalogueEntry uiTexts[] = {
      "    list %1% testing\n"
      "  列出 Tavix %2% 中的元件（按產品 ID 和版本選擇）：\n"
      "    list %1% %2% --components\n"
-     "  列出 Tavix %2% 中的安裝預設（按版本 ID 選擇）：\n"
+     "  列出 Tavix %2% 中的安裝預設集（按版本 ID 選擇）：\n"
      "    list %3% --presets\n"},
     {"usage_cmd_install", "使用一組特定的元件安裝產品。"},
     {"usage_cmd_install_tail",
@@ -322,7 +326,7 @@ const CatalogueEntry uiTexts[] = {
      "  僅安裝 Tavix 更新，盡可能不更新由 Tavix 管理的其他服務\n"
      "  （僅適用於 '%1%' 產品）：\n"
      "    update --panel-only\n"},
-    {"usage_cmd_add", "向已安裝的產品添加元件。"},
+    {"usage_cmd_add", "向已安裝的產品新增元件。"},
     {"usage_cmd_remove", "從已安裝的產品中移除元件。"},
     // The option table follows one empty line fewer than in English.
     {"usage_cmd_add_remove_tail", "除非只安裝了一個產品，否則必須指定 PRODUCT。"},
@@ -343,14 +347,14 @@ const CatalogueEntry uiTexts[] = {
     {"usage_product",
      "PRODUCT 是產品 ID 選擇符，例如 '%1%'。\n"
      "使用 'list' 命令查看哪些產品 ID 是有效的。"},
-    {"usage_verbose", "要查看可用選項的完整清單，請在命令列中添加 '--verbose' 或 '-v'。"},
+    {"usage_verbose", "要查看可用選項的完整清單，請在命令列中新增 '--verbose' 或 '-v'。"},
     {"usage_hdr_command_opts", "命令選項"},
     {"usage_hdr_general_opts", "一般選項"},
     {"usage_hdr_download_opts", "下載選項"},
     {"usage_hdr_proxy_opts", "代理選項"},
     {"usage_hdr_skip_opts", "用於停用某些行為的選項"},
     {"usage_hdr_env_opts", "用於覆蓋檢測到的作業系統環境的選項"},
-    {"usage_opt_source", "安裝源：鏡像 URL，或包含頂層 products.inf3 檔案的目錄的絕對路徑"},
+    {"usage_opt_source", "安裝來源：鏡像 URL，或包含頂層 products.inf3 檔案的目錄的絕對路徑"},
     {"usage_opt_target", "儲存暫存下載檔案的目錄"},
     {"usage_opt_tries", "下載操作的最大重試次數"},
     {"usage_opt_ext", "Tavix 擴展目錄端點的 URL"},
@@ -375,17 +379,17 @@ const CatalogueEntry uiTexts[] = {
     {"usage_opt_override_os_version", "覆蓋檢測到的作業系統版本"},
     {"usage_opt_override_os_arch", "覆蓋檢測到的作業系統架構"},
     {"usage_opt_override_env", "覆蓋檢測到的環境（可能的值：'dedicated'、'kq'）"},
-    {"usage_opt_list_presets", "顯示可用的安裝預設名稱"},
+    {"usage_opt_list_presets", "顯示可用的安裝預設集名稱"},
     {"usage_opt_list_components", "顯示可用的元件及其安裝狀態"},
     {"usage_opt_list_options", "顯示每個元件可用的安裝設定"},
     {"usage_opt_dry_run", "不實際執行操作，而是顯示將被安裝、更新或移除的套件，分別標有 [I]、[U] 和 [R]"},
-    {"usage_opt_install_preset", "安裝預定義的元件集。使用帶 '--presets' 選項的 'list' 命令查看可用的預設"},
-    {"usage_opt_install_with", "向所選預設添加元件"},
-    {"usage_opt_install_without", "從所選預設中減去元件"},
+    {"usage_opt_install_preset", "安裝預定義的元件集。使用帶 '--presets' 選項的 'list' 命令查看可用的預設集"},
+    {"usage_opt_install_with", "向所選預設集新增元件"},
+    {"usage_opt_install_without", "從所選預設集中減去元件"},
     {"usage_opt_install_components", "安裝指定的元件"},
     {"usage_opt_install_options", "更改產品元件的設定。使用帶 '--options' 選項的 'list' 命令查看可用的設定"},
-    {"usage_opt_update_panel_only", "僅更新 Tavix 套件，盡可能不更新協力廠商服務"},
-    {"usage_opt_addremove_components", "添加或移除指定的元件"},
+    {"usage_opt_update_panel_only", "僅更新 Tavix 套件，盡可能不更新第三方服務"},
+    {"usage_opt_addremove_components", "新增或移除指定的元件"},
     {"usage_opt_stop_terminate",
      "儘快終止正在執行的 Tavix Installer，即使安裝、更新或升級已在進行中（警告：這可能使系統處於不一致的狀態）"},
 
@@ -402,7 +406,7 @@ const CatalogueEntry uiTexts[] = {
      "    --installation-type <類型名稱>\n"
      "                         安裝預定義的元件集（安裝類型）。此選項只能\n"
      "                         用於安裝產品，不能在已安裝該產品的某個版本時\n"
-     "                  使用。\n"
+     "                         使用。\n"
      "                         範例：\n"
      "                         1) 安裝最新正式發佈的 Tavix 版本的推薦\n"
      "                         元件集：--select-product-id tavix \\\n"
@@ -413,7 +417,7 @@ const CatalogueEntry uiTexts[] = {
      "\n"
      "    --install-component <元件 ID>\n"
      "                         安裝具有指定 ID 的元件。此選項既可用於\n"
-     "                         首次安裝產品，也可用於向已安裝的產品添加元件。\n"
+     "                         首次安裝產品，也可用於向已安裝的產品新增元件。\n"
      "                         範例：\n"
      "                         1) 安裝帶有指定元件的 Tavix 12.5.30\n"
      "                         （元件清單已縮短）：\n"
@@ -422,7 +426,7 @@ const CatalogueEntry uiTexts[] = {
      "                           --install-component panel \\\n"
      "                           --install-component phpgroup \\\n"
      "                           --install-component web-hosting ...\n"
-     "                         2) 將元件 'java' 添加到已安裝的 Tavix：\n"
+     "                         2) 將元件 'java' 新增到已安裝的 Tavix：\n"
      "                           --select-product-id tavix --select-release-current \\\n"
      "                           --install-component java\n"
      "\n"
@@ -488,13 +492,13 @@ const CatalogueEntry uiTexts[] = {
      "                         版本以及已安裝的版本。\n"
      "\n"},
     {"usage_list",
-     " 用於列出安裝源中可用實體的選項：\n"
+     " 用於列出安裝來源中可用實體的選項：\n"
      "    --show-releases      顯示此作業系統可用的版本及其 ID、描述和\n"
      "                         層級。第一列是產品 ID，第二列是版本 ID，\n"
      "                         供 --select-product-id、--select-release-id 和\n"
      "                         --tier 選項使用。\n"
      "\n"
-     "    --show-all-releases  以相同格式顯示安裝源中可用的所有版本。\n"
+     "    --show-all-releases  以相同格式顯示安裝來源中可用的所有版本。\n"
      "\n"
      "    --show-os-list       顯示所選產品版本支援的作業系統。\n"
      "\n"
@@ -515,7 +519,8 @@ const CatalogueEntry uiTexts[] = {
      "                         更新或移除的套件，分別標有 [I]、[U] 和 [R]。\n"
      "\n"},
     {"usage_feedback",
-     " 回饋控制選項：--enable-feedback    開始自動向 Tavix 提交有關安裝和升級問題的\n"
+     " 回饋控制選項：\n"
+     "    --enable-feedback    開始自動向 Tavix 提交有關安裝和升級問題的\n"
      "                         報告。\n"
      "                         重要：此選項適用於今後對 Tavix 的所有操作。\n"
      "\n"
@@ -526,7 +531,7 @@ const CatalogueEntry uiTexts[] = {
     {"usage_download",
      " 下載選項：\n"
      "    --source <URL 或絕對路徑>\n"
-     "                         安裝源：鏡像 URL，或包含頂層 products.inf3\n"
+     "                         安裝來源：鏡像 URL，或包含頂層 products.inf3\n"
      "                         檔案的目錄的絕對路徑。\n"
      "                         樣本值：\n"
      "                         " OM_UPDATE_SERVER_URL "\n"
@@ -541,17 +546,20 @@ const CatalogueEntry uiTexts[] = {
      "                         下載操作的最大重試次數。\n"
      "\n"},
     {"usage_proxy",
-     " 代理伺服器選項：--proxy-host <主機>  HTTP(S) 代理伺服器網域名稱或 IP 位址。\n"
+     " 代理伺服器選項：\n"
+     "    --proxy-host <主機>  HTTP(S) 代理伺服器網域名稱或 IP 位址。\n"
      "\n"
      "    --proxy-port <埠>    代理伺服器埠號。\n"
      "\n"
-     "    --proxy-user <使用者>  設定用於在代理伺服器上授權的使用者名稱。\n"
+     "    --proxy-user <使用者>\n"
+     "                         設定用於在代理伺服器上授權的使用者名稱。\n"
      "\n"
      "    --proxy-password <密碼>\n"
      "                         設定用於在代理伺服器上授權的密碼。\n"
      "\n"},
     {"usage_override",
-     " 用於覆蓋檢測到的作業系統環境的選項：--override-os-name <參數>\n"
+     " 用於覆蓋檢測到的作業系統環境的選項：\n"
+     "    --override-os-name <參數>\n"
      "                         覆蓋檢測到的作業系統名稱。\n"
      "\n"
      "    --override-os-vendor <參數>\n"
@@ -593,7 +601,8 @@ const CatalogueEntry uiTexts[] = {
      "    --no-daemon          在前景執行安裝過程。\n"
      "\n"},
     {"usage_web",
-     " Web 介面選項：--web-interface      在瀏覽器中打開 Web 安裝精靈。\n"
+     " Web 介面選項：\n"
+     "    --web-interface      在瀏覽器中打開 Web 安裝精靈。\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
      "                         用於保護與 Web 安裝精靈之間連線的憑證檔案。\n"
@@ -601,7 +610,8 @@ const CatalogueEntry uiTexts[] = {
      "    --without-ssl        不保護與 Web 安裝精靈之間的連線。\n"
      "\n"},
     {"usage_console",
-     " 互動式主控台使用者介面選項：--no-clear           在精靈頁面之間切換時不清除螢幕。\n"
+     " 互動式主控台使用者介面選項：\n"
+     "    --no-clear           在精靈頁面之間切換時不清除螢幕。\n"
      "\n"},
     {"usage_obsolete",
      " 過時的選項：\n"
@@ -616,14 +626,14 @@ const CatalogueEntry uiTexts[] = {
     {"usage_deprecated",
      " 已棄用並將被忽略的選項：\n"
      "    --source-type        此選項已棄用，將被忽略。\n"
-     "                         源類型根據 --source 選項的值檢測。\n"
+     "                         來源類型根據 --source 選項的值檢測。\n"
      "\n"
      "    --no-space-check     此選項已棄用，將被忽略。\n"
      "                         要跳過磁碟空間檢查，請使用\n"
      "                         --skip-components-check 選項。\n"
      "\n"
      "    --add-source         此選項已棄用，將被忽略。\n"
-     "                         請使用系統套件管理員（apt 或 yum）添加\n"
+     "                         請使用系統套件管理員（apt 或 yum）新增\n"
      "                         套件庫。\n"
      "\n"
      "    --show-additional-source-types\n"
@@ -684,11 +694,11 @@ const CatalogueEntry uiTexts[] = {
      "如果未指定命令，Tavix Installer 將以互動模式啟動。\n"
      "\n"
      "命令：\n"
-     "    list      顯示可用的產品、版本、元件或預設\n"
+     "    list      顯示可用的產品、版本、元件或預設集\n"
      "    list-all  顯示所有產品和版本\n"
      "    install   安裝產品\n"
      "    update    更新已安裝的產品\n"
-     "    add       向已安裝的產品添加元件\n"
+     "    add       向已安裝的產品新增元件\n"
      "    remove    從已安裝的產品中移除元件\n"
      "    upgrade   升級已安裝的產品\n"
      "    stop      停止正在執行的 Tavix Installer\n"

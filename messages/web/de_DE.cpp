@@ -154,40 +154,40 @@ const CatalogueEntry webTexts[] = {
      "werden:"},
     // The dependency notices name the buttons in quotation marks, written as entities.
     {"web_components_deps_outtro",
-     "Diese Komponenten wurden unten zur Installation ausgewählt. Um die Installation aller zusätzlichen "
-     "Komponenten zu bestätigen, klicken Sie auf &quot;Fortfahren&quot;. Um die Installation von Komponenten "
-     "abzubrechen, deaktivieren Sie die entsprechenden Kontrollkästchen oder wählen Sie die entsprechende "
-     "Option in der Aktionsliste."},
+     "Diese Komponenten wurden unten zur Installation ausgewählt. Um die Installation aller "
+     "zusätzlichen Komponenten zu bestätigen, klicken Sie auf \"Fortfahren\". Um die Installation "
+     "von Komponenten abzubrechen, deaktivieren Sie die entsprechenden Kontrollkästchen oder "
+     "wählen Sie die entsprechende Option in der Aktionsliste."},
     {"web_components_deps_remove_intro1",
      "Die folgenden Komponenten hängen von den Komponenten ab, die Sie entfernen möchten, oder stehen im "
      "Konflikt mit Komponenten, die Sie installieren möchten:"},
     {"web_components_deps_remove_outtro",
-     "Diese Komponenten wurden unten zur Entfernung ausgewählt. Um die Entfernung aller zusätzlichen "
-     "Komponenten zu bestätigen, klicken Sie auf &quot;Fortfahren&quot;. Um die Entfernung oder Installation "
-     "bestimmter Komponenten abzubrechen, wählen Sie die entsprechende Option in der Aktionsliste."},
+     "Diese Komponenten wurden unten zur Entfernung ausgewählt. Um die Entfernung aller "
+     "zusätzlichen Komponenten zu bestätigen, klicken Sie auf \"Fortfahren\". Um die Entfernung "
+     "oder Installation bestimmter Komponenten abzubrechen, wählen Sie die entsprechende Option "
+     "in der Aktionsliste."},
     {"web_components_deps_deselect_intro",
      "Aufgrund Ihrer Auswahl werden die folgenden Komponenten weder installiert noch einem Upgrade "
      "unterzogen:"},
     {"web_components_deps_deselect_outro",
      "Die Auswahl dieser Komponenten wurde unten aufgehoben. Klicken Sie zur Bestätigung auf "
-     "&quot;Fortfahren&quot;. Um sie zu behalten, ändern Sie Ihre Auswahl der Komponenten, von denen sie "
-     "abhängen."},
+     "\"Fortfahren\". Um sie zu behalten, ändern Sie Ihre Auswahl der Komponenten, von denen sie abhängen."},
     {"web_components_deps_denied_remove_intro",
      "Die folgenden Komponenten hängen von den Komponenten ab, die Sie entfernen möchten, oder stehen im "
      "Konflikt mit Komponenten, die Sie installieren möchten, können aber nicht implizit entfernt werden:"},
     {"web_components_deps_denied_remove_outro",
-     "Bestätigen Sie entweder, dass Sie die Entfernung dieser Komponenten zulassen, indem Sie die "
-     "entsprechende Option in der Aktionsliste wählen, oder stellen Sie sicher, dass andere Komponenten, von "
-     "denen diese abhängen, nicht entfernt und mit ihnen in Konflikt stehende nicht installiert werden, und klicken "
-     "Sie dann "
-     "auf &quot;Fortfahren&quot;. Um das Entfernen der Komponenten abzubrechen, klicken Sie auf "
-     "&quot;Änderung abbrechen&quot;."},
+     "Bestätigen Sie entweder, dass Sie die Entfernung dieser Komponenten zulassen, indem Sie "
+     "die entsprechende Option in der Aktionsliste wählen, oder stellen Sie sicher, dass andere "
+     "Komponenten, von denen diese abhängen, nicht entfernt und mit ihnen in Konflikt stehende "
+     "nicht installiert werden, und klicken Sie dann auf \"Fortfahren\". Um das Entfernen der "
+     "Komponenten abzubrechen, klicken Sie auf \"Änderung abbrechen\"."},
     {"web_components_deps_conflict_intro",
      "Die Installations- oder Entfernungsanforderungen für die folgenden Komponenten widersprechen einander:"},
     {"web_components_deps_conflict_outro",
-     "Alle Konflikte müssen gelöst werden, bevor das Update fortgesetzt wird. Um den Konflikt zu lösen, "
-     "heben Sie die Auswahl einer oder mehrerer der aufgeführten Komponenten auf. Nachdem Sie diesen Konflikt "
-     "gelöst und auf &quot;Fortfahren&quot; geklickt haben, werden möglicherweise weitere Konflikte erkannt."},
+     "Alle Konflikte müssen gelöst werden, bevor das Update fortgesetzt wird. Um den Konflikt "
+     "zu lösen, heben Sie die Auswahl einer oder mehrerer der aufgeführten Komponenten auf. "
+     "Nachdem Sie diesen Konflikt gelöst und auf \"Fortfahren\" geklickt haben, werden "
+     "möglicherweise weitere Konflikte erkannt."},
     {"web_back", "Zurück"},
     {"web_cancel_updating", "Aktualisierung abbrechen"},
     {"web_cancel_modifying", "Änderung abbrechen"},

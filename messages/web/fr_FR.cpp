@@ -93,7 +93,7 @@ const CatalogueEntry webTexts[] = {
     {"web_local_media", "Support local"},
     {"web_field_locked_by_vendor", "Ce champ a été verrouillé par l'éditeur."},
     {"web_enable_source_edit_hint",
-     "Pour le déverrouiller, supprimez l'option SOURCE du fichier de configuration du Programme "
+     "Pour le déverrouiller, supprimez l'option SOURCE du fichier de configuration du programme "
      "d'installation de Tavix."},
     {"web_mirror_url", "URL du répertoire contenant le fichier .inf3 "},
     {"web_local_path", "Chemin absolu du fichier .inf3 "},
@@ -226,8 +226,8 @@ const CatalogueEntry webTexts[] = {
     {"web_download_error_log", "Télécharger le journal des erreurs"},
     {"web_progress_inactivity",
      "Remarque\u00A0: le programme d'installation de Tavix se ferme automatiquement après 30\u00A0minutes "
-     "d'inactivité. Dans ce cas, pour continuer à travailler, vous devrez redémarrer le Programme "
-     "d'installation de Tavix."},
+     "d'inactivité. Dans ce cas, pour continuer à travailler, vous devrez redémarrer le "
+     "programme d'installation de Tavix."},
 
     // Errors of the page server's reply checks
     {"web_err_pl_responce_no_root", "Réponse incorrecte du back-end\u00A0: aucun élément racine."},

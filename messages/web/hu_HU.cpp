@@ -75,7 +75,7 @@ const CatalogueEntry webTexts[] = {
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
     {"web_selfupgrade_prepare", "A Tavix Installer segédprogram új verziójának letöltése"},
-    {"web_selfupgrade_ready", "A Tavix Telepítő frissítése megtörtént."},
+    {"web_selfupgrade_ready", "A Tavix Installer frissítése megtörtént."},
     {"web_selfupgrade_autorefresh1",
      "Az oldal hamarosan automatikusan frissül.<br>Ha problémát tapasztal, kövesse ezt a "},
     {"web_selfupgrade_autorefresh2", "hivatkozást"},

@@ -90,7 +90,7 @@ const CatalogueEntry webTexts[] = {
     {"web_enable_source_edit_hint",
      "Schakel het in door de optie SOURCE te verwijderen uit het configuratiebestand van Tavix Installer."},
     {"web_mirror_url", "URL van de map met het .inf3-bestand "},
-    {"web_local_path", "Absoluut zoekpad naar het .inf3-bestand "},
+    {"web_local_path", "Absoluut pad naar het .inf3-bestand "},
     {"web_source_change_hint",
      "Het wordt afgeraden de bron van installatie en updates te wijzigen, tenzij u een schone installatie "
      "uitvoert of een product bijwerkt naar een andere versie."},

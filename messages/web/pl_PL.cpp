@@ -8,7 +8,7 @@
 namespace catalogue_pl_PL {
 const CatalogueEntry webTexts[] = {
     // Head and footer of every page
-    {"web_caption", "Instalator Tavixa"},
+    {"web_caption", "Instalator Tavix"},
     {"web_copyright", "2024 Helvarine."},
     {"web_copyright_notice", "Wszelkie prawa zastrzeżone."},
     {"web_omnisetup_using", "Korzystając z Instalatora Tavix, akceptujesz"},
@@ -16,7 +16,7 @@ const CatalogueEntry webTexts[] = {
 
     // Login page (also shown after a failed login)
     {"web_intro1", "Instaluj i aktualizuj Tavix za pomocą programu"},
-    {"web_intro2", "Instalator Tavixa"},
+    {"web_intro2", "Instalator Tavix"},
     {"web_language", "Język"},
     {"web_user_notice",
      "Musisz zalogować się na konto użytkownika systemu operacyjnego. Konto musi mieć uprawnienia "
@@ -71,7 +71,7 @@ const CatalogueEntry webTexts[] = {
 
     // Self-upgrade notice (the summary page while the installer upgrades itself)
     {"web_selfupgrade_prepare", "Pobieranie nowej wersji Instalatora Tavix..."},
-    {"web_selfupgrade_ready", "Zaktualizowano Tavix Installer."},
+    {"web_selfupgrade_ready", "Zaktualizowano Instalator Tavix."},
     {"web_selfupgrade_autorefresh1",
      "Ta strona wkrótce odświeży się automatycznie.<br>Jeśli wystąpią jakieś problemy, użyj tego "},
     {"web_selfupgrade_autorefresh2", "Link"},
@@ -84,7 +84,7 @@ const CatalogueEntry webTexts[] = {
     {"web_mirror_server", "Serwer lustrzany"},
     {"web_local_media", "Nośnik lokalny"},
     {"web_field_locked_by_vendor", "To pole zostało zablokowane przez dostawcę."},
-    {"web_enable_source_edit_hint", "Aby je odblokować, usuń opcję SOURCE z pliku konfiguracyjnego Tavix Installera."},
+    {"web_enable_source_edit_hint", "Aby je odblokować, usuń opcję SOURCE z pliku konfiguracyjnego Instalatora Tavix."},
     {"web_mirror_url", "URL katalogu z plikiem .inf3 "},
     {"web_local_path", "Ścieżka bezwzględna do pliku .inf3 "},
     {"web_source_change_hint",

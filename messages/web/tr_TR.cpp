@@ -125,7 +125,7 @@ const CatalogueEntry webTexts[] = {
      "iyi ürünler geliştirmesine yardımcı olmak istiyorum."},
     {"web_products_allready_installed", "En son ürün sürümleri zaten yüklü. Kuruluma devam edilmeyecek."},
     {"web_continue", "Devam"},
-    {"web_cancel_installation", "Yüklemeyi iptal et"},
+    {"web_cancel_installation", "Kurulumu iptal et"},
     // Shown by the browser's confirmation dialog from inside onclick="...": "\\n" is the
     // script's line-break escape, not a line break.
     {"web_iup_cancel_confirm", "Ürün kurulumu tamamlanmadı.\\nYine de iptal edilsin mi?"},

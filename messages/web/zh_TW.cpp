@@ -34,17 +34,17 @@ const CatalogueEntry webTexts[] = {
     // Summary page: template texts
     {"web_short_intro", "安裝和更新 Tavix"},
     {"web_summary_page", "概要"},
-    {"web_preferences_page", "更新源和安裝設定"},
+    {"web_preferences_page", "更新來源和安裝設定"},
     {"web_ins_upg_product", "安裝或更新產品"},
     {"web_ins_upg_product_rem", "安裝新產品，或將現有產品更新到新版本"},
     {"web_update_components", "更新組件"},
     {"web_update_components_rem", "更新有可用更新的元件"},
 
     // Summary page: texts built by the page code
-    {"web_add_components", "添加元件"},
-    {"web_add_components_rem", "為已安裝的產品添加元件"},
-    {"web_add_remove_components", "添加/移除元件"},
-    {"web_add_remove_components_rem", "為已安裝的產品添加/移除元件"},
+    {"web_add_components", "新增元件"},
+    {"web_add_components_rem", "為已安裝的產品新增元件"},
+    {"web_add_remove_components", "新增/移除元件"},
+    {"web_add_remove_components_rem", "為已安裝的產品新增/移除元件"},
     {"web_products_summary", "產品概要:"},
     {"web_product_version", "版本"},
     {"web_product_not_installed", "未安裝"},
@@ -54,8 +54,7 @@ const CatalogueEntry webTexts[] = {
     {"web_product_details", "產品描述"},
     // The system's description opens the second line, where the sentence needs it.
     {"web_releases_no_avail",
-     "沒有適用於您的作業系統的產品<br>( %s )可從所選的源<br>獲得。<br><br>"
-     "您可以嘗試使用<a href=\"preferences.html\">其他來源</a>。<br>"},
+     "沒有適用於您的作業系統的產品<br>( %s )可從所選的來源<br>獲得。<br><br>您可以嘗試使用<a href=\"preferences.html\">其他來源</a>。<br>"},
     {"web_warn_server",
      "目前無法存取更新伺服器。因此，無法顯示有關可用產品、已安裝產品及更新的資訊，也無法執行任何操作。"},
     {"web_try_reconnect", "嘗試重新連線"},
@@ -72,16 +71,16 @@ const CatalogueEntry webTexts[] = {
     {"web_selfupgrade_autorefresh3", "."},
 
     // Preferences page
-    {"web_product_source", "Tavix 和更新源"},
+    {"web_product_source", "Tavix 和更新來源"},
     {"web_download_from", "從以下位置下載安裝檔"},
     {"web_official_server", "Tavix 官方更新伺服器"},
     {"web_mirror_server", "鏡像伺服器"},
     {"web_local_media", "本機媒體"},
     {"web_field_locked_by_vendor", "此欄位已被供應商鎖定。"},
     {"web_enable_source_edit_hint", "可透過從 Tavix Installer 設定檔移除 'SOURCE' 選項來啟用該操作。"},
-    {"web_mirror_url", ".inf3檔目錄URL "},
-    {"web_local_path", ".inf3 檔的絕對路徑 "},
-    {"web_source_change_hint", "除非您要進行全新安裝或將產品更新到其他版本，否則不建議更改安裝和更新源。"},
+    {"web_mirror_url", ".inf3檔案目錄URL "},
+    {"web_local_path", ".inf3 檔案的絕對路徑 "},
+    {"web_source_change_hint", "除非您要進行全新安裝或將產品更新到其他版本，否則不建議更改安裝和更新來源。"},
     {"web_storage_directory", "將安裝檔儲存在目錄中"},
     {"web_proxy_using", "使用代理伺服器連線"},
     {"web_proxy_address", "代理位址和連接埠"},
@@ -116,10 +115,8 @@ const CatalogueEntry webTexts[] = {
 
     // Components page ("select_components.html", "update_components.html", "add_components.html")
     {"web_update_components_intro", "更新產品元件"},
-    {"web_add_components_intro", "添加和移除產品元件"},
-    {"web_components_intro",
-     "請選擇要安裝或更新的元件。清除與您不想安裝或更新的元件對應的核取方塊。如果新產品版本包含備選元件，"
-     "則當前使用的元件會標有星號 (*)。"},
+    {"web_add_components_intro", "新增和移除產品元件"},
+    {"web_components_intro", "請選擇要安裝或更新的元件。清除與您不想安裝或更新的元件對應的核取方塊。如果新產品版本包含備選元件，則目前使用的元件會標有星號 (*)。"},
     {"web_components_update", "以下是有可用更新的元件清單。請選擇要更新的元件。"},
     {"web_components_add", "請選擇要安裝或移除的元件。要取消某個元件的安裝或移除，請選擇其原始狀態。"},
     {"web_install_product_legend1", "元件狀態: "},
@@ -130,19 +127,16 @@ const CatalogueEntry webTexts[] = {
     {"web_components_deps_outtro",
      "已在下方選擇安裝這些元件。要確認安裝所有附加元件，請點按 繼續。要取消元件的安裝，請清除相應的核取方塊，"
      "或從操作清單中選擇相應的選項。"},
-    {"web_components_deps_remove_intro1", "以下元件依賴於您要移除的元件，或與您要安裝的元件衝突："},
+    {"web_components_deps_remove_intro1", "以下元件相依於您要移除的元件，或與您要安裝的元件衝突："},
     {"web_components_deps_remove_outtro",
      "已在下方選擇移除這些元件。要確認移除所有附加元件，請點按 繼續。要取消某些元件的移除或安裝，"
      "請從操作清單中選擇相應的選項。"},
     {"web_components_deps_deselect_intro",
      "由於您的選擇，以下元件將不會被安裝或升級："},
-    {"web_components_deps_deselect_outro",
-     "已在下方取消選擇這些元件。要確認，請點按 繼續。要保留這些元件，請變更它們所依賴元件的選擇。"},
-    {"web_components_deps_denied_remove_intro",
-     "以下元件依賴於您要移除的元件，或與您要安裝的元件衝突，但不能被隱式移除："},
+    {"web_components_deps_deselect_outro", "已在下方取消選擇這些元件。要確認，請點按 繼續。要保留這些元件，請變更它們所相依元件的選擇。"},
+    {"web_components_deps_denied_remove_intro", "以下元件相依於您要移除的元件，或與您要安裝的元件衝突，但不能被隱式移除："},
     {"web_components_deps_denied_remove_outro",
-     "請從操作清單中選擇相應的選項，確認允許移除這些元件；或者確保這些元件所依賴的其他元件不會被移除、"
-     "與之衝突的元件不會被安裝，然後點按 繼續。要放棄移除元件，請點按 取消修改。"},
+     "請從操作清單中選擇相應的選項，確認允許移除這些元件；或者確保這些元件所相依的其他元件不會被移除、與之衝突的元件不會被安裝，然後點按 繼續。要放棄移除元件，請點按 取消修改。"},
     {"web_components_deps_conflict_intro", "請求安裝或移除以下組件彼此相衝突："},
     {"web_components_deps_conflict_outro",
      "繼續更新之前，必須解決所有衝突。要解決衝突，請取消選擇列出的一個或多個元件。解決此衝突並點按 繼續 後，"
@@ -151,7 +145,7 @@ const CatalogueEntry webTexts[] = {
     {"web_cancel_updating", "取消更新"},
     {"web_cancel_modifying", "取消修改"},
     {"web_uc_cancel_confirm", "元件更新未完成。\\n仍要取消嗎？"},
-    {"web_ac_cancel_confirm", "元件的添加或移除未完成。\\n仍要取消嗎？"},
+    {"web_ac_cancel_confirm", "元件的新增或移除未完成。\\n仍要取消嗎？"},
 
     // Components page script. These texts, like the confirmation questions above, stand
     // between single quotes in the page's script.

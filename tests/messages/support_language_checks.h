@@ -40,7 +40,7 @@ size_t columns(const std::string& line);
 std::vector<std::string> usageLinesWiderThan(const MessageMap& translation, const MessageMap& english, size_t limit);
 // The cells a line takes on a terminal: two for a wide character (Han, kana, Hangul,
 // full-width forms), none for a combining mark (the Thai vowel and tone marks above and
-// below a consonant), one for anything else.
+// below a consonant) nor for a mark of writing direction, one for anything else.
 size_t cells(const std::string& line);
 
 // The code points of a UTF-8 text.

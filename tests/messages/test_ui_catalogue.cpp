@@ -75,14 +75,17 @@ std::string formatCommandHelp(const std::string& text) {
 
 }  // namespace
 
-TEST(UiCatalogue, EnglishHasItsKeysAndFiveOfThemAreEnglishOnly) {
+TEST(UiCatalogue, EnglishHasItsKeysAndEightOfThemAreEnglishOnly) {
     const MessageMap m = englishUi();
-    EXPECT_EQ(m.size(), 269u);
+    EXPECT_EQ(m.size(), 277u);
     const auto& englishOnly = uiCatalogueEnglishOnlyKeys();
+    // The notices of English standing in for the locale's language are shown in
+    // English only; the wizard's cancellation waits for its translations.
     EXPECT_EQ(std::set<std::string>(englishOnly.begin(), englishOnly.end()),
               (std::set<std::string>{"usage_opt_list_sources", "releases_install_latest_update",
                                      "releases_add_remove_components", "os_win_workstation_not_supported",
-                                     "old_format_api_ext_catalog_feed"}));
+                                     "old_format_api_ext_catalog_feed", "locale_not_utf8", "locale_no_catalogue",
+                                     "wizard_cancelled"}));
     for (const auto& key : englishOnly) EXPECT_EQ(m.count(key), 1u) << key;
     // Keys are identifiers of lower-case letters, digits and "_", but for two mixed-case ones.
     for (const auto& entry : m) {
@@ -179,6 +182,8 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"err_pkg_downgrade", three},
         {"upgrade_from_not_supported_versions", three},
         {"warn_deprecated_option", one},
+        {"locale_not_utf8", one},
+        {"locale_no_catalogue", one},
         // A count of one reads in the singular, with the same fields as the plural.
         {"components_page_num_selected_one", two},
         {"options_page_body2_one", one},
@@ -187,6 +192,7 @@ TEST(UiCatalogue, FieldsAreExactlyThoseTheCallersFill) {
         {"packages_page_body_remove_one", one},
         {"status_lock_holder", two},
         {"warn_apt_sections_missing", two},
+        {"answer_sources_arch_removed", one},
     };
     const std::map<std::string, std::set<std::string>> positionalRows = {
         {"usage_product", {"%1%"}},

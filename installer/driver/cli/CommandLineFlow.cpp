@@ -16,6 +16,7 @@
 #include "installer/components/ComponentsChangeset.h"
 #include "installer/driver/cli/CommandLineReports.h"
 #include "installer/driver/run/FlowSteps.h"
+#include "installer/driver/run/PackageSystem.h"
 #include "installer/driver/run/Run.h"
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/run/SystemExit.h"
@@ -37,11 +38,11 @@ std::vector<std::string> toVector(const C& names) {
 // A stage whose catalogue demands another installer version: fetches it and becomes
 // it, which ends this process either way.
 template <typename F>
-void upgradingSelf(const std::string& source, F stage) {
+void upgradingSelf(const RunSettings& run, F stage) {
     try {
         stage();
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        SelfUpgrade::download(source);
+        SelfUpgrade::download(run.sourceUrl, run.downloads);
         SelfUpgrade::restart_with_saved_arguments();
     }
 }
@@ -83,6 +84,25 @@ const Answer answers[] = {
     {CMD_SHOW_PACKAGES, Stage::plan,
      [](RunContext& run, OutputForm form) { print_packages(run.planned(), run.repository(), form); }},
 };
+
+// A listing that configured the package manager for its answer (the sources, the
+// foreign architecture) takes that back now, and says so in one line; a dry run
+// says last that it installed nothing.
+void endAnswer(RunContext& run, OutputForm form) {
+    if (run.stage() >= Stage::configurator) {
+        SystemSpecificConfigurator& configurator = *run.configurator().get();
+        const bool configured = configurator.isConfigured();
+        const std::string architecture = configurator.registeredArchitecture();
+        run.configurator().finish();
+        if (configured && form == OutputForm::text) {
+            std::cout << (architecture.empty() ? Messages::getMessage("answer_sources_removed")
+                                               : format_message("answer_sources_arch_removed", architecture))
+                      << std::endl;
+        }
+    }
+    if (Options::instance().isSwitchOn("dry-run") && form == OutputForm::text)
+        std::cout << Messages::getMessage("dry_run_nothing_installed") << std::endl;
+}
 
 const Answer* answerFor(command_t kind) {
     for (const Answer& a : answers)
@@ -211,9 +231,8 @@ void work_non_interactive() {
     feedback::allow_when_undecided();
 
     const OutputForm form = command_line_output_form();
-    const std::string source = options.source.url;
     RunContext run(RunSettings::fromOptions(options));
-    upgradingSelf(source, [&] { run.buildCatalogue(); });
+    upgradingSelf(run.settings(), [&] { run.buildCatalogue(); });
     // The command syntax names its command only once its selectors are read against the catalogue.
     selectors::interpretSelectors(options, run.builds());
     run.retakeCatalogueSettings(RunSettings::fromOptions(options));
@@ -223,6 +242,7 @@ void work_non_interactive() {
     auto answerAfter = [&](Stage stage) {
         if (!answer || answer->after != stage) return;
         answer->report(run, form);
+        endAnswer(run, form);
         exit_with_success();
     };
     answerAfter(Stage::catalogue);
@@ -242,7 +262,7 @@ void work_non_interactive() {
     if (!answer)
         for (const auto& entry : options.productRequests) checkVerbAgainstInstalled(run, entry.first);
 
-    upgradingSelf(source, [&] { run.buildComponents(); });
+    upgradingSelf(run.settings(), [&] { run.buildComponents(); });
     answerAfter(Stage::components);
     for (const auto& entry : options.productRequests) checkRequestNames(run, entry.first, entry.second);
 

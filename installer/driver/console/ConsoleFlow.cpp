@@ -1,5 +1,7 @@
 #include "installer/driver/console/ConsoleFlow.h"
 
+#include <boost/algorithm/string/trim.hpp>
+
 #include "common/foundation/Messages.h"
 #include "installer/driver/console/ConsoleWizard.h"
 
@@ -30,12 +32,17 @@ RefusedRemoval after_refused_removal(const std::set<std::string>& customSelectio
 
 namespace driver {
 
-error examination_stopped() {
-    // One line: the stop, then the advice, which begins a line of its own.
-    error stopped(ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe});
-    stopped << Messages::getMessage("err_stopped_by_user") << Messages::getMessage("err_examine_stopped");
+error operator_stopped(const char* adviceKey) {
+    // The texts of the catalogues carry the blanks and line breaks of an older
+    // layout; each is one line here.
+    std::string text = boost::algorithm::trim_copy(Messages::getMessage("err_stopped_by_user"));
+    if (adviceKey && *adviceKey) text += "\n" + boost::algorithm::trim_copy(Messages::getMessage(adviceKey));
+    error stopped(ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::none});
+    stopped << text;
     stopped.setFlag(error::noErrorReport);
     return stopped;
 }
+
+error examination_stopped() { return operator_stopped("err_examine_stopped"); }
 
 }  // namespace driver

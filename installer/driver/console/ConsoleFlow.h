@@ -24,9 +24,13 @@ struct RefusedRemoval {
 RefusedRemoval after_refused_removal(const std::set<std::string>& customSelection,
                                      const std::set<std::string>& selectedProducts, bool offeredForRefusal);
 
-// The operator's no to going on past an unpassed examination: the run stops
-// saying so first, then what to do about it; the question said the rest, so no
-// console error line and no error report follow (flag 1).
+// The operator's own stop: the run ends saying so, and with the advice of that
+// key (none when empty) on the next line. It was the operator's choice, not a
+// failure: a user's error, which the end of the run tells without the advice
+// about packages not installed, and no error report follows.
+error operator_stopped(const char* adviceKey);
+// The operator's no to going on past an unpassed examination: the stop, then what
+// to do about the issues found.
 error examination_stopped();
 
 }  // namespace driver

@@ -1,6 +1,7 @@
 #include "installer/driver/console/ConsoleWizard.h"
 
 #include <iostream>
+#include <mutex>
 #include <iterator>
 #include <sstream>
 
@@ -29,15 +30,12 @@
 #include "installer/driver/run/SelfUpgrade.h"
 #include "installer/driver/run/SystemExit.h"
 #include "installer/driver/run/WizardSteps.h"
+#include "installer/reports/ChangeReporters.h"
 #include "installer/reports/ErrorReport.h"
 
 namespace driver {
 
 namespace {
-
-// The operator stopped at the host's configuration warnings: said on the page
-// already, so neither a console line nor an error report follows.
-constexpr ErrorKind stoppedByUser{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe};
 
 // Each caution of a selected release on a page of its own, read before going on.
 class ConsoleCautions : public CautionCollector {
@@ -95,6 +93,12 @@ ConsoleWizard::~ConsoleWizard() = default;
 
 void ConsoleWizard::walk() {
     TextDialog::terminal().clearScreen = given.clearScreen;
+    // The log's console lines are laid out in the terminal's width, as the pages are.
+    if (TextDialog::terminal().size) {
+        const int columns = TextDialog::terminal().size().first;
+        std::lock_guard<std::recursive_mutex> guard(Log::mutex());
+        Log::consoleColumns = columns;
+    }
     Progress::stage(1, 10);
     Progress::step("check_system_packages", Messages::getMessage("check_system_packages"));
     // The pages in the order the operator meets them; each answers the next.
@@ -124,6 +128,9 @@ void ConsoleWizard::walk() {
         }
         page = next;
     }
+    // Quitting on any page changes nothing: the operator is told so, as the end of
+    // an installation tells what it changed.
+    if (last == Dialog::Quit) TextDialog::out() << "\n" << Messages::getMessage("wizard_cancelled") << std::endl;
 }
 
 ConsoleWizard::Page ConsoleWizard::firstPage() {
@@ -164,11 +171,12 @@ bool ConsoleWizard::loadCatalogue(Page& next) {
             load_catalogue(runContext, given.catalogue);
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
             // The catalogue demands another installer: it continues the wizard
-            // where this one stands.
-            SelfUpgrade::download(given.run.sourceUrl);
-            SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("textUI", SourceUrl(given.run.sourceUrl),
-                                                                       given.run.target, Downloader::getProxy(),
-                                                                       &runContext.builds()));
+            // where this one stands. The demand stopped the loading, so there is
+            // no catalogue whose choices it could pass on.
+            SelfUpgrade::download(runContext.settings().sourceUrl, runContext.settings().downloads);
+            SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state(
+                "textUI", SourceUrl(runContext.settings().sourceUrl), runContext.settings().target,
+                Downloader::getProxy(), runContext.stage() >= Stage::catalogue ? &runContext.builds() : nullptr));
         }
     } catch (const error& e) {
         const auto question =
@@ -219,6 +227,9 @@ ConsoleWizard::Page ConsoleWizard::showReleases() {
     if (last == Dialog::Quit) return leave;
     if (last != Dialog::Forward) return releases;
 
+    // The page asked about the chosen releases' compatibility warnings before it
+    // went forward.
+    compatibilityAsked = true;
     const std::vector<std::string> ids = releasesPage->chosenIds();
     // The check before going forward selected on the run: a selection made anew
     // there has nothing built on it yet.
@@ -240,11 +251,12 @@ ConsoleWizard::Page ConsoleWizard::loadBuilds() {
     if (reach > 2) return passOn(loading);
     selectChosenReleases();
     try {
-        runContext.buildComponents();
+        runContext.buildComponents(compatibilityAsked);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        SelfUpgrade::download(given.run.sourceUrl);
-        SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state(
-            "textUI", SourceUrl(given.run.sourceUrl), given.run.target, Downloader::getProxy(), &runContext.builds()));
+        SelfUpgrade::download(runContext.settings().sourceUrl, runContext.settings().downloads);
+        SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("textUI", SourceUrl(runContext.settings().sourceUrl),
+                                                                   runContext.settings().target, Downloader::getProxy(),
+                                                                   &runContext.builds()));
     }
     ConsoleCautions cautions(*dialogs);
     runContext.builds().accept(cautions);
@@ -252,9 +264,7 @@ ConsoleWizard::Page ConsoleWizard::loadBuilds() {
     const std::string warnings = check_system_configuration(*runContext.configurator().get());
     if (!warnings.empty() &&
         dialogs->createYesNo(warnings + "\n" + Messages::getMessage("question_continue"))->show() == Dialog::No) {
-        error stopped = keyed_error(stoppedByUser, "err_stopped_by_user");
-        stopped.setFlag(error::noErrorReport);
-        throw stopped;
+        throw operator_stopped(nullptr);
     }
     reach = 3;
     last = Dialog::Forward;
@@ -332,9 +342,11 @@ ConsoleWizard::Page ConsoleWizard::showComponents() {
         if (last == Dialog::Back) return installationTypes;
         if (last == Dialog::Quit) return leave;
         if (last != Dialog::Forward) return components;
-        const std::vector<std::string> selection = runContext.components().getSelection();
-        if (selection == confirmedSelection && reach > 4 && runContext.stage() == Stage::plan) return settings;
-        if (selection != confirmedSelection) reach = 4;
+        // Every request counts, removals as much as installations: a removal moved
+        // to another component changes the plan although nothing more is installed.
+        const std::vector<std::string> requests = runContext.components().getRequests();
+        if (requests == confirmedRequests && reach > 4 && runContext.stage() == Stage::plan) return settings;
+        if (requests != confirmedRequests) reach = 4;
     }
     return planInstallation();
 }
@@ -354,8 +366,8 @@ bool ConsoleWizard::examinationQuestion(const std::string& results) {
 ConsoleWizard::Page ConsoleWizard::planInstallation() {
     if (runContext.stage() >= Stage::plan) runContext.resetFrom(Stage::plan);
     ComponentManager& manager = runContext.components();
-    confirmedSelection = manager.getSelection();
-    Log(Log::info) << "The following components were selected: " << joined(confirmedSelection);
+    confirmedRequests = manager.getRequests();
+    Log(Log::info) << "The following components were selected: " << joined(manager.getSelection());
     const auto& planned =
         runContext.buildPlan([this](const std::string& results) { return examinationQuestion(results); });
 
@@ -375,7 +387,7 @@ ConsoleWizard::Page ConsoleWizard::planInstallation() {
             dialogs->createMessage(message.str())->show();
             offeredForRefusal = customProducts.empty();
             // The plan does not hold for this selection: the components page again.
-            confirmedSelection.clear();
+            confirmedRequests.clear();
             runContext.resetFrom(Stage::plan);
             reach = 4;
             last = Dialog::No;
@@ -421,7 +433,10 @@ ConsoleWizard::Page ConsoleWizard::install() {
     // An installation that failed before is tried again on the same plan.
     if (runContext.stage() == Stage::installation) runContext.resetFrom(Stage::installation);
     reach = installation;
-    runContext.install();
+    // Taken from the plan before the run, whose end makes its versions the
+    // installed ones; told after the success text, as the command line tells it.
+    const AppliedChangesReporter changes(runContext.builds(), runContext.components(), runContext.planned());
+    if (runContext.install()) changes.put(std::cout, OutputForm::text) << std::flush;
     return leave;
 }
 

@@ -115,11 +115,14 @@ private:
     // The operator asked to see the components of a product (L); kept until the
     // installation types are applied anew.
     bool listComponents = false;
-    // The component selection the plan was made for.
-    std::vector<std::string> confirmedSelection;
+    // What the plan was made for: every component's request (ComponentManager::getRequests).
+    std::vector<std::string> confirmedRequests;
     // The components page is shown for a refused removal although no product's
     // components were offered (after_refused_removal).
     bool offeredForRefusal = false;
+    // The releases page showed the selection's compatibility warnings (not so when
+    // the wizard resumed after a self-upgrade with its releases chosen).
+    bool compatibilityAsked = false;
 };
 
 }  // namespace driver

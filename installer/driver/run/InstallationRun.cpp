@@ -1,5 +1,7 @@
 #include "installer/driver/run/InstallationRun.h"
 
+#include <atomic>
+
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
@@ -53,9 +55,16 @@ void after_install(Installer& installer, ComponentsExamine& examine) {
     if (!options.skipCleanup) fileops::remove(installedPackagesCache);
 }
 
+namespace {
+std::atomic<bool> begun{false};
+}  // namespace
+
+bool installation_begun() { return begun.load(); }
+
 void run_installation(BuildManager& builds, ComponentManager& components, ComponentsExamine& examine,
                       FileFetcher& fetcher, Installer& installer, ParamManager& params, Repository& repository,
                       FlowSinks& sources, ConfiguratorHolder& configurator) {
+    begun.store(true);
     // A SIGHUP (a closed terminal) must not cut the package transaction short;
     // SIGINT and SIGTERM still stop it at its next termination check.
     Progress::CancelUnsafeScope unsafe;

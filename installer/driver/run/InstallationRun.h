@@ -22,6 +22,11 @@ void run_installation(BuildManager& builds, ComponentManager& components, Compon
                       FileFetcher& fetcher, Installer& installer, ParamManager& params, Repository& repository,
                       FlowSinks& sources, ConfiguratorHolder& configurator);
 
+// Whether this process has entered an installation, where packages and the system
+// may change: an interruption before it has changed nothing, as every run that ends
+// early rolls back what it configured.
+bool installation_begun();
+
 // The tail of a successful installer run: keeps the configuration changes, runs the
 // examination after installation and drops the installed-packages cache file.
 void after_install(Installer& installer, ComponentsExamine& examine);

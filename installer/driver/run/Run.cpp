@@ -96,7 +96,7 @@ RunSettings RunSettings::fromOptions(const Options& options) {
     s.skipCleanup = options.skipCleanup;
     s.skipComponentsCheck = options.skipComponentsCheck;
     s.skipGpgCheck = options.skipGpgCheck;
-    s.downloadRetryCount = options.downloadRetryCount;
+    s.downloads.retryCount = options.downloadRetryCount;
     s.debug = options.debug;
     s.showHiddenComponents = options.showHiddenComponents;
     s.workMode = options.workMode;
@@ -109,17 +109,15 @@ RunSettings RunSettings::fromOptions(const Options& options) {
     return s;
 }
 
-DownloadPolicy RunSettings::downloads() const { return DownloadPolicy{downloadRetryCount}; }
-
 PackageManagerSettings RunSettings::packageManager() const {
-    return PackageManagerSettings{skipGpgCheck, downloadRetryCount, debug};
+    return PackageManagerSettings{skipGpgCheck, downloads, debug};
 }
 
 CatalogueSettings RunSettings::catalogue() const {
     CatalogueSettings c;
     c.skipExtensionFeed = skipExtensionFeed;
     c.extensionFeedUrl = extensionFeedUrl;
-    c.feedDownloads = downloads();
+    c.feedDownloads = downloads;
     c.tiersAsked = tiersAsked;
     c.listsEveryRelease = listsEveryRelease;
     c.commandSyntax = commandSyntax;
@@ -152,7 +150,10 @@ struct RunContext::Held {
     StageObject<Installer, Stage::plan> installer;
 };
 
-RunContext::RunContext(RunSettings settings) : given(std::move(settings)), held(std::make_unique<Held>()) {}
+RunContext::RunContext(RunSettings settings) : given(std::move(settings)), held(std::make_unique<Held>()) {
+    // A report tells the source of the run it comes from, whichever front end made it.
+    ReportError::set_source_url(given.sourceUrl);
+}
 
 RunContext::~RunContext() { resetFrom(Stage::catalogue); }
 
@@ -171,9 +172,8 @@ void RunContext::buildCatalogue() {
     // Every repository the run makes, a rebuilt one after a reset too, needs its own
     // reader of the installed packages.
     allocate_system_reader(repository, false);
-    ReportError::set_source_url(given.sourceUrl);
     FileFetcher& fetcher =
-        held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target, given.downloads());
+        held->fetcher.make(append_trailing_char(urlDirName(given.sourceUrl), '/'), given.target, given.downloads);
     BuildManager& builds = held->builds.make(fetcher, urlBaseName(given.sourceUrl), given.catalogue(),
                                              SelfUpgrade::check_required_OM_version);
     repository.getBriefPackagesInfo();
@@ -224,12 +224,12 @@ bool RunContext::selects(const ReleaseRequest& request) const {
     return selection().holds(ids);
 }
 
-void RunContext::buildComponents() {
+void RunContext::buildComponents(bool warningsShown) {
     require(Stage::selection, Stage::components);
     BuildManager& catalogue = builds();
     // Checked once, when the releases were selected.
     const ReleasesCompatibilityChecker& compatibility = selection().compatibility();
-    if (compatibility.isWarning()) Log(0) << "Warning: " << compatibility.getWarnings();
+    if (compatibility.isWarning()) Log(warningsShown ? Log::info : 0) << "Warning: " << compatibility.getWarnings();
     if (compatibility.isError()) throw text_error(incompatibleReleases, compatibility.getErrors());
 
     ComponentManager& manager = held->components.make();

@@ -53,8 +53,9 @@ struct RunSettings {
     bool skipComponentsCheck = false;
     // Package signatures left unchecked, whatever a build asks.
     bool skipGpgCheck = false;
-    // Tries of a download after the first, the catalogue's and the package manager's; 0: no limit.
-    std::uint32_t downloadRetryCount = 3;
+    // Every download of the run, the catalogue's, the extension feed's, the package
+    // manager's and the self-upgrade's, tries as this says; handed on whole.
+    DownloadPolicy downloads;
     // The package manager's own debug lines go into the log too.
     bool debug = false;
     // Components the catalogue marks hidden are shown all the same.
@@ -75,7 +76,6 @@ struct RunSettings {
     static RunSettings fromOptions(const Options& options);
 
     // What each layer below is handed of these.
-    DownloadPolicy downloads() const;
     PackageManagerSettings packageManager() const;
     CatalogueSettings catalogue() const;
 };
@@ -126,7 +126,9 @@ public:
     bool selects(const ReleaseRequest& request) const;
     // Incompatible selected releases refused (the warnings logged), their builds
     // loaded into the component model, the reader of installed extensions added.
-    void buildComponents();
+    // The warnings reach the console too unless the front end showed them to the
+    // operator already (the console wizard asks about them on its releases page).
+    void buildComponents(bool warningsShown = false);
     // The host's package manager chosen, configured, and the component states checked.
     void buildConfigurator();
     // Asked with the formatted results when the examination before installation

@@ -1,5 +1,6 @@
 #include "installer/driver/run/SelfUpgrade.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,11 +9,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <vector>
 
 #include "common/foundation/BuildInfo.h"
+#include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/FileOps.h"
 #include "common/foundation/Log.h"
@@ -20,9 +23,11 @@
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Opsys.h"
 #include "common/foundation/Process.h"
+#include "common/foundation/Progress.h"
 #include "common/foundation/ShellQuote.h"
 #include "common/foundation/Text.h"
 #include "common/foundation/TinyBind.h"
+#include "common/foundation/UniqueFd.h"
 #include "common/packages/Version.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
@@ -37,6 +42,12 @@ namespace {
 
 const char* const cacheDirectory = "/var/cache/helvarine_installer";
 
+// In the environment of an installer that a self-upgrade started: the demand it
+// answered, its version and the file that made it, one per line. A run upgrades
+// itself once; another version demanded after that is a contradiction of the
+// catalogue, which restarting again would only repeat without end.
+const char* const upgradedForVariable = "OMNISETUP_SELF_UPGRADED_FOR";
+
 // The last demand read wins: each catalogue file, product file and build
 // description may carry one.
 struct Required {
@@ -44,10 +55,16 @@ struct Required {
     std::string binaryDirectory;
     std::string binaryName;
     std::string md5;
+    std::string file;  // the catalogue file that made the demand
 };
 Required required;
 
-// Heap copies that live until the process is replaced.
+// Why the cache folder could not be made, when it could not.
+std::string cacheCreationFailure;
+// The log says once per process why the cache is not used.
+bool refusalLogged = false;
+std::function<void()> beforeStart;
+
 std::vector<char*> restartArguments;
 
 constexpr ErrorKind unsatisfied{ErrorClass::repository, RetryAdvice::none, SystemState::stable, SupportAdvice::need};
@@ -105,17 +122,128 @@ bool sameFileContents(const std::string& path, const std::string& md5) {
     }
 }
 
+// Why the cache folder may not hold a binary that root runs; empty when it may. Root
+// runs what lies there: whoever else could write the folder could rename a program of
+// theirs over the checked binary, or plant a link that makes root write elsewhere. So
+// the folder itself, not what a link leads to, must be root's and writable by root
+// alone.
+std::string cacheRefusal() {
+    const std::string folder = cacheDirectory;
+    struct stat st {};
+    if (::lstat(cacheDirectory, &st) != 0) {
+        const int failure = errno;
+        if (!cacheCreationFailure.empty())
+            return "The folder " + folder + " could not be made: " + cacheCreationFailure;
+        return "The folder " + folder + " cannot be used: " + std::strerror(failure);
+    }
+    const std::string unused = "The folder " + folder + " is not used for the new Tavix Installer: ";
+    if (S_ISLNK(st.st_mode)) return unused + "it is a symbolic link";
+    if (!S_ISDIR(st.st_mode)) return unused + "it is not a folder";
+    if (st.st_uid != 0) return unused + "it belongs to the user with id " + std::to_string(st.st_uid) + ", not to root";
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) return unused + "users other than root may write to it";
+    return "";
+}
+
+// Whether the cache may be used; the reason when not, said in the log once.
+bool cacheUsable(std::string& why) {
+    get_cache_dir();
+    why = cacheRefusal();
+    if (why.empty()) return true;
+    if (!refusalLogged) {
+        Log(2) << "DEBUG: SelfUpgrade: cache directory is unsecure, avoid to using it. " << why;
+        refusalLogged = true;
+    }
+    return false;
+}
+
+// Where the run needs the cache (to download into it, to start from it).
+void requireUsableCache() {
+    std::string why;
+    if (!cacheUsable(why))
+        throw text_error(ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::need},
+                         why + ".");
+}
+
+std::string md5Through(int fd) {
+    Md5 sum;
+    char buffer[65536];
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return "";
+        if (n == 0) return sum.hexDigest();
+        sum.update(buffer, static_cast<std::size_t>(n));
+        offset += n;
+    }
+}
+
+// The binary at path, opened once and checked through that descriptor: a regular
+// file of root's with the contents of the sum. What later runs through the same
+// descriptor (its version, the restart) is what was checked, whatever is renamed
+// into the folder meanwhile. A fresh download is then made executable by root only;
+// a binary already there must already be writable by root alone. The descriptor is
+// not closed on exec: an interpreted binary is read by its interpreter through the
+// descriptor's name. Empty, with the reason, when the file does not pass.
+UniqueFd openChecked(const std::string& path, const std::string& md5, bool fresh, std::string& why) {
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW));
+    if (!fd) {
+        why = "Unable to open " + path + ": " + std::strerror(errno);
+        return UniqueFd();
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != 0 ||
+        (!fresh && (st.st_mode & (S_IWGRP | S_IWOTH)))) {
+        why = path + " is not a file that root alone may write.";
+        return UniqueFd();
+    }
+    const std::string actual = md5Through(fd.get());
+    if (md5.empty() || actual != md5) {
+        why = format_message("err_mk5check", path, md5, actual);
+        return UniqueFd();
+    }
+    if (fresh && ::fchmod(fd.get(), 0500) != 0) {
+        why = "Unable to change permissions on fresh Tavix Installer file.";
+        return UniqueFd();
+    }
+    return fd;
+}
+
+// The name under which a child started now opens the descriptor.
+std::string descriptorPath(const UniqueFd& fd) { return "/proc/self/fd/" + std::to_string(fd.get()); }
+
+// Replaces the process by the checked binary, the path its name in the arguments.
+[[noreturn]] void startInstead(const UniqueFd& binary, const std::string& path, char** arguments) {
+    arguments[0] = ::strdup(path.c_str());
+    {
+        Log line(3);
+        line << "DEBUG: try to do execv with following args:";
+        for (char** a = arguments; *a; ++a) line << " '" << *a << "'";
+    }
+    if (!required.version.empty()) set_env(upgradedForVariable, required.version + "\n" + required.file);
+    // A termination asked for during the self-upgrade ends the run here: the new
+    // process would not know of it.
+    Progress::checkTermination();
+    if (beforeStart) beforeStart();
+    ::fexecve(binary.get(), arguments, environ);
+    std::cerr << "Can't re-run Omnisetup: " << std::strerror(errno) << std::endl;
+    ::_exit(1);
+}
+
 }  // namespace
 
 const char* installer_version() { return build::version; }
 
 std::string get_cache_dir() {
     std::string dir = cacheDirectory;
-    if (!fileops::exists(dir)) {
+    struct stat st {};
+    // A link is not followed here either: whatever it names is never made.
+    if (::lstat(cacheDirectory, &st) != 0 && errno == ENOENT) {
         const mode_t old = ::umask(077);
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         ::umask(old);
+        cacheCreationFailure = ec ? ec.message() : std::string();
     }
     if (dir.empty() || dir.back() != '/') dir += '/';
     return dir;
@@ -164,6 +292,20 @@ std::string check_md5sum(const std::string& md5sumPath) {
     return word;
 }
 
+namespace {
+// This process came from a self-upgrade and is asked for another version still.
+void refuseASecondUpgrade() {
+    const std::string earlier = get_env(upgradedForVariable);
+    if (earlier.empty()) return;
+    const std::size_t cut = earlier.find('\n');
+    const std::string version = earlier.substr(0, cut);
+    const std::string file = cut == std::string::npos ? std::string() : earlier.substr(cut + 1);
+    throw text_error(unsatisfied, "The catalogue demands two versions of Tavix Installer: " + version + " in " + file +
+                                      ", which this run has already upgraded itself to, and " + required.version +
+                                      " in " + required.file + ". A run upgrades itself only once.");
+}
+}  // namespace
+
 void check_required_OM_version(const TiXmlElement* root) {
     Log(3) << "DEBUG: SelfUpgrade::check_required_OM_version entry";
     try {
@@ -176,10 +318,15 @@ void check_required_OM_version(const TiXmlElement* root) {
         required.binaryName = tinybind::get_attribute(demand, "binary_name");
         if (required.binaryName.empty()) required.binaryName = get_binary_name();
         required.md5 = tinybind::get_attribute(demand, "md5");
+        const TiXmlDocument* document = root->GetDocument();
+        required.file = document ? document->ValueStr() : std::string();
         Log(3) << "Current omnisetup version '" << installer_version() << "', required = '" << required.version << "'";
         // Equality, not order: a demand of an older version is honoured too.
         if (!(Version(installer_version()) == Version(required.version))) {
-            if (!Options::instance().disableSelfUpgrade) throw NeedSelfUpgrade();
+            if (!Options::instance().disableSelfUpgrade) {
+                refuseASecondUpgrade();
+                throw NeedSelfUpgrade();
+            }
             Log(1) << "Current omnisetup version '" << installer_version() << "', required = '" << required.version
                    << "', but won't upgrade self due --disable-self-upgrade";
         }
@@ -193,15 +340,8 @@ void check_required_OM_version(const TiXmlElement* root) {
 void run_cached() {
     Log(3) << "DEBUG: SelfUpgrade: current version OM is " << installer_version();
     const std::string dir = get_cache_dir();
-    struct stat st {};
-    if (::stat(dir.c_str(), &st) != 0) {
-        Log(3) << "DEBUG: SelfUpgrade: unable to get status of cache directory.";
-        return;
-    }
-    if (st.st_mode & (S_IWGRP | S_IWOTH)) {
-        Log(2) << "DEBUG: SelfUpgrade: cache directory is unsecure, avoid to using it.";
-        return;
-    }
+    std::string why;
+    if (!cacheUsable(why)) return;
     const std::string candidate = dir + find_cached_binaries();
     const std::string program = saved_argc > 0 && saved_argv && saved_argv[0] ? saved_argv[0] : "";
     if (program.compare(0, dir.size(), dir) == 0) {
@@ -219,11 +359,12 @@ void run_cached() {
         return;
     }
     const std::string expected = check_md5sum(candidate + ".md5sum");
-    if (!sameFileContents(candidate, expected)) {
-        Log(2) << "SelfUpgrade: md5 missmatch, do not execute this file.";
+    const UniqueFd binary = openChecked(candidate, expected, false, why);
+    if (!binary) {
+        Log(2) << "SelfUpgrade: md5 missmatch, do not execute this file. " << why;
         return;
     }
-    const std::string version = get_binary_version(candidate);
+    const std::string version = get_binary_version(descriptorPath(binary));
     Log(3) << "DEBUG: SelfUpgrade: version OM in cache is " << version;
     if (version.empty()) return;
     bool newer = false;
@@ -235,20 +376,24 @@ void run_cached() {
     }
     if (newer) {
         Log(3) << "DEBUG: SelfUpgrade: in cache is more recent, switch to it";
-        restart_with_saved_arguments();
+        Log(0) << "Doing restart of Tavix Installer...";
+        restartArguments.clear();
+        for (int i = 0; i < saved_argc; ++i) addArgument(saved_argv[i]);
+        restartArguments.push_back(nullptr);
+        startInstead(binary, candidate, restartArguments.data());
     }
     Log(3) << "DEBUG: SelfUpgrade: not execute from cache, clean it.";
     fileops::remove(candidate);
 }
 
-void download(const std::string& sourceUrl) {
+void download(const std::string& sourceUrl, const DownloadPolicy& downloads) {
     Log(0) << "Getting new version of Tavix Installer...";
     try {
         const std::string dir = get_cache_dir();
+        requireUsableCache();
         std::string base = urlDirName(sourceUrl);
         if (!base.empty() && base.back() != '/') base += '/';
-        FileFetcher fetcher(base + required.binaryDirectory + "/", dir,
-                            DownloadPolicy{Options::instance().downloadRetryCount});
+        FileFetcher fetcher(base + required.binaryDirectory + "/", dir, downloads);
         const std::string name = find_cached_binaries();
         const std::string binaryName = required.binaryName.empty() ? get_binary_name() : required.binaryName;
         if (required.md5.empty()) {
@@ -265,16 +410,17 @@ void download(const std::string& sourceUrl) {
                 fileops::copy_file(fetched, temporary);
                 fileops::rename(temporary, local);
             }
-            // Nothing unchecked is ever made executable.
-            if (!sameFileContents(local, required.md5)) throw keyed_error(unsatisfied, "err_self_upgrade_no_md5sum");
             fileops::replace_contents_durably(local + ".md5sum", required.md5);
         }
-        if (::chmod(local.c_str(), 0500) != 0)
+        // Nothing unchecked is ever made executable, and what runs for its version
+        // is what was checked.
+        std::string why;
+        const UniqueFd binary = openChecked(local, required.md5, true, why);
+        if (!binary)
             throw text_error(
-                ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::need},
-                "Unable to change permissions on fresh Tavix Installer file.");
+                ErrorKind{ErrorClass::system, RetryAdvice::again, SystemState::stable, SupportAdvice::need}, why);
         if (!required.version.empty()) {
-            const std::string found = get_binary_version(local);
+            const std::string found = get_binary_version(descriptorPath(binary));
             if (found != required.version) throw keyed_error(unsatisfied, "err_selfupg_avail_ver_too_low", found);
             Log(3) << "DEBUG: SelfUpgrade: just downloaded version is satisfy requires from product's config";
         }
@@ -338,16 +484,13 @@ char** get_arguments_with_state(const std::string& state, const SourceUrl& sourc
 
 void restart(char** arguments) {
     Log(0) << "Doing restart of Tavix Installer...";
+    requireUsableCache();
     const std::string path = get_cache_dir() + find_cached_binaries();
-    arguments[0] = ::strdup(path.c_str());
-    {
-        Log line(3);
-        line << "DEBUG: try to do execv with following args:";
-        for (char** a = arguments; *a; ++a) line << " '" << *a << "'";
-    }
-    ::execv(path.c_str(), arguments);
-    std::cerr << "Can't re-run Omnisetup: " << std::strerror(errno) << std::endl;
-    ::_exit(1);
+    const std::string md5 = required.md5.empty() ? check_md5sum(path + ".md5sum") : required.md5;
+    std::string why;
+    const UniqueFd binary = openChecked(path, md5, false, why);
+    if (!binary) throw text_error(unsatisfied, why);
+    startInstead(binary, path, arguments);
 }
 
 void restart_with_saved_arguments() {
@@ -358,7 +501,12 @@ void restart_with_saved_arguments() {
 }
 
 namespace testing {
-void reset() { required = Required(); }
+void reset() {
+    required = Required();
+    cacheCreationFailure.clear();
+    refusalLogged = false;
+}
+void setBeforeStart(std::function<void()> step) { beforeStart = std::move(step); }
 std::string required_version() { return required.version; }
 }  // namespace testing
 

@@ -8,24 +8,26 @@ namespace driver {
 
 namespace {
 
-void (*downloadStep)(const std::string&) = &SelfUpgrade::download;
+void (*downloadStep)(const std::string&, const DownloadPolicy&) = &SelfUpgrade::download;
 
 }  // namespace
 
 struct SelfUpgradeTask::State {
-    explicit State(std::string url) : sourceUrl(std::move(url)) {}
+    State(std::string url, const DownloadPolicy& policy) : sourceUrl(std::move(url)), downloads(policy) {}
     const std::string sourceUrl;
+    const DownloadPolicy downloads;
     // Written before the status, read after it: the status publishes them.
     std::string message;
     std::string className;
     std::atomic<int> status{downloading};
 };
 
-SelfUpgradeTask::SelfUpgradeTask(const std::string& sourceUrl) : state(std::make_shared<State>(sourceUrl)) {
+SelfUpgradeTask::SelfUpgradeTask(const std::string& sourceUrl, const DownloadPolicy& downloads)
+    : state(std::make_shared<State>(sourceUrl, downloads)) {
     std::shared_ptr<State> mine = state;
     thread = std::thread([mine] {
         try {
-            downloadStep(mine->sourceUrl);
+            downloadStep(mine->sourceUrl, mine->downloads);
             mine->status.store(ready, std::memory_order_release);
         } catch (const error& e) {
             mine->message = e.getMessage();
@@ -54,7 +56,7 @@ SelfUpgradeTask::Status SelfUpgradeTask::status() const {
 std::string SelfUpgradeTask::errorMessage() const { return status() == failed ? state->message : std::string(); }
 std::string SelfUpgradeTask::errorClass() const { return status() == failed ? state->className : std::string(); }
 
-void SelfUpgradeTask::setDownloadForTesting(void (*download)(const std::string&)) {
+void SelfUpgradeTask::setDownloadForTesting(void (*download)(const std::string&, const DownloadPolicy&)) {
     downloadStep = download ? download : &SelfUpgrade::download;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <thread>
 
+#include "installer/download/Downloader.h"
+
 namespace driver {
 
 // The download of the installer version the catalogue demands, on a thread of its
@@ -17,8 +19,9 @@ class SelfUpgradeTask {
 public:
     enum Status : int { downloading = 0, ready = 1, failed = 2 };
 
-    // Starts the download from a copy of the source address.
-    explicit SelfUpgradeTask(const std::string& sourceUrl);
+    // Starts the download from a copy of the source address, trying as the run's
+    // downloads do.
+    SelfUpgradeTask(const std::string& sourceUrl, const DownloadPolicy& downloads);
     ~SelfUpgradeTask();
     SelfUpgradeTask(const SelfUpgradeTask&) = delete;
     SelfUpgradeTask& operator=(const SelfUpgradeTask&) = delete;
@@ -29,7 +32,7 @@ public:
     std::string errorClass() const;
 
     // Internal seam for tests: what the thread runs in place of the download.
-    static void setDownloadForTesting(void (*download)(const std::string& sourceUrl));
+    static void setDownloadForTesting(void (*download)(const std::string& sourceUrl, const DownloadPolicy& downloads));
 
 private:
     struct State;

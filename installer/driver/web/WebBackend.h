@@ -45,6 +45,9 @@ private:
         std::string text;
     };
 
+    // The settings of a run on the source and target chosen, the rest as started.
+    static RunSettings settingsFor(const std::string& sourceUrl, const std::string& target);
+
     // ---- the pass (WebLoop.cpp)
     bool topChecks();
     // False: start over without sending.
@@ -124,8 +127,9 @@ private:
     void answerChoice(const ComponentsChangeset& changeset);
     std::vector<BackendProtocol::ProgressProduct> selectedProducts() const;
 
-    std::string sourceUrl;
-    std::string target;
+    // The source and target are the run's: a new choice makes a new run.
+    const std::string& sourceUrl() const { return runContext->settings().sourceUrl; }
+    const std::string& target() const { return runContext->settings().target; }
     std::unique_ptr<RunContext> runContext;
     std::unique_ptr<WebUiTransport> transport;
     std::unique_ptr<PageServer> pageServer;

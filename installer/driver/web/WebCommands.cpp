@@ -20,7 +20,6 @@
 #include "installer/options/Options.h"
 #include "installer/options/SourceUrl.h"
 #include "installer/pkgmanager/ProductsProgress.h"
-#include "installer/reports/ErrorReport.h"
 #include "installer/webui/pageserver/Fragments.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 
@@ -48,7 +47,7 @@ void WebBackend::requireComponents() const {
 // A source fixed on the command line stays: the browser may not point a root
 // process at another catalogue than its operator gave it.
 bool WebBackend::sourceLocked() const {
-    return sourceUrl == Options::instance().source.url && sourceUrl != BackendProtocol::defaultSource();
+    return sourceUrl() == Options::instance().source.url && sourceUrl() != BackendProtocol::defaultSource();
 }
 
 void WebBackend::cleanUp(bool afterInstallation) {
@@ -86,7 +85,7 @@ const std::vector<WebBackend::Command>& WebBackend::commands() {
         {getPreferences,
          {},
          [](WebBackend& b, const TiXmlElement*) {
-             b.proto.sendPreferences(b.sourceUrl, b.sourceLocked(), b.target, Downloader::getProxy());
+             b.proto.sendPreferences(b.sourceUrl(), b.sourceLocked(), b.target(), Downloader::getProxy());
          }},
         {setPreferences, {Need::noJob}, [](WebBackend& b, const TiXmlElement* root) { b.applyPreferences(root); }},
         {productSelection,
@@ -228,26 +227,24 @@ void WebBackend::dispatch(const std::string& command, const TiXmlElement* root) 
 
 void WebBackend::applyPreferences(const TiXmlElement* root) {
     const tinybind::element element = tinybind::get_required_child(root, "preferences");
-    BackendProtocol::Preferences preferences{sourceUrl, target, Downloader::getProxy()};
+    BackendProtocol::Preferences preferences{sourceUrl(), target(), Downloader::getProxy()};
     if (preferences.proxy.host.empty()) preferences.proxy.port = 3128;
     if (!proto.parsePreferences(preferences, element.elem)) return;
     bool changed = false;
-    if (!preferences.source.empty() && preferences.source != sourceUrl && !sourceLocked()) {
-        sourceUrl = SourceUrl(preferences.source).url;
-        ReportError::set_source_url(sourceUrl);
+    std::string source = sourceUrl();
+    std::string where = target();
+    if (!preferences.source.empty() && preferences.source != source && !sourceLocked()) {
+        source = SourceUrl(preferences.source).url;
         changed = true;
     }
-    if (!preferences.target.empty() && preferences.target != target) {
-        target = preferences.target;
+    if (!preferences.target.empty() && preferences.target != where) {
+        where = preferences.target;
         changed = true;
     }
     if (changed || !sameProxy(preferences.proxy, Downloader::getProxy())) {
         // The run's source and target are fixed when it is made: a new one is made.
         runContext.reset();
-        RunSettings settings = RunSettings::fromOptions(Options::instance());
-        settings.sourceUrl = sourceUrl;
-        settings.target = target;
-        runContext = std::make_unique<RunContext>(settings);
+        runContext = std::make_unique<RunContext>(settingsFor(source, where));
         preExaminePassed = false;
     }
     setup_proxy_environment(preferences.proxy.host, preferences.proxy.port, preferences.proxy.user,

@@ -20,32 +20,24 @@
 #include "installer/driver/web/WebBackend.h"
 #include "installer/options/Options.h"
 #include "installer/options/SourceUrl.h"
-#include "installer/reports/ErrorReport.h"
 #include "installer/webui/backend/LogMasking.h"
 #include "installer/webui/protocol/ProtocolNames.h"
 
 namespace driver {
 
-namespace {
-
-RunSettings settingsFor(const std::string& sourceUrl, const std::string& target) {
+RunSettings WebBackend::settingsFor(const std::string& sourceUrl, const std::string& target) {
     RunSettings settings = RunSettings::fromOptions(Options::instance());
     settings.sourceUrl = sourceUrl;
     settings.target = target;
     return settings;
 }
 
-}  // namespace
-
 WebBackend::WebBackend() {
     const Options& options = Options::instance();
-    sourceUrl = options.source.url;
-    target = options.target;
     initialPage = options.webUiDefaultPage;
-    runContext = std::make_unique<RunContext>(settingsFor(sourceUrl, target));
+    runContext = std::make_unique<RunContext>(settingsFor(options.source.url, options.target));
     transport = std::make_unique<WebUiTransport>(WebUiTransport::server);
     pageServer = start_page_server();
-    ReportError::set_source_url(sourceUrl);
 }
 
 WebBackend::~WebBackend() = default;
@@ -158,7 +150,7 @@ void WebBackend::answerSelfUpgrade(const std::string& command, const TiXmlElemen
 void WebBackend::startSelfUpgrade() {
     // One download per process: the task writes the cache file the restart reads.
     if (selfUpgrade) return;
-    selfUpgrade = std::make_unique<SelfUpgradeTask>(sourceUrl);
+    selfUpgrade = std::make_unique<SelfUpgradeTask>(sourceUrl(), runContext->settings().downloads);
 }
 
 void WebBackend::restartAsNewInstaller() {
@@ -173,7 +165,7 @@ void WebBackend::restartAsNewInstaller() {
         pageServer.reset();
     }
     char** arguments =
-        SelfUpgrade::get_arguments_with_state("webUI", SourceUrl(sourceUrl), target, Downloader::getProxy(),
+        SelfUpgrade::get_arguments_with_state("webUI", SourceUrl(sourceUrl()), target(), Downloader::getProxy(),
                                               hasCatalogue() ? &runContext->builds() : nullptr);
     SelfUpgrade::restart(arguments);
 }

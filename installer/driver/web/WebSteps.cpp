@@ -123,7 +123,7 @@ void WebBackend::stepCatalogue() {
         pages.setCurrent(initialPage);
         initialPage.clear();
     }
-    Log(Log::debug) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << sourceUrl;
+    Log(Log::debug) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << sourceUrl();
     try {
         runContext->resetFrom(Stage::catalogue);
         runContext->buildCatalogue();
@@ -260,7 +260,7 @@ void WebBackend::stepLoadBuilds() {
     } catch (const BuildLoader::ErrLoadRelease& e) {
         dropComponents();
         const auto& release = e.getRelease();
-        if (sourceUrl != BackendProtocol::defaultSource() && release && release->isCurrent()) {
+        if (sourceUrl() != BackendProtocol::defaultSource() && release && release->isCurrent()) {
             Log(Log::info) << "Info: Recover on error during working without current release in repository.\n"
                            << "(Error was: " << e.getMessage() << ")";
             // The others stay selected, and the next pass loads them.

@@ -30,7 +30,6 @@
 #include "installer/pkgmanager/SourceManager.h"
 #include "installer/pkgmanager/SourceTavix.h"
 #include "installer/transaction/apt/AptCachePolicy.h"
-#include "installer/transaction/apt/InstallDeb.h"
 
 const char* const DebianAPTConfigurator::aptSourcesDir = "/etc/apt/sources.list.d/";
 const char* const DebianAPTConfigurator::temporaryListFile = "/etc/apt/sources.list.d/50dn_omnisetup.list";
@@ -270,19 +269,29 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
     for (const char* section : expected)
         if (!scan.sections().count(section)) missing += (missing.empty() ? "" : ", ") + std::string(section);
     if (missing.empty()) return;
-    // One warning that names the lines to change and why, once per process: a wizard
-    // that configures again after "back" has nothing new to say.
-    std::string sources;
-    for (const std::string& source : scan.currentReleaseSources()) sources += (sources.empty() ? "" : ", ") + source;
-    const std::string warning = format_message("warn_apt_sections_missing", sources, missing);
+    // Kept until a package to be installed turns out not to be offered: most
+    // installations need nothing from these sections, and then the warning is noise.
+    std::string lines;
+    for (const std::string& source : scan.currentReleaseSources()) lines += (lines.empty() ? "" : ", ") + source;
+    missingSectionsWarning = format_message("warn_apt_sections_missing", lines, missing);
+}
+
+void DebianAPTConfigurator::warnOfMissingSections(const std::string& aptOutput) {
+    if (missingSectionsWarning.empty()) return;
+    const bool unavailable = aptOutput.find("Unable to locate package") != std::string::npos ||
+                             aptOutput.find("has no installation candidate") != std::string::npos ||
+                             aptOutput.find("is not installable") != std::string::npos ||
+                             aptOutput.find("was not found") != std::string::npos;
+    if (!unavailable) return;
+    // Once per process: a wizard that plans again after "back" has nothing new to say.
     static std::mutex saidMutex;
     static std::set<std::string> said;
     bool first;
     {
         std::lock_guard<std::mutex> g(saidMutex);
-        first = said.insert(warning).second;
+        first = said.insert(missingSectionsWarning).second;
     }
-    if (first) Log(Log::error) << warning;
+    if (first) Log(Log::error) << missingSectionsWarning;
 }
 
 const Package* DebianAPTConfigurator::makePackage(const std::string& name, const std::string& version) {

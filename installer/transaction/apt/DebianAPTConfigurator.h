@@ -39,8 +39,15 @@ public:
     void prepareAvailablePackagesList(const std::vector<std::string>& names) override;
     // A new InstallDeb over the repository, the manager and this configurator.
 
+    // Warns, once per process, that the host's release lacks sections of its
+    // distribution (contrib, non-free; universe, multiverse), when apt-get's output
+    // says that a package to be installed is not offered, which those sections may
+    // be why. Says nothing when the sources have every section.
+    void warnOfMissingSections(const std::string& aptOutput);
+
     // Whether the host's APT configuration was seen to hold a "cdrom://" source.
     bool isCdromSourceSeen() const { return cdromSourceSeen; }
+    std::string registeredArchitecture() const override { return addedArchitecture; }
     // The persistent list of a product; an id that is no safe file name raises
     // "err_unsafe_file_path".
     static std::string persistentListFile(const std::string& productId);
@@ -74,6 +81,8 @@ private:
     SourceManager* sources;
     Repository* repository;
     bool cdromSourceSeen = false;
+    // The warning of the sections the host's release lacks; empty when none.
+    std::string missingSectionsWarning;
     // The foreign architecture this configurator added to dpkg's list, empty when none.
     std::string addedArchitecture;
     // What the package indexes were last refreshed for in this run.

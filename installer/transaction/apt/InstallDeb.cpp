@@ -109,7 +109,7 @@ std::string InstallDeb::aptGetCommand(bool skipGpgCheck, unsigned retries, const
 
 std::string InstallDeb::aptGetCommand() const {
     const PackageManagerSettings& settings = configurator->getSettings();
-    return aptGetCommand(settings.skipGpgCheck, settings.retryCount, baseReleaseName());
+    return aptGetCommand(settings.skipGpgCheck, settings.downloads.retryCount, baseReleaseName());
 }
 
 void InstallDeb::appendBootstrapperPackages(package_list_t& list) {
@@ -174,6 +174,7 @@ const Installer::package_list_t& InstallDeb::resolve() {
         status = check_exit_status(command, false, false, &output, &output);
         if (status != 0) {
             Log(Log::error) << output.str();
+            aptConfigurator->warnOfMissingSections(output.str());
             throw keyed_error(aptResolveFailed, "err_installation_stopped_apt_error");
         }
         planIndex = std::make_unique<PlanIndex>();

@@ -28,7 +28,6 @@
 #include "installer/pkgmanager/GpgKeyManager.h"
 #include "installer/pkgmanager/SourceManager.h"
 #include "installer/pkgmanager/SourceTavix.h"
-#include "installer/transaction/dnf/InstallYum.h"
 #include "installer/transaction/dnf/WrapperScripts.h"
 
 namespace {
@@ -324,7 +323,8 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
     Log(Log::debug) << "DEBUG prepareAvailablePackagesList";
     try {
         const std::string refresh = shell_quote(wrapperPath()) + " -s -l " + shell_quote(Log::getFileName()) +
-                                    " --exit-on-lock" + " --tries=" + std::to_string(getSettings().retryCount);
+                                    " --exit-on-lock" +
+                                    " --tries=" + std::to_string(getSettings().downloads.retryCount);
         try {
             std::string output, errors;
             int status = runCollected(refresh, true, output, errors);

@@ -1,38 +1,550 @@
 #include "installer/webui/pageserver/HttpKit.h"
 
-#include <civetweb.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <boost/asio/bind_executor.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+#include <type_traits>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
+#include "common/foundation/UniqueFd.h"
 #include "installer/webui/pageserver/Fragments.h"
+#include "installer/webui/pageserver/PlainHttpOnTlsPort.h"
 #include "installer/webui/pageserver/PortHolder.h"
 #include "installer/webui/pageserver/Responses.h"
-#include "installer/webui/pageserver/TlsLibraries.h"
 
 namespace pageserver {
 namespace {
 
-void say(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+namespace kitAsio = boost::asio;
+namespace kitBeast = boost::beast;
+namespace kitHttp = boost::beast::http;
+using KitPlainStream = kitBeast::tcp_stream;
+using KitTlsStream = kitBeast::ssl_stream<kitBeast::tcp_stream>;
+using KitHandler = std::function<void(HandlerArg&)>;
 
-int logMessage(const mg_connection*, const char* message) {
-    Log(Log::debug) << "page server: " << message;
-    return 1;
+void printKitMessage(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+
+// The longest request head taken: a long cookie fits, a flood of headers does not.
+const std::size_t kitHeadLimit = 16384;
+// How long a response may take to leave, and a TLS connection to close.
+const auto kitWriteTime = std::chrono::seconds(30);
+const auto kitCloseTime = std::chrono::seconds(1);
+// Connections accepted in one go before the other listeners and connections get a turn.
+const int kitAcceptBatch = 64;
+// Threads that serve the connections (each connection on one of them at a time).
+const int kitIoThreads = 4;
+
+const char kitBusy[] = "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 5\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+const char kitBadRequest[] = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+const char kitTooLarge[] =
+    "HTTP/1.1 413 Request Entity Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+const char kitNotFound[] =
+    "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 14\r\nConnection: close\r\n\r\n"
+    "404 Not Found\n";
+const char kitContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+
+// An address as the limits and the log see it: an IPv4 client of the dual-stack
+// listener arrives as ::ffff:a.b.c.d and is given as a.b.c.d.
+std::string kitAddressText(const sockaddr_storage& address, int* port = nullptr) {
+    char text[INET6_ADDRSTRLEN] = "";
+    if (address.ss_family == AF_INET) {
+        const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
+        if (port) *port = ntohs(v4->sin_port);
+        return ::inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text) ? text : "";
+    }
+    if (address.ss_family == AF_INET6) {
+        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
+        if (port) *port = ntohs(v6->sin6_port);
+        if (IN6_IS_ADDR_V4MAPPED(&v6->sin6_addr))
+            return ::inet_ntop(AF_INET, &v6->sin6_addr.s6_addr[12], text, sizeof text) ? text : "";
+        return ::inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text) ? text : "";
+    }
+    return std::string();
 }
 
-// The status code of a response written by hand, for the library's bookkeeping.
-int statusOf(const HandlerArg& arg) {
-    if (arg.written < 12) return 200;
-    const int code = std::atoi(std::string(arg.out.data() + 9, 3).c_str());
-    return code >= 100 && code <= 999 ? code : 200;
+// The address and port a connection came in on, as the host part of a URL.
+std::string kitLocalHost(int fd) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return std::string();
+    int port = 0;
+    const std::string text = kitAddressText(address, &port);
+    if (text.empty()) return text;
+    const bool v6 = text.find(':') != std::string::npos;
+    return (v6 ? "[" + text + "]" : text) + ":" + std::to_string(port);
 }
+
+int kitHexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The path as the handlers are registered under: percent escapes decoded; one that is
+// not two hexadecimal digits stays as it is.
+std::string kitDecodedPath(kitBeast::string_view path) {
+    std::string decoded;
+    decoded.reserve(path.size());
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '%' && i + 2 < path.size() && kitHexValue(path[i + 1]) >= 0 &&
+            kitHexValue(path[i + 2]) >= 0) {
+            decoded += static_cast<char>(kitHexValue(path[i + 1]) * 16 + kitHexValue(path[i + 2]));
+            i += 2;
+        } else {
+            decoded += path[i];
+        }
+    }
+    return decoded;
+}
+
+// What the kit shares between its I/O threads, its workers and the connections. The
+// I/O context is the last member: it goes first, and the connections it still holds
+// give their counts back to the members that are still there.
+class KitCore {
+public:
+    explicit KitCore(HttpLimits limits) : limits(limits) {}
+
+    const HttpLimits limits;
+
+    void add(const std::string& uri, KitHandler handler) {
+        std::lock_guard<std::mutex> guard(tableLock);
+        handlers[uri] = std::move(handler);
+    }
+    // Entries are added, never replaced once serving: the pointer stays good.
+    const KitHandler* find(const std::string& path) {
+        std::lock_guard<std::mutex> guard(tableLock);
+        const auto found = handlers.find(path);
+        return found == handlers.end() ? nullptr : &found->second;
+    }
+
+    // Counts a connection of the address; false when the address, or the kit, has its
+    // share already.
+    bool admit(const std::string& address) {
+        std::lock_guard<std::mutex> guard(countLock);
+        int& count = byAddress[address];
+        if (count < limits.perAddress && open < limits.connections) {
+            ++count;
+            ++open;
+            noted.erase(address);
+            return true;
+        }
+        const int held = count;
+        if (held == 0) byAddress.erase(address);
+        // Once per address while it stays at its share: a flood does not flood the log.
+        if (noted.size() > static_cast<std::size_t>(limits.connections)) noted.clear();
+        if (noted.insert(address).second)
+            Log(Log::info) << "page server: " << address << " has " << held << " connections open, " << open
+                           << " are open in all; more are refused";
+        return false;
+    }
+    void release(const std::string& address) {
+        std::lock_guard<std::mutex> guard(countLock);
+        --open;
+        const auto found = byAddress.find(address);
+        if (found != byAddress.end() && --found->second <= 0) byAddress.erase(found);
+    }
+
+    // Request records, each with its 1 MiB output buffer, kept for the next request.
+    std::unique_ptr<HandlerArg> takeRecord() {
+        std::lock_guard<std::mutex> guard(recordLock);
+        if (spare.empty()) return std::make_unique<HandlerArg>();
+        std::unique_ptr<HandlerArg> record = std::move(spare.back());
+        spare.pop_back();
+        return record;
+    }
+    void giveBack(std::unique_ptr<HandlerArg> record) {
+        std::lock_guard<std::mutex> guard(recordLock);
+        if (record && spare.size() < static_cast<std::size_t>(limits.workers) * 2) spare.push_back(std::move(record));
+    }
+
+    std::unique_ptr<kitAsio::ssl::context> tls;
+    std::unique_ptr<kitAsio::thread_pool> workers;
+
+private:
+    std::mutex tableLock;
+    std::map<std::string, KitHandler> handlers;
+    std::mutex countLock;
+    std::map<std::string, int> byAddress;
+    int open = 0;
+    std::set<std::string> noted;
+    std::mutex recordLock;
+    std::vector<std::unique_ptr<HandlerArg>> spare;
+
+public:
+    kitAsio::io_context io{kitIoThreads};
+};
+
+// A connection's place in its address's count, given back once.
+class KitAdmission {
+public:
+    KitAdmission(KitCore& core, std::string address) : core(&core), address(std::move(address)) {}
+    KitAdmission(KitAdmission&& other) noexcept : core(other.core), address(std::move(other.address)) {
+        other.core = nullptr;
+    }
+    KitAdmission& operator=(KitAdmission&&) = delete;
+    ~KitAdmission() { release(); }
+    void release() {
+        if (core) core->release(address);
+        core = nullptr;
+    }
+    const std::string& text() const { return address; }
+
+private:
+    KitCore* core;
+    std::string address;
+};
+
+// One connection from its first byte to its close: the TLS handshake (on a TLS port),
+// the request head and body, the handler on a worker, the response, the close.
+template <class Stream>
+class KitConnection : public std::enable_shared_from_this<KitConnection<Stream>> {
+public:
+    static constexpr bool secure = std::is_same<Stream, KitTlsStream>::value;
+
+    KitConnection(KitCore& core, Stream stream, KitAdmission admission, kitBeast::flat_buffer buffer)
+        : core(core), stream(std::move(stream)), admission(std::move(admission)), buffer(std::move(buffer)) {}
+
+    ~KitConnection() { core.giveBack(std::move(record)); }
+
+    void start() {
+        if constexpr (secure) {
+            // The bytes already read to tell TLS from plain HTTP begin the handshake.
+            stream.async_handshake(kitAsio::ssl::stream_base::server, buffer.data(),
+                                   [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                                       if (ec) return self->logDropped("TLS handshake", ec);
+                                       self->buffer.consume(self->buffer.size());
+                                       self->readHead();
+                                   });
+        } else {
+            readHead();
+        }
+    }
+
+private:
+    void logDropped(const char* stage, const kitBeast::error_code& ec) {
+        Log(Log::debug) << "page server: " << admission.text() << ": " << stage << ": " << ec.message();
+    }
+
+    void readHead() {
+        parser.emplace();
+        parser->header_limit(kitHeadLimit);
+        parser->body_limit(HttpKit::maxBodyLength);
+        // The deadline set at the accept runs on: the head has one for the whole of it.
+        kitHttp::async_read_header(stream, buffer, *parser,
+                                   [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                                       self->onHead(ec);
+                                   });
+    }
+
+    void onHead(const kitBeast::error_code& ec) {
+        if (ec == kitHttp::error::body_limit) return answerAndClose(kitTooLarge);
+        if (ec == kitBeast::error::timeout || ec == kitHttp::error::end_of_stream || ec == kitAsio::error::eof ||
+            ec == kitAsio::error::connection_reset || ec == kitAsio::ssl::error::stream_truncated)
+            return logDropped("request head", ec);
+        if (ec) return answerAndClose(kitBadRequest);
+        const auto length = parser->content_length();
+        if (length && *length > HttpKit::maxBodyLength) return answerAndClose(kitTooLarge);
+        const kitBeast::string_view target = parser->get().target();
+        const std::size_t question = target.find('?');
+        path = kitDecodedPath(target.substr(0, question));
+        handler = core.find(path);
+        if (handler == nullptr) return answerAndClose(kitNotFound);
+        if (parser->is_done()) return dispatch();
+        kitBeast::get_lowest_layer(stream).expires_after(std::chrono::milliseconds(core.limits.requestDeadlineMs));
+        const auto expect = parser->get().find(kitHttp::field::expect);
+        if (expect != parser->get().end() && kitBeast::iequals(expect->value(), "100-continue")) {
+            kitAsio::async_write(stream, kitAsio::buffer(kitContinue, sizeof kitContinue - 1),
+                                 [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                                     if (ec) return self->logDropped("continue", ec);
+                                     self->readBody();
+                                 });
+            return;
+        }
+        readBody();
+    }
+
+    void readBody() {
+        kitHttp::async_read(stream, buffer, *parser,
+                            [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                                if (ec == kitHttp::error::body_limit) return self->answerAndClose(kitTooLarge);
+                                if (ec) return self->logDropped("request body", ec);
+                                self->dispatch();
+                            });
+    }
+
+    void dispatch() {
+        kitBeast::get_lowest_layer(stream).expires_never();
+        record = core.takeRecord();
+        HandlerArg& arg = *record;
+        arg.clear();
+        kitHttp::request<kitHttp::string_body>& request = parser->get();
+        const kitBeast::string_view target = request.target();
+        const std::size_t question = target.find('?');
+        arg.method = std::string(request.method_string());
+        arg.path = path;
+        arg.hasQuery = question != kitBeast::string_view::npos;
+        if (arg.hasQuery) arg.query = std::string(target.substr(question + 1));
+        arg.https = secure;
+        arg.remoteAddress = admission.text();
+        for (const auto& field : request)
+            arg.headers.emplace(std::string(field.name_string()), std::string(field.value()));
+        arg.body = std::move(request.body());
+        parser.reset();
+        kitAsio::post(*core.workers, [self = this->shared_from_this()]() mutable {
+            self->runHandler();
+            // Back on the connection's own strand for the response.
+            const auto executor = self->stream.get_executor();
+            kitAsio::post(executor, [self = std::move(self)] { self->respond(); });
+        });
+    }
+
+    // On a worker: the record is this connection's alone until the response is out.
+    void runHandler() {
+        HandlerArg& arg = *record;
+        try {
+            (*handler)(arg);
+        } catch (const error& e) {
+            Log(Log::error) << "ERROR: page " << path << ": " << e.getMessage();
+            arg.written = 0;
+            writeInternalErrorPage(arg, escapeHtmlLines(e.getMessage()));
+        } catch (const std::exception& e) {
+            Log(Log::error) << "ERROR: page " << path << ": " << e.what();
+            arg.written = 0;
+            writeInternalErrorPage(arg, escapeHtmlLines(e.what()));
+        } catch (...) {
+            Log(Log::error) << "ERROR: page " << path << ": unknown exception";
+            arg.written = 0;
+            writeInternalErrorPage(arg, "Unknown exception.");
+        }
+    }
+
+    void respond() { send(record->out.data(), record->written); }
+
+    // An answer before the request is all in: what the client still sends is read and
+    // dropped for a moment after it, so that the close does not reset the connection
+    // before the client has read the answer.
+    void answerAndClose(const char* answer) {
+        lingering = true;
+        send(answer, std::strlen(answer));
+    }
+
+    void send(const char* data, std::size_t size) {
+        if (size == 0) return close();
+        kitBeast::get_lowest_layer(stream).expires_after(kitWriteTime);
+        kitAsio::async_write(stream, kitAsio::buffer(data, size),
+                             [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                                 if (ec) self->logDropped("response", ec);
+                                 self->close();
+                             });
+    }
+
+    // The address's place is given back before the client can see the end: a client
+    // that connects again once its answer is complete is counted afresh.
+    void close() {
+        admission.release();
+        if constexpr (secure) {
+            kitBeast::get_lowest_layer(stream).expires_after(kitCloseTime);
+            stream.async_shutdown([self = this->shared_from_this()](const kitBeast::error_code&) {
+                kitBeast::error_code ignored;
+                kitBeast::get_lowest_layer(self->stream).socket().close(ignored);
+            });
+        } else {
+            kitBeast::error_code ignored;
+            stream.socket().shutdown(kitAsio::ip::tcp::socket::shutdown_send, ignored);
+            if (lingering) {
+                stream.expires_after(kitCloseTime);
+                return drain();
+            }
+            stream.socket().close(ignored);
+        }
+    }
+
+    void drain() {
+        buffer.consume(buffer.size());
+        stream.async_read_some(buffer.prepare(16384),
+                               [self = this->shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                                   if (!ec) return self->drain();
+                                   kitBeast::error_code ignored;
+                                   self->stream.socket().close(ignored);
+                               });
+    }
+
+    KitCore& core;
+    Stream stream;
+    KitAdmission admission;
+    kitBeast::flat_buffer buffer;
+    std::optional<kitHttp::request_parser<kitHttp::string_body>> parser;
+    std::string path;
+    const KitHandler* handler = nullptr;
+    std::unique_ptr<HandlerArg> record;
+    bool lingering = false;
+};
+
+// The first bytes on a TLS port: a TLS client goes on to the handshake, a browser that
+// speaks plain HTTP gets the redirect to HTTPS once its request head is in.
+class KitTlsOpening : public std::enable_shared_from_this<KitTlsOpening> {
+public:
+    KitTlsOpening(KitCore& core, KitPlainStream stream, KitAdmission admission)
+        : core(core), stream(std::move(stream)), admission(std::move(admission)) {}
+
+    void start() {
+        stream.async_read_some(buffer.prepare(1024),
+                               [self = shared_from_this()](const kitBeast::error_code& ec, std::size_t n) {
+                                   if (ec) return;
+                                   self->buffer.commit(n);
+                                   self->decide();
+                               });
+    }
+
+private:
+    void decide() {
+        const auto* first = static_cast<const unsigned char*>(buffer.data().data());
+        if (!startsPlainHttp(first[0])) {
+            std::make_shared<KitConnection<KitTlsStream>>(core, KitTlsStream(std::move(stream), *core.tls),
+                                                          std::move(admission), std::move(buffer))
+                ->start();
+            return;
+        }
+        parser.header_limit(kitHeadLimit);
+        kitHttp::async_read_header(stream, buffer, parser,
+                                   [self = shared_from_this()](const kitBeast::error_code& ec, std::size_t) {
+                                       if (!ec) self->redirect();
+                                   });
+    }
+
+    void redirect() {
+        const auto host = parser.get().find(kitHttp::field::host);
+        answer = plainHttpRedirect(host == parser.get().end() ? std::string() : std::string(host->value()),
+                                   kitLocalHost(stream.socket().native_handle()));
+        kitAsio::async_write(stream, kitAsio::buffer(answer),
+                             [self = shared_from_this()](const kitBeast::error_code&, std::size_t) {
+                                 self->admission.release();
+                                 kitBeast::error_code ignored;
+                                 self->stream.socket().shutdown(kitAsio::ip::tcp::socket::shutdown_send, ignored);
+                                 self->stream.socket().close(ignored);
+                             });
+    }
+
+    KitCore& core;
+    KitPlainStream stream;
+    KitAdmission admission;
+    kitBeast::flat_buffer buffer;
+    kitHttp::request_parser<kitHttp::empty_body> parser;
+    std::string answer;
+};
+
+struct KitListener {
+    KitListener(kitAsio::io_context& io, bool tls) : acceptor(io), retry(io), tls(tls) {}
+    kitAsio::ip::tcp::acceptor acceptor;
+    kitAsio::steady_timer retry;
+    bool tls;
+};
 
 }  // namespace
+
+struct HttpKit::Engine {
+    explicit Engine(HttpLimits limits) : core(std::make_unique<KitCore>(limits)) {}
+
+    void acceptNext(KitListener& listener) {
+        listener.acceptor.async_wait(kitAsio::socket_base::wait_read, [this, &listener](const kitBeast::error_code& ec) {
+            if (ec) return;  // closed
+            for (int i = 0; i < kitAcceptBatch; ++i) {
+                sockaddr_storage peer{};
+                socklen_t length = sizeof peer;
+                UniqueFd fd(::accept4(listener.acceptor.native_handle(), reinterpret_cast<sockaddr*>(&peer), &length,
+                                      SOCK_NONBLOCK | SOCK_CLOEXEC));
+                if (fd) {
+                    accepted(listener, std::move(fd), peer);
+                    continue;
+                }
+                if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
+                if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+                // Out of descriptors or memory: the waiting connections stay queued
+                // in the kernel until some close.
+                Log(Log::warning) << "page server: accept: " << std::strerror(errno);
+                listener.retry.expires_after(std::chrono::milliseconds(100));
+                listener.retry.async_wait([this, &listener](const kitBeast::error_code& waited) {
+                    if (!waited) acceptNext(listener);
+                });
+                return;
+            }
+            acceptNext(listener);
+        });
+    }
+
+    void accepted(KitListener& listener, UniqueFd fd, const sockaddr_storage& peer) {
+        KitCore& kit = *core;
+        const std::string address = kitAddressText(peer);
+        if (!kit.admit(address)) {
+            // Refused before a byte of it is read; a TLS client would not read the text.
+            if (!listener.tls) ::send(fd.get(), kitBusy, sizeof kitBusy - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            ::shutdown(fd.get(), SHUT_WR);
+            return;
+        }
+        KitAdmission admission(kit, address);
+        // The response leaves in one write followed by the close: nothing to wait for.
+        const int on = 1;
+        ::setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        // Each connection's steps run one after the other on its strand, whichever of
+        // the I/O threads takes them.
+        kitAsio::ip::tcp::socket socket(kitAsio::make_strand(kit.io));
+        kitBeast::error_code ec;
+        socket.assign(peer.ss_family == AF_INET6 ? kitAsio::ip::tcp::v6() : kitAsio::ip::tcp::v4(), fd.get(), ec);
+        if (ec) return;
+        fd.release();
+        KitPlainStream stream(std::move(socket));
+        stream.expires_after(std::chrono::milliseconds(kit.limits.requestDeadlineMs));
+        if (listener.tls)
+            std::make_shared<KitTlsOpening>(kit, std::move(stream), std::move(admission))->start();
+        else
+            std::make_shared<KitConnection<KitPlainStream>>(kit, std::move(stream), std::move(admission),
+                                                            kitBeast::flat_buffer())
+                ->start();
+    }
+
+    void stop() {
+        if (!core) return;
+        core->io.stop();
+        for (std::thread& thread : ioThreads) thread.join();
+        ioThreads.clear();
+        if (core->workers) core->workers->join();
+        listeners.clear();
+        // The connections still open close with the I/O context.
+        core.reset();
+    }
+
+    std::unique_ptr<KitCore> core;
+    std::vector<std::unique_ptr<KitListener>> listeners;
+    std::vector<std::thread> ioThreads;
+};
 
 HttpKit::Options HttpKit::parseArguments(const std::vector<std::string>& arguments) {
     Options result;
@@ -66,202 +578,95 @@ std::vector<HttpKit::PortEntry> HttpKit::parsePorts(const std::string& ports) {
 }
 
 HttpKit::HttpKit(const std::vector<std::string>& arguments, std::string listenAddress, HttpLimits limits)
-    : options(parseArguments(arguments)), listenAddress(std::move(listenAddress)), limits(limits) {}
+    : options(parseArguments(arguments)),
+      listenAddress(std::move(listenAddress)),
+      limits(limits),
+      engine(std::make_unique<Engine>(limits)) {}
 
 HttpKit::~HttpKit() { finish(); }
 
 bool HttpKit::start() {
+    if (!engine->core) return false;
+    KitCore& core = *engine->core;
     const std::vector<PortEntry> ports = parsePorts(options.ports);
-    std::string listening;
     bool anyTls = false;
     for (const PortEntry& entry : ports) {
         if (entry.tls && options.tls.certificatePath.empty()) {
-            say("cannot add SSL socket, please specify certificate file");
+            printKitMessage("cannot add SSL socket, please specify certificate file");
             return false;
         }
         anyTls = anyTls || entry.tls;
-        // IPv4 only: Debian's build of the library has no IPv6 (mg_check_feature(8) is 0),
-        // so "[::]:port" would not start at all.
-        if (!listening.empty()) listening += ",";
-        if (!listenAddress.empty()) listening += listenAddress + ":";
-        listening += std::to_string(entry.port) + (entry.tls ? "s" : "");
     }
-    unsigned features = 0;
     if (anyTls) {
-        std::string reason;
-        if (!loadTlsLibraries(reason)) {
-            say(reason);
-            say("SSL_CTX_new error");
+        try {
+            core.tls = std::make_unique<kitAsio::ssl::context>(kitAsio::ssl::context::tls_server);
+        } catch (const std::exception& e) {
+            Log(Log::debug) << "page server: TLS context: " << e.what();
+            printKitMessage("SSL_CTX_new error");
             return false;
         }
-        features |= MG_FEATURES_TLS;
+        if (!configureTlsContext(core.tls->native_handle(), options.tls)) return false;
     }
-    if (mg_init_library(features) == 0 && anyTls) {
-        say("SSL_CTX_new error");
-        return false;
-    }
-
-    mg_callbacks callbacks{};
-    callbacks.log_message = logMessage;
-    callbacks.begin_request = beginRequest;
-    callbacks.connection_close = connectionClosed;
-    if (anyTls) callbacks.init_ssl = initTls;
-    const std::string workers = std::to_string(limits.workers);
-    const std::string deadline = std::to_string(limits.requestDeadlineMs);
-    const char* config[] = {"listening_ports", listening.c_str(), "num_threads", workers.c_str(), "enable_keep_alive",
-                            "no", "request_timeout_ms", deadline.c_str(), nullptr};
-    mg_init_data init{&callbacks, this, config};
-    char errorText[256] = "";
-    mg_error_data errorData{nullptr, errorText, sizeof errorText};
-    context = mg_start2(&init, &errorData);
-    if (context == nullptr) {
-        Log(Log::debug) << "page server start: " << errorText;
-        // The TLS texts have been printed by initTls; a listener is what is left.
-        if (std::strstr(errorText, "port") != nullptr || std::strstr(errorText, "listen") != nullptr ||
-            std::strstr(errorText, "bind") != nullptr) {
-            for (const PortEntry& entry : ports) {
-                const int problem = listenError(listenAddress, entry.port);
-                say("open_listening_port(" + std::to_string(entry.port) +
-                    "): " + (problem != 0 ? std::strerror(problem) : "unknown error"));
-                say("cannot open port " + std::to_string(entry.port));
-                break;
-            }
-        } else if (!anyTls) {
-            say("cannot allocate shttpd context");
+    for (const PortEntry& entry : ports) {
+        ListeningSocket socket = openListeningSocket(listenAddress, entry.port);
+        if (!socket.notice.empty()) printKitMessage(socket.notice);
+        if (!socket.fd) {
+            printKitMessage("open_listening_port(" + std::to_string(entry.port) + "): " + std::strerror(socket.problem));
+            printKitMessage("cannot open port " + std::to_string(entry.port));
+            engine->listeners.clear();
+            return false;
         }
-        return false;
+        sockaddr_storage local{};
+        socklen_t length = sizeof local;
+        ::getsockname(socket.fd.get(), reinterpret_cast<sockaddr*>(&local), &length);
+        auto listener = std::make_unique<KitListener>(core.io, entry.tls);
+        kitBeast::error_code ec;
+        listener->acceptor.assign(local.ss_family == AF_INET6 ? kitAsio::ip::tcp::v6() : kitAsio::ip::tcp::v4(),
+                                  socket.fd.get(), ec);
+        if (ec) {
+            printKitMessage("open_listening_port(" + std::to_string(entry.port) + "): " + ec.message());
+            printKitMessage("cannot open port " + std::to_string(entry.port));
+            engine->listeners.clear();
+            return false;
+        }
+        socket.fd.release();
+        engine->listeners.push_back(std::move(listener));
     }
-    mg_set_request_handler(context, "/", dispatch, this);
+    core.workers = std::make_unique<kitAsio::thread_pool>(static_cast<std::size_t>(std::max(1, limits.workers)));
+    for (const auto& listener : engine->listeners) engine->acceptNext(*listener);
+    for (int i = 0; i < kitIoThreads; ++i)
+        engine->ioThreads.emplace_back([&core] {
+            for (;;) {
+                try {
+                    core.io.run();
+                    return;
+                } catch (const std::exception& e) {
+                    // A connection's failure ends that connection, never the server.
+                    Log(Log::error) << "ERROR: page server: " << e.what();
+                }
+            }
+        });
     return true;
 }
 
 void HttpKit::registerUri(const std::string& uri, Handler handler) {
-    std::lock_guard<std::mutex> guard(tableLock);
-    handlers[uri] = std::move(handler);
+    if (engine->core) engine->core->add(uri, std::move(handler));
 }
 
 int HttpKit::listeningPort() const {
-    if (context == nullptr) return 0;
-    mg_server_port ports[4];
-    const int n = mg_get_server_ports(context, 4, ports);
-    return n > 0 ? ports[0].port : 0;
+    if (engine->listeners.empty()) return 0;
+    sockaddr_storage local{};
+    socklen_t length = sizeof local;
+    if (::getsockname(engine->listeners.front()->acceptor.native_handle(), reinterpret_cast<sockaddr*>(&local),
+                      &length) != 0)
+        return 0;
+    int port = 0;
+    kitAddressText(local, &port);
+    return port;
 }
 
 void HttpKit::finish() {
-    if (context != nullptr) mg_stop(context);
-    context = nullptr;
-}
-
-int HttpKit::initTls(void* sslContext, void* self) {
-    return configureTlsContext(sslContext, static_cast<HttpKit*>(self)->options.tls) ? 1 : -1;
-}
-
-int HttpKit::beginRequest(mg_connection* connection) {
-    auto* kit = static_cast<HttpKit*>(mg_get_user_data(mg_get_context(connection)));
-    return kit->admit(connection) ? 0 : 503;
-}
-
-void HttpKit::connectionClosed(const mg_connection* connection) {
-    auto* counted = static_cast<std::string*>(mg_get_user_connection_data(connection));
-    if (counted == nullptr) return;
-    mg_set_user_connection_data(connection, nullptr);
-    static_cast<HttpKit*>(mg_get_user_data(mg_get_context(connection)))->release(*counted);
-    delete counted;
-}
-
-bool HttpKit::admit(mg_connection* connection) {
-    const std::string address = mg_get_request_info(connection)->remote_addr;
-    {
-        std::lock_guard<std::mutex> guard(addressLock);
-        int& count = inProgress[address];
-        if (count < limits.perAddress) {
-            ++count;
-            // Counted until the connection closes (one request per connection).
-            mg_set_user_connection_data(connection, new std::string(address));
-            return true;
-        }
-    }
-    Log(Log::info) << "page server: " << address << " has " << limits.perAddress
-                   << " requests in progress already; one more refused";
-    const char refusal[] = "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 5\r\nContent-Length: 0\r\n\r\n";
-    mg_write(connection, refusal, sizeof refusal - 1);
-    return false;
-}
-
-void HttpKit::release(const std::string& address) {
-    std::lock_guard<std::mutex> guard(addressLock);
-    const auto found = inProgress.find(address);
-    if (found != inProgress.end() && --found->second <= 0) inProgress.erase(found);
-}
-
-int HttpKit::dispatch(mg_connection* connection, void* self) { return static_cast<HttpKit*>(self)->serve(connection); }
-
-int HttpKit::serve(mg_connection* connection) {
-    const mg_request_info* info = mg_get_request_info(connection);
-    const std::string path = info->local_uri ? info->local_uri : "";
-    const Handler* handler = nullptr;
-    {
-        std::lock_guard<std::mutex> guard(tableLock);
-        const auto found = handlers.find(path);
-        if (found == handlers.end()) return 0;  // the library answers unknown paths itself
-        // Entries are added, never replaced once serving: the pointer stays good.
-        handler = &found->second;
-    }
-    // One record per worker, reused: its output buffer is allocated once, and nothing is
-    // cleared but what the last request left.
-    thread_local HandlerArg arg;
-    arg.clear();
-    arg.method = info->request_method ? info->request_method : "";
-    arg.path = path;
-    arg.hasQuery = info->query_string != nullptr;
-    arg.query = info->query_string ? info->query_string : "";
-    arg.https = info->is_ssl != 0;
-    arg.remoteAddress = info->remote_addr;
-    for (int i = 0; i < info->num_headers; ++i)
-        arg.headers.emplace(info->http_headers[i].name ? info->http_headers[i].name : "",
-                            info->http_headers[i].value ? info->http_headers[i].value : "");
-
-    const char refusal[] = "HTTP/1.1 413 Request Entity Too Large\r\nContent-Length: 0\r\n\r\n";
-    if (info->content_length > static_cast<long long>(maxBodyLength)) {
-        mg_write(connection, refusal, sizeof refusal - 1);
-        return 413;
-    }
-    // The library's timeout bounds each read of the body; the whole of it gets one
-    // deadline here, so a client that sends a byte now and then is let go.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.requestDeadlineMs);
-    char buffer[16384];
-    for (;;) {
-        const int n = mg_read(connection, buffer, sizeof buffer);
-        if (n <= 0) break;
-        arg.body.append(buffer, static_cast<std::size_t>(n));
-        if (arg.body.size() > maxBodyLength) {
-            mg_write(connection, refusal, sizeof refusal - 1);
-            return 413;
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            const char late[] = "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\n\r\n";
-            mg_write(connection, late, sizeof late - 1);
-            return 408;
-        }
-    }
-
-    try {
-        (*handler)(arg);
-    } catch (const error& e) {
-        Log(Log::error) << "ERROR: page " << path << ": " << e.getMessage();
-        arg.written = 0;
-        writeInternalErrorPage(arg, escapeHtmlLines(e.getMessage()));
-    } catch (const std::exception& e) {
-        Log(Log::error) << "ERROR: page " << path << ": " << e.what();
-        arg.written = 0;
-        writeInternalErrorPage(arg, escapeHtmlLines(e.what()));
-    } catch (...) {
-        Log(Log::error) << "ERROR: page " << path << ": unknown exception";
-        arg.written = 0;
-        writeInternalErrorPage(arg, "Unknown exception.");
-    }
-    if (arg.written > 0) mg_write(connection, arg.out.data(), arg.written);
-    return statusOf(arg);
+    if (engine) engine->stop();
 }
 
 }  // namespace pageserver

@@ -1,43 +1,45 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "installer/webui/pageserver/HandlerArg.h"
 #include "installer/webui/pageserver/TlsSettings.h"
 
-struct mg_context;
-struct mg_connection;
-
 namespace pageserver {
 
 // How much the HTTP kit gives clients (see HttpKit).
 struct HttpLimits {
-    int workers = 64;
-    // For the whole request head; the body gets as long again.
+    // Threads that run the page handlers; connections wait on none of them.
+    int workers = 4;
+    // From accepting a connection to the end of its request head, the TLS handshake
+    // included; the body gets as long again.
     int requestDeadlineMs = 5000;
+    // Open connections of one client address; more are refused as they are accepted.
     int perAddress = 16;
+    // Open connections of all clients together.
+    int connections = 512;
 };
 
-// The page server's HTTP kit: a thin layer of ours over the HTTP library that gives the
-// pages exactly what they rely on. Handlers are found by the exact path (the library
-// also matches sub-paths; we do not). The whole body is read before a handler runs and
-// the response leaves in one write after it: a handler never waits on a client.
-// Handlers run side by side on the library's workers, each with the request record of
-// its worker, reused from one request to the next; a handler that touches shared state
-// takes that state's own lock (the pages do, the static assets need none).
+// The page server's HTTP kit: a thin layer of ours over the HTTP and TLS library that
+// gives the pages exactly what they rely on. Handlers are found by the exact path. The
+// whole body is read before a handler runs and the response leaves in one write after
+// it: a handler never waits on a client. Handlers run side by side on a small pool of
+// workers, each with a request record of its own (reused from one request to the
+// next); a handler that touches shared state takes that state's own lock (the pages
+// do, the static assets need none).
 //
-// Against clients that hold connections open: the request head has one deadline for the
-// whole of it (the library's request timeout, counted from the first byte it waits for,
-// not per read), the body another, and the workers are many more than a browser opens
-// at once. Once its head is in, a request from an address that already has
-// HttpLimits::perAddress requests in progress is refused with 503. The library offers no
-// hook between accepting a connection and reading its head, so a connection that has
-// sent no complete head yet is bound by the deadline alone.
+// Connections are served by a few I/O threads without blocking: a client that holds its
+// connection open, idle or sending a byte now and then, costs a socket and a buffer,
+// never a worker. Each connection is counted against its client's address the moment
+// it is accepted; beyond HttpLimits::perAddress, or beyond HttpLimits::connections in
+// all, it is refused at once (plain HTTP gets a 503) without a byte of it read. The
+// request head has one deadline for the whole of it, counted from the accept, and the
+// body another; one request is served per connection, so no connection idles between
+// requests. A client on IPv4 reaching the dual-stack listener is seen by its IPv4
+// address, the same as on an IPv4 listener.
 class HttpKit {
 public:
     using Handler = std::function<void(HandlerArg&)>;
@@ -76,23 +78,12 @@ public:
     void finish();
 
 private:
-    static int initTls(void* sslContext, void* self);
-    static int dispatch(mg_connection* connection, void* self);
-    static int beginRequest(mg_connection* connection);
-    static void connectionClosed(const mg_connection* connection);
-    int serve(mg_connection* connection);
-    // False (and a 503 written) when the request's address has its share already.
-    bool admit(mg_connection* connection);
-    void release(const std::string& address);
+    struct Engine;
 
     Options options;
     std::string listenAddress;
     HttpLimits limits;
-    mg_context* context = nullptr;
-    std::mutex tableLock;
-    std::map<std::string, Handler> handlers;
-    std::mutex addressLock;
-    std::map<std::string, int> inProgress;  // requests being served, by client address
+    std::unique_ptr<Engine> engine;
 };
 
 }  // namespace pageserver

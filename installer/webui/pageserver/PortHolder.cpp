@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -75,20 +76,57 @@ std::string describePortHolder(int port) {
     return "";
 }
 
-int listenError(const std::string& address, int port) {
-    // The listener of the HTTP library: IPv4, SO_REUSEADDR, the address or all of them.
-    UniqueFd probe(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!probe) return errno;
+ListeningSocket openListeningSocket(const std::string& address, int port) {
+    ListeningSocket result;
+    sockaddr_storage where{};
+    socklen_t length = 0;
+    auto* v4 = reinterpret_cast<sockaddr_in*>(&where);
+    auto* v6 = reinterpret_cast<sockaddr_in6*>(&where);
+    const auto portBytes = htons(static_cast<std::uint16_t>(port));
+    if (!address.empty()) {
+        if (::inet_pton(AF_INET, address.c_str(), &v4->sin_addr) == 1) {
+            v4->sin_family = AF_INET;
+            v4->sin_port = portBytes;
+            length = sizeof *v4;
+        } else if (::inet_pton(AF_INET6, address.c_str(), &v6->sin6_addr) == 1) {
+            v6->sin6_family = AF_INET6;
+            v6->sin6_port = portBytes;
+            length = sizeof *v6;
+        } else {
+            result.problem = EINVAL;
+            return result;
+        }
+        result.fd.reset(::socket(where.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    } else {
+        result.fd.reset(::socket(AF_INET6, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        if (result.fd) {
+            const int off = 0;
+            if (::setsockopt(result.fd.get(), IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off) != 0)
+                result.notice =
+                    std::string("Unable to set socket option IPV6_V6ONLY to the listener, ") + std::strerror(errno);
+            v6->sin6_family = AF_INET6;
+            v6->sin6_port = portBytes;
+            v6->sin6_addr = in6addr_any;
+            length = sizeof *v6;
+        } else {
+            // A host without IPv6 listens on IPv4 alone.
+            result.fd.reset(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+            v4->sin_family = AF_INET;
+            v4->sin_port = portBytes;
+            v4->sin_addr.s_addr = htonl(INADDR_ANY);
+            length = sizeof *v4;
+        }
+    }
     const int on = 1;
-    ::setsockopt(probe.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in sin{};
-    sin.sin_family = AF_INET;
-    sin.sin_port = htons(static_cast<std::uint16_t>(port));
-    if (address.empty() || ::inet_pton(AF_INET, address.c_str(), &sin.sin_addr) != 1) sin.sin_addr.s_addr = INADDR_ANY;
-    if (::bind(probe.get(), reinterpret_cast<sockaddr*>(&sin), sizeof sin) != 0) return errno;
-    if (::listen(probe.get(), 1) != 0) return errno;
-    return 0;
+    if (!result.fd || ::setsockopt(result.fd.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        ::bind(result.fd.get(), reinterpret_cast<sockaddr*>(&where), length) != 0 || ::listen(result.fd.get(), 128) != 0) {
+        result.problem = errno;
+        result.fd.reset();
+    }
+    return result;
 }
+
+int listenError(const std::string& address, int port) { return openListeningSocket(address, port).problem; }
 
 bool portIsFree(int port) { return listenError(std::string(), port) != EADDRINUSE; }
 

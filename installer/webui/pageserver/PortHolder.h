@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/foundation/UniqueFd.h"
+
 class error;
 
 namespace pageserver {
@@ -9,6 +11,17 @@ namespace pageserver {
 // The program that listens on a TCP port of this host, as "name (pid N)", found through
 // /proc; empty when no listener or no process of it can be seen.
 std::string describePortHolder(int port);
+
+// A listening socket for the port, made as the page server makes its listeners: on the
+// address when one is given (an internal seam for tests), otherwise an IPv6 socket on
+// the any-address that takes IPv4 clients too (IPV6_V6ONLY off), or an IPv4 one when
+// the host has no IPv6; SO_REUSEADDR, non-blocking, close-on-exec, backlog 128.
+struct ListeningSocket {
+    UniqueFd fd;          // empty when the port cannot be opened
+    int problem = 0;      // then the error number of the step that failed
+    std::string notice;   // "Unable to set socket option IPV6_V6ONLY ..." when that failed
+};
+ListeningSocket openListeningSocket(const std::string& address, int port);
 
 // The error number with which the page server's listener would fail on the port at the
 // address (empty: every address), found by binding and listening as it does; 0 when it

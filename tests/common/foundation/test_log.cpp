@@ -334,3 +334,37 @@ TEST_F(LogTest, FileThatCannotBeOpenedLosesOnlyTheFileOutput) {
     EXPECT_EQ(Log::preOpenBuffer.str(), "");  // nothing piles up in memory either
     EXPECT_FALSE(boost::filesystem::exists(dir + "/no"));
 }
+
+// The console's lines laid out as the console wizard lays out its pages: broken at
+// blanks within its columns, continuation rows indented, the file left as written.
+TEST_F(LogTest, ConsoleLinesAreBrokenAtBlanksWithinTheColumns) {
+    const struct {
+        const char* what;
+        std::string text;
+        int columns;
+        std::string shown;
+    } rows[] = {
+        {"no columns: as written", "aaa bbb ccc ddd", 0, "aaa bbb ccc ddd"},
+        {"a line that fits", "aaa bbb", 7, "aaa bbb"},
+        {"broken at the blank before the word that passes the edge", "aaa bbb ccc ddd", 9,
+         "aaa bbb\n  ccc ddd"},
+        {"each line of several on its own", "aaa bbb ccc\nddd", 9, "aaa bbb\n  ccc\nddd"},
+        {"a line's own indent stays, its continuation two further in", "  aaa bbb ccc dd", 10, "  aaa bbb\n    ccc dd"},
+        {"a word longer than a row stays whole", "a wwwwwwwwwwww b", 8, "a\n  wwwwwwwwwwww\n  b"},
+        {"letters of two bytes take one column", "\xC3\xBC\xC3\xBC\xC3\xBC \xC3\xA4\xC3\xA4 xy", 6,
+         "\xC3\xBC\xC3\xBC\xC3\xBC \xC3\xA4\xC3\xA4\n  xy"},
+        {"a redrawn line is no text to break", "50%\r100% of aaa bbb", 6, "50%\r100% of aaa bbb"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(Log::wrapForConsole(row.text, row.columns), row.shown) << row.what;
+
+    Log::openFile(path, true);
+    Log::consoleColumns = 20;
+    StderrCapture console;
+    Log(0) << "Warning: the sections " << "of the package sources were not read";
+    Log(0, false) << "a raw part that is never broken at all\n";
+    EXPECT_EQ(console.text(),
+              "Warning: the\n  sections of the\n  package sources\n  were not read\n"
+              "a raw part that is never broken at all\n");
+    EXPECT_NE(readFile(path).find("Warning: the sections of the package sources were not read\n"), std::string::npos)
+        << readFile(path);
+}

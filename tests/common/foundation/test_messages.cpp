@@ -170,13 +170,49 @@ INSTANTIATE_TEST_SUITE_P(Table, SetLocale,
                                            LocaleCase{"de_DE", "de_DE.UTF-8", "de_DE.UTF-8", false},
                                            LocaleCase{"nb_NO.UTF-8", "nb_NO.UTF-8", "nb_NO.UTF-8", false},
                                            LocaleCase{"en_US", "en_US.UTF-8", "en_US.UTF-8", false},
-                                           LocaleCase{"C", "en_US", "C.UTF-8", true},
-                                           LocaleCase{"POSIX", "en_US", "POSIX.UTF-8", true},
-                                           LocaleCase{"C.utf8", "en_US", "C.utf8", true},
-                                           LocaleCase{"de_DE.utf8", "en_US", "de_DE.utf8", true},
+                                           // The plain locale is English, in UTF-8 or not.
+                                           LocaleCase{"C", "en_US", "C.UTF-8", false},
+                                           LocaleCase{"POSIX", "en_US", "POSIX.UTF-8", false},
+                                           LocaleCase{"C.utf8", "en_US", "C.utf8", false},
+                                           // UTF-8 as the system spells it.
+                                           LocaleCase{"de_DE.utf8", "de_DE.UTF-8", "de_DE.utf8", false},
+                                           LocaleCase{"de_DE.UTF8", "de_DE.UTF-8", "de_DE.UTF8", false},
+                                           LocaleCase{"ar_EG.utf8", "ar", "ar_EG.utf8", false},
+                                           LocaleCase{"de_DE.ISO-8859-1", "en_US", "de_DE.ISO-8859-1", true},
+                                           LocaleCase{"de_DE.UTF-8@euro", "en_US", "de_DE.UTF-8@euro", true},
                                            LocaleCase{"ar_EGY.UTF-8", "en_US", "ar_EGY.UTF-8", true},
                                            LocaleCase{"en-US-x", "en_US", "en_US-x.UTF-8", true},
                                            LocaleCase{"xx", "en_US", "xx.UTF-8", true}));
+
+// English standing in for the locale's language is said in one line: because the
+// locale is not UTF-8, or because no catalogue has its language. Nothing is said
+// where the language is there, or English was asked for.
+TEST_F(MessagesTest, TheFallbackToEnglishSaysWhy) {
+    const std::string notUtf8 = "The texts are shown in English: the locale %s does not use UTF-8.";
+    const std::string noCatalogue =
+        "The texts are shown in English: Tavix Installer has no translation for the locale %s.";
+    const struct {
+        const char* requested;
+        std::string notice;  // %s: the name as asked for
+    } rows[] = {
+        {"de_DE.utf8", ""},
+        {"ar_SA.UTF-8", ""},
+        {"en_US.UTF-8", ""},
+        {"en_GB.UTF-8", ""},
+        {"C", ""},
+        {"C.utf8", ""},
+        {"de_DE.ISO-8859-1", notUtf8},
+        {"ar_EG.ISO-8859-6", notUtf8},
+        {"xx_YY.UTF-8", noCatalogue},
+        {"xx_YY.ISO-8859-1", noCatalogue},
+    };
+    for (const auto& row : rows) {
+        Messages::setLocale(row.requested);
+        std::string expected = row.notice;
+        if (!expected.empty()) expected.replace(expected.find("%s"), 2, row.requested);
+        EXPECT_EQ(Messages::fallbackNotice(), expected) << row.requested;
+    }
+}
 
 TEST_F(MessagesTest, ExactEnglishNamesLoadNoWarning) {
     for (const char* name : {"en_US", "en_US.UTF-8"}) {

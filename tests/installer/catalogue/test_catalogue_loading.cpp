@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,6 +21,8 @@
 #include "support/CatalogueFiles.h"
 #include "support/CatalogueTest.h"
 #include "support/ErrorChecks.h"
+#include "support/Sandbox.h"
+#include "support/Scratch.h"
 
 using cataloguetest::CatalogueDir;
 using cataloguetest::hostBuild;
@@ -107,6 +111,102 @@ TEST_F(CatalogueLoading, BothDefaultFilesMissingOverHttp) {
                   "Can't process products.inf3: " +
                       refused("products.inf3") + "\nCan't process versions.inf3: " + refused("versions.inf3") + "\n" +
                       format_message("err_source_unreachable", server.base("cat/"), "--download-retry-count") + "\n");
+}
+
+// A source that serves neither default file. When its host did not answer (a
+// refused connection, a name no resolver knows), the fallback file on it gets one
+// try without waits after the first file's whole policy of retries; a host that
+// answered with a failure, or too slowly, has both files tried in full. The closing
+// hint fits the cause: another address for a silent host, more tries for a slow one.
+class SilentSources : public CatalogueLoading {
+protected:
+    struct Outcome {
+        std::string message;
+        std::size_t waitedSeconds = 0;
+    };
+
+    Outcome load(const std::string& source, std::uint32_t retries) {
+        Outcome outcome;
+        downloader_internal::timing().sleep = [&outcome](unsigned seconds) { outcome.waitedSeconds += seconds; };
+        downloads.retryCount = retries;
+        FileFetcher fetcher(source, (home / "target").string(), downloads);
+        try {
+            BuildManager manager(fetcher, "");
+            ADD_FAILURE() << "loaded from " << source;
+        } catch (const error& e) {
+            outcome.message = e.getMessage();
+        }
+        return outcome;
+    }
+
+    static std::size_t count(const std::string& text, const std::string& part) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+
+    // Both files named with their own reason, then the hint, last.
+    static void expectBothFilesThenHint(const Outcome& outcome, const std::string& hint) {
+        EXPECT_EQ(count(outcome.message, "Can't process products.inf3: "), 1u) << outcome.message;
+        EXPECT_EQ(count(outcome.message, "Can't process versions.inf3: "), 1u) << outcome.message;
+        const std::string ending = "\n" + hint + "\n";
+        ASSERT_GE(outcome.message.size(), ending.size()) << outcome.message;
+        EXPECT_EQ(outcome.message.substr(outcome.message.size() - ending.size()), ending) << outcome.message;
+    }
+};
+
+TEST_F(SilentSources, RefusedConnectionTriesTheFallbackOnce) {
+    testsupport::TestHttpServer closed;
+    closed.start();
+    const std::string source = closed.base("cat/");
+    closed.stop();
+    const Outcome outcome = load(source, 3);
+    // 3, 7 and 15 seconds between the four tries of products.inf3; none for versions.inf3.
+    EXPECT_EQ(outcome.waitedSeconds, 25u);
+    expectBothFilesThenHint(outcome, format_message("err_source_no_answer", source));
+}
+
+TEST_F(SilentSources, UnknownHostTriesTheFallbackOnce) {
+    testsupport::Sandbox::expect([this] {
+        // The only resolver is a loopback port where nothing answers.
+        testsupport::writeFile("/etc/resolv.conf", "nameserver 127.0.0.1\n");
+        const std::string source = "http://mirror.example.invalid/cat/";
+        const Outcome outcome = load(source, 1);
+        EXPECT_EQ(outcome.waitedSeconds, 3u);
+        EXPECT_EQ(count(outcome.message, "Could not resolve host: mirror.example.invalid"), 2u) << outcome.message;
+        expectBothFilesThenHint(outcome, format_message("err_source_no_answer", source));
+    });
+}
+
+// A host that answers keeps the policy for each file: both get every try.
+TEST_F(SilentSources, AnsweringOrSlowHostHasBothFilesTriedInFull) {
+    testsupport::TestHttpServer failing;
+    std::atomic<int> requests{0};
+    failing.server.Get(R"(/cat/(.*))", [&requests](const httplib::Request&, httplib::Response& res) {
+        ++requests;
+        res.status = 500;
+    });
+    failing.start();
+    const Outcome answered = load(failing.base("cat/"), 3);
+    EXPECT_EQ(requests.load(), 8);
+    EXPECT_EQ(answered.waitedSeconds, 50u);
+    expectBothFilesThenHint(answered,
+                            format_message("err_source_unreachable", failing.base("cat/"), "--download-retry-count"));
+
+    testsupport::TestHttpServer stalling;
+    requests = 0;
+    stalling.server.Get(R"(/cat/(.*))", [&](const httplib::Request&, httplib::Response& res) {
+        ++requests;
+        stalling.stallAfter(res, 100000, "<vendors>", "text/xml");
+    });
+    stalling.start();
+    downloader_internal::timing().lowSpeedTimeSeconds = 1;
+    const Outcome slow = load(stalling.base("cat/"), 1);
+    stalling.stopping = true;
+    EXPECT_EQ(requests.load(), 4);
+    EXPECT_EQ(slow.waitedSeconds, 6u);
+    expectBothFilesThenHint(slow,
+                            format_message("err_source_too_slow", stalling.base("cat/"), "--download-retry-count"));
 }
 
 // A local source whose directory is not there is told as that directory, once,

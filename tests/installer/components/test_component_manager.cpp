@@ -263,6 +263,15 @@ TEST(ComponentManager, QueriesReadTheComponentsOwnState) {
     broken->setRequestMode(R::REQ_INSTALL);
     EXPECT_TRUE(m.isAnySelected());
     EXPECT_EQ(m.getSelection(), (Names{"prod/install", "prod/broken"}));
+    // The requests name removals too: a removal moved from one component to another
+    // leaves the selection as it was but not the requests.
+    EXPECT_EQ(m.getRequests(), (Names{"install prod/install", "remove prod/current", "install prod/broken"}));
+    current->setRequestMode(R::REQ_LEAVE);
+    upgrade->setRequestMode(R::REQ_REMOVE);
+    EXPECT_EQ(m.getSelection(), (Names{"prod/install", "prod/broken"}));
+    EXPECT_EQ(m.getRequests(), (Names{"install prod/install", "remove prod/upgrade", "install prod/broken"}));
+    upgrade->setRequestMode(R::REQ_LEAVE);
+    current->setRequestMode(R::REQ_REMOVE);
 
     ComponentsChangeset cs;
     m.getCurrentChanges(&cs);

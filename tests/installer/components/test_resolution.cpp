@@ -69,6 +69,44 @@ TEST_F(Resolution, EmptyChangeSetResolvesAndLogsBothLines) {
                   ::testing::StartsWith("Try of use NULL pointer: "));
 }
 
+// The manager keeps what it learnt of the components' relations between
+// resolutions; once the trees change, a resolution answers from the trees as they
+// are: a component added since, a requirement added since, an alternative that
+// moved to another radio group.
+TEST_F(Resolution, AResolutionAfterTheTreesChangedSeesThemAsTheyAre) {
+    auto web = add(M::INSTALL, "web");
+    auto lib = add(M::INSTALL, "lib");
+    const auto installFirst = [&](const C& c) {
+        ComponentsChangeset cs;
+        cs.setRequest(c, R::REQ_INSTALL);
+        EXPECT_TRUE(m.resolveComponents(&cs));
+        return cs.getImplicitInstalls();
+    };
+    EXPECT_EQ(installFirst(web), Names{});
+
+    web->requires_ = {"lib"};
+    EXPECT_EQ(installFirst(web), Names{"lib"});
+
+    auto core = add(M::INSTALL, "core");
+    lib->requires_ = {"core"};
+    EXPECT_EQ(installFirst(web), (Names{"core", "lib"}));
+
+    // Resolved twice in a row with nothing changed: the same answer.
+    EXPECT_EQ(installFirst(web), (Names{"core", "lib"}));
+
+    auto mysql = alternative(M::INSTALL, "mysql");
+    auto pgsql = alternative(M::INSTALL, "pgsql");
+    auto db = group("db", {mysql, pgsql});
+    db->default_name = "pgsql";
+    core->requires_ = {"db"};
+    EXPECT_EQ(installFirst(web), (Names{"core", "lib", "pgsql"}));
+    // The same components in the same order, one of them now in another group.
+    ASSERT_TRUE(db->removeComponent(pgsql));
+    group("db2", {pgsql})->default_name = "pgsql";
+    core->requires_ = {"db2"};
+    EXPECT_EQ(installFirst(web), (Names{"core", "lib", "pgsql"}));
+}
+
 // What is needed comes along, and what it needs in turn: a candidate that no rule
 // moved while one component was examined is moved by a later one.
 TEST_F(Resolution, RequiredComponentsArePulledInAlongTheChain) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/foundation/Messages.h"
 #include "installer/dialogs/DlgMaker.h"
 #include "installer/dialogs/TextBasicPages.h"
 #include "messages/Addresses.h"
@@ -49,6 +50,20 @@ TEST(WelcomePage, AcceptsForwardAndQuitOnly) {
         for (int i = 0; i < c.retries; ++i) expected += dialogtest::actionRetry + " [F/q]: ";
         EXPECT_EQ(t.printed(), expected) << c.typed;
     }
+}
+
+// A locale whose language the pages cannot speak: the welcome page says, below its
+// text, that they are in English and why.
+TEST(WelcomePage, SaysWhyThePagesAreInEnglish) {
+    ScriptedTerminal t("q\n");
+    Messages::setLocale("de_DE.ISO-8859-1");
+    const auto page = DlgMaker::create()->createHello();
+    EXPECT_EQ(page->show(), Dialog::Quit);
+    Messages::setLocale("en_US");
+    std::string expected = helloPage();
+    expected.insert(expected.find(dialogtest::legendHeader),
+                    "The texts are shown in English: the locale de_DE.ISO-8859-1 does not use UTF-8.\n\n");
+    EXPECT_EQ(t.printed(), expected);
 }
 
 TEST(YesNoPage, AnswersByDefault) {

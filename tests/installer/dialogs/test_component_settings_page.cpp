@@ -123,6 +123,18 @@ TEST_F(SettingsPage, ARefusalWithoutAnyTextNamesTheSettingAndTheValue) {
         << t.printed();
 }
 
+// A choice without a description is asked under its name, else the list of choices
+// would stand under an empty line with nothing saying what it chooses.
+TEST_F(SettingsPage, AChoiceWithoutADescriptionIsAskedWithItsName) {
+    installing("web", R"(<settings><setting id="engine" type="enum"><name>Engine</name>
+      <choice id="a"><name>Alpha</name></choice><choice id="b"><name>Beta</name></choice></setting></settings>)");
+    ScriptedTerminal t("\n2\nf\n");
+    EXPECT_EQ(page().show(), Dialog::Forward);
+    EXPECT_EQ(setting("engine")->getValue(), "b");
+    EXPECT_NE(t.printed().find("\n\nEngine\n 1. ( ) Alpha\n 2. ( ) Beta\nSelect a number [1-2]: "), std::string::npos)
+        << t.printed();
+}
+
 // All defined: F goes on without a question; R asks again; with two components R
 // after the second asks only the second's settings, numbered 1 again.
 TEST_F(SettingsPage, RedefiningOneComponentAsksOnlyItsSettings) {

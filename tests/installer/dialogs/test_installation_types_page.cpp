@@ -72,7 +72,7 @@ TEST_F(InstallationTypesPage, NoProductGoesForwardSilently) {
     EXPECT_EQ(t.printed(), "");
 }
 
-// One product: the title names it with the selected release's codename; choosing
+// One product: the title names it with the selected release's codename and version; choosing
 // the chosen type again draws the same page.
 TEST_F(InstallationTypesPage, OneProductNumbersItsTypesFromOne) {
     offer("prod", "Typical", "Mail & web");
@@ -82,7 +82,7 @@ TEST_F(InstallationTypesPage, OneProductNumbersItsTypesFromOne) {
     EXPECT_EQ(shown.show(), Dialog::Forward);
     EXPECT_FALSE(shown.reapply);
     EXPECT_EQ(shown.selection, (std::vector<DlgInstTypes::Choice>{{"prod", "Custom"}}));
-    const std::string head = dialogtest::header("Select the installation type for prod name Onyx") +
+    const std::string head = dialogtest::header("Select the installation type for prod name Onyx 1.0") +
                              "Installation types for the product:\n\n";
     const std::string typical = head + " 1. (*) Typical\n       Mail & web\n\n 2. ( ) " + full + " 3. ( ) " + custom +
                                 legend + " [F/b/q/1-3]: ";
@@ -106,7 +106,7 @@ TEST_F(InstallationTypesPage, TwoProductsNumberProductsFirst) {
     const std::string first = head +
                               " 1. (*) prod name (Typical installation)\n"
                               " 2. ( ) other name (Mail installation)\n"
-                              "\nSelect the installation type for prod name Onyx:\n\n"
+                              "\nSelect the installation type for prod name Onyx 1.0:\n\n"
                               " 3. (*) Typical\n       Mail & web\n\n 4. ( ) " +
                               full + " 5. ( ) " + custom + legend + " [F/b/q/1-5]: ";
     const std::string second = head +

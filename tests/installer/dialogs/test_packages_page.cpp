@@ -24,7 +24,7 @@ const std::string installOne =
 const std::string upgradeOne = "There is 1 package that needs to be upgraded\nin order to install the product.\n\n";
 const std::string removeOne = "There is 1 package that is installed, but will be removed.\n\n";
 
-// The text with its count, and the line break the page writes after it.
+// The text with its count, and the empty line the page writes after it.
 std::string filled(const std::string& text, int count) {
     return text.substr(0, text.find("%d")) + std::to_string(count) + text.substr(text.find("%d") + 2) + "\n";
 }
@@ -70,7 +70,7 @@ TEST_F(PackagesPage, CountsWhatTheListingShows) {
          0,
          0,
          0,
-         "No additional packages are required for installation of the selected components.\n"},
+         "No additional packages are required for installation of the selected components.\n\n"},
         {"an install that obsoletes an installed package, and an upgrade",
          {offer('b', "new", "1.0", {"legacy"}), offer('b', "b", "2.0")},
          1,
@@ -88,7 +88,7 @@ TEST_F(PackagesPage, CountsWhatTheListingShows) {
         EXPECT_EQ(page->upgradeCount, row.upgrade);
         EXPECT_EQ(page->removeCount, row.remove);
         EXPECT_EQ(page->show(), Dialog::Quit);
-        EXPECT_EQ(t.printed(), dialogtest::header("Preparing Your System for Product Installation") + row.lines + "\n" +
+        EXPECT_EQ(t.printed(), dialogtest::header("Preparing Your System for Product Installation") + row.lines +
                                    dialogtest::legendHeader + dialogtest::forwardLine + dialogtest::backLine +
                                    dialogtest::quitLine +
                                    "(S) Show the list of packages\n\nSelect an action [F/b/q/s]: ");

@@ -37,7 +37,10 @@ TEST(Screen, LinesBreakAtBlanksWithinTheWidth) {
         {"a blank at the edge ends the row instead", "aaaa bbbb cc\n", 9, "aaaa bbbb\ncc\n"},
         {"a word wider than a row breaks where the row ends", "x https://www.tavix.example/legal\n", 12,
          "x\nhttps://www.\ntavix.exampl\ne/legal\n"},
-        {"indents and empty lines stay", "\n  * item one two\n\n", 10, "\n  * item\none two\n\n"},
+        {"indents and empty lines stay; a continuation keeps the indent", "\n  * item one two\n\n", 10,
+         "\n  * item\n  one two\n\n"},
+        {"an indent the next word does not fit after is dropped", "      aaa bbbbbb\n", 9, "      aaa\nbbbbbb\n"},
+        {"a new line starts at its own indent", " aa bb\ncc dd\n", 5, " aa\n bb\ncc dd\n"},
         {"letters of two bytes take one column", "\xC3\xBC\xC3\xBC\xC3\xBC \xC3\xA4\xC3\xA4\n", 5,
          "\xC3\xBC\xC3\xBC\xC3\xBC\n\xC3\xA4\xC3\xA4\n"},
         // Six ideographs of two columns each in a row of seven: three fit, then the row ends.
@@ -82,6 +85,32 @@ TEST(Screen, AnAnswerStartsANewScreen) {
     EXPECT_EQ(TextDialog::readLine(), "f");
     TextDialog::out() << lines(4, 7) << "Select: " << std::flush;
     EXPECT_EQ(t.printed(), lines(1, 3) + "Select: " + lines(4, 7) + "Select: ");
+}
+
+// An answer typed at a full screen's wait, before the question was shown, answers
+// that question: it is shown after it and no second line is read. Enter alone
+// keeps nothing.
+TEST(Screen, AnAnswerTypedAtTheWaitAnswersTheQuestion) {
+    const struct {
+        const char* what;
+        std::string typed;
+        int number;  // the answer's number, -1 for the default F
+        std::string shownAfter;
+    } rows[] = {
+        {"typed ahead", "3\n", 3, "3\n"},
+        {"Enter at the wait, the answer after the question", "\n2\n", 2, ""},
+        {"blanks at the wait keep nothing", "  \n\n", -1, ""},
+    };
+    for (const auto& row : rows) {
+        ScriptedTerminal t(row.typed, {}, {0, 5});
+        TextDialog::out() << lines(1, 6) << "Select";
+        const TextDialog::Answer answer = TextDialog::askAction("F/1-3", "F");
+        EXPECT_EQ(answer.isNumber(), row.number >= 0) << row.what;
+        if (row.number >= 0) {
+            EXPECT_EQ(answer.getNumber(), row.number) << row.what;
+        }
+        EXPECT_EQ(t.printed(), lines(1, 4) + pause + lines(5, 6) + "Select [F/1-3]: " + row.shownAfter) << row.what;
+    }
 }
 
 // The input ends at a wait: nothing is held any more, and the next question meets

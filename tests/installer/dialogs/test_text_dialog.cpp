@@ -132,6 +132,21 @@ TEST(TextDialogInput, HeaderClearsTheScreenUnlessTheNoClearSettingIsOn) {
     EXPECT_EQ(t.printed(), dialogtest::header("Title") + "Second\n" + std::string(79, '=') + "\n\n");
 }
 
+// The rule under the title is 79 columns wide, or as wide as a narrower terminal:
+// never broken over two rows.
+TEST(TextDialogInput, TheRuleFitsTheTerminal) {
+    const struct {
+        int columns;
+        std::size_t rule;
+    } rows[] = {{0, 79}, {200, 79}, {79, 79}, {40, 40}};
+    for (const auto& row : rows) {
+        ScriptedTerminal t("", {}, {row.columns, 0});
+        TextDialog::printHeader("Title");
+        TextDialog::out() << std::flush;
+        EXPECT_EQ(t.printed(), "\n\n\n\n\nTitle\n" + std::string(row.rule, '=') + "\n\n") << row.columns;
+    }
+}
+
 // A password typed twice alike; with a default, an empty entry takes it; the default
 // shows as stars only; neither entry reaches the screen or the log.
 TEST(TextDialogPassword, AsksTwiceAndNeverShowsOrLogsIt) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -209,8 +210,10 @@ TEST_F(DownloaderTest, FailingFtpMirrorReadsNoStatusAndStays) {
     downloads.retryCount = 1;
     auto d = Downloader::create("file", downloads);
     d->addMirror(base);
-    // A plain error, not an http_error: no status was read.
-    EXPECT_RAISES(fetch(*d), errkind::system, refusedConnection(base + "file", port));
+    // A download error, not an http_error: no status was read. The host did not answer.
+    download_error raised(errkind::unclassified);
+    EXPECT_RAISES_INTO(raised, fetch(*d), errkind::system, refusedConnection(base + "file", port));
+    EXPECT_EQ(raised.cause, DownloadCause::hostDidNotAnswer);
     EXPECT_EQ(d->getMirrors(), std::vector<std::string>{base});
     EXPECT_EQ(d->getAttempts()->value, 1u);
 }
@@ -317,6 +320,71 @@ TEST_F(DownloaderTest, ConnectionRefusedGivesHttpErrorWithCodeZero) {
     http_error raised(errkind::unclassified);
     EXPECT_RAISES_INTO(raised, fetch(*d), mirrorFailed, refusedConnection(base + "/file", port));
     EXPECT_EQ(raised.code, 0);
+}
+
+// The final error says why the last try failed, as far as that tells the operator
+// what to do: a host that did not answer (a refused connection), one that was too
+// slow, or one that answered with a failure. The retry policy is the same for all.
+TEST_F(DownloaderTest, FinalErrorCarriesTheCauseOfTheLastTry) {
+    enum Serve { refuse, stall, fail };
+    const struct Row {
+        const char* name;
+        Serve serve;
+        DownloadCause cause;
+    } rows[] = {
+        {"refused", refuse, DownloadCause::hostDidNotAnswer},
+        {"stalled", stall, DownloadCause::timedOut},
+        {"server error", fail, DownloadCause::other},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        testsupport::TestHttpServer srv;
+        srv.server.Get("/m/file", [&srv, &row](const httplib::Request&, httplib::Response& res) {
+            if (row.serve == stall)
+                srv.stallAfter(res, 100000, "0123456789", "application/octet-stream");
+            else
+                res.status = 500;
+        });
+        srv.start();
+        const std::string base = srv.base("m");
+        if (row.serve == refuse) srv.stop();
+        sleeps.clear();
+        downloads.retryCount = 1;
+        auto d = Downloader::create("file", downloads);
+        d->addMirror(base);
+        try {
+            fetch(*d);
+            ADD_FAILURE() << "no error";
+        } catch (const download_error& e) {
+            EXPECT_EQ(e.cause, row.cause);
+        }
+        EXPECT_EQ(d->getAttempts()->value, 1u);
+        EXPECT_EQ(sleeps.size(), 3u);  // one wait of 3 seconds between the two tries
+        srv.stopping = true;
+    }
+}
+
+// A file tried once gives up after its first failure, without a wait, whatever the
+// count of retries; a success is a success.
+TEST_F(DownloaderTest, SingleTryGivesUpWithoutWaiting) {
+    std::atomic<int> calls{0};
+    server.server.Get("/m/file", [&calls](const httplib::Request&, httplib::Response& res) { ++calls, res.status = 500; });
+    server.server.Get("/m/good", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("payload", "application/octet-stream");
+    });
+    server.start();
+    auto d = Downloader::create("file", downloads);
+    d->addMirror(server.base("m"));
+    d->setSingleTry();
+    http_error raised(errkind::unclassified);
+    EXPECT_RAISES_INTO(raised, fetch(*d), mirrorFailed,
+                       downloadFailed(server.base("m/file") + " (127.0.0.1)", "The requested URL returned error: 500"));
+    EXPECT_EQ(calls.load(), 1);
+    EXPECT_TRUE(sleeps.empty());
+    auto good = Downloader::create("good", downloads);
+    good->addMirror(server.base("m"));
+    good->setSingleTry();
+    EXPECT_EQ(fetch(*good), "payload");
 }
 
 TEST_F(DownloaderTest, NoMirrorIsInternalSetupError) {

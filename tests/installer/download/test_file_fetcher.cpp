@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +12,7 @@
 #include "common/foundation/Md5.h"
 #include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/ShellQuote.h"
 #include "installer/download/Downloader.h"
 #include "installer/download/FileFetcher.h"
 #include "installer/options/Options.h"
@@ -204,6 +208,34 @@ TEST_F(FileFetcherTest, DownloadFailurePassesThroughAndKeepsOldFile) {
                            "\n");
     EXPECT_EQ(raised.code, 404);
     EXPECT_EQ(readFile(home / "target" / "gone.inf3"), "old");
+}
+
+// In a download folder that others may write, a link that an unprivileged user
+// planted at the name the fetch writes first is refused and left as it is, and the
+// file it leads to is neither written nor truncated; a plain file left there by an
+// earlier try is replaced.
+TEST_F(FileFetcherTest, APlantedLinkIsNeverWrittenThrough) {
+    fs::permissions(home, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(home / "target", fs::perms::all | fs::perms::sticky_bit);
+    writeFile(home / "precious", "root's own");
+    fs::permissions(home / "precious", fs::perms::owner_read | fs::perms::owner_write);
+    const std::string planted = target() + "/products.inf3.tmp";
+    const std::string plant = "setpriv --reuid=65534 --regid=65534 --clear-groups ln -s " +
+                              shell_quote((home / "precious").string()) + " " + shell_quote(planted);
+    ASSERT_EQ(std::system(plant.c_str()), 0);
+
+    FileFetcher fetcher(server.base("cat/"), target(), downloads);
+    EXPECT_RAISES(fetcher.getFile("products.inf3"), errkind::system,
+                  format_message("err_filewrite1", planted, std::strerror(ELOOP)) + "\n");
+    EXPECT_EQ(readFile(home / "precious"), "root's own");
+    EXPECT_EQ(fs::status(home / "precious").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_symlink(planted));
+    EXPECT_FALSE(fs::exists(target() + "/products.inf3"));
+
+    fs::remove(planted);
+    writeFile(planted, "the longer half of an earlier try");
+    EXPECT_EQ(readFile(fetcher.getFile("products.inf3")), "body of /cat/products.inf3");
+    EXPECT_FALSE(fs::exists(planted));
 }
 
 TEST_F(FileFetcherTest, CopyGetsItsOwnRenderer) {

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "common/foundation/BuildInfo.h"
 #include "common/foundation/ShellQuote.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/Checks.h"
 #include "support/Commands.h"
 #include "support/HttpServer.h"
+#include "support/InstallerCopies.h"
 #include "support/RpmHost.h"
 #include "support/SampleCatalogue.h"
 #include "support/Sandbox.h"
@@ -208,6 +210,7 @@ printf '#!/bin/sh\ntouch /tmp/held\nwhile [ ! -e /tmp/go ]; do sleep 0.1; done\n
 chmod 755 /tmp/hold
 for args in 'install tavix --dry-run' 'list tavix-18.0 --components' 'list tavix-18.0 --sources' 'list tavix-18.0 --presets' 'list-all'; do
   snapshot > /tmp/before; inst $args > /tmp/run 2>&1; echo "$args rc=$?"; compare "$args"
+  tail -n 2 /tmp/run | sed "s/^/$args ends: /"
 done
 # A failure after the sources were configured: no source of the host's own release.
 mv /etc/apt/sources.list.d/system.list /tmp/system.list
@@ -232,6 +235,18 @@ ls /etc/apt/keyrings | sed 's/^/installed: /'
         EXPECT_TRUE(has(out, row + " rc=0\n")) << out;
         EXPECT_TRUE(has(out, row + " unchanged\n")) << out;
     }
+    // What a listing registered for its answer is said to be gone again, in one line;
+    // a dry run ends saying that it installed nothing. Listings that configure
+    // nothing say neither.
+    const std::string removed =
+        "The package sources and the i386 architecture registered for this answer were removed again.\n";
+    EXPECT_TRUE(has(out, "install tavix --dry-run ends: " + removed +
+                             "install tavix --dry-run ends: Nothing was installed (dry run).\n"))
+        << out;
+    EXPECT_TRUE(has(out, "list tavix-18.0 --components ends: " + removed)) << out;
+    for (const std::string row : {"list tavix-18.0 --sources", "list tavix-18.0 --presets", "list-all"})
+        EXPECT_FALSE(has(out, row + " ends: The package sources")) << out;
+    EXPECT_EQ(out.find("Nothing was installed"), out.rfind("Nothing was installed")) << out;
     EXPECT_TRUE(has(out, "failing rc=1\nfailing found=1\nfailing unchanged\n")) << out;
     // The architecture was there while the run was held, and went with the run.
     EXPECT_TRUE(has(out, "while held: i386\n")) << out;
@@ -370,7 +385,9 @@ TEST_F(CommandLineFlow, DemandedInstallerVersionIsFetchedAndRunInstead) {
     };
     const std::string standIn =
         "#!/bin/sh\n[ \"$1\" = --print-version-of-this-binary ] && { echo 9.9.9; exit 0; }\n"
-        "echo \"restarted as $0 with: $*\"\n";
+        // Started through the descriptor its checks read: the script's own name is that
+        // descriptor's, which leads to the file.
+        "echo \"restarted as $(readlink -f \"$0\") with: $*\"\n";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.where);
         // The binaries lie beside the file the source names.
@@ -398,6 +415,41 @@ TEST_F(CommandLineFlow, DemandedInstallerVersionIsFetchedAndRunInstead) {
         EXPECT_TRUE(has(out, "cached 500\n")) << out;
         EXPECT_TRUE(has(out, "mirror-kept")) << out;
     }
+}
+
+// Two demands for different versions, the vendors file's for a newer installer and the
+// product file's for this one: the run upgrades itself once, to the version the
+// vendors file asks for, and the new installer, asked for another version still, ends
+// with an error naming both demands and their files instead of restarting again.
+TEST_F(CommandLineFlow, ContradictingDemandsEndAfterOneRestart) {
+    const std::string catalogue = sampleCatalogue();
+    const std::string other = testsupport::otherInstallerVersion();
+    testsupport::ScratchDir copies("installer-other-version");
+    testsupport::writeInstallerOfOtherVersion(installer, copies.path + "/inst");
+    const std::string binaries = catalogue + "Tavix_Installer";
+    const std::string out = inSandbox(
+        "mkdir -p " + shell_quote(binaries) + "\ncp " + shell_quote(copies.path + "/inst") + " " +
+        shell_quote(binaries + "/inst") + "\nmd5sum " + shell_quote(binaries + "/inst") + " > " +
+        shell_quote(binaries + "/inst.md5sum") + "\nsed -i 's#</vendors>#<exact_required_omnisetup version=\"" + other +
+        "\" binary_name=\"inst\"/>&#' " + shell_quote(catalogue + "products.inf3") +
+        "\nsed -i 's#</product>#<exact_required_omnisetup version=\"" + build::version + "\"/>&#' " +
+        shell_quote(catalogue + "tavix/product.inf3") +
+        "\n"
+        // A run that restarted without end would be stopped here, and fail below.
+        "timeout 300 \"$INSTALLER\" list --source " +
+        shell_quote(catalogue + "products.inf3") +
+        "; echo \"rc=$?\"\n"
+        "true\n");
+    std::size_t restarts = 0;
+    for (std::size_t at = out.find("Doing restart of Tavix Installer..."); at != std::string::npos;
+         at = out.find("Doing restart of Tavix Installer...", at + 1))
+        ++restarts;
+    EXPECT_EQ(restarts, 1u) << out;
+    EXPECT_TRUE(has(out, "rc=1\n")) << out;
+    EXPECT_TRUE(has(out, "The catalogue demands two versions of Tavix Installer: " + other + " in " + catalogue +
+                             "products.inf3, which this run has already upgraded itself to, and " + build::version +
+                             " in " + catalogue + "tavix/product.inf3. A run upgrades itself only once."))
+        << out;
 }
 
 // Signals while a slow "post" action runs: SIGTERM ends the run with status 2 and
@@ -435,6 +487,9 @@ TEST_F(CommandLineFlow, TerminationStopsTheRunAndHangupLetsItFinish) {
         EXPECT_TRUE(has(out, row.status)) << out;
         EXPECT_TRUE(has(out, row.text)) << out;
         EXPECT_EQ(has(out, "flag-left"), row.flagLeft) << out;
+        // Interrupted inside the installation: packages have changed, so it is not
+        // said that nothing was.
+        EXPECT_FALSE(has(out, "Nothing was changed.")) << out;
     }
 }
 
@@ -500,8 +555,8 @@ TEST_F(CommandLineFlow, RefusedSelectionNamesItsRealCause) {
 }
 
 // A source that cannot serve (a refused connection, a name that does not resolve) is
-// named, with what the operator can do: another source, or more tries, by the
-// option of the syntax in use; a missing local directory is called one, named once.
+// named, with what the operator can do: check its address or give another source;
+// a missing local directory is called one, named once.
 // A listing that needs a release names the option given and the release ids; a
 // release list of an unknown product is refused.
 TEST_F(CommandLineFlow, WhatCannotBeServedSaysWhatWasTriedAndWhatToDo) {
@@ -521,26 +576,38 @@ TEST_F(CommandLineFlow, WhatCannotBeServedSaysWhatWasTriedAndWhatToDo) {
         "row sources list --sources --source \"$SOURCE\"\n"
         "row components list tavix --components --source \"$SOURCE\"\n"
         "row unknown --select-product-id tavx --show-releases --source \"$SOURCE\"\n");
-    const auto triedAt = [](const std::string& source) {
-        return "The installation source " + source +
-               " could not be read. Check its address and that it answers, give another source with --source, or "
-               "let each file be tried more times with ";
+    // A host that did not answer: its address is what to check, or another source;
+    // more tries would not help, and the fallback file was tried once.
+    const auto linesOf = [&out](const std::string& row) {
+        std::string lines;
+        for (std::size_t at = out.find(row + ": "); at != std::string::npos; at = out.find(row + ": ", at + 1))
+            if (at == 0 || out[at - 1] == '\n') lines += out.substr(at, out.find('\n', at) - at) + "\n";
+        return lines;
     };
-    const std::string tried = triedAt(dead);
-    EXPECT_TRUE(has(out, "dead rc=1\n")) << out;
+    const auto silent = [](const std::string& source) {
+        return "The installation source " + source +
+               " did not answer (connection refused, or host unknown or unreachable). Check its address, or give "
+               "another source with --source.\n";
+    };
+    for (const std::string row : {"dead", "dead-long", "unresolved"}) {
+        const std::string printed = linesOf(row);
+        EXPECT_TRUE(has(out, row + " rc=1\n")) << out;
+        EXPECT_TRUE(has(printed, "Can't process versions.inf3: ")) << out;
+        EXPECT_FALSE(has(printed, "--tries")) << out;
+        EXPECT_FALSE(has(printed, "--download-retry-count")) << out;
+    }
     EXPECT_TRUE(has(out, "dead: ERROR: Failed to read product information from the file products.inf3: ")) << out;
-    EXPECT_TRUE(has(out, "dead: " + tried + "--tries.\n")) << out;
-    EXPECT_TRUE(has(out, "unresolved rc=1\n")) << out;
-    EXPECT_TRUE(has(out, "unresolved: " + triedAt(unresolved) + "--tries.\n")) << out;
-    EXPECT_TRUE(has(out, "dead-long rc=1\n")) << out;
-    EXPECT_TRUE(has(out, "dead-long: " + tried + "--download-retry-count.\n")) << out;
+    EXPECT_TRUE(has(out, "dead: " + silent(dead))) << out;
+    EXPECT_TRUE(has(out, "dead-long: " + silent(dead))) << out;
+    EXPECT_TRUE(has(out, "unresolved: " + silent(unresolved))) << out;
     for (const std::string row : {"dir", "dir-slash", "dir-file"}) {
         EXPECT_TRUE(has(out, row + " rc=1\n")) << out;
         EXPECT_TRUE(has(out,
                         row + ": ERROR: The directory /nonexistent of the installation source was not found. Give an "
                               "existing directory with --source.\n"))
             << out;
-        EXPECT_EQ(printedBy(out, row).find("nonexistent"), printedBy(out, row).rfind("nonexistent")) << out;
+        EXPECT_EQ(linesOf(row).find("nonexistent"), linesOf(row).rfind("nonexistent")) << out;
+        EXPECT_NE(linesOf(row).find("nonexistent"), std::string::npos) << out;
     }
     EXPECT_TRUE(has(out, "sources rc=1\n")) << out;
     EXPECT_TRUE(has(out,
@@ -595,8 +662,8 @@ TEST_F(CommandLineFlow, InterruptAtEachStageLeavesNoPackageManagerAndSaysWhatWas
         const char* note;       // the report's line after "Interrupted by user"
         const char* installed;  // dpkg's status of tavix-core afterwards
     } rows[] = {
-        {"index refresh", "APT::Update::Pre-Invoke {\"/tmp/hold\";};", "", "", "none"},
-        {"planning", "Dir::Bin::Methods::file \"/tmp/plan-method\";", "", "", "none"},
+        {"index refresh", "APT::Update::Pre-Invoke {\"/tmp/hold\";};", "", "Nothing was changed.", "none"},
+        {"planning", "Dir::Bin::Methods::file \"/tmp/plan-method\";", "", "Nothing was changed.", "none"},
         {"package download", "Dir::Bin::Methods::file \"/tmp/file-method\";", "",
          "The package manager was stopped before it changed any package.", "none"},
         {"dpkg's transaction", "DPkg::Post-Invoke {\"/tmp/hold\";};",
@@ -748,6 +815,34 @@ TEST_P(MakeRunExamples, WorkAsTheReadmePrintsThem) {
         }
         // A page reads no catalogue, and lists no packages.
         EXPECT_EQ(has(out, n + ": Sample packages in the sandbox:"), !page && examples[i] != "version") << out;
+        // One blank line at most between parts; the sample needs no section the
+        // host's sources lack, so that warning has no place here.
+        EXPECT_FALSE(has(out, n + ": \n" + n + ": \n")) << out;
+        EXPECT_FALSE(has(out, n + ": Warning: the APT sources")) << out;
+    }
+}
+
+// A command that fails through `make run` ends with its error: no listing of the
+// sandbox's packages follows it as if that were the result, and the status is the
+// command's. Alone, and as the second of two commands.
+TEST_F(CommandLineFlow, MakeRunEndsWithTheErrorOfAFailedCommand) {
+    std::string runSample = testsupport::Sandbox::script();
+    runSample.replace(runSample.rfind("sandbox"), std::string("sandbox").size(), "run-sample");
+    const std::string script =
+        "clone=$(mktemp -d /root/clone.XXXXXX)\n"
+        "mkdir -p \"$clone/build/installer\"\n"
+        "ln -s \"$INSTALLER\" \"$clone/build/installer/installer\"\n"
+        "cp -R \"$(dirname \"$SOURCE\")\" \"$clone/build/sample-catalogue\"\n"
+        "for args in 'install tavx' 'list ; install tavx'; do\n"
+        "  sh " + shell_quote(runSample) + " \"$clone/build\" $args > /tmp/run 2>&1; echo \"$args rc=$?\"\n"
+        "  tail -n 1 /tmp/run | sed \"s/^/$args last: /\"\n"
+        "  grep -c 'Sample packages' /tmp/run | sed \"s/^/$args listings: /\"\n"
+        "done\n";
+    const std::string out = inSandbox(script);
+    for (const std::string args : {"install tavx", "list ; install tavx"}) {
+        EXPECT_TRUE(has(out, args + " rc=1\n")) << out;
+        EXPECT_TRUE(has(out, args + " last: ERROR: ")) << out;
+        EXPECT_TRUE(has(out, args + " listings: 0\n")) << out;
     }
 }
 

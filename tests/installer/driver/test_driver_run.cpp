@@ -128,7 +128,8 @@ TEST(DriverRun, SuccessfulFlowReportsOkAndReleasesTheLock) {
             Checks c;
             const pid_t pid = startDriver(commandLine, [] { driver::set_flow_for_testing(WM_COMMAND_LINE, [] {}); });
             c.eq(exitStatus(pid), 0, "status");
-            c.eq(testsupport::readFile("/tmp/driver.out"), "\n\n", "out");
+            // A success with nothing to say prints nothing: no blank lines.
+            c.eq(testsupport::readFile("/tmp/driver.out"), "", "out");
             c.eq(InstallerLock::isLocked(0), 0, "lock free afterwards");
             const std::string log = testsupport::readFile("/var/log/tavix/install/omnisetup3.log");
             c.yes(log.find("Command line arguments: /usr/sbin/installer install \n") != std::string::npos, "banner");
@@ -145,14 +146,16 @@ TEST(DriverRun, SignalAtASafePointInterruptsTheRun) {
         std::vector<std::string> args;
         std::string out;
     };
-    const std::string canceled = messageText("user_canceled");
+    // Before any installation: the run has rolled back what it configured.
+    const std::string canceled = messageText("user_canceled") + "\n" + messageText("interrupted_nothing_changed");
     const Case cases[] = {
         {SIGTERM, commandLine, "\nERROR: " + canceled + "\n"},
         {SIGINT, commandLine, "\nERROR: " + canceled + "\n"},
         {SIGHUP, commandLine, "\nERROR: " + canceled + "\n"},
         {SIGINT,
          {"--install-everything", "--enable-xml-output", "--no-daemon"},
-         xmlHead + "<omnisetup status=\"install_error\" error_message=\"" + canceled + "\" error_class=\"user\" />\n"},
+         xmlHead + "<omnisetup status=\"install_error\" error_message=\"" + messageText("user_canceled") + "&#x0A;" +
+             messageText("interrupted_nothing_changed") + "\" error_class=\"user\" />\n"},
     };
     for (const Case& k : cases) {
         EXPECT_EQ(isolated([&] {
@@ -192,7 +195,8 @@ TEST(DriverRun, SighupWaitsForTheUnsafeStretchToEnd) {
                   touch("/tmp/leave-unsafe");
                   c.eq(exitStatus(pid), 2, "status");
                   c.yes(exists("/tmp/left-unsafe"), "the stretch was finished first");
-                  c.eq(testsupport::readFile("/tmp/driver.out"), "\nERROR: " + messageText("user_canceled") + "\n",
+                  c.eq(testsupport::readFile("/tmp/driver.out"),
+                       "\nERROR: " + messageText("user_canceled") + "\n" + messageText("interrupted_nothing_changed") + "\n",
                        "out");
                   return c.failures;
               }),

@@ -22,7 +22,8 @@ const std::map<std::string, Shape>& shapes() {
         {"command-list", {0, 0}},    {"usage-width", {1, 1}},
         {"usage-width-raw", {1, 1}}, {"joined", {1, 1}},
         {"help-lines", {1, 1}},      {"mends", {1, 1}},
-        {"nowhere", {1, 3}},
+        {"nowhere", {1, 3}},         {"retired", {1, 3}},
+        {"program-name", {1, 3}},    {"no-blank-at-line-end", {1, 3}},
     };
     return table;
 }

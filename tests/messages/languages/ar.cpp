@@ -40,9 +40,9 @@ LANGUAGE_TEST(ar, TextsFixedWordForWord) {
     const std::map<std::string, std::string> ui = {
         {"Omnisetup", "Tavix Installer"},
         {"wizard_legend_header", "الإجراءات المتاحة:"},
-        {"wizard_legend_f_forward", "(F)  الانتقال للأمام"},
+        {"wizard_legend_f_forward", "(F) الانتقال للأمام"},
         {"wizard_legend_b_back", "(B) الرجوع للخلف"},
-        {"wizard_legend_q_quit", "(Q)  إلغاء التثبيت"},
+        {"wizard_legend_q_quit", "(Q) إلغاء التثبيت"},
         {"wizard_prompt_action", "حدد إجراء"},
         {"yesno_retry", "أدخل Y لـ\"نعم\" أو N لـ\"لا\""},
         {"message_press_enter", "(اضغط Enter للمتابعة)"},
@@ -131,13 +131,12 @@ LANGUAGE_TEST(ar, ConsoleTextsUseTheGlossary) {
                   there == englishThere.end() ? std::vector<std::string>{} : there->second)
             << term.english;
     }
-    // The display name: English in the progress and status rows, the words for "installer
-    // of Tavix" where the program is stopped; no "platform" added to it anywhere.
+    // The one display name, English, in the progress and status rows and where the program
+    // is stopped; no "platform" added to it anywhere.
     for (const char* key : {"progress_stage_init", "status_busy", "status_daemon_launched", "status_not_locked",
-                            "install_again", "warn_apt_cdrom_in_source", "webinterface_exit_by_timeout"})
+                            "install_again", "warn_apt_cdrom_in_source", "webinterface_exit_by_timeout",
+                            "stop_already_stopped", "stop_sent", "usage_opt_stop_terminate"})
         EXPECT_NE(arabic().ui.at(key).find("Tavix Installer"), std::string::npos) << key;
-    for (const char* key : {"stop_already_stopped", "stop_sent", "usage_opt_stop_terminate"})
-        EXPECT_NE(arabic().ui.at(key).find("مثبت Tavix"), std::string::npos) << key;
     for (const MessageMap* texts : {&arabic().ui, &arabic().web, &arabic().errors})
         for (const auto& [key, text] : *texts) {
             EXPECT_EQ(text.find("منصة Tavix"), std::string::npos) << key;
@@ -385,7 +384,7 @@ LANGUAGE_TEST_F(ar, ArabicStore, TextsReadAsTheOperatorSeesThem) {
                   joined({"download_retry_progress"}, {"2", "5"}),
               "جاري تنزيل الملف (1 من 3) a.rpm (المحاولة 2 من 5)");
     EXPECT_EQ(joined({"pkg_select_reason"}, {"libc6"}) + "\n" + joined({"pkg_select_depend"}, {"libc6", "tavix-core"}),
-              "تم اختيار الحزمة \"libc6\" بسبب التبعيات التالية:\n \"libc6\" من \"tavix-core\"");
+              "تم اختيار الحزمة \"libc6\" بسبب التبعيات التالية:\n    \"libc6\" من \"tavix-core\"");
     EXPECT_EQ(joined({"upgrade_from_not_supported_versions"}, {"Tavix", "12.5", "https://kb.example/1"}),
               "يمكنك ترقية Tavix إلى 12.5 أو إلى نسخة أقدم منها فقط. إذا كنت تريد الترقية إلى أحدث نسخة، فراجع المقالة "
               "التالية: https://kb.example/1");

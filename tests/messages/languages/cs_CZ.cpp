@@ -86,7 +86,7 @@ LANGUAGE_TEST(cs_CZ, NamesStandBehindACzechNoun) {
     static const std::regex program("(\\S+) Tavix Installer");
     static const std::set<std::string> programNouns = {"program", "programu", "Program", "programem"};
     static const std::regex product("(\\S+) Tavix(?! Installer)");
-    static const std::set<std::string> productNouns = {"prostředí", "prostředím", "společnosti", "produkt"};
+    static const std::set<std::string> productNouns = {"prostředí", "prostředím", "společnosti", "produkt", "produkty"};
     for (const MessageMap* texts : allCatalogues)
         for (const auto& [key, text] : *texts) {
             for (std::sregex_iterator it(text.begin(), text.end(), program), end; it != end; ++it)
@@ -159,15 +159,15 @@ LANGUAGE_TEST(cs_CZ, UsageSectionsKeepTheirColumns) {
             const std::string& line = text[i];
             if (line.empty()) continue;
             if (trimmed(line).rfind("--", 0) == 0 && indent(line) <= 5) {
-                EXPECT_EQ(indent(line), trimmed(line).rfind("--check-updates", 0) == 0 ? 5u : 4u) << line;
+                EXPECT_EQ(indent(line), 4u) << line;
                 const auto gap = line.find("  ", indent(line));
                 if (gap != std::string::npos) {
-                    EXPECT_EQ(line.find_first_not_of(' ', gap), 26u) << line;
+                    EXPECT_EQ(columns(line.substr(0, line.find_first_not_of(' ', gap))), 25u) << line;
                 }
             } else if (samples.count(trimmed(line))) {
-                EXPECT_EQ(indent(line), 29u) << line;
+                EXPECT_EQ(indent(line), 27u) << line;
             } else {
-                EXPECT_EQ(indent(line), 26u) << line;
+                EXPECT_EQ(indent(line), 25u) << line;
                 EXPECT_LE(columns(line), 80u) << line;
             }
         }
@@ -201,28 +201,17 @@ LANGUAGE_TEST(cs_CZ, RowsWithTheirOwnLayout) {
         EXPECT_EQ(m.at(key).back(), ' ') << key;
     EXPECT_EQ(m.at("err_chk_md5").find_first_of("[]<>"), std::string::npos);
 
-    // The settings table: Czech titles and placeholders, rows four blanks in, cells unpadded.
-    const auto settings = lines(m.at("settings_page_body"));
-    const auto title = std::find(settings.begin(), settings.end(), " Příkazový řádek | Konfigurační soubor | Souhrn");
-    ASSERT_NE(title, settings.end());
-    size_t rows = 0;
-    for (auto row = title + 1; row != settings.end() && !row->empty(); ++row) {
-        EXPECT_EQ(indent(*row), 4u) << *row;
-        if (row == title + 1) continue;  // the rule line
-        ++rows;
-        EXPECT_EQ(count(*row, " | "), 2u) << *row;
-        EXPECT_EQ(row->find("  ", 4), std::string::npos) << *row;
-    }
-    EXPECT_EQ(rows, 7u);
-    for (const char* name : {"<Adresa URL nebo cesta>", "<hostitel>", "<uživatel>", "SOURCE =", "PROXY_PASSWORD ="})
+    // The settings table: Czech titles and placeholders; that its bars line up is the
+    // check of every language.
+    for (const char* name : {"Příkazový řádek", "Konfigurační soubor", "Souhrn", "<URL nebo cesta>", "<hostitel>", "<uživatel>", "SOURCE =", "PROXY_PASSWORD ="})
         EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
 
     expectCommandListInEnglishColumns(m);
 
-    // The samples of the command help on options stand three blanks in.
+    // The samples of the command help on options stand two blanks in, as in English.
     for (const auto& line : lines(m.at("usage_components")))
         if (trimmed(line).rfind("--", 0) == 0) {
-            EXPECT_EQ(indent(line), 3u) << line;
+            EXPECT_EQ(indent(line), 2u) << line;
         }
     // Every line of the other help texts fits a terminal of 80 columns, the English
     // sample lines aside.

@@ -176,7 +176,7 @@ LANGUAGE_TEST(da_DK, CommandHelpNamesTheSyntaxWordsInDanish) {
     const MessageMap& m = danish().ui;
     for (const auto& line : lines(m.at("usage_components")))
         if (line.find("--components") != std::string::npos) {
-            EXPECT_EQ(indent(line), 1u) << line;
+            EXPECT_EQ(indent(line), 2u) << line;
         }
 
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
@@ -231,18 +231,10 @@ LANGUAGE_TEST(da_DK, UsageSectionsKeepTheirColumns) {
 LANGUAGE_TEST(da_DK, RowsWithTheirOwnLayout) {
     const MessageMap& m = danish().ui;
     expectCommandListInEnglishColumns(m);
-    // The settings table: Danish headings and value names, one blank on each side of every
-    // bar, the English rule line.
-    const auto settings = lines(m.at("settings_page_body"));
-    const std::string rule = lines(english().ui.at("settings_page_body"))[5];
-    EXPECT_NE(std::find(settings.begin(), settings.end(), rule), settings.end());
-    EXPECT_NE(std::find(settings.begin(), settings.end(), " Kommandolinje | Konfigurationsfil | Oversigt"),
-              settings.end());
-    for (const auto& row : settings)
-        if (row.find(" | ") != std::string::npos) {
-            EXPECT_EQ(row.find("  |"), std::string::npos) << row;
-            EXPECT_EQ(row.find("|  "), std::string::npos) << row;
-        }
+    // The settings table: Danish headings and value names; that its bars line up is the
+    // check of every language.
+    for (const char* heading : {"Kommandolinje", "Konfigurationsfil", "Oversigt"})
+        EXPECT_NE(m.at("settings_page_body").find(heading), std::string::npos) << heading;
     for (const char* name : {"<URL eller sti>", "<vært>", "<bruger>"})
         EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
 }

@@ -31,10 +31,11 @@ const Written& german() {
 }  // namespace
 
 // The web texts: the configuration option between apostrophes, the display name with its
-// German article, and the button names of the dependency notices between "&quot;".
+// German article, and the button names of the dependency notices between quotation
+// marks written as characters: the page passes no named entity on.
 LANGUAGE_TEST(de_DE, WebTextsCiteNamesTheGermanWay) {
     const MessageMap& w = german().web;
-    const std::string cont = "&quot;" + w.at("web_continue") + "&quot;";
+    const std::string cont = "\"" + w.at("web_continue") + "\"";
     const std::set<std::string> notices = {
         "web_components_deps_outtro", "web_components_deps_remove_outtro", "web_components_deps_deselect_outro",
         "web_components_deps_denied_remove_outro", "web_components_deps_conflict_outro"};
@@ -45,7 +46,7 @@ LANGUAGE_TEST(de_DE, WebTextsCiteNamesTheGermanWay) {
             EXPECT_EQ(text.find("&quot;"), std::string::npos) << key;
         }
     }
-    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("&quot;" + w.at("web_cancel_modifying") + "&quot;"),
+    EXPECT_NE(w.at("web_components_deps_denied_remove_outro").find("\"" + w.at("web_cancel_modifying") + "\""),
               std::string::npos);
 }
 
@@ -123,8 +124,12 @@ LANGUAGE_TEST(de_DE, RowsWithTheirOwnLayout) {
     // The legend follows on a line of its own.
     EXPECT_EQ(m.at("hello_page_body").back(), '\n');
     EXPECT_NE(m.at("hello_page_body").find(OM_LEGAL_TERMS_URL), std::string::npos);
+    // The continuation lines of the last item are indented under its text, as in English.
     const size_t lastItem = m.at("hello_page_body").rfind("\n* ");
-    for (const auto& line : lines(m.at("hello_page_body").substr(lastItem + 3))) EXPECT_NE(line[0], ' ') << line;
+    const auto continued = lines(m.at("hello_page_body").substr(lastItem + 3));
+    ASSERT_GE(continued.size(), 2u);
+    for (std::size_t i = 1; i < continued.size(); ++i)
+        EXPECT_TRUE(continued[i].compare(0, 2, "  ") == 0 && continued[i][2] != ' ') << continued[i];
 
     // The settings table: the English heading row translated, the rule under it, every
     // row one blank in as in English, and the bars of every row under the rule's "+".
@@ -201,7 +206,7 @@ LANGUAGE_TEST(de_DE, UsageTextsKeepTheirGermanLayout) {
     expectSampleLinesInOrder(m, sectionSampleRows(), Indents::asEnglish);
     for (const auto& line : lines(m.at("usage_components")))
         if (trimmed(line).rfind("--components", 0) == 0) {
-            EXPECT_EQ(indent(line), 5u) << line;
+            EXPECT_EQ(indent(line), 2u) << line;
         }
 
     // The example command lines of the command help four blanks in, as in English.

@@ -178,17 +178,7 @@ LANGUAGE_TEST(el_GR, RowsWithTheirOwnLayout) {
     const MessageMap& m = greek().ui;
     EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 0u);
     EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 1u);
-    const auto settings = lines(m.at("settings_page_body"));
-    const auto heading = std::find_if(settings.begin(), settings.end(),
-                                      [](const std::string& line) { return line.find(" | ") != std::string::npos; });
-    ASSERT_NE(heading, settings.end());
-    EXPECT_EQ(indent(*heading), 0u);
-    EXPECT_EQ(*(heading + 1), lines(english().ui.at("settings_page_body"))[5]);
-    for (auto row = heading + 2; row != heading + 9; ++row) {
-        EXPECT_EQ(indent(*row), 1u) << *row;
-        EXPECT_EQ(count(*row, " | "), 2u) << *row;
-        EXPECT_EQ(row->find("  "), std::string::npos) << *row;
-    }
+    // That the bars of the settings table line up is the check of every language.
     for (const char* name : {"<URL ή διαδρομή>", "<θύρα>", "<χρήστης>", "<dir>", "<host>", "<pass>", "<N>"})
         EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
 }
@@ -219,7 +209,7 @@ LANGUAGE_TEST_F(el_GR, GreekStore, TextsReadAsTheOperatorSeesThem) {
                   Messages::getMessage("releases_upgrade_request2"),
               "Έχετε την έκδοση προϊόντος Tavix 12.5.30 εγκατεστημένη.\nΘέλετε να την αναβαθμίσετε;");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Λήψη αρχείου a.rpm");
-    EXPECT_EQ(joined({"pkg_select_depend"}, {"libc", "php"}), " \"libc\" από \"php\"");
+    EXPECT_EQ(joined({"pkg_select_depend"}, {"libc", "php"}), "    \"libc\" από \"php\"");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
               "Το άθροισμα ελέγχου MD5 του αρχείου a.hdr.gz δεν συμφωνεί με την τιμή που καθορίζεται στο αρχείο "
               "ρυθμίσεων. Αναμενόμενο: 0123, πραγματικό: 4567.");

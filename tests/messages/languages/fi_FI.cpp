@@ -131,16 +131,10 @@ LANGUAGE_TEST(fi_FI, RowsWithTheirOwnLayout) {
     EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 1u);
     EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 1u);
 
-    // The settings table: a Finnish heading with the English runs of blanks, the English
-    // rule, and rows whose cells are joined without alignment.
-    const auto settings = lines(m.at("settings_page_body"));
-    const auto englishSettings = lines(english().ui.at("settings_page_body"));
-    EXPECT_EQ(settings[4], " Komentorivi               | Määritystiedosto         | Yhteenveto");
-    EXPECT_EQ(settings[5], englishSettings[5]);
-    for (size_t i = 6; i < 13; ++i) {
-        EXPECT_EQ(count(settings[i], " | "), 2u) << settings[i];
-        EXPECT_EQ(settings[i].find("  "), std::string::npos) << settings[i];
-    }
+    // The settings table: the Finnish headings; that its bars line up is the check of
+    // every language.
+    for (const char* name : {"Komentorivi", "Määritystiedosto", "Yhteenveto"})
+        EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
     for (const char* key : {"usage_install", "usage_selectors", "usage_download", "usage_proxy"})
         for (const char* name : {"<type name>", "<component id>", "<product id>", "<release id>", "<tiers>",
                                  "<URL or absolute path>", "<dir>", "<number>", "<host>", "<port>", "<user>"}) {
@@ -180,7 +174,7 @@ LANGUAGE_TEST_F(fi_FI, FinnishStore, TextsReadAsTheOperatorSeesThem) {
               "Järjestelmääsi on asennettu tuoteversio Tavix 12.5.30.\nHaluatko päivittää sen?");
     EXPECT_EQ(Messages::getMessage("download_file") + "a.rpm", "Ladataan tiedostoa a.rpm");
     EXPECT_EQ(Messages::getMessage("source_product_source") + "local", " Asenna tuotteita kohteesta local");
-    EXPECT_EQ(joined({"pkg_select_depend"}, {"libc", "php"}), " \"libc\" kohteesta \"php\"");
+    EXPECT_EQ(joined({"pkg_select_depend"}, {"libc", "php"}), "    \"libc\" kohteesta \"php\"");
     EXPECT_EQ(joined({"err_mk5check"}, {"a.hdr.gz", "0123", "4567"}),
               "Tiedoston a.hdr.gz MD5-tarkistussumma ei vastaa määritystiedostossa annettua arvoa. Odotettu: 0123, "
               "todellinen: 4567.");

@@ -32,9 +32,9 @@ const std::string frenchInstaller = "Programme d'installation de Tavix";
 }  // namespace
 
 LANGUAGE_TEST(fr_FR, ConsoleTextsUseTheGlossary) {
-    // "upgrade" is "mise à niveau" but in the question quoted word for word, which says "mettre à jour".
+    // "upgrade" is "mise à niveau", the question that offers one too.
     auto upgrade = keysMissingTerm(french().ui, english().ui, {"upgrade", {"à niveau"}});
-    EXPECT_EQ(upgrade, std::vector<std::string>{"releases_upgrade_request2"});
+    EXPECT_EQ(upgrade, std::vector<std::string>{});
     for (const MessageMap* texts : {&french().ui, &french().web, &french().errors})
         for (const auto& [key, text] : *texts) EXPECT_EQ(text.find("Tavix Installer"), std::string::npos) << key;
 }

@@ -135,7 +135,7 @@ LANGUAGE_TEST(he_IL, DirectionMarksStandWhereTheRunsNeedThem) {
     size_t marked = 0;
     for (const auto& [key, text] : e)
         marked += text.find(lrm) != std::string::npos || text.find(rlm) != std::string::npos;
-    EXPECT_EQ(marked, 37u);
+    EXPECT_EQ(marked, 38u);
     for (const char* key : {"err_exec_forkfail", "err_exec_execfail", "err_basepkg_noread", "err_bad_match_arg"})
         EXPECT_NE(e.at(key).find(")" + lrm), std::string::npos) << key;
     // A Latin name that the Hebrew sentence goes on after.
@@ -254,25 +254,10 @@ LANGUAGE_TEST(he_IL, CommandHelpFillsTheExampleValues) {
 
 LANGUAGE_TEST(he_IL, RowsWithTheirOwnLayout) {
     const MessageMap& m = hebrew().ui;
-    // The settings table: the English rule line, a header row without a leading blank,
-    // one blank on each side of the bars, so the bars do not line up.
-    const auto settings = lines(m.at("settings_page_body"));
-    const std::string rule = lines(english().ui.at("settings_page_body"))[5];
-    const auto ruleAt = std::find(settings.begin(), settings.end(), rule);
-    ASSERT_NE(ruleAt, settings.end());
-    ASSERT_NE(ruleAt, settings.begin());
-    EXPECT_NE(ruleAt[-1][0], ' ');
-    EXPECT_NE(ruleAt[-1].find(" | "), std::string::npos);
-    size_t rows = 0;
-    std::set<size_t> barColumns;
-    for (auto row = ruleAt + 1; row != settings.end() && row->find('|') != std::string::npos; ++row) {
-        ++rows;
-        EXPECT_EQ(row->find("  |"), std::string::npos) << *row;
-        EXPECT_EQ(row->find("|  "), std::string::npos) << *row;
-        barColumns.insert(columns(row->substr(0, row->find('|'))));
-    }
-    EXPECT_EQ(rows, 7u);
-    EXPECT_GT(barColumns.size(), 1u);
+    // The settings table: the Hebrew headings; that its bars line up is the check of every
+    // language.
+    for (const char* name : {"שורת הפקודה", "קובץ התצורה", "סיכום"})
+        EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
 
     // The welcome page ends with the terms of the end-user licence agreement, after their address.
     EXPECT_EQ(lines(m.at("hello_page_body")).back(),
@@ -362,7 +347,7 @@ LANGUAGE_TEST_F(he_IL, HebrewStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getMessage("download_file") + joined({"download_total_progress"}, {"1", "3"}) + "a.rpm" +
                   joined({"download_retry_progress"}, {"2", "5"}),
               "מוריד קובץ (1 מתוך 3)" + rlm + " a.rpm (ניסיון חוזר 2 מתוך 5)");
-    EXPECT_EQ(joined({"pkg_select_depend"}, {"libc6", "tavix-core"}), rlm + " \"libc6\" מ-\"tavix-core\"");
+    EXPECT_EQ(joined({"pkg_select_depend"}, {"libc6", "tavix-core"}), "    " + rlm + "\"libc6\" מ-\"tavix-core\"");
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
               "יש לך את גירסת המוצר 12.5.30 מותקנת.\nהאם ברצונך לשדרג אותה?");

@@ -108,7 +108,7 @@ LANGUAGE_TEST(hu_HU, ErrorTextsNameTheProgramAndTheirLiterals) {
         {"err_inf3_osarch", "„os_arch”"},
         {"err_inf_fname", "„config”"},
         {"err_opt_conflict", "'--%s' és a(z) '--%s'"},
-        {"err_deps_install_build", "&quot;%s&quot;"},
+        {"err_deps_install_build", "„%s”"},
         {"err_dpkg_arch_register", "`/usr/bin/dpkg --add-architecture %s`"},
         {"err_ssl_strong_recomended", "/root/my_server_cert.pem"},
     };
@@ -200,19 +200,9 @@ LANGUAGE_TEST(hu_HU, ConsoleRowsOnOneLine) {
     EXPECT_EQ(m.at("usage_selector").back(), ' ');
     EXPECT_EQ(m.at("need_also_message").substr(m.at("need_also_message").size() - 3), ": \n");
 
-    // The settings table: no leading blanks, one English cell, the English rule, and bars
-    // that do not all stand where the rule has its "+".
-    const auto settings = lines(m.at("settings_page_body"));
-    const std::string rule = trimmed(lines(english().ui.at("settings_page_body"))[5]);
-    const auto ruleAt = std::find(settings.begin(), settings.end(), rule);
-    ASSERT_NE(ruleAt, settings.end());
-    size_t misaligned = 0;
-    for (auto row = ruleAt - 1; row != settings.end() && row->find('|') != std::string::npos; ++row) {
-        if (row == ruleAt) continue;
-        EXPECT_NE((*row)[0], ' ') << *row;
-        misaligned += columns(row->substr(0, row->find('|'))) != rule.find('+');
-    }
-    EXPECT_GT(misaligned, 0u);
+    // The settings table: Hungarian cells only; that its bars line up is the check of every
+    // language.
+    EXPECT_NE(m.at("settings_page_body").find("telepítési forrás"), std::string::npos);
     // The closing paragraph has one line fewer; the text ends on English's line break.
     EXPECT_EQ(count(m.at("settings_page_body"), "\n") + 1, count(english().ui.at("settings_page_body"), "\n"));
 

@@ -83,7 +83,7 @@ LANGUAGE_TEST(id_ID, ErrorTermsStandInTheirKeys) {
         {"err_opt_selector_only_one", "Harap"},
         {"err_rel_nocurrent", "Harap"},
         {"err_no_command", "utilitas Pemasang Tavix"},
-        {"err_unkn_option", "Jalankan Pemasang dengan"},
+        {"err_unkn_option", "Jalankan Pemasang Tavix dengan"},
         {"err_cmd_override", "pemasang"},
         {"err_rcfile_open", "pemasang"},
         {"err_bad_match_arg", "pemasang"},
@@ -184,7 +184,7 @@ LANGUAGE_TEST(id_ID, UsageSectionsKeepTheirColumns) {
     for (const char* key : usageSections) EXPECT_EQ(optionNames(m.at(key)), optionNames(english().ui.at(key))) << key;
 
     const auto selectors = lines(m.at("usage_selectors"));
-    for (size_t i = 2; i < selectors.size() && !selectors[i].empty(); ++i) EXPECT_EQ(indent(selectors[i]), 24u);
+    for (size_t i = 2; i < selectors.size() && !selectors[i].empty(); ++i) EXPECT_EQ(indent(selectors[i]), 25u);
     size_t selectorLines = 0;
     for (const auto& line : lines(m.at("usage_selector")))
         if (line.find("mis. '") != std::string::npos) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <algorithm>
 #include <boost/format.hpp>
 #include <map>
@@ -131,19 +133,20 @@ LANGUAGE_TEST(it_IT, ConsoleRowsWithTheirOwnLayout) {
                                                                       {"usage_components", "COMPONENTS (COMPONENTI)"},
                                                                       {"usage_cmd_add_remove_tail", "PRODUCT"}})
         EXPECT_NE(m.at(key).find(word), std::string::npos) << key;
-    // The four kinds of selector stand three blanks in, each with ", ad es." and its example.
+    // The four kinds of selector stand two blanks in, as in English, each with ", ad es."
+    // and its example.
     size_t kinds = 0;
     for (const auto& line : lines(commandHelp(m.at("usage_selector"))))
-        if (indent(line) == 3 && line.find(", ad es. '") != std::string::npos) ++kinds;
+        if (indent(line) == 2 && line.find(", ad es. '") != std::string::npos) ++kinds;
     EXPECT_EQ(kinds, 4u);
-    // The examples of the command help: captions one blank in, command lines three.
+    // The examples of the command help: captions two blanks in, command lines four.
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
-    EXPECT_NE(list.find("\n   list tavix 12.5.30 --components\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     for (const char* key :
          {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"}) {
         const auto text = lines(m.at(key));
         for (size_t i = 1; i < text.size(); ++i)
-            EXPECT_TRUE(indent(text[i]) == 1 || indent(text[i]) == 3) << key << ": " << text[i];
+            EXPECT_TRUE(indent(text[i]) == 2 || indent(text[i]) == 4) << key << ": " << text[i];
     }
     EXPECT_EQ((boost::format(m.at("components_page_num_selected")) % 3 % 12).str(), "3 di 12 componenti selezionati");
     EXPECT_EQ((boost::format(m.at("upgrade_from_not_supported_versions")) % "Tavix" % "12.5" % "https://kb").str(),
@@ -162,12 +165,13 @@ LANGUAGE_TEST(it_IT, TextsSayWhatEnglishSays) {
               "L'attributo 'id' della versione di release non è stato trovato nel file products.inf3, posizione  "
               "(row 3, col 5)");
     EXPECT_EQ(count(m.at("usage_deprecated"), "Da Glarvant in poi"), 2u);
-    // Instructions in the usage texts use the impersonal infinitive.
-    for (const auto& [key, text] : m) {
-        if (key.rfind("usage_", 0) != 0) continue;
-        for (const char* order : {"Usa il comando", ", usa ", ", aggiungi", "Avvia Tavix"})
-            EXPECT_EQ(text.find(order), std::string::npos) << key << ": " << order;
-    }
+    // Instructions address the user with the informal "tu", as the web texts do: an
+    // instruction that opens a sentence is no infinitive.
+    static const std::regex infinitive("(^|[.:!?]\\s+|\\n\\s*|\\d\\) )(Usare|Eseguire|Consultare|Utilizzare|Specificare|"
+                                       "Verificare|Riprovare|Risolvere|Visitare|Elencare|Installare|Assicurarsi)\\b");
+    for (const MessageMap* texts : {&m, &e})
+        for (const auto& [key, text] : *texts)
+            EXPECT_FALSE(std::regex_search(text, infinitive)) << key;
 }
 
 LANGUAGE_TEST(it_IT, UsageTextsKeepOptionsSamplesAndWidth) {

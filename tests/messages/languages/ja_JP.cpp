@@ -228,9 +228,9 @@ LANGUAGE_TEST(ja_JP, ErrorTextsPunctuateTheJapaneseWay) {
     EXPECT_EQ(e.at("err_installation_stopped_apt_error").substr(e.at("err_installation_stopped_apt_error").size() - 3),
               "：");
 
-    // Twenty texts with full-width parentheses; ASCII ones only in call notation and in
-    // the remark of the NULL argument.
-    EXPECT_EQ(keysHolding(e, "（").size(), 20u);
+    // Twenty-one texts with full-width parentheses; ASCII ones only in call notation and
+    // in the remark of the NULL argument.
+    EXPECT_EQ(keysHolding(e, "（").size(), 21u);
     for (const auto& [key, text] : e) EXPECT_EQ(count(text, "（"), count(text, "）")) << key;
     for (const auto& [key, text] : e) {
         std::string rest = std::regex_replace(text, std::regex("[A-Za-z]+\\(\\)"), "");
@@ -277,9 +277,9 @@ LANGUAGE_TEST(ja_JP, ErrorTextsNameTheProgramAsTheirKeysDo) {
               (std::set<std::string>{"err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
                                      "err_lock_locked", "err_misheaders", "err_not_root", "err_no_prod_rel_id_advice",
                                      "err_rc_ignored", "err_rc_param", "err_rc_syntax", "err_self_upgrade_failed",
-                                     "err_self_upgrade_no_md5sum"}));
-    EXPECT_EQ(keysHolding(e, "Tavix Installer"),
-              (std::set<std::string>{"err_no_command", "err_opt_parse_add", "err_unkn_option"}));
+                                     "err_self_upgrade_no_md5sum", "err_no_command", "err_opt_parse_add",
+                                     "err_unkn_option"}));
+    EXPECT_EQ(keysHolding(e, "Tavix Installer"), std::set<std::string>{});
     for (const char* key : {"err_bad_match_arg", "err_cmd_override", "err_rcfile_open"})
         EXPECT_TRUE(std::regex_search(e.at(key), std::regex("(^|[^ ])インストーラ"))) << key;
     for (const char* key : {"err_examine_stopped", "err_not_root"})
@@ -388,7 +388,7 @@ LANGUAGE_TEST(ja_JP, ConsoleTextsKeepTheirJapaneseLayout) {
     EXPECT_NE(m.at("error_supp_maybe").find(OM_SUPPORT_URL), std::string::npos);
 
     // A label the console completes ends with a blank or a full-width colon; a line the
-    // console follows with component names ends on its full stop; the checksum failure
+    // console follows with component names on the next line ends on its full stop; the checksum failure
     // ends with an ideographic space.
     for (const char* key :
          {"source_product_source", "source_target_dir", "proxy_proxy_host", "proxy_auth", "settings_download_retries",
@@ -397,22 +397,17 @@ LANGUAGE_TEST(ja_JP, ConsoleTextsKeepTheirJapaneseLayout) {
     for (const char* key : {"download_file", "install_remove", "install_install_package", "releases_upgrade_request1",
                             "usage_cmd_prefix", "err_read_prodsinfo"})
         EXPECT_EQ(m.at(key).back(), ' ') << key;
-    for (const char* key : {"components_install_also", "components_remove_also", "components_unmark_also",
-                            "components_group_deny_conflict", "components_deny_implicit_remove"})
+    for (const char* key : {"components_group_deny_conflict", "components_deny_implicit_remove"})
         EXPECT_EQ(m.at(key).substr(m.at(key).size() - 3), "。") << key;
+    // The leads of the implied changes stand before the names on their line: a
+    // full-width colon, as the English ones end with a colon.
+    for (const char* key : {"components_install_also", "components_remove_also", "components_unmark_also"})
+        EXPECT_EQ(m.at(key).substr(m.at(key).size() - 3), "：") << key;
     EXPECT_EQ(m.at("err_chk_md5").substr(m.at("err_chk_md5").size() - 3), "\xE3\x80\x80");
     for (const char* key : {"components_page_body1", "deps_report_head"}) EXPECT_EQ(m.at(key).back(), ':') << key;
 
-    // The usage rows that name the program in Latin letters, and only those.
-    const std::set<std::string> latinName = {"usage_help", "usage_list", "usage_no_warn", "usage_obsolete",
-                                             "usage_selectors"};
-    for (const auto& [key, text] : m) {
-        if (latinName.count(key)) {
-            EXPECT_EQ(text.find("Tavix インストーラ"), std::string::npos) << key;
-        } else {
-            EXPECT_EQ(text.find("Tavix Installer"), std::string::npos) << key;
-        }
-    }
+    // The program has one name, in katakana, in the usage rows too.
+    for (const auto& [key, text] : m) EXPECT_EQ(flowed(text).find("Tavix Installer"), std::string::npos) << key;
 
     // The settings table: each cell padded to the English width in terminal cells, so the
     // column bars stand where English sets them and every row fits a terminal of 80 cells.
@@ -498,7 +493,7 @@ LANGUAGE_TEST_F(ja_JP, JapaneseStore, TheFullLocaleNameSelectsJapaneseForEveryKe
             if (Messages::getMessage(key) != expected) wrong.push_back(key);
         }
     EXPECT_EQ(wrong, std::vector<std::string>{});
-    EXPECT_EQ(english_, 5u + 17u);
+    EXPECT_EQ(english_, uiCatalogueEnglishOnlyKeys().size() + 17u);
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
     EXPECT_EQ(Log::record.str(), "");
 }

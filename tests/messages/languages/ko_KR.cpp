@@ -164,11 +164,11 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
             EXPECT_TRUE(endsWith(t, ".")) << key;
         }
     }
-    // Forty-one line breaks in twenty-nine texts, each after a blank; as many as in English.
+    // Forty-one line breaks in twenty-nine texts, none after a blank; as many as in English.
     size_t breaks = 0, texts = 0;
     for (const auto& [key, text] : e) {
         EXPECT_EQ(count(text, "\n"), count(english().errors.at(key), "\n")) << key;
-        EXPECT_EQ(count(text, "\n"), count(text, " \n")) << key;
+        EXPECT_EQ(count(text, " \n"), 0u) << key;
         breaks += count(text, "\n");
         texts += text.find('\n') != std::string::npos;
     }
@@ -225,7 +225,7 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
     const auto ssl = lines(e.at("err_ssl_strong_recomended"));
     ASSERT_EQ(ssl.size(), 10u);
     EXPECT_EQ(ssl[0].rfind("경고: ", 0), 0u);
-    EXPECT_TRUE(endsWith(ssl[2], "--ssl-cert "));
+    EXPECT_TRUE(endsWith(ssl[2], "--ssl-cert"));
     EXPECT_EQ(ssl[3].rfind("/root/my_server_cert.pem", 0), 0u);
     EXPECT_EQ(ssl[9].rfind("installer_file_name --web-interface --without-ssl 명령을 실행하십시오.", 0), 0u);
     size_t widest = 0;
@@ -233,7 +233,7 @@ LANGUAGE_TEST(ko_KR, ErrorTextsPunctuateAndBreakTheKoreanWay) {
         widest = std::max(widest, cells(ssl[i]));
         // Five sentences of two lines: every odd line ends one.
         if (i % 2 == 1) {
-            EXPECT_TRUE(endsWith(ssl[i], ". ")) << ssl[i];
+            EXPECT_TRUE(endsWith(ssl[i], ".")) << ssl[i];
         }
     }
     EXPECT_LE(widest, 71u);
@@ -284,7 +284,7 @@ LANGUAGE_TEST_F(ko_KR, KoreanStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getMessage("err_rc_param") + "'FOO' = 'bar'",
               "경고: Tavix Installer의 구성 파일에 알 수 없는 매개 변수가 있습니다: 'FOO' = 'bar'");
     EXPECT_EQ(commandHelp(Messages::getMessage("usage_product")),
-              "PRODUCT는 제품 ID 선택 항목입니다(예: 'tavix').\n유효한 제품 ID를 확인하려면 'list' 명령을 "
+              "PRODUCT는 제품 ID 선택기입니다(예: 'tavix').\n유효한 제품 ID를 확인하려면 'list' 명령을 "
               "사용하십시오.\n");
     EXPECT_NE(commandHelp(Messages::getMessage("usage_cmd_list_tail")).find("\n    list tavix 12.5.30 --components\n"),
               std::string::npos);

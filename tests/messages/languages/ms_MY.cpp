@@ -58,7 +58,7 @@ LANGUAGE_TEST(ms_MY, ErrorTermsStandInTheirKeys) {
         {"err_comprem_required", "mengalih keluar"},
         {"err_ext_package_remove", "membuang pemasangan"},
         {"err_basepkg_noread", "Ralat dalaman"},
-        {"err_basepkg_noread", "kelas Pakej"},
+        {"err_basepkg_noread", "kelas Package"},
         {"err_no_inst_types", "jenis pemasangan"},
         {"err_ext_catalog_feed_parse", "Katalog Sambungan"},
         {"err_curl_init", "pustaka"},
@@ -166,13 +166,9 @@ LANGUAGE_TEST(ms_MY, UsageTextsKeepTheirOwnColumns) {
 LANGUAGE_TEST(ms_MY, RowsWithTheirOwnLayout) {
     const MessageMap& m = malay().ui;
     EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].rfind("versi %s", 0), 0u);
-    // The settings table keeps the English rule line; its translated header cells keep the
-    // English blanks after them, so the bars of that row stand elsewhere.
-    const auto settings = lines(m.at("settings_page_body"));
-    const std::string rule = lines(english().ui.at("settings_page_body"))[5];
-    const auto ruleAt = std::find(settings.begin(), settings.end(), rule);
-    ASSERT_NE(ruleAt, settings.end());
-    EXPECT_NE((ruleAt - 1)->find('|'), rule.find('+'));
+    // That the bars of the settings table line up is the check of every language.
+    for (const char* name : {"Baris perintah", "Fail konfigurasi", "Ringkasan"})
+        EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
     const std::string list = commandHelp(m.at("usage_cmd_list_tail"));
     EXPECT_NE(list.find("\n    list tavix 12.5.30 --components\n"), std::string::npos) << list;
     EXPECT_EQ(commandHelp(m.at("usage_cmd_update_tail")).find("--repatch"), std::string::npos);

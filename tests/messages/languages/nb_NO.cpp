@@ -57,7 +57,7 @@ LANGUAGE_TEST(nb_NO, ErrorTextsUseTheTerminology) {
         {"err_ext_catalog_feed_parse", "feed for Extension Catalog"},
         {"err_ext_catalog_feed_parse_item", "feedelement"},
         {"err_ext_catalog_collect_packages", "Extensions Catalog-pakker"},
-        {"err_basepkg_noread", "denne pakkeklassen"},
+        {"err_basepkg_noread", "klassen Package"},
         {"err_no_command", "Tavix Installer-programmet"},
         {"err_ssl_strong_recomended", "til Tavix."},
         {"err_bad_component", "Du oppga ikke"},
@@ -209,9 +209,9 @@ LANGUAGE_TEST(nb_NO, UsageTextsKeepOptionsSamplesAndColumns) {
             at = std::find(at, translated.end(), trimmed(line));
             ASSERT_NE(at, translated.end()) << line;
             const size_t depth = indent(text[at - translated.begin()]);
-            // 29 blanks where the line fits the console, else as far in as it fits.
+            // As far in as English sets them.
             if (deepSamples.count(key)) {
-                EXPECT_EQ(depth, std::max<size_t>(27, std::min<size_t>(29, 80 - trimmed(line).size()))) << line;
+                EXPECT_EQ(depth, 27u) << line;
             }
         }
         for (size_t i = 1; i < text.size(); ++i) {
@@ -226,46 +226,38 @@ LANGUAGE_TEST(nb_NO, UsageTextsKeepOptionsSamplesAndColumns) {
                 const auto gap = line.find("  ", in);
                 if (gap != std::string::npos) {
                     const size_t start = line.find_first_not_of(' ', gap);
-                    EXPECT_TRUE((start >= 21 && start <= 28) || line.rfind("    --tier ", 0) == 0) << line;
+                    EXPECT_EQ(columns(line.substr(0, start)), 25u) << line;
                 }
             } else {
                 EXPECT_GE(in, 25u) << line;
             }
         }
     }
-    // Behind --tier the description starts at column 34.
-    for (const auto& line : lines(m.at("usage_selectors")))
-        if (line.rfind("    --tier ", 0) == 0) {
-            EXPECT_EQ(columns(line.substr(0, line.find("Velg"))), 33u) << line;
-        }
+    // The option of --tier is too long for the column: its description goes on the next
+    // line, in column 26, as English does with long options.
+    const auto selectors = lines(m.at("usage_selectors"));
+    const auto tier = std::find(selectors.begin(), selectors.end(), "    --tier <versjonsnivåer>");
+    ASSERT_NE(tier, selectors.end());
+    EXPECT_EQ((tier + 1)->rfind(std::string(25, ' ') + "Velg", 0), 0u);
 }
 
 LANGUAGE_TEST(nb_NO, RowsWithTheirOwnLayout) {
     const MessageMap& m = norwegian().ui;
     EXPECT_EQ(indent(lines(m.at("err_pkg_downgrade"))[1]), 0u);
     EXPECT_EQ(indent(lines(m.at("goto_webinterface_url"))[2]), 0u);
-    // Heading and rule at the line start, data rows two blanks in, cells not filled.
-    const auto settings = lines(m.at("settings_page_body"));
-    const std::string rule = trimmed(lines(english().ui.at("settings_page_body"))[5]);
-    const auto ruleAt = std::find(settings.begin(), settings.end(), rule);
-    ASSERT_NE(ruleAt, settings.end());
-    EXPECT_EQ(indent(*(ruleAt - 1)), 0u);
-    for (auto row = ruleAt + 1; row != settings.end() && !row->empty(); ++row) {
-        EXPECT_EQ(indent(*row), 2u) << *row;
-        EXPECT_EQ(row->find("  |"), std::string::npos) << *row;
-    }
+    // That the bars of the settings table line up is the check of every language.
     for (const char* name : {"<URL eller sti>", "<vert>", "<bruker>"})
         EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
-    // The command list three blanks in, with two to five blanks before each description.
+    // The command list in the English columns.
     expectCommandListInEnglishColumns(m);
-    // Command help: captions two blanks in, commands three.
+    // Command help: captions two blanks in, commands four, as in English.
     for (const char* key :
          {"usage_cmd_list_tail", "usage_cmd_install_tail", "usage_cmd_upgrade_tail", "usage_cmd_update_tail"}) {
         const auto text = lines(m.at(key));
         for (size_t i = 1; i < text.size(); ++i)
-            EXPECT_TRUE(indent(text[i]) == 2 || indent(text[i]) == 3) << key << ": " << text[i];
+            EXPECT_TRUE(indent(text[i]) == 2 || indent(text[i]) == 4) << key << ": " << text[i];
         for (const auto& line : text) EXPECT_LE(columns(line), 80u) << key << ": " << line;
     }
-    EXPECT_NE(commandHelp(m.at("usage_cmd_list_tail")).find("\n   list tavix 12.5.30 --components\n"),
+    EXPECT_NE(commandHelp(m.at("usage_cmd_list_tail")).find("\n    list tavix 12.5.30 --components\n"),
               std::string::npos);
 }

@@ -47,13 +47,13 @@ LANGUAGE_TEST(nl_NL, ErrorTextsUseTheTerminology) {
         {"err_opt_selector_only_one", "opdrachtregel"},
         {"err_rc_syntax", "configuratiebestand"},
         {"err_mkdir", "map"},
-        {"param_path_not_valid", "zoekpad"},
+        {"param_path_not_valid", "pad"},
         {"err_rel_nocurrent", "Upgrade"},
         {"err_prod_ver_already_installed", "update"},
         {"err_build_incomp", "build-versie"},
         {"err_inf3_osarch", "build-attribuut"},
         {"err_inf_fname", "build-attribuut"},
-        {"err_basepkg_noread", "pakketclass"},
+        {"err_basepkg_noread", "klasse Package"},
         {"err_bad_regexp", "regular expression"},
         {"err_ext_catalog_feed_parse", "Uitbreidingscatalogus"},
         {"err_ext_catalog_collect_packages", "cataloguspakketten voor uitbreidingen"},
@@ -139,13 +139,10 @@ LANGUAGE_TEST(nl_NL, ErrorTextsKeepTheirLines) {
 
     const auto ssl = lines(e.at("err_ssl_strong_recomended"));
     ASSERT_EQ(ssl.size(), 10u);
-    EXPECT_EQ(ssl[3], "volgende opdracht: bestandsnaam_van_installer --web-interface --ssl-cert");
-    EXPECT_EQ(ssl[4].rfind("/root/mijn_server_cert.pem, waarbij /root/mijn_server_cert.pem staat voor het zoekpad", 0),
-              0u);
-    EXPECT_EQ(ssl[4].back(), ' ');
-    EXPECT_EQ(ssl[5].back(), ' ');
-    EXPECT_EQ(ssl[6].rfind("met Tavix.", 0), 0u);
-    EXPECT_EQ(ssl[9], "geef dan de volgende opdracht: bestandsnaam_van_installer --web-interface --without-ssl.");
+    // The sample command and path as English types them.
+    EXPECT_EQ(ssl[3], "de opdracht installer_file_name --web-interface --ssl-cert");
+    EXPECT_EQ(ssl[4].rfind("/root/my_server_cert.pem, waarbij /root/my_server_cert.pem staat voor het pad", 0), 0u);
+    EXPECT_EQ(ssl[9], "gebruiken, geef dan de opdracht installer_file_name --web-interface --without-ssl.");
     EXPECT_EQ(e.at("err_ssl_strong_recomended").back(), '\n');
 }
 
@@ -192,7 +189,7 @@ LANGUAGE_TEST(nl_NL, OptionsAndSampleLinesAreTheEnglishOnes) {
     EXPECT_EQ(lines(m.at("usage_commands"))[0], "Gebruik: installer OPDRACHT [OPTIES]");
     EXPECT_EQ(lines(m.at("usage_header"))[0], "Gebruik: installer [OPTIES]");
     for (const char* word : {"SELECTOR", "COMPONENTS"}) EXPECT_FALSE(keysHolding(m, word).empty()) << word;
-    for (const char* name : {"<URL of absoluut zoekpad>", "<getal>", "<component-ID>", "<product-ID>", "<release id>",
+    for (const char* name : {"<URL of absoluut pad>", "<getal>", "<component-ID>", "<product-ID>", "<release id>",
                              "<tiers>", "<host>", "<arg>", "--proxy-port <port>", "--proxy-user <user>"})
         EXPECT_FALSE(keysHolding(m, name).empty()) << name;
 }
@@ -216,7 +213,7 @@ LANGUAGE_TEST(nl_NL, CommandHelpFillsTheExampleValues) {
     }
     for (const auto& line : lines(m.at("usage_components")))
         if (line.find("--components") != std::string::npos) {
-            EXPECT_EQ(indent(line), 1u) << line;
+            EXPECT_EQ(indent(line), 2u) << line;
         }
 }
 
@@ -258,18 +255,8 @@ LANGUAGE_TEST(nl_NL, RowsWithTheirOwnLayout) {
     EXPECT_EQ(lines(m.at("err_pkg_downgrade"))[1].rfind("versie %s", 0), 0u);
     EXPECT_EQ(m.at("releases_no_avail").find('"'), std::string::npos);
 
-    // The settings table keeps the English rule line; the rows with Dutch value names do
-    // not reach the column widths.
-    const auto settings = lines(m.at("settings_page_body"));
-    const std::string rule = lines(english().ui.at("settings_page_body"))[5];
-    EXPECT_NE(std::find(settings.begin(), settings.end(), rule), settings.end());
-    for (const char* name : {"<URL of zoekpad>", "<poort>", "<gebruiker>", "<ww>"}) {
-        bool found = false;
-        for (const auto& row : settings)
-            if (row.find(name) != std::string::npos && row.find('|') != std::string::npos) {
-                found = true;
-                EXPECT_NE(row.find('|'), rule.find('+')) << row;
-            }
-        EXPECT_TRUE(found) << name;
-    }
+    // The settings table: the Dutch value names; that its bars line up is the check of
+    // every language.
+    for (const char* name : {"<URL of pad>", "<poort>", "<gebruiker>", "<ww>"})
+        EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
 }

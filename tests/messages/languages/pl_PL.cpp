@@ -143,15 +143,17 @@ LANGUAGE_TEST(pl_PL, ErrorTextsUseTheTerminologyAndTheirQuotes) {
 
 LANGUAGE_TEST(pl_PL, ErrorTextsNameTheInstallerAsTheKeyWants) {
     const MessageMap& e = polish().errors;
+    // One name, "Instalator Tavix", declined as the sentence needs and written as a name.
     EXPECT_EQ(keysHolding(e, "Instalator Tavix"),
-              (std::set<std::string>{"err_lock_locked", "err_not_root", "err_chk_exclusive", "err_examine_stopped"}));
+              (std::set<std::string>{"err_lock_locked", "err_not_root", "err_chk_exclusive", "err_examine_stopped",
+                                     "err_no_prod_rel_id_advice", "err_opt_parse_add", "err_unkn_option",
+                                     "err_cmd_override"}));
     EXPECT_EQ(keysHolding(e, "Instalatora Tavix"),
               (std::set<std::string>{"err_misheaders", "err_no_command", "err_rc_ignored", "err_rc_param",
-                                     "err_self_upgrade_failed", "err_self_upgrade_no_md5sum"}));
-    EXPECT_EQ(keysHolding(e, "instalatora Tavix"), (std::set<std::string>{"err_bad_pkgtag", "err_rc_syntax"}));
-    EXPECT_EQ(keysHolding(e, "Tavix Installer"), (std::set<std::string>{"err_cmd_override", "err_no_prod_rel_id_advice",
-                                                                        "err_opt_parse_add", "err_unkn_option"}));
-    EXPECT_EQ(keysHolding(e, "Installera"), std::set<std::string>{"err_cmd_override"});
+                                     "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_bad_pkgtag",
+                                     "err_rc_syntax", "err_cmd_override"}));
+    for (const char* other : {"instalatora Tavix", "Tavix Installer", "Installera", "Tavixa"})
+        EXPECT_EQ(keysHolding(e, other), std::set<std::string>{}) << other;
 }
 
 LANGUAGE_TEST(pl_PL, ErrorTextsKeepTheirLines) {
@@ -201,14 +203,8 @@ LANGUAGE_TEST(pl_PL, ConsoleTextsUseTheGlossary) {
             if (!notTerms.count({term.english, key})) missing.push_back(key);
         EXPECT_EQ(missing, std::vector<std::string>{}) << term.english;
     }
-    // The usage help says "Tavix Installer" in eleven rows; everywhere else the Polish noun.
-    size_t english = 0;
-    for (const auto& [key, text] : polish().ui)
-        if (text.find("Tavix Installer") != std::string::npos) {
-            EXPECT_EQ(key.rfind("usage_", 0), 0u) << key;
-            ++english;
-        }
-    EXPECT_EQ(english, 11u);
+    // The usage help too names the program by its Polish name.
+    for (const auto& [key, text] : texts) EXPECT_EQ(text.find("Tavix Installer"), std::string::npos) << key;
     for (const char* key : {"status_not_locked", "stop_sent", "progress_stage_init", "install_again"})
         EXPECT_NE(polish().ui.at(key).find("Instalator"), std::string::npos) << key;
 }
@@ -268,13 +264,9 @@ LANGUAGE_TEST(pl_PL, ConsoleTextsKeepThePolishLayout) {
     EXPECT_EQ(indent(hello.back()), 0u);
     EXPECT_EQ(hello.back().front(), 'u');
     EXPECT_EQ(lines(m.at("install_again")).size(), 2u);
-    const auto settings = lines(m.at("settings_page_body"));
-    const std::string rule = lines(english().ui.at("settings_page_body"))[5];
-    EXPECT_NE(std::find(settings.begin(), settings.end(), rule), settings.end());
-    for (const auto& line : settings)
-        if (line.find("<URL lub ścieżka>") != std::string::npos || line.find("<hasło>") != std::string::npos) {
-            EXPECT_EQ(line.find("  |"), std::string::npos) << line;
-        }
+    // That the bars of the settings table line up is the check of every language.
+    for (const char* name : {"Wiersz poleceń", "<URL lub ścieżka>", "<hasło>"})
+        EXPECT_NE(m.at("settings_page_body").find(name), std::string::npos) << name;
     EXPECT_TRUE(ends_with(m.at("download_file"), " "));
     EXPECT_TRUE(ends_with(m.at("usage_cmd_prefix"), " "));
     // Every line of the help texts fits a terminal of 80 columns, the English sample
@@ -292,11 +284,10 @@ LANGUAGE_TEST(pl_PL, ConsoleTextsKeepThePolishLayout) {
 LANGUAGE_TEST(pl_PL, WebTextsFollowThePolishHabits) {
     const MessageMap& w = polish().web;
     EXPECT_EQ(keysHolding(w, "Instalatora Tavix"),
-              (std::set<std::string>{"web_omnisetup_using", "web_selfupgrade_prepare"}));
+              (std::set<std::string>{"web_omnisetup_using", "web_selfupgrade_prepare", "web_enable_source_edit_hint"}));
     EXPECT_EQ(keysHolding(w, "Instalator Tavix"),
-              (std::set<std::string>{"web_caption", "web_intro2", "web_progress_inactivity"}));
-    EXPECT_EQ(keysHolding(w, "Tavix Installer"),
-              (std::set<std::string>{"web_selfupgrade_ready", "web_enable_source_edit_hint"}));
+              (std::set<std::string>{"web_caption", "web_intro2", "web_progress_inactivity", "web_selfupgrade_ready"}));
+    EXPECT_EQ(keysHolding(w, "Tavix Installer"), std::set<std::string>{});
     // The product word undeclined but in the page title and the login heading.
     for (const auto& [key, text] : w)
         if (key != "web_caption" && key != "web_intro2") {
@@ -341,7 +332,7 @@ LANGUAGE_TEST_F(pl_PL, PolishStore, TextsReadAsTheOperatorSeesThem) {
               "Suma kontrolna MD5 pliku a.hdr.gz nie pasuje do wartości określonej w pliku konfiguracyjnym. "
               "Oczekiwana: 0123, rzeczywista: 4567.");
     EXPECT_EQ(lines(joined({"err_cmd_override"}, {"--web-interface", "--no-daemon"}))[1],
-              "Opcje --web-interface i --no-daemon nie moga być używane razem.");
+              "Opcje --web-interface i --no-daemon nie mogą być używane razem.");
     EXPECT_EQ(Messages::getMessage("err_unkn_arg") + "extra\n",
               "Błąd analizy wiersza poleceń: Nie może być więcej argumentów po opcjach.\nNastępujące argumenty zostały "
               "znalezione po ostatniej opcji:\nextra\n");
@@ -352,6 +343,6 @@ LANGUAGE_TEST_F(pl_PL, PolishStore, TextsReadAsTheOperatorSeesThem) {
     EXPECT_EQ(Messages::getMessage("releases_upgrade_request1") + "Tavix 12.5.30" +
                   Messages::getMessage("releases_upgrade_request2"),
               "Wersja produktu Tavix 12.5.30 jest zainstalowana.\nCzy chcesz ją uaktualnić do nowszej wersji?");
-    EXPECT_EQ(Messages::getMessage("Omnisetup"), "Instalator Tavixa");
+    EXPECT_EQ(Messages::getMessage("Omnisetup"), "Instalator Tavix");
     for (const auto& key : uiCatalogueEnglishOnlyKeys()) EXPECT_EQ(Messages::getMessage(key), english().ui.at(key));
 }

@@ -91,7 +91,7 @@ LANGUAGE_TEST(pt_BR, ErrorTextsUseTheTerminology) {
         {"err_bad_match_arg", "sequência"},
         {"err_downgrade", "Você tem"},
         {"err_bool_val", "Você pode"},
-        {"err_basepkg_noread", "pela classe do Pacote"},
+        {"err_basepkg_noread", "pela classe Package"},
         {"err_self_upgrade_failed", "Incapaz de"},
         {"err_mkdir", "Falha em"},
         {"err_pkg_dwnld", "Falha ao"},
@@ -113,10 +113,10 @@ LANGUAGE_TEST(pt_BR, ErrorTextsNameTheProgramAndKeepTheLiterals) {
     EXPECT_EQ(keysHolding(e, "Instalador do Tavix"),
               (std::set<std::string>{"err_bad_pkgtag", "err_chk_exclusive", "err_cmd_override", "err_examine_stopped",
                                      "err_lock_locked", "err_misheaders", "err_not_root", "err_no_prod_rel_id_advice",
-                                     "err_opt_parse_add", "err_rc_ignored", "err_rc_param", "err_rc_syntax",
+                                     "err_opt_parse_add", "err_rc_ignored", "err_rc_param", "err_rc_syntax", "err_no_command",
                                      "err_self_upgrade_failed", "err_self_upgrade_no_md5sum", "err_unkn_option"}));
     EXPECT_EQ(keysHolding(e, "Instalador Tavix"), std::set<std::string>{});
-    EXPECT_EQ(keysHolding(e, "Tavix Installer"), std::set<std::string>{"err_no_command"});
+    EXPECT_EQ(keysHolding(e, "Tavix Installer"), std::set<std::string>{});
     for (const char* key : {"err_cmd_override", "err_rcfile_open", "err_bad_match_arg"})
         EXPECT_NE(e.at(key).find("instalador"), std::string::npos) << key;
 
@@ -281,14 +281,7 @@ LANGUAGE_TEST(pt_BR, ConsoleTextsKeepTheirLayout) {
     const auto hello = lines(m.at("hello_page_body"));
     ASSERT_EQ(hello.size(), 8u);
     EXPECT_EQ(hello[7].rfind(OM_LEGAL_TERMS_URL, 0), 0u);
-    const auto settings = lines(m.at("settings_page_body"));
-    const auto rule = std::find(settings.begin(), settings.end(),
-                                std::string(27, '-') + "+" + std::string(28, '-') + "+" + std::string(21, '-'));
-    ASSERT_NE(rule, settings.end());
-    for (auto row = rule + 1; row != settings.end() && !row->empty(); ++row) {
-        EXPECT_EQ(row->rfind("--", 0), 0u) << *row;
-        EXPECT_EQ(count(*row, " | "), 2u) << *row;
-    }
+    // That the bars of the settings table line up is the check of every language.
     EXPECT_EQ(lines(m.at("question_show_settings")).size(), 3u);
 }
 

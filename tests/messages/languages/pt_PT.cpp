@@ -85,7 +85,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsUseTheTerminology) {
         {"err_downgrade", "Tem uma versão mais recente"},
         {"err_build_incomp", "que tentou instalar"},
         {"err_unkn_option", "que está a utilizar"},
-        {"err_basepkg_noread", "classe de pacote"},
+        {"err_basepkg_noread", "classe Package"},
         {"err_prep_actions_failed", "ações de pré-instalação"},
     };
     for (const auto& [key, term] : terms) EXPECT_NE(european().errors.at(key).find(term), std::string::npos) << key;
@@ -117,7 +117,7 @@ LANGUAGE_TEST(pt_PT, ErrorTextsNameTheProgramAndQuoteTheEuropeanWay) {
     for (const char* key : {"err_cmd_override", "err_rcfile_open", "err_bad_match_arg"})
         EXPECT_NE(e.at(key).find("instalador"), std::string::npos) << key;
     for (const char* key : {"err_rc_ignored", "err_rc_param"}) EXPECT_EQ(e.at(key).rfind("AVISO: ", 0), 0u) << key;
-    for (const char* name : {"exec ()", "readInfo ()", "Regexp:match ()", "fork()"})
+    for (const char* name : {"exec ()", "readInfo()", "Regexp:match ()", "fork()"})
         EXPECT_FALSE(keysHolding(e, name).empty()) << name;
 
     EXPECT_EQ(keysHolding(e, "\""),

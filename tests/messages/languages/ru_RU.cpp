@@ -385,7 +385,7 @@ protected:
                 if (Messages::getMessage(key) != expected) wrong.push_back(key);
             }
         EXPECT_EQ(wrong, std::vector<std::string>{});
-        EXPECT_EQ(inEnglish, 5u + 17u);
+        EXPECT_EQ(inEnglish, uiCatalogueEnglishOnlyKeys().size() + 17u);
     }
 };
 

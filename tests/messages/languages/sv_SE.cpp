@@ -44,7 +44,7 @@ LANGUAGE_TEST(sv_SE, ErrorTextsUseTheTerminology) {
         {"err_deps_install_build", "eroende"},
         {"err_bad_deps", "paketberoende"},
         {"err_opt_requires", "lternativ"},
-        {"err_opt_int_uninst_wo_rm_everything", "illval"},
+        {"err_opt_int_uninst_wo_rm_everything", "Alternativet"},
         {"err_opt_unknown_command", "ommando"},
         {"err_opt_selector_only_one", "kommandoraden"},
         {"err_rc_syntax", "konfigurationsfil"},
@@ -56,14 +56,14 @@ LANGUAGE_TEST(sv_SE, ErrorTextsUseTheTerminology) {
         {"err_ext_catalog_feed_parse", "flödet från tilläggskatalogen"},
         {"err_ext_catalog_feed_parse_item", "en post i flödet från tilläggskatalogen"},
         {"err_inf3_vndr", "Byggattributet"},
-        {"err_basepkg_noread", "paketklassen"},
+        {"err_basepkg_noread", "klassen Package"},
         {"err_basepkg_noread", "readInfo()-metoden"},
         {"err_no_cm", "ComponentManager-objektet"},
         {"err_no_command", "Tavix Installer-programmet"},
         {"err_self_upgrade_no_md5sum", "för nya Tavix Installer binär"},
         {"err_rcfile_open", "installationsprogrammets konfigurationsfil"},
         {"err_ssl_strong_recomended", "installationsguiden"},
-        {"err_bool_val", "Du har specificerat fel värde"},
+        {"err_bool_val", "Du har angett fel värde"},
         {"err_no_inst_types", "Du kan inte välja installationstyp"},
         {"err_installation_stopped_apt_error", "apt-get"},
     };
@@ -161,7 +161,7 @@ LANGUAGE_TEST(sv_SE, ErrorTextsKeepTheirLines) {
 LANGUAGE_TEST(sv_SE, JoinedAndFilledErrorTexts) {
     const MessageMap& e = swedish().errors;
     EXPECT_EQ((boost::format(e.at("err_mk5check")) % "a.rpm" % "111" % "222").str(),
-              "MD5-checksumma för filen a.rpm matchar inte värdet som har specificerats i konfigurationsfilen. "
+              "MD5-checksumma för filen a.rpm matchar inte värdet som har angetts i konfigurationsfilen. "
               "Förväntat: 111, faktiskt: 222.");
     EXPECT_EQ(
         (boost::format(e.at("err_opt_selector_multiple_prod_ids") + e.at("err_opt_selector_only_one")) % "a, b").str(),
@@ -172,7 +172,7 @@ LANGUAGE_TEST(sv_SE, JoinedAndFilledErrorTexts) {
     EXPECT_EQ((boost::format(e.at("err_inf3_bcfg")) % "a.inf3" % "b").str(),
               "Byggattributet 'config' hittades inte i filen a.inf3, i b");
     EXPECT_EQ(lines((boost::format(e.at("err_cmd_override")) % "--a" % "--b").str())[1],
-              "Tillvalen --a och --b kan inte användas tillsammans.");
+              "Alternativen --a och --b kan inte användas tillsammans.");
 }
 
 LANGUAGE_TEST(sv_SE, ConsoleTextsUseTheGlossary) {
@@ -191,7 +191,7 @@ LANGUAGE_TEST(sv_SE, UsageTextsKeepOptionsSamplesAndColumns) {
     EXPECT_EQ(lines(m.at("usage_header"))[0], "Användning: installer [OPTIONS]");
     for (const auto& line : lines(m.at("usage_components")))
         if (line.find("--components") != std::string::npos) {
-            EXPECT_EQ(indent(line), 4u) << line;
+            EXPECT_EQ(indent(line), 2u) << line;
         }
     EXPECT_NE(commandHelp(m.at("usage_cmd_list_tail")).find("\n    list tavix 12.5.30 --components\n"),
               std::string::npos);

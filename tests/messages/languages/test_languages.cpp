@@ -19,6 +19,7 @@
 #include "common/foundation/Log.h"
 #include "common/foundation/Messages.h"
 #include "messages/Languages.h"
+#include "messages/languages/EveryLanguage.h"
 #include "messages/languages/LanguageRules.h"
 #include "messages/languages/LanguageTest.h"
 #include "messages/support_language_checks.h"
@@ -301,6 +302,58 @@ void mends(const Context& c, const RuleSection& s) {
     }
 }
 
+// "old" "new"... [except key...]: a term the language replaced stands in no text of the
+// catalogues but the keys after `except`; the renderings that replaced it are named
+// for the reader of the file.
+void retiredTerms(const Context& c, const RuleSection& s) {
+    const auto catalogues = cataloguesNamed(s.args);
+    for (const auto& e : s.entries) {
+        std::vector<std::string> exempt;
+        size_t renderings = 0;
+        bool excepting = false;
+        for (size_t i = 1; i < e.tokens.size(); ++i) {
+            const auto& token = e.tokens[i];
+            if (!token.quoted && token.text == "except" && !excepting) {
+                excepting = true;
+            } else if (excepting) {
+                exempt.push_back(token.text);
+            } else if (token.quoted) {
+                ++renderings;
+            } else {
+                throw std::runtime_error(where(c, e) + ": a word among the renderings: " + token.text);
+            }
+        }
+        if (e.tokens.empty() || !e.tokens[0].quoted || renderings == 0)
+            throw std::runtime_error(where(c, e) + ": a retired term is a text followed by what replaced it");
+        SCOPED_TRACE(where(c, e));
+        for (auto catalogue : catalogues)
+            EXPECT_EQ(keysUsing(c.written->*catalogue, e.tokens[0].text, exempt), std::vector<std::string>{});
+    }
+}
+
+// "form"...: the one name of the program, in the forms the language declines it to;
+// wherever English names the program, the translation names it by one of them.
+void programName(const Context& c, const RuleSection& s) {
+    if (s.entries.size() != 1) throw std::runtime_error(c.file + ": [program-name] has one entry, the forms");
+    const auto& e = s.entries[0];
+    expectShape(c, e, "t*");
+    std::vector<std::string> forms;
+    for (const auto& token : e.tokens) forms.push_back(token.text);
+    SCOPED_TRACE(where(c, e));
+    for (auto catalogue : cataloguesNamed(s.args))
+        EXPECT_EQ(keysMissingProgramName(c.written->*catalogue, english().*catalogue, forms),
+                  std::vector<std::string>{});
+}
+
+// No line of the catalogues' texts ends in a blank before its line break where English's
+// text has none.
+void noBlankAtLineEnd(const Context& c, const RuleSection& s) {
+    if (!s.entries.empty()) throw std::runtime_error(where(c, s.entries[0]) + ": [" + s.kind + "] takes no entries");
+    SCOPED_TRACE(c.file + ":" + std::to_string(s.line));
+    for (auto catalogue : cataloguesNamed(s.args))
+        EXPECT_EQ(blanksBeforeBreaks(c.written->*catalogue, english().*catalogue), std::vector<std::string>{});
+}
+
 struct CheckKind {
     const char* name;
     bool store;
@@ -327,6 +380,9 @@ const std::map<std::string, CheckKind>& checkKinds() {
         {"joined", {"JoinedTexts", true, joinedTexts}},
         {"help-lines", {"CommandHelpLines", false, helpLines}},
         {"mends", {"Mends", false, mends}},
+        {"retired", {"RetiredTerms", false, retiredTerms}},
+        {"program-name", {"ProgramName", false, programName}},
+        {"no-blank-at-line-end", {"BlanksBeforeBreaks", false, noBlankAtLineEnd}},
     };
     return table;
 }
@@ -337,6 +393,39 @@ std::string readFile(const std::string& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+// The checks no rules file can leave out: the console shows no HTML entity, the settings
+// table lines up, the layout keeps English's indents and the usage texts English's width.
+void addEveryLanguageChecks(const std::string& code, const std::string& path) {
+    const auto run = [code](const char* what, std::function<std::vector<std::string>(const Written&)> faults) {
+        return [code, what, faults] {
+            static std::map<std::string, Written> written;
+            if (!written.count(code)) written[code] = writtenBy(code.c_str());
+            SCOPED_TRACE(what);
+            EXPECT_EQ(faults(written[code]), std::vector<std::string>{});
+        };
+    };
+    add(code, "NoEntities", path, 1, false, run("HTML entities English does not write", [](const Written& w) {
+            std::vector<std::string> out;
+            for (auto catalogue : everyCatalogue)
+                for (auto& fault : entitiesBeyondEnglish(w.*catalogue, english().*catalogue))
+                    out.push_back(std::move(fault));
+            return out;
+        }));
+    add(code, "SettingsTable", path, 1, false, run("the settings table", [](const Written& w) {
+            return settingsTableFaults("settings_page_body", w.ui.at("settings_page_body"),
+                                       english().ui.at("settings_page_body"));
+        }));
+    add(code, "IndentsAsEnglish", path, 1, false, run("indents and line ends of English", [](const Written& w) {
+            std::vector<std::string> out;
+            for (auto catalogue : consoleAndErrorCatalogues)
+                for (auto& fault : indentFaults(w.*catalogue, english().*catalogue)) out.push_back(std::move(fault));
+            return out;
+        }));
+    add(code, "WidthInCells", path, 1, false, run("80 cells where English fits", [](const Written& w) {
+            return linesWiderThanEnglish(w.ui, english().ui);
+        }));
 }
 
 void addRuleChecks(const std::string& dir, const std::string& code) {
@@ -358,6 +447,13 @@ void addRuleChecks(const std::string& dir, const std::string& code) {
         if (!byCheck.count(name)) order.push_back(name);
         byCheck[name].push_back(std::move(section));
     }
+    // What every language keeps, whatever else its file asks: the terms it replaced and
+    // its one program name are stated, even where no term was replaced (an empty section).
+    for (const char* kind : {"retired", "program-name"})
+        if (!byCheck.count(checkKinds().at(kind).name))
+            add(code, "RulesFile", path, 1, false,
+                [file, kind] { FAIL() << file << " has no [" << kind << "] section"; });
+    addEveryLanguageChecks(code, path);
     for (const auto& name : order) {
         const auto sections = byCheck[name];
         const bool store = checkKinds().at(sections[0].kind).store;

@@ -59,10 +59,10 @@ LANGUAGE_TEST(th_TH, ErrorTextsUseTheTerminology) {
         {"err_ext_package_install", "ชุดข้อมูล"},
         {"err_downgrade", "ชุดข้อมูล"},
         {"err_prod_nocurrent", "ผลิตภัณฑ์"},
-        {"err_no_release_id", "รุ่นปรับปรุง"},
+        {"err_no_release_id", "รีลีส"},
         {"err_inf3_relid", "ของรีลีส"},
-        {"err_opt_selector_multiple_rel_ids", "ID เริ่มต้น"},
-        {"err_rel_notsupp", "รุ่นเปิดตัว"},
+        {"err_opt_selector_multiple_rel_ids", "ID รีลีส"},
+        {"err_rel_notsupp", "รีลีส"},
         {"err_empty_version", "เวอร์ชัน"},
         {"err_selfupg_avail_ver_too_low", "รุ่น"},
         {"err_no_product_id", "แหล่งที่มาสำหรับการติดตั้ง"},
@@ -97,15 +97,15 @@ LANGUAGE_TEST(th_TH, ErrorTextsUseTheTerminology) {
     for (const char* word : {"POST", "PREP", "NULL"}) EXPECT_EQ(keysHolding(e, word), std::set<std::string>{}) << word;
     EXPECT_EQ(keysHolding(e, "Package"), std::set<std::string>{"err_basepkg_noread"});
 
-    // The program's names.
-    EXPECT_EQ(keysHolding(e, "โปรแกรมติดตั้ง Tavix"),
-              (std::set<std::string>{"err_cmd_override", "err_no_prod_rel_id_advice", "err_opt_parse_add",
-                                     "err_unkn_option"}));
+    // The program's one name, and the common noun where English says "the installer".
+    EXPECT_EQ(keysHolding(e, "โปรแกรมติดตั้ง Tavix"), std::set<std::string>{});
     EXPECT_EQ(keysHolding(e, "ตัวติดตั้ง"), (std::set<std::string>{"err_bad_match_arg", "err_rcfile_open"}));
     EXPECT_EQ(keysHolding(e, "Tavix Installer"),
               (std::set<std::string>{"err_bad_pkgtag", "err_chk_exclusive", "err_examine_stopped", "err_lock_locked",
                                      "err_misheaders", "err_not_root", "err_rc_ignored", "err_rc_param",
-                                     "err_rc_syntax", "err_self_upgrade_failed", "err_self_upgrade_no_md5sum"}));
+                                     "err_rc_syntax", "err_self_upgrade_failed", "err_self_upgrade_no_md5sum",
+                                     "err_cmd_override", "err_no_prod_rel_id_advice", "err_opt_parse_add",
+                                     "err_unkn_option", "err_no_command"}));
 }
 
 LANGUAGE_TEST(th_TH, LiteralsAndOptionsStayEnglish) {

@@ -68,7 +68,7 @@ LANGUAGE_TEST(tr_TR, ErrorTextsNameTheProgramWithItsEndings) {
         {"err_no_release_id", "'%s' kimliğinde '%s' ürünü yayımı"},
         {"err_comps_not_found", "bileşen(ler)i"},
         {"err_inf3_bcfg", "%s dosyasında, %s konumunda bulunamadı"},
-        {"err_ext_catalog_feed_parse", "Uzantılar Katalogu"},
+        {"err_ext_catalog_feed_parse", "Uzantılar Kataloğu"},
         {"err_dpkg_arch_register", "`/usr/bin/dpkg --add-architecture %s`"},
         {"err_deps_resolve_build", "\"%s\""},
     };
@@ -130,17 +130,9 @@ LANGUAGE_TEST(tr_TR, ConsoleTextsNameTheInstallerAsTheErrorsDo) {
     // Values follow the texts that they complete after one blank.
     for (const char* key : {"components_page_hdr1", "install_remove", "install_install_package", "err_chk_md5"})
         EXPECT_EQ(m.at(key).back(), ' ') << key;
-    EXPECT_NE(m.at("pkg_select_depend")[1], ' ');
-    // The settings table does not line up its columns; the command list stands in the
-    // English columns.
-    const auto settings = lines(m.at("settings_page_body"));
-    size_t rows = 0;
-    for (const auto& line : settings)
-        if (count(line, " | ") == 2) {
-            ++rows;
-            EXPECT_EQ(line.find("  "), std::string::npos) << line;
-        }
-    EXPECT_EQ(rows, 8u);
+    EXPECT_EQ(indent(m.at("pkg_select_depend")), 4u);
+    // That the bars of the settings table line up is the check of every language; the
+    // command list stands in the English columns.
     expectCommandListInEnglishColumns(m);
 }
 

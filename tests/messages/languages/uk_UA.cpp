@@ -97,7 +97,7 @@ LANGUAGE_TEST(uk_UA, ErrorTextsUseTheTerminologyAndNameTheProgramInEnglish) {
     // The English words and the spellings kept, and where the quoting differs from English.
     const std::pair<const char*, const char*> kept[] = {
         {"err_bad_submatch", "submatches"},
-        {"err_basepkg_noread", "readInfo () не підтримується класом пакунка"},
+        {"err_basepkg_noread", "readInfo() не підтримується класом Package"},
         {"err_opt_panel_only_requires_tavix", "Опція--panel-only"},
         {"err_ssl_strong_recomended", "SSL-сертифікат"},
         {"err_post_actions_failed", "POST-інсталяційних дій"},
@@ -269,19 +269,7 @@ LANGUAGE_TEST(uk_UA, ConsoleTextsKeepTheirOwnLayout) {
     EXPECT_EQ(lines(m.at("usage_cmd_list_tail"))[2], "");
     EXPECT_TRUE(ends_with(m.at("usage_cmd_update_tail"), "):\n    update --panel-only\n"));
 
-    const auto settings = lines(m.at("settings_page_body"));
-    const std::string rule = lines(english().ui.at("settings_page_body"))[5];
-    const auto ruleAt = std::find(settings.begin(), settings.end(), rule);
-    ASSERT_NE(ruleAt, settings.end());
-    EXPECT_EQ(*(ruleAt - 1), "");
-    EXPECT_EQ(*(ruleAt + 1), "");
-    size_t rows = 0;
-    for (const auto& line : settings)
-        if (line.find(" | ") != std::string::npos) {
-            ++rows;
-            EXPECT_EQ(line.find("  "), std::string::npos) << line;
-        }
-    EXPECT_EQ(rows, 8u);
+    // That the bars of the settings table line up is the check of every language.
 
     // Between an empty line and the legend, as in English.
     const std::string& body5 = m.at("options_page_body5");

@@ -366,9 +366,9 @@ LANGUAGE_TEST(zh_CN, UsageTextsFitTheTerminal) {
         }
     }
     EXPECT_EQ(longLines, 0u);
-    // The sections whose heading the first option follows on the same line.
+    // Every section heading stands alone on its line, the first option under it.
     for (const char* key : {"usage_console", "usage_feedback", "usage_proxy", "usage_web", "usage_override"})
-        EXPECT_NE(lines(chinese().ui.at(key))[0].find("：--"), std::string::npos) << key;
+        EXPECT_EQ(lines(chinese().ui.at(key))[1].rfind("    --", 0), 0u) << key;
     EXPECT_EQ(lines(chinese().ui.at("usage_commands"))[5], "命令：");
     expectCommandListInEnglishColumns(chinese().ui);
     // Sections open with one blank and close with an empty line, the header and the

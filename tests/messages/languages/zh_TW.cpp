@@ -69,7 +69,7 @@ LANGUAGE_TEST(zh_TW, TextsAreTheSimplifiedOnesInTraditionalCharacters) {
     }
     EXPECT_EQ(count(traditional().errors.at("err_ext_package_remove"), "\n"), 0u);
     EXPECT_EQ(count(traditional().errors.at("err_no_command"), "\n"), 0u);
-    const std::string port = lines(traditional().ui.at("usage_proxy"))[2];
+    const std::string port = lines(traditional().ui.at("usage_proxy"))[3];
     EXPECT_EQ(cells(port.substr(0, port.find("代理"))), 25u) << port;
 }
 
@@ -79,13 +79,13 @@ LANGUAGE_TEST(zh_TW, TextsUseTheTerminology) {
     const std::pair<const char*, const char*> terms[] = {
         {"err_bad_component", "元件"},
         {"err_bad_deps", "套件"},
-        {"err_bad_deps", "依賴項"},
+        {"err_bad_deps", "相依項目"},
         {"err_binf3_nocomps2", "產品"},
         {"err_opt_no_rel_id", "版本"},
         {"err_rel_notsupp", "發行版本"},
         {"err_opt_selector_multiple_rel_ids", "版本 ID"},
         {"err_build_incomp", "內部版本"},
-        {"err_no_product_id", "安裝源"},
+        {"err_no_product_id", "安裝來源"},
         {"err_mispkg", "套件庫"},
         {"err_yum_no_repos", "Yum 庫"},
         {"err_opt_conflict", "選項"},
@@ -106,12 +106,12 @@ LANGUAGE_TEST(zh_TW, TextsUseTheTerminology) {
         {"err_bad_regexp", "規則運算式"},
         {"err_custom_installation_in_non_interactive_mode", "--installation-type Custom"},
         {"err_deb_initobj", "組態"},
-        {"err_ssl_strong_recomended", "協力廠商"},
+        {"err_ssl_strong_recomended", "第三方"},
         {"err_not_root", "許可權"},
         {"err_basepkg_noread", "Package 類別"},
         {"err_rpm_info_full_read", "開啟"},
         {"err_fileread1", "開啟檔案"},
-        {"err_mk5check", "MD5 校驗和"},
+        {"err_mk5check", "MD5 總和檢查碼"},
     };
     for (const auto& [key, term] : terms) EXPECT_NE(e.at(key).find(term), std::string::npos) << key << ": " << term;
 

@@ -301,7 +301,8 @@ TEST_F(ConsoleInstall, PackagesPageShowsTheListingThroughAPager) {
                                        see(packagesPrompt),
                                    }));
             EXPECT_EQ(pane.screen().find("press Enter"), std::string::npos) << pane.screen();
-            pane.type("q");
+            // Quitting says that nothing was changed.
+            ASSERT_TRUE(play(pane, {type("q", "The installation was cancelled. Nothing was changed.")}));
             EXPECT_TRUE(exits(pane, 0));
         }
         // The sandbox's own copy of the system: less is gone from it alone.
@@ -380,6 +381,79 @@ TEST_F(ConsoleInstall, AnotherReleaseAfterGoingBackIsTheOneInstalled) {
         EXPECT_TRUE(exits(pane, 0));
         EXPECT_EQ(debian.installedVersion("tavix-core"), "18.5-1");
         EXPECT_EQ(debian.installedVersion("tavix-web"), "");
+    });
+}
+
+// An installed release with java and qmail: java marked for removal, on to the
+// packages page, back to the components page and a change there. What the operator
+// left on the page is what the packages page, its listing and dpkg carry out.
+TEST_F(ConsoleInstall, AChangeAfterGoingBackIsWhatThePlanCarriesOut) {
+    const std::string install = shell_quote(tmuxtest::installerProgram) + " --source " +
+                                shell_quote(apttest::sampleSource()) +
+                                " --select-product-id tavix --select-release-id TAVIX_12_5_30 --install-component "
+                                "panel --install-component java --install-component qmail 2>&1";
+    const Scenario removeJava =
+        chooseRelease("Tavix 12.5.30") + Scenario{
+                                             type("", "Main components list for Tavix"),
+                                             see("[=] java"),
+                                             choose("] java", "[X] java"),
+                                             type("", packagesPrompt),
+                                             see("There is 1 package that is installed, but will be removed."),
+                                             // No component has settings: back is the components page.
+                                             type("b", "Main components list for Tavix"),
+                                             see("[X] java"),
+                                         };
+    const struct {
+        const char* what;
+        Scenario change;
+        const char* plan;
+        std::vector<std::string> listed;
+        std::vector<std::string> unlisted;
+        const char* java;  // dpkg's versions afterwards
+        const char* qmail;
+        const char* changed;  // the end's list of changes
+    } runs[] = {
+        {"java kept, qmail removed instead",
+         {choose("] java", "[=] java"), choose("] qmail", "[X] qmail")},
+         "There is 1 package that is installed, but will be removed.",
+         {"tavix-qmail"},
+         {"tavix-java"},
+         "12.5.30-1",
+         "",
+         "Components changed:\n  qmail 12.5.30-1 (removed)\n"},
+        {"qmail removed besides",
+         {choose("] qmail", "[X] qmail"), see("[X] java")},
+         "There are 2 packages that are installed, but will be removed.",
+         {"tavix-java", "tavix-qmail"},
+         {},
+         "",
+         "",
+         "Components changed:\n  qmail 12.5.30-1 (removed)\n  java 12.5.30-1 (removed)\n"},
+    };
+    testsupport::Sandbox::expect([&] {
+        ASSERT_NO_FATAL_FAILURE(debian.prepare());
+        for (const auto& run : runs) {
+            SCOPED_TRACE(run.what);
+            const std::string installed = apttest::run(install);
+            ASSERT_EQ(debian.installedVersion("tavix-java"), "12.5.30-1") << installed;
+            ASSERT_EQ(debian.installedVersion("tavix-qmail"), "12.5.30-1") << installed;
+            tmuxtest::Pane pane(sampleWizard());
+            ASSERT_TRUE(play(pane, removeJava + run.change +
+                                       Scenario{
+                                           type("", packagesPrompt),
+                                           see(run.plan),
+                                           type("s", "Use arrow keys for navigation and 'q' to return to installer"),
+                                       }));
+            for (const auto& package : run.listed) ASSERT_TRUE(play(pane, {see(package)}));
+            const std::string listing = pane.screen();
+            for (const auto& package : run.unlisted) EXPECT_EQ(listing.find(package), std::string::npos) << listing;
+            // The end tells what changed, as the command line does.
+            ASSERT_TRUE(play(pane, {press("q", packagesPrompt), type("", success), see(run.changed)}));
+            EXPECT_TRUE(exits(pane, 0));
+            EXPECT_EQ(debian.installedVersion("tavix-core"), "12.5.30-1");
+            EXPECT_EQ(debian.installedVersion("tavix-java"), run.java);
+            EXPECT_EQ(debian.installedVersion("tavix-qmail"), run.qmail);
+        }
     });
 }
 

@@ -15,8 +15,11 @@
 #include <thread>
 #include <vector>
 
+#include "common/foundation/Md5.h"
 #include "common/foundation/ShellQuote.h"
 #include "installer/transaction/apt/support_apt_host.h"
+#include "support/Commands.h"
+#include "support/InstallerCopies.h"
 #include "support/Sandbox.h"
 #include "support/Scratch.h"
 #include "support_tmux.h"
@@ -93,7 +96,7 @@ std::string releasesPage(const std::string& lines, const std::string& options) {
 const std::string sampleReleases = "\n1. [*] Tavix\n  2. (*) Tavix 18.0 (stable)\n\n3. [ ] Lumen\n";
 
 std::string typesPage(const char* fullMark, const char* customMark) {
-    return "Select the installation type for Tavix\n" + rule +
+    return "Select the installation type for Tavix 18.0\n" + rule +
            "\n"
            "Installation types for the product:\n"
            "\n"
@@ -268,6 +271,46 @@ TEST_F(ConsoleWizard, ReachesTheInstallationTypesPage) {
     });
 }
 
+// A catalogue that demands another installer version: forward from the welcome page
+// fetches it into the cache, and the new version, started with the arguments of this
+// one and told where the wizard stands, goes on with the releases page.
+TEST_F(ConsoleWizard, SelfUpgradeRestartsIntoTheNewVersionWhichGoesOn) {
+    const std::string source = apttest::sampleSource();
+    const std::string catalogue = source.substr(0, source.rfind('/') + 1);
+    const std::string other = testsupport::otherInstallerVersion();
+    testsupport::ScratchDir copies("installer-other-version");
+    testsupport::writeInstallerOfOtherVersion(tmuxtest::installerProgram, copies.path + "/inst");
+    testsupport::Sandbox::expect([&] {
+        prepareHost();
+        const std::string binaries = catalogue + "Tavix_Installer";
+        ASSERT_EQ(::mkdir(binaries.c_str(), 0755), 0);
+        const std::string image = testsupport::readFile(copies.path + "/inst");
+        testsupport::writeFile(binaries + "/inst", image);
+        testsupport::writeFile(binaries + "/inst.md5sum", md5_hex(image) + "  inst\n");
+        std::string vendors = testsupport::readFile(source);
+        vendors.insert(vendors.rfind("</vendors>"),
+                       "<exact_required_omnisetup version=\"" + other + "\" binary_name=\"inst\"/>");
+        testsupport::writeFile(source, vendors);
+
+        tmuxtest::Pane pane(wizard(source));
+        ASSERT_TRUE(shows(pane, welcome));
+        pane.type("");
+        ASSERT_TRUE(holds(pane, "Getting new version of Tavix Installer...\n"));
+        ASSERT_TRUE(holds(pane, "Getting done, Tavix Installer is ready to restart.\n"));
+        ASSERT_TRUE(holds(pane, "Doing restart of Tavix Installer...\n"));
+        ASSERT_TRUE(shows(pane, releasesPage(sampleReleases, "F/b/q/s/1-3")));
+        std::string command = testsupport::readFile("/proc/" + std::to_string(pane.pid()) + "/cmdline");
+        std::replace(command.begin(), command.end(), '\0', ' ');
+        const std::string cached = "/var/cache/helvarine_installer/helvarine_installer_Debian_12.0_" +
+                                   testsupport::commandOutput("uname -m | tr -d '\\n'") + "_" + other;
+        EXPECT_EQ(command, cached + " --source " + source + " --source " + source +
+                               " --target /root/helvarine --disable-browser --set-user-interaction-mode textUI ");
+        EXPECT_EQ(testsupport::commandOutput(shell_quote(cached) + " --print-version-of-this-binary"), other + "\n");
+        pane.type("q");
+        EXPECT_EQ(pane.waitForExit(), 0) << pane.screen();
+    });
+}
+
 // A password typed in a real terminal is never shown; a signal during the read ends
 // it as interrupted and leaves the terminal echoing again.
 TEST_F(ConsoleWizard, PasswordIsNeitherShownNorLeftWithoutEcho) {
@@ -348,10 +391,10 @@ TEST_F(ConsoleWizard, ANarrowLowTerminalGetsWholeWordsAndHeldScreens) {
             EXPECT_LE(rows, 10) << screen;
             shown += screen;
         }
-        for (const char* line :
-             {"The Tavix Installation and Upgrade\nWizard will guide you through\nthe installation or upgrade process.\n",
-              "* New installation of product(s) should\n", "be performed on clean servers only.\n",
-              "* By using this Wizard you agree to the\nterms and conditions described at\n"})
+        for (const char* line : {"The Tavix Installation and Upgrade\nWizard will guide you through\nthe installation "
+                                 "or upgrade process.\n",
+                                 "* New installation of product(s) should\n", "be performed on clean servers only.\n",
+                                 "* By using this Wizard you agree to the\nterms and conditions described at\n"})
             EXPECT_NE(shown.find(line), std::string::npos) << line << "\n" << shown;
 
         pane.type("");

@@ -1,20 +1,36 @@
-// The operator stops at an unpassed examination: the error says the stop first and
-// then what to do, and is quiet (no console error line, no error report).
+// The operator stops the run: the error says the stop, then what to do on a line of
+// its own, and is quiet (no console error line, no error report). It is the
+// operator's choice, so its report adds none of the advice a failure carries.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "common/foundation/MessageFormat.h"
 #include "common/foundation/Messages.h"
 #include "installer/driver/console/ConsoleFlow.h"
 
 namespace {
 
-TEST(ExaminationStopped, SaysTheStopThenTheAdvice) {
-    const error stopped = driver::examination_stopped();
-    EXPECT_EQ(stopped.getMessage(),
-              "The installation was stopped by a user's request. \n"
-              " Resolve all found issues and run Tavix Installer again.\n");
-    EXPECT_EQ(stopped.kind(),
-              (ErrorKind{ErrorClass::system, RetryAdvice::none, SystemState::stable, SupportAdvice::maybe}));
-    EXPECT_TRUE(stopped.hasFlag(error::noErrorReport));
+TEST(OperatorStopped, SaysTheStopThenTheAdviceAndNothingElse) {
+    const struct {
+        const char* what;
+        error stopped;
+        std::string text;
+    } rows[] = {
+        {"at an unpassed examination", driver::examination_stopped(),
+         "The installation was stopped by a user's request.\n"
+         "Resolve all found issues and run Tavix Installer again.\n"},
+        {"at the host's configuration warnings", driver::operator_stopped(nullptr),
+         "The installation was stopped by a user's request.\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(row.stopped.getMessage(), row.text);
+        EXPECT_EQ(row.stopped.getReport(), row.text);
+        EXPECT_EQ(row.stopped.kind(),
+                  (ErrorKind{ErrorClass::user, RetryAdvice::none, SystemState::stable, SupportAdvice::none}));
+        EXPECT_TRUE(row.stopped.hasFlag(error::noErrorReport));
+    }
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "installer/driver/run/Run.h"
 #include "installer/driver/run/Selection.h"
 #include "installer/options/Options.h"
+#include "installer/options/SourceUrl.h"
+#include "installer/reports/ErrorReport.h"
 #include "installer/transaction/apt/support_apt_host.h"
 #include "support/ErrorChecks.h"
 #include "support/HttpServer.h"
@@ -149,7 +151,7 @@ TEST_F(RunStages, TheRunsRetryCountReachesTheDownloadsAndThePackageManager) {
         testsupport::ScratchDir target("run-retries-target");
         driver::RunSettings settings = sampleSettings(target.path);
         settings.sourceUrl = server.base("cat/") + "products.inf3";
-        settings.downloadRetryCount = 1;
+        settings.downloads.retryCount = 1;
         RunContext run(settings);
         EXPECT_THROW(run.buildCatalogue(), error);
         downloader_internal::timing() = saved;
@@ -161,7 +163,7 @@ TEST_F(RunStages, TheRunsRetryCountReachesTheDownloadsAndThePackageManager) {
         testsupport::ScratchDir target("run-apt-retries-target");
         testsupport::LogFile log;
         driver::RunSettings settings = sampleSettings(target.path);
-        settings.downloadRetryCount = 7;
+        settings.downloads.retryCount = 7;
         RunContext run(settings);
         run.buildCatalogue();
         run.buildSelection(releaseRequest("tavix", "tavix-18.0"));
@@ -172,6 +174,27 @@ TEST_F(RunStages, TheRunsRetryCountReachesTheDownloadsAndThePackageManager) {
         EXPECT_THAT(log.text(), ::testing::HasSubstr("Acquire::Retries=7"));
         EXPECT_THAT(log.text(), ::testing::Not(::testing::HasSubstr("Acquire::Retries=3")));
     });
+}
+
+// An error report tells the source of the run it comes from, not the option store's;
+// a later run on another source (a new choice in the browser) tells that one.
+TEST_F(RunStages, AnErrorReportTellsTheRunsSource) {
+    const SourceUrl stored = Options::instance().source;
+    Options::instance().source = SourceUrl("http://store.invalid/products.inf3");
+    testsupport::ScratchDir target("run-report-target");
+    driver::RunSettings settings = sampleSettings(target.path);
+    settings.sourceUrl = "http://first.invalid/products.inf3";
+    {
+        RunContext run(settings);
+        const std::string report = ReportError::build_document(ReportError::Details());
+        EXPECT_THAT(report, ::testing::HasSubstr("http://first.invalid/products.inf3"));
+        EXPECT_THAT(report, ::testing::Not(::testing::HasSubstr("store.invalid")));
+    }
+    settings.sourceUrl = "http://second.invalid/products.inf3";
+    RunContext later(settings);
+    EXPECT_THAT(ReportError::build_document(ReportError::Details()),
+                ::testing::HasSubstr("http://second.invalid/products.inf3"));
+    Options::instance().source = stored;
 }
 
 // The tiers the releases' hide tags read are the run's, whatever the option store
@@ -303,6 +326,34 @@ TEST_F(RunStages, TheSelectionIsCheckedOnceAndTheComponentsReadItsResult) {
         EXPECT_EQ(run.stage(), Stage::catalogue);
         EXPECT_EQ(RunContext::alive(Stage::selection), 0);
         EXPECT_THAT(run.builds().getSelectedReleaseIds(), ::testing::IsEmpty());
+    });
+}
+
+// A release that works better with another version of a product selected: the
+// loading logs the warning, on the console too unless the front end showed it to
+// the operator already.
+TEST_F(RunStages, CompatibilityWarningsReachTheConsoleOnlyWhenNotShownBefore) {
+    testsupport::Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        apttest::Session session;
+        const std::string warning = "Lumen 3.0 works better with Tavix 19.0, but Tavix 18.0 was selected";
+        for (const bool shown : {false, true}) {
+            SCOPED_TRACE(shown ? "shown before" : "not shown before");
+            testsupport::ScratchDir target("run-warning-target");
+            RunContext run(sampleSettings(target.path));
+            run.buildCatalogue();
+            driver::ReleaseRequest both = releaseRequest("tavix", "tavix-18.0");
+            both.releases.emplace_back("lumen", "lumen-3.0");
+            run.buildSelection(both);
+            ASSERT_TRUE(run.selection().compatibility().isWarning());
+            testsupport::LogFile file;
+            Log::record.str("");
+            Log::recordLevel = 0;
+            // The two products cannot share a server either: the loading stops after the warning.
+            EXPECT_THROW(run.buildComponents(shown), error);
+            EXPECT_EQ(Log::record.str().find(warning) == std::string::npos, shown) << Log::record.str();
+            EXPECT_THAT(file.text(), ::testing::HasSubstr(warning));
+        }
     });
 }
 

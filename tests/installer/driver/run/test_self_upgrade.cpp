@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/foundation/Environment.h"
 #include "common/foundation/Error.h"
 #include "common/foundation/Md5.h"
 #include "common/foundation/Messages.h"
+#include "common/foundation/Progress.h"
 #include "common/foundation/TinyBind.h"
 #include "common/packages/Repository.h"
 #include "installer/catalogue/BuildManager.h"
@@ -18,6 +26,7 @@
 #include "support/CatalogueTest.h"
 #include "support/Checks.h"
 #include "support/ErrorChecks.h"
+#include "support/HttpServer.h"
 #include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support/Scratch.h"
@@ -116,7 +125,7 @@ TEST_F(SelfUpgradeTest, DownloadFromALocalMirrorCopiesAndChecks) {
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         }
         try {
-            SelfUpgrade::download(source);
+            SelfUpgrade::download(source, DownloadPolicy{});
         } catch (const error& e) {
             return "download failed: " + e.getMessage();
         }
@@ -162,7 +171,7 @@ TEST_F(SelfUpgradeTest, AWrongBinaryIsNeverMadeExecutable) {
             }
             bool raised = false;
             try {
-                SelfUpgrade::download(mirror.path + "/products.inf3");
+                SelfUpgrade::download(mirror.path + "/products.inf3", DownloadPolicy{});
             } catch (const error& e) {
                 raised = true;
                 c.yes(e.getMessage().find(row.expected) != std::string::npos, "text: " + e.getMessage());
@@ -179,18 +188,227 @@ TEST_F(SelfUpgradeTest, AWrongBinaryIsNeverMadeExecutable) {
     }
 }
 
-TEST_F(SelfUpgradeTest, AnOpenCacheIsNeverUsed) {
+// The body's failures, from a child of its own: a body that the code under test
+// replaced by another program never says it is done, and that is a failure too.
+std::string inChild(const std::function<std::string()>& body) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        const std::string verdict = "done:" + body();
+        ssize_t ignored = ::write(fds[1], verdict.data(), verdict.size());
+        (void)ignored;
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string verdict;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) verdict.append(buffer, n);
+    ::close(fds[0]);
+    ::waitpid(child, nullptr, 0);
+    if (verdict.compare(0, 5, "done:") != 0) return "the child was replaced by another program";
+    return verdict.substr(5);
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The fetch of the demanded installer tries as often as the run says, whatever the
+// option store holds.
+TEST_F(SelfUpgradeTest, TheFetchTriesAsOftenAsTheRunSays) {
+    Options::instance().downloadRetryCount = 5;
+    testsupport::TestHttpServer server;
+    server.server.Get(R"(/m/Tavix_Installer/(.*))",
+                      [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    server.start();
+    const downloader_internal::Timing saved = downloader_internal::timing();
+    downloader_internal::timing().sleep = [](unsigned) {};
+    const std::string source = server.base("m/") + "products.inf3";
+    const std::string verdict = inPrivateCache([&] {
+        try {
+            demand("version=\"9.0.0\"");
+        } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        }
+        try {
+            SelfUpgrade::download(source, DownloadPolicy{1});
+        } catch (const error&) {
+            return std::string();
+        }
+        return std::string("a server answering 500 gave the binary");
+    });
+    downloader_internal::timing() = saved;
+    EXPECT_EQ(verdict, "");
+    EXPECT_EQ(server.requestCount(), 2u);
+}
+
+// A cache folder that anyone but root could change, or that is not itself a folder,
+// is never used: a newer binary waiting there is not started at start-up, the
+// download fails saying why, and the log says it once. A folder that cannot be made
+// says that, with the system's reason.
+TEST_F(SelfUpgradeTest, ACacheFolderOthersCouldChangeIsNeverUsed) {
+    const std::string cache = "/var/cache/helvarine_installer";
+    struct Row {
+        const char* what;
+        std::function<std::string()> prepare;  // makes the folder; where a binary may wait
+        std::string reason;
+    };
+    const Row rows[] = {
+        {"open to everyone",
+         [&] {
+             ::mkdir(cache.c_str(), 0700);
+             ::chmod(cache.c_str(), 0777);
+             return cache;
+         },
+         "is not used for the new Tavix Installer: users other than root may write to it"},
+        {"writable by its group",
+         [&] {
+             ::mkdir(cache.c_str(), 0700);
+             ::chmod(cache.c_str(), 0770);
+             return cache;
+         },
+         "is not used for the new Tavix Installer: users other than root may write to it"},
+        {"another user's",
+         [&] {
+             ::mkdir(cache.c_str(), 0700);
+             if (::chown(cache.c_str(), 65534, 65534) != 0) return std::string();
+             return cache;
+         },
+         "is not used for the new Tavix Installer: it belongs to the user with id 65534, not to root"},
+        {"a link to a folder of root's",
+         [&] {
+             ::mkdir("/var/cache/elsewhere", 0700);
+             if (::symlink("elsewhere", cache.c_str()) != 0) return std::string();
+             return std::string("/var/cache/elsewhere");
+         },
+         "is not used for the new Tavix Installer: it is a symbolic link"},
+        {"on a read-only file system",
+         [&] {
+             ::mount(nullptr, "/var/cache", nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+             return std::string();
+         },
+         "could not be made: Read-only file system"},
+    };
+    const std::string waiting = "#!/bin/sh\n[ \"$1\" = --print-version-of-this-binary ] && { echo 9.0.0; exit 0; }\n";
+    testsupport::ScratchDir mirror("omnisetup-self-upgrade-mirror");
+    ::mkdir((mirror.path + "/Tavix_Installer").c_str(), 0755);
+    testsupport::writeFile(mirror.path + "/Tavix_Installer/inst", waiting);
+    testsupport::writeFile(mirror.path + "/Tavix_Installer/inst.md5sum", md5_hex(waiting));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string verdict = inPrivateCache([&] {
+            testsupport::Checks c;
+            const std::string folder = row.prepare();
+            if (!folder.empty()) {
+                const std::string binary = folder + "/" + SelfUpgrade::get_binary_name() + "_9.0.0";
+                testsupport::writeFile(binary, waiting);
+                ::chmod(binary.c_str(), 0500);
+                testsupport::writeFile(binary + ".md5sum", md5_hex(waiting));
+            }
+            testsupport::LogFile log;
+            return inChild([&] {
+                SelfUpgrade::run_cached();
+                SelfUpgrade::run_cached();
+                try {
+                    demand("version=\"9.0.0\" binary_name=\"inst\"");
+                } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+                }
+                try {
+                    SelfUpgrade::download(mirror.path + "/products.inf3", DownloadPolicy{});
+                    c.yes(false, "downloaded into the folder");
+                } catch (const error& e) {
+                    c.yes(e.getMessage().find("The folder " + cache + " " + row.reason + ".") != std::string::npos,
+                          "download: " + e.getMessage());
+                }
+                c.eq(occurrences(log.text(), "cache directory is unsecure"), 1u, "said once in: " + log.text());
+                c.yes(log.text().find(row.reason) != std::string::npos, "the log says why: " + log.text());
+                return c.failures;
+            });
+        });
+        EXPECT_EQ(verdict, "");
+    }
+}
+
+// The binary that passed the checks is the one that starts: a file renamed over it
+// after the checks is not run; and a termination asked for during the self-upgrade
+// ends the run instead of starting the new installer.
+TEST_F(SelfUpgradeTest, WhatWasCheckedIsWhatStarts) {
     const std::string verdict = inPrivateCache([] {
-        ::mkdir("/var/cache/helvarine_installer", 0777);
-        ::chmod("/var/cache/helvarine_installer", 0777);
-        testsupport::LogFile log;
-        SelfUpgrade::run_cached();
-        return log.text().find("DEBUG: SelfUpgrade: cache directory is unsecure, avoid to using it.") ==
-                       std::string::npos
-                   ? "no refusal in: " + log.text()
-                   : "";
+        testsupport::Checks c;
+        const std::string dir = SelfUpgrade::get_cache_dir();
+        try {
+            demand("version=\"9.0.0\"");
+        } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        }
+        const std::string path = dir + SelfUpgrade::find_cached_binaries();
+        const std::string checked = "#!/bin/sh\necho checked > /var/cache/started\n";
+        const std::string swapped = "#!/bin/sh\necho swapped > /var/cache/started\n";
+        testsupport::writeFile(path, checked);
+        ::chmod(path.c_str(), 0500);
+        testsupport::writeFile(path + ".md5sum", md5_hex(checked));
+        SelfUpgrade::testing::setBeforeStart([&] {
+            testsupport::writeFile(dir + "swap", swapped);
+            ::chmod((dir + "swap").c_str(), 0500);
+            ::rename((dir + "swap").c_str(), path.c_str());
+        });
+        // Each restart in a child of its own, which it replaces; status 3 when it returned.
+        auto restartInChild = [](bool terminating) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                if (terminating) Progress::setTerminationSignal(SIGTERM);
+                char program[] = "installer";
+                char* arguments[] = {program, nullptr};
+                try {
+                    SelfUpgrade::restart(arguments);
+                } catch (const Progress::Interrupted&) {
+                    ::_exit(4);
+                } catch (...) {
+                }
+                ::_exit(3);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        };
+        c.eq(restartInChild(true), 4, "interrupted");
+        c.yes(::access("/var/cache/started", F_OK) != 0, "nothing started while terminating");
+        c.eq(restartInChild(false), 0, "started");
+        c.eq(testsupport::readFile("/var/cache/started"), "checked\n", "what started");
+        c.eq(testsupport::readFile(path), swapped, "the file was swapped");
+        SelfUpgrade::testing::setBeforeStart(nullptr);
+        return c.failures;
     });
     EXPECT_EQ(verdict, "");
+}
+
+// A process that a self-upgrade started and that is asked for yet another version
+// refuses, naming both demands and their files; the version it is passes.
+TEST_F(SelfUpgradeTest, ARunUpgradesItselfOnce) {
+    set_env("OMNISETUP_SELF_UPGRADED_FOR", "9.0.0\n/mirror/products.inf3");
+    auto demandIn = [](const std::string& file, const std::string& version) {
+        tinybind::Document doc;
+        doc.SetValue(file);
+        doc.Parse(("<product><exact_required_omnisetup version=\"" + version + "\"/></product>").c_str());
+        SelfUpgrade::check_required_OM_version(doc.RootElement());
+    };
+    EXPECT_NO_THROW(demandIn("/mirror/tavix.inf3", SelfUpgrade::installer_version()));
+    try {
+        demandIn("/mirror/tavix.inf3", "3.0.1");
+        ADD_FAILURE() << "a second self-upgrade";
+    } catch (const SelfUpgrade::NeedSelfUpgrade&) {
+        ADD_FAILURE() << "a second self-upgrade";
+    } catch (const error& e) {
+        EXPECT_NE(e.getMessage().find("The catalogue demands two versions of Tavix Installer: 9.0.0 in "
+                                      "/mirror/products.inf3, which this run has already upgraded itself to, and "
+                                      "3.0.1 in /mirror/tavix.inf3. A run upgrades itself only once."),
+                  std::string::npos)
+            << e.getMessage();
+    }
+    unset_env("OMNISETUP_SELF_UPGRADED_FOR");
+    EXPECT_THROW(demandIn("/mirror/tavix.inf3", "3.0.1"), SelfUpgrade::NeedSelfUpgrade);
 }
 
 TEST_F(SelfUpgradeTest, RestartArgumentsRepeatTheCommandLineThenTheSelection) {

@@ -39,7 +39,7 @@ std::mutex gate;
 std::condition_variable opened;
 bool released = false;
 
-void slowFailingDownload(const std::string&) {
+void slowFailingDownload(const std::string&, const DownloadPolicy&) {
     ++downloads;
     std::unique_lock<std::mutex> lock(gate);
     opened.wait(lock, [] { return released; });

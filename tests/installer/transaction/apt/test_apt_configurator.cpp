@@ -130,19 +130,28 @@ TEST_F(AptConfigurator, ConfigureThenReleaseWithoutCommit) {
                   std::string::npos);
         EXPECT_NE(log.find("Registering i386 architecture support"), std::string::npos);
         EXPECT_NE(log.find("Synchronizing the Debian APT package index files..."), std::string::npos);
-        // The stand-in of the host's release has main and contrib: one warning names
-        // its line and the section it lacks.
+        // The stand-in of the host's release has main and contrib. Configuring says
+        // nothing of the section it lacks, nor does apt-get's output when every
+        // package was found; a package to be installed that APT does not offer brings
+        // one warning that names the line and the section.
         const std::string warning = "Warning: the APT sources of this system's release (file:" +
                                     apttest::testRepos() + "/debian-12.12 bookworm) lack the sections non-free. ";
-        const std::size_t at = log.find(warning);
-        EXPECT_NE(at, std::string::npos) << log;
-        EXPECT_EQ(log.find("lack the sections", at + warning.size()), std::string::npos) << "one warning: " << log;
+        EXPECT_EQ(log.find("lack the sections"), std::string::npos) << log;
+        configurator.warnOfMissingSections("E: Unable to correct problems, you have held broken packages.\n");
+        EXPECT_EQ(session.log().find("lack the sections"), std::string::npos) << session.log();
+        configurator.warnOfMissingSections("E: Unable to locate package tavix-extra\n");
+        const std::string warned = session.log();
+        const std::size_t at = warned.find(warning);
+        EXPECT_NE(at, std::string::npos) << warned;
+        EXPECT_EQ(warned.find("lack the sections", at + warning.size()), std::string::npos) << "one warning: " << warned;
 
         expectReleasedWithoutCommit(configurator);
 
-        // A wizard that configures again (after "back") has nothing new to say.
+        // A wizard that configures and plans again (after "back") has nothing new to say.
         DebianAPTConfigurator again(&flow.sources, &flow.repository);
         again.configure();
+        again.warnOfMissingSections("Package tavix-extra is not available, but is referred to by another package.\n"
+                                    "E: Package 'tavix-extra' has no installation candidate\n");
         const std::string later = session.log();
         EXPECT_EQ(later.find("lack the sections", later.find(warning) + warning.size()), std::string::npos) << later;
         again.removeTemporarySources();

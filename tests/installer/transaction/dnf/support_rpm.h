@@ -51,7 +51,7 @@ protected:
     // Signatures unchecked: the sample sections are not signed for every test.
     SourceManager sources{&repository, {std::string(), true}};
     // Unsigned, with one retry: the sample catalogue's packages carry no signatures.
-    PackageManagerSettings packageManager{true, 1, false};
+    PackageManagerSettings packageManager{true, DownloadPolicy{1}, false};
     std::unique_ptr<testsupport::LogFile> log;
 };
 

@@ -122,7 +122,7 @@ TEST_F(WrapperCommand, CommandOfAList) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The run's settings reach the wrapper through the configurator it is paired with.
-        YumConfigurator asked(&sources, &repository, PackageManagerSettings{true, c.tries, c.debug});
+        YumConfigurator asked(&sources, &repository, PackageManagerSettings{true, DownloadPolicy{c.tries}, c.debug});
         asked.configure();
         SelectionInstaller installer(&repository, &asked, {});
         std::string expected = head + c.tail;

@@ -374,7 +374,7 @@ TEST_F(YumOnHost, KeysOfCheckedBuildsReachTheRpmDatabase) {
         unchecked.configure();
         EXPECT_EQ(testsupport::commandOutput(keys), "");
 
-        YumConfigurator checked(&sources, &repository, PackageManagerSettings{false, 1, false});
+        YumConfigurator checked(&sources, &repository, PackageManagerSettings{false, DownloadPolicy{1}, false});
         checked.configure();
         EXPECT_EQ(testsupport::commandOutput(keys), "Sample Catalogue <sample@invalid> public key\n");
         EXPECT_NE(log->text().find("DEBUG: gpg public key for " +

@@ -83,14 +83,28 @@ std::string HttpResponse::header(const std::string& name) const {
     return found == headers.end() ? std::string() : found->second;
 }
 
-int connectTo(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in sin{};
-    sin.sin_family = AF_INET;
-    sin.sin_port = htons(static_cast<std::uint16_t>(port));
-    sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&sin), sizeof sin) != 0)
-        throw std::runtime_error(std::string("connect: ") + std::strerror(errno));
+int connectTo(int port, const std::string& address) {
+    sockaddr_storage where{};
+    socklen_t length = 0;
+    auto* v4 = reinterpret_cast<sockaddr_in*>(&where);
+    auto* v6 = reinterpret_cast<sockaddr_in6*>(&where);
+    if (::inet_pton(AF_INET, address.c_str(), &v4->sin_addr) == 1) {
+        v4->sin_family = AF_INET;
+        v4->sin_port = htons(static_cast<std::uint16_t>(port));
+        length = sizeof *v4;
+    } else if (::inet_pton(AF_INET6, address.c_str(), &v6->sin6_addr) == 1) {
+        v6->sin6_family = AF_INET6;
+        v6->sin6_port = htons(static_cast<std::uint16_t>(port));
+        length = sizeof *v6;
+    } else {
+        throw std::runtime_error("not an address: " + address);
+    }
+    const int fd = ::socket(where.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&where), length) != 0) {
+        const std::string reason = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        throw std::runtime_error("connect to " + address + ": " + reason);
+    }
     return fd;
 }
 
@@ -116,8 +130,8 @@ HttpResponse parseResponse(const std::string& raw) {
     return r;
 }
 
-HttpResponse rawRequest(int port, const std::string& request) {
-    const int fd = connectTo(port);
+HttpResponse rawRequest(int port, const std::string& request, const std::string& address) {
+    const int fd = connectTo(port, address);
     std::size_t done = 0;
     while (done < request.size()) {
         const ssize_t n = ::send(fd, request.data() + done, request.size() - done, MSG_NOSIGNAL);

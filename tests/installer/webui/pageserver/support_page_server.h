@@ -41,8 +41,9 @@ struct HttpResponse {
     std::string header(const std::string& name) const;
 };
 
-// Sends the bytes as they are and reads the answer to the end of the connection.
-HttpResponse rawRequest(int port, const std::string& request);
+// Sends the bytes as they are and reads the answer to the end of the connection; to
+// 127.0.0.1, or to the address given ("::1").
+HttpResponse rawRequest(int port, const std::string& request, const std::string& address = "127.0.0.1");
 HttpResponse get(int port, const std::string& target, const std::string& cookie = std::string());
 HttpResponse post(int port, const std::string& target, const std::string& body,
                   const std::string& cookie = std::string());
@@ -54,7 +55,7 @@ std::string sessionCookieOf(const HttpResponse& response);
 // Runs curl with these arguments (quoted here) and returns its standard output.
 std::string curl(const std::vector<std::string>& arguments, int* exitCode = nullptr);
 
-// A connected socket to 127.0.0.1:port (owned by the caller).
-int connectTo(int port);
+// A connected socket to 127.0.0.1:port, or to the address given (owned by the caller).
+int connectTo(int port, const std::string& address = "127.0.0.1");
 
 }  // namespace pagetest

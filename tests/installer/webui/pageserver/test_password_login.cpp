@@ -18,6 +18,7 @@
 #include "installer/webui/pageserver/LoginLimit.h"
 #include "installer/webui/pageserver/PageServer.h"
 #include "installer/webui/pageserver/PasswordCheck.h"
+#include "support/Isolated.h"
 #include "support/LogCapture.h"
 #include "support_page_server.h"
 
@@ -441,6 +442,49 @@ TEST(PasswordLogin, AssetsAndOtherSessionsAreServedWhileACheckIsHeld) {
     EXPECT_EQ(200, login.status);
     EXPECT_NE(std::string::npos, login.body.find("url=/summary.html")) << "the check went on and succeeded";
     kit.finish();
+}
+
+// On the listener of every address, an IPv4 client is one address of its own, the same
+// as on an IPv4 listener: the log names it 127.0.0.1, and its failed logins lock it
+// alone, not the IPv6 client beside it (nor the other way round).
+TEST(PasswordLogin, TheLimitAndTheLogSeeAnIPv4ClientByItsIPv4Address) {
+    testsupport::expectIsolated(testsupport::Isolation{}, [] {
+        testsupport::enterPrivateNetwork();
+        testsupport::quietLog();
+        testsupport::LogFile log;
+        PageServerState state(
+            [] {
+                timeval now{};
+                ::gettimeofday(&now, nullptr);
+                return now;
+            },
+            [](const std::string&) { return std::string("<omnisetup status=\"ok\"><page id=\"summary\"/></omnisetup>"); });
+        HttpKit kit({"omnisetup", "-ports", "0"});
+        registerPages(kit, state);
+        ASSERT_TRUE(kit.start());
+        const int port = kit.listeningPort();
+        const auto wrongLogin = [port](const std::string& from) {
+            const std::string cookie = pagetest::sessionCookieOf(
+                pagetest::rawRequest(port, "GET / HTTP/1.1\r\nHost: h\r\n\r\n", from));
+            const std::string body = form(currentUserName(), "wrong");
+            pagetest::rawRequest(port,
+                                 "POST / HTTP/1.1\r\nHost: h\r\nCookie: sessionID=" + cookie +
+                                     "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
+                                 from);
+        };
+        for (unsigned i = 0; i < LoginLimit::maxFailures; ++i) wrongLogin("127.0.0.1");
+        const std::size_t checks = pamChecks();
+        wrongLogin("::1");
+        EXPECT_EQ(checks + 1, pamChecks()) << "the IPv6 client is another address: its password is checked";
+        wrongLogin("127.0.0.1");
+        EXPECT_EQ(checks + 1, pamChecks()) << "the IPv4 client has used up its own tries";
+        const std::string text = log.text();
+        EXPECT_NE(std::string::npos, text.find("wrong password from 127.0.0.1")) << text;
+        EXPECT_NE(std::string::npos, text.find("wrong password from ::1")) << text;
+        EXPECT_NE(std::string::npos, text.find("refused for 127.0.0.1")) << text;
+        EXPECT_EQ(std::string::npos, text.find("::ffff:")) << text;
+        kit.finish();
+    });
 }
 
 // Guesses sent side by side, their checks all still running, cannot pass the limit

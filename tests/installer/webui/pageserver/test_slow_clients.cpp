@@ -90,7 +90,8 @@ Trickle trickle(int fd, const std::string& bytes) {
 
 // The deadline is for the head as a whole, and on a TLS port for the handshake too: a
 // client that keeps sending, a byte every half second, is still let go once it has taken
-// longer than the deadline, and never reaches the handler.
+// longer than the deadline, and never reaches the handler. The body, after a head sent
+// at once, has a deadline of its own, as long again.
 TEST(SlowClients, TheRequestHeadHasOneDeadlineForTheWholeOfIt) {
     testsupport::quietLog();
     testsupport::ScratchDir scratch;
@@ -103,11 +104,16 @@ TEST(SlowClients, TheRequestHeadHasOneDeadlineForTheWholeOfIt) {
         std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11) + std::string(32, 'r');
     const struct {
         std::vector<std::string> arguments;
+        std::string atOnce;  // sent before the trickle
         std::string bytes;
     } cases[] = {
         {{"omnisetup", "-ports", "0"},
+         "",
          "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(60, 'a') + "\r\n\r\n"},
-        {{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}, helloStart},
+        {{"omnisetup", "-ports", "0s", "-ssl_cert", certificate}, "", helloStart},
+        {{"omnisetup", "-ports", "0"},
+         "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 60\r\n\r\n",
+         std::string(60, 'b')},
     };
     for (const auto& c : cases) {
         HttpKit kit(c.arguments, "127.0.0.1", limits);
@@ -118,17 +124,21 @@ TEST(SlowClients, TheRequestHeadHasOneDeadlineForTheWholeOfIt) {
             ok(arg);
         });
         UniqueFd fd(pagetest::connectTo(kit.listeningPort()));
+        ASSERT_EQ(static_cast<ssize_t>(c.atOnce.size()),
+                  ::send(fd.get(), c.atOnce.data(), c.atOnce.size(), MSG_NOSIGNAL));
         const Trickle t = trickle(fd.get(), c.bytes);
         EXPECT_TRUE(t.cut) << c.arguments[2] << ": all " << c.bytes.size() << " bytes went in, a byte at a time";
-        EXPECT_GT(t.sent, 4u) << c.arguments[2] << ": bytes went in before the cut";
+        // About four bytes fit in the deadline at this pace, counted from the accept; the
+        // cut may come a moment before the next is sent.
+        EXPECT_GE(t.sent, 3u) << c.arguments[2] << ": bytes went in before the cut";
         EXPECT_FALSE(handled);
         kit.finish();
     }
 }
 
-// Forty connections that have sent half a request head (each holds a worker until the
-// deadline) leave workers for the operator: the pages and assets are answered while all
-// forty are still waiting, none of them cut off yet.
+// Forty connections that have sent half a request head, from forty addresses (each
+// within its address's share), leave room for the operator: the pages and assets are
+// answered while all forty are still waiting, none of them cut off yet.
 TEST(SlowClients, ManyHalfSentRequestsLeaveRoomForTheOperator) {
     testsupport::quietLog();
     PageServerState state(
@@ -146,7 +156,7 @@ TEST(SlowClients, ManyHalfSentRequestsLeaveRoomForTheOperator) {
 
     std::vector<UniqueFd> slow;
     for (int i = 0; i < 40; ++i) {
-        slow.emplace_back(connectFrom("127.0.0.9", port));
+        slow.emplace_back(connectFrom(("127.0.0." + std::to_string(10 + i)).c_str(), port));
         ASSERT_TRUE(slow.back()) << i;
         const std::string half = "GET /css/style.css HTTP/1.1\r\nHost: 127.0.0.1\r\n";
         ASSERT_EQ(static_cast<ssize_t>(half.size()), ::send(slow.back().get(), half.data(), half.size(), MSG_NOSIGNAL));
@@ -163,9 +173,9 @@ TEST(SlowClients, ManyHalfSentRequestsLeaveRoomForTheOperator) {
     kit.finish();
 }
 
-// Requests whose heads are in count against their client's address until they are done:
-// one more from that address is refused at once with 503, while another address is
-// served, and the address is served again once its requests are done.
+// Connections whose requests are in progress count against their client's address until
+// they are done: one more from that address is refused at once with 503, while another
+// address is served, and the address is served again once its requests are done.
 TEST(SlowClients, OneAddressGetsItsShareOfRequestsInProgress) {
     testsupport::quietLog();
     HttpLimits limits;
@@ -210,6 +220,41 @@ TEST(SlowClients, OneAddressGetsItsShareOfRequestsInProgress) {
     EXPECT_EQ(200, other.status);
     EXPECT_EQ((std::vector<int>{200, 200, 200}), held);
     EXPECT_EQ(200, getFrom("127.0.0.5", port, "/ok").status) << "its requests are done";
+    kit.finish();
+}
+
+// A connection counts from the moment it is accepted, before it has sent a byte: with
+// the address's share held by connections that send nothing, one more is answered 503
+// without being read (this client sends nothing at all), another address is served,
+// and once the idle ones close the address is served again.
+TEST(SlowClients, IdleConnectionsCountFromTheAccept) {
+    testsupport::quietLog();
+    HttpLimits limits;
+    limits.perAddress = 3;
+    HttpKit kit({"omnisetup", "-ports", "0"}, "127.0.0.1", limits);
+    ASSERT_TRUE(kit.start());
+    kit.registerUri("/ok", ok);
+    const int port = kit.listeningPort();
+
+    std::vector<UniqueFd> idle;
+    for (int i = 0; i < 3; ++i) idle.emplace_back(connectFrom("127.0.0.5", port));
+    UniqueFd silent(connectFrom("127.0.0.5", port));
+    ASSERT_TRUE(silent);
+    std::string refusal;
+    char buffer[1024];
+    for (ssize_t n; (n = ::recv(silent.get(), buffer, sizeof buffer, 0)) > 0;)
+        refusal.append(buffer, static_cast<std::size_t>(n));
+    EXPECT_EQ(503, pagetest::parseResponse(refusal).status) << refusal;
+    EXPECT_EQ(200, getFrom("127.0.0.6", port, "/ok").status);
+    for (const UniqueFd& fd : idle) EXPECT_FALSE(serverSpoke(fd.get())) << "the idle ones are still waiting";
+
+    idle.clear();
+    // The server sees the closes as they come; until then the address is still full.
+    int status = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((status = getFrom("127.0.0.5", port, "/ok").status) == 503 && std::chrono::steady_clock::now() < giveUp) {
+    }
+    EXPECT_EQ(200, status);
     kit.finish();
 }
 

@@ -1,0 +1,244 @@
+#include "messages/languages/EveryLanguage.h"
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <regex>
+#include <set>
+
+#include "messages/support_language_checks.h"
+
+namespace langcheck {
+
+namespace {
+
+std::set<std::string> entitiesIn(const std::string& text) {
+    static const std::regex entity("&(#[0-9]+|#[xX][0-9A-Fa-f]+|[A-Za-z][A-Za-z0-9]*);");
+    std::set<std::string> out;
+    for (std::sregex_iterator it(text.begin(), text.end(), entity), end; it != end; ++it) out.insert(it->str());
+    return out;
+}
+
+bool isRule(const std::string& line) {
+    const std::string t = trimmed(line);
+    return !t.empty() && t.find('+') != std::string::npos && t.find_first_not_of("-+") == std::string::npos;
+}
+
+// The display cells where the line's bars and pluses stand.
+std::vector<size_t> barCells(const std::string& line) {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '|' || line[i] == '+') out.push_back(cells(line.substr(0, i)));
+    return out;
+}
+
+std::vector<std::string> columnsOf(const std::string& line) {
+    std::vector<std::string> out;
+    size_t start = 0, bar;
+    while ((bar = line.find('|', start)) != std::string::npos) {
+        out.push_back(trimmed(line.substr(start, bar - start)));
+        start = bar + 1;
+    }
+    out.push_back(trimmed(line.substr(start)));
+    return out;
+}
+
+struct Table {
+    std::vector<std::string> lines;    // every line of it, the heading and the rule too
+    std::vector<std::vector<std::string>> rows;  // the rows under the rule, continuations folded in
+};
+
+Table tableOf(const std::string& text) {
+    Table t;
+    bool underRule = false;
+    for (const auto& line : lines(text)) {
+        const bool rule = isRule(line);
+        if (!rule && line.find('|') == std::string::npos) continue;
+        t.lines.push_back(line);
+        if (rule) {
+            underRule = true;
+            continue;
+        }
+        if (!underRule) continue;
+        auto columns = columnsOf(line);
+        const bool carriesOn = columns.size() >= 2 && columns[0].empty() && columns[1].empty();
+        if (carriesOn && !t.rows.empty()) {
+            for (size_t i = 2; i < columns.size() && i < t.rows.back().size(); ++i)
+                t.rows.back()[i] += " " + columns[i];
+        } else {
+            t.rows.push_back(std::move(columns));
+        }
+    }
+    return t;
+}
+
+// The first word of a cell, without the marks of writing direction a right-to-left
+// language sets around Latin text.
+std::string firstWord(const std::string& text) {
+    std::string bare;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "\xE2\x80\x8E") == 0 || text.compare(i, 3, "\xE2\x80\x8F") == 0) {
+            i += 2;
+            continue;
+        }
+        bare += text[i];
+    }
+    return bare.substr(0, bare.find(' '));
+}
+
+std::string filled(const std::string& text) {
+    try {
+        return commandHelp(text);
+    } catch (const std::exception&) {
+        return text;
+    }
+}
+
+bool isUsageText(const std::string& key) {
+    if (key == "settings_page_body") return true;
+    return key.rfind("usage_", 0) == 0 && key.rfind("usage_opt_", 0) != 0 && key.rfind("usage_hdr_", 0) != 0;
+}
+
+size_t visibleCells(const std::string& line) { return cells(line.substr(0, line.find_last_not_of(' ') + 1)); }
+
+}  // namespace
+
+std::vector<std::string> entitiesBeyondEnglish(const MessageMap& translation, const MessageMap& english) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        const auto en = english.find(key);
+        const auto allowed = en == english.end() ? std::set<std::string>{} : entitiesIn(en->second);
+        for (const auto& entity : entitiesIn(text))
+            if (!allowed.count(entity)) out.push_back(key + ": " + entity);
+    }
+    return out;
+}
+
+std::vector<std::string> settingsTableFaults(const std::string& key, const std::string& translation,
+                                             const std::string& english) {
+    std::vector<std::string> out;
+    const Table en = tableOf(english), ours = tableOf(translation);
+    if (ours.lines.empty()) return {key + ": no table"};
+    const size_t depth = en.lines.empty() ? 1 : indent(en.lines[0]);
+    const auto bars = barCells(ours.lines[0]);
+    for (const auto& line : ours.lines) {
+        if (barCells(line) != bars) out.push_back(key + ": bars out of line: " + line);
+        const bool carriesOn = trimmed(line).rfind('|', 0) == 0;
+        if (!carriesOn && indent(line) != depth) out.push_back(key + ": not " + std::to_string(depth) + " blank in: " + line);
+        if (visibleCells(line) > 80) out.push_back(key + ": wider than 80 cells: " + line);
+    }
+    if (ours.rows.size() != en.rows.size()) {
+        out.push_back(key + ": " + std::to_string(ours.rows.size()) + " rows, English has " +
+                      std::to_string(en.rows.size()));
+        return out;
+    }
+    size_t englishSummaries = 0;
+    for (size_t i = 0; i < en.rows.size(); ++i) {
+        const auto& row = ours.rows[i];
+        if (row.size() != en.rows[i].size()) {
+            out.push_back(key + ": row " + std::to_string(i + 1) + " has " + std::to_string(row.size()) + " columns");
+            continue;
+        }
+        if (firstWord(row[0]) != firstWord(en.rows[i][0]))
+            out.push_back(key + ": row " + std::to_string(i + 1) + " opens with " + row[0] + ", not " +
+                          firstWord(en.rows[i][0]));
+        if (row.back() == en.rows[i].back()) ++englishSummaries;
+    }
+    if (englishSummaries != 0 && englishSummaries != en.rows.size())
+        out.push_back(key + ": " + std::to_string(englishSummaries) + " of " + std::to_string(en.rows.size()) +
+                      " summaries left in English");
+    return out;
+}
+
+std::vector<std::string> indentFaults(const MessageMap& translation, const MessageMap& english) {
+    static const std::set<std::string> sections(std::begin(usageSections), std::end(usageSections));
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        const auto en = english.find(key);
+        if (en == english.end()) continue;
+        const auto ours = lines(text), theirs = lines(en->second);
+        if (ours.empty() || theirs.empty()) continue;
+        const size_t first = indent(ours[0]), englishFirst = indent(theirs[0]);
+        if ((first >= 2 || englishFirst >= 2) && first != englishFirst)
+            out.push_back(key + ": first line " + std::to_string(first) + " blanks in, English " +
+                          std::to_string(englishFirst) + ": " + ours[0]);
+        if (key.rfind("usage_", 0) == 0) {
+            std::set<size_t> depths;
+            for (const auto& line : theirs)
+                if (!trimmed(line).empty()) depths.insert(indent(line));
+            if (sections.count(key)) depths.insert(25);
+            if (key == "usage_commands") depths.insert(14);
+            for (const auto& line : ours)
+                if (!trimmed(line).empty() && !depths.count(indent(line)))
+                    out.push_back(key + ": " + std::to_string(indent(line)) + " blanks in: " + line);
+        }
+        if (sections.count(key) && ours[0].find("--") != std::string::npos)
+            out.push_back(key + ": an option on the heading line: " + ours[0]);
+        // An option row that holds its description starts it in column 26.
+        if (sections.count(key))
+            for (const auto& line : ours) {
+                if (line.rfind("    --", 0) != 0) continue;
+                const auto gap = line.find("  ", 6);
+                if (gap == std::string::npos) continue;
+                const size_t start = line.find_first_not_of(' ', gap);
+                if (start != std::string::npos && cells(line.substr(0, start)) != 25)
+                    out.push_back(key + ": a description off column 26: " + line);
+            }
+    }
+    return out;
+}
+
+std::vector<std::string> blanksBeforeBreaks(const MessageMap& translation, const MessageMap& english) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        const auto en = english.find(key);
+        if (en == english.end() || en->second.find(" \n") != std::string::npos) continue;
+        for (const auto& line : lines(text.substr(0, text.rfind('\n') + 1)))
+            if (!line.empty() && line.back() == ' ') out.push_back(key + ": a blank before the line break: " + line);
+    }
+    return out;
+}
+
+std::vector<std::string> linesWiderThanEnglish(const MessageMap& translation, const MessageMap& english,
+                                               size_t limit) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : translation) {
+        const auto en = english.find(key);
+        if (!isUsageText(key) || en == english.end()) continue;
+        const auto shown = lines(filled(text));
+        if (shown.size() < 2) continue;
+        std::set<std::string> englishLines;
+        for (const auto& line : lines(filled(en->second))) englishLines.insert(trimmed(line));
+        for (const auto& line : shown)
+            if (visibleCells(line) > limit && !englishLines.count(trimmed(line)))
+                out.push_back(key + ": " + std::to_string(visibleCells(line)) + " cells: " + line);
+    }
+    return out;
+}
+
+std::vector<std::string> keysUsing(const MessageMap& texts, const std::string& term,
+                                   const std::vector<std::string>& exempt) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : texts)
+        if (text.find(term) != std::string::npos && std::find(exempt.begin(), exempt.end(), key) == exempt.end())
+            out.push_back(key + ": " + term);
+    return out;
+}
+
+std::vector<std::string> keysMissingProgramName(const MessageMap& translation, const MessageMap& english,
+                                                const std::vector<std::string>& forms) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : english) {
+        const auto ours = translation.find(key);
+        if (text.find("Tavix Installer") == std::string::npos || ours == translation.end()) continue;
+        // A usage text may break the name over two lines.
+        static const std::regex lineBreak(" *\\n *");
+        const std::string flowing = std::regex_replace(ours->second, lineBreak, " ");
+        const bool named = std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+            return flowing.find(form) != std::string::npos;
+        });
+        if (!named) out.push_back(key);
+    }
+    return out;
+}
+
+}  // namespace langcheck

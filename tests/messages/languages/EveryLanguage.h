@@ -1,0 +1,56 @@
+#pragma once
+
+// The checks the suite runs over every translation whatever its rules file says: what
+// the console shows must read and line up as English's does, in every language. Each
+// returns its faults as "<key>: <what>", none where the texts keep it.
+
+#include <string>
+#include <vector>
+
+#include "messages/Catalogues.h"
+
+namespace langcheck {
+
+// HTML entities ("&quot;", "&#39;", "&#x27;") a text holds that the English text of its
+// key does not: nothing on the console decodes them, and the web pages pass on only the
+// references English itself writes.
+std::vector<std::string> entitiesBeyondEnglish(const MessageMap& translation, const MessageMap& english);
+
+// The advanced-settings table of `key` against English's: one blank in, as many rows in
+// the English order (a row's first column opens with the option English names there; a
+// row whose first two columns are empty carries on the row above), every bar and every
+// "+" of the rule under the heading in the same display cell on every line, no line
+// wider than 80 cells, and the summary column either English on every row or on none.
+std::vector<std::string> settingsTableFaults(const std::string& key, const std::string& translation,
+                                             const std::string& english);
+
+// Where a text's layout leaves English's: a first line set in by two blanks or more in
+// one of the two and not by as many in the other; in a usage text, a line set in by a
+// depth English does not use in it (but the column where a wrapped description goes on:
+// 26 in the option sections, 15 in the command list); in a usage section, a heading that
+// does not stand alone on its line, and an option row whose description does not start
+// in column 26.
+std::vector<std::string> indentFaults(const MessageMap& translation, const MessageMap& english);
+
+// The lines that end in a blank before a line break where English's text of the key has
+// no such line, as "<key>: <line>". Some catalogues end their error lines in a blank on
+// purpose; a rules file asks for this check with [no-blank-at-line-end].
+std::vector<std::string> blanksBeforeBreaks(const MessageMap& translation, const MessageMap& english);
+
+// The lines of the usage and help texts and of the settings page, filled as the help
+// fills them, that are wider than `limit` display cells while English's lines of the key
+// are not; a line English holds as it is does not count.
+std::vector<std::string> linesWiderThanEnglish(const MessageMap& translation, const MessageMap& english,
+                                               size_t limit = 80);
+
+// The texts that hold `term` (compared byte for byte), as "<key>: <term>", but the keys
+// in `exempt`.
+std::vector<std::string> keysUsing(const MessageMap& texts, const std::string& term,
+                                   const std::vector<std::string>& exempt = {});
+
+// The keys whose English text names the program ("Tavix Installer") while the
+// translation holds none of the language's forms of its one name.
+std::vector<std::string> keysMissingProgramName(const MessageMap& translation, const MessageMap& english,
+                                                const std::vector<std::string>& forms);
+
+}  // namespace langcheck
