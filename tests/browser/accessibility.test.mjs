@@ -11,7 +11,8 @@ import assert from 'node:assert/strict';
 import { withWizard, logInBySecret, screenshot, installLimitMs } from './support.mjs';
 import { dependencySettingsAndCheck, submit, field, treeItem, pick, goOnToInstallation, fillPort }
   from './component-steps.mjs';
-import { checkPage, checkProductBlocks } from './page-checks.mjs';
+import { checkPage, checkProductBlocks, checkFieldsInOneColumn, checkSettingsLayout,
+  checkProductBoxes, checkComponentMarks } from './page-checks.mjs';
 
 // Each state of a product's row, when shown, is a mark one can see: waiting and running
 // as their text beside the busy sign, done and failed as pictures of their own.
@@ -80,6 +81,7 @@ async function everyPage(lang, pictures) {
     if (lang !== 'en_US')
       await Promise.all([page.waitForNavigation(), page.selectOption('select[name="login_locale"]', lang)]);
     await check('login');
+    await checkFieldsInOneColumn(page, `${lang} login`);
     await page.fill('input[name="login"]', 'no-such-user');
     await page.fill('input[name="password"]', 'wrong');
     await Promise.all([page.waitForNavigation(), page.click('#submitter')]);
@@ -95,10 +97,12 @@ async function everyPage(lang, pictures) {
     await checkProductBlocks(page, `${lang} summary`);
     await page.click('#tab_preferences a');
     await check('preferences');
+    await checkFieldsInOneColumn(page, `${lang} preferences`);
 
     await page.goto(`${base}/iup.html`);
     await check('product choice');
     await checkProductBlocks(page, `${lang} product choice`);
+    await checkProductBoxes(page, `${lang} product choice`);
     await page.check('#checker_tavix');
     await page.selectOption('#rels_tavix', 'tavix-19.1');
     await Promise.all([page.waitForURL(/installation_types\.html$/), page.click('#submitProds')]);
@@ -114,6 +118,7 @@ async function everyPage(lang, pictures) {
       await pick(page, 'tavix-core', 'web_components_dropdown_do_not_install');
     assert.equal(await field(page, 'tavix_nightjar-backup'), 'leave', 'the add-on is not installed now');
     await check('components with an open menu and changes');
+    await checkComponentMarks(page, `${lang} components`, 'tavix-web');
     await submit(page, '/select_components.html');
     await page.locator('#dependencies-warning').waitFor();
     await check('components with the dependency warning');
@@ -126,6 +131,7 @@ async function everyPage(lang, pictures) {
     await page.check('#strong_yes');
     await submit(page, '/cp.html');
     await check('settings');
+    await checkSettingsLayout(page, `${lang} settings`);
     await page.fill('input[name="tavix_port"]', 'abc');
     await submit(page, '/cp.html');
     await page.locator('.label.form-error').waitFor();

@@ -228,3 +228,112 @@ export async function checkProductBlocks(page, name) {
     assert.ok(b.padding >= b.size, `${name}: the name beside its icon, not on it`);
   }
 }
+
+// The fields of a form that each stand behind their name (a label holding the name and
+// then the field) start at one line down the page: the same left edge, or right edge
+// on a page that reads right to left. A long name wraps within its column instead of
+// pushing its field out of line.
+export async function checkFieldsInOneColumn(page, name) {
+  const edges = await page.evaluate(() => {
+    const rtl = getComputedStyle(document.documentElement).direction === 'rtl';
+    const out = [];
+    for (const label of document.querySelectorAll('label')) {
+      const first = label.firstElementChild;
+      if (!first || first.tagName !== 'SPAN') continue;
+      const field = label.querySelector('input:not([type="hidden"]):not([type="checkbox"]), select');
+      if (!field) continue;
+      const box = field.getBoundingClientRect();
+      if (box.width === 0 || box.height === 0) continue;
+      out.push({ field: field.name, edge: Math.round(rtl ? box.right : box.left) });
+    }
+    return out;
+  });
+  assert.ok(edges.length >= 2, `${name}: at least two named fields, found ${JSON.stringify(edges)}`);
+  const first = edges[0].edge;
+  for (const e of edges) assert.ok(Math.abs(e.edge - first) <= 1, `${name}: ${e.field} starts at ${e.edge}, not ${first}`);
+}
+
+// The settings page: the buttons follow the last setting closely (no empty band the
+// height of the window between them), and the note that every field is required stands
+// on a line of its own, not among the buttons and the cancel link.
+export async function checkSettingsLayout(page, name) {
+  const look = await page.evaluate(() => {
+    const box = (e) => e.getBoundingClientRect();
+    const container = document.getElementById('container');
+    const buttons = document.getElementById('bottom_block');
+    const note = document.querySelector('.all-required');
+    const cancel = document.getElementById('cancel_link');
+    return {
+      gap: box(buttons).top - box(container).bottom,
+      note: note ? { top: box(note).top, bottom: box(note).bottom, text: note.textContent.trim() } : null,
+      cancel: { top: box(cancel).top, bottom: box(cancel).bottom },
+      buttonsTop: box(buttons).top,
+    };
+  });
+  assert.ok(look.gap >= 0 && look.gap <= 80, `${name}: ${look.gap}px between the settings and the buttons`);
+  assert.ok(look.note && look.note.text !== '', `${name}: the note that every field is required`);
+  assert.ok(look.note.bottom <= look.buttonsTop, `${name}: the note stands above the buttons`);
+  assert.ok(look.note.bottom <= look.cancel.top, `${name}: the note is on no line of the cancel link`);
+}
+
+// The box that ticks a product stands beside that product's name: level with its line
+// and just before it (after it on a page that reads right to left).
+export async function checkProductBoxes(page, name) {
+  const boxes = await page.evaluate(() => {
+    const rtl = getComputedStyle(document.documentElement).direction === 'rtl';
+    return [...document.querySelectorAll('input[id^="checker_"]')].map((box) => {
+      const id = box.id.slice('checker_'.length);
+      const b = box.getBoundingClientRect();
+      const n = document.getElementById('name_' + id).getBoundingClientRect();
+      return { id, middle: (b.top + b.bottom) / 2, nameTop: n.top, nameBottom: n.bottom,
+               apart: rtl ? b.left - n.right : n.left - b.right };
+    });
+  });
+  assert.ok(boxes.length >= 1, `${name}: a product to tick`);
+  for (const b of boxes) {
+    assert.ok(b.middle >= b.nameTop && b.middle <= b.nameBottom,
+      `${name}: ${b.id}'s box at ${b.middle}, its name from ${b.nameTop} to ${b.nameBottom}`);
+    assert.ok(b.apart >= 0 && b.apart <= 80, `${name}: ${b.id}'s box ${b.apart}px from its name`);
+  }
+}
+
+// The components page: a component asked for and not yet installed carries a mark that
+// looks unlike the installed one, the legend shows both, and an open action menu
+// pushes the rows below down instead of lying over them.
+export async function checkComponentMarks(page, name, askedFor) {
+  const look = await page.evaluate((askedFor) => {
+    const seen = (e) => {
+      const s = getComputedStyle(e);
+      return [s.backgroundImage, s.backgroundColor, s.borderTopStyle, s.borderTopColor].join(' ');
+    };
+    const legend = (state) => document.querySelector(`.legend .component-state.${state}`);
+    const item = [...document.querySelectorAll('li.component-item')]
+      .find((li) => li.querySelector(':scope > .component-row > .component-name')?.textContent === askedFor);
+    const heading = item.querySelector('.dropdown-heading .component-state');
+    return { installed: legend('installed') && seen(legend('installed')),
+             toInstall: legend('to-install') && seen(legend('to-install')),
+             asked: { classes: heading.className, look: seen(heading) } };
+  }, askedFor);
+  assert.ok(look.installed && look.toInstall, `${name}: the legend shows the installed and the asked-for mark`);
+  assert.notEqual(look.toInstall, look.installed, `${name}: the two marks look alike`);
+  assert.match(look.asked.classes, /\bto-install\b/, `${name}: ${askedFor}'s mark`);
+  assert.equal(look.asked.look, look.toInstall, `${name}: ${askedFor}'s mark is the legend's`);
+
+  // Every item's menu opened in turn: the item after it starts below the open menu.
+  const overlaps = await page.evaluate(() => {
+    const rows = [...document.querySelectorAll('li.component-item > .component-row')].filter((r) => r.offsetParent);
+    const out = [];
+    for (let i = 0; i + 1 < rows.length; ++i) {
+      const box = rows[i].querySelector(':scope > .dropdown-box:not(.inactive)');
+      if (!box) continue;
+      box.classList.add('dropdown-box-expanded');
+      const menu = box.querySelector('.dropdown-content').getBoundingClientRect();
+      const next = rows[i + 1].getBoundingClientRect();
+      if (menu.height === 0 || menu.bottom > next.top + 0.5) out.push(`${i}: menu ${menu.top}-${menu.bottom}, next row at ${next.top}`);
+      box.classList.remove('dropdown-box-expanded');
+    }
+    return { out, rows: rows.length };
+  });
+  assert.ok(overlaps.rows >= 2, `${name}: rows to check`);
+  assert.deepEqual(overlaps.out, [], `${name}: an open menu lies over the next row`);
+}

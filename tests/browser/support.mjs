@@ -99,8 +99,8 @@ export function startWizard(setup = '') {
   }));
 }
 
-// A headless browser with a page that fails the test on anything unexpected. The
-// external font the style sheet imports is answered empty: no network is reached.
+// A headless browser with a page that fails the test on anything unexpected, a request
+// for any address outside the wizard among them (refused, so no network is reached).
 // Returns { browser, page, problems, expectDialog(fn), expectStatus(path, status),
 // checkClean(), close() }.
 export async function openBrowser(wizard) {
@@ -117,8 +117,10 @@ export async function openBrowser(wizard) {
   const problems = [];
   let dialogHandler = null;
   const expectedStatuses = [];
-  await context.route((url) => !url.href.startsWith(wizard.base + '/'), (route) =>
-    route.fulfill({ status: 200, contentType: 'text/css', body: '' }));
+  await context.route((url) => !url.href.startsWith(wizard.base + '/'), (route) => {
+    problems.push('request outside the wizard: ' + route.request().url());
+    return route.abort('blockedbyclient');
+  });
   page.on('pageerror', (e) => problems.push('script error: ' + e.message));
   // An expected error status is one answer and the line chromium writes about it.
   const takeExpected = (url, status, part) => {

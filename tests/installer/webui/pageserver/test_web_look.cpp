@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -184,6 +186,71 @@ TEST(WebLook, ThePreferencesMarkTheRequiredFields) {
     EXPECT_NE(std::string::npos, page.find(star + Messages::getMessage("web_required_preferences")));
     // The star is markup, not a picture the style sheet adds and a reader cannot find.
     EXPECT_EQ(std::string::npos, embedded("/css/style.css").find("content:"));
+}
+
+// Every address in a text the browser receives that would make it fetch from outside
+// the wizard: the http(s) and scheme-relative addresses that are left once comments are
+// taken out and links the operator may follow (an <a href>) are set aside. A style
+// sheet's import, a picture, a script or a font from another host all count.
+std::string withoutComments(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool css = text.compare(i, 2, "/*") == 0;
+        if (!css && text.compare(i, 4, "<!--") != 0) {
+            out += text[i++];
+            continue;
+        }
+        const std::size_t close = text.find(css ? "*/" : "-->", i + 2);
+        out += ' ';
+        i = close == std::string::npos ? text.size() : close + (css ? 2 : 3);
+    }
+    return out;
+}
+
+std::vector<std::string> outsideFetches(std::string text) {
+    static const std::regex links(R"(<a\s[^>]*?href\s*=\s*"(https?:)?//[^"]*")", std::regex::icase);
+    static const std::regex address(R"((https?:)?//[A-Za-z0-9.-]+\.[A-Za-z]{2,}[^\s"')]*)", std::regex::icase);
+    text = withoutComments(text);
+    text = std::regex_replace(text, links, "<a");
+    std::vector<std::string> out;
+    for (std::sregex_iterator i(text.begin(), text.end(), address), end; i != end; ++i) out.push_back(i->str());
+    return out;
+}
+
+TEST(WebLook, TheScanFindsEveryKindOfOutsideFetch) {
+    const struct {
+        const char* text;
+        std::size_t found;
+    } cases[] = {
+        {R"(@import url("https://fonts.example.net/css?family=X");)", 1},
+        {R"(body { background: url(//cdn.example.org/a.png); })", 1},
+        {R"(<script src="http://code.example.com/lib.js"></script>)", 1},
+        {R"(<link rel="stylesheet" href="https://a.example.com/s.css">)", 1},
+        {R"(<img src="/images/ok.png"> <a class="x" href="https://www.example.com/" target="_blank">)", 0},
+        {"/* see http://www.example.org/ */ var a = 1;", 0},
+        {"<!-- https://www.example.org/ -->", 0},
+        {R"(var u = "https://api.example.com/" + x; // comment)", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(outsideFetches(c.text).size(), c.found) << c.text;
+}
+
+// No page and no asset asks anything of another host: the installer host often
+// cannot reach one, and each request would tell that host who administers what.
+TEST(WebLook, NoPageOrAssetFetchesFromOutsideTheWizard) {
+    std::size_t scanned = 0;
+    for (const auto& t : templates) {
+        EXPECT_EQ(outsideFetches(embedded(t.name)), std::vector<std::string>()) << t.name;
+        ++scanned;
+    }
+    for (const EmbeddedFile& f : staticAssets()) {
+        const std::string type = f.contentType;
+        if (type != "text/css" && type != "text/javascript") continue;
+        EXPECT_EQ(outsideFetches(std::string(reinterpret_cast<const char*>(f.bytes), f.size)),
+                  std::vector<std::string>())
+            << f.path;
+        ++scanned;
+    }
+    EXPECT_GE(scanned, std::size(templates) + 3) << "every template, the style sheet and the scripts";
 }
 
 }  // namespace

@@ -229,7 +229,8 @@ Om.Mixin.Dropdown = {
       else if (component.markedFor == 'remove') this.showActions('not-installed', ['leaveInstalled']);
       else this.showActions('installed', ['remove']);
     } else if (component.markedFor == 'install') {
-      this.showActions('installed', ['leaveNotInstalled']);
+      // A mark of its own: what is only asked for must not look installed already.
+      this.showActions('to-install', ['leaveNotInstalled']);
     } else {
       this.showActions('not-installed', ['install']);
     }
