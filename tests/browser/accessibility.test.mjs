@@ -53,15 +53,28 @@ const setup = [
 ].join(' && ');
 
 // Wrong passwords for the account the page offers until the address is refused for a
-// while: five are checked and said wrong, the sixth is not checked and says for how long.
+// while: five are checked and said wrong, the next is not checked and says for how long.
+// The server checks only a few passwords a second across all addresses: a post beyond
+// that is answered 429 with "Retry-After: 1" and checks nothing, so the browser waits
+// the second the server asks for and posts again.
 async function reachLoginLimit(session, page, account, badLogin, check) {
-  for (let attempt = 1; attempt <= 6; ++attempt) {
+  let checked = 0;
+  for (let post = 1; ; ++post) {
+    assert.ok(post <= 30, 'the address is refused within a few posts');
     await page.fill('input[name="login"]', account);
     await page.fill('input[name="password"]', 'wrong');
-    if (attempt === 6) session.expectStatus('/', 429);
+    session.expectStatus('/', 429);
     const [response] = await Promise.all([page.waitForNavigation(), page.click('#submitter')]);
-    assert.equal(response.status(), attempt === 6 ? 429 : 200, `attempt ${attempt}`);
+    if (response.status() === 200) {
+      ++checked;
+      continue;
+    }
+    assert.equal(response.status(), 429, `post ${post}`);
+    const retryAfter = Number(response.headers()['retry-after']);
+    if (retryAfter > 1) break;
+    await new Promise((resolve) => setTimeout(resolve, retryAfter * 1000));
   }
+  assert.equal(checked, 5, 'five wrong passwords are checked before the address is refused');
   const refusal = (await page.locator('.msg-error').textContent()).trim();
   assert.notEqual(refusal, badLogin, 'the refusal is no wrong password');
   assert.match(refusal, /5/, 'the refusal says how many minutes');

@@ -214,11 +214,13 @@ export async function checkPage(page, name) {
   assert.match(await copyright.textContent(), /^© \S/, `${name}: the copyright line begins with its sign`);
 }
 
-// A product's icon stands once, left of its name, and the name's text keeps clear of it.
+// A product's icon stands once, before its name (left of it, or right of it on a page
+// that reads right to left), and the name's text keeps clear of it.
 export async function checkProductBlocks(page, name) {
   const blocks = await page.locator('.product').evaluateAll((elements) => elements.map((e) => {
     const style = getComputedStyle(e);
-    return { repeat: style.backgroundRepeat, padding: parseFloat(style.paddingLeft),
+    const before = style.direction === 'rtl' ? style.paddingRight : style.paddingLeft;
+    return { repeat: style.backgroundRepeat, padding: parseFloat(before),
              size: parseFloat(style.backgroundSize), image: style.backgroundImage };
   }));
   assert.ok(blocks.length > 0, `${name}: product blocks`);

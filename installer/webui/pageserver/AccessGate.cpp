@@ -136,6 +136,11 @@ bool loginBySecret(PageServerState& state, HandlerArg& arg) {
     const std::string given = formVariable(arg.query, "secret", 256);
     if (given.empty() || given != state.secret) return false;
     state.secret.clear();
+    // A language chosen on the login page before the link was followed is this
+    // browser's choice: the login makes it the installer's, as a password login does.
+    const Session* before = state.sessions.current();
+    const std::string chosen = before != nullptr && !before->authenticated ? before->locale : std::string();
+    if (!chosen.empty()) state.backend.switchLocale(chosen);
     logIn(state);
     redirectWithSessionCookie(state, arg);
     return true;
