@@ -43,9 +43,12 @@ bool loaded = false;
 
 }  // namespace
 
-void set_web_library_soname_for_testing(int position, const std::string& soname) {
+std::string set_web_library_soname_for_testing(int position, const std::string& soname) {
     std::lock_guard<std::mutex> lock(loadMutex);
-    sonames().at(static_cast<std::size_t>(position)) = soname;
+    std::string& slot = sonames().at(static_cast<std::size_t>(position));
+    std::string previous = slot;
+    slot = soname;
+    return previous;
 }
 
 void load_web_libraries() {

@@ -20,7 +20,8 @@ namespace pageserver {
 void load_web_libraries();
 
 // Internal seam for tests: opens `soname` in place of the library at `position`
-// (0 TLS, 1 crypto, 2 PAM) the next time the libraries are opened.
-void set_web_library_soname_for_testing(int position, const std::string& soname);
+// (0 TLS, 1 crypto, 2 PAM) the next time the libraries are opened; returns the
+// soname it replaces.
+std::string set_web_library_soname_for_testing(int position, const std::string& soname);
 
 }  // namespace pageserver
