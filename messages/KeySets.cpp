@@ -29,8 +29,9 @@ const char* findPackedText(const PackedCatalogue& table, const char* key) {
 }
 
 PackedLanguage packedCataloguesOf(const char* code) {
-#define OM_PACKED_LANGUAGE(lang) \
-    if (std::strcmp(code, #lang) == 0) return {&catalogue_##lang::uiPacked, &catalogue_##lang::webPacked, &catalogue_##lang::errorPacked};
+#define OM_PACKED_LANGUAGE(lang)       \
+    if (std::strcmp(code, #lang) == 0) \
+        return {&catalogue_##lang::uiPacked, &catalogue_##lang::webPacked, &catalogue_##lang::errorPacked};
     OM_CATALOGUE_LANGUAGES(OM_PACKED_LANGUAGE)
 #undef OM_PACKED_LANGUAGE
     return {nullptr, nullptr, nullptr};

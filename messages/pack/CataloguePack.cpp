@@ -85,9 +85,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     Packer p;
-#define OM_PACK_LANGUAGE(lang)                                 \
-    p.table(#lang, "uiPacked", catalogue_##lang::uiTable);     \
-    p.table(#lang, "webPacked", catalogue_##lang::webTable);   \
+#define OM_PACK_LANGUAGE(lang)                               \
+    p.table(#lang, "uiPacked", catalogue_##lang::uiTable);   \
+    p.table(#lang, "webPacked", catalogue_##lang::webTable); \
     p.table(#lang, "errorPacked", catalogue_##lang::errorTable);
     OM_CATALOGUE_LANGUAGES(OM_PACK_LANGUAGE)
 #undef OM_PACK_LANGUAGE

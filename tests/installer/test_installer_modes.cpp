@@ -60,7 +60,8 @@ RunResult runInstaller(const std::vector<std::string>& args, const std::string& 
                          " || exit 99\n";
     if (!rcFile.empty())
         script += "printf '%s' " + shell_quote(rcFile) + " > " + shell_quote(home + "/.omnisetuprc") + "\n";
-    script += "exec env " + environment + " " + command + " >" + shell_quote(scratch + "/out") + " 2>" + shell_quote(scratch + "/err") + "\n";
+    script += "exec env " + environment + " " + command + " >" + shell_quote(scratch + "/out") + " 2>" +
+              shell_quote(scratch + "/err") + "\n";
 
     const std::string outer =
         "env -u XDG_CONFIG_HOME -u WEB_SECRET -u TAVIX_INSTALLER_DEBUG "

@@ -987,24 +987,24 @@ TEST(PackedCatalogues, EveryKeyOfEverySourceIsFoundWithTheTextItsLastRowGives) {
         const PackedCatalogue& packed;
     };
     std::size_t checked = 0;
-#define OM_CHECK_LANGUAGE(lang)                                                             \
-    for (const Pair& pair : {Pair{#lang " ui", catalogue_##lang::uiTable, catalogue_##lang::uiPacked},   \
-                             Pair{#lang " web", catalogue_##lang::webTable, catalogue_##lang::webPacked}, \
+#define OM_CHECK_LANGUAGE(lang)                                                                                     \
+    for (const Pair& pair : {Pair{#lang " ui", catalogue_##lang::uiTable, catalogue_##lang::uiPacked},              \
+                             Pair{#lang " web", catalogue_##lang::webTable, catalogue_##lang::webPacked},           \
                              Pair{#lang " errors", catalogue_##lang::errorTable, catalogue_##lang::errorPacked}}) { \
-        SCOPED_TRACE(pair.name);                                                            \
-        std::map<std::string, std::string> expected;                                       \
-        for (std::size_t i = 0; i < pair.source.size; ++i)                                 \
-            expected[pair.source.rows[i].key] = pair.source.rows[i].text;                  \
-        EXPECT_EQ(pair.packed.size, expected.size());                                      \
-        for (const auto& [key, text] : expected) {                                         \
-            const char* found = findPackedText(pair.packed, key.c_str());                  \
-            ASSERT_NE(found, nullptr) << key;                                              \
-            EXPECT_EQ(found, text) << key;                                                 \
-            EXPECT_EQ(findPackedText(pair.packed, (key + "~").c_str()), nullptr) << key;   \
-            ++checked;                                                                     \
-        }                                                                                  \
-        EXPECT_EQ(findPackedText(pair.packed, ""), nullptr);                               \
-        EXPECT_EQ(findPackedText(pair.packed, "\x7f"), nullptr);                           \
+        SCOPED_TRACE(pair.name);                                                                                    \
+        std::map<std::string, std::string> expected;                                                                \
+        for (std::size_t i = 0; i < pair.source.size; ++i)                                                          \
+            expected[pair.source.rows[i].key] = pair.source.rows[i].text;                                           \
+        EXPECT_EQ(pair.packed.size, expected.size());                                                               \
+        for (const auto& [key, text] : expected) {                                                                  \
+            const char* found = findPackedText(pair.packed, key.c_str());                                           \
+            ASSERT_NE(found, nullptr) << key;                                                                       \
+            EXPECT_EQ(found, text) << key;                                                                          \
+            EXPECT_EQ(findPackedText(pair.packed, (key + "~").c_str()), nullptr) << key;                            \
+            ++checked;                                                                                              \
+        }                                                                                                           \
+        EXPECT_EQ(findPackedText(pair.packed, ""), nullptr);                                                        \
+        EXPECT_EQ(findPackedText(pair.packed, "\x7f"), nullptr);                                                    \
     }
     OM_CATALOGUE_LANGUAGES(OM_CHECK_LANGUAGE)
 #undef OM_CHECK_LANGUAGE
