@@ -32,14 +32,17 @@ std::array<std::string, 3>& sonames() {
     return names;
 }
 
+std::mutex loadMutex;
+
+#if OMNISETUP_WEB_LIBRARY_STUBS
 error missingLibrary(const std::string& soname) {
     error e(errkind::system);
     e << "Can't start build-in web-server: it needs " << soname;
     return e;
 }
 
-std::mutex loadMutex;
 bool loaded = false;
+#endif
 
 }  // namespace
 
