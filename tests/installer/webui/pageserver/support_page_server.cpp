@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "common/foundation/ShellQuote.h"
+#include "common/foundation/UniqueFd.h"
 #include "common/foundation/WebUiTransport.h"
 
 namespace pagetest {
@@ -108,6 +109,21 @@ int connectTo(int port, const std::string& address) {
     return fd;
 }
 
+int connectFrom(const std::string& from, int port) {
+    UniqueFd fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<std::uint16_t>(port));
+    ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    if (::inet_pton(AF_INET, from.c_str(), &local.sin_addr) != 1 ||
+        ::bind(fd.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::connect(fd.get(), reinterpret_cast<sockaddr*>(&server), sizeof server) != 0)
+        return -1;
+    return fd.release();
+}
+
 HttpResponse parseResponse(const std::string& raw) {
     HttpResponse r;
     r.raw = raw;
@@ -155,6 +171,18 @@ HttpResponse get(int port, const std::string& target, const std::string& cookie)
     std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     if (!cookie.empty()) request += "Cookie: " + cookie + "\r\n";
     return rawRequest(port, request + "\r\n");
+}
+
+HttpResponse getFrom(const std::string& from, int port, const std::string& target) {
+    UniqueFd fd(connectFrom(from, port));
+    if (!fd) return {};
+    const std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    ::send(fd.get(), request.data(), request.size(), MSG_NOSIGNAL);
+    std::string raw;
+    char buffer[4096];
+    for (ssize_t n; (n = ::recv(fd.get(), buffer, sizeof buffer, 0)) > 0;)
+        raw.append(buffer, static_cast<std::size_t>(n));
+    return parseResponse(raw);
 }
 
 HttpResponse post(int port, const std::string& target, const std::string& body, const std::string& cookie) {

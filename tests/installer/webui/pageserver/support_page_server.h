@@ -58,4 +58,10 @@ std::string curl(const std::vector<std::string>& arguments, int* exitCode = null
 // A connected socket to 127.0.0.1:port, or to the address given (owned by the caller).
 int connectTo(int port, const std::string& address = "127.0.0.1");
 
+// A connection to 127.0.0.1:port from a loopback address of the test's choosing
+// (127.x.y.z), or -1: the server limits open connections per client address, so a test
+// that needs more clients at once than that gives each an address of its own.
+int connectFrom(const std::string& from, int port);
+HttpResponse getFrom(const std::string& from, int port, const std::string& target);
+
 }  // namespace pagetest

@@ -54,22 +54,6 @@ std::string summaryAnswer(const std::string&) {
     return "<omnisetup status=\"ok\"><page id=\"summary\"/></omnisetup>";
 }
 
-// A connection from a loopback address of the test's choosing, or -1.
-int connectFromLoopback(const std::string& from, int port) {
-    UniqueFd fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(static_cast<std::uint16_t>(port));
-    ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    if (::bind(fd.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-        ::connect(fd.get(), reinterpret_cast<sockaddr*>(&server), sizeof server) != 0)
-        return -1;
-    return fd.release();
-}
-
 // The server has answered or closed: the socket is readable.
 bool answeredOrClosed(int fd) {
     pollfd pfd{fd, POLLIN, 0};
@@ -174,7 +158,7 @@ TEST(Listeners, IdleAndTricklingConnectionsDoNotDelayTheOperator) {
         std::vector<UniqueFd> idle;
         const auto firstIdle = SteadyClock::now();
         for (int i = 0; i < 600; ++i) {
-            idle.emplace_back(connectFromLoopback("127.0.0.9", port));
+            idle.emplace_back(pagetest::connectFrom("127.0.0.9", port));
             ASSERT_TRUE(idle.back()) << i;
         }
         // The ones beyond the share are answered as they are accepted: well before the
@@ -209,7 +193,7 @@ TEST(Listeners, IdleAndTricklingConnectionsDoNotDelayTheOperator) {
                         ++reconnects;
                     }
                     if (!t.fd) {
-                        t.fd.reset(connectFromLoopback("127.0.2." + std::to_string(i + 1), port));
+                        t.fd.reset(pagetest::connectFrom("127.0.2." + std::to_string(i + 1), port));
                         t.sent = 0;
                     }
                     if (t.fd && t.sent < trickled.size() &&

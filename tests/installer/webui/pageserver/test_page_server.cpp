@@ -342,10 +342,15 @@ TEST(PageServerInput, SlowClientsDoNotHoldOthersUp) {
     const std::string head = "POST / HTTP/1.1\r\nContent-Length: 100\r\n\r\nlogin=";
     ASSERT_EQ(static_cast<ssize_t>(head.size()), ::send(slowBody, head.data(), head.size(), MSG_NOSIGNAL));
 
+    // Each client from an address of its own: the server's cap on one address's open
+    // connections is not what this tests, and how many of the 20 overlap depends on
+    // the machine.
     std::vector<std::thread> clients;
     std::vector<int> statuses(20, 0);
     for (int i = 0; i < 20; ++i)
-        clients.emplace_back([i, &statuses] { statuses[i] = get(plainPort(), i % 2 ? "/css/style.css" : "/").status; });
+        clients.emplace_back([i, &statuses] {
+            statuses[i] = getFrom("127.0.3." + std::to_string(i + 1), plainPort(), i % 2 ? "/css/style.css" : "/").status;
+        });
     for (auto& c : clients) c.join();
     for (int s : statuses) EXPECT_EQ(200, s);
 

@@ -38,39 +38,6 @@ bool serverSpoke(int fd) {
 
 void ok(HandlerArg& arg) { kitPrintf(arg, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); }
 
-// A connection from a loopback address of the test's choosing (127.0.0.x).
-int connectFrom(const char* from, int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    ::inet_pton(AF_INET, from, &local.sin_addr);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(static_cast<std::uint16_t>(port));
-    ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-pagetest::HttpResponse getFrom(const char* from, int port, const std::string& target) {
-    UniqueFd fd(connectFrom(from, port));
-    if (!fd) return {};
-    const std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
-    ::send(fd.get(), request.data(), request.size(), MSG_NOSIGNAL);
-    std::string raw;
-    char buffer[4096];
-    for (ssize_t n; (n = ::recv(fd.get(), buffer, sizeof buffer, 0)) > 0;)
-        raw.append(buffer, static_cast<std::size_t>(n));
-    return pagetest::parseResponse(raw);
-}
-
 // Sends the bytes one at a time, half a second apart (well within the wait for any one
 // read), until the server answers or closes; how many went in, and whether it was cut.
 struct Trickle {
@@ -156,7 +123,7 @@ TEST(SlowClients, ManyHalfSentRequestsLeaveRoomForTheOperator) {
 
     std::vector<UniqueFd> slow;
     for (int i = 0; i < 40; ++i) {
-        slow.emplace_back(connectFrom(("127.0.0." + std::to_string(10 + i)).c_str(), port));
+        slow.emplace_back(pagetest::connectFrom("127.0.0." + std::to_string(10 + i), port));
         ASSERT_TRUE(slow.back()) << i;
         const std::string half = "GET /css/style.css HTTP/1.1\r\nHost: 127.0.0.1\r\n";
         ASSERT_EQ(static_cast<ssize_t>(half.size()), ::send(slow.back().get(), half.data(), half.size(), MSG_NOSIGNAL));
@@ -201,13 +168,13 @@ TEST(SlowClients, OneAddressGetsItsShareOfRequestsInProgress) {
     std::vector<int> held(3);
     for (int i = 0; i < 3; ++i)
         holders.emplace_back(
-            [&, i] { held[static_cast<std::size_t>(i)] = getFrom("127.0.0.5", port, "/hold").status; });
+            [&, i] { held[static_cast<std::size_t>(i)] = pagetest::getFrom("127.0.0.5", port, "/hold").status; });
     {
         std::unique_lock<std::mutex> guard(lock);
         changed.wait(guard, [&] { return inside == 3; });
     }
-    const pagetest::HttpResponse refused = getFrom("127.0.0.5", port, "/ok");
-    const pagetest::HttpResponse other = getFrom("127.0.0.6", port, "/ok");
+    const pagetest::HttpResponse refused = pagetest::getFrom("127.0.0.5", port, "/ok");
+    const pagetest::HttpResponse other = pagetest::getFrom("127.0.0.6", port, "/ok");
     {
         std::lock_guard<std::mutex> guard(lock);
         release = true;
@@ -219,7 +186,7 @@ TEST(SlowClients, OneAddressGetsItsShareOfRequestsInProgress) {
     EXPECT_EQ("5", refused.header("retry-after"));
     EXPECT_EQ(200, other.status);
     EXPECT_EQ((std::vector<int>{200, 200, 200}), held);
-    EXPECT_EQ(200, getFrom("127.0.0.5", port, "/ok").status) << "its requests are done";
+    EXPECT_EQ(200, pagetest::getFrom("127.0.0.5", port, "/ok").status) << "its requests are done";
     kit.finish();
 }
 
@@ -237,22 +204,22 @@ TEST(SlowClients, IdleConnectionsCountFromTheAccept) {
     const int port = kit.listeningPort();
 
     std::vector<UniqueFd> idle;
-    for (int i = 0; i < 3; ++i) idle.emplace_back(connectFrom("127.0.0.5", port));
-    UniqueFd silent(connectFrom("127.0.0.5", port));
+    for (int i = 0; i < 3; ++i) idle.emplace_back(pagetest::connectFrom("127.0.0.5", port));
+    UniqueFd silent(pagetest::connectFrom("127.0.0.5", port));
     ASSERT_TRUE(silent);
     std::string refusal;
     char buffer[1024];
     for (ssize_t n; (n = ::recv(silent.get(), buffer, sizeof buffer, 0)) > 0;)
         refusal.append(buffer, static_cast<std::size_t>(n));
     EXPECT_EQ(503, pagetest::parseResponse(refusal).status) << refusal;
-    EXPECT_EQ(200, getFrom("127.0.0.6", port, "/ok").status);
+    EXPECT_EQ(200, pagetest::getFrom("127.0.0.6", port, "/ok").status);
     for (const UniqueFd& fd : idle) EXPECT_FALSE(serverSpoke(fd.get())) << "the idle ones are still waiting";
 
     idle.clear();
     // The server sees the closes as they come; until then the address is still full.
     int status = 0;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while ((status = getFrom("127.0.0.5", port, "/ok").status) == 503 && std::chrono::steady_clock::now() < giveUp) {
+    while ((status = pagetest::getFrom("127.0.0.5", port, "/ok").status) == 503 && std::chrono::steady_clock::now() < giveUp) {
     }
     EXPECT_EQ(200, status);
     kit.finish();
