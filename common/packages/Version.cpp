@@ -665,6 +665,51 @@ Split splitAt(const Landmarks& at, const unsigned char* p, std::size_t n) {
     return out;
 }
 
+#if defined(__SSE2__) && defined(_GLIBCXX_USE_CXX11_ABI) && _GLIBCXX_USE_CXX11_ABI
+// The commonest shape of a compared text, read with the fewest steps: at most 32
+// bytes, no ':' and no blank (nor any other byte below '!' or above 0x7f). Only
+// where the '-' lie matters then, so the chunks give two masks, not three, and the
+// epoch is never read. True with the parse debParseText would give; false when the
+// text has another shape (or is the blank version), for debParseText to read.
+__attribute__((always_inline)) inline bool debParsePlainText(const std::string& text, DebParsed& parsed) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    if (n > 32 || text.capacity() < 15) return false;
+    const std::size_t tail = n > 16 ? n - 16 : 0;
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + tail));
+    const __m128i colon = _mm_set1_epi8(':');
+    const __m128i blank = _mm_set1_epi8('!');
+    const __m128i dash = _mm_set1_epi8('-');
+    const std::uint64_t inText = (std::uint64_t(1) << n) - 1;
+    const std::uint64_t other =
+        (static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(first, colon), _mm_cmplt_epi8(first, blank)))) |
+         static_cast<std::uint64_t>(static_cast<unsigned>(
+             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(last, colon), _mm_cmplt_epi8(last, blank)))))
+             << tail) &
+        inText;
+    const std::uint64_t dashes = (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, dash))) |
+                                  static_cast<std::uint64_t>(static_cast<unsigned>(
+                                      _mm_movemask_epi8(_mm_cmpeq_epi8(last, dash))))
+                                      << tail) &
+                                 inText;
+    // A lone '-' after the first byte and at the end: the version drops the empty
+    // release, so its full text is not the text itself.
+    const bool droppedRelease = (dashes & ~std::uint64_t(1)) == std::uint64_t(1) << (n - 1);
+    if (other | droppedRelease) return false;
+    if (n == 9 && std::memcmp(p, "<unknown>", 9) == 0) return false;
+    const std::size_t lastDash = dashes ? static_cast<std::size_t>(63 - __builtin_clzll(dashes)) : n;
+    const std::size_t revisionStart = lastDash < n ? lastDash + 1 : n;
+    const char* t = text.data();
+    parsed.epoch = 0;
+    parsed.upstream = std::string_view(t, lastDash);
+    parsed.revision = std::string_view(t + revisionStart, n - revisionStart);
+    return true;
+}
+#else
+inline bool debParsePlainText(const std::string&, DebParsed&) { return false; }
+#endif
+
 // The Debian parse a DebVersion made from the text would give, read off the byte
 // masks of the text, for the shapes whose full text ([epoch:]version[-release] as
 // the version would print it) is the text itself: at most kMaskedText bytes, no
@@ -856,7 +901,8 @@ int DebVersion::compare(const Version& other) const {
 int DebVersion::compareTexts(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty()) throwEmptyVersion();
     DebParsed pa, pb;
-    if (debParseText(a, pa) && debParseText(b, pb)) return debCompareInformative(pa, pb);
+    if ((debParsePlainText(a, pa) || debParseText(a, pa)) && (debParsePlainText(b, pb) || debParseText(b, pb)))
+        return debCompareInformative(pa, pb);
     return DebVersion(a).compare(DebVersion(b));
 }
 
