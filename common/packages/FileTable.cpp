@@ -1,5 +1,7 @@
 #include "common/packages/FileTable.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -37,8 +39,8 @@ thread_local LastDirectory lastDirectory;
 
 void FileTable::add(const std::string& path, int mode, const std::string& digest) {
     Row row{};
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
+    const void* lastSlash = path.empty() ? nullptr : ::memrchr(path.data(), '/', path.size());
+    if (!lastSlash) {
         const char* directory;
         const char* baseName;
         DependencyFile::splitPath(path, directory, baseName);
@@ -46,6 +48,7 @@ void FileTable::add(const std::string& path, int mode, const std::string& digest
     } else {
         // As DependencyFile::splitPath splits it.
         const std::string_view whole(path);
+        const std::size_t slash = static_cast<std::size_t>(static_cast<const char*>(lastSlash) - path.data());
         const std::string_view directory = whole.substr(0, slash + 1);
         if (!lastDirectory.known || lastDirectory.text != directory) {
             lastDirectory.number = numberOf(internName(directory));

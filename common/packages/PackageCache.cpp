@@ -88,7 +88,15 @@ std::uint64_t build_time(const std::string& text) {
     return std::strtoull(text.c_str(), nullptr, 10);
 }
 
-bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+// White space as the locale has it; a visible ASCII byte is none in any locale, and
+// the line's own end and a space are white space in all, so that the usual bytes
+// cost no call into the C library.
+bool is_blank(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u > ' ' && u < 0x7f) return false;
+    if (u == '\n' || u == ' ') return true;
+    return std::isspace(u) != 0;
+}
 
 // Reads the next physical line, trimmed and without "(none)" markers; line shows it
 // in place, up to the next call (the text after it is a C string). False at end of
@@ -127,7 +135,7 @@ const char* checked_value(std::string_view line) {
     if (line.size() < 2) throw keyed_error(errkind::brokenPackageData, "err_cache_shortline");
     if (line[1] != ':') throw keyed_error(errkind::brokenPackageData, "err_cache_semicolon");
     const char* value = line.data() + 2;
-    while (*value && std::isspace(static_cast<unsigned char>(*value))) ++value;
+    while (*value && is_blank(*value)) ++value;
     return value;
 }
 
