@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/foundation/Error.h"
 #include "common/foundation/Log.h"
 #include "common/foundation/MessageFormat.h"
@@ -326,6 +330,36 @@ DependencyFile::md5rep_t DependencyFile::md5rep_t::fromText(const std::string& t
         e << "MD5 string size is not 32- " << text.size() << " " << text;
         throw e;
     }
+#if defined(__SSE2__)
+    // A whole system has millions of digests: the 32 digits are read sixteen at a
+    // time, and only a text with a byte that is no hex digit takes the way below,
+    // which names it.
+    {
+        const __m128i nine = _mm_set1_epi8(9);
+        const __m128i five = _mm_set1_epi8(5);
+        auto nibbles = [&](__m128i c, __m128i& valid) {
+            const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
+            const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, nine), digit);
+            // Upper and lower case alike: only 'A'-'F' and 'a'-'f' land on 0-5.
+            const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+            const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, five), letter);
+            valid = _mm_and_si128(valid, _mm_or_si128(isDigit, isLetter));
+            return _mm_or_si128(_mm_and_si128(isDigit, digit),
+                                _mm_and_si128(isLetter, _mm_add_epi8(letter, _mm_set1_epi8(10))));
+        };
+        // Two digits per 16-bit lane, the first in the low byte: first << 4 | second.
+        auto pairs = [](__m128i v) {
+            return _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v, _mm_set1_epi16(0x00ff)), 4), _mm_srli_epi16(v, 8));
+        };
+        __m128i valid = _mm_set1_epi8(-1);
+        const __m128i first = nibbles(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data())), valid);
+        const __m128i second = nibbles(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + 16)), valid);
+        if (_mm_movemask_epi8(valid) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out.bytes), _mm_packus_epi16(pairs(first), pairs(second)));
+            return out;
+        }
+    }
+#endif
     // A table and one test after the loop: a whole system has millions of digests,
     // and a branch per random hex digit is mispredicted half the time.
     static const auto values = [] {

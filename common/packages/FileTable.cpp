@@ -1,6 +1,9 @@
 #include "common/packages/FileTable.h"
 
+#include <string.h>
+
 #include <algorithm>
+#include <string_view>
 
 #include "common/foundation/Error.h"
 #include "common/packages/InternedNames.h"
@@ -22,13 +25,38 @@ std::uint32_t numberOf(const char* pooled) {
     return id;
 }
 
+// The files of a package mostly lie in a few directories and come directory by
+// directory: the last directory's number is kept, so that a run of files in one
+// directory pools its name once (hashing it was a tenth of a large full load).
+struct LastDirectory {
+    std::string text;
+    std::uint32_t number = 0;
+    bool known = false;
+};
+thread_local LastDirectory lastDirectory;
+
 }  // namespace
 
 void FileTable::add(const std::string& path, int mode, const std::string& digest) {
-    const char* directory;
-    const char* baseName;
-    DependencyFile::splitPath(path, directory, baseName);
-    Row row{numberOf(directory), numberOf(baseName)};
+    Row row{};
+    const void* lastSlash = path.empty() ? nullptr : ::memrchr(path.data(), '/', path.size());
+    if (!lastSlash) {
+        const char* directory;
+        const char* baseName;
+        DependencyFile::splitPath(path, directory, baseName);
+        row = Row{numberOf(directory), numberOf(baseName)};
+    } else {
+        // As DependencyFile::splitPath splits it.
+        const std::string_view whole(path);
+        const std::size_t slash = static_cast<std::size_t>(static_cast<const char*>(lastSlash) - path.data());
+        const std::string_view directory = whole.substr(0, slash + 1);
+        if (!lastDirectory.known || lastDirectory.text != directory) {
+            lastDirectory.number = numberOf(internName(directory));
+            lastDirectory.text.assign(directory);
+            lastDirectory.known = true;
+        }
+        row = Row{lastDirectory.number, numberOf(internName(whole.substr(slash + 1)))};
+    }
     const auto index = static_cast<std::uint32_t>(rows.size());
     if (!digest.empty()) {
         if (DependencyFile::digestIsMd5(mode)) {

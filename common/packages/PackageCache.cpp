@@ -49,7 +49,10 @@ struct LineBuffer {
     // The line's length, -1 at end of file.
     ssize_t read(std::FILE* f) { return getline(&data, &capacity, f); }
 };
-thread_local LineBuffer lineBuffer;
+// Two, taken in turn: the line after a provide's facts is read before the provide
+// is added, and an error in adding it names the last fact line, still in the other.
+thread_local LineBuffer lineBuffers[2];
+thread_local int lastBuffer = 0;
 
 // The file table a record is read into, emptied but keeping its room (as much as
 // the largest record needed) for the next record. Grown afresh for each of
@@ -85,17 +88,28 @@ std::uint64_t build_time(const std::string& text) {
     return std::strtoull(text.c_str(), nullptr, 10);
 }
 
-bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+// White space as the locale has it; a visible ASCII byte is none in any locale, and
+// the line's own end and a space are white space in all, so that the usual bytes
+// cost no call into the C library.
+bool is_blank(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u > ' ' && u < 0x7f) return false;
+    if (u == '\n' || u == ' ') return true;
+    return std::isspace(u) != 0;
+}
 
 // Reads the next physical line, trimmed and without "(none)" markers; line shows it
 // in place, up to the next call (the text after it is a C string). False at end of
 // file. The length comes from the read, so no pass over the line measures it again,
 // and the marker scan only runs on the rare line that holds a '('.
-bool next_line(std::FILE* f, std::size_t& counter, std::string_view& line, bool* comment) {
+bool next_line(std::FILE* f, std::size_t& counter, std::string_view& line, bool* comment, char* first = nullptr) {
+    LineBuffer& lineBuffer = lineBuffers[lastBuffer ^ 1];
     const ssize_t read = lineBuffer.read(f);
     if (read < 0) return false;
+    lastBuffer ^= 1;
     ++counter;
     char* text = lineBuffer.data;
+    if (first) *first = text[0];
     std::size_t length = static_cast<std::size_t>(read);
     while (length > 0 && is_blank(text[length - 1])) --length;
     std::size_t start = 0;
@@ -121,8 +135,23 @@ const char* checked_value(std::string_view line) {
     if (line.size() < 2) throw keyed_error(errkind::brokenPackageData, "err_cache_shortline");
     if (line[1] != ':') throw keyed_error(errkind::brokenPackageData, "err_cache_semicolon");
     const char* value = line.data() + 2;
-    while (*value && std::isspace(static_cast<unsigned char>(*value))) ++value;
+    while (*value && is_blank(*value)) ++value;
     return value;
+}
+
+// The mode of a file provide. Nearly every one is a short run of digits, read here
+// without the C library's locale-aware conversion (two million of them in a large
+// system's records); anything else goes through to_long, which refuses or reads it.
+int file_mode(const std::string& text) {
+    if (!text.empty() && text.size() <= 9) {
+        int value = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9') return static_cast<int>(to_long(text));
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    }
+    return static_cast<int>(to_long(text));
 }
 
 }  // namespace
@@ -177,13 +206,22 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
         if (!value_of('M').empty()) pkg->setMd5(value_of('M'));
     };
 
+    // A line read ahead after a provide, not one of its facts: the next to handle.
+    bool pending = false;
+    bool pendingComment = false;
     for (;;) {
         bool comment = false;
-        if (!next_line(f, counter, line, &comment)) {
+        if (pending) {
+            pending = false;
+            comment = pendingComment;
+        } else if (!next_line(f, counter, line, &comment)) {
             Log(1) << "createFromCache(): package must terminated with 'X'";
             throw keyed_error(errkind::brokenPackageData, "err_cache_unexpend");
         }
         if (comment) continue;
+        // The line an error names: this one, or the last fact line of a provide.
+        std::string_view shownLine = line;
+        std::size_t shownCounter = counter;
         try {
             const char* value = checked_value(line);
             const char tag = line[0];
@@ -220,17 +258,26 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
                     path = value;
                     mode.clear();
                     digest.clear();
-                    // The file facts of a provide follow it directly as 'm' and '5' lines.
+                    // The file facts of a provide follow it directly as 'm' and '5' lines
+                    // (the tag in the very first byte). The line after them is read here
+                    // too and handled next, instead of peeking at its first byte and
+                    // putting it back: the stream then moves forward only.
                     for (;;) {
-                        const int next = std::getc(f);
-                        if (next == EOF) throw keyed_error(errkind::brokenPackageData, "err_cache_descend");
-                        std::ungetc(next, f);
-                        if (next != 'm' && next != '5') break;
-                        next_line(f, counter, line, &comment);
-                        (next == 'm' ? mode : digest) = checked_value(line);
+                        char first = '\0';
+                        bool factComment = false;
+                        if (!next_line(f, counter, line, &factComment, &first))
+                            throw keyed_error(errkind::brokenPackageData, "err_cache_descend");
+                        if (first != 'm' && first != '5') {
+                            pending = true;
+                            pendingComment = factComment;
+                            break;
+                        }
+                        shownLine = line;
+                        shownCounter = counter;
+                        (first == 'm' ? mode : digest) = checked_value(line);
                     }
                     if (!mode.empty() || !digest.empty())
-                        pkg->addFileProvide(path, static_cast<int>(to_long(mode)), digest);
+                        pkg->addFileProvide(path, file_mode(mode), digest);
                     else
                         pkg->addProvide(DependencyLogical::make(path, pkg.get()));
                     break;
@@ -255,7 +302,7 @@ Package* Package::createFromCache(std::FILE* f, std::size_t& counter) {
             }
         } catch (error& e) {
             e.addLine(errkind::brokenPackageData)
-                << "Error in Package::createFromCache: input line  " << counter << ": " << line;
+                << "Error in Package::createFromCache: input line  " << shownCounter << ": " << shownLine;
             throw;
         }
     }

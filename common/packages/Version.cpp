@@ -665,6 +665,83 @@ Split splitAt(const Landmarks& at, const unsigned char* p, std::size_t n) {
     return out;
 }
 
+#if defined(__SSE2__) && defined(_GLIBCXX_USE_CXX11_ABI) && _GLIBCXX_USE_CXX11_ABI
+// The commonest shape of a version text, read with the fewest steps: at most 32
+// bytes, no ':' and no blank (nor any other byte below '!' or above 0x7f). Only
+// where the '-' lie matters then, so the chunks give two masks, not three, and the
+// epoch is never read.
+struct PlainMasks {
+    std::uint64_t dashes = 0;
+    bool plain = false;
+};
+
+// The masks of a text in that shape (plain false for any other); with kCopy the
+// bytes are copied to `out` too, which must have room for 32 bytes.
+template <bool kCopy>
+__attribute__((always_inline)) inline PlainMasks plainMasks(const std::string& text, char* out) {
+    PlainMasks found;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    if (n > 32 || text.capacity() < 15) return found;
+    // As in maskString: a std::string has room for sixteen bytes whatever its length.
+    const std::size_t tail = n > 16 ? n - 16 : 0;
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + tail));
+    if constexpr (kCopy) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), first);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + tail), last);
+    }
+    const __m128i colon = _mm_set1_epi8(':');
+    const __m128i blank = _mm_set1_epi8('!');
+    const __m128i dash = _mm_set1_epi8('-');
+    const std::uint64_t inText = (std::uint64_t(1) << n) - 1;
+    const std::uint64_t other =
+        (static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(first, colon), _mm_cmplt_epi8(first, blank)))) |
+         static_cast<std::uint64_t>(static_cast<unsigned>(
+             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(last, colon), _mm_cmplt_epi8(last, blank)))))
+             << tail) &
+        inText;
+    found.dashes = (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, dash))) |
+                    static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(last, dash))))
+                        << tail) &
+                   inText;
+    found.plain = other == 0;
+    return found;
+}
+
+// The parse debParseText would give a text of that shape; false when the text has
+// another shape (or is the blank version), for debParseText to read.
+__attribute__((always_inline)) inline bool debParsePlainText(const std::string& text, DebParsed& parsed) {
+    const PlainMasks m = plainMasks<false>(text, nullptr);
+    if (!m.plain) return false;
+    const std::size_t n = text.size();
+    const std::uint64_t dashes = m.dashes;
+    // A lone '-' after the first byte and at the end: the version drops the empty
+    // release, so its full text is not the text itself.
+    if ((dashes & ~std::uint64_t(1)) == std::uint64_t(1) << (n - 1)) return false;
+    if (n == 9 && std::memcmp(text.data(), "<unknown>", 9) == 0) return false;
+    const std::size_t lastDash = dashes ? static_cast<std::size_t>(63 - __builtin_clzll(dashes)) : n;
+    const std::size_t revisionStart = lastDash < n ? lastDash + 1 : n;
+    const char* t = text.data();
+    parsed.epoch = 0;
+    parsed.upstream = std::string_view(t, lastDash);
+    parsed.revision = std::string_view(t + revisionStart, n - revisionStart);
+    return true;
+}
+constexpr bool kPlainMasks = true;
+#else
+struct PlainMasks {
+    std::uint64_t dashes = 0;
+    bool plain = false;
+};
+template <bool kCopy>
+inline PlainMasks plainMasks(const std::string&, char*) {
+    return PlainMasks();
+}
+inline bool debParsePlainText(const std::string&, DebParsed&) { return false; }
+constexpr bool kPlainMasks = false;
+#endif
+
 // The Debian parse a DebVersion made from the text would give, read off the byte
 // masks of the text, for the shapes whose full text ([epoch:]version[-release] as
 // the version would print it) is the text itself: at most kMaskedText bytes, no
@@ -723,6 +800,46 @@ Version::Version(const std::string& source) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(source.data());
     // The whole text is kept; the '-' before the release becomes the NUL that ends
     // the version, and two NULs end the text (the release may be empty).
+    if (kPlainMasks) {
+        // The commonest shape (no epoch, no blank, at most 32 bytes), split as below
+        // with fewer steps: where its first '-' after the first byte lies decides it.
+        static_assert(kInlineText >= 34, "a plain text and its two NULs are stored inline");
+        const PlainMasks m = plainMasks<true>(source, inlineText);
+        if (m.plain) {
+            text[n] = '\0';
+            text[n + 1] = '\0';
+            const std::uint64_t laterDashes = m.dashes & ~std::uint64_t(1);
+            const bool leadingDash = (m.dashes & 1) != 0;
+            if (!laterDashes) {
+                versionLength = n;
+                // The blank version reads as none; a leading '-' starts the release.
+                debianDirect = !(n == 9 && std::memcmp(p, "<unknown>", 9) == 0);
+                if (debianDirect) debianUpstreamLength = leadingDash ? 0 : n;
+                return;
+            }
+            const std::size_t dash = static_cast<std::size_t>(__builtin_ctzll(laterDashes));
+            text[dash] = '\0';
+            versionLength = dash;
+            releaseLength = n - dash - 1;
+            if (releaseLength == 0) {
+                debianDirect = !(dash == 9 && std::memcmp(p, "<unknown>", 9) == 0);
+                if (debianDirect) debianUpstreamLength = leadingDash ? 0 : dash;
+            } else {
+                // Another '-' in the release moves the Debian split: the long way.
+                debianDirect = (m.dashes >> dash >> 1) == 0;
+                if (debianDirect) debianUpstreamLength = dash;
+            }
+            return;
+        }
+    }
+    parseText(source);
+}
+
+// Any other text: kept apart from the constructor, whose quick case then saves and
+// restores no registers for it.
+void Version::parseText(const std::string& source) {
+    const std::size_t n = source.size();
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(source.data());
     Landmarks at;
     if (n + 2 <= kInlineText) {
         static_assert(kInlineText >= 16, "the first chunk is stored whole");
@@ -856,7 +973,8 @@ int DebVersion::compare(const Version& other) const {
 int DebVersion::compareTexts(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty()) throwEmptyVersion();
     DebParsed pa, pb;
-    if (debParseText(a, pa) && debParseText(b, pb)) return debCompareInformative(pa, pb);
+    if ((debParsePlainText(a, pa) || debParseText(a, pa)) && (debParsePlainText(b, pb) || debParseText(b, pb)))
+        return debCompareInformative(pa, pb);
     return DebVersion(a).compare(DebVersion(b));
 }
 

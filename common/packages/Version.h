@@ -94,6 +94,8 @@ private:
     // Versions are compared far more often than they change: where the Debian
     // rule splits the full text is worked out here, once per change.
     void updateDebianShape();
+    // The constructor's parse of a text other than the commonest shape.
+    __attribute__((noinline)) void parseText(const std::string& source);
     // Stores the version and the release text, each followed by a NUL (so that
     // compareStrings gets C strings).
     void assignText(std::string_view versionText, std::string_view releaseText);

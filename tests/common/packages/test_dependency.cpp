@@ -265,6 +265,10 @@ TEST(DependencyFile, Md5TextErrors) {
         {std::string(31, '0') + "/", "MD5 string contains non-hex symbol: / (47)\n"},
         {std::string(10, 'f') + ":" + std::string(20, '0') + "G", "MD5 string contains non-hex symbol: : (58)\n"},
         {"0123456789abcdeffedcba9876543210", nullptr},
+        // The bytes next to the digits' ranges, in either half of the digits.
+        {std::string(5, '0') + "`" + std::string(26, '0'), "MD5 string contains non-hex symbol: ` (96)\n"},
+        {std::string(20, 'f') + "@" + std::string(11, '0'), "MD5 string contains non-hex symbol: @ (64)\n"},
+        {std::string(17, 'F') + "g" + std::string(14, '0'), "MD5 string contains non-hex symbol: g (103)\n"},
         // Only the first 32 characters of a 64-character digest are read.
         {"0123456789abcdeffedcba9876543210" + std::string(32, 'z'), nullptr},
     };
@@ -278,4 +282,7 @@ TEST(DependencyFile, Md5TextErrors) {
                       c.text.empty() ? std::string(32, '0') : c.text.substr(0, 32));
         testing::internal::GetCapturedStderr();
     }
+    // Upper-case digits are read as the lower-case ones.
+    EXPECT_EQ(DependencyFile::md5rep_t::fromText("0123456789ABCDEFfedcbA9876543210").toText(),
+              "0123456789abcdeffedcba9876543210");
 }

@@ -122,6 +122,26 @@ TEST(PackageCache, ProvidesWithAndWithoutFileFacts) {
     EXPECT_EQ(printed(p->getProvides())[4], "libfoo = 1.2");
 }
 
+// A provide's facts end at the first line that is none: a comment ends them as
+// well, and files that go back to an earlier directory keep their own paths.
+TEST(PackageCache, FactsEndAtTheFirstOtherLineAndPathsKeepTheirDirectories) {
+    auto p = read_one("N:foo\nV:1\nP:/usr/bin/a\n# note\nP:/usr/lib/b\nm:33188\n5:" + hex32 +
+                      "\n#c\nP:/usr/bin/c\nm:33188\nP:/etc/d\nm:33261\n5:\nP:/usr/bin/e\nm:16877\nX:\n");
+    ASSERT_EQ(p->getProvides().size(), 5u);
+    EXPECT_NE(dynamic_cast<DependencyLogical*>(p->getProvide(0).get()), nullptr);
+    const std::pair<const char*, const char*> paths[] = {
+        {"/usr/lib/", "b"}, {"/usr/bin/", "c"}, {"/etc/", "d"}, {"/usr/bin/", "e"}};
+    const int modes[] = {33188, 33188, 33261, 16877};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto* file = dynamic_cast<DependencyFile*>(p->getProvide(i + 1).get());
+        ASSERT_NE(file, nullptr);
+        EXPECT_STREQ(file->getDirectory(), paths[i].first);
+        EXPECT_STREQ(file->getBaseName(), paths[i].second);
+        EXPECT_EQ(file->getMode(), modes[i]);
+    }
+}
+
 // Every error but the early end of the stream names the stream line it stopped at.
 // The reader classifies what came unclassified; a misuse found below stays internal.
 TEST(PackageCache, ErrorsNameTheirInputLine) {
@@ -150,6 +170,9 @@ TEST(PackageCache, ErrorsNameTheirInputLine) {
         {"N:foo\nV:1\nP:/usr/bin/x\nm:33188\n5:" + badHex + "\nX:\n", "", "MD5 string contains non-hex symbol: z (122)",
          5, "5:" + badHex, errkind::internal},
         {"N:foo\nV:1\nM:abc\nX:\n", "", "MD5 string size is not 32- 3 abc", 4, "X:", errkind::internal},
+        // A provide's facts are read before it is added: its errors name its last fact line.
+        {"N:foo\nV:1\nP:/x\nm:12x\nX:\n", "err_non_digit", "", 4, "m:12x", badRecord},
+        {"N:foo\nV:1\nP:/x\nm:1", "err_cache_descend", "", 4, "m:1", badRecord},
     };
     for (const Case& c : cases) {
         const std::string first = (c.key.empty() ? c.firstLine : Messages::getMessage(c.key.c_str())) + "\n";

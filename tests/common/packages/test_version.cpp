@@ -262,8 +262,27 @@ TEST(VersionDebianRule, Table) {
         // Long texts that have to be rebuilt in full (a '-' inside the release).
         {"1." + std::string(300, '9') + "-1-2", "1." + std::string(299, '9') + "-1-2", 1},
         {"1.0-" + std::string(200, 'a') + "-1", "1.0-" + std::string(200, 'a') + "-2", -1},
+        // Letters before every other byte, '~' before the end, leading zeros, an
+        // explicit epoch 0 and revision 0, a revision of 16 bytes and beyond.
+        {"1.0a", "1.0+", -1},
+        {"1.0a", "1.0.", -1},
+        {"1.0+~", "1.0+", -1},
+        {"1.0~rc1+b1", "1.0~rc1", 1},
+        {"1.0-1~bpo1", "1.0-1", -1},
+        {"001.0", "1.0", 0},
+        {"0:1.0-0", "1.0", 0},
+        {"1.0.0", "1.0", 1},
+        {"1:1.0", "2.0", 1},
+        {"2.36.1-8+deb11u1", "2.36.1-8+deb11u10", -1},
+        {"1.2.3-0ubuntu0.22.04.1~a", "1.2.3-0ubuntu0.22.04.1", -1},
     };
     expectOrder<DebVersion>(cases);
+    // Two texts compared without building versions order alike.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a + " vs " + c.b);
+        EXPECT_EQ(sign(DebVersion::compareTexts(c.a, c.b)), c.expected);
+        EXPECT_EQ(sign(DebVersion::compareTexts(c.b, c.a)), -c.expected);
+    }
 }
 
 struct BadDebCase {
