@@ -559,6 +559,61 @@ std::vector<std::string> get_command_output(const std::string& command, const st
     return lines;
 }
 
+CommandOutputAhead::CommandOutputAhead(std::string command) : commandLine(std::move(command)) {
+    child = POpen::start(commandLine, noInput, output, errors);
+    // The drain takes no signal: a signal meant to interrupt the installer's own
+    // waits must find one of the threads that wait for it.
+    sigset_t all, previous;
+    ::sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &previous);
+    try {
+        drain = std::thread([this] {
+            status = child->wait(false);
+            ended = true;
+        });
+    } catch (...) {
+        ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        ::kill(-child->getPid(), SIGTERM);
+        child->wait(false);
+        throw;
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+CommandOutputAhead::~CommandOutputAhead() {
+    if (!drain.joinable()) return;
+    // Its own group (POpen): the stop reaches what the shell started.
+    if (!ended) ::kill(-child->getPid(), SIGTERM);
+    drain.join();
+}
+
+std::vector<std::string> CommandOutputAhead::lines() {
+    Log(Log::debug) << "Get output from command '" << commandLine << "'";
+    if (!drain.joinable()) throw OM_INTERNAL_ERROR();
+    drain.join();
+    const std::string program = command_program_name(commandLine);
+    if (child->startError() != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        Log(Log::debug) << "Execution of '" << program << "' failed - wait status " << status;
+        error e(errkind::commandFailed);
+        e << "Error in execution of '" << program << "'";
+        throw e;
+    }
+    // Line by line as get_command_output reads them, each trimmed.
+    std::vector<std::string> result;
+    const std::string text = output.str();
+    std::vector<char> line;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        line.assign(text.begin() + static_cast<std::ptrdiff_t>(at), text.begin() + static_cast<std::ptrdiff_t>(end));
+        line.push_back('\0');
+        trim_in_place(line.data());
+        result.emplace_back(line.data());
+        at = end;
+    }
+    return result;
+}
+
 std::string get_command_output_checked(const std::string& command, const std::string& arguments) {
     std::vector<std::string> lines = get_command_output(command, arguments);
     if (lines.empty())

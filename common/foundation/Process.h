@@ -3,10 +3,13 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <atomic>
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/foundation/UniqueFd.h"
@@ -111,6 +114,35 @@ int check_exit_status(const std::string& command, bool echo = false, bool raiseO
 std::vector<std::string> get_command_output(const std::string& command, const std::string& arguments = "");
 // The first line of get_command_output; raises "err_empty_output" when there is none.
 std::string get_command_output_checked(const std::string& command, const std::string& arguments = "");
+
+// A command whose output is wanted later: it starts at once and runs beside the
+// caller's other work (a thread of its own drains its pipes, with every signal
+// blocked so that the installer's signals still reach the threads that wait for
+// them). lines() waits for its end and then is get_command_output of the same
+// command, as if it had run only then: the same log line, the same trimmed lines,
+// the same error. The log says nothing else of it meanwhile. A command whose output
+// is never taken is stopped (SIGTERM to its process group) when the object goes.
+class CommandOutputAhead {
+public:
+    explicit CommandOutputAhead(std::string command);
+    ~CommandOutputAhead();
+    CommandOutputAhead(const CommandOutputAhead&) = delete;
+    CommandOutputAhead& operator=(const CommandOutputAhead&) = delete;
+
+    const std::string& command() const { return commandLine; }
+    // Once only.
+    std::vector<std::string> lines();
+
+private:
+    std::string commandLine;
+    std::istringstream noInput;
+    std::ostringstream output;
+    std::ostringstream errors;
+    std::unique_ptr<POpen> child;
+    int status = 0;
+    std::atomic<bool> ended{false};
+    std::thread drain;
+};
 
 // Starts command in the background, outside the service's control group, with
 // standard output and error on /dev/null and input (when given) on its standard

@@ -25,6 +25,8 @@ SystemSpecificConfigurator::~SystemSpecificConfigurator() = default;
 
 void SystemSpecificConfigurator::prepareAvailablePackagesList(const std::vector<std::string>&) {}
 
+void SystemSpecificConfigurator::expectAvailablePackagesList(const std::vector<std::string>&) {}
+
 std::string SystemSpecificConfigurator::doCheckConfiguration() { return std::string(); }
 
 void SystemSpecificConfigurator::configure() {

@@ -52,6 +52,12 @@ public:
     // Asks the package manager for the offered versions of many names in one call
     // and caches them; the base does nothing.
     virtual void prepareAvailablePackagesList(const std::vector<std::string>& names);
+    // The names the flow's prepareAvailablePackagesList will ask for, told before
+    // configure: a configurator may start that query in the background as soon as
+    // its package indexes are fresh, beside the rest of its configuration. The answer
+    // is still taken, logged and cached only by prepareAvailablePackagesList; the
+    // base does nothing.
+    virtual void expectAvailablePackagesList(const std::vector<std::string>& names);
 
     // Runs the configuration step; a second call is an internal error.
     void configure();

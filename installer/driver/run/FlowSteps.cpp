@@ -169,17 +169,22 @@ void leave_out_idle_addon_sources(Repository& repository, ComponentManager& comp
     }
 }
 
+std::vector<std::string> key_package_names(ComponentManager& components) {
+    PreparePackagesList keys;
+    components.accept(keys);
+    return std::move(keys.names);
+}
+
 void check_component_states(Repository& repository, ComponentManager& components,
                             SystemSpecificConfigurator* configurator) {
     // The step is shown as it begins: the query of every key package's candidate
-    // that comes first is the longest part of it on a host with large indexes.
+    // that comes first is the longest part of it on a host with large indexes
+    // (where the configurator could not start it ahead, beside its own last step).
     const std::string text = Messages::getMessage("checking_comps_status");
     Progress::step("checking_comps_status", text);
     Log(0) << text;
     repository.getBriefPackagesInfo();
-    PreparePackagesList keys;
-    components.accept(keys);
-    if (configurator) configurator->prepareAvailablePackagesList(keys.names);
+    if (configurator) configurator->prepareAvailablePackagesList(key_package_names(components));
     CheckInstalled check(repository, configurator);
     components.accept(check);
     ComponentManager::ShriveledRadioGroupsRemover shriveled(&components);

@@ -54,6 +54,10 @@ class FlowSinks;
 // them again once a component of theirs is selected, and that refresh covers them.
 void leave_out_idle_addon_sources(Repository& repository, ComponentManager& components, FlowSinks& sinks);
 
+// The names of every component's key packages, in the order of the trees: what the
+// component status step asks the configurator's candidates of.
+std::vector<std::string> key_package_names(ComponentManager& components);
+
 // The component status step, right after the configurator is configured.
 void check_component_states(Repository& repository, ComponentManager& components,
                             SystemSpecificConfigurator* configurator);

@@ -255,6 +255,9 @@ void RunContext::buildConfigurator() {
     leave_out_idle_addon_sources(repository(), components(), sinks());
     ConfiguratorHolder& holder = held->configurator.make(
         select_package_system(repository(), components(), sources(), given.packageManager()), !given.skipCleanup);
+    // Told before the configuration, so that the candidates' query can run beside
+    // its last step.
+    holder->expectAvailablePackagesList(key_package_names(components()));
     holder->configure();
     check_component_states(repository(), components(), holder.get());
     reached = Stage::configurator;

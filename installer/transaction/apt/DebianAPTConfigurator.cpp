@@ -225,6 +225,8 @@ void DebianAPTConfigurator::commitOrRollback() {
 }
 
 int DebianAPTConfigurator::updateIndexes(bool echo) {
+    // An answer read before this refresh would be stale after it.
+    candidatesAhead.reset();
     Log(Log::error) << Messages::getMessage("process_apt_get_update");
     int status = 0;
     try {
@@ -238,6 +240,16 @@ int DebianAPTConfigurator::updateIndexes(bool echo) {
 }
 
 void DebianAPTConfigurator::checkSourceForCurrentRelease() {
+    try {
+        checkSourceListing();
+    } catch (...) {
+        // A run that ends here never asks for the candidates.
+        candidatesAhead.reset();
+        throw;
+    }
+}
+
+void DebianAPTConfigurator::checkSourceListing() {
     const Opsys host;
     Log(Log::debug) << "DEBUG: checkSourceForCurrentRelease: find source compatible with OS release " << host.version();
     PolicyReleaseScan scan(host);
@@ -245,6 +257,13 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease() {
     std::string output;
     {
         SystemCmd policy("apt-cache policy", SystemCmd::read);
+        // The candidates of the components' key packages are read from the same fresh
+        // indexes, so that query runs beside this listing instead of after it: each
+        // one loads APT's whole cache, the longest part of either.
+        if (expectedNames) {
+            candidatesAhead = std::make_unique<CommandOutputAhead>(candidatesCommand(*expectedNames));
+            expectedNames.reset();
+        }
         char buf[4096];
         while (std::fgets(buf, sizeof buf, policy.getStream())) {
             scan.addLine(buf);
@@ -302,17 +321,30 @@ const Package* DebianAPTConfigurator::makePackage(const std::string& name, const
     return madePackages.back().get();
 }
 
+std::string DebianAPTConfigurator::candidatesCommand(const std::vector<std::string>& names) {
+    std::string command = APT_CACHE_POLICY;
+    for (const std::string& name : names) command += shell_word(name) + " ";
+    return command + "2>/dev/null";
+}
+
+void DebianAPTConfigurator::expectAvailablePackagesList(const std::vector<std::string>& names) {
+    expectedNames = names;
+    candidatesAhead.reset();
+}
+
 void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::string>& names) {
     Log(Log::info) << "DebianAPTConfigurator::prepareAvailablePackagesList()";
-    std::string command = APT_CACHE_POLICY;
-    for (const std::string& name : names) {
-        command += shell_word(name) + " ";
-        availableCache[name] = nullptr;
-    }
-    command += "2>/dev/null";
+    const std::string command = candidatesCommand(names);
+    for (const std::string& name : names) availableCache[name] = nullptr;
     Log(Log::debug) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
+    // The same query started ahead, while the sources were checked, is the answer;
+    // one for other names is stopped.
+    std::unique_ptr<CommandOutputAhead> ahead = std::move(candidatesAhead);
+    expectedNames.reset();
+    if (ahead && ahead->command() != command) ahead.reset();
     try {
-        for (const PolicyCandidate& offer : parse_policy_candidates(get_command_output(command))) {
+        for (const PolicyCandidate& offer :
+             parse_policy_candidates(ahead ? ahead->lines() : get_command_output(command))) {
             const std::string name = offer.heading.substr(0, offer.heading.find(':'));
             const Package* package = makePackage(name, offer.version);
             availableCache[name] = package;

@@ -2,12 +2,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "installer/pkgmanager/SystemSpecificConfigurator.h"
 
+class CommandOutputAhead;
 class Package;
 class Repository;
 class SourceManager;
@@ -37,6 +39,10 @@ public:
     // One "apt-cache policy" for all the names; what it offers is cached, and a name
     // it does not offer is cached as null. A failure only logs.
     void prepareAvailablePackagesList(const std::vector<std::string>& names) override;
+    // The query of those names starts beside the check of the host's sources, after
+    // the indexes are refreshed; prepareAvailablePackagesList of the same names takes
+    // its answer. A refresh, a failed check or a query of other names stops it.
+    void expectAvailablePackagesList(const std::vector<std::string>& names) override;
     // A new InstallDeb over the repository, the manager and this configurator.
 
     // Warns, once per process, that the host's release lacks sections of its
@@ -75,6 +81,9 @@ private:
     // The exit status of "apt-get update".
     int updateIndexes(bool echo);
     void checkSourceForCurrentRelease();
+    void checkSourceListing();
+    // "apt-cache policy" of the names, one command for all.
+    static std::string candidatesCommand(const std::vector<std::string>& names);
     // A package as APT offers it, owned by this configurator.
     const Package* makePackage(const std::string& name, const std::string& version);
 
@@ -92,5 +101,8 @@ private:
         bool clean = false;  // "apt-get update" reported no error
     } refreshed;
     std::map<std::string, const Package*> availableCache;
+    // The names announced for the candidates' query, until it starts.
+    std::optional<std::vector<std::string>> expectedNames;
+    std::unique_ptr<CommandOutputAhead> candidatesAhead;
     std::vector<std::unique_ptr<Package>> madePackages;
 };

@@ -49,7 +49,12 @@ namespace kitBeast = boost::beast;
 namespace kitHttp = boost::beast::http;
 using KitPlainStream = kitBeast::tcp_stream;
 using KitTlsStream = kitBeast::ssl_stream<kitBeast::tcp_stream>;
-using KitHandler = std::function<void(HandlerArg&)>;
+// A handler and where it runs: a quick one (bytes the program carries, copied out)
+// on the connection's own I/O thread, any other on a worker.
+struct KitHandler {
+    std::function<void(HandlerArg&)> run;
+    bool quick = false;
+};
 
 void printKitMessage(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
@@ -62,6 +67,12 @@ const auto kitCloseTime = std::chrono::seconds(1);
 const int kitAcceptBatch = 64;
 // Threads that serve the connections (each connection on one of them at a time).
 const int kitIoThreads = 4;
+// Request records kept for the next requests. The assets are answered on the I/O
+// threads, each connection holding a record until its answer is out, so a burst of
+// clients holds as many records as it has connections: a record made afresh maps
+// its megabyte of buffer, faults in each page the answer touches and unmaps it when
+// dropped (a pause of every thread of the process). Only touched pages take memory.
+const std::size_t kitSpareRecords = 64;
 
 const char kitBusy[] = "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 5\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 const char kitBadRequest[] = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
@@ -180,7 +191,7 @@ public:
     }
     void giveBack(std::unique_ptr<HandlerArg> record) {
         std::lock_guard<std::mutex> guard(recordLock);
-        if (record && spare.size() < static_cast<std::size_t>(limits.workers) * 2) spare.push_back(std::move(record));
+        if (record && spare.size() < kitSpareRecords) spare.push_back(std::move(record));
     }
 
     std::unique_ptr<kitAsio::ssl::context> tls;
@@ -316,6 +327,12 @@ private:
             arg.headers.emplace(std::string(field.name_string()), std::string(field.value()));
         arg.body = std::move(request.body());
         parser.reset();
+        if (handler->quick) {
+            // Already on the connection's strand: answered without a hand-over to a
+            // worker and back, two thread wake-ups that a loaded machine may delay.
+            runHandler();
+            return respond();
+        }
         kitAsio::post(*core.workers, [self = this->shared_from_this()]() mutable {
             self->runHandler();
             // Back on the connection's own strand for the response.
@@ -328,7 +345,7 @@ private:
     void runHandler() {
         HandlerArg& arg = *record;
         try {
-            (*handler)(arg);
+            handler->run(arg);
         } catch (const error& e) {
             Log(Log::error) << "ERROR: page " << path << ": " << e.getMessage();
             arg.written = 0;
@@ -653,8 +670,8 @@ bool HttpKit::start() {
     return true;
 }
 
-void HttpKit::registerUri(const std::string& uri, Handler handler) {
-    if (engine->core) engine->core->add(uri, std::move(handler));
+void HttpKit::registerUri(const std::string& uri, Handler handler, HandlerPlace place) {
+    if (engine->core) engine->core->add(uri, KitHandler{std::move(handler), place == HandlerPlace::connection});
 }
 
 int HttpKit::listeningPort() const {

@@ -29,7 +29,8 @@ struct HttpLimits {
 // it: a handler never waits on a client. Handlers run side by side on a small pool of
 // workers, each with a request record of its own (reused from one request to the
 // next); a handler that touches shared state takes that state's own lock (the pages
-// do, the static assets need none).
+// do). The static assets need no lock and no wait: they run on the I/O thread that
+// read their request.
 //
 // Connections are served by a few I/O threads without blocking: a client that holds its
 // connection open, idle or sending a byte now and then, costs a socket and a buffer,
@@ -71,7 +72,11 @@ public:
 
     // Opens the listeners; prints the fatal text and returns false when it cannot.
     bool start();
-    void registerUri(const std::string& uri, Handler handler);
+    // Where a handler runs: on a worker, or, for one that only copies bytes it
+    // already has and never waits (the embedded assets), at once on the connection's
+    // own I/O thread, which saves the hand-over to a worker and back.
+    enum class HandlerPlace { worker, connection };
+    void registerUri(const std::string& uri, Handler handler, HandlerPlace place = HandlerPlace::worker);
     // The port the first listener has (the one asked for, or the one given for 0).
     int listeningPort() const;
     // Closes the listeners and connections.

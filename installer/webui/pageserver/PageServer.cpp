@@ -142,7 +142,8 @@ void registerPages(HttpKit& kit, PageServerState& state) {
 
 void registerAssets(HttpKit& kit) {
     for (const EmbeddedFile& file : staticAssets())
-        kit.registerUri(file.path, [&file](HandlerArg& arg) { writeAsset(arg, file); });
+        kit.registerUri(
+            file.path, [&file](HandlerArg& arg) { writeAsset(arg, file); }, HttpKit::HandlerPlace::connection);
 }
 
 int runWebServer(const PageServerSettings& settings) {

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <sstream>
@@ -468,6 +470,40 @@ TEST(CommandOutput, Failures) {
         << log.text();
     EXPECT_RAISES(get_command_output_checked("true"), errkind::unclassified,
                   execErrorText(format_message("err_empty_output", "true"), "true"));
+}
+
+// A command started ahead answers, when taken, as get_command_output of it would;
+// one never taken is stopped and reaped with the object.
+TEST(CommandOutputAhead, AnswersAsTheCommandRunNowWouldAndStopsWhenDropped) {
+    LogFile log;
+    {
+        CommandOutputAhead ahead("printf '  a  \\n\\nb\\n'");
+        EXPECT_EQ(log.text().find("Get output from command"), std::string::npos);
+        EXPECT_EQ(ahead.lines(), get_command_output("printf '  a  \\n\\nb\\n'"));
+    }
+    {
+        CommandOutputAhead failing("env X=1 false");
+        EXPECT_RAISES(failing.lines(), outputFailed, "Error in execution of 'false'\n");
+    }
+    testsupport::ScratchDir dir;
+    const std::string pidFile = dir.path + "/pid";
+    pid_t pid = 0;
+    {
+        CommandOutputAhead dropped("echo $$ > " + shell_quote(pidFile + ".part") + " && mv " +
+                                   shell_quote(pidFile + ".part") + " " + shell_quote(pidFile) + " && exec sleep 600");
+        // Its pid, once the shell has written it (the rename makes the file whole).
+        for (int i = 0; i < 6000 && pid == 0; ++i) {
+            std::FILE* f = std::fopen(pidFile.c_str(), "r");
+            if (f) {
+                if (std::fscanf(f, "%d", &pid) != 1) pid = 0;
+                std::fclose(f);
+            }
+            if (pid == 0) ::poll(nullptr, 0, 10);
+        }
+        ASSERT_GT(pid, 0);
+    }
+    EXPECT_EQ(::kill(pid, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
 }
 
 TEST(ExecuteDetached, RunsWithInputAndWritableOutput) {

@@ -1222,7 +1222,6 @@ cat /tmp/run
                                  "\nPreparing the system\n",
                                  "[apt-cache policy]",
                                  "\nDetecting installed product components.\n",
-                                 "[apt-cache policy -- tavix-core ",
                                  "\nChecking whether the package dependencies are resolved.\n",
                                  "[planning]",
                                  "\nInstalling packages\n"};
@@ -1232,6 +1231,13 @@ cat /tmp/run
         ASSERT_NE(found, std::string::npos) << "'" << text << "' after offset " << at << "\n" << out;
         at = found + 1;
     }
+    // The components' candidates are read from the refreshed indexes beside the
+    // sources' listing, once, and are in before the plan's step begins.
+    const std::size_t candidates = out.find("[apt-cache policy -- tavix-core ");
+    ASSERT_NE(candidates, std::string::npos) << out;
+    EXPECT_GT(candidates, out.find("\nPreparing the system\n")) << out;
+    EXPECT_LT(candidates, out.find("\nChecking whether the package dependencies are resolved.\n")) << out;
+    EXPECT_EQ(out.find("[apt-cache policy -- tavix-core ", candidates + 1), std::string::npos) << out;
 }
 
 // ---- the help's examples

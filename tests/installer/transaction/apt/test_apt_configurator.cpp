@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/foundation/Error.h"
 #include "common/foundation/ShellQuote.h"
@@ -472,6 +473,93 @@ TEST_F(AptConfigurator, AvailablePackages) {
         std::string::size_type first = log.find("Package other-missing not found in apt-cache");
         ASSERT_NE(first, std::string::npos);
         EXPECT_NE(log.find("Package other-missing not found in apt-cache", first + 1), std::string::npos);
+    });
+}
+
+// Each "apt-cache" run is recorded (its words, or "[listing]" for the whole policy)
+// in /tmp/apt-cache-runs. The whole listing waits, up to half a minute, for a query
+// of names to begin, and records whether one began while it ran: the two reads load
+// the same fresh cache and should not wait for each other.
+void recordAptCacheRuns() {
+    const std::string real = run("command -v apt-cache | tr -d '\\n'");
+    ASSERT_FALSE(real.empty());
+    ::mkdir("/tmp/recording-bin", 0755);
+    testsupport::writeFile("/tmp/recording-bin/apt-cache",
+                           "#!/bin/sh\n"
+                           "if [ \"$*\" = policy ]; then\n"
+                           "  i=0; while [ ! -e /tmp/names-asked ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done\n"
+                           "  if [ -e /tmp/names-asked ]; then echo '[listing beside a query]'; else echo '[listing alone]'; fi"
+                           " >> /tmp/apt-cache-runs\n"
+                           "else\n"
+                           "  echo \"[$*]\" >> /tmp/apt-cache-runs; : > /tmp/names-asked\n"
+                           "fi\n"
+                           "exec " + real + " \"$@\"\n");
+    ::chmod("/tmp/recording-bin/apt-cache", 0755);
+    ::setenv("PATH", ("/tmp/recording-bin:" + std::string(std::getenv("PATH"))).c_str(), 1);
+}
+
+// The names told before the configuration are queried beside the check of the
+// host's sources, once; the step that asks for them takes that answer, and the log
+// tells the step where the step runs.
+TEST_F(AptConfigurator, TheAnnouncedQueryRunsBesideTheSourcesCheck) {
+    Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        recordAptCacheRuns();
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+        const std::vector<std::string> names{"tavix-core", "no-such-package"};
+        configurator.expectAvailablePackagesList(names);
+        configurator.configure();
+        const std::string configured = session.log();
+        configurator.prepareAvailablePackagesList(names);
+
+        const Package* core = configurator.getAvailablePackage("tavix-core");
+        ASSERT_NE(core, nullptr);
+        EXPECT_EQ(core->getVersion()->toString(), "19.1-1");
+        EXPECT_EQ(configurator.getAvailablePackage("no-such-package"), nullptr);
+        EXPECT_EQ(readFile("/tmp/apt-cache-runs"), "[policy -- tavix-core no-such-package]\n[listing beside a query]\n");
+        EXPECT_EQ(configured.find("prepareAvailablePackagesList"), std::string::npos) << configured;
+        const std::string log = session.log();
+        const std::size_t step = log.find("DebianAPTConfigurator::prepareAvailablePackagesList()");
+        EXPECT_NE(step, std::string::npos);
+        EXPECT_LT(step, log.find("prepareAvailablePackagesList package found (tavix-core)"));
+    });
+}
+
+// A query started ahead is dropped, and its process stopped, when the sources check
+// fails or when the step asks for other names: the step runs its own query then.
+TEST_F(AptConfigurator, AQueryStartedAheadIsDroppedWhenItIsNotTheOneAsked) {
+    Sandbox::expect([] {
+        apttest::prepareHost("11.11", "12.11");
+        recordAptCacheRuns();
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+        configurator.expectAvailablePackagesList({"tavix-web"});
+        EXPECT_THROW(configurator.configure(), error);
+        EXPECT_EQ(readFile("/tmp/apt-cache-runs"), "[policy -- tavix-web]\n[listing beside a query]\n");
+        configurator.removeTemporarySources();
+        configurator.finishPersistentChanges();
+    });
+    Sandbox::expect([] {
+        apttest::prepareHost("12.12");
+        recordAptCacheRuns();
+        apttest::Session session;
+        apttest::SampleFlow flow("tavix-19.1");
+        flow.sources.createProductSources(flow.fetcher, flow.build);
+        DebianAPTConfigurator configurator(&flow.sources, &flow.repository);
+        configurator.expectAvailablePackagesList({"tavix-web"});
+        configurator.configure();
+        configurator.prepareAvailablePackagesList({"tavix-core"});
+        const Package* core = configurator.getAvailablePackage("tavix-core");
+        ASSERT_NE(core, nullptr);
+        EXPECT_EQ(core->getVersion()->toString(), "19.1-1");
+        EXPECT_EQ(readFile("/tmp/apt-cache-runs"),
+                  "[policy -- tavix-web]\n[listing beside a query]\n[policy -- tavix-core]\n");
+        EXPECT_EQ(session.log().find("tavix-web) :"), std::string::npos) << session.log();
     });
 }
 
